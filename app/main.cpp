@@ -1,0 +1,3 @@
+#include "platform/win/startup_window.h"
+
+int main(int argc, char** argv) { return platform::RunStartupWindow(argc, argv, "Skorvelan"); }

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ file that holds every file of FILES as bytes, named by its path below ROOT.
+set(body "")
+set(table "")
+set(index 0)
+list(SORT FILES)
+foreach(file IN LISTS FILES)
+  file(RELATIVE_PATH name ${ROOT} ${file})
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "static const unsigned char r${index}[] = {${bytes}0x00};\n")
+  string(APPEND table "  {\"${name}\", r${index}, ${size}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE ${OUTPUT}.tmp
+"// Generated from resources/: do not edit.\n#include \"platform/core/embedded_resources.h\"\n\nnamespace {\n${body}\nconst platform::EmbeddedResource kResources[] = {\n${table}  {nullptr, nullptr, 0}\n};\n}\n\nnamespace platform {\nconst EmbeddedResource* EmbeddedResources() { return kResources; }\n}\n")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
