@@ -1,0 +1,78 @@
+#pragma once
+// FBuffer: a block of bytes with a position, filled and emptied by typed operations that check
+// the value kind, and moved to or from a file in one piece. Every stored object of the system
+// passes through one. Stored numbers are little-endian.
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+#include "storage/value_kinds.h"
+
+class FFile;
+
+class FBuffer {
+ public:
+  explicit FBuffer(int size = 0, FFile* file = nullptr, DWORD flags = 0);
+  virtual ~FBuffer();
+  FBuffer(const FBuffer&) = delete;
+  FBuffer& operator=(const FBuffer&) = delete;
+
+  // Memory. Allocate frees the old area and gives a zero-filled one of the size, or none.
+  BYTE* Allocate(int size);
+  void Free();
+
+  BYTE* GetData() const { return data_; }
+  int GetSize() const { return size_; }
+  int GetPosition() const { return position_; }
+  int GetRemaining() const { return data_ ? size_ - position_ : 0; }
+  BYTE* GetCurrent() const { return data_ ? data_ + position_ : nullptr; }
+  LONG GetFileOffset() const { return fileOffset_; }
+  FFile* GetFile() const { return file_; }
+  void SetFile(FFile* file) { file_ = file; }
+  DWORD GetFlags() const { return flags_; }
+
+  // Typed writes: 1, or 0 (nothing written) when too few bytes remain or a non-zero kind
+  // differs from the operation's own.
+  BOOL WriteFill(int byte, int count, int kind = kKindNone);
+  BOOL WriteShort(SHORT value, int kind = kKindNone);
+  BOOL WriteWord(WORD value, int kind = kKindNone);
+  BOOL WriteDword(DWORD value, int kind = kKindNone);
+  BOOL WriteInt(LONG value, int kind = kKindNone);
+  BOOL WriteDouble(double value, int kind = kKindNone);
+  BOOL WriteString(const CString& text, int kind = kKindNone);
+  // The address of the written value, so that a count can be patched later; none on failure.
+  BYTE* WriteDwordMark(DWORD value);
+  // atStart: copy to the beginning of the data and move the position up to count, never back.
+  BOOL WriteBytes(const void* source, int count, BOOL atStart = FALSE);
+  BYTE* Reserve(int count);
+
+  // Typed reads, with the same checks; the value goes to the out argument.
+  BOOL ReadByte(BYTE& value, int kind = kKindNone);
+  BOOL ReadShort(SHORT& value, int kind = kKindNone);
+  BOOL ReadWord(WORD& value, int kind = kKindNone);
+  BOOL ReadDword(DWORD& value, int kind = kKindNone);
+  BOOL ReadInt(LONG& value, int kind = kKindNone);
+  BOOL ReadDouble(double& value, int kind = kKindNone);
+  BOOL ReadString(CString& text, int kind = kKindNone);
+  BOOL PeekInt(LONG& value, int kind = kKindNone) const;
+  BOOL ReadRawDword(DWORD& value);
+  BOOL ReadBytes(void* destination, int count);
+  BOOL Advance(int count);
+  CString TextFrom(int offset) const;
+
+  // Kind-driven operations.
+  BOOL IncludeEmpty(int kind);
+  BOOL Skip(int kind);
+  static int GetKindSize(int kind);
+
+  // The stored length of a string: 4 + the text and its NUL rounded up to a multiple of 4.
+  static int GetStringLength(const CString& text);
+
+ private:
+  BOOL CanTake(int count, int kind, int ownKind) const;
+
+  BYTE* data_ = nullptr;
+  LONG size_ = 0;
+  LONG position_ = 0;
+  LONG fileOffset_ = -1;
+  FFile* file_ = nullptr;
+  DWORD flags_ = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// FFileDefinitions: the table of the system's file types. For each type id it gives the file
+// extension, a description for people and, for the system's own block files, the two-character
+// signature, the oldest and current format versions and the record-block size.
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class FFileDefinitions {
+ public:
+  FFileDefinitions() = default;
+  virtual ~FFileDefinitions() = default;
+
+  // Lookups by type id; an id without a definition gives an empty text or 0.
+  CString GetExtension(int id) const { return GetField(id, 0); }
+  CString GetDescription(int id) const { return GetField(id, 1); }
+  CString GetSignature(int id) const { return GetField(id, 2); }
+  WORD GetOldestVersion(int id) const;
+  WORD GetCurrentVersion(int id) const;
+  LONG GetBlockSize(int id) const;
+
+  // The id of the first type, in table order, whose extension matches (case ignored); 0 when none.
+  int FindByExtension(const CString& extension) const;
+
+  // Field n (from 0) of a type's definition text, empty when missing.
+  CString GetField(int id, int n) const;
+
+  bool IsDefined(int id) const;
+};
+
+// File type ids used by name in code.
+enum FFileTypeId : int {
+  kFileTypeFlight = 7,
+  kFileTypeMapTile = 8,
+  kFileTypeLogbook = 9,
+  kFileTypeWaypoint = 10,
+  kFileTypeTask = 11,
+  kFileTypeMapLayer = 13,
+  kFileTypeControl = 14,
+  kFileTypeText = 23,
+  kFileTypeAllFiles = 999,
+};
