@@ -1,0 +1,8 @@
+#include "platform/core/object.h"
+
+CRuntimeClass* CObject::GetRuntimeClass() const {
+  static CRuntimeClass objectClass{"CObject"};
+  return &objectClass;
+}
+
+void CObject::Serialize(CArchive&) {}
