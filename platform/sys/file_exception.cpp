@@ -1,0 +1,48 @@
+#include "platform/sys/file_exception.h"
+
+#include <cerrno>
+
+namespace platform {
+
+int CFileException::OsErrorToException(int osError) {
+  switch (osError) {
+    case 0:
+      return none;
+    case ENOENT:
+      return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+      return badPath;
+    case EMFILE:
+    case ENFILE:
+      return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return accessDenied;
+    case EBADF:
+      return invalidFile;
+    case ESPIPE:
+      return badSeek;
+    case EIO:
+      return hardIO;
+    case EWOULDBLOCK:
+      return sharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+      return diskFull;
+    default:
+      return genericException;
+  }
+}
+
+void CFileException::SetFromOsError(int osError, const char* fileName) {
+  m_cause = OsErrorToException(osError);
+  m_lOsError = osError;
+  m_strFileName = fileName;
+}
+
+}  // namespace platform

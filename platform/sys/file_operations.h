@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file and folder operations. Paths follow D13 ('\\' as '/', found without regard to
+// case). Failures give FALSE with the cause in *error when one is given.
+#include "platform/core/cstring.h"
+#include "platform/sys/file_exception.h"
+
+namespace platform {
+
+// Copies the bytes and the permission bits of from to to; with failIfExists an existing
+// target is refused. The target is written whole through a temporary file (D15).
+BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileException* error = nullptr);
+
+// Makes one folder; an existing folder is success. The system's error number goes to
+// *osError on failure when given.
+bool CreateFolder(const char* path, int* osError = nullptr);
+// Makes every missing folder along the path, the last component included; a relative path
+// starts from the current folder.
+bool CreateFolders(const char* path, int* osError = nullptr);
+// Removes an empty folder.
+bool RemoveFolder(const char* path, int* osError = nullptr);
+
+// True when a file or folder of that path exists (found without regard to case).
+bool PathIsPresent(const char* path);
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Paths as the system uses them (D13): '/' separates, a '\\' is taken as '/', case is kept,
+// and a path that does not exist exactly is looked up component by component without regard
+// to case. The program folder is the running executable's (D14).
+#include "platform/core/cstring.h"
+
+namespace platform {
+
+// The path with every '\\' turned into '/'.
+CString NormalizePath(const char* path);
+
+// The path as it exists on disk: the exact path when it exists; otherwise each component is
+// matched without regard to case (an exact match wins, then the first in byte order). From
+// the first component that matches nothing, the rest is kept as given, so a path to be
+// created keeps its folders' case on disk and its new name as written.
+CString ResolvePath(const char* path);
+
+// The folder part (before the last '/', without it) and the name part of a path.
+CString PathFolderPart(const char* path);
+CString PathNamePart(const char* path);
+
+// The folder of the running executable, ending in '/'. Tests set another (an empty text
+// returns to the executable's folder).
+CString GetProgramFolder();
+void SetProgramFolder(const char* folder);
+
+// The process's current folder, without a final '/'; false when it cannot be changed.
+CString GetCurrentFolder();
+bool SetCurrentFolder(const char* folder);
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/sys/replacing_file.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/sys/folder_search.h"
+#include "platform/testing/temporary_folder.h"
+
+using platform::CFile;
+using platform::CFileException;
+using platform::ReplacingFile;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::size_t EntryCount(const platform::testing::TemporaryFolder& dir) {
+  return platform::FindFiles(dir.File("*").c_str()).size();
+}
+
+}  // namespace
+
+TEST(ReplacingFile, OldFileStaysUntilCommit) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("Profile.ini");
+  std::ofstream(path) << "old";
+  chmod(path.c_str(), 0640);
+  {
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(dir.File("profile.INI").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.WriteString("[A]\nkey=1\n"));
+    EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(ReadBytes(path), "[A]\r\nkey=1\r\n");
+  EXPECT_EQ(EntryCount(dir), 1u);
+  struct stat st;
+  stat(path.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file's permissions are kept
+
+  {
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::typeBinary));
+    file.WriteString("dropped");
+  }  // no commit
+  EXPECT_EQ(ReadBytes(path), "[A]\r\nkey=1\r\n");
+  EXPECT_EQ(EntryCount(dir), 1u);
+}
+
+TEST(ReplacingFile, ReadOnlyOrUnreachableTargetsAreRefused) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("locked.ini");
+  std::ofstream(path) << "keep";
+  chmod(path.c_str(), 0444);
+  CFileException error;
+  EXPECT_FALSE(platform::ReplaceFileContents(path.c_str(), "new", 3, &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  EXPECT_EQ(ReadBytes(path), "keep");
+
+  EXPECT_FALSE(platform::ReplaceFileContents(dir.File("no/such/folder.ini").c_str(), "new", 3, &error));
+  EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+  EXPECT_EQ(EntryCount(dir), 1u);
+
+  ASSERT_TRUE(platform::ReplaceFileContents(dir.File("fresh.bin").c_str(), "a\nb", 3));
+  EXPECT_EQ(ReadBytes(dir.File("fresh.bin")), "a\nb");
+}

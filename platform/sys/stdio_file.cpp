@@ -1,0 +1,108 @@
+#include "platform/sys/stdio_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+namespace {
+constexpr std::size_t kReadAhead = 16384;
+}
+
+BOOL CStdioFile::Open(const char* path, UINT flags, CFileException* error) {
+  aheadPos_ = aheadEnd_ = 0;
+  lastReadBytes_ = 0;
+  text_ = (flags & typeBinary) == 0;
+  return CFile::Open(path, flags, error);
+}
+
+void CStdioFile::BeforeHandleAccess() {
+  // Give back what was read ahead, so the handle stands where the reader stands.
+  if (aheadEnd_ > aheadPos_ && Handle() >= 0)
+    ::lseek(Handle(), -static_cast<off_t>(aheadEnd_ - aheadPos_), SEEK_CUR);
+  aheadPos_ = aheadEnd_ = 0;
+}
+
+int CStdioFile::NextByte() {
+  if (aheadPos_ == aheadEnd_) {
+    if (Handle() < 0) {
+      Fail(EBADF);
+      return -1;
+    }
+    ahead_.resize(kReadAhead);
+    aheadPos_ = aheadEnd_ = 0;
+    ssize_t n;
+    do {
+      n = ::read(Handle(), ahead_.data(), ahead_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+      Fail(errno);
+      return -1;
+    }
+    if (n == 0) return -1;
+    aheadEnd_ = static_cast<std::size_t>(n);
+  }
+  ++lastReadBytes_;
+  return static_cast<unsigned char>(ahead_[aheadPos_++]);
+}
+
+int CStdioFile::NextChar() {
+  int c = NextByte();
+  if (c != '\r' || !text_) return c;
+  if (aheadPos_ == aheadEnd_) {
+    // Refill only when the CR was the last byte read ahead; a failure ends the line here.
+    int next = NextByte();
+    if (next < 0) return '\r';
+    --aheadPos_;
+    --lastReadBytes_;
+  }
+  if (ahead_[aheadPos_] == '\n') {
+    ++aheadPos_;
+    ++lastReadBytes_;
+    return '\n';
+  }
+  return '\r';
+}
+
+char* CStdioFile::ReadString(char* buffer, UINT max) {
+  ClearError();
+  lastReadBytes_ = 0;
+  if (!buffer || max == 0) return nullptr;
+  UINT n = 0;
+  while (n + 1 < max) {
+    int c = NextChar();
+    if (c < 0) break;
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  if (n == 0 && max > 1) return nullptr;
+  return GetLastError().m_cause == CFileException::none ? buffer : nullptr;
+}
+
+BOOL CStdioFile::ReadString(CString& line) {
+  ClearError();
+  lastReadBytes_ = 0;
+  std::string text;
+  int c;
+  while ((c = NextChar()) >= 0 && c != '\n') text += static_cast<char>(c);
+  line = CString(std::move(text));
+  if (GetLastError().m_cause != CFileException::none) return FALSE;
+  return c == '\n' || !line.IsEmpty();
+}
+
+BOOL CStdioFile::WriteString(const char* text) {
+  if (!text) return Fail(EINVAL);
+  if (!text_) return Write(text, static_cast<UINT>(std::strlen(text)));
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '\n') out += '\r';
+    out += *p;
+  }
+  return Write(out.data(), static_cast<UINT>(out.size()));
+}
+
+}  // namespace platform

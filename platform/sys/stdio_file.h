@@ -1,0 +1,45 @@
+#pragma once
+// CStdioFile: a CFile with line reading and writing. Opened without typeBinary it is in text
+// mode: WriteString writes each "\n" as CR LF (a CR is never touched), and reading takes CR LF
+// as one "\n" while a lone CR stays. Read and Write stay handle-level and untranslated.
+#include <vector>
+
+#include "platform/sys/file.h"
+
+namespace platform {
+
+class CStdioFile : public CFile {
+ public:
+  CStdioFile() = default;
+
+  BOOL Open(const char* path, UINT flags, CFileException* error = nullptr) override;
+
+  // The C library's fgets: at most max - 1 characters, stopping after the first "\n", then a
+  // terminating NUL. Null at the end of the file (or on failure: see GetLastError).
+  char* ReadString(char* buffer, UINT max);
+  // The next line without its "\n"; FALSE at the end of the file. A last line without a
+  // line end still arrives.
+  BOOL ReadString(CString& line);
+  BOOL WriteString(const char* text);
+
+  // The bytes the last ReadString took from the file (a CR LF counts 2).
+  UINT GetLastReadByteCount() const { return lastReadBytes_; }
+  bool IsTextMode() const { return text_; }
+
+ protected:
+  void BeforeHandleAccess() override;
+
+ private:
+  // The next byte of the read-ahead, or -1 at the end of the file or on failure.
+  int NextByte();
+  // The next character with CR LF taken as "\n" in text mode.
+  int NextChar();
+
+  bool text_ = true;
+  std::vector<char> ahead_;
+  std::size_t aheadPos_ = 0;
+  std::size_t aheadEnd_ = 0;
+  UINT lastReadBytes_ = 0;
+};
+
+}  // namespace platform
