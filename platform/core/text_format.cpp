@@ -3,19 +3,14 @@
 #include <charconv>
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <vector>
 
+#include "platform/core/c_locale.h"
 #include "platform/core/cstring.h"
 
 namespace platform {
 
 namespace {
-
-locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
-}
 
 // Rewrites the framework's 64-bit length "I64" into "ll".
 std::string NormaliseFormat(const char* format) {
