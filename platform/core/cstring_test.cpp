@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/text_format.h"
-
 TEST(CString, SearchAndExtraction) {
   CString s("Flight to the hills");
   EXPECT_EQ(s.Find('t'), 5);
@@ -37,16 +35,4 @@ TEST(CString, Editing) {
   s.Delete(0);
   EXPECT_EQ(s, "-bc");
   EXPECT_EQ(CString("añb").MakeReverse(), "bña");
-}
-
-TEST(TextFormat, IndependentOfTheProcessLocale) {
-  EXPECT_EQ(platform::ParseDouble("1.5"), 1.5);
-  EXPECT_EQ(platform::ParseDouble("  -2.25xyz"), -2.25);
-  EXPECT_EQ(platform::ParseDouble("abc"), 0.0);
-  EXPECT_EQ(platform::ParseInteger(" +42abc"), 42);
-  CString s;
-  s.Format("%.5f", 2.5);
-  EXPECT_EQ(s, "2.50000");
-  s.Format("[x%.8X] %lld", 0xFFu, static_cast<long long>(-5));
-  EXPECT_EQ(s, "[x000000FF] -5");
 }

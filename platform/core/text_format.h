@@ -6,13 +6,17 @@
 
 namespace platform {
 
-// printf-style formatting under the C conventions whatever the locale: "%d", "%u", "%lX",
-// "%.8lX", "%f", "%.Nf", "%s", "%c", "%I64d"/"%I64u" (64-bit), "%p" (16 upper-case hex digits).
+// printf-style formatting under the C conventions whatever the locale. Besides the C forms
+// (flags, widths, precisions, "*", "%lld", "%e", "%g" ...): "%I64d"/"%I64u" are 64-bit, a null
+// "%s" gives "(null)", "%p" gives 16 upper-case hex digits without prefix, and "%n" writes
+// nothing. "%.Nf" is correctly rounded at any precision.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatTextV(const char* format, va_list args);
 
-// The C library's atof/atol: leading blanks skipped, the longest valid number prefix taken,
-// 0 when there is none.
+// The C library's atof and atol: leading blanks skipped, a sign, the longest valid number
+// prefix (ParseDouble: decimal with exponent, hexadecimal, "inf", "nan"), 0 when there is none.
+// Out of range gives infinity or 0 (ParseDouble) and saturates (ParseInteger), as strtod and
+// strtol do.
 double ParseDouble(std::string_view text);
 long long ParseInteger(std::string_view text);
 
