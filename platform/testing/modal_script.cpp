@@ -1,0 +1,129 @@
+#include "platform/testing/modal_script.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/win/command_ids.h"
+#include "platform/win/gui_thread.h"
+#include "platform/win/message_box.h"
+#include "platform/win/modal_loop.h"
+
+namespace platform::testing {
+
+namespace {
+
+struct Script {
+  std::mutex mutex;
+  std::deque<int> boxAnswers;
+  std::function<int(const ShownMessageBox&)> boxFunction;
+  std::deque<std::function<int()>> loopActions;
+  std::vector<ShownMessageBox> shown;
+};
+
+Script& TheScript() {
+  static Script script;
+  return script;
+}
+
+std::optional<std::function<int()>> TakeLoopAction() {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  if (s.loopActions.empty()) return std::nullopt;
+  std::function<int()> action = std::move(s.loopActions.front());
+  s.loopActions.pop_front();
+  return action;
+}
+
+int AnswerBox(const MessageBoxRequest& request) {
+  ShownMessageBox box;
+  box.text = request.text;
+  box.caption = request.caption;
+  box.icon = request.Icon();
+  box.buttons = request.Buttons();
+  box.type = request.type;
+  box.helpId = request.helpId;
+  box.owner = request.owner;
+  box.askingThread = request.askingThread;
+  box.showingThread = std::this_thread::get_id();
+  box.shownOnGuiThread = IsGuiThread();
+
+  Script& s = TheScript();
+  std::optional<int> answer;
+  std::function<int(const ShownMessageBox&)> fn;
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.boxAnswers.empty()) {
+      answer = s.boxAnswers.front();
+      s.boxAnswers.pop_front();
+    }
+    fn = s.boxFunction;
+  }
+  if (!answer && fn) answer = fn(box);
+  if (!answer) {
+    if (auto action = TakeLoopAction()) answer = (*action)();
+  }
+  box.answer = answer.value_or(request.DefaultAnswer());
+
+  std::vector<int> possible = request.Answers();
+  if (std::find(possible.begin(), possible.end(), box.answer) == possible.end()) {
+    ADD_FAILURE() << "the box \"" << box.text << "\" has no button for the scripted answer " << box.answer;
+  }
+  {
+    std::lock_guard lock(s.mutex);
+    s.shown.push_back(box);
+  }
+  return box.answer;
+}
+
+void OnModalLoopStart(ModalLoop& loop) {
+  if (const MessageBoxRequest* box = loop.Box()) {
+    loop.End(AnswerBox(*box));
+    return;
+  }
+  auto action = TakeLoopAction();
+  int code = action ? (*action)() : IDCANCEL;
+  loop.End(code);
+}
+
+}  // namespace
+
+void AnswerMessageBoxes(std::initializer_list<int> answers) {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.boxAnswers.insert(s.boxAnswers.end(), answers.begin(), answers.end());
+}
+
+void AnswerMessageBoxesWith(std::function<int(const ShownMessageBox&)> fn) {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.boxFunction = std::move(fn);
+}
+
+std::vector<ShownMessageBox> ShownMessageBoxes() {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  return s.shown;
+}
+
+void WhenNextModalLoopStarts(std::function<int()> action) {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.loopActions.push_back(std::move(action));
+}
+
+void InstallModalScript() { SetModalLoopStartHook(OnModalLoopStart); }
+
+void ResetModalScript() {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.boxAnswers.clear();
+  s.boxFunction = nullptr;
+  s.loopActions.clear();
+  s.shown.clear();
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,46 @@
+#pragma once
+// Answers to modal loops in tests: message boxes and dialogs never wait on a person. Boxes take
+// their answers from the box script, else from the next modal-loop action, else they are
+// answered with their default button. Every box is recorded as the user would have seen it.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/types.h"
+#include "platform/win/window_types.h"
+
+namespace platform::testing {
+
+struct ShownMessageBox {
+  std::string text;
+  std::string caption;
+  UINT icon = 0;     // MB_ICON... or 0
+  UINT buttons = 0;  // MB_OK, MB_YESNO, ...
+  UINT type = 0;     // everything the caller asked for
+  UINT helpId = 0;
+  HWND owner = nullptr;
+  std::thread::id askingThread;
+  std::thread::id showingThread;
+  bool shownOnGuiThread = false;
+  int answer = 0;
+};
+
+// The next boxes are answered with these results, in order. An answer the box has no button
+// for fails the test.
+void AnswerMessageBoxes(std::initializer_list<int> answers);
+// Boxes with no queued answer are answered by fn (until the harness is reset).
+void AnswerMessageBoxesWith(std::function<int(const ShownMessageBox&)> fn);
+// Every box shown since the test began.
+std::vector<ShownMessageBox> ShownMessageBoxes();
+
+// The next modal loop (box or dialog) runs action when it starts and then ends with the code
+// action returns. A dialog with nothing scripted ends with IDCANCEL.
+void WhenNextModalLoopStarts(std::function<int()> action);
+
+// Installs the answering hook; the harness does this for every test binary.
+void InstallModalScript();
+void ResetModalScript();
+
+}  // namespace platform::testing

@@ -1,0 +1,15 @@
+#pragma once
+// The thread that runs the user interface: the thread of Qt's application object.
+#include <functional>
+
+namespace platform {
+
+// True on the user-interface thread; false on every thread while no Qt application exists.
+bool IsGuiThread();
+
+// Runs fn on the user-interface thread and returns when it has run: at once when called there,
+// otherwise through that thread's event loop (the caller blocks). False, without running fn,
+// when there is no Qt application.
+bool RunOnGuiThread(const std::function<void()>& fn);
+
+}  // namespace platform

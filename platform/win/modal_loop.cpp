@@ -1,0 +1,67 @@
+#include "platform/win/modal_loop.h"
+
+#include <QEventLoop>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+std::mutex hook_mutex;
+ModalLoopStartHook start_hook;
+thread_local int depth = 0;
+
+ModalLoopStartHook CurrentHook() {
+  std::lock_guard lock(hook_mutex);
+  return start_hook;
+}
+
+}  // namespace
+
+class ModalLoop::Impl {
+ public:
+  QEventLoop loop;
+};
+
+ModalLoop::ModalLoop(const MessageBoxRequest* box, HWND window) : box_(box), window_(window) {}
+
+ModalLoop::~ModalLoop() = default;
+
+int ModalLoop::Run() {
+  if (ended_) return code_;
+  Impl impl;
+  impl_ = &impl;
+  running_ = true;
+  ++depth;
+  if (ModalLoopStartHook hook = CurrentHook()) {
+    QMetaObject::invokeMethod(
+        &impl.loop, [this, hook] { if (!ended_) hook(*this); }, Qt::QueuedConnection);
+  }
+  impl.loop.exec();
+  --depth;
+  running_ = false;
+  impl_ = nullptr;
+  ended_ = true;
+  return code_;
+}
+
+void ModalLoop::End(int code) {
+  if (ended_) return;
+  ended_ = true;
+  code_ = code;
+  if (impl_) impl_->loop.exit(code);
+}
+
+int ModalLoop::Depth() { return depth; }
+
+void SetModalLoopStartHook(ModalLoopStartHook hook) {
+  std::lock_guard lock(hook_mutex);
+  start_hook = std::move(hook);
+}
+
+bool HasModalLoopStartHook() {
+  std::lock_guard lock(hook_mutex);
+  return static_cast<bool>(start_hook);
+}
+
+}  // namespace platform

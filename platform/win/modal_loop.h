@@ -1,0 +1,48 @@
+#pragma once
+// A modal loop: a nested event loop that runs until it is ended with a code. Posted messages,
+// timers and painting go on inside it. Message boxes run one; dialogs run one.
+#include <functional>
+
+#include "platform/win/window_types.h"
+
+namespace platform {
+
+struct MessageBoxRequest;
+
+class ModalLoop {
+ public:
+  // box: the message box this loop waits on, if it is one; window: the dialog, if any.
+  explicit ModalLoop(const MessageBoxRequest* box = nullptr, HWND window = nullptr);
+  ~ModalLoop();
+  ModalLoop(const ModalLoop&) = delete;
+  ModalLoop& operator=(const ModalLoop&) = delete;
+
+  // Runs until End is called and returns its code. Ended before it runs: returns at once.
+  int Run();
+  void End(int code);
+  bool IsEnded() const { return ended_; }
+  bool IsRunning() const { return running_; }
+
+  const MessageBoxRequest* Box() const { return box_; }
+  HWND Window() const { return window_; }
+
+  // The number of modal loops running on the calling thread.
+  static int Depth();
+
+ private:
+  class Impl;
+  const MessageBoxRequest* box_;
+  HWND window_;
+  int code_ = 0;
+  bool ended_ = false;
+  bool running_ = false;
+  Impl* impl_ = nullptr;
+};
+
+// Replaces the person in front of the screen (tests): called on the loop's thread once the loop
+// runs, and expected to end it. While a hook is set, message boxes are not drawn.
+using ModalLoopStartHook = std::function<void(ModalLoop&)>;
+void SetModalLoopStartHook(ModalLoopStartHook hook);
+bool HasModalLoopStartHook();
+
+}  // namespace platform
