@@ -84,7 +84,14 @@ int CString::Compare(const char* other) const {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+int CString::Compare(const CString& other) const {
+  int c = s_.compare(other.s_);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 int CString::CompareNoCase(const char* other) const { return platform::CompareNoCase(s_, other ? other : ""); }
+
+int CString::CompareNoCase(const CString& other) const { return platform::CompareNoCase(s_, other.s_); }
 
 int CString::Find(char ch, int start) const {
   if (start < 0 || start >= GetLength()) return -1;
@@ -95,6 +102,12 @@ int CString::Find(char ch, int start) const {
 int CString::Find(const char* sub, int start) const {
   if (!sub || start < 0 || start > GetLength()) return -1;
   auto p = s_.find(sub, static_cast<std::size_t>(start));
+  return p == std::string::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::Find(const CString& sub, int start) const {
+  if (start < 0 || start > GetLength()) return -1;
+  auto p = s_.find(sub.s_, static_cast<std::size_t>(start));
   return p == std::string::npos ? -1 : static_cast<int>(p);
 }
 
@@ -136,6 +149,23 @@ CString CString::SpanIncluding(const char* chars) const {
 CString CString::SpanExcluding(const char* chars) const {
   auto p = s_.find_first_of(chars ? chars : "");
   return Left(p == std::string::npos ? GetLength() : static_cast<int>(p));
+}
+
+CString CString::Tokenize(const char* tokens, int& start) const {
+  if (start < 0 || start >= GetLength()) {
+    start = -1;
+    return CString();
+  }
+  std::string_view delimiters(tokens ? tokens : "");
+  auto first = s_.find_first_not_of(delimiters, static_cast<std::size_t>(start));
+  if (first == std::string::npos) {
+    start = -1;
+    return CString();
+  }
+  auto end = s_.find_first_of(delimiters, first);
+  if (end == std::string::npos) end = s_.size();
+  start = static_cast<int>(std::min(end + 1, s_.size()));
+  return CString(s_.substr(first, end - first));
 }
 
 CString& CString::MakeUpper() {
@@ -215,7 +245,8 @@ int CString::Insert(int index, const char* text) {
 }
 
 int CString::Delete(int index, int count) {
-  if (index >= 0 && index < GetLength() && count > 0) {
+  index = std::max(index, 0);
+  if (index < GetLength() && count > 0) {
     s_.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
   }
   return GetLength();
@@ -275,6 +306,8 @@ void CString::AppendFormat(const char* format, ...) {
   s_ += platform::FormatTextV(format, args);
   va_end(args);
 }
+
+char* CString::GetBuffer() { return s_.data(); }
 
 char* CString::GetBuffer(int minLength) {
   if (minLength > GetLength()) s_.resize(static_cast<std::size_t>(minLength));

@@ -30,15 +30,18 @@ class CString {
   const std::string& str() const { return s_; }
   std::string_view view() const { return s_; }
 
-  // Comparison: bytes compare unsigned.
+  // Comparison: bytes compare unsigned; a CString argument counts its whole length, NULs too.
   int Compare(const char* other) const;
+  int Compare(const CString& other) const;
   int CompareNoCase(const char* other) const;
+  int CompareNoCase(const CString& other) const;
   int Collate(const char* other) const { return Compare(other); }
   int CollateNoCase(const char* other) const { return CompareNoCase(other); }
 
   // Search; -1 when absent.
   int Find(char ch, int start = 0) const;
   int Find(const char* sub, int start = 0) const;
+  int Find(const CString& sub, int start = 0) const;
   int ReverseFind(char ch) const;
   int FindOneOf(const char* chars) const;
 
@@ -49,6 +52,9 @@ class CString {
   CString Right(int count) const;
   CString SpanIncluding(const char* chars) const;
   CString SpanExcluding(const char* chars) const;
+  // The next token from start on, delimited by any of the characters in tokens (leading
+  // delimiters skipped); start moves past it, and to -1 with an empty result at the end.
+  CString Tokenize(const char* tokens, int& start) const;
 
   // Editing; each returns the object for chaining where the framework does.
   CString& MakeUpper();
@@ -79,9 +85,13 @@ class CString {
   BOOL LoadString(UINT id);
 
   // Raw buffer access as the framework gives it.
+  char* GetBuffer();
   char* GetBuffer(int minLength);
   char* GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
+  void ReleaseBufferSetLength(int newLength) { ReleaseBuffer(newLength); }
+  void Preallocate(int length) { s_.reserve(static_cast<std::size_t>(length > 0 ? length : 0)); }
+  void FreeExtra() { s_.shrink_to_fit(); }
 
   CString& operator=(const char* text) {
     s_ = text ? text : "";
@@ -103,7 +113,14 @@ class CString {
     s_ += ch;
     return *this;
   }
-  void Append(const char* text, int length) { s_.append(text, static_cast<std::size_t>(length)); }
+  void Append(const char* text, int length) {
+    if (text && length > 0) s_.append(text, static_cast<std::size_t>(length));
+  }
+  void Append(const char* text) { *this += text; }
+  void Append(const CString& other) { s_ += other.s_; }
+  void AppendChar(char ch) { s_ += ch; }
+  void SetString(const char* text) { *this = text; }
+  void SetString(const char* text, int length) { *this = CString(text, length); }
 
   friend CString operator+(const CString& a, const CString& b) { return CString(a.s_ + b.s_); }
   friend CString operator+(const CString& a, const char* b) { return CString(a.s_ + (b ? b : "")); }
@@ -120,6 +137,11 @@ class CString {
 
  private:
   std::string s_;
+};
+
+template <>
+struct std::hash<CString> {
+  std::size_t operator()(const CString& s) const noexcept { return std::hash<std::string_view>()(s.view()); }
 };
 
 namespace platform {
