@@ -23,7 +23,11 @@ ClockState& State() {
   return state;
 }
 
-const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
+// Ticks count from the first use of the clock, which may come before main.
+std::int64_t ElapsedMilliseconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -179,9 +183,9 @@ void SetFixedTimeZone(int minutesEastOfUtc) {
 }
 
 void SetTickCount(DWORD value) {
-  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart);
+  std::int64_t elapsed = ElapsedMilliseconds();
   std::lock_guard lock(State().mutex);
-  State().tickOffsetMs = static_cast<std::int64_t>(value) - elapsed.count();
+  State().tickOffsetMs = static_cast<std::int64_t>(value) - elapsed;
 }
 
 void ResetClock() {
@@ -212,14 +216,13 @@ void GetSystemTime(SYSTEMTIME* utc) { Now(utc, false); }
 void GetLocalTime(SYSTEMTIME* local) { Now(local, true); }
 
 ULONGLONG GetTickCount64() {
-  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - platform::kStart);
+  std::int64_t elapsed = platform::ElapsedMilliseconds();
   std::int64_t offset;
   {
     std::lock_guard lock(platform::State().mutex);
     offset = platform::State().tickOffsetMs;
   }
-  return static_cast<ULONGLONG>(elapsed.count() + offset);
+  return static_cast<ULONGLONG>(elapsed + offset);
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }

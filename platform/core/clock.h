@@ -23,7 +23,7 @@ using LPSYSTEMTIME = SYSTEMTIME*;
 // Now, in universal and in local time.
 void GetSystemTime(SYSTEMTIME* utc);
 void GetLocalTime(SYSTEMTIME* local);
-// Milliseconds since the process started, wrapping at 2^32 (about 49.7 days).
+// Milliseconds since the clock was first used (at start-up), wrapping at 2^32 (about 49.7 days).
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 
