@@ -1,0 +1,360 @@
+#include "platform/sys/registry_store.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/text_format.h"
+#include "platform/sys/file_operations.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/replacing_file.h"
+
+namespace platform {
+
+struct RegistryStore::Contents {
+  struct Entry {
+    CString name;
+    Value value;
+  };
+  struct Section {
+    CString key;
+    std::vector<Entry> entries;
+  };
+  std::vector<Section> sections;
+  // What the file was when read or written last: a change by another process shows here.
+  struct timespec modified {};
+  off_t size = -1;
+  ino_t inode = 0;
+
+  Section* Find(std::string_view key) {
+    for (Section& s : sections)
+      if (CompareNoCase(s.key.view(), key) == 0) return &s;
+    return nullptr;
+  }
+  Section& FindOrAdd(std::string_view key) {
+    if (Section* s = Find(key)) return *s;
+    sections.push_back({CString(key), {}});
+    return sections.back();
+  }
+};
+
+namespace {
+
+// Key names: backslashes separate, '/' is taken as one too; no leading, trailing or doubled
+// separators.
+std::string NormalKey(const char* key) {
+  std::string out;
+  for (const char* p = key ? key : ""; *p; ++p) {
+    char c = *p == '/' ? '\\' : *p;
+    if (c == '\\' && (out.empty() || out.back() == '\\')) continue;
+    if (c == '\n' || c == '\r') continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == '\\') out.pop_back();
+  return out;
+}
+
+bool IsBelow(std::string_view key, std::string_view parent) {
+  return key.size() > parent.size() && key[parent.size()] == '\\' &&
+         CompareNoCase(key.substr(0, parent.size()), parent) == 0;
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Reads a quoted text at pos; false when it is not one.
+bool Unquote(std::string_view line, std::size_t& pos, std::string& out) {
+  if (pos >= line.size() || line[pos] != '"') return false;
+  for (++pos; pos < line.size(); ++pos) {
+    char c = line[pos];
+    if (c == '"') {
+      ++pos;
+      return true;
+    }
+    if (c == '\\' && pos + 1 < line.size()) {
+      c = line[++pos];
+      out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+    } else {
+      out += c;
+    }
+  }
+  return false;
+}
+
+void Parse(const std::string& text, RegistryStore::Contents& contents) {
+  std::istringstream in(text);
+  std::string line;
+  RegistryStore::Contents::Section* section = nullptr;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      std::size_t close = line.rfind(']');
+      std::string key = NormalKey(line.substr(1, close == std::string::npos || close == 0 ? std::string::npos : close - 1).c_str());
+      section = key.empty() ? nullptr : &contents.FindOrAdd(key);
+      continue;
+    }
+    if (!section) continue;  // values before any key have no home
+    std::size_t pos = 0;
+    std::string name;
+    if (line[0] == '@') {
+      pos = 1;
+    } else if (!Unquote(line, pos, name)) {
+      continue;
+    }
+    if (pos >= line.size() || line[pos] != '=') continue;
+    ++pos;
+    RegistryStore::Value value;
+    std::string data;
+    if (Unquote(line, pos, data)) {
+      value.type = RegistryStore::string;
+      value.text = CString(std::move(data));
+    } else if (line.compare(pos, 6, "dword:") == 0) {
+      value.type = RegistryStore::integer;
+      value.number = static_cast<DWORD>(std::strtoul(line.c_str() + pos + 6, nullptr, 16));
+    } else {
+      continue;
+    }
+    auto& entries = section->entries;
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return CompareNoCase(e.name.view(), name) == 0; });
+    if (it != entries.end()) it->value = value;
+    else entries.push_back({CString(name), value});
+  }
+}
+
+std::string Format(const RegistryStore::Contents& contents) {
+  std::string out;
+  for (const auto& section : contents.sections) {
+    if (!out.empty()) out += '\n';
+    out += "[" + section.key.str() + "]\n";
+    for (const auto& entry : section.entries) {
+      out += entry.name.IsEmpty() ? std::string("@") : Quote(entry.name.view());
+      out += '=';
+      if (entry.value.type == RegistryStore::integer) out += FormatText("dword:%08x", entry.value.number);
+      else out += Quote(entry.value.text.view());
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(const char* filePath) : path_(NormalizePath(filePath)) {}
+
+RegistryStore::~RegistryStore() = default;
+
+CString RegistryStore::GetFilePath() const {
+  std::lock_guard lock(mutex_);
+  return path_;
+}
+
+void RegistryStore::SetFilePath(const char* filePath) {
+  std::lock_guard lock(mutex_);
+  path_ = NormalizePath(filePath);
+  contents_.reset();
+}
+
+CFileException RegistryStore::GetLastError() const {
+  std::lock_guard lock(mutex_);
+  return lastError_;
+}
+
+bool RegistryStore::Refresh() {
+  struct stat st;
+  bool present = ::stat(ResolvePath(path_), &st) == 0;
+  if (contents_ && present && st.st_mtim.tv_sec == contents_->modified.tv_sec &&
+      st.st_mtim.tv_nsec == contents_->modified.tv_nsec && st.st_size == contents_->size && st.st_ino == contents_->inode)
+    return true;
+  if (contents_ && !present && contents_->size < 0) return true;
+  contents_ = std::make_unique<Contents>();
+  if (!present) return true;
+  std::ifstream in(ResolvePath(path_).GetString(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  Parse(text.str(), *contents_);
+  contents_->modified = st.st_mtim;
+  contents_->size = st.st_size;
+  contents_->inode = st.st_ino;
+  return true;
+}
+
+bool RegistryStore::Store(const Contents& changed) {
+  std::string text = Format(changed);
+  CString folder = PathFolderPart(path_);
+  int osError = 0;
+  if (!folder.IsEmpty() && !CreateFolders(folder, &osError)) {
+    lastError_.SetFromOsError(osError, path_);
+    return false;
+  }
+  if (!ReplaceFileContents(path_, text.data(), text.size(), &lastError_)) return false;
+  *contents_ = changed;
+  struct stat st;
+  if (::stat(ResolvePath(path_), &st) == 0) {
+    contents_->modified = st.st_mtim;
+    contents_->size = st.st_size;
+    contents_->inode = st.st_ino;
+  }
+  return true;
+}
+
+bool RegistryStore::KeyExists(const char* key) {
+  std::string k = NormalKey(key);
+  std::lock_guard lock(mutex_);
+  Refresh();
+  if (k.empty()) return false;
+  for (const auto& s : contents_->sections)
+    if (CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k)) return true;
+  return false;
+}
+
+bool RegistryStore::CreateKey(const char* key) {
+  std::string k = NormalKey(key);
+  std::lock_guard lock(mutex_);
+  Refresh();
+  if (k.empty()) return false;
+  for (const auto& s : contents_->sections)
+    if (CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k)) return true;
+  Contents changed = *contents_;
+  changed.FindOrAdd(k);
+  return Store(changed);
+}
+
+bool RegistryStore::DeleteKey(const char* key) {
+  std::string k = NormalKey(key);
+  std::lock_guard lock(mutex_);
+  Refresh();
+  if (k.empty()) return false;
+  Contents changed = *contents_;
+  auto& sections = changed.sections;
+  auto gone = std::remove_if(sections.begin(), sections.end(), [&](const Contents::Section& s) {
+    return CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k);
+  });
+  if (gone == sections.end()) return false;
+  sections.erase(gone, sections.end());
+  return Store(changed);
+}
+
+bool RegistryStore::GetValue(const char* key, const char* name, Value& value) {
+  std::string k = NormalKey(key);
+  std::string_view n(name ? name : "");
+  std::lock_guard lock(mutex_);
+  Refresh();
+  const Contents::Section* s = contents_->Find(k);
+  if (!s) return false;
+  for (const auto& e : s->entries) {
+    if (CompareNoCase(e.name.view(), n) != 0) continue;
+    value = e.value;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Sets the value; false when it already held exactly that.
+bool SetIn(RegistryStore::Contents& changed, const std::string& key, std::string_view name, const RegistryStore::Value& value) {
+  auto& entries = changed.FindOrAdd(key).entries;
+  for (auto& e : entries) {
+    if (CompareNoCase(e.name.view(), name) != 0) continue;
+    if (e.value.type == value.type && e.value.text == value.text && e.value.number == value.number) return false;
+    e.value = value;
+    return true;
+  }
+  entries.push_back({CString(name), value});
+  return true;
+}
+
+bool RemoveIn(RegistryStore::Contents& changed, const std::string& key, std::string_view name) {
+  RegistryStore::Contents::Section* s = changed.Find(key);
+  if (!s) return false;
+  auto& entries = s->entries;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return CompareNoCase(e.name.view(), name) == 0; });
+  if (it == entries.end()) return false;
+  entries.erase(it);
+  return true;
+}
+
+}  // namespace
+
+bool RegistryStore::SetString(const char* key, const char* name, const char* text) {
+  return UpdateValues(key, {{CString(name), Value{string, CString(text), 0}}}, {});
+}
+
+bool RegistryStore::SetInteger(const char* key, const char* name, DWORD number) {
+  return UpdateValues(key, {{CString(name), Value{integer, CString(), number}}}, {});
+}
+
+bool RegistryStore::DeleteValue(const char* key, const char* name) {
+  std::string k = NormalKey(key);
+  std::lock_guard lock(mutex_);
+  Refresh();
+  Contents changed = *contents_;
+  if (!RemoveIn(changed, k, name ? name : "")) return false;
+  return Store(changed);
+}
+
+bool RegistryStore::UpdateValues(const char* key, const std::vector<std::pair<CString, Value>>& set,
+                                 const std::vector<CString>& removed) {
+  std::string k = NormalKey(key);
+  if (k.empty()) return false;
+  std::lock_guard lock(mutex_);
+  Refresh();
+  Contents changed = *contents_;
+  bool any = false;
+  for (const auto& [name, value] : set) any = SetIn(changed, k, name.view(), value) || any;
+  for (const CString& name : removed) any = RemoveIn(changed, k, name.view()) || any;
+  return !any || Store(changed);
+}
+
+std::vector<CString> RegistryStore::GetValueNames(const char* key) {
+  std::string k = NormalKey(key);
+  std::lock_guard lock(mutex_);
+  Refresh();
+  std::vector<CString> names;
+  if (const Contents::Section* s = contents_->Find(k))
+    for (const auto& e : s->entries) names.push_back(e.name);
+  return names;
+}
+
+CString DefaultRegistryFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (config && config[0] == '/') {
+    base = config;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home ? home : "") + "/.config";
+  }
+  return CString(base + "/skorvelan/registry.ini");
+}
+
+RegistryStore& Registry() {
+  static RegistryStore store(DefaultRegistryFile());
+  return store;
+}
+
+void SetRegistryFile(const char* path) {
+  CString chosen(path);
+  Registry().SetFilePath(chosen.IsEmpty() ? DefaultRegistryFile() : chosen);
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/sys/registry_store.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/temporary_folder.h"
+
+using platform::RegistryStore;
+
+namespace {
+
+const char* kApp = "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan";
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(RegistryStore, ValuesSurviveARestartOfTheStore) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("config/skorvelan/registry.ini");
+  const char* awkward = "C:\\old \"quoted\" path\nsecond line été";
+  {
+    RegistryStore store(path.c_str());
+    EXPECT_FALSE(store.KeyExists(kApp));
+    ASSERT_TRUE(store.SetString(kApp, "Folder", "/home/pilot/Skorvelan"));
+    ASSERT_TRUE(store.SetInteger(kApp, "Count", 0xFFFFFFFF));
+    ASSERT_TRUE(store.SetString(kApp, "", awkward));
+    ASSERT_TRUE(store.SetString((std::string(kApp) + "\\Settings").c_str(), "Zero", "0"));
+  }
+  RegistryStore store(path.c_str());
+  RegistryStore::Value value;
+  ASSERT_TRUE(store.GetValue(kApp, "folder", value));  // names and keys without regard to case
+  EXPECT_EQ(value.type, RegistryStore::string);
+  EXPECT_EQ(value.text, "/home/pilot/Skorvelan");
+  ASSERT_TRUE(store.GetValue("hkey_current_user/software/SKORVELAN SOFTWARE/skorvelan/", "COUNT", value));
+  EXPECT_EQ(value.type, RegistryStore::integer);
+  EXPECT_EQ(value.number, 0xFFFFFFFFu);
+  ASSERT_TRUE(store.GetValue(kApp, "", value));
+  EXPECT_EQ(value.text, awkward);
+  EXPECT_EQ(store.GetValueNames(kApp), (std::vector<CString>{"Folder", "Count", ""}));
+  EXPECT_FALSE(store.GetValue(kApp, "Missing", value));
+
+  // One section per key path, in the order the keys were made.
+  std::string text = ReadBytes(path);
+  EXPECT_EQ(text.find("[HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan]\n\"Folder\"=\"/home/pilot/Skorvelan\"\n"
+                      "\"Count\"=dword:ffffffff\n"),
+            0u);
+  EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan\\Settings]"), std::string::npos);
+}
+
+TEST(RegistryStore, KeysExistThroughTheirChildrenAndDeleteWithThem) {
+  platform::testing::TemporaryFolder dir;
+  RegistryStore store(dir.File("registry.ini").c_str());
+  ASSERT_TRUE(store.CreateKey("HKEY_CURRENT_USER\\Software\\A\\B\\C"));
+  ASSERT_TRUE(store.SetString("HKEY_CURRENT_USER\\Software\\AB", "x", "1"));
+  EXPECT_TRUE(store.KeyExists("HKEY_CURRENT_USER\\Software\\A"));
+  EXPECT_TRUE(store.KeyExists("HKEY_CURRENT_USER\\software\\a\\b\\c"));
+  EXPECT_FALSE(store.KeyExists("HKEY_CURRENT_USER\\Software\\A\\B\\C\\D"));
+
+  EXPECT_TRUE(store.DeleteKey("HKEY_CURRENT_USER\\Software\\A"));
+  EXPECT_FALSE(store.KeyExists("HKEY_CURRENT_USER\\Software\\A\\B\\C"));
+  EXPECT_TRUE(store.KeyExists("HKEY_CURRENT_USER\\Software\\AB"));  // a name that only starts alike stays
+  EXPECT_FALSE(store.DeleteKey("HKEY_CURRENT_USER\\Software\\A"));
+
+  EXPECT_TRUE(store.DeleteValue("HKEY_CURRENT_USER\\Software\\AB", "X"));
+  EXPECT_FALSE(store.DeleteValue("HKEY_CURRENT_USER\\Software\\AB", "x"));
+}
+
+TEST(RegistryStore, SeesChangesOfAnotherWriterAndKeepsItsOwnOnFailure) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("registry.ini");
+  RegistryStore first(path.c_str()), second(path.c_str());
+  ASSERT_TRUE(first.SetString(kApp, "A", "1"));
+  ASSERT_TRUE(second.SetString(kApp, "B", "2"));  // reads first's change before writing
+  RegistryStore::Value value;
+  EXPECT_TRUE(first.GetValue(kApp, "B", value));
+  EXPECT_TRUE(first.GetValue(kApp, "A", value));
+
+  // A store whose folder cannot be made refuses the change and keeps what it had.
+  std::ofstream(dir.File("blocker")) << "a file, not a folder";
+  RegistryStore broken(dir.File("blocker/registry.ini").c_str());
+  EXPECT_FALSE(broken.SetString(kApp, "A", "1"));
+  EXPECT_NE(broken.GetLastError().m_cause, platform::CFileException::none);
+  EXPECT_FALSE(broken.GetValue(kApp, "A", value));
+}
+
+TEST(RegistryStore, DefaultFileFollowsXdgConfigHome) {
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  std::string keep = saved ? saved : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  EXPECT_EQ(platform::DefaultRegistryFile(), "/tmp/cfg/skorvelan/registry.ini");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(platform::DefaultRegistryFile(), CString(std::string(std::getenv("HOME")) + "/.config/skorvelan/registry.ini"));
+  if (saved) setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+}
