@@ -20,8 +20,6 @@ CString JoinWith(const CString& first, const CString& second, char separator) {
 
 }  // namespace
 
-CString StrLower(const CString& text) { return CString(platform::ToLowerText(text.view())); }
-
 void StrAssignLower(CString& target, const CString& text) { target = StrLower(text); }
 
 CString& StrSetLower(CString& target, const CString& text) {

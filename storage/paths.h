@@ -6,10 +6,10 @@
 //
 // Joining puts a separator between two parts only when the first does not end with it and the
 // second does not begin with it, and adds nothing when either part is empty.
+#include "messages/str_edit.h"
 #include "platform/core/cstring.h"
 
-// Text case.
-CString StrLower(const CString& text);
+// Text case (StrLower is the Str module's).
 void StrAssignLower(CString& target, const CString& text);
 CString& StrSetLower(CString& target, const CString& text);
 

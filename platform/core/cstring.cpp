@@ -60,6 +60,11 @@ int CharLengthAt(std::string_view text, std::size_t pos) {
 }
 }  // namespace
 
+int Utf8CharLength(std::string_view text, int pos) {
+  if (pos < 0 || static_cast<std::size_t>(pos) >= text.size()) return 0;
+  return CharLengthAt(text, static_cast<std::size_t>(pos));
+}
+
 int Utf8CharCount(std::string_view text) {
   int count = 0;
   for (std::size_t i = 0; i < text.size(); i += CharLengthAt(text, i)) ++count;

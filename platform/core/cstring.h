@@ -172,4 +172,8 @@ int Utf8CharCount(std::string_view text);
 // Byte offset of the start of the character that holds byte offset pos.
 int Utf8CharStart(std::string_view text, int pos);
 
+// The number of bytes of the character that starts at byte offset pos (a broken sequence
+// counts as one byte per byte); 0 at or past the end.
+int Utf8CharLength(std::string_view text, int pos);
+
 }  // namespace platform

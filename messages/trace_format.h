@@ -1,0 +1,13 @@
+#pragma once
+// Numbers and pointers as texts for error details and trace lines: single values in square
+// brackets ("[12]", "[x0000000C]"), pointers as 16 upper-case hexadecimal digits.
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+CString StrFromInt(int value);                               // "%d"
+CString StrFromUnsigned(DWORD value);                        // "%lu"
+CString StrFromUnsignedHex(DWORD value, bool withHex);       // "%lu %lX", or "%lu"
+CString StrFromPointer(const void* pointer);                 // "%p"
+CString StrTraceInt(int value);                              // "[%d]"
+CString StrTraceHex(DWORD value);                            // "[x%.8lX]"
+CString StrTracePointer(const void* pointer);                // "[%p]", "[null]" for none
