@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/command_ids.h"
-#include "platform/win/gui_thread.h"
+#include "platform/sys/threads.h"
 #include "platform/win/message_box.h"
 #include "platform/win/modal_loop.h"
 
@@ -48,8 +48,8 @@ int AnswerBox(const MessageBoxRequest& request) {
   box.helpId = request.helpId;
   box.owner = request.owner;
   box.askingThread = request.askingThread;
-  box.showingThread = std::this_thread::get_id();
-  box.shownOnGuiThread = IsGuiThread();
+  box.showingThread = GetCurrentThreadId();
+  box.shownOnUserInterfaceThread = IsUserInterfaceThread();
 
   Script& s = TheScript();
   std::optional<int> answer;

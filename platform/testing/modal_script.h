@@ -5,7 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -21,9 +20,9 @@ struct ShownMessageBox {
   UINT type = 0;     // everything the caller asked for
   UINT helpId = 0;
   HWND owner = nullptr;
-  std::thread::id askingThread;
-  std::thread::id showingThread;
-  bool shownOnGuiThread = false;
+  DWORD askingThread = 0;
+  DWORD showingThread = 0;
+  bool shownOnUserInterfaceThread = false;
   int answer = 0;
 };
 

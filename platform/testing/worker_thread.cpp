@@ -1,31 +1,25 @@
 #include "platform/testing/worker_thread.h"
 
-#include <QCoreApplication>
-#include <chrono>
+#include <stdexcept>
+
+#include "platform/testing/message_pump.h"
 
 namespace platform::testing {
 
-void ServeEventsUntil(const std::function<bool()>& done) {
-  for (;;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (done()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+WorkerThread::WorkerThread(std::function<void()> fn) {
+  bool started = thread_.Start([this, fn = std::move(fn)] {
+    fn();
+    done_ = true;
+  });
+  if (!started) throw std::runtime_error("cannot start a worker thread");
 }
-
-WorkerThread::WorkerThread(std::function<void()> fn)
-    : thread_([this, fn = std::move(fn)] {
-        fn();
-        done_ = true;
-      }),
-      id_(thread_.get_id()) {}
 
 WorkerThread::~WorkerThread() { Join(); }
 
 void WorkerThread::Join() {
-  if (!thread_.joinable()) return;
+  if (!thread_.IsStarted()) return;
   ServeEventsUntil([this] { return done_.load(); });
-  thread_.join();
+  thread_.Join();
 }
 
 }  // namespace platform::testing

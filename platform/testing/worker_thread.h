@@ -1,9 +1,12 @@
 #pragma once
 // A real worker thread for tests, joined while the user-interface thread keeps serving its
-// events, so that a worker may wait on that thread (a message box, a sent message).
+// events and messages, so that the worker may wait on that thread (a message box, a sent
+// message).
 #include <atomic>
 #include <functional>
-#include <thread>
+
+#include "platform/core/types.h"
+#include "platform/sys/threads.h"
 
 namespace platform::testing {
 
@@ -14,17 +17,13 @@ class WorkerThread {
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
 
-  // Serves the calling thread's events and posted messages until fn has returned, then joins.
+  // Serves the calling thread's events and messages until fn has returned, then joins.
   void Join();
-  std::thread::id Id() const { return id_; }
+  DWORD GetThreadId() const { return thread_.GetThreadId(); }
 
  private:
   std::atomic<bool> done_{false};
-  std::thread thread_;
-  std::thread::id id_;
+  platform::WorkerThread thread_;
 };
-
-// Serves the calling thread's events and posted messages until done() holds.
-void ServeEventsUntil(const std::function<bool()>& done);
 
 }  // namespace platform::testing

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/sys/threads.h"
 #include "platform/win/gui_thread.h"
 #include "platform/win/modal_loop.h"
 
@@ -54,7 +55,10 @@ QMessageBox::Icon QtIcon(UINT icon) {
 
 int ShowOnGuiThread(const MessageBoxRequest& request) {
   ModalLoop loop(&request);
-  if (HasModalLoopStartHook()) return loop.Run();
+  if (HasModalLoopStartHook()) {
+    int answer = loop.Run();
+    return loop.EndedByQuit() ? request.CloseAnswer() : answer;
+  }
 
   QMessageBox box(QtIcon(request.Icon()), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
@@ -72,7 +76,8 @@ int ShowOnGuiThread(const MessageBoxRequest& request) {
     loop.End(answer);
   });
   box.open();
-  return loop.Run();
+  int answer = loop.Run();
+  return loop.EndedByQuit() ? request.CloseAnswer() : answer;
 }
 
 std::mutex beep_mutex;
@@ -102,7 +107,7 @@ int MessageBoxRequest::CloseAnswer() const {
 }
 
 int ShowMessageBox(MessageBoxRequest request) {
-  request.askingThread = std::this_thread::get_id();
+  request.askingThread = GetCurrentThreadId();
   int answer = request.DefaultAnswer();
   if (!RunOnGuiThread([&] { answer = ShowOnGuiThread(request); })) {
     // No user interface to show it in: the text must not be lost.

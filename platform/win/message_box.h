@@ -4,7 +4,6 @@
 // asked on another thread, it is shown there while the asking thread waits for the answer.
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -49,7 +48,7 @@ struct MessageBoxRequest {
   std::string caption;
   UINT type = MB_OK;
   UINT helpId = 0;  // kept for the record; there is no help viewer
-  std::thread::id askingThread;
+  DWORD askingThread = 0;
 
   UINT Buttons() const;  // MB_OK ... MB_RETRYCANCEL; an unknown set counts as MB_OK
   UINT Icon() const { return type & MB_ICONMASK; }

@@ -68,9 +68,9 @@ TEST(MessageBox, AskedOnAWorkerIsShownOnTheUserInterfaceThread) {
   EXPECT_EQ(answer, IDNO);
   auto shown = ShownMessageBoxes();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].shownOnGuiThread);
-  EXPECT_EQ(shown[0].showingThread, std::this_thread::get_id());
-  EXPECT_EQ(shown[0].askingThread, worker.Id());
+  EXPECT_TRUE(shown[0].shownOnUserInterfaceThread);
+  EXPECT_EQ(shown[0].showingThread, platform::GetCurrentThreadId());
+  EXPECT_EQ(shown[0].askingThread, worker.GetThreadId());
 }
 
 TEST(MessageBox, NextModalLoopActionAnswersABoxWithoutItsOwnScript) {

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <mutex>
 
+#include "platform/win/message_queue.h"
+
 namespace platform {
 
 namespace {
@@ -33,11 +35,25 @@ int ModalLoop::Run() {
   impl_ = &impl;
   running_ = true;
   ++depth;
-  if (ModalLoopStartHook hook = CurrentHook()) {
-    QMetaObject::invokeMethod(
-        &impl.loop, [this, hook] { if (!ended_) hook(*this); }, Qt::QueuedConnection);
+  {
+    detail::ServingLoop serving(
+        [this](int) {
+          if (ended_) return;
+          endedByQuit_ = true;
+          End(-1);
+        },
+        false);
+    if (ModalLoopStartHook hook = CurrentHook()) {
+      QMetaObject::invokeMethod(
+          &impl.loop,
+          [this, hook] {
+            ServePendingMessages();
+            if (!ended_) hook(*this);
+          },
+          Qt::QueuedConnection);
+    }
+    impl.loop.exec();
   }
-  impl.loop.exec();
   --depth;
   running_ = false;
   impl_ = nullptr;

@@ -18,9 +18,11 @@ class ModalLoop {
   ModalLoop& operator=(const ModalLoop&) = delete;
 
   // Runs until End is called and returns its code. Ended before it runs: returns at once.
+  // A WM_QUIT that reaches the loop ends it with -1 and stays posted for the loop around it.
   int Run();
   void End(int code);
   bool IsEnded() const { return ended_; }
+  bool EndedByQuit() const { return endedByQuit_; }
   bool IsRunning() const { return running_; }
 
   const MessageBoxRequest* Box() const { return box_; }
@@ -36,11 +38,12 @@ class ModalLoop {
   int code_ = 0;
   bool ended_ = false;
   bool running_ = false;
+  bool endedByQuit_ = false;
   Impl* impl_ = nullptr;
 };
 
 // Replaces the person in front of the screen (tests): called on the loop's thread once the loop
-// runs, and expected to end it. While a hook is set, message boxes are not drawn.
+// runs and the messages posted before it have been served; expected to end the loop. While a hook is set, message boxes are not drawn.
 using ModalLoopStartHook = std::function<void(ModalLoop&)>;
 void SetModalLoopStartHook(ModalLoopStartHook hook);
 bool HasModalLoopStartHook();

@@ -1,6 +1,52 @@
 #pragma once
-// Handles of the windowing layer: opaque, pointer-sized values that name objects of the layer.
+// Handles and records of the windowing layer. Handles are opaque, pointer-sized values that
+// name objects of the layer; a handle is never reused while the program runs.
 #include "platform/core/types.h"
 
 struct HWND__;
 using HWND = HWND__*;
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+struct HMENU__;
+using HMENU = HMENU__*;
+using ATOM = WORD;
+
+using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  DWORD time = 0;
+  POINT pt;
+  // Layer-private: the character a WM_KEYDOWN / WM_SYSKEYDOWN produces, for TranslateMessage.
+  DWORD charCode = 0;
+};
+using LPMSG = MSG*;
+
+struct WNDCLASS {
+  UINT style = 0;
+  WNDPROC lpfnWndProc = nullptr;
+  int cbClsExtra = 0;
+  int cbWndExtra = 0;
+  HINSTANCE hInstance = nullptr;
+  LPCSTR lpszMenuName = nullptr;
+  LPCSTR lpszClassName = nullptr;
+};
+
+struct CREATESTRUCT {
+  LPVOID lpCreateParams = nullptr;
+  HINSTANCE hInstance = nullptr;
+  HMENU hMenu = nullptr;
+  HWND hwndParent = nullptr;
+  int cy = 0;
+  int cx = 0;
+  int y = 0;
+  int x = 0;
+  LONG style = 0;
+  LPCSTR lpszName = nullptr;
+  LPCSTR lpszClass = nullptr;
+  DWORD dwExStyle = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;

@@ -1,0 +1,545 @@
+#include "platform/win/message_queue.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/sys/threads.h"
+#include "platform/win/gui_thread.h"
+#include "platform/win/window.h"
+
+namespace platform {
+
+namespace {
+
+struct ThreadQueue;
+
+// A message sent from another thread, waiting to be delivered on the window's thread.
+struct SentMessage {
+  MSG msg;
+  LRESULT result = 0;
+  bool done = false;  // guarded by the sender's queue lock
+  std::shared_ptr<ThreadQueue> sender;
+};
+
+struct ThreadQueue {
+  DWORD thread = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::uint64_t generation = 0;  // counts every change, for waiters
+  std::deque<MSG> posted;
+  std::deque<std::shared_ptr<SentMessage>> sends;
+  bool quitPosted = false;
+  int quitCode = 0;
+  bool dead = false;
+  bool wakePending = false;
+  std::atomic<bool> servedByQt{false};
+  std::vector<IdleMessageSource*> sources;  // the queue's own thread only
+};
+
+struct Queues {
+  std::mutex mutex;
+  std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> byThread;
+};
+
+Queues& TheQueues() {
+  static Queues queues;
+  return queues;
+}
+
+std::mutex filter_mutex;
+std::function<bool(MSG*)> application_filter;
+
+// What belongs to the calling thread: its queue, its running loops, the deliveries in progress.
+struct ThisThread {
+  std::shared_ptr<ThreadQueue> queue;
+  std::vector<detail::ServingLoop*> loops;
+  std::vector<bool> deliveries;  // true: a posted message
+  int suspended = 0;
+  bool missedWake = false;
+
+  ~ThisThread() {
+    if (!queue) return;
+    {
+      std::lock_guard lock(TheQueues().mutex);
+      TheQueues().byThread.erase(queue->thread);
+    }
+    std::deque<std::shared_ptr<SentMessage>> unanswered;
+    {
+      std::lock_guard lock(queue->mutex);
+      queue->dead = true;
+      unanswered.swap(queue->sends);
+    }
+    for (auto& send : unanswered) {
+      std::lock_guard lock(send->sender->mutex);
+      send->done = true;
+      ++send->sender->generation;
+      send->sender->changed.notify_all();
+    }
+  }
+};
+
+thread_local ThisThread this_thread;
+
+const std::shared_ptr<ThreadQueue>& OwnQueue() {
+  if (!this_thread.queue) {
+    auto queue = std::make_shared<ThreadQueue>();
+    queue->thread = GetCurrentThreadId();
+    std::lock_guard lock(TheQueues().mutex);
+    TheQueues().byThread[queue->thread] = queue;
+    this_thread.queue = queue;
+  }
+  if (!this_thread.queue->servedByQt && IsGuiThread()) this_thread.queue->servedByQt = true;
+  return this_thread.queue;
+}
+
+std::shared_ptr<ThreadQueue> QueueOf(DWORD thread) {
+  if (thread == GetCurrentThreadId()) return OwnQueue();
+  std::lock_guard lock(TheQueues().mutex);
+  auto it = TheQueues().byThread.find(thread);
+  return it == TheQueues().byThread.end() ? nullptr : it->second;
+}
+
+void OnWake(ThreadQueue& queue);
+
+// Tells the queue's thread to look again: waiters in GetMessage, and Qt's loop on the
+// user-interface thread (one wake at a time).
+void Wake(const std::shared_ptr<ThreadQueue>& queue) {
+  {
+    std::lock_guard lock(queue->mutex);
+    ++queue->generation;
+  }
+  queue->changed.notify_all();
+  if (!queue->servedByQt) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  {
+    std::lock_guard lock(queue->mutex);
+    if (queue->wakePending) return;
+    queue->wakePending = true;
+  }
+  std::weak_ptr<ThreadQueue> weak = queue;
+  QMetaObject::invokeMethod(
+      app,
+      [weak] {
+        if (auto q = weak.lock()) OnWake(*q);
+      },
+      Qt::QueuedConnection);
+}
+
+bool RangeHas(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
+
+bool Matches(const MSG& msg, HWND hwnd, UINT min, UINT max) {
+  if (hwnd == reinterpret_cast<HWND>(-1)) {
+    if (msg.hwnd) return false;
+  } else if (hwnd && msg.hwnd != hwnd) {
+    return false;
+  }
+  return RangeHas(msg.message, min, max);
+}
+
+class DeliveryScope {
+ public:
+  explicit DeliveryScope(bool posted) { this_thread.deliveries.push_back(posted); }
+  ~DeliveryScope() { this_thread.deliveries.pop_back(); }
+};
+
+// Stops Qt's loop from serving the queue while GetMessage takes messages itself.
+class SuspendServing {
+ public:
+  SuspendServing() { ++this_thread.suspended; }
+  ~SuspendServing();
+};
+
+bool IdleSourcesHaveWork() {
+  MSG probe;
+  std::vector<IdleMessageSource*> sources = OwnQueue()->sources;
+  return std::any_of(sources.begin(), sources.end(),
+                     [&](IdleMessageSource* s) { return s->Take(&probe, nullptr, 0, 0, false); });
+}
+
+bool QuitEndsALoop(const ThreadQueue& queue) {
+  return queue.quitPosted && !this_thread.loops.empty() && !this_thread.loops.back()->ending;
+}
+
+bool HasWork(bool withQuit) {
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  {
+    std::lock_guard lock(queue->mutex);
+    if (!queue->sends.empty() || !queue->posted.empty()) return true;
+    if (withQuit && QuitEndsALoop(*queue)) return true;
+  }
+  return IdleSourcesHaveWork();
+}
+
+void WakeIfWork() {
+  if (HasWork(true)) Wake(OwnQueue());
+}
+
+SuspendServing::~SuspendServing() {
+  if (--this_thread.suspended == 0 && this_thread.missedWake) {
+    this_thread.missedWake = false;
+    WakeIfWork();
+  }
+}
+
+void DeliverSent(SentMessage& send) {
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  LRESULT result = 0;
+  if (detail::WindowTarget(send.msg.hwnd, &thread, &proc) && proc && thread == GetCurrentThreadId()) {
+    DeliveryScope scope(false);
+    result = proc(send.msg.hwnd, send.msg.message, send.msg.wParam, send.msg.lParam);
+  }
+  std::lock_guard lock(send.sender->mutex);
+  send.result = result;
+  send.done = true;
+  ++send.sender->generation;
+  send.sender->changed.notify_all();
+}
+
+// Delivers every message other threads sent to this one; true when there was one.
+bool DeliverIncomingSends() {
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  bool any = false;
+  for (;;) {
+    std::shared_ptr<SentMessage> send;
+    {
+      std::lock_guard lock(queue->mutex);
+      if (queue->sends.empty()) return any;
+      send = queue->sends.front();
+      queue->sends.pop_front();
+    }
+    DeliverSent(*send);
+    any = true;
+  }
+}
+
+void FilterAndDispatch(MSG& msg) {
+  if (IsGuiThread()) {
+    std::function<bool(MSG*)> filter;
+    {
+      std::lock_guard lock(filter_mutex);
+      filter = application_filter;
+    }
+    if (filter && filter(&msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessage(&msg);
+}
+
+// Serves one thing: a message sent from another thread, else the oldest posted message, else a
+// quit for the innermost loop, else a message an idle source makes.
+bool ServeOne(bool withQuit) {
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  std::shared_ptr<SentMessage> send;
+  MSG msg;
+  bool havePosted = false;
+  bool quit = false;
+  int quitCode = 0;
+  detail::ServingLoop* loop = nullptr;
+  {
+    std::lock_guard lock(queue->mutex);
+    if (!queue->sends.empty()) {
+      send = queue->sends.front();
+      queue->sends.pop_front();
+    } else if (!queue->posted.empty()) {
+      msg = queue->posted.front();
+      queue->posted.pop_front();
+      havePosted = true;
+    } else if (withQuit && QuitEndsALoop(*queue)) {
+      loop = this_thread.loops.back();
+      loop->ending = true;
+      quit = true;
+      quitCode = queue->quitCode;
+      if (loop->consumesQuit) queue->quitPosted = false;
+    }
+  }
+  if (send) {
+    WakeIfWork();
+    DeliverSent(*send);
+    return true;
+  }
+  if (havePosted) {
+    WakeIfWork();
+    FilterAndDispatch(msg);
+    return true;
+  }
+  if (quit) {
+    loop->endForQuit(quitCode);
+    return true;
+  }
+  std::vector<IdleMessageSource*> sources = queue->sources;
+  for (IdleMessageSource* source : sources) {
+    if (source->Take(&msg, nullptr, 0, 0, true)) {
+      WakeIfWork();
+      FilterAndDispatch(msg);
+      return true;
+    }
+  }
+  return false;
+}
+
+void OnWake(ThreadQueue& queue) {
+  {
+    std::lock_guard lock(queue.mutex);
+    queue.wakePending = false;
+  }
+  if (this_thread.queue.get() != &queue) return;
+  if (this_thread.suspended > 0) {
+    this_thread.missedWake = true;
+    return;
+  }
+  ServeOne(true);
+}
+
+bool Post(const std::shared_ptr<ThreadQueue>& queue, const MSG& msg) {
+  {
+    std::lock_guard lock(queue->mutex);
+    if (queue->dead) return false;
+    queue->posted.push_back(msg);
+  }
+  Wake(queue);
+  return true;
+}
+
+MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg;
+  msg.hwnd = hwnd;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  msg.time = GetTickCount();
+  return msg;
+}
+
+}  // namespace
+
+namespace detail {
+
+ServingLoop::ServingLoop(std::function<void(int)> end, bool consumes)
+    : endForQuit(std::move(end)), consumesQuit(consumes) {
+  OwnQueue();
+  this_thread.loops.push_back(this);
+}
+
+ServingLoop::~ServingLoop() {
+  std::erase(this_thread.loops, this);
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  bool quitLeft;
+  {
+    std::lock_guard lock(queue->mutex);
+    quitLeft = queue->quitPosted;
+  }
+  if (quitLeft && !this_thread.loops.empty()) Wake(queue);
+}
+
+void EnsureThreadQueue() { OwnQueue(); }
+
+}  // namespace detail
+
+void SetApplicationMessageFilter(std::function<bool(MSG*)> filter) {
+  std::lock_guard lock(filter_mutex);
+  application_filter = std::move(filter);
+}
+
+int RunMessageLoop() {
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  {
+    std::lock_guard lock(queue->mutex);
+    if (queue->quitPosted) {
+      queue->quitPosted = false;
+      return queue->quitCode;
+    }
+  }
+  if (!queue->servedByQt || !QCoreApplication::instance()) {
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0)) FilterAndDispatch(msg);
+    return static_cast<int>(msg.wParam);
+  }
+  QEventLoop loop;
+  int exitCode = 0;
+  detail::ServingLoop serving(
+      [&](int code) {
+        exitCode = code;
+        loop.exit(code);
+      },
+      true);
+  WakeIfWork();
+  loop.exec();
+  return exitCode;
+}
+
+bool PostQueuedMessage(const MSG& msg) {
+  std::shared_ptr<ThreadQueue> queue;
+  if (!msg.hwnd) {
+    queue = OwnQueue();
+  } else {
+    DWORD thread = 0;
+    WNDPROC proc = nullptr;
+    if (!detail::WindowTarget(msg.hwnd, &thread, &proc)) return false;
+    queue = QueueOf(thread);
+  }
+  return queue && Post(queue, msg);
+}
+
+bool CurrentMessageWasPosted() { return !this_thread.deliveries.empty() && this_thread.deliveries.back(); }
+
+void AddIdleMessageSource(IdleMessageSource* source) {
+  OwnQueue()->sources.push_back(source);
+  Wake(OwnQueue());
+}
+
+void RemoveIdleMessageSource(IdleMessageSource* source) { std::erase(OwnQueue()->sources, source); }
+
+void WakeMessageQueue(DWORD threadId) {
+  if (std::shared_ptr<ThreadQueue> queue = QueueOf(threadId)) Wake(queue);
+}
+
+int ServePendingMessages() {
+  int served = 0;
+  while (ServeOne(false)) ++served;
+  return served;
+}
+
+bool HasPendingMessages() { return HasWork(false); }
+
+}  // namespace platform
+
+using platform::OwnQueue;
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  if (!platform::detail::WindowTarget(hwnd, &thread, &proc) || !proc) return 0;
+  if (thread == platform::GetCurrentThreadId()) {
+    platform::DeliveryScope scope(false);
+    return proc(hwnd, message, wParam, lParam);
+  }
+
+  std::shared_ptr<platform::ThreadQueue> target = platform::QueueOf(thread);
+  if (!target) return 0;
+  const std::shared_ptr<platform::ThreadQueue>& self = OwnQueue();
+  auto send = std::make_shared<platform::SentMessage>();
+  send->msg = platform::MakeMessage(hwnd, message, wParam, lParam);
+  send->sender = self;
+  {
+    std::lock_guard lock(target->mutex);
+    if (target->dead) return 0;
+    target->sends.push_back(send);
+  }
+  platform::Wake(target);
+  // While waiting, messages sent to this thread are still delivered, so two threads that send
+  // to each other do not wait for ever.
+  for (;;) {
+    platform::DeliverIncomingSends();
+    std::unique_lock lock(self->mutex);
+    if (send->done) return send->result;
+    if (!self->sends.empty()) continue;
+    std::uint64_t seen = self->generation;
+    self->changed.wait(lock, [&] { return self->generation != seen; });
+  }
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!hwnd) return PostThreadMessage(platform::GetCurrentThreadId(), message, wParam, lParam);
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  if (!platform::detail::WindowTarget(hwnd, &thread, &proc)) return FALSE;
+  std::shared_ptr<platform::ThreadQueue> queue = platform::QueueOf(thread);
+  return queue && platform::Post(queue, platform::MakeMessage(hwnd, message, wParam, lParam));
+}
+
+BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<platform::ThreadQueue> queue = platform::QueueOf(threadId);
+  return queue && platform::Post(queue, platform::MakeMessage(nullptr, message, wParam, lParam));
+}
+
+void PostQuitMessage(int exitCode) {
+  const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
+  {
+    std::lock_guard lock(queue->mutex);
+    queue->quitPosted = true;
+    queue->quitCode = exitCode;
+  }
+  platform::Wake(queue);
+}
+
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags) {
+  if (!msg) return FALSE;
+  bool remove = (removeFlags & PM_REMOVE) != 0;
+  platform::DeliverIncomingSends();
+  const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
+  {
+    std::lock_guard lock(queue->mutex);
+    for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it) {
+      if (!platform::Matches(*it, hwnd, min, max)) continue;
+      *msg = *it;
+      if (remove) queue->posted.erase(it);
+      return TRUE;
+    }
+    if (queue->quitPosted && !hwnd && platform::RangeHas(WM_QUIT, min, max)) {
+      *msg = platform::MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(queue->quitCode), 0);
+      if (remove) queue->quitPosted = false;
+      return TRUE;
+    }
+  }
+  std::vector<platform::IdleMessageSource*> sources = queue->sources;
+  for (platform::IdleMessageSource* source : sources) {
+    if (source->Take(msg, hwnd, min, max, remove)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL GetMessage(LPMSG msg, HWND hwnd, UINT min, UINT max) {
+  const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
+  for (;;) {
+    std::uint64_t seen;
+    {
+      std::lock_guard lock(queue->mutex);
+      seen = queue->generation;
+    }
+    if (PeekMessage(msg, hwnd, min, max, PM_REMOVE)) return msg->message != WM_QUIT;
+    if (queue->servedByQt && QCoreApplication::instance()) {
+      platform::SuspendServing suspend;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+      std::unique_lock lock(queue->mutex);
+      queue->changed.wait(lock, [&] { return queue->generation != seen; });
+    }
+  }
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+  if (!msg || !msg->hwnd) return 0;
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  if (!platform::detail::WindowTarget(msg->hwnd, &thread, &proc) || !proc) return 0;
+  if (thread != platform::GetCurrentThreadId()) return 0;
+  platform::DeliveryScope scope(true);
+  return proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (!msg) return FALSE;
+  UINT m = msg->message;
+  if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) return FALSE;
+  if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && msg->charCode != 0) {
+    MSG character = platform::MakeMessage(msg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, msg->charCode, msg->lParam);
+    const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
+    {
+      std::lock_guard lock(queue->mutex);
+      queue->posted.push_front(character);
+    }
+    platform::Wake(queue);
+  }
+  return TRUE;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The per-thread message queue. Posted messages are served in the order they were posted, also
+// when posted from other threads (each posting thread's messages keep its order). On the
+// user-interface thread Qt's event loop serves the queue, in the main loop and in every nested
+// loop: each message goes to the application's message filter first, then TranslateMessage and
+// DispatchMessage. Messages that the layer makes itself (WM_PAINT, WM_TIMER) come only when
+// nothing posted is waiting. SendMessage calls the window procedure at once.
+#include <functional>
+
+#include "platform/win/window_messages.h"
+#include "platform/win/window_types.h"
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A null hwnd posts to the calling thread's queue, as PostThreadMessage does.
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// False when the thread has no queue (it never used one, or it has ended).
+BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+
+// hwnd: null for every message of the thread, (HWND)-1 for thread messages only, else that
+// window's. min and max: a range of message numbers; both 0 for all. WM_QUIT comes after every
+// posted message.
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags);
+// Waits for a message; FALSE for WM_QUIT.
+BOOL GetMessage(LPMSG msg, HWND hwnd, UINT min, UINT max);
+// Calls the window procedure; thread messages (no window) and messages for destroyed windows
+// are dropped.
+LRESULT DispatchMessage(const MSG* msg);
+// A key-down that produces a character is followed by WM_CHAR (WM_SYSCHAR for WM_SYSKEYDOWN),
+// which is the next message served. TRUE when the message was such a key-down.
+BOOL TranslateMessage(const MSG* msg);
+
+namespace platform {
+
+// The application's message filter (its PreTranslateMessage), called on the user-interface
+// thread for every queued message before it is translated and dispatched; true consumes the
+// message. Empty: none.
+void SetApplicationMessageFilter(std::function<bool(MSG*)> filter);
+
+// Posts a complete message (time, point and character kept): the layer's input posts key and
+// pointer messages this way. False when the window or its thread's queue is gone.
+bool PostQueuedMessage(const MSG& msg);
+
+// Runs the calling thread's message loop until WM_QUIT and returns its exit code. A WM_QUIT
+// that reaches a modal loop ends that loop and then the loop around it.
+int RunMessageLoop();
+
+// True while a window procedure runs for a message that DispatchMessage delivered (a posted
+// one), false inside a sent message or outside any delivery.
+bool CurrentMessageWasPosted();
+
+// A source of messages the layer makes itself when nothing posted is waiting (paint, timers),
+// served on the thread that added it.
+class IdleMessageSource {
+ public:
+  virtual ~IdleMessageSource() = default;
+  // Gives a message for the filter (as PeekMessage's) and, when remove is set, takes it.
+  virtual bool Take(MSG* msg, HWND hwnd, UINT min, UINT max, bool remove) = 0;
+};
+void AddIdleMessageSource(IdleMessageSource* source);
+void RemoveIdleMessageSource(IdleMessageSource* source);
+// Asks the thread's loop to look at its queue and sources again (for example a timer fell due).
+void WakeMessageQueue(DWORD threadId);
+
+// Serves the calling thread's queue until nothing posted, sent or made is waiting (a posted
+// WM_QUIT stays for the loop it is meant for); returns the number of messages served.
+int ServePendingMessages();
+// True when something posted, sent or made is waiting for the calling thread.
+bool HasPendingMessages();
+
+}  // namespace platform
+
+namespace platform::detail {
+
+// Loops that serve the queue (RunMessageLoop, modal loops) register while they run, so that
+// WM_QUIT ends the innermost one. A loop that consumes the quit (the main loop) is given its
+// exit code; the others end and leave it for the loop around them.
+class ServingLoop {
+ public:
+  ServingLoop(std::function<void(int exitCode)> endForQuit, bool consumesQuit);
+  ~ServingLoop();
+  ServingLoop(const ServingLoop&) = delete;
+  ServingLoop& operator=(const ServingLoop&) = delete;
+
+  std::function<void(int)> endForQuit;
+  bool consumesQuit;
+  bool ending = false;
+};
+
+// Creates the calling thread's queue if it has none yet.
+void EnsureThreadQueue();
+
+}  // namespace platform::detail
