@@ -1,16 +1,13 @@
 #include "platform/mfc/afx_message_box.h"
 
 #include "platform/core/cstring.h"
-#include "platform/win/string_table.h"
+#include "platform/mfc/win_app.h"
 
 namespace {
 
-// The framework's application title string.
-constexpr UINT kApplicationTitle = 57344;
-
 std::string Caption() {
-  const std::string* title = platform::LookUpString(kApplicationTitle);
-  return title ? *title : std::string();
+  CWinApp* app = AfxGetApp();
+  return app && app->m_pszAppName ? app->m_pszAppName : "";
 }
 
 }  // namespace

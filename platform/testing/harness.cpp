@@ -1,9 +1,16 @@
 #include "platform/testing/harness.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/registry_store.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/win/message_queue.h"
 
 namespace platform::testing {
 
@@ -13,17 +20,29 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { ResetHarness(); }
 };
 
+// Holds each test's registry file; removed when the test binary ends.
+TemporaryFolder& RegistryFolder() {
+  static TemporaryFolder folder;
+  return folder;
+}
+
 }  // namespace
 
 void InstallHarness() {
   InstallModalScript();
   InstallBeepRecord();
+  ResetHarness();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
 }
 
 void ResetHarness() {
+  static int tests = 0;
   ResetModalScript();
   ResetBeepRecord();
+  ResetClock();
+  SetProgramFolder("");
+  SetRegistryFile(RegistryFolder().File("registry-" + std::to_string(++tests) + ".ini").c_str());
+  DiscardQueuedMessages();
 }
 
 }  // namespace platform::testing

@@ -1,5 +1,8 @@
 #pragma once
 // The test harness as a whole: installed once by the test main, reset before every test.
+// Before each test: box and modal scripts, records and beeps are forgotten; the clock runs
+// free again; the program folder is the executable's; the registry store is a fresh file of
+// the test's own (never the user's); nothing is left posted to the user-interface thread.
 
 namespace platform::testing {
 
@@ -7,7 +10,7 @@ namespace platform::testing {
 // the Qt application and GoogleTest exist.
 void InstallHarness();
 
-// Forgets scripts and records (done before each test).
+// Does what is done before each test.
 void ResetHarness();
 
 }  // namespace platform::testing

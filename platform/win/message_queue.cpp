@@ -55,8 +55,16 @@ Queues& TheQueues() {
   return queues;
 }
 
-std::mutex filter_mutex;
-std::function<bool(MSG*)> application_filter;
+// Function-local, so that the application object may set it while statics are being built.
+struct Filter {
+  std::mutex mutex;
+  std::function<bool(MSG*)> fn;
+};
+
+Filter& TheFilter() {
+  static Filter filter;
+  return filter;
+}
 
 // What belongs to the calling thread: its queue, its running loops, the deliveries in progress.
 struct ThisThread {
@@ -227,8 +235,8 @@ void FilterAndDispatch(MSG& msg) {
   if (IsGuiThread()) {
     std::function<bool(MSG*)> filter;
     {
-      std::lock_guard lock(filter_mutex);
-      filter = application_filter;
+      std::lock_guard lock(TheFilter().mutex);
+      filter = TheFilter().fn;
     }
     if (filter && filter(&msg)) return;
   }
@@ -347,8 +355,15 @@ void EnsureThreadQueue() { OwnQueue(); }
 }  // namespace detail
 
 void SetApplicationMessageFilter(std::function<bool(MSG*)> filter) {
-  std::lock_guard lock(filter_mutex);
-  application_filter = std::move(filter);
+  std::lock_guard lock(TheFilter().mutex);
+  TheFilter().fn = std::move(filter);
+}
+
+void DiscardQueuedMessages() {
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  std::lock_guard lock(queue->mutex);
+  queue->posted.clear();
+  queue->quitPosted = false;
 }
 
 int RunMessageLoop() {

@@ -67,6 +67,8 @@ void WakeMessageQueue(DWORD threadId);
 int ServePendingMessages();
 // True when something posted, sent or made is waiting for the calling thread.
 bool HasPendingMessages();
+// Drops every message posted to the calling thread and a posted WM_QUIT (tests start clean).
+void DiscardQueuedMessages();
 
 }  // namespace platform
 

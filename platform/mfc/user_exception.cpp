@@ -1,0 +1,3 @@
+#include "platform/mfc/user_exception.h"
+
+void AfxThrowUserException() { throw CUserException(); }

@@ -1,0 +1,163 @@
+#include "platform/mfc/wnd.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/mfc/user_exception.h"
+#include "platform/mfc/win_app.h"
+
+namespace {
+
+constexpr const char* kFrameworkClass = "SkorvelanFrameworkWindow";
+
+struct PermanentMap {
+  std::mutex mutex;
+  std::unordered_map<HWND, CWnd*> objects;
+};
+
+PermanentMap& ThePermanentMap() {
+  static PermanentMap map;
+  return map;
+}
+
+// The object whose CreateEx is running on this thread: it takes the first message of the new
+// window.
+thread_local CWnd* creating = nullptr;
+
+void RegisterFrameworkClass() {
+  static const bool registered = [] {
+    WNDCLASS c;
+    c.lpfnWndProc = FrameworkWindowProc;
+    c.lpszClassName = kFrameworkClass;
+    return RegisterClass(&c) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+LRESULT FrameworkWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+  if (!wnd && creating && !creating->m_hWnd) {
+    wnd = creating;
+    creating = nullptr;
+    wnd->Attach(hwnd);
+  }
+  if (!wnd) return ::DefWindowProc(hwnd, message, wParam, lParam);
+
+  LRESULT result = 0;
+  try {
+    result = wnd->WindowProc(message, wParam, lParam);
+  } catch (const CUserException&) {
+    // The user has been told already; the operation is abandoned.
+  }
+  if (message == WM_NCDESTROY) {
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == wnd) {
+      app->m_pMainWnd = nullptr;
+      PostQuitMessage(0);
+    }
+    wnd->m_pfnSuper = nullptr;
+    wnd->Detach();
+    wnd->PostNcDestroy();
+  }
+  return result;
+}
+
+CWnd::~CWnd() {
+  if (!m_hWnd) return;
+  if (m_pfnSuper) UnsubclassWindow();
+  HWND hwnd = Detach();
+  if (IsWindow(hwnd)) ::DestroyWindow(hwnd);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
+  PermanentMap& map = ThePermanentMap();
+  std::lock_guard lock(map.mutex);
+  auto it = map.objects.find(hwnd);
+  return it == map.objects.end() ? nullptr : it->second;
+}
+
+BOOL CWnd::Attach(HWND hwnd) {
+  if (m_hWnd || !IsWindow(hwnd)) return FALSE;
+  PermanentMap& map = ThePermanentMap();
+  std::lock_guard lock(map.mutex);
+  if (!map.objects.emplace(hwnd, this).second) return FALSE;
+  m_hWnd = hwnd;
+  return TRUE;
+}
+
+HWND CWnd::Detach() {
+  HWND hwnd = m_hWnd;
+  if (!hwnd) return nullptr;
+  PermanentMap& map = ThePermanentMap();
+  std::lock_guard lock(map.mutex);
+  map.objects.erase(hwnd);
+  m_hWnd = nullptr;
+  return hwnd;
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd) {
+  if (!Attach(hwnd)) return FALSE;
+  auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameworkWindowProc)));
+  if (old != FrameworkWindowProc) m_pfnSuper = old;
+  return TRUE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+  if (m_pfnSuper) SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  m_pfnSuper = nullptr;
+  return Detach();
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU idOrMenu, LPVOID param) {
+  if (m_hWnd) return FALSE;
+  if (!className) {
+    RegisterFrameworkClass();
+    className = kFrameworkClass;
+  }
+  CWnd* outer = creating;
+  creating = this;
+  HWND hwnd = ::CreateWindowEx(exStyle, className, windowName, style, x, y, width, height, parent, idOrMenu, nullptr,
+                               param);
+  creating = outer;
+  // A window of another class never called the framework's procedure: take it over now.
+  if (hwnd && !m_hWnd) SubclassWindow(hwnd);
+  return hwnd != nullptr;
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id, LPVOID param) {
+  return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top, platform::SafeHwnd(parent),
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
+}
+
+BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+CWnd* CWnd::GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
+
+void CWnd::GetWindowText(CString& text) const {
+  std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLength(m_hWnd)) + 1);
+  int length = ::GetWindowText(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
+  text = CString(buffer.data(), length);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return DefWindowProc(message, wParam, lParam); }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pfnSuper) return ::CallWindowProc(m_pfnSuper, m_hWnd, message, wParam, lParam);
+  return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
