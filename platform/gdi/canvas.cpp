@@ -1,0 +1,114 @@
+#include "platform/gdi/canvas.h"
+
+#include <algorithm>
+
+namespace platform::gdi {
+namespace {
+
+// keep: the bits a mix may change; set: bits forced on (the alpha of a copied colour).
+template <class T>
+void MixSpan(T* row, int x1, int x2, int y, const Ink& ink, std::uint32_t keep, std::uint32_t set) {
+  if (!ink.pattern) {
+    const std::uint32_t p = ink.pixel;
+    switch (ink.rop2) {
+      case R2_COPYPEN:
+        std::fill(row + x1, row + x2, static_cast<T>((p & keep) | set));
+        return;
+      case R2_NOP:
+        return;
+      case R2_XORPEN:
+        for (int x = x1; x < x2; ++x) row[x] = static_cast<T>(((row[x] ^ p) & keep) | (row[x] & ~keep));
+        return;
+      default:
+        for (int x = x1; x < x2; ++x) {
+          const std::uint32_t d = row[x];
+          row[x] = static_cast<T>((MixPixels(ink.rop2, p, d) & keep) | (d & ~keep));
+        }
+        return;
+    }
+  }
+  for (int x = x1; x < x2; ++x) {
+    const std::uint32_t p = ink.At(x, y);
+    if (p == kSkipPixel) continue;
+    const std::uint32_t d = row[x];
+    row[x] = static_cast<T>((MixPixels(ink.rop2, p, d) & keep) | (d & ~keep) | set);
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage& image, const Region& clip)
+    : bits_(image.bits()),
+      stride_(image.bytesPerLine()),
+      width_(image.width()),
+      height_(image.height()),
+      mono_(image.depth() == 8),
+      clip_(clip),
+      clipIsRect_(clip.IsEmpty() || clip.IsRectangle()),
+      clipBox_(clip.Box()) {}
+
+void Canvas::MarkDirty(int left, int top, int right, int bottom) {
+  dirty_.left = std::min<LONG>(dirty_.left, left);
+  dirty_.top = std::min<LONG>(dirty_.top, top);
+  dirty_.right = std::max<LONG>(dirty_.right, right);
+  dirty_.bottom = std::max<LONG>(dirty_.bottom, bottom);
+}
+
+RECT Canvas::Dirty() const {
+  if (dirty_.left >= dirty_.right || dirty_.top >= dirty_.bottom) return RECT{};
+  return dirty_;
+}
+
+void Canvas::FillClipped(int y, int x1, int x2, const Ink& ink) {
+  if (x1 >= x2) return;
+  MarkDirty(x1, y, x2, y + 1);
+  // Colour bits only: the alpha byte of a 32-bit surface stays opaque.
+  if (mono_) {
+    MixSpan(Row8(y), x1, x2, y, ink, 0xFFu, 0u);
+  } else {
+    MixSpan(Row32(y), x1, x2, y, ink, 0x00FFFFFFu, ink.rop2 == R2_COPYPEN ? 0xFF000000u : 0u);
+  }
+}
+
+void Canvas::FillSpan(int y, int x1, int x2, const Ink& ink) {
+  if (y < clipBox_.top || y >= clipBox_.bottom) return;
+  if (clipIsRect_) {
+    FillClipped(y, std::max<int>(x1, clipBox_.left), std::min<int>(x2, clipBox_.right), ink);
+    return;
+  }
+  for (const Span& s : clip_.Row(y, &rowHint_)) {
+    if (s.x1 >= x2) break;
+    FillClipped(y, std::max(x1, s.x1), std::min(x2, s.x2), ink);
+  }
+}
+
+void Canvas::FillRegion(const Region& region, const Ink& ink) {
+  const Region visible = clipIsRect_ ? region.Intersected(Region::FromRect(clipBox_)) : region.Intersected(clip_);
+  for (const RECT& r : visible.Rects()) {
+    for (int y = r.top; y < r.bottom; ++y) FillClipped(y, r.left, r.right, ink);
+  }
+}
+
+void Canvas::Plot(int x, int y, std::uint32_t pixel, int rop2) {
+  if (clipIsRect_) {
+    if (x < clipBox_.left || x >= clipBox_.right || y < clipBox_.top || y >= clipBox_.bottom) return;
+  } else if (!clip_.Contains(x, y)) {
+    return;
+  }
+  MarkDirty(x, y, x + 1, y + 1);
+  if (mono_) {
+    std::uint8_t& d = Row8(y)[x];
+    d = static_cast<std::uint8_t>(MixPixels(rop2, pixel, d) & 0xFFu);
+  } else {
+    std::uint32_t& d = Row32(y)[x];
+    d = (MixPixels(rop2, pixel, d) & 0x00FFFFFFu) | (d & 0xFF000000u) | (rop2 == R2_COPYPEN ? 0xFF000000u : 0u);
+  }
+}
+
+std::uint32_t Canvas::Read(int x, int y) const {
+  const std::uint8_t* row = bits_ + static_cast<std::ptrdiff_t>(y) * stride_;
+  if (mono_) return row[x];
+  return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+}  // namespace platform::gdi

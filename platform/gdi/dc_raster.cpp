@@ -1,0 +1,183 @@
+// Block transfers with raster operations (any of the 256 ternary codes), exact on the colour
+// bits, with the Windows conversions between monochrome and colour surfaces.
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+
+namespace platform::gdi {
+namespace {
+
+// The ternary raster operation: bit i of code is the result for pattern, source and
+// destination bits (i = 4 P + 2 S + D).
+inline std::uint32_t Rop3(unsigned code, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+  switch (code) {
+    case 0xCC:
+      return s;
+    case 0x88:
+      return s & d;
+    case 0xEE:
+      return s | d;
+    case 0x66:
+      return s ^ d;
+    case 0xBB:
+      return ~s | d;
+    case 0x33:
+      return ~s;
+    case 0x44:
+      return s & ~d;
+    case 0x11:
+      return ~(s | d);
+    case 0xC0:
+      return p & s;
+    case 0xF0:
+      return p;
+    case 0x5A:
+      return p ^ d;
+    case 0x55:
+      return ~d;
+    case 0xFA:
+      return p | d;
+    case 0xAA:
+      return d;
+    case 0x00:
+      return 0;
+    case 0xFF:
+      return ~0u;
+    default: {
+      std::uint32_t r = 0;
+      for (unsigned i = 0; i < 8; ++i) {
+        if (!((code >> i) & 1)) continue;
+        r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+      }
+      return r;
+    }
+  }
+}
+
+bool UsesSource(unsigned code) { return (((code >> 2) ^ code) & 0x33) != 0; }
+bool UsesPattern(unsigned code) { return (((code >> 4) ^ code) & 0x0F) != 0; }
+
+// Source pixels as destination values: colour bits for a colour destination, 0 or 255 for a
+// monochrome one.
+struct SourceConversion {
+  bool sourceMono;
+  bool destMono;
+  std::uint32_t zeroBits;   // mono to colour: 0 bits take the destination's text colour
+  std::uint32_t oneBits;    // ... and 1 bits its background colour
+  std::uint32_t sourceBk;   // colour to mono: the source's background colour becomes 1
+
+  std::uint32_t operator()(std::uint32_t s) const {
+    if (sourceMono == destMono) return s;
+    if (sourceMono) return s ? oneBits : zeroBits;
+    return (s & 0x00FFFFFFu) == sourceBk ? 0xFFu : 0u;
+  }
+};
+
+}  // namespace
+
+bool DeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
+  return StretchBlt(x, y, width, height, nullptr, 0, 0, 0, 0, rop);
+}
+
+bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw, int sh,
+                               DWORD rop) {
+  const unsigned code = (rop >> 16) & 0xFF;
+  const bool needSource = UsesSource(code);
+  if (needSource && !source) return false;
+  const RECT dest = ToDeviceRect(RECT{x, y, x + width, y + height});
+  RECT src{};
+  if (needSource) {
+    src = source->ToDeviceRect(RECT{sx, sy, sx + sw, sy + sh});
+    if (src.right <= src.left || src.bottom <= src.top) return false;
+  }
+  if (dest.right <= dest.left || dest.bottom <= dest.top) return true;
+
+  // The source pixels, copied when they share memory with the destination.
+  QImage sourceCopy;
+  const QImage* sourceImage = needSource ? source->Source() : nullptr;
+  if (needSource && !sourceImage) return false;
+  QImage* target = Target();
+  if (sourceImage && target && sourceImage->constBits() == target->constBits()) {
+    sourceCopy = sourceImage->copy();
+    sourceImage = &sourceCopy;
+  }
+
+  return Paint([&](Canvas& canvas) {
+    const bool mono = canvas.Monochrome();
+    std::vector<std::uint32_t> patternStore;
+    Ink pattern;
+    if (UsesPattern(code)) {
+      // Patterns in raster operations are opaque: hatch gaps take the background colour.
+      const int mode = state_.bkMode;
+      state_.bkMode = OPAQUE;
+      const bool painted = BrushInk(state_.brush.get(), mono, pattern, patternStore);
+      state_.bkMode = mode;
+      if (!painted) return;
+    }
+    SourceConversion convert{};
+    if (needSource) {
+      convert.sourceMono = sourceImage->depth() == 8;
+      convert.destMono = mono;
+      convert.zeroBits = ColourToPixel(state_.textColor) & 0x00FFFFFFu;
+      convert.oneBits = ColourToPixel(state_.bkColor) & 0x00FFFFFFu;
+      convert.sourceBk = ColourToPixel(source->State().bkColor) & 0x00FFFFFFu;
+    }
+    const int dw = dest.right - dest.left;
+    const int dh = dest.bottom - dest.top;
+    const int srcW = src.right - src.left;
+    const int srcH = src.bottom - src.top;
+    const bool stretched = needSource && (srcW != dw || srcH != dh);
+    const bool plainCopy = needSource && code == 0xCC && !convert.sourceMono && !mono;
+    const std::uint32_t keep = mono ? 0xFFu : 0x00FFFFFFu;
+    const std::uint32_t set = mono ? 0u : 0xFF000000u;
+    const RECT clipBox = canvas.Clip().Box();
+    std::size_t hint = 0;
+
+    for (int y = std::max<int>(dest.top, clipBox.top); y < std::min<int>(dest.bottom, clipBox.bottom); ++y) {
+      const std::uint8_t* srcRow = nullptr;
+      if (needSource) {
+        const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh) : y - dest.top);
+        if (ys < 0 || ys >= sourceImage->height()) continue;
+        srcRow = sourceImage->constScanLine(ys);
+      }
+      for (const Span& span : canvas.Clip().Row(y, &hint)) {
+        const int x1 = std::max<int>(span.x1, dest.left);
+        const int x2 = std::min<int>(span.x2, dest.right);
+        if (x1 >= x2) continue;
+        int written1 = x2;
+        int written2 = x1;
+        for (int x = x1; x < x2; ++x) {
+          std::uint32_t s = 0;
+          if (needSource) {
+            const int xs = src.left + (stretched ? static_cast<int>((static_cast<std::int64_t>(x - dest.left) * srcW) / dw) : x - dest.left);
+            if (xs < 0 || xs >= sourceImage->width()) continue;
+            s = convert.sourceMono ? srcRow[xs] : reinterpret_cast<const std::uint32_t*>(srcRow)[xs];
+            if (plainCopy) {
+              // A colour copy takes the whole pixel.
+              canvas.Row32(y)[x] = s;
+              written1 = std::min(written1, x);
+              written2 = std::max(written2, x + 1);
+              continue;
+            }
+            s = convert(s);
+          }
+          const std::uint32_t p = pattern.pattern || pattern.pixel ? pattern.At(x, y) : 0;
+          if (mono) {
+            std::uint8_t& d = canvas.Row8(y)[x];
+            d = static_cast<std::uint8_t>(Rop3(code, p, s, d) & keep);
+          } else {
+            std::uint32_t& d = canvas.Row32(y)[x];
+            d = (Rop3(code, p, s, d) & keep) | set;
+          }
+          written1 = std::min(written1, x);
+          written2 = std::max(written2, x + 1);
+        }
+        if (written1 < written2) canvas.MarkDirty(written1, y, written2, y + 1);
+      }
+    }
+  });
+}
+
+}  // namespace platform::gdi

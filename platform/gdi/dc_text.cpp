@@ -1,0 +1,351 @@
+// Text of a device context: metrics and extents in logical units, TextOut and ExtTextOut with the
+// Windows alignment rules, and DrawText's formatting in a rectangle.
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/device_context.h"
+
+namespace platform::gdi {
+namespace {
+
+QString ToQString(const char* text, int count) {
+  if (!text) return QString();
+  const qsizetype n = count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count;
+  return QString::fromUtf8(text, n);
+}
+
+int CharCount(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
+
+LONG ToLogicalLength(double device, double scale) {
+  return static_cast<LONG>(std::lround(device / std::max(std::fabs(scale), 1e-9)));
+}
+
+QRegion ToQRegion(const Region& region) {
+  const std::vector<RECT> rects = region.Rects();
+  std::vector<QRect> q;
+  q.reserve(rects.size());
+  for (const RECT& r : rects) q.emplace_back(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+  QRegion out;
+  out.setRects(q.data(), static_cast<int>(q.size()));
+  return out;
+}
+
+// A line of text prepared for drawing: its characters, the positions of prefixed characters
+// to underline, and its width in device pixels.
+struct TextLine {
+  QString text;
+  std::vector<int> underlined;
+  int width = 0;
+};
+
+// Removes '&' prefixes: "&&" is one '&', "&x" underlines x.
+TextLine StripPrefixes(const QString& s, bool keepUnderline) {
+  TextLine line;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == QLatin1Char('&')) {
+      if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
+        line.text += QLatin1Char('&');
+        ++i;
+      } else if (i + 1 < s.size()) {
+        if (keepUnderline) line.underlined.push_back(static_cast<int>(line.text.size()));
+      }
+      continue;
+    }
+    line.text += s[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+std::shared_ptr<const RealisedFont> DeviceContext::CurrentFont() {
+  if (!state_.font) return nullptr;
+  return state_.font->Realise(ScaleY(), ScaleX(), Monochrome());
+}
+
+bool DeviceContext::GetTextMetrics(TEXTMETRIC* tm) {
+  auto font = CurrentFont();
+  if (!font || !tm) return false;
+  *tm = font->metrics;
+  if (state_.mapMode != MM_TEXT) {
+    const double sy = ScaleY();
+    const double sx = ScaleX();
+    tm->tmHeight = ToLogicalLength(font->metrics.tmHeight, sy);
+    tm->tmAscent = ToLogicalLength(font->metrics.tmAscent, sy);
+    tm->tmDescent = ToLogicalLength(font->metrics.tmDescent, sy);
+    tm->tmInternalLeading = ToLogicalLength(font->metrics.tmInternalLeading, sy);
+    tm->tmExternalLeading = ToLogicalLength(font->metrics.tmExternalLeading, sy);
+    tm->tmAveCharWidth = ToLogicalLength(font->metrics.tmAveCharWidth, sx);
+    tm->tmMaxCharWidth = ToLogicalLength(font->metrics.tmMaxCharWidth, sx);
+  }
+  return true;
+}
+
+namespace {
+
+int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) { return fm.horizontalAdvance(s) + extra * CharCount(s); }
+
+}  // namespace
+
+SIZE DeviceContext::TextExtent(const char* text, int count) {
+  auto font = CurrentFont();
+  if (!font) return SIZE{};
+  const QString s = ToQString(text, count);
+  const QFontMetrics fm(font->MakeQFont());
+  const int width = DeviceAdvance(fm, s, DeviceWidthOf(state_.charExtra));
+  if (state_.mapMode == MM_TEXT) return SIZE{width, font->metrics.tmHeight};
+  return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
+}
+
+bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx) {
+  auto font = CurrentFont();
+  if (!font) return false;
+  const QString s = ToQString(text, count);
+  const QFont qfont = font->MakeQFont();
+  const QFontMetrics fm(qfont);
+  const int extra = DeviceWidthOf(state_.charExtra);
+  const bool updateCP = (state_.textAlign & TA_UPDATECP) != 0;
+  const POINT ref = updateCP ? ToDevice(state_.position) : ToDevice(x, y);
+
+  // Advances of each character, from dx (logical) or from the font.
+  const QList<uint> chars = s.toUcs4();
+  std::vector<int> advances;
+  int width = 0;
+  if (dx) {
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+      advances.push_back(DeviceWidthOf(dx[i]));
+      width += advances.back();
+    }
+  } else {
+    width = DeviceAdvance(fm, s, extra);
+  }
+  const int height = font->metrics.tmHeight;
+  const int ascent = font->metrics.tmAscent;
+
+  const UINT horizontal = state_.textAlign & (TA_LEFT | TA_RIGHT | TA_CENTER);
+  const UINT vertical = state_.textAlign & (TA_TOP | TA_BOTTOM | TA_BASELINE);
+  const int left = horizontal == TA_RIGHT ? -width : horizontal == TA_CENTER ? -width / 2 : 0;
+  const int top = vertical == TA_BASELINE ? -ascent : vertical == TA_BOTTOM ? -height : 0;
+  const double angle = state_.font ? state_.font->Log().lfEscapement / 10.0 : 0.0;
+
+  const bool drew = Paint([&](Canvas& canvas) {
+    QImage* image = Target();
+    const bool mono = canvas.Monochrome();
+    auto colour = [&](COLORREF c) {
+      if (mono) return ColourIsLight(c) ? QColor(255, 255, 255) : QColor(0, 0, 0);
+      return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    Region clip = canvas.Clip();
+    if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
+    if (clip.IsEmpty()) return;
+
+    QPainter painter(image);
+    painter.setClipRegion(ToQRegion(clip));
+    if (rect && (options & ETO_OPAQUE)) {
+      const RECT r = ToDeviceRect(*rect);
+      painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colour(state_.bkColor));
+      canvas.MarkDirty(r.left, r.top, r.right, r.bottom);
+    }
+    painter.translate(ref.x, ref.y);
+    if (angle != 0) painter.rotate(-angle);
+    const QRect cell(left, top, width, height);
+    if (state_.bkMode == OPAQUE) painter.fillRect(cell, colour(state_.bkColor));
+    QFont drawFont = qfont;
+    if (extra != 0 && !dx) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+    painter.setFont(drawFont);
+    painter.setPen(colour(state_.textColor));
+    const int baseline = top + ascent;
+    if (dx) {
+      int pos = left;
+      for (qsizetype i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        painter.drawText(QPointF(pos, baseline), QString::fromUcs4(&c, 1));
+        pos += advances[static_cast<std::size_t>(i)];
+      }
+    } else {
+      painter.drawText(QPointF(left, baseline), s);
+    }
+    const QRect bounds = painter.transform().mapRect(cell).adjusted(-2, -2, 2, 2);
+    painter.end();
+    const RECT box = clip.Box();
+    canvas.MarkDirty(std::max<int>(bounds.left(), box.left), std::max<int>(bounds.top(), box.top),
+                     std::min<int>(bounds.right() + 1, box.right), std::min<int>(bounds.bottom() + 1, box.bottom));
+  });
+
+  if (updateCP) {
+    const LONG advance = state_.mapMode == MM_TEXT ? width : ToLogicalLength(width, ScaleX());
+    if (horizontal == TA_LEFT) state_.position.x += advance;
+    if (horizontal == TA_RIGHT) state_.position.x -= advance;
+  }
+  return drew;
+}
+
+int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
+  auto font = CurrentFont();
+  if (!font || !rect || !text) return 0;
+  const QFontMetrics fm(font->MakeQFont());
+  const int extra = DeviceWidthOf(state_.charExtra);
+  const RECT box = ToDeviceRect(*rect);
+  const int boxWidth = box.right - box.left;
+  int lineHeight = font->metrics.tmHeight;
+  if (format & DT_EXTERNALLEADING) lineHeight += font->metrics.tmExternalLeading;
+  auto measure = [&](const QString& s) { return DeviceAdvance(fm, s, extra); };
+
+  QString all = ToQString(text, count);
+  if (format & DT_EXPANDTABS) {
+    const int stop = (format & DT_TABSTOP) ? std::max(1u, (format >> 8) & 0xFF) : 8;
+    QString expanded;
+    for (QChar c : all) {
+      if (c == QLatin1Char('\t')) {
+        do expanded += QLatin1Char(' ');
+        while (expanded.size() % stop != 0);
+      } else {
+        expanded += c;
+      }
+    }
+    all = expanded;
+  }
+
+  // Lines: one for DT_SINGLELINE (line breaks dropped), else split at breaks and, with
+  // DT_WORDBREAK, wrapped at spaces to the rectangle's width.
+  QStringList raw;
+  if (format & DT_SINGLELINE) {
+    all.remove(QLatin1Char('\r'));
+    all.remove(QLatin1Char('\n'));
+    raw << all;
+  } else {
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    raw = all.split(QLatin1Char('\n'));
+  }
+  const bool prefixes = !(format & DT_NOPREFIX);
+  const bool showUnderline = prefixes && !(format & DT_HIDEPREFIX);
+  std::vector<TextLine> lines;
+  for (const QString& r : raw) {
+    TextLine line = prefixes ? StripPrefixes(r, showUnderline) : TextLine{r, {}, 0};
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && measure(line.text) > boxWidth) {
+      // Greedy wrap at spaces; a word wider than the box stands alone.
+      const QStringList words = line.text.split(QLatin1Char(' '));
+      QString current;
+      for (const QString& word : words) {
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (!current.isEmpty() && measure(candidate) > boxWidth) {
+          lines.push_back(TextLine{current, {}, 0});
+          current = word;
+        } else {
+          current = candidate;
+        }
+      }
+      lines.push_back(TextLine{current, {}, 0});
+      continue;
+    }
+    lines.push_back(std::move(line));
+  }
+
+  // Ellipses shorten a line that does not fit.
+  const bool endEllipsis = format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS);
+  for (TextLine& line : lines) {
+    line.width = measure(line.text);
+    if (!endEllipsis || line.width <= boxWidth) continue;
+    const QString dots = QStringLiteral("...");
+    QString kept = line.text;
+    if (format & DT_PATH_ELLIPSIS) {
+      // Keep the end (the file name), drop from the front.
+      while (!kept.isEmpty() && measure(dots + kept) > boxWidth) kept.remove(0, 1);
+      line.text = dots + kept;
+    } else {
+      while (!kept.isEmpty() && measure(kept + dots) > boxWidth) {
+        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        if (format & DT_WORD_ELLIPSIS) {
+          const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
+          kept = space > 0 ? kept.left(space) : kept;
+        }
+      }
+      line.text = kept + dots;
+    }
+    std::erase_if(line.underlined, [&](int i) { return i >= kept.size(); });
+    line.width = measure(line.text);
+    if (line.width > boxWidth && !line.text.isEmpty()) {
+      // Not even the dots fit: show as many of them as do.
+      QString d = dots;
+      while (!d.isEmpty() && measure(d) > boxWidth) d.chop(1);
+      line.text = d;
+      line.width = measure(d);
+    }
+  }
+
+  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  int widest = 0;
+  for (const TextLine& line : lines) widest = std::max(widest, line.width);
+  const double sy = ScaleY();
+  const double sx = ScaleX();
+  const bool mapped = state_.mapMode != MM_TEXT;
+  auto logicalHeight = [&](int device) { return mapped ? ToLogicalLength(device, sy) : device; };
+
+  if (format & DT_CALCRECT) {
+    // The rectangle grows or shrinks to the text: right from the widest line, bottom from the
+    // height, in the direction the y axis runs.
+    const LONG w = mapped ? ToLogicalLength(widest, sx) : widest;
+    const LONG h = logicalHeight(textHeight);
+    // Wrapped lines keep the rectangle's width unless a word is wider.
+    const bool wrapped = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && lines.size() > 1;
+    if (!wrapped || widest > boxWidth) rect->right = rect->left + (sx < 0 ? -w : w);
+    rect->bottom = rect->top + (sy < 0 ? -h : h);
+    return h;
+  }
+
+  int top = box.top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) top = box.top + (box.bottom - box.top - textHeight) / 2;
+    if (format & DT_BOTTOM) top = box.bottom - textHeight;
+  }
+
+  Paint([&](Canvas& canvas) {
+    QImage* image = Target();
+    const bool mono = canvas.Monochrome();
+    auto colour = [&](COLORREF c) {
+      if (mono) return ColourIsLight(c) ? QColor(255, 255, 255) : QColor(0, 0, 0);
+      return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    Region clip = canvas.Clip();
+    if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(box));
+    if (clip.IsEmpty()) return;
+    QPainter painter(image);
+    painter.setClipRegion(ToQRegion(clip));
+    QFont drawFont = font->MakeQFont();
+    if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+    painter.setFont(drawFont);
+    const QColor fore = colour(state_.textColor);
+    const bool prefixOnly = format & DT_PREFIXONLY;
+    int y = top;
+    for (const TextLine& line : lines) {
+      int x = box.left;
+      if (format & DT_CENTER) x = box.left + (boxWidth - line.width) / 2;
+      if (format & DT_RIGHT) x = box.right - line.width;
+      if (state_.bkMode == OPAQUE && !prefixOnly) painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
+      painter.setPen(fore);
+      if (!prefixOnly) painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
+      for (int index : line.underlined) {
+        const int x1 = x + measure(line.text.left(index));
+        const int x2 = x + measure(line.text.left(index + 1)) - extra;
+        const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
+        painter.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
+      }
+      y += lineHeight;
+    }
+    painter.end();
+    const RECT cb = clip.Box();
+    canvas.MarkDirty(cb.left, std::max<int>(top, cb.top), cb.right, std::min<int>(y, cb.bottom));
+  });
+
+  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return logicalHeight(top - box.top + textHeight);
+  return logicalHeight(textHeight);
+}
+
+}  // namespace platform::gdi

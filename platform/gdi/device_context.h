@@ -1,0 +1,192 @@
+#pragma once
+// The object behind a device-context handle: where drawing lands (an image), the selected
+// objects and attributes, the mapping from logical to device units and the clip. Plain C++ on
+// QImage, so a drawing thread can make and use its own device contexts.
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
+
+namespace platform::gdi {
+
+class Canvas;
+struct Ink;
+class CallLog;
+
+// Hears of every device area drawn into a DC on a window's image, so the window can show it.
+using DirtyHook = std::function<void(const RECT&)>;
+
+// What GetDeviceCaps reports of a device.
+struct DeviceCaps {
+  int technology = DT_RASDISPLAY;
+  int width = 1280;   // HORZRES
+  int height = 1024;  // VERTRES
+  int dpiX = 96;
+  int dpiY = 96;
+  int bitsPixel = 32;
+};
+
+// The display's capabilities: the primary screen's size, 96 DPI (D26).
+DeviceCaps DisplayCaps();
+
+struct DcState {
+  Selected<Pen> pen;
+  Selected<Brush> brush;
+  Selected<Font> font;
+  Selected<Bitmap> bitmap;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int rop2 = R2_COPYPEN;
+  int charExtra = 0;
+  int polyFillMode = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
+  int arcDirection = AD_COUNTERCLOCKWISE;
+  int mapMode = MM_TEXT;
+  POINT windowOrg;
+  POINT viewportOrg;
+  SIZE windowExt{1, 1};
+  SIZE viewportExt{1, 1};
+  POINT position;
+  POINT brushOrg;
+  std::optional<Region> clip;  // device units
+};
+
+class DeviceContext : public GdiObject {
+ public:
+  enum class Kind { Image, Memory, Display };
+
+  // A DC on an image the caller owns and keeps alive while the DC lives (a window's backing
+  // image); 32-bit images are drawn in colour, 8-bit ones as monochrome.
+  DeviceContext(QImage* image, DirtyHook hook);
+  // A memory DC, holding the shared one-pixel monochrome bitmap until another is selected.
+  static std::shared_ptr<DeviceContext> CreateMemory();
+  // An information DC on the display: its capabilities, an image of one pixel.
+  static std::shared_ptr<DeviceContext> CreateDisplay();
+  // A DC on an image of its own.
+  static std::shared_ptr<DeviceContext> CreateOwning(QImage image);
+  ~DeviceContext() override;
+
+  Kind GetKind() const { return kind_; }
+  DcState& State() { return state_; }
+  const DcState& State() const { return state_; }
+  const DeviceCaps& Caps() const { return caps_; }
+  void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
+
+  // The image drawn on (null for a memory DC holding the shared default bitmap) and whether it
+  // is monochrome.
+  QImage* Target();
+  const QImage* Source() const;
+  bool Monochrome() const;
+  // The bitmap format a compatible bitmap takes: 1 or 32 bits per pixel.
+  int CompatibleBitsPixel() const;
+
+  // Selection and saved states.
+  HGDIOBJ Select(HGDIOBJ object);
+  HGDIOBJ Current(UINT type) const;
+  int Save();
+  bool Restore(int level);
+
+  // Mapping.
+  int SetMapMode(int mode);
+  POINT ToDevice(LONG x, LONG y) const;
+  POINT ToDevice(const POINT& p) const { return ToDevice(p.x, p.y); }
+  POINT ToLogical(LONG x, LONG y) const;
+  // A logical rectangle in device pixels, corners put in order.
+  RECT ToDeviceRect(const RECT& r) const;
+  // Device pixels per logical unit along each axis (signed: negative where the axis turns).
+  double ScaleX() const;
+  double ScaleY() const;
+  int DeviceWidthOf(int logicalWidth) const;
+  void SetExtents(const SIZE* window, const SIZE* viewport);
+
+  // Clipping, in device pixels: the area outside which nothing is drawn (a paint DC's update
+  // region, set by the window side), the selected clip, and what is effectively drawable.
+  void SetDeviceClip(std::optional<Region> region);
+  int SelectClip(const Region* region, int mode);
+  const Region& EffectiveClip();
+  int ClipBox(RECT* box);
+
+  // Recording: with a log, the drawing and attribute calls are logged as they are made.
+  CallLog* Log() const { return log_.get(); }
+  void StartLog();
+
+  // Drawing in logical units; false when nothing could be drawn.
+  bool MoveTo(int x, int y, POINT* previous);
+  bool LineTo(int x, int y);
+  bool Polyline(const POINT* points, int count);
+  bool PolylineTo(const POINT* points, int count);
+  bool Polygon(const POINT* points, int count);
+  bool PolyPolygon(const POINT* points, const INT* counts, int polygons);
+  bool Rectangle(int left, int top, int right, int bottom);
+  bool RoundRect(int left, int top, int right, int bottom, int width, int height);
+  enum class ArcKind { Arc, Pie, Chord };
+  bool Ellipse(int left, int top, int right, int bottom);
+  bool ArcShape(ArcKind kind, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+  bool FillRect(const RECT& rect, const Brush* brush);
+  bool FrameRect(const RECT& rect, const Brush* brush);
+  bool InvertRect(const RECT& rect);
+  bool FillRegion(const Region& logicalRegion, const Brush* brush, DWORD rop);
+  bool FrameRegion(const Region& logicalRegion, const Brush* brush, int width, int height);
+  COLORREF SetPixel(int x, int y, COLORREF colour);
+  COLORREF GetPixel(int x, int y);
+
+  // Raster operations (dc_raster.cpp).
+  bool PatBlt(int x, int y, int width, int height, DWORD rop);
+  bool StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw, int sh, DWORD rop);
+
+  // Text (dc_text.cpp).
+  std::shared_ptr<const RealisedFont> CurrentFont();
+  bool GetTextMetrics(TEXTMETRIC* tm);
+  SIZE TextExtent(const char* text, int count);
+  bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx);
+  int DrawText(const char* text, int count, RECT* rect, UINT format);
+
+  // Runs a drawing with a canvas on the target under the effective clip; tells the dirty hook
+  // what was drawn. False when the DC has nowhere to draw.
+  bool Paint(const std::function<void(Canvas&)>& draw);
+
+  // Inks of the selected objects for a canvas; false when they paint nothing.
+  bool BrushInk(const Brush* brush, bool monochrome, Ink& ink, std::vector<std::uint32_t>& pattern) const;
+  std::uint32_t DevicePixel(COLORREF colour, bool monochrome) const;
+
+ private:
+  DeviceContext(Kind kind);
+
+  // Outline and fill of a closed shape: the pen's pixels and the brush's, the two made disjoint
+  // when the mix mode would show a pixel painted twice.
+  void PaintShape(Canvas& canvas, const Region& interior, const Region& outline);
+  void StrokeThin(Canvas& canvas, const std::vector<POINT>& devicePoints, bool closed, int styleStart);
+  Region ThinOutlineRegion(const std::vector<POINT>& devicePoints, bool closed) const;
+  Region WideOutline(const std::vector<POINT>& devicePoints, bool closed, double width) const;
+  bool StrokePolyline(const std::vector<POINT>& devicePoints, bool closed);
+  double PenDeviceWidth() const;
+  bool PenInk(Ink& ink, bool monochrome) const;
+  void InvalidateClip() { clipValid_ = false; }
+
+  Kind kind_;
+  QImage* image_ = nullptr;
+  QImage ownImage_;
+  DirtyHook hook_;
+  DeviceCaps caps_;
+  DcState state_;
+  std::vector<DcState> saved_;
+  std::optional<Region> deviceClip_;
+  Region effectiveClip_;
+  bool clipValid_ = false;
+  QSize clipImageSize_;
+  std::unique_ptr<CallLog> log_;
+};
+
+// Device contexts are looked up by handle.
+std::shared_ptr<DeviceContext> FindDC(HDC dc);
+HDC AddDC(std::shared_ptr<DeviceContext> dc);
+
+}  // namespace platform::gdi

@@ -1,0 +1,106 @@
+#include "platform/gdi/gdi_objects.h"
+
+#include <mutex>
+
+#include "platform/gdi/font.h"
+
+namespace platform::gdi {
+namespace {
+
+int DrawnPenStyle(const LOGPEN& log) {
+  int style = static_cast<int>(log.lopnStyle & PS_STYLE_MASK);
+  if (log.lopnColor == CLR_INVALID) return PS_NULL;
+  if (style > PS_INSIDEFRAME) return PS_SOLID;
+  if (log.lopnWidth.x > 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) return PS_SOLID;
+  return style;
+}
+
+}  // namespace
+
+Pen::Pen(const LOGPEN& log) : GdiObject(OBJ_PEN), log_(log), drawnStyle_(DrawnPenStyle(log)) {
+  if (log_.lopnWidth.x < 0) log_.lopnWidth.x = 0;
+}
+
+Brush::Brush(const LOGBRUSH& log) : GdiObject(OBJ_BRUSH), log_(log) {
+  isNull_ = log.lbStyle == BS_NULL || ((log.lbStyle == BS_SOLID || log.lbStyle == BS_HATCHED) && log.lbColor == CLR_INVALID) ||
+            (log.lbStyle != BS_SOLID && log.lbStyle != BS_HATCHED && log.lbStyle != BS_PATTERN);
+  if (log_.lbStyle == BS_HATCHED && log_.lbHatch > static_cast<ULONG_PTR>(HS_DIAGCROSS)) log_.lbHatch = HS_HORIZONTAL;
+}
+
+Brush::Brush(const QImage& pattern, bool monochrome)
+    : GdiObject(OBJ_BRUSH), isNull_(pattern.isNull()), pattern_(pattern.copy()), monoPattern_(monochrome) {
+  log_.lbStyle = BS_PATTERN;
+}
+
+Bitmap::Bitmap(QImage image, int bitsPixel) : GdiObject(OBJ_BITMAP), image_(std::move(image)), bitsPixel_(bitsPixel) {}
+
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel) {
+  if (width <= 0 || height <= 0 || width > 0x7FFF * 4 || height > 0x7FFF * 4) return nullptr;
+  const bool mono = bitsPixel == 1;
+  const qint64 bytes = static_cast<qint64>(width) * height * (mono ? 1 : 4);
+  if (bytes > 0x40000000) return nullptr;
+  QImage image(width, height, mono ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return nullptr;
+  image.fill(mono ? 0u : 0xFF000000u);
+  return std::make_shared<Bitmap>(std::move(image), mono ? 1 : 32);
+}
+
+std::shared_ptr<Pen> StockPen(int id) {
+  LOGPEN lp;
+  switch (id) {
+    case WHITE_PEN:
+      lp.lopnColor = RGB(255, 255, 255);
+      break;
+    case BLACK_PEN:
+      break;
+    case NULL_PEN:
+      lp.lopnStyle = PS_NULL;
+      break;
+    default:
+      return nullptr;
+  }
+  return std::make_shared<Pen>(lp);
+}
+
+std::shared_ptr<Brush> StockBrush(int id) {
+  LOGBRUSH lb;
+  switch (id) {
+    case WHITE_BRUSH:
+      lb.lbColor = RGB(255, 255, 255);
+      break;
+    case LTGRAY_BRUSH:
+      lb.lbColor = RGB(192, 192, 192);
+      break;
+    case GRAY_BRUSH:
+      lb.lbColor = RGB(128, 128, 128);
+      break;
+    case DKGRAY_BRUSH:
+      lb.lbColor = RGB(64, 64, 64);
+      break;
+    case BLACK_BRUSH:
+      break;
+    case NULL_BRUSH:
+      lb.lbStyle = BS_NULL;
+      break;
+    default:
+      return nullptr;
+  }
+  return std::make_shared<Brush>(lb);
+}
+
+HGDIOBJ StockObject(int id) {
+  constexpr int kCount = DEFAULT_GUI_FONT + 1;
+  static HGDIOBJ handles[kCount] = {};
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int i = 0; i < kCount; ++i) {
+      std::shared_ptr<GdiObject> object = StockBrush(i);
+      if (!object) object = StockPen(i);
+      if (!object) object = StockFont(i);
+      if (object) handles[i] = ObjectTable::Instance().Add(std::move(object), true);
+    }
+  });
+  return id >= 0 && id < kCount ? handles[id] : nullptr;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,199 @@
+// The object calls: stock objects, creation of pens, brushes, fonts and bitmaps, deletion,
+// description, and the bits of bitmaps.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/api_support.h"
+#include "platform/gdi/gdi.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+template <class H, class T>
+H AddObject(std::shared_ptr<T> object) {
+  return static_cast<H>(ObjectTable::Instance().Add(std::move(object)));
+}
+
+}  // namespace
+
+HGDIOBJ GetStockObject(int id) { return StockObject(id); }
+
+BOOL DeleteObject(HGDIOBJ object) {
+  auto found = ObjectTable::Instance().Find(object);
+  if (!found || found->Type() == OBJ_DC || found->Type() == OBJ_MEMDC) return FALSE;
+  if (found->IsStock()) return TRUE;
+  found.reset();
+  if (!ObjectTable::Instance().Delete(object)) return FALSE;
+  ForgetWrappers(object);
+  return TRUE;
+}
+
+DWORD GetObjectType(HGDIOBJ object) {
+  auto found = ObjectTable::Instance().Find(object);
+  return found ? found->Type() : 0;
+}
+
+int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
+  auto found = ObjectTable::Instance().Find(object);
+  if (!found) return 0;
+  auto give = [&](const auto& value) {
+    const int n = static_cast<int>(sizeof(value));
+    if (!buffer) return n;
+    if (size < n) return 0;
+    std::memcpy(buffer, &value, sizeof(value));
+    return n;
+  };
+  switch (found->Type()) {
+    case OBJ_PEN:
+      return give(static_cast<Pen&>(*found).Log());
+    case OBJ_BRUSH:
+      return give(static_cast<Brush&>(*found).Log());
+    case OBJ_FONT:
+      return give(static_cast<Font&>(*found).Log());
+    case OBJ_BITMAP: {
+      const Bitmap& b = static_cast<Bitmap&>(*found);
+      BITMAP bm;
+      bm.bmWidth = b.Image().width();
+      bm.bmHeight = b.Image().height();
+      bm.bmWidthBytes = b.WidthBytes();
+      bm.bmPlanes = 1;
+      bm.bmBitsPixel = static_cast<WORD>(b.BitsPixel());
+      return give(bm);
+    }
+    default:
+      return 0;
+  }
+}
+
+HPEN CreatePenIndirect(const LOGPEN* pen) {
+  if (!pen) return nullptr;
+  return AddObject<HPEN>(std::make_shared<Pen>(*pen));
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+  LOGPEN lp;
+  lp.lopnStyle = static_cast<UINT>(style);
+  lp.lopnWidth.x = width;
+  lp.lopnColor = colour;
+  return CreatePenIndirect(&lp);
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
+  if (!brush) return nullptr;
+  if (brush->lbStyle == BS_PATTERN) return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+  return AddObject<HBRUSH>(std::make_shared<Brush>(*brush));
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  LOGBRUSH lb;
+  lb.lbColor = colour;
+  return CreateBrushIndirect(&lb);
+}
+
+HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
+  LOGBRUSH lb;
+  lb.lbStyle = BS_HATCHED;
+  lb.lbColor = colour;
+  lb.lbHatch = static_cast<ULONG_PTR>(hatch);
+  return CreateBrushIndirect(&lb);
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap) {
+  auto b = FindObject<Bitmap>(bitmap, OBJ_BITMAP);
+  if (!b) return nullptr;
+  return AddObject<HBRUSH>(std::make_shared<Brush>(b->Image(), b->IsMonochrome()));
+}
+
+HFONT CreateFontIndirect(const LOGFONT* font) {
+  if (!font) return nullptr;
+  return AddObject<HFONT>(std::make_shared<Font>(*font));
+}
+
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                 DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                 DWORD pitchAndFamily, LPCSTR face) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWidth = width;
+  lf.lfEscapement = escapement;
+  lf.lfOrientation = orientation;
+  lf.lfWeight = weight;
+  lf.lfItalic = static_cast<BYTE>(italic);
+  lf.lfUnderline = static_cast<BYTE>(underline);
+  lf.lfStrikeOut = static_cast<BYTE>(strikeOut);
+  lf.lfCharSet = static_cast<BYTE>(charSet);
+  lf.lfOutPrecision = static_cast<BYTE>(outPrecision);
+  lf.lfClipPrecision = static_cast<BYTE>(clipPrecision);
+  lf.lfQuality = static_cast<BYTE>(quality);
+  lf.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+  if (face) std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  auto context = FindDC(dc);
+  if (!context) return nullptr;
+  auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), context->CompatibleBitsPixel());
+  if (!bitmap || width < 0 || height < 0) return nullptr;
+  return AddObject<HBITMAP>(std::move(bitmap));
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  if (planes != 1 || width < 0 || height < 0) return nullptr;
+  auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), bitsPerPixel == 1 ? 1 : 32);
+  if (!bitmap) return nullptr;
+  HBITMAP handle = AddObject<HBITMAP>(bitmap);
+  if (bits && (bitsPerPixel == 1 || bitsPerPixel == 32)) {
+    SetBitmapBits(handle, static_cast<DWORD>(bitmap->WidthBytes() * bitmap->Image().height()), bits);
+  }
+  return handle;
+}
+
+// Bitmap bits: rows top first, each padded to 16 bits. Colour pixels are 4 bytes B, G, R, X;
+// monochrome rows hold 8 pixels a byte, the leftmost in the top bit, 1 for white.
+LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
+  auto b = FindObject<Bitmap>(bitmap, OBJ_BITMAP);
+  if (!b || !bits || bytes <= 0) return 0;
+  const QImage& image = b->Image();
+  const int rowBytes = b->WidthBytes();
+  const int rows = std::min<int>(image.height(), bytes / rowBytes);
+  auto* out = static_cast<std::uint8_t*>(bits);
+  for (int y = 0; y < rows; ++y) {
+    std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * rowBytes;
+    if (b->IsMonochrome()) {
+      std::memset(row, 0, static_cast<std::size_t>(rowBytes));
+      const uchar* line = image.constScanLine(y);
+      for (int x = 0; x < image.width(); ++x) {
+        if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
+    } else {
+      std::memcpy(row, image.constScanLine(y), static_cast<std::size_t>(rowBytes));
+    }
+  }
+  return rows * rowBytes;
+}
+
+LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
+  auto b = FindObject<Bitmap>(bitmap, OBJ_BITMAP);
+  if (!b || !bits) return 0;
+  QImage& image = b->Image();
+  const int rowBytes = b->WidthBytes();
+  const int rows = std::min<int>(image.height(), static_cast<int>(bytes / static_cast<DWORD>(rowBytes)));
+  const auto* in = static_cast<const std::uint8_t*>(bits);
+  for (int y = 0; y < rows; ++y) {
+    const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
+    if (b->IsMonochrome()) {
+      uchar* line = image.scanLine(y);
+      for (int x = 0; x < image.width(); ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+    } else {
+      auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        std::uint32_t p;
+        std::memcpy(&p, row + 4 * x, 4);
+        line[x] = p | 0xFF000000u;  // the bitmap stays opaque
+      }
+    }
+  }
+  return rows * rowBytes;
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_test_fixture.h"
+
+namespace {
+
+using platform::gdi::testing::SameRect;
+
+struct Regions {
+  ~Regions() {
+    for (HRGN r : owned) DeleteObject(r);
+  }
+  HRGN Rect(int l, int t, int r, int b) { return owned.emplace_back(CreateRectRgn(l, t, r, b)); }
+  HRGN Empty() { return Rect(0, 0, 0, 0); }
+  std::vector<HRGN> owned;
+};
+
+TEST(Regions, CombineGivesWindowsKindsAndAreas) {
+  // Two overlapping 10 × 10 squares: (0,0)-(10,10) and (5,5)-(15,15).
+  struct Case {
+    int mode;
+    int kind;
+    RECT box;
+    POINT inside;
+    POINT outside;
+  };
+  const Case cases[] = {
+      {RGN_AND, SIMPLEREGION, {5, 5, 10, 10}, {7, 7}, {2, 2}},
+      {RGN_OR, COMPLEXREGION, {0, 0, 15, 15}, {12, 12}, {12, 2}},
+      {RGN_XOR, COMPLEXREGION, {0, 0, 15, 15}, {2, 2}, {7, 7}},
+      {RGN_DIFF, COMPLEXREGION, {0, 0, 10, 10}, {2, 7}, {7, 7}},
+      {RGN_COPY, SIMPLEREGION, {0, 0, 10, 10}, {9, 9}, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Regions r;
+    HRGN a = r.Rect(0, 0, 10, 10);
+    HRGN b = r.Rect(5, 5, 15, 15);
+    HRGN out = r.Empty();
+    EXPECT_EQ(CombineRgn(out, a, b, c.mode), c.kind);
+    RECT box;
+    EXPECT_EQ(GetRgnBox(out, &box), c.kind);
+    EXPECT_TRUE(SameRect(box, c.box));
+    EXPECT_TRUE(PtInRegion(out, c.inside.x, c.inside.y));
+    EXPECT_FALSE(PtInRegion(out, c.outside.x, c.outside.y));
+  }
+}
+
+TEST(Regions, EmptyAndDegenerateRegions) {
+  Regions r;
+  const RECT none{-1, -1, -1, -1};
+  HRGN empty = r.owned.emplace_back(CreateRectRgnIndirect(&none));
+  RECT box{1, 2, 3, 4};
+  EXPECT_EQ(GetRgnBox(empty, &box), NULLREGION);
+  EXPECT_TRUE(SameRect(box, RECT{}));
+
+  // Corners in either order make the same rectangle; a null source counts as empty.
+  HRGN swapped = r.Rect(10, 10, 0, 0);
+  EXPECT_TRUE(EqualRgn(swapped, r.Rect(0, 0, 10, 10)));
+  HRGN out = r.Empty();
+  EXPECT_EQ(CombineRgn(out, swapped, nullptr, RGN_OR), SIMPLEREGION);
+  EXPECT_EQ(CombineRgn(out, swapped, nullptr, RGN_AND), NULLREGION);
+  // A region combined with itself: XOR empties it.
+  EXPECT_EQ(CombineRgn(out, swapped, swapped, RGN_XOR), NULLREGION);
+  EXPECT_EQ(CombineRgn(nullptr, swapped, swapped, RGN_OR), ERROR);
+  EXPECT_EQ(CombineRgn(out, swapped, swapped, 9), ERROR);
+}
+
+TEST(Regions, LakesAsHolesThroughXor) {
+  // Land with a lake: XOR of the outline and the lake leaves a hole.
+  Regions r;
+  const POINT land[] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  const POINT lake[] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+  HRGN a = r.owned.emplace_back(CreatePolygonRgn(land, 4, ALTERNATE));
+  HRGN b = r.owned.emplace_back(CreatePolygonRgn(lake, 4, ALTERNATE));
+  HRGN out = r.Empty();
+  EXPECT_EQ(CombineRgn(out, a, b, RGN_XOR), COMPLEXREGION);
+  EXPECT_TRUE(PtInRegion(out, 2, 2));
+  EXPECT_FALSE(PtInRegion(out, 10, 10));
+  EXPECT_TRUE(PtInRegion(out, 19, 19));
+  EXPECT_FALSE(PtInRegion(out, 20, 19));  // right edge left out
+  EXPECT_TRUE(PtInRegion(out, 15, 10));   // the lake's right edge belongs to the land
+}
+
+TEST(Regions, PolygonFillModes) {
+  // A five-pointed star: its centre is inside under WINDING only.
+  const POINT star[] = {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
+  Regions r;
+  HRGN alternate = r.owned.emplace_back(CreatePolygonRgn(star, 5, ALTERNATE));
+  HRGN winding = r.owned.emplace_back(CreatePolygonRgn(star, 5, WINDING));
+  EXPECT_FALSE(PtInRegion(alternate, 50, 50));
+  EXPECT_TRUE(PtInRegion(winding, 50, 50));
+  EXPECT_TRUE(PtInRegion(alternate, 50, 10));
+  EXPECT_TRUE(PtInRegion(winding, 50, 10));
+}
+
+TEST(Regions, OffsetAndRectangleTests) {
+  Regions r;
+  HRGN a = r.Rect(0, 0, 10, 10);
+  EXPECT_EQ(OffsetRgn(a, 5, -5), SIMPLEREGION);
+  RECT box;
+  GetRgnBox(a, &box);
+  EXPECT_TRUE(SameRect(box, RECT{5, -5, 15, 5}));
+  const RECT touching{15, 0, 20, 5};
+  const RECT overlapping{14, 4, 20, 5};
+  EXPECT_FALSE(RectInRegion(a, &touching));
+  EXPECT_TRUE(RectInRegion(a, &overlapping));
+  EXPECT_TRUE(SetRectRgn(a, 1, 1, 2, 2));
+  EXPECT_TRUE(PtInRegion(a, 1, 1));
+  EXPECT_FALSE(PtInRegion(a, 2, 2));
+}
+
+TEST(Regions, EllipticRegionStaysInItsBox) {
+  Regions r;
+  HRGN e = r.owned.emplace_back(CreateEllipticRgn(0, 0, 10, 20));
+  RECT box;
+  EXPECT_EQ(GetRgnBox(e, &box), COMPLEXREGION);
+  EXPECT_TRUE(SameRect(box, RECT{0, 0, 10, 20}));
+  EXPECT_TRUE(PtInRegion(e, 5, 10));
+  EXPECT_FALSE(PtInRegion(e, 0, 0));
+  EXPECT_FALSE(PtInRegion(e, 9, 19));
+}
+
+}  // namespace

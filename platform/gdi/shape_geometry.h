@@ -1,0 +1,28 @@
+#pragma once
+// Pixel sets of the curved shapes and of wide strokes, in device pixels. A pixel belongs to a
+// shape when its centre does; boxes are given by their edges (right and bottom exclusive).
+#include <QPainterPath>
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/types.h"
+#include "platform/gdi/region.h"
+
+namespace platform::gdi {
+
+// The ellipse inscribed in the box.
+Region EllipseRegion(double left, double top, double right, double bottom, const RECT* bounds = nullptr);
+// The box with its corners rounded by quarter ellipses of the given width and height.
+Region RoundRectRegion(double left, double top, double right, double bottom, double cornerWidth, double cornerHeight,
+                       const RECT* bounds = nullptr);
+// The pixels of a region that touch its outside along a side: its one-pixel outline.
+Region OutlineOf(const Region& region);
+// The pixels of a region for which keep(x, y) holds.
+Region FilterPixels(const Region& region, const std::function<bool(int, int)>& keep);
+// A set of single pixels.
+Region RegionOfPixels(std::vector<POINT>& pixels);
+// The area a pen of the given width covers along a path, with round caps and joins.
+Region StrokeRegion(const QPainterPath& path, double width, const RECT* bounds = nullptr);
+
+}  // namespace platform::gdi

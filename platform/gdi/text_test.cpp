@@ -1,0 +1,275 @@
+// Fonts, text metrics and text output. Glyph shapes differ from Windows: these tests check
+// sizes, positions and colours, never whole images (D27).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_test_fixture.h"
+
+namespace {
+
+using platform::gdi::testing::ImageDC;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+HFONT MakeFont(int height, const char* face = "Arial", int weight = FW_NORMAL, int escapement = 0) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWeight = weight;
+  lf.lfEscapement = escapement;
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+// Selects a font for the life of the object.
+struct WithFont {
+  WithFont(HDC dc, HFONT font) : dc(dc), font(font), old(SelectObject(dc, font)) {}
+  ~WithFont() {
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  HDC dc;
+  HFONT font;
+  HGDIOBJ old;
+};
+
+TEST(Text, SettersReturnThePreviousValue) {
+  ImageDC d;
+  EXPECT_EQ(SetTextAlign(d.dc, TA_RIGHT | TA_BASELINE), TA_LEFT | TA_TOP);
+  EXPECT_EQ(SetTextAlign(d.dc, TA_CENTER), TA_RIGHT | TA_BASELINE);
+  EXPECT_EQ(SetBkMode(d.dc, TRANSPARENT), OPAQUE);
+  EXPECT_EQ(SetBkMode(d.dc, OPAQUE), TRANSPARENT);
+  EXPECT_EQ(SetBkMode(d.dc, 7), 0);
+  EXPECT_EQ(SetTextColor(d.dc, RGB(1, 2, 3)), kBlack);
+  EXPECT_EQ(SetBkColor(d.dc, RGB(4, 5, 6)), kWhite);
+  EXPECT_EQ(SetTextCharacterExtra(d.dc, 3), 0);
+  EXPECT_EQ(SetTextCharacterExtra(d.dc, 0), 3);
+  EXPECT_EQ(SetROP2(d.dc, R2_NOTXORPEN), R2_COPYPEN);
+  EXPECT_EQ(SetPolyFillMode(d.dc, WINDING), ALTERNATE);
+  EXPECT_EQ(SetStretchBltMode(d.dc, COLORONCOLOR), BLACKONWHITE);
+}
+
+TEST(Fonts, FacesMapToInstalledFreeFaces) {
+  EXPECT_EQ(platform::gdi::FamilyForFace("Arial", 0), "Liberation Sans");
+  EXPECT_EQ(platform::gdi::FamilyForFace("arial", 0), "Liberation Sans");
+  EXPECT_EQ(platform::gdi::FamilyForFace("Trebuchet MS", 0), "DejaVu Sans");
+  EXPECT_EQ(platform::gdi::FamilyForFace("Courier New", 0), "Liberation Mono");
+  EXPECT_EQ(platform::gdi::FamilyForFace("No Such Face", 0), "Liberation Sans");
+  EXPECT_EQ(platform::gdi::FamilyForFace("", FF_ROMAN), "Liberation Serif");
+}
+
+TEST(Fonts, HeightsFollowTheLogfontSign) {
+  ImageDC d;
+  // Negative: the character (em) height; the cell is taller by the internal leading.
+  for (int em : {8, 11, 13, 16, 24, 96, 160}) {
+    WithFont f(d.dc, MakeFont(-em));
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(d.dc, &tm));
+    EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, em);
+    EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
+    EXPECT_GT(tm.tmAveCharWidth, 0);
+  }
+  // Positive: the cell height, within the tolerances callers check against.
+  for (int cell : {10, 13, 16, 20, 27, 40, 80, 104, 160, 216, 320}) {
+    WithFont f(d.dc, MakeFont(cell));
+    TEXTMETRIC tm;
+    GetTextMetrics(d.dc, &tm);
+    const int tolerance = cell <= 20 ? 1 : cell <= 100 ? 2 : cell <= 200 ? 4 : cell <= 300 ? 6 : 8;
+    EXPECT_NEAR(tm.tmHeight, cell, tolerance) << cell;
+  }
+  WithFont bold(d.dc, MakeFont(-13, "Arial", FW_BOLD));
+  TEXTMETRIC tm;
+  GetTextMetrics(d.dc, &tm);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  char face[LF_FACESIZE];
+  EXPECT_EQ(GetTextFace(d.dc, LF_FACESIZE, face), 5);
+  EXPECT_STREQ(face, "Arial");
+}
+
+TEST(Text, ExtentsGrowWithCharacterExtra) {
+  ImageDC d;
+  WithFont f(d.dc, MakeFont(-13));
+  SIZE plain;
+  ASSERT_TRUE(GetTextExtentPoint32(d.dc, "Glider", 6, &plain));
+  TEXTMETRIC tm;
+  GetTextMetrics(d.dc, &tm);
+  EXPECT_EQ(plain.cy, tm.tmHeight);
+  EXPECT_GT(plain.cx, 6 * 3);
+  SetTextCharacterExtra(d.dc, 2);
+  SIZE spaced;
+  GetTextExtentPoint32(d.dc, "Glider", 6, &spaced);
+  EXPECT_EQ(spaced.cx, plain.cx + 12);
+  SIZE none;
+  GetTextExtentPoint32(d.dc, "", 0, &none);
+  EXPECT_EQ(none.cx, 0);
+  // The count is in bytes of UTF-8: "é" is two bytes and one character.
+  SetTextCharacterExtra(d.dc, 0);
+  SIZE accented;
+  SIZE plainE;
+  GetTextExtentPoint32(d.dc, "\xC3\xA9", 2, &accented);
+  GetTextExtentPoint32(d.dc, "e", 1, &plainE);
+  EXPECT_EQ(accented.cx, plainE.cx);
+}
+
+TEST(Text, TextOutHonoursTheAlignment) {
+  ImageDC d(120, 60);
+  WithFont f(d.dc, MakeFont(-16));
+  TEXTMETRIC tm;
+  GetTextMetrics(d.dc, &tm);
+  SIZE size;
+  GetTextExtentPoint32(d.dc, "HHH", 3, &size);
+
+  // Opaque background: the cell is painted in the background colour.
+  SetBkColor(d.dc, RGB(0, 0, 255));
+  TextOut(d.dc, 10, 5, "HHH", 3);
+  EXPECT_EQ(d.At(10, 5), RGB(0, 0, 255));
+  EXPECT_EQ(d.At(10 + size.cx - 1, 5 + tm.tmHeight - 1), RGB(0, 0, 255));
+  EXPECT_EQ(d.At(10 + size.cx, 5), kWhite);
+  EXPECT_EQ(d.At(9, 5), kWhite);
+
+  // Right and baseline: the text ends at x and stands on y.
+  ImageDC r(120, 60);
+  WithFont f2(r.dc, MakeFont(-16));
+  SetBkMode(r.dc, TRANSPARENT);
+  SetTextAlign(r.dc, TA_RIGHT | TA_BASELINE);
+  TextOut(r.dc, 100, 40, "HHH", 3);
+  const RECT ink = r.InkBox(kWhite);
+  EXPECT_LE(ink.right, 100);
+  EXPECT_GE(ink.right, 100 - 4);
+  EXPECT_LE(ink.bottom, 41);
+  EXPECT_GE(ink.bottom, 39);
+  EXPECT_NEAR(ink.top, 40 - 12, 2);  // capital height of a 16-pixel em
+
+  // Centre and update the current position.
+  ImageDC c(120, 60);
+  WithFont f3(c.dc, MakeFont(-16));
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextAlign(c.dc, TA_CENTER);
+  TextOut(c.dc, 60, 10, "HHH", 3);
+  const RECT centred = c.InkBox(kWhite);
+  EXPECT_NEAR((centred.left + centred.right) / 2, 60, 2);
+  SetTextAlign(c.dc, TA_UPDATECP);
+  MoveToEx(c.dc, 5, 30, nullptr);
+  TextOut(c.dc, 0, 0, "HHH", 3);
+  POINT cp;
+  GetCurrentPositionEx(c.dc, &cp);
+  EXPECT_EQ(cp.x, 5 + size.cx);
+  EXPECT_EQ(cp.y, 30);
+}
+
+TEST(Text, EscapementTurnsTheText) {
+  ImageDC d(80, 120);
+  WithFont f(d.dc, MakeFont(-16, "Arial", FW_NORMAL, 900));  // a quarter turn, reading upwards
+  SetBkMode(d.dc, TRANSPARENT);
+  TextOut(d.dc, 20, 100, "HHHHH", 5);
+  const RECT ink = d.InkBox(kWhite);
+  EXPECT_GT(ink.bottom - ink.top, ink.right - ink.left);
+  EXPECT_LE(ink.bottom, 101);
+  EXPECT_GE(ink.left, 19);
+}
+
+TEST(Text, MonochromeTextIsAliased) {
+  ImageDC d(60, 30, kWhite, QImage::Format_Grayscale8);
+  WithFont f(d.dc, MakeFont(-20));
+  SetBkMode(d.dc, TRANSPARENT);
+  SetTextColor(d.dc, RGB(200, 0, 0));  // dark red shows as black
+  TextOut(d.dc, 2, 2, "Wg", 2);
+  int black = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const uchar v = d.image.constScanLine(y)[x];
+      ASSERT_TRUE(v == 0 || v == 255);
+      black += v == 0;
+    }
+  }
+  EXPECT_GT(black, 20);
+}
+
+TEST(DrawText, EndEllipsisFitsTheRectangle) {
+  ImageDC d(200, 40);
+  WithFont f(d.dc, MakeFont(-13));
+  SetBkMode(d.dc, TRANSPARENT);
+  const char* text = "A rather long waypoint description that cannot fit";
+  RECT r{10, 5, 90, 25};
+  const int height = DrawText(d.dc, text, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  EXPECT_GT(height, 0);
+  const RECT ink = d.InkBox(kWhite);
+  EXPECT_GE(ink.left, 10);
+  EXPECT_LE(ink.right, 90);
+  EXPECT_GT(ink.right, 60);  // the shortened text still fills most of the width
+  // Without the ellipsis the text is cut by the rectangle instead.
+  ImageDC c(200, 40);
+  WithFont f2(c.dc, MakeFont(-13));
+  DrawText(c.dc, text, -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_LE(c.InkBox(kWhite).right, 90);
+}
+
+TEST(DrawText, CalcRectMeasuresWithoutDrawing) {
+  ImageDC d(200, 100);
+  WithFont f(d.dc, MakeFont(-13));
+  TEXTMETRIC tm;
+  GetTextMetrics(d.dc, &tm);
+  SIZE size;
+  GetTextExtentPoint32(d.dc, "Thermal", 7, &size);
+  RECT r{5, 5, 6, 6};
+  EXPECT_EQ(DrawText(d.dc, "Thermal", -1, &r, DT_CALCRECT | DT_SINGLELINE), tm.tmHeight);
+  EXPECT_EQ(r.right, 5 + size.cx);
+  EXPECT_EQ(r.bottom, 5 + tm.tmHeight);
+  EXPECT_EQ(d.Count(kWhite), 200 * 100);
+  // Two lines: the widest line and both heights.
+  RECT two{0, 0, 1, 1};
+  DrawText(d.dc, "Lift\nThermal", -1, &two, DT_CALCRECT);
+  EXPECT_EQ(two.right, size.cx);
+  EXPECT_EQ(two.bottom, 2 * tm.tmHeight);
+  // A prefix character takes no room; "&&" is one ampersand.
+  RECT prefixed{0, 0, 1, 1};
+  DrawText(d.dc, "&Thermal", -1, &prefixed, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(prefixed.right, size.cx);
+  RECT literal{0, 0, 1, 1};
+  DrawText(d.dc, "&Thermal", -1, &literal, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_GT(literal.right, size.cx);
+  // In a y-up mapping the rectangle grows downwards: its height is negative.
+  SetMapMode(d.dc, MM_LOMETRIC);
+  RECT metric{0, 0, 1, 1};
+  const int h = DrawText(d.dc, "Thermal", -1, &metric, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GT(h, 0);
+  EXPECT_EQ(metric.bottom, -h);
+  // Font heights are logical units too: 4.2 mm of character height.
+  WithFont metricFont(d.dc, MakeFont(-42));
+  TEXTMETRIC logical;
+  GetTextMetrics(d.dc, &logical);
+  EXPECT_NEAR(logical.tmHeight - logical.tmInternalLeading, 42, 3);
+}
+
+TEST(DrawText, CentresInTheRectangleAndUnderlinesThePrefix) {
+  ImageDC d(100, 40);
+  WithFont f(d.dc, MakeFont(-16));
+  SetBkMode(d.dc, TRANSPARENT);
+  RECT r{0, 0, 100, 40};
+  DrawText(d.dc, "HHH", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  const RECT ink = d.InkBox(kWhite);
+  EXPECT_NEAR((ink.left + ink.right) / 2, 50, 2);
+  EXPECT_NEAR((ink.top + ink.bottom) / 2, 20, 3);
+
+  // The prefixed letter gets a line under it, below the baseline.
+  ImageDC u(100, 40);
+  WithFont fu(u.dc, MakeFont(-16));
+  SetBkMode(u.dc, TRANSPARENT);
+  RECT ru{0, 0, 100, 40};
+  DrawText(u.dc, "&HHH", -1, &ru, DT_SINGLELINE);
+  ImageDC p(100, 40);
+  WithFont fp(p.dc, MakeFont(-16));
+  SetBkMode(p.dc, TRANSPARENT);
+  DrawText(p.dc, "HHH", -1, &ru, DT_SINGLELINE);
+  EXPECT_GT(u.InkBox(kWhite).bottom, p.InkBox(kWhite).bottom);
+  ImageDC hidden(100, 40);
+  WithFont fh(hidden.dc, MakeFont(-16));
+  SetBkMode(hidden.dc, TRANSPARENT);
+  DrawText(hidden.dc, "&HHH", -1, &ru, DT_SINGLELINE | DT_HIDEPREFIX);
+  EXPECT_EQ(hidden.image, p.image);
+}
+
+}  // namespace
