@@ -24,6 +24,8 @@ using LPCTSTR = const char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 using LPBYTE = BYTE*;
+using SIZE_T = std::size_t;
+using HANDLE = void*;
 
 // Message parameters and results hold pointers: pointer-sized.
 using WPARAM = std::uintptr_t;
