@@ -337,10 +337,15 @@ ServingLoop::ServingLoop(std::function<void(int)> end, bool consumes)
     : endForQuit(std::move(end)), consumesQuit(consumes) {
   OwnQueue();
   this_thread.loops.push_back(this);
+  // A loop opened while GetMessage waits (a box from a Qt event handler) serves the queue.
+  outerSuspended = this_thread.suspended;
+  this_thread.suspended = 0;
+  if (outerSuspended > 0) WakeIfWork();
 }
 
 ServingLoop::~ServingLoop() {
   std::erase(this_thread.loops, this);
+  this_thread.suspended = outerSuspended;
   const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
   bool quitLeft;
   {

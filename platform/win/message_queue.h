@@ -87,6 +87,7 @@ class ServingLoop {
   std::function<void(int)> endForQuit;
   bool consumesQuit;
   bool ending = false;
+  int outerSuspended = 0;
 };
 
 // Creates the calling thread's queue if it has none yet.

@@ -1,5 +1,7 @@
 #include "platform/win/message_queue.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "platform/sys/threads.h"
@@ -231,6 +233,31 @@ TEST(MessageQueue, PostedMessagesGoOnWhileABoxIsOpen) {
   });
   MessageBox(nullptr, "text", "caption", MB_OK);
   EXPECT_EQ(servedBeforeAnswer, (std::vector<UINT>{kA, kB}));
+}
+
+// GetMessage lets Qt run while it waits; a modal loop opened from there still serves the queue.
+TEST(MessageQueue, AModalLoopOpenedWhileGetMessageWaitsServesPostedMessages) {
+  struct WithoutHarness {
+    WithoutHarness() { platform::SetModalLoopStartHook(nullptr); }
+    ~WithoutHarness() { platform::testing::InstallModalScript(); }
+  } without;
+
+  RecordingWindow w;
+  std::vector<UINT> servedInLoop;
+  QTimer::singleShot(0, [&] {
+    PostMessage(w.hwnd(), kA, 0, 0);
+    platform::ModalLoop loop;
+    QTimer::singleShot(0, [&] {
+      servedInLoop = w.Numbers(kA, kA);
+      loop.End(IDOK);
+    });
+    loop.Run();
+    PostMessage(w.hwnd(), kC, 0, 0);
+  });
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, w.hwnd(), kC, kC));
+  EXPECT_EQ(msg.message, kC);
+  EXPECT_EQ(servedInLoop, (std::vector<UINT>{kA}));
 }
 
 }  // namespace
