@@ -84,18 +84,21 @@ TEST(Mapping, LowMetricIsTenthsOfAMillimetreWithYUp) {
 TEST(Mapping, DeviceCapabilities) {
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   ASSERT_NE(screen, nullptr);
+  // Tests run on a 1280 x 1024 screen (D26).
   const QSize size = QGuiApplication::primaryScreen()->geometry().size();
-  EXPECT_EQ(GetDeviceCaps(screen, HORZRES), size.width());
-  EXPECT_EQ(GetDeviceCaps(screen, VERTRES), size.height());
+  EXPECT_EQ(size, QSize(1280, 1024));
+  EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1280);
+  EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 1024);
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), 96);
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
   EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
-  EXPECT_EQ(GetDeviceCaps(screen, HORZSIZE), qRound(size.width() * 25.4 / 96));
+  EXPECT_EQ(GetDeviceCaps(screen, HORZSIZE), 339);  // millimetres at 96 DPI
+  EXPECT_EQ(GetDeviceCaps(screen, VERTSIZE), 271);
   EXPECT_TRUE(GetDeviceCaps(screen, RASTERCAPS) & RC_BITBLT);
   EXPECT_TRUE(GetDeviceCaps(screen, RASTERCAPS) & RC_STRETCHBLT);
   EXPECT_EQ(GetDeviceCaps(screen, TECHNOLOGY), DT_RASDISPLAY);
   HDC memory = CreateCompatibleDC(screen);
-  EXPECT_EQ(GetDeviceCaps(memory, HORZRES), size.width());
+  EXPECT_EQ(GetDeviceCaps(memory, HORZRES), 1280);
   DeleteDC(memory);
   DeleteDC(screen);
   EXPECT_EQ(CreateDC("WINSPOOL", nullptr, nullptr, nullptr), nullptr);

@@ -2,15 +2,26 @@
 // locale when one is installed, so that a locale-dependent number conversion shows at once.
 // The harness answers every modal loop, so no test waits on a person.
 #include <QApplication>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // D26: the offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
+  // application starts; the file is removed at once.
+  const std::filesystem::path screen =
+      std::filesystem::temp_directory_path() / ("skorvelan-screen-" + std::to_string(getpid()) + ".json");
+  std::ofstream(screen) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024, )"
+                           R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
     if (std::setlocale(LC_ALL, name)) {
       setenv("LC_ALL", name, 1);
@@ -19,6 +30,8 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  std::error_code ignored;
+  std::filesystem::remove(screen, ignored);
   platform::testing::InstallHarness();
   return RUN_ALL_TESTS();
 }
