@@ -90,10 +90,18 @@ void Canvas::FillRegion(const Region& region, const Ink& ink) {
 }
 
 void Canvas::Plot(int x, int y, std::uint32_t pixel, int rop2) {
-  if (clipIsRect_) {
-    if (x < clipBox_.left || x >= clipBox_.right || y < clipBox_.top || y >= clipBox_.bottom) return;
-  } else if (!clip_.Contains(x, y)) {
-    return;
+  if (x < clipBox_.left || x >= clipBox_.right || y < clipBox_.top || y >= clipBox_.bottom) return;
+  if (!clipIsRect_) {
+    // Lines visit neighbouring rows: the row hint keeps the lookup short.
+    bool inside = false;
+    for (const Span& s : clip_.Row(y, &rowHint_)) {
+      if (x < s.x1) break;
+      if (x < s.x2) {
+        inside = true;
+        break;
+      }
+    }
+    if (!inside) return;
   }
   MarkDirty(x, y, x + 1, y + 1);
   if (mono_) {

@@ -1,6 +1,7 @@
 // Block transfers with raster operations (any of the 256 ternary codes), exact on the colour
 // bits, with the Windows conversions between monochrome and colour surfaces.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/canvas.h"
@@ -146,6 +147,17 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
         const int x1 = std::max<int>(span.x1, dest.left);
         const int x2 = std::min<int>(span.x2, dest.right);
         if (x1 >= x2) continue;
+        if (plainCopy && !stretched) {
+          // Whole pixels, row by row.
+          const int from = std::max(x1, dest.left + (0 - src.left));
+          const int to = std::min(x2, dest.left + (sourceImage->width() - src.left));
+          if (from < to) {
+            std::memcpy(canvas.Row32(y) + from, reinterpret_cast<const std::uint32_t*>(srcRow) + (src.left + from - dest.left),
+                        static_cast<std::size_t>(to - from) * 4);
+            canvas.MarkDirty(from, y, to, y + 1);
+          }
+          continue;
+        }
         int written1 = x2;
         int written2 = x1;
         for (int x = x1; x < x2; ++x) {

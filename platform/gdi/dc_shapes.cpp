@@ -86,8 +86,6 @@ bool HatchOn(int hatch, int x, int y) {
   }
 }
 
-QPointF Centre(const POINT& p) { return QPointF(p.x + 0.5, p.y + 0.5); }
-
 // Where a ray from the centre of a box through a point meets the ellipse in the box, in the
 // ellipse's parametric angle (Qt's arcs) and as the pixel the outline passes through there.
 struct ArcEnd {
@@ -237,12 +235,11 @@ Region DeviceContext::ThinOutlineRegion(const std::vector<POINT>& pts, bool clos
 }
 
 Region DeviceContext::WideOutline(const std::vector<POINT>& pts, bool closed, double width) const {
-  QPainterPath path;
-  path.moveTo(Centre(pts[0]));
-  for (std::size_t i = 1; i < pts.size(); ++i) path.lineTo(Centre(pts[i]));
-  if (closed) path.closeSubpath();
-  RECT box = const_cast<DeviceContext*>(this)->EffectiveClip().Box();
-  return StrokeRegion(path, width, &box);
+  std::vector<PointD> centres;
+  centres.reserve(pts.size());
+  for (const POINT& p : pts) centres.push_back({p.x + 0.5, p.y + 0.5});
+  const RECT box = const_cast<DeviceContext*>(this)->EffectiveClip().Box();
+  return gdi::StrokePolyline(centres, closed, width, &box);
 }
 
 bool DeviceContext::StrokePolyline(const std::vector<POINT>& pts, bool closed) {

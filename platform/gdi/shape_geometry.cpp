@@ -1,7 +1,5 @@
 #include "platform/gdi/shape_geometry.h"
 
-#include <QPainterPathStroker>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -135,19 +133,116 @@ Region RegionOfPixels(std::vector<POINT>& pixels) {
   return out.Take();
 }
 
-Region StrokeRegion(const QPainterPath& path, double width, const RECT* bounds) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(std::max(width, 1.0));
-  stroker.setCapStyle(Qt::RoundCap);
-  stroker.setJoinStyle(Qt::RoundJoin);
-  const QPainterPath outline = stroker.createStroke(path);
-  std::vector<std::vector<PointD>> contours;
-  for (const QPolygonF& polygon : outline.toSubpathPolygons()) {
-    auto& c = contours.emplace_back();
-    c.reserve(static_cast<std::size_t>(polygon.size()));
-    for (const QPointF& p : polygon) c.push_back({p.x(), p.y()});
+namespace {
+
+// The pixels within half the pen's width of the segments: each segment a capsule (a band with
+// round ends), whose extent on a row is one interval. Row by row, half-open on both axes, so a
+// pen of even width covers exactly that many pixels.
+class CapsuleRows {
+ public:
+  CapsuleRows(double radius, const RECT& bounds) : r_(radius), bounds_(bounds), rows_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
+
+  void Add(PointD a, PointD b) {
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
+    const double top = std::min(a.y, b.y) - r_;
+    const double bottom = std::max(a.y, b.y) + r_;
+    const int first = std::max<int>(bounds_.top, static_cast<int>(std::ceil(std::max(top - 0.5, -1e9))));
+    const int last = std::min<int>(bounds_.bottom, static_cast<int>(std::ceil(std::min(bottom - 0.5, 1e9)))) - 1;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    PointD quad[4];
+    if (length > 0) {
+      const double nx = -dy / length * r_;
+      const double ny = dx / length * r_;
+      quad[0] = {a.x + nx, a.y + ny};
+      quad[1] = {b.x + nx, b.y + ny};
+      quad[2] = {b.x - nx, b.y - ny};
+      quad[3] = {a.x - nx, a.y - ny};
+    }
+    for (int y = first; y <= last; ++y) {
+      const double yc = y + 0.5;
+      double lo = HUGE_VAL;
+      double hi = -HUGE_VAL;
+      for (const PointD& c : {a, b}) {
+        const double t = r_ * r_ - (yc - c.y) * (yc - c.y);
+        if (t < 0) continue;
+        const double h = std::sqrt(t);
+        lo = std::min(lo, c.x - h);
+        hi = std::max(hi, c.x + h);
+      }
+      if (length > 0) {
+        for (int i = 0; i < 4; ++i) {
+          const PointD& p = quad[i];
+          const PointD& q = quad[(i + 1) % 4];
+          if ((yc < p.y && yc < q.y) || (yc > p.y && yc > q.y)) continue;
+          if (p.y == q.y) {
+            lo = std::min({lo, p.x, q.x});
+            hi = std::max({hi, p.x, q.x});
+          } else {
+            const double x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+          }
+        }
+      }
+      if (lo > hi) continue;
+      const int x1 = std::max<int>(bounds_.left, static_cast<int>(std::ceil(std::max(lo - 0.5, -1e9))));
+      const int x2 = std::min<int>(bounds_.right, static_cast<int>(std::ceil(std::min(hi - 0.5, 1e9))));
+      if (x1 < x2) rows_[static_cast<std::size_t>(y - bounds_.top)].push_back({x1, x2});
+    }
   }
-  return FillContours(contours, true, bounds);
+
+  Region Take() {
+    RegionBuilder out;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      NormaliseSpans(rows_[i]);
+      out.AddRow(bounds_.top + static_cast<int>(i), rows_[i]);
+    }
+    return out.Take();
+  }
+
+ private:
+  double r_;
+  RECT bounds_;
+  std::vector<std::vector<Span>> rows_;
+};
+
+RECT BoundsOr(const RECT* bounds, double minX, double minY, double maxX, double maxY, double r) {
+  if (bounds) return *bounds;
+  auto clampInt = [](double v) { return static_cast<LONG>(std::clamp(v, -1e8, 1e8)); };
+  return RECT{clampInt(std::floor(minX - r - 1)), clampInt(std::floor(minY - r - 1)), clampInt(std::ceil(maxX + r + 1)),
+              clampInt(std::ceil(maxY + r + 1))};
+}
+
+}  // namespace
+
+Region StrokePolyline(std::span<const PointD> points, bool closed, double width, const RECT* bounds) {
+  if (points.empty()) return Region();
+  const double r = std::max(width, 1.0) / 2;
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+  for (const PointD& p : points) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  CapsuleRows rows(r, BoundsOr(bounds, minX, minY, maxX, maxY, r));
+  if (points.size() == 1) rows.Add(points[0], points[0]);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) rows.Add(points[i], points[i + 1]);
+  if (closed && points.size() > 2) rows.Add(points.back(), points.front());
+  return rows.Take();
+}
+
+Region StrokeRegion(const QPainterPath& path, double width, const RECT* bounds) {
+  Region out;
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    std::vector<PointD> points;
+    points.reserve(static_cast<std::size_t>(polygon.size()));
+    for (const QPointF& p : polygon) points.push_back({p.x(), p.y()});
+    out = out.Combined(StrokePolyline(points, false, width, bounds), RGN_OR);
+  }
+  return out;
 }
 
 }  // namespace platform::gdi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "platform/gdi/polygon_fill.h"
 #include "platform/gdi/region.h"
 
 namespace platform::gdi {
@@ -22,7 +23,9 @@ Region OutlineOf(const Region& region);
 Region FilterPixels(const Region& region, const std::function<bool(int, int)>& keep);
 // A set of single pixels.
 Region RegionOfPixels(std::vector<POINT>& pixels);
-// The area a pen of the given width covers along a path, with round caps and joins.
+// The area a pen of the given width covers along a polyline or a path (curves flattened), with
+// round caps and joins.
+Region StrokePolyline(std::span<const PointD> points, bool closed, double width, const RECT* bounds = nullptr);
 Region StrokeRegion(const QPainterPath& path, double width, const RECT* bounds = nullptr);
 
 }  // namespace platform::gdi
