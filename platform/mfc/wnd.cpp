@@ -100,7 +100,8 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!Attach(hwnd)) return FALSE;
-  auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameworkWindowProc)));
+  LONG_PTR framework = reinterpret_cast<LONG_PTR>(FrameworkWindowProc);
+  auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwnd, GWLP_WNDPROC, framework));
   if (old != FrameworkWindowProc) m_pfnSuper = old;
   return TRUE;
 }

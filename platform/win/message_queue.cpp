@@ -553,7 +553,8 @@ BOOL TranslateMessage(const MSG* msg) {
   UINT m = msg->message;
   if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) return FALSE;
   if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && msg->charCode != 0) {
-    MSG character = platform::MakeMessage(msg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, msg->charCode, msg->lParam);
+    UINT charMessage = m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    MSG character = platform::MakeMessage(msg->hwnd, charMessage, msg->charCode, msg->lParam);
     const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
     {
       std::lock_guard lock(queue->mutex);

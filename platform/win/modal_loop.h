@@ -43,7 +43,8 @@ class ModalLoop {
 };
 
 // Replaces the person in front of the screen (tests): called on the loop's thread once the loop
-// runs and the messages posted before it have been served; expected to end the loop. While a hook is set, message boxes are not drawn.
+// runs and the messages posted before it have been served; expected to end the loop. While a
+// hook is set, message boxes are not drawn.
 using ModalLoopStartHook = std::function<void(ModalLoop&)>;
 void SetModalLoopStartHook(ModalLoopStartHook hook);
 bool HasModalLoopStartHook();

@@ -97,7 +97,8 @@ using platform::FindWindowObject;
 using platform::Window;
 
 ATOM RegisterClass(const WNDCLASS* windowClass) {
-  if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName || !windowClass->lpfnWndProc) return 0;
+  if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName) return 0;
+  if (!windowClass->lpfnWndProc) return 0;
   platform::Registry& r = platform::TheRegistry();
   std::lock_guard lock(r.mutex);
   if (platform::FindClass(r, windowClass->lpszClassName)) return 0;
@@ -132,7 +133,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   window->text = windowName ? windowName : "";
   window->instance = instance;
   window->thread = platform::GetCurrentThreadId();
-  window->rect = RECT{coordinate(x), coordinate(y), coordinate(x) + coordinate(width), coordinate(y) + coordinate(height)};
+  window->rect = RECT{coordinate(x), coordinate(y), coordinate(x) + coordinate(width),
+                      coordinate(y) + coordinate(height)};
 
   HWND hwnd;
   {

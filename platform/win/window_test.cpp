@@ -100,7 +100,8 @@ TEST(Window, TextAndSlots) {
   EXPECT_EQ(GetWindowText(w.hwnd(), small, sizeof small), 8);  // cut to fit, ended by a NUL
   EXPECT_STREQ(small, "Skorvela");
 
-  EXPECT_EQ(SetWindowLongPtr(w.hwnd(), GWL_STYLE, WS_POPUP), static_cast<LONG_PTR>(static_cast<LONG>(WS_OVERLAPPEDWINDOW)));
+  LONG_PTR old = SetWindowLongPtr(w.hwnd(), GWL_STYLE, WS_POPUP);
+  EXPECT_EQ(old, static_cast<LONG_PTR>(static_cast<LONG>(WS_OVERLAPPEDWINDOW)));
   EXPECT_EQ(static_cast<DWORD>(GetWindowLong(w.hwnd(), GWL_STYLE)), WS_POPUP);
 }
 
