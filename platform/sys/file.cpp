@@ -226,19 +226,43 @@ BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
   return TRUE;
 }
 
+namespace {
+
+// Windows keeps a read-only file, and one held open, from being deleted or replaced: 0 when
+// the file may go (or does not exist), else the error number.
+int RefusalToReplace(const CString& path) {
+  struct stat st;
+  if (::lstat(path, &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+  if (!WritePermitted(st)) return EACCES;
+  if (IsFileHeld(st.st_dev, st.st_ino)) return EWOULDBLOCK;
+  return 0;
+}
+
+BOOL Refuse(CFileException* error, int osError, const CString& path) {
+  if (error) error->SetFromOsError(osError, path);
+  return FALSE;
+}
+
+}  // namespace
+
 BOOL CFile::Rename(const char* from, const char* to, CFileException* error) {
   CString source = ResolvePath(from);
   CString target = ResolvePath(to);
+  struct stat st;
+  if (::lstat(source, &st) == 0 && !S_ISDIR(st.st_mode) && IsFileHeld(st.st_dev, st.st_ino))
+    return Refuse(error, EWOULDBLOCK, source);
+  if (source != target) {
+    if (int refusal = RefusalToReplace(target)) return Refuse(error, refusal, target);
+  }
   if (::rename(source, target) == 0) return TRUE;
-  if (error) error->SetFromOsError(errno, source);
-  return FALSE;
+  return Refuse(error, errno, source);
 }
 
 BOOL CFile::Remove(const char* path, CFileException* error) {
   CString resolved = ResolvePath(path);
+  if (int refusal = RefusalToReplace(resolved)) return Refuse(error, refusal, resolved);
   if (::unlink(resolved) == 0) return TRUE;
-  if (error) error->SetFromOsError(errno, resolved);
-  return FALSE;
+  return Refuse(error, errno, resolved);
 }
 
 }  // namespace platform

@@ -79,7 +79,9 @@ class CFile {
   static BOOL GetStatus(const char* path, CFileStatus& status);
 
   // Rename replaces an existing target in one step (POSIX rename); a target that differs
-  // only in case is the one replaced. Remove deletes a file.
+  // only in case is the one replaced. Remove deletes a file. As on Windows, a read-only file
+  // is neither replaced nor removed (accessDenied), nor is a file this process holds open
+  // (sharingViolation).
   static BOOL Rename(const char* from, const char* to, CFileException* error = nullptr);
   static BOOL Remove(const char* path, CFileException* error = nullptr);
 

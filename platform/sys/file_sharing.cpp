@@ -61,6 +61,11 @@ int AcquireFileShare(int fd, dev_t device, ino_t inode, UINT flags, const void* 
   return 0;
 }
 
+bool IsFileHeld(dev_t device, ino_t inode) {
+  std::lock_guard lock(tableMutex);
+  return table.count({device, inode}) != 0;
+}
+
 void ReleaseFileShare(const void* owner) {
   std::lock_guard lock(tableMutex);
   for (auto it = table.begin(); it != table.end(); ++it) {

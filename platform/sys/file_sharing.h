@@ -11,6 +11,9 @@ namespace platform {
 // bits. 0 when allowed; EWOULDBLOCK when an open of this or another process refuses it.
 int AcquireFileShare(int fd, dev_t device, ino_t inode, UINT flags, const void* owner);
 
+// True while an open of this process holds the file.
+bool IsFileHeld(dev_t device, ino_t inode);
+
 // Forgets owner's open; call before closing its handle.
 void ReleaseFileShare(const void* owner);
 

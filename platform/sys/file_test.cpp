@@ -223,7 +223,26 @@ TEST(CFile, RenameRemoveAndStatus) {
   struct stat st;
   EXPECT_NE(stat(dir.File("TARGET.txt").c_str(), &st), 0);
 
+  // Read-only and held files stay, as on Windows: the caller can tell the user why.
   CFileException error;
+  WriteBytes(dir.File("other.txt"), "other");
+  chmod(dir.File("Target.txt").c_str(), 0444);
+  EXPECT_FALSE(CFile::Rename(dir.File("other.txt").c_str(), dir.File("Target.txt").c_str(), &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  EXPECT_FALSE(CFile::Remove(dir.File("Target.txt").c_str(), &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  chmod(dir.File("Target.txt").c_str(), 0644);
+  {
+    CFile held;
+    ASSERT_TRUE(held.Open(dir.File("Target.txt").c_str(), kRead));
+    EXPECT_FALSE(CFile::Remove(dir.File("Target.txt").c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    EXPECT_FALSE(CFile::Rename(dir.File("other.txt").c_str(), dir.File("Target.txt").c_str(), &error));
+    EXPECT_FALSE(CFile::Rename(dir.File("Target.txt").c_str(), dir.File("moved.txt").c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+  }
+  EXPECT_EQ(ReadBytes(dir.File("Target.txt")), "new");
+
   EXPECT_FALSE(CFile::Rename(dir.File("absent").c_str(), dir.File("x").c_str(), &error));
   EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
   EXPECT_TRUE(CFile::Remove(dir.File("target.txt").c_str()));
