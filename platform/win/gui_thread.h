@@ -12,4 +12,8 @@ bool IsGuiThread();
 // when there is no Qt application.
 bool RunOnGuiThread(const std::function<void()>& fn);
 
+// Queues fn to run on the user-interface thread's event loop and returns at once, also when
+// called there. False, without running fn, when there is no Qt application.
+bool PostToGuiThread(std::function<void()> fn);
+
 }  // namespace platform

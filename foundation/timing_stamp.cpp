@@ -1,0 +1,27 @@
+#include "foundation/timing_stamp.h"
+
+#include "messages/application.h"
+#include "messages/str_build.h"
+#include "platform/core/clock.h"
+
+FTimingStamp MakeTimingStamp(const CString& marks, char separator) {
+  SYSTEMTIME now;
+  GetSystemTime(&now);
+  FTimingStamp stamp;
+  if (FApplication* app = GetApplication()) {
+    app->RecordTimingStamp(now);
+    stamp.MsSincePrevious = app->GetMsSincePreviousStamp();
+    stamp.MsSinceBase = app->GetMsSinceMark();
+    if (marks.Find('B') >= 0) app->SetMarkToPreviousStamp();
+  }
+  CString part;
+  part.Format("%d", now.wHour);
+  stamp.Text = part;
+  part.Format("%02d", now.wMinute);
+  StrAppendSeparated(stamp.Text, part, separator);
+  part.Format("%02d", now.wSecond);
+  StrAppendSeparated(stamp.Text, part, separator);
+  part.Format("%03d", now.wMilliseconds);
+  StrAppendSeparated(stamp.Text, part, separator);
+  return stamp;
+}

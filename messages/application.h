@@ -1,0 +1,154 @@
+#pragma once
+// FApplication: the library's application object. There is one per process, reached from
+// any thread through GetApplication(). It owns the log (path and "log mutex"), the error
+// reporters' state, the trace, the file-type table and the timing record, and starts the
+// library (OnInit).
+//
+// Safe from any thread: the error reporters, the log writers and the trace. A box asked off
+// the user-interface thread is posted to it (D29); nothing here throws on another thread.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+#include "messages/message.h"
+
+namespace platform {
+class CMutex;
+}
+class FFileDefinitions;
+class FTrace;
+
+class FApplication {
+ public:
+  FApplication();
+  virtual ~FApplication();
+  FApplication(const FApplication&) = delete;
+  FApplication& operator=(const FApplication&) = delete;
+
+  static CString GetCompanyName();
+  CString GetLogPath() const { return LogPath; }
+
+  // Error reporters: a report is dropped when its site equals the last reported site (of
+  // any reporter); otherwise it is logged, shown and counted, and a non-empty detail is
+  // logged after it. Safe from any thread.
+  void ReportLogicError(const CString& site, const CString& detail);
+  void ReportDefinitionError(const CString& site, const CString& detail);
+  void ReportSystemError(const CString& site, const CString& detail);
+  void ReportMemoryError(const CString& site, const CString& detail);
+  // Corrupt data read from a file (any class with GetPath and Close, or null): the file's
+  // path follows the site, the progress display ends and the file is closed.
+  template <class File>
+  void ReportCorruptData(const CString& site, const CString& detail, File* file) {
+    if (ReportCorruptDataAt(site, detail, file ? CString(file->GetPath()) : CString()) && file) file->Close();
+  }
+  void ReportCorruptData(const CString& site, const CString& detail, std::nullptr_t) {
+    ReportCorruptDataAt(site, detail, CString());
+  }
+  // The same for a file given by its path (empty: none); false when the site repeated the
+  // last one and nothing was reported.
+  int ReportCorruptDataAt(const CString& site, const CString& detail, const CString& filePath);
+  // The next report of the last site is shown again.
+  void ClearLastErrorSite();
+  // Loops that may report many errors: reset before, stop once TooManyErrors holds.
+  void ResetErrorCount();
+  int TooManyErrors() const;
+
+  // Reports made during the run, by reporter, and since the last ResetErrorCount.
+  int GetLogicErrors() const;
+  int GetDefinitionErrors() const;
+  int GetSystemErrors() const;
+  int GetMemoryErrors() const;
+  int GetCorruptDataErrors() const;
+  int GetErrorCount() const;
+
+  // The log: created empty here (an empty path means a run without a log); 0 after the E0020
+  // box when it cannot be created.
+  int CreateLogFile(const CString& path);
+  // The log file, "log mutex", the trace and the user-interface thread's id: what the log
+  // and trace writers need. OnInit starts with it; tests that need only a log call it alone.
+  int StartLog(const CString& path);
+  // One line: indent blanks and the text. Every line but the file's first is preceded by a
+  // line break, so the file never ends with one.
+  int WriteLog(const CString& text, int indent, int toTrace);
+  // One trace line through the collapsing writer and the length check; 0 once the length
+  // limit is passed. Called by the trace.
+  int WriteTraceLine(const CString& text, int blankLines);
+  // Lines, each after its number of empty lines, under one opening of the log.
+  int WriteTraceLines(const std::vector<std::pair<CString, int>>& lines, int skipCheck);
+  // About one line of a text file being read: an empty line, the message with the line
+  // number, the line's first 80 characters in quotes.
+  void LogLineError(const CString& lineText, int lineNumber, const CString& message);
+  void LogLineWarning(const CString& lineText, int lineNumber, const CString& message);
+
+  // Shows what the log and trace writers held back, once the calling thread holds none of
+  // their locks: a failure box, and the question W0026 after the trace stopped at the length
+  // limit, whose No abandons the user-interface thread's current operation.
+  void ShowHeldBackBoxes();
+
+  FTrace* GetTrace() const { return Trace.get(); }
+  DWORD GetMainThreadId() const { return MainThreadId; }
+
+  // Timing record behind the trace's time stamps: times of day, across midnight.
+  void RecordTimingStamp(const SYSTEMTIME& time);
+  int GetMsSincePreviousStamp() const;
+  int GetMsSinceMark() const;
+  void SetMarkToPreviousStamp();
+
+  static constexpr DWORD kMaxTraceLogLength = 128000;
+
+ protected:
+  // Writes out what the run still holds back (the trace spool, a pending repeat notice);
+  // the destructor calls it while the log can still be written.
+  void FlushLogAtExit();
+
+ private:
+  enum ReporterKind { kLogic, kDefinition, kSystem, kMemory, kCorrupt, kReporterKinds };
+  // Remembers and counts the site; false when it repeats the last one.
+  bool TakeSite(const CString& site, ReporterKind kind);
+  void Report(ReporterKind kind, const CString& siteText, const CString& detail);
+
+  struct OpenLog;
+  void WriteCollapsed(OpenLog& log, const CString& text, int blankLines);
+  int CheckTraceLength(OpenLog& log);
+  void WritePendingRepeatNotice();
+  void NoteOpenFailure(const CString& text);
+  void HoldBack(const FMessage& message);
+
+  // Error reporters' state, under its own lock.
+  mutable std::mutex ReporterMutex;
+  CString LastErrorSite;
+  int ErrorCounts[kReporterKinds] = {};
+  int ErrorCount = 0;
+
+  // The log. LastLogLine and RepeatCount change only under "log mutex".
+  CString LogPath;
+  std::unique_ptr<platform::CMutex> LogMutex;
+  CString LastLogLine;
+  int RepeatCount = 0;
+  DWORD MaxTraceLogLength = kMaxTraceLogLength;
+  std::atomic<bool> OpenFailureShown{false};
+  std::atomic<bool> TraceLimitQuestionPending{false};
+  std::mutex HeldBackMutex;
+  std::vector<FMessage> HeldBack;
+
+  std::unique_ptr<FTrace> Trace;
+  DWORD MainThreadId = 0;
+
+  // Stamps come from any thread that traces.
+  mutable std::mutex TimingMutex;
+  SYSTEMTIME CurrentStamp{};
+  SYSTEMTIME PreviousStamp{};
+  SYSTEMTIME MarkStamp{};
+};
+
+// The one application object, or null when none exists.
+FApplication* GetApplication();
+
+// The log line of an error detail: "/--/", two blanks, the local time, a blank, the text.
+CString ErrorDetailLine(const FMessage& message);

@@ -1,0 +1,112 @@
+// The five error reporters. A report whose site repeats the last reported site is dropped;
+// any other is logged, shown and counted. Safe from any thread: the site and the counts are
+// kept under a lock of their own, and a report made off the user-interface thread is logged
+// at once while its box is posted to that thread (D29).
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/message_box.h"
+#include "messages/str_build.h"
+
+namespace {
+
+constexpr UINT kReporterMessages[] = {
+    10117,  // E0501 logic
+    10119,  // E0508 definition
+    10115,  // E0505 system
+    10100,  // E0506 memory
+    10114,  // E0507 corrupt data
+};
+constexpr UINT kErrorDetail = 10101;  // "E0502  Error detail: %1"
+constexpr int kErrorThreshold = 20;
+
+}  // namespace
+
+CString ErrorDetailLine(const FMessage& message) { return StrPrefixedLine(message.Text, "/--/", 1); }
+
+bool FApplication::TakeSite(const CString& site, ReporterKind kind) {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  if (site == LastErrorSite) return false;
+  LastErrorSite = site;
+  ++ErrorCounts[kind];
+  ++ErrorCount;
+  return true;
+}
+
+void FApplication::Report(ReporterKind kind, const CString& siteText, const CString& detail) {
+  FMessage message = FMessage::WithArgument(kReporterMessages[kind], siteText);
+  WriteLog("\n", 0, 1);
+  WriteLog(message.LogLine(FMessage::kError), 0, 1);
+  // Off the user-interface thread the box is posted, so the detail follows the report
+  // line at once; on it, the detail is logged once the box is closed.
+  ShowBox(message.Text, MB_ICONEXCLAMATION | MB_OK, message.Id);
+  if (!detail.IsEmpty()) WriteLog(ErrorDetailLine(FMessage::WithArgument(kErrorDetail, detail)), 0, 1);
+}
+
+void FApplication::ReportLogicError(const CString& site, const CString& detail) {
+  if (TakeSite(site, kLogic)) Report(kLogic, site, detail);
+}
+
+void FApplication::ReportDefinitionError(const CString& site, const CString& detail) {
+  if (TakeSite(site, kDefinition)) Report(kDefinition, site, detail);
+}
+
+void FApplication::ReportSystemError(const CString& site, const CString& detail) {
+  if (TakeSite(site, kSystem)) Report(kSystem, site, detail);
+}
+
+void FApplication::ReportMemoryError(const CString& site, const CString& detail) {
+  if (TakeSite(site, kMemory)) Report(kMemory, site, detail);
+}
+
+int FApplication::ReportCorruptDataAt(const CString& site, const CString& detail, const CString& filePath) {
+  if (!TakeSite(site, kCorrupt)) return 0;
+  CString siteText = site;
+  StrAppendWord(siteText, filePath);
+  Report(kCorrupt, siteText, detail);
+  return 1;
+}
+
+void FApplication::ClearLastErrorSite() {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  LastErrorSite.Empty();
+}
+
+void FApplication::ResetErrorCount() {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  ErrorCount = 0;
+}
+
+int FApplication::TooManyErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCount >= kErrorThreshold;
+}
+
+int FApplication::GetErrorCount() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCount;
+}
+
+int FApplication::GetLogicErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCounts[kLogic];
+}
+
+int FApplication::GetDefinitionErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCounts[kDefinition];
+}
+
+int FApplication::GetSystemErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCounts[kSystem];
+}
+
+int FApplication::GetMemoryErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCounts[kMemory];
+}
+
+int FApplication::GetCorruptDataErrors() const {
+  std::lock_guard<std::mutex> lock(ReporterMutex);
+  return ErrorCounts[kCorrupt];
+}

@@ -1,0 +1,224 @@
+// The log: created empty at start, then opened, appended to and closed for every line under
+// "log mutex". Trace lines go through a collapsing writer and a length check.
+#include <exception>
+
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/message_box.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/trace.h"
+#include "messages/trace_format.h"
+#include "platform/mfc/user_exception.h"
+#include "messages/writer_lock.h"
+#include "platform/sys/mutex.h"
+#include "platform/sys/stdio_file.h"
+#include "platform/core/text_format.h"
+#include "platform/sys/threads.h"
+
+namespace {
+
+constexpr UINT kCreateFailed = 9949;    // E0020
+constexpr UINT kOpenFailed = 22001;     // E0021
+constexpr UINT kWaitFailed = 22002;     // E0022
+constexpr UINT kRepeated = 10173;       // "--  repeated %1 times  --"
+constexpr UINT kLengthNotice = 10266;   // I0025
+constexpr UINT kTraceLimit = 10049;     // W0026
+constexpr UINT kLineError = 9986;
+constexpr UINT kLineWarning = 9995;
+constexpr int kMaxRepeats = 100;
+
+bool IsBlank(const CString& text) { return text.IsEmpty() || text == "\n"; }
+
+}  // namespace
+
+// The log file opened for one write: an existing file at its end, never created.
+struct FApplication::OpenLog {
+  platform::CStdioFile file;
+  bool open = false;
+
+  explicit OpenLog(const CString& path) {
+    open = file.Open(path, platform::CFile::modeWrite | platform::CFile::modeNoTruncate | platform::CFile::typeText) &&
+           file.SeekToEnd() >= 0;
+  }
+  ~OpenLog() {
+    if (open) file.Close();
+  }
+  void Write(const CString& text) { file.WriteString(text); }
+  LONGLONG Length() { return file.GetLength(); }
+};
+
+int FApplication::CreateLogFile(const CString& path) {
+  if (path.IsEmpty()) return 1;
+  LogPath = path;
+  platform::CStdioFile file;
+  if (!file.Open(path, platform::CFile::modeCreate | platform::CFile::modeWrite | platform::CFile::typeText)) {
+    // There is no log to write to: only the box.
+    ShowBox(FMessage::WithArgument(kCreateFailed, path).Text, MB_OK, 0);
+    return 0;
+  }
+  file.Close();
+  return 1;
+}
+
+int FApplication::StartLog(const CString& path) {
+  if (!CreateLogFile(path)) return 0;
+  LogMutex = std::make_unique<platform::CMutex>(FALSE, "log mutex");
+  Trace = std::make_unique<FTrace>(128);
+  MainThreadId = platform::GetCurrentThreadId();
+  return 1;
+}
+
+int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
+  if (LogPath.IsEmpty() || !LogMutex) return 0;
+  int written = 0;
+  {
+    WriterLock lock(LogMutex.get());
+    if (!lock.Held()) {
+      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
+    } else {
+      CString line = CString(' ', indent) + text;
+      if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
+      OpenLog log(LogPath);
+      if (!log.open) {
+        NoteOpenFailure(text);
+      } else {
+        if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
+        log.Write(line);
+        written = 1;
+      }
+    }
+  }
+  ShowHeldBackBoxes();
+  return written;
+}
+
+int FApplication::WriteTraceLine(const CString& text, int blankLines) {
+  if (LogPath.IsEmpty() || !LogMutex) return 1;
+  int go_on = 1;
+  {
+    WriterLock lock(LogMutex.get());
+    if (!lock.Held()) {
+      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
+    } else {
+      OpenLog log(LogPath);
+      if (!log.open) {
+        NoteOpenFailure(text);
+      } else {
+        WriteCollapsed(log, text, blankLines);
+        go_on = CheckTraceLength(log);
+      }
+    }
+  }
+  ShowHeldBackBoxes();
+  return go_on;
+}
+
+int FApplication::WriteTraceLines(const std::vector<std::pair<CString, int>>& lines, int skipCheck) {
+  if (LogPath.IsEmpty() || !LogMutex) return 1;
+  int go_on = 1;
+  {
+    WriterLock lock(LogMutex.get());
+    if (!lock.Held()) {
+      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
+    } else {
+      OpenLog log(LogPath);
+      if (!log.open) {
+        NoteOpenFailure(lines.empty() ? CString() : lines.front().first);
+      } else {
+        for (const auto& [text, blanks] : lines) {
+          WriteCollapsed(log, text, blanks);
+          if (!skipCheck && !(go_on = CheckTraceLength(log))) break;
+        }
+      }
+    }
+  }
+  ShowHeldBackBoxes();
+  return go_on;
+}
+
+void FApplication::WriteCollapsed(OpenLog& log, const CString& text, int blankLines) {
+  const bool blank = IsBlank(text);
+  if (text == LastLogLine && RepeatCount < kMaxRepeats) {
+    ++RepeatCount;
+  } else {
+    if (RepeatCount > 0 && !blank) {
+      log.Write("\n");
+      log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
+      RepeatCount = 0;
+    }
+    // While a repeat count is pending, blank lines are dropped.
+    if (RepeatCount == 0) {
+      if (!blank) {
+        for (int i = 0; i < blankLines; ++i) log.Write("\n");
+      }
+      log.Write("\n");
+      log.Write(text);
+    }
+  }
+  if (!blank) LastLogLine = text;
+}
+
+int FApplication::CheckTraceLength(OpenLog& log) {
+  LONGLONG length = log.Length();
+  if (length <= static_cast<LONGLONG>(MaxTraceLogLength)) return 1;
+  // Tracing stops at once; the question waits until every writer lock is released (a box
+  // under "log mutex" would hold up every thread that logs).
+  if (Trace) Trace->Disable();
+  log.Write("\n");
+  log.Write(FMessage::WithThreeArguments(kLengthNotice, LogPath, CString(platform::FormatText("[%llu]", static_cast<unsigned long long>(length))),
+                                         StrTraceHex(MaxTraceLogLength))
+                .Text);
+  TraceLimitQuestionPending = true;
+  return 0;
+}
+
+void FApplication::NoteOpenFailure(const CString& text) {
+  // Once per run: a deleted log would otherwise ask for one box per line.
+  if (!OpenFailureShown.exchange(true)) HoldBack(FMessage::WithTwoArguments(kOpenFailed, LogPath, text));
+}
+
+void FApplication::HoldBack(const FMessage& message) {
+  std::lock_guard<std::mutex> lock(HeldBackMutex);
+  HeldBack.push_back(message);
+}
+
+void FApplication::ShowHeldBackBoxes() {
+  if (WriterLock::ThreadHoldsAny()) return;
+  std::vector<FMessage> boxes;
+  {
+    std::lock_guard<std::mutex> lock(HeldBackMutex);
+    boxes.swap(HeldBack);
+  }
+  for (const FMessage& box : boxes) ShowBox(box.Text, MB_ICONEXCLAMATION | MB_OK, 0);
+
+  if (!TraceLimitQuestionPending.exchange(false)) return;
+  const bool onUiThread = platform::GetCurrentThreadId() == MainThreadId;
+  const int goOn = FMessage::FromId(kTraceLimit).AskYesNo(1);
+  // No abandons the operation in progress, through the exception that the user-interface
+  // thread's dispatch catches; other threads simply go on without tracing.
+  if (!goOn && onUiThread && std::uncaught_exceptions() == 0) AfxThrowUserException();
+}
+
+void FApplication::WritePendingRepeatNotice() {
+  if (LogPath.IsEmpty() || !LogMutex) return;
+  WriterLock lock(LogMutex.get());
+  if (!lock.Held() || RepeatCount == 0) return;
+  OpenLog log(LogPath);
+  if (!log.open) return;
+  log.Write("\n");
+  log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
+  RepeatCount = 0;
+}
+
+void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
+  WriteLog("\n", 0, 1);
+  WriteLog(FMessage::WithNumberAndText(kLineError, lineNumber, message).Text, 0, 1);
+  WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
+}
+
+void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
+  WriteLog("\n", 0, 1);
+  WriteLog(FMessage::WithNumberAndText(kLineWarning, lineNumber, message).Text, 0, 1);
+  WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
+}

@@ -1,0 +1,202 @@
+#include "messages/trace.h"
+
+#include <algorithm>
+
+#include "foundation/timing_stamp.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/str_framed_line.h"
+#include "messages/system_info.h"
+#include "messages/trace_format.h"
+#include "messages/writer_lock.h"
+#include "platform/sys/mutex.h"
+
+namespace {
+
+constexpr UINT kSpoolingStarted = 9342;
+constexpr UINT kSpooledLines = 9343;
+constexpr UINT kEndOfSpool = 9345;
+constexpr UINT kSpoolLimit = 9377;  // "Trace spool allowed maximum lines reached (%1)"
+constexpr UINT kUtc = 9422;
+constexpr int kBannerWidth = 100;
+
+bool OnUserInterfaceThread() {
+  FApplication* app = GetApplication();
+  return app && FCurrentThread().IsThread(app->GetMainThreadId());
+}
+
+}  // namespace
+
+CString WithThreadTag(const CString& line) {
+  if (OnUserInterfaceThread()) return line;
+  CString tagged = line;
+  StrPrependSeparated(tagged, "th", ':');
+  return tagged;
+}
+
+FTrace::FTrace(int count)
+    : WriteMutex(std::make_unique<platform::CMutex>(FALSE, "trace write mutex")),
+      BufferMutex(std::make_unique<platform::CMutex>(FALSE, "trace buffer mutex")) {
+  SetSize(count);
+  for (int i = 0; i < count; ++i) SetAt(i, 0);
+}
+
+// Lines still spooled here are lost; the application writes them out before it deletes the
+// trace.
+FTrace::~FTrace() = default;
+
+void FTrace::SetSwitch(DWORD packed, int on) {
+  const int subject = static_cast<int>(packed & 0xFFFF);
+  const WORD bits = static_cast<WORD>(packed >> 16);
+  if (subject > GetUpperBound()) {
+    if (FApplication* app = GetApplication()) {
+      CString pair;
+      pair.Format("[%u %u]", bits, static_cast<unsigned>(subject));
+      app->ReportLogicError("Trc:SetAct::E001B", StrJoin(pair, StrTraceInt(static_cast<int>(GetUpperBound()))));
+    }
+    return;
+  }
+  WORD word = GetAt(subject);
+  SetAt(subject, static_cast<WORD>(on ? (word | bits) : (word & ~bits)));
+}
+
+void FTrace::Write(const CString& text, int stamp) {
+  if (Disabled) return;
+  FApplication* app = GetApplication();
+  {
+    WriterLock lock(WriteMutex.get());
+    CString line = text;
+    if (stamp) StrPrependSeparated(line, MakeTimingStamp("", ':').Text, ' ');
+    line = WithThreadTag(line);
+    Lines takenOut;
+    bool spooled = false;
+    {
+      WriterLock buffer(BufferMutex.get());
+      if (Spooling) {
+        AddToSpool(line, 0, takenOut);
+        spooled = true;
+      }
+    }
+    if (!takenOut.empty()) {
+      WriteSpoolOut(takenOut, true);
+    } else if (!spooled && app) {
+      app->WriteTraceLine(line, 0);
+    }
+  }
+  // A question held back by the log writer is asked only now, with every lock released.
+  if (app) app->ShowHeldBackBoxes();
+}
+
+void FTrace::SpoolLogLine(const CString& line, int blankLines) {
+  if (Disabled) return;
+  Lines takenOut;
+  {
+    WriterLock buffer(BufferMutex.get());
+    if (!Spooling) return;
+    AddToSpool(WithThreadTag("++" + line), blankLines, takenOut);
+  }
+  if (!takenOut.empty()) WriteSpoolOut(takenOut, true);
+}
+
+void FTrace::AddToSpool(CString line, int blankLines, Lines& takenOut) {
+  Spool.emplace_back(std::move(line), blankLines);
+  if (Spool.size() > MaxSpool) {
+    Spool.emplace_back(SpoolLimitMarker, 0);
+    takenOut.swap(Spool);
+    Spooling = false;
+  }
+}
+
+void FTrace::SetSpooling(int on) { SetSpooling(on, on ? MaxSpoolOption() : MaxSpool); }
+
+void FTrace::SetSpooling(int on, DWORD maxSpool) {
+  FApplication* app = GetApplication();
+  if (on) {
+    if (app) app->WriteLog(Banner(kSpoolingStarted, true), 0, 0);
+    CString marker = StrFramedMessage(kSpoolLimit, {CString(std::to_string(maxSpool))}, 0);
+    WriterLock buffer(BufferMutex.get());
+    MaxSpool = maxSpool;
+    SpoolLimitMarker = marker;
+    Spooling = true;
+    return;
+  }
+  Lines takenOut;
+  bool wasSpooling;
+  {
+    WriterLock buffer(BufferMutex.get());
+    wasSpooling = Spooling;
+    Spooling = false;
+    takenOut.swap(Spool);
+  }
+  WriteSpoolOut(takenOut, wasSpooling);
+}
+
+DWORD FTrace::MaxSpoolOption() const { return kDefaultMaxSpool; }
+
+void FTrace::FlushSpool() {
+  Lines takenOut;
+  {
+    WriterLock buffer(BufferMutex.get());
+    takenOut.swap(Spool);
+  }
+  WriteSpoolOut(takenOut, false);
+}
+
+int FTrace::IsSpooling() const {
+  WriterLock buffer(BufferMutex.get());
+  return Spooling;
+}
+
+void FTrace::WriteSpoolOut(const Lines& lines, bool endBanner) {
+  FApplication* app = GetApplication();
+  if (!app) return;
+  if (!lines.empty()) {
+    app->WriteLog(Banner(kSpooledLines, false), 0, 0);
+    app->WriteTraceLines(lines, 1);
+  }
+  if (endBanner) app->WriteLog(Banner(kEndOfSpool, true), 0, 0);
+}
+
+CString FTrace::Banner(UINT first, bool withUtc) const {
+  CString words = StrJoin(StrLoad(first), MakeTimingStamp("", ':').Text, withUtc ? StrLoad(kUtc) : CString());
+  return StrFramedLine(words, kBannerWidth);
+}
+
+void FTrace::AddCode(DWORD code) { CodeList.push_back(static_cast<WORD>(code & 0xFFFF)); }
+
+int FTrace::IncludesCode(DWORD code) const {
+  return std::find(CodeList.begin(), CodeList.end(), static_cast<WORD>(code & 0xFFFF)) != CodeList.end();
+}
+
+int FTrace::TraceBytesLine(const BYTE* bytes, int length) {
+  if (!bytes) return 0;
+  CString line;
+  int used = 0;
+  for (int group = 0; group < 8; ++group) {
+    int take = std::clamp(length - used, 0, 2);
+    CString hex;
+    for (int k = 0; k < take; ++k) hex.AppendFormat("%02X", bytes[used + k]);
+    line += hex;
+    line += CString(' ', 2 * (3 - take));
+    used += take;
+  }
+  line += "  '";
+  const int shown = std::clamp(length, 0, 16);
+  for (int i = 0; i < shown; ++i) {
+    BYTE b = bytes[i];
+    line += b == 0 ? '_' : b == 255 ? '~' : b < 32 ? ' ' : static_cast<char>(b);
+  }
+  line += "'";
+  Write(line, 1);
+  return used;
+}
+
+void FTrace::TraceBytes(const BYTE* bytes, int length) {
+  if (!bytes) return;
+  for (int done = 0; done < length;) {
+    int used = TraceBytesLine(bytes + done, length - done);
+    if (used <= 0) break;
+    done += used;
+  }
+}
