@@ -353,7 +353,9 @@ const Region& DeviceContext::EffectiveClip() {
 int DeviceContext::ClipBox(RECT* box) {
   const Region& clip = EffectiveClip();
   const RECT d = clip.Box();
-  if (box) {
+  if (box && clip.IsEmpty()) {
+    *box = RECT{};
+  } else if (box) {
     const POINT a = ToLogical(d.left, d.top);
     const POINT b = ToLogical(d.right, d.bottom);
     *box = RECT{a.x, a.y, b.x, b.y};

@@ -142,6 +142,7 @@ TEST(Clipping, IntersectAndExcludeInLogicalUnits) {
   EXPECT_EQ(d.At(2, 2), kWhite);
   EXPECT_EQ(IntersectClipRect(d.dc, 100, 100, 110, 110), NULLREGION);
   EXPECT_EQ(GetClipBox(d.dc, &box), NULLREGION);
+  EXPECT_TRUE(SameRect(box, RECT{}));
   const RECT any{10, 10, 20, 20};
   EXPECT_FALSE(RectVisible(d.dc, &any));
   HRGN copy = CreateRectRgn(0, 0, 0, 0);
