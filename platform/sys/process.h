@@ -24,7 +24,8 @@ class Process {
   // Runs the program at path (found without regard to case, D13) with the command line's
   // arguments as its argv (the first is, by convention, the program itself; an empty command
   // line gives the path alone). True only when the program was executed; otherwise the
-  // system's error number goes to *osError when given.
+  // system's error number goes to *osError when given. One program at a time per object:
+  // a second Start before the first program was seen to end is refused (EBUSY).
   bool Start(const char* path, const char* commandLine, int* osError = nullptr);
   bool IsStarted() const { return pid_ > 0; }
   DWORD GetProcessId() const { return pid_ > 0 ? static_cast<DWORD>(pid_) : 0; }
