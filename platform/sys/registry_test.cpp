@@ -15,9 +15,13 @@ namespace {
 // Points the program's store at a temporary file for one test.
 class RegistryCalls : public ::testing::Test {
  protected:
-  void SetUp() override { SetRegistryFile(dir_.File("registry.ini").c_str()); }
-  void TearDown() override { SetRegistryFile(""); }
+  void SetUp() override {
+    saved_ = Registry().GetFilePath();
+    SetRegistryFile(dir_.File("registry.ini").c_str());
+  }
+  void TearDown() override { SetRegistryFile(saved_); }
   platform::testing::TemporaryFolder dir_;
+  CString saved_;
 };
 
 }  // namespace
