@@ -76,7 +76,9 @@ class Canvas {
   // The device value at a pixel inside the image.
   std::uint32_t Read(int x, int y) const;
   // Writes a row of device values (already mixed) to pixels x .. x + count - 1, unclipped.
-  std::uint32_t* Row32(int y) { return reinterpret_cast<std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_); }
+  std::uint32_t* Row32(int y) {
+    return reinterpret_cast<std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
+  }
   std::uint8_t* Row8(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
   void MarkDirty(int left, int top, int right, int bottom);
 

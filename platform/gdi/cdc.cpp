@@ -61,10 +61,13 @@ CGdiObject* CDC::SelectObject(CGdiObject* object) {
 }
 
 int CDC::SelectObject(CRgn* region) {
-  return static_cast<int>(reinterpret_cast<std::uintptr_t>(::SelectObject(m_hDC, region ? region->m_hObject : nullptr)));
+  return static_cast<int>(
+      reinterpret_cast<std::uintptr_t>(::SelectObject(m_hDC, region ? region->m_hObject : nullptr)));
 }
 
-CGdiObject* CDC::SelectStockObject(int index) { return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index))); }
+CGdiObject* CDC::SelectStockObject(int index) {
+  return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));
+}
 
 POINT CDC::SetBrushOrg(int x, int y) {
   POINT p{};

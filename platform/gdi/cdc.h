@@ -34,7 +34,9 @@ class CDC {
   int SelectObject(CRgn* region);
   CGdiObject* SelectStockObject(int index);
   CPen* GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
-  CBrush* GetCurrentBrush() const { return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH))); }
+  CBrush* GetCurrentBrush() const {
+    return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
+  }
   CFont* GetCurrentFont() const { return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT))); }
   CBitmap* GetCurrentBitmap() const {
     return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
@@ -93,7 +95,9 @@ class CDC {
     return ::IntersectClipRect(m_hDC, left, top, right, bottom);
   }
   int IntersectClipRect(LPCRECT r) { return ::IntersectClipRect(m_hDC, r->left, r->top, r->right, r->bottom); }
-  int ExcludeClipRect(int left, int top, int right, int bottom) { return ::ExcludeClipRect(m_hDC, left, top, right, bottom); }
+  int ExcludeClipRect(int left, int top, int right, int bottom) {
+    return ::ExcludeClipRect(m_hDC, left, top, right, bottom);
+  }
   int ExcludeClipRect(LPCRECT r) { return ::ExcludeClipRect(m_hDC, r->left, r->top, r->right, r->bottom); }
   int OffsetClipRgn(int dx, int dy) { return ::OffsetClipRgn(m_hDC, dx, dy); }
   BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
@@ -107,24 +111,34 @@ class CDC {
   BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
   BOOL PolylineTo(const POINT* points, int count) { return ::PolylineTo(m_hDC, points, static_cast<DWORD>(count)); }
   BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
-  BOOL PolyPolygon(const POINT* points, const INT* counts, int polygons) { return ::PolyPolygon(m_hDC, points, counts, polygons); }
+  BOOL PolyPolygon(const POINT* points, const INT* counts, int polygons) {
+    return ::PolyPolygon(m_hDC, points, counts, polygons);
+  }
   BOOL Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }
   BOOL Rectangle(LPCRECT r) { return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom); }
   BOOL RoundRect(int left, int top, int right, int bottom, int width, int height) {
     return ::RoundRect(m_hDC, left, top, right, bottom, width, height);
   }
-  BOOL RoundRect(LPCRECT r, POINT corner) { return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, corner.x, corner.y); }
+  BOOL RoundRect(LPCRECT r, POINT corner) {
+    return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, corner.x, corner.y);
+  }
   BOOL Ellipse(int left, int top, int right, int bottom) { return ::Ellipse(m_hDC, left, top, right, bottom); }
   BOOL Ellipse(LPCRECT r) { return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom); }
-  BOOL Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) { return ::Arc(m_hDC, l, t, r, b, x1, y1, x2, y2); }
+  BOOL Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return ::Arc(m_hDC, l, t, r, b, x1, y1, x2, y2);
+  }
   BOOL Arc(LPCRECT r, POINT start, POINT end) {
     return ::Arc(m_hDC, r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
   }
-  BOOL Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) { return ::Pie(m_hDC, l, t, r, b, x1, y1, x2, y2); }
+  BOOL Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return ::Pie(m_hDC, l, t, r, b, x1, y1, x2, y2);
+  }
   BOOL Pie(LPCRECT r, POINT start, POINT end) {
     return ::Pie(m_hDC, r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
   }
-  BOOL Chord(int l, int t, int r, int b, int x1, int y1, int x2, int y2) { return ::Chord(m_hDC, l, t, r, b, x1, y1, x2, y2); }
+  BOOL Chord(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return ::Chord(m_hDC, l, t, r, b, x1, y1, x2, y2);
+  }
   BOOL Chord(LPCRECT r, POINT start, POINT end) {
     return ::Chord(m_hDC, r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
   }
@@ -132,13 +146,17 @@ class CDC {
   // As the framework does it: through an opaque ExtTextOut, leaving the background colour set.
   void FillSolidRect(LPCRECT rect, COLORREF colour);
   void FillSolidRect(int x, int y, int width, int height, COLORREF colour);
-  void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
+  void FrameRect(LPCRECT rect, CBrush* brush) {
+    ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+  }
   void InvertRect(LPCRECT rect) { ::InvertRect(m_hDC, rect); }
   void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
   void Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight);
   BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
   BOOL PaintRgn(CRgn* region) { return ::PaintRgn(m_hDC, *region); }
-  BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height) { return ::FrameRgn(m_hDC, *region, *brush, width, height); }
+  BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height) {
+    return ::FrameRgn(m_hDC, *region, *brush, width, height);
+  }
   BOOL InvertRgn(CRgn* region) { return ::InvertRgn(m_hDC, *region); }
   COLORREF SetPixel(int x, int y, COLORREF colour) { return ::SetPixel(m_hDC, x, y, colour); }
   COLORREF SetPixel(POINT p, COLORREF colour) { return ::SetPixel(m_hDC, p.x, p.y, colour); }
@@ -161,7 +179,9 @@ class CDC {
   BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCSTR text, UINT count, const INT* dx) {
     return ::ExtTextOut(m_hDC, x, y, options, rect, text, count, dx);
   }
-  int DrawText(LPCSTR text, int count, LPRECT rect, UINT format) { return ::DrawText(m_hDC, text, count, rect, format); }
+  int DrawText(LPCSTR text, int count, LPRECT rect, UINT format) {
+    return ::DrawText(m_hDC, text, count, rect, format);
+  }
   int DrawText(const char* text, LPRECT rect, UINT format) { return ::DrawText(m_hDC, text, -1, rect, format); }
   SIZE GetTextExtent(LPCSTR text, int count) const;
   SIZE GetTextExtent(const char* text) const;

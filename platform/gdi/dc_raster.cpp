@@ -65,9 +65,9 @@ bool UsesPattern(unsigned code) { return (((code >> 4) ^ code) & 0x0F) != 0; }
 struct SourceConversion {
   bool sourceMono;
   bool destMono;
-  std::uint32_t zeroBits;   // mono to colour: 0 bits take the destination's text colour
-  std::uint32_t oneBits;    // ... and 1 bits its background colour
-  std::uint32_t sourceBk;   // colour to mono: the source's background colour becomes 1
+  std::uint32_t zeroBits;  // mono to colour: 0 bits take the destination's text colour
+  std::uint32_t oneBits;   // ... and 1 bits its background colour
+  std::uint32_t sourceBk;  // colour to mono: the source's background colour becomes 1
 
   std::uint32_t operator()(std::uint32_t s) const {
     if (sourceMono == destMono) return s;
@@ -82,8 +82,8 @@ bool DeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
   return StretchBlt(x, y, width, height, nullptr, 0, 0, 0, 0, rop);
 }
 
-bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw, int sh,
-                               DWORD rop) {
+bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw,
+                               int sh, DWORD rop) {
   const unsigned code = (rop >> 16) & 0xFF;
   const bool needSource = UsesSource(code);
   if (needSource && !source) return false;
@@ -139,7 +139,8 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
     for (int y = std::max<int>(dest.top, clipBox.top); y < std::min<int>(dest.bottom, clipBox.bottom); ++y) {
       const std::uint8_t* srcRow = nullptr;
       if (needSource) {
-        const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh) : y - dest.top);
+        const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh)
+                                            : y - dest.top);
         if (ys < 0 || ys >= sourceImage->height()) continue;
         srcRow = sourceImage->constScanLine(ys);
       }
@@ -152,7 +153,8 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
           const int from = std::max(x1, dest.left + (0 - src.left));
           const int to = std::min(x2, dest.left + (sourceImage->width() - src.left));
           if (from < to) {
-            std::memcpy(canvas.Row32(y) + from, reinterpret_cast<const std::uint32_t*>(srcRow) + (src.left + from - dest.left),
+            std::memcpy(canvas.Row32(y) + from,
+                        reinterpret_cast<const std::uint32_t*>(srcRow) + (src.left + from - dest.left),
                         static_cast<std::size_t>(to - from) * 4);
             canvas.MarkDirty(from, y, to, y + 1);
           }
@@ -163,7 +165,9 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
         for (int x = x1; x < x2; ++x) {
           std::uint32_t s = 0;
           if (needSource) {
-            const int xs = src.left + (stretched ? static_cast<int>((static_cast<std::int64_t>(x - dest.left) * srcW) / dw) : x - dest.left);
+            const int xs =
+                src.left +
+                (stretched ? static_cast<int>((static_cast<std::int64_t>(x - dest.left) * srcW) / dw) : x - dest.left);
             if (xs < 0 || xs >= sourceImage->width()) continue;
             s = convert.sourceMono ? srcRow[xs] : reinterpret_cast<const std::uint32_t*>(srcRow)[xs];
             if (plainCopy) {

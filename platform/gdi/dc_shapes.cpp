@@ -375,8 +375,9 @@ bool DeviceContext::RoundRect(int left, int top, int right, int bottom, int widt
     }
     const double inset = state_.pen->DrawnStyle() == PS_INSIDEFRAME ? w / 2 : 0.5;
     QPainterPath path;
-    path.addRoundedRect(QRectF(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset),
-                        ew / 2, eh / 2);
+    path.addRoundedRect(
+        QRectF(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset), ew / 2,
+        eh / 2);
     const Region outline = StrokeRegion(path, w, &box);
     PaintShape(canvas, inside.Combined(outline, RGN_DIFF), outline);
   });
@@ -443,8 +444,9 @@ bool DeviceContext::ArcShape(ArcKind kind, int left, int top, int right, int bot
     } else if (hasPen) {
       const double inset = state_.pen->DrawnStyle() == PS_INSIDEFRAME ? w / 2 : 0.5;
       const QRectF r(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset);
-      const double sweepDegrees = Wrap(to.paramAngle * std::numbers::pi / 180 - from.paramAngle * std::numbers::pi / 180) *
-                                  180 / std::numbers::pi;
+      const double sweepDegrees =
+          Wrap(to.paramAngle * std::numbers::pi / 180 - from.paramAngle * std::numbers::pi / 180) * 180 /
+          std::numbers::pi;
       QPainterPath path;
       if (kind == ArcKind::Pie) {
         path.moveTo(r.center());
@@ -501,7 +503,8 @@ bool DeviceContext::FrameRect(const RECT& rect, const Brush* brush) {
   const int tx = std::max(1, DeviceWidthOf(1));
   const int ty = std::max(1, static_cast<int>(std::lround(std::fabs(ScaleY()))));
   if (d.right <= d.left || d.bottom <= d.top) return true;
-  const Region frame = Region::FromRect(d).Combined(Region::FromRect(d.left + tx, d.top + ty, d.right - tx, d.bottom - ty), RGN_DIFF);
+  const Region frame =
+      Region::FromRect(d).Combined(Region::FromRect(d.left + tx, d.top + ty, d.right - tx, d.bottom - ty), RGN_DIFF);
   return Paint([&](Canvas& canvas) {
     std::vector<std::uint32_t> pattern;
     Ink ink;

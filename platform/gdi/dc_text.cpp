@@ -89,7 +89,9 @@ bool DeviceContext::GetTextMetrics(TEXTMETRIC* tm) {
 
 namespace {
 
-int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) { return fm.horizontalAdvance(s) + extra * CharCount(s); }
+int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) {
+  return fm.horizontalAdvance(s) + extra * CharCount(s);
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ SIZE DeviceContext::TextExtent(const char* text, int count) {
   return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
 }
 
-bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx) {
+bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count,
+                               const INT* dx) {
   auto font = CurrentFont();
   if (!font) return false;
   const QString s = ToQString(text, count);
@@ -328,7 +331,8 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       int x = box.left;
       if (format & DT_CENTER) x = box.left + (boxWidth - line.width) / 2;
       if (format & DT_RIGHT) x = box.right - line.width;
-      if (state_.bkMode == OPAQUE && !prefixOnly) painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
+      if (state_.bkMode == OPAQUE && !prefixOnly)
+        painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
       painter.setPen(fore);
       if (!prefixOnly) painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
       for (int index : line.underlined) {

@@ -72,7 +72,8 @@ DeviceCaps DisplayCaps() {
   return caps;
 }
 
-DeviceContext::DeviceContext(Kind kind) : GdiObject(kind == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind_(kind), caps_(DisplayCaps()) {
+DeviceContext::DeviceContext(Kind kind)
+    : GdiObject(kind == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind_(kind), caps_(DisplayCaps()) {
   state_.pen = Selected<Pen>::Adopt(ObjectTable::Instance().FindAs<Pen>(StockObject(BLACK_PEN), OBJ_PEN));
   state_.brush = Selected<Brush>::Adopt(ObjectTable::Instance().FindAs<Brush>(StockObject(WHITE_BRUSH), OBJ_BRUSH));
   state_.font = Selected<Font>::Adopt(ObjectTable::Instance().FindAs<Font>(StockObject(SYSTEM_FONT), OBJ_FONT));
@@ -191,7 +192,8 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
       HGDIOBJ previous = old ? old->Handle() : nullptr;
       state_.bitmap = Selected<Bitmap>::Adopt(bitmap);
       if (old && old.get() != DefaultBitmap().get() && old.get() != bitmap.get()) {
-        const bool stillHeld = std::any_of(saved_.begin(), saved_.end(), [&](const DcState& s) { return s.bitmap.get() == old.get(); });
+        const bool stillHeld =
+            std::any_of(saved_.begin(), saved_.end(), [&](const DcState& s) { return s.bitmap.get() == old.get(); });
         if (!stillHeld) old->owner = nullptr;
       }
       InvalidateClip();
@@ -237,7 +239,8 @@ bool DeviceContext::Restore(int level) {
   state_ = std::move(saved_[static_cast<std::size_t>(target - 1)]);
   saved_.resize(static_cast<std::size_t>(target - 1));
   if (old && old.get() != state_.bitmap.get() && old.get() != DefaultBitmap().get()) {
-    const bool stillHeld = std::any_of(saved_.begin(), saved_.end(), [&](const DcState& s) { return s.bitmap.get() == old.get(); });
+    const bool stillHeld =
+        std::any_of(saved_.begin(), saved_.end(), [&](const DcState& s) { return s.bitmap.get() == old.get(); });
     if (!stillHeld) old->owner = nullptr;
   }
   InvalidateClip();
@@ -284,8 +287,9 @@ POINT DeviceContext::ToDevice(LONG x, LONG y) const {
     return POINT{ClampDevice(std::int64_t{x} - s.windowOrg.x + s.viewportOrg.x),
                  ClampDevice(std::int64_t{y} - s.windowOrg.y + s.viewportOrg.y)};
   }
-  return POINT{ClampDevice(MulDivRound(std::int64_t{x} - s.windowOrg.x, s.viewportExt.cx, s.windowExt.cx) + s.viewportOrg.x),
-               ClampDevice(MulDivRound(std::int64_t{y} - s.windowOrg.y, s.viewportExt.cy, s.windowExt.cy) + s.viewportOrg.y)};
+  return POINT{
+      ClampDevice(MulDivRound(std::int64_t{x} - s.windowOrg.x, s.viewportExt.cx, s.windowExt.cx) + s.viewportOrg.x),
+      ClampDevice(MulDivRound(std::int64_t{y} - s.windowOrg.y, s.viewportExt.cy, s.windowExt.cy) + s.viewportOrg.y)};
 }
 
 POINT DeviceContext::ToLogical(LONG x, LONG y) const {
@@ -294,8 +298,9 @@ POINT DeviceContext::ToLogical(LONG x, LONG y) const {
     return POINT{ClampDevice(std::int64_t{x} - s.viewportOrg.x + s.windowOrg.x),
                  ClampDevice(std::int64_t{y} - s.viewportOrg.y + s.windowOrg.y)};
   }
-  return POINT{ClampDevice(MulDivRound(std::int64_t{x} - s.viewportOrg.x, s.windowExt.cx, s.viewportExt.cx) + s.windowOrg.x),
-               ClampDevice(MulDivRound(std::int64_t{y} - s.viewportOrg.y, s.windowExt.cy, s.viewportExt.cy) + s.windowOrg.y)};
+  return POINT{
+      ClampDevice(MulDivRound(std::int64_t{x} - s.viewportOrg.x, s.windowExt.cx, s.viewportExt.cx) + s.windowOrg.x),
+      ClampDevice(MulDivRound(std::int64_t{y} - s.viewportOrg.y, s.windowExt.cy, s.viewportExt.cy) + s.windowOrg.y)};
 }
 
 RECT DeviceContext::ToDeviceRect(const RECT& r) const {
@@ -388,8 +393,6 @@ std::shared_ptr<DeviceContext> FindDC(HDC dc) {
   return std::static_pointer_cast<DeviceContext>(object);
 }
 
-HDC AddDC(std::shared_ptr<DeviceContext> dc) {
-  return static_cast<HDC>(ObjectTable::Instance().Add(std::move(dc)));
-}
+HDC AddDC(std::shared_ptr<DeviceContext> dc) { return static_cast<HDC>(ObjectTable::Instance().Add(std::move(dc))); }
 
 }  // namespace platform::gdi

@@ -140,7 +140,8 @@ class DeviceContext : public GdiObject {
 
   // Raster operations (dc_raster.cpp).
   bool PatBlt(int x, int y, int width, int height, DWORD rop);
-  bool StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw, int sh, DWORD rop);
+  bool StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sx, int sy, int sw, int sh,
+                  DWORD rop);
 
   // Text (dc_text.cpp).
   std::shared_ptr<const RealisedFont> CurrentFont();

@@ -25,24 +25,15 @@ struct FaceMapping {
 };
 
 constexpr FaceMapping kFaces[] = {
-    {"Arial", kSans},
-    {"Helvetica", kSans},
-    {"MS Sans Serif", kSans},
-    {"MS Shell Dlg", kSans},
-    {"MS Shell Dlg 2", kSans},
-    {"Microsoft Sans Serif", kSans},
-    {"Tahoma", kSans},
-    {"Segoe UI", kSans},
-    {"System", kSans},
-    {"Trebuchet MS", kHumanist},
-    {"Verdana", kHumanist},
-    {"Times New Roman", kSerif},
-    {"Times", kSerif},
-    {"Courier New", kMono},
-    {"Courier", kMono},
-    {"Fixedsys", kMono},
-    {"Terminal", kMono},
-    {"Lucida Console", kMono},
+    {"Arial", kSans},          {"Helvetica", kSans},
+    {"MS Sans Serif", kSans},  {"MS Shell Dlg", kSans},
+    {"MS Shell Dlg 2", kSans}, {"Microsoft Sans Serif", kSans},
+    {"Tahoma", kSans},         {"Segoe UI", kSans},
+    {"System", kSans},         {"Trebuchet MS", kHumanist},
+    {"Verdana", kHumanist},    {"Times New Roman", kSerif},
+    {"Times", kSerif},         {"Courier New", kMono},
+    {"Courier", kMono},        {"Fixedsys", kMono},
+    {"Terminal", kMono},       {"Lucida Console", kMono},
     {"Consolas", kMono},
 };
 
@@ -51,7 +42,8 @@ bool Installed(const QString& family) {
   static std::map<QString, bool> known;
   std::lock_guard lock(mutex);
   auto it = known.find(family);
-  if (it == known.end()) it = known.emplace(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive)).first;
+  if (it == known.end())
+    it = known.emplace(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive)).first;
   return it->second;
 }
 

@@ -170,7 +170,9 @@ COLORREF SetTextColor(HDC dc, COLORREF colour) {
     return std::exchange(c.State().textColor, colour);
   });
 }
-COLORREF GetTextColor(HDC dc) { return WithDC(dc, CLR_INVALID, [](DeviceContext& c) { return c.State().textColor; }); }
+COLORREF GetTextColor(HDC dc) {
+  return WithDC(dc, CLR_INVALID, [](DeviceContext& c) { return c.State().textColor; });
+}
 
 COLORREF SetBkColor(HDC dc, COLORREF colour) {
   return WithDC(dc, CLR_INVALID, [&](DeviceContext& c) {
@@ -178,7 +180,9 @@ COLORREF SetBkColor(HDC dc, COLORREF colour) {
     return std::exchange(c.State().bkColor, colour);
   });
 }
-COLORREF GetBkColor(HDC dc) { return WithDC(dc, CLR_INVALID, [](DeviceContext& c) { return c.State().bkColor; }); }
+COLORREF GetBkColor(HDC dc) {
+  return WithDC(dc, CLR_INVALID, [](DeviceContext& c) { return c.State().bkColor; });
+}
 
 int SetBkMode(HDC dc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
@@ -187,7 +191,9 @@ int SetBkMode(HDC dc, int mode) {
     return std::exchange(c.State().bkMode, mode);
   });
 }
-int GetBkMode(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().bkMode; }); }
+int GetBkMode(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().bkMode; });
+}
 
 UINT SetTextAlign(HDC dc, UINT align) {
   return WithDC(dc, GDI_ERROR, [&](DeviceContext& c) {
@@ -195,7 +201,9 @@ UINT SetTextAlign(HDC dc, UINT align) {
     return std::exchange(c.State().textAlign, align);
   });
 }
-UINT GetTextAlign(HDC dc) { return WithDC(dc, GDI_ERROR, [](DeviceContext& c) { return c.State().textAlign; }); }
+UINT GetTextAlign(HDC dc) {
+  return WithDC(dc, GDI_ERROR, [](DeviceContext& c) { return c.State().textAlign; });
+}
 
 int SetROP2(HDC dc, int mode) {
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
@@ -204,7 +212,9 @@ int SetROP2(HDC dc, int mode) {
     return std::exchange(c.State().rop2, mode);
   });
 }
-int GetROP2(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().rop2; }); }
+int GetROP2(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().rop2; });
+}
 
 int SetPolyFillMode(HDC dc, int mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
@@ -213,13 +223,17 @@ int SetPolyFillMode(HDC dc, int mode) {
     return std::exchange(c.State().polyFillMode, mode);
   });
 }
-int GetPolyFillMode(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().polyFillMode; }); }
+int GetPolyFillMode(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().polyFillMode; });
+}
 
 int SetStretchBltMode(HDC dc, int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
   return WithDC(dc, 0, [&](DeviceContext& c) { return std::exchange(c.State().stretchMode, mode); });
 }
-int GetStretchBltMode(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().stretchMode; }); }
+int GetStretchBltMode(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().stretchMode; });
+}
 
 int SetArcDirection(HDC dc, int direction) {
   if (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE) return 0;
@@ -228,7 +242,9 @@ int SetArcDirection(HDC dc, int direction) {
     return std::exchange(c.State().arcDirection, direction);
   });
 }
-int GetArcDirection(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().arcDirection; }); }
+int GetArcDirection(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().arcDirection; });
+}
 
 int SetTextCharacterExtra(HDC dc, int extra) {
   return WithDC(dc, static_cast<int>(0x80000000), [&](DeviceContext& c) {
@@ -269,7 +285,9 @@ int SetMapMode(HDC dc, int mode) {
     return c.SetMapMode(mode);
   });
 }
-int GetMapMode(HDC dc) { return WithDC(dc, 0, [](DeviceContext& c) { return c.State().mapMode; }); }
+int GetMapMode(HDC dc) {
+  return WithDC(dc, 0, [](DeviceContext& c) { return c.State().mapMode; });
+}
 
 namespace {
 

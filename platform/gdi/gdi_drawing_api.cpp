@@ -167,7 +167,9 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   });
 }
 
-BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour) { return SetPixel(dc, x, y, colour) != CLR_INVALID ? TRUE : FALSE; }
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour) {
+  return SetPixel(dc, x, y, colour) != CLR_INVALID ? TRUE : FALSE;
+}
 
 COLORREF GetPixel(HDC dc, int x, int y) {
   return WithDC(dc, CLR_INVALID, [&](DeviceContext& c) { return c.GetPixel(x, y); });
@@ -195,7 +197,9 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
 
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
   return WithDC(dc, 0, [&](DeviceContext& c) {
-    if (rect) Record(c, "DrawText", {rect->left, rect->top, rect->right, rect->bottom, static_cast<long long>(format)}, Quoted(text, count));
+    if (rect)
+      Record(c, "DrawText", {rect->left, rect->top, rect->right, rect->bottom, static_cast<long long>(format)},
+             Quoted(text, count));
     return c.DrawText(text, count, rect, format);
   });
 }
@@ -208,7 +212,9 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, SIZE* size) {
   });
 }
 
-BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) { return GetTextExtentPoint32(dc, text, count, size); }
+BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) {
+  return GetTextExtentPoint32(dc, text, count, size);
+}
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
   return WithDC(dc, FALSE, [&](DeviceContext& c) { return c.GetTextMetrics(metrics) ? TRUE : FALSE; });

@@ -99,7 +99,9 @@ class CRgn : public CGdiObject {
   static CRgn* FromHandle(HRGN handle) { return static_cast<CRgn*>(CGdiObject::FromHandle(handle)); }
   operator HRGN() const { return static_cast<HRGN>(m_hObject); }
 
-  BOOL CreateRectRgn(int left, int top, int right, int bottom) { return Attach(::CreateRectRgn(left, top, right, bottom)); }
+  BOOL CreateRectRgn(int left, int top, int right, int bottom) {
+    return Attach(::CreateRectRgn(left, top, right, bottom));
+  }
   BOOL CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
   BOOL CreateEllipticRgn(int left, int top, int right, int bottom) {
     return Attach(::CreateEllipticRgn(left, top, right, bottom));

@@ -22,7 +22,8 @@ Pen::Pen(const LOGPEN& log) : GdiObject(OBJ_PEN), log_(log), drawnStyle_(DrawnPe
 }
 
 Brush::Brush(const LOGBRUSH& log) : GdiObject(OBJ_BRUSH), log_(log) {
-  isNull_ = log.lbStyle == BS_NULL || ((log.lbStyle == BS_SOLID || log.lbStyle == BS_HATCHED) && log.lbColor == CLR_INVALID) ||
+  isNull_ = log.lbStyle == BS_NULL ||
+            ((log.lbStyle == BS_SOLID || log.lbStyle == BS_HATCHED) && log.lbColor == CLR_INVALID) ||
             (log.lbStyle != BS_SOLID && log.lbStyle != BS_HATCHED && log.lbStyle != BS_PATTERN);
   if (log_.lbStyle == BS_HATCHED && log_.lbHatch > static_cast<ULONG_PTR>(HS_DIAGCROSS)) log_.lbHatch = HS_HORIZONTAL;
 }

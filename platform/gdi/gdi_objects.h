@@ -75,16 +75,14 @@ class RegionObject : public GdiObject {
 
 // Device values of colours: 32-bit pixels are opaque ARGB, monochrome pixels 0 or 255.
 inline std::uint32_t ColourToPixel(COLORREF c) {
-  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
-         GetBValue(c);
+  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+         (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
 }
 inline COLORREF PixelToColour(std::uint32_t p) {
   return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
 }
 // The nearest of black and white, as a monochrome surface shows a colour.
-inline bool ColourIsLight(COLORREF c) {
-  return GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11 >= 128 * 100;
-}
+inline bool ColourIsLight(COLORREF c) { return GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11 >= 128 * 100; }
 
 std::shared_ptr<Pen> StockPen(int id);
 std::shared_ptr<Brush> StockBrush(int id);

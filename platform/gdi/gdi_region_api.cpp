@@ -18,13 +18,17 @@ std::shared_ptr<RegionObject> FindRegion(HRGN region) { return FindObject<Region
 
 }  // namespace
 
-HRGN CreateRectRgn(int left, int top, int right, int bottom) { return AddRegion(Region::FromRect(left, top, right, bottom)); }
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+  return AddRegion(Region::FromRect(left, top, right, bottom));
+}
 
 HRGN CreateRectRgnIndirect(const RECT* rect) {
   return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
 }
 
-HRGN CreateEllipticRgn(int left, int top, int right, int bottom) { return AddRegion(EllipseRegion(left, top, right, bottom)); }
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  return AddRegion(EllipseRegion(left, top, right, bottom));
+}
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect) {
   return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
@@ -153,7 +157,8 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode) {
     auto r = FindRegion(region);
     if (!r) return ERROR;
     const RECT box = r->region.Box();
-    Record(c, mode == RGN_COPY ? "SelectClipRgn" : "ExtSelectClipRgn", {box.left, box.top, box.right, box.bottom, mode});
+    Record(c, mode == RGN_COPY ? "SelectClipRgn" : "ExtSelectClipRgn",
+           {box.left, box.top, box.right, box.bottom, mode});
     return c.SelectClip(&r->region, mode);
   });
 }

@@ -9,7 +9,8 @@ constexpr unsigned kSlotShift = 4;
 constexpr std::uintptr_t kSlotMask = 0x0FFFFFFF;
 
 HGDIOBJ MakeHandle(std::uint32_t slot, std::uint32_t generation) {
-  const std::uintptr_t v = (static_cast<std::uintptr_t>(generation) << 32) | (static_cast<std::uintptr_t>(slot + 1) << kSlotShift);
+  const std::uintptr_t v =
+      (static_cast<std::uintptr_t>(generation) << 32) | (static_cast<std::uintptr_t>(slot + 1) << kSlotShift);
   return reinterpret_cast<HGDIOBJ>(v);
 }
 
@@ -78,7 +79,8 @@ bool ObjectTable::Delete(HGDIOBJ handle) {
     if ((*slot)->IsStock()) return true;
     if ((*slot)->selections.load() > 0) return false;
     doomed = std::move(*slot);
-    free_.push_back(static_cast<std::uint32_t>(((reinterpret_cast<std::uintptr_t>(handle) >> kSlotShift) & kSlotMask) - 1));
+    free_.push_back(
+        static_cast<std::uint32_t>(((reinterpret_cast<std::uintptr_t>(handle) >> kSlotShift) & kSlotMask) - 1));
     --live_;
   }
   return true;
@@ -91,7 +93,8 @@ bool ObjectTable::Remove(HGDIOBJ handle) {
     auto* slot = SlotOf(handle);
     if (!slot || (*slot)->IsStock()) return false;
     doomed = std::move(*slot);
-    free_.push_back(static_cast<std::uint32_t>(((reinterpret_cast<std::uintptr_t>(handle) >> kSlotShift) & kSlotMask) - 1));
+    free_.push_back(
+        static_cast<std::uint32_t>(((reinterpret_cast<std::uintptr_t>(handle) >> kSlotShift) & kSlotMask) - 1));
     --live_;
   }
   return true;

@@ -92,7 +92,7 @@ TEST(Selection, SaveAndRestoreStates) {
   EXPECT_EQ(box.right, 32);
   EXPECT_FALSE(RestoreDC(d.dc, 1));  // already gone
   EXPECT_FALSE(RestoreDC(d.dc, -1));
-  EXPECT_TRUE(DeleteObject(pen));     // no saved state holds it any more
+  EXPECT_TRUE(DeleteObject(pen));  // no saved state holds it any more
 }
 
 TEST(Bitmaps, MemoryDCsAndCompatibleBitmaps) {
@@ -125,7 +125,7 @@ TEST(Bitmaps, MemoryDCsAndCompatibleBitmaps) {
   EXPECT_EQ(SelectObject(memory, initial), colour);
   EXPECT_NE(SelectObject(other, colour), nullptr);
   DeleteDC(other);
-  EXPECT_TRUE(DeleteObject(colour));  // freed with the DC that held it
+  EXPECT_TRUE(DeleteObject(colour));               // freed with the DC that held it
   EXPECT_EQ(SelectObject(screen, mono), nullptr);  // only memory DCs take bitmaps
   for (HGDIOBJ o : {static_cast<HGDIOBJ>(mono), static_cast<HGDIOBJ>(fromColour)}) EXPECT_TRUE(DeleteObject(o));
   EXPECT_TRUE(DeleteDC(memory));

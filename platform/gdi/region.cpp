@@ -56,8 +56,7 @@ bool Region::Contains(int x, int y) const {
 }
 
 bool Region::Intersects(const RECT& r) const {
-  RECT n{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-         std::max(r.top, r.bottom)};
+  RECT n{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
   for (const Band& b : bands_) {
     if (b.y2 <= n.top) continue;
     if (b.y1 >= n.bottom) break;
@@ -147,7 +146,8 @@ void RegionBuilder::AddBand(int y1, int y2, std::span<const Span> spans) {
   auto& all = region_.spans_;
   if (!bands.empty()) {
     Region::Band& last = bands.back();
-    if (last.y2 == y1 && last.count == spans.size() && std::equal(spans.begin(), spans.end(), all.begin() + last.first)) {
+    if (last.y2 == y1 && last.count == spans.size() &&
+        std::equal(spans.begin(), spans.end(), all.begin() + last.first)) {
       last.y2 = y2;
       return;
     }

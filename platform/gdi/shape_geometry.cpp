@@ -113,7 +113,8 @@ Region FilterPixels(const Region& region, const std::function<bool(int, int)>& k
 }
 
 Region RegionOfPixels(std::vector<POINT>& pixels) {
-  std::sort(pixels.begin(), pixels.end(), [](const POINT& p, const POINT& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
+  std::sort(pixels.begin(), pixels.end(),
+            [](const POINT& p, const POINT& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
   RegionBuilder out;
   std::vector<Span> spans;
   std::size_t i = 0;
@@ -140,7 +141,8 @@ namespace {
 // pen of even width covers exactly that many pixels.
 class CapsuleRows {
  public:
-  CapsuleRows(double radius, const RECT& bounds) : r_(radius), bounds_(bounds), rows_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
+  CapsuleRows(double radius, const RECT& bounds)
+      : r_(radius), bounds_(bounds), rows_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
 
   void Add(PointD a, PointD b) {
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;

@@ -212,7 +212,7 @@ TEST(Shapes, ArcPieAndChordKeepTheirSide) {
   ImageDC chord(40, 40);
   SelectObject(chord.dc, red);
   Chord(chord.dc, 0, 0, 40, 40, 40, 20, 20, 0);
-  EXPECT_EQ(chord.At(32, 8), kRed);    // between the chord and the arc
+  EXPECT_EQ(chord.At(32, 8), kRed);     // between the chord and the arc
   EXPECT_EQ(chord.At(22, 18), kWhite);  // on the centre's side of the chord
   for (ImageDC* d : {&pie, &cw, &chord}) SelectObject(d->dc, GetStockObject(WHITE_BRUSH));
   DeleteObject(red);
@@ -225,10 +225,10 @@ TEST(Shapes, PolygonOutlineAndFillUnderXorTouchEachPixelOnce) {
   SetROP2(d.dc, R2_XORPEN);
   const POINT tri[] = {{2, 2}, {17, 2}, {10, 16}};
   Polygon(d.dc, tri, 3);
-  EXPECT_EQ(d.At(2, 2), kWhite);    // a vertex
-  EXPECT_EQ(d.At(17, 2), kWhite);   // the outline covers the right corner
-  EXPECT_EQ(d.At(10, 8), kWhite);   // interior
-  EXPECT_EQ(d.At(9, 2), kWhite);    // top edge: both outline and fill, painted once
+  EXPECT_EQ(d.At(2, 2), kWhite);   // a vertex
+  EXPECT_EQ(d.At(17, 2), kWhite);  // the outline covers the right corner
+  EXPECT_EQ(d.At(10, 8), kWhite);  // interior
+  EXPECT_EQ(d.At(9, 2), kWhite);   // top edge: both outline and fill, painted once
   Polygon(d.dc, tri, 3);
   EXPECT_EQ(d.Count(kBlack), 20 * 20);
 }
