@@ -1,14 +1,15 @@
 #include "messages/application.h"
 
+#include "messages/private_messages.h"
 #include "messages/trace.h"
+#include "platform/mfc/frame_wnd.h"
 #include "platform/sys/mutex.h"
 #include "platform/sys/threads.h"
+#include "storage/file_definitions.h"
 
 namespace {
 
 constexpr const char* kCompanyName = "Skorvelan Software";
-
-std::atomic<FApplication*> theApplication{nullptr};
 
 // Milliseconds from one time of day to a later one, across midnight.
 int MsBetween(const SYSTEMTIME& from, const SYSTEMTIME& to) {
@@ -18,17 +19,16 @@ int MsBetween(const SYSTEMTIME& from, const SYSTEMTIME& to) {
 
 }  // namespace
 
-FApplication* GetApplication() { return theApplication; }
+FApplication* GetApplication() { return dynamic_cast<FApplication*>(AfxGetApp()); }
 
 // Built before anything else runs, on the thread that runs the user interface.
-FApplication::FApplication() : MainThreadId(platform::GetCurrentThreadId()) { theApplication = this; }
+FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(platform::GetCurrentThreadId()) {}
 
 FApplication::~FApplication() {
   FlushLogAtExit();
+  FileDefinitions.reset();
   LogMutex.reset();
   Trace.reset();
-  FApplication* self = this;
-  theApplication.compare_exchange_strong(self, nullptr);
 }
 
 void FApplication::FlushLogAtExit() {
@@ -38,6 +38,35 @@ void FApplication::FlushLogAtExit() {
 }
 
 CString FApplication::GetCompanyName() { return kCompanyName; }
+
+CDocument* FApplication::GetActiveDocument() {
+  if (auto* frame = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd)) {
+    if (CMDIChildWnd* child = frame->MDIGetActive()) return child->GetActiveDocument();
+  }
+  return DefaultDocument;
+}
+
+void FApplication::SetRecordListbox(CWnd* listbox) { RecordListboxWindow = listbox ? listbox->m_hWnd : nullptr; }
+
+int FApplication::IsCapturedKey(UINT code) {
+  return (code >= 33 && code <= 40) || (code >= 48 && code <= 57) || (code >= 65 && code <= 90);
+}
+
+BOOL FApplication::PreTranslateMessage(MSG* msg) {
+  CWnd* target = nullptr;
+  if (RecordListboxWindow) {
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd);
+    if (frame && frame->MDIGetActive() && GetActiveDocument()) target = CWnd::FromHandlePermanent(RecordListboxWindow);
+  }
+  if (target && IsCapturedKey(static_cast<UINT>(msg->wParam))) {
+    if (msg->message == WM_KEYDOWN) {
+      target->PostMessage(WM_CAPTURED_KEY, msg->wParam, msg->lParam);
+      return TRUE;
+    }
+    if (msg->message == WM_CHAR) return TRUE;
+  }
+  return CWinApp::PreTranslateMessage(msg);
+}
 
 void FApplication::RecordTimingStamp(const SYSTEMTIME& time) {
   std::lock_guard<std::mutex> lock(TimingMutex);

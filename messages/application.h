@@ -17,22 +17,40 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "messages/message.h"
+#include "platform/mfc/win_app.h"
 
 namespace platform {
 class CMutex;
 }
+class CDocument;
 class FFileDefinitions;
+class FSystem;
 class FTrace;
 
-class FApplication {
+class FApplication : public CWinApp {
  public:
-  FApplication();
-  virtual ~FApplication();
-  FApplication(const FApplication&) = delete;
-  FApplication& operator=(const FApplication&) = delete;
+  // A null name takes the application title.
+  explicit FApplication(LPCTSTR appName = nullptr);
+  ~FApplication() override;
 
+
+  // "Skorvelan Software": the registry key and the log header's first words.
   static CString GetCompanyName();
+  CString GetAppName() const { return m_pszAppName; }
   CString GetLogPath() const { return LogPath; }
+  FFileDefinitions* GetFileDefinitions() const { return FileDefinitions.get(); }
+
+  // The active MDI child's document, else the document the shell recorded.
+  CDocument* GetActiveDocument();
+  void SetDefaultDocument(CDocument* document) { DefaultDocument = document; }
+  // The record list box that receives captured keys; null unregisters.
+  void SetRecordListbox(CWnd* listbox);
+  // With a record list box registered, a main window with an active child and an active
+  // document, key-downs of captured keys are posted to the list box as WM_CAPTURED_KEY and
+  // consumed, and their character messages consumed.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // Page up, page down, end, home, the arrows, the digits and the letters A to Z.
+  static int IsCapturedKey(UINT code);
 
   // Error reporters: a report is dropped when its site equals the last reported site (of
   // any reporter); otherwise it is logged, shown and counted, and a non-empty detail is
@@ -139,6 +157,9 @@ class FApplication {
 
   std::unique_ptr<FTrace> Trace;
   DWORD MainThreadId = 0;
+  std::unique_ptr<FFileDefinitions> FileDefinitions;
+  CDocument* DefaultDocument = nullptr;
+  HWND RecordListboxWindow = nullptr;
 
   // Stamps come from any thread that traces.
   mutable std::mutex TimingMutex;

@@ -5,6 +5,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/message_box.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
 
 namespace {
@@ -63,6 +64,9 @@ int FApplication::ReportCorruptDataAt(const CString& site, const CString& detail
   CString siteText = site;
   StrAppendWord(siteText, filePath);
   Report(kCorrupt, siteText, detail);
+  // The failed operation's progress display ends; posting is safe from any thread, and an
+  // end without a display open is harmless.
+  if (HWND main = platform::SafeHwnd(m_pMainWnd)) ::PostMessage(main, WM_PROGRESS_END, 0, 0);
   return 1;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The program's own window messages, in the application range from 0x8000.
+#include "platform/core/types.h"
+
+constexpr UINT WM_QUERY_WINDOW_KIND = 0x8000;
+constexpr UINT WM_SET_PREFERRED_CHILD = 0x8003;
+constexpr UINT WM_GET_PREFERRED_CHILD = 0x8004;
+constexpr UINT WM_QUERY_FRAME_KIND = 0x8007;
+constexpr UINT WM_PUSH_MODAL_DIALOG = 0x800D;
+constexpr UINT WM_POP_MODAL_DIALOG = 0x800E;
+constexpr UINT WM_RUN_DOCUMENT_ACTIONS = 0x801D;
+constexpr UINT WM_PROGRESS_STEP = 0x801E;  // lParam: steps, at least 1
+constexpr UINT WM_PROGRESS_SET = 0x801F;
+constexpr UINT WM_INSPECT_FEATURE = 0x8023;
+constexpr UINT WM_INSPECT_OBJECT = 0x8024;
+constexpr UINT WM_MAP_EXTENT_CHANGED = 0x8030;
+constexpr UINT WM_MAP_REDRAW = 0x8031;
+constexpr UINT WM_MAPTHREAD_START = 0x8033;
+constexpr UINT WM_MAPTHREAD_DONE = 0x8034;
+constexpr UINT WM_POST_UPDATE_HINT = 0x8035;
+constexpr UINT WM_VIEW_UPDATE_ALL = 0x8036;
+constexpr UINT WM_VIEW_UPDATE_OTHERS = 0x8037;
+constexpr UINT WM_GET_INSTRUMENT_FONTS = 0x8038;
+constexpr UINT WM_GET_PARENT_TABLE = 0x803B;
+constexpr UINT WM_GET_CURRENT_FLIGHT = 0x803C;
+constexpr UINT WM_CAPTURED_KEY = 0x803F;  // a key press redirected to the record list box
+constexpr UINT WM_ACTIVATE_PREFERRED_CHILD = 0x8042;
+constexpr UINT WM_RECORDER_RESTORED = 0x8043;
+constexpr UINT WM_RECORDER_REFRESH_PAGE = 0x8044;
+constexpr UINT WM_PROGRESS_BEGIN = 0x8045;  // wParam: caption's string id; lParam: steps
+constexpr UINT WM_PROGRESS_END = 0x8046;
+constexpr UINT WM_GET_MAP_WINDOW = 0x8055;
+constexpr UINT WM_MAP_MOVE_TO_POINT = 0x805B;
