@@ -16,4 +16,8 @@ class FStringList : public CStringList {
   void Append(const CString& text) { AddTail(text); }
   void AddAll(const FStringList& other);
   void Clear() { RemoveAll(); }
+
+  // The entries joined by commas, each as a CSV field when quoting; with brackets the whole
+  // in parentheses ("()" for an empty list).
+  CString GetCSVLine(BOOL brackets, BOOL quoting) const;
 };

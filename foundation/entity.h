@@ -1,0 +1,44 @@
+#pragma once
+// FEntity: an item that belongs to an owner (not owned) and shows itself as a row of tables,
+// lists and reports: a test against a condition, a kind, a description, texts and colours by
+// column code. The defaults pass every test and show nothing.
+#include "foundation/decimal.h"
+#include "foundation/item.h"
+#include "foundation/ularge.h"
+
+class FPointerList;
+
+class FEntity : public FItem {
+ public:
+  FEntity() = default;
+  FEntity(LONG id, const CString& name, FObject* owner) : FItem(id, name), Owner(owner) {}
+  FEntity(const CString& name, FObject* owner) : FItem(name), Owner(owner) {}
+  FEntity(const FEntity&) = default;
+  FEntity& operator=(const FEntity& other);
+  ~FEntity() override = default;
+
+  void SetOwner(FObject* owner) override { Owner = owner; }
+  FObject* GetOwner() const { return Owner; }
+
+  // The row protocol.
+  virtual int Test(const FObject* condition);
+  virtual int IsSameAs(const FObject* other) const;
+  virtual int GetKind() const;
+  virtual CString GetDescription() const;
+  virtual FIndexRange GetIndexRange() const;
+  // A new value of the column for the caller to own and delete.
+  virtual FDecimal* GetDecimal(int columnCode) const;
+  virtual CString GetString(int columnCode) const;
+  virtual COLORREF GetTextColour(BOOL selected) const;
+  virtual COLORREF GetBackColour(BOOL selected) const;
+  virtual void DrawCell(CDC* dc, const RECT& cell);
+  virtual COLORREF GetSymbolColour(BOOL selected) const;
+
+  // Test with the condition; no condition passes.
+  int PassesCondition(const FObject* condition);
+  // Every condition of the list, from the head, until one fails; an empty list passes.
+  int PassesAll(const FPointerList& conditions);
+
+ protected:
+  FObject* Owner = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// FValue: a value object that carries a state word (0 defined, negative undefined; the library
+// sets -2), a caption text and its own digit picture, and formats itself by a picture.
+#include "foundation/object.h"
+
+constexpr LONG kValueUndefined = -2;
+
+class FValue : public FObject {
+ public:
+  FValue(LONG state, const CString& text, const CString& picture) : State(state), Text(text), Picture(picture) {}
+  FValue(const FValue&) = default;
+  FValue& operator=(const FValue&) = default;
+  ~FValue() override = default;
+
+  // The formatted value: the picture given, or the own picture when it is empty.
+  virtual CString GetString(const CString& picture) const = 0;
+  // A non-empty picture becomes the own one; a non-empty result comes in parentheses.
+  CString GetBracketedString(const CString& picture);
+
+  LONG GetState() const { return State; }
+  BOOL IsDefined() const { return State >= 0; }
+  const CString& GetText() const { return Text; }
+  const CString& GetPicture() const { return Picture; }
+
+ protected:
+  LONG State = kValueUndefined;
+  CString Text;
+  CString Picture;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Describers: one-line texts of objects for error details and traces, the object's parts
+// joined by single blanks inside angle brackets ("<[x0000012C] [300] 'Start'>"), "<null>"
+// for a missing object.
+#include "platform/core/cstring.h"
+
+class FObject;
+class FItem;
+class FPointerList;
+
+// The null word in angle brackets.
+CString StrDescribeNull();
+
+CString StrDescribeObject(const FObject* object);
+CString StrDescribeItem(const FItem* item);
+CString StrDescribeItemFields(const FItem& item);
+CString StrDescribePointerList(const FPointerList* list);
+CString StrDescribePointerListFields(const FPointerList& list);

@@ -1,0 +1,73 @@
+#include "messages/title_case.h"
+
+#include "foundation/string_list.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
+
+namespace {
+
+const char kSmallWords[] = "a,and,the,in,on,upon,at,le,la,les,d',de,du,des,sur,et";
+const char kSeparators[] = " _-/()[]";
+
+// The comma-separated words of a text.
+FStringList SplitAtCommas(const CString& text) {
+  FStringList words;
+  for (int start = 0; start <= text.GetLength();) {
+    int comma = text.Find(',', start);
+    if (comma == -1) comma = text.GetLength();
+    words.Add(StrMid(text, start, comma - start), false, false);
+    start = comma + 1;
+  }
+  return words;
+}
+
+bool InList(const CString& word, const FStringList& list, bool caseSensitive) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    if (StrEquals(list.GetNext(pos), word, caseSensitive)) return true;
+  }
+  return false;
+}
+
+// Letters, then the suffix, at least one letter.
+bool LettersThen(const CString& text, int suffixLength) {
+  return text.GetLength() > suffixLength && StrIsLetters(StrLeft(text, text.GetLength() - suffixLength));
+}
+
+}  // namespace
+
+bool StrIsAbbreviation(const CString& text) { return StrEndsWithChar(text, '.') && LettersThen(text, 1); }
+
+bool StrIsPossessive(const CString& text) {
+  return (StrEndsWith(text, "'s", true) || StrEndsWith(text, "'S", true)) && LettersThen(text, 2);
+}
+
+CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
+  static const FStringList smallWords = SplitAtCommas(kSmallWords);
+  CString rest = StrTrimmed(text);
+  CString result;
+  while (!rest.IsEmpty()) {
+    int cut = StrFindFirstOf(rest, kSeparators);
+    CString word = StrLeft(rest, cut);
+    CString separator = StrMid(rest, cut, 1);
+    rest = StrMidFrom(rest, cut + 1);
+    const bool followed = !separator.IsEmpty();
+    if ((StrIsLetters(word) || StrIsPossessive(word) || StrIsAbbreviation(word)) && !StrIsRomanNumeral(word)) {
+      if (keep && InList(word, *keep, false)) {
+        // kept as written
+      } else if (followed && InList(word, smallWords, true)) {
+        // a small word inside the text stays in lower case
+      } else {
+        word = StrLower(word);
+        word.SetAt(0, platform::AsciiToUpper(word[0]));
+      }
+    }
+    result += word;
+    result += separator;
+  }
+  return result;
+}
+
+CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords) {
+  FStringList keep = SplitAtCommas(keepWords);
+  return StrTitleCaseKeeping(text, &keep);
+}
