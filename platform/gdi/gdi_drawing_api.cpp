@@ -3,6 +3,7 @@
 
 #include "platform/gdi/api_support.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/line_raster.h"
 
 using namespace platform::gdi;
 
@@ -158,6 +159,13 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
     Record(c, "InvertRect", {rect->left, rect->top, rect->right, rect->bottom});
     return c.InvertRect(*rect) ? TRUE : FALSE;
   });
+}
+
+BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
+  if (!proc) return FALSE;
+  const RECT everywhere{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+  RasterLine(x1, y1, x2, y2, everywhere, [&](int x, int y, int) { proc(x, y, data); });
+  return TRUE;
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {

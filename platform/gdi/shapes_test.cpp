@@ -42,6 +42,22 @@ TEST(Lines, LineToLeavesOutItsLastPixel) {
   EXPECT_EQ(d.At(10, 5), kWhite);
 }
 
+TEST(Lines, LineDDAGivesThePointsLineToDraws) {
+  ImageDC d(20, 10);
+  MoveToEx(d.dc, 1, 2, nullptr);
+  LineTo(d.dc, 17, 7);
+  std::vector<POINT> points;
+  LineDDA(
+      1, 2, 17, 7,
+      [](int x, int y, LPARAM data) {
+        reinterpret_cast<std::vector<POINT>*>(data)->push_back(POINT{x, y});
+      },
+      reinterpret_cast<LPARAM>(&points));
+  ASSERT_EQ(points.size(), 16u);
+  for (const POINT& p : points) EXPECT_EQ(d.At(p.x, p.y), kBlack) << p.x << "," << p.y;
+  EXPECT_EQ(d.Count(kBlack), 16);
+}
+
 TEST(Lines, XorLineDrawnTwiceLeavesTheImageUnchanged) {
   for (int mode : {R2_XORPEN, R2_NOTXORPEN}) {
     SCOPED_TRACE(mode);
@@ -283,6 +299,22 @@ TEST(Shapes, PixelsAndTheDirtyHook) {
   Rectangle(d.dc, 2, 2, 20, 5);
   ASSERT_EQ(d.dirty.size(), 1u);
   EXPECT_TRUE(SameRect(d.dirty[0], RECT{2, 2, 10, 5}));  // what was drawn, within the image
+}
+
+TEST(Shapes, PaletteRelativeColoursArePlainRgb) {
+  ImageDC d(4, 4);
+  HBRUSH brush = CreateSolidBrush(0x02000000 | RGB(10, 20, 30));
+  const RECT r{0, 0, 4, 4};
+  FillRect(d.dc, &r, brush);
+  EXPECT_EQ(d.At(1, 1), RGB(10, 20, 30));
+  HPEN pen = CreatePen(PS_SOLID, 1, 0x02000000 | RGB(40, 50, 60));
+  SelectObject(d.dc, pen);
+  MoveToEx(d.dc, 0, 0, nullptr);
+  LineTo(d.dc, 4, 0);
+  EXPECT_EQ(d.At(2, 0), RGB(40, 50, 60));
+  SelectObject(d.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 TEST(Shapes, PenOrBrushOfColourMinusOnePaintsNothing) {
