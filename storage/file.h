@@ -1,0 +1,99 @@
+#pragma once
+// FFile: the system's one file class. Every failure is shown to the user as a coded message
+// naming the path (and the cause, where the system gives one) and turned into a failure
+// result: 0, or -1 for positions. Reads are strict: fewer bytes than asked is a failure.
+// Opens are binary and exclusive. The path keeps its case (D13).
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+#include "platform/sys/file_exception.h"
+#include "platform/sys/file_status.h"
+#include "platform/sys/stdio_file.h"
+
+class FFile {
+ public:
+  // Open modes.
+  enum { kNotOpened = 0, kBinaryOpen = 1, kTextOpen = 2 };
+
+  explicit FFile(const CString& path = CString(), const CString& description = CString());
+  virtual ~FFile();
+  FFile(const FFile&) = delete;
+  FFile& operator=(const FFile&) = delete;
+
+  CString GetPath() const { return path_; }
+  CString CopyPath() const { return path_; }
+  // The name part of the path.
+  CString GetFileName() const;
+  const CString& GetDescription() const { return description_; }
+  BOOL IsOpen() const { return handle_.IsOpen(); }
+  int GetOpenMode() const { return openMode_; }
+  BOOL IsAtEndOfFile() const { return endOfFile_; }
+  // Sets the end-of-file flag; 0, so that a text reader can return it directly.
+  int MarkEndOfFile();
+  // Replaces the stored path.
+  void TakePath(const CString& path);
+
+  // Each 1 on success, 0 on failure (shown). An empty path uses the stored one.
+  BOOL OpenForReading(const CString& path = CString());
+  BOOL OpenForUpdate(const CString& path = CString());
+  BOOL Create(const CString& path = CString());
+
+  BOOL Read(void* buffer, int count);
+  BOOL Write(const void* buffer, int count);
+  BOOL ReadAt(LONG position, void* buffer, int count);
+  BOOL WriteAt(LONG position, const void* buffer, int count);
+  BOOL WriteInt32(LONG value);
+  BOOL WriteInt32At(LONG position, LONG value);
+  // The value stored there; 0 when the read fails (shown).
+  LONG ReadInt32At(LONG position);
+
+  // Positions: -1 on failure.
+  LONGLONG SeekToBegin();
+  LONGLONG Seek(LONGLONG position);
+  // The length of the file (files stay below 2 GB: appends past that are refused).
+  LONGLONG SeekToEnd();
+  virtual LONGLONG GetPosition();
+  // The length of the open file as it stands now; -1 when unknown (nothing shown).
+  LONGLONG GetLength();
+  // The size recorded by the last open or absolute seek.
+  LONGLONG GetStatusSize() const { return static_cast<LONGLONG>(status_.m_size); }
+
+  virtual void Close();
+
+  // Shows the coded message with %1 = the path and, when a cause is given, %2 = its text. 0.
+  int ReportError(UINT stringId, const platform::CFileException* cause = nullptr);
+
+  // The last modification or access time of the file at the path, 0 when unknown.
+  LONGLONG GetModifiedTime() const;
+  LONGLONG GetAccessTime() const;
+
+  // The text shown for a cause code.
+  static CString GetCauseText(int cause);
+
+  // The largest position a block file may reach: its positions are stored as signed 32-bit.
+  static constexpr LONGLONG kMaxFileLength = 0x7FFFFFFF;
+
+ protected:
+  BOOL OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readStatus);
+  // The handle the text files read and write through.
+  platform::CStdioFile& GetHandle() { return handle_; }
+  void SetOpenMode(int mode) { openMode_ = mode; }
+
+ private:
+  BOOL RefreshStatus();
+
+  platform::CStdioFile handle_;
+  platform::CFileStatus status_;
+  platform::CFileException openError_;
+  CString path_;
+  CString description_;
+  int openMode_ = kNotOpened;
+  int endOfFile_ = 0;
+};
+
+// The folder of the running program, ending in '/'.
+CString GetProgramFolder();
+
+// Gives the source file the target's name, replacing the target in one step (D15). A target
+// that is read-only is refused with E0351, as is a rename that fails; the target then stays as
+// it was. 1 when the file now has the target name.
+BOOL RenameFile(const CString& source, const CString& target);

@@ -1,0 +1,27 @@
+#pragma once
+// Helpers of the storage tests: small files on disk and the texts of the boxes shown.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/testing/modal_script.h"
+#include "platform/testing/temporary_folder.h"
+
+inline std::string WriteBytes(const platform::testing::TemporaryFolder& folder, const std::string& name,
+                              const std::string& bytes) {
+  const std::string path = folder.File(name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<std::string> BoxTexts() {
+  std::vector<std::string> texts;
+  for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
+  return texts;
+}
