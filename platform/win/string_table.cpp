@@ -19,8 +19,9 @@ bool ParseId(std::string_view text, UINT* id) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Undoes \n, \t and \\. An unknown escape is kept as written and reported.
-std::string Unescape(std::string_view text, std::string* problem) {
+}  // namespace
+
+std::string UnescapeResourceText(std::string_view text, std::string* problem) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -44,6 +45,8 @@ std::string Unescape(std::string_view text, std::string* problem) {
   }
   return out;
 }
+
+namespace {
 
 struct Table {
   std::unordered_map<UINT, std::string> texts;
@@ -96,7 +99,7 @@ std::vector<StringTableEntry> ParseStringTable(std::string_view data, std::vecto
     } else if (!ParseId(line.substr(0, tab), &entry.id)) {
       problem = "the id is not a 32-bit number";
     } else {
-      entry.text = Unescape(line.substr(tab + 1), &problem);
+      entry.text = UnescapeResourceText(line.substr(tab + 1), &problem);
       if (entry.text.empty()) problem = "empty text";
     }
     if (problem.empty() || problem == "unknown escape") entries.push_back(std::move(entry));

@@ -18,6 +18,10 @@ struct StringTableEntry {
 // problems (when given) as "line N: what".
 std::vector<StringTableEntry> ParseStringTable(std::string_view data, std::vector<std::string>* problems = nullptr);
 
+// Undoes the escapes of resource texts: \n, \t and \\. An unknown escape is kept as written and
+// named in problem (when it is empty).
+std::string UnescapeResourceText(std::string_view text, std::string* problem);
+
 // The text of an id, or null when the table has none. The text lives as long as the program.
 const std::string* LookUpString(UINT id);
 
