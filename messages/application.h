@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
+#include "foundation/string_list.h"
 #include "messages/message.h"
 #include "platform/mfc/win_app.h"
 
@@ -33,6 +34,12 @@ class FApplication : public CWinApp {
   explicit FApplication(LPCTSTR appName = nullptr);
   ~FApplication() override;
 
+
+  // The library start-up: the registry key and a recent-file list of 6, the log, "log mutex",
+  // the trace, the log header, the file-type table. 0 when the program cannot go on.
+  virtual int OnInit(const CString& logPath);
+  // "////  Running under Linux 6.1" into the log.
+  void LogWindowsVersion(const FSystem& system);
 
   // "Skorvelan Software": the registry key and the log header's first words.
   static CString GetCompanyName();
@@ -104,6 +111,29 @@ class FApplication : public CWinApp {
   void LogLineError(const CString& lineText, int lineNumber, const CString& message);
   void LogLineWarning(const CString& lineText, int lineNumber, const CString& message);
 
+  // Report files. The report path is the log's with the title "report" and the capture path
+  // the log's with "capture". The writers add to the report only when a file or folder
+  // already exists at its path; nothing here creates it.
+  CString GetReportPath() const;
+  CString GetCapturePath() const;
+  void WriteReportLine(const CString& text);
+  // With progress set, WM_PROGRESS_STEP goes to the main window for every line.
+  void WriteReportLines(const FStringList* lines, int progress);
+  void WriteReportLinesIfAny(const FStringList* lines, int progress) { WriteReportLines(lines, progress); }
+  // The text framed to the width, then a rule of '/' as long as that line.
+  void WriteReportHeading(const CString& text, int width);
+  // One line exactly width characters long, the pattern repeated ("-" when empty); a pattern
+  // framed by "////" keeps its frame at both ends.
+  void WriteReportRule(const CString& pattern, int width);
+  // The parts gathered into framed lines: "\n" or "////" ends a line, "////" stands as a
+  // line of its own; at most 30 parts a line.
+  static FStringList GroupReportText(const FStringList* parts);
+  // An empty line, a rule of '/', then the grouped lines framed to the width (widened to the
+  // longest); returns the width, 0 when nothing was written.
+  int WriteReportBlock(const FStringList* parts, int width);
+  // The same without the empty line and the first rule.
+  void WriteReportText(const FStringList* parts, int width);
+
   // Shows what the log and trace writers held back, once the calling thread holds none of
   // their locks: a failure box, and the question W0026 after the trace stopped at the length
   // limit, whose No abandons the user-interface thread's current operation.
@@ -137,6 +167,7 @@ class FApplication : public CWinApp {
   void WritePendingRepeatNotice();
   void NoteOpenFailure(const CString& text);
   void HoldBack(const FMessage& message);
+  int WriteFramedLines(const FStringList* parts, int width, bool leadingRule);
 
   // Error reporters' state, under its own lock.
   mutable std::mutex ReporterMutex;

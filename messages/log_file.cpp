@@ -2,6 +2,7 @@
 // "log mutex". Trace lines go through a collapsing writer and a length check.
 #include <exception>
 
+#include "messages/append_file.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/message_box.h"
@@ -33,19 +34,8 @@ bool IsBlank(const CString& text) { return text.IsEmpty() || text == "\n"; }
 }  // namespace
 
 // The log file opened for one write: an existing file at its end, never created.
-struct FApplication::OpenLog {
-  platform::CStdioFile file;
-  bool open = false;
-
-  explicit OpenLog(const CString& path) {
-    open = file.Open(path, platform::CFile::modeWrite | platform::CFile::modeNoTruncate | platform::CFile::typeText) &&
-           file.SeekToEnd() >= 0;
-  }
-  ~OpenLog() {
-    if (open) file.Close();
-  }
-  void Write(const CString& text) { file.WriteString(text); }
-  LONGLONG Length() { return file.GetLength(); }
+struct FApplication::OpenLog : FAppendFile {
+  using FAppendFile::FAppendFile;
 };
 
 int FApplication::CreateLogFile(const CString& path) {
@@ -80,7 +70,7 @@ int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
       CString line = CString(' ', indent) + text;
       if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
       OpenLog log(LogPath);
-      if (!log.open) {
+      if (!log.IsOpen()) {
         NoteOpenFailure(text);
       } else {
         if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
@@ -102,7 +92,7 @@ int FApplication::WriteTraceLine(const CString& text, int blankLines) {
       HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
     } else {
       OpenLog log(LogPath);
-      if (!log.open) {
+      if (!log.IsOpen()) {
         NoteOpenFailure(text);
       } else {
         WriteCollapsed(log, text, blankLines);
@@ -123,7 +113,7 @@ int FApplication::WriteTraceLines(const std::vector<std::pair<CString, int>>& li
       HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
     } else {
       OpenLog log(LogPath);
-      if (!log.open) {
+      if (!log.IsOpen()) {
         NoteOpenFailure(lines.empty() ? CString() : lines.front().first);
       } else {
         for (const auto& [text, blanks] : lines) {
@@ -205,7 +195,7 @@ void FApplication::WritePendingRepeatNotice() {
   WriterLock lock(LogMutex.get());
   if (!lock.Held() || RepeatCount == 0) return;
   OpenLog log(LogPath);
-  if (!log.open) return;
+  if (!log.IsOpen()) return;
   log.Write("\n");
   log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
   RepeatCount = 0;

@@ -3,6 +3,7 @@
 #include "messages/application.h"
 #include "messages/message_box.h"
 #include "messages/str_build.h"
+#include "foundation/string_list.h"
 
 namespace {
 
@@ -126,6 +127,14 @@ FMessage FMessage::WithArgumentList(UINT id, const std::vector<CString>& values,
   FMessage message(FillMessagePlaceholders(LoadText(id), values, true), id);
   if (trimRight) message.Text.TrimRight();
   return message;
+}
+
+FMessage FMessage::WithArgumentList(UINT id, const FStringList* values, int trimRight) {
+  std::vector<CString> texts;
+  if (values) {
+    for (POSITION pos = values->GetHeadPosition(); pos;) texts.push_back(values->GetNext(pos));
+  }
+  return WithArgumentList(id, texts, trimRight);
 }
 
 CString FMessage::LogLine(int style) const {

@@ -7,6 +7,8 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class FStringList;
+
 class FMessage {
  public:
   // Log styles of the show operations.
@@ -32,6 +34,7 @@ class FMessage {
   // "%1" onwards from the values in order; placeholders past the last value vanish with the
   // blank in front of them.
   static FMessage WithArgumentList(UINT id, const std::vector<CString>& values, int trimRight);
+  static FMessage WithArgumentList(UINT id, const FStringList* values, int trimRight);
 
   const CString& GetText() const { return Text; }
   UINT GetId() const { return Id; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_list.h"
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
@@ -50,6 +51,12 @@ TEST(Message, ArgumentListJoinsValuesByTheThirtyPlaceholders) {
   LoggedApplication logged;
   EXPECT_EQ(FMessage::WithArgumentList(9272, {"a", "b", "c"}, 0).Text, "a b c");
   EXPECT_EQ(FMessage::WithArgumentList(9272, {}, 1).Text, "%1");  // no blank in front of it
+  FStringList list;
+  list.Append("x");
+  list.Append("");
+  list.Append("z ");
+  EXPECT_EQ(FMessage::WithArgumentList(9272, &list, 1).Text, "x  z");
+  EXPECT_EQ(FMessage::WithArgumentList(9272, &list, 0).Text, "x  z ");
 }
 
 TEST(Message, ConstructionFormsFillTheirPlaceholders) {

@@ -1,6 +1,7 @@
 #include "messages/trace.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/timing_stamp.h"
 #include "messages/application.h"
@@ -167,36 +168,4 @@ void FTrace::AddCode(DWORD code) { CodeList.push_back(static_cast<WORD>(code & 0
 
 int FTrace::IncludesCode(DWORD code) const {
   return std::find(CodeList.begin(), CodeList.end(), static_cast<WORD>(code & 0xFFFF)) != CodeList.end();
-}
-
-int FTrace::TraceBytesLine(const BYTE* bytes, int length) {
-  if (!bytes) return 0;
-  CString line;
-  int used = 0;
-  for (int group = 0; group < 8; ++group) {
-    int take = std::clamp(length - used, 0, 2);
-    CString hex;
-    for (int k = 0; k < take; ++k) hex.AppendFormat("%02X", bytes[used + k]);
-    line += hex;
-    line += CString(' ', 2 * (3 - take));
-    used += take;
-  }
-  line += "  '";
-  const int shown = std::clamp(length, 0, 16);
-  for (int i = 0; i < shown; ++i) {
-    BYTE b = bytes[i];
-    line += b == 0 ? '_' : b == 255 ? '~' : b < 32 ? ' ' : static_cast<char>(b);
-  }
-  line += "'";
-  Write(line, 1);
-  return used;
-}
-
-void FTrace::TraceBytes(const BYTE* bytes, int length) {
-  if (!bytes) return;
-  for (int done = 0; done < length;) {
-    int used = TraceBytesLine(bytes + done, length - done);
-    if (used <= 0) break;
-    done += used;
-  }
 }

@@ -18,6 +18,8 @@
 namespace platform {
 class CMutex;
 }
+class FItemList;
+class FPointerList;
 
 class FTrace : public CWordArray {
  public:
@@ -56,7 +58,12 @@ class FTrace : public CWordArray {
   void AddCode(DWORD code);
   int IncludesCode(DWORD code) const;
 
-  // Diagnostic dumps of raw bytes: one line of at most 16 bytes as hexadecimal groups and
+  // Diagnostic dumps, each line with a time stamp; a null list writes nothing. An item list:
+  // its count, then each item's id and name. A pointer list: its name and count, then each
+  // element traces itself.
+  void TraceItemList(const FItemList* list);
+  void TracePointerList(FPointerList* list);
+  // Raw bytes: one line of at most 16 bytes as hexadecimal groups and
   // characters; returns the bytes it used.
   int TraceBytesLine(const BYTE* bytes, int length);
   void TraceBytes(const BYTE* bytes, int length);

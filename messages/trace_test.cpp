@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/item_list.h"
+#include "foundation/pointer_list.h"
 #include "messages/test_log.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
@@ -149,12 +151,42 @@ TEST(Trace, CodesAreKeptForTheShell) {
   EXPECT_FALSE(trace.IncludesCode(0x32));
 }
 
+TEST(Trace, ListsAreDumpedLineByLine) {
+  LoggedApplication logged;
+  FTrace& trace = *logged.app->GetTrace();
+  FItemList items;
+  items.AddItem(300, "Start", FALSE);
+  items.AddItem(-1, "", FALSE);
+  trace.TraceItemList(&items);
+  trace.TraceItemList(nullptr);
+  auto lines = logged.LogLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "14:03:22:045 Item list: 2");
+  EXPECT_EQ(lines[2].find('<'), std::string::npos);
+  EXPECT_NE(lines[2].find("Start"), std::string::npos);
+
+  FPointerList pointers;
+  FItem element(7, "element");
+  pointers.Add(&element);
+  trace.TracePointerList(&pointers);
+  trace.TracePointerList(nullptr);
+  lines = logged.LogLines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[4], "14:03:22:045 pointer list: 1");
+  pointers.RemoveAll();
+}
+
 TEST(Trace, ABytesLineShowsHexGroupsAndCharacters) {
   LoggedApplication logged;
   const BYTE bytes[] = {0x41, 0x00, 0xFF};
   EXPECT_EQ(logged.app->GetTrace()->TraceBytesLine(bytes, 3), 3);
   const std::string expected = "14:03:22:045 4100  FF    " + std::string(36, ' ') + "  'A_~'";
   EXPECT_EQ(logged.LogLines().back(), expected);
+
+  // The log stays UTF-8: "é" as UTF-8 shows as itself, a lone 0xE9 as its Windows-1252 "é".
+  const BYTE upper[] = {0xC3, 0xA9, 0xE9, 0x80, 0x09};
+  logged.app->GetTrace()->TraceBytesLine(upper, 5);
+  EXPECT_EQ(logged.LogLines().back(), "14:03:22:045 C3A9  E980  09    " + std::string(30, ' ') + "  'éé€ '");
 
   BYTE many[20];
   for (int i = 0; i < 20; ++i) many[i] = static_cast<BYTE>('a' + i);

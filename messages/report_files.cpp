@@ -1,0 +1,120 @@
+// The report files: analyses append their reports to a text file beside the log, but only
+// when the user has created it.
+#include <algorithm>
+
+#include "messages/append_file.h"
+#include "messages/application.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/str_framed_line.h"
+#include "platform/sys/file.h"
+#include "storage/paths.h"
+
+namespace {
+
+constexpr UINT kReportTitle = 9928;   // "report"
+constexpr UINT kCaptureTitle = 9516;  // "capture"
+constexpr UINT kFrameMark = 9294;     // "////"
+constexpr UINT kThirtyPlaceholders = 9272;
+constexpr int kPartsPerLine = 30;
+
+int Width(const CString& text) { return platform::Utf8CharCount(text.view()); }
+
+// The report, opened at its end when something exists at its path.
+class ReportFile : public FAppendFile {
+ public:
+  explicit ReportFile(const CString& path) : FAppendFile(Exists(path) ? path : CString()) {}
+
+ private:
+  static CString Exists(const CString& path) {
+    platform::CFileStatus status;
+    return !path.IsEmpty() && platform::CFile::GetStatus(path, status) ? path : CString();
+  }
+};
+
+// A rule of exactly width characters from the pattern.
+CString RuleOf(const CString& givenPattern, int width) {
+  width = std::max(width, 0);
+  CString pattern = givenPattern.IsEmpty() ? StrRepeatChar('-', width) : givenPattern;
+  const bool framed = pattern.GetLength() > 9 && pattern.Left(4) == "////" && pattern.Right(4) == "////";
+  if (framed) pattern = pattern.Mid(4, pattern.GetLength() - 8);
+  while (!pattern.IsEmpty() && pattern.GetLength() < width) pattern += pattern;
+  CString rule = pattern.Left(width);
+  if (framed) rule = "////" + rule.Mid(std::min(4, rule.GetLength()), std::max(0, rule.GetLength() - 8)) + "////";
+  return rule;
+}
+
+}  // namespace
+
+CString FApplication::GetReportPath() const { return PathReplaceTitle(LogPath, StrLoad(kReportTitle)); }
+
+CString FApplication::GetCapturePath() const { return PathReplaceTitle(LogPath, StrLoad(kCaptureTitle)); }
+
+void FApplication::WriteReportLine(const CString& text) {
+  ReportFile report(GetReportPath());
+  report.WriteLine(text);
+}
+
+void FApplication::WriteReportLines(const FStringList* lines, int progress) {
+  if (!lines) return;
+  ReportFile report(GetReportPath());
+  if (!report.IsOpen()) return;
+  const HWND main = platform::SafeHwnd(m_pMainWnd);
+  for (POSITION pos = lines->GetHeadPosition(); pos;) {
+    report.WriteLine(lines->GetNext(pos));
+    if (progress && main) ::SendMessage(main, WM_PROGRESS_STEP, 0, 1);
+  }
+}
+
+void FApplication::WriteReportHeading(const CString& text, int width) {
+  ReportFile report(GetReportPath());
+  const CString line = StrFramedLine(text, width);
+  report.WriteLine(line);
+  report.WriteLine(StrRepeatChar('/', Width(line)));
+}
+
+void FApplication::WriteReportRule(const CString& pattern, int width) {
+  ReportFile report(GetReportPath());
+  report.WriteLine(RuleOf(pattern, width));
+}
+
+FStringList FApplication::GroupReportText(const FStringList* parts) {
+  FStringList lines;
+  if (!parts) return lines;
+  const CString mark = StrLoad(kFrameMark);
+  std::vector<CString> group;
+  auto endGroup = [&] {
+    if (group.empty()) return;
+    if (group.size() > kPartsPerLine) group.resize(kPartsPerLine);
+    lines.Append(StrFramedMessage(kThirtyPlaceholders, group, 0));
+    group.clear();
+  };
+  for (POSITION pos = parts->GetHeadPosition(); pos;) {
+    const CString& part = parts->GetNext(pos);
+    if (part == "\n" || part == mark) {
+      endGroup();
+      if (part == mark) lines.Append(mark);
+    } else {
+      group.push_back(part);
+    }
+  }
+  endGroup();
+  return lines;
+}
+
+int FApplication::WriteReportBlock(const FStringList* parts, int width) { return WriteFramedLines(parts, width, true); }
+
+void FApplication::WriteReportText(const FStringList* parts, int width) { WriteFramedLines(parts, width, false); }
+
+int FApplication::WriteFramedLines(const FStringList* parts, int width, bool leadingRule) {
+  ReportFile report(GetReportPath());
+  if (!report.IsOpen()) return 0;
+  const FStringList lines = GroupReportText(parts);
+  for (POSITION pos = lines.GetHeadPosition(); pos;) width = std::max(width, Width(lines.GetNext(pos)));
+  if (leadingRule) {
+    report.WriteLine("\n");
+    report.WriteLine(StrRepeatChar('/', width));
+  }
+  for (POSITION pos = lines.GetHeadPosition(); pos;) report.WriteLine(StrFramedLine(lines.GetNext(pos), width));
+  return width;
+}
