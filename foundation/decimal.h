@@ -7,11 +7,9 @@
 //
 // A number never loses a significant digit to its picture: one that does not fit is widened
 // (12345 with "9990" is "12345", -1234 is "-1234"); numbers that fit keep the picture's text.
+#include "foundation/digit_picture.h"
 #include "foundation/value.h"
 
-// The picture of plain integers and the general one of doubles.
-extern const char kIntegerPicture[];
-extern const char kDecimalPicture[];
 
 class FDecimal : public FValue {
  public:
