@@ -25,6 +25,7 @@ class CMutex;
 }
 class CDocument;
 class FFileDefinitions;
+class FItem;
 class FSystem;
 class FTrace;
 
@@ -58,6 +59,11 @@ class FApplication : public CWinApp {
   BOOL PreTranslateMessage(MSG* msg) override;
   // Page up, page down, end, home, the arrows, the digits and the letters A to Z.
   static int IsCapturedKey(UINT code);
+
+  // Hooks for the program's application class: the first signals a warning to the user (a
+  // beep there), the second has no use yet.
+  virtual void SignalWarning() {}
+  virtual void SecondHook() {}
 
   // Error reporters: a report is dropped when its site equals the last reported site (of
   // any reporter); otherwise it is logged, shown and counted, and a non-empty detail is
@@ -110,6 +116,10 @@ class FApplication : public CWinApp {
   // number, the line's first 80 characters in quotes.
   void LogLineError(const CString& lineText, int lineNumber, const CString& message);
   void LogLineWarning(const CString& lineText, int lineNumber, const CString& message);
+  // The same for a line held as an item: its name is the text, its id the line number.
+  void LogItemError(const FItem* line, const CString& message);
+  void LogItemWarning(const FItem* line, const CString& message);
+  void LogLineError(const FItem* line, const CString& message) { LogItemError(line, message); }
 
   // Report files. The report path is the log's with the title "report" and the capture path
   // the log's with "capture". The writers add to the report only when a file or folder

@@ -2,6 +2,7 @@
 // "log mutex". Trace lines go through a collapsing writer and a length check.
 #include <exception>
 
+#include "foundation/item.h"
 #include "messages/append_file.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -211,4 +212,12 @@ void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const
   WriteLog("\n", 0, 1);
   WriteLog(FMessage::WithNumberAndText(kLineWarning, lineNumber, message).Text, 0, 1);
   WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
+}
+
+void FApplication::LogItemError(const FItem* line, const CString& message) {
+  if (line) LogLineError(line->GetName(), line->GetId(), message);
+}
+
+void FApplication::LogItemWarning(const FItem* line, const CString& message) {
+  if (line) LogLineWarning(line->GetName(), line->GetId(), message);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/item.h"
 #include "messages/application.h"
 #include "messages/test_log.h"
 #include "messages/trace.h"
@@ -196,9 +197,14 @@ TEST(LogFile, LineErrorsAndWarningsQuoteTheLine) {
   LoggedApplication logged;
   logged.app->LogLineError(std::string(90, 'a').c_str(), 12, "bad field");
   logged.app->LogLineWarning("short", 3, "odd");
+  const FItem line(7, "from an item");
+  logged.app->LogItemError(&line, "e");
+  logged.app->LogItemWarning(&line, "w");
   const std::vector<std::string> expected = {
       "start", "", "Error (line 12) - bad field ", "'" + std::string(80, 'a') + "'",
-      "",      "Warning (line 3) - odd",       "'short'"};
+      "",      "Warning (line 3) - odd",       "'short'",
+      "",      "Error (line 7) - e ",          "'from an item'",
+      "",      "Warning (line 7) - w",         "'from an item'"};
   EXPECT_EQ(logged.LogLines(), expected);
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }

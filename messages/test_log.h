@@ -10,7 +10,7 @@
 
 #include "messages/application.h"
 #include "platform/core/clock.h"
-#include "platform/testing/temporary_folder.h"
+#include "platform/testing/program_folder.h"
 
 namespace messages_testing {
 
@@ -34,7 +34,7 @@ inline std::vector<std::string> SplitLines(const std::string& bytes) {
 constexpr std::int64_t kFixedNow = 1464530602045;
 constexpr const char* kFixedTime = "14:03:22";
 
-// A started log ("log.txt" in a fresh folder) whose first line is "start", on a clock that
+// A started log ("log.txt" in a fresh program folder) whose first line is "start", on a clock that
 // stands still at kFixedNow.
 class LoggedApplication {
  public:
@@ -53,7 +53,7 @@ class LoggedApplication {
   std::string LogBytes() const { return ReadBytes(LogPath()); }
   std::vector<std::string> LogLines() const { return SplitLines(LogBytes()); }
 
-  platform::testing::TemporaryFolder folder;
+  platform::testing::TemporaryProgramFolder folder;
   std::unique_ptr<FApplication> app;
 };
 
