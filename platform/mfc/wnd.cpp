@@ -1,5 +1,6 @@
 #include "platform/mfc/wnd.h"
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,18 @@ struct PermanentMap {
 
 PermanentMap& ThePermanentMap() {
   static PermanentMap map;
+  return map;
+}
+
+// Temporary objects for handles without an attached object; each is dropped once its window
+// is gone.
+struct TemporaryMap {
+  std::mutex mutex;
+  std::unordered_map<HWND, std::unique_ptr<CWnd>> objects;
+};
+
+TemporaryMap& TheTemporaryMap() {
+  static TemporaryMap map;
   return map;
 }
 
@@ -77,6 +90,53 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
   std::lock_guard lock(map.mutex);
   auto it = map.objects.find(hwnd);
   return it == map.objects.end() ? nullptr : it->second;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  if (CWnd* permanent = FromHandlePermanent(hwnd)) return permanent;
+  TemporaryMap& map = TheTemporaryMap();
+  std::vector<std::unique_ptr<CWnd>> dead;
+  CWnd* found = nullptr;
+  {
+    std::lock_guard lock(map.mutex);
+    for (auto it = map.objects.begin(); it != map.objects.end();) {
+      if (!IsWindow(it->first)) {
+        it->second->m_hWnd = nullptr;  // a temporary never destroys its window
+        dead.push_back(std::move(it->second));
+        it = map.objects.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (IsWindow(hwnd)) {
+      std::unique_ptr<CWnd>& slot = map.objects[hwnd];
+      if (!slot) {
+        slot = std::make_unique<CWnd>();
+        slot->m_hWnd = hwnd;
+      }
+      found = slot.get();
+    }
+  }
+  return found;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
+  DWORD old = GetStyle();
+  DWORD style = (old & ~remove) | add;
+  if (style == old) return FALSE;
+  ::SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(style));
+  if (flags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return TRUE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
+  DWORD old = GetExStyle();
+  DWORD style = (old & ~remove) | add;
+  if (style == old) return FALSE;
+  ::SetWindowLong(m_hWnd, GWL_EXSTYLE, static_cast<LONG>(style));
+  if (flags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return TRUE;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
@@ -146,7 +206,27 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
-CWnd* CWnd::GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
+CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+
+namespace {
+
+// Objects that only carry a special handle value; they are never attached or destroyed.
+struct SpecialHandle : CWnd {
+  explicit SpecialHandle(HWND hwnd) { m_hWnd = hwnd; }
+  ~SpecialHandle() override { m_hWnd = nullptr; }
+};
+
+const SpecialHandle top(HWND_TOP);
+const SpecialHandle bottom(HWND_BOTTOM);
+const SpecialHandle topMost(HWND_TOPMOST);
+const SpecialHandle noTopMost(HWND_NOTOPMOST);
+
+}  // namespace
+
+const CWnd& wndTop = top;
+const CWnd& wndBottom = bottom;
+const CWnd& wndTopMost = topMost;
+const CWnd& wndNoTopMost = noTopMost;
 
 void CWnd::GetWindowText(CString& text) const {
   std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLength(m_hWnd)) + 1);

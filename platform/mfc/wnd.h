@@ -7,6 +7,12 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 
+class CWnd;
+
+namespace platform {
+inline HWND SafeHwnd(const CWnd* wnd);
+}  // namespace platform
+
 class CWnd : public CObject {
  public:
   CWnd() = default;
@@ -22,6 +28,9 @@ class CWnd : public CObject {
 
   // The object attached to a handle, or null.
   static CWnd* FromHandlePermanent(HWND hwnd);
+  // The attached object, else a temporary object for the handle (kept until the window is
+  // destroyed; it never destroys the window); null for a null or dead handle.
+  static CWnd* FromHandle(HWND hwnd);
 
   // Names the object for the handle without taking its messages; FALSE when either is taken.
   BOOL Attach(HWND hwnd);
@@ -43,8 +52,42 @@ class CWnd : public CObject {
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   CWnd* GetParent() const;
+  CWnd* SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, platform::SafeHwnd(parent))); }
+  CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+  CWnd* GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
+  CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
+  CWnd* GetNextWindow(UINT command = GW_HWNDNEXT) const { return FromHandle(::GetNextWindow(m_hWnd, command)); }
+  BOOL IsChild(const CWnd* wnd) const { return ::IsChild(m_hWnd, platform::SafeHwnd(wnd)); }
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
   DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_STYLE)); }
+  DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_EXSTYLE)); }
+  // Removes, then adds style bits; FALSE when nothing changed. Flags other than 0 go to
+  // SetWindowPos with SWP_NOSIZE, SWP_NOMOVE, SWP_NOZORDER and SWP_NOACTIVATE.
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+
+  void GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+  void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+  void ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
+  void ClientToScreen(LPRECT rect) const { ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(rect), 2); }
+  void ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
+  void ScreenToClient(LPRECT rect) const { ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(rect), 2); }
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) {
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+  }
+  void MoveWindow(LPCRECT rect, BOOL repaint = TRUE) {
+    ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+  }
+  // insertAfter: a window, or the handles HWND_TOP, HWND_BOTTOM... through &wndTop and the like.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags) {
+    return ::SetWindowPos(m_hWnd, platform::SafeHwnd(insertAfter), x, y, width, height, flags);
+  }
+  BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+  BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+  BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
+  BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+  BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+
   void SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
   void GetWindowText(CString& text) const;
 
@@ -77,3 +120,9 @@ namespace platform {
 inline HWND SafeHwnd(const CWnd* wnd) { return wnd ? wnd->m_hWnd : nullptr; }
 
 }  // namespace platform
+
+// The framework's stand-ins for the special insert-after handles of SetWindowPos.
+extern const CWnd& wndTop;
+extern const CWnd& wndBottom;
+extern const CWnd& wndTopMost;
+extern const CWnd& wndNoTopMost;

@@ -65,4 +65,37 @@ TEST(Wnd, DestroyingTheObjectDestroysItsWindowWithoutCallingIt) {
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
+TEST(Wnd, FromHandleGivesTheAttachedObjectElseATemporaryThatLeavesTheWindowAlone) {
+  platform::testing::RecordingWindow parent;
+  platform::testing::RecordingWindow child(parent.hwnd(), 5, WS_CHILD);
+  Counting attached;
+  attached.SubclassWindow(parent.hwnd());
+  EXPECT_EQ(CWnd::FromHandle(parent.hwnd()), &attached);
+
+  CWnd* temporary = CWnd::FromHandle(child.hwnd());
+  ASSERT_NE(temporary, nullptr);
+  EXPECT_EQ(temporary->m_hWnd, child.hwnd());
+  EXPECT_EQ(CWnd::FromHandle(child.hwnd()), temporary);  // the same object while the window lives
+  EXPECT_EQ(CWnd::FromHandlePermanent(child.hwnd()), nullptr);
+  EXPECT_EQ(attached.GetDlgItem(5), temporary);
+  EXPECT_EQ(temporary->GetParent(), &attached);
+  EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+
+  // Through the object: geometry, states and style changes.
+  temporary->MoveWindow(3, 4, 30, 20, FALSE);
+  RECT r;
+  temporary->GetWindowRect(&r);
+  attached.ScreenToClient(&r);
+  EXPECT_EQ(r.left + r.top + r.right + r.bottom, 3 + 4 + 33 + 24);
+  EXPECT_TRUE(temporary->ModifyStyle(0, WS_BORDER));
+  EXPECT_FALSE(temporary->ModifyStyle(0, WS_BORDER));
+  temporary->GetClientRect(&r);
+  EXPECT_EQ(r.right, 28);
+
+  HWND handle = child.hwnd();
+  DestroyWindow(handle);
+  EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+  attached.UnsubclassWindow();
+}
+
 }  // namespace

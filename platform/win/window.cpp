@@ -1,5 +1,6 @@
 #include "platform/win/window.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/core/cstring.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/window_widget.h"
 
 namespace platform {
 
@@ -20,6 +22,7 @@ struct WindowClass {
   WNDCLASS record;
   std::string name;
   ATOM atom = 0;
+  WidgetFactory factory;  // empty: the layer's own widget
 };
 
 // Every live window and every registered class. The lock guards the maps and the fields that
@@ -28,6 +31,7 @@ struct Registry {
   std::mutex mutex;
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
   std::vector<WindowClass> classes;
+  std::vector<HWND> topLevel;  // Z order, topmost first
   std::uintptr_t lastHandle = 0x1000;
 };
 
@@ -48,6 +52,18 @@ void DestroyTree(HWND hwnd) {
   Window* w = FindWindowObject(hwnd);
   if (!w || w->destroying) return;
   w->destroying = true;
+  // Windows it owns go first, then the window itself and its children.
+  std::vector<HWND> owned;
+  {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    for (HWND top : r.topLevel) {
+      auto it = r.windows.find(top);
+      if (it != r.windows.end() && it->second->parent == hwnd) owned.push_back(top);
+    }
+  }
+  for (HWND o : owned) DestroyTree(o);
+  if (w->widget) w->widget->hide();
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children = FindWindowObject(hwnd) ? FindWindowObject(hwnd)->children : std::vector<HWND>();
   for (HWND child : children) DestroyTree(child);
@@ -61,11 +77,29 @@ void DestroyTree(HWND hwnd) {
     if (it == r.windows.end()) return;
     gone = std::move(it->second);
     r.windows.erase(it);
+    std::erase(r.topLevel, hwnd);
     if (gone->parent) {
       auto parent = r.windows.find(gone->parent);
       if (parent != r.windows.end()) std::erase(parent->second->children, hwnd);
     }
   }
+  detail::DeleteWidget(*gone);
+}
+
+ATOM AddClass(const WNDCLASS* windowClass, WidgetFactory factory) {
+  if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName) return 0;
+  if (!windowClass->lpfnWndProc) return 0;
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  if (FindClass(r, windowClass->lpszClassName)) return 0;
+  WindowClass c;
+  c.record = *windowClass;
+  c.name = windowClass->lpszClassName;
+  c.record.lpszClassName = nullptr;
+  c.atom = static_cast<ATOM>(0xC000 + r.classes.size());
+  c.factory = std::move(factory);
+  r.classes.push_back(c);
+  return c.atom;
 }
 
 }  // namespace
@@ -77,7 +111,77 @@ Window* FindWindowObject(HWND hwnd) {
   return it == r.windows.end() ? nullptr : it->second.get();
 }
 
+ATOM RegisterWidgetClass(const WNDCLASS* windowClass, WidgetFactory factory) {
+  return AddClass(windowClass, std::move(factory));
+}
+
+std::vector<HWND> TopLevelWindows() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.topLevel;
+}
+
 namespace detail {
+
+std::vector<HWND> Siblings(HWND hwnd) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windows.find(hwnd);
+  if (it == r.windows.end()) return {};
+  Window* w = it->second.get();
+  if (!(w->style & WS_CHILD)) return r.topLevel;
+  auto parent = r.windows.find(w->parent);
+  return parent == r.windows.end() ? std::vector<HWND>() : parent->second->children;
+}
+
+bool MoveInZOrder(HWND hwnd, HWND insertAfter) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windows.find(hwnd);
+  if (it == r.windows.end()) return false;
+  Window* w = it->second.get();
+  std::vector<HWND>* list = &r.topLevel;
+  if (w->style & WS_CHILD) {
+    auto parent = r.windows.find(w->parent);
+    if (parent == r.windows.end()) return false;
+    list = &parent->second->children;
+  }
+  if (insertAfter == hwnd) return true;
+  std::vector<HWND> order = *list;
+  std::erase(order, hwnd);
+  if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+    order.insert(order.begin(), hwnd);
+  } else if (insertAfter == HWND_BOTTOM) {
+    order.push_back(hwnd);
+  } else {
+    auto at = std::find(order.begin(), order.end(), insertAfter);
+    if (at == order.end()) return false;
+    order.insert(at + 1, hwnd);
+  }
+  *list = std::move(order);
+  return true;
+}
+
+void Reparent(HWND hwnd, HWND newParent) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windows.find(hwnd);
+  if (it == r.windows.end()) return;
+  Window* w = it->second.get();
+  if (w->style & WS_CHILD) {
+    auto parent = r.windows.find(w->parent);
+    if (parent != r.windows.end()) std::erase(parent->second->children, hwnd);
+  } else {
+    std::erase(r.topLevel, hwnd);
+  }
+  w->parent = newParent;
+  if (w->style & WS_CHILD) {
+    auto parent = r.windows.find(newParent);
+    if (parent != r.windows.end()) parent->second->children.insert(parent->second->children.begin(), hwnd);
+  } else {
+    r.topLevel.insert(r.topLevel.begin(), hwnd);
+  }
+}
 
 bool WindowTarget(HWND hwnd, DWORD* thread, WNDPROC* proc) {
   Registry& r = TheRegistry();
@@ -96,26 +200,14 @@ bool WindowTarget(HWND hwnd, DWORD* thread, WNDPROC* proc) {
 using platform::FindWindowObject;
 using platform::Window;
 
-ATOM RegisterClass(const WNDCLASS* windowClass) {
-  if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName) return 0;
-  if (!windowClass->lpfnWndProc) return 0;
-  platform::Registry& r = platform::TheRegistry();
-  std::lock_guard lock(r.mutex);
-  if (platform::FindClass(r, windowClass->lpszClassName)) return 0;
-  platform::WindowClass c;
-  c.record = *windowClass;
-  c.name = windowClass->lpszClassName;
-  c.record.lpszClassName = nullptr;
-  c.atom = static_cast<ATOM>(0xC000 + r.classes.size());
-  r.classes.push_back(c);
-  return c.atom;
-}
+ATOM RegisterClass(const WNDCLASS* windowClass) { return platform::AddClass(windowClass, {}); }
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
   platform::Registry& r = platform::TheRegistry();
   platform::detail::EnsureThreadQueue();
   auto window = std::make_unique<Window>();
+  platform::WidgetFactory factory;
   {
     std::lock_guard lock(r.mutex);
     const platform::WindowClass* c = platform::FindClass(r, className ? className : "");
@@ -123,10 +215,14 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (parent && !r.windows.count(parent)) return nullptr;
     if ((style & WS_CHILD) && !parent) return nullptr;
     window->className = c->name;
+    window->classStyle = c->record.style;
+    window->classBackground = c->record.hbrBackground;
     window->proc = c->record.lpfnWndProc;
+    factory = c->factory;
   }
   auto coordinate = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
-  window->style = style;
+  // Made hidden; WS_VISIBLE is applied once WM_CREATE has succeeded.
+  window->style = style & ~WS_VISIBLE;
   window->exStyle = exStyle;
   window->parent = parent;
   window->id = (style & WS_CHILD) ? reinterpret_cast<UINT_PTR>(menuOrId) : 0;
@@ -137,14 +233,22 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                       coordinate(y) + coordinate(height)};
 
   HWND hwnd;
+  Window* created = nullptr;
   {
     std::lock_guard lock(r.mutex);
     r.lastHandle += 4;
     hwnd = reinterpret_cast<HWND>(r.lastHandle);
     window->handle = hwnd;
-    if (parent) r.windows.at(parent)->children.push_back(hwnd);
+    if (style & WS_CHILD) {
+      r.windows.at(parent)->children.push_back(hwnd);
+    } else {
+      r.topLevel.insert(r.topLevel.begin(), hwnd);
+    }
+    Window* made = window.get();
     r.windows.emplace(hwnd, std::move(window));
+    created = made;
   }
+  platform::detail::CreateWidget(*created, factory);
 
   CREATESTRUCT create;
   create.lpCreateParams = param;
@@ -164,6 +268,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     DestroyWindow(hwnd);
     return nullptr;
   }
+  if (!IsWindow(hwnd)) return nullptr;
+  platform::detail::SendSizeAndMove(hwnd);
+  if ((style & WS_VISIBLE) && IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
   return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
@@ -218,6 +325,10 @@ int GetClassName(HWND hwnd, LPSTR buffer, int size) {
 
 LONG GetWindowLong(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtr(hwnd, index)); }
 
+LONG SetWindowLong(HWND hwnd, int index, LONG value) {
+  return static_cast<LONG>(SetWindowLongPtr(hwnd, index, static_cast<LONG_PTR>(value)));
+}
+
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
   Window* w = FindWindowObject(hwnd);
   if (!w) return 0;
@@ -234,6 +345,21 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
+  if (index == GWL_STYLE || index == GWL_EXSTYLE) {
+    Window* w = FindWindowObject(hwnd);
+    if (!w) return 0;
+    DWORD& field = index == GWL_STYLE ? w->style : w->exStyle;
+    STYLESTRUCT change{field, static_cast<DWORD>(value)};
+    SendMessage(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+    if (!(w = FindWindowObject(hwnd))) return 0;
+    DWORD& current = index == GWL_STYLE ? w->style : w->exStyle;
+    LONG_PTR old = static_cast<LONG_PTR>(static_cast<LONG>(current));
+    change.styleOld = current;
+    current = change.styleNew;
+    platform::detail::StyleChanged(*w, change.styleOld, index == GWL_STYLE);
+    SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+    return old;
+  }
   platform::Registry& r = platform::TheRegistry();
   std::lock_guard lock(r.mutex);
   auto it = r.windows.find(hwnd);
@@ -248,14 +374,6 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     case GWLP_ID:
       old = static_cast<LONG_PTR>(w->id);
       w->id = static_cast<UINT_PTR>(value);
-      break;
-    case GWL_STYLE:
-      old = static_cast<LONG_PTR>(static_cast<LONG>(w->style));
-      w->style = static_cast<DWORD>(value);
-      break;
-    case GWL_EXSTYLE:
-      old = static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
-      w->exStyle = static_cast<DWORD>(value);
       break;
     case GWLP_USERDATA:
       old = w->userData;
@@ -296,7 +414,26 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETTEXT:
       w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+      platform::detail::TextChanged(*w);
       return TRUE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (pos && !(pos->flags & SWP_NOSIZE)) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        SendMessage(hwnd, WM_SIZE, IsIconic(hwnd) ? SIZE_MINIMIZED : (IsZoomed(hwnd) ? SIZE_MAXIMIZED : SIZE_RESTORED),
+                    MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+      }
+      if (pos && !(pos->flags & SWP_NOMOVE)) {
+        POINT origin{0, 0};
+        MapWindowPoints(hwnd, (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr, &origin, 1);
+        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+      }
+      return 0;
+    }
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<LPSTR>(lParam);
       if (!buffer || wParam == 0) return 0;

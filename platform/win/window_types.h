@@ -2,6 +2,7 @@
 // Handles and records of the windowing layer. Handles are opaque, pointer-sized values that
 // name objects of the layer; a handle is never reused while the program runs.
 #include "platform/core/types.h"
+#include "platform/gdi/gdi_types.h"
 
 struct HWND__;
 using HWND = HWND__*;
@@ -9,6 +10,9 @@ struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 struct HMENU__;
 using HMENU = HMENU__*;
+struct HICON__;
+using HICON = HICON__*;
+using HCURSOR = HICON;
 using ATOM = WORD;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -31,6 +35,10 @@ struct WNDCLASS {
   int cbClsExtra = 0;
   int cbWndExtra = 0;
   HINSTANCE hInstance = nullptr;
+  HICON hIcon = nullptr;
+  HCURSOR hCursor = nullptr;
+  // A brush, or a system colour index plus one; WM_ERASEBKGND paints with it.
+  HBRUSH hbrBackground = nullptr;
   LPCSTR lpszMenuName = nullptr;
   LPCSTR lpszClassName = nullptr;
 };
@@ -50,3 +58,24 @@ struct CREATESTRUCT {
   DWORD dwExStyle = 0;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
+
+// What SetWindowPos is about to do (WM_WINDOWPOSCHANGING, which may change it) or did
+// (WM_WINDOWPOSCHANGED).
+struct WINDOWPOS {
+  HWND hwnd = nullptr;
+  HWND hwndInsertAfter = nullptr;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  UINT flags = 0;
+};
+using LPWINDOWPOS = WINDOWPOS*;
+
+// WM_STYLECHANGING (which may change styleNew) and WM_STYLECHANGED.
+struct STYLESTRUCT {
+  DWORD styleOld = 0;
+  DWORD styleNew = 0;
+};
+
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);

@@ -1,0 +1,79 @@
+// Visible and enabled states of windows.
+#include "platform/win/message_queue.h"
+#include "platform/win/window.h"
+#include "platform/win/window_widget.h"
+
+using platform::FindWindowObject;
+using platform::Window;
+
+BOOL ShowWindow(HWND hwnd, int command) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w) return FALSE;
+  bool was = (w->style & WS_VISIBLE) != 0;
+  bool show = command != SW_HIDE;
+  switch (command) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+      break;
+    case SW_SHOWMAXIMIZED:
+      w->style = (w->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+      break;
+  }
+  if (show != was) {
+    SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (!(w = FindWindowObject(hwnd))) return was;
+    if (show) {
+      w->style |= WS_VISIBLE;
+    } else {
+      w->style &= ~WS_VISIBLE;
+    }
+    platform::detail::ShowWidget(*w);
+  }
+  return was ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w) return FALSE;
+  for (; w; w = FindWindowObject(w->parent)) {
+    if (!(w->style & WS_VISIBLE)) return FALSE;
+    if (!(w->style & WS_CHILD)) break;
+  }
+  return TRUE;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w) return FALSE;
+  bool wasDisabled = (w->style & WS_DISABLED) != 0;
+  if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
+  if (enable) {
+    w->style &= ~WS_DISABLED;
+  } else {
+    w->style |= WS_DISABLED;
+  }
+  platform::detail::EnableWidget(*w);
+  SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+  Window* w = FindWindowObject(hwnd);
+  return w && !(w->style & WS_DISABLED);
+}
+
+BOOL IsIconic(HWND hwnd) {
+  Window* w = FindWindowObject(hwnd);
+  return w && (w->style & WS_MINIMIZE);
+}
+
+BOOL IsZoomed(HWND hwnd) {
+  Window* w = FindWindowObject(hwnd);
+  return w && (w->style & WS_MAXIMIZE);
+}
