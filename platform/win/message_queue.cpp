@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/sys/threads.h"
 #include "platform/win/gui_thread.h"
+#include "platform/win/timers.h"
 #include "platform/win/window.h"
 
 namespace platform {
@@ -42,7 +44,8 @@ struct ThreadQueue {
   bool dead = false;
   bool wakePending = false;
   std::atomic<bool> servedByQt{false};
-  std::vector<IdleMessageSource*> sources;  // the queue's own thread only
+  std::vector<IdleMessageSource*> sources;  // the queue's own thread only, by priority
+  std::vector<int> priorities;
 };
 
 struct Queues {
@@ -413,12 +416,24 @@ bool PostQueuedMessage(const MSG& msg) {
 
 bool CurrentMessageWasPosted() { return !this_thread.deliveries.empty() && this_thread.deliveries.back(); }
 
-void AddIdleMessageSource(IdleMessageSource* source) {
-  OwnQueue()->sources.push_back(source);
+void AddIdleMessageSource(IdleMessageSource* source, int priority) {
+  ThreadQueue& queue = *OwnQueue();
+  auto at = std::upper_bound(queue.priorities.begin(), queue.priorities.end(), priority);
+  auto index = at - queue.priorities.begin();
+  queue.priorities.insert(at, priority);
+  queue.sources.insert(queue.sources.begin() + index, source);
   Wake(OwnQueue());
 }
 
-void RemoveIdleMessageSource(IdleMessageSource* source) { std::erase(OwnQueue()->sources, source); }
+void RemoveIdleMessageSource(IdleMessageSource* source) {
+  ThreadQueue& queue = *OwnQueue();
+  for (std::size_t i = 0; i < queue.sources.size(); ++i) {
+    if (queue.sources[i] != source) continue;
+    queue.sources.erase(queue.sources.begin() + static_cast<std::ptrdiff_t>(i));
+    queue.priorities.erase(queue.priorities.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
 
 void WakeMessageQueue(DWORD threadId) {
   if (std::shared_ptr<ThreadQueue> queue = QueueOf(threadId)) Wake(queue);
@@ -532,14 +547,33 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT min, UINT max) {
       platform::SuspendServing suspend;
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
+      int wait = -1;
+      for (platform::IdleMessageSource* source : queue->sources) {
+        int ready = source->MillisecondsUntilReady();
+        if (ready >= 0 && (wait < 0 || ready < wait)) wait = ready;
+      }
       std::unique_lock lock(queue->mutex);
-      queue->changed.wait(lock, [&] { return queue->generation != seen; });
+      if (wait < 0) {
+        queue->changed.wait(lock, [&] { return queue->generation != seen; });
+      } else {
+        queue->changed.wait_for(lock, std::chrono::milliseconds(wait), [&] { return queue->generation != seen; });
+      }
     }
   }
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    // Only a procedure a timer was really set with is called, never an address from a message.
+    auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    if (platform::detail::IsTimerProc(msg->hwnd, msg->wParam, proc)) {
+      platform::DeliveryScope scope(true);
+      proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    }
+    return 0;
+  }
+  if (!msg->hwnd) return 0;
   DWORD thread = 0;
   WNDPROC proc = nullptr;
   if (!platform::detail::WindowTarget(msg->hwnd, &thread, &proc) || !proc) return 0;

@@ -56,8 +56,12 @@ class IdleMessageSource {
   virtual ~IdleMessageSource() = default;
   // Gives a message for the filter (as PeekMessage's) and, when remove is set, takes it.
   virtual bool Take(MSG* msg, HWND hwnd, UINT min, UINT max, bool remove) = 0;
+  // Milliseconds until the source may have a message (0: now), -1 when it waits for nothing
+  // but a change it announces itself through WakeMessageQueue.
+  virtual int MillisecondsUntilReady() { return -1; }
 };
-void AddIdleMessageSource(IdleMessageSource* source);
+// Sources are asked in order of priority, lowest first (painting 0, timers 1).
+void AddIdleMessageSource(IdleMessageSource* source, int priority = 0);
 void RemoveIdleMessageSource(IdleMessageSource* source);
 // Asks the thread's loop to look at its queue and sources again (for example a timer fell due).
 void WakeMessageQueue(DWORD threadId);

@@ -12,6 +12,8 @@
 #include "platform/core/cstring.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
+#include "platform/win/timers.h"
 #include "platform/win/window_widget.h"
 
 namespace platform {
@@ -67,6 +69,8 @@ void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children = FindWindowObject(hwnd) ? FindWindowObject(hwnd)->children : std::vector<HWND>();
   for (HWND child : children) DestroyTree(child);
+  detail::KillWindowTimers(hwnd);
+  detail::ForgetPainting(hwnd);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
 
   Registry& r = TheRegistry();
@@ -218,6 +222,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     window->classStyle = c->record.style;
     window->classBackground = c->record.hbrBackground;
     window->proc = c->record.lpfnWndProc;
+    window->hasBackingImage = !c->factory;
     factory = c->factory;
   }
   auto coordinate = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
@@ -416,6 +421,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
       platform::detail::TextChanged(*w);
       return TRUE;
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_SETREDRAW:
+      return platform::detail::DefaultPaintMessage(hwnd, message, wParam, lParam);
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
       return 0;

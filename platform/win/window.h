@@ -41,6 +41,7 @@ class Window {
   RECT rect;
   std::vector<HWND> children;  // in Z order, topmost first; a new child goes last (creation order)
   QWidget* widget = nullptr;   // the Qt widget that shows the window, when it has one
+  bool hasBackingImage = false;  // a window of the layer's own classes, not a standard control
   bool destroying = false;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_widget.h"
@@ -210,9 +211,13 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     platform::detail::PlaceWidget(*w);
     platform::detail::PlaceChildWidgets(*w);
   }
+  if (client.cx != oldClient.cx || client.cy != oldClient.cy) {
+    platform::detail::ClientResized(hwnd, oldClient, client);
+  }
   if ((pos.flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
     w->style |= WS_VISIBLE;
     platform::detail::ShowWidget(*w);
+    platform::detail::WindowShown(hwnd);
   } else if ((pos.flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
     w->style &= ~WS_VISIBLE;
     platform::detail::ShowWidget(*w);

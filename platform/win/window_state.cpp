@@ -1,5 +1,6 @@
 // Visible and enabled states of windows.
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/window.h"
 #include "platform/win/window_widget.h"
 
@@ -34,6 +35,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
       w->style &= ~WS_VISIBLE;
     }
     platform::detail::ShowWidget(*w);
+    if (show) platform::detail::WindowShown(hwnd);
   }
   return was ? TRUE : FALSE;
 }

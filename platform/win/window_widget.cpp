@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
 #include <QVariant>
 
 #include "platform/win/gui_thread.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 
 namespace platform {
 
@@ -26,7 +29,66 @@ Qt::WindowFlags TopLevelFlags(const Window& w) {
 
 }  // namespace
 
-WindowWidget::WindowWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {}
+WindowWidget::WindowWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+namespace {
+
+QColor SysColour(int index) {
+  COLORREF c = GetSysColor(index);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Two lines of width 1 around r: topLeft on the top and left edges, bottomRight on the others.
+void Edge(QPainter& painter, const QRect& r, int topLeft, int bottomRight) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), SysColour(topLeft));
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), SysColour(topLeft));
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), SysColour(bottomRight));
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), SysColour(bottomRight));
+}
+
+// The non-client parts the widget holds: its own frame (unless the desktop draws it), the
+// client edge and the corner between two scroll bars.
+void PaintNonClient(QPainter& painter, const Window& w, const QRect& all, const QRect& client) {
+  if (client == all) return;
+  QRegion outside = QRegion(all).subtracted(QRegion(client));
+  for (const QRect& r : outside) painter.fillRect(r, SysColour(COLOR_BTNFACE));
+  QRect r = all;
+  if (!detail::DecoratedByDesktop(w)) {
+    RECT frame = detail::FrameInsets(w);
+    if (frame.left == 1) {
+      Edge(painter, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    } else if (frame.left > 1) {
+      Edge(painter, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+      Edge(painter, r.adjusted(1, 1, -1, -1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    }
+    r.adjust(frame.left, frame.top, -frame.right, -frame.bottom);
+  }
+  if (w.exStyle & WS_EX_CLIENTEDGE) {
+    Edge(painter, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    Edge(painter, r.adjusted(1, 1, -1, -1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    r.adjust(2, 2, -2, -2);
+  }
+  if (w.exStyle & WS_EX_STATICEDGE) Edge(painter, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+}
+
+}  // namespace
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  Window* w = FindWindowObject(hwnd_);
+  if (!w) return;
+  QPainter painter(this);
+  RECT c = ClientAreaInWidget(hwnd_);
+  QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
+  PaintNonClient(painter, *w, rect(), client);
+  if (const QImage* image = BackingImage(hwnd_)) {
+    painter.setClipRect(client);
+    painter.drawImage(client.topLeft(), *image);
+  } else {
+    painter.fillRect(client & event->rect(), SysColour(COLOR_WINDOW));
+  }
+}
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The desktop's close box: the window decides, as it does for its system menu's Close.

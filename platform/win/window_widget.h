@@ -15,6 +15,7 @@ class WindowWidget : public QWidget {
   HWND Hwnd() const { return hwnd_; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

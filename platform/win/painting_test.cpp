@@ -1,0 +1,241 @@
+#include "platform/win/painting.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/clock.h"
+#include "platform/gdi/gdi.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/recording_window.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/system_metrics.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+
+static bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+namespace {
+
+using platform::testing::ProcessPendingMessages;
+using platform::testing::RecordingWindow;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+struct Paint {
+  RECT rect;
+  BOOL erase;
+  bool posted;
+};
+
+// A window that fills what it is asked to paint with the next colour of a list.
+class PaintingWindow : public RecordingWindow {
+ public:
+  explicit PaintingWindow(DWORD style = WS_POPUP | WS_VISIBLE, HWND parent = nullptr)
+      : RecordingWindow(parent, 1, style) {
+    MoveWindow(hwnd(), 0, 0, 100, 80, FALSE);
+    SetHandler([this](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (message != WM_PAINT) return DefWindowProc(h, message, wParam, lParam);
+      PAINTSTRUCT ps;
+      BeginPaint(h, &ps);
+      HBRUSH brush = CreateSolidBrush(colour);
+      FillRect(ps.hdc, &ps.rcPaint, brush);
+      DeleteObject(brush);
+      paints.push_back({ps.rcPaint, ps.fErase, platform::CurrentMessageWasPosted()});
+      EndPaint(h, &ps);
+      return 0;
+    });
+  }
+  COLORREF colour = kRed;
+  std::vector<Paint> paints;
+
+  COLORREF Pixel(int x, int y) const {
+    QRgb p = platform::BackingImage(hwnd())->pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+  }
+};
+
+COLORREF Shown(QWidget* widget, int x, int y) {
+  QRgb p = widget->grab().toImage().pixel(x, y);
+  return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+TEST(Painting, RedrawNowPaintsTheUpdateRegionBeforeItReturns) {
+  PaintingWindow w;
+  ProcessPendingMessages();  // the first paint of the shown window, from the queue
+  ASSERT_EQ(w.paints.size(), 1u);
+  EXPECT_TRUE(w.paints[0].posted);
+  EXPECT_EQ(w.paints[0].rect, (RECT{0, 0, 100, 80}));
+  EXPECT_EQ(w.Pixel(50, 40), kRed);
+
+  w.colour = kBlue;
+  RECT part{10, 10, 20, 20};
+  RedrawWindow(w.hwnd(), &part, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_EQ(w.paints.size(), 2u);
+  EXPECT_FALSE(w.paints[1].posted);
+  EXPECT_EQ(w.paints[1].rect, part);
+  EXPECT_EQ(w.Pixel(15, 15), kBlue);
+  EXPECT_EQ(w.Pixel(25, 15), kRed);  // outside the update region
+
+  // Nothing left to paint: neither the queue nor UpdateWindow paints again.
+  UpdateWindow(w.hwnd());
+  ProcessPendingMessages();
+  EXPECT_EQ(w.paints.size(), 2u);
+}
+
+TEST(Painting, PaintComesAfterPostedMessagesAndBeforeTimers) {
+  PaintingWindow w;
+  ProcessPendingMessages();
+  w.Clear();
+  SetTimer(w.hwnd(), 1, 1000, nullptr);
+  platform::AdvanceClock(1000);
+  InvalidateRect(w.hwnd(), nullptr, FALSE);
+  PostMessage(w.hwnd(), WM_APP + 1, 0, 0);
+  PostMessage(w.hwnd(), WM_APP + 2, 0, 0);
+  ProcessPendingMessages();
+  KillTimer(w.hwnd(), 1);
+  EXPECT_EQ(w.Numbers(WM_PAINT, WM_APP + 2), (std::vector<UINT>{WM_APP + 1, WM_APP + 2, WM_PAINT, WM_TIMER}));
+}
+
+TEST(Painting, AClientDcDrawsAtAnyTimeAndTheWidgetShowsTheImage) {
+  RecordingWindow parent(nullptr, 0, WS_POPUP | WS_VISIBLE);
+  MoveWindow(parent.hwnd(), 0, 0, 200, 200, FALSE);
+  PaintingWindow child(WS_CHILD | WS_VISIBLE | WS_BORDER, parent.hwnd());
+  MoveWindow(child.hwnd(), 20, 30, 100, 80, FALSE);
+  ProcessPendingMessages();
+
+  HDC dc = GetDC(child.hwnd());
+  RECT box{5, 5, 10, 10};
+  HBRUSH brush = CreateSolidBrush(kBlue);
+  FillRect(dc, &box, brush);
+  DeleteObject(brush);
+  ReleaseDC(child.hwnd(), dc);
+  EXPECT_EQ(child.Pixel(7, 7), kBlue);
+  QWidget* widget = platform::WidgetOf(child.hwnd());
+  EXPECT_EQ(Shown(widget, 1 + 7, 1 + 7), kBlue);  // inside the border
+  EXPECT_EQ(Shown(widget, 1 + 20, 1 + 20), kRed);
+  EXPECT_EQ(Shown(widget, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+}
+
+TEST(Painting, EraseUsesTheClassBrushInsideTheUpdateRegionOnly) {
+  static HBRUSH background = CreateSolidBrush(kBlue);
+  WNDCLASS c;
+  c.lpszClassName = "PaintingEraseTest";
+  c.hbrBackground = background;
+  c.lpfnWndProc = DefWindowProc;
+  static const ATOM registered = RegisterClass(&c);
+  ASSERT_NE(registered, 0);
+  HWND hwnd = CreateWindowEx(0, "PaintingEraseTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                             nullptr, nullptr);
+  ProcessPendingMessages();  // DefWindowProc paints: erases everything blue
+  const QImage* image = platform::BackingImage(hwnd);
+  EXPECT_EQ(image->pixel(25, 25), qRgb(0, 0, 255));
+
+  HDC dc = GetDC(hwnd);
+  RECT all{0, 0, 50, 50};
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRect(dc, &all, red);
+  DeleteObject(red);
+  ReleaseDC(hwnd, dc);
+  RECT part{0, 0, 10, 10};
+  InvalidateRect(hwnd, &part, FALSE);  // no erase asked
+  UpdateWindow(hwnd);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(255, 0, 0));
+  InvalidateRect(hwnd, &part, TRUE);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_EQ(update, part);
+  UpdateWindow(hwnd);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(0, 0, 255));
+  EXPECT_EQ(image->pixel(15, 15), qRgb(255, 0, 0));
+  EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
+  DestroyWindow(hwnd);
+
+  // Without a class brush the painter is told to erase.
+  PaintingWindow w;
+  ProcessPendingMessages();
+  InvalidateRect(w.hwnd(), nullptr, TRUE);
+  UpdateWindow(w.hwnd());
+  EXPECT_TRUE(w.paints.back().erase);
+}
+
+TEST(Painting, HiddenValidatedOrSuspendedWindowsAreNotPainted) {
+  PaintingWindow w(WS_POPUP);
+  InvalidateRect(w.hwnd(), nullptr, FALSE);
+  ProcessPendingMessages();
+  EXPECT_TRUE(w.paints.empty());  // hidden
+  ShowWindow(w.hwnd(), SW_SHOW);
+  ValidateRect(w.hwnd(), nullptr);
+  ProcessPendingMessages();
+  EXPECT_TRUE(w.paints.empty());
+
+  SendMessage(w.hwnd(), WM_SETREDRAW, FALSE, 0);
+  EXPECT_FALSE(IsWindowVisible(w.hwnd()));  // as Windows: the visible bit goes
+  EXPECT_TRUE(platform::WidgetOf(w.hwnd())->isVisible());
+  InvalidateRect(w.hwnd(), nullptr, FALSE);
+  ProcessPendingMessages();
+  EXPECT_TRUE(w.paints.empty());
+  SendMessage(w.hwnd(), WM_SETREDRAW, TRUE, 0);
+  ProcessPendingMessages();
+  EXPECT_EQ(w.paints.size(), 1u);
+}
+
+TEST(Painting, GrowingUncoversOnlyTheNewStripsUnlessTheClassRedrawsOnSize) {
+  PaintingWindow w;
+  ProcessPendingMessages();
+  w.paints.clear();
+  MoveWindow(w.hwnd(), 0, 0, 120, 80, TRUE);
+  ProcessPendingMessages();
+  ASSERT_EQ(w.paints.size(), 1u);
+  EXPECT_EQ(w.paints[0].rect, (RECT{100, 0, 120, 80}));
+  MoveWindow(w.hwnd(), 0, 0, 60, 40, TRUE);  // shrinking uncovers nothing
+  ProcessPendingMessages();
+  EXPECT_EQ(w.paints.size(), 1u);
+  EXPECT_EQ(platform::BackingImage(w.hwnd())->size(), QSize(60, 40));
+}
+
+TEST(Painting, RedrawWithChildrenPaintsTheParentFirst) {
+  PaintingWindow parent;
+  PaintingWindow child(WS_CHILD | WS_VISIBLE, parent.hwnd());
+  ProcessPendingMessages();
+  std::vector<HWND> order;
+  for (PaintingWindow* w : {&parent, &child}) {
+    w->SetHandler([&order, w](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (message == WM_PAINT) order.push_back(h);
+      return DefWindowProc(h, message, wParam, lParam);
+    });
+    (void)w;
+  }
+  RedrawWindow(parent.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(order, (std::vector<HWND>{parent.hwnd(), child.hwnd()}));
+  order.clear();
+  InvalidateRect(child.hwnd(), nullptr, FALSE);
+  InvalidateRect(parent.hwnd(), nullptr, FALSE);  // no WS_CLIPCHILDREN: the child is included
+  ProcessPendingMessages();
+  EXPECT_EQ(order, (std::vector<HWND>{parent.hwnd(), child.hwnd()}));
+}
+
+TEST(Painting, ScrollWindowMovesThePixelsAndAsksForTheUncoveredPart) {
+  PaintingWindow w;
+  ProcessPendingMessages();
+  HDC dc = GetDC(w.hwnd());
+  RECT left{0, 0, 10, 80};
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  FillRect(dc, &left, blue);
+  DeleteObject(blue);
+  ReleaseDC(w.hwnd(), dc);
+  w.paints.clear();
+  w.colour = RGB(0, 255, 0);
+  ScrollWindow(w.hwnd(), 30, 0, nullptr, nullptr);
+  EXPECT_EQ(w.Pixel(35, 5), kBlue);
+  UpdateWindow(w.hwnd());
+  ASSERT_EQ(w.paints.size(), 1u);
+  EXPECT_EQ(w.paints[0].rect, (RECT{0, 0, 30, 80}));
+  EXPECT_EQ(w.Pixel(5, 5), RGB(0, 255, 0));
+}
+
+}  // namespace
