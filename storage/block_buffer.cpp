@@ -1,7 +1,16 @@
 #include "storage/block_buffer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+
+#include "foundation/record_format.h"
+#include "messages/application.h"
+#include "messages/str_build.h"
+#include "messages/trace.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "storage/file.h"
 
 namespace {
 
@@ -18,6 +27,16 @@ std::uint64_t Load(const BYTE* at, int bytes) {
 
 int PaddedLength(int textLength) { return (textLength + 1 + 3) / 4 * 4; }
 
+void ReportLogic(const char* site, const CString& detail) {
+  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
+}
+
+// Structures nest no deeper than this.
+constexpr int kMaxNesting = 32;
+
+// The trace shows at most this many bytes of a buffer.
+constexpr int kDumpedBytes = 64;
+
 }  // namespace
 
 FBuffer::FBuffer(int size, FFile* file, DWORD flags) : file_(file), flags_(flags) { Allocate(size); }
@@ -28,7 +47,11 @@ BYTE* FBuffer::Allocate(int size) {
   Free();
   if (size <= 0) return nullptr;
   data_ = new (std::nothrow) BYTE[static_cast<std::size_t>(size)]();
-  if (!data_) return nullptr;
+  if (!data_) {
+    if (FApplication* application = GetApplication())
+      application->ReportMemoryError("FBuf:Alloc:E001", StrTraceInt(size));
+    return nullptr;
+  }
   size_ = size;
   return data_;
 }
@@ -249,6 +272,7 @@ BOOL FBuffer::IncludeEmpty(int kind) {
     case kKindItem:
       return CanTake(12, kKindNone, kKindNone) && WriteInt(0) && WriteString(CString());
     default:
+      ReportLogic("FBuf:InclEmpy:E001", StrFromInt(kind));
       return FALSE;
   }
 }
@@ -283,8 +307,64 @@ BOOL FBuffer::Skip(int kind) {
       done = ReadDword(count) && static_cast<LONG>(count) >= 0 && Advance(static_cast<int>(count));
       break;
     default:
+      ReportLogic("FBuf:Skip2:E001", StrFromInt(kind));
       return FALSE;
   }
   if (!done) position_ = start;
   return done;
+}
+
+int FBuffer::GetEmptyFieldLength(const FFieldItem* field) const { return EmptyFieldLength(field, 0); }
+
+int FBuffer::GetEmptyRecordLength(const FFieldList* format) const { return EmptyRecordLength(format, 0); }
+
+int FBuffer::EmptyFieldLength(const FFieldItem* field, int depth) const {
+  if (!field) return 0;
+  const int kind = field->GetKind();
+  if (const int size = GetKindSize(kind)) return size;
+  switch (kind) {
+    case kKindFixedBytes:
+      return field->GetSize();
+    case kKindString:
+      return 8;
+    case kKindItem:
+      return 12;
+    case kKindList:
+    case kKindStringList:
+    case kKindByteBlock:
+      return 4;
+    case kKindStructure:
+      return EmptyRecordLength(FindFormat(field->GetDetail()), depth + 1);
+    default:
+      ReportLogic("FBuf:GetEmtyLen1:E001", StrTraceHex(static_cast<DWORD>(kind)));
+      return 0;
+  }
+}
+
+int FBuffer::EmptyRecordLength(const FFieldList* format, int depth) const {
+  if (!format) {
+    ReportLogic("FBuf:GetEmtyLen2:E001", CString());
+    return 0;
+  }
+  // Formats read from a file may name themselves as a structure field: never follow a loop.
+  if (depth > kMaxNesting) {
+    if (FApplication* application = GetApplication())
+      application->ReportCorruptData("FBuf:GetEmtyLen2:E002", format->GetName(), file_);
+    return 0;
+  }
+  int length = 0;
+  for (int i = 0; i < format->GetFieldCount(); ++i) length += EmptyFieldLength(format->GetField(i), depth);
+  return length;
+}
+
+CString FBuffer::Describe() const {
+  return "<" + StrJoin(StrTraceInt(size_), StrTraceInt(position_), StrTraceHex(static_cast<DWORD>(fileOffset_))) + ">";
+}
+
+CString FBuffer::Dump(const CString& detail) {
+  WriteTraceLine(Describe());
+  FApplication* application = GetApplication();
+  if (data_ && application && application->GetTrace())
+    application->GetTrace()->TraceBytes(data_, std::min(size_, static_cast<LONG>(kDumpedBytes)));
+  return detail;
 }

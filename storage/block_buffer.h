@@ -2,16 +2,20 @@
 // FBuffer: a block of bytes with a position, filled and emptied by typed operations that check
 // the value kind, and moved to or from a file in one piece. Every stored object of the system
 // passes through one. Stored numbers are little-endian.
+#include "foundation/object.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "storage/value_kinds.h"
 
+class FBlockHeader32;
+class FFieldItem;
+class FFieldList;
 class FFile;
 
-class FBuffer {
+class FBuffer : public FObject {
  public:
   explicit FBuffer(int size = 0, FFile* file = nullptr, DWORD flags = 0);
-  virtual ~FBuffer();
+  ~FBuffer() override;
   FBuffer(const FBuffer&) = delete;
   FBuffer& operator=(const FBuffer&) = delete;
 
@@ -58,16 +62,49 @@ class FBuffer {
   BOOL Advance(int count);
   CString TextFrom(int offset) const;
 
-  // Kind-driven operations.
+  // Kind-driven operations. A kind the buffer does not handle is a logic error.
   BOOL IncludeEmpty(int kind);
   BOOL Skip(int kind);
   static int GetKindSize(int kind);
+  // The bytes IncludeEmpty writes for a field, and for every field of a format.
+  int GetEmptyFieldLength(const FFieldItem* field) const;
+  int GetEmptyRecordLength(const FFieldList* format) const;
 
   // The stored length of a string: 4 + the text and its NUL rounded up to a multiple of 4.
   static int GetStringLength(const CString& text);
 
+  // The record format of that name stored in the buffer's block file; none without one.
+  const FFieldList* FindFormat(const CString& name) const;
+  CString GetFilePath() const;
+
+  // File operations; the buffer's own file is used when none is passed.
+  // Fill the whole data area from the file's current position, or from a position.
+  BOOL ReadFromFile(FFile* file = nullptr);
+  BOOL ReadFromFileAt(FFile* file, LONG position);
+  BOOL ReadFromOwnFileAt(LONG position);
+  // Writes the data area at the file's position or end; trim first cuts the size to the position.
+  BOOL WriteToFile(FFile* file, BOOL atEnd, BOOL trim);
+  // Writes the whole data area again where it was last read or written.
+  BOOL WriteBack(FFile* file = nullptr);
+  // Writes the bytes before the position, then empties them (an output buffer).
+  BOOL FlushTo(FFile* file = nullptr);
+  // Stores the buffer as the block the link refers to: in place when it still fits, else at the
+  // end of the file; the link is rewritten to the new place. The first 8 bytes of the buffer
+  // receive the block's own link, so the chain after it is kept.
+  BOOL Replace(FBlockHeader32& link);
+  // Reads the block the link refers to; stepOverHead leaves the position at its payload.
+  BOOL LoadBlock(const FBlockHeader32& link, BOOL stepOverHead);
+
+  // Sizes, position and file offset, for error details.
+  CString Describe() const override;
+  // Traces the description and the first 64 bytes, and gives the detail back.
+  CString Dump(const CString& detail) override;
+  CString TraceDetail(const CString& detail) { return Dump(detail); }
+
  private:
   BOOL CanTake(int count, int kind, int ownKind) const;
+  int EmptyFieldLength(const FFieldItem* field, int depth) const;
+  int EmptyRecordLength(const FFieldList* format, int depth) const;
 
   BYTE* data_ = nullptr;
   LONG size_ = 0;

@@ -74,8 +74,8 @@ TEST(File, SeeksStayWithinTheFile) {
   EXPECT_TRUE(ShownMessageBoxes().empty());
   EXPECT_EQ(file.Seek(16), 16);
   EXPECT_EQ(file.Seek(17), -1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0331  File processing error - attempted seek outside file.\nPath: '" +
-                                                 path + "'"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                           "E0331  File processing error - attempted seek outside file.\nPath: '" + path + "'"});
   EXPECT_EQ(file.ReadInt32At(20), 0);
   EXPECT_EQ(ShownMessageBoxes().size(), 2u);
   EXPECT_EQ(file.SeekToEnd(), 16);

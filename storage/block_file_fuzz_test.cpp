@@ -1,0 +1,127 @@
+// Damaged block files: truncated, with bits flipped and with words overwritten. Each must be
+// read or refused with a shown report; none may crash or allocate without bound (run under the
+// sanitizers in CI).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "foundation/record_format.h"
+#include "storage/file_definitions.h"
+#include "storage/test_block_files.h"
+
+namespace {
+
+using platform::testing::ShownMessageBoxes;
+using platform::testing::TemporaryFolder;
+
+const LONG kKinds[] = {101, 102};
+const char* const kNames[] = {"track", "labels", "zones", "missing"};
+
+// A file of three formats in the chain of anchor 1 and blocks in the chains of anchors 2 and 3.
+std::string MakeSound(StartedApplication&, TemporaryFolder& folder) {
+  const std::string path = folder.File("sound.lyr");
+  AnchoredFile file(path, kFileTypeMapLayer);
+  EXPECT_TRUE(file.CreateWithAnchors());
+  FFieldList point("point");
+  point.Append(FFieldItem(3, "x", kKindDouble, 0));
+  point.Append(FFieldItem(4, "y", kKindDouble, 0));
+  FFieldList label("label");
+  label.Append(FFieldItem::OfStructure(3, "at", "point"));
+  label.Append(FFieldItem(4, "text", kKindString, 0));
+  label.Append(FFieldItem(5, "words", kKindStringList, 0));
+  FFieldList zone("zone");
+  zone.Append(FFieldItem(3, "bytes", kKindFixedBytes, 0));
+  zone.Append(FFieldItem(4, "extent", kKindLarge, 0));
+  for (const FFieldList* format : {&point, &label, &zone}) EXPECT_TRUE(format->WriteToFile(&file, file.GetAnchor(1)));
+
+  FBuffer record(64);
+  record.WriteDouble(1.5);
+  record.WriteDouble(-2.25);
+  record.WriteString("Hill & Dale");
+  record.WriteDword(2);
+  record.WriteString("one");
+  record.WriteString("two words");
+  const std::string payload(reinterpret_cast<char*>(record.GetData()), static_cast<std::size_t>(record.GetPosition()));
+  EXPECT_TRUE(PutBlock(file, 2, 101, "track", payload));
+  EXPECT_TRUE(PutBlock(file, 2, 101, "labels", payload + payload));
+  EXPECT_TRUE(PutBlock(file, 3, 102, "zones", std::string(40, 'z')));
+  EXPECT_TRUE(PutBlock(file, 2, 101, "track", payload + payload + payload));  // moved to the end
+  file.Close();
+  return ReadAll(path);
+}
+
+// Reads everything the file holds by its own formats; false when anything was refused.
+bool ReadEverything(AnchoredFile& file) {
+  bool sound = file.ReloadFormats() != 0;
+  for (int k = 2; k <= 3 && file.IsOpen(); ++k) {
+    for (LONG kind : kKinds) {
+      for (const char* name : kNames) {
+        if (!file.IsOpen()) return false;
+        const FBlockHeader32 link = file.FindBlockAt(k, FBlockDescriptor(kind, name));
+        if (link.PointsNowhere()) continue;
+        FBuffer block(0, &file);
+        if (!block.LoadBlock(link, TRUE)) {
+          sound = false;
+          continue;
+        }
+        // A record by the stored "label" format, when there is one.
+        if (const FFieldList* format = file.FindFormat("label")) {
+          block.GetEmptyRecordLength(format);
+          for (int i = 0; i < format->GetFieldCount(); ++i) {
+            const FFieldItem* field = format->GetField(i);
+            const FFieldList* nested =
+                field->GetKind() == kKindStructure ? file.FindFormat(field->GetDetail()) : nullptr;
+            const int count = nested ? static_cast<int>(nested->GetFieldCount()) : 1;
+            for (int j = 0; j < count; ++j) block.Skip(nested ? nested->GetField(j)->GetKind() : field->GetKind());
+          }
+        }
+      }
+    }
+  }
+  // Writing through whatever links the file holds.
+  if (file.IsOpen()) PutBlock(file, 3, 102, "zones", std::string(80, 'w'));
+  return sound && file.IsOpen();
+}
+
+TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  const std::string sound = MakeSound(started, folder);
+  ASSERT_GT(sound.size(), 300u);
+  ASSERT_TRUE(ShownMessageBoxes().empty());
+
+  std::mt19937 random(20240611);
+  const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const std::string path = folder.File("damaged.lyr");
+  int refused = 0;
+  for (int round = 0; round < 360; ++round) {
+    std::string bytes = sound;
+    switch (round % 3) {
+      case 0:  // truncated
+        bytes.resize(below(bytes.size()));
+        break;
+      case 1:  // bits flipped
+        for (int flips = 1 + static_cast<int>(below(8)); flips > 0; --flips)
+          bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
+        break;
+      default: {  // a word overwritten: lengths, counts and links are words
+        const std::size_t at = below(bytes.size() / 4) * 4;
+        const DWORD word = round % 2 ? static_cast<DWORD>(random()) : static_cast<DWORD>(below(512));
+        for (int i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(word >> (8 * i));
+      }
+    }
+    platform::testing::ResetHarness();
+    started.app.ClearLastErrorSite();
+    WriteBytes(folder, "damaged.lyr", bytes);
+    AnchoredFile file(path, kFileTypeMapLayer);
+    const bool read = file.OpenCheckedForUpdate() && ReadEverything(file);
+    if (!read) {
+      ++refused;
+      EXPECT_FALSE(ShownMessageBoxes().empty()) << "round " << round << " refused without a report";
+    }
+  }
+  // The damage is real: most files are refused somewhere.
+  EXPECT_GT(refused, 120);
+}
+
+}  // namespace
