@@ -45,6 +45,10 @@ class FPointerList : public FList {
   virtual FObject* CreateElement(FFieldList* format);
   virtual int RemoveAll();
   virtual int ReportAll(FStringList* lines, BOOL progress);
+  // The list in the report file: a heading block with the title (the caption's text, else the
+  // list's name and "Report" in title case), the extra lines and the count, every element's
+  // trace, and "End of" the title.
+  virtual void WriteReport(UINT captionId, int width, const FStringList* extraLines);
   virtual int TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value);
   virtual int GetBufferLength(FBuffer* buffer, FFieldList* format);
   virtual CString GetDisplayName() const;

@@ -2,17 +2,21 @@
 // kListProgressThreshold elements shows the progress in the main frame's status bar.
 #include "foundation/pointer_list.h"
 
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/title_case.h"
 #include "platform/mfc/win_app.h"
 
 namespace {
-
-constexpr UINT kProgressStep = 0x801E;  // WM_PROGRESS_STEP
 
 void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
 }
 
-void ProgressStep() { SendToMainWindow(kProgressStep, 0, 1); }
+void ProgressStep() { SendToMainWindow(WM_PROGRESS_STEP, 0, 1); }
 
 }  // namespace
 
@@ -35,4 +39,25 @@ int FPointerList::TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value
     if (element) element->Trace(width, value);
   }
   return 0;
+}
+
+void FPointerList::WriteReport(UINT captionId, int width, const FStringList* extraLines) {
+  FApplication* app = GetApplication();
+  const CString title = captionId ? StrLoad(captionId)
+                                  : StrJoin(StrTitleCaseKeepingText(GetDisplayName(), kStrLabelKeepWords),
+                                            StrTitleCaseKeepingText(StrLoad(kIdsReportWord), kStrLabelKeepWords));
+  FStringList heading;
+  heading.Append(title);
+  heading.Append("\n");
+  if (extraLines) heading.AddAll(*extraLines);
+  heading.Append("\n");
+  const int count = static_cast<int>(GetCount());
+  heading.Append(StrLabelledNumberFromId(kIdsCountWord, count, true));
+  const int used = app ? app->WriteReportBlock(&heading, width) : 0;
+
+  const BOOL progress = count > kListProgressThreshold;
+  if (progress) SendToMainWindow(WM_PROGRESS_BEGIN, captionId, count);
+  TraceAll(used, progress, TRUE, 0);
+  if (progress) SendToMainWindow(WM_PROGRESS_END, 0, 0);
+  if (app) app->WriteReportHeading(StrFormatId1(kIdsEndOfReport, title), used);
 }
