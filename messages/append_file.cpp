@@ -11,7 +11,11 @@ FAppendFile::~FAppendFile() {
 }
 
 void FAppendFile::Write(const CString& text) {
-  if (open_) file_.WriteString(text);
+  if (!open_) return;
+  // A writer nested on the same thread (a log line while a trace line is written) may have
+  // added to the file since it was opened here.
+  file_.SeekToEnd();
+  file_.WriteString(text);
 }
 
 void FAppendFile::WriteLine(const CString& text) {

@@ -8,6 +8,7 @@
 // the user-interface thread is posted to it (D29); nothing here throws on another thread.
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -24,6 +25,7 @@ namespace platform {
 class CMutex;
 }
 class CDocument;
+class FAppendFile;
 class FFileDefinitions;
 class FItem;
 class FSystem;
@@ -171,9 +173,13 @@ class FApplication : public CWinApp {
   bool TakeSite(const CString& site, ReporterKind kind);
   void Report(ReporterKind kind, const CString& siteText, const CString& detail);
 
-  struct OpenLog;
-  void WriteCollapsed(OpenLog& log, const CString& text, int blankLines);
-  int CheckTraceLength(OpenLog& log);
+  // Runs write on the log opened at its end under "log mutex" and returns its result; -1
+  // without a log, or when the wait or the open failed (held back for the user).
+  // beforeOpening runs under the mutex before the log is opened.
+  int WithOpenLog(const CString& failureText, const std::function<int(FAppendFile&)>& write,
+                  const std::function<void()>& beforeOpening = {});
+  void WriteCollapsed(FAppendFile& log, const CString& text, int blankLines);
+  int CheckTraceLength(FAppendFile& log);
   void WritePendingRepeatNotice();
   void NoteOpenFailure(const CString& text);
   void HoldBack(const FMessage& message);

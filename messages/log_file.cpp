@@ -1,6 +1,7 @@
 // The log: created empty at start, then opened, appended to and closed for every line under
 // "log mutex". Trace lines go through a collapsing writer and a length check.
 #include <exception>
+#include <string>
 
 #include "foundation/item.h"
 #include "messages/append_file.h"
@@ -10,22 +11,22 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
+#include "messages/str_trace_uint64.h"
 #include "messages/trace_format.h"
-#include "platform/mfc/user_exception.h"
 #include "messages/writer_lock.h"
+#include "platform/mfc/user_exception.h"
 #include "platform/sys/mutex.h"
 #include "platform/sys/stdio_file.h"
-#include "platform/core/text_format.h"
 #include "platform/sys/threads.h"
 
 namespace {
 
-constexpr UINT kCreateFailed = 9949;    // E0020
-constexpr UINT kOpenFailed = 22001;     // E0021
-constexpr UINT kWaitFailed = 22002;     // E0022
-constexpr UINT kRepeated = 10173;       // "--  repeated %1 times  --"
-constexpr UINT kLengthNotice = 10266;   // I0025
-constexpr UINT kTraceLimit = 10049;     // W0026
+constexpr UINT kCreateFailed = 9949;   // E0020
+constexpr UINT kOpenFailed = 22001;    // E0021
+constexpr UINT kWaitFailed = 22002;    // E0022
+constexpr UINT kRepeated = 10173;      // "--  repeated %1 times  --"
+constexpr UINT kLengthNotice = 10266;  // I0025
+constexpr UINT kTraceLimit = 10049;    // W0026
 constexpr UINT kLineError = 9986;
 constexpr UINT kLineWarning = 9995;
 constexpr int kMaxRepeats = 100;
@@ -33,11 +34,6 @@ constexpr int kMaxRepeats = 100;
 bool IsBlank(const CString& text) { return text.IsEmpty() || text == "\n"; }
 
 }  // namespace
-
-// The log file opened for one write: an existing file at its end, never created.
-struct FApplication::OpenLog : FAppendFile {
-  using FAppendFile::FAppendFile;
-};
 
 int FApplication::CreateLogFile(const CString& path) {
   if (path.IsEmpty()) return 1;
@@ -60,75 +56,60 @@ int FApplication::StartLog(const CString& path) {
   return 1;
 }
 
-int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
-  if (LogPath.IsEmpty() || !LogMutex) return 0;
-  int written = 0;
+int FApplication::WithOpenLog(const CString& failureText, const std::function<int(FAppendFile&)>& write,
+                              const std::function<void()>& beforeOpening) {
+  if (LogPath.IsEmpty() || !LogMutex) return -1;
+  int result = -1;
   {
     WriterLock lock(LogMutex.get());
     if (!lock.Held()) {
       HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
     } else {
-      CString line = CString(' ', indent) + text;
-      if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
-      OpenLog log(LogPath);
-      if (!log.IsOpen()) {
-        NoteOpenFailure(text);
+      if (beforeOpening) beforeOpening();
+      FAppendFile log(LogPath);
+      if (log.IsOpen()) {
+        result = write(log);
       } else {
-        if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
-        log.Write(line);
-        written = 1;
+        NoteOpenFailure(failureText);
       }
     }
   }
   ShowHeldBackBoxes();
-  return written;
+  return result;
+}
+
+int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
+  const CString line = CString(' ', indent) + text;
+  auto write = [&](FAppendFile& log) {
+    if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
+    log.Write(line);
+    return 1;
+  };
+  // Offered to the spool before the log is opened: a full spool is written out there first.
+  auto offer = [&] {
+    if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
+  };
+  return WithOpenLog(text, write, offer) == 1;
 }
 
 int FApplication::WriteTraceLine(const CString& text, int blankLines) {
-  if (LogPath.IsEmpty() || !LogMutex) return 1;
-  int go_on = 1;
-  {
-    WriterLock lock(LogMutex.get());
-    if (!lock.Held()) {
-      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
-    } else {
-      OpenLog log(LogPath);
-      if (!log.IsOpen()) {
-        NoteOpenFailure(text);
-      } else {
-        WriteCollapsed(log, text, blankLines);
-        go_on = CheckTraceLength(log);
-      }
-    }
-  }
-  ShowHeldBackBoxes();
-  return go_on;
+  return WithOpenLog(text, [&](FAppendFile& log) {
+           WriteCollapsed(log, text, blankLines);
+           return CheckTraceLength(log);
+         }) != 0;
 }
 
 int FApplication::WriteTraceLines(const std::vector<std::pair<CString, int>>& lines, int skipCheck) {
-  if (LogPath.IsEmpty() || !LogMutex) return 1;
-  int go_on = 1;
-  {
-    WriterLock lock(LogMutex.get());
-    if (!lock.Held()) {
-      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
-    } else {
-      OpenLog log(LogPath);
-      if (!log.IsOpen()) {
-        NoteOpenFailure(lines.empty() ? CString() : lines.front().first);
-      } else {
-        for (const auto& [text, blanks] : lines) {
-          WriteCollapsed(log, text, blanks);
-          if (!skipCheck && !(go_on = CheckTraceLength(log))) break;
-        }
-      }
-    }
-  }
-  ShowHeldBackBoxes();
-  return go_on;
+  return WithOpenLog(lines.empty() ? CString() : lines.front().first, [&](FAppendFile& log) {
+           for (const auto& [text, blanks] : lines) {
+             WriteCollapsed(log, text, blanks);
+             if (!skipCheck && !CheckTraceLength(log)) return 0;
+           }
+           return 1;
+         }) != 0;
 }
 
-void FApplication::WriteCollapsed(OpenLog& log, const CString& text, int blankLines) {
+void FApplication::WriteCollapsed(FAppendFile& log, const CString& text, int blankLines) {
   const bool blank = IsBlank(text);
   if (text == LastLogLine && RepeatCount < kMaxRepeats) {
     ++RepeatCount;
@@ -150,16 +131,16 @@ void FApplication::WriteCollapsed(OpenLog& log, const CString& text, int blankLi
   if (!blank) LastLogLine = text;
 }
 
-int FApplication::CheckTraceLength(OpenLog& log) {
+int FApplication::CheckTraceLength(FAppendFile& log) {
   LONGLONG length = log.Length();
   if (length <= static_cast<LONGLONG>(MaxTraceLogLength)) return 1;
   // Tracing stops at once; the question waits until every writer lock is released (a box
   // under "log mutex" would hold up every thread that logs).
   if (Trace) Trace->Disable();
   log.Write("\n");
-  log.Write(FMessage::WithThreeArguments(kLengthNotice, LogPath, CString(platform::FormatText("[%llu]", static_cast<unsigned long long>(length))),
-                                         StrTraceHex(MaxTraceLogLength))
-                .Text);
+  const FMessage notice = FMessage::WithThreeArguments(kLengthNotice, LogPath, StrTraceUInt64(static_cast<ULONGLONG>(length)),
+                                                       StrTraceHex(MaxTraceLogLength));
+  log.Write(notice.Text);
   TraceLimitQuestionPending = true;
   return 0;
 }
@@ -192,14 +173,14 @@ void FApplication::ShowHeldBackBoxes() {
 }
 
 void FApplication::WritePendingRepeatNotice() {
-  if (LogPath.IsEmpty() || !LogMutex) return;
-  WriterLock lock(LogMutex.get());
-  if (!lock.Held() || RepeatCount == 0) return;
-  OpenLog log(LogPath);
-  if (!log.IsOpen()) return;
-  log.Write("\n");
-  log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
-  RepeatCount = 0;
+  WithOpenLog(CString(), [&](FAppendFile& log) {
+    if (RepeatCount > 0) {
+      log.Write("\n");
+      log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
+      RepeatCount = 0;
+    }
+    return 1;
+  });
 }
 
 void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
