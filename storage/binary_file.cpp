@@ -219,8 +219,3 @@ const FFieldList* FBuffer::FindFormat(const CString& name) const {
   const FBinaryFile* file = dynamic_cast<const FBinaryFile*>(file_);
   return file ? file->FindFormat(name) : nullptr;
 }
-
-const FFileDefinitions* GetFileDefinitions() {
-  const FApplication* application = GetApplication();
-  return application ? application->GetFileDefinitions() : nullptr;
-}

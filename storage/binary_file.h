@@ -8,9 +8,9 @@
 #include "storage/block_descriptor.h"
 #include "storage/block_header.h"
 #include "storage/file.h"
+#include "storage/file_definitions.h"
 
 class FContainer;
-class FFileDefinitions;
 
 class FBinaryFile : public FFile {
  public:
@@ -79,6 +79,3 @@ class FBinaryFile : public FFile {
   int typeId_;
   FFormatList formats_;
 };
-
-// The application's file-type table; none before start-up has built it.
-const FFileDefinitions* GetFileDefinitions();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "messages/application.h"
 #include "platform/core/text_format.h"
 
 namespace {
@@ -99,4 +100,9 @@ int FFileDefinitions::FindByExtension(const CString& extension) const {
   for (const Definition& d : kDefinitions)
     if (platform::CompareNoCase(Field(d.text, 0), extension.view()) == 0) return d.id;
   return 0;
+}
+
+const FFileDefinitions* GetFileDefinitions() {
+  const FApplication* application = GetApplication();
+  return application ? application->GetFileDefinitions() : nullptr;
 }

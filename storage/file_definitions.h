@@ -39,3 +39,7 @@ enum FFileTypeId : int {
   kFileTypeText = 23,
   kFileTypeAllFiles = 999,
 };
+
+// The application's file-type table; none before start-up has built it (every type is then
+// undefined).
+const FFileDefinitions* GetFileDefinitions();

@@ -1,6 +1,7 @@
 #include "storage/paths.h"
 
 #include "platform/core/cstring.h"
+#include "storage/file_definitions.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ CString PathWorkName(const CString& path, char ch) {
   else
     extension.SetAt(extension.GetLength() - 1, ch);
   return PathReplaceExtension(path, extension);
+}
+
+CString PathReplaceTypeExtension(const CString& path, int fileTypeId) {
+  const FFileDefinitions* table = GetFileDefinitions();
+  return PathReplaceExtension(path, table ? table->GetExtension(fileTypeId) : CString());
+}
+
+CString PathAddTypeExtension(const CString& title, int fileTypeId) {
+  const FFileDefinitions* table = GetFileDefinitions();
+  return table ? PathJoinExtension(title, table->GetExtension(fileTypeId)) : title;
+}
+
+int PathGetFileTypeId(const CString& path) {
+  const FFileDefinitions* table = GetFileDefinitions();
+  return table ? table->FindByExtension(PathGetExtension(path)) : kFileTypeAllFiles;
 }
 
 bool PathIsValid(const CString& path) {

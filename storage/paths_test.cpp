@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/test_block_files.h"
+
 namespace {
 
 TEST(Paths, PartsOfAPath) {
@@ -74,6 +76,25 @@ TEST(Paths, LowerCaseCoversLatinLetters) {
   EXPECT_EQ(StrSetLower(target, "ABC"), "abc");
   StrAssignLower(target, "XyZ");
   EXPECT_EQ(target, "xyz");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Paths, FileTypesOfExtensions) {
+  EXPECT_EQ(PathGetFileTypeId("/a/notes.txt"), 999);  // no file-type table yet
+  EXPECT_EQ(PathAddTypeExtension("flight", 7), "flight");
+  {
+    StartedApplication started;
+    EXPECT_EQ(PathGetFileTypeId("/a/NOTES.TXT"), 23);
+    EXPECT_EQ(PathGetFileTypeId("/a/v1.fli/notes"), 0);
+    EXPECT_EQ(PathGetFileTypeId("/a/flight.xyz"), 0);
+    EXPECT_EQ(PathGetFileTypeId("/a/Flight.Fli"), 7);
+    EXPECT_EQ(PathAddTypeExtension("flight", 7), "flight.fli");
+    EXPECT_EQ(PathReplaceTypeExtension("/a/Task.txt", 11), "/a/Task.tsk");
+  }
+  EXPECT_EQ(PathReplaceTypeExtension("/a/Task.txt", 11), "/a/Task");
 }
 
 }  // namespace
