@@ -28,9 +28,9 @@ class FObject : public CObject {
   virtual void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted);
 
   // Storing in a block buffer by a record format; 0 means nothing stored or a failure.
-  virtual int GetBufferLength(FBuffer* buffer, FFieldList* format);
-  virtual int AssignTo(FBuffer* buffer, FFieldList* format);
-  virtual int ExtractFrom(FBuffer* buffer, FFieldList* format);
+  virtual int GetBufferLength(FBuffer* buffer, const FFieldList* format);
+  virtual int AssignTo(FBuffer* buffer, const FFieldList* format);
+  virtual int ExtractFrom(FBuffer* buffer, const FFieldList* format);
 
   // The address and the display name, for error details and traces.
   virtual CString Describe() const;

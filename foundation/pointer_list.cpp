@@ -54,7 +54,7 @@ FPointerList::~FPointerList() {
   }
 }
 
-FObject* FPointerList::CreateElement(FFieldList*) { return nullptr; }
+FObject* FPointerList::CreateElement(const FFieldList*) { return nullptr; }
 
 int FPointerList::RemoveAll() {
   if (OwnsElements) {
@@ -72,7 +72,7 @@ int FPointerList::RemoveAll() {
   return 0;
 }
 
-int FPointerList::GetBufferLength(FBuffer* buffer, FFieldList* format) {
+int FPointerList::GetBufferLength(FBuffer* buffer, const FFieldList* format) {
   int length = 4;
   for (POSITION pos = GetHeadPosition(); pos;) {
     if (FObject* element = ElementAt(GetNext(pos))) length += element->GetBufferLength(buffer, format);

@@ -42,7 +42,7 @@ class FPointerList : public FList {
   static FPointerList CopyOf(const FPointerList* other);
 
   // Virtual operations.
-  virtual FObject* CreateElement(FFieldList* format);
+  virtual FObject* CreateElement(const FFieldList* format);
   virtual int RemoveAll();
   virtual int ReportAll(FStringList* lines, BOOL progress);
   // The list in the report file: a heading block with the title (the caption's text, else the
@@ -50,7 +50,7 @@ class FPointerList : public FList {
   // trace, and "End of" the title.
   virtual void WriteReport(UINT captionId, int width, const FStringList* extraLines);
   virtual int TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value);
-  virtual int GetBufferLength(FBuffer* buffer, FFieldList* format);
+  virtual int GetBufferLength(FBuffer* buffer, const FFieldList* format);
   virtual CString GetDisplayName() const;
 
   // Copying between lists.
