@@ -21,6 +21,9 @@ class FValue : public FObject {
   BOOL IsDefined() const { return State >= 0; }
   const CString& GetText() const { return Text; }
   const CString& GetPicture() const { return Picture; }
+  void SetState(LONG state) { State = state; }
+  void SetText(const CString& text) { Text = text; }
+  void SetPicture(const CString& picture) { Picture = picture; }
 
  protected:
   LONG State = kValueUndefined;

@@ -1,0 +1,83 @@
+#include "foundation/nested_csv_list.h"
+
+#include <string>
+#include <string_view>
+
+#include "foundation/quoted_piece.h"
+
+void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL strip) {
+  const std::string_view text = source.view();
+  bool groupSeen = false;
+  std::size_t at = 0;
+  auto dropComma = [&] {
+    if (at < text.size() && text[at] == ',') ++at;
+  };
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == '"') {
+      const std::size_t start = at;
+      std::string piece = TakeQuotedPiece(text, at, true);
+      AddTail(strip ? CString(std::move(piece)) : CString(text.substr(start, at - start)));
+      dropComma();
+    } else if (c == '(') {
+      const std::size_t start = at++;
+      int depth = 1;
+      for (; at < text.size() && depth > 0; ++at) {
+        if (text[at] == '(') ++depth;
+        if (text[at] == ')') --depth;
+      }
+      std::string_view group = text.substr(start, at - start);
+      if (strip) group = group.substr(1, group.size() - (depth == 0 ? 2 : 1));
+      AddTail(CString(group));
+      groupSeen = true;
+      dropComma();
+    } else if (c == ',') {
+      AddTail(CString());
+      ++at;
+    } else {
+      const std::size_t comma = text.find(',', at);
+      const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+      AddTail(CString(text.substr(at, end - at)));
+      at = end;
+      dropComma();
+    }
+  }
+  if (wholeWhenFlat && !groupSeen) {
+    RemoveAll();
+    AddTail(source);
+  }
+}
+
+FNestedCSVList::FNestedCSVList(const CString& text, BOOL wholeWhenFlat, BOOL strip) {
+  SplitNested(text, wholeWhenFlat, strip);
+}
+
+FNestedCSVList::FNestedCSVList(const FStringList& entries) { AddAll(entries); }
+
+CString FNestedCSVList::GetText() const {
+  CString text;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    const CString& entry = GetNext(pos);
+    if (!text.IsEmpty()) text += ',';
+    text += FNestedCSVList(entry, FALSE, TRUE).GetCount() > 1 ? "(" + entry + ")" : entry;
+  }
+  return text;
+}
+
+CString FStringList::GetNestedField(int index, int field) const {
+  POSITION pos = index >= 0 ? FindIndex(index) : nullptr;
+  return pos ? FNestedCSVList(CStringList::GetAt(pos), FALSE, TRUE).GetAt(field) : CString();
+}
+
+void FStringList::ReplaceByDefinitionTexts(const FStringList& definitions, int keyIndex, BOOL exactCase) {
+  for (POSITION pos = definitions.GetHeadPosition(); pos;) {
+    const FNestedCSVList fields(definitions.GetNext(pos), FALSE, TRUE);
+    const CString key = fields.GetAt(keyIndex);
+    const CString replacement = fields.GetAt(1);
+    for (int index = Find(key, exactCase); index >= 0; index = Find(key, exactCase)) {
+      POSITION found = FindIndex(index);
+      if (CStringList::GetAt(found) == replacement) break;
+      SetAt(found, replacement);
+    }
+  }
+}

@@ -1,0 +1,61 @@
+#include "foundation/p_decimal.h"
+
+#include <climits>
+#include <cmath>
+
+#include "foundation/decimal.h"
+#include "platform/core/text_format.h"
+
+namespace {
+
+int SaturatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+PDecimal PDecimal::FromText(const CString& text) { return PDecimal(platform::ParseDouble(text.view())); }
+
+PDecimal PDecimal::Rounded(double value, double step) { return PDecimal(PDecimal(value).RoundToMultiple(step)); }
+
+int PDecimal::ToInt() const {
+  if (Value > 0) return SaturatedInt(Value + 0.5);
+  if (Value < 0) return SaturatedInt(Value - 0.5);
+  return 0;
+}
+
+double PDecimal::DivideBy(double divisor, double limit) const {
+  if (Value == 0) return 0;
+  if (divisor != 0) return Value / divisor;
+  return Value > 0 ? limit : -limit;
+}
+
+double PDecimal::RoundToMultiple(double step) const {
+  if (step == 0) return Value;
+  const double size = std::fabs(step);
+  return std::floor(Value / size + 0.5) * size;
+}
+
+int PDecimal::RoundToMultipleCount(double step) const {
+  if (step == 0) return SaturatedInt(std::floor(Value + 0.5));
+  return SaturatedInt(std::floor(Value / std::fabs(step) + 0.5));
+}
+
+BOOL PDecimal::IsBetweenZeroAnd(double limit) const {
+  return limit >= 0 ? (Value >= 0 && Value <= limit) : (Value >= limit && Value <= 0);
+}
+
+BOOL PDecimal::IsBetween(double a, double b) const { return PDecimal(Value - a).IsBetweenZeroAnd(b - a); }
+
+CString PDecimal::GetString(const CString& picture) const {
+  return FDecimal(Value, 0, CString(), kDecimalPicture).GetString(picture);
+}
+
+CString PDecimal::GetColumnString(const CString& picture, double specialValue, int) const {
+  // A blank cell looks the same whatever its alignment.
+  if (Value == specialValue) return CString(' ', picture.GetLength());
+  return GetString(picture);
+}

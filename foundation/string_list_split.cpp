@@ -1,0 +1,145 @@
+// Splitting texts into string lists, and lists into new lists.
+#include <string>
+#include <string_view>
+
+#include "foundation/quoted_piece.h"
+#include "foundation/string_list.h"
+#include "messages/str_edit.h"
+#include "messages/str_numeric.h"
+#include "messages/str_search.h"
+#include "messages/str_units.h"
+
+namespace {
+
+bool IsBlank(char c) { return platform::IsAsciiSpace(static_cast<unsigned char>(c)); }
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The first separator at or after from; the text's length when none.
+std::size_t FindSeparator(const std::string& text, std::size_t from, const CString& separators, bool asciiSeparators) {
+  if (asciiSeparators) {
+    const std::size_t at = text.find_first_of(separators.view(), from);
+    return at == std::string::npos ? text.size() : at;
+  }
+  return from + static_cast<std::size_t>(StrFindFirstOf(CString(std::string_view(text).substr(from)), separators));
+}
+
+// With keepNumbers, a '.' inside a decimal number and a '/' between digits do not cut.
+bool KeepsNumberWhole(const std::string& text, std::size_t at) {
+  if (at == 0 || at + 1 >= text.size()) return false;
+  const char before = text[at - 1];
+  const char after = text[at + 1];
+  if (text[at] == '.') return StrIsNumeric(CString(std::string_view(text).substr(at - 1, 3)), false);
+  if (text[at] == '/') return platform::IsAsciiDigit(static_cast<unsigned char>(before)) &&
+                              platform::IsAsciiDigit(static_cast<unsigned char>(after));
+  return false;
+}
+
+void TrimEnds(std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  std::size_t begin = 0;
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  text = text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+void FStringList::SplitAtChars(const CString& source, const CString& separators, BOOL keepNumbers, BOOL trim) {
+  std::string text = source.str();
+  if (trim) TrimEnds(text);  // the right end stays trimmed from here on
+  const bool asciiSeparators = IsAscii(separators.view());
+  const bool quotesRead = separators.Find('"') < 0;
+  auto isSeparatorAt = [&](std::size_t i) {
+    return separators.view().find(str_units::At(text, static_cast<int>(i))) != std::string_view::npos;
+  };
+  auto skipBlanks = [&](std::size_t& at) {
+    if (trim) {
+      while (at < text.size() && IsBlank(text[at])) ++at;
+    }
+  };
+
+  std::string part;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (quotesRead && text[at] == '"') {
+      std::string piece = TakeQuotedPiece(text, at, true);
+      if (!piece.empty()) {
+        AddTail(CString(part + piece));
+        part.clear();
+        if (at < text.size() && isSeparatorAt(at)) at += static_cast<std::size_t>(str_units::Length(text, static_cast<int>(at)));
+        continue;  // the rest is not trimmed: a blank before a quote makes an ordinary field
+      }
+      // Two quotes in a row: what follows up to the separator is the (empty) field.
+    }
+    const std::size_t separator = FindSeparator(text, at, separators, asciiSeparators);
+    if (keepNumbers && separator < text.size() && KeepsNumberWhole(text, separator)) {
+      part.append(text, at, separator + 1 - at);
+      at = separator + 1;
+      skipBlanks(at);
+      continue;
+    }
+    part.append(text, at, separator - at);
+    if (trim) TrimEnds(part);
+    AddTail(CString(part));
+    part.clear();
+    at = separator < text.size() ? separator + static_cast<std::size_t>(str_units::Length(text, static_cast<int>(separator)))
+                                 : text.size();
+    skipBlanks(at);
+  }
+}
+
+FStringList FStringList::SplitAtChar(const CString& text, char separator, BOOL trim) {
+  FStringList list;
+  list.SplitAtChars(text, CString(separator), FALSE, trim);
+  return list;
+}
+
+FStringList FStringList::SplitAt(const CString& text, const CString& separators, BOOL keepNumbers) {
+  FStringList list;
+  list.SplitAtChars(text, separators, keepNumbers, TRUE);
+  return list;
+}
+
+FStringList FStringList::Between(const CString& text, const CString& opening, const CString& closing) {
+  FStringList list;
+  if (opening.IsEmpty() || closing.IsEmpty()) return list;
+  for (int from = 0;;) {
+    const int start = text.Find(opening, from);
+    if (start < 0) break;
+    const int close = text.Find(closing, start + opening.GetLength());
+    if (close < 0) break;
+    from = close + closing.GetLength();
+    list.AddTail(text.Mid(start, from - start));
+  }
+  return list;
+}
+
+FStringList FStringList::SplitEach(char separator) const {
+  FStringList parts;
+  for (POSITION pos = GetHeadPosition(); pos;) parts.SplitAtChars(GetNext(pos), CString(separator), FALSE, TRUE);
+  return parts;
+}
+
+FStringList FStringList::RemoveBetweenEach(char opening, char closing) const {
+  FStringList result;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    CString text = GetNext(pos);
+    for (int start, end; StrFindBracketPair(text, opening, closing, start, end);) {
+      text = text.Left(start) + text.Mid(end + 1);
+    }
+    result.AddTail(text);
+  }
+  return result;
+}
+
+FStringList FStringList::SplitIntoDigitRuns() const {
+  FStringList runs;
+  for (POSITION pos = GetHeadPosition(); pos;) runs.AddAll(StrSplitDigitRuns(GetNext(pos)));
+  return runs;
+}

@@ -1,0 +1,67 @@
+// The stored form of a string list in a block buffer.
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/str_search.h"
+#include "storage/block_buffer.h"
+#include "storage/file.h"
+
+namespace {
+
+bool IsStringListMode(int mode) { return mode == kKindNone || mode == kKindStringList; }
+
+void ReportLogic(const char* site) {
+  if (FApplication* app = GetApplication()) app->ReportLogicError(site, CString());
+}
+
+}  // namespace
+
+int FStringList::GetBufferLength() const {
+  int length = 4;
+  for (POSITION pos = GetHeadPosition(); pos;) length += StrGetBufLen(GetNext(pos));
+  return length;
+}
+
+BOOL FStringList::AssignTo(FBuffer* buffer, int mode) const {
+  if (!IsStringListMode(mode)) {
+    ReportLogic("StrLst:Assgn:E001");
+    return FALSE;
+  }
+  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(GetCount()))) {
+    ReportLogic("StrLst:Assgn:E002");
+    return FALSE;
+  }
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    if (!buffer->WriteString(GetNext(pos))) {
+      ReportLogic("StrLst:Assgn:E003");
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
+  if (!IsStringListMode(mode)) {
+    ReportLogic("StrLst:Extr:E001");
+    return FALSE;
+  }
+  DWORD count = 0;
+  // Each stored string takes at least its 4-byte length word: a count beyond what the buffer
+  // can hold is corrupt, and is refused before anything is read (D15).
+  if (!buffer || !buffer->ReadDword(count) || count > static_cast<DWORD>(buffer->GetRemaining()) / 4) {
+    if (FApplication* app = GetApplication()) {
+      app->ReportCorruptData("StrLst:Extr:E002", CString(), buffer ? buffer->GetFile() : nullptr);
+    }
+    return FALSE;
+  }
+  for (DWORD i = 0; i < count; ++i) {
+    CString text;
+    if (!buffer->ReadString(text)) {
+      ReportLogic("StrLst:Extr:E003");
+      return FALSE;
+    }
+    AddTail(text);
+  }
+  return TRUE;
+}
+
+BOOL FStringList::SkipIn(FBuffer* buffer) { return buffer && buffer->Skip(kKindStringList); }

@@ -1,0 +1,91 @@
+#include "foundation/string_map.h"
+
+#include "foundation/digit_picture.h"
+#include "foundation/p_decimal.h"
+#include "messages/labelled_text.h"
+#include "messages/str_search.h"
+
+FStringMap::FStringMap(const FStringMap& other) : CMapStringToString(10) { *this = other; }
+
+FStringMap& FStringMap::operator=(const FStringMap& other) {
+  if (this == &other) return *this;
+  RemoveAll();
+  AddAll(other);
+  return *this;
+}
+
+void FStringMap::RemoveAll() {
+  CMapStringToString::RemoveAll();
+  CurrentValue.Empty();
+}
+
+BOOL FStringMap::HasKey(const CString& key) const {
+  CString value;
+  return Lookup(key, value);
+}
+
+void FStringMap::SetEntry(const CString& key, const CString& value, BOOL keepAsCurrent, BOOL allowEmpty) {
+  if (key.IsEmpty() || (!allowEmpty && value.IsEmpty())) return;
+  SetAt(key, value);
+  if (keepAsCurrent) CurrentValue = value;
+}
+
+void FStringMap::AddAll(const FStringMap& other) {
+  if (&other == this) return;
+  FStringMapCursor cursor(other);
+  while (cursor.Next()) Set(cursor.GetKey(), cursor.GetValue(), FALSE);
+  if (CurrentValue.IsEmpty()) CurrentValue = other.CurrentValue;
+}
+
+CString FStringMap::GetValue(const CString& key) const {
+  CString value;
+  if (key.IsEmpty() || !Lookup(key, value)) return CString();
+  return value;
+}
+
+CString FStringMap::GetLabelledValue(const CString& key) const {
+  const CString value = GetValue(key);
+  return value.IsEmpty() ? CString() : StrLabelled(key, value, true);
+}
+
+int FStringMap::GetIntValue(const CString& key, int defaultValue) const {
+  const CString value = GetValue(key);
+  return value.IsEmpty() ? defaultValue : PDecimal::FromText(value).ToInt();
+}
+
+void FStringMap::SetIntValue(const CString& key, LONG value) {
+  SetEntry(key, FormatByPicture(value, kIntegerPicture), FALSE, TRUE);
+}
+
+BOOL FStringMap::ValueEquals(const CString& key, const CString& text, BOOL exactCase) const {
+  const CString value = GetValue(key);
+  return !value.IsEmpty() && StrEquals(value, text, exactCase);
+}
+
+CString FStringMap::Remove(const CString& key) {
+  CString value = GetValue(key);
+  RemoveKey(key);
+  if (CurrentValue == value) CurrentValue.Empty();
+  return value;
+}
+
+void FStringMapCursor::Reset() {
+  Position = nullptr;
+  Finished = FALSE;
+  Key.Empty();
+  Value.Empty();
+}
+
+BOOL FStringMapCursor::Next() {
+  if (Finished) {
+    Reset();
+    return FALSE;
+  }
+  if (!Position) {
+    Position = Map.GetStartPosition();
+    if (!Position) return FALSE;
+  }
+  Map.GetNextAssoc(Position, Key, Value);
+  if (!Position) Finished = TRUE;
+  return TRUE;
+}
