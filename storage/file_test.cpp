@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
@@ -105,7 +105,7 @@ TEST(File, WritesRefuseNothingToWrite) {
 TEST(File, AnAppendPastTwoGigabytesIsRefused) {
   TemporaryFolder folder;
   const std::string path = folder.File("large.bin");
-  ASSERT_EQ(truncate(WriteBytes(folder, "large.bin", "").c_str(), 0x7FFFFFF0), 0);  // sparse
+  std::filesystem::resize_file(WriteBytes(folder, "large.bin", ""), 0x7FFFFFF0);  // sparse
   FFile file(path.c_str());
   ASSERT_TRUE(file.OpenForUpdate());
   EXPECT_EQ(file.SeekToEnd(), 0x7FFFFFF0);
@@ -129,7 +129,9 @@ TEST(File, RenameReplacesTheTargetUnlessItIsReadOnly) {
   TemporaryFolder folder;
   const std::string source = WriteBytes(folder, "profile.in0", "new");
   const std::string target = WriteBytes(folder, "profile.ini", "old");
-  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  std::filesystem::permissions(target, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                          std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
   EXPECT_FALSE(RenameFile(source.c_str(), target.c_str()));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0351  Rename error - unable to rename '" + source + "' to '" +
                                                  target + "'.\n\nCheck for an existing read-only file of that name."});
@@ -137,7 +139,7 @@ TEST(File, RenameReplacesTheTargetUnlessItIsReadOnly) {
   EXPECT_EQ(ReadAll(source), "new");
   EXPECT_EQ(ReadAll(target), "old");
 
-  ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+  std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   EXPECT_TRUE(RenameFile(source.c_str(), target.c_str()));
   EXPECT_EQ(ReadAll(target), "new");
   const std::string moved = folder.File("moved.ini");

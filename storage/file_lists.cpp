@@ -1,0 +1,50 @@
+#include "storage/file_lists.h"
+
+#include "platform/sys/folder_search.h"
+#include "storage/file.h"
+#include "storage/file_definitions.h"
+#include "storage/paths.h"
+
+CString FFileList::GetPattern(int fileTypeId) {
+  if (fileTypeId == kFileTypeAllFiles) return "*.*";
+  const FFileDefinitions* table = GetFileDefinitions();
+  return "*." + (table ? table->GetExtension(fileTypeId) : CString());
+}
+
+FFileList::FFileList(const CString& folder, int fileTypeId) {
+  AddMatches(PathCombine(folder, GetPattern(fileTypeId)));
+}
+
+void FFileList::InsertSorted(const CString& name) {
+  for (POSITION at = GetHeadPosition(); at;) {
+    const POSITION here = at;
+    if (GetNext(at).Compare(name) > 0) {
+      InsertBefore(here, name);
+      return;
+    }
+  }
+  AddTail(name);
+}
+
+BOOL FFileList::AddMatches(const CString& pattern) {
+  if (pattern.IsEmpty()) return TRUE;
+  const auto found = platform::FindFiles(pattern);
+  for (const auto& entry : found) InsertSorted(entry.name);
+  return !found.empty();
+}
+
+FPathsList::FPathsList(const CString& folder, int fileTypeId) : folder_(folder) {
+  const FFileList names(folder, fileTypeId);
+  for (POSITION at = names.GetHeadPosition(); at;) AddPath(names.GetNext(at));
+}
+
+void FPathsList::AddPath(const CString& name) { AddTail(PathCombine(folder_, name)); }
+
+FStringList* FPathsList::SelectAccessedAfter(LONGLONG time) const {
+  auto* selected = new FStringList();
+  for (POSITION at = GetHeadPosition(); at;) {
+    const CString& path = GetNext(at);
+    if (FFile(path).GetModifiedTime() > time) selected->AddTail(path);
+  }
+  return selected;
+}
