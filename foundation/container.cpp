@@ -1,0 +1,31 @@
+#include "foundation/container.h"
+
+#include "foundation/string_list.h"
+#include "messages/str_build.h"
+#include "messages/trace_text.h"
+#include "storage/paths.h"
+
+CString FContainer::Dump(const CString& detail) {
+  WriteTraceLine(StrJoin(StrTraceText(Describe()), StrTraceText(Folder), StrTraceText(GetPathName())));
+  return detail;
+}
+
+FStringList* FContainer::GetBlockNames() const { return new FStringList(); }
+int FContainer::CreateFile() { return 0; }
+int FContainer::Load() { return 0; }
+int FContainer::Save() { return 0; }
+
+CString FContainer::GetFileName() const { return PathAddTypeExtension(Name, Id); }
+
+CString FContainer::GetPathName() const {
+  if (Folder.IsEmpty()) return CString();
+  return PathCombine(Folder, GetFileName());
+}
+
+CString FContainer::SetPathName(const CString& path) {
+  CString previous = GetPathName();
+  Folder = PathGetFolder(path);
+  Name = PathGetTitle(path);
+  if (!path.IsEmpty()) Id = PathGetFileTypeId(path);
+  return previous;
+}

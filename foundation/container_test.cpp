@@ -1,0 +1,45 @@
+#include "foundation/container.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/string_list.h"
+#include "storage/file_definitions.h"
+#include "storage/test_block_files.h"
+
+TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {
+  StartedApplication started;
+  FContainer task(0, "", nullptr);
+  EXPECT_EQ(task.GetPathName(), "");  // no folder: no file
+  EXPECT_EQ(task.SetPathName("/Data/Flights/Task.WPT"), "");
+  EXPECT_EQ(task.GetFolder(), "/Data/Flights");
+  EXPECT_EQ(task.GetName(), "Task");
+  EXPECT_EQ(task.GetId(), kFileTypeWaypoint);
+  EXPECT_EQ(task.GetFileName(), "Task.wpt");
+  EXPECT_EQ(task.GetPathName(), "/Data/Flights/Task.wpt");
+
+  EXPECT_EQ(task.SetPathName("\\Data\\Other.zzz"), "/Data/Flights/Task.wpt");
+  EXPECT_EQ(task.GetFolder(), "/Data");
+  EXPECT_EQ(task.GetId(), 0);  // an extension the table does not know
+
+  task.SetPathName("task.wpt");  // no folder
+  EXPECT_EQ(task.GetFolder(), "");
+  EXPECT_EQ(task.GetPathName(), "");
+  task.SetPathName("");
+  EXPECT_EQ(task.GetId(), kFileTypeWaypoint);  // an empty path leaves the type
+  EXPECT_EQ(task.GetName(), "");
+
+  std::unique_ptr<FStringList> blocks(task.GetBlockNames());
+  EXPECT_TRUE(blocks->IsEmpty());
+  EXPECT_EQ(task.Load(), 0);
+  EXPECT_EQ(task.Dump("detail"), "detail");
+}
+
+TEST(Container, WithoutAFileTypeTableTheTypeIsAllFiles) {
+  FContainer task(0, "", nullptr);
+  task.SetPathName("/Data/Task.wpt");
+  EXPECT_EQ(task.GetId(), kFileTypeAllFiles);
+  EXPECT_EQ(task.GetFileName(), "Task");
+  EXPECT_EQ(task.GetPathName(), "/Data/Task");
+}
