@@ -20,6 +20,7 @@ class CMutex;
 }
 class FItemList;
 class FPointerList;
+class FStringMap;
 
 class FTrace : public CWordArray {
  public:
@@ -63,6 +64,8 @@ class FTrace : public CWordArray {
   // element traces itself.
   void TraceItemList(const FItemList* list);
   void TracePointerList(FPointerList* list);
+  // A string map: its name and count, then each key and value.
+  void TraceStringMap(const FStringMap* map);
   // Raw bytes: one line of at most 16 bytes as hexadecimal groups and
   // characters; returns the bytes it used.
   int TraceBytesLine(const BYTE* bytes, int length);

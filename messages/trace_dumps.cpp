@@ -3,16 +3,19 @@
 
 #include "foundation/item_list.h"
 #include "foundation/pointer_list.h"
+#include "foundation/string_map.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
+#include "messages/trace_text.h"
 #include "platform/core/windows_1252.h"
 
 namespace {
 constexpr UINT kItemList = 9357;     // "Item list: %1"
+constexpr UINT kStringMap = 9000;    // "string map"
 constexpr UINT kPointerList = 9400;  // "pointer list"
 }  // namespace
 
@@ -23,6 +26,15 @@ void FTrace::TraceItemList(const FItemList* list) {
     CString text = StrDescribeItem(static_cast<const FItem*>(static_cast<const FObject*>(list->GetNext(pos))));
     Write(StrStripAngleBrackets(text), 1);
   }
+}
+
+void FTrace::TraceStringMap(const FStringMap* map) {
+  if (!map) return;
+  const CString name = map->GetDisplayName();
+  CString heading = StrLabelledNumber(name.IsEmpty() ? StrLoad(kStringMap) : name, static_cast<int>(map->GetCount()), false);
+  StrAppendWord(heading, StrTraceText(name));
+  Write(heading, 1);
+  for (FStringMapCursor cursor(*map); cursor.Next();) Write(StrLabelled(cursor.GetKey(), cursor.GetValue(), false), 1);
 }
 
 void FTrace::TracePointerList(FPointerList* list) {

@@ -9,6 +9,7 @@
 
 #include "foundation/item_list.h"
 #include "foundation/pointer_list.h"
+#include "foundation/string_map.h"
 #include "messages/test_log.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
@@ -174,6 +175,16 @@ TEST(Trace, ListsAreDumpedLineByLine) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[4], "14:03:22:045 pointer list: 1");
   pointers.RemoveAll();
+
+  FStringMap map;
+  map.Set("Report", "report.txt", FALSE);
+  map.Set("Capture", "", FALSE);
+  trace.TraceStringMap(&map);
+  lines = logged.LogLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], "14:03:22:045 string map: 2 ''");
+  EXPECT_EQ(lines[lines.size() - 2], "14:03:22:045 Report: report.txt");
+  EXPECT_EQ(lines.back(), "14:03:22:045 Capture: ");
 }
 
 TEST(Trace, ABytesLineShowsHexGroupsAndCharacters) {
