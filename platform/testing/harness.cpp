@@ -10,6 +10,8 @@
 #include "platform/testing/beep_record.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/win/application_state.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
 
 namespace platform::testing {
@@ -43,6 +45,9 @@ void ResetHarness() {
   SetProgramFolder("");
   SetRegistryFile(RegistryFolder().File("registry-" + std::to_string(++tests) + ".ini").c_str());
   DiscardQueuedMessages();
+  detail::ResetKeyStates();
+  FollowDesktopActivation(false);
+  SetApplicationActive(true);
 }
 
 }  // namespace platform::testing

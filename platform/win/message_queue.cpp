@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/sys/threads.h"
 #include "platform/win/gui_thread.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
 
@@ -281,6 +282,7 @@ bool ServeOne(bool withQuit) {
   }
   if (havePosted) {
     WakeIfWork();
+    detail::NoteInputTaken(msg);
     FilterAndDispatch(msg);
     return true;
   }
@@ -518,7 +520,10 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags) {
     for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it) {
       if (!platform::Matches(*it, hwnd, min, max)) continue;
       *msg = *it;
-      if (remove) queue->posted.erase(it);
+      if (remove) {
+        queue->posted.erase(it);
+        platform::detail::NoteInputTaken(*msg);
+      }
       return TRUE;
     }
     if (queue->quitPosted && !hwnd && platform::RangeHas(WM_QUIT, min, max)) {
@@ -588,11 +593,28 @@ BOOL TranslateMessage(const MSG* msg) {
   if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) return FALSE;
   if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && msg->charCode != 0) {
     UINT charMessage = m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-    MSG character = platform::MakeMessage(msg->hwnd, charMessage, msg->charCode, msg->lParam);
+    // The text is UTF-8 (D6): a character beyond ASCII comes as one WM_CHAR per byte, in order.
+    DWORD c = msg->charCode;
+    std::vector<BYTE> bytes;
+    if (c < 0x80) {
+      bytes = {static_cast<BYTE>(c)};
+    } else if (c < 0x800) {
+      bytes = {static_cast<BYTE>(0xC0 | (c >> 6)), static_cast<BYTE>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      bytes = {static_cast<BYTE>(0xE0 | (c >> 12)), static_cast<BYTE>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<BYTE>(0x80 | (c & 0x3F))};
+    } else {
+      bytes = {static_cast<BYTE>(0xF0 | (c >> 18)), static_cast<BYTE>(0x80 | ((c >> 12) & 0x3F)),
+               static_cast<BYTE>(0x80 | ((c >> 6) & 0x3F)), static_cast<BYTE>(0x80 | (c & 0x3F))};
+    }
     const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
     {
       std::lock_guard lock(queue->mutex);
-      queue->posted.push_front(character);
+      for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) {
+        MSG character = platform::MakeMessage(msg->hwnd, charMessage, *b, msg->lParam);
+        character.inputState = msg->inputState;
+        queue->posted.push_front(character);
+      }
     }
     platform::Wake(queue);
   }

@@ -12,7 +12,9 @@
 #include "platform/core/cstring.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/focus.h"
 #include "platform/win/painting.h"
+#include "platform/win/pointer.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_widget.h"
 
@@ -70,6 +72,8 @@ void DestroyTree(HWND hwnd) {
   std::vector<HWND> children = FindWindowObject(hwnd) ? FindWindowObject(hwnd)->children : std::vector<HWND>();
   for (HWND child : children) DestroyTree(child);
   detail::KillWindowTimers(hwnd);
+  detail::FocusWindowDestroyed(hwnd);
+  detail::ForgetPointer(hwnd);
   detail::ForgetPainting(hwnd);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
 
@@ -425,6 +429,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
     case WM_SETREDRAW:
       return platform::detail::DefaultPaintMessage(hwnd, message, wParam, lParam);
+    case WM_NCHITTEST:
+      return platform::detail::DefaultHitTest(hwnd, lParam);
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
       return 0;

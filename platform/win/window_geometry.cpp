@@ -1,6 +1,7 @@
 // Window and client rectangles, coordinate conversion, SetWindowPos and the non-client edges.
 #include <algorithm>
 
+#include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
@@ -221,6 +222,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   } else if ((pos.flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
     w->style &= ~WS_VISIBLE;
     platform::detail::ShowWidget(*w);
+    platform::detail::FocusWindowHidden(hwnd);
   }
 
   WINDOWPOS done = pos;

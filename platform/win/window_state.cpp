@@ -1,5 +1,6 @@
 // Visible and enabled states of windows.
 #include "platform/win/message_queue.h"
+#include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
 #include "platform/win/window_widget.h"
@@ -35,7 +36,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
       w->style &= ~WS_VISIBLE;
     }
     platform::detail::ShowWidget(*w);
-    if (show) platform::detail::WindowShown(hwnd);
+    if (show) {
+      platform::detail::WindowShown(hwnd);
+    } else {
+      platform::detail::FocusWindowHidden(hwnd);
+    }
   }
   return was ? TRUE : FALSE;
 }
@@ -61,6 +66,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     w->style |= WS_DISABLED;
   }
   platform::detail::EnableWidget(*w);
+  if (!enable) platform::detail::FocusWindowDisabled(hwnd);
   SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return wasDisabled ? TRUE : FALSE;
 }

@@ -24,8 +24,12 @@ struct MSG {
   LPARAM lParam = 0;
   DWORD time = 0;
   POINT pt;
-  // Layer-private: the character a WM_KEYDOWN / WM_SYSKEYDOWN produces, for TranslateMessage.
+  // Layer-private: the character a WM_KEYDOWN / WM_SYSKEYDOWN produces, for TranslateMessage
+  // (a code point: a character beyond ASCII gives one WM_CHAR per byte of its UTF-8 form).
   DWORD charCode = 0;
+  // Layer-private: the keys and buttons held when input happened (MK_ bits, Alt, and
+  // platform::kInputStateValid), which GetKeyState reports once the message is taken.
+  DWORD inputState = 0;
 };
 using LPMSG = MSG*;
 

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "platform/win/gui_thread.h"
+#include "platform/win/input_events.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
@@ -150,6 +151,10 @@ void CreateWidget(Window& w, const WidgetFactory& factory) {
   if (!child) widget->setParent(parentWidget, TopLevelFlags(w));
   widget->setProperty(kHwndProperty, QVariant::fromValue(reinterpret_cast<quintptr>(w.handle)));
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
+  // Windows decide focus themselves (SetFocus); the pointer is followed without a button too.
+  widget->setFocusPolicy(Qt::NoFocus);
+  widget->setMouseTracking(true);
+  InstallInputFilter();
   HWND hwnd = w.handle;
   QObject::connect(widget, &QObject::destroyed, [hwnd, widget] {
     if (Window* gone = FindWindowObject(hwnd); gone && gone->widget == widget) gone->widget = nullptr;
