@@ -263,6 +263,16 @@ TEST_F(ChainTest, FormatsStoredLaterAreFoundFirst) {
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }
 
+TEST_F(ChainTest, AStoredFormatThatNestsItselfIsCorrupt) {
+  StoreFormat(*file, "loop", {FFieldItem::OfStructure(3, "inner", "loop"), FFieldItem(4, "n", 5, 0)});
+  Reopen();
+  ASSERT_TRUE(file->ReloadFormats());
+  FBuffer buffer(0, file.get());
+  EXPECT_EQ(buffer.GetEmptyRecordLength(file->FindFormat("loop")), 0);
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_NE(BoxTexts()[0].find("'FBuf:GetEmtyLen2:E002 "), std::string::npos) << BoxTexts()[0];
+}
+
 TEST_F(ChainTest, ReloadStopsAtACorruptChain) {
   StoreFormat(*file, "point", {FFieldItem(3, "x", 6, 0)});
   StoreFormat(*file, "label", {FFieldItem(3, "text", 9, 0)});

@@ -314,9 +314,12 @@ BOOL FBuffer::Skip(int kind) {
   return done;
 }
 
-int FBuffer::GetEmptyFieldLength(const FFieldItem* field) const { return EmptyFieldLength(field, 0); }
+// The inner measures give -1 for a loop of nested formats, which abandons the whole measure.
+int FBuffer::GetEmptyFieldLength(const FFieldItem* field) const { return std::max(EmptyFieldLength(field, 0), 0); }
 
-int FBuffer::GetEmptyRecordLength(const FFieldList* format) const { return EmptyRecordLength(format, 0); }
+int FBuffer::GetEmptyRecordLength(const FFieldList* format) const {
+  return std::max(EmptyRecordLength(format, 0), 0);
+}
 
 int FBuffer::EmptyFieldLength(const FFieldItem* field, int depth) const {
   if (!field) return 0;
@@ -350,10 +353,14 @@ int FBuffer::EmptyRecordLength(const FFieldList* format, int depth) const {
   if (depth > kMaxNesting) {
     if (FApplication* application = GetApplication())
       application->ReportCorruptData("FBuf:GetEmtyLen2:E002", format->GetName(), file_);
-    return 0;
+    return -1;
   }
   int length = 0;
-  for (int i = 0; i < format->GetFieldCount(); ++i) length += EmptyFieldLength(format->GetField(i), depth);
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const int field = EmptyFieldLength(format->GetField(i), depth);
+    if (field < 0) return -1;
+    length += field;
+  }
   return length;
 }
 
@@ -367,4 +374,11 @@ CString FBuffer::Dump(const CString& detail) {
   if (data_ && application && application->GetTrace())
     application->GetTrace()->TraceBytes(data_, std::min(size_, static_cast<LONG>(kDumpedBytes)));
   return detail;
+}
+
+FStructure::FStructure(const void* bytes, int size) : FBuffer(size) {
+  if (size > 0 && (!bytes || !WriteBytes(bytes, size))) {
+    if (FApplication* application = GetApplication())
+      application->ReportMemoryError("StrctBuf:Cstr:E001", StrTraceInt(size));
+  }
 }

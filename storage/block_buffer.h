@@ -113,3 +113,11 @@ class FBuffer : public FObject {
   FFile* file_ = nullptr;
   DWORD flags_ = 0;
 };
+
+// FStructure: a buffer over a copy of given bytes, its position at their end; stored as a byte
+// block (a 32-bit count, then the bytes).
+class FStructure : public FBuffer {
+ public:
+  FStructure(const void* bytes, int size);
+  int GetStoredLength() const { return GetSize() + 4; }
+};

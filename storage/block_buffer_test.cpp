@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/record_format.h"
+#include "storage/test_block_files.h"
+
 namespace {
 
 // Puts bytes at the start of a buffer's data, leaving the position at 0 for reading.
@@ -207,10 +210,6 @@ TEST(BlockBuffer, EmptyValuesAreSkippedWhole) {
     EXPECT_TRUE(in.Skip(c.kind)) << c.kind;
     EXPECT_EQ(in.GetRemaining(), 0) << c.kind;
   }
-  FBuffer buffer(64);
-  EXPECT_FALSE(buffer.IncludeEmpty(kKindFixedBytes));
-  EXPECT_FALSE(buffer.Skip(kKindValue32));
-  EXPECT_EQ(buffer.GetPosition(), 0);
 }
 
 TEST(BlockBuffer, SkipPassesStoredListsAndRefusesBadCounts) {
@@ -235,6 +234,66 @@ TEST(BlockBuffer, SkipPassesStoredListsAndRefusesBadCounts) {
       EXPECT_EQ(data.GetPosition(), 0);
     }
   }
+}
+
+TEST(BlockBuffer, KindsWithoutAnEmptyFormAreLogicErrors) {
+  StartedApplication started;
+  FBuffer buffer(64);
+  EXPECT_FALSE(buffer.IncludeEmpty(kKindFixedBytes));
+  EXPECT_FALSE(buffer.Skip(kKindValue32));
+  EXPECT_EQ(buffer.GetPosition(), 0);
+  const auto texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "E0501  Logic error detected at: 'FBuf:InclEmpy:E001'");
+  EXPECT_EQ(texts[1], "E0501  Logic error detected at: 'FBuf:Skip2:E001'");
+}
+
+// A field as a file stores it: its number and its definition text.
+FFieldItem StoredField(const char* text) {
+  FBuffer buffer(64);
+  buffer.WriteInt(3);
+  buffer.WriteString(text);
+  FBuffer in(buffer.GetPosition());
+  Fill(in, Written(buffer));
+  FFieldItem field;
+  EXPECT_TRUE(field.ExtractItemFrom(&in));
+  return field;
+}
+
+TEST(BlockBuffer, EmptyFieldLengths) {
+  StartedApplication started;
+  const struct {
+    const char* text;
+    int length;
+  } cases[] = {{"a,4", 4},   {"a,6", 8},    {"a,9", 8},     {"a,10", 8},        {"a,11", 12},
+               {"a,12", 8},  {"a,257", 4},  {"a,512", 4},   {"a,516", 4},       {"a,8,,4,20", 20},
+               {"a,1", 1},   {"a,3", 2}};
+  FBuffer buffer(0);
+  FFieldList format("record");
+  int total = 0;
+  for (const auto& c : cases) {
+    const FFieldItem field = StoredField(c.text);
+    EXPECT_EQ(buffer.GetEmptyFieldLength(&field), c.length) << c.text;
+    format.Append(field);
+    total += c.length;
+  }
+  EXPECT_EQ(buffer.GetEmptyRecordLength(&format), total);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  const FFieldItem polyline = StoredField("a,769");
+  EXPECT_EQ(buffer.GetEmptyFieldLength(&polyline), 0);
+  const FFieldItem nested = StoredField("a,256,nowhere");  // a buffer without a file has no formats
+  EXPECT_EQ(buffer.GetEmptyFieldLength(&nested), 0);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0501  Logic error detected at: 'FBuf:GetEmtyLen1:E001'",
+                                                  "E0501  Logic error detected at: 'FBuf:GetEmtyLen2:E001'"}));
+}
+
+TEST(BlockBuffer, AStructureCopiesItsBytes) {
+  const char bytes[] = "0123456789";
+  FStructure structure(bytes, 10);
+  EXPECT_EQ(structure.GetPosition(), 10);
+  EXPECT_EQ(structure.GetStoredLength(), 14);
+  EXPECT_EQ(structure.TextFrom(0), "0123456789");
 }
 
 TEST(BlockBuffer, KindSizes) {
