@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/p_decimal.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
@@ -21,10 +22,8 @@ void ReportPictureError(const char* site, double value, const CString& argument,
 
 }  // namespace
 
-CString FValue::GetBracketedString(const CString& picture) {
-  if (!picture.IsEmpty()) Picture = picture;
-  CString text = GetString(picture);
-  return text.IsEmpty() ? text : "(" + text + ")";
+FDecimal FDecimal::FromWord(WORD value, LONG state, const CString& text, const CString& picture) {
+  return FDecimal(static_cast<double>(value), state, text, picture);
 }
 
 FDecimal FDecimal::FromInt(LONG value, LONG state, const CString& text, const CString& picture) {
@@ -46,3 +45,5 @@ CString FDecimal::GetString(const CString& picture) const {
   if (fault.Site) ReportPictureError(fault.Site, Value, picture, fault.Picture, fault.Remaining, fault.Text);
   return text;
 }
+
+SHORT FDecimal::GetShort() const { return static_cast<SHORT>(static_cast<WORD>(PDecimal(Value).ToInt())); }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "foundation/entity.h"
 #include "messages/application.h"
+#include "messages/test_log.h"
 
 TEST(Decimal, FormatsByTheGivenOrItsOwnPicture) {
   EXPECT_EQ(FDecimal(300, 0, "", "").GetString(kIntegerPicture), "300");
@@ -34,4 +36,27 @@ TEST(Decimal, EntityColumnsAreNewUndefinedValues) {
   EXPECT_EQ(first->GetState(), kValueUndefined);
   EXPECT_EQ(first->GetPicture(), kDecimalPicture);
   EXPECT_EQ(first->GetString(""), "");
+}
+
+TEST(Decimal, IntegersRangesAndShorts) {
+  EXPECT_EQ(FDecimal::FromWord(65535, 0, "", kIntegerPicture).GetString(""), "65535");
+  EXPECT_EQ(FDecimal::FromInt(-2147483647 - 1, 0, "", kIntegerPicture).GetString(""), "-2147483648");
+  EXPECT_EQ(FDecimal(2.5, 0, "", "").GetShort(), 3);
+  EXPECT_EQ(FDecimal(-2.5, 0, "", "").GetShort(), -3);
+  EXPECT_EQ(FDecimal(0.0, 0, "", "").GetShort(), 0);
+  EXPECT_EQ(FDecimal(40000, 0, "", "").GetShort(), static_cast<SHORT>(40000));
+  EXPECT_TRUE(FDecimal(60, 0, "", "").IsBetweenZeroAnd(60));
+  EXPECT_FALSE(FDecimal(60, 0, "", "").IsBelowLimit(60));
+  EXPECT_FALSE(FDecimal(-1, 0, "", "").IsBetweenZeroAnd(60));
+}
+
+TEST(Decimal, PictureFaultsAreReportedWithTheirSites) {
+  messages_testing::LoggedApplication logged;
+  EXPECT_EQ(FDecimal(1.5, 0, "", "").GetString("990.0x"), "1.50");
+  EXPECT_EQ(FDecimal(5, 0, "", "").GetString("9x90"), "005");
+  const std::string log = logged.LogBytes();
+  EXPECT_NE(log.find("'Dec:GetStr:E001'"), std::string::npos);
+  EXPECT_NE(log.find("[1.50000000] '990.0x' '990.0x' '1.50'"), std::string::npos) << log;
+  EXPECT_NE(log.find("'Dec:GetStr:E002'"), std::string::npos);
+  EXPECT_NE(log.find("[5.00000000] '9x90' '9x90' 'x90' '005'"), std::string::npos) << log;
 }

@@ -13,6 +13,8 @@
 #include "platform/core/types.h"
 
 class CDC;
+class CFont;
+class CWnd;
 class FBuffer;
 class FItemList;
 
@@ -153,9 +155,15 @@ class FStringList : public CStringList {
   FStringList SplitIntoDigitRuns() const;
   // The widest entry's extent; (0, 0) for an empty list or without a device context.
   SIZE GetTextExtent(CDC* dc) const;
+  // The same in the window's own font; (0, 0) without a window.
+  SIZE GetWindowTextExtent(CWnd* window) const;
   // Width of the widest entry and the height of count lines, lineSpacing apart (negative
   // unless the mapping mode is MM_TEXT), with the character extra spacing for the measuring.
   SIZE GetTextSize(CDC* dc, int characterExtra, int lineSpacing) const;
+  // GetTextSize on a client DC of the main window with the font; mode 1 measures in
+  // MM_LOMETRIC. GetFontTextSizeOf measures in the DC's own mode and gives (0, 0) without a font.
+  SIZE GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const;
+  SIZE GetFontTextSizeOf(CFont* font, int characterExtra, int lineSpacing) const;
 
   // The general splitter: appends the parts of the text cut at any of the separators.
   // A part that starts with a double quote runs to its closing quote (unless the separators

@@ -1,6 +1,8 @@
 #pragma once
 // FValue: a value object that carries a state word (0 defined, negative undefined; the library
-// sets -2), a caption text and its own digit picture, and formats itself by a picture.
+// sets -2), a caption text that travels with it (formatting never reads it) and its own digit
+// picture (digit_picture.h), and formats itself by a picture. Values are small and passed by
+// copy; none stores itself in a block buffer.
 #include "foundation/object.h"
 
 constexpr LONG kValueUndefined = -2;
@@ -12,9 +14,10 @@ class FValue : public FObject {
   FValue& operator=(const FValue&) = default;
   ~FValue() override = default;
 
-  // The formatted value: the picture given, or the own picture when it is empty.
+  // The formatted value by the picture, or by the own picture when it is empty; an undefined
+  // value gives an empty text.
   virtual CString GetString(const CString& picture) const = 0;
-  // A non-empty picture becomes the own one; a non-empty result comes in parentheses.
+  // A non-empty picture first becomes the own one; a non-empty result comes in parentheses.
   CString GetBracketedString(const CString& picture);
 
   LONG GetState() const { return State; }
