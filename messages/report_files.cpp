@@ -7,7 +7,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
-#include "platform/sys/file.h"
+#include "storage/folders.h"
 #include "storage/paths.h"
 
 namespace {
@@ -23,13 +23,7 @@ int Width(const CString& text) { return platform::Utf8CharCount(text.view()); }
 // The report, opened at its end when something exists at its path.
 class ReportFile : public FAppendFile {
  public:
-  explicit ReportFile(const CString& path) : FAppendFile(Exists(path) ? path : CString()) {}
-
- private:
-  static CString Exists(const CString& path) {
-    platform::CFileStatus status;
-    return !path.IsEmpty() && platform::CFile::GetStatus(path, status) ? path : CString();
-  }
+  explicit ReportFile(const CString& path) : FAppendFile(!path.IsEmpty() && PathExists(path) ? path : CString()) {}
 };
 
 // A rule of exactly width characters from the pattern.
