@@ -15,6 +15,14 @@ CString StrFromPointer(const void* pointer) { return CString(platform::FormatTex
 CString StrTraceInt(int value) { return CString(platform::FormatText("[%d]", value)); }
 CString StrTraceHex(DWORD value) { return CString(platform::FormatText("[x%.8X]", value)); }
 
+CString StrTraceWord(DWORD value) {
+  const unsigned word = value & 0xFFFFu;
+  return CString(platform::FormatText("[%u %X]", word, word));
+}
+
+CString StrTraceInt64(LONGLONG value) { return CString(platform::FormatText("[%lld]", static_cast<long long>(value))); }
+CString StrTraceDouble(double value) { return CString(platform::FormatText("[%.8f]", value)); }
+
 CString StrTracePointer(const void* pointer) {
   if (!pointer) return StrInBrackets(StrLoad(kIdsNullWord));
   return CString(platform::FormatText("[%p]", pointer));

@@ -1,0 +1,144 @@
+#include "foundation/integer_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/test_lists.h"
+#include "foundation/ularge.h"
+#include "messages/test_log.h"
+#include "platform/mfc/wnd.h"
+#include "platform/testing/recording_window.h"
+
+using foundation_testing::IntegerList;
+using foundation_testing::Values;
+
+namespace {
+constexpr LONG kMin = static_cast<LONG>(0x80000000u);
+constexpr LONG kMax = 0x7FFFFFFF;
+const FULarge kWhole(0x80000000u, 0x80000000u);
+}  // namespace
+
+TEST(IntegerList, BuildingAndSetting) {
+  EXPECT_EQ(Values(FIntegerList::FromValues(0, kMin, 3, kMin, 0)), (std::vector<LONG>{0, 3, 0}));
+  EXPECT_EQ(Values(FIntegerList::FromValues(kMin)), (std::vector<LONG>{kMin}));
+
+  FIntegerList list;
+  EXPECT_EQ(list.SetAt(5, 9), &list);
+  EXPECT_EQ(Values(list), (std::vector<LONG>{0, 0, 0, 0, 0, 9}));
+  EXPECT_EQ(list.SetAt(-1, 1), nullptr);
+  EXPECT_EQ(list.SetAt(kMax, 1), nullptr);
+  list.Increment(7);
+  list.Increment(5);
+  EXPECT_EQ(Values(list), (std::vector<LONG>{0, 0, 0, 0, 0, 10, 0, 1}));
+  list.SetAt(0, kMax);
+  list.Increment(0);  // wraps
+  EXPECT_EQ(list.GetValueAt(0), kMin);
+
+  list.Fill(3, -4);
+  EXPECT_EQ(Values(list), (std::vector<LONG>{-4, -4, -4}));
+  list.Fill(0, 1);
+  for (LONG v : {5, -2, 5, 7, -9}) list.InsertSorted(v);
+  EXPECT_EQ(Values(list), (std::vector<LONG>{-9, -2, 5, 5, 7}));
+
+  FIntegerList other = IntegerList({1, 2});
+  list.TakeAllValues(other);
+  EXPECT_TRUE(other.IsEmpty());
+  EXPECT_EQ(list.GetCount(), 7);
+  EXPECT_TRUE(FIntegerList::CopyOf(nullptr).IsEmpty());
+  EXPECT_EQ(Values(FIntegerList::CopyOf(&list)), Values(list));
+}
+
+TEST(IntegerList, SearchesAndExtremes) {
+  const FIntegerList empty;
+  EXPECT_EQ(empty.GetMinimum(), kMax);
+  EXPECT_EQ(empty.GetMaximum(), kMin);
+  EXPECT_EQ(empty.GetMaximumInRange(kWhole), kMin);
+  EXPECT_EQ(empty.IndexOfMinimum(), -1);
+  EXPECT_EQ(IntegerList({kMax, kMax}).IndexOfMinimum(), -1);
+  EXPECT_EQ(empty.FindFirstAtLeast(0, FALSE), -1);
+  EXPECT_EQ(empty.Sum(-1), 0);
+
+  const FIntegerList list = IntegerList({4, -1, 9, -1, 2});
+  EXPECT_EQ(list.IndexOfValue(-1), 1);
+  EXPECT_EQ(list.IndexOfValue(5), -1);
+  EXPECT_EQ(list.IndexOfMinimum(), 1);
+  EXPECT_EQ(list.FindFirstAtLeast(3, FALSE), 0);
+  EXPECT_EQ(list.FindFirstAtLeast(3, TRUE), 2);
+  EXPECT_EQ(list.FindFirstAtLeast(10, TRUE), -1);
+  EXPECT_EQ(list.GetMinimum(), -1);
+  EXPECT_EQ(list.GetMaximum(), 9);
+  EXPECT_EQ(list.GetMaximumInRange(FULarge(3, 4)), 2);
+  EXPECT_EQ(list.GetMaximumInRange(kWhole), 9);
+  EXPECT_EQ(list.Sum(2), 3);
+  EXPECT_EQ(list.Sum(-1), 13);
+  EXPECT_EQ(IntegerList({kMax, 1}).Sum(-1), kMin);  // wraps
+  EXPECT_EQ(list.FirstGreaterThan(4), 9);
+  EXPECT_EQ(list.FirstGreaterThan(9), 9);
+  EXPECT_EQ(list.LastLessThan(4), 2);
+  EXPECT_EQ(list.LastLessThan(-1), -1);
+}
+
+TEST(IntegerList, MedianOfARange) {
+  const FIntegerList list = IntegerList({5, 1, 9, 3});
+  EXPECT_EQ(FIntegerList().GetMedianInRange(kWhole), 0);
+  EXPECT_EQ(list.GetMedianInRange(kWhole), 4);            // (3 + 5) / 2
+  EXPECT_EQ(list.GetMedianInRange(FULarge(0, 2)), 5);     // 1, 5, 9
+  EXPECT_EQ(list.GetMedianInRange(FULarge(1, 2)), 5);     // (1 + 9) / 2
+  EXPECT_EQ(list.GetMedianInRange(FULarge(7, 9)), 0);     // nothing selected
+  EXPECT_EQ(IntegerList({-3, -4}).GetMedianInRange(kWhole), -3);  // -3.5 truncated
+  // The two middle values' sum does not fit 32 bits.
+  EXPECT_EQ(IntegerList({kMax, kMax - 2}).GetMedianInRange(kWhole), kMax - 1);
+  EXPECT_EQ(IntegerList({kMin, kMin + 2}).GetMedianInRange(kWhole), kMin + 1);
+}
+
+TEST(IntegerList, CurrentValueSteps) {
+  FIntegerList list;
+  EXPECT_EQ(list.GetCurrentIndex(), 0);
+  EXPECT_FALSE(list.HasCurrentIndex());
+  EXPECT_EQ(list.NextValue(), 0);
+  EXPECT_EQ(list.GetCurrentValue(-7), -7);
+
+  list = IntegerList({10, 20, 30});
+  list.SetCurrentIndex(-1);
+  EXPECT_EQ(list.NextValue(), 10);
+  EXPECT_EQ(list.NextValue(), 20);
+  EXPECT_EQ(list.NextValue(), 30);
+  EXPECT_EQ(list.NextValue(), 10);
+  EXPECT_EQ(list.SetCurrentValue(30), 2);
+  EXPECT_EQ(list.GetCurrentValue(-7), 30);
+  EXPECT_EQ(list.SetCurrentValue(99), -1);
+  EXPECT_FALSE(list.HasCurrentIndex());
+}
+
+TEST(IntegerList, ValuesAsText) {
+  const FIntegerList list = IntegerList({1, -20, 300});
+  EXPECT_EQ(list.GetValuesText(FALSE, 0), "1,-20,300");
+  EXPECT_EQ(list.GetValuesText(TRUE, 2), "(1,-20,...)");
+  EXPECT_EQ(list.GetValuesText(TRUE, 3), "(1,-20,300)");
+  EXPECT_EQ(FIntegerList().GetValuesText(TRUE, 0), "()");
+}
+
+TEST(IntegerList, LogValuesWrapsLinesAtTheWidth) {
+  messages_testing::LoggedApplication logged;
+  IntegerList({1, 22, 333, 4444, 5}).LogValues(8);
+  // A line goes out as soon as its length and one more reach the width.
+  EXPECT_EQ(logged.LogLines(), (std::vector<std::string>{"start", "  1 22 333", "  4444 5"}));
+}
+
+TEST(IntegerList, SendsToTheControlsItNames) {
+  platform::testing::RecordingWindow dialog;
+  platform::testing::RecordingWindow first(dialog.hwnd(), 101, WS_CHILD);
+  platform::testing::RecordingWindow second(dialog.hwnd(), 102, WS_CHILD);
+  first.Clear();
+  second.Clear();
+  IntegerList({102, 555, 101}).SendToControls(CWnd::FromHandle(dialog.hwnd()), WM_APP, 3, 4);
+  for (auto* control : {&first, &second}) {
+    const auto seen = control->Messages(WM_APP, WM_APP);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].wParam, 3u);
+    EXPECT_EQ(seen[0].lParam, 4);
+  }
+  IntegerList({101}).SendToControls(nullptr, WM_APP, 0, 0);
+}

@@ -1,0 +1,42 @@
+#include "foundation/reporting.h"
+
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/object_describers.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "storage/block_buffer.h"
+#include "storage/file.h"
+
+void ReportLogic(const CString& site, const CString& detail) {
+  if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);
+}
+
+void ReportMemory(const CString& site, const CString& detail) {
+  if (FApplication* app = GetApplication()) app->ReportMemoryError(site, detail);
+}
+
+void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& detail) {
+  FApplication* app = GetApplication();
+  if (!app) return;
+  app->ReportCorruptData(site, detail, buffer ? buffer->GetFile() : nullptr);
+}
+
+CString DescribeBuffer(const FBuffer* buffer) {
+  if (!buffer) return StrDescribeNull();
+  return StrAngleBracket(StrJoin(StrTraceInt(buffer->GetSize()), StrTraceInt(buffer->GetPosition())), CString());
+}
+
+void LogWords(const FStringList& words, int width) {
+  FApplication* app = GetApplication();
+  if (!app) return;
+  CString line;
+  for (POSITION pos = words.GetHeadPosition(); pos;) {
+    StrAppendWord(line, words.GetNext(pos));
+    if (line.GetLength() + 1 >= width) {
+      app->WriteLog(line, 2, 0);
+      line.Empty();
+    }
+  }
+  if (!line.IsEmpty()) app->WriteLog(line, 2, 0);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// For tests of the value lists: their values as vectors, buffers filled from bytes and read
+// back, and the error boxes shown so far.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/dword_list.h"
+#include "foundation/integer_list.h"
+#include "platform/testing/modal_script.h"
+#include "storage/block_buffer.h"
+
+namespace foundation_testing {
+
+inline std::vector<LONG> Values(const FIntegerList& list) {
+  std::vector<LONG> values;
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    values.push_back(FIntegerList::FromElement(FPointerList::ElementAt(list.GetNext(pos))));
+  }
+  return values;
+}
+
+inline std::vector<DWORD> Values(const FDWORDList& list) {
+  std::vector<DWORD> values;
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    values.push_back(FDWORDList::FromElement(FPointerList::ElementAt(list.GetNext(pos))));
+  }
+  return values;
+}
+
+inline FIntegerList IntegerList(const std::vector<LONG>& values) {
+  FIntegerList list;
+  for (LONG value : values) list.AddValue(value);
+  return list;
+}
+
+// The bytes written so far.
+inline std::vector<BYTE> Written(const FBuffer& buffer) {
+  return std::vector<BYTE>(buffer.GetData(), buffer.GetData() + buffer.GetPosition());
+}
+
+// A buffer holding exactly the bytes, positioned at the start.
+inline void Load(FBuffer& buffer, const std::vector<BYTE>& bytes) {
+  buffer.Allocate(static_cast<int>(bytes.size()));
+  if (!bytes.empty()) std::memcpy(buffer.GetData(), bytes.data(), bytes.size());
+}
+
+// The last box's text, or "" when none was shown.
+inline std::string LastBoxText() {
+  const auto boxes = platform::testing::ShownMessageBoxes();
+  return boxes.empty() ? std::string() : boxes.back().text;
+}
+
+inline std::string LogicBox(const std::string& site) { return "E0501  Logic error detected at: '" + site + "'"; }
+inline std::string CorruptBox(const std::string& site) {
+  return "E0507  Corrupt data error detected at: '" + site + "'";
+}
+
+}  // namespace foundation_testing
