@@ -1,0 +1,53 @@
+#pragma once
+// FObjectMap: texts to objects that it owns: emptying or destroying it deletes them. Keys are
+// exact (case kept); null objects and empty keys are never stored. An object stored again
+// under a used key replaces the old one without deleting it: the caller that replaces deletes
+// the old object itself. Walks follow insertion order (D31).
+#include "foundation/item.h"
+#include "foundation/map_walk.h"
+#include "platform/core/collections.h"
+
+class FStringList;
+
+class FObjectMap : public CMapStringToOb {
+ public:
+  FObjectMap() : CMapStringToOb(10) {}
+  FObjectMap(const FObjectMap&) = delete;
+  FObjectMap& operator=(const FObjectMap&) = delete;
+  ~FObjectMap() override;
+
+  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+
+  void Set(const CString& name, CObject* object);
+  // Null when absent.
+  CObject* Get(const CString& name) const;
+  // Every key, in walk order.
+  FStringList GetKeys() const;
+  // Deletes every object, then empties the map.
+  void RemoveAll();
+
+  FItem& GetItem() { return Item; }
+
+ private:
+  FItem Item;
+};
+
+class FObjectMapCursor : public FObject {
+ public:
+  explicit FObjectMapCursor(const FObjectMap* map) : Map(map) {}
+  ~FObjectMapCursor() override = default;
+
+  // The next entry into key and value; false after the last (once), then it starts again.
+  BOOL Next() { return StepMapWalk(Map, State, Position, Key, Value, CString(), static_cast<CObject*>(nullptr)); }
+  void Reset();
+
+  const CString& GetKey() const { return Key; }
+  CObject* GetValue() const { return Value; }
+
+ private:
+  const FObjectMap* Map;
+  FWalkState State = FWalkState::kNotStarted;
+  POSITION Position = nullptr;
+  CString Key;
+  CObject* Value = nullptr;
+};
