@@ -98,7 +98,7 @@ void FDWORDList::AppendValues(const FDWORDList& other) {
   for (DWORD value : other.Values()) AddValue(value);
 }
 
-int FDWORDList::GetBufferLength(FBuffer*, FFieldList*) { return 4 * static_cast<int>(GetCount()) + 4; }
+int FDWORDList::GetBufferLength(FBuffer*, const FFieldList*) { return 4 * static_cast<int>(GetCount()) + 4; }
 
 FStringList FDWORDList::GetValueTexts() const {
   FStringList texts;

@@ -52,7 +52,7 @@ class FDWORDList : public FPointerList {
   void AppendValues(const FDWORDList& other);
 
   // The elements are numbers: nothing to dereference.
-  int GetBufferLength(FBuffer* buffer, FFieldList* format) override;
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
   int ReportAll(FStringList* lines, BOOL progress) override;
   int TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value) override;
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/csv_list.h"
+#include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/item_list.h"
+#include "foundation/p_decimal.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "foundation/reporting.h"
+#include "messages/str_edit.h"
 #include "platform/mfc/wnd.h"
 
 namespace {
@@ -38,6 +42,28 @@ FIntegerList FIntegerList::FromValues(LONG first, LONG second, LONG third, LONG 
   list.AddValue(first);
   for (LONG value : {second, third, fourth, fifth}) {
     if (value != kIntegerAbsent) list.AddValue(value);
+  }
+  return list;
+}
+
+FIntegerList FIntegerList::FromText(const CString& text) {
+  CString inside = text;
+  StrStripParentheses(inside, true);
+  FIntegerList list;
+  const FCSVList parts(inside, TRUE);
+  for (POSITION pos = parts.GetHeadPosition(); pos;) {
+    const FDecimal value = FDecimal::FromText(parts.GetNext(pos), 0, CString(), kDecimalPicture);
+    list.AddValue(PDecimal(value.GetValue()).ToInt());
+  }
+  return list;
+}
+
+FIntegerList FIntegerList::FromDecimals(const FPointerList& decimals) {
+  FIntegerList list;
+  for (POSITION pos = decimals.GetHeadPosition(); pos;) {
+    if (const auto* decimal = dynamic_cast<const FDecimal*>(ElementAt(decimals.GetNext(pos)))) {
+      list.AddValue(PDecimal(decimal->GetValue()).ToInt());
+    }
   }
   return list;
 }
@@ -210,7 +236,7 @@ void FIntegerList::LogValues(int width) const {
   LogWords(texts, width);
 }
 
-int FIntegerList::GetBufferLength(FBuffer*, FFieldList*) { return GetBufferLength(0); }
+int FIntegerList::GetBufferLength(FBuffer*, const FFieldList*) { return GetBufferLength(0); }
 
 int FIntegerList::ReportAll(FStringList* lines, BOOL) {
   if (lines) lines->Append(GetValuesText(FALSE, 0));

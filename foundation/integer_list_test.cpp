@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/decimal.h"
 #include "foundation/test_lists.h"
 #include "foundation/ularge.h"
 #include "messages/test_log.h"
@@ -23,6 +24,15 @@ const FULarge kWhole(0x80000000u, 0x80000000u);
 TEST(IntegerList, BuildingAndSetting) {
   EXPECT_EQ(Values(FIntegerList::FromValues(0, kMin, 3, kMin, 0)), (std::vector<LONG>{0, 3, 0}));
   EXPECT_EQ(Values(FIntegerList::FromValues(kMin)), (std::vector<LONG>{kMin}));
+
+  EXPECT_EQ(Values(FIntegerList::FromText("(1, 2, 3)")), (std::vector<LONG>{1, 2, 3}));
+  EXPECT_EQ(Values(FIntegerList::FromText(" ( 0,-2.5,7.49 ) ")), (std::vector<LONG>{0, -3, 7}));
+  EXPECT_TRUE(FIntegerList::FromText("").IsEmpty());
+  FPointerList decimals;
+  FDecimal half(2.5, 0, "", ""), minus(-1.4, 0, "", "");
+  decimals.Add(&half);
+  decimals.Add(&minus);
+  EXPECT_EQ(Values(FIntegerList::FromDecimals(decimals)), (std::vector<LONG>{3, -1}));
 
   FIntegerList list;
   EXPECT_EQ(list.SetAt(5, 9), &list);

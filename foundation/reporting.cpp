@@ -4,7 +4,6 @@
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
-#include "messages/trace_format.h"
 #include "storage/block_buffer.h"
 #include "storage/file.h"
 
@@ -22,10 +21,7 @@ void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& 
   app->ReportCorruptData(site, detail, buffer ? buffer->GetFile() : nullptr);
 }
 
-CString DescribeBuffer(const FBuffer* buffer) {
-  if (!buffer) return StrDescribeNull();
-  return StrAngleBracket(StrJoin(StrTraceInt(buffer->GetSize()), StrTraceInt(buffer->GetPosition())), CString());
-}
+CString DescribeBuffer(const FBuffer* buffer) { return buffer ? buffer->Describe() : StrDescribeNull(); }
 
 void LogWords(const FStringList& words, int width) {
   FApplication* app = GetApplication();
