@@ -7,6 +7,7 @@
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
 #include "foundation/reporting.h"
+#include "messages/application.h"
 
 FDWORDList& FDWORDList::operator=(const FDWORDList& other) {
   if (this == &other) return *this;
@@ -111,7 +112,10 @@ int FDWORDList::ReportAll(FStringList* lines, BOOL) {
   return 0;
 }
 
-int FDWORDList::TraceAll(int width, BOOL, BOOL, INT_PTR) {
-  LogWords(GetValueTexts(), width);
+int FDWORDList::TraceAll(int, BOOL, BOOL, INT_PTR) {
+  // The body of the list's report: its values on one line.
+  FStringList lines;
+  lines.Append(GetValueTexts().GetCSVLine(FALSE, FALSE));
+  if (FApplication* app = GetApplication()) app->WriteReportLines(&lines, 0);
   return 0;
 }

@@ -4,7 +4,7 @@
 // column code. The defaults pass every test and show nothing.
 #include "foundation/decimal.h"
 #include "foundation/item.h"
-#include "foundation/ularge.h"
+#include "foundation/index_range.h"
 
 class FPointerList;
 

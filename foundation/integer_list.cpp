@@ -11,6 +11,7 @@
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "foundation/reporting.h"
+#include "messages/application.h"
 #include "messages/str_edit.h"
 #include "platform/mfc/wnd.h"
 
@@ -243,7 +244,10 @@ int FIntegerList::ReportAll(FStringList* lines, BOOL) {
   return 0;
 }
 
-int FIntegerList::TraceAll(int width, BOOL, BOOL, INT_PTR) {
-  LogValues(width);
+int FIntegerList::TraceAll(int, BOOL, BOOL, INT_PTR) {
+  // The body of the list's report: its values on one line.
+  FStringList lines;
+  lines.Append(GetValuesText(FALSE, 0));
+  if (FApplication* app = GetApplication()) app->WriteReportLines(&lines, 0);
   return 0;
 }

@@ -1,7 +1,16 @@
 #pragma once
-// FULarge: a pair of 32-bit words (low first), and its forms; FIndexRange is a range of
-// 1-based indexes where 0 means none.
+// FULarge: a pair of 32-bit words, low first. By operation the words are a signed integer range
+// (low..high; undefined when either is 0x80000000), a ratio (value × high ÷ low, used to zoom
+// sizes and points) or two colours. In a block buffer: low then high, signed 32-bit, 8 bytes.
+//
+// Zooming works in 64 bits, so no product or sum of 32-bit values overflows; a zoomed value
+// that does not fit 32 bits is reported and the value comes back unchanged.
 #include "foundation/object.h"
+
+class FIntegerList;
+class FIntegerRange;
+
+constexpr DWORD kLargeUndefined = 0x80000000u;
 
 class FULarge : public FObject {
  public:
@@ -11,21 +20,60 @@ class FULarge : public FObject {
   FULarge& operator=(const FULarge&) = default;
   ~FULarge() override = default;
 
+  // A copy, or (0, 0) for none.
+  static FULarge FromPointer(const FULarge* other);
+  // "(3,2)": the first number is high, the second low, so the ratio 3/2; a missing or empty
+  // part reads as 0.
+  static FULarge FromText(const CString& text);
+  FULarge& Set(const FULarge& other);
+
   DWORD GetLow() const { return Low; }
   DWORD GetHigh() const { return High; }
-  // Undefined when either word holds 0x80000000.
-  BOOL IsUndefined() const { return Low == 0x80000000u || High == 0x80000000u; }
+  LONG GetLowInt() const { return static_cast<LONG>(Low); }
+  LONG GetHighInt() const { return static_cast<LONG>(High); }
+  BOOL IsUndefined() const { return Low == kLargeUndefined || High == kLargeUndefined; }
+  // Compared unsigned.
+  DWORD GetLarger() const { return Low > High ? Low : High; }
+  DWORD GetSmaller() const { return Low < High ? Low : High; }
+  // Low and high as a point (x, y) or a size.
+  POINT GetPair() const { return POINT{GetLowInt(), GetHighInt()}; }
+  BOOL Equals(const FULarge& other) const { return Low == other.Low && High == other.High; }
+  // high ÷ low, both unsigned: 0 when high is 0, 1000000 when low is 0.
+  double GetRatio() const;
+  static int GetBufferSize() { return 8; }
+
+  // Signed integer ranges; an undefined range contains nothing.
+  BOOL Contains(LONG value) const;
+  BOOL ContainsRange(const FULarge& other) const;
+  BOOL Overlaps(const FULarge& other) const;
+  BOOL SpansAtLeast(LONG count) const;
+  BOOL IsAscending() const;
+  BOOL IsInverted() const;
+  BOOL IsNotAscending() const;
+  // Undefined when either is undefined or they do not meet.
+  FIntegerRange IntersectRange(const FULarge& other) const;
+
+  // Ratios: low is the denominator, high the numerator; low 0 leaves values unchanged.
+  // Rounded half away from zero; a result beyond 32 bits or of the other sign is reported.
+  LONG Zoom(LONG value) const;
+  // The same with high and low taken unsigned; used for sizes, points and lists.
+  LONG Zoom64(LONG value) const;
+  // value × low ÷ high; high 0 leaves the value unchanged, and so does a result beyond 32 bits.
+  LONG Unzoom(LONG value) const;
+  POINT ZoomPoint(const POINT& point) const;
+  FIntegerList ZoomIntegerList(const FIntegerList& values) const;
+
+  // Storage: modes 0 and 10 only.
+  using FObject::AssignTo;
+  using FObject::ExtractFrom;
+  BOOL AssignTo(FBuffer* buffer, int mode) const;
+  BOOL ExtractFrom(FBuffer* buffer, int mode);
+  static BOOL Skip(FBuffer* buffer);
+
+  // One trace line: both words in hexadecimal and the ratio.
+  CString Dump(const CString& detail) override;
 
  protected:
   DWORD Low = 0;
   DWORD High = 0;
-};
-
-class FIndexRange : public FULarge {
- public:
-  FIndexRange() = default;
-  // The larger index (unsigned) is high; low is b when b is set and a is not below it, else a:
-  // (7, 3) and (3, 7) give (3, 7), (5, 0) gives (5, 5), (0, 5) stays (0, 5).
-  FIndexRange(DWORD a, DWORD b) : FULarge(b != 0 && a >= b ? b : a, a > b ? a : b) {}
-  BOOL IsEmpty() const { return Low == 0 || High == 0; }
 };

@@ -1,0 +1,19 @@
+#include "foundation/colour_pair.h"
+
+#include "graphics/colour.h"
+#include "messages/application.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "messages/value_describers.h"
+
+void FColourPair::Trace(int, INT_PTR) {
+  if (FApplication* app = GetApplication()) {
+    app->WriteReportLine(StrJoin(StrDescribeColour(FColour(Low, 255)), StrDescribeColour(FColour(High, 255))));
+  }
+}
+
+CString FIntegerItem::Dump(const CString& detail) {
+  WriteTraceLine(StrJoin(StrTraceHex(Low), StrTraceInt(GetHighInt())));
+  return detail;
+}
