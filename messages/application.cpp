@@ -1,5 +1,6 @@
 #include "messages/application.h"
 
+#include "foundation/dictionary.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/mfc/frame_wnd.h"
@@ -26,10 +27,13 @@ FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(pla
 
 FApplication::~FApplication() {
   FlushLogAtExit();
+  Dictionary.reset();
   FileDefinitions.reset();
   LogMutex.reset();
   Trace.reset();
 }
+
+void FApplication::SetDictionary(std::unique_ptr<FDictionary> dictionary) { Dictionary = std::move(dictionary); }
 
 void FApplication::FlushLogAtExit() {
   // Spooled lines and a repeat count that no later line revealed would otherwise be lost.

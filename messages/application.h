@@ -26,6 +26,7 @@ class CMutex;
 }
 class CDocument;
 class FAppendFile;
+class FDictionary;
 class FFileDefinitions;
 class FItem;
 class FSystem;
@@ -49,6 +50,10 @@ class FApplication : public CWinApp {
   CString GetAppName() const { return m_pszAppName; }
   CString GetLogPath() const { return LogPath; }
   FFileDefinitions* GetFileDefinitions() const { return FileDefinitions.get(); }
+  // The record-format dictionary, which the application shell builds and hands over; none
+  // before.
+  FDictionary* GetDictionary() const { return Dictionary.get(); }
+  void SetDictionary(std::unique_ptr<FDictionary> dictionary);
 
   // The active MDI child's document, else the document the shell recorded.
   CDocument* GetActiveDocument();
@@ -204,6 +209,7 @@ class FApplication : public CWinApp {
 
   std::unique_ptr<FTrace> Trace;
   DWORD MainThreadId = 0;
+  std::unique_ptr<FDictionary> Dictionary;
   std::unique_ptr<FFileDefinitions> FileDefinitions;
   CDocument* DefaultDocument = nullptr;
   HWND RecordListboxWindow = nullptr;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_set>
 
+#include "foundation/container.h"
+#include "foundation/dictionary.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -214,6 +216,24 @@ BOOL FBinaryFile::ReloadFormats() {
   }
   return 1;
 }
+
+BOOL FBinaryFile::StoreFormats() {
+  FContainer* owner = GetOwner();
+  FApplication* application = GetApplication();
+  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  if (!owner || !dictionary) return 0;
+  formats_.RemoveAll();
+  formats_.SetOwnsElements(FALSE);
+  const std::unique_ptr<FStringList> names(owner->GetBlockNames());
+  if (names) {
+    const std::unique_ptr<FFormatList> needed(dictionary->ListFormats(*names));
+    if (needed) formats_.AddAll(*needed);
+  }
+  for (POSITION at = formats_.GetHeadPosition(); at;)
+    if (!static_cast<const FFieldList*>(formats_.GetNext(at))->WriteToFile(this, GetAnchor(1))) return 0;
+  return 1;
+}
+
 
 const FFieldList* FBuffer::FindFormat(const CString& name) const {
   const FBinaryFile* file = dynamic_cast<const FBinaryFile*>(file_);

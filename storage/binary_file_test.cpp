@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dictionary.h"
 #include "foundation/record_format.h"
+#include "foundation/string_list.h"
 #include "storage/file_definitions.h"
 #include "storage/test_block_files.h"
 
@@ -261,6 +263,63 @@ TEST_F(ChainTest, FormatsStoredLaterAreFoundFirst) {
   FBuffer buffer(0, file.get());
   EXPECT_EQ(buffer.GetEmptyRecordLength(point), 16);
   EXPECT_TRUE(ShownMessageBoxes().empty());
+}
+
+// A container whose records follow the named formats.
+class Records : public FContainer {
+ public:
+  explicit Records(std::initializer_list<const char*> names) : FContainer(13, "records", nullptr), names_(names) {}
+  FStringList* GetBlockNames() const override {
+    auto* list = new FStringList();
+    for (const char* name : names_) list->Append(name);
+    return list;
+  }
+
+ private:
+  std::vector<const char*> names_;
+};
+
+std::unique_ptr<FDictionary> Dictionary(int geopointFields) {
+  auto dictionary = std::make_unique<FDictionary>();
+  auto* geopoint = new FFieldList("geopoint");
+  for (int n = 0; n < geopointFields; ++n) geopoint->Append(FFieldItem(3 + n, "coordinate", kKindDouble, 0));
+  auto* waypoint = new FFieldList("waypoint");
+  waypoint->Append(FFieldItem::OfStructure(3, "geopoint", "geopoint"));
+  waypoint->Append(FFieldItem(5, "label", kKindString, 0));
+  auto* unused = new FFieldList("unused");
+  for (FFieldList* format : {geopoint, waypoint, unused}) dictionary->AddFormat(format);
+  return dictionary;
+}
+
+TEST_F(ChainTest, TheOwnersFormatsAreStoredFromTheDictionary) {
+  Records owner({"waypoint"});
+  EXPECT_FALSE(file->StoreFormats());  // no owner
+  file->owner = &owner;
+  EXPECT_FALSE(file->StoreFormats());  // no dictionary
+
+  started.app.SetDictionary(Dictionary(2));
+  ASSERT_TRUE(file->StoreFormats());
+  ASSERT_EQ(file->GetFormats().GetCount(), 2);
+  EXPECT_EQ(file->GetFormats().GetAtOrNull(0)->GetDisplayName(), "waypoint");
+  EXPECT_EQ(file->GetFormats().GetAtOrNull(1)->GetDisplayName(), "geopoint");
+  started.app.SetDictionary(Dictionary(3));
+  ASSERT_TRUE(file->StoreFormats());
+  started.app.SetDictionary(nullptr);  // the file shares the dictionary's formats: forget them first
+  Reopen();
+  ASSERT_TRUE(file->ReloadFormats());
+  // Each format twice, the newest first.
+  ASSERT_EQ(file->GetFormats().GetCount(), 4);
+  std::vector<std::string> names;
+  for (int i = 0; i < 4; ++i) names.push_back(file->GetFormats().GetAtOrNull(i)->GetDisplayName().GetString());
+  EXPECT_EQ(names, (std::vector<std::string>{"geopoint", "waypoint", "geopoint", "waypoint"}));
+  EXPECT_EQ(file->FindFormat("geopoint")->GetFieldCount(), 3);
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+
+  Records unknown({"waypoint", "nothing"});
+  file->owner = &unknown;
+  started.app.SetDictionary(Dictionary(2));
+  EXPECT_TRUE(file->StoreFormats());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0501  Logic error detected at: 'Dict:ListFmt:E001'"});
 }
 
 TEST_F(ChainTest, AStoredFormatThatNestsItselfIsCorrupt) {

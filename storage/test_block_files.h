@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/container.h"
 #include "messages/application.h"
 #include "platform/testing/harness.h"
 #include "storage/binary_file.h"
@@ -29,6 +30,7 @@ class AnchoredFile : public FBinaryFile {
   AnchoredFile(const std::string& path, int typeId) : FBinaryFile(path.c_str(), typeId) {}
 
   LONG GetAnchor(int k) const override { return k >= 0 && k < kAnchors ? kHeaderLength + 8 * k : -1; }
+  FContainer* GetOwner() const override { return owner; }
 
   // A new file: the header and eight empty anchors.
   BOOL CreateWithAnchors() {
@@ -37,6 +39,8 @@ class AnchoredFile : public FBinaryFile {
       if (!FBlockHeader32().WriteAt(this, GetAnchor(k))) return 0;
     return 1;
   }
+
+  FContainer* owner = nullptr;
 };
 
 // Writes a block of the descriptor and payload into the chain of anchor k: over the block of
