@@ -1,0 +1,328 @@
+#include "storage/text_file.h"
+
+#include <new>
+
+#include "foundation/csv_list.h"
+#include "foundation/item.h"
+#include "foundation/string_list.h"
+#include "foundation/string_map.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "storage/block_buffer.h"
+#include "storage/paths.h"
+#include "storage/main_window_progress.h"
+
+namespace {
+
+constexpr int kMinimumLineBufferSize = 8193;
+constexpr UINT kCreateFailed = 23300;  // E0300
+constexpr UINT kOpenFailed = 23301;    // E0301
+constexpr UINT kWriteFailed = 23312;   // E0312
+constexpr UINT kReadFailed = 23320;    // E0320
+constexpr UINT kPositionText = 23900;  // "%1 - line: %2"
+constexpr UINT kTextFlags = platform::CFile::shareExclusive | platform::CFile::typeText;
+
+bool IsBlank(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    switch (text[i]) {
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\v':
+      case '\f':
+      case '\r':
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+CString Repeat(const char* piece, int times) {
+  CString text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+enum class Reporter { kLogic, kSystem, kMemory };
+
+void ReportTextFileError(Reporter reporter, const char* site) {
+  FApplication* app = GetApplication();
+  if (!app) return;
+  switch (reporter) {
+    case Reporter::kLogic:
+      app->ReportLogicError(site, CString());
+      break;
+    case Reporter::kSystem:
+      app->ReportSystemError(site, CString());
+      break;
+    case Reporter::kMemory:
+      app->ReportMemoryError(site, CString());
+      break;
+  }
+}
+
+}  // namespace
+
+FTextFile::FTextFile(const CString& path, int bufferSize) : FFile(path, CString()), LineBufferSize(bufferSize + 3) {}
+
+FTextFile::~FTextFile() { FreeBuffers(); }
+
+void FTextFile::FreeBuffers() {
+  LineBuffer.reset();
+  WriteBuffer.reset();
+}
+
+BOOL FTextFile::OpenForReading() {
+  NextLineOffset = 0;
+  LastLineOffset = 0;
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kOpenFailed, TRUE);
+  SetOpenMode(kTextOpen);
+  if (!opened) return FALSE;
+  if (LineBufferSize < kMinimumLineBufferSize) LineBufferSize = kMinimumLineBufferSize;
+  LineBuffer.reset(new (std::nothrow) char[static_cast<std::size_t>(LineBufferSize)]);
+  return LineBuffer != nullptr;
+}
+
+BOOL FTextFile::OpenForAppend(int writeBufferSize) {
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeWrite, kOpenFailed, FALSE);
+  SetOpenMode(kTextOpen);
+  if (!opened) return FALSE;
+  SeekToEnd();  // a failure is shown there and does not stop the open
+  if (writeBufferSize > 0) WriteBuffer = std::make_unique<FBuffer>(writeBufferSize);
+  return TRUE;
+}
+
+BOOL FTextFile::Create(const CString& firstLine) {
+  if (!PathIsValid(GetPath())) {
+    platform::CFileException invalid(platform::CFileException::badPath, -1, GetPath());
+    return ReportError(kCreateFailed, &invalid);
+  }
+  BOOL created = OpenWith(CString(), kTextFlags | platform::CFile::modeCreate | platform::CFile::modeWrite,
+                          kCreateFailed, FALSE);
+  SetOpenMode(kTextOpen);
+  if (!created) return FALSE;
+  if (firstLine.IsEmpty()) return TRUE;
+  return WriteLine(firstLine, 0);
+}
+
+void FTextFile::Close() {
+  if (WriteBuffer && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
+    ReportTextFileError(Reporter::kSystem, "TxtFil:Clse:E001");
+    return;
+  }
+  if (IsOpen()) {
+    FFile::Close();
+    if (IsOpen()) return;  // shown; the buffers go with the object
+  }
+  FreeBuffers();
+}
+
+BOOL FTextFile::CloseWithWarning(UINT stringId) {
+  FMessage::FromId(stringId).ShowWarning();
+  Close();
+  return FALSE;
+}
+
+BOOL FTextFile::ReadLine(CString& line) {
+  line.Empty();
+  if (GetOpenMode() != kTextOpen || !LineBuffer) return FALSE;
+  platform::CStdioFile& handle = GetHandle();
+  char* read = handle.ReadString(LineBuffer.get(), static_cast<UINT>(LineBufferSize - 1));
+  if (!read) {
+    if (handle.GetLastError().m_cause != platform::CFileException::none)
+      return ReportError(kReadFailed, &handle.GetLastError());
+    return MarkEndOfFile();
+  }
+  line = read;
+  int end = line.Find('\n');
+  if (end >= 0) line = line.Left(end);
+  ++LineCount;
+  LastLineOffset = NextLineOffset;
+  NextLineOffset += static_cast<LONG>(handle.GetLastReadByteCount());
+  return TRUE;
+}
+
+BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
+  BOOL found;
+  do {
+    found = ReadLine(line);
+  } while (found && IsBlank(line));
+  if (trim) line.Trim();
+  return found;
+}
+
+BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
+  item = FItem(LineCount, CString());
+  CString text;
+  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
+  if (trim) text.Trim();
+  item = FItem(LineCount, text);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadNumberedRawLine(FItem& item) {
+  item = FItem(LineCount, CString());
+  CString text;
+  if (!ReadLine(text)) return FALSE;
+  item = FItem(LineCount, text);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadTagLine(FItem& item) {
+  if (!ReadNumberedLine(item, TRUE)) return FALSE;
+  CString name = item.GetName();
+  name.Trim();
+  int n = name.GetLength();
+  if (n >= 2 && name[0] == '<' && name[n - 1] == '>') {
+    name = name.Mid(1, n - 2);
+    name.Trim();
+  }
+  item.SetName(name);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadCsvRecord(FItem& item) {
+  item = FItem(LineCount, CString());
+  CString text;
+  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
+  int lineNumber = LineCount;
+  int quotes = 0;
+  for (int i = 0; i < text.GetLength(); ++i) quotes += text[i] == '"';
+  BOOL complete = TRUE;
+  while (quotes % 2 != 0) {
+    CString next;
+    if (!ReadLine(next)) {
+      complete = FALSE;
+      break;
+    }
+    for (int i = 0; i < next.GetLength(); ++i) quotes += next[i] == '"';
+    text += "\r\n";
+    text += next;
+  }
+  text.Trim();
+  item = FItem(lineNumber, text);
+  return complete;
+}
+
+BOOL FTextFile::ReadCsvFields(FStringList& fields) {
+  fields.RemoveAll();
+  CString text;
+  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
+  FCSVList parts(text, TRUE);
+  parts.UnquoteAll();
+  fields.AddAll(parts);
+  return TRUE;
+}
+
+BOOL FTextFile::UnreadLine() {
+  if (LineCount > 0) --LineCount;
+  LONG offset = LastLineOffset;
+  Close();
+  if (!OpenForReading()) return FALSE;
+  // A failed seek has shown its message; reading from the start again would repeat lines.
+  return SeekToOffset(offset) >= 0;
+}
+
+LONGLONG FTextFile::Rewind() {
+  LONGLONG position = SeekToBegin();
+  if (position < 0) return -1;
+  LineCount = 0;
+  NextLineOffset = static_cast<LONG>(position);
+  LastLineOffset = 0;
+  return position;
+}
+
+LONGLONG FTextFile::SeekToOffset(LONG offset) {
+  LONGLONG position = Seek(offset);
+  if (position < 0) return -1;
+  NextLineOffset = static_cast<LONG>(position);
+  LastLineOffset = 0;
+  return position;
+}
+
+BOOL FTextFile::SkipToOffset(LONG offset) {
+  CString scratch;
+  while (NextLineOffset < offset) {
+    if (!ReadLine(scratch)) break;
+  }
+  return NextLineOffset >= offset;
+}
+
+CString FTextFile::DescribePosition() const {
+  return FMessage::WithTwoArguments(kPositionText, GetFileName(), CString(std::to_string(LineCount))).GetText();
+}
+
+BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
+  if (WriteBuffer) {
+    if (!WriteBufferedLine(line, blankLines)) return FALSE;
+  } else {
+    CString text = Repeat("\n", blankLines) + line;
+    if (line.IsEmpty() || line[line.GetLength() - 1] != '\n') text += '\n';
+    if (!GetHandle().WriteString(text)) return ReportError(kWriteFailed, &GetHandle().GetLastError());
+    LastLineBlank = IsBlank(line);
+  }
+  LineCount += blankLines + 1;
+  return TRUE;
+}
+
+BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
+  if (!WriteBuffer || !WriteBuffer->GetData()) {
+    ReportTextFileError(Reporter::kLogic, "TxtFil:WrtBufdLin:E001");
+    return FALSE;
+  }
+  CString before = Repeat("\r\n", blankLines);
+  int length = before.GetLength() + line.GetLength() + 2;
+  if (WriteBuffer->GetRemaining() < length && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
+    ReportTextFileError(Reporter::kSystem, "TxtFil:WrtBufdLin:E002");
+    return FALSE;
+  }
+  if (WriteBuffer->GetSize() < length && !WriteBuffer->Allocate(length)) {
+    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E002");
+    return FALSE;
+  }
+  if (!WriteBuffer->WriteBytes(before.GetString(), before.GetLength())) {
+    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003B");
+    return FALSE;
+  }
+  if (!WriteBuffer->WriteBytes(line.GetString(), line.GetLength())) {
+    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003A");
+    return FALSE;
+  }
+  if (!WriteBuffer->WriteBytes("\r\n", 2)) {
+    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003B");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteOutBuffer() {
+  if (!FFile::Write(WriteBuffer->GetData(), WriteBuffer->GetPosition())) return FALSE;
+  WriteBuffer->Allocate(WriteBuffer->GetSize());
+  return TRUE;
+}
+
+BOOL FTextFile::WriteLines(const FStringList& lines, BOOL progress) {
+  for (POSITION pos = lines.GetHeadPosition(); pos;) {
+    const CString& line = lines.GetNext(pos);
+    if (progress) SendProgressStep(1);
+    if (!WriteLine(line, 0)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteMapValues(const FStringMap& map) {
+  FStringMapCursor cursor(map);
+  while (cursor.Next()) {
+    if (!WriteLine(cursor.GetValue(), 0)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteIndentedLine(const CString& line, int blanks) { return WriteLine(CString(' ', blanks) + line, 0); }
+
+BOOL FTextFile::WriteBlankLine(BOOL avoidDouble) {
+  if (avoidDouble && LastLineBlank) return TRUE;
+  return WriteLine(CString(), 0);
+}

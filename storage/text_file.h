@@ -1,0 +1,85 @@
+#pragma once
+// FTextFile: the line-oriented text file under every reader and writer of a text format.
+//
+// Reading goes through the text-mode stream, so CR LF arrives as one line end and a lone CR
+// stays in the text; one read takes at most the buffer size - 2 characters (8191 for the
+// usual 8190), and each piece of a longer line counts as a line. The offsets of the current
+// and next line count the bytes each read really took from the file, so going back to a line
+// or to a remembered offset lands on its first byte whatever the line ends (CR LF or LF).
+//
+// Lines are written with CR LF. With a write buffer (OpenForAppend with a size) whole lines
+// collect in memory and reach the file when the next one does not fit, or at Close.
+#include <memory>
+
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+#include "storage/file.h"
+
+class FBuffer;
+class FItem;
+class FStringList;
+class FStringMap;
+
+class FTextFile : public FFile {
+ public:
+  FTextFile(const CString& path, int bufferSize);
+  ~FTextFile() override;
+
+  // Opening; each sets the text mode and reports its own failure (E0301, E0300).
+  BOOL OpenForReading();
+  // An existing file, positioned at its end; a positive size makes the write buffer.
+  BOOL OpenForAppend(int writeBufferSize);
+  // Creates or empties the file; a non-empty first line is written at once.
+  BOOL Create(const CString& firstLine);
+  // Writes out the write buffer, closes, frees both buffers. When the write-out fails the
+  // file stays open with its buffers (reported).
+  void Close() override;
+  // Shows the coded warning, closes, and gives FALSE for the caller to return.
+  BOOL CloseWithWarning(UINT stringId);
+
+  // Reading.
+  BOOL ReadLine(CString& line);
+  BOOL ReadNonBlankLine(CString& line, BOOL trim);
+  // The item's id is the 1-based number of the line in the file, blank lines counted.
+  BOOL ReadNumberedLine(FItem& item, BOOL trim);
+  BOOL ReadNumberedRawLine(FItem& item);
+  BOOL ReadTagLine(FItem& item);
+  // A CSV record whose quoted field runs over several lines comes back joined by CR LF with
+  // the number of its first line; FALSE when the file ends inside the quotes.
+  BOOL ReadCsvRecord(FItem& item);
+  BOOL ReadCsvFields(FStringList& fields);
+  BOOL UnreadLine();
+  LONGLONG Rewind();
+  LONGLONG SeekToOffset(LONG offset);
+  BOOL SkipToOffset(LONG offset);
+  // "name - line: n".
+  CString DescribePosition() const;
+
+  // Writing.
+  BOOL WriteLine(const CString& line, int blankLines);
+  BOOL WriteBufferedLine(const CString& line, int blankLines);
+  BOOL WriteLines(const FStringList& lines, BOOL progress);
+  BOOL WriteMapValues(const FStringMap& map);
+  BOOL WriteIndentedLine(const CString& line, int blanks);
+  BOOL WriteBlankLine(BOOL avoidDouble);
+
+  int GetLineCount() const { return LineCount; }
+  LONG GetNextLineOffset() const { return NextLineOffset; }
+  LONG GetLastLineOffset() const { return LastLineOffset; }
+  BOOL HasWriteBuffer() const { return WriteBuffer != nullptr; }
+
+  static constexpr int kStandardBufferSize = 8190;
+
+ private:
+  // Writes the used bytes of the write buffer to the file and empties it.
+  BOOL WriteOutBuffer();
+  void FreeBuffers();
+
+  std::unique_ptr<char[]> LineBuffer;
+  int LineBufferSize;
+  int LineCount = 0;
+  LONG NextLineOffset = 0;
+  LONG LastLineOffset = 0;
+  BOOL LastLineBlank = FALSE;
+  std::unique_ptr<FBuffer> WriteBuffer;
+};
