@@ -30,6 +30,7 @@ class FDictionary;
 class FFileDefinitions;
 class FItem;
 class FSystem;
+class FProfileMap;
 class FTrace;
 
 class FApplication : public CWinApp {
@@ -156,6 +157,13 @@ class FApplication : public CWinApp {
   // limit, whose No abandons the user-interface thread's current operation.
   void ShowHeldBackBoxes();
 
+  // The profile: "profile.ini" of the program folder, loaded anew (E0700 when it is missing,
+  // E0701 when it cannot be read); with announce, "New application profile loaded" follows
+  // a good load. Null before the first load; option items then read their defaults.
+  void LoadProfile(int announce);
+  FProfileMap* GetProfile() const { return Profile.get(); }
+  void SetProfile(std::shared_ptr<FProfileMap> profile) { Profile = std::move(profile); }
+
   FTrace* GetTrace() const { return Trace.get(); }
   DWORD GetMainThreadId() const { return MainThreadId; }
 
@@ -213,6 +221,7 @@ class FApplication : public CWinApp {
   std::unique_ptr<FFileDefinitions> FileDefinitions;
   CDocument* DefaultDocument = nullptr;
   HWND RecordListboxWindow = nullptr;
+  std::shared_ptr<FProfileMap> Profile;
 
   // Stamps come from any thread that traces.
   mutable std::mutex TimingMutex;

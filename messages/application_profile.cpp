@@ -1,0 +1,29 @@
+// The application's profile.
+#include <new>
+
+#include "messages/application.h"
+#include "messages/message.h"
+#include "platform/sys/paths.h"
+#include "storage/paths.h"
+#include "storage/profile_map.h"
+
+namespace {
+constexpr UINT kProfileLoadError = 10151;  // E0701
+constexpr UINT kProfileLoaded = 10233;
+}  // namespace
+
+void FApplication::LoadProfile(int announce) {
+  Profile.reset();
+  std::shared_ptr<FProfileMap> profile(new (std::nothrow) FProfileMap);
+  if (!profile) {
+    ReportMemoryError("Appl:LoadPfile:E001", CString());
+    return;
+  }
+  Profile = profile;
+  CString path = PathMake(platform::GetProgramFolder(), "profile", "ini");
+  if (!profile->Load(path, TRUE)) {
+    FMessage::WithArgument(kProfileLoadError, path).ShowWarning();
+    return;
+  }
+  if (announce) FMessage::FromId(kProfileLoaded).ShowInformation();
+}

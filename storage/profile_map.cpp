@@ -1,0 +1,258 @@
+#include "storage/profile_map.h"
+
+#include <new>
+
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "platform/sys/file_operations.h"
+#include "platform/sys/replacing_file.h"
+#include "storage/file.h"
+#include "storage/paths.h"
+#include "storage/setting_numbers.h"
+#include "storage/text_file.h"
+
+namespace {
+
+constexpr UINT kProfileMissing = 10170;  // E0700
+constexpr UINT kRenameError = 10185;     // E0351
+constexpr UINT kFileCreateError = 23300;  // E0300
+constexpr UINT kFileWriteError = 23312;   // E0312
+
+bool IsHeader(const CString& line) {
+  int n = line.GetLength();
+  return n >= 2 && line[0] == '[' && line[n - 1] == ']';
+}
+
+}  // namespace
+
+FProfileMap* GetApplicationProfile() {
+  FApplication* app = GetApplication();
+  return app ? app->GetProfile() : nullptr;
+}
+
+void FProfileSection::SetTrimmed(const CString& key, const CString& value) {
+  CString k = key;
+  CString v = value;
+  k.Trim();
+  v.Trim();
+  if (k.IsEmpty()) return;
+  SetAt(k, v);
+}
+
+BOOL FProfileSection::Read(FTextFile& file, CString& nextHeader) {
+  nextHeader.Empty();
+  CString line;
+  while (file.ReadNonBlankLine(line, TRUE)) {
+    if (IsHeader(line)) {
+      nextHeader = line.Mid(1, line.GetLength() - 2);
+      nextHeader.Trim();
+      return TRUE;
+    }
+    int equals = line.Find('=');
+    if (equals < 0)
+      SetTrimmed(line, CString());
+    else
+      SetTrimmed(line.Left(equals), line.Mid(equals + 1));
+  }
+  return FALSE;
+}
+
+CString FProfileSection::Read(FTextFile& file) {
+  CString next;
+  Read(file, next);
+  return next;
+}
+
+BOOL FProfileSection::Write(platform::CStdioFile& file, const CString& name) const {
+  if (!file.WriteString("[" + name + "]\n")) return FALSE;
+  for (POSITION pos = GetStartPosition(); pos;) {
+    CString key, value;
+    GetNextAssoc(pos, key, value);
+    if (!file.WriteString(key + " = " + value + "\n")) return FALSE;
+  }
+  return file.WriteString("  \n");
+}
+
+FProfileMap::~FProfileMap() { DeleteSections(); }
+
+void FProfileMap::DeleteSections() {
+  for (POSITION pos = Sections.GetStartPosition(); pos;) {
+    CString name;
+    CObject* section = nullptr;
+    Sections.GetNextAssoc(pos, name, section);
+    delete section;
+  }
+  Sections.RemoveAll();
+}
+
+BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
+  if (path.IsEmpty()) {
+    if (FApplication* app = GetApplication()) app->ReportLogicError("ProfMap:Load:E001", CString());
+    return FALSE;
+  }
+  Path = path;
+  DeleteSections();
+  Unreadable = FALSE;
+  if (!platform::PathIsPresent(path)) {
+    if (showMissing) FMessage::WithArgument(kProfileMissing, path).ShowWarning();
+    return TRUE;
+  }
+  FTextFile file(path, FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) {
+    Unreadable = TRUE;
+    return FALSE;
+  }
+  CString name;
+  for (;;) {
+    FProfileSection* section = new (std::nothrow) FProfileSection;
+    if (!section) break;
+    CString next;
+    BOOL more = section->Read(file, next);
+    TakeLoadedSection(name, section);
+    if (!more) break;
+    name = next;
+  }
+  file.Close();
+  return TRUE;
+}
+
+void FProfileMap::TakeLoadedSection(const CString& name, FProfileSection* section) {
+  FProfileSection* held = name.IsEmpty() ? nullptr : FindSection(name);
+  if (!held) {
+    AddSection(name, section);
+    return;
+  }
+  for (POSITION pos = section->GetStartPosition(); pos;) {
+    CString key, value;
+    section->GetNextAssoc(pos, key, value);
+    held->SetAt(key, value);
+  }
+  delete section;
+}
+
+BOOL FProfileMap::Save() {
+  if (Path.IsEmpty()) return TRUE;
+  // Writing the map over a file it could not read would lose every setting in it.
+  if (Unreadable && platform::PathIsPresent(Path)) return FALSE;
+  CString workPath = PathWorkName(Path, '0');
+  platform::ReplacingFile file;
+  platform::CFileException error;
+  if (!file.Open(Path, platform::CFile::typeText, &error)) {
+    if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(Path))
+      ReportSaveError(kRenameError, workPath, error.m_cause);
+    else
+      ReportSaveError(kFileCreateError, workPath, error.m_cause);
+    return FALSE;
+  }
+  for (POSITION pos = Sections.GetStartPosition(); pos;) {
+    CString name;
+    CObject* section = nullptr;
+    Sections.GetNextAssoc(pos, name, section);
+    if (!static_cast<FProfileSection*>(section)->Write(file, name)) {
+      ReportSaveError(kFileWriteError, workPath, file.GetLastError().m_cause);
+      return FALSE;
+    }
+  }
+  if (!file.Commit(&error)) {
+    ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kRenameError : kFileWriteError, workPath,
+                    error.m_cause);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int cause) const {
+  if (stringId == kRenameError) {
+    FMessage::WithTwoArguments(kRenameError, workPath, Path).ShowWarning();
+    return;
+  }
+  FFile work(workPath, CString());
+  platform::CFileException exception(cause, -1, workPath);
+  work.ReportError(stringId, &exception);
+}
+
+CString FProfileMap::GetString(const CString& section, const CString& key, const CString& fallback) const {
+  FProfileSection* found = FindSection(section);
+  return found && found->HasKey(key) ? found->GetValue(key) : fallback;
+}
+
+DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fallback) const {
+  CString text;
+  text.Format("%u", fallback);
+  return ReadSettingDword(GetString(section, key, text));
+}
+
+BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {
+  FProfileSection* found = FindSection(section);
+  if (!found) {
+    FProfileSection* fresh = new (std::nothrow) FProfileSection;
+    if (!fresh) {
+      if (FApplication* app = GetApplication()) app->ReportMemoryError("ProfMap:WriStr:E001A", CString());
+      return FALSE;
+    }
+    AddSection(section, fresh);
+    found = FindSection(section);
+    if (!found) {
+      if (FApplication* app = GetApplication()) app->ReportSystemError("ProfMap:WriStr:E001B", CString());
+      return FALSE;
+    }
+  }
+  found->SetTrimmed(key, value);
+  return Save();
+}
+
+BOOL FProfileMap::WriteDword(const CString& section, const CString& key, DWORD value) {
+  CString text;
+  text.Format("%u", value);
+  return WriteString(section, key, text);
+}
+
+BOOL FProfileMap::HasKey(const CString& section, const CString& key) const {
+  FProfileSection* found = FindSection(section);
+  return found && found->HasKey(key);
+}
+
+FProfileSection* FProfileMap::FindSection(const CString& name) const {
+  CObject* section = nullptr;
+  if (name.IsEmpty() || !Sections.Lookup(name, section)) return nullptr;
+  return static_cast<FProfileSection*>(section);
+}
+
+void FProfileMap::AddSection(const CString& name, FProfileSection* section) {
+  if (name.IsEmpty()) {
+    delete section;
+    return;
+  }
+  FProfileSection* held = FindSection(name);
+  if (held == section) return;
+  Sections.SetAt(name, section);
+  delete held;
+}
+
+void FProfileMap::GetSectionNames(FStringList& names) const {
+  names.RemoveAll();
+  FProfileSectionCursor cursor(*this);
+  while (cursor.Next()) names.AddTail(cursor.GetName());
+}
+
+BOOL FProfileMap::ClearSection(const CString& name) {
+  if (FProfileSection* section = FindSection(name)) section->RemoveAll();
+  return Save();
+}
+
+BOOL FProfileSectionCursor::Next() {
+  if (!Started) {
+    Started = true;
+    Position = Map.Sections.GetStartPosition();
+  }
+  if (!Position) {
+    Name.Empty();
+    Section = nullptr;
+    return FALSE;
+  }
+  CObject* section = nullptr;
+  Map.Sections.GetNextAssoc(Position, Name, section);
+  Section = static_cast<FProfileSection*>(section);
+  return TRUE;
+}

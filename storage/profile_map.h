@@ -1,0 +1,107 @@
+#pragma once
+// The profile: an INI-style settings file of "[SECTION]" headers and "key = value" lines, held
+// in memory as sections of keys. The file is read once by Load; from then on the map is the
+// only copy the system reads, and every change rewrites the whole file at once.
+//
+// Section names and keys are exact (case kept). Sections and keys are written in the order
+// they were first added (D31). A file is replaced whole (D15): the new text goes to a
+// temporary file beside it that is renamed over it only once complete, so a failed write
+// leaves the old file as it was; the change stays in force in memory either way.
+//
+// Loading never drops settings on account of a stray line: keys under an empty header "[]"
+// are ignored like those before the first header and reading goes on, and a section given
+// twice is one section whose later values win (D5a). A file that exists but could not be read
+// is never replaced from the map, which holds none of its settings.
+#include "foundation/object.h"
+#include "foundation/string_map.h"
+#include "platform/core/collections.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+namespace platform {
+class CStdioFile;
+}
+class FStringList;
+class FTextFile;
+
+// The keys of one section.
+class FProfileSection : public FStringMap {
+ public:
+  // Both trimmed; an empty key is ignored.
+  void SetTrimmed(const CString& key, const CString& value);
+  // Reads key lines up to the next header or the end of the file. TRUE with the header's
+  // name (possibly empty) in nextHeader; FALSE at the end of the file.
+  BOOL Read(FTextFile& file, CString& nextHeader);
+  // The next header's name; empty at the end (and at an empty header).
+  CString Read(FTextFile& file);
+  // The header, a "key = value" line per key and the closing line of two blanks, each with
+  // the text file's line end; FALSE as soon as a line cannot be written.
+  BOOL Write(platform::CStdioFile& file, const CString& name) const;
+};
+
+class FProfileMap : public FObject {
+ public:
+  FProfileMap() = default;
+  ~FProfileMap() override;
+  FProfileMap(const FProfileMap&) = delete;
+  FProfileMap& operator=(const FProfileMap&) = delete;
+
+  // Reads the file at path into the map (emptied first). A missing file gives an empty map
+  // (E0700 shown when showMissing); 0 when the file cannot be read.
+  BOOL Load(const CString& path, BOOL showMissing);
+  // Rewrites the file from the map; 1 without writing while the map has no path, 0 without
+  // writing while the file that Load could not read is there.
+  BOOL Save();
+
+  CString GetString(const CString& section, const CString& key, const CString& fallback) const;
+  DWORD GetDword(const CString& section, const CString& key, DWORD fallback) const;
+  // Set the key (making the section when needed) and save.
+  BOOL WriteString(const CString& section, const CString& key, const CString& value);
+  BOOL WriteDword(const CString& section, const CString& key, DWORD value);
+  BOOL HasKey(const CString& section, const CString& key) const;
+
+  FProfileSection* FindSection(const CString& name) const;
+  // Takes ownership: stored under a non-empty name (replacing and deleting a section held
+  // under it), deleted for an empty name.
+  void AddSection(const CString& name, FProfileSection* section);
+  void GetSectionNames(FStringList& names) const;
+  // Empties the section (it stays, and is still written) and saves.
+  BOOL ClearSection(const CString& name);
+
+  const CString& GetPath() const { return Path; }
+  int GetSectionCount() const { return static_cast<int>(Sections.GetCount()); }
+
+ private:
+  friend class FProfileSectionCursor;
+  void DeleteSections();
+  // Adds the keys of a section read from the file, merging a repeated section into the first.
+  void TakeLoadedSection(const CString& name, FProfileSection* section);
+  // Reports a failed replacement of the file.
+  void ReportSaveError(UINT stringId, const CString& workPath, int cause) const;
+
+  CString Path;
+  CMapStringToOb Sections;
+  BOOL Unreadable = FALSE;
+};
+
+// The application's profile; null while the application has none.
+FProfileMap* GetApplicationProfile();
+
+// The chart definitions file: a profile of its own run-time class.
+class FChartProfileMap : public FProfileMap {};
+
+// Walks a map's sections in their order.
+class FProfileSectionCursor {
+ public:
+  explicit FProfileSectionCursor(const FProfileMap& map) : Map(map) {}
+  BOOL Next();
+  const CString& GetName() const { return Name; }
+  FProfileSection* GetSection() const { return Section; }
+
+ private:
+  const FProfileMap& Map;
+  POSITION Position = nullptr;
+  bool Started = false;
+  CString Name;
+  FProfileSection* Section = nullptr;
+};
