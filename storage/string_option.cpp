@@ -1,0 +1,62 @@
+#include "storage/string_option.h"
+
+#include "foundation/csv_list.h"
+#include "foundation/nested_csv_list.h"
+#include "storage/dword_option.h"
+#include "storage/profile_map.h"
+#include "storage/setting_numbers.h"
+
+FStringOption::FStringOption(const CString& section, const CString& key, const CString& fallback)
+    : Section(section), Key(key), Default(fallback) {}
+
+FStringOption FStringOption::FromText(const CString& descriptor) {
+  FNestedCSVList fields(descriptor, FALSE, TRUE);
+  return FStringOption(fields.GetHead(), fields.GetAt(1), fields.GetAt(2));
+}
+
+FStringOption FStringOption::FromFlagOption(const FFlagOption& flag) {
+  return FStringOption(flag.GetSection(), flag.GetKey(), CString());
+}
+
+CString FStringOption::GetValue() const {
+  FProfileMap* profile = GetApplicationProfile();
+  return profile ? profile->GetString(Section, Key, Default) : Default;
+}
+
+FStringList FStringOption::GetList() const {
+  FStringList list;
+  list.AddAll(FCSVList(GetValue(), TRUE));
+  return list;
+}
+
+double FStringOption::GetDefaultAt(int index) const {
+  FCSVList entries(Default, TRUE);
+  if (index < 0 || index >= entries.GetCount()) index = 0;
+  return ReadSettingNumber(entries.GetAt(index));
+}
+
+BOOL FStringOption::SetValue(const CString& text) const {
+  FProfileMap* profile = GetApplicationProfile();
+  return profile ? profile->WriteString(Section, Key, text) : FALSE;
+}
+
+BOOL FStringOption::SetList(const FStringList& list) const {
+  CString text = "(";
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    text += list.GetNext(pos);
+    if (pos) text += ",";
+  }
+  return SetValue(text + ")");
+}
+
+LONG FIntegerOption::GetValue() const { return RoundSettingNumber(ReadSettingNumber(FStringOption::GetValue())); }
+
+BOOL FIntegerOption::SetValue(LONG value) const {
+  CString text;
+  text.Format("%d", value);
+  return FStringOption::SetValue(text);
+}
+
+double FDecimalOption::GetValue() const { return ReadSettingNumber(FStringOption::GetValue()); }
+
+BOOL FDecimalOption::SetValue(double value) const { return FStringOption::SetValue(FormatSettingDecimal(value)); }
