@@ -1,0 +1,140 @@
+#pragma once
+// FImportStatus: the account of one command that reads or merges outside data. It counts what
+// happened under names ("inserted", "errors" ...), keeps the error and warning texts for the
+// summary, logs the start, end or abort of the command with its duration, and collects report
+// lines that WriteReport lays out in the report file by their kind. Its additions never fail.
+#include "foundation/item.h"
+#include "foundation/item_list.h"
+#include "foundation/string_list.h"
+#include "foundation/time_of_day.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class FImportStatus : public FItem {
+ public:
+  // Count flags of DeclareCounts and DropZeroCounts, in this order.
+  enum CountFlags : DWORD {
+    kInserted = 0x01,
+    kReplaced = 0x02,
+    kErrors = 0x04,
+    kWarnings = 0x08,
+    kInformation = 0x10,
+    kAlerts = 0x20,
+  };
+  // Kinds of report lines.
+  enum LineKind : LONG {
+    kPlainLine = 3,
+    kBoxedLine = 4,
+    kBlockStart = 5,
+    kBlockLine = 6,
+    kTextStart = 7,
+    kTextLine = 8,
+    kClosingHeading = 9,
+    kRule = 10,
+  };
+
+  explicit FImportStatus(const CString& file = CString(), DWORD countFlags = 0);
+  FImportStatus(const FImportStatus& other);
+  // Copies all but the start time, the report lines and the further texts.
+  FImportStatus& operator=(const FImportStatus& other);
+  void Assign(const FImportStatus& other) { *this = other; }
+  // As Assign; with no other status, a reset to a new empty one.
+  void CopyFrom(const FImportStatus* other);
+
+  void SetFile(const CString& path, int fileType);
+  // Also empties the messages and the warned texts.
+  void SetSubject(const CString& subject);
+  void SetMode(int mode, UINT textId);
+  void ResetMode() { SetMode(2, kNullTextId); }
+  int SetModeTextId(UINT textId);
+  void ClearModeTextId() { ModeTextId = kNullTextId; }
+  BOOL IsModeOne() const { return Mode == 1; }
+  void SetContext(LONG first, LONG second);
+
+  // Counts, by name (case-sensitive).
+  void DeclareCounts(DWORD flags);
+  void DropZeroCounts(DWORD flags);
+  void SetCount(const CString& name, LONG value);
+  void AddToCount(const CString& name, LONG amount);
+  LONG GetCount(const CString& name) const;
+  void RemoveCount(const CString& name);
+  void DropCountIfZero(const CString& name);
+  void RenameCount(const CString& name, const CString& newName);
+  void AddInserted(LONG n);
+  void AddReplaced(LONG n);
+  BOOL CountError(LONG n);
+  BOOL CountWarning(LONG n);
+  LONG GetInserted() const;
+  LONG GetReplaced() const;
+  LONG GetErrors() const;
+  LONG GetWarnings() const;
+  LONG GetInformation() const;
+  // TRUE while the count is below the value of the option the descriptor names.
+  BOOL IsWithinErrorLimit(const CString& descriptor) const;
+  BOOL IsWithinWarningLimit(const CString& descriptor) const;
+
+  // Messages; each is logged first.
+  void AddInformation(const CString& text);
+  BOOL AddError(const CString& text);
+  BOOL AddWarning(const CString& text);
+  void AddWarningOnce(const CString& text);
+  // line: the input line's number (id) and text (name).
+  BOOL AddLineError(const FItem& line, const CString& text);
+  BOOL AddLineWarning(const FItem& line, const CString& text);
+  BOOL AddLineErrorIfAny(const FItem* line, const CString& text);
+  BOOL AddLineWarningIfAny(const FItem* line, const CString& text);
+  // Moves every message to the end of list.
+  void TakeMessages(FStringList& list);
+
+  // Command log lines.
+  void LogStarted() const;
+  void LogCompleted() const;
+  void LogAborted(const CString& reason) const;
+  void LogCounts(const CString& subject) const;
+  void LogCountsFromId(UINT subjectId) const;
+
+  void BumpRecursion(BOOL entering);
+
+  void AddReportLine(LONG kind, const CString& text);
+  // Lays the report lines out in the report file; the width used.
+  int WriteReport(int width);
+
+  int GetMode() const { return Mode; }
+  UINT GetModeTextId() const { return ModeTextId; }
+  LONG GetContextFirst() const { return ContextFirst; }
+  LONG GetContextSecond() const { return ContextSecond; }
+  int GetDepth() const { return Depth; }
+  const CString& GetSubject() const { return Subject; }
+  const CString& GetFile() const { return File; }
+  int GetFileType() const { return FileType; }
+  const FTimeStamp& GetStarted() const { return Started; }
+  const FItemList& GetCounts() const { return Counts; }
+  const FStringList& GetMessages() const { return Messages; }
+  const FItemList& GetReportLines() const { return ReportLines; }
+  FStringList& GetFurtherTexts() { return FurtherTexts; }
+
+ private:
+  static constexpr UINT kNullTextId = 10106;
+
+  FItem* FindCount(const CString& name) const;
+  void CopyState(const FImportStatus& other);
+  // The elapsed time since the start, wrapped over midnight, and the time of day now.
+  CString ElapsedText(CString& now) const;
+  int FlushBlockAndText(int width, FStringList& block, FStringList& text);
+  int FlushAll(int width, FStringList& block, FStringList& text, FStringList& plain);
+
+  int Mode = 2;
+  UINT ModeTextId = kNullTextId;
+  LONG ContextFirst = 0;
+  LONG ContextSecond = 0;
+  int Depth = 0;
+  CString Subject;
+  CString File;
+  int FileType = 0;
+  FTimeStamp Started;
+  FItemList Counts;
+  FStringList Messages;
+  FStringList WarnedTexts;
+  FItemList ReportLines;
+  FStringList FurtherTexts;
+};
