@@ -235,15 +235,21 @@ bool DeliverIncomingSends() {
   }
 }
 
-void FilterAndDispatch(MSG& msg) {
-  if (IsGuiThread()) {
-    std::function<bool(MSG*)> filter;
-    {
-      std::lock_guard lock(TheFilter().mutex);
-      filter = TheFilter().fn;
-    }
-    if (filter && filter(&msg)) return;
+bool ApplicationFilter(MSG* msg) {
+  if (!IsGuiThread()) return false;
+  std::function<bool(MSG*)> filter;
+  {
+    std::lock_guard lock(TheFilter().mutex);
+    filter = TheFilter().fn;
   }
+  return filter && filter(msg);
+}
+
+void FilterAndDispatch(MSG& msg) {
+  // The innermost loop's own filter (a modal dialog's) stands in for the application's.
+  std::function<bool(MSG*)> loopFilter;
+  if (!this_thread.loops.empty()) loopFilter = this_thread.loops.back()->messageFilter;
+  if (loopFilter ? loopFilter(&msg) : ApplicationFilter(&msg)) return;
   TranslateMessage(&msg);
   DispatchMessage(&msg);
 }
@@ -363,6 +369,8 @@ ServingLoop::~ServingLoop() {
 void EnsureThreadQueue() { OwnQueue(); }
 
 }  // namespace detail
+
+bool CallApplicationMessageFilter(MSG* msg) { return ApplicationFilter(msg); }
 
 void SetApplicationMessageFilter(std::function<bool(MSG*)> filter) {
   std::lock_guard lock(TheFilter().mutex);

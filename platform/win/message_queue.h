@@ -36,6 +36,9 @@ namespace platform {
 // thread for every queued message before it is translated and dispatched; true consumes the
 // message. Empty: none.
 void SetApplicationMessageFilter(std::function<bool(MSG*)> filter);
+// Offers a message to the application's filter (on the user-interface thread); true when it
+// consumed it. A loop with a filter of its own calls this where it wants the application's say.
+bool CallApplicationMessageFilter(MSG* msg);
 
 // Posts a complete message (time, point and character kept): the layer's input posts key and
 // pointer messages this way. False when the window or its thread's queue is gone.
@@ -92,6 +95,9 @@ class ServingLoop {
   bool consumesQuit;
   bool ending = false;
   int outerSuspended = 0;
+  // Offered every queued message this loop serves in place of the application's filter (a
+  // modal dialog's keyboard interface); true consumes it. Empty: the application's filter.
+  std::function<bool(MSG*)> messageFilter;
 };
 
 // Creates the calling thread's queue if it has none yet.

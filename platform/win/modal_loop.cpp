@@ -43,6 +43,7 @@ int ModalLoop::Run() {
           End(-1);
         },
         false);
+    serving.messageFilter = filter_;
     if (ModalLoopStartHook hook = CurrentHook()) {
       QMetaObject::invokeMethod(
           &impl.loop,

@@ -21,6 +21,9 @@ class ModalLoop {
   // A WM_QUIT that reaches the loop ends it with -1 and stays posted for the loop around it.
   int Run();
   void End(int code);
+  // Queued messages served while the loop runs go to filter in place of the application's
+  // filter; true consumes one. Set before Run.
+  void SetMessageFilter(std::function<bool(MSG*)> filter) { filter_ = std::move(filter); }
   bool IsEnded() const { return ended_; }
   bool EndedByQuit() const { return endedByQuit_; }
   bool IsRunning() const { return running_; }
@@ -40,6 +43,7 @@ class ModalLoop {
   bool running_ = false;
   bool endedByQuit_ = false;
   Impl* impl_ = nullptr;
+  std::function<bool(MSG*)> filter_;
 };
 
 // Replaces the person in front of the screen (tests): called on the loop's thread once the loop
