@@ -13,6 +13,7 @@
 #include "platform/win/application_state.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/standard_controls.h"
 
 namespace platform::testing {
 
@@ -31,6 +32,7 @@ TemporaryFolder& RegistryFolder() {
 }  // namespace
 
 void InstallHarness() {
+  RegisterStandardControls();
   InstallModalScript();
   InstallBeepRecord();
   ResetHarness();

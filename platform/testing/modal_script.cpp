@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/message_pump.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/dialog.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_box.h"
 #include "platform/win/modal_loop.h"
@@ -20,7 +22,7 @@ struct Script {
   std::mutex mutex;
   std::deque<int> boxAnswers;
   std::function<int(const ShownMessageBox&)> boxFunction;
-  std::deque<std::function<int()>> loopActions;
+  std::deque<std::function<int(HWND)>> loopActions;
   std::vector<ShownMessageBox> shown;
 };
 
@@ -29,11 +31,11 @@ Script& TheScript() {
   return script;
 }
 
-std::optional<std::function<int()>> TakeLoopAction() {
+std::optional<std::function<int(HWND)>> TakeLoopAction() {
   Script& s = TheScript();
   std::lock_guard lock(s.mutex);
   if (s.loopActions.empty()) return std::nullopt;
-  std::function<int()> action = std::move(s.loopActions.front());
+  std::function<int(HWND)> action = std::move(s.loopActions.front());
   s.loopActions.pop_front();
   return action;
 }
@@ -64,7 +66,7 @@ int AnswerBox(const MessageBoxRequest& request) {
   }
   if (!answer && fn) answer = fn(box);
   if (!answer) {
-    if (auto action = TakeLoopAction()) answer = (*action)();
+    if (auto action = TakeLoopAction()) answer = (*action)(nullptr);
   }
   box.answer = answer.value_or(request.DefaultAnswer());
 
@@ -85,8 +87,14 @@ void OnModalLoopStart(ModalLoop& loop) {
     return;
   }
   auto action = TakeLoopAction();
-  int code = action ? (*action)() : IDCANCEL;
-  loop.End(code);
+  HWND dialog = loop.Window();
+  if (!IsModalDialogRunning(dialog)) {
+    loop.End(action ? (*action)(dialog) : IDCANCEL);
+    return;
+  }
+  int code = action ? (*action)(dialog) : IDCANCEL;
+  if (IsModalDialogRunning(dialog)) ProcessPendingMessages();
+  if (IsModalDialogRunning(dialog)) EndDialog(dialog, code);
 }
 
 }  // namespace
@@ -110,6 +118,12 @@ std::vector<ShownMessageBox> ShownMessageBoxes() {
 }
 
 void WhenNextModalLoopStarts(std::function<int()> action) {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.loopActions.push_back([action = std::move(action)](HWND) { return action(); });
+}
+
+void WhenNextDialogStarts(std::function<int(HWND dialog)> action) {
   Script& s = TheScript();
   std::lock_guard lock(s.mutex);
   s.loopActions.push_back(std::move(action));

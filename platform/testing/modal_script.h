@@ -38,6 +38,13 @@ std::vector<ShownMessageBox> ShownMessageBoxes();
 // action returns. A dialog with nothing scripted ends with IDCANCEL.
 void WhenNextModalLoopStarts(std::function<int()> action);
 
+// The next modal loop, when it is a dialog's: once the dialog has initialised and is shown,
+// runs action with the dialog (it may set items, post keys, click buttons or end the dialog).
+// What it posted is then served, through the dialog's keyboard interface as in its own loop; a
+// dialog still running after that ends with the code action returned (EndDialog). Boxes and
+// dialogs take their scripts in the order given.
+void WhenNextDialogStarts(std::function<int(HWND dialog)> action);
+
 // Installs the answering hook; the harness does this for every test binary.
 void InstallModalScript();
 void ResetModalScript();

@@ -1,0 +1,19 @@
+#include "platform/win/standard_controls.h"
+
+#include "platform/win/button_control.h"
+#include "platform/win/edit_control.h"
+#include "platform/win/static_control.h"
+
+namespace platform {
+
+void RegisterStandardControls() {
+  static const bool registered = [] {
+    RegisterButtonClass();
+    RegisterEditClass();
+    RegisterStaticClass();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace platform
