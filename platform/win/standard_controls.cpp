@@ -2,6 +2,7 @@
 
 #include "platform/win/button_control.h"
 #include "platform/win/edit_control.h"
+#include "platform/win/list_box_control.h"
 #include "platform/win/static_control.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void RegisterStandardControls() {
     RegisterButtonClass();
     RegisterEditClass();
     RegisterStaticClass();
+    RegisterListBoxClass();
     return true;
   }();
   (void)registered;
