@@ -14,6 +14,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/local_shim.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/local_shim.h"
 #include "platform/win/system_metrics.h"
 

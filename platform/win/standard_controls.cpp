@@ -1,6 +1,7 @@
 #include "platform/win/standard_controls.h"
 
 #include "platform/win/button_control.h"
+#include "platform/win/combo_box_control.h"
 #include "platform/win/edit_control.h"
 #include "platform/win/list_box_control.h"
 #include "platform/win/static_control.h"
@@ -13,6 +14,7 @@ void RegisterStandardControls() {
     RegisterEditClass();
     RegisterStaticClass();
     RegisterListBoxClass();
+    RegisterComboBoxClass();
     return true;
   }();
   (void)registered;
