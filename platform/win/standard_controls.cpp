@@ -4,7 +4,9 @@
 #include "platform/win/combo_box_control.h"
 #include "platform/win/edit_control.h"
 #include "platform/win/list_box_control.h"
+#include "platform/win/scroll_bar_control.h"
 #include "platform/win/static_control.h"
+#include "platform/win/trackbar_control.h"
 
 namespace platform {
 
@@ -15,6 +17,8 @@ void RegisterStandardControls() {
     RegisterStaticClass();
     RegisterListBoxClass();
     RegisterComboBoxClass();
+    RegisterScrollBarClass();
+    RegisterTrackbarClass();
     return true;
   }();
   (void)registered;
