@@ -204,7 +204,7 @@ class EditControl : public Control {
   int marginRight_ = 0;
   bool hasRect_ = false;
   RECT rect_;
-  bool settingText_ = false;
+  std::string pending_;  // the first bytes of a character typed
 };
 
 std::string EditControl::Content() const {
@@ -473,12 +473,24 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           if (Multiline()) InsertText(QStringLiteral("\t"), true);
           return 0;
       }
-      if (c < 0x20) return 0;
-      if ((Style() & ES_NUMBER) && (c < '0' || c > '9')) {
+      if (c < 0x20 || c > 0xFF) return 0;
+      // A character beyond ASCII comes as its UTF-8 bytes, one WM_CHAR each (D6).
+      if (c >= 0x80) {
+        bool lead = (c & 0xC0) == 0xC0;
+        if (lead) pending_.clear();
+        if (!lead && pending_.empty()) return 0;
+        pending_ += static_cast<char>(c);
+        if (static_cast<int>(pending_.size()) < Utf8SequenceLength(static_cast<unsigned char>(pending_[0]))) return 0;
+      } else {
+        pending_.assign(1, static_cast<char>(c));
+      }
+      std::string typed;
+      typed.swap(pending_);
+      if ((Style() & ES_NUMBER) && (typed.size() != 1 || c < '0' || c > '9')) {
         MessageBeep(0);
         return 0;
       }
-      InsertText(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1), true);
+      InsertText(QString::fromStdString(typed), true);
       return 0;
     }
     case WM_KEYDOWN: {

@@ -106,12 +106,11 @@ TEST_F(Edits, SelectionsCountBytesAndFollowTheWindowsRules) {
 TEST_F(Edits, StylesFilterWhatIsTyped) {
   platform::testing::ResetBeepRecord();
   HWND upper = Make(ES_UPPERCASE, "", 1);
-  Type(upper, "ab1");
-  SendMessage(upper, WM_CHAR, 0xE9, 0);  // a character is its code point
+  Type(upper, "ab1\xC3\xA9");  // a character beyond ASCII comes as its bytes
   EXPECT_EQ(Text(upper), "AB1\xC3\x89");
 
   HWND number = Make(ES_NUMBER, "", 2);
-  Type(number, "1a2");
+  Type(number, "1a2\xC2\xB2");
   EXPECT_EQ(Text(number), "12");
 
   HWND readOnly = Make(ES_READONLY, "fixed", 3);
@@ -123,13 +122,13 @@ TEST_F(Edits, StylesFilterWhatIsTyped) {
   SendMessage(readOnly, EM_SETSEL, 5, 5);
   Type(readOnly, "!");
   EXPECT_EQ(Text(readOnly), "fixed!");
-  EXPECT_EQ(platform::testing::RecordedBeeps().size(), 2u);  // the letter and the read-only key
+  EXPECT_EQ(platform::testing::RecordedBeeps().size(), 3u);  // two refused in the number, one read-only
 
   HWND limited = Make(0, "", 4);
   SendMessage(limited, EM_LIMITTEXT, 4, 0);
   parent.Clear();
   Type(limited, "abc");
-  SendMessage(limited, WM_CHAR, 0xE9, 0);  // two bytes where one is left: refused whole
+  Type(limited, "\xC3\xA9");  // two bytes where one is left: refused whole
   EXPECT_EQ(Text(limited), "abc");
   EXPECT_EQ(Codes().back(), EN_MAXTEXT);
   Type(limited, "de");
