@@ -5,9 +5,24 @@
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/owner_draw.h"
 #include "platform/win/window.h"
 
 class CWnd;
+class CDC;
+
+// The framework's reflected messages: a control's notification offered to the control's own
+// object comes to its WindowProc as WM_REFLECT_BASE + the message (wParam and lParam as sent).
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+
+// The kinds of control of OnCtlColor.
+constexpr UINT CTLCOLOR_MSGBOX = 0;
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+constexpr UINT CTLCOLOR_STATIC = 6;
 
 namespace platform {
 inline HWND SafeHwnd(const CWnd* wnd);
@@ -39,6 +54,8 @@ class CWnd : public CObject {
   // the window's own procedure.
   BOOL SubclassWindow(HWND hwnd);
   HWND UnsubclassWindow();
+  // SubclassWindow on the item id of parent (FALSE when parent has no such item).
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
   // A null class name creates a window of the framework's own class, whose every message,
   // WM_NCCREATE and WM_CREATE included, reaches WindowProc.
@@ -95,8 +112,36 @@ class CWnd : public CObject {
   // application's PreTranslateMessage); TRUE consumes it.
   virtual BOOL PreTranslateMessage(MSG* msg);
 
-  // Called by the framework's window procedure for every message of the window.
+  // Called by the framework's window procedure for every message of the window: OnWndMsg,
+  // then DefWindowProc for what it leaves.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The framework's own handling (wnd_notifications.cpp): WM_COMMAND to OnCommand, WM_NOTIFY to
+  // OnNotify, WM_CTLCOLOR... to OnCtlColor, WM_DRAWITEM and WM_MEASUREITEM to OnDrawItem and
+  // OnMeasureItem, a control's WM_HSCROLL and WM_VSCROLL to OnHScroll and OnVScroll, and
+  // WM_COMPAREITEM, WM_DELETEITEM, WM_VKEYTOITEM and WM_CHARTOITEM to the control's object
+  // (reflection). TRUE with *result when the message was handled.
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Each base handler first offers the message to the control's own object (ReflectLastMsg),
+  // then does the default processing; WM_COMMAND and WM_NOTIFY answer FALSE when nothing took
+  // them.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+  virtual void OnDrawItem(int id, DRAWITEMSTRUCT* item);
+  virtual void OnMeasureItem(int id, MEASUREITEMSTRUCT* item);
+  virtual void OnHScroll(UINT code, UINT position, CWnd* bar);
+  virtual void OnVScroll(UINT code, UINT position, CWnd* bar);
+  // A notification this control sent its parent, offered here first; TRUE (with *result) when
+  // this object handled it, and the parent then does nothing more.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // The default OnChildNotify: WM_REFLECT_BASE + message to WindowProc; a non-zero answer
+  // handles it (for WM_CTLCOLOR... the answer is the brush).
+  BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Offers the message being handled to the object of child (when it has one).
+  static BOOL ReflectLastMsg(HWND child, LRESULT* result = nullptr);
+  // DefWindowProc with the message being handled.
+  LRESULT Default();
 
  protected:
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);

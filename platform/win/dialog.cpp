@@ -359,14 +359,14 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND owner, DLGPROC proc,
   return dialog;
 }
 
-INT_PTR RunModalDialog(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param,
-                       const DialogCreatedHook& created, DialogMessageFilter filter) {
+INT_PTR RunModalDialog(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param, const ModalDialogHooks& hooks) {
   HWND root = RootOwner(owner);
   std::shared_ptr<DialogState> state;
+  DialogMessageFilter filter = hooks.filter;
   HWND dialog = CreateDialogFromTemplate(t, root, proc, param, [&](HWND hwnd) {
     state = StateOf(hwnd);
     if (state) state->modal = true;
-    if (created) created(hwnd);
+    if (hooks.created) hooks.created(hwnd);
   });
   if (!dialog || !state) return -1;
   if (!state->ended) {
@@ -392,7 +392,13 @@ INT_PTR RunModalDialog(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM
     }
   }
   ReenableOwner(*state);
-  if (IsWindow(dialog)) DestroyWindow(dialog);
+  if (IsWindow(dialog)) {
+    if (hooks.destroy) {
+      hooks.destroy(dialog);
+    } else {
+      DestroyWindow(dialog);
+    }
+  }
   return state->result;
 }
 

@@ -87,10 +87,18 @@ using DialogCreatedHook = std::function<void(HWND dialog)>;
 // default one asks the application's filter, then IsDialogMessage.
 using DialogMessageFilter = std::function<bool(HWND dialog, MSG* msg)>;
 
+struct ModalDialogHooks {
+  DialogCreatedHook created;
+  DialogMessageFilter filter;
+  // Destroys the dialog once its loop has ended (DestroyWindow when empty): the framework's
+  // dialogs destroy themselves through their own DestroyWindow.
+  std::function<void(HWND dialog)> destroy;
+};
+
 HWND CreateDialogFromTemplate(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param,
                               const DialogCreatedHook& created = {});
 INT_PTR RunModalDialog(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param,
-                       const DialogCreatedHook& created = {}, DialogMessageFilter filter = {});
+                       const ModalDialogHooks& hooks = {});
 
 // True for a window made by the dialog manager.
 bool IsDialogWindow(HWND hwnd);
