@@ -10,7 +10,9 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
 
 namespace {

@@ -8,12 +8,13 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/image_dc.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/control_base.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
-#include "platform/win/local_shim.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/virtual_keys.h"
 

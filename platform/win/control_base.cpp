@@ -12,10 +12,11 @@
 #include "platform/gdi/image_dc.h"
 #include "platform/gdi/object_table.h"
 #include "platform/win/dialog.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
-#include "platform/win/local_shim.h"
 #include "platform/win/system_metrics.h"
 
 namespace platform {

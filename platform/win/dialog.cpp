@@ -13,7 +13,9 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_units.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/modal_loop.h"
@@ -489,6 +491,15 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(platform::DefaultControlColour(message, reinterpret_cast<HDC>(wParam)));
+    case WM_ERASEBKGND: {
+      // The dialog's background is the brush WM_CTLCOLORDLG answers.
+      auto brush = reinterpret_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
+      if (!brush || !wParam) break;
+      RECT client;
+      GetClientRect(dialog, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+      return TRUE;
+    }
     case WM_DESTROY:
       platform::ReenableOwner(*state);
       if (state->loop && !state->ended) {

@@ -14,13 +14,13 @@
 #include <algorithm>
 
 #include "platform/core/cstring.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/control_base.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
-#include "platform/win/local_shim.h"
-#include "platform/win/local_shim.h"
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 

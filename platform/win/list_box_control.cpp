@@ -12,7 +12,9 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
 #include "platform/win/item_rows.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/virtual_keys.h"
 

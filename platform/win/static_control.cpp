@@ -124,19 +124,20 @@ void StaticControl::Paint(QPainter& painter) {
     item.rcItem = rect;
     SendMessage(Parent(), WM_DRAWITEM, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&item));
   } else if (type == SS_BLACKRECT) {
-    fillWith(COLOR_3DDKSHADOW);
+    // The window frame's, the desktop's and the window's colours, as the styles' names say.
+    fillWith(COLOR_WINDOWFRAME);
   } else if (type == SS_GRAYRECT) {
-    fillWith(COLOR_3DSHADOW);
+    fillWith(COLOR_BACKGROUND);
   } else if (type == SS_WHITERECT) {
-    fillWith(COLOR_3DHIGHLIGHT);
+    fillWith(COLOR_WINDOW);
   } else {
     FillRect(dc, &rect, AskColours(WM_CTLCOLORSTATIC, dc));
     if (type == SS_BLACKFRAME) {
-      frameWith(COLOR_3DDKSHADOW);
+      frameWith(COLOR_WINDOWFRAME);
     } else if (type == SS_GRAYFRAME) {
-      frameWith(COLOR_3DSHADOW);
+      frameWith(COLOR_BACKGROUND);
     } else if (type == SS_WHITEFRAME) {
-      frameWith(COLOR_3DHIGHLIGHT);
+      frameWith(COLOR_WINDOW);
     } else if (type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT || type == SS_ETCHEDFRAME) {
       RECT shadow = rect;
       if (type == SS_ETCHEDHORZ) shadow.bottom = shadow.top + 2;

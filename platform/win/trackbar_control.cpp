@@ -11,7 +11,9 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
-#include "platform/win/local_shim.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 
