@@ -1,29 +1,14 @@
 #include "foundation/record_format.h"
 
-#include <vector>
-
+#include "foundation/csv_list.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
-#include "platform/core/text_format.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
 #include "storage/block_header.h"
 #include "storage/file.h"
 
 namespace {
-
-// The parts of a definition text, each trimmed.
-std::vector<CString> SplitParts(const CString& text) {
-  std::vector<CString> parts;
-  int start = 0;
-  for (;;) {
-    const int comma = text.Find(',', start);
-    CString part = comma < 0 ? text.Mid(start) : text.Mid(start, comma - start);
-    parts.push_back(part.Trim());
-    if (comma < 0) return parts;
-    start = comma + 1;
-  }
-}
 
 // A stored field of a number and an empty text.
 constexpr int kEmptyFieldLength = 12;
@@ -41,13 +26,17 @@ FFieldItem FFieldItem::OfStructure(LONG number, const CString& name, const CStri
   return field;
 }
 
-CString FFieldItem::GetDisplayName() const { return SplitParts(Name)[0]; }
+CString FFieldItem::GetDisplayName() const {
+  const int name = 0;
+  return FCSVList(Name, TRUE).GetAt(name);
+}
 
 void FFieldItem::TakeParts() {
-  const std::vector<CString> parts = SplitParts(Name);
-  Kind = parts.size() > 1 ? static_cast<int>(static_cast<DWORD>(platform::ParseInteger(parts[1].view()))) : 0;
-  Detail = parts.size() > 2 ? parts[2] : CString();
-  Size = parts.size() > 4 ? static_cast<int>(platform::ParseInteger(parts[4].view())) : 0;
+  const FCSVList parts(Name, TRUE);
+  Kind = static_cast<int>(parts.GetDwordAt(1, 0));
+  const int detail = 2;
+  Detail = parts.GetAt(detail);
+  Size = parts.GetIntAt(4, 0);
 }
 
 int FFieldItem::ExtractItemFrom(FBuffer* buffer) {
