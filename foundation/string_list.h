@@ -124,6 +124,10 @@ class FStringList : public CStringList {
   BOOL ContainsAnyOf(const FStringList& texts, BOOL exactCase) const;
   // The first entry that one of the texts begins, by the match flags of StrMatchesPrefix.
   CString GetFirstMatch(const FStringList& texts, int flags) const;
+  // The index of the first entry that names an item with a non-zero id, which goes to id;
+  // -1 and id 0 when none (and for no item list).
+  int FindItemId(const FItemList& items, LONG& id, BOOL exactCase) const;
+  int FindItemIdIn(const FItemList* items, LONG& id, BOOL exactCase) const;
   int GetFirstNumber(int defaultValue) const;  // the first entry of digits only
   // The trimmed text after the colon of the first "label:" line; empty when none.
   CString GetLabelValue(const CString& label, BOOL exactCase) const;

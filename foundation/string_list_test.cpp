@@ -262,6 +262,14 @@ TEST(StringList, ItemNames) {
   EXPECT_EQ(Entries(FStringList::OfNames(items, 1)), (Texts{"one", "uno"}));
   EXPECT_EQ(Entries(FStringList::OfItemNames(&items)), (Texts{"one", "two", "uno"}));
   EXPECT_TRUE(FStringList::OfItemNames(nullptr).IsEmpty());
+
+  LONG id = 99;
+  EXPECT_EQ(ListOf({"none", "TWO", "one"}).FindItemId(items, id, FALSE), 1);
+  EXPECT_EQ(id, 2);
+  EXPECT_EQ(ListOf({"none", "TWO", "one"}).FindItemId(items, id, TRUE), 2);
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(ListOf({"TWO"}).FindItemIdIn(nullptr, id, FALSE), -1);
+  EXPECT_EQ(id, 0);
 }
 
 TEST(StringList, CursorWalksBothWays) {

@@ -1,0 +1,35 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "foundation/csv_list.h"
+#include "foundation/decimal.h"
+
+// Every table cell, report line and KML coordinate goes through a digit picture.
+static void BM_PictureInteger(benchmark::State& state) {
+  double value = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatByPicture(value, kIntegerPicture));
+    value += 37;
+  }
+}
+BENCHMARK(BM_PictureInteger);
+
+static void BM_PictureDecimal(benchmark::State& state) {
+  double value = 0.125;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FDecimal(value, 0, CString(), kDecimalPicture).GetString(CString()));
+    value += 1.375;
+  }
+}
+BENCHMARK(BM_PictureDecimal);
+
+// Import and definition files: lines of comma-separated fields, some quoted.
+static void BM_CsvLines(benchmark::State& state) {
+  const CString line = "B1234567,\"Alpine, north\",4712.345N,01123.456E,1532m,\"say \"\"hi\"\"\",,end";
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(FCSVList(line, TRUE));
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_CsvLines);
