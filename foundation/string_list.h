@@ -16,6 +16,7 @@ class CDC;
 class CFont;
 class CWnd;
 class FBuffer;
+class FDWORDList;
 class FItemList;
 
 class FStringList : public CStringList {
@@ -38,6 +39,8 @@ class FStringList : public CStringList {
   // The item names in order; only those of the id unless it is -1.
   static FStringList OfNames(const FItemList& items, LONG id);
   static FStringList OfItemNames(const FItemList* items);
+  // Each value written unsigned by the picture "9999999990".
+  static FStringList OfNumbers(const FDWORDList& values);
   void AssignOrClear(const FStringList* list);
   void AssignCopies(const FStringList& list);
 

@@ -1,4 +1,6 @@
-// String lists made from item lists.
+// String lists made from item and number lists.
+#include "foundation/digit_picture.h"
+#include "foundation/dword_list.h"
 #include "foundation/item_cursor.h"
 #include "foundation/string_list.h"
 #include "messages/str_search.h"
@@ -12,6 +14,13 @@ FStringList FStringList::OfNames(const FItemList& items, LONG id) {
     if (id == -1 || item->GetId() == id) names.AddTail(item->GetName());
   }
   return names;
+}
+
+FStringList FStringList::OfNumbers(const FDWORDList& values) {
+  FStringList numbers;
+  FConstantCursor cursor(const_cast<FDWORDList*>(&values));
+  while (cursor.Next()) numbers.AddUnsigned(FDWORDList::FromElement(cursor.GetCurrent()));
+  return numbers;
 }
 
 FStringList FStringList::OfItemNames(const FItemList* items) { return items ? OfNames(*items, -1) : FStringList(); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list_cursor.h"
 #include "messages/test_log.h"
@@ -254,7 +255,11 @@ TEST(StringList, JoinsAndCuts) {
   EXPECT_EQ(list.JoinMid(0, 0), " a b");
 }
 
-TEST(StringList, ItemNames) {
+TEST(StringList, ItemNamesAndNumbers) {
+  FDWORDList numbers;
+  for (DWORD value : {0u, 4294967295u, 12u}) numbers.AddValue(value);
+  EXPECT_EQ(Entries(FStringList::OfNumbers(numbers)), (Texts{"0", "4294967295", "12"}));
+
   FItemList items;
   items.AddItem(1, "one", FALSE);
   items.AddItem(2, "two", FALSE);
