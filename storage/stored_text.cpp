@@ -1,0 +1,256 @@
+#include "storage/stored_text.h"
+
+#include <cstring>
+#include <vector>
+
+#include "messages/application.h"
+#include "storage/binary_file.h"
+
+namespace {
+
+constexpr LONG kFirstDataPosition = 8;  // the file header comes before
+
+void PutWord(BYTE* out, WORD value) {
+  out[0] = static_cast<BYTE>(value);
+  out[1] = static_cast<BYTE>(value >> 8);
+}
+
+void PutLong(BYTE* out, LONG value) {
+  auto v = static_cast<DWORD>(value);
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+WORD GetWord(const BYTE* in) { return static_cast<WORD>(in[0] | (in[1] << 8)); }
+
+LONG GetLong(const BYTE* in) {
+  DWORD v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<DWORD>(in[i]) << (8 * i);
+  return static_cast<LONG>(v);
+}
+
+int RoundUpTo32(int n) { return (n + 31) / 32 * 32; }
+
+// The text up to its first NUL within n bytes.
+CString TextOf(const BYTE* bytes, int n) {
+  int length = 0;
+  while (length < n && bytes[length]) ++length;
+  return CString(reinterpret_cast<const char*>(bytes), length);
+}
+
+// The end of the file as a place for data; -1 when it cannot be had.
+LONG EndOfFile(FBinaryFile& file) {
+  LONGLONG end = file.SeekToEnd();
+  return end < 0 || end > 0x7FFFFFFF ? -1 : static_cast<LONG>(end);
+}
+
+BOOL RefuseLongText(const char* site, const CString& text, int limit) {
+  CString detail;
+  detail.Format("length %d, at most %d", text.GetLength(), limit);
+  if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);
+  return FALSE;
+}
+
+}  // namespace
+
+FBlockHeader FBlockHeader::FromStored(const BYTE* stored) {
+  return FBlockHeader(GetWord(stored), GetWord(stored + 2), GetLong(stored + 4));
+}
+
+void FBlockHeader::GetStored(BYTE* destination) const {
+  if (!destination) return;
+  PutWord(destination, Kind);
+  PutWord(destination + 2, Length);
+  PutLong(destination + 4, Position);
+}
+
+BOOL FBlockHeader::WriteAt(FBinaryFile& file, LONG position) const {
+  BYTE stored[kStoredSize];
+  GetStored(stored);
+  return file.WriteAt(position, stored, kStoredSize);
+}
+
+BOOL FBlockHeader::ReadAt(FBinaryFile& file, LONG position) {
+  BYTE stored[kStoredSize];
+  if (!file.ReadAt(position, stored, kStoredSize)) return FALSE;
+  *this = FromStored(stored);
+  return TRUE;
+}
+
+BOOL FBlockHeader::ReadContent(FBinaryFile& file, void* destination) const {
+  if (Position == -1 || Length == 0 || !destination) return FALSE;
+  return file.ReadAt(Position, destination, Length);
+}
+
+BOOL FBlockHeader::ReadInto(FBinaryFile& file, FBuffer& buffer) const {
+  if (!buffer.Allocate(Length) || Position == -1) return FALSE;
+  return buffer.ReadFromFileAt(&file, Position);
+}
+
+BOOL FBlockHeader::Reserve(FBinaryFile& file, int n) {
+  if (n <= 0) {
+    Length = 0;
+    Position = -1;
+    return FALSE;
+  }
+  if (n > 0xFFFF) return FALSE;  // the 16-bit length cannot describe it
+  if (n > Length || Position == -1) {
+    Position = EndOfFile(file);
+    file.ReleaseSpace(Length);
+    Length = static_cast<WORD>(n);
+  }
+  return Position != -1;
+}
+
+CString FBlockHeader::ReadText(FBinaryFile& file) const {
+  if (Length <= kStoredSize) return CString();
+  std::vector<BYTE> bytes(Length);
+  if (!ReadContent(file, bytes.data())) return CString();
+  return TextOf(bytes.data() + kStoredSize, Length - kStoredSize);
+}
+
+FChainHeader FChainHeader::FromStored(BYTE* ownerCopy) {
+  FChainHeader entry(FBlockHeader::FromStored(ownerCopy), -1);
+  entry.OwnerCopy = ownerCopy;
+  return entry;
+}
+
+BOOL FChainHeader::WriteContent(FBinaryFile& file, const void* data, int size) {
+  if (Length == 0 || !data || size < 0) return FALSE;
+  if (Position == -1) {
+    Position = EndOfFile(file);
+    if (Position == -1) return FALSE;
+  }
+  // Data shorter than the place is padded, never read past its end.
+  std::vector<BYTE> bytes(Length, 0);
+  std::memcpy(bytes.data(), data, static_cast<std::size_t>(size < Length ? size : Length));
+  if (!file.WriteAt(Position, bytes.data(), Length)) return FALSE;
+  if (EntryPosition != -1 && !FBlockHeader::WriteAt(file, EntryPosition)) return FALSE;
+  GetStored(OwnerCopy);
+  return file.SeekToEnd() >= 0;
+}
+
+BOOL FChainHeader::WriteText(FBinaryFile& file, const CString& text) {
+  if (text.GetLength() + kStoredSize > 0xFFFF) return RefuseLongText("ChnHdr:WrtTxt:E001", text, 0xFFFF - kStoredSize);
+  if (!Reserve(file, text.GetLength() + kStoredSize)) return FALSE;
+  std::vector<BYTE> bytes(Length, 0);
+  FBlockHeader().GetStored(bytes.data());
+  std::memcpy(bytes.data() + kStoredSize, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+  return WriteContent(file, bytes.data(), Length);
+}
+
+void StringRefInit(FStringRef& reference, SHORT capacity, LONG position) {
+  reference.Capacity = capacity;
+  reference.Position = position;
+  reference.OwnerCopy = nullptr;
+}
+
+void StringRefFromStored(FStringRef& reference, BYTE* ownerCopy) {
+  reference.Capacity = static_cast<SHORT>(GetWord(ownerCopy));
+  reference.Position = GetLong(ownerCopy + 2);
+  reference.OwnerCopy = ownerCopy;
+}
+
+BOOL StringRefCopy(const FStringRef& reference, BYTE* destination) {
+  PutWord(destination, static_cast<WORD>(reference.Capacity));
+  PutLong(destination + 2, reference.Position);
+  return TRUE;
+}
+
+CString StringRefRead(const FStringRef& reference, FBinaryFile& file) {
+  if (reference.Position == -1 || reference.Capacity <= 0) return CString();
+  std::vector<BYTE> bytes(static_cast<std::size_t>(reference.Capacity));
+  if (!file.ReadAt(reference.Position, bytes.data(), reference.Capacity)) return CString();
+  return TextOf(bytes.data(), reference.Capacity);
+}
+
+BOOL StringRefWrite(FStringRef& reference, FBinaryFile& file, const CString& text) {
+  if (RoundUpTo32(text.GetLength() + 1) > 0x7FFF) return RefuseLongText("StrRef:Wrt:E001", text, 0x7FFF - 32);
+  if (reference.Capacity <= text.GetLength()) {
+    LONG end = EndOfFile(file);
+    if (end == -1) return FALSE;
+    file.ReleaseSpace(reference.Capacity);
+    reference.Capacity = static_cast<SHORT>(RoundUpTo32(text.GetLength() + 1));
+    reference.Position = end;
+  }
+  FStringBuffer buffer(reference, text);
+  return file.WriteAt(reference.Position, buffer.GetData(), buffer.GetSize());
+}
+
+BOOL StringRefStore(FStringRef& reference, FBinaryFile& file, const CString& text) {
+  BOOL result = TRUE;
+  if (text.IsEmpty()) {
+    reference.Capacity = 0;
+    reference.Position = -1;
+  } else if (RoundUpTo32(text.GetLength() + 1) > 0x7FFF) {
+    return RefuseLongText("StrRef:Wrt:E001", text, 0x7FFF - 32);  // the old text stays
+  } else if (!(result = StringRefWrite(reference, file, text))) {
+    reference.Capacity = 0;
+    reference.Position = -1;
+  }
+  if (reference.OwnerCopy) StringRefCopy(reference, reference.OwnerCopy);
+  return result;
+}
+
+FStringBuffer::FStringBuffer(const FStringRef& reference, const CString& text)
+    : FStringBuffer(reference.Capacity, text) {}
+
+FStringBuffer::FStringBuffer(int size, const CString& text) : FBuffer(size) {
+  int n = text.GetLength() < GetSize() ? text.GetLength() : GetSize();
+  if (n > 0) WriteBytes(text.GetString(), n, TRUE);
+}
+
+BOOL CStringBlock::Write(FBinaryFile& file, LONG& position, const CString& text) {
+  if (text.IsEmpty()) {
+    position = -1;
+    return TRUE;
+  }
+  if (RoundUpTo32(text.GetLength() + 1) > 0xFFFF) return RefuseLongText("StrBlk:Wrt:E001", text, 0xFFFF - 32);
+  if (position < kFirstDataPosition) {
+    position = -1;  // a place inside the file header is no place
+    Capacity = 0;
+  }
+  if (position != -1) {
+    BYTE head[kHeadSize];
+    if (!file.ReadAt(position, head, kHeadSize)) return FALSE;
+    Id = GetWord(head);
+    Capacity = GetWord(head + 2);
+    Third = GetLong(head + 4);
+  }
+  if (Capacity <= text.GetLength()) {
+    Capacity = static_cast<WORD>(RoundUpTo32(text.GetLength() + 1));
+    position = EndOfFile(file);
+    if (position == -1) return FALSE;
+  }
+  std::vector<BYTE> bytes(kHeadSize + Capacity, 0);
+  PutWord(bytes.data(), Id);
+  PutWord(bytes.data() + 2, Capacity);
+  PutLong(bytes.data() + 4, -1);
+  std::memcpy(bytes.data() + kHeadSize, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+  return file.WriteAt(position, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+BOOL CStringBlock::WriteReferenced(FBinaryFile& file, LONG referencePosition, const CString& text) {
+  if (referencePosition == -1) return FALSE;
+  if (text.IsEmpty()) return file.WriteInt32At(referencePosition, -1);
+  BYTE stored[4];
+  // A reference that cannot be read ends the write: taking it as 0 would put the text over
+  // the file header.
+  if (!file.ReadAt(referencePosition, stored, 4)) return FALSE;
+  LONG position = GetLong(stored);
+  if (!Write(file, position, text)) return FALSE;
+  return file.WriteInt32At(referencePosition, position);
+}
+
+BOOL CStringBlock::Read(FBinaryFile& file, LONG position, CString& text) {
+  if (position == -1 || position < kFirstDataPosition) return TRUE;
+  BYTE head[kHeadSize];
+  if (!file.ReadAt(position, head, kHeadSize)) return FALSE;
+  Id = GetWord(head);
+  Capacity = GetWord(head + 2);
+  Third = GetLong(head + 4);
+  if (Capacity == 0) return TRUE;
+  std::vector<BYTE> bytes(Capacity);
+  if (!file.ReadAt(position + kHeadSize, bytes.data(), Capacity)) return FALSE;
+  text = TextOf(bytes.data(), Capacity);
+  return TRUE;
+}
