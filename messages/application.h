@@ -29,6 +29,7 @@ class FAppendFile;
 class FDictionary;
 class FFileDefinitions;
 class FItem;
+class FItemList;
 class FSystem;
 class FProfileMap;
 class FTrace;
@@ -41,10 +42,14 @@ class FApplication : public CWinApp {
 
 
   // The library start-up: the registry key and a recent-file list of 6, the log, "log mutex",
-  // the trace, the log header, the file-type table. 0 when the program cannot go on.
-  virtual int OnInit(const CString& logPath);
+  // the trace, the log header, the profile, the trace switches of the library's subjects and
+  // the application's (profile section "TRACE", key the subject's name), spooling when
+  // "TRACE,Spool" has the flag "start", the file-type table. 0 when the program cannot go on.
+  virtual int OnInit(const CString& logPath, const FItemList* subjects = nullptr);
   // "////  Running under Linux 6.1" into the log.
   void LogWindowsVersion(const FSystem& system);
+  // Ors each subject's bits from the profile into its switch word.
+  void SetTraceSwitches(const FItemList* subjects);
 
   // "Skorvelan Software": the registry key and the log header's first words.
   static CString GetCompanyName();
@@ -160,7 +165,7 @@ class FApplication : public CWinApp {
   // The profile: "profile.ini" of the program folder, loaded anew (E0700 when it is missing,
   // E0701 when it cannot be read); with announce, "New application profile loaded" follows
   // a good load. Null before the first load; option items then read their defaults.
-  void LoadProfile(int announce);
+  int LoadProfile(int announce);
   FProfileMap* GetProfile() const { return Profile.get(); }
   void SetProfile(std::shared_ptr<FProfileMap> profile) { Profile = std::move(profile); }
 

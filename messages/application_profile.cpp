@@ -12,18 +12,19 @@ constexpr UINT kProfileLoadError = 10151;  // E0701
 constexpr UINT kProfileLoaded = 10233;
 }  // namespace
 
-void FApplication::LoadProfile(int announce) {
+int FApplication::LoadProfile(int announce) {
   Profile.reset();
   std::shared_ptr<FProfileMap> profile(new (std::nothrow) FProfileMap);
   if (!profile) {
     ReportMemoryError("Appl:LoadPfile:E001", CString());
-    return;
+    return 0;
   }
   Profile = profile;
   CString path = PathMake(platform::GetProgramFolder(), "profile", "ini");
   if (!profile->Load(path, TRUE)) {
     FMessage::WithArgument(kProfileLoadError, path).ShowWarning();
-    return;
+    return 0;
   }
   if (announce) FMessage::FromId(kProfileLoaded).ShowInformation();
+  return 1;
 }

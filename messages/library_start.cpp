@@ -3,8 +3,10 @@
 #include "messages/application.h"
 #include "messages/system_info.h"
 #include "messages/trace.h"
+#include "messages/trace_subjects.h"
 #include "messages/version_text.h"
 #include "platform/core/time_value.h"
+#include "storage/dword_option.h"
 #include "storage/file_definitions.h"
 
 namespace {
@@ -12,10 +14,12 @@ namespace {
 constexpr UINT kLogHeader = 9916;     // "////  %1 %2 log file created at %3"
 constexpr UINT kRunningUnder = 10028;  // "////  Running under Linux %1"
 constexpr int kRecentFiles = 6;
+constexpr const char* kTraceSection = "TRACE";
+constexpr const char* kSpoolAtStart = "TRACE,Spool,0,start";
 
 }  // namespace
 
-int FApplication::OnInit(const CString& logPath) {
+int FApplication::OnInit(const CString& logPath, const FItemList* subjects) {
   SetRegistryKey(GetCompanyName());
   LoadStdProfileSettings(kRecentFiles);
 
@@ -35,8 +39,28 @@ int FApplication::OnInit(const CString& logPath) {
            0, 1);
   LogWindowsVersion(FSystem(1));
 
+  // Without a profile every option gives its default.
+  LoadProfile(0);
+  SetTraceSwitches(subjects);
+  if (FFlagOption(kSpoolAtStart).IsSet()) Trace->SetSpooling(1);
+
   FileDefinitions = std::make_unique<FFileDefinitions>();
   return 1;
+}
+
+void FApplication::SetTraceSwitches(const FItemList* subjects) {
+  FTraceSubjects all;
+  if (subjects) {
+    for (POSITION pos = subjects->GetHeadPosition(); pos;) {
+      const auto* subject = static_cast<const FItem*>(static_cast<const FObject*>(subjects->GetNext(pos)));
+      if (subject) all.AddItem(subject->GetId(), subject->GetName(), FALSE);
+    }
+  }
+  for (POSITION pos = all.GetHeadPosition(); pos;) {
+    const auto* subject = static_cast<const FItem*>(static_cast<const FObject*>(all.GetNext(pos)));
+    const DWORD bits = FDwordOption(kTraceSection, subject->GetName(), 0).GetValue() & 0xFFFF;
+    Trace->SetSwitch((bits << 16) | (static_cast<DWORD>(subject->GetId()) & 0xFFFF), 1);
+  }
 }
 
 void FApplication::LogWindowsVersion(const FSystem& system) {

@@ -2,13 +2,13 @@
 // when the user has created it.
 #include <algorithm>
 
-#include "messages/append_file.h"
 #include "messages/application.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
 #include "storage/folders.h"
 #include "storage/paths.h"
+#include "storage/string_option.h"
+#include "storage/text_file.h"
 
 namespace {
 
@@ -17,13 +17,33 @@ constexpr UINT kCaptureTitle = 9516;  // "capture"
 constexpr UINT kFrameMark = 9294;     // "////"
 constexpr UINT kThirtyPlaceholders = 9272;
 constexpr int kPartsPerLine = 30;
+constexpr int kLinesWriteBuffer = 524288;
 
 int Width(const CString& text) { return platform::Utf8CharCount(text.view()); }
 
-// The report, opened at its end when something exists at its path.
-class ReportFile : public FAppendFile {
+// The report, opened at its end when something exists at its path; closed when done.
+class ReportFile {
  public:
-  explicit ReportFile(const CString& path) : FAppendFile(!path.IsEmpty() && PathExists(path) ? path : CString()) {}
+  explicit ReportFile(const CString& path, int writeBuffer = 0) : file_(path, FTextFile::kStandardBufferSize) {
+    open_ = !path.IsEmpty() && PathExists(path) && file_.OpenForAppend(writeBuffer);
+  }
+  ~ReportFile() {
+    if (open_) file_.Close();
+  }
+  ReportFile(const ReportFile&) = delete;
+  ReportFile& operator=(const ReportFile&) = delete;
+
+  bool IsOpen() const { return open_; }
+  void WriteLine(const CString& text) {
+    if (open_) file_.WriteLine(text, 0);
+  }
+  void WriteLines(const FStringList& lines, BOOL progress) {
+    if (open_) file_.WriteLines(lines, progress);
+  }
+
+ private:
+  FTextFile file_;
+  bool open_ = false;
 };
 
 // A rule of exactly width characters from the pattern.
@@ -40,9 +60,13 @@ CString RuleOf(const CString& givenPattern, int width) {
 
 }  // namespace
 
-CString FApplication::GetReportPath() const { return PathReplaceTitle(LogPath, StrLoad(kReportTitle)); }
+CString FApplication::GetReportPath() const {
+  return FStringOption("PATHS", "Report", PathReplaceTitle(LogPath, StrLoad(kReportTitle))).GetValue();
+}
 
-CString FApplication::GetCapturePath() const { return PathReplaceTitle(LogPath, StrLoad(kCaptureTitle)); }
+CString FApplication::GetCapturePath() const {
+  return FStringOption("PATHS", "Capture", PathReplaceTitle(LogPath, StrLoad(kCaptureTitle))).GetValue();
+}
 
 void FApplication::WriteReportLine(const CString& text) {
   ReportFile report(GetReportPath());
@@ -51,13 +75,8 @@ void FApplication::WriteReportLine(const CString& text) {
 
 void FApplication::WriteReportLines(const FStringList* lines, int progress) {
   if (!lines) return;
-  ReportFile report(GetReportPath());
-  if (!report.IsOpen()) return;
-  const HWND main = platform::SafeHwnd(m_pMainWnd);
-  for (POSITION pos = lines->GetHeadPosition(); pos;) {
-    report.WriteLine(lines->GetNext(pos));
-    if (progress && main) ::SendMessage(main, WM_PROGRESS_STEP, 0, 1);
-  }
+  ReportFile report(GetReportPath(), kLinesWriteBuffer);
+  report.WriteLines(*lines, progress);
 }
 
 void FApplication::WriteReportHeading(const CString& text, int width) {

@@ -36,6 +36,17 @@ TEST_F(ReportFiles, PathsLieBesideTheLog) {
   EXPECT_EQ(logged.app->GetCapturePath(), logged.folder.File("capture.txt").c_str());
 }
 
+TEST_F(ReportFiles, TheProfileMayNameOtherPaths) {
+  const std::string weekly = logged.folder.File("weekly.txt");
+  std::ofstream(logged.folder.File("profile.ini")) << "[PATHS]\nReport = " << weekly << "\n";
+  logged.app->LoadProfile(0);
+  EXPECT_EQ(logged.app->GetReportPath(), weekly.c_str());
+  EXPECT_EQ(logged.app->GetCapturePath(), logged.folder.File("capture.txt").c_str());
+  std::ofstream(weekly).flush();
+  logged.app->WriteReportLine("this week");
+  EXPECT_EQ(ReadBytes(weekly), "this week\r\n");
+}
+
 TEST_F(ReportFiles, WithoutAReportFileNothingIsWritten) {
   FApplication& app = *logged.app;
   const FStringList parts = List({"a"});

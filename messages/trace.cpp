@@ -12,6 +12,7 @@
 #include "messages/trace_format.h"
 #include "messages/writer_lock.h"
 #include "platform/sys/mutex.h"
+#include "storage/dword_option.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr UINT kEndOfSpool = 9345;
 constexpr UINT kSpoolLimit = 9377;  // "Trace spool allowed maximum lines reached (%1)"
 constexpr UINT kUtc = 9422;
 constexpr int kBannerWidth = 100;
+constexpr const char* kMaxSpool = "TEST,MaxSpool,250000";
 
 bool OnUserInterfaceThread() {
   FApplication* app = GetApplication();
@@ -133,7 +135,7 @@ void FTrace::SetSpooling(int on, DWORD maxSpool) {
   WriteSpoolOut(takenOut, wasSpooling);
 }
 
-DWORD FTrace::MaxSpoolOption() const { return kDefaultMaxSpool; }
+DWORD FTrace::MaxSpoolOption() const { return FDwordOption(kMaxSpool).GetValue(); }
 
 void FTrace::FlushSpool() {
   Lines takenOut;
