@@ -141,9 +141,15 @@ void ListBoxControl::DrawNow(int index, UINT action) {
   }
   RECT r = ItemRect(index);
   if (r.bottom <= 0 || r.top >= ClientSize().height()) return;
-  if (!OwnerDrawn() || !imageValid_) {
+  if (!OwnerDrawn()) {
     Repaint();
     return;
+  }
+  // Owner-drawn rows are told at once, as in Windows, painted or not yet.
+  QSize size = ClientSize();
+  if (image_.size() != size) {
+    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    imageValid_ = false;
   }
   HDC dc = gdi::CreateImageDC(&image_);
   RowOwner owner = Owner();
@@ -616,6 +622,12 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       int from = Multiple() ? caret_ : selected_;
       int found = items_.FindPrefix(from, std::string(1, c));
       if (found >= 0) Choose(found, 0, true);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // Three rows a notch, as the desktop scrolls.
+      int notches = static_cast<short>(HIWORD(wParam)) / 120;
+      SetTop(top_ - 3 * notches);
       return 0;
     }
     case WM_SETFOCUS:
