@@ -5,8 +5,8 @@
 namespace platform {
 
 // Registers the classes once (later calls do nothing). The dialog manager, the framework's
-// application object and the test harness call it; a program that makes a control with
-// CreateWindowEx before any of them calls it first.
+// control objects (platform/mfc/controls.h) and the test harness call it; code that makes a
+// control with CreateWindowEx before any of them calls it first.
 void RegisterStandardControls();
 
 }  // namespace platform
