@@ -13,8 +13,8 @@ HMENU IdMenu(UINT id) { return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)
 BOOL CreateControl(CWnd* wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent,
                    UINT id) {
   platform::RegisterStandardControls();
-  return wnd->CreateEx(0, className, text, style, rect.left, rect.top, rect.right - rect.left,
-                       rect.bottom - rect.top, platform::SafeHwnd(parent), IdMenu(id));
+  return wnd->CreateEx(0, className, text, style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                       platform::SafeHwnd(parent), IdMenu(id));
 }
 
 LRESULT Send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -94,8 +94,12 @@ void CEdit::SetSel(int start, int end, BOOL noScroll) {
   Send(this, EM_SETSEL, static_cast<WPARAM>(start), end);
   if (!noScroll) Send(this, EM_SCROLLCARET);
 }
-void CEdit::ReplaceSel(LPCTSTR text, BOOL canUndo) { Send(this, EM_REPLACESEL, static_cast<WPARAM>(canUndo), Text(text)); }
-BOOL CEdit::SetReadOnly(BOOL readOnly) { return static_cast<BOOL>(Send(this, EM_SETREADONLY, static_cast<WPARAM>(readOnly))); }
+void CEdit::ReplaceSel(LPCTSTR text, BOOL canUndo) {
+  Send(this, EM_REPLACESEL, static_cast<WPARAM>(canUndo), Text(text));
+}
+BOOL CEdit::SetReadOnly(BOOL readOnly) {
+  return static_cast<BOOL>(Send(this, EM_SETREADONLY, static_cast<WPARAM>(readOnly)));
+}
 void CEdit::LimitText(int limit) { Send(this, EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
 UINT CEdit::GetLimitText() const { return static_cast<UINT>(Send(this, EM_GETLIMITTEXT)); }
 BOOL CEdit::Undo() { return static_cast<BOOL>(Send(this, EM_UNDO)); }
@@ -104,13 +108,16 @@ void CEdit::EmptyUndoBuffer() { Send(this, EM_EMPTYUNDOBUFFER); }
 BOOL CEdit::GetModify() const { return static_cast<BOOL>(Send(this, EM_GETMODIFY)); }
 void CEdit::SetModify(BOOL modified) { Send(this, EM_SETMODIFY, static_cast<WPARAM>(modified)); }
 void CEdit::SetMargins(UINT left, UINT right) {
-  Send(this, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(static_cast<WORD>(left), static_cast<WORD>(right)));
+  Send(this, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+       MAKELONG(static_cast<WORD>(left), static_cast<WORD>(right)));
 }
 void CEdit::GetRect(LPRECT rect) const { Send(this, EM_GETRECT, 0, reinterpret_cast<LPARAM>(rect)); }
 void CEdit::SetRect(LPCRECT rect) { Send(this, EM_SETRECT, 0, reinterpret_cast<LPARAM>(rect)); }
 int CEdit::GetLineCount() const { return static_cast<int>(Send(this, EM_GETLINECOUNT)); }
 int CEdit::LineIndex(int line) const { return static_cast<int>(Send(this, EM_LINEINDEX, static_cast<WPARAM>(line))); }
-int CEdit::LineLength(int index) const { return static_cast<int>(Send(this, EM_LINELENGTH, static_cast<WPARAM>(index))); }
+int CEdit::LineLength(int index) const {
+  return static_cast<int>(Send(this, EM_LINELENGTH, static_cast<WPARAM>(index)));
+}
 int CEdit::LineFromChar(int index) const {
   return static_cast<int>(Send(this, EM_LINEFROMCHAR, static_cast<WPARAM>(index)));
 }
@@ -146,7 +153,9 @@ void CListBox::GetText(int index, CString& text) const {
   GetText(index, buffer.data());
   text = CString(buffer.data(), length);
 }
-int CListBox::GetTextLen(int index) const { return static_cast<int>(Send(this, LB_GETTEXTLEN, static_cast<WPARAM>(index))); }
+int CListBox::GetTextLen(int index) const {
+  return static_cast<int>(Send(this, LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+}
 int CListBox::GetCurSel() const { return static_cast<int>(Send(this, LB_GETCURSEL)); }
 int CListBox::SetCurSel(int index) { return static_cast<int>(Send(this, LB_SETCURSEL, static_cast<WPARAM>(index))); }
 int CListBox::GetSel(int index) const { return static_cast<int>(Send(this, LB_GETSEL, static_cast<WPARAM>(index))); }
@@ -166,12 +175,15 @@ int CListBox::SetItemData(int index, DWORD_PTR data) {
 void* CListBox::GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
 int CListBox::SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
 int CListBox::GetTopIndex() const { return static_cast<int>(Send(this, LB_GETTOPINDEX)); }
-int CListBox::SetTopIndex(int index) { return static_cast<int>(Send(this, LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
+int CListBox::SetTopIndex(int index) {
+  return static_cast<int>(Send(this, LB_SETTOPINDEX, static_cast<WPARAM>(index)));
+}
 int CListBox::GetItemHeight(int index) const {
   return static_cast<int>(Send(this, LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
 }
 int CListBox::SetItemHeight(int index, UINT height) {
-  return static_cast<int>(Send(this, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELONG(static_cast<WORD>(height), 0)));
+  return static_cast<int>(
+      Send(this, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELONG(static_cast<WORD>(height), 0)));
 }
 int CListBox::GetItemRect(int index, LPRECT rect) const {
   return static_cast<int>(Send(this, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
@@ -257,7 +269,8 @@ DWORD CComboBox::GetEditSel() const { return static_cast<DWORD>(Send(this, CB_GE
 void CComboBox::ShowDropDown(BOOL show) { Send(this, CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
 BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(Send(this, CB_GETDROPPEDSTATE)); }
 int CComboBox::SetItemHeight(int index, UINT height) {
-  return static_cast<int>(Send(this, CB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELONG(static_cast<WORD>(height), 0)));
+  return static_cast<int>(
+      Send(this, CB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELONG(static_cast<WORD>(height), 0)));
 }
 int CComboBox::GetItemHeight(int index) const {
   return static_cast<int>(Send(this, CB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
@@ -300,7 +313,9 @@ BOOL CScrollBar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return CreateControl(this, WC_SCROLLBAR, "", style, rect, parent, id);
 }
 int CScrollBar::GetScrollPos() const { return static_cast<int>(Send(this, SBM_GETPOS)); }
-int CScrollBar::SetScrollPos(int pos, BOOL redraw) { return static_cast<int>(Send(this, SBM_SETPOS, static_cast<WPARAM>(pos), redraw)); }
+int CScrollBar::SetScrollPos(int pos, BOOL redraw) {
+  return static_cast<int>(Send(this, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
+}
 void CScrollBar::GetScrollRange(int* min, int* max) const {
   Send(this, SBM_GETRANGE, reinterpret_cast<WPARAM>(min), reinterpret_cast<LPARAM>(max));
 }
@@ -355,4 +370,6 @@ int CSliderCtrl::GetPageSize() const { return static_cast<int>(Send(this, TBM_GE
 int CSliderCtrl::SetLineSize(int size) { return static_cast<int>(Send(this, TBM_SETLINESIZE, 0, size)); }
 int CSliderCtrl::GetLineSize() const { return static_cast<int>(Send(this, TBM_GETLINESIZE)); }
 void CSliderCtrl::GetThumbRect(LPRECT rect) const { Send(this, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(rect)); }
-void CSliderCtrl::GetChannelRect(LPRECT rect) const { Send(this, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(rect)); }
+void CSliderCtrl::GetChannelRect(LPRECT rect) const {
+  Send(this, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(rect));
+}

@@ -66,7 +66,7 @@ BOOL CDialog::CreateIndirect(const platform::DialogTemplate* dialog, CWnd* paren
   if (!dialog || m_hWnd) return FALSE;
   if (parent) m_pParentWnd = parent;
   HWND hwnd = platform::CreateDialogFromTemplate(*dialog, OwnerHandle(parent), nullptr, 0,
-                                                  [this](HWND created) { SubclassWindow(created); });
+                                                 [this](HWND created) { SubclassWindow(created); });
   return hwnd != nullptr;
 }
 
@@ -131,7 +131,8 @@ HWND CDataExchange::PrepareCtrl(int id) {
 }
 
 void CDataExchange::Fail() {
-  if (m_bSaveAndValidate && last_) ::SendMessage(m_pDlgWnd->m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(last_), TRUE);
+  if (m_bSaveAndValidate && last_)
+    ::SendMessage(m_pDlgWnd->m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(last_), TRUE);
   AfxThrowUserException();
 }
 

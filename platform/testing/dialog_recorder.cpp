@@ -1,8 +1,8 @@
 #include "platform/testing/dialog_recorder.h"
 
-#include <unordered_map>
-
 #include <gtest/gtest.h>
+
+#include <unordered_map>
 
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
@@ -65,7 +65,8 @@ std::vector<UINT> DialogRecorder::Numbers(UINT min, UINT max) const {
 
 std::vector<std::pair<int, int>> DialogRecorder::Commands() const {
   std::vector<std::pair<int, int>> out;
-  for (const RecordedMessage& m : Messages(WM_COMMAND, WM_COMMAND)) out.emplace_back(LOWORD(m.wParam), HIWORD(m.wParam));
+  for (const RecordedMessage& m : Messages(WM_COMMAND, WM_COMMAND))
+    out.emplace_back(LOWORD(m.wParam), HIWORD(m.wParam));
   return out;
 }
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-
 #include <algorithm>
 #include <cstring>
 
@@ -14,11 +13,11 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
-#include "platform/win/item_rows.h"
 #include "platform/win/focus.h"
+#include "platform/win/item_rows.h"
 #include "platform/win/keyboard.h"
-#include "platform/win/pointer.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 
@@ -323,7 +322,9 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The edit's changes, as the combo box's own.
       if (reinterpret_cast<HWND>(lParam) == Edit() && Edit()) {
         switch (HIWORD(wParam)) {
-          case EN_UPDATE: Notify(CBN_EDITUPDATE); break;
+          case EN_UPDATE:
+            Notify(CBN_EDITUPDATE);
+            break;
           case EN_CHANGE: {
             Window* w = FindWindowObject(Hwnd());
             char buffer[1024];
@@ -425,7 +426,8 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_SETEDITSEL:
       if (!Edit()) return CB_ERR;
-      SendMessage(Edit(), EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)))),
+      SendMessage(Edit(), EM_SETSEL,
+                  static_cast<WPARAM>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)))),
                   static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
       return TRUE;
     case CB_GETEDITSEL:
@@ -474,11 +476,20 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       int target = selected_;
       switch (wParam) {
-        case VK_UP: target = std::max(0, selected_ - 1); break;
-        case VK_DOWN: target = std::min(items_.Count() - 1, selected_ + 1); break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = items_.Count() - 1; break;
-        default: return 0;
+        case VK_UP:
+          target = std::max(0, selected_ - 1);
+          break;
+        case VK_DOWN:
+          target = std::min(items_.Count() - 1, selected_ + 1);
+          break;
+        case VK_HOME:
+          target = 0;
+          break;
+        case VK_END:
+          target = items_.Count() - 1;
+          break;
+        default:
+          return 0;
       }
       // Closed, each move is a choice; dropped, it is told when the list closes.
       if (Select(target) && !dropped) Notify(CBN_SELCHANGE);

@@ -15,10 +15,10 @@
 #include "platform/win/dialog_units.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
-#include "platform/win/pointer.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/pointer.h"
 #include "platform/win/standard_controls.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
@@ -189,8 +189,7 @@ bool HandleMnemonic(HWND dialog, char c) {
   for (HWND item : Items(dialog)) {
     if (!Usable(item)) continue;
     bool isStatic = IsClass(item, WC_STATIC);
-    if (isStatic && (StyleOf(item) & (SS_NOPREFIX | SS_TYPEMASK)) != 0 &&
-        (StyleOf(item) & SS_TYPEMASK) > SS_RIGHT)
+    if (isStatic && (StyleOf(item) & (SS_NOPREFIX | SS_TYPEMASK)) != 0 && (StyleOf(item) & SS_TYPEMASK) > SS_RIGHT)
       continue;
     if (isStatic && (StyleOf(item) & SS_NOPREFIX)) continue;
     if (Mnemonic(TextOf(item)) != c) continue;
@@ -493,7 +492,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(platform::DefaultControlColour(message, reinterpret_cast<HDC>(wParam)));
     case WM_ERASEBKGND: {
       // The dialog's background is the brush WM_CTLCOLORDLG answers.
-      auto brush = reinterpret_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
+      auto brush =
+          reinterpret_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
       if (!brush || !wParam) break;
       RECT client;
       GetClientRect(dialog, &client);
@@ -717,7 +717,8 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 
 BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
   for (int id = firstId; id <= lastId; ++id) {
-    if (HWND item = GetDlgItem(dialog, id)) SendMessage(item, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (HWND item = GetDlgItem(dialog, id))
+      SendMessage(item, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
   }
   return TRUE;
 }

@@ -97,7 +97,9 @@ bool ParseInt(std::string_view text, int* value) {
 }
 
 // A control id is a 16-bit value in a template; -1 (the unnamed statics) is kept as -1.
-bool ParseItemId(std::string_view text, int* value) { return ParseInt(text, value) && *value >= -1 && *value <= 0xFFFF; }
+bool ParseItemId(std::string_view text, int* value) {
+  return ParseInt(text, value) && *value >= -1 && *value <= 0xFFFF;
+}
 
 std::vector<std::string_view> SplitTabs(std::string_view line, std::size_t fields) {
   std::vector<std::string_view> parts;

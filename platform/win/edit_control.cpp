@@ -10,18 +10,17 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-
 #include <algorithm>
 
 #include "platform/core/cstring.h"
-#include "platform/win/focus.h"
-#include "platform/win/keyboard.h"
-#include "platform/win/pointer.h"
 #include "platform/win/control_base.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
+#include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/message_box.h"
+#include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
 
 namespace platform {
@@ -65,10 +64,18 @@ class RoutedEdit : public Base, public EditView {
   void NativeKey(QKeyEvent* event) override { Base::keyPressEvent(event); }
   void NativeMouse(QMouseEvent* event) override {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: Base::mousePressEvent(event); break;
-      case QEvent::MouseButtonRelease: Base::mouseReleaseEvent(event); break;
-      case QEvent::MouseButtonDblClick: Base::mouseDoubleClickEvent(event); break;
-      default: Base::mouseMoveEvent(event); break;
+      case QEvent::MouseButtonPress:
+        Base::mousePressEvent(event);
+        break;
+      case QEvent::MouseButtonRelease:
+        Base::mouseReleaseEvent(event);
+        break;
+      case QEvent::MouseButtonDblClick:
+        Base::mouseDoubleClickEvent(event);
+        break;
+      default:
+        Base::mouseMoveEvent(event);
+        break;
     }
   }
   void NativePaint() override {
@@ -146,15 +153,24 @@ EditView* ViewOf(QWidget* widget) { return dynamic_cast<EditView*>(widget); }
 // The Qt key of a virtual key the edit acts on; 0 for others.
 int QtKeyOf(WPARAM key) {
   switch (key) {
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_UP: return Qt::Key_Up;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_END: return Qt::Key_End;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_DELETE: return Qt::Key_Delete;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
+    case VK_DELETE:
+      return Qt::Key_Delete;
   }
   return 0;
 }
@@ -248,8 +264,8 @@ bool EditControl::InsertText(QString text, bool byUser) {
   if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
   // The limit counts bytes of the text (D6), a character is never cut.
   std::string now = Content();
-  int selected = ByteOfQtPosition(view->Text(), view->SelectionEnd()) -
-                 ByteOfQtPosition(view->Text(), view->SelectionStart());
+  int selected =
+      ByteOfQtPosition(view->Text(), view->SelectionEnd()) - ByteOfQtPosition(view->Text(), view->SelectionStart());
   int room = limit_ - (static_cast<int>(now.size()) - selected);
   std::string bytes = text.toStdString();
   if (static_cast<int>(bytes.size()) > room) {
@@ -332,7 +348,8 @@ LRESULT EditControl::GetSelection(WPARAM wParam, LPARAM lParam) const {
   }
   if (auto* s = reinterpret_cast<DWORD*>(wParam)) *s = static_cast<DWORD>(start);
   if (auto* e = reinterpret_cast<DWORD*>(lParam)) *e = static_cast<DWORD>(end);
-  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)), static_cast<WORD>(std::min(end, 0xFFFF))));
+  return static_cast<LRESULT>(
+      MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)), static_cast<WORD>(std::min(end, 0xFFFF))));
 }
 
 void EditControl::SetSelection(int start, int end) {
@@ -383,8 +400,7 @@ void EditControl::ApplyStyle() {
   if (auto* line = dynamic_cast<QLineEdit*>(view->AsWidget())) line->setFrame(false);
   if (auto* text = dynamic_cast<QPlainTextEdit*>(view->AsWidget())) {
     text->setFrameShape(QFrame::NoFrame);
-    text->setLineWrapMode(style & (WS_HSCROLL | ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
-                                                                  : QPlainTextEdit::WidgetWidth);
+    text->setLineWrapMode(style & (WS_HSCROLL | ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     text->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   }
@@ -451,11 +467,20 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case 0x01:
           if (view) view->Select(0, view->Text().size());
           return 0;
-        case 0x03: Copy(); return 0;
-        case 0x16: Paste(); return 0;
-        case 0x18: Cut(); return 0;
-        case 0x1A: Undo(); return 0;
-        case 0x1B: return 0;
+        case 0x03:
+          Copy();
+          return 0;
+        case 0x16:
+          Paste();
+          return 0;
+        case 0x18:
+          Cut();
+          return 0;
+        case 0x1A:
+          Undo();
+          return 0;
+        case 0x1B:
+          return 0;
         case 0x08: {
           if (!view || (Style() & ES_READONLY)) return 0;
           if (view->SelectionStart() == view->SelectionEnd()) {
@@ -536,10 +561,18 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       Notify(EN_KILLFOCUS);
       return 0;
-    case WM_CUT: Cut(); return 0;
-    case WM_COPY: Copy(); return 0;
-    case WM_PASTE: Paste(); return 0;
-    case WM_CLEAR: Clear(); return 0;
+    case WM_CUT:
+      Cut();
+      return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
+    case WM_PASTE:
+      Paste();
+      return 0;
+    case WM_CLEAR:
+      Clear();
+      return 0;
     case WM_UNDO:
     case EM_UNDO:
       Undo();

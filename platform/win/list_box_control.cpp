@@ -1,7 +1,6 @@
 #include "platform/win/list_box_control.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,11 +10,11 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
-#include "platform/win/item_rows.h"
 #include "platform/win/focus.h"
+#include "platform/win/item_rows.h"
 #include "platform/win/keyboard.h"
-#include "platform/win/pointer.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
 
 namespace platform {
@@ -201,7 +200,8 @@ int ListBoxControl::Add(std::string text, LPARAM data, int at, bool sorted) {
       compare.itemData1 = static_cast<ULONG_PTR>(items_.At(index).data);
       compare.itemID2 = static_cast<UINT>(-1);
       compare.itemData2 = static_cast<ULONG_PTR>(data);
-      LRESULT order = SendMessage(Parent(), WM_COMPAREITEM, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&compare));
+      LRESULT order =
+          SendMessage(Parent(), WM_COMPAREITEM, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&compare));
       if (order > 0) break;
       ++index;
     }
@@ -351,19 +351,32 @@ void ListBoxControl::Key(WPARAM key) {
   int page = std::max(1, VisibleRows() - 1);
   int target = current;
   switch (key) {
-    case VK_UP: target = current - 1; break;
-    case VK_DOWN: target = (selected_ < 0 && !Multiple()) ? current : current + 1; break;
-    case VK_PRIOR: target = current - page; break;
-    case VK_NEXT: target = current + page; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
+    case VK_UP:
+      target = current - 1;
+      break;
+    case VK_DOWN:
+      target = (selected_ < 0 && !Multiple()) ? current : current + 1;
+      break;
+    case VK_PRIOR:
+      target = current - page;
+      break;
+    case VK_NEXT:
+      target = current + page;
+      break;
+    case VK_HOME:
+      target = 0;
+      break;
+    case VK_END:
+      target = count - 1;
+      break;
     case VK_SPACE:
       if (Style() & LBS_MULTIPLESEL) {
         SetMark(caret_, !items_.At(caret_).selected);
         if (Notifies()) Notify(LBN_SELCHANGE);
       }
       return;
-    default: return;
+    default:
+      return;
   }
   target = std::max(0, std::min(target, count - 1));
   WPARAM keys = GetKeyState(static_cast<int>(VK_SHIFT)) < 0 ? 0x0004 : 0;
@@ -596,8 +609,9 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN: {
       if (Style() & LBS_WANTKEYBOARDINPUT) {
-        LRESULT answer = SendMessage(Parent(), WM_VKEYTOITEM, MAKELONG(static_cast<WORD>(wParam), static_cast<WORD>(caret_)),
-                                     reinterpret_cast<LPARAM>(Hwnd()));
+        LRESULT answer =
+            SendMessage(Parent(), WM_VKEYTOITEM, MAKELONG(static_cast<WORD>(wParam), static_cast<WORD>(caret_)),
+                        reinterpret_cast<LPARAM>(Hwnd()));
         if (answer == -2) return 0;
         if (answer >= 0) {
           Choose(static_cast<int>(answer), 0, true);
@@ -610,9 +624,9 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       if (!HasStrings()) {
         if (Style() & LBS_WANTKEYBOARDINPUT) {
-          LRESULT answer = SendMessage(Parent(), WM_CHARTOITEM,
-                                       MAKELONG(static_cast<WORD>(wParam), static_cast<WORD>(caret_)),
-                                       reinterpret_cast<LPARAM>(Hwnd()));
+          LRESULT answer =
+              SendMessage(Parent(), WM_CHARTOITEM, MAKELONG(static_cast<WORD>(wParam), static_cast<WORD>(caret_)),
+                          reinterpret_cast<LPARAM>(Hwnd()));
           if (answer >= 0) Choose(static_cast<int>(answer), 0, true);
         }
         return 0;

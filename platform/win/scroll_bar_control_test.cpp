@@ -54,8 +54,12 @@ TEST_F(Bars, AScrollBarTellsItsParentAndLeavesMovingToIt) {
   Click(bar, 8, 2);
   Click(bar, 8, 198);
   Click(bar, 8, 150);  // below the thumb
-  EXPECT_EQ(Told(WM_VSCROLL, bar),
-            (Codes{{SB_LINEUP, 0}, {SB_ENDSCROLL, 0}, {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+  EXPECT_EQ(Told(WM_VSCROLL, bar), (Codes{{SB_LINEUP, 0},
+                                          {SB_ENDSCROLL, 0},
+                                          {SB_LINEDOWN, 0},
+                                          {SB_ENDSCROLL, 0},
+                                          {SB_PAGEDOWN, 0},
+                                          {SB_ENDSCROLL, 0}}));
   EXPECT_EQ(SendMessage(bar, SBM_GETPOS, 0, 0), 0);
 
   // A drag of the thumb to the far end and back a little.
@@ -114,12 +118,9 @@ TEST_F(Bars, ATrackbarMovesItselfThenTellsItsParent) {
   SendMessage(track, WM_KEYDOWN, VK_LEFT, 0);
   SendMessage(track, WM_KEYUP, VK_LEFT, 0);
   EXPECT_EQ(SendMessage(track, TBM_GETPOS, 0, 0), 9);
-  EXPECT_EQ(Told(WM_HSCROLL, track), (Codes{{TB_LINEDOWN, 0},
-                                            {TB_PAGEDOWN, 0},
-                                            {TB_ENDTRACK, 0},
-                                            {TB_BOTTOM, 0},
-                                            {TB_LINEUP, 0},
-                                            {TB_ENDTRACK, 0}}));
+  EXPECT_EQ(
+      Told(WM_HSCROLL, track),
+      (Codes{{TB_LINEDOWN, 0}, {TB_PAGEDOWN, 0}, {TB_ENDTRACK, 0}, {TB_BOTTOM, 0}, {TB_LINEUP, 0}, {TB_ENDTRACK, 0}}));
 
   // The thumb runs the length of the channel.
   RECT channel;

@@ -72,18 +72,33 @@ void StaticControl::PaintText(HDC dc, const RECT& rect) {
   DWORD style = Style();
   UINT format = DT_EXPANDTABS;
   switch (Type()) {
-    case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
-    case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
-    case SS_SIMPLE: format |= DT_SINGLELINE; break;
-    case SS_LEFTNOWORDWRAP: break;
-    default: format |= DT_WORDBREAK; break;
+    case SS_CENTER:
+      format |= DT_CENTER | DT_WORDBREAK;
+      break;
+    case SS_RIGHT:
+      format |= DT_RIGHT | DT_WORDBREAK;
+      break;
+    case SS_SIMPLE:
+      format |= DT_SINGLELINE;
+      break;
+    case SS_LEFTNOWORDWRAP:
+      break;
+    default:
+      format |= DT_WORDBREAK;
+      break;
   }
   if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
   if (style & SS_CENTERIMAGE) format = (format & ~DT_WORDBREAK) | DT_VCENTER | DT_SINGLELINE;
   switch (style & SS_WORDELLIPSIS) {
-    case SS_ENDELLIPSIS: format |= DT_END_ELLIPSIS | DT_SINGLELINE; break;
-    case SS_PATHELLIPSIS: format |= DT_PATH_ELLIPSIS | DT_SINGLELINE; break;
-    case SS_WORDELLIPSIS: format |= DT_WORD_ELLIPSIS | DT_SINGLELINE; break;
+    case SS_ENDELLIPSIS:
+      format |= DT_END_ELLIPSIS | DT_SINGLELINE;
+      break;
+    case SS_PATHELLIPSIS:
+      format |= DT_PATH_ELLIPSIS | DT_SINGLELINE;
+      break;
+    case SS_WORDELLIPSIS:
+      format |= DT_WORD_ELLIPSIS | DT_SINGLELINE;
+      break;
   }
   if (!IsEnabled()) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   SetBkMode(dc, TRANSPARENT);
@@ -98,7 +113,8 @@ void StaticControl::PaintImage(QImage& image) {
   if (bitmap.isNull()) return;
   QPainter painter(&image);
   QPoint at(0, 0);
-  if (Style() & SS_CENTERIMAGE) at = QPoint((image.width() - bitmap.width()) / 2, (image.height() - bitmap.height()) / 2);
+  if (Style() & SS_CENTERIMAGE)
+    at = QPoint((image.width() - bitmap.width()) / 2, (image.height() - bitmap.height()) / 2);
   painter.drawImage(at, bitmap);
 }
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-
 #include <algorithm>
 #include <set>
 
@@ -21,10 +20,10 @@ namespace platform {
 
 namespace {
 
-constexpr int kMargin = 8;         // from the ends of the control to the channel's ends
-constexpr int kChannelWidth = 4;   // across the channel
-constexpr int kThumbLength = 11;   // along the channel
-constexpr int kThumbWidth = 20;    // across it (at most the control's width less 2 margins)
+constexpr int kMargin = 8;        // from the ends of the control to the channel's ends
+constexpr int kChannelWidth = 4;  // across the channel
+constexpr int kThumbLength = 11;  // along the channel
+constexpr int kThumbWidth = 20;   // across it (at most the control's width less 2 margins)
 
 class TrackbarControl : public Control {
  public:
@@ -64,7 +63,8 @@ class TrackbarControl : public Control {
 };
 
 RECT TrackbarControl::Oriented(int alongStart, int alongEnd, int acrossStart, int acrossEnd) const {
-  return Vertical() ? RECT{acrossStart, alongStart, acrossEnd, alongEnd} : RECT{alongStart, acrossStart, alongEnd, acrossEnd};
+  return Vertical() ? RECT{acrossStart, alongStart, acrossEnd, alongEnd}
+                    : RECT{alongStart, acrossStart, alongEnd, acrossEnd};
 }
 
 RECT TrackbarControl::Channel() const {
@@ -272,14 +272,27 @@ LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Left and up lower the position, right and down raise it.
       switch (wParam) {
         case VK_LEFT:
-        case VK_UP: MoveBy(-line_, TB_LINEUP); break;
+        case VK_UP:
+          MoveBy(-line_, TB_LINEUP);
+          break;
         case VK_RIGHT:
-        case VK_DOWN: MoveBy(line_, TB_LINEDOWN); break;
-        case VK_PRIOR: MoveBy(-page_, TB_PAGEUP); break;
-        case VK_NEXT: MoveBy(page_, TB_PAGEDOWN); break;
-        case VK_HOME: MoveBy(0, TB_TOP); break;
-        case VK_END: MoveBy(0, TB_BOTTOM); break;
-        default: return 0;
+        case VK_DOWN:
+          MoveBy(line_, TB_LINEDOWN);
+          break;
+        case VK_PRIOR:
+          MoveBy(-page_, TB_PAGEUP);
+          break;
+        case VK_NEXT:
+          MoveBy(page_, TB_PAGEDOWN);
+          break;
+        case VK_HOME:
+          MoveBy(0, TB_TOP);
+          break;
+        case VK_END:
+          MoveBy(0, TB_BOTTOM);
+          break;
+        default:
+          return 0;
       }
       keyDown_ = true;
       return 0;
