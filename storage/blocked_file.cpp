@@ -1,0 +1,125 @@
+#include "storage/blocked_file.h"
+
+#include "messages/application.h"
+#include "messages/trace_format.h"
+#include "storage/record_table.h"
+
+namespace {
+
+void Put16(BYTE* at, DWORD value) {
+  at[0] = static_cast<BYTE>(value);
+  at[1] = static_cast<BYTE>(value >> 8);
+}
+void Put32(BYTE* at, DWORD value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(value >> (8 * i));
+}
+WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
+DWORD Get32(const BYTE* at) {
+  DWORD value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<DWORD>(at[i]) << (8 * i);
+  return value;
+}
+
+}  // namespace
+
+FBlockedFile::FBlockedFile(FRecordTable* table)
+    : FBinaryFile(table ? table->GetPathName() : CString(), table ? static_cast<int>(table->GetId()) : 0),
+      table_(table) {
+  if (!table || !GetFileDefinitions()) return;
+  slots_ = table->GetSlots();
+  recordLength_ = static_cast<SHORT>(table->GetRecordLength());
+  flags_ = table->GetFlags();
+  layoutVersion_ = table->GetLayoutVersion();
+  reserved1_ = -1;
+  reserved2_ = -1;
+  anchorTablePosition_ = -1;
+  FRecordBlockHeader(table->GetKeyCode(), 0, -1).StoreLinkTo(chainHead_);
+}
+
+bool FBlockedFile::IsBlockShapeValid(LONG slots, LONG recordLength) {
+  return slots >= 1 && recordLength >= 1 &&
+         10 + static_cast<LONGLONG>(slots) * recordLength <= kMaxBlockLength;
+}
+
+void FBlockedFile::StoreHeader(BYTE* bytes) const {
+  Put16(bytes + 0, static_cast<WORD>(slots_));
+  Put16(bytes + 2, static_cast<WORD>(recordLength_));
+  Put32(bytes + 4, 0);
+  Put32(bytes + 8, flags_);
+  Put16(bytes + 12, layoutVersion_);
+  Put32(bytes + 14, static_cast<DWORD>(reserved1_));
+  Put32(bytes + 18, static_cast<DWORD>(reserved2_));
+  Put32(bytes + 22, static_cast<DWORD>(anchorTablePosition_));
+  for (int i = 0; i < 8; ++i) bytes[kChainHeadOffset + i] = chainHead_[i];
+}
+
+void FBlockedFile::LoadHeader(const BYTE* bytes) {
+  slots_ = static_cast<SHORT>(Get16(bytes + 0));
+  recordLength_ = static_cast<SHORT>(Get16(bytes + 2));
+  flags_ = Get32(bytes + 8);
+  layoutVersion_ = Get16(bytes + 12);
+  reserved1_ = static_cast<LONG>(Get32(bytes + 14));
+  reserved2_ = static_cast<LONG>(Get32(bytes + 18));
+  anchorTablePosition_ = static_cast<LONG>(Get32(bytes + 22));
+  for (int i = 0; i < 8; ++i) chainHead_[i] = bytes[kChainHeadOffset + i];
+}
+
+BOOL FBlockedFile::CreateWithHeader() {
+  if (!FBinaryFile::CreateWithHeader()) return 0;
+  const LONGLONG at = GetPosition();
+  if (at < 0) return 0;
+  headerPosition_ = static_cast<LONG>(at);
+  BYTE bytes[kHeaderLength];
+  StoreHeader(bytes);
+  return Write(bytes, kHeaderLength);
+}
+
+BOOL FBlockedFile::OpenWithHeader() {
+  if (!OpenCheckedForUpdate()) return 0;
+  const LONGLONG at = GetPosition();
+  if (at < 0) return 0;
+  headerPosition_ = static_cast<LONG>(at);
+  BYTE bytes[kHeaderLength];
+  if (!Read(bytes, kHeaderLength)) return 0;
+  LoadHeader(bytes);
+  if (!IsBlockShapeValid(slots_, recordLength_)) {
+    CString detail;
+    detail.Format("slots %d length %d", slots_, recordLength_);
+    if (FApplication* application = GetApplication())
+      application->ReportCorruptData("BlkFile:OpnHdr:E001", detail, static_cast<FFile*>(this));
+    Close();
+    return 0;
+  }
+  return 1;
+}
+
+BOOL FBlockedFile::WriteAnchors() {
+  const LONGLONG end = SeekToEnd();
+  if (end < 0) return 0;
+  anchorTablePosition_ = static_cast<LONG>(end);
+  BYTE bytes[kAnchorCount * FBlockHeader32::kStoredLength];
+  for (int k = 0; k < kAnchorCount; ++k) anchors_[k].StoreTo(bytes + k * FBlockHeader32::kStoredLength);
+  if (!WriteAt(anchorTablePosition_, bytes, sizeof bytes)) return 0;
+  BYTE header[kHeaderLength];
+  StoreHeader(header);
+  return WriteAt(headerPosition_, header, kHeaderLength);
+}
+
+BOOL FBlockedFile::ReadAnchors() {
+  if (anchorTablePosition_ == -1) return WriteAnchors();
+  BYTE bytes[kAnchorCount * FBlockHeader32::kStoredLength];
+  if (!ReadAt(anchorTablePosition_, bytes, sizeof bytes)) return 0;
+  for (int k = 0; k < kAnchorCount; ++k) anchors_[k].LoadFrom(bytes + k * FBlockHeader32::kStoredLength);
+  return ReloadFormats();
+}
+
+LONG FBlockedFile::GetAnchor(int k) const {
+  if (k < 0 || k >= kAnchorCount) {
+    if (FApplication* application = GetApplication())
+      application->ReportLogicError("BlkFile:Ancr:E001", StrTraceHex(static_cast<DWORD>(k)));
+    k = 0;
+  }
+  return anchorTablePosition_ == -1 ? -1 : anchorTablePosition_ + FBlockHeader32::kStoredLength * k;
+}
+
+FContainer* FBlockedFile::GetOwner() const { return table_; }

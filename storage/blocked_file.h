@@ -1,0 +1,57 @@
+#pragma once
+// FBlockedFile: a block file that holds one keyed record table. After the preamble comes a
+// 34-byte header describing the records and heading the chain of record blocks; an optional
+// table of eight anchors heads further chains (anchor 1: the record formats).
+#include "storage/binary_file.h"
+
+class FRecordTable;
+
+class FBlockedFile : public FBinaryFile {
+ public:
+  static constexpr int kHeaderLength = 34;
+  static constexpr int kAnchorCount = 8;
+  static constexpr int kChainHeadOffset = 26;
+  // The largest record block a link can describe: its length is stored in 16 bits.
+  static constexpr LONG kMaxBlockLength = 65535;
+
+  explicit FBlockedFile(FRecordTable* table);
+  ~FBlockedFile() override = default;
+
+  // Header fields as they stand in memory.
+  SHORT GetSlots() const { return slots_; }
+  SHORT GetRecordLength() const { return recordLength_; }
+  DWORD GetTableFlags() const { return flags_; }
+  WORD GetLayoutVersion() const { return layoutVersion_; }
+  LONG GetAnchorTablePosition() const { return anchorTablePosition_; }
+  LONG GetHeaderPosition() const { return headerPosition_; }
+
+  BOOL CreateWithHeader();
+  // Opens for update and reads the header. A header whose slots and record length cannot
+  // describe a block is refused as corrupt data (the file is closed).
+  BOOL OpenWithHeader();
+  LONG GetChainHeadPosition() const { return headerPosition_ + kChainHeadOffset; }
+
+  BOOL WriteAnchors();
+  BOOL ReadAnchors();
+  LONG GetAnchor(int k) const override;
+  FContainer* GetOwner() const override;
+
+  // True when slots and record length give a block a link can describe.
+  static bool IsBlockShapeValid(LONG slots, LONG recordLength);
+
+ private:
+  void StoreHeader(BYTE* bytes) const;
+  void LoadHeader(const BYTE* bytes);
+
+  FRecordTable* table_;
+  SHORT slots_ = 0;
+  SHORT recordLength_ = 0;
+  DWORD flags_ = 0;
+  WORD layoutVersion_ = 0;
+  LONG reserved1_ = 0;
+  LONG reserved2_ = 0;
+  LONG anchorTablePosition_ = 0;
+  BYTE chainHead_[8] = {};
+  LONG headerPosition_ = -1;
+  FBlockHeader32 anchors_[kAnchorCount];
+};

@@ -1,0 +1,375 @@
+#include "storage/record_block.h"
+
+#include <cstring>
+
+#include "messages/application.h"
+#include "messages/trace_format.h"
+#include "storage/blocked_file.h"
+#include "storage/file.h"
+#include "storage/record_table.h"
+
+namespace {
+
+void Put16(BYTE* at, DWORD value) {
+  at[0] = static_cast<BYTE>(value);
+  at[1] = static_cast<BYTE>(value >> 8);
+}
+WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
+
+void LogicError(const char* site, const CString& detail) {
+  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
+}
+
+}  // namespace
+
+// ---- FRecordBlockHeader
+
+void FRecordBlockHeader::StoreLinkTo(BYTE* bytes) const {
+  Put16(bytes, keyCode_);
+  Put16(bytes + 2, length_);
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<BYTE>(static_cast<DWORD>(position_) >> (8 * i));
+}
+
+void FRecordBlockHeader::StoreTo(BYTE* bytes) const {
+  StoreLinkTo(bytes);
+  Put16(bytes + kLinkLength, static_cast<WORD>(count_));
+}
+
+void FRecordBlockHeader::LoadLinkFrom(const BYTE* bytes) {
+  keyCode_ = Get16(bytes);
+  length_ = Get16(bytes + 2);
+  DWORD position = 0;
+  for (int i = 0; i < 4; ++i) position |= static_cast<DWORD>(bytes[4 + i]) << (8 * i);
+  position_ = static_cast<LONG>(position);
+}
+
+void FRecordBlockHeader::LoadFrom(const BYTE* bytes) {
+  LoadLinkFrom(bytes);
+  count_ = static_cast<SHORT>(Get16(bytes + kLinkLength));
+}
+
+// ---- FRecordBlock
+
+FRecordBlock::FRecordBlock(FRecordTable* table, const FRecordBlock* templateBlock, LONG position)
+    : table_(table), position_(position) {
+  slots_ = templateBlock ? templateBlock->slots_ : (table ? table->GetSlots() : 0);
+  const LONG length = GetRecordLength();
+  // A shape that no link can describe is never allocated: the block stays without buffer.
+  if (!FBlockedFile::IsBlockShapeValid(slots_, length) || !buffer_.Allocate(static_cast<int>(GetByteLength()))) {
+    CString detail;
+    detail.Format("slots %ld length %ld", static_cast<long>(slots_), static_cast<long>(length));
+    if (FApplication* application = GetApplication()) application->ReportMemoryError("RecBlk:Cstr:E001", detail);
+    slots_ = 0;
+    Refresh();
+    return;
+  }
+  FRecordBlockHeader(0, 0, -1, 0).StoreTo(buffer_.GetData());
+  Refresh();
+}
+
+LONG FRecordBlock::GetRecordLength() const { return table_ ? table_->GetRecordLength() : 0; }
+
+LONG FRecordBlock::GetByteLength() const { return FRecordBlockHeader::kStoredLength + slots_ * GetRecordLength(); }
+
+BYTE* FRecordBlock::AddressRecord(int i) const {
+  if (!table_) {
+    LogicError("RecBlk:AddrRec:E001", CString());
+    i = 0;
+  } else if (i < 0) {
+    LogicError("RecBlk:AddrRec:E002", StrTraceHex(static_cast<DWORD>(i)));
+    i = 0;
+  }
+  if (!buffer_.GetData()) return nullptr;
+  return buffer_.GetData() + FRecordBlockHeader::kStoredLength + i * GetRecordLength();
+}
+
+int FRecordBlock::FindSlot(const BYTE* address) const {
+  const BYTE* data = buffer_.GetData();
+  const LONG length = GetRecordLength();
+  if (!data || !address || length <= 0 || address < data + FRecordBlockHeader::kStoredLength) return -1;
+  const std::ptrdiff_t offset = address - (data + FRecordBlockHeader::kStoredLength);
+  if (offset % length != 0) return -1;
+  const std::ptrdiff_t slot = offset / length;
+  return slot < count_ ? static_cast<int>(slot) : -1;
+}
+
+FRecordBlockHeader FRecordBlock::MakeLink() const {
+  return FRecordBlockHeader(table_ ? table_->GetKeyCode() : 0, static_cast<WORD>(GetByteLength()), position_);
+}
+
+FRecordBlock* FRecordBlock::GetPreviousBlock() const {
+  if (!table_) return nullptr;
+  const int i = table_->IndexOfBlock(this);
+  return i > 0 ? table_->GetBlockAt(i - 1) : nullptr;
+}
+
+FRecordBlock* FRecordBlock::GetNextBlock() const {
+  if (!table_) return nullptr;
+  const int i = table_->IndexOfBlock(this);
+  return i >= 0 ? table_->GetBlockAt(i + 1) : nullptr;
+}
+
+LONG FRecordBlock::GetLinkPosition(const FFile* file) const {
+  if (const FRecordBlock* previous = GetPreviousBlock()) return previous->position_;
+  const FBlockedFile* blocked = dynamic_cast<const FBlockedFile*>(file);
+  return blocked ? blocked->GetChainHeadPosition() : -1;
+}
+
+LONG FRecordBlock::GetNextPosition() const {
+  if (!buffer_.GetData()) return -1;
+  return FRecordBlockHeader(buffer_.GetData()).GetPosition();
+}
+
+void FRecordBlock::SetCount(int count) {
+  count_ = static_cast<SHORT>(count);
+  if (buffer_.GetData()) Put16(buffer_.GetData() + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
+}
+
+BOOL FRecordBlock::Read(FFile* file) {
+  if (!file || !buffer_.GetData() || position_ < 0) return 0;
+  if (!file->ReadAt(position_, buffer_.GetData(), static_cast<int>(GetByteLength()))) return 0;
+  const SHORT stored = FRecordBlockHeader(buffer_.GetData()).GetCount();
+  if (stored < 0 || stored > slots_) {
+    count_ = 0;
+    std::memset(buffer_.GetData(), 0, static_cast<size_t>(GetByteLength()));
+    CString detail;
+    detail.Format("count %d slots %ld at ", stored, static_cast<long>(slots_));
+    if (FApplication* application = GetApplication())
+      application->ReportCorruptData("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
+    Refresh();
+    return 0;
+  }
+  count_ = stored;
+  Refresh();
+  written_ = 1;
+  return 1;
+}
+
+BOOL FRecordBlock::Write(FFile* file) {
+  if (written_ && position_ != -1) return 1;
+  if (!file || !buffer_.GetData()) return 0;
+  BYTE* head = buffer_.GetData();
+  FRecordBlockHeader(0, 0, -1, count_).StoreTo(head);
+  if (const FRecordBlock* next = GetNextBlock()) next->MakeLink().StoreLinkTo(head);
+  LONG at = position_;
+  if (at == -1) {
+    const LONGLONG end = file->SeekToEnd();
+    if (end < 0 || end + GetByteLength() > FFile::kMaxFileLength) return 0;
+    at = static_cast<LONG>(end);
+  }
+  const LONG linkPosition = GetLinkPosition(file);
+  if (linkPosition < 0) return 0;
+  if (!file->WriteAt(at, head, static_cast<int>(GetByteLength()))) return 0;
+  position_ = at;
+  BYTE link[FRecordBlockHeader::kLinkLength];
+  MakeLink().StoreLinkTo(link);
+  if (!file->WriteAt(linkPosition, link, sizeof link)) return 0;
+  // The predecessor's bytes in memory keep matching its bytes in the file.
+  if (FRecordBlock* previous = GetPreviousBlock(); previous && previous->buffer_.GetData())
+    std::memcpy(previous->buffer_.GetData(), link, sizeof link);
+  written_ = 1;
+  return 1;
+}
+
+BOOL FRecordBlock::AppendRecord(FRecord* record) {
+  if (!record || !buffer_.GetData() || count_ >= slots_) return 0;
+  record->StoreFixed(AddressRecord(count_));
+  SetCount(count_ + 1);
+  Refresh();
+  written_ = 0;
+  return 1;
+}
+
+int FRecordBlock::FindInsertPosition(FRecord* record) {
+  if (count_ >= slots_) {
+    pendingStore_ = kStoreFailed;
+    return kNoSlot;
+  }
+  const bool unique = table_ && table_->HasUniqueKeys();
+  for (int i = 0; i < count_; ++i) {
+    const int order = record->CompareKeyText(GetRecordKey(i));
+    if (order < 0) {
+      OpenGap(i);
+      pendingStore_ = kStoreInsert;
+      return i;
+    }
+    if (order == 0 && unique) {
+      pendingStore_ = kStoreReplace;
+      return i;
+    }
+  }
+  pendingStore_ = kStoreInsert;
+  return count_;
+}
+
+int FRecordBlock::InsertRecord(FFile* file, FRecord* record) {
+  pendingStore_ = kStoreNothing;
+  if (!record || !buffer_.GetData()) return kNoSlot;
+  const int i = FindInsertPosition(record);
+  if (i < 0) return i;
+  if (StoreRecord(file, record, AddressRecord(i))) return i;
+  return kNoSlot;
+}
+
+BOOL FRecordBlock::StoreRecord(FFile* file, FRecord* record, BYTE* address) {
+  if (pendingStore_ != kStoreInsert && pendingStore_ != kStoreReplace) return 0;
+  if (!record || !address || !record->Store(file, address)) {
+    // An opened gap closes again, so the block never holds a slot of nothing.
+    if (pendingStore_ == kStoreInsert && address) {
+      const int i = static_cast<int>((address - AddressRecord(0)) / GetRecordLength());
+      if (i >= 0 && i < count_) ShiftDown(address, count_ - i);
+      ClearFreeSlots();
+    }
+    pendingStore_ = kStoreFailed;
+    return 0;
+  }
+  if (pendingStore_ == kStoreInsert) SetCount(count_ + 1);
+  Refresh();
+  written_ = 0;
+  return 1;
+}
+
+BOOL FRecordBlock::ReplaceRecordAt(FFile* file, FRecord* record, BYTE* address) {
+  if (FindSlot(address) < 0) return 0;
+  pendingStore_ = kStoreReplace;
+  return StoreRecord(file, record, address);
+}
+
+BOOL FRecordBlock::RemoveRecordAt(BYTE* address) {
+  pendingStore_ = kStoreNothing;
+  const int i = FindSlot(address);
+  if (i < 0) return 0;
+  const int following = count_ - 1 - i;
+  SetCount(count_ - 1);
+  if (following > 0) ShiftDown(address, following);
+  ClearFreeSlots();
+  Refresh();
+  written_ = 0;
+  return 1;
+}
+
+BYTE* FRecordBlock::OpenGap(int i) {
+  BYTE* at = AddressRecord(i);
+  if (at && i < count_)
+    std::memmove(at + GetRecordLength(), at, static_cast<size_t>((count_ - i) * GetRecordLength()));
+  return at;
+}
+
+void FRecordBlock::ShiftDown(BYTE* address, int n) {
+  if (!address || n <= 0) return;
+  std::memmove(address, address + GetRecordLength(), static_cast<size_t>(n * GetRecordLength()));
+}
+
+void FRecordBlock::ClearFreeSlots() {
+  if (!buffer_.GetData() || count_ >= slots_) return;
+  std::memset(AddressRecord(count_), 0, static_cast<size_t>((slots_ - count_) * GetRecordLength()));
+}
+
+int FRecordBlock::FindKey(const CString& key, int length, BOOL caseSensitive) const {
+  CString wanted = key;
+  CString high = highKey_;
+  if (length >= 1) {
+    wanted = wanted.Left(length);
+    high = high.Left(length);
+  }
+  const auto compare = [caseSensitive](const CString& a, const CString& b) {
+    return caseSensitive ? a.Compare(b) : a.CompareNoCase(b);
+  };
+  if (compare(wanted, high) > 0) return -1;
+  for (int i = 0; i < count_; ++i) {
+    CString text = GetRecordKey(i);
+    if (length != -1) text = text.Left(length);
+    if (compare(text, wanted) == 0) return i;
+  }
+  return -2;
+}
+
+BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
+  const CString detail = Describe() + " " + (newBlock ? newBlock->Describe() : CString("null"));
+  if (count_ < 2) {
+    LogicError("RecBlk:DistRecs:E001A", detail);
+    return 0;
+  }
+  if (!newBlock || !newBlock->buffer_.GetData()) {
+    LogicError("RecBlk:DistRecs:E001B", detail);
+    return 0;
+  }
+  if (newBlock->count_ != 0) {
+    LogicError("RecBlk:DistRecs:E001C", detail);
+    return 0;
+  }
+  const int keep = isLast ? count_ - 1 : count_ / 2;
+  const int moved = count_ - keep;
+  if (moved > newBlock->slots_ || GetRecordLength() != newBlock->GetRecordLength()) {
+    LogicError("RecBlk:DistRecs:E001B", detail);
+    return 0;
+  }
+  std::memcpy(newBlock->AddressRecord(0), AddressRecord(keep), static_cast<size_t>(moved * GetRecordLength()));
+  SetCount(keep);
+  ClearFreeSlots();
+  newBlock->SetCount(moved);
+  Refresh();
+  newBlock->Refresh();
+  written_ = 0;
+  newBlock->written_ = 0;
+  return 1;
+}
+
+void FRecordBlock::Refresh() {
+  highKey_ = table_ ? table_->GetDefaultHighKey() : CString();
+  firstRecord_ = nullptr;
+  lastRecord_ = nullptr;
+  if (count_ > 0 && buffer_.GetData()) {
+    firstRecord_ = AddressRecord(0);
+    lastRecord_ = AddressRecord(count_ - 1);
+    highKey_ = GetRecordKey(count_ - 1);
+  }
+}
+
+void FRecordBlock::Detach() {
+  position_ = -1;
+  written_ = 0;
+}
+
+CString FRecordBlock::GetRecordKey(int) const { return CString(); }
+
+CString FRecordBlock::GetRecordCode(int) const { return CString(); }
+
+CString FRecordBlock::GetRecordText(int i, int offset, int width) const {
+  const BYTE* at = AddressRecord(i);
+  if (!at || offset + width > GetRecordLength()) return CString();
+  const char* text = reinterpret_cast<const char*>(at + offset);
+  int length = 0;
+  while (length < width && text[length] != '\0') ++length;
+  return CString(text, length);
+}
+
+CString FRecordBlock::Describe() const {
+  CString text;
+  text.Format("block count %d slots %ld at ", count_, static_cast<long>(slots_));
+  return text + StrTraceHex(static_cast<DWORD>(position_)) + " high '" + highKey_ + "'";
+}
+
+// ---- FRecordBlockCursor
+
+FRecordBlock* FRecordBlockCursor::GetBlock() const { return table_ ? table_->GetBlockAt(index_) : nullptr; }
+
+FRecordBlock* FRecordBlockCursor::Next() {
+  if (!table_ || index_ >= table_->GetBlockCount()) return nullptr;
+  ++index_;
+  return GetBlock();
+}
+
+BOOL FRecordBlockCursor::FindBlockFor(FRecord* record) {
+  if (!table_ || !record) return 0;
+  const bool unique = table_->HasUniqueKeys();
+  const int last = table_->GetBlockCount() - 1;
+  for (index_ = 0; index_ < last; ++index_) {
+    const FRecordBlock* block = table_->GetBlockAt(index_);
+    // A block without records holds no key order: the key's place lies in a later block.
+    if (block->GetCount() == 0) continue;
+    const int order = record->CompareKeyText(block->GetHighKey());
+    if (order < 0 || (order == 0 && unique)) return 1;
+  }
+  return 1;
+}

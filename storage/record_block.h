@@ -1,0 +1,135 @@
+#pragma once
+// Record blocks: the fixed-length blocks of a keyed record table. A block holds up to a fixed
+// number of fixed-length records behind a 10-byte head (the link to the next block of the
+// chain and the count of records in use); the bytes are the same in memory and in the file.
+#include "foundation/object.h"
+#include "storage/block_buffer.h"
+
+class FFile;
+class FRecord;
+class FRecordTable;
+
+// The head of a record block: the link to the next block {key code, block length, position}
+// and the count of records in use. Stored as 10 little-endian bytes; the link alone as 8.
+class FRecordBlockHeader {
+ public:
+  static constexpr int kLinkLength = 8;
+  static constexpr int kStoredLength = 10;
+
+  FRecordBlockHeader() = default;
+  FRecordBlockHeader(WORD keyCode, WORD length, LONG position, SHORT count = 0)
+      : keyCode_(keyCode), length_(length), position_(position), count_(count) {}
+  explicit FRecordBlockHeader(const BYTE* bytes) { LoadFrom(bytes); }
+
+  WORD GetKeyCode() const { return keyCode_; }
+  WORD GetLength() const { return length_; }
+  LONG GetPosition() const { return position_; }
+  SHORT GetCount() const { return count_; }
+
+  void StoreLinkTo(BYTE* bytes) const;
+  void StoreTo(BYTE* bytes) const;
+  void LoadLinkFrom(const BYTE* bytes);
+  void LoadFrom(const BYTE* bytes);
+
+ private:
+  WORD keyCode_ = 0;
+  WORD length_ = 0;
+  LONG position_ = -1;
+  SHORT count_ = 0;
+};
+
+class FRecordBlock : public FObject {
+ public:
+  // What the next store into a slot does.
+  enum { kStoreFailed = -2, kStoreNothing = 0, kStoreInsert = 1, kStoreReplace = 2 };
+  // The slot result of a failed insert.
+  static constexpr int kNoSlot = -99;
+
+  FRecordBlock(FRecordTable* table, const FRecordBlock* templateBlock, LONG position);
+  ~FRecordBlock() override = default;
+  FRecordBlock(const FRecordBlock&) = delete;
+  FRecordBlock& operator=(const FRecordBlock&) = delete;
+
+  FRecordTable* GetTable() const { return table_; }
+  LONG GetSlots() const { return slots_; }
+  SHORT GetCount() const { return count_; }
+  bool IsFull() const { return count_ >= slots_; }
+  LONG GetPosition() const { return position_; }
+  BOOL IsWritten() const { return written_; }
+  void ClearWritten() { written_ = 0; }
+  int GetPendingStore() const { return pendingStore_; }
+  CString GetHighKey() const { return highKey_; }
+  bool HasBuffer() const { return buffer_.GetData() != nullptr; }
+  const BYTE* GetBytes() const { return buffer_.GetData(); }
+  BYTE* GetFirstRecord() const { return firstRecord_; }
+  BYTE* GetLastRecord() const { return lastRecord_; }
+
+  BYTE* AddressRecord(int i) const;
+  // The slot of an address inside the records in use; -1 when it is none of them.
+  int FindSlot(const BYTE* address) const;
+  LONG GetByteLength() const;
+  FRecordBlockHeader MakeLink() const;
+  FRecordBlock* GetPreviousBlock() const;
+  FRecordBlock* GetNextBlock() const;
+  LONG GetLinkPosition(const FFile* file) const;
+  LONG GetNextPosition() const;
+
+  // Reads the block at its position. A stored count outside 0..slots is refused as corrupt data.
+  BOOL Read(FFile* file);
+  // Stores the block (appended when it has no position yet) and the link that points at it.
+  BOOL Write(FFile* file);
+  BOOL AppendRecord(FRecord* record);
+  int InsertRecord(FFile* file, FRecord* record);
+  int FindInsertPosition(FRecord* record);
+  BOOL StoreRecord(FFile* file, FRecord* record, BYTE* address);
+  BOOL ReplaceRecordAt(FFile* file, FRecord* record, BYTE* address);
+  BOOL RemoveRecordAt(BYTE* address);
+  BYTE* OpenGap(int i);
+  void ShiftDown(BYTE* address, int n);
+  void ClearFreeSlots();
+  // The slot of the key; -1 when the key sorts after the high key (a later block), -2 when absent.
+  int FindKey(const CString& key, int length, BOOL caseSensitive) const;
+  BOOL DistributeRecords(FRecordBlock* newBlock, BOOL isLast);
+
+  virtual void Refresh();
+  virtual void Detach();
+  virtual CString GetRecordKey(int i) const;
+  virtual CString GetRecordCode(int i) const;
+  CString Describe() const override;
+
+ protected:
+  // The text of a fixed-width field of record i, up to its first NUL.
+  CString GetRecordText(int i, int offset, int width) const;
+
+ private:
+  LONG GetRecordLength() const;
+  void SetCount(int count);
+
+  FRecordTable* table_;
+  LONG slots_ = 0;
+  SHORT count_ = 0;
+  LONG position_;
+  CString highKey_;
+  BOOL written_ = 0;
+  int pendingStore_ = kStoreNothing;
+  FBuffer buffer_;
+  BYTE* firstRecord_ = nullptr;
+  BYTE* lastRecord_ = nullptr;
+};
+
+// Walks a table's block list.
+class FRecordBlockCursor {
+ public:
+  explicit FRecordBlockCursor(FRecordTable* table) : table_(table) {}
+  FRecordTable* GetTable() const { return table_; }
+  FRecordBlock* GetBlock() const;
+  // Steps onto the next block (the first from the start); null past the last.
+  FRecordBlock* Next();
+  void Reset() { index_ = -1; }
+  // Stops on the block that should take the record's key; false only without table or record.
+  BOOL FindBlockFor(FRecord* record);
+
+ private:
+  FRecordTable* table_;
+  int index_ = -1;
+};

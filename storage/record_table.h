@@ -1,0 +1,129 @@
+#pragma once
+// FRecordTable: fixed-length records kept in key order in a chain of record blocks, loaded from
+// and written to a blocked file; FRecord: the base of the records that go into one. The
+// flight, the waypoints and the logbook are such tables; their subclasses give the key code,
+// the default high key, the block class and the records.
+#include <memory>
+#include <vector>
+
+#include "foundation/container.h"
+#include "storage/record_block.h"
+#include "storage/table_cursor.h"
+
+class FBlockedFile;
+class FFile;
+
+class FRecord : public FEntity {
+ public:
+  explicit FRecord(LONG recordNumber = 0) : FEntity(0, CString(), nullptr), recordNumber_(recordNumber) {}
+  FRecord(const FRecord&) = default;
+  FRecord& operator=(const FRecord& other);
+  ~FRecord() override = default;
+
+  LONG GetRecordNumber() const { return recordNumber_; }
+  void SetRecordNumber(LONG number) { recordNumber_ = number; }
+
+  // The record's fixed bytes into a slot; its variable parts into the file before them.
+  virtual BOOL StoreFixed(BYTE* address);
+  virtual BOOL StoreParts(FFile* file);
+  virtual BOOL LoadParts(FFile* file);
+  virtual CString GetKey() const;
+  virtual CString GetCode() const;
+
+  BOOL Store(FFile* file, BYTE* address) { return StoreParts(file) && StoreFixed(address); }
+  // +1 when this key is empty or sorts after the key, 0 when equal, -1 when before (byte order).
+  int CompareKeyText(const CString& key) const;
+  int CompareKey(const FRecord* other) const;
+  CString Describe() const override;
+
+ private:
+  LONG recordNumber_;
+  LONG field2_ = 0;
+  LONG field3_ = 0;
+};
+
+class FRecordTable : public FContainer {
+ public:
+  // Table flags.
+  static constexpr DWORD kUniqueKeys = 0x4;
+  // Options of AddRecord.
+  enum { kConfirmReplace = 1, kRemoveCurrent = 2, kCallBeforeWrite = 4 };
+  // Last results.
+  enum { kResultFailed = -2, kResultNothing = 0, kResultInserted = 1, kResultReplaced = 2 };
+  // The software level of a new table: 2.3.0.
+  static constexpr DWORD kNewSoftLevel = 0x00020300;
+
+  FRecordTable(int typeCode, LONG recordLength, const CString& path);
+  ~FRecordTable() override;
+  FRecordTable(const FRecordTable&) = delete;
+  FRecordTable& operator=(const FRecordTable&) = delete;
+
+  virtual WORD GetKeyCode() const = 0;
+  virtual CString GetDefaultHighKey() const = 0;
+  virtual FRecordBlock* MakeBlock(const FRecordBlock* templateBlock, LONG position) = 0;
+  virtual void BeforeWrite();
+  virtual FObject* FindByText(const CString& text);
+  virtual FRecord* MakeRecord(const CTableCursor* cursor, int flag);
+
+  // Records per block for the file type's block size: rounded, halves away from zero.
+  static SHORT ComputeSlots(int typeCode, LONG recordLength);
+
+  WORD GetFormatLevel() const { return formatLevel_; }
+  DWORD GetSoftLevel() const { return softLevel_; }
+  SHORT GetSlots() const { return slots_; }
+  LONG GetRecordLength() const { return recordLength_; }
+  DWORD GetFlags() const { return flags_; }
+  void SetFlags(DWORD flags) { flags_ = flags; }
+  bool HasUniqueKeys() const { return (flags_ & kUniqueKeys) != 0; }
+  WORD GetLayoutVersion() const { return layoutVersion_; }
+  void SetLayoutVersion(WORD version) { layoutVersion_ = version; }
+  LONG GetLastResult() const { return lastResult_; }
+  CTableCursor* GetCursor() { return cursor_.get(); }
+
+  // The block list, in chain order.
+  int GetBlockCount() const { return static_cast<int>(blocks_.size()); }
+  FRecordBlock* GetBlockAt(int i) const;
+  int IndexOfBlock(const FRecordBlock* block) const;
+  FRecordBlock* GetFirstBlock() const { return GetBlockAt(0); }
+  FRecordBlock* GetLastBlock() const { return GetBlockAt(GetBlockCount() - 1); }
+
+  // Takes levels and the header of an opened file; a header that cannot describe a block is
+  // refused as corrupt data.
+  BOOL TakeHeader(FBlockedFile* file);
+  // Reads the chain of an opened file. Links and counts are checked before they are used: a link
+  // outside the file's blocks, of another length, or back to a block already read, is corrupt data.
+  BOOL ReadBlocks(FBlockedFile* file);
+  BOOL WriteBlocks(FBlockedFile* file);
+  BOOL LoadRecord(FRecord* record);
+  void RefreshBlocks();
+  void DetachBlocks();
+  void ClearBlocks();
+  LONG CountRecords() const;
+
+  BOOL AddRecord(FRecord* record, int options);
+  BOOL UpdateRecord(FRecord* record);
+  BOOL DeleteRecord(LONG recordNumber);
+  BOOL InsertRecord(FFile* file, FRecord* record);
+  BOOL SplitBlock(FRecordBlock* block);
+  void RemoveCurrent();
+  BOOL ConfirmReplace(FRecord* record);
+
+  BOOL GoToRecord(LONG number);
+  BOOL FindKey(const CString& key, int length);
+  FRecord* MakeCurrentRecord(int flag);
+
+ private:
+  FRecordBlock* AppendNewBlock();
+  BOOL InsertBlockAfter(FRecordBlock* block, FRecordBlock* newBlock);
+  void RemoveBlockAt(int i);
+
+  WORD formatLevel_ = 0;
+  DWORD softLevel_ = kNewSoftLevel;
+  SHORT slots_;
+  LONG recordLength_;
+  DWORD flags_ = 0;
+  WORD layoutVersion_ = 0;
+  std::vector<FRecordBlock*> blocks_;
+  std::unique_ptr<CTableCursor> cursor_;
+  LONG lastResult_ = kResultNothing;
+};

@@ -1,0 +1,234 @@
+// Table cursors: 1-based record numbers, walks in both directions across blocks (also blocks
+// without records), key lookups, and the table's changes through its own cursor.
+#include <gtest/gtest.h>
+
+#include "platform/win/command_ids.h"
+#include "storage/test_record_tables.h"
+
+namespace {
+
+using platform::testing::TemporaryFolder;
+
+LONG TagOf(const CTableCursor& cursor) {
+  LONG tag = 0;
+  std::memcpy(&tag, cursor.GetRecord(), 4);
+  return tag;
+}
+
+// A fix table of three blocks in memory: 2 records, none, 1 record (tags 1, 2 and 6).
+struct GappedTable {
+  explicit GappedTable(const std::string& folder) : table(kFixes, folder) {
+    for (LONG tag = 1; tag <= 6; ++tag) {
+      TestRecord record(kFixes, tag);
+      table.LoadRecord(&record);
+    }
+    table.SplitBlock(table.GetFirstBlock());  // the last block: 5 / 1
+    table.SplitBlock(table.GetFirstBlock());  // not the last: 2 / 3 / 1
+    FRecordBlock* middle = table.GetBlockAt(1);
+    while (middle->GetCount() > 0) middle->RemoveRecordAt(middle->AddressRecord(0));
+  }
+  TestTable table;
+};
+
+TEST(TableCursorTest, RecordNumbersAreOneBased) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kFixes, folder.Path());
+  for (LONG tag = 1; tag <= 400; ++tag) {
+    TestRecord record(kFixes, tag);
+    ASSERT_TRUE(table.LoadRecord(&record));
+  }
+  ASSERT_EQ(table.GetBlockCount(), 3);
+  CTableCursor cursor(&table, 0);
+  EXPECT_TRUE(cursor.IsUnpositioned());
+  EXPECT_TRUE(cursor.MoveToRecord(400));
+  EXPECT_EQ(TagOf(cursor), 400);
+  EXPECT_FALSE(cursor.MoveToRecord(401));
+  EXPECT_TRUE(cursor.IsUnpositioned());
+  EXPECT_FALSE(cursor.MoveToRecord(0));
+  for (LONG n : {1, 170, 171, 340, 341}) {
+    ASSERT_TRUE(cursor.MoveToRecord(n)) << n;
+    EXPECT_EQ(TagOf(cursor), n);
+    EXPECT_EQ(cursor.GetRecordNumber(), n);
+  }
+  CTableCursor at(&table, 171);
+  EXPECT_EQ(TagOf(at), 171);
+  EXPECT_TRUE(at.PreviousAfter(170));
+  EXPECT_EQ(TagOf(at), 170);
+  EXPECT_FALSE(at.PreviousAfter(170));
+  EXPECT_TRUE(at.NextBefore(171));
+  EXPECT_FALSE(at.NextBefore(171));
+  EXPECT_EQ(TagOf(at), 171);
+}
+
+TEST(TableCursorTest, UnpositionedCursorStartsAtEitherEndAndRunsOffBoth) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kFixes, folder.Path());
+  CTableCursor empty(&table, 0);
+  EXPECT_FALSE(empty.Next());
+  EXPECT_FALSE(empty.Previous());
+  TestRecord only(kFixes, 7);
+  ASSERT_TRUE(table.LoadRecord(&only));
+  for (bool forward : {true, false}) {
+    CTableCursor cursor(&table, 0);
+    ASSERT_TRUE(forward ? cursor.Next() : cursor.Previous());
+    EXPECT_EQ(TagOf(cursor), 7);
+    EXPECT_FALSE(forward ? cursor.Next() : cursor.Previous());
+    EXPECT_TRUE(cursor.IsUnpositioned());
+  }
+  for (LONG tag = 8; tag <= 200; ++tag) {
+    TestRecord record(kFixes, tag);
+    ASSERT_TRUE(table.LoadRecord(&record));
+  }
+  CTableCursor cursor(&table, 0);
+  ASSERT_TRUE(cursor.Previous());
+  EXPECT_EQ(TagOf(cursor), 200);
+  EXPECT_EQ(cursor.GetRecordNumber(), 194);
+  std::vector<LONG> backwards;
+  do backwards.push_back(TagOf(cursor));
+  while (cursor.Previous());
+  EXPECT_EQ(backwards.size(), 194u);
+  EXPECT_EQ(backwards.back(), 7);
+  EXPECT_TRUE(cursor.IsUnpositioned());
+}
+
+TEST(TableCursorTest, WalksPassOverBlocksWithoutRecords) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  GappedTable gapped(folder.Path());
+  TestTable& table = gapped.table;
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(table.CountRecords(), 3);
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{1, 2, 6}));
+  CTableCursor cursor(&table, 0);
+  std::vector<LONG> backwards;
+  while (cursor.Previous()) backwards.push_back(TagOf(cursor));
+  EXPECT_EQ(backwards, (std::vector<LONG>{6, 2, 1}));
+  const LONG tags[] = {1, 2, 6};
+  for (LONG n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(cursor.MoveToRecord(n));
+    EXPECT_EQ(TagOf(cursor), tags[n - 1]);
+  }
+  EXPECT_FALSE(cursor.MoveToRecord(4));
+  EXPECT_TRUE(cursor.MoveToBlockRecord(table.GetLastBlock(), 0));
+  EXPECT_EQ(cursor.GetRecordNumber(), 3);
+}
+
+TEST(TableCursorTest, WriteRemovesEmptyBlocksExceptTheLast) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  GappedTable gapped(folder.Path());
+  TestTable& table = gapped.table;
+  ASSERT_TRUE(table.CreateNewFile());
+  {
+    FBlockedFile file(&table);
+    ASSERT_TRUE(file.OpenWithHeader());
+    ASSERT_TRUE(table.WriteBlocks(&file));
+    file.Close();
+  }
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{2, 1}));
+  TestTable loaded(kFixes, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.BlockCounts(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{1, 2, 6}));
+
+  // Deleting the last record of a block that is not the last removes the block; an empty last
+  // block stays.
+  ASSERT_TRUE(loaded.DeleteRecord(1));
+  ASSERT_TRUE(loaded.DeleteRecord(1));
+  EXPECT_EQ(loaded.BlockCounts(), (std::vector<int>{1}));
+  ASSERT_TRUE(loaded.DeleteRecord(1));
+  EXPECT_EQ(loaded.BlockCounts(), (std::vector<int>{0}));
+  TestTable reloaded(kFixes, folder.Path());
+  ASSERT_TRUE(reloaded.LoadFromFile());
+  EXPECT_EQ(reloaded.BlockCounts(), (std::vector<int>{0}));
+  EXPECT_FALSE(reloaded.DeleteRecord(1));
+}
+
+TEST(TableCursorTest, FindKeyByWholeKeyAndByLeadingCharacters) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (int n = 0; n < 200; n += 2) {
+    TestRecord record(kNames, n, Key("N", n));
+    ASSERT_TRUE(table.AddRecord(&record, 0));
+  }
+  ASSERT_GE(table.GetBlockCount(), 2);
+  EXPECT_TRUE(table.FindKey(Key("N", 150).c_str(), -1));
+  EXPECT_EQ(table.GetCursor()->GetRecordNumber(), 76);
+  EXPECT_FALSE(table.FindKey(Key("N", 151).c_str(), -1));
+  EXPECT_TRUE(table.GetCursor()->IsUnpositioned());
+  EXPECT_FALSE(table.FindKey("O", -1));
+  EXPECT_FALSE(table.FindKey("", -1));
+  CTableCursor cursor(&table, 0);
+  EXPECT_TRUE(cursor.FindKey("n0019", 5, FALSE));
+  EXPECT_EQ(TagOf(cursor), 190);
+
+  // A block without records between others (left by a failed write, or read from a file) neither
+  // ends a search nor takes keys that belong after it.
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{73, 27}));
+  ASSERT_TRUE(table.SplitBlock(table.GetFirstBlock()));
+  FRecordBlock* middle = table.GetBlockAt(1);
+  while (middle->GetCount() > 0) middle->RemoveRecordAt(middle->AddressRecord(0));
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{36, 0, 27}));
+  CTableCursor finder(&table, 0);
+  EXPECT_TRUE(finder.FindKey(Key("N", 198).c_str(), -1, TRUE));
+  TestRecord late(kNames, 1000, Key("N", 197));
+  ASSERT_TRUE(table.AddRecord(&late, 0));
+  EXPECT_EQ(table.GetLastBlock()->GetCount(), 28);
+  EXPECT_EQ(table.GetCursor()->GetRecordNumber(), 36 + 27);
+}
+
+TEST(TableCursorTest, UpdateReplacesInPlaceOrMovesToTheNewKey) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (const char* name : {"Hill", "Lake", "Pass"}) {
+    TestRecord record(kNames, name[0], name);
+    ASSERT_TRUE(table.AddRecord(&record, 0));
+  }
+  ASSERT_TRUE(table.GoToRecord(2));
+  TestRecord lake(kNames, 99, "Lake");
+  ASSERT_TRUE(table.UpdateRecord(&lake));
+  EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultReplaced);
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 99, 'P'}));
+  ASSERT_TRUE(table.GoToRecord(1));
+  TestRecord moved(kNames, 77, "Ridge");
+  ASSERT_TRUE(table.UpdateRecord(&moved));
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{99, 'P', 77}));
+  EXPECT_EQ(table.GetCursor()->GetRecordNumber(), 3);
+  TestTable loaded(kNames, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{99, 'P', 77}));
+}
+
+TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (const char* name : {"Hill", "Lake"}) {
+    TestRecord record(kNames, name[0], name);
+    ASSERT_TRUE(table.AddRecord(&record, 0));
+  }
+  const std::string before = ReadAll(table.GetPathName().GetString());
+  ASSERT_TRUE(table.GoToRecord(1));
+  platform::testing::ResetHarness();
+  platform::testing::AnswerMessageBoxes({IDNO});
+  TestRecord again(kNames, 5, "Lake");
+  EXPECT_TRUE(table.AddRecord(&again, FRecordTable::kConfirmReplace | FRecordTable::kRemoveCurrent));
+  EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultNothing);
+  EXPECT_EQ(ReadAll(table.GetPathName().GetString()), before);
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 'L'}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Q0211 A record for 'Lake' already exists. Do you want it to be replaced?"}));
+
+  platform::testing::AnswerMessageBoxes({IDYES});
+  EXPECT_TRUE(table.AddRecord(&again, FRecordTable::kConfirmReplace));
+  EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultReplaced);
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 5}));
+}
+
+}  // namespace
