@@ -7,6 +7,9 @@
 #include "messages/message.h"
 #include "messages/str_framed_line.h"
 #include "messages/title_case.h"
+#include "messages/trace.h"
+#include "messages/trace_text.h"
+#include "storage/binary_file.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 
@@ -16,6 +19,7 @@ constexpr UINT kWritingReport = 10276;
 constexpr UINT kLineErrorText = 9986;    // "Error (line %1) - %2 "
 constexpr UINT kLineWarningText = 9995;  // "Warning (line %1) - %2"
 constexpr UINT kFileLabel = 23901;       // "file"
+constexpr UINT kCountsFor = 23902;       // "Counts for: '%1'"
 constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
 struct CountName {
@@ -91,6 +95,8 @@ void FImportStatus::SetFile(const CString& path, int fileType) {
   File = path;
   FileType = fileType;
 }
+
+void FImportStatus::SetFile(const FBinaryFile& file) { SetFile(file.GetPath(), file.GetTypeId()); }
 
 void FImportStatus::SetSubject(const CString& subject) {
   Subject = subject;
@@ -289,6 +295,13 @@ void FImportStatus::BumpRecursion(BOOL entering) {
   if (Depth >= 0) return;
   if (FApplication* app = GetApplication())
     app->ReportLogicError("ImpSts:BumpRcsn:E001", "depth " + Number(Depth) + " " + Describe());
+}
+
+CString FImportStatus::Dump(const CString& tag) {
+  WriteTraceLine(tag + "  " + FMessage::WithArgument(kCountsFor, File).GetText());
+  if (FApplication* app = GetApplication())
+    if (FTrace* trace = app->GetTrace()) trace->TraceItemList(&Counts);
+  return tag;
 }
 
 void FImportStatus::AddReportLine(LONG kind, const CString& text) { ReportLines.AddItem(kind, text, FALSE); }

@@ -10,6 +10,8 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class FBinaryFile;
+
 class FImportStatus : public FItem {
  public:
   // Count flags of DeclareCounts and DropZeroCounts, in this order.
@@ -42,6 +44,8 @@ class FImportStatus : public FItem {
   void CopyFrom(const FImportStatus* other);
 
   void SetFile(const CString& path, int fileType);
+  // The file's path and its file type.
+  void SetFile(const FBinaryFile& file);
   // Also empties the messages and the warned texts.
   void SetSubject(const CString& subject);
   void SetMode(int mode, UINT textId);
@@ -94,6 +98,10 @@ class FImportStatus : public FItem {
   void LogCountsFromId(UINT subjectId) const;
 
   void BumpRecursion(BOOL entering);
+
+  // Traces the tag with the file the counts are for, then the counts; gives the tag back.
+  CString Dump(const CString& tag) override;
+  CString AddDetail(const CString& tag) { return Dump(tag); }
 
   void AddReportLine(LONG kind, const CString& text);
   // Lays the report lines out in the report file; the width used.

@@ -15,6 +15,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
+#include "storage/binary_file.h"
 
 namespace {
 
@@ -181,6 +182,23 @@ TEST(ImportStatusLog, CommandLinesAndCountsAcrossMidnight) {
                                         "", "////  Waypoint CSV File counts", "----  Inserted: 3", "----  Errors: 0", "",
                                         "////  Completed merge command at: 00:00:10 - elapsed time: 0:20", "",
                                         "////  Aborted merge command at: 00:00:10 - elapsed time: 0:20 - reason: 'cancelled'"}));
+}
+
+TEST(ImportStatusLog, TheDetailTracesTheFileAndItsCounts) {
+  LoggedApplication logged;
+  FImportStatus status(CString(), FImportStatus::kInserted | FImportStatus::kErrors);
+  status.SetFile(FBinaryFile("/data/Turnpoints.wpt", 10));
+  EXPECT_EQ(status.GetFile().str(), "/data/Turnpoints.wpt");
+  EXPECT_EQ(status.GetFileType(), 10);
+  status.AddInserted(4);
+  EXPECT_EQ(status.AddDetail("merge"), "merge");
+  const Strings lines = logged.LogLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "14:03:22:045 merge  Counts for: '/data/Turnpoints.wpt'");
+  EXPECT_EQ(lines[2], "14:03:22:045 Item list: 2");
+  EXPECT_NE(lines[3].find("inserted"), std::string::npos);
+  EXPECT_NE(lines[3].find("4"), std::string::npos);
+  EXPECT_NE(lines[4].find("errors"), std::string::npos);
 }
 
 TEST(ImportStatusReport, LinesAreLaidOutByKindWithProgress) {
