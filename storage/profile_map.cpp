@@ -137,6 +137,7 @@ BOOL FProfileMap::Save() {
   if (Unreadable && platform::PathIsPresent(Path)) return FALSE;
   CString workPath = PathWorkName(Path, '0');
   platform::ReplacingFile file;
+  file.SetWorkFile(workPath);
   platform::CFileException error;
   if (!file.Open(Path, platform::CFile::typeText, &error)) {
     if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(Path))
@@ -174,7 +175,7 @@ void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int ca
 
 CString FProfileMap::GetString(const CString& section, const CString& key, const CString& fallback) const {
   FProfileSection* found = FindSection(section);
-  return found && found->HasKey(key) ? found->GetValue(key) : fallback;
+  return found ? found->GetValueOr(key, fallback) : fallback;
 }
 
 DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fallback) const {

@@ -13,6 +13,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "storage/test_files.h"
 #include "storage/text_file.h"
 
 using platform::testing::ShownMessageBoxes;
@@ -20,28 +21,10 @@ using platform::testing::TemporaryFolder;
 
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> FolderEntries(const TemporaryFolder& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
   return names;
-}
-
-std::vector<std::string> BoxTexts() {
-  std::vector<std::string> texts;
-  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
-  return texts;
 }
 
 std::vector<std::string> SectionNames(const FProfileMap& map) {
@@ -116,7 +99,7 @@ TEST(ProfileMap, StrayEmptyHeaderAndRepeatedSectionKeepEverySetting) {
   ASSERT_TRUE(map.Load(path.c_str(), TRUE));
   EXPECT_EQ(SectionNames(map), (std::vector<std::string>{"A", "B", "C"}));
   ASSERT_TRUE(map.WriteString("B", "five", "5"));
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(ReadAll(path),
             "[A]\r\none = changed\r\nthree = 3\r\n  \r\n"
             "[B]\r\ntwo = 2\r\nfive = 5\r\n  \r\n"
             "[C]\r\nfour = 4\r\n  \r\n");
@@ -132,10 +115,10 @@ TEST(ProfileMap, WritesKeysInTheirOrderAndClearedSectionsStay) {
   ASSERT_TRUE(map.WriteString("SETTINGS", "Empty", ""));
   ASSERT_TRUE(map.WriteDword("UNITS", "Height", 4294967295u));
   ASSERT_TRUE(map.WriteString("SETTINGS", "Main", " 3,4 "));  // keeps its place, trimmed
-  EXPECT_EQ(ReadBytes(path), "[SETTINGS]\r\nMain = 3,4\r\nEmpty = \r\n  \r\n[UNITS]\r\nHeight = 4294967295\r\n  \r\n");
+  EXPECT_EQ(ReadAll(path), "[SETTINGS]\r\nMain = 3,4\r\nEmpty = \r\n  \r\n[UNITS]\r\nHeight = 4294967295\r\n  \r\n");
   ASSERT_TRUE(map.ClearSection("SETTINGS"));
   ASSERT_TRUE(map.ClearSection("NO SUCH"));
-  EXPECT_EQ(ReadBytes(path), "[SETTINGS]\r\n  \r\n[UNITS]\r\nHeight = 4294967295\r\n  \r\n");
+  EXPECT_EQ(ReadAll(path), "[SETTINGS]\r\n  \r\n[UNITS]\r\nHeight = 4294967295\r\n  \r\n");
 
   // What was written reads back the same.
   FProfileMap again;
@@ -171,7 +154,7 @@ TEST(ProfileMap, MissingFileIsReportedOnceAndTheFirstChangeCreatesIt) {
                                                   "' is missing\nDefault values will be used"}));
   EXPECT_EQ(map.GetDword("IMPORT", "ErrorLimit", 50), 50u);
   ASSERT_TRUE(map.WriteDword("IMPORT", "ErrorLimit", 75));
-  EXPECT_EQ(ReadBytes(path), "[IMPORT]\r\nErrorLimit = 75\r\n  \r\n");
+  EXPECT_EQ(ReadAll(path), "[IMPORT]\r\nErrorLimit = 75\r\n  \r\n");
   EXPECT_EQ(ShownMessageBoxes().size(), 1u);
 }
 
@@ -197,7 +180,7 @@ TEST(ProfileMap, ReadOnlyProfileRefusesTheChangeWhichStaysInForce) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0351  Rename error - unable to rename '" + dir.File("profile.in0") +
                                                   "' to '" + path +
                                                   "'.\n\nCheck for an existing read-only file of that name."}));
-  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(map.GetDword("IMPORT", "ErrorLimit", 0), 75u);
   EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"profile.ini"}));
 }
@@ -218,11 +201,12 @@ TEST(ProfileMap, WriteFailingPartWayLeavesTheOldFileWhole) {
   std::vector<std::string> texts = BoxTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].substr(0, 38), "E0312  Error writing to file.\n\nPath: '");
-  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_NE(texts[0].find("Path: '" + dir.File("profile.in0") + "'"), std::string::npos);  // the work file
+  EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"profile.ini"}));
 
   ASSERT_TRUE(map.WriteString("A", "key", "new"));
-  EXPECT_EQ(ReadBytes(path), "[A]\r\nkey = new\r\n  \r\n[B]\r\nlong = " + std::string(100, 'v') + "\r\n  \r\n");
+  EXPECT_EQ(ReadAll(path), "[A]\r\nkey = new\r\n  \r\n[B]\r\nlong = " + std::string(100, 'v') + "\r\n  \r\n");
 }
 
 TEST(ProfileMap, SectionsAreOwnedAndReplaced) {
@@ -259,10 +243,10 @@ TEST(ProfileMap, AFileThatCouldNotBeReadIsNeverOverwritten) {
   EXPECT_EQ(BoxTexts()[0].substr(0, 5), "E0301");
   EXPECT_FALSE(map.WriteString("UNITS", "Height", "feet"));
   EXPECT_EQ(map.GetString("UNITS", "Height", "").str(), "feet");  // in force for the run
-  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(ReadAll(path), old);
 
   // Once the file is gone, the path is written again.
   std::filesystem::remove(path);
   ASSERT_TRUE(map.WriteString("UNITS", "Vario", "knots"));
-  EXPECT_EQ(ReadBytes(path), "[UNITS]\r\nHeight = feet\r\nVario = knots\r\n  \r\n");
+  EXPECT_EQ(ReadAll(path), "[UNITS]\r\nHeight = feet\r\nVario = knots\r\n  \r\n");
 }

@@ -44,11 +44,14 @@ BOOL ReplacingFile::Open(const char* target, UINT flags, CFileException* error) 
   if (exists && (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR))) return SetError(error, EACCES, target_);
 
   for (int attempt = 0; attempt < 100; ++attempt) {
-    CString candidate = target_ + CString(FormatText(".%d-%u.tmp", static_cast<int>(getpid()), temporaryCounter++));
-    int fd = ::open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool named = !workFile_.IsEmpty();
+    CString candidate =
+        named ? NormalizePath(workFile_)
+              : target_ + CString(FormatText(".%d-%u.tmp", static_cast<int>(getpid()), temporaryCounter++));
+    int fd = ::open(candidate, O_WRONLY | O_CREAT | (named ? O_TRUNC : O_EXCL) | O_CLOEXEC, 0666);
     if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return SetError(error, errno, target_);
+      if (errno == EEXIST && !named) continue;
+      return SetError(error, errno, named ? candidate.GetString() : target_.GetString());
     }
     if (exists) fchmod(fd, st.st_mode & 07777);
     ::close(fd);

@@ -16,6 +16,9 @@ class ReplacingFile : public CStdioFile {
   // Opens the temporary file for writing; of the flags only typeText and typeBinary count.
   // A read-only target is refused at once (accessDenied).
   BOOL Open(const char* target, UINT flags, CFileException* error = nullptr) override;
+  // Before Open: write through this file in the target's folder instead of a made-up name;
+  // a file left there by an earlier failure is emptied.
+  void SetWorkFile(const char* path) { workFile_ = path ? path : ""; }
   // Flushes, closes and renames over the target. FALSE leaves the target unchanged.
   BOOL Commit(CFileException* error = nullptr);
   // Drops the temporary file.
@@ -26,6 +29,7 @@ class ReplacingFile : public CStdioFile {
  private:
   CString target_;
   CString temporary_;
+  CString workFile_;
 };
 
 // Replaces the file at path with these bytes through a ReplacingFile.

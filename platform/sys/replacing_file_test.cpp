@@ -57,6 +57,24 @@ TEST(ReplacingFile, OldFileStaysUntilCommit) {
   EXPECT_EQ(EntryCount(dir), 1u);
 }
 
+TEST(ReplacingFile, ThroughANamedWorkFile) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("profile.ini");
+  std::ofstream(path) << "old";
+  std::ofstream(dir.File("profile.in0")) << "left over from a failed write";
+  {
+    ReplacingFile file;
+    file.SetWorkFile(dir.File("profile.in0").c_str());
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::typeBinary));
+    ASSERT_TRUE(file.WriteString("new"));
+    EXPECT_EQ(ReadBytes(dir.File("profile.in0")).find("left over"), std::string::npos);
+    EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(EntryCount(dir), 1u);
+}
+
 TEST(ReplacingFile, ReadOnlyOrUnreachableTargetsAreRefused) {
   platform::testing::TemporaryFolder dir;
   std::string path = dir.File("locked.ini");
