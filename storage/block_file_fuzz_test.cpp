@@ -7,6 +7,7 @@
 
 #include "foundation/record_format.h"
 #include "storage/file_definitions.h"
+#include "storage/stored_text.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -46,6 +47,13 @@ std::string MakeSound(StartedApplication&, TemporaryFolder& folder) {
   EXPECT_TRUE(PutBlock(file, 2, 101, "labels", payload + payload));
   EXPECT_TRUE(PutBlock(file, 3, 102, "zones", std::string(40, 'z')));
   EXPECT_TRUE(PutBlock(file, 2, 101, "track", payload + payload + payload));  // moved to the end
+  // A string block referred to from anchor 6, and a string reference kept in anchor 7.
+  EXPECT_TRUE(CStringBlock(5).WriteReferenced(file, file.GetAnchor(6), "Dunstable Downs"));
+  FStringRef reference;
+  StringRefInit(reference, 0, -1);
+  BYTE stored[kStringRefStoredSize];
+  EXPECT_TRUE(StringRefWrite(reference, file, "Lasham") && StringRefCopy(reference, stored));
+  EXPECT_TRUE(file.WriteAt(file.GetAnchor(7), stored, kStringRefStoredSize));
   file.Close();
   return ReadAll(path);
 }
@@ -78,6 +86,17 @@ bool ReadEverything(AnchoredFile& file) {
       }
     }
   }
+  // The stored texts, read and rewritten through whatever references the file holds.
+  CString text;
+  if (file.IsOpen() && !CStringBlock(0).Read(file, file.ReadInt32At(file.GetAnchor(6)), text)) sound = false;
+  BYTE stored[kStringRefStoredSize] = {};
+  FStringRef reference;
+  if (file.IsOpen() && file.ReadAt(file.GetAnchor(7), stored, kStringRefStoredSize)) {
+    StringRefFromStored(reference, stored);
+    StringRefRead(reference, file);
+    StringRefStore(reference, file, "Lasham airfield, a longer name");
+  }
+  if (file.IsOpen()) CStringBlock(0).WriteReferenced(file, file.GetAnchor(6), "Dunstable Downs, Bedfordshire");
   // Writing through whatever links the file holds.
   if (file.IsOpen()) PutBlock(file, 3, 102, "zones", std::string(80, 'w'));
   return sound && file.IsOpen();

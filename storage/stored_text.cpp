@@ -157,7 +157,7 @@ BOOL StringRefCopy(const FStringRef& reference, BYTE* destination) {
 }
 
 CString StringRefRead(const FStringRef& reference, FBinaryFile& file) {
-  if (reference.Position == -1 || reference.Capacity <= 0) return CString();
+  if (reference.Position < kFirstDataPosition || reference.Capacity <= 0) return CString();
   std::vector<BYTE> bytes(static_cast<std::size_t>(reference.Capacity));
   if (!file.ReadAt(reference.Position, bytes.data(), reference.Capacity)) return CString();
   return TextOf(bytes.data(), reference.Capacity);
@@ -165,7 +165,8 @@ CString StringRefRead(const FStringRef& reference, FBinaryFile& file) {
 
 BOOL StringRefWrite(FStringRef& reference, FBinaryFile& file, const CString& text) {
   if (RoundUpTo32(text.GetLength() + 1) > 0x7FFF) return RefuseLongText("StrRef:Wrt:E001", text, 0x7FFF - 32);
-  if (reference.Capacity <= text.GetLength()) {
+  // A place inside the file header (a damaged or zero-filled reference) is no place.
+  if (reference.Capacity <= text.GetLength() || reference.Position < kFirstDataPosition) {
     LONG end = EndOfFile(file);
     if (end == -1) return FALSE;
     file.ReleaseSpace(reference.Capacity);

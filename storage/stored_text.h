@@ -12,7 +12,8 @@
 // file and the reference is updated (the old space is abandoned, never reused). Capacities of
 // texts are multiples of 32 so that small edits stay in place. A text too long for its 16-bit
 // length or capacity is refused with a report and the old text kept; nothing is cut or wrapped.
-// Positions below 8 lie in the file header and are never read or written as a text's place.
+// Positions below 8 lie in the file header and are never read or written as a text's place:
+// such a reference (zero-filled or damaged) is taken as having none.
 #include "foundation/object.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"

@@ -122,6 +122,16 @@ TEST_F(StoredText, ReferencedBlocksNeverTouchTheFileHeader) {
   // A reference that cannot be read writes nothing.
   EXPECT_FALSE(block.WriteReferenced(*File, size, "beyond"));
   EXPECT_EQ(Size(), size);
+
+  // Nor is a string reference that points into the header a place for its text.
+  FStringRef damaged;
+  StringRefInit(damaged, 64, 2);
+  EXPECT_EQ(StringRefRead(damaged, *File).str(), "");
+  ASSERT_TRUE(StringRefWrite(damaged, *File, "moved"));
+  EXPECT_EQ(damaged.Position, size);
+  EXPECT_EQ(damaged.Capacity, 32);
+  EXPECT_EQ(Bytes().substr(0, 8), header);
+  EXPECT_EQ(StringRefRead(damaged, *File).str(), "moved");
 }
 
 TEST_F(StoredText, TextsTooLongForTheirLengthFieldsAreRefused) {
