@@ -43,6 +43,11 @@ CString FStringMap::GetValue(const CString& key) const {
   return value;
 }
 
+CString FStringMap::GetValueOr(const CString& key, const CString& fallback) const {
+  CString value;
+  return Lookup(key, value) ? value : fallback;
+}
+
 CString FStringMap::GetLabelledValue(const CString& key) const {
   const CString value = GetValue(key);
   return value.IsEmpty() ? CString() : StrLabelled(key, value, true);

@@ -34,6 +34,8 @@ class FStringMap : public CMapStringToString {
   void AddAll(const FStringMap& other);
   // Empty when the key is empty or absent.
   CString GetValue(const CString& key) const;
+  // The value under the key, even an empty one; the fallback when the key is absent.
+  CString GetValueOr(const CString& key, const CString& fallback) const;
   // "Key: value" with the key in title case; empty for an empty value.
   CString GetLabelledValue(const CString& key) const;
   // The value read as a number and rounded half away from zero; the default for an empty one.

@@ -15,17 +15,6 @@ FFileList::FFileList(const CString& folder, int fileTypeId) {
   AddMatches(PathCombine(folder, GetPattern(fileTypeId)));
 }
 
-void FFileList::InsertSorted(const CString& name) {
-  for (POSITION at = GetHeadPosition(); at;) {
-    const POSITION here = at;
-    if (GetNext(at).Compare(name) > 0) {
-      InsertBefore(here, name);
-      return;
-    }
-  }
-  AddTail(name);
-}
-
 BOOL FFileList::AddMatches(const CString& pattern) {
   if (pattern.IsEmpty()) return TRUE;
   const auto found = platform::FindFiles(pattern);

@@ -17,9 +17,6 @@ class FFileList : public FStringList {
 
   // "*.ext" for a type, "*.*" for the all-files type.
   static CString GetPattern(int fileTypeId);
-
- private:
-  void InsertSorted(const CString& name);
 };
 
 class FPathsList : public FStringList {

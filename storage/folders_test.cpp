@@ -38,6 +38,7 @@ TEST(Folders, MakingFolders) {
   const CString before = platform::GetCurrentFolder();
   ASSERT_TRUE(platform::SetCurrentFolder(folder.Path().c_str()));
   EXPECT_TRUE(PathMakeFolders("Fltdata/2024.06"));
+  EXPECT_TRUE(PathExists("fltdata/2024.06"));
   platform::SetCurrentFolder(before);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Fltdata/2024.06")));
 

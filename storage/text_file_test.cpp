@@ -14,35 +14,18 @@
 #include "platform/sys/file_operations.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "storage/test_files.h"
 
 using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> ReadAllLines(FTextFile& file) {
   std::vector<std::string> lines;
   CString line;
   while (file.ReadLine(line)) lines.push_back(line.str());
   return lines;
-}
-
-std::vector<std::string> BoxTexts() {
-  std::vector<std::string> texts;
-  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
-  return texts;
 }
 
 }  // namespace
@@ -58,7 +41,7 @@ TEST(TextFile, LongLinesArriveInPiecesOfTheBufferSize) {
   EXPECT_EQ(lengths, (std::vector<std::size_t>{8190, 8191, 0, 8191, 8191, 3618, 3}));
   EXPECT_EQ(file.GetLineCount(), 7);
   // Every byte of the file is counted, pieces included.
-  EXPECT_EQ(file.GetNextLineOffset(), static_cast<LONG>(ReadBytes(path).size()));
+  EXPECT_EQ(file.GetNextLineOffset(), static_cast<LONG>(ReadAll(path).size()));
 }
 
 TEST(TextFile, EmptyFileAndMissingLastLineEnd) {
@@ -230,12 +213,12 @@ TEST(TextFile, WritesCrLfLinesWithBlankLinesBefore) {
   map.Set("k1", "v1", FALSE);
   ASSERT_TRUE(file.WriteMapValues(map));
   file.Close();
-  EXPECT_EQ(ReadBytes(path), "\r\n\r\nx\r\nends\r\na\r\r\nb\r\n\r\n   in\r\nl1\r\nl2\r\nv2\r\nv1\r\n");
+  EXPECT_EQ(ReadAll(path), "\r\n\r\nx\r\nends\r\na\r\r\nb\r\n\r\n   in\r\nl1\r\nl2\r\nv2\r\nv1\r\n");
 
   FTextFile first(dir.File("first.txt").c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(first.Create("head"));
   first.Close();
-  EXPECT_EQ(ReadBytes(dir.File("first.txt")), "head\r\n");
+  EXPECT_EQ(ReadAll(dir.File("first.txt")), "head\r\n");
 }
 
 TEST(TextFile, BufferedAppendWritesWholeLinesInPieces) {
@@ -247,15 +230,15 @@ TEST(TextFile, BufferedAppendWritesWholeLinesInPieces) {
     ASSERT_TRUE(file.OpenForAppend(16));
     ASSERT_TRUE(file.WriteLine("12345", 0));  // 7 bytes
     ASSERT_TRUE(file.WriteLine("abcde", 0));  // 14 bytes: still in memory
-    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(ReadAll(path), "old\r\n");
     ASSERT_TRUE(file.WriteLine("next", 0));  // does not fit: the first two go out
-    EXPECT_EQ(ReadBytes(path), "old\r\n12345\r\nabcde\r\n");
+    EXPECT_EQ(ReadAll(path), "old\r\n12345\r\nabcde\r\n");
     std::string longLine(40, 'L');
     ASSERT_TRUE(file.WriteLine(longLine.c_str(), 0));  // the buffer grows to hold it
-    EXPECT_EQ(ReadBytes(path), "old\r\n12345\r\nabcde\r\nnext\r\n");
+    EXPECT_EQ(ReadAll(path), "old\r\n12345\r\nabcde\r\nnext\r\n");
     ASSERT_TRUE(file.WriteLine("tail", 1));
     file.Close();
-    EXPECT_EQ(ReadBytes(path), "old\r\n12345\r\nabcde\r\nnext\r\n" + longLine + "\r\n\r\ntail\r\n");
+    EXPECT_EQ(ReadAll(path), "old\r\n12345\r\nabcde\r\nnext\r\n" + longLine + "\r\n\r\ntail\r\n");
   }
   // Without Close the buffered lines are discarded.
   {
@@ -263,7 +246,7 @@ TEST(TextFile, BufferedAppendWritesWholeLinesInPieces) {
     ASSERT_TRUE(file.OpenForAppend(524288));
     ASSERT_TRUE(file.WriteLine("lost", 0));
   }
-  EXPECT_EQ(ReadBytes(path).find("lost"), std::string::npos);
+  EXPECT_EQ(ReadAll(path).find("lost"), std::string::npos);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
