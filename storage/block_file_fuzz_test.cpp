@@ -113,6 +113,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
   const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
   const std::string path = folder.File("damaged.lyr");
   int refused = 0;
+  int corrupt = 0;
   for (int round = 0; round < 360; ++round) {
     std::string bytes = sound;
     switch (round % 3) {
@@ -138,9 +139,12 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
       ++refused;
       EXPECT_FALSE(ShownMessageBoxes().empty()) << "round " << round << " refused without a report";
     }
+    for (const std::string& text : BoxTexts()) corrupt += text.rfind("E0507", 0) == 0;
   }
   // The damage is real: most files are refused somewhere.
   EXPECT_GT(refused, 120);
+  // Damaged lengths, counts and links are found as corrupt data, not only as failed reads.
+  EXPECT_GT(corrupt, 100) << refused;
 }
 
 }  // namespace
