@@ -15,6 +15,10 @@ void ReportMemory(const CString& site, const CString& detail) {
   if (FApplication* app = GetApplication()) app->ReportMemoryError(site, detail);
 }
 
+void ReportSystem(const CString& site, const CString& detail) {
+  if (FApplication* app = GetApplication()) app->ReportSystemError(site, detail);
+}
+
 void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& detail) {
   FApplication* app = GetApplication();
   if (!app) return;

@@ -8,6 +8,7 @@ class FStringList;
 
 void ReportLogic(const CString& site, const CString& detail);
 void ReportMemory(const CString& site, const CString& detail);
+void ReportSystem(const CString& site, const CString& detail);
 // Corrupt data read from the buffer: the report names the buffer's file and closes it.
 void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& detail);
 // A buffer for error details.

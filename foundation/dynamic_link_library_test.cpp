@@ -1,0 +1,58 @@
+#include "foundation/dynamic_link_library.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "messages/test_log.h"
+#include "platform/testing/modal_script.h"
+
+namespace {
+
+// The library the build makes for these tests, copied beside the program as the installer
+// puts the recorder library there.
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskvtest.so",
+                               logged.folder.File("libskvtest.so"));
+  }
+  static std::string LastBox() {
+    auto boxes = platform::testing::ShownMessageBoxes();
+    return boxes.empty() ? std::string() : boxes.back().text;
+  }
+  messages_testing::LoggedApplication logged;
+};
+
+}  // namespace
+
+TEST_F(LibraryTest, CallingBeforeLoadingShowsE0620) {
+  FDynamicLinkLibrary library("SkvTest.dll");
+  EXPECT_EQ(library.CallFunction("SkvAnswer"), -12345);
+  EXPECT_EQ(LastBox(), "E0620  DLL error - call to function 'SkvAnswer' in DLL 'SkvTest.dll'\n\n"
+                       "The DLL has not been loaded");
+  EXPECT_EQ(platform::testing::ShownMessageBoxes().back().helpId, 21620u);
+  EXPECT_FALSE(library.Free());  // never loaded
+}
+
+TEST_F(LibraryTest, ADllNameFindsTheSharedObjectAndCallsByName) {
+  FDynamicLinkLibrary library("SkvTest.dll");
+  ASSERT_TRUE(library.Load());
+  EXPECT_EQ(library.CallFunction("SkvAnswer"), 4242);
+  EXPECT_EQ(library.CallFunction("SkvNegative"), -7);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  EXPECT_EQ(library.GetFunction("NoSuchFunction"), nullptr);
+  EXPECT_EQ(LastBox(), "E0610  DLL error - function 'NoSuchFunction' not found in DLL 'SkvTest.dll'\n\nCommand aborted");
+  EXPECT_EQ(library.CallFunction("NoSuchFunction"), -12345);
+  EXPECT_NE(logged.LogBytes().find("E0610  DLL error - function 'NoSuchFunction'"), std::string::npos);
+  EXPECT_TRUE(library.Free());
+}
+
+TEST_F(LibraryTest, AMissingLibraryDoesNotLoad) {
+  FDynamicLinkLibrary library("NoSuchLibrary.dll");
+  EXPECT_FALSE(library.Load());
+  EXPECT_FALSE(library.IsLoaded());
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());  // the caller says what failed
+}

@@ -1,0 +1,34 @@
+#include "foundation/windows_process.h"
+
+#include "foundation/reporting.h"
+#include "messages/message.h"
+#include "platform/sys/process.h"
+
+namespace {
+constexpr UINT kLaunchFailed = 21660;  // E0660
+}
+
+FWindowsProcess::FWindowsProcess(const CString& programPath) : FItem(0, programPath) {}
+
+FWindowsProcess::~FWindowsProcess() = default;
+
+BOOL FWindowsProcess::Launch(const CString& commandLine) {
+  // A fresh process object for every start, as a new process handle would be: one still
+  // running is handed to its own reaper when its object goes.
+  Process = std::make_unique<platform::Process>();
+  return Process->Start(Name, commandLine);
+}
+
+BOOL FWindowsProcess::Complete(const CString& commandLine) {
+  if (!Launch(commandLine)) {
+    FMessage::WithArgument(kLaunchFailed, Name).ShowWarning();
+    return FALSE;
+  }
+  if (Process->Wait()) return TRUE;
+  ReportSystem("WinProc:Comp:E001", CString());
+  return FALSE;
+}
+
+DWORD FWindowsProcess::GetProcessId() const { return Process ? Process->GetProcessId() : 0; }
+
+DWORD FWindowsProcess::GetExitCode() const { return Process ? Process->GetExitCode() : 0; }
