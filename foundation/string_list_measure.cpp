@@ -2,38 +2,12 @@
 #include <cstdlib>
 
 #include "foundation/string_list.h"
+#include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
-
-namespace {
-
-// A client DC of a window (an information DC of the display for none), with a font selected
-// when one is given; both go back when the measuring is done.
-class MeasuringDC {
- public:
-  MeasuringDC(HWND window, HFONT font) : window_(window) {
-    dc_.Attach(::GetDC(window));
-    if (font && dc_.GetSafeHdc()) oldFont_ = ::SelectObject(dc_, font);
-  }
-  ~MeasuringDC() {
-    if (oldFont_) ::SelectObject(dc_, oldFont_);
-    ::ReleaseDC(window_, dc_.Detach());
-  }
-  MeasuringDC(const MeasuringDC&) = delete;
-  MeasuringDC& operator=(const MeasuringDC&) = delete;
-
-  CDC* Get() { return dc_.GetSafeHdc() ? &dc_ : nullptr; }
-
- private:
-  HWND window_;
-  CDC dc_;
-  HGDIOBJ oldFont_ = nullptr;
-};
-
-}  // namespace
 
 SIZE FStringList::GetTextExtent(CDC* dc) const {
   SIZE widest{0, 0};
@@ -50,8 +24,7 @@ SIZE FStringList::GetTextExtent(CDC* dc) const {
 
 SIZE FStringList::GetWindowTextExtent(CWnd* window) const {
   if (!window || !window->m_hWnd) return SIZE{0, 0};
-  const HFONT font = reinterpret_cast<HFONT>(::SendMessage(window->m_hWnd, WM_GETFONT, 0, 0));
-  MeasuringDC dc(window->m_hWnd, font);
+  FMeasuringDC dc(window);
   return GetTextExtent(dc.Get());
 }
 
@@ -69,7 +42,7 @@ SIZE FStringList::GetTextSize(CDC* dc, int characterExtra, int lineSpacing) cons
 SIZE FStringList::GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const {
   CWnd* main = AfxGetMainWnd();
   const HWND window = main ? main->m_hWnd : nullptr;
-  MeasuringDC dc(window, font ? static_cast<HFONT>(*font) : nullptr);
+  FMeasuringDC dc(window, font ? static_cast<HFONT>(*font) : nullptr);
   if (!dc.Get()) return SIZE{0, 0};
   const int oldMode = dc.Get()->GetMapMode();
   if (mode == 1) dc.Get()->SetMapMode(MM_LOMETRIC);

@@ -2,6 +2,7 @@
 
 #include "foundation/item.h"
 #include "foundation/pointer_list.h"
+#include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/string_words.h"
 #include "messages/trace_format.h"
@@ -30,3 +31,21 @@ CString StrDescribePointerListFields(const FPointerList& list) {
   return StrAngleBracket(StrJoin(StrTraceText(list.GetDisplayName()), StrTraceInt(static_cast<int>(list.GetCount()))),
                          CString());
 }
+
+CString StrDescribeStringList(const FStringList& list) {
+  FStringList quoted;
+  int used = 0;  // 1 + the lengths of the quoted entries, 0 before the first
+  POSITION pos = list.GetHeadPosition();
+  while (pos) {
+    const CString& entry = list.GetAt(pos);
+    if (entry.GetLength() + used > 80) break;
+    const CString shown = StrQuoted(entry, true);
+    quoted.AddTail(shown);
+    used += (used == 0 ? 1 : 0) + shown.GetLength();
+    list.GetNext(pos);
+  }
+  if (pos) quoted.AddTail("...");
+  return StrAngleBracket(StrJoin(StrTraceInt(static_cast<int>(list.GetCount())), quoted.GetCSVLine(TRUE, FALSE)), CString());
+}
+
+CString StrDescribeStringListOrNull(const FStringList* list) { return list ? StrDescribeStringList(*list) : CString("''"); }

@@ -7,6 +7,7 @@
 class FObject;
 class FItem;
 class FPointerList;
+class FStringList;
 
 // The null word in angle brackets.
 CString StrDescribeNull();
@@ -16,3 +17,8 @@ CString StrDescribeItem(const FItem* item);
 CString StrDescribeItemFields(const FItem& item);
 CString StrDescribePointerList(const FPointerList* list);
 CString StrDescribePointerListFields(const FPointerList& list);
+
+// The count and the first entries quoted, as many as fit 80 characters, then "...":
+// "<[3] ('alpha','beta','gamma')>"; "''" for no list.
+CString StrDescribeStringList(const FStringList& list);
+CString StrDescribeStringListOrNull(const FStringList* list);

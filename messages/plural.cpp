@@ -1,7 +1,17 @@
 #include "messages/plural.h"
 
+#include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
+#include "messages/trace_format.h"
+
+namespace {
+
+constexpr UINT kOfTotal = 9188;  // "(of %1)"
+constexpr UINT kIs = 9190;
+constexpr UINT kAre = 9191;
+
+}  // namespace
 
 CString StrPlural(const CString& noun) {
   if (noun.IsEmpty()) return noun;
@@ -21,4 +31,21 @@ CString StrPluralFromIds(UINT firstId, UINT secondId) {
   CString words = StrLoad(firstId);
   StrAppendWordFromId(words, secondId);
   return StrPlural(words);
+}
+
+CString StrPluralPhraseFromIds(UINT firstId, UINT secondId, UINT nounId) {
+  return StrJoin(StrJoinIds(firstId, secondId), StrPluralFromId(nounId));
+}
+
+CString StrCountPhrase(int number, const CString& noun, int total, bool verb) {
+  const bool single = number == 1 || number == -1;
+  CString phrase = StrFromInt(number);
+  StrAppendWord(phrase, single ? noun : StrPlural(noun));
+  if (total > 0) StrAppendWord(phrase, FMessage::WithNumber(kOfTotal, total).Text);
+  if (verb) StrAppendWordFromId(phrase, single ? kIs : kAre);
+  return phrase;
+}
+
+CString StrCountPhraseFromId(int number, UINT nounId, int total, bool verb) {
+  return StrCountPhrase(number, StrLoad(nounId), total, verb);
 }

@@ -10,3 +10,11 @@ CString StrPlural(const CString& noun);
 CString StrPluralFromId(UINT nounId);
 // The plural of the two string-table texts joined as words.
 CString StrPluralFromIds(UINT firstId, UINT secondId);
+// The texts of a and b joined, then the plural of the noun: "flight" "log" "entry" gives
+// "flight log entries".
+CString StrPluralPhraseFromIds(UINT firstId, UINT secondId, UINT nounId);
+
+// "3 flights (of 12) are": the number, the noun (plural unless 1 or -1), the total in
+// parentheses when above 0, and "is" or "are" when the verb is asked for.
+CString StrCountPhrase(int number, const CString& noun, int total, bool verb);
+CString StrCountPhraseFromId(int number, UINT nounId, int total, bool verb);

@@ -76,6 +76,15 @@ CString StrKeyValue(CString& target, const CString& key, const CString& value) {
   return target;
 }
 
+CString StrKeyValue(const CString& key, const CString& value) { return key + "=" + value; }
+
+CString StrAppendParagraph(CString& target, const CString& text) {
+  target += "\r\n";
+  target += text;
+  target += "\r\n";
+  return target;
+}
+
 CString StrFromChar(char c) { return CString(c, 1); }
 
 CString StrRepeatChar(char c, int n) { return n > 0 ? CString(c, n) : CString(); }
@@ -98,6 +107,8 @@ CString StrFromRange(const char* begin, const char* end) {
   if (!begin || !end || begin >= end) return CString();
   return StrFromBuffer(begin, static_cast<int>(end - begin));
 }
+
+CString StrFromTextTrimmed(const char* text) { return StrTrimmed(CString(text ? text : "")); }
 
 CString StrFromBytesPrintable(const void* bytes, int n, char replacement) {
   if (!bytes) return CString();

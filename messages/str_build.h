@@ -17,6 +17,10 @@ CString StrAppendChar(CString& target, char c);
 CString StrAppendWithBlank(CString& target, const CString& part);
 CString StrAppendLine(CString& target, const CString& part);
 CString StrKeyValue(CString& target, const CString& key, const CString& value);
+// A new text key "=" value.
+CString StrKeyValue(const CString& key, const CString& value);
+// CR LF, the text and CR LF.
+CString StrAppendParagraph(CString& target, const CString& text);
 
 // Making strings.
 CString StrFromChar(char c);
@@ -24,6 +28,7 @@ CString StrRepeatChar(char c, int n);
 CString StrRepeat(const CString& text, int n);
 CString StrFromBuffer(const void* bytes, int n);                      // ends early at a NUL
 CString StrFromRange(const char* begin, const char* end);
+CString StrFromTextTrimmed(const char* text);                          // trimmed at both ends
 CString StrFromBytesPrintable(const void* bytes, int n, char replacement);
 CString StrLoad(UINT stringId);                                       // empty when the id has no text
 CString StrLoadUpper(UINT stringId);

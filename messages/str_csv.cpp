@@ -15,3 +15,16 @@ CString StrCsvField(const CString& entry) {
   }
   return quote ? CString("\"" + out + "\"") : CString(std::move(out));
 }
+
+CString StrUnquote(CString& text) {
+  const std::string_view t = text.view();
+  if (t.size() < 2 || t.front() != '"' || t.back() != '"') return text;
+  std::string out;
+  const std::string_view inner = t.substr(1, t.size() - 2);
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    out += inner[i];
+    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+  }
+  text = CString(std::move(out));
+  return text;
+}

@@ -4,3 +4,7 @@
 #include "platform/core/cstring.h"
 
 CString StrCsvField(const CString& entry);
+
+// When the text both starts and ends with a double quote, the two go and every doubled quote
+// inside becomes one; otherwise the text stays as it is.
+CString StrUnquote(CString& text);

@@ -24,13 +24,6 @@ void ReplaceUnit(CString& text, int start, char c) {
   text = CString(std::move(s));
 }
 
-// Byte offset of the start of the n-th character (the length when there are fewer).
-int UnitOffset(std::string_view text, int n) {
-  int i = 0;
-  for (; n > 0 && i < static_cast<int>(text.size()); --n) i += str_units::Length(text, i);
-  return i;
-}
-
 template <class Keep>
 CString Filter(const CString& text, Keep keep) {
   std::string_view t = text.view();
@@ -117,8 +110,8 @@ CString StrOverlayRight(CString& text, const CString& source) {
   int textUnits = platform::Utf8CharCount(text.view());
   int k = std::min(textUnits, platform::Utf8CharCount(source.view()));
   if (k > 0) {
-    std::string out(text.view().substr(0, static_cast<std::size_t>(UnitOffset(text.view(), textUnits - k))));
-    out.append(source.view().substr(0, static_cast<std::size_t>(UnitOffset(source.view(), k))));
+    std::string out(text.view().substr(0, static_cast<std::size_t>(str_units::Offset(text.view(), textUnits - k))));
+    out.append(source.view().substr(0, static_cast<std::size_t>(str_units::Offset(source.view(), k))));
     text = CString(std::move(out));
   }
   return text;
@@ -126,6 +119,19 @@ CString StrOverlayRight(CString& text, const CString& source) {
 
 CString StrTrimLeftSpace(CString& text) { return text.TrimLeft(); }
 CString StrTrimRightSpace(CString& text) { return text.TrimRight(); }
+
+CString StrOverlayEnd(const CString& text, const CString& tail) {
+  const int textUnits = platform::Utf8CharCount(text.view());
+  const int tailUnits = platform::Utf8CharCount(tail.view());
+  const int n = std::min(textUnits, tailUnits);
+  std::string out(text.view().substr(0, static_cast<std::size_t>(str_units::Offset(text.view(), std::max(0, textUnits - tailUnits)))));
+  out.append(tail.view().substr(static_cast<std::size_t>(str_units::Offset(tail.view(), tailUnits - n))));
+  return CString(std::move(out));
+}
+
+CString StrNumberedName(const CString& name, int number) {
+  return StrOverlayEnd(name, CString(platform::FormatText("%d", number)));
+}
 
 CString StrTrim(CString& text) {
   text.TrimLeft();
@@ -136,6 +142,8 @@ CString StrTrimmed(const CString& text) {
   CString copy(text);
   return StrTrim(copy);
 }
+
+CString StrTrimmedAscii(const CString& text) { return StrTrimmed(text); }
 
 CString StrTrimmedRight(const CString& text) {
   CString copy(text);

@@ -25,6 +25,11 @@ char StrTakeLastChar(CString& text);
 CString StrSetCharAt(CString& text, int position, char c);
 CString StrSetLastChar(CString& text, char c);
 CString StrOverlayRight(CString& text, const CString& source);
+// The text with its end overwritten by the end of the tail, keeping the text's length in
+// characters: "Waypoint0000" and "12" give "Waypoint0012", "AB" and "12345" give "45".
+CString StrOverlayEnd(const CString& text, const CString& tail);
+// A name with a number laid over its end ("Waypoint0000" and 12 give "Waypoint0012").
+CString StrNumberedName(const CString& name, int number);
 
 // Trimming.
 CString StrTrimLeftSpace(CString& text);
@@ -32,6 +37,8 @@ CString StrTrimRightSpace(CString& text);
 CString StrTrim(CString& text);
 CString StrTrimmed(const CString& text);
 CString StrTrimmedRight(const CString& text);
+// StrTrimmed by another name: white space is ASCII only throughout.
+CString StrTrimmedAscii(const CString& text);
 CString StrTrimLeftChar(CString& text, char c, int keep);
 CString StrTrimChars(CString& text, const CString& set);
 

@@ -1,5 +1,7 @@
 #include "messages/str_prefix.h"
 
+#include "foundation/item_list.h"
+#include "foundation/string_list.h"
 #include "messages/str_search.h"
 #include "messages/str_units.h"
 
@@ -21,4 +23,27 @@ bool StrMatchesPrefix(const CString& text, const CString& prefix, int flags) {
   if (!(flags & kStrMatchDigitsAfter)) return true;
   const CString rest = text.Mid(prefix.GetLength());
   return rest.IsEmpty() || StrIsDigits(rest);
+}
+
+int StrFindPrefixInList(const CString& text, const FStringList* list, bool caseSensitive) {
+  if (!list) return -1;
+  int index = 0;
+  for (POSITION pos = list->GetHeadPosition(); pos; ++index) {
+    if (StrStartsWith(text, list->GetNext(pos), caseSensitive, CString())) return index;
+  }
+  return -1;
+}
+
+int StrFindPrefixInItems(const CString& text, const FItemList* items, bool caseSensitive) {
+  if (!items) return -1;
+  const FItem* item = items->FindByPrefix(text, caseSensitive, CString());
+  return item ? items->IndexOf(item) : -1;
+}
+
+int StrFindMatchingPrefix(const CString& text, const FStringList& list, int flags) {
+  int index = 0;
+  for (POSITION pos = list.GetHeadPosition(); pos; ++index) {
+    if (StrMatchesPrefix(text, list.GetNext(pos), flags)) return index;
+  }
+  return -1;
 }

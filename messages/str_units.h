@@ -33,4 +33,14 @@ inline bool IsStart(std::string_view text, int pos) { return CutPoint(text, pos)
 // One byte c matches a character only when that character is the single byte c.
 inline bool IsChar(std::string_view unit, char c) { return unit.size() == 1 && unit[0] == c; }
 
+// Byte offset of the start of the n-th character (the length when there are fewer).
+inline int Offset(std::string_view text, int n) {
+  int i = 0;
+  for (; n > 0 && i < static_cast<int>(text.size()); --n) i += Length(text, i);
+  return i;
+}
+
+// Characters of the text: a UTF-8 sequence counts once.
+inline int Count(std::string_view text) { return platform::Utf8CharCount(text); }
+
 }  // namespace str_units

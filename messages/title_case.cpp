@@ -1,6 +1,7 @@
 #include "messages/title_case.h"
 
 #include "foundation/string_list.h"
+#include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 
@@ -70,4 +71,18 @@ CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
 CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords) {
   FStringList keep = SplitAtCommas(keepWords);
   return StrTitleCaseKeeping(text, &keep);
+}
+
+CString StrTitleCaseSentence(const CString& text) {
+  static const char kWhiteSpace[] = "\t\n\v\f\r ";
+  const CString rest = StrTrimmedAscii(text);
+  CString result;
+  for (int start = 0; start < rest.GetLength();) {
+    int end = start;
+    while (end < rest.GetLength() && !StrContainsChar(kWhiteSpace, rest[end])) ++end;
+    if (end > start) result = StrConcatWord(result, StrCapitaliseWord(StrMid(rest, start, end - start)));
+    start = end + 1;
+  }
+  if (!result.IsEmpty()) result.SetAt(0, platform::AsciiToUpper(result[0]));
+  return result;
 }

@@ -16,3 +16,7 @@ bool StrIsPossessive(const CString& text);
 CString StrTitleCaseKeeping(const CString& text, const FStringList* keep);
 // The same with the keep list given as comma-separated words.
 CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords);
+
+// Title case by white-space words: each word capitalised (StrCapitaliseWord), the words joined
+// by single blanks, and the first character made upper case, a leading small word included.
+CString StrTitleCaseSentence(const CString& text);

@@ -31,6 +31,12 @@ TEST(TitleCase, WordsSmallWordsAndKeptWords) {
   EXPECT_FALSE(StrIsPossessive("'s"));
 }
 
+TEST(TitleCase, SentencesCapitaliseEveryWordButTheSmallOnesAndTheFirstAlways) {
+  EXPECT_EQ(StrTitleCaseSentence("  the  flight\tof the\r\nday "), "The Flight Of the Day");
+  EXPECT_EQ(StrTitleCaseSentence("IGC FILE"), "Igc File");
+  EXPECT_EQ(StrTitleCaseSentence(" \t "), "");
+}
+
 TEST(LabelledText, ColonAndColumn) {
   EXPECT_EQ(StrLabelled("Distance", "312 km", false), "Distance: 312 km");
   EXPECT_EQ(StrLabelled("Distance", "312 km", false, 14), "Distance:     312 km");
@@ -40,6 +46,20 @@ TEST(LabelledText, ColonAndColumn) {
   EXPECT_EQ(StrLabelled("Long label", "v", false, 3), "Long label:v");  // nothing is cut
   EXPECT_EQ(StrLabelledNumber("igc count", 101, true), "igc Count: 101");
   EXPECT_EQ(StrLabelledNumberFromId(21000, 7, true), "Count: 7");
+  EXPECT_EQ(StrLabelledDecimal("height", 312.5, "99990.0", true), "Height: 312.5");
+  EXPECT_EQ(StrLabelledDecimal("height", 0.25, "", false), "height: 0.25");  // the value's own picture
+  EXPECT_EQ(StrLabelledDecimalFromId(21000, 2.0, "90", true), "Count: 2");
   // The column counts characters, not bytes.
   EXPECT_EQ(StrLabelled("\xC3\xA9t\xC3\xA9", "v", false, 6), "\xC3\xA9t\xC3\xA9:  v");
+}
+
+TEST(LabelledText, AppendedLabelsAreFoundAgain) {
+  CString text = "Report";
+  StrAppendLabelledLine(text, 21000, "12");
+  EXPECT_EQ(text, "Report\r\nCount: 12\r\n");
+  StrAppendLabelled(text, 10344, "abc");
+  EXPECT_EQ(text, "Report\r\nCount: 12\r\nString: abc ");
+  EXPECT_EQ(StrFindLabelledValue(text, 21000), "12");
+  EXPECT_EQ(StrFindLabelledValue(text, 10344), "abc ");
+  EXPECT_EQ(StrFindLabelledValue(text, 10106), "");  // absent
 }

@@ -1,0 +1,42 @@
+#include "graphics/text_extent.h"
+
+#include "platform/gdi/cdc.h"
+#include "platform/mfc/wnd.h"
+#include "platform/win/painting.h"
+#include "platform/win/window_messages.h"
+
+namespace {
+
+HWND HandleOf(CWnd* window) { return window ? window->m_hWnd : nullptr; }
+
+HFONT FontOf(CWnd* window) {
+  HWND handle = HandleOf(window);
+  return handle ? reinterpret_cast<HFONT>(::SendMessage(handle, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+}  // namespace
+
+FMeasuringDC::FMeasuringDC(HWND window, HFONT font) : Window(window), Dc(std::make_unique<CDC>()) {
+  Dc->Attach(::GetDC(window));
+  if (font && Dc->GetSafeHdc()) OldFont = ::SelectObject(*Dc, font);
+}
+
+FMeasuringDC::FMeasuringDC(CWnd* window) : FMeasuringDC(HandleOf(window), FontOf(window)) {}
+
+FMeasuringDC::~FMeasuringDC() {
+  if (OldFont) ::SelectObject(*Dc, OldFont);
+  ::ReleaseDC(Window, Dc->Detach());
+}
+
+CDC* FMeasuringDC::Get() { return Dc->GetSafeHdc() ? Dc.get() : nullptr; }
+
+SIZE GetDCTextExtent(CDC* dc, const CString& text) {
+  if (!dc) return SIZE{0, 0};
+  return dc->GetTextExtent(text.GetString(), text.GetLength());
+}
+
+SIZE GetWindowTextExtent(CWnd* window, const CString& text) {
+  if (!window || !window->m_hWnd) return SIZE{0, 0};
+  FMeasuringDC dc(window);
+  return GetDCTextExtent(dc.Get(), text);
+}
