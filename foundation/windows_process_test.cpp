@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,24 @@ TEST(WindowsProcess, ALongCommandLineIsPassedWhole) {
   ASSERT_GT(line.size(), 255u);
   ASSERT_TRUE(process.Complete(line.c_str()));
   EXPECT_EQ(ReadFile(logged.folder.File("args.txt")), longPath + "\nend\n");
+}
+
+TEST(WindowsProcess, ALaunchedProgramNobodyWaitsForIsReapedWhenItEnds) {
+  messages_testing::LoggedApplication logged;
+  DWORD first = 0;
+  DWORD second = 0;
+  {
+    FWindowsProcess viewer("/bin/sh");
+    ASSERT_TRUE(viewer.Launch("sh -c \"exit 0\""));
+    first = viewer.GetProcessId();
+    ASSERT_TRUE(viewer.Launch("sh -c \"exit 0\""));  // a second file opened while the first may run
+    second = viewer.GetProcessId();
+  }
+  EXPECT_NE(first, second);
+  // No zombie stays behind: each child is reaped by its own id once it has ended.
+  for (DWORD pid : {first, second}) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    while (std::filesystem::exists(proc)) std::this_thread::yield();
+  }
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
