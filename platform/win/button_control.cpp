@@ -65,6 +65,9 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         widget->setAttribute(Qt::WA_OpaquePaintEvent, !IsGroupBox());
       }
       return Default(message, wParam, lParam);
+    case WM_NCHITTEST:
+      if (IsGroupBox()) return HTTRANSPARENT;
+      break;
     case WM_GETDLGCODE:
       if (IsGroupBox()) return DLGC_STATIC;
       if (IsRadio()) return DLGC_BUTTON | DLGC_RADIOBUTTON;

@@ -9,6 +9,7 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 
 namespace platform {
@@ -44,6 +45,10 @@ LRESULT StaticControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return message == WM_NCCREATE ? Default(message, wParam, lParam) : 0;
     case WM_GETDLGCODE:
       return DLGC_STATIC;
+    case WM_NCHITTEST:
+      // The pointer is routed by the windows' own geometry, so the window beneath is asked too.
+      if (!(Style() & SS_NOTIFY)) return HTTRANSPARENT;
+      break;
     case WM_LBUTTONUP:
       if (Style() & SS_NOTIFY) Notify(STN_CLICKED);
       return 0;
