@@ -1,5 +1,6 @@
 #include "platform/mfc/wnd.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -227,6 +228,13 @@ const CWnd& wndTop = top;
 const CWnd& wndBottom = bottom;
 const CWnd& wndTopMost = topMost;
 const CWnd& wndNoTopMost = noTopMost;
+
+int CWnd::GetScrollLimit(int bar) {
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  if (!::GetScrollInfo(m_hWnd, bar, &info)) return 0;
+  return std::max(info.nMin, info.nMax - std::max(0, static_cast<int>(info.nPage) - 1));
+}
 
 void CWnd::GetWindowText(CString& text) const {
   std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLength(m_hWnd)) + 1);

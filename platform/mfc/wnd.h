@@ -7,6 +7,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/window.h"
+#include "platform/win/window_scroll_bars.h"
 
 class CWnd;
 class CDC;
@@ -104,6 +105,28 @@ class CWnd : public CObject {
   BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
   BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
   BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+
+  // The window's own scroll bars (SB_HORZ, SB_VERT; SB_BOTH to show or hide both).
+  void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, static_cast<int>(bar), show); }
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, bar, pos, redraw); }
+  int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
+  void SetScrollRange(int bar, int min, int max, BOOL redraw = TRUE) {
+    ::SetScrollRange(m_hWnd, bar, min, max, redraw);
+  }
+  void GetScrollRange(int bar, int* min, int* max) const { ::GetScrollRange(m_hWnd, bar, min, max); }
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE) {
+    ::SetScrollInfo(m_hWnd, bar, info, redraw);
+    return TRUE;
+  }
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) {
+    info->fMask = mask;
+    return ::GetScrollInfo(m_hWnd, bar, info);
+  }
+  // The greatest position the bar takes: its maximum less the page.
+  int GetScrollLimit(int bar);
+  BOOL EnableScrollBar(int bar, UINT arrows = ESB_ENABLE_BOTH) {
+    return ::EnableScrollBar(m_hWnd, static_cast<UINT>(bar), arrows);
+  }
 
   void SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
   void GetWindowText(CString& text) const;

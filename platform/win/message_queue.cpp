@@ -18,6 +18,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace platform {
 
@@ -591,6 +592,7 @@ LRESULT DispatchMessage(const MSG* msg) {
   WNDPROC proc = nullptr;
   if (!platform::detail::WindowTarget(msg->hwnd, &thread, &proc) || !proc) return 0;
   if (thread != platform::GetCurrentThreadId()) return 0;
+  if (platform::detail::TakeScrollBarPointer(*msg)) return 0;
   platform::DeliveryScope scope(true);
   return proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

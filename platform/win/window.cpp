@@ -16,6 +16,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/pointer.h"
 #include "platform/win/timers.h"
+#include "platform/win/window_scroll_bars.h"
 #include "platform/win/window_widget.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ void DestroyTree(HWND hwnd) {
   detail::FocusWindowDestroyed(hwnd);
   detail::ForgetPointer(hwnd);
   detail::ForgetPainting(hwnd);
+  detail::ForgetWindowScrollBars(hwnd);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
 
   Registry& r = TheRegistry();
@@ -431,6 +433,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return platform::detail::DefaultPaintMessage(hwnd, message, wParam, lParam);
     case WM_NCHITTEST:
       return platform::detail::DefaultHitTest(hwnd, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (w->hasBackingImage && (wParam == static_cast<WPARAM>(HTHSCROLL) || wParam == static_cast<WPARAM>(HTVSCROLL))) {
+        platform::detail::PressWindowScrollBar(hwnd, wParam, lParam);
+      }
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
       return 0;

@@ -93,6 +93,19 @@ void SendSizeAndMove(HWND hwnd) {
   SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
 }
 
+void FrameChanged(HWND hwnd, SIZE oldClient) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w) return;
+  PlaceChildWidgets(*w);
+  if (w->widget) w->widget->update();
+  SIZE client = ClientSize(*w);
+  bool sized = client.cx != oldClient.cx || client.cy != oldClient.cy;
+  if (sized) ClientResized(hwnd, oldClient, client);
+  WINDOWPOS done{hwnd, nullptr, w->rect.left, w->rect.top, Width(w->rect), Height(w->rect),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (sized ? 0u : SWP_NOSIZE)};
+  SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
+}
+
 }  // namespace detail
 
 RECT NonClientInsets(HWND hwnd) {

@@ -10,6 +10,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace platform {
 
@@ -83,6 +84,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   RECT c = ClientAreaInWidget(hwnd_);
   QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
   PaintNonClient(painter, *w, rect(), client);
+  detail::PaintWindowScrollBars(painter, hwnd_, this, client);
   if (const QImage* image = BackingImage(hwnd_)) {
     painter.setClipRect(client);
     painter.drawImage(client.topLeft(), *image);

@@ -49,6 +49,10 @@ RECT InnerInsets(const Window& w);
 
 // Sends WM_SIZE and WM_MOVE with the window's current client size and position.
 void SendSizeAndMove(HWND hwnd);
+// The non-client edges changed (a scroll bar shown or hidden): the widgets follow, the uncovered
+// client area is invalidated and WM_WINDOWPOSCHANGED tells the window (WM_SIZE through
+// DefWindowProc when the client size changed).
+void FrameChanged(HWND hwnd, SIZE oldClient);
 
 // Registry helpers (window.cpp): a copy of the window's siblings (itself included) in Z order;
 // a move in that order; a change of parent (the window goes on top of its new siblings).
