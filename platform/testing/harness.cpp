@@ -11,6 +11,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/application_state.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/standard_controls.h"
@@ -50,6 +51,7 @@ void ResetHarness() {
   detail::ResetKeyStates();
   FollowDesktopActivation(false);
   SetApplicationActive(true);
+  detail::ResetClipboard();
 }
 
 }  // namespace platform::testing
