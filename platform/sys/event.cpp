@@ -60,7 +60,10 @@ int WaitForAnyEvent(CEvent* const* events, std::size_t count, DWORD timeout) {
     return false;
   };
   std::unique_lock lock(EventsLock());
-  if (timeout == INFINITE) {
+  if (timeout == 0) {
+    // A poll (the drawing thread's cancel test between features) never sleeps.
+    if (!anySet()) return -1;
+  } else if (timeout == INFINITE) {
     EventsChanged().wait(lock, anySet);
   } else if (!EventsChanged().wait_for(lock, std::chrono::milliseconds(timeout), anySet)) {
     return -1;
