@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/decimal.h"
+#include "foundation/range_tests.h"
 #include "platform/core/text_format.h"
 
 namespace {
@@ -44,11 +45,9 @@ int PDecimal::RoundToMultipleCount(double step) const {
   return SaturatedInt(std::floor(Value / std::fabs(step) + 0.5));
 }
 
-BOOL PDecimal::IsBetweenZeroAnd(double limit) const {
-  return limit >= 0 ? (Value >= 0 && Value <= limit) : (Value >= limit && Value <= 0);
-}
+BOOL PDecimal::IsBetweenZeroAnd(double limit) const { return IsBetweenZeroAndDouble(Value, limit); }
 
-BOOL PDecimal::IsBetween(double a, double b) const { return PDecimal(Value - a).IsBetweenZeroAnd(b - a); }
+BOOL PDecimal::IsBetween(double a, double b) const { return IsWithinRangeDouble(Value, a, b); }
 
 CString PDecimal::GetString(const CString& picture) const {
   return FDecimal(Value, 0, CString(), kDecimalPicture).GetString(picture);

@@ -1,10 +1,33 @@
 #pragma once
-// Integer division as the library rounds: halves away from zero for a positive divisor, that is
-// (a + b/2) / b for a >= 0 and (a - b/2) / b below (b/2 truncated); truncated when asked; 0 for
-// a divisor of 0. Worked in wider integers, so sums and products of 32-bit values never
-// overflow: (7, 2) gives 4, (-7, 2) -4, (1, 3) 0.
+// Rounding and division as the whole system rounds pixels and seconds.
+//
+// Integers round half away from zero for a positive divisor, (a + b/2) / b for a >= 0 and
+// (a - b/2) / b below (b/2 truncated): (7, 2) gives 4, (-7, 2) -4, (1, 3) 0. A zero divisor
+// gives 0 for integers and +-limit (1000000.0) by the dividend's sign for doubles. Every sum
+// and product is worked in wider integers, so values near the 32-bit limits never overflow;
+// a multiple that does not fit 32 bits becomes the nearest one that does, toward zero.
 #include "platform/core/types.h"
 
-LONGLONG RoundedIntegerDivision64(LONGLONG a, LONGLONG b, BOOL truncate);
-// The 32-bit form; a result beyond 32 bits (only -2147483648 / -1) wraps.
+// x + 0.5 truncated for x > 0, x - 0.5 truncated below, saturated at the ends of int.
+int RoundToNearestInt(double x);
 LONG RoundedIntegerDivision(LONG a, LONG b, BOOL truncate);
+LONGLONG RoundedDivision64(LONGLONG a, LONGLONG b, BOOL truncate);
+DWORD RoundedUnsignedDivision(DWORD a, DWORD b, BOOL truncate);
+// a / b; 0 for a = 0; +limit or -limit by a's sign for b = 0.
+double SafeDivide(double a, double b, double limit);
+double MulDivDouble(double a, double b, double c);  // a × b ÷ c, guarded as SafeDivide
+int MulDivRounded(int a, double b, double c);       // rounded half away from zero
+int MulDivPercent(int a, double b);                 // a × b ÷ 100, rounded
+
+// The next multiple of |step| away from zero: (7, 5) is 10, (-7, 5) -10. An exact multiple
+// stays unless force is set ((10, 5, force) is 15); 0 stays 0; a step of 0 changes nothing.
+LONG RoundAwayToMultiple(LONG a, LONG step, BOOL force);
+// |step| × (a / |step|), toward zero; 0 when a or the step is 0.
+LONG TruncateToMultiple(LONG a, LONG step);
+// The nearest multiple of |step|, a remainder of half the step or more going away from zero:
+// (15, 10) is 20, (14, 10) 10, (-8, 5) -10.
+LONG RoundToNearestMultiple(LONG a, LONG step);
+
+double Hypotenuse(double a, double b);
+// x × 180 ÷ 3.1415926535.
+double RadiansToDegrees(double x);

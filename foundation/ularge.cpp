@@ -75,7 +75,7 @@ FIntegerRange FULarge::IntersectRange(const FULarge& other) const {
 LONG FULarge::Zoom(LONG value) const {
   if (Low == 0) return value;
   const LONGLONG zoomed =
-      RoundedIntegerDivision64(static_cast<LONGLONG>(value) * GetHighInt(), GetLowInt(), FALSE);
+      RoundedDivision64(static_cast<LONGLONG>(value) * GetHighInt(), GetLowInt(), FALSE);
   const bool signChanged = (value < 0 && zoomed > 0) || (value > 0 && zoomed < 0);
   if (!FitsInt(zoomed) || signChanged) {
     ReportLogic("Ularge:Zoom1:E001", StrJoin(StrDescribeRatio(this), StrTraceInt(value), StrTraceInt64(zoomed)));
@@ -87,7 +87,7 @@ LONG FULarge::Zoom(LONG value) const {
 LONG FULarge::Zoom64(LONG value) const {
   if (Low == 0) return value;
   const LONGLONG product = static_cast<LONGLONG>(High) * value;
-  const LONGLONG zoomed = RoundedIntegerDivision64(product, static_cast<LONGLONG>(Low), FALSE);
+  const LONGLONG zoomed = RoundedDivision64(product, static_cast<LONGLONG>(Low), FALSE);
   if (!FitsInt(zoomed)) {
     ReportLogic("Ularge:Zoom64:E001", StrJoin(StrTraceInt64(High), StrTraceInt64(Low), StrTraceInt(value),
                                               StrTraceInt64(product), StrTraceInt64(zoomed)));
@@ -99,7 +99,7 @@ LONG FULarge::Zoom64(LONG value) const {
 LONG FULarge::Unzoom(LONG value) const {
   if (High == 0) return value;
   const LONGLONG unzoomed =
-      RoundedIntegerDivision64(static_cast<LONGLONG>(value) * GetLowInt(), GetHighInt(), FALSE);
+      RoundedDivision64(static_cast<LONGLONG>(value) * GetLowInt(), GetHighInt(), FALSE);
   return FitsInt(unzoomed) ? static_cast<LONG>(unzoomed) : value;
 }
 

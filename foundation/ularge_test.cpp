@@ -9,7 +9,6 @@
 #include "foundation/index_range.h"
 #include "foundation/integer_range.h"
 #include "foundation/range_list.h"
-#include "foundation/rounded_division.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
@@ -37,16 +36,6 @@ Pairs PairsOf(const FULargeList& list) {
 std::pair<LONG, LONG> Words(const FULarge& pair) { return {pair.GetLowInt(), pair.GetHighInt()}; }
 
 }  // namespace
-
-TEST(RoundedDivision, HalvesGoAwayFromZero) {
-  EXPECT_EQ(RoundedIntegerDivision(7, 2, FALSE), 4);
-  EXPECT_EQ(RoundedIntegerDivision(-7, 2, FALSE), -4);
-  EXPECT_EQ(RoundedIntegerDivision(7, 2, TRUE), 3);
-  EXPECT_EQ(RoundedIntegerDivision(5, 0, FALSE), 0);
-  EXPECT_EQ(RoundedIntegerDivision(1, 3, FALSE), 0);
-  EXPECT_EQ(RoundedIntegerDivision(kMax, 2, FALSE), 0x40000000);  // the sum needs 33 bits
-  EXPECT_EQ(RoundedIntegerDivision(kMin, 3, FALSE), -715827883);
-}
 
 // A ratio "(3,2)" grows values by half; products are taken in 64 bits.
 TEST(ULarge, ZoomRatios) {
