@@ -4,6 +4,7 @@
 
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
+#include "foundation/time_of_day.h"
 
 // Every table cell, report line and KML coordinate goes through a digit picture.
 static void BM_PictureInteger(benchmark::State& state) {
@@ -23,6 +24,16 @@ static void BM_PictureDecimal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureDecimal);
+
+// Fix times in tables, reports and the barograph's labels.
+static void BM_TimePicture(benchmark::State& state) {
+  LONG seconds = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FTime::FromSeconds(seconds).GetString(kDurationPicture));
+    seconds = (seconds + 3607) % 200000;
+  }
+}
+BENCHMARK(BM_TimePicture);
 
 // Import and definition files: lines of comma-separated fields, some quoted.
 static void BM_CsvLines(benchmark::State& state) {

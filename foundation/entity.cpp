@@ -16,6 +16,7 @@ int FEntity::GetKind() const { return 0; }
 CString FEntity::GetDescription() const { return CString(); }
 FIndexRange FEntity::GetIndexRange() const { return FIndexRange(0, 0); }
 FDecimal* FEntity::GetDecimal(int) const { return new FDecimal(0.0, kValueUndefined, CString(), kDecimalPicture); }
+FTime FEntity::GetTime(int) const { return FTime(); }
 CString FEntity::GetString(int) const { return CString(); }
 COLORREF FEntity::GetTextColour(BOOL selected) const { return selected ? 0x808000 : 0xC0C0C0; }
 COLORREF FEntity::GetBackColour(BOOL selected) const { return selected ? 0xFFFFFF : 0; }

@@ -5,6 +5,7 @@
 #include "foundation/decimal.h"
 #include "foundation/item.h"
 #include "foundation/index_range.h"
+#include "foundation/time_of_day.h"
 
 class FPointerList;
 
@@ -28,6 +29,8 @@ class FEntity : public FItem {
   virtual FIndexRange GetIndexRange() const;
   // A new value of the column for the caller to own and delete.
   virtual FDecimal* GetDecimal(int columnCode) const;
+  // The column's time; undefined by default.
+  virtual FTime GetTime(int columnCode) const;
   virtual CString GetString(int columnCode) const;
   virtual COLORREF GetTextColour(BOOL selected) const;
   virtual COLORREF GetBackColour(BOOL selected) const;

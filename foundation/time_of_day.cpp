@@ -1,48 +1,102 @@
 #include "foundation/time_of_day.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <string>
+#include <cstdint>
 
-#include "platform/core/clock.h"
+#include "foundation/message_boxes.h"
+#include "foundation/p_decimal.h"
+#include "foundation/rounded_division.h"
+#include "foundation/string_list.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
 
-FTime FTime::FromSeconds(LONG seconds) {
-  FTime time;
-  time.State = 0;
-  time.Seconds = seconds;
+namespace {
+
+constexpr UINT kInvalidTimeOfDay = 10066;  // "E0420  Data error - invalid time-of-day"
+
+// Seconds arithmetic wraps at 32 bits as the stored fields do, rather than overflowing.
+LONG Wrapped(std::int64_t value) { return static_cast<LONG>(static_cast<std::uint32_t>(value)); }
+
+int PairAt(const CString& text, int first) { return PDecimal::FromText(text.Mid(first, 2)).ToInt(); }
+
+}  // namespace
+
+const char kDurationPicture[] = "99999:90:00";
+
+FTime FTime::FromSeconds(LONG seconds) { return FTime(seconds, 0, CString(), kDurationPicture); }
+
+FTime FTime::FromText(const CString& text, BOOL colonForm) {
+  FTime time(0, 0, CString(), kDurationPicture);
+  const int step = colonForm ? 3 : 2;
+  time.SetHMS(PairAt(text, 0), PairAt(text, step), PairAt(text, 2 * step), FALSE);
   return time;
+}
+
+int FTime::SetHMS(int hours, int minutes, int seconds, BOOL showMessage) {
+  if (static_cast<unsigned>(hours) > 24 || static_cast<unsigned>(minutes) > 59 ||
+      static_cast<unsigned>(seconds) > 59) {
+    State = kValueUndefined;
+    Seconds = 0;
+    if (!showMessage) return hours;
+    ShowStringMessage(kInvalidTimeOfDay, 0);
+    return 0;
+  }
+  State = 0;
+  Seconds = hours * 3600 + minutes * 60 + seconds;
+  return Seconds;
+}
+
+void FTime::AddSeconds(LONG amount) { Seconds = Wrapped(static_cast<std::int64_t>(Seconds) + amount); }
+
+BOOL FTime::IsBefore(const FTime& other) const { return IsDefined() && other.IsDefined() && Seconds < other.Seconds; }
+BOOL FTime::IsNotAfter(const FTime& other) const {
+  return IsDefined() && other.IsDefined() && Seconds <= other.Seconds;
+}
+BOOL FTime::IsAfter(const FTime& other) const { return IsDefined() && other.IsDefined() && Seconds > other.Seconds; }
+BOOL FTime::IsNotBefore(const FTime& other) const {
+  return IsDefined() && other.IsDefined() && Seconds >= other.Seconds;
+}
+BOOL FTime::Equals(const FTime& other) const { return IsDefined() && other.IsDefined() && Seconds == other.Seconds; }
+
+BOOL FTime::NotEquals(const FTime& other) const {
+  if (IsDefined() != other.IsDefined()) return TRUE;
+  return IsDefined() && Seconds != other.Seconds;
 }
 
 int FTime::SecondsAfter(const FTime& earlier) const {
   if (!IsDefined() || !earlier.IsDefined()) return 0;
-  int difference = Seconds - earlier.Seconds;
-  return difference < 0 ? difference + 86400 : difference;
+  const LONG difference = Wrapped(static_cast<std::int64_t>(Seconds) - earlier.Seconds);
+  return difference < 0 ? Wrapped(static_cast<std::int64_t>(difference) + 86400) : difference;
 }
 
-CString FTime::GetString() const {
-  if (!IsDefined()) return "--:--:--";
-  long long whole = std::llabs(static_cast<long long>(Seconds));
-  std::string text = Seconds < 0 ? "-" : "";
-  long long hours = whole / 3600 % 100000;  // the five-digit field drops leading digits
-  if (hours > 0) text += std::to_string(hours);
-  long long minutes = whole / 60 - whole / 3600 * 60;
-  char two[3] = {static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), 0};
-  if (text.empty())
-    text += std::to_string(minutes);
-  else
-    text += std::string(":") + two;
-  long long seconds = whole % 60;
-  two[0] = static_cast<char>('0' + seconds / 10);
-  two[1] = static_cast<char>('0' + seconds % 10);
-  text += std::string(":") + two;
-  return CString(text);
+int FTime::MinutesAfter(const FTime& earlier) const { return RoundedIntegerDivision(SecondsAfter(earlier), 60, FALSE); }
+
+int FTime::GetMinutes() const { return RoundedIntegerDivision(Seconds, 60, FALSE); }
+
+LONG FTime::RoundToMultiple(LONG step, BOOL force) {
+  Seconds = RoundAwayToMultiple(Seconds, step, force);
+  return Seconds;
 }
 
-FTimeStamp::FTimeStamp() : FTimeStamp("%H:%M:%S %d/%m/%Y") {}
+void FTime::TruncateToMultiple(LONG step) { Seconds = ::TruncateToMultiple(Seconds, step); }
 
-FTimeStamp::FTimeStamp(const char* format) {
-  std::tm local{};
-  platform::LocalTimeOf(platform::CurrentTime(), &local);
-  Text = CString(platform::FormatTime(format, local));
-  Time = FTime::FromSeconds(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+FTime FTime::Plus(const FTime& other) const {
+  return FromSeconds(Wrapped(static_cast<std::int64_t>(Seconds) + other.Seconds));
+}
+
+FTime FTime::Minus(const FTime& other) const {
+  return FromSeconds(Wrapped(static_cast<std::int64_t>(Seconds) - other.Seconds));
+}
+
+CString FTime::Format24Hour() const { return GetString("24:00:00"); }
+
+CString FTime::Dump(const CString& detail) {
+  WriteTraceLine(
+      StrJoin(StrTraceText(Describe()), StrTraceInt(State), StrTraceInt(Seconds), StrTraceText(Format24Hour())));
+  return detail;
+}
+
+FClockTime::FClockTime(const CString& text, char separator) {
+  const FStringList parts = FStringList::SplitAtChar(text, separator, TRUE);
+  SetHMS(parts.GetIntAt(0, 0), parts.GetIntAt(1, 0), parts.GetIntAt(2, 0), FALSE);
 }

@@ -32,6 +32,8 @@ class FULarge : public FObject {
   LONG GetLowInt() const { return static_cast<LONG>(Low); }
   LONG GetHighInt() const { return static_cast<LONG>(High); }
   BOOL IsUndefined() const { return Low == kLargeUndefined || High == kLargeUndefined; }
+  // Either word negative, taken signed (a time range without a time).
+  BOOL IsNegative() const { return GetLowInt() < 0 || GetHighInt() < 0; }
   // Compared unsigned.
   DWORD GetLarger() const { return Low > High ? Low : High; }
   DWORD GetSmaller() const { return Low < High ? Low : High; }

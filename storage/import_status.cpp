@@ -252,9 +252,9 @@ void FImportStatus::TakeMessages(FStringList& list) {
 }
 
 CString FImportStatus::ElapsedText(CString& now) const {
-  FTimeOfDayStamp stamp;
+  FClockStamp stamp;
   now = stamp.GetText();
-  return FTime::FromSeconds(stamp.GetTime().SecondsAfter(Started.GetTime())).GetString();
+  return FTime::FromSeconds(stamp.GetTime().SecondsAfter(Started.GetTime())).GetString("");
 }
 
 void FImportStatus::LogStarted() const {

@@ -6,7 +6,7 @@
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
-#include "foundation/time_of_day.h"
+#include "foundation/time_stamp.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 

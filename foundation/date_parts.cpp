@@ -1,0 +1,185 @@
+// Setting, checking and parsing the parts of a date.
+#include <cstring>
+
+#include "foundation/clock_text.h"
+#include "foundation/date.h"
+#include "foundation/date_picture.h"
+#include "foundation/message_boxes.h"
+#include "foundation/p_decimal.h"
+#include "foundation/reporting.h"
+#include "messages/object_describers.h"
+#include "messages/str_build.h"
+#include "messages/str_search.h"
+
+namespace {
+
+// The text's last characters (at most the width) laid over the right end of the base.
+CString LaidOver(const CString& base, const CString& text) {
+  const int width = base.GetLength();
+  const CString tail = text.Right(width);
+  return base.Left(width - tail.GetLength()) + tail;
+}
+
+int CurrentYear() { return PDecimal::FromText(FormatTimeNow("%Y")).ToInt(); }
+
+CString FourDigits(int year) {
+  CString text;
+  text.Format("%04d", year);
+  return text;
+}
+
+int DaysInMonth(int month, int year) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The leading run of digits, at most two.
+int LeadingDigits(const CString& text) {
+  int n = 0;
+  while (n < 2 && n < text.GetLength() && text[n] >= '0' && text[n] <= '9') ++n;
+  return n;
+}
+
+}  // namespace
+
+// Two digits at the offset, from a text that is all digits and of the expected length (when
+// that is 0 or more); otherwise the flag of the fault and nothing stored.
+BOOL FDate::SetTwoDigits(const CString& text, int expectedLength, int offset, LONG notNumeric, LONG wrongLength) {
+  if (!StrIsDigits(text)) {
+    Id |= notNumeric;
+    return FALSE;
+  }
+  if (expectedLength >= 0 && expectedLength != text.GetLength()) {
+    Id |= wrongLength;
+    return FALSE;
+  }
+  std::memcpy(Digits + offset, LaidOver("00", text).GetString(), 2);
+  return TRUE;
+}
+
+BOOL FDate::SetDay(const CString& text, int expectedLength) {
+  return SetTwoDigits(text, expectedLength, 6, kDateDayNotNumeric, kDateDayLength);
+}
+
+BOOL FDate::SetMonth(const CString& text, int expectedLength) {
+  if (expectedLength == 3) {
+    CString number;
+    number.Format("%02d", MonthOfName(text));
+    std::memcpy(Digits + 4, number.GetString(), 2);
+    return TRUE;
+  }
+  return SetTwoDigits(text, expectedLength, 4, kDateMonthNotNumeric, kDateMonthLength);
+}
+
+BOOL FDate::SetYear(const CString& text, int expectedLength) {
+  if (!StrIsDigits(text)) {
+    Id |= kDateYearNotNumeric;
+    return FALSE;
+  }
+  const int length = text.GetLength();
+  if ((expectedLength >= 0 && expectedLength != length) || (length != 4 && length != 2)) {
+    Id |= kDateYearLength;
+    return FALSE;
+  }
+  CString year = text;
+  if (length == 2) {
+    // The century that puts the year at most 10 years ahead.
+    const int now = CurrentYear();
+    int expanded = now / 100 * 100 + PDecimal::FromText(text).ToInt();
+    if (expanded > now + 10) expanded -= 100;
+    year = FourDigits(expanded);
+  }
+  std::memcpy(Digits, year.GetString(), 4);
+  return TRUE;
+}
+
+UINT FDate::SetFromParts(const CString& day, const CString& month, const CString& year, BOOL showMessage) {
+  if (day == "00" && month == "00" && year == "0000") {
+    Clear();
+    return 0;
+  }
+  // A part that is refused leaves the digits before it, so it fails the date on its own.
+  UINT refused = 0;
+  CString yearText = year.Right(4);
+  if (!StrIsDigits(yearText) && !yearText.IsEmpty()) {
+    Id |= kDateYearNotNumeric;
+    refused = kIdsYearNotNumeric;
+  } else {
+    if (yearText.GetLength() < 4) {
+      const int now = CurrentYear();
+      int y = PDecimal::FromText(LaidOver(FourDigits(now), yearText)).ToInt();
+      while (y > now + 10) y -= 100;
+      while (y < now - 90) y += 100;
+      yearText = FourDigits(y);
+    }
+    if (!SetYear(yearText, -1)) refused = kIdsYearNotNumeric;
+  }
+  if (!SetMonth(LaidOver("01", month), -1)) refused = kIdsMonthNotNumeric;
+  if (!SetDay(LaidOver("01", day), -1)) refused = kIdsDayNotNumeric;
+
+  UINT result = Validate();
+  if (result == 0) result = refused;
+  if (result != 0) {
+    Clear();
+    if (showMessage) ShowStringMessage(result, 0);
+  }
+  return result;
+}
+
+UINT FDate::Validate() {
+  UINT first = 0;
+  auto add = [&first](UINT message) {
+    if (first == 0) first = message;
+  };
+  if (Id & kDateSpuriousText) add(kIdsSpuriousText);
+  if (!StrIsDigits(GetDayText(FALSE))) {
+    Id |= kDateDayNotNumeric;
+    add(kIdsDayNotNumeric);
+  }
+  if (!StrIsDigits(GetMonthText(FALSE))) {
+    Id |= kDateMonthNotNumeric;
+    add(kIdsMonthNotNumeric);
+  }
+  if (!StrIsDigits(GetYearText(FALSE))) {
+    Id |= kDateYearNotNumeric;
+    add(kIdsYearNotNumeric);
+  }
+  const int month = GetMonth();
+  if (month < 1 || month > 12) {
+    Id |= kDateMonthRange;
+    add(kIdsMonthOutOfRange);
+  } else if (GetDay() > DaysInMonth(month, GetYear())) {
+    Id |= kDateDayRange;
+    add(kIdsDayOutOfRange);
+  }
+  return first;
+}
+
+void FDate::Parse(const CString& text, const CString& picture) {
+  const FDatePicList pieces(picture);
+  if (pieces.IsFaulty()) return;
+  CString rest = text;
+  auto take = [&rest](int count) {
+    const CString part = rest.Left(count);
+    rest = rest.Mid(count);
+    return part;
+  };
+  for (POSITION pos = pieces.GetHeadPosition(); pos;) {
+    const auto* piece = static_cast<const FItem*>(FPointerList::ElementAt(pieces.GetNext(pos)));
+    switch (piece->GetId()) {
+      case kDateDay: SetDay(take(LeadingDigits(rest)), -1); break;
+      case kDateMonth: SetMonth(take(LeadingDigits(rest)), -1); break;
+      case kDateDayTwo: SetDay(take(2), 2); break;
+      case kDateMonthTwo: SetMonth(take(2), 2); break;
+      case kDateYearFour: SetYear(take(4), 4); break;
+      case kDateYearTwo: SetYear(take(2), 2); break;
+      case kDateMonthName: SetMonth(take(3), 3); break;
+      case kDateLiteral: take(piece->GetNameRef().GetLength()); break;
+      default:
+        ReportLogic("Dat:Prse:E001", StrJoin(StrDescribeItem(piece), rest, picture, StrDescribeItem(this)));
+        return;
+    }
+  }
+  if (!rest.IsEmpty()) Id |= kDateSpuriousText;
+  Validate();
+}

@@ -1,0 +1,76 @@
+#include "foundation/date_picture.h"
+
+#include "messages/str_search.h"
+
+namespace {
+
+const char* const kMonthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// A one-or-two-digit field must follow a literal, "mon" or the start; a fixed-width field
+// must not follow one.
+void CheckOrder(const FItemList& pieces, FItemList& faults) {
+  LONG previousId = kDateMonthName;  // as the start
+  CString previousName;
+  for (POSITION pos = pieces.GetHeadPosition(); pos;) {
+    const auto* piece = static_cast<const FItem*>(FPointerList::ElementAt(pieces.GetNext(pos)));
+    const LONG id = piece->GetId();
+    CString faulty;
+    if ((id == kDateDay || id == kDateMonth) && previousId <= kDateYearTwo) faulty = piece->GetName();
+    if (id >= kDateDayTwo && id <= kDateYearTwo && (previousId == kDateDay || previousId == kDateMonth)) {
+      faulty = previousName;
+    }
+    if (!faulty.IsEmpty()) faults.AddItem(kDatePictureFault, faulty, TRUE);
+    previousId = id;
+    previousName = piece->GetName();
+  }
+}
+
+}  // namespace
+
+FDateSpecifiers::FDateSpecifiers() {
+  AddItem(kDateDayTwo, "dd", FALSE);
+  AddItem(kDateDay, "d", FALSE);
+  AddItem(kDateMonthTwo, "mm", FALSE);
+  AddItem(kDateMonthName, "mon", FALSE);
+  AddItem(kDateMonth, "m", FALSE);
+  AddItem(kDateYearFour, "yyyy", FALSE);
+  AddItem(kDateYearTwo, "yy", FALSE);
+}
+
+FDatePicList::FDatePicList(const CString& picture) {
+  static const FDateSpecifiers specifiers;
+  CString rest = picture;
+  while (!rest.IsEmpty()) {
+    FItem found;
+    const int at = StrFindFirstOfItems(rest, specifiers, found, false);
+    if (at > 0) AddItem(kDateLiteral, rest.Left(at), FALSE);
+    if (found.GetNameRef().IsEmpty()) break;
+    AddItem(found.GetId(), found.GetName(), FALSE);
+    rest = rest.Mid(at + found.GetNameRef().GetLength());
+  }
+
+  FItemList faults;
+  CheckOrder(*this, faults);
+  if (faults.IsEmpty()) return;
+  RemoveAll();
+  AddItem(kDatePictureFaulty, CString(), FALSE);
+  for (POSITION pos = faults.GetHeadPosition(); pos;) {
+    const auto* fault = static_cast<const FItem*>(ElementAt(faults.GetNext(pos)));
+    AddItem(fault->GetId(), fault->GetName(), FALSE);
+  }
+}
+
+BOOL FDatePicList::IsFaulty() const {
+  const auto* head = static_cast<const FItem*>(GetHeadOrNull());
+  return head && head->GetId() == kDatePictureFaulty;
+}
+
+CString MonthName(int month) { return month >= 1 && month <= 12 ? CString(kMonthNames[month - 1]) : CString(); }
+
+int MonthOfName(const CString& name) {
+  for (int i = 0; i < 12; ++i) {
+    if (name.CompareNoCase(kMonthNames[i]) == 0) return i + 1;
+  }
+  return 0;
+}
