@@ -153,7 +153,7 @@ LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ScrollBarControl::Paint(QPainter& painter) {
   ControlColours colours = AskControlColours(Hwnd(), WM_CTLCOLORSCROLLBAR);
-  Bar().Paint(painter, Widget(), QRect(QPoint(0, 0), ClientSize()), IsEnabled(), colours.brush);
+  Bar().Paint(painter, QRect(QPoint(0, 0), ClientSize()), IsEnabled(), colours.brush);
 }
 
 std::unique_ptr<Control> MakeScrollBar(HWND hwnd) { return std::make_unique<ScrollBarControl>(hwnd); }

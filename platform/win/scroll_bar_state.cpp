@@ -1,9 +1,6 @@
 #include "platform/win/scroll_bar_state.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -131,35 +128,70 @@ ScrollBarPart ScrollBarState::Release() {
   return pressed;
 }
 
-void ScrollBarState::Paint(QPainter& painter, QWidget* widget, const QRect& rect, bool enabled,
-                           const QBrush& background) const {
+namespace {
+
+QColor SysColour(int index) {
+  COLORREF c = GetSysColor(index);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// A button face in the classic 3-D look: raised, or flat with a shadow line when pressed.
+void PaintBox(QPainter& painter, const QRect& r, bool pressed) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  painter.fillRect(r, SysColour(COLOR_BTNFACE));
+  auto edge = [&](const QRect& e, int topLeft, int bottomRight) {
+    painter.fillRect(QRect(e.left(), e.top(), e.width(), 1), SysColour(topLeft));
+    painter.fillRect(QRect(e.left(), e.top(), 1, e.height()), SysColour(topLeft));
+    painter.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), SysColour(bottomRight));
+    painter.fillRect(QRect(e.right(), e.top(), 1, e.height()), SysColour(bottomRight));
+  };
+  if (pressed) {
+    edge(r, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+    return;
+  }
+  edge(r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+  edge(r.adjusted(1, 1, -1, -1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+}
+
+// The arrow of a button, pointing to the bar's start (towards) or its end.
+void PaintArrow(QPainter& painter, const QRect& r, bool vertical, bool towardsStart, bool enabled, bool pressed) {
+  int half = std::max(1, std::min(r.width(), r.height()) / 4);
+  QPoint c = r.center() + (pressed ? QPoint(1, 1) : QPoint(0, 0));
+  QColor colour = SysColour(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  // Rows of the triangle from its point outwards, one pixel wider on each side per row.
+  for (int i = 0; i < half; ++i) {
+    int offset = (towardsStart ? i : -i) + (towardsStart ? -half / 2 : half / 2);
+    if (vertical) {
+      painter.fillRect(QRect(c.x() - i, c.y() + offset, 2 * i + 1, 1), colour);
+    } else {
+      painter.fillRect(QRect(c.x() + offset, c.y() - i, 1, 2 * i + 1), colour);
+    }
+  }
+}
+
+}  // namespace
+
+void ScrollBarState::Paint(QPainter& painter, const QRect& rect, bool enabled, const QBrush& background) const {
   painter.fillRect(rect, background);
   // Each part where the bar's own geometry puts it, so what shows is what a click hits.
   auto span = [&](int from, int length) {
     return vertical_ ? QRect(rect.left(), rect.top() + from, rect.width(), length)
                      : QRect(rect.left() + from, rect.top(), length, rect.height());
   };
-  int start = 0;
-  int thumb = 0;
-  Thumb(TrackPos(), &start, &thumb);
-  QStyleOptionSlider option;
-  option.initFrom(widget);
-  option.orientation = vertical_ ? Qt::Vertical : Qt::Horizontal;
-  option.minimum = min_;
-  option.maximum = MaxPos();
-  option.sliderPosition = TrackPos();
-  option.state = (enabled ? QStyle::State_Enabled : QStyle::State_None) |
-                 (vertical_ ? QStyle::State_None : QStyle::State_Horizontal);
-  auto draw = [&](QStyle::ControlElement element, QRect r, bool down) {
-    option.rect = r;
-    QStyle::State state = option.state;
-    if (down) option.state |= QStyle::State_Sunken;
-    widget->style()->drawControl(element, &option, &painter, widget);
-    option.state = state;
-  };
-  draw(QStyle::CE_ScrollBarSubLine, span(0, Arrow()), pressed_ == ScrollBarPart::kLineUp);
-  draw(QStyle::CE_ScrollBarAddLine, span(length_ - Arrow(), Arrow()), pressed_ == ScrollBarPart::kLineDown);
-  if (MaxPos() > min_ || page_ > 0) draw(QStyle::CE_ScrollBarSlider, span(start, thumb), pressed_ == ScrollBarPart::kThumb);
+  bool upPressed = pressed_ == ScrollBarPart::kLineUp;
+  bool downPressed = pressed_ == ScrollBarPart::kLineDown;
+  QRect up = span(0, Arrow());
+  QRect down = span(length_ - Arrow(), Arrow());
+  PaintBox(painter, up, upPressed);
+  PaintArrow(painter, up, vertical_, true, enabled && !(disabledArrows_ & ESB_DISABLE_LTUP), upPressed);
+  PaintBox(painter, down, downPressed);
+  PaintArrow(painter, down, vertical_, false, enabled && !(disabledArrows_ & ESB_DISABLE_RTDN), downPressed);
+  if (enabled && (MaxPos() > min_ || page_ > 0)) {
+    int start = 0;
+    int thumb = 0;
+    Thumb(TrackPos(), &start, &thumb);
+    PaintBox(painter, span(start, thumb), false);
+  }
 }
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 class QBrush;
 class QPainter;
 class QRect;
-class QWidget;
 
 namespace platform {
 
@@ -49,8 +48,9 @@ class ScrollBarState {
   // The thumb's position while it is dragged, else the position.
   int TrackPos() const { return pressed_ == ScrollBarPart::kThumb ? track_ : pos_; }
 
-  // Paints the bar into rect with Qt's style of the widget, on the background brush.
-  void Paint(QPainter& painter, QWidget* styleWidget, const QRect& rect, bool enabled, const QBrush& background) const;
+  // Paints the bar into rect in the classic 3-D look: arrows and thumb as raised buttons on the
+  // background brush; a disabled bar shows no thumb.
+  void Paint(QPainter& painter, const QRect& rect, bool enabled, const QBrush& background) const;
 
  private:
   int Arrow() const;

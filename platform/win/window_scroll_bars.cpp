@@ -132,7 +132,7 @@ bool TakeScrollBarPointer(const MSG& msg) {
   return true;
 }
 
-void PaintWindowScrollBars(QPainter& painter, HWND hwnd, QWidget* widget, const QRect& client) {
+void PaintWindowScrollBars(QPainter& painter, HWND hwnd, const QRect& client) {
   Window* w = FindWindowObject(hwnd);
   if (!w || !(w->style & (WS_HSCROLL | WS_VSCROLL))) return;
   QColor background(GetRValue(GetSysColor(COLOR_SCROLLBAR)), GetGValue(GetSysColor(COLOR_SCROLLBAR)),
@@ -141,7 +141,7 @@ void PaintWindowScrollBars(QPainter& painter, HWND hwnd, QWidget* widget, const 
   auto paint = [&](int bar, const QRect& r) {
     ScrollBarState* s = BarOf(hwnd, bar);
     if (!s) return;
-    s->Paint(painter, widget, r, enabled && s->DisabledArrows() != ESB_DISABLE_BOTH, background);
+    s->Paint(painter, r, enabled && s->DisabledArrows() != ESB_DISABLE_BOTH, background);
   };
   if (w->style & WS_VSCROLL) {
     paint(SB_VERT, QRect(client.left() + client.width(), client.top(), GetSystemMetrics(SM_CXVSCROLL), client.height()));

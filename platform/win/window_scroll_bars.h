@@ -10,7 +10,6 @@
 
 class QPainter;
 class QRect;
-class QWidget;
 
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
 BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
@@ -31,8 +30,8 @@ void PressWindowScrollBar(HWND hwnd, WPARAM hit, LPARAM screenPoint);
 // Takes the pointer messages of a window whose bar is pressed (DispatchMessage asks first):
 // true when the message was the bar's.
 bool TakeScrollBarPointer(const MSG& msg);
-// Paints a window's bars into its widget; client is the client area in widget coordinates.
-void PaintWindowScrollBars(QPainter& painter, HWND hwnd, QWidget* widget, const QRect& client);
+// Paints a window's bars into its widget's painter; client is the client area in widget coordinates.
+void PaintWindowScrollBars(QPainter& painter, HWND hwnd, const QRect& client);
 void ForgetWindowScrollBars(HWND hwnd);
 
 }  // namespace platform::detail

@@ -4,10 +4,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/render_window.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/pointer.h"
@@ -62,6 +65,12 @@ TEST(WindowScrollBars, ShowingOrHidingABarChangesTheClientRectangleAtOnce) {
 
   ShowScrollBar(hwnd, SB_BOTH, TRUE);
   EXPECT_EQ(ClientSize(hwnd), (Size{200 - bar, 150 - GetSystemMetrics(SM_CYHSCROLL)}));
+  // The widget shows the bars in their strips: arrows and thumb, not one flat colour.
+  QImage image = platform::testing::RenderWindow(hwnd);
+  ASSERT_EQ(image.size(), QSize(200, 150));
+  std::set<QRgb> along;
+  for (int y = 0; y < 150 - GetSystemMetrics(SM_CYHSCROLL); ++y) along.insert(image.pixel(200 - bar / 2, y));
+  EXPECT_GT(along.size(), 1u);
   // What the map does to learn both client sizes: show both, measure, hide both, measure.
   ShowScrollBar(hwnd, SB_BOTH, FALSE);
   EXPECT_EQ(ClientSize(hwnd), (Size{200, 150}));

@@ -84,7 +84,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   RECT c = ClientAreaInWidget(hwnd_);
   QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
   PaintNonClient(painter, *w, rect(), client);
-  detail::PaintWindowScrollBars(painter, hwnd_, this, client);
+  detail::PaintWindowScrollBars(painter, hwnd_, client);
   if (const QImage* image = BackingImage(hwnd_)) {
     painter.setClipRect(client);
     painter.drawImage(client.topLeft(), *image);
