@@ -3,6 +3,7 @@
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
+#include "storage/file_definitions.h"
 #include "storage/paths.h"
 
 CString FContainer::Dump(const CString& detail) {
@@ -14,6 +15,11 @@ FStringList* FContainer::GetBlockNames() const { return new FStringList(); }
 int FContainer::CreateFile() { return 0; }
 int FContainer::Load() { return 0; }
 int FContainer::Save() { return 0; }
+
+CString FContainer::GetFileTypeDescription() const {
+  const FFileDefinitions* table = GetFileDefinitions();
+  return table ? table->GetDescription(Id) : CString();
+}
 
 CString FContainer::GetFileName() const { return PathAddTypeExtension(Name, Id); }
 

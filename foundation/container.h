@@ -23,6 +23,8 @@ class FContainer : public FEntity {
 
   CString GetFolder() const { return Folder; }
   void SetFolder(const CString& folder) { Folder = folder; }
+  // The description of the container's file type (its id); empty without a table.
+  CString GetFileTypeDescription() const;
   // The name and the extension of the type (no extension without a file-type table).
   CString GetFileName() const;
   // Empty when the folder is empty; otherwise the folder joined with the file name.

@@ -18,6 +18,8 @@ TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {
   EXPECT_EQ(task.GetId(), kFileTypeWaypoint);
   EXPECT_EQ(task.GetFileName(), "Task.wpt");
   EXPECT_EQ(task.GetPathName(), "/Data/Flights/Task.wpt");
+  EXPECT_EQ(task.GetFileTypeDescription(), "Waypoint");
+  EXPECT_EQ(FContainer(kFileTypeFlight, "", nullptr).GetFileTypeDescription(), "Flight");
 
   EXPECT_EQ(task.SetPathName("\\Data\\Other.zzz"), "/Data/Flights/Task.wpt");
   EXPECT_EQ(task.GetFolder(), "/Data");
@@ -42,4 +44,5 @@ TEST(Container, WithoutAFileTypeTableTheTypeIsAllFiles) {
   EXPECT_EQ(task.GetId(), kFileTypeAllFiles);
   EXPECT_EQ(task.GetFileName(), "Task");
   EXPECT_EQ(task.GetPathName(), "/Data/Task");
+  EXPECT_EQ(task.GetFileTypeDescription(), "");
 }

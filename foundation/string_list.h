@@ -179,6 +179,10 @@ class FStringList : public CStringList {
   // Nested CSV: quoted pieces and bracketed groups are single entries (see FNestedCSVList).
   void SplitNested(const CString& text, BOOL wholeWhenFlat, BOOL strip);
 
+  // The lines of a text file that are not blank, untrimmed, after the first one when asked;
+  // false when the file is missing or cannot be opened.
+  BOOL ReadFile(const CString& path, BOOL skipFirstLine);
+
   // Stored form: a 32-bit count, then each entry as a stored string. Modes 0 and 512 only.
   int GetBufferLength() const;
   BOOL AssignTo(FBuffer* buffer, int mode) const;

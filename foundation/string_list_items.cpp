@@ -25,24 +25,11 @@ FStringList FStringList::OfNumbers(const FDWORDList& values) {
 
 FStringList FStringList::OfItemNames(const FItemList* items) { return items ? OfNames(*items, -1) : FStringList(); }
 
-namespace {
-
-// The id of the first item of the name; 0 for an empty name or none.
-LONG IdOfName(const FItemList& items, const CString& name, BOOL exactCase) {
-  if (name.IsEmpty()) return 0;
-  FItemCursor cursor(const_cast<FItemList*>(&items));
-  while (cursor.Next()) {
-    if (StrEquals(cursor.GetCurrent()->GetName(), name, exactCase)) return cursor.GetCurrent()->GetId();
-  }
-  return 0;
-}
-
-}  // namespace
 
 int FStringList::FindItemId(const FItemList& items, LONG& id, BOOL exactCase) const {
   int index = 0;
   for (POSITION pos = GetHeadPosition(); pos; ++index) {
-    id = IdOfName(items, GetNext(pos), exactCase);
+    id = items.FindIdByName(GetNext(pos), exactCase);
     if (id != 0) return index;
   }
   id = 0;

@@ -389,3 +389,19 @@ TEST(StringList, StoredFormFailuresReportTheirSites) {
   EXPECT_TRUE(LogHas(logged, "'StrLst:Extr:E003'"));
   EXPECT_EQ(Entries(list), (Texts{"a"}));
 }
+
+TEST(StringList, ReadsTheLinesOfATextFileThatAreNotBlank) {
+  messages_testing::LoggedApplication logged;
+  const std::string path = logged.folder.File("lines.txt");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "heading\r\n\r\n  one \r\n \t \r\ntwo";
+  }
+  FStringList lines = ListOf({"old"});
+  ASSERT_TRUE(lines.ReadFile(path.c_str(), FALSE));
+  EXPECT_EQ(Entries(lines), (Texts{"heading", "  one ", "two"}));
+  ASSERT_TRUE(lines.ReadFile(path.c_str(), TRUE));
+  EXPECT_EQ(Entries(lines), (Texts{"  one ", "two"}));
+  EXPECT_FALSE(lines.ReadFile(logged.folder.File("absent.txt").c_str(), FALSE));
+  EXPECT_EQ(Entries(lines), (Texts{"  one ", "two"}));  // untouched when there is no file
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/item_list.h"
+#include "foundation/timing_stamp.h"
 #include "messages/application.h"
 #include "messages/system_info.h"
 #include "messages/test_log.h"
@@ -64,6 +65,21 @@ TEST_F(LibraryStart, ServicesComeIntoBeing) {
   ASSERT_NE(app.GetFileDefinitions(), nullptr);
   EXPECT_NE(app.GetProfile(), nullptr);
   EXPECT_EQ(app.GetLogPath(), LogPath().c_str());
+}
+
+TEST_F(LibraryStart, TheTimingMarkStandsAtTheStartOfTheRun) {
+  WriteProfile("");
+  FApplication app("Skorvelan");
+  ASSERT_TRUE(app.OnInit(LogPath().c_str(), nullptr));
+  platform::SetFixedClock(messages_testing::kFixedNow + 1500);
+  FTimingStamp stamp = MakeTimingStamp("", ':');
+  EXPECT_EQ(stamp.Text, "14:03:23:545");
+  EXPECT_EQ(stamp.MsSincePrevious, 1500);
+  EXPECT_EQ(stamp.MsSinceBase, 1500);
+  platform::SetFixedClock(messages_testing::kFixedNow + 2000);
+  stamp = MakeTimingStamp("", ':');
+  EXPECT_EQ(stamp.MsSincePrevious, 500);
+  EXPECT_EQ(stamp.MsSinceBase, 2000);  // the mark stays at the start
 }
 
 TEST_F(LibraryStart, AMissingProfileIsLoggedAndTheStartGoesOn) {

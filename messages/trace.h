@@ -21,6 +21,7 @@ class CMutex;
 class FItemList;
 class FPointerList;
 class FStringMap;
+struct BITMAPINFOHEADER;
 
 class FTrace : public CWordArray {
  public:
@@ -66,6 +67,8 @@ class FTrace : public CWordArray {
   void TracePointerList(FPointerList* list);
   // A string map: its name and count, then each key and value.
   void TraceStringMap(const FStringMap* map);
+  // One line of the header's eleven fields; nothing for none.
+  void TraceBitmapInfoHeader(const BITMAPINFOHEADER* header);
   // Raw bytes: one line of at most 16 bytes as hexadecimal groups and
   // characters; returns the bytes it used.
   int TraceBytesLine(const BYTE* bytes, int length);

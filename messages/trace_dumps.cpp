@@ -3,6 +3,7 @@
 
 #include "foundation/item_list.h"
 #include "foundation/pointer_list.h"
+#include "foundation/string_list.h"
 #include "foundation/string_map.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -10,13 +11,16 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
+#include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "platform/core/windows_1252.h"
+#include "platform/gdi/bitmap_info.h"
 
 namespace {
 constexpr UINT kItemList = 9357;     // "Item list: %1"
 constexpr UINT kStringMap = 9000;    // "string map"
 constexpr UINT kPointerList = 9400;  // "pointer list"
+constexpr UINT kInfoHeader = 9628;   // "info header"
 }  // namespace
 
 void FTrace::TraceItemList(const FItemList* list) {
@@ -45,6 +49,20 @@ void FTrace::TracePointerList(FPointerList* list) {
   for (POSITION pos = list->GetHeadPosition(); pos;) {
     if (auto* element = static_cast<FObject*>(list->GetNext(pos))) element->Dump(CString());
   }
+}
+
+void FTrace::TraceBitmapInfoHeader(const BITMAPINFOHEADER* header) {
+  if (!header) return;
+  FStringList words;
+  words.Append(StrLabelled(StrLoad(kInfoHeader), CString(), false));
+  for (const CString& field :
+       {StrTraceHex(header->biSize), StrTraceInt(header->biWidth), StrTraceInt(header->biHeight),
+        StrTraceWord(header->biPlanes), StrTraceWord(header->biBitCount), StrTraceHex(header->biCompression),
+        StrTraceHex(header->biSizeImage), StrTraceInt(header->biXPelsPerMeter), StrTraceInt(header->biYPelsPerMeter),
+        StrTraceHex(header->biClrUsed), StrTraceHex(header->biClrImportant)}) {
+    words.Append(field);
+  }
+  Write(StrMarkedLine(words.Join(TRUE), '-', false), 1);
 }
 
 int FTrace::TraceBytesLine(const BYTE* bytes, int length) {
