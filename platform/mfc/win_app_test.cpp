@@ -18,7 +18,7 @@ TEST(WinApp, IsTheCurrentApplicationWithItsNameAndMainWindow) {
   {
     CWinApp app;
     EXPECT_EQ(AfxGetApp(), &app);
-    EXPECT_STREQ(app.m_pszAppName, "platform_mfc_tests");  // no title string: the program's name
+    EXPECT_STREQ(app.m_pszAppName, "Skorvelan");  // the title string 57344
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     {
       MainWindowStandIn main;
@@ -29,10 +29,10 @@ TEST(WinApp, IsTheCurrentApplicationWithItsNameAndMainWindow) {
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
   }
   EXPECT_EQ(AfxGetApp(), nullptr);
-  CWinApp named("Skorvelan");
-  EXPECT_STREQ(named.m_pszAppName, "Skorvelan");
+  CWinApp named("Other");
+  EXPECT_STREQ(named.m_pszAppName, "Other");
   ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
-  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].caption, "platform_mfc_tests");
+  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].caption, "Skorvelan");
 }
 
 TEST(WinApp, RecentFileListIsKeptInTheRegistryStoreAcrossRuns) {
