@@ -52,6 +52,7 @@ LONG FItemList::FindIdByPrefix(const CString& text, bool caseSensitive, const CS
   const FItem* item = FindByPrefix(text, caseSensitive, followers);
   return item ? item->GetId() : 0;
 }
+
 FItem* FItemList::AddPackedItem(WORD low, WORD high, const CString& name) {
   return AddItem(static_cast<LONG>(static_cast<DWORD>(high) << 16 | low), name, FALSE);
 }
