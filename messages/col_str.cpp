@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/reporting.h"
+#include "foundation/side_flags.h"
 #include "messages/str_build.h"
 #include "messages/str_units.h"
 #include "messages/trace_format.h"
@@ -43,9 +44,9 @@ CString ColStrMakeAlignedString(const CString& text, int width, int flags) {
                 StrJoin(StrTraceText(text), StrTraceInt(width), StrTraceHex(static_cast<DWORD>(flags))));
     return CString();
   }
-  const bool left = (flags & kColStrLeft) != 0;
-  const bool right = (flags & kColStrRight) != 0;
-  if (left == right) return ColStrMakeString(text, width, ' ');
+  const DWORD side = PickAlignmentFlags(static_cast<DWORD>(flags));
+  const bool left = side == kColStrLeft;
+  if (!left && side != kColStrRight) return ColStrMakeString(text, width, ' ');
   const int padding = width - str_units::Count(text.view());
   if (padding <= 0) return text;
   return left ? text + StrRepeatChar(' ', padding) : StrRepeatChar(' ', padding) + text;
