@@ -102,15 +102,21 @@ BOOL FBlockedFile::WriteAnchors() {
   if (!WriteAt(anchorTablePosition_, bytes, sizeof bytes)) return 0;
   BYTE header[kHeaderLength];
   StoreHeader(header);
-  return WriteAt(headerPosition_, header, kHeaderLength);
+  if (!WriteAt(headerPosition_, header, kHeaderLength) || !StoreFormats()) return 0;
+  // Storing the formats wrote the head of their chain into anchor 1 in the file.
+  return LoadAnchors();
+}
+
+BOOL FBlockedFile::LoadAnchors() {
+  BYTE bytes[kAnchorCount * FBlockHeader32::kStoredLength];
+  if (!ReadAt(anchorTablePosition_, bytes, sizeof bytes)) return 0;
+  for (int k = 0; k < kAnchorCount; ++k) anchors_[k].LoadFrom(bytes + k * FBlockHeader32::kStoredLength);
+  return 1;
 }
 
 BOOL FBlockedFile::ReadAnchors() {
   if (anchorTablePosition_ == -1) return WriteAnchors();
-  BYTE bytes[kAnchorCount * FBlockHeader32::kStoredLength];
-  if (!ReadAt(anchorTablePosition_, bytes, sizeof bytes)) return 0;
-  for (int k = 0; k < kAnchorCount; ++k) anchors_[k].LoadFrom(bytes + k * FBlockHeader32::kStoredLength);
-  return ReloadFormats();
+  return LoadAnchors() && ReloadFormats();
 }
 
 LONG FBlockedFile::GetAnchor(int k) const {

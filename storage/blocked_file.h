@@ -31,7 +31,10 @@ class FBlockedFile : public FBinaryFile {
   BOOL OpenWithHeader();
   LONG GetChainHeadPosition() const { return headerPosition_ + kChainHeadOffset; }
 
+  // Appends the anchor table, rewrites the header that names it and stores the owner's record
+  // formats in the chain of anchor 1.
   BOOL WriteAnchors();
+  // Reads the anchor table and the stored formats; a file without anchor table gets one.
   BOOL ReadAnchors();
   LONG GetAnchor(int k) const override;
   FContainer* GetOwner() const override;
@@ -42,6 +45,7 @@ class FBlockedFile : public FBinaryFile {
  private:
   void StoreHeader(BYTE* bytes) const;
   void LoadHeader(const BYTE* bytes);
+  BOOL LoadAnchors();
 
   FRecordTable* table_;
   SHORT slots_ = 0;

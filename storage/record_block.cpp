@@ -373,3 +373,12 @@ BOOL FRecordBlockCursor::FindBlockFor(FRecord* record) {
   }
   return 1;
 }
+
+// ---- FRecordBlockUpdator
+
+BOOL FRecordBlockUpdator::DeleteCurrent() {
+  if (!table_ || !GetBlock()) return 0;
+  table_->DeleteBlockAt(index_);
+  --index_;
+  return 1;
+}

@@ -6,6 +6,7 @@
 #include "storage/block_buffer.h"
 
 class FFile;
+class FImportStatus;
 class FRecord;
 class FRecordTable;
 
@@ -44,6 +45,8 @@ class FRecordBlock : public FObject {
   enum { kStoreFailed = -2, kStoreNothing = 0, kStoreInsert = 1, kStoreReplace = 2 };
   // The slot result of a failed insert.
   static constexpr int kNoSlot = -99;
+  // The width of the table report the blocks write into.
+  static constexpr int kReportWidth = 112;
 
   FRecordBlock(FRecordTable* table, const FRecordBlock* templateBlock, LONG position);
   ~FRecordBlock() override = default;
@@ -91,6 +94,12 @@ class FRecordBlock : public FObject {
   int FindKey(const CString& key, int length, BOOL caseSensitive) const;
   BOOL DistributeRecords(FRecordBlock* newBlock, BOOL isLast);
 
+  // Adds the block's lines to the table report: slots, count, position and high key, then every
+  // record as hexadecimal and characters.
+  using FObject::Report;
+  virtual void Report(FImportStatus* report);
+  // Traces the block: summary, members, table and buffer.
+  CString Dump(const CString& detail) override;
   virtual void Refresh();
   virtual void Detach();
   virtual CString GetRecordKey(int i) const;
@@ -121,6 +130,7 @@ class FRecordBlock : public FObject {
 class FRecordBlockCursor {
  public:
   explicit FRecordBlockCursor(FRecordTable* table) : table_(table) {}
+  virtual ~FRecordBlockCursor() = default;
   FRecordTable* GetTable() const { return table_; }
   FRecordBlock* GetBlock() const;
   // Steps onto the next block (the first from the start); null past the last.
@@ -129,7 +139,16 @@ class FRecordBlockCursor {
   // Stops on the block that should take the record's key; false only without table or record.
   BOOL FindBlockFor(FRecord* record);
 
- private:
+ protected:
   FRecordTable* table_;
   int index_ = -1;
+};
+
+// Walks a table's block list and may take blocks out of it.
+class FRecordBlockUpdator : public FRecordBlockCursor {
+ public:
+  using FRecordBlockCursor::FRecordBlockCursor;
+  // Removes the current block from the list and deletes it. The cursor steps back, so that
+  // Next goes on with the block that followed.
+  BOOL DeleteCurrent();
 };

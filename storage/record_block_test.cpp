@@ -2,7 +2,9 @@
 // lookups within blocks.
 #include <gtest/gtest.h>
 
+#include "foundation/dictionary.h"
 #include "storage/test_record_tables.h"
+#include "storage/value_kinds.h"
 
 namespace {
 
@@ -56,10 +58,26 @@ TEST(RecordBlockTest, NewFileStoresTheHeaderAfterThePreamble) {
   EXPECT_EQ(Le32At(bytes, 38), -1);
 }
 
-TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndAndOutOfRangeIsALogicError) {
+// A fix table whose records follow the stored format "fix".
+class FormattedFixes : public TestTable {
+ public:
+  using TestTable::TestTable;
+  FStringList* GetBlockNames() const override {
+    auto* names = new FStringList();
+    names->Append("fix");
+    return names;
+  }
+};
+
+TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndWithTheFormatsAndOutOfRangeIsALogicError) {
   StartedApplication started;
+  auto dictionary = std::make_unique<FDictionary>();
+  auto* fix = new FFieldList("fix");
+  fix->Append(FFieldItem(3, "time", kKindDword, 0));
+  dictionary->AddFormat(fix);
+  started.app.SetDictionary(std::move(dictionary));
   TemporaryFolder folder;
-  TestTable table(kFixes, folder.Path());
+  FormattedFixes table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
   {
     FBlockedFile file(&table);
@@ -76,16 +94,49 @@ TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndAndOutOfRangeIsALogicError) {
     file.Close();
   }
   const std::string bytes = ReadAll(table.GetPathName().GetString());
-  ASSERT_EQ(bytes.size(), 42u + 64u);
+  ASSERT_GT(bytes.size(), 42u + 64u);
   EXPECT_EQ(Le32At(bytes, 30), 42);  // the header names the anchor table
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(Le32At(bytes, 42 + 8 * k), -1);
-    EXPECT_EQ(Le32At(bytes, 46 + 8 * k), 0);
+    // Anchor 1 heads the format chain, stored behind the anchor table.
+    EXPECT_EQ(Le32At(bytes, 42 + 8 * k), k == 1 ? 42 + 64 : -1) << k;
+    EXPECT_EQ(Le32At(bytes, 46 + 8 * k) > 0, k == 1) << k;
   }
+  started.app.SetDictionary(nullptr);
   FBlockedFile reopened(&table);
   ASSERT_TRUE(reopened.OpenWithHeader());
   EXPECT_TRUE(reopened.ReadAnchors());
   EXPECT_EQ(reopened.GetAnchor(3), 42 + 24);
+  ASSERT_NE(reopened.FindFormat("fix"), nullptr);
+  EXPECT_EQ(reopened.FindFormat("fix")->GetFieldCount(), 1);
+}
+
+TEST(RecordBlockTest, BlockShapesMustFitALink) {
+  struct Case {
+    LONG slots;
+    LONG length;
+    bool valid;
+  } cases[] = {{170, 24, true}, {58, 142, true},     {2730, 24, true}, {2731, 24, false}, {1, 65525, true},
+               {1, 65526, false}, {0, 24, false},    {24, 0, false},   {-1, 24, false},   {24, -24, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FBlockedFile::IsBlockShapeValid(c.slots, c.length), c.valid) << c.slots << " x " << c.length;
+}
+
+TEST(RecordBlockTest, LogbookBlocksBeyondTheNominalSizeLoad) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kDates, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (int n = 0; n < 60; ++n) {
+    TestRecord record(kDates, n, Key("202", n));
+    ASSERT_TRUE(table.AddRecord(&record, 0));
+  }
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{57, 3}));
+  EXPECT_EQ(ReadAll(table.GetPathName().GetString()).size(), 42u + 2 * 8246u);
+  TestTable loaded(kDates, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.GetSlots(), 58);
+  EXPECT_EQ(loaded.CountRecords(), 60);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
 TEST(RecordBlockTest, LastBlockGivesAwayOnlyItsLastRecord) {
@@ -129,9 +180,14 @@ TEST(RecordBlockTest, FullBlockThatIsNotLastSplitsIntoHalves) {
   ASSERT_TRUE(table.AddRecord(&filler, 0));
   ASSERT_EQ(table.BlockCounts(), (std::vector<int>{74, 2}));
 
-  ASSERT_TRUE(table.SplitBlock(table.GetFirstBlock()));
-  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{37, 37, 2}));
+  // A record for the full first block splits it into halves first.
+  TestRecord early(kNames, ++tag, "C");
+  ASSERT_TRUE(table.AddRecord(&early, 0));
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{38, 37, 2}));
   EXPECT_EQ(table.GetFirstBlock()->GetHighKey(), CString(Key("M", 35).c_str()));
+  EXPECT_EQ(table.GetCursor()->GetRecordNumber(), 2);
+  ASSERT_TRUE(table.DeleteRecord(2));
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{37, 37, 2}));
   // The next insert into the full region finds room, and the key order holds across blocks.
   TestRecord more(kNames, ++tag, Key("M", 50) + "x");
   ASSERT_TRUE(table.AddRecord(&more, 0));
@@ -147,7 +203,7 @@ TEST(RecordBlockTest, FullBlockThatIsNotLastSplitsIntoHalves) {
     previous = record->GetKey();
     ++seen;
   }
-  EXPECT_EQ(seen, 77);
+  EXPECT_EQ(seen, 77);  // the deleted "C" is gone
 }
 
 TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
@@ -248,17 +304,7 @@ TEST(RecordBlockTest, AppendedSuccessorRelinksItsPredecessorInTheFile) {
   StartedApplication started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
-  ASSERT_TRUE(table.CreateNewFile());
-  for (LONG tag = 1; tag <= 170; ++tag) {
-    TestRecord record(kFixes, tag);
-    ASSERT_TRUE(table.LoadRecord(&record));
-  }
-  {
-    FBlockedFile file(&table);
-    ASSERT_TRUE(file.OpenWithHeader());
-    ASSERT_TRUE(table.WriteBlocks(&file));
-    file.Close();
-  }
+  ASSERT_TRUE(table.CreateFilled(170));
   std::string bytes = ReadAll(table.GetPathName().GetString());
   ASSERT_EQ(bytes.size(), 42u + 4090u);
   EXPECT_EQ(Le16At(bytes, 34), 5);  // chain head -> block at 42

@@ -69,12 +69,6 @@ int FRecord::CompareKey(const FRecord* other) const {
   return CompareKeyText(other->GetKey());
 }
 
-CString FRecord::Describe() const {
-  CString text;
-  text.Format("record %ld", static_cast<long>(recordNumber_));
-  return text + " '" + GetKey() + "' '" + GetCode() + "'";
-}
-
 // ---- FRecordTable
 
 FRecordTable::FRecordTable(int typeCode, LONG recordLength, const CString& path)
@@ -181,21 +175,20 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
 }
 
 BOOL FRecordTable::WriteBlocks(FBlockedFile* file) {
-  for (int i = 0; i < GetBlockCount();) {
-    FRecordBlock* block = blocks_[static_cast<size_t>(i)];
+  FRecordBlockUpdator blocks(this);
+  while (FRecordBlock* block = blocks.Next()) {
     if (!block->Write(file)) return 0;
-    if (block->GetCount() == 0 && i + 1 < GetBlockCount()) {
+    FRecordBlock* next = block->GetNextBlock();
+    if (block->GetCount() == 0 && next) {
       // The follower's rewrite links the chain around the removed block.
-      blocks_[static_cast<size_t>(i + 1)]->ClearWritten();
-      RemoveBlockAt(i);
-      continue;
+      next->ClearWritten();
+      blocks.DeleteCurrent();
     }
-    ++i;
   }
   return 1;
 }
 
-void FRecordTable::RemoveBlockAt(int i) {
+void FRecordTable::DeleteBlockAt(int i) {
   FRecordBlock* block = GetBlockAt(i);
   if (!block) return;
   if (cursor_->GetBlock() == block) cursor_->Unposition(0);
@@ -347,8 +340,10 @@ BOOL FRecordTable::UpdateRecord(FRecord* record) {
   lastResult_ = kResultNothing;
   std::unique_ptr<FRecord> current(MakeRecord(cursor_.get(), 0));
   if (!current || !record) return 0;
-  if (current->CompareKey(record) != 0)
-    return AddRecord(record, kConfirmReplace | kRemoveCurrent | kCallBeforeWrite);
+  // Records without key (fixes) stay where they are: an empty key sorts after every key, but two
+  // empty keys are the same key, and moving such a record would put it out of its order.
+  const bool sameKey = current->GetKey().IsEmpty() ? record->GetKey().IsEmpty() : current->CompareKey(record) == 0;
+  if (!sameKey) return AddRecord(record, kConfirmReplace | kRemoveCurrent | kCallBeforeWrite);
   OpenedFile opened(this);
   if (!opened.opened) return 0;
   FRecordBlock* block = cursor_->GetBlock();

@@ -34,7 +34,10 @@ class FRecord : public FEntity {
   // +1 when this key is empty or sorts after the key, 0 when equal, -1 when before (byte order).
   int CompareKeyText(const CString& key) const;
   int CompareKey(const FRecord* other) const;
+  // The record number and the quoted key and code.
   CString Describe() const override;
+  // Traces the description.
+  CString Dump(const CString& detail) override;
 
  private:
   LONG recordNumber_;
@@ -86,6 +89,8 @@ class FRecordTable : public FContainer {
   int IndexOfBlock(const FRecordBlock* block) const;
   FRecordBlock* GetFirstBlock() const { return GetBlockAt(0); }
   FRecordBlock* GetLastBlock() const { return GetBlockAt(GetBlockCount() - 1); }
+  // Takes block i out of the list and deletes it; the own cursor is unpositioned when it stood there.
+  void DeleteBlockAt(int i);
 
   // Takes levels and the header of an opened file; a header that cannot describe a block is
   // refused as corrupt data.
@@ -108,6 +113,10 @@ class FRecordTable : public FContainer {
   void RemoveCurrent();
   BOOL ConfirmReplace(FRecord* record);
 
+  // Writes the table's report (header fields, counts, every block's records) to the report
+  // file; the width used.
+  int WriteTableReport();
+
   BOOL GoToRecord(LONG number);
   BOOL FindKey(const CString& key, int length);
   FRecord* MakeCurrentRecord(int flag);
@@ -115,7 +124,6 @@ class FRecordTable : public FContainer {
  private:
   FRecordBlock* AppendNewBlock();
   BOOL InsertBlockAfter(FRecordBlock* block, FRecordBlock* newBlock);
-  void RemoveBlockAt(int i);
 
   WORD formatLevel_ = 0;
   DWORD softLevel_ = kNewSoftLevel;

@@ -16,15 +16,7 @@ std::string Le16(int value) { return std::string{static_cast<char>(value & 0xFF)
 // A fix table of 400 records: blocks at 42, 42 + 4090 and 42 + 2 * 4090.
 std::string MakeFixTable(const TemporaryFolder& folder) {
   TestTable table(kFixes, folder.Path());
-  EXPECT_TRUE(table.CreateNewFile());
-  for (LONG tag = 1; tag <= 400; ++tag) {
-    TestRecord record(kFixes, tag);
-    EXPECT_TRUE(table.LoadRecord(&record));
-  }
-  FBlockedFile file(&table);
-  EXPECT_TRUE(file.OpenWithHeader());
-  EXPECT_TRUE(table.WriteBlocks(&file));
-  file.Close();
+  EXPECT_TRUE(table.CreateFilled(400));
   return table.GetPathName().GetString();
 }
 

@@ -43,6 +43,9 @@ class CTableCursor : public FObject {
   BOOL MoveNextBlock(FRecordBlockCursor* blockCursor);
   FRecord* MakeRecord(int flag) const;
   CString Describe() const override;
+  // One trace line: the table's count, the block's slots, count and high key, the number of
+  // blocks, and the cursor's own fields.
+  CString Dump(const CString& detail) override;
 
  private:
   FRecordTable* table_;

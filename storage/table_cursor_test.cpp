@@ -205,6 +205,49 @@ TEST(TableCursorTest, UpdateReplacesInPlaceOrMovesToTheNewKey) {
   EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{99, 'P', 77}));
 }
 
+TEST(TableCursorTest, UpdatedFixesKeepTheirPlace) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kFixes, folder.Path());
+  ASSERT_TRUE(table.CreateFilled(5));
+  ASSERT_TRUE(table.GoToRecord(3));
+  TestRecord corrected(kFixes, 33);
+  ASSERT_TRUE(table.UpdateRecord(&corrected));
+  EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultReplaced);
+  EXPECT_EQ(table.GetCursor()->GetRecordNumber(), 3);
+  EXPECT_EQ(table.Tags(), (std::vector<LONG>{1, 2, 33, 4, 5}));
+  TestTable loaded(kFixes, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{1, 2, 33, 4, 5}));
+}
+
+TEST(TableCursorTest, AnEmptyBlockReadFromAFileHidesNoRecords) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  ASSERT_TRUE(TestTable(kFixes, folder.Path()).CreateFilled(510));
+  // The middle of three full blocks loses its records, as a failed write can leave it.
+  const std::string path = folder.File("table.fli");
+  PatchFile(path, 42 + 4090 + 8, std::string(2, '\0'));
+  TestTable table(kFixes, folder.Path());
+  ASSERT_TRUE(table.LoadFromFile());
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{170, 0, 170}));
+  ASSERT_EQ(table.CountRecords(), 340);
+  const std::vector<LONG> tags = table.Tags();
+  ASSERT_EQ(tags.size(), 340u);
+  EXPECT_EQ(tags[169], 170);
+  EXPECT_EQ(tags[170], 341);
+  CTableCursor cursor(&table, 171);
+  EXPECT_EQ(TagOf(cursor), 341);
+  ASSERT_TRUE(cursor.Previous());
+  EXPECT_EQ(TagOf(cursor), 170);
+  EXPECT_EQ(cursor.GetRecordNumber(), 170);
+  LONG backwards = 1;
+  CTableCursor last(&table, 0);
+  ASSERT_TRUE(last.Previous());
+  while (last.Previous()) ++backwards;
+  EXPECT_EQ(backwards, 340);
+}
+
 TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
   StartedApplication started;
   TemporaryFolder folder;

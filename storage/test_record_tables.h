@@ -90,6 +90,19 @@ class TestTable : public FRecordTable {
     file.Close();
     return created;
   }
+  // A new file of the records tagged 1 to n, appended in order and written, as an import fills
+  // a new flight.
+  bool CreateFilled(LONG n) {
+    if (!CreateNewFile()) return false;
+    for (LONG tag = 1; tag <= n; ++tag) {
+      TestRecord record(shape_, tag);
+      if (!LoadRecord(&record)) return false;
+    }
+    FBlockedFile file(this);
+    const bool written = file.OpenWithHeader() && WriteBlocks(&file);
+    if (file.IsOpen()) file.Close();
+    return written;
+  }
   // Opens the file, takes its header and reads its blocks, as the owners load a table.
   bool LoadFromFile() {
     FBlockedFile file(this);

@@ -1,0 +1,25 @@
+#pragma once
+// String ids of the labels and titles that record tables, blocks and cursors write into reports
+// and traces.
+#include "platform/core/types.h"
+
+constexpr UINT kIdsSummaryLabel = 23040;     // "summary"
+constexpr UINT kIdsMembersLabel = 23041;     // "members"
+constexpr UINT kIdsTableLabel = 23042;       // "table"
+constexpr UINT kIdsBufferLabel = 23043;      // "buffer"
+constexpr UINT kIdsPathLabel = 23044;        // "path"
+constexpr UINT kIdsMaxLabel = 23045;         // "max"
+constexpr UINT kIdsFilledLabel = 23046;      // "filled"
+constexpr UINT kIdsOffsetLabel = 23047;      // "offset"
+constexpr UINT kIdsHighLabel = 23048;        // "high"
+constexpr UINT kIdsKeyLabel = 23049;         // "key"
+constexpr UINT kIdsFormatLabel = 23050;      // "format"
+constexpr UINT kIdsCreatedByLabel = 23051;   // "created by"
+constexpr UINT kIdsFlagsLabel = 23052;       // "flags"
+constexpr UINT kIdsRecordLabel = 23053;      // "record"
+constexpr UINT kIdsSlotsLabel = 23054;       // "slots"
+constexpr UINT kIdsLengthLabel = 23055;      // "length"
+constexpr UINT kIdsBlockWord = 23056;        // "block"
+constexpr UINT kIdsTableReportTitle = 23057; // "%1 Record Table Report"
+constexpr UINT kIdsTableReportEnd = 23058;   // "End of %1 Record Table Report"
+constexpr UINT kIdsFileLabel = 23901;        // "file"
