@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <vector>
 
+#include "platform/testing/program_folder.h"
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -14,6 +16,9 @@ constexpr int kRecords = 100000;
 // Each insert opens the table's file, places the record in key order (splitting a full block),
 // writes the changed blocks and closes the file, as a waypoint merge adds its records.
 void InsertAll(benchmark::State& state, bool randomOrder) {
+  // A program folder with a profile, so that the start-up has nothing to complain of.
+  platform::testing::TemporaryProgramFolder programFolder;
+  std::ofstream(programFolder.File("profile.ini"));
   StartedApplication started;
   std::vector<int> order(kRecords);
   std::iota(order.begin(), order.end(), 0);
@@ -32,8 +37,8 @@ void InsertAll(benchmark::State& state, bool randomOrder) {
     if (table.CountRecords() != kRecords) state.SkipWithError("records lost");
     state.ResumeTiming();
   }
-  state.counters["per_insert"] =
-      benchmark::Counter(static_cast<double>(kRecords), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_insert"] = benchmark::Counter(
+      static_cast<double>(kRecords), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -354,6 +354,8 @@ CString FRecordBlock::Describe() const {
 
 FRecordBlock* FRecordBlockCursor::GetBlock() const { return table_ ? table_->GetBlockAt(index_) : nullptr; }
 
+FRecordBlock* FRecordBlockCursor::PeekNext() const { return table_ ? table_->GetBlockAt(index_ + 1) : nullptr; }
+
 FRecordBlock* FRecordBlockCursor::Next() {
   if (!table_ || index_ >= table_->GetBlockCount()) return nullptr;
   ++index_;

@@ -133,6 +133,8 @@ class FRecordBlockCursor {
   virtual ~FRecordBlockCursor() = default;
   FRecordTable* GetTable() const { return table_; }
   FRecordBlock* GetBlock() const;
+  // The block after the current one, without moving; null at the end.
+  FRecordBlock* PeekNext() const;
   // Steps onto the next block (the first from the start); null past the last.
   FRecordBlock* Next();
   void Reset() { index_ = -1; }

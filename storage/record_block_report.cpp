@@ -41,7 +41,8 @@ void FRecordBlock::Report(FImportStatus* report) {
   report->AddReportLine(FImportStatus::kRule, "  ");
   report->AddReportLine(FImportStatus::kTextStart, StrLabelledNumberFromId(kIdsMaxLabel, slots_, true));
   report->AddReportLine(FImportStatus::kTextLine, StrLabelledNumberFromId(kIdsFilledLabel, count_, true));
-  report->AddReportLine(FImportStatus::kTextLine, Labelled(kIdsFileLabel, kIdsOffsetLabel, StrHex(static_cast<DWORD>(position_))));
+  report->AddReportLine(FImportStatus::kTextLine,
+                        Labelled(kIdsFileLabel, kIdsOffsetLabel, StrHex(static_cast<DWORD>(position_))));
   report->AddReportLine(FImportStatus::kTextLine, "\n");
   report->AddReportLine(FImportStatus::kTextLine, Labelled(kIdsHighLabel, kIdsKeyLabel, highKey_));
   const int length = static_cast<int>(GetRecordLength());

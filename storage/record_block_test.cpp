@@ -2,9 +2,7 @@
 // lookups within blocks.
 #include <gtest/gtest.h>
 
-#include "foundation/dictionary.h"
 #include "storage/test_record_tables.h"
-#include "storage/value_kinds.h"
 
 namespace {
 
@@ -58,26 +56,11 @@ TEST(RecordBlockTest, NewFileStoresTheHeaderAfterThePreamble) {
   EXPECT_EQ(Le32At(bytes, 38), -1);
 }
 
-// A fix table whose records follow the stored format "fix".
-class FormattedFixes : public TestTable {
- public:
-  using TestTable::TestTable;
-  FStringList* GetBlockNames() const override {
-    auto* names = new FStringList();
-    names->Append("fix");
-    return names;
-  }
-};
-
 TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndWithTheFormatsAndOutOfRangeIsALogicError) {
   StartedApplication started;
-  auto dictionary = std::make_unique<FDictionary>();
-  auto* fix = new FFieldList("fix");
-  fix->Append(FFieldItem(3, "time", kKindDword, 0));
-  dictionary->AddFormat(fix);
-  started.app.SetDictionary(std::move(dictionary));
+  started.app.SetDictionary(FormattedFixes::MakeDictionary());
   TemporaryFolder folder;
-  FormattedFixes table(kFixes, folder.Path());
+  FormattedFixes table(folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
   {
     FBlockedFile file(&table);
@@ -218,7 +201,8 @@ TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
     FRecordBlock* newBlock;
     int records;
     const char* site;
-  } cases[] = {{&two, 1, "RecBlk:DistRecs:E001A"}, {nullptr, 3, "RecBlk:DistRecs:E001B"}, {&two, 3, "RecBlk:DistRecs:E001C"}};
+  } cases[] = {
+      {&two, 1, "RecBlk:DistRecs:E001A"}, {nullptr, 3, "RecBlk:DistRecs:E001B"}, {&two, 3, "RecBlk:DistRecs:E001C"}};
   for (const Case& c : cases) {
     while (one.GetCount() < c.records) one.AppendRecord(&record);
     if (c.newBlock == &two && c.records == 3) two.AppendRecord(&record);
@@ -250,7 +234,8 @@ TEST(RecordBlockTest, FindKeyTellsLaterBlocksFromAbsentKeys) {
       {"bravo", -1, FALSE, 1},  {"Chx", 2, TRUE, 2},      {"Ch", -1, TRUE, -2},    {"Alpha", 0, TRUE, -2},
       {"Charlie!", 7, TRUE, 2}, {"Charlie!", -1, TRUE, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(block.FindKey(c.key, c.length, c.caseSensitive), c.slot) << c.key << " " << c.length;
+  for (const Case& c : cases)
+    EXPECT_EQ(block.FindKey(c.key, c.length, c.caseSensitive), c.slot) << c.key << " " << c.length;
 }
 
 TEST(RecordBlockTest, EqualKeysReplaceWhenUniqueAndFollowWhenNot) {

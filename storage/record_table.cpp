@@ -178,7 +178,7 @@ BOOL FRecordTable::WriteBlocks(FBlockedFile* file) {
   FRecordBlockUpdator blocks(this);
   while (FRecordBlock* block = blocks.Next()) {
     if (!block->Write(file)) return 0;
-    FRecordBlock* next = block->GetNextBlock();
+    FRecordBlock* next = blocks.PeekNext();
     if (block->GetCount() == 0 && next) {
       // The follower's rewrite links the chain around the removed block.
       next->ClearWritten();

@@ -11,7 +11,9 @@ namespace {
 
 using platform::testing::TemporaryFolder;
 
-std::string Le16(int value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)}; }
+std::string Le16(int value) {
+  return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
 
 // A fix table of 400 records: blocks at 42, 42 + 4090 and 42 + 2 * 4090.
 std::string MakeFixTable(const TemporaryFolder& folder) {

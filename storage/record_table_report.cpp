@@ -74,7 +74,8 @@ CString CTableCursor::Dump(const CString& detail) {
                          StrTraceInt(block_ ? block_->GetSlots() : 0), StrTraceInt(block_ ? block_->GetCount() : 0),
                          StrTraceText(block_ ? block_->GetHighKey() : CString()),
                          StrTraceInt(table_ ? table_->GetBlockCount() : 0));
-  text = StrJoin(text, StrTracePointer(block_), StrTracePointer(record_), StrTraceInt(recordNumber_), StrTraceInt(count_));
+  text =
+      StrJoin(text, StrTracePointer(block_), StrTracePointer(record_), StrTraceInt(recordNumber_), StrTraceInt(count_));
   WriteTraceLine(text);
   return detail;
 }

@@ -36,10 +36,11 @@ TEST(RecordTableReportTest, HeaderCountsAndEveryRecordDumped) {
   const std::string report = ReadBytes(folder.File("report.txt"));
   const std::string type = GetFileDefinitions()->GetDescription(kFileTypeWaypoint).GetString();
   for (const std::string& part :
-       {type + " Record Table Report", "Path: " + std::string(table.GetPathName().GetString()), std::string("Created By: V2.3.0"),
-        std::string("File Flags: 00000004"), std::string("Record Slots: 74"), std::string("Record Length: 110"),
-        std::string("Blocks: 1"), std::string("Records: 2"), std::string("Max: 74"), std::string("Filled: 2"),
-        std::string("File Offset: 0000002A"), std::string("High Key: Bravo"), "End of " + type + " Record Table Report"})
+       {type + " Record Table Report", "Path: " + std::string(table.GetPathName().GetString()),
+        std::string("Created By: V2.3.0"), std::string("File Flags: 00000004"), std::string("Record Slots: 74"),
+        std::string("Record Length: 110"), std::string("Blocks: 1"), std::string("Records: 2"), std::string("Max: 74"),
+        std::string("Filled: 2"), std::string("File Offset: 0000002A"), std::string("High Key: Bravo"),
+        "End of " + type + " Record Table Report"})
     EXPECT_TRUE(Contains(report, part)) << part << "\n" << report;
 
   // 110 bytes a record: three lines of 32 bytes and one of 14, the hexadecimal column padded.

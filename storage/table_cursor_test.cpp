@@ -266,7 +266,8 @@ TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
   EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultNothing);
   EXPECT_EQ(ReadAll(table.GetPathName().GetString()), before);
   EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 'L'}));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Q0211 A record for 'Lake' already exists. Do you want it to be replaced?"}));
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{"Q0211 A record for 'Lake' already exists. Do you want it to be replaced?"}));
 
   platform::testing::AnswerMessageBoxes({IDYES});
   EXPECT_TRUE(table.AddRecord(&again, FRecordTable::kConfirmReplace));

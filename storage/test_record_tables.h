@@ -4,12 +4,16 @@
 // files) and 142-byte entries keyed by an 8-character date with duplicates (logbook files).
 // Every record carries a 32-bit tag in its first bytes, so records with equal keys differ.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/dictionary.h"
+#include "foundation/string_list.h"
 #include "storage/blocked_file.h"
 #include "storage/record_table.h"
 #include "storage/test_block_files.h"
+#include "storage/value_kinds.h"
 
 struct TableShape {
   int typeCode;
@@ -23,7 +27,8 @@ struct TableShape {
 };
 
 inline const TableShape kFixes{kFileTypeFlight, 24, 5, "", 0, -1, 0, "fli"};
-inline const TableShape kNames{kFileTypeWaypoint, 110, 7, "ZZZZZZZZZZZZZZZZZZZZZZZZ", FRecordTable::kUniqueKeys, 10, 24, "wpt"};
+inline const TableShape kNames{kFileTypeWaypoint, 110, 7, "ZZZZZZZZZZZZZZZZZZZZZZZZ",
+                               FRecordTable::kUniqueKeys, 10, 24, "wpt"};
 inline const TableShape kDates{kFileTypeLogbook, 142, 1, "99991231", 0, 6, 8, "lbk"};
 
 class TestRecord : public FRecord {
@@ -129,6 +134,33 @@ class TestTable : public FRecordTable {
 
  private:
   const TableShape& shape_;
+};
+
+// A fix table whose records follow the stored format "fix".
+class FormattedFixes : public TestTable {
+ public:
+  explicit FormattedFixes(const std::string& folder) : TestTable(kFixes, folder) {}
+  FStringList* GetBlockNames() const override {
+    auto* names = new FStringList();
+    names->Append("fix");
+    return names;
+  }
+  // A new file with its anchor table and the stored format.
+  bool CreateWithAnchors() {
+    if (!CreateNewFile()) return false;
+    FBlockedFile file(this);
+    const bool written = file.OpenWithHeader() && file.ReadAnchors();
+    if (file.IsOpen()) file.Close();
+    return written;
+  }
+  // A dictionary that knows the format.
+  static std::unique_ptr<FDictionary> MakeDictionary() {
+    auto dictionary = std::make_unique<FDictionary>();
+    auto* fix = new FFieldList("fix");
+    fix->Append(FFieldItem(3, "time", kKindDword, 0));
+    dictionary->AddFormat(fix);
+    return dictionary;
+  }
 };
 
 inline std::string Key(const char* prefix, int n) {
