@@ -141,3 +141,13 @@ TEST(Time, ArithmeticOverMidnight) {
   rounded.TruncateToMultiple(100);
   EXPECT_EQ(rounded.GetSeconds(), 100);
 }
+
+TEST(Time, DumpTracesStateSecondsAndTheClockText) {
+  messages_testing::LoggedApplication logged;
+  FTime time = At(47109);
+  EXPECT_EQ(time.Dump("detail"), "detail");
+  const std::string line = logged.LogLines().back();
+  EXPECT_NE(line.find("[0] [47109] '13:05:09'"), std::string::npos) << line;
+  FTime().Dump("");
+  EXPECT_NE(logged.LogLines().back().find("[-2] [-2147483648] '--:--:--'"), std::string::npos);
+}

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/delay_timer.h"
+#include "foundation/entity.h"
+#include "messages/test_log.h"
 
 namespace {
 
@@ -46,6 +48,15 @@ TEST(TimeRange, IncludesTimesAsPlainNumbers) {
   EXPECT_TRUE(flight.Differs(FTimeRange(At(80000), At(90001))));
   EXPECT_TRUE(flight.Differs(empty));
   EXPECT_FALSE(empty.Differs(FTimeRange()));
+}
+
+TEST(TimeRange, DumpAndEntityTimes) {
+  messages_testing::LoggedApplication logged;
+  FTimeRange flight(At(82800), At(90000));
+  EXPECT_EQ(flight.Dump("detail"), "detail");
+  const std::string line = logged.LogLines().back();
+  EXPECT_NE(line.find("23:00:00 1:00:00 [7200]"), std::string::npos) << line;
+  EXPECT_FALSE(FEntity().GetTime(3).IsDefined());
 }
 
 TEST(DelayTimer, CountsDownAndRearms) {
