@@ -35,6 +35,11 @@ class FItem : public FObject {
   void SetId(LONG id) { Id = id; }
   const CString& GetNameRef() const { return Name; }
   void SetName(const CString& name) { Name = name; }
+  // Id 0 and an empty name.
+  void Clear() {
+    Id = 0;
+    Name.Empty();
+  }
 
   // Same id and the same name, case respected.
   BOOL IsEqual(const FItem& other) const;

@@ -70,7 +70,7 @@ void FItemList::AddCopiesOf(const FItemList& other) {
 
 FItem* FItemList::PrependCopy(const FItem& item) {
   auto* copy = new FItem(item.GetId(), item.GetNameRef());
-  if (!AddHeadIfSet(copy)) {
+  if (!Prepend(copy)) {
     delete copy;
     return nullptr;
   }

@@ -79,6 +79,9 @@ TEST(Item, EqualityIdsAndNames) {
   EXPECT_EQ(FItem::WithNameId(5, 0).GetName(), "");
   EXPECT_EQ(FItem(-5, "a,b").GetCSVLine(TRUE), "-5,\"a,b\"");
   EXPECT_EQ(FItem(12, "a,b").GetCSVLine(FALSE), "12,a,b");
+  FItem cleared(12, "a");
+  cleared.Clear();
+  EXPECT_TRUE(cleared.IsEqual(FItem()));
 }
 
 TEST(Item, DescribeShowsTheIdThreeWaysAndTheQuotedName) {

@@ -65,6 +65,7 @@ class FPointerList : public FList {
   BOOL AddHeadIfSet(FObject* element, BOOL force = FALSE);
   BOOL AddHeadAlways(FObject* element);
   BOOL AddHeadUnchecked(FObject* element);
+  BOOL Prepend(FObject* element) { return AddHeadIfSet(element); }
   BOOL AddUnique(FObject* element);
   template <class T>
   BOOL AddAndRelease(std::unique_ptr<T>& holder) {
