@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
+#include "foundation/p_decimal.h"
 #include "foundation/quoted_piece.h"
+#include "foundation/string_list_cursor.h"
 
 void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL strip) {
   const std::string_view text = source.view();
@@ -67,6 +71,17 @@ CString FNestedCSVList::GetText() const {
 CString FStringList::GetNestedField(int index, int field) const {
   POSITION pos = index >= 0 ? FindIndex(index) : nullptr;
   return pos ? FNestedCSVList(CStringList::GetAt(pos), FALSE, TRUE).GetAt(field) : CString();
+}
+
+int FStringList::GetSubfieldInteger(int index, int field, int defaultValue) const {
+  const CString text = GetNestedField(index, field);
+  if (text.IsEmpty()) return defaultValue;
+  return PDecimal(FDecimal::FromText(text, 0, CString(), kDecimalPicture).GetValue()).ToInt();
+}
+
+CString FStringlistCursor::GetCurrentField(int field, const CString& defaultValue) const {
+  const FNestedCSVList fields(GetCurrent(), FALSE, TRUE);
+  return field >= 0 && field < fields.GetCount() ? fields.GetAt(field) : defaultValue;
 }
 
 void FStringList::ReplaceByDefinitionTexts(const FStringList& definitions, int keyIndex, BOOL exactCase) {

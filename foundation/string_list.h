@@ -43,6 +43,7 @@ class FStringList : public CStringList {
   static FStringList OfNumbers(const FDWORDList& values);
   void AssignOrClear(const FStringList* list);
   void AssignCopies(const FStringList& list);
+  void CopyFrom(const FStringList& list) { AssignCopies(list); }
 
   // Adding and setting.
   // Adds at the tail. Refused (false) when unique is set and the list holds the text (exact
@@ -87,6 +88,8 @@ class FStringList : public CStringList {
   BOOL GetBoolAt(int index, BOOL defaultValue) const;
   // The entry read as a nested CSV list, and that list's field; empty when either is missing.
   CString GetNestedField(int index, int field) const;
+  // That field read as a decimal and rounded half away from zero; the default when empty.
+  int GetSubfieldInteger(int index, int field, int defaultValue) const;
 
   // Removing.
   using CStringList::RemoveAll;

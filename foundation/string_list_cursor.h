@@ -26,6 +26,8 @@ class FStringlistCursor : public FObject {
   int GetIndex() const { return Index; }
   CString GetCurrent() const;
   CString GetCurrentTrimmed() const;
+  // The current entry's field as nested CSV; the default when it has none (or no entry).
+  CString GetCurrentField(int field, const CString& defaultValue) const;
   int GetCurrentLength() const { return GetCurrent().GetLength(); }
   BOOL IsAtFirst() const;
   BOOL IsAtLast() const;

@@ -30,6 +30,15 @@ void FStringMap::SetEntry(const CString& key, const CString& value, BOOL keepAsC
   if (keepAsCurrent) CurrentValue = value;
 }
 
+BOOL FStringMap::SetOrKeep(const CString& key, const CString& value, BOOL replace) {
+  if (!HasKey(key)) {
+    Set(key, value, FALSE);
+    return 1;
+  }
+  if (replace) Set(key, value, FALSE);
+  return 0;
+}
+
 void FStringMap::AddAll(const FStringMap& other) {
   if (&other == this) return;
   FStringMapCursor cursor(other);

@@ -29,6 +29,8 @@ class FStringMap : public CMapStringToString {
   // makes the value the current one.
   void SetEntry(const CString& key, const CString& value, BOOL keepAsCurrent, BOOL allowEmpty);
   void Set(const CString& key, const CString& value, BOOL keepAsCurrent) { SetEntry(key, value, keepAsCurrent, TRUE); }
+  // An absent key takes the value (1); a present one is replaced only with replace set (0).
+  BOOL SetOrKeep(const CString& key, const CString& value, BOOL replace);
   // Every entry of the other map (not as current); the other's current value when this one
   // has none.
   void AddAll(const FStringMap& other);

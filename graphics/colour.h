@@ -10,6 +10,11 @@ class FColour : public FObject {
   // The alpha of no colour is 0.
   FColour(COLORREF colour, BYTE alpha) : Colour(colour), Alpha(colour == kNoColour ? 0 : alpha) {}
 
+  // Red, green and blue written as digits only, separated by commas, brackets optional
+  // ("(255, 128,0)"); each rounded and cut to its low byte (300 is 44), a missing one 0,
+  // opacity 255. Anything else is no colour with opacity 0; nothing is reported.
+  static FColour Parse(const CString& text);
+
   // 0x00BBGGRR, or -1 for no colour.
   COLORREF GetRGB() const { return Colour == kNoColour ? kNoColour : Colour & 0x00FFFFFFu; }
   BYTE GetAlpha() const { return Alpha; }

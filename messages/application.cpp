@@ -1,6 +1,7 @@
 #include "messages/application.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/heap.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/mfc/frame_wnd.h"
@@ -29,8 +30,16 @@ FApplication::~FApplication() {
   FlushLogAtExit();
   Dictionary.reset();
   FileDefinitions.reset();
+  Heap.reset();
   LogMutex.reset();
   Trace.reset();
+}
+
+int FApplication::CreateHeap() {
+  if (!Heap) Heap = std::make_unique<FHeap>(GetAppName());
+  if (Heap->Create(FALSE)) return 1;
+  ReportMemoryError("Appl:CrtHeap:E001", CString());
+  return 0;
 }
 
 void FApplication::SetDictionary(std::unique_ptr<FDictionary> dictionary) { Dictionary = std::move(dictionary); }

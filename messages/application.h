@@ -28,6 +28,7 @@ class CDocument;
 class FAppendFile;
 class FDictionary;
 class FFileDefinitions;
+class FHeap;
 class FItem;
 class FItemList;
 class FSystem;
@@ -60,6 +61,14 @@ class FApplication : public CWinApp {
   // before.
   FDictionary* GetDictionary() const { return Dictionary.get(); }
   void SetDictionary(std::unique_ptr<FDictionary> dictionary);
+
+  // The private heap, growable, named with the application's name: made once after OnInit
+  // ("Appl:CrtHeap:E001" when it cannot be). 1 when the heap exists.
+  int CreateHeap();
+  FHeap* GetHeap() const { return Heap.get(); }
+  // Fixed heaps get the physical memory's share divided by this (1 unless changed).
+  DWORD GetHeapDivisor() const { return HeapDivisor; }
+  void SetHeapDivisor(DWORD divisor) { HeapDivisor = divisor; }
 
   // The active MDI child's document, else the document the shell recorded.
   CDocument* GetActiveDocument();
@@ -224,6 +233,8 @@ class FApplication : public CWinApp {
   DWORD MainThreadId = 0;
   std::unique_ptr<FDictionary> Dictionary;
   std::unique_ptr<FFileDefinitions> FileDefinitions;
+  std::unique_ptr<FHeap> Heap;
+  DWORD HeapDivisor = 1;
   CDocument* DefaultDocument = nullptr;
   HWND RecordListboxWindow = nullptr;
   std::shared_ptr<FProfileMap> Profile;

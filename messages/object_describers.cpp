@@ -1,5 +1,6 @@
 #include "messages/object_describers.h"
 
+#include "foundation/definition_set.h"
 #include "foundation/item.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
@@ -49,3 +50,13 @@ CString StrDescribeStringList(const FStringList& list) {
 }
 
 CString StrDescribeStringListOrNull(const FStringList* list) { return list ? StrDescribeStringList(*list) : CString("''"); }
+
+CString StrDescribeDefinitionSetFields(const FDefinitionSet& set) {
+  return StrAngleBracket(StrJoin(StrTraceHex(static_cast<DWORD>(set.GetId())), StrTraceInt(set.GetId()),
+                                 StrTraceText(set.GetName()), StrTraceInt(set.GetCount())),
+                         CString());
+}
+
+CString StrDescribeDefinitionSet(const FDefinitionSet* set) {
+  return set ? StrDescribeDefinitionSetFields(*set) : StrParenthesised(StrLoad(kIdsNullWord), false);
+}

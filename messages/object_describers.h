@@ -8,6 +8,7 @@ class FObject;
 class FItem;
 class FPointerList;
 class FStringList;
+class FDefinitionSet;
 
 // The null word in angle brackets.
 CString StrDescribeNull();
@@ -22,3 +23,6 @@ CString StrDescribePointerListFields(const FPointerList& list);
 // "<[3] ('alpha','beta','gamma')>"; "''" for no list.
 CString StrDescribeStringList(const FStringList& list);
 CString StrDescribeStringListOrNull(const FStringList* list);
+// "<" id in hexadecimal and decimal, name, number of definitions ">"; «(null)» for none.
+CString StrDescribeDefinitionSetFields(const FDefinitionSet& set);
+CString StrDescribeDefinitionSet(const FDefinitionSet* set);

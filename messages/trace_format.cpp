@@ -20,6 +20,11 @@ CString StrTraceWord(DWORD value) {
   return CString(platform::FormatText("[%u %X]", word, word));
 }
 
+CString StrTraceByte(DWORD value) {
+  const unsigned byte = value & 0xFFu;
+  return CString(platform::FormatText("[%u %X]", byte, byte));
+}
+
 CString StrTraceInt64(LONGLONG value) { return CString(platform::FormatText("[%lld]", static_cast<long long>(value))); }
 CString StrTraceDouble(double value) { return CString(platform::FormatText("[%.8f]", value)); }
 

@@ -11,6 +11,7 @@ CString StrFromPointer(const void* pointer);                 // "%p"
 CString StrTraceInt(int value);                              // "[%d]"
 CString StrTraceHex(DWORD value);                            // "[x%.8lX]"
 CString StrTraceWord(DWORD value);                           // "[%u %X]" of the low 16 bits
+CString StrTraceByte(DWORD value);                           // "[%d %X]" of the low byte
 CString StrTraceInt64(LONGLONG value);                       // "[%I64d]"
 CString StrTraceDouble(double value);                        // "[%.8f]"
 CString StrTracePointer(const void* pointer);                // "[%p]", "[null]" for none

@@ -194,6 +194,11 @@ LONGLONG FFile::GetPosition() {
 
 LONGLONG FFile::GetLength() { return IsOpen() ? handle_.GetLength() : -1; }
 
+BOOL FFile::Flush() {
+  if (!handle_.Flush()) return ReportError(kWriteFailed, &handle_.GetLastError());
+  return 1;
+}
+
 void FFile::Close() {
   if (!handle_.Close()) {
     ReportError(kCloseFailed, &handle_.GetLastError());

@@ -57,6 +57,8 @@ class FFile {
   // The size recorded by the last open or absolute seek.
   LONGLONG GetStatusSize() const { return static_cast<LONGLONG>(status_.m_size); }
 
+  // Writes the file through to the disk; 0 after E0312.
+  BOOL Flush();
   virtual void Close();
 
   // Shows the coded message with %1 = the path and, when a cause is given, %2 = its text. 0.

@@ -11,6 +11,7 @@
 #include "storage/block_buffer.h"
 #include "storage/paths.h"
 #include "storage/main_window_progress.h"
+#include "storage/xml_item.h"
 
 namespace {
 
@@ -213,6 +214,14 @@ BOOL FTextFile::ReadCsvFields(FStringList& fields) {
   FCSVList parts(text, TRUE);
   parts.UnquoteAll();
   fields.AddAll(parts);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadXMLItem(PXMLItem& item) {
+  CString line;
+  if (!ReadNonBlankLine(line, TRUE)) return FALSE;
+  StrStripAngleBrackets(line);
+  item.SetName(line);
   return TRUE;
 }
 

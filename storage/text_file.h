@@ -19,6 +19,7 @@ class FBuffer;
 class FItem;
 class FStringList;
 class FStringMap;
+class PXMLItem;
 
 class FTextFile : public FFile {
  public:
@@ -48,6 +49,9 @@ class FTextFile : public FFile {
   // the number of its first line; FALSE when the file ends inside the quotes.
   BOOL ReadCsvRecord(FItem& item);
   BOOL ReadCsvFields(FStringList& fields);
+  // The next non-blank line, trimmed and without its angle brackets, as the item's element
+  // text (not checked to be XML); FALSE at the end of the file.
+  BOOL ReadXMLItem(PXMLItem& item);
   BOOL UnreadLine();
   LONGLONG Rewind();
   LONGLONG SeekToOffset(LONG offset);

@@ -1,0 +1,265 @@
+#include "foundation/definition_set.h"
+
+#include <new>
+
+#include "foundation/csv_list.h"
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
+#include "foundation/dword_list.h"
+#include "foundation/nested_csv_list.h"
+#include "foundation/p_decimal.h"
+#include "foundation/string_list.h"
+#include "foundation/time_of_day.h"
+#include "graphics/colour.h"
+#include "messages/application.h"
+#include "messages/object_describers.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/trace_format.h"
+#include "storage/block_buffer.h"
+#include "storage/import_status.h"
+#include "storage/xml_item.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr int kStringListType = 512;
+constexpr UINT kIdsTableWord = 23042;      // "table"
+constexpr UINT kIdsTitleWord = 21120;      // "title"
+constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
+constexpr UINT kIdsColumnWord = 21122;     // "column"
+constexpr UINT kIdsColWord = 21123;        // "col"
+
+FNestedCSVList Fields(const CString& text) { return FNestedCSVList(text, FALSE, TRUE); }
+
+CString FieldOf(const CString& text, int field) { return Fields(text).GetAt(field); }
+
+void ReportWrongType(const char* site, const FDefinitionSet& set, int fieldType) {
+  if (FApplication* app = GetApplication())
+    app->ReportLogicError(site, StrJoin(StrDescribeDefinitionSet(&set), StrTraceHex(static_cast<DWORD>(fieldType))));
+}
+
+}  // namespace
+
+FDefinitionSet::FDefinitionSet(LONG id, const CString& name) : FItem(id, name) { Definitions.GetItem().SetName(name); }
+
+FDefinitionSet::~FDefinitionSet() { Clear(); }
+
+FDefinitionSet& FDefinitionSet::operator=(const FDefinitionSet& other) {
+  if (&other == this) return *this;
+  Clear();
+  FItem::operator=(other);
+  Columns.CopyFrom(other.Columns);
+  Path = other.Path;
+  AddDefinitionsFrom(other.Definitions);
+  return *this;
+}
+
+void FDefinitionSet::Clear() {
+  IdIndex.RemoveAll();
+  KeyIndex.RemoveAll();
+  Definitions.RemoveAll();
+  Columns.RemoveAll();
+  Path.Empty();
+}
+
+void FDefinitionSet::AddDefinition(LONG id, const CString& text, const CString& key) {
+  auto* item = new (std::nothrow) FItem(id, text);
+  if (!item) {
+    if (FApplication* app = GetApplication())
+      app->ReportMemoryError("DefnSet:Add1:E001", StrTraceInt(text.GetLength()));
+    return;
+  }
+  if (!Definitions.Add(item)) {
+    delete item;
+    return;
+  }
+  IdIndex.Insert(FVoidHash::IdKey(id), item);
+  KeyIndex.Set(key, item);
+}
+
+void FDefinitionSet::AddFromList(LONG id, const CString& text) { AddDefinition(id, text, FieldOf(text, 0)); }
+
+void FDefinitionSet::AddDefinitionsFrom(const FItemList& items) {
+  for (POSITION pos = items.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(items.GetNext(pos)));
+    if (item) AddFromList(item->GetId(), item->GetName());
+  }
+}
+
+FItem* FDefinitionSet::Find(LONG id) const { return static_cast<FItem*>(IdIndex.Lookup(FVoidHash::IdKey(id))); }
+
+CString FDefinitionSet::GetDefinition(LONG id) const {
+  const FItem* item = Find(id);
+  return item ? item->GetName() : CString();
+}
+
+CString FDefinitionSet::GetDefinitionByKey(const CString& key) const {
+  const auto* item = static_cast<const FItem*>(KeyIndex.Find(key));
+  return item ? item->GetName() : CString();
+}
+
+CString FDefinitionSet::GetDefinitionField(LONG id, int field) const { return FieldOf(GetDefinition(id), field); }
+
+CString FDefinitionSet::GetDefinitionSubfield(LONG id, int field, int subfield) const {
+  if (field == -1) return GetDefinition(id);
+  const CString text = GetDefinitionField(id, field);
+  return subfield == -1 ? text : FieldOf(text, subfield);
+}
+
+int FDefinitionSet::GetDefinitionInteger(LONG id, int field, int subfield) const {
+  const double value =
+      FDecimal::FromText(GetDefinitionSubfield(id, field, subfield), 0, CString(), kDecimalPicture).GetValue();
+  return PDecimal(value).ToInt();
+}
+
+WORD FDefinitionSet::GetDefinitionWord(LONG id, int field) const {
+  return Fields(GetDefinition(id)).GetWordAt(field);
+}
+
+COLORREF FDefinitionSet::GetDefinitionColour(const CString& key, int field) const {
+  return FColour::Parse(FieldOf(GetDefinitionByKey(key), field)).GetRGB();
+}
+
+FStringList FDefinitionSet::GetKeysOf(const FDWORDList& ids) const {
+  FStringList keys;
+  for (POSITION pos = ids.GetHeadPosition(); pos;) {
+    const DWORD id = FDWORDList::FromElement(FPointerList::ElementAt(ids.GetNext(pos)));
+    keys.AddTail(GetDefinitionKey(static_cast<LONG>(id)));
+  }
+  return keys;
+}
+
+LONG FDefinitionSet::FindIdByField(const CString& value, int field) const {
+  for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(Definitions.GetNext(pos)));
+    if (item && FieldOf(item->GetName(), field) == value) return item->GetId();
+  }
+  return 0;
+}
+
+FDWORDList FDefinitionSet::FindIdsByField(const FStringList& values, int field) const {
+  FDWORDList ids(TRUE);
+  for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(Definitions.GetNext(pos)));
+    if (item && values.Contains(FieldOf(item->GetName(), field), TRUE)) ids.AddValue(static_cast<DWORD>(item->GetId()));
+  }
+  return ids;
+}
+
+int FDefinitionSet::GetMaxFieldCount() const {
+  int most = 0;
+  for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(Definitions.GetNext(pos)));
+    const int count = item ? static_cast<int>(Fields(item->GetName()).GetCount()) : 0;
+    if (count > most) most = count;
+  }
+  return most;
+}
+
+SIZE FDefinitionSet::GetWidestField(CWnd* window, int field) const {
+  SIZE widest{0, 0};
+  for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(Definitions.GetNext(pos)));
+    if (!item) continue;
+    const SIZE extent = FStringList::Of(FieldOf(item->GetName(), field)).GetWindowTextExtent(window);
+    if (extent.cx > widest.cx) widest = extent;
+  }
+  return widest;
+}
+
+CString FDefinitionSet::MakeTableHeader() const {
+  FStringList titles;
+  for (POSITION pos = Columns.GetHeadPosition(); pos;) {
+    const auto* column = static_cast<const FItem*>(FPointerList::ElementAt(Columns.GetNext(pos)));
+    if (column) titles.AddTail(column->GetName());
+  }
+  FStringList attributes;
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), GetName()), FALSE, FALSE);
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTimestampWord), FTimeStamp().GetText()), FALSE, FALSE);
+  attributes.Add(StrXmlAttribute(StrPluralFromId(kIdsColumnWord), titles.JoinWith(",")), FALSE, FALSE);
+  return StrXmlEmptyTag(StrLoad(kIdsTableWord), attributes);
+}
+
+int FDefinitionSet::GetBufferLength(int fieldType) const {
+  if (fieldType != kStringListType) {
+    ReportWrongType("DefnSet:GetBufLen:E001", *this, fieldType);
+    return 0;
+  }
+  FStringList stored = FStringList::OfItemNames(&Definitions);
+  stored.AddHead(MakeTableHeader());
+  return stored.GetBufferLength();
+}
+
+BOOL FDefinitionSet::ExtractFrom(FBuffer* buffer, int fieldType, const FItemList* keyIds) {
+  if (fieldType != kStringListType) {
+    ReportWrongType("DefnSet:ExtrFrm:E001", *this, fieldType);
+    return 0;
+  }
+  Clear();
+  FStringList stored;
+  if (!buffer || !stored.ExtractFrom(buffer, kStringListType)) return 0;
+  Path = buffer->GetFilePath();
+  if (!stored.IsEmpty()) {
+    CString header = stored.PopHead();
+    StrStripAngleBrackets(header);
+    PXMLItem element(header);
+    FImportStatus status(Path, 0);
+    element.Parse(status);
+    const CString title = element.GetAttribute(StrLoad(kIdsTitleWord), status, FALSE);
+    if (!title.IsEmpty()) SetName(title);
+    const CString columns = element.GetAttribute(StrPluralFromId(kIdsColumnWord), status, FALSE);
+    if (!columns.IsEmpty()) SetColumns(FCSVList(columns, TRUE));
+  }
+  while (!stored.IsEmpty()) {
+    const CString row = stored.PopHead();
+    const FNestedCSVList fields = Fields(row);
+    const CString key = fields.GetAt(0);
+    const LONG id = keyIds ? keyIds->FindIdByName(key, TRUE) : GetCount() + 1;
+    AddDefinition(id, row, key);
+    WidenColumns(fields);
+  }
+  return 1;
+}
+
+void FDefinitionSet::SetColumns(const FStringList& titles) {
+  Columns.RemoveAll();
+  for (POSITION pos = titles.GetHeadPosition(); pos;) {
+    const CString& title = titles.GetNext(pos);
+    Columns.AddItem(title.GetLength() + 2, title, FALSE);
+  }
+}
+
+void FDefinitionSet::WidenColumns(const FStringList& fields) {
+  int index = 0;
+  for (POSITION pos = fields.GetHeadPosition(); pos; ++index) {
+    const CString& field = fields.GetNext(pos);
+    FItem* column = Columns.GetItemAt(index);
+    if (column && column->GetId() < field.GetLength()) column->SetId(field.GetLength());
+  }
+  while (Columns.GetCount() < fields.GetCount()) {
+    const CString name =
+        StrJoin(StrLoadUpper(kIdsColWord), FormatByPicture(static_cast<double>(Columns.GetCount() + 1), "9999999990"));
+    Columns.AddItem(name.GetLength() + 2, name, FALSE);
+  }
+}
+
+FItemDefinitionCursor::FItemDefinitionCursor(FDefinitionSet* set) : FItemCursor(ListOf(set)) {}
+
+FItemList* FItemDefinitionCursor::ListOf(FDefinitionSet* set) { return set ? &set->GetDefinitions() : nullptr; }
+
+CString FItemDefinitionCursor::GetCurrentField(int field) const {
+  const FItem* item = GetCurrent();
+  return item ? FieldOf(item->GetName(), field) : CString();
+}
+
+LONG FItemDefinitionCursor::GetCurrentId() const {
+  const FItem* item = GetCurrent();
+  return item ? item->GetId() : 0;
+}
+
+CString FItemDefinitionCursor::GetCurrentName() const {
+  const FItem* item = GetCurrent();
+  return item ? item->GetName() : CString();
+}

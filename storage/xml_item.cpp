@@ -1,0 +1,198 @@
+#include "storage/xml_item.h"
+
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "storage/import_status.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr UINT kIdsTagNotRecognized = 23020;  // "tag format not recognized"
+constexpr UINT kIdsUnexpectedToken = 23021;   // "unexpected '%1' token"
+constexpr UINT kIdsEmptyAttribute = 23022;    // "empty attribute '%1' in tag '%2'"
+constexpr UINT kIdsMissingAttribute = 23023;  // "attribute '%1' missing in tag '%2'"
+constexpr UINT kIdsAttributesCount = 23024;   // "attributes"
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+bool StartsWith(const CString& text, const char* prefix) { return text.Find(prefix) == 0; }
+
+bool EndsWith(const CString& text, const char* suffix) {
+  const int n = CString(suffix).GetLength();
+  return text.GetLength() >= n && text.Right(n) == suffix;
+}
+
+void ReportToken(const FItem& item, FImportStatus& status, const CString& token) {
+  status.AddLineError(item, FMessage::WithArgument(kIdsUnexpectedToken, token).GetText());
+}
+
+}  // namespace
+
+bool XmlIsComment(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return text.GetLength() >= 5 && StartsWith(text, "!--") && EndsWith(text, "--");
+}
+
+bool XmlIsProcessingInstruction(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return text.GetLength() >= 2 && text[0] == '?' && text[text.GetLength() - 1] == '?';
+}
+
+bool XmlIsDeclaration(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return !text.IsEmpty() && text[0] == '!' && !XmlIsComment(item);
+}
+
+bool XmlIsStartTag(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return !text.IsEmpty() && IsLetterOrDigit(text[0]) && text[text.GetLength() - 1] != '/';
+}
+
+bool XmlIsEndTag(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return text.GetLength() >= 2 && text[0] == '/' && IsLetterOrDigit(text[1]);
+}
+
+bool XmlIsEmptyElementTag(const FItem& item) {
+  const CString& text = item.GetNameRef();
+  return !text.IsEmpty() && IsLetterOrDigit(text[0]) && text[text.GetLength() - 1] == '/';
+}
+
+int XmlTagKind(const FItem& item) {
+  if (XmlIsProcessingInstruction(item)) return 3;
+  if (XmlIsDeclaration(item)) return 4;
+  if (XmlIsStartTag(item)) return 5;
+  if (XmlIsEndTag(item)) return 6;
+  if (XmlIsEmptyElementTag(item)) return 7;
+  if (XmlIsComment(item)) return 8;
+  return 0;
+}
+
+bool XmlIsTagNamed(const FItem& item, const CString& name) {
+  if (name.IsEmpty()) return false;
+  CString text = item.GetName();
+  switch (XmlTagKind(item)) {
+    case 5:
+      break;
+    case 6:
+      text = text.Mid(1);
+      break;
+    case 7:
+      text = text.Left(text.GetLength() - 1);
+      break;
+    default:
+      return false;
+  }
+  int end = 0;
+  while (end < text.GetLength() && !IsWhite(text[end])) ++end;
+  return text.Left(end).CompareNoCase(name) == 0;
+}
+
+void PXMLItem::ParseTag(FImportStatus& status) {
+  Attributes.RemoveAll();
+  Body = Name;
+  const int kind = XmlTagKind(*this);
+  switch (kind) {
+    case 3:
+      Body = Body.Mid(1, Body.GetLength() - 2);
+      break;
+    case 4:
+      Body = Body.Mid(1);
+      return;
+    case 5:
+      break;
+    case 6:
+      Body = Body.Mid(1);
+      break;
+    case 7:
+      Body = Body.Left(Body.GetLength() - 1);
+      break;
+    case 8:
+      Body = Body.Mid(3, Body.GetLength() - 5);
+      break;
+    default:
+      status.AddLineError(*this, FMessage::FromId(kIdsTagNotRecognized).GetText());
+      return;
+  }
+  Body = StrTrimmed(Body);
+  if (kind == 8) return;
+
+  int e = 0;
+  while (e < Body.GetLength() && !IsWhite(Body[e])) ++e;
+  const CString tagName = Body.Left(e);
+  Attributes.SetEntry(tagName, tagName, TRUE, TRUE);
+
+  CString n, v, s;
+  bool equals = false, quoted = false, inName = false;
+  auto store = [&] {
+    if (!n.IsEmpty()) Attributes.SetEntry(n, StrXmlDecode(v), FALSE, TRUE);
+    n.Empty();
+    v.Empty();
+    s.Empty();
+    equals = quoted = inName = false;
+  };
+  for (int i = e; i < Body.GetLength(); ++i) {
+    const char c = Body[i];
+    if (IsWhite(c)) {
+      if (quoted) {
+        v += c;
+      } else if (inName) {
+        inName = false;
+      } else {
+        if (!s.IsEmpty()) {
+          ReportToken(*this, status, s);
+          s.Empty();
+        }
+        store();
+      }
+    } else if (c == '"') {
+      if (!quoted && equals) {
+        quoted = true;
+      } else if (!quoted) {
+        inName = false;
+        s += c;
+      } else if (i + 1 < Body.GetLength() && Body[i + 1] == '"') {
+        v += '"';
+        ++i;
+      } else {
+        store();
+      }
+    } else if (c == '=') {
+      if (quoted) {
+        v += c;
+      } else if (!n.IsEmpty() && !equals) {
+        equals = true;
+        inName = false;
+      } else {
+        s += c;
+        ReportToken(*this, status, s);
+        s.Empty();
+      }
+    } else if (quoted) {
+      v += c;
+    } else if (n.IsEmpty() || inName) {
+      n += c;
+      inName = true;
+    } else {
+      s += c;
+    }
+  }
+  if (!n.IsEmpty()) ReportToken(*this, status, n);
+  if (!s.IsEmpty()) ReportToken(*this, status, s);
+}
+
+CString PXMLItem::TakeAttribute(const CString& name, FImportStatus& status, BOOL required) {
+  if (Attributes.HasKey(name)) {
+    status.AddToCount(FMessage::FromId(kIdsAttributesCount).GetText(), 1);
+    const CString value = Attributes.Remove(name);
+    if (value.IsEmpty())
+      status.AddLineWarning(*this, FMessage::WithTwoArguments(kIdsEmptyAttribute, name, GetTagName()).GetText());
+    return value;
+  }
+  if (required)
+    status.AddLineError(*this, FMessage::WithTwoArguments(kIdsMissingAttribute, name, GetTagName()).GetText());
+  return CString();
+}
