@@ -81,6 +81,11 @@ class FDefinitionSet : public FItem {
   const FItemList& GetDefinitions() const { return Definitions; }
   int GetCount() const { return static_cast<int>(Definitions.GetCount()); }
 
+  // The set as a text table in the report file: the subject's title and the path framed,
+  // the column titles centred with '_', one row per definition (at most 30 cells), at least
+  // width characters wide and no narrower than the columns.
+  virtual void ReportTable(UINT subjectId, int width);
+
  private:
   FItem* Find(LONG id) const;
 

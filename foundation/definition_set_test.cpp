@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/dword_list.h"
+#include "foundation/nested_csv_list.h"
 #include "foundation/string_list.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
+#include "messages/test_log.h"
 #include "storage/block_buffer.h"
 
 using foundation_testing::LastBoxText;
@@ -188,6 +191,32 @@ TEST_F(DefinitionSet, StoredHeaderIsWellFormedAndReadsBack) {
   ASSERT_TRUE(back.ExtractFrom(&buffer, 512, nullptr));
   EXPECT_EQ(back.GetName(), set.GetName());
   EXPECT_EQ(ColumnsOf(back), (std::vector<std::pair<std::string, LONG>>{{"name", 6}, {"rgb", 7}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DefinitionSetReport, TableInTheReportFile) {
+  messages_testing::LoggedApplication logged;
+  const std::string reportPath = logged.folder.File("report.txt");
+  { std::ofstream report(reportPath); }
+  FDefinitionSet set(0, "");
+  FStringList titles;
+  titles.AddTail("name");
+  titles.AddTail("rgb");
+  set.SetColumns(titles);
+  set.WidenColumns(FNestedCSVList("green,(0,255,0)", FALSE, TRUE));
+  set.AddFromList(1, "red,(255,0,0)");
+  set.AddFromList(2, "magenta,(255,0,255),x");
+  set.ReportTable(23042, 10);  // "table"
+  const std::vector<std::string> lines = messages_testing::SplitLines(messages_testing::ReadBytes(reportPath));
+  std::vector<std::string> table;
+  for (const std::string& line : lines)
+    if (!line.empty() && line[0] != '/') table.push_back(line);
+  EXPECT_EQ(table, (std::vector<std::string>{"_name_ __rgb__", "red    255,0,0", "mag... 255,... x"}));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("End of Table"), std::string::npos);
 }
 
 }  // namespace
