@@ -9,7 +9,7 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
 #include "foundation/string_list.h"
-#include "foundation/time_of_day.h"
+#include "foundation/time_stamp.h"
 #include "graphics/colour.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -214,9 +215,10 @@ TEST(DefinitionSetReport, TableInTheReportFile) {
   std::vector<std::string> table;
   for (const std::string& line : lines)
     if (!line.empty() && line[0] != '/') table.push_back(line);
-  EXPECT_EQ(table, (std::vector<std::string>{"_name_ __rgb__", "red    255,0,0", "mag... 255,... x"}));
+  EXPECT_EQ(table, (std::vector<std::string>{"_name_ __rgb__", "red    255,0,0", "mag... 255,... x      "}));
   ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.back().find("End of Table"), std::string::npos);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "//// End of Table ////"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "//// Path: ////"), lines.end());
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "foundation/definition_map.h"
+
+#include "foundation/nested_csv_list.h"
+#include "foundation/time_stamp.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "storage/folders.h"
+#include "storage/import_status.h"
+#include "storage/text_file.h"
+#include "storage/whole_text_file.h"
+#include "storage/xml_item.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr UINT kIdsTitleWord = 21120;      // "title"
+constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
+constexpr UINT kIdsAuditWord = 21124;      // "audit"
+constexpr UINT kIdsDefinitionMap = 21125;  // "definition map"
+
+CString KeyOf(const CString& text) { return FNestedCSVList(text, FALSE, TRUE).GetHead(); }
+
+}  // namespace
+
+CString FDefinitionMap::GetDisplayName() const {
+  const CString name = FStringMap::GetDisplayName();
+  return name.IsEmpty() ? StrLoad(kIdsDefinitionMap) : name;
+}
+
+BOOL FDefinitionMap::AddDefinition(const CString& text, BOOL replace) { return SetOrKeep(KeyOf(text), text, replace); }
+
+CString FDefinitionMap::MakeAuditHeader() const {
+  FStringList attributes;
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), StrTrimmed(FStringMap::GetDisplayName())), FALSE, FALSE);
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTimestampWord), FTimeStamp().GetText()), FALSE, FALSE);
+  return StrXmlEmptyTag(StrLoad(kIdsAuditWord), attributes);
+}
+
+BOOL FDefinitionMap::Save(const CString& path, BOOL withHeader) {
+  CString firstLine;
+  if (withHeader) {
+    firstLine = MakeAuditHeader();
+    Date = FToday();
+  }
+  return WriteFile(path, firstLine);
+}
+
+BOOL FDefinitionMap::WriteFile(const CString& path, const CString& firstLine) {
+  return WriteWholeTextFile(path, [&](FTextFile& file) {
+    return file.WriteLine(firstLine, 0) && file.WriteMapValues(*this);
+  });
+}
+
+BOOL FDefinitionMap::Load(const CString& path, BOOL withHeader) {
+  if (!PathExists(path)) return 0;
+  RemoveAll();
+  Path.Empty();
+  Date = FDate();
+  FTextFile file(path, FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) return 0;
+  Path = path;
+  if (withHeader) {
+    PXMLItem header;
+    if (!file.ReadXMLItem(header)) {
+      file.Close();
+      return 0;
+    }
+    if (header.IsElement(StrLoad(kIdsAuditWord))) {
+      FImportStatus status;
+      header.Parse(status);
+      const CString title = header.GetAttribute(StrLoad(kIdsTitleWord), status, FALSE);
+      if (!title.IsEmpty()) GetItem().SetName(title);
+      const FDate date = FTimeStamp::FromText(header.GetAttribute(StrLoad(kIdsTimestampWord), status, FALSE)).GetDate();
+      if (date.IsDefined()) Date = date;
+    } else {
+      file.UnreadLine();
+    }
+  }
+  CString line;
+  while (file.ReadNonBlankLine(line, FALSE)) Set(KeyOf(line), line, FALSE);
+  file.Close();
+  return 1;
+}
