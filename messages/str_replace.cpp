@@ -1,10 +1,13 @@
 #include "messages/str_replace.h"
 
+#include "foundation/definition_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
 #include "messages/str_take.h"
 #include "messages/trace_text.h"
 
@@ -51,6 +54,23 @@ CString StrReplace(CString& text, const FStringList* search, const FStringList* 
   }
   if (s) report("Str:Rep2:E002A");
   if (r) report("Str:Rep2:E002B");
+  return text;
+}
+
+CString StrSubstituteWords(CString& text, const FDefinitionList* definitions, const CString& separators,
+                           bool caseSensitive) {
+  CString rest = text;
+  CString result;
+  while (!rest.IsEmpty()) {
+    const int cut = StrFindFirstOf(rest, separators);
+    const CString word = StrLeft(rest, cut);
+    const CString replacement = definitions ? definitions->FindNestedEntryByKey(word, 1, caseSensitive) : CString();
+    result += replacement.IsEmpty() ? word : replacement;
+    const CString separator = StrMid(rest, cut, 1);
+    rest = StrMidFrom(rest, cut + separator.GetLength());
+    if (!rest.IsEmpty() && !separator.IsEmpty() && !StrEndsWith(result, separator, true)) result += separator;
+  }
+  text = result;
   return text;
 }
 

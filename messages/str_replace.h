@@ -4,6 +4,7 @@
 // was put in is never scanned again ("aaa" with "aa" by "b" gives "ba").
 #include "platform/core/cstring.h"
 
+class FDefinitionList;
 class FStringList;
 class FPointerList;
 class CStringList;
@@ -20,6 +21,11 @@ CString StrReplaceChar(CString& text, char c, const CString& replacement);
 // order. An empty search text, or lists of different lengths, are logic errors; what was
 // replaced before stays.
 CString StrReplace(CString& text, const FStringList* search, const FStringList* replacements, bool caseSensitive);
+// Each word (up to a character of the separator set) replaced by field 1 of its definition when
+// that is not empty. A run of one separator becomes one, and a separator at the end goes:
+// "a,,b," with ',' gives "a,b".
+CString StrSubstituteWords(CString& text, const FDefinitionList* definitions, const CString& separators,
+                           bool caseSensitive);
 
 // True when the list holds more than one element.
 bool ListHasSeveral(const CStringList& list);

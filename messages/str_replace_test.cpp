@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/definition_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
 #include "messages/test_log.h"
@@ -75,4 +76,16 @@ TEST(StrReplace, ListsWithSeveralElements) {
   EXPECT_TRUE(ListHasSeveral(List({"a", "b"})));
   FPointerList pointers;
   EXPECT_FALSE(ListHasSeveral(pointers));
+}
+
+TEST(StrReplace, WordsFromDefinitions) {
+  const FDefinitionList units = FDefinitionList::FDefinitionListFromText("(km,kilometres),(ft,feet),(m,)", 0);
+  CString text = "5 km or 10 FT in m";
+  EXPECT_EQ(StrSubstituteWords(text, &units, " ", false), "5 kilometres or 10 feet in m");  // an empty field keeps the word
+  text = "5 km or 10 FT";
+  EXPECT_EQ(StrSubstituteWords(text, &units, " ", true), "5 kilometres or 10 FT");
+  text = "a,,b,";
+  EXPECT_EQ(StrSubstituteWords(text, nullptr, ",", true), "a,b");  // runs collapse, the last goes
+  text = "km/ft km";
+  EXPECT_EQ(StrSubstituteWords(text, &units, "/ ", true), "kilometres/feet kilometres");
 }

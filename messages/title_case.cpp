@@ -1,5 +1,6 @@
 #include "messages/title_case.h"
 
+#include "foundation/definition_list.h"
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -42,7 +43,7 @@ bool StrIsPossessive(const CString& text) {
   return (StrEndsWith(text, "'s", true) || StrEndsWith(text, "'S", true)) && LettersThen(text, 2);
 }
 
-CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
+CString StrTitleCaseWords(const CString& text, const FStringList* keep, const FDefinitionList* replacements) {
   static const FStringList smallWords = SplitAtCommas(kSmallWords);
   CString rest = StrTrimmed(text);
   CString result;
@@ -53,6 +54,8 @@ CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
     rest = StrMidFrom(rest, cut + 1);
     const bool followed = !separator.IsEmpty();
     if ((StrIsLetters(word) || StrIsPossessive(word) || StrIsAbbreviation(word)) && !StrIsRomanNumeral(word)) {
+      const CString replacement = replacements ? replacements->FindNestedEntryByKey(word, 1, FALSE) : CString();
+      if (!replacement.IsEmpty()) word = replacement;
       if (keep && InList(word, *keep, false)) {
         // kept as written
       } else if (followed && InList(word, smallWords, true)) {
@@ -66,6 +69,24 @@ CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
     result += separator;
   }
   return result;
+}
+
+CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
+  return StrTitleCaseWords(text, keep, nullptr);
+}
+
+CString StrTitleCase(const CString& text, const CString& keepWords, const CString& replacements) {
+  const FStringList keep = SplitAtCommas(keepWords);
+  const FDefinitionList definitions = FDefinitionList::FDefinitionListFromText(replacements, 0);
+  return StrTitleCaseWords(text, &keep, &definitions);
+}
+
+CString StrTitleCaseFromId(UINT stringId, const CString& keepWords, const CString& replacements) {
+  return StrTitleCase(StrLoad(stringId), keepWords, replacements);
+}
+
+CString StrTitleCaseFromIds(UINT firstId, UINT secondId, const CString& keepWords, const CString& replacements) {
+  return StrTitleCase(StrJoinIds(firstId, secondId), keepWords, replacements);
 }
 
 CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords) {

@@ -63,3 +63,13 @@ TEST(LabelledText, AppendedLabelsAreFoundAgain) {
   EXPECT_EQ(StrFindLabelledValue(text, 10344), "abc ");
   EXPECT_EQ(StrFindLabelledValue(text, 10106), "");  // absent
 }
+
+TEST(TitleCase, WordReplacementsComeFirst) {
+  // A replacement keeps its capitals only when it is also a kept word; kept words stay as written.
+  EXPECT_EQ(StrTitleCase("gps alt in the ctr", "GPS,CTR", "(gps,GPS),(alt,altitude)"), "GPS Altitude in the ctr");
+  EXPECT_EQ(StrTitleCase("qnh SETTING", "", "(QNH,QNH)"), "Qnh Setting");  // keys ignore case
+  EXPECT_EQ(StrTitleCase("flight log", "", ""), "Flight Log");
+  EXPECT_EQ(StrTitleCaseFromId(10344, "", "(string,text)"), "Text");
+  EXPECT_EQ(StrTitleCaseFromIds(10106, 10344, "", ""), "Null String");
+  EXPECT_EQ(StrTitleCaseWords("igc file", nullptr, nullptr), "Igc File");
+}
