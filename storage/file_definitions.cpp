@@ -1,10 +1,6 @@
 #include "storage/file_definitions.h"
 
-#include <cmath>
-#include <string_view>
-
 #include "messages/application.h"
-#include "platform/core/text_format.h"
 
 namespace {
 
@@ -60,45 +56,28 @@ constexpr Definition kDefinitions[] = {
     {999, "*,All Files"},
 };
 
-const Definition* Find(int id) {
-  for (const Definition& d : kDefinitions)
-    if (d.id == id) return &d;
-  return nullptr;
-}
-
-std::string_view Field(std::string_view text, int n) {
-  for (; n > 0; --n) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return {};
-    text.remove_prefix(comma + 1);
-  }
-  return text.substr(0, text.find(','));
-}
-
 }  // namespace
 
-bool FFileDefinitions::IsDefined(int id) const { return Find(id) != nullptr; }
-
-CString FFileDefinitions::GetField(int id, int n) const {
-  const Definition* d = Find(id);
-  return d ? CString(Field(d->text, n)) : CString();
+FFileDefinitions::FFileDefinitions() : FDefinitionSet(0, CString()) {
+  for (const Definition& d : kDefinitions) AddFromList(d.id, d.text);
 }
 
-WORD FFileDefinitions::GetOldestVersion(int id) const {
-  return static_cast<WORD>(platform::ParseInteger(GetField(id, 3).view()));
-}
+bool FFileDefinitions::IsDefined(int id) const { return !GetDefinition(id).IsEmpty(); }
 
-WORD FFileDefinitions::GetCurrentVersion(int id) const {
-  return static_cast<WORD>(platform::ParseInteger(GetField(id, 4).view()));
-}
+CString FFileDefinitions::GetField(int id, int n) const { return GetDefinitionField(id, n); }
 
-LONG FFileDefinitions::GetBlockSize(int id) const {
-  return static_cast<LONG>(std::round(platform::ParseDouble(GetField(id, 5).view())));
-}
+WORD FFileDefinitions::GetOldestVersion(int id) const { return GetDefinitionWord(id, 3); }
+
+WORD FFileDefinitions::GetCurrentVersion(int id) const { return GetDefinitionWord(id, 4); }
+
+LONG FFileDefinitions::GetBlockSize(int id) const { return GetDefinitionInteger(id, 5, -1); }
 
 int FFileDefinitions::FindByExtension(const CString& extension) const {
-  for (const Definition& d : kDefinitions)
-    if (platform::CompareNoCase(Field(d.text, 0), extension.view()) == 0) return d.id;
+  const FItemList& types = GetDefinitions();
+  for (POSITION pos = types.GetHeadPosition(); pos;) {
+    const auto* type = static_cast<const FItem*>(FPointerList::ElementAt(types.GetNext(pos)));
+    if (type && GetDefinitionKey(type->GetId()).CompareNoCase(extension) == 0) return type->GetId();
+  }
   return 0;
 }
 

@@ -2,13 +2,14 @@
 // FFileDefinitions: the table of the system's file types. For each type id it gives the file
 // extension, a description for people and, for the system's own block files, the two-character
 // signature, the oldest and current format versions and the record-block size.
+#include "foundation/definition_set.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
-class FFileDefinitions {
+// A definition set of one definition per file type, under the type's id.
+class FFileDefinitions : public FDefinitionSet {
  public:
-  FFileDefinitions() = default;
-  virtual ~FFileDefinitions() = default;
+  FFileDefinitions();
 
   // Lookups by type id; an id without a definition gives an empty text or 0.
   CString GetExtension(int id) const { return GetField(id, 0); }
