@@ -19,6 +19,19 @@ class FDecimal : public FValue {
 
   CString GetString(const CString& picture) const override;
 
+  // Units: the unit chosen for the units list of that name (the dictionary's units). An empty
+  // name converts nothing; a name no list has is reported by the lookup and gives 0.
+  // The value converted into the unit, then formatted; with appendLabel the unit's label
+  // follows after a blank. The value keeps the converted number.
+  virtual CString GetStringInUnits(const CString& unitsName, const CString& picture, BOOL appendLabel);
+  // Value times the unit's factor; returns the new value.
+  double ConvertToUnits(const CString& unitsName);
+  // Value divided by the unit's factor (guarded).
+  void ConvertFromUnits(const CString& unitsName);
+  // As ConvertFromUnits with the unit at the index of the list of that key; 0 and no change
+  // when either is missing.
+  int ConvertFromListUnits(const CString& key, int index);
+
   double GetValue() const { return Value; }
   void SetValue(double value) { Value = value; }
   // Rounded half away from zero and cut to 16 bits.

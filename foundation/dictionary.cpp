@@ -1,12 +1,128 @@
 #include "foundation/dictionary.h"
 
+#include <new>
+
 #include "foundation/string_list.h"
+#include "foundation/units_definitions.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
 #include "storage/value_kinds.h"
 
-FDictionary::FDictionary() { Formats.SetOwnsElements(TRUE); }
+namespace {
 
-BOOL FDictionary::AddFormat(FFieldList* format) { return Formats.AddUnique(format); }
+constexpr UINT kIdsNoneWord = 9134;  // "< none >"
+
+struct BaseField {
+  LONG number;
+  const char* name;
+  int kind;
+  int length;
+  const char* nested;  // the format of a structure field
+};
+
+struct BaseFormat {
+  const char* name;
+  const char* site;
+  BaseField fields[6];  // up to the first without a name
+};
+
+// The formats of the class library, in the order they are built.
+const BaseFormat kBaseFormats[] = {
+    {"backdrop entity",
+     "Dict:BldRecFmts:E00B1",
+     {{3, "ID", kKindString, 0, nullptr},
+      {4, "scale", kKindLarge, 0, nullptr},
+      {5, "text", kKindStringList, 0, nullptr},
+      {6, "state", kKindInt, 0, nullptr},
+      {101, "sublayer", kKindInt, 0, nullptr},
+      {103, "modifier", kKindInt, 0, nullptr}}},
+    {"backdrop tables block",
+     "Dict:BldRecFmts:E00B2",
+     {{3, "sublayer definitions", kKindStringList, 0, nullptr}, {4, "colours", kKindStringList, 0, nullptr}}},
+    {"dibitmap",
+     "Dict:BldRecFmts:E00D",
+     {{3, "offset", kKindDword, 0, nullptr},
+      {4, "affinity", kKindInt, 0, nullptr},
+      {5, "bmpinfoheader", kKindByteBlock, 0, nullptr}}},
+    {"geopoint",
+     "Dict:BldRecFmts:E0G1",
+     {{3, "latitude", kKindDouble, 0, nullptr}, {4, "longitude", kKindDouble, 0, nullptr}}},
+    {"gridpoint",
+     "Dict:BldRecFmts:E0G2",
+     {{3, "east", kKindDouble, 0, nullptr}, {4, "north", kKindDouble, 0, nullptr}}},
+    {"structure array",
+     "Dict:BldRecFmts:E00S",
+     {{3, "virtual buffer", kKindList, 1, nullptr},
+      {4, "structure length", kKindInt, 0, nullptr},
+      {5, "array name", kKindString, 0, nullptr}}},
+    {"vector",
+     "Dict:BldRecFmts:E0V1",
+     {{3, "magnitude", kKindDouble, 0, nullptr}, {4, "angle", kKindDouble, 0, nullptr}}},
+    {"waypoint",
+     "Dict:BldRecFmts:E00W",
+     {{3, "geopoint", kKindStructure, 0, "geopoint"},
+      {4, "gridpoint", kKindStructure, 0, "gridpoint"},
+      {5, "label", kKindString, 0, nullptr},
+      {6, "name", kKindString, 0, nullptr}}},
+    {"file audit trail",
+     "Dict:BldRecFmts:E0A1",
+     {{3, "action", kKindInt, 0, nullptr},
+      {4, "time-stamp", kKindString, 0, nullptr},
+      {5, "source", kKindString, 0, nullptr},
+      {6, "version", kKindString, 0, nullptr}}},
+};
+
+}  // namespace
+
+FDictionary::FDictionary() : Formats(new (std::nothrow) FFormatOblist) {
+  // The units do not exist yet, so this builds the formats only.
+  BuildRecordFormats();
+  Units.reset(new (std::nothrow) FUnitsDefinitions);
+}
+
+FDictionary::~FDictionary() = default;
+
+CString FDictionary::GetColumnHeading(int) const { return CString(); }
+
+void FDictionary::BuildRecordFormats() {
+  if (Units && !Units->Populate()) {
+    if (FApplication* application = GetApplication())
+      application->ReportSystemError("Dict:BldRecFmts:E002", StrLoad(kIdsNoneWord));
+    return;
+  }
+  if (!Formats) return;
+  for (const BaseFormat& base : kBaseFormats) {
+    FFieldList* format = MakeFieldList(base.name);
+    if (!format) {
+      if (FApplication* application = GetApplication()) application->ReportMemoryError(base.site, CString());
+      return;
+    }
+    for (const BaseField& field : base.fields) {
+      if (!field.name) break;
+      format->Append(field.nested ? FFieldItem::OfStructure(field.number, field.name, field.nested)
+                                  : FFieldItem(field.number, field.name, field.kind, field.length));
+    }
+    AddFormat(format);
+  }
+}
+
+void FDictionary::WriteReport(UINT titleId, int width) {
+  if (Formats) WriteFormatsReport(*Formats, titleId, width, nullptr);
+}
+
+FFieldList* FDictionary::MakeFieldList(const CString& name) const {
+  if (!Formats) return nullptr;
+  auto* format = new (std::nothrow) FFieldList(name);
+  if (!format) {
+    if (FApplication* application = GetApplication())
+      application->ReportSystemError("Dict:MkeFldLst:E001",
+                                     StrJoin(StrFromInt(static_cast<int>(Formats->GetCount())), name));
+  }
+  return format;
+}
+
+BOOL FDictionary::AddFormat(FFieldList* format) { return Formats ? Formats->AddUnique(format) : FALSE; }
 
 void FDictionary::ListFormat(FFormatList& list, const CString& name) const {
   const FFieldList* format = FindFormat(name);
@@ -16,10 +132,9 @@ void FDictionary::ListFormat(FFormatList& list, const CString& name) const {
   }
   if (list.Includes(format)) return;
   list.Add(const_cast<FFieldList*>(format));
-  for (int i = 0; i < format->GetFieldCount(); ++i) {
-    const FFieldItem* field = format->GetField(i);
-    if (field->GetKind() == kKindStructure) ListFormat(list, field->GetDetail());
-  }
+  FFieldCursor field(format);
+  while (field.Next())
+    if (field.GetCurrentKind() == kKindStructure) ListFormat(list, field.GetCurrentDetail());
 }
 
 FFormatList* FDictionary::ListFormats(const FStringList& names) const {
@@ -27,3 +142,9 @@ FFormatList* FDictionary::ListFormats(const FStringList& names) const {
   for (POSITION at = names.GetHeadPosition(); at;) ListFormat(*list, names.GetNext(at));
   return list;
 }
+
+FUnitsDefinition* FDictionary::AddressDefinition(const CString& key) const {
+  return Units ? Units->AddressDefinition(key) : nullptr;
+}
+
+FUnitsList* FDictionary::AddressList(int id) const { return Units ? Units->AddressList(id) : nullptr; }

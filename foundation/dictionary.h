@@ -1,18 +1,37 @@
 #pragma once
-// FDictionary: the record formats the program knows in code, found by name; it collects the
-// formats a file needs together with the formats nested in them.
+// FDictionary: the record formats the program knows in code, found by name, and the units
+// definitions. It builds the library's base formats when constructed; the application's own
+// dictionary derives it and adds its formats the same way (MakeFieldList, Append each field,
+// AddFormat). It collects the formats a file needs together with the formats nested in them.
+#include <memory>
+
 #include "foundation/object.h"
 #include "foundation/record_format.h"
 
 class FStringList;
+class FUnitsDefinition;
+class FUnitsDefinitions;
+class FUnitsList;
 
 class FDictionary : public FObject {
  public:
   FDictionary();
-  ~FDictionary() override = default;
+  FDictionary(const FDictionary&) = delete;
+  FDictionary& operator=(const FDictionary&) = delete;
+  ~FDictionary() override;
+
+  // A heading text for a numeric id; none here.
+  virtual CString GetColumnHeading(int id) const;
+  // Reloads the units (when they exist), then builds the base formats in their order.
+  virtual void BuildRecordFormats();
+  // The title, the count of formats, each format's line and "End of" the title.
+  virtual void WriteReport(UINT titleId, int width);
 
   // The format of that name (exact case); none when there is none.
-  const FFieldList* FindFormat(const CString& name) const { return Formats.Find(name); }
+  const FFieldList* FindFormat(const CString& name) const { return Formats ? Formats->Find(name) : nullptr; }
+  const FFormatList* GetFormats() const { return Formats.get(); }
+  // A new empty format for the caller, who adds it with AddFormat; null without a format list.
+  FFieldList* MakeFieldList(const CString& name) const;
   // Adds a format the dictionary then owns; a format already held is not added again.
   BOOL AddFormat(FFieldList* format);
   // Adds the named format to the list unless it is there, then the formats its structure
@@ -20,7 +39,17 @@ class FDictionary : public FObject {
   void ListFormat(FFormatList& list, const CString& name) const;
   // A new list (not owning) of the named formats and the formats nested in them.
   FFormatList* ListFormats(const FStringList& names) const;
+  FFormatList* GetFormatsFor(const FStringList& names) const { return ListFormats(names); }
+
+  // The units (null without them).
+  FUnitsDefinitions* GetUnitsDefinitions() const { return Units.get(); }
+  FUnitsDefinition* AddressDefinition(const CString& key) const;
+  FUnitsDefinition* AddressUnitsDefinition(const CString& key) const { return AddressDefinition(key); }
+  FUnitsDefinition* FindUnits(const CString& key) const { return AddressDefinition(key); }
+  FUnitsList* AddressList(int id) const;
+  FUnitsList* GetUnitsList(int id) const { return AddressList(id); }
 
  private:
-  FFormatList Formats;
+  std::unique_ptr<FFormatOblist> Formats;
+  std::unique_ptr<FUnitsDefinitions> Units;
 };

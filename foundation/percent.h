@@ -12,5 +12,5 @@ class FPercent : public FDecimal {
   CString GetString(const CString& picture) const override;
   // A non-empty picture becomes the own one; '%' follows a non-empty text only with the flag.
   // Percentages have no units.
-  CString GetStringInUnits(const CString& unitsName, const CString& picture, BOOL appendLabel);
+  CString GetStringInUnits(const CString& unitsName, const CString& picture, BOOL appendLabel) override;
 };

@@ -31,3 +31,9 @@ class FSeconds : public FDecimal {
  public:
   explicit FSeconds(const CString& text);
 };
+
+// A wind speed given in metres per second, held in the unit chosen for "Wind".
+class FWindSpeed : public FDecimal {
+ public:
+  FWindSpeed(double value, LONG state, const CString& text, const CString& picture);
+};

@@ -279,20 +279,21 @@ class Records : public FContainer {
   std::vector<const char*> names_;
 };
 
-std::unique_ptr<FDictionary> Dictionary(int geopointFields) {
+// A dictionary with formats of its own beside the base formats: "place" nests "spot".
+std::unique_ptr<FDictionary> Dictionary(int spotFields) {
   auto dictionary = std::make_unique<FDictionary>();
-  auto* geopoint = new FFieldList("geopoint");
-  for (int n = 0; n < geopointFields; ++n) geopoint->Append(FFieldItem(3 + n, "coordinate", kKindDouble, 0));
-  auto* waypoint = new FFieldList("waypoint");
-  waypoint->Append(FFieldItem::OfStructure(3, "geopoint", "geopoint"));
-  waypoint->Append(FFieldItem(5, "label", kKindString, 0));
+  auto* spot = new FFieldList("spot");
+  for (int n = 0; n < spotFields; ++n) spot->Append(FFieldItem(3 + n, "coordinate", kKindDouble, 0));
+  auto* place = new FFieldList("place");
+  place->Append(FFieldItem::OfStructure(3, "spot", "spot"));
+  place->Append(FFieldItem(5, "label", kKindString, 0));
   auto* unused = new FFieldList("unused");
-  for (FFieldList* format : {geopoint, waypoint, unused}) dictionary->AddFormat(format);
+  for (FFieldList* format : {spot, place, unused}) dictionary->AddFormat(format);
   return dictionary;
 }
 
 TEST_F(ChainTest, TheOwnersFormatsAreStoredFromTheDictionary) {
-  Records owner({"waypoint"});
+  Records owner({"place"});
   EXPECT_FALSE(file->StoreFormats());  // no owner
   file->owner = &owner;
   EXPECT_FALSE(file->StoreFormats());  // no dictionary
@@ -300,8 +301,8 @@ TEST_F(ChainTest, TheOwnersFormatsAreStoredFromTheDictionary) {
   started.app.SetDictionary(Dictionary(2));
   ASSERT_TRUE(file->StoreFormats());
   ASSERT_EQ(file->GetFormats().GetCount(), 2);
-  EXPECT_EQ(file->GetFormats().GetAtOrNull(0)->GetDisplayName(), "waypoint");
-  EXPECT_EQ(file->GetFormats().GetAtOrNull(1)->GetDisplayName(), "geopoint");
+  EXPECT_EQ(file->GetFormats().GetAtOrNull(0)->GetDisplayName(), "place");
+  EXPECT_EQ(file->GetFormats().GetAtOrNull(1)->GetDisplayName(), "spot");
   started.app.SetDictionary(Dictionary(3));
   ASSERT_TRUE(file->StoreFormats());
   started.app.SetDictionary(nullptr);  // the file shares the dictionary's formats: forget them first
@@ -311,11 +312,11 @@ TEST_F(ChainTest, TheOwnersFormatsAreStoredFromTheDictionary) {
   ASSERT_EQ(file->GetFormats().GetCount(), 4);
   std::vector<std::string> names;
   for (int i = 0; i < 4; ++i) names.push_back(file->GetFormats().GetAtOrNull(i)->GetDisplayName().GetString());
-  EXPECT_EQ(names, (std::vector<std::string>{"geopoint", "waypoint", "geopoint", "waypoint"}));
-  EXPECT_EQ(file->FindFormat("geopoint")->GetFieldCount(), 3);
+  EXPECT_EQ(names, (std::vector<std::string>{"spot", "place", "spot", "place"}));
+  EXPECT_EQ(file->FindFormat("spot")->GetFieldCount(), 3);
   EXPECT_TRUE(ShownMessageBoxes().empty());
 
-  Records unknown({"waypoint", "nothing"});
+  Records unknown({"place", "nothing"});
   file->owner = &unknown;
   started.app.SetDictionary(Dictionary(2));
   EXPECT_TRUE(file->StoreFormats());

@@ -1,0 +1,143 @@
+#include "foundation/units_definitions.h"
+
+#include <new>
+
+#include "foundation/csv_list.h"
+#include "foundation/decimal.h"
+#include "foundation/item_list.h"
+#include "foundation/nested_csv_list.h"
+#include "foundation/p_decimal.h"
+#include "foundation/template_statics.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "platform/mfc/wnd.h"
+#include "platform/win/control_messages.h"
+#include "storage/dword_option.h"
+
+namespace {
+
+constexpr UINT kIdsUnitsWord = 9409;       // "units"
+constexpr UINT kIdsListWord = 9410;        // "list"
+constexpr UINT kIdsDefinitionWord = 10220;  // "definition"
+constexpr UINT kIdsProfileCorruption = 21509;  // E0509
+
+constexpr char kUnitsSection[] = "UNITS";
+
+FApplication* App() { return GetApplication(); }
+
+}  // namespace
+
+FUnitsDefinition::FUnitsDefinition(const CString& text) {
+  const FCSVList parts(text, TRUE);
+  UnitsName = parts.GetAt(0);
+  Label = parts.GetAt(1);
+  Factor = FDecimal::FromText(parts.GetAt(2), 0, CString(), kDecimalPicture).GetValue();
+}
+
+double FUnitsDefinition::ToBaseUnits(double value) const { return PDecimal(value).DivideBy(Factor, kDivisionLimit); }
+
+FUnitsList::FUnitsList(const CString& text, FObject* owner) : FContainer(-1, CString(), owner) {
+  Definitions.GetItem().SetName(StrJoin(StrLoad(kIdsUnitsWord), StrLoad(kIdsListWord)));
+  const int comma = text.Find(',');
+  Key = comma < 0 ? text : text.Left(comma);
+  if (comma < 0) return;
+  const FNestedCSVList units(text.Mid(comma + 1), FALSE, TRUE);
+  for (POSITION at = units.GetHeadPosition(); at;) Definitions.Add(new FUnitsDefinition(units.GetNext(at)));
+}
+
+FUnitsDefinition* FUnitsList::GetDefinitionAt(int index) const {
+  return static_cast<FUnitsDefinition*>(Definitions.GetAtOrNull(index));
+}
+
+BOOL FUnitsList::TakeFirstWarning() {
+  if (auto* owner = dynamic_cast<FUnitsDefinitions*>(Owner)) return owner->TakeFirstWarning(Key);
+  if (Warned) return FALSE;
+  Warned = TRUE;
+  return TRUE;
+}
+
+FUnitsDefinition* FUnitsList::AddressDefinition() {
+  if (Definitions.IsEmpty()) {
+    if (FApplication* application = App()) application->ReportLogicError("UnitsLst:AdrDef:E001", Describe());
+    return nullptr;
+  }
+  if (Definitions.GetCount() == 1) return GetDefinitionAt(0);
+  const FDwordOption option(kUnitsSection, Key, 0);
+  const DWORD chosen = option.GetValue();
+  if (chosen < static_cast<DWORD>(Definitions.GetCount())) return GetDefinitionAt(static_cast<int>(chosen));
+  // Every value shown would ask again: one box per list is enough.
+  if (TakeFirstWarning())
+    FMessage::WithTwoArguments(kIdsProfileCorruption, option.Describe(), StrTraceHex(chosen)).ShowWarning();
+  return GetDefinitionAt(0);
+}
+
+BOOL FUnitsList::FillComboBox(CWnd* combo) const {
+  if (!combo) return FALSE;
+  for (POSITION at = Definitions.GetHeadPosition(); at;) {
+    const auto* unit = static_cast<const FUnitsDefinition*>(FPointerList::ElementAt(Definitions.GetNext(at)));
+    combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(unit->GetUnitsName().GetString()));
+  }
+  return TRUE;
+}
+
+CString FUnitsList::Describe() const { return StrJoin(StrTraceText(Key), Definitions.Describe()); }
+
+FUnitsDefinitions::FUnitsDefinitions() : FContainer(-1, CString(), nullptr) { Populate(); }
+
+FUnitsDefinitions::~FUnitsDefinitions() { ById.RemoveAll(); }
+
+BOOL FUnitsDefinitions::Populate() {
+  FItemList table;
+  table.GetItem().SetName(StrJoin(StrLoad(kIdsUnitsWord), StrLoad(kIdsDefinitionWord)));
+  if (!ExtractTemplateStatics(kUnitsTableTemplate, &table)) return FALSE;
+  for (POSITION at = table.GetHeadPosition(); at;) {
+    const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(table.GetNext(at)));
+    auto* list = new (std::nothrow) FUnitsList(item->GetNameRef(), this);
+    if (!list) {
+      if (FApplication* application = App()) application->ReportMemoryError("UnitDefs:Pop:E001", CString());
+      return FALSE;
+    }
+    // A list read again replaces the one of the first reading, which the key index owned.
+    CObject* former = ByKey.Get(list->GetKey());
+    ByKey.Set(list->GetKey(), list);
+    ById.Insert(FVoidHash::IdKey(item->GetId()), list);
+    delete former;
+  }
+  return TRUE;
+}
+
+FUnitsList* FUnitsDefinitions::AddressListByKey(const CString& key) {
+  auto* list = static_cast<FUnitsList*>(ByKey.Get(key));
+  if (!list) {
+    if (FApplication* application = App())
+      application->ReportDefinitionError("UnitDefs:AdrDef:E001", StrJoin(StrTraceText(key), Describe()));
+  }
+  return list;
+}
+
+FUnitsDefinition* FUnitsDefinitions::AddressDefinition(const CString& key) {
+  FUnitsList* list = AddressListByKey(key);
+  return list ? list->AddressDefinition() : nullptr;
+}
+
+FUnitsList* FUnitsDefinitions::AddressList(int id) {
+  auto* list = id != 0 ? static_cast<FUnitsList*>(ById.Lookup(FVoidHash::IdKey(id))) : nullptr;
+  if (!list) {
+    if (FApplication* application = App())
+      application->ReportLogicError("UnitDefs:AdrLst:E001", StrJoin(StrTraceInt(id), Describe()));
+  }
+  return list;
+}
+
+BOOL FUnitsDefinitions::TakeFirstWarning(const CString& key) {
+  if (WarnedKeys.Contains(key, TRUE)) return FALSE;
+  WarnedKeys.Append(key);
+  return TRUE;
+}
+
+CString FUnitsDefinitions::Describe() const {
+  return StrJoin(FContainer::Describe(), StrTraceInt(static_cast<int>(ByKey.GetCount())));
+}
