@@ -147,11 +147,6 @@ int FFieldList::WriteToFile(FFile* file, LONG anchorPosition) const {
 FFieldCursor::FFieldCursor(const FFieldList* format)
     : FItemCursor(format ? const_cast<FItemList*>(&format->GetFields()) : nullptr) {}
 
-LONG FFieldCursor::GetCurrentId() const {
-  const FFieldItem* field = GetCurrentField();
-  return field ? field->GetId() : 0;
-}
-
 int FFieldCursor::GetCurrentKind() const {
   const FFieldItem* field = GetCurrentField();
   return field ? field->GetKind() : 0;

@@ -95,8 +95,7 @@ class FFieldCursor : public FItemCursor {
   explicit FFieldCursor(const FFieldList* format);
 
   const FFieldItem* GetCurrentField() const { return static_cast<const FFieldItem*>(GetCurrent()); }
-  // Of the current field; 0 or empty at the end.
-  LONG GetCurrentId() const;
+  // Of the current field; 0 or empty at the end (GetCurrentId gives its number).
   int GetCurrentKind() const;
   CString GetCurrentDetail() const;
   CString GetCurrentPart5() const;
