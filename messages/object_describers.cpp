@@ -1,10 +1,21 @@
 #include "messages/object_describers.h"
 
 #include "foundation/definition_set.h"
+#include "foundation/container.h"
+#include "foundation/digit_picture.h"
+#include "foundation/integer_list.h"
 #include "foundation/item.h"
+#include "foundation/item_list.h"
+#include "foundation/mutex_lock.h"
+#include "foundation/object_map.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
+#include "foundation/void_hash.h"
+#include "foundation/void_list.h"
+#include "messages/col_str.h"
 #include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_units.h"
 #include "messages/string_words.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -60,3 +71,86 @@ CString StrDescribeDefinitionSetFields(const FDefinitionSet& set) {
 CString StrDescribeDefinitionSet(const FDefinitionSet* set) {
   return set ? StrDescribeDefinitionSetFields(*set) : StrParenthesised(StrLoad(kIdsNullWord), false);
 }
+CString StrDescribeStringListJoined(const FStringList& list) {
+  constexpr int kWidth = 78;
+  constexpr int kShown = 37;
+  CString joined = list.Join(TRUE);
+  const std::string_view text = joined.view();
+  const int characters = platform::Utf8CharCount(text);
+  if (characters > kWidth) {
+    const int headEnd = str_units::Offset(text, kShown);
+    const int tailStart = str_units::Offset(text, characters - kShown);
+    joined = joined.Left(headEnd) + "..." + joined.Mid(tailStart);
+  }
+  return StrAngleBracket(joined, CString());
+}
+
+CString StrTraceTextOrNull(const CString* text) {
+  return text ? StrTraceText(*text) : StrInParentheses(StrLoad(kIdsNullWord));
+}
+
+CString StrDescribeMFCListFields(const FMFCList& list) {
+  return StrAngleBracket(StrTraceInt(static_cast<int>(list.GetCount())), CString());
+}
+
+CString StrDescribeMFCList(const FMFCList* list) { return list ? StrDescribeMFCListFields(*list) : StrDescribeNull(); }
+
+CString StrDescribePointerMapFields(const FPointerHash& hash) {
+  return StrAngleBracket(StrTraceInt(static_cast<int>(hash.GetCount())), CString());
+}
+
+CString StrDescribePointerMap(const FPointerHash* hash) {
+  return hash ? StrDescribePointerMapFields(*hash) : StrDescribeNull();
+}
+
+CString StrDescribeIntegerListFields(const FIntegerList& list) {
+  const int n = static_cast<int>(list.GetCount());
+  if (n == 0) return StrAngleBracket(StrLoad(kIdsEmptyWord), CString());
+  FStringList parts;
+  parts.Append(StrTraceInt(n));
+  for (int i = 0; i < n; ++i) {
+    parts.Append(FormatByPicture(list.GetValueAt(i), kIntegerPicture));
+    if (i == 3 && n > 7) {
+      parts.Append("...");
+      i = n - 5;
+    }
+  }
+  return StrAngleBracket(parts.Join(TRUE), CString());
+}
+
+CString StrDescribeIntegerList(const FIntegerList* list) {
+  return list ? StrDescribeIntegerListFields(*list) : StrInParentheses(StrLoad(kIdsNullWord));
+}
+
+CString StrDescribeObjectMap(const FObjectMap& map) {
+  return StrAngleBracket(StrJoin(StrTraceText(map.GetDisplayName()), StrTraceInt(static_cast<int>(map.GetCount()))),
+                         CString());
+}
+
+CString StrDescribeItemList(const FItemList* list) {
+  if (!list) return StrInParentheses(StrLoad(kIdsNullWord));
+  if (list->GetCount() == 0) return StrInParentheses(StrLoad(kIdsEmptyWord));
+  CString text;
+  for (int i = 0; i < list->GetCount() && text.GetLength() <= 80; ++i) {
+    StrAppendWord(text, StrDescribeItem(list->GetItemAt(i)));
+  }
+  return StrInParentheses(StrTrimmed(ColStrFit(text, 78, 0x1)));
+}
+
+CString StrDescribeContainerFields(const FContainer& container) {
+  return StrAngleBracket(StrJoin(StrTraceInt(container.GetId()), StrTraceText(container.GetFileName())), CString());
+}
+
+CString StrDescribeContainer(const FContainer* container) {
+  return container ? StrDescribeContainerFields(*container) : StrDescribeNull();
+}
+
+CString StrDescribeMutexFields(const FMutex& mutex) {
+  FStringList parts;
+  CString item = StrDescribeItem(&mutex);
+  parts.Append(StrStripAngleBrackets(item));
+  parts.Append(StrTracePointer(mutex.GetMutexObject()));
+  return StrDescribeStringListJoined(parts);
+}
+
+CString StrDescribeMutex(const FMutex* mutex) { return mutex ? StrDescribeMutexFields(*mutex) : StrDescribeNull(); }

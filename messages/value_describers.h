@@ -3,8 +3,13 @@
 // "[4 2 0.50000000]" (low, high, high ÷ low; "[empty]" when either word is 0), a colour as
 // "[80FF (255,255,128,0) 152]" (the reference, alpha, red, green, blue, brightness).
 #include "platform/core/cstring.h"
+#include "platform/core/types.h"
 
 class FColour;
+class FDate;
+class FIndexRange;
+class FIntegerItem;
+class FTimeRange;
 class FULarge;
 
 // "[%d : %d (%d)]": low, high, high - low.
@@ -14,3 +19,19 @@ CString StrDescribeRatioFields(const FULarge& ratio);
 CString StrDescribeRatio(const FULarge* ratio);
 // "[empty]" for no colour.
 CString StrDescribeColour(const FColour& colour);
+
+// "(low : high - span)", each by "%d".
+CString StrDescribeRange(const FULarge& range);
+// "(5 : 9 - 4)" by the integer picture; "null" for an index 0 (and for the span then), "empty"
+// as the span when low is not below high.
+CString StrDescribeIndexRange(const FIndexRange& range);
+CString StrDescribeBytePair(BYTE first, BYTE second);                       // "<[1 1] [2 2]>"
+CString StrDescribeColourPair(const FColour& first, const FColour& second);
+CString StrDescribeTriple(double a, double b, double c);                    // "<[a] [b] [c]>"
+CString StrDescribeQuadruple(double a, double b, double c, double d);
+// The eight stored characters in square brackets; "[null]" for none.
+CString StrDescribeDateFields(const FDate& date);
+CString StrDescribeDate(const FDate* date);
+// "<start - end (duration)>", the times in 24-hour form, the duration as hours:minutes:seconds.
+CString StrDescribeTimeRange(const FTimeRange& range);
+CString StrDescribeIntegerItem(const FIntegerItem& item);                   // "<[x id] [value]>"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/colour_pair.h"
+#include "foundation/date.h"
+#include "foundation/index_range.h"
+#include "foundation/time_range.h"
 #include "foundation/ularge.h"
 #include "graphics/colour.h"
 
@@ -15,4 +19,31 @@ TEST(ValueDescribers, RangesRatiosAndColours) {
   EXPECT_EQ(StrDescribeColour(FColour(RGB(255, 128, 0), 255)), "[80FF (255,255,128,0) 152]");
   EXPECT_EQ(StrDescribeColour(FColour(RGB(0, 0, 0), 255)), "[0 (255,0,0,0) 0]");
   EXPECT_EQ(StrDescribeColour(FColour(kNoColour, 255)), "[empty]");
+}
+
+TEST(ValueDescribers, IndexRangesAndRanges) {
+  EXPECT_EQ(StrDescribeIndexRange(FIndexRange(5, 5)), "(5 : 5 - empty)");
+  EXPECT_EQ(StrDescribeIndexRange(FIndexRange(0, 9)), "(null : 9 - null)");
+  EXPECT_EQ(StrDescribeIndexRange(FIndexRange(3, 12)), "(3 : 12 - 9)");
+  EXPECT_EQ(StrDescribeIndexRange(FIndexRange()), "(null : null - null)");
+  EXPECT_EQ(StrDescribeRange(FULarge(2, 9)), "(2 : 9 - 7)");
+  EXPECT_EQ(StrDescribeRange(FULarge(static_cast<DWORD>(-4), 1)), "(-4 : 1 - 5)");
+}
+
+TEST(ValueDescribers, PairsTriplesAndItems) {
+  EXPECT_EQ(StrDescribeBytePair(1, 200), "<[1 1] [200 C8]>");
+  EXPECT_EQ(StrDescribeColourPair(FColour(RGB(255, 128, 0), 255), FColour(kNoColour, 255)),
+            "<[80FF (255,255,128,0) 152] [empty]>");
+  EXPECT_EQ(StrDescribeTriple(1, 2.5, -3), "<[1.00000000] [2.50000000] [-3.00000000]>");
+  EXPECT_EQ(StrDescribeQuadruple(0, 0, 0, 1), "<[0.00000000] [0.00000000] [0.00000000] [1.00000000]>");
+  EXPECT_EQ(StrDescribeIntegerItem(FIntegerItem(300, -7)), "<[x0000012C] [-7]>");
+}
+
+TEST(ValueDescribers, DatesAndTimeRanges) {
+  const FDate date = FDate::FromNumbers(29, 5, 2016);
+  EXPECT_EQ(StrDescribeDate(&date), "[20160529]");
+  EXPECT_EQ(StrDescribeDate(nullptr), "[null]");
+  EXPECT_EQ(StrDescribeDateFields(FDate()), "[00000000]");
+  const FTimeRange range(FTime::FromSeconds(13 * 3600 + 5 * 60 + 9), FTime::FromSeconds(15 * 3600));
+  EXPECT_EQ(StrDescribeTimeRange(range), "<13:05:09 - 15:00:00 (1:54:51)>");
 }

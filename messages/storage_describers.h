@@ -1,0 +1,28 @@
+#pragma once
+// Describers of the storage layer's objects for error details and traces: block buffers,
+// block headers, files, table cursors and import statuses.
+#include "platform/core/cstring.h"
+
+class CTableCursor;
+class FBinaryFile;
+class FBlockHeader32;
+class FBuffer;
+class FFile;
+class FImportStatus;
+
+// Data pointer, size, position, file offset; "<null>" for none.
+CString StrDescribeBuffer(const FBuffer& buffer);
+CString StrDescribeBufferOrNull(const FBuffer* buffer);
+// Target, length, storage position.
+CString StrDescribeBlockHeader32(const FBlockHeader32& header);
+// The file name, the size last read of the file, the position (both unsigned 64-bit).
+CString StrDescribeFileFields(FFile& file);
+CString StrDescribeFile(FFile* file);
+// As a file, then the stored version as a word and the software level ("V2.3.0").
+CString StrDescribeBinaryFileFields(FBinaryFile& file);
+CString StrDescribeBinaryFile(FBinaryFile* file);
+// Block and record pointers, the record count, the record number.
+CString StrDescribeTableCursorFields(const CTableCursor& cursor);
+CString StrDescribeTableCursor(const CTableCursor* cursor);
+// The subject's file name in lower case and the counts: "<'flights.igc' (<...> <...>)>".
+CString StrDescribeImportStatus(const FImportStatus* status);
