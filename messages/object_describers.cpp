@@ -8,6 +8,7 @@
 #include "foundation/item_list.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/object_map.h"
+#include "foundation/record_format.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
 #include "foundation/void_hash.h"
@@ -154,3 +155,9 @@ CString StrDescribeMutexFields(const FMutex& mutex) {
 }
 
 CString StrDescribeMutex(const FMutex* mutex) { return mutex ? StrDescribeMutexFields(*mutex) : StrDescribeNull(); }
+
+CString StrDescribeFieldCursor(const FFieldCursor& cursor) {
+  return StrAngleBracket(StrJoin(StrTraceLong(cursor.GetCurrentId()), StrTraceHex(static_cast<DWORD>(cursor.GetCurrentKind())),
+                                 StrTraceText(cursor.GetDisplayName())),
+                         CString());
+}

@@ -5,6 +5,7 @@
 #include "platform/core/cstring.h"
 
 class FContainer;
+class FFieldCursor;
 class FIntegerList;
 class FItemList;
 class FMFCList;
@@ -56,3 +57,5 @@ CString StrDescribeContainerFields(const FContainer& container);  // id, file na
 CString StrDescribeContainer(const FContainer* container);
 CString StrDescribeMutexFields(const FMutex& mutex);              // the item, the lock object; cut
 CString StrDescribeMutex(const FMutex* mutex);
+// The current field's number, kind code and name.
+CString StrDescribeFieldCursor(const FFieldCursor& cursor);

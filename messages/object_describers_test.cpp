@@ -8,6 +8,7 @@
 #include "foundation/item_list.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/object_map.h"
+#include "foundation/record_format.h"
 #include "foundation/void_hash.h"
 #include "foundation/void_list.h"
 #include "messages/trace_text.h"
@@ -129,4 +130,12 @@ TEST(ObjectDescribers, ContainersAndMutexes) {
   const CString cut = StrDescribeMutex(&mutex);
   EXPECT_EQ(cut.GetLength(), 2 + 37 + 3 + 37);
   EXPECT_NE(cut.Find("..."), -1);
+}
+
+TEST(ObjectDescribers, FieldCursorsShowTheCurrentField) {
+  FFieldList format("waypoint");
+  format.Append(FFieldItem::OfStructure(3, "geopoint", "geopoint"));
+  FFieldCursor field(&format);
+  ASSERT_TRUE(field.Next());
+  EXPECT_EQ(StrDescribeFieldCursor(field), "<[3] [x00000100] 'geopoint'>");
 }
