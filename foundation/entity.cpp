@@ -1,6 +1,7 @@
 #include "foundation/entity.h"
 
 #include "foundation/pointer_list.h"
+#include "graphics/colour_list.h"
 
 FEntity& FEntity::operator=(const FEntity& other) {
   if (this != &other) {
@@ -20,6 +21,7 @@ FTime FEntity::GetTime(int) const { return FTime(); }
 CString FEntity::GetString(int) const { return CString(); }
 COLORREF FEntity::GetTextColour(BOOL selected) const { return selected ? 0x808000 : 0xC0C0C0; }
 COLORREF FEntity::GetBackColour(BOOL selected) const { return selected ? 0xFFFFFF : 0; }
+FColourList FEntity::GetColourList() const { return FColourList(); }
 void FEntity::DrawCell(CDC*, const RECT&) {}
 COLORREF FEntity::GetSymbolColour(BOOL) const { return 0; }
 

@@ -7,6 +7,7 @@
 #include "foundation/index_range.h"
 #include "foundation/time_of_day.h"
 
+class FColourList;
 class FPointerList;
 
 class FEntity : public FItem {
@@ -34,6 +35,8 @@ class FEntity : public FItem {
   virtual CString GetString(int columnCode) const;
   virtual COLORREF GetTextColour(BOOL selected) const;
   virtual COLORREF GetBackColour(BOOL selected) const;
+  // Empty by default.
+  virtual FColourList GetColourList() const;
   virtual void DrawCell(CDC* dc, const RECT& cell);
   virtual COLORREF GetSymbolColour(BOOL selected) const;
 

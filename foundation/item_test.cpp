@@ -6,6 +6,7 @@
 
 #include "foundation/entity.h"
 #include "foundation/pointer_list.h"
+#include "graphics/colour_list.h"
 #include "messages/str_search.h"
 #include "storage/block_buffer.h"
 
@@ -106,6 +107,7 @@ TEST(Entity, DefaultsPassAndConditionsAreTestedInOrder) {
   EXPECT_EQ(plain.GetTextColour(TRUE), 0x808000u);
   EXPECT_EQ(plain.GetTextColour(FALSE), 0xC0C0C0u);
   EXPECT_EQ(plain.GetBackColour(TRUE), 0xFFFFFFu);
+  EXPECT_TRUE(plain.GetColourList().IsEmpty());
   EXPECT_TRUE(plain.GetIndexRange().IsEmpty());
 
   FItem pass(1, "pass");

@@ -28,10 +28,7 @@ FRect GetClientRectOrUndefined(HWND window) {
 FRect GetWindowRectRelativeTo(HWND window, HWND other) {
   if (!window || !other) return FRect();
   const FRect screen = GetWindowRectOrUndefined(window);
-  if (!IsValidCoordinate(screen.left) || !IsValidCoordinate(screen.top) || !IsValidCoordinate(screen.right) ||
-      !IsValidCoordinate(screen.bottom)) {
-    return FRect();
-  }
+  if (!RectWithinCoordinateLimits(screen)) return FRect();
   POINT topLeft{screen.left, screen.top};
   POINT bottomRight{screen.right, screen.bottom};
   if (!ScreenToClient(other, &topLeft) || !ScreenToClient(other, &bottomRight)) return FRect();
@@ -39,7 +36,7 @@ FRect GetWindowRectRelativeTo(HWND window, HWND other) {
 }
 
 FRect GetWindowRectRelativeToWindow(HWND window, HWND other) {
-  const FRect rect = GetWindowRectOrUndefined(window);
+  FRect rect = GetWindowRectOrUndefined(window);
   const FRect origin = GetWindowRectOrUndefined(other);
   if (rect.IsUndefined() || origin.IsUndefined()) return FRect();
   return rect.Offset(FPoint(-origin.left, -origin.top));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "graphics/point.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "platform/core/clock.h"
@@ -94,6 +95,8 @@ CString StrRepeat(const CString& text, int n) {
   for (int i = 0; i < n; ++i) out.append(text.view());
   return CString(std::move(out));
 }
+
+CString StrFromSize(const FPoint& size) { return size.ToTextOrNull(TRUE); }
 
 CString StrFromBuffer(const void* bytes, int n) {
   if (!bytes || n <= 0) return CString();

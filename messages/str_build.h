@@ -7,6 +7,8 @@
 // with a separator character, the byte 255 (kStrNoSeparator) means "no separator".
 #include "platform/core/cstring.h"
 
+class FPoint;
+
 constexpr char kStrNoSeparator = '\xFF';
 
 // Assignment and plain appending.
@@ -30,6 +32,8 @@ CString StrFromBuffer(const void* bytes, int n);                      // ends ea
 CString StrFromRange(const char* begin, const char* end);
 CString StrFromTextTrimmed(const char* text);                          // trimmed at both ends
 CString StrFromBytesPrintable(const void* bytes, int n, char replacement);
+// A pixel size as its own text: "(640,480)", "null" for an undefined side.
+CString StrFromSize(const FPoint& size);
 CString StrLoad(UINT stringId);                                       // empty when the id has no text
 CString StrLoadUpper(UINT stringId);
 CString StrFormatId1(UINT stringId, const CString& text1);

@@ -8,6 +8,7 @@
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
 #include "graphics/colour.h"
+#include "graphics/point.h"
 #include "messages/str_build.h"
 #include "messages/string_words.h"
 #include "messages/trace_format.h"
@@ -33,7 +34,7 @@ CString StrDescribeColour(const FColour& colour) {
   if (colour.IsNone()) return StrInBrackets(StrLoad(kIdsEmptyWord));
   const COLORREF rgb = colour.GetRGB();
   return CString(platform::FormatText("[%X (%u,%u,%u,%u) %d]", rgb, colour.GetAlpha(), GetRValue(rgb), GetGValue(rgb),
-                                      GetBValue(rgb), PDecimal(colour.GetBrightness()).ToInt()));
+                                      GetBValue(rgb), colour.GetBrightness()));
 }
 
 CString StrDescribeRange(const FULarge& range) {
@@ -91,3 +92,4 @@ CString StrDescribeTimeRange(const FTimeRange& range) {
 CString StrDescribeIntegerItem(const FIntegerItem& item) {
   return StrAngleBracket(StrJoin(StrTraceHex(static_cast<DWORD>(item.GetId())), StrTraceInt(item.GetValue())), CString());
 }
+CString StrDescribePoint(const FPoint& point) { return point.ToTextOrNull(TRUE); }

@@ -1,7 +1,8 @@
 #pragma once
 // Texts of 32-bit pairs for error details and traces: a range as "[2 : 9 (7)]", a ratio as
 // "[4 2 0.50000000]" (low, high, high ÷ low; "[empty]" when either word is 0), a colour as
-// "[80FF (255,255,128,0) 152]" (the reference, alpha, red, green, blue, brightness).
+// "[80FF (255,255,128,0) 152]" (the reference, alpha, red, green, blue, brightness), a pixel
+// point as "(10,20)".
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
@@ -10,6 +11,7 @@ class FDate;
 class FIndexRange;
 class FIntegerItem;
 class FTimeRange;
+class FPoint;
 class FULarge;
 
 // "[%d : %d (%d)]": low, high, high - low.
@@ -35,3 +37,5 @@ CString StrDescribeDate(const FDate* date);
 // "<start - end (duration)>", the times in 24-hour form, the duration as hours:minutes:seconds.
 CString StrDescribeTimeRange(const FTimeRange& range);
 CString StrDescribeIntegerItem(const FIntegerItem& item);                   // "<[x id] [value]>"
+// "null" for an undefined coordinate.
+CString StrDescribePoint(const FPoint& point);

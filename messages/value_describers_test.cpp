@@ -8,6 +8,8 @@
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
 #include "graphics/colour.h"
+#include "graphics/point.h"
+#include "messages/str_build.h"
 
 TEST(ValueDescribers, RangesRatiosAndColours) {
   EXPECT_EQ(StrTraceRange(FULarge(2, 9)), "[2 : 9 (7)]");
@@ -46,4 +48,9 @@ TEST(ValueDescribers, DatesAndTimeRanges) {
   EXPECT_EQ(StrDescribeDateFields(FDate()), "[00000000]");
   const FTimeRange range(FTime::FromSeconds(13 * 3600 + 5 * 60 + 9), FTime::FromSeconds(15 * 3600));
   EXPECT_EQ(StrDescribeTimeRange(range), "<13:05:09 - 15:00:00 (1:54:51)>");
+TEST(ValueDescribers, PointsAndSizesShowUndefinedCoordinatesAsNull) {
+  EXPECT_EQ(StrDescribePoint(FPoint(10, 20)), "(10,20)");
+  EXPECT_EQ(StrDescribePoint(FPoint()), "(null,null)");
+  EXPECT_EQ(StrFromSize(FPoint(640, 480)), "(640,480)");
+  EXPECT_EQ(StrFromSize(FPoint(-1, kUndefinedCoordinate)), "(-1,null)");
 }
