@@ -48,6 +48,8 @@ TEST(ValueDescribers, DatesAndTimeRanges) {
   EXPECT_EQ(StrDescribeDateFields(FDate()), "[00000000]");
   const FTimeRange range(FTime::FromSeconds(13 * 3600 + 5 * 60 + 9), FTime::FromSeconds(15 * 3600));
   EXPECT_EQ(StrDescribeTimeRange(range), "<13:05:09 - 15:00:00 (1:54:51)>");
+}
+
 TEST(ValueDescribers, PointsAndSizesShowUndefinedCoordinatesAsNull) {
   EXPECT_EQ(StrDescribePoint(FPoint(10, 20)), "(10,20)");
   EXPECT_EQ(StrDescribePoint(FPoint()), "(null,null)");
