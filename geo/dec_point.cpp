@@ -129,6 +129,6 @@ CString StrDecCoordinate(double value) {
 }
 
 CString StrDescribeDecPoint(const FDecPoint& point) {
-  return "(" + StrDecCoordinate(point.GetX()) + "," + StrDecCoordinate(point.GetY()) + ") " +
-         StrTraceInt(point.GetId());
+  return "<" + StrJoin(StrDecCoordinate(point.GetX()), StrDecCoordinate(point.GetY()), StrTraceInt(point.GetId())) +
+         ">";
 }

@@ -83,5 +83,5 @@ class FDecPoint : public FItem {
 
 // "null" for exactly -2147483647.0, else "%f".
 CString StrDecCoordinate(double value);
-// "(x,y) [id]" for traces.
+// "<x y [id]>" for traces, in the describers' angle-bracket form.
 CString StrDescribeDecPoint(const FDecPoint& point);

@@ -34,6 +34,8 @@ TEST(DecPoint, RoundsHalfAwayFromZeroToPixels) {
   const FPoint offset = FDecPoint(10.5, -3.4).GetPixelOffset(FDecPoint(0.5, 0.5));
   EXPECT_EQ(offset.x, 10);  // 11 - 1, each rounded before the subtraction
   EXPECT_EQ(offset.y, -4);  // -3 - 1
+  // Worked in 64 bits: far-apart points clamp instead of wrapping round.
+  EXPECT_EQ(FDecPoint(4e9, 0).GetPixelOffset(FDecPoint(-4e9, 0)).x, 2147483647);
 }
 
 TEST(DecPoint, ShortOffsetOnlyWhenBothPartsFit) {
@@ -118,7 +120,7 @@ TEST(DecPoint, CoordinateTexts) {
   EXPECT_EQ(StrDecCoordinate(-2147483647.0), "null");
   EXPECT_EQ(StrDecCoordinate(-2147483647.5), "-2147483647.500000");
   EXPECT_EQ(StrDecCoordinate(1.25), "1.250000");
-  EXPECT_EQ(StrDescribeDecPoint(FDecPoint(1, -2, 7)), "(1.000000,-2.000000) [7]");
+  EXPECT_EQ(StrDescribeDecPoint(FDecPoint(1, -2, 7)), "<1.000000 -2.000000 [7]>");
   FDecPoint p(1, 2);
   EXPECT_EQ(p.Dump("detail"), "detail");
 }

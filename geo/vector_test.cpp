@@ -73,9 +73,9 @@ std::unique_ptr<FBuffer> Doubles(std::initializer_list<double> values) {
   return ReadingBuffer(out.GetData(), out.GetPosition());
 }
 
-FFieldList Format(std::initializer_list<FFieldItem> fields) {
-  FFieldList format("vector");
-  for (const FFieldItem& field : fields) format.Append(field);
+std::unique_ptr<FFieldList> Format(std::initializer_list<FFieldItem> fields) {
+  auto format = std::make_unique<FFieldList>("vector");
+  for (const FFieldItem& field : fields) format->Append(field);
   return format;
 }
 
@@ -89,14 +89,14 @@ TEST(VectorRecord, RoundTripsAndSkipsUnknownFields) {
   EXPECT_EQ(buffer.GetPosition(), 16);
 
   // A later format with an extra field before the angle still reads both values.
-  const FFieldList wider = Format({FFieldItem(3, "magnitude", kKindDouble, 0), FFieldItem(9, "extra", kKindInt, 0),
+  const auto wider = Format({FFieldItem(3, "magnitude", kKindDouble, 0), FFieldItem(9, "extra", kKindInt, 0),
                                    FFieldItem(4, "angle", kKindDouble, 0)});
   FBuffer out(64);
-  ASSERT_EQ(v.AssignTo(&out, &wider), 1);
+  ASSERT_EQ(v.AssignTo(&out, wider.get()), 1);
   EXPECT_EQ(out.GetPosition(), 20);
   auto in = ReadingBuffer(out.GetData(), out.GetPosition());
   FVector read;
-  ASSERT_EQ(read.ExtractFrom(in.get(), &wider), 1);
+  ASSERT_EQ(read.ExtractFrom(in.get(), wider.get()), 1);
   EXPECT_EQ(in->GetPosition(), 20);
   EXPECT_EQ(read.GetMagnitude(), 12.5);
   EXPECT_EQ(read.GetAngleValue(), 1.25);
@@ -118,8 +118,8 @@ TEST(VectorRecord, FailuresAreLogicErrors) {
   FBuffer buffer(64);
   EXPECT_EQ(v.GetBufferLength(&buffer, nullptr), 0);
   EXPECT_EQ(v.AssignTo(&buffer, nullptr), 0);
-  const FFieldList wrongKind = Format({FFieldItem(3, "magnitude", kKindInt, 0)});
-  EXPECT_EQ(v.AssignTo(&buffer, &wrongKind), 0);
+  const auto wrongKind = Format({FFieldItem(3, "magnitude", kKindInt, 0)});
+  EXPECT_EQ(v.AssignTo(&buffer, wrongKind.get()), 0);
   EXPECT_EQ(v.ExtractFrom(&buffer, nullptr), 0);
   FBuffer shortBuffer(4);
   std::unique_ptr<FFieldList> standard(FVector::NewRecordFormat());
