@@ -1,6 +1,7 @@
 #include "messages/object_describers.h"
 
 #include "foundation/definition_set.h"
+#include "foundation/condition.h"
 #include "foundation/container.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
@@ -34,6 +35,16 @@ CString StrDescribeItemFields(const FItem& item) {
   return StrAngleBracket(
       StrJoin(StrTraceHex(static_cast<DWORD>(item.GetId())), StrTraceInt(item.GetId()), StrTraceText(item.GetName())),
       CString());
+}
+
+CString StrDescribeCondition(const FCondition* condition) {
+  return condition ? StrDescribeConditionFields(*condition) : StrDescribeNull();
+}
+
+CString StrDescribeConditionFields(const FCondition& condition) {
+  const DWORD id = static_cast<DWORD>(condition.GetId());
+  return StrAngleBracket(
+      StrJoin(StrTraceWordPair(id), StrTraceText(condition.GetName()), StrTraceText(condition.GetText())), CString());
 }
 
 CString StrDescribePointerList(const FPointerList* list) {

@@ -4,6 +4,7 @@
 // for a missing object.
 #include "platform/core/cstring.h"
 
+class FCondition;
 class FContainer;
 class FFieldCursor;
 class FIntegerList;
@@ -24,6 +25,9 @@ CString StrDescribeNull();
 CString StrDescribeObject(const FObject* object);
 CString StrDescribeItem(const FItem* item);
 CString StrDescribeItemFields(const FItem& item);
+// <[kind flags] 'name' 'text'>: the id as a word pair.
+CString StrDescribeCondition(const FCondition* condition);
+CString StrDescribeConditionFields(const FCondition& condition);
 CString StrDescribePointerList(const FPointerList* list);
 CString StrDescribePointerListFields(const FPointerList& list);
 

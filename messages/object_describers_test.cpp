@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/condition.h"
 #include "foundation/container.h"
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
@@ -20,6 +21,9 @@ TEST(ObjectDescribers, ItemsAndLists) {
   EXPECT_EQ(StrDescribeItem(&start), "<[x0000012C] [300] 'Start'>");
   EXPECT_EQ(StrDescribeItem(nullptr), "<null>");
   EXPECT_EQ(StrDescribeItemFields(FItem(300, "")), "<[x0000012C] [300] ''>");
+  FCondition condition(0x00010002, "gliding", "x=1");
+  EXPECT_EQ(StrDescribeCondition(&condition), "<[1 2] 'gliding' 'x=1'>");
+  EXPECT_EQ(StrDescribeCondition(nullptr), "<null>");
   FPointerList list;
   list.GetItem().SetName("flights");
   list.Add(&start);
