@@ -34,8 +34,8 @@ TEST(DecPoint, RoundsHalfAwayFromZeroToPixels) {
   const FPoint offset = FDecPoint(10.5, -3.4).GetPixelOffset(FDecPoint(0.5, 0.5));
   EXPECT_EQ(offset.x, 10);  // 11 - 1, each rounded before the subtraction
   EXPECT_EQ(offset.y, -4);  // -3 - 1
-  // Worked in 64 bits: far-apart points clamp instead of wrapping round.
-  EXPECT_EQ(FDecPoint(4e9, 0).GetPixelOffset(FDecPoint(-4e9, 0)).x, 2147483647);
+  // Worked in 64 bits: far-apart points give the undefined pixel instead of wrapping round.
+  EXPECT_EQ(FDecPoint(4e9, 0).GetPixelOffset(FDecPoint(-4e9, 0)).x, kUndefinedCoordinate);
 }
 
 TEST(DecPoint, ShortOffsetOnlyWhenBothPartsFit) {
