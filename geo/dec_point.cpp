@@ -129,6 +129,7 @@ CString StrDecCoordinate(double value) {
 }
 
 CString StrDescribeDecPoint(const FDecPoint& point) {
-  return "<" + StrJoin(StrDecCoordinate(point.GetX()), StrDecCoordinate(point.GetY()), StrTraceInt(point.GetId())) +
-         ">";
+  CString id;
+  id.Format("%d", static_cast<int>(point.GetId()));
+  return StrInParentheses(StrJoin(StrDecCoordinate(point.GetX()), StrDecCoordinate(point.GetY()), id));
 }

@@ -120,7 +120,9 @@ TEST(DecPoint, CoordinateTexts) {
   EXPECT_EQ(StrDecCoordinate(-2147483647.0), "null");
   EXPECT_EQ(StrDecCoordinate(-2147483647.5), "-2147483647.500000");
   EXPECT_EQ(StrDecCoordinate(1.25), "1.250000");
-  EXPECT_EQ(StrDescribeDecPoint(FDecPoint(1, -2, 7)), "<1.000000 -2.000000 [7]>");
+  EXPECT_EQ(StrDescribeDecPoint(FDecPoint(1.5, 2, 0)), "(1.500000 2.000000 0)");
+  EXPECT_EQ(StrDescribeDecPoint(FDecPoint(1, -2, 7)), "(1.000000 -2.000000 7)");
+  EXPECT_EQ(StrDescribeDecPoint(FDecPoint()), "(null null 0)");
   FDecPoint p(1, 2);
   EXPECT_EQ(p.Dump("detail"), "detail");
 }
