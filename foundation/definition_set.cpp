@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kStringListType = 512;
 constexpr UINT kIdsTableWord = 23042;      // "table"
 constexpr UINT kIdsTitleWord = 21120;      // "title"
 constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
@@ -183,7 +182,7 @@ CString FDefinitionSet::MakeTableHeader() const {
 }
 
 int FDefinitionSet::GetBufferLength(int fieldType) const {
-  if (fieldType != kStringListType) {
+  if (fieldType != kKindStringList) {
     ReportWrongType("DefnSet:GetBufLen:E001", *this, fieldType);
     return 0;
   }
@@ -193,13 +192,13 @@ int FDefinitionSet::GetBufferLength(int fieldType) const {
 }
 
 BOOL FDefinitionSet::ExtractFrom(FBuffer* buffer, int fieldType, const FItemList* keyIds) {
-  if (fieldType != kStringListType) {
+  if (fieldType != kKindStringList) {
     ReportWrongType("DefnSet:ExtrFrm:E001", *this, fieldType);
     return 0;
   }
   Clear();
   FStringList stored;
-  if (!buffer || !stored.ExtractFrom(buffer, kStringListType)) return 0;
+  if (!buffer || !stored.ExtractFrom(buffer, kKindStringList)) return 0;
   Path = buffer->GetFilePath();
   if (!stored.IsEmpty()) {
     CString header = stored.PopHead();
