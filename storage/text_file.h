@@ -66,6 +66,9 @@ class FTextFile : public FFile {
   BOOL WriteMapValues(const FStringMap& map);
   BOOL WriteIndentedLine(const CString& line, int blanks);
   BOOL WriteBlankLine(BOOL avoidDouble);
+  // Each text as an XML comment indented by 4, after one blank line; a blank line between two
+  // texts that are both the rule character only. TRUE with nothing written for no texts.
+  BOOL WriteXmlComments(const FStringList* texts, char rule);
 
   int GetLineCount() const { return LineCount; }
   LONG GetNextLineOffset() const { return NextLineOffset; }

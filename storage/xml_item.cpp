@@ -1,8 +1,17 @@
 #include "storage/xml_item.h"
 
+#include <algorithm>
+
+#include "foundation/condition.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/object_describers.h"
+#include "messages/trace.h"
+#include "messages/trace_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/str_search.h"
 #include "storage/import_status.h"
 #include "storage/xml_text.h"
 
@@ -195,4 +204,57 @@ CString PXMLItem::TakeAttribute(const CString& name, FImportStatus& status, BOOL
   if (required)
     status.AddLineError(*this, FMessage::WithTwoArguments(kIdsMissingAttribute, name, GetTagName()).GetText());
   return CString();
+}
+
+PXMLItem& PXMLItem::operator=(const PXMLItem& other) {
+  if (this != &other) {
+    FEntity::operator=(other);
+    Body = other.Body;
+    Content = other.Content;
+    Attributes = other.Attributes;
+  }
+  return *this;
+}
+
+BOOL PXMLItem::HasAttributeValue(const CString& name, const CString& text, BOOL matchCase) const {
+  if (!Attributes.HasKey(name)) return FALSE;
+  const CString value = Attributes.GetValue(name);
+  if (value.IsEmpty()) return FALSE;
+  return (matchCase ? value.Compare(text) : value.CompareNoCase(text)) == 0;
+}
+
+CString PXMLItem::GetValue(const FCondition& condition) const {
+  if ((static_cast<DWORD>(condition.GetId()) & kConditionContent) && condition.GetNameRef() == "#Content")
+    return Content.JoinWith(" ");
+  return Attributes.GetValue(condition.GetNameRef());
+}
+
+int PXMLItem::Test(const FObject* object) {
+  const auto* condition = dynamic_cast<const FCondition*>(object);
+  if (!condition || !condition->IsComplete()) return TRUE;
+  const CString value = GetValue(*condition);
+  const bool matchCase = (static_cast<DWORD>(condition->GetId()) & kConditionMatchCase) != 0;
+  switch (condition->GetId() & 0xFF) {
+    case 1:
+      return (matchCase ? value.Compare(condition->GetText()) : value.CompareNoCase(condition->GetText())) == 0;
+    case 8:
+      return StrContains(value, condition->GetText(), matchCase);
+    default:
+      if (FApplication* application = GetApplication())
+        application->ReportLogicError("XMLItm:Test:E001", StrDescribeItem(this) + " " + StrDescribeCondition(condition) +
+                                                               " " + StrTraceText(condition->GetText()));
+      return FALSE;
+  }
+}
+
+CString PXMLItem::Dump(const CString& detail) {
+  static const char* const kLabels[] = {"item", "body", "content"};
+  int width = 0;
+  for (const char* label : kLabels) width = std::max(width, CString(label).GetLength() + 2);
+  WriteTraceLine(StrLabelled(kLabels[0], StrDescribeItem(this), false, width));
+  WriteTraceLine(StrLabelled(kLabels[1], StrTraceText(Body), false, width));
+  WriteTraceLine(StrLabelled(kLabels[2], StrDescribeStringList(Content), false, width));
+  if (FApplication* application = GetApplication())
+    if (FTrace* trace = application->GetTrace()) trace->TraceStringMap(&Attributes);
+  return detail;
 }

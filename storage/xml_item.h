@@ -12,6 +12,7 @@
 #include "foundation/string_list.h"
 #include "foundation/string_map.h"
 
+class FCondition;
 class FImportStatus;
 
 int XmlTagKind(const FItem& item);
@@ -29,6 +30,10 @@ class PXMLItem : public FEntity {
   PXMLItem() = default;
   // The element text without its angle brackets.
   explicit PXMLItem(const CString& elementText) : FEntity(0, elementText, nullptr) {}
+  PXMLItem(const PXMLItem& other) : FEntity(other) { *this = other; }
+  // Id, name, body, content and attributes.
+  PXMLItem& operator=(const PXMLItem& other);
+  ~PXMLItem() override = default;
 
   void ParseTag(FImportStatus& status);
   void Parse(FImportStatus& status) { ParseTag(status); }
@@ -44,9 +49,28 @@ class PXMLItem : public FEntity {
     return TakeAttribute(name, status, required);
   }
   BOOL IsElement(const CString& name) const { return XmlIsTagNamed(*this, name); }
+  // Present with a non-empty value equal to the text.
+  BOOL HasAttributeValue(const CString& name, const CString& text, BOOL matchCase) const;
 
-  FStringList& GetContent() { return Content; }
+  // The text after the tag up to the next '<', one string per line piece.
+  FStringList GetContent() const { return Content; }
+  void SetContent(const FStringList& content) { Content = content; }
+  FStringList& GetContentList() { return Content; }
   const FStringMap& GetAttributes() const { return Attributes; }
+
+  // What a condition names: with the content flag and the name "#Content", the content
+  // joined with blanks; otherwise the attribute's value.
+  CString GetValue(const FCondition& condition) const;
+  // Kinds 1 (equal) and 8 (contains), case as the condition's flag says; an incomplete
+  // condition passes; another kind is a logic error and fails.
+  int Test(const FObject* condition) override;
+  // Trace lines of the item, its body and content, then its attributes.
+  CString Dump(const CString& detail) override;
+  CString AddDetail(const CString& detail) { return Dump(detail); }
+
+  // Bits of a condition's id.
+  static constexpr DWORD kConditionMatchCase = 1u << 25;
+  static constexpr DWORD kConditionContent = 1u << 26;
 
  private:
   CString Body;

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/condition.h"
 #include "foundation/string_list.h"
+#include "messages/application.h"
+#include "platform/testing/temporary_folder.h"
 #include "storage/import_status.h"
+#include "storage/test_files.h"
+#include "storage/text_file.h"
 #include "storage/xml_text.h"
 
 namespace {
@@ -94,6 +99,94 @@ TEST(XmlText, WritersEscape) {
   attributes.AddTail("a=\"1\"");
   EXPECT_EQ(StrXmlEmptyTag("table", attributes), "<table a=\"1\" />");
   EXPECT_EQ(StrXmlDecode("&amp;amp; &#0; & &;"), "&amp; &#0; & &;");
+}
+
+TEST(XmlText, TagsElementsAndComments) {
+  FStringList none;
+  FStringList attributes;
+  attributes.AddTail(StrXmlAttribute("name", "Hill & Dale"));
+  attributes.AddTail(StrXmlAttribute("note", ""));
+  attributes.AddTail(StrXmlIntAttribute("id", -42));
+  EXPECT_EQ(StrXmlStartTag("Placemark", none), "<Placemark>");
+  EXPECT_EQ(StrXmlStartTag("Placemark", attributes), "<Placemark name=\"Hill &amp; Dale\" id=\"-42\" >");
+  EXPECT_EQ(StrXmlEndTag("Placemark"), "</Placemark>");
+  EXPECT_EQ(StrXmlElement("name", "A < B & C > D", none), "<name>A &lt; B &amp; C &gt; D</name>");
+  // Nested markup is not escaped a second time.
+  EXPECT_EQ(StrXmlMarkupElement("Folder", StrXmlElement("name", "a&b", none), none),
+            "<Folder><name>a&amp;b</name></Folder>");
+  EXPECT_EQ(StrXmlIntAttribute("n", 0), "n=\"0\"");
+  EXPECT_EQ(StrXmlComment(""), "<!-- -->");
+  EXPECT_EQ(StrXmlComment("note"), "<!-- note -->");
+  EXPECT_EQ(StrStarComment(""), "*");
+  EXPECT_EQ(StrStarComment("zone"), "* zone");
+
+  // What the writers make, the tag reader reads back as it was.
+  PXMLItem item(StrXmlEmptyTag("p", attributes).Mid(1, StrXmlEmptyTag("p", attributes).GetLength() - 2));
+  FImportStatus status("", FImportStatus::kErrors | FImportStatus::kWarnings);
+  item.ParseTag(status);
+  EXPECT_EQ(item.GetAttributeValue("name"), "Hill & Dale");
+  EXPECT_EQ(item.GetAttributeValue("id"), "-42");
+  EXPECT_EQ(status.GetErrors(), 0);
+}
+
+TEST(XmlText, CommentsWrittenToATextFile) {
+  platform::testing::TemporaryFolder dir;
+  const std::string path = dir.File("notes.xml");
+  FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
+  ASSERT_TRUE(file.Create("<a>"));
+  EXPECT_TRUE(file.WriteXmlComments(nullptr, '-'));
+  FStringList texts;
+  EXPECT_TRUE(file.WriteXmlComments(&texts, '-'));
+  for (const char* text : {"---", " --- ", "note", "", "---", "---"}) texts.AddTail(text);
+  EXPECT_TRUE(file.WriteXmlComments(&texts, '-'));
+  file.Close();
+  EXPECT_EQ(ReadAll(path),
+            "<a>\r\n\r\n    <!-- --- -->\r\n\r\n    <!--  ---  -->\r\n    <!-- note -->\r\n    <!-- -->\r\n"
+            "    <!-- --- -->\r\n\r\n    <!-- --- -->\r\n");
+}
+
+TEST(XmlItem, ConditionsOnAttributesAndContent) {
+  FApplication application;
+  PXMLItem item("td class=\"Right\" width=\"40\"");
+  FImportStatus status("", FImportStatus::kErrors);
+  item.ParseTag(status);
+  item.GetContentList().AddTail("Danger area ");
+  item.GetContentList().AddTail("EGD 123 active");
+
+  EXPECT_TRUE(item.HasAttributeValue("class", "right", FALSE));
+  EXPECT_FALSE(item.HasAttributeValue("class", "right", TRUE));
+  EXPECT_FALSE(item.HasAttributeValue("missing", "", FALSE));
+
+  const LONG content = static_cast<LONG>(PXMLItem::kConditionContent);
+  const LONG matchCase = static_cast<LONG>(PXMLItem::kConditionMatchCase);
+  const struct {
+    LONG id;
+    const char* name;
+    const char* text;
+    int passes;
+  } cases[] = {
+      {1, "class", "RIGHT", 1},
+      {1 | matchCase, "class", "RIGHT", 0},
+      {8 | content, "#Content", "area  egd", 1},   // pieces joined with one blank each
+      {8 | content | matchCase, "#Content", "egd", 0},
+      {8, "#Content", "EGD", 0},                   // without the flag it is an attribute name
+      {1, "width", "", 1},                         // not usable: passes
+      {0x11, "width", "40", 1},                    // unknown kind: not usable
+  };
+  for (const auto& c : cases) {
+    FCondition condition(c.id, c.name, c.text);
+    EXPECT_EQ(item.Test(&condition), c.passes) << c.name << " " << c.text << " " << c.id;
+  }
+  const int before = application.GetLogicErrors();
+  FCondition lessThan(3, "width", "50");
+  EXPECT_FALSE(item.Test(&lessThan));
+  EXPECT_EQ(application.GetLogicErrors(), before + 1);
+
+  PXMLItem copy;
+  copy = item;
+  EXPECT_EQ(copy.GetTagName(), "td");
+  EXPECT_EQ(copy.GetContent().GetCount(), 2);
+  EXPECT_EQ(copy.GetBody(), item.GetBody());
 }
 
 }  // namespace

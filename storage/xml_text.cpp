@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "foundation/digit_picture.h"
 #include "foundation/string_list.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "storage/text_file.h"
 
 namespace {
 
@@ -108,15 +112,65 @@ CString StrXmlAttribute(const CString& name, const CString& value) {
   return name + "=\"" + StrXmlEscape(value, 1) + "\"";
 }
 
-CString StrXmlEmptyTag(const CString& name, const FStringList& attributes) {
+CString StrXmlIntAttribute(const CString& name, LONG value) {
+  return name + "=\"" + FormatByPicture(static_cast<double>(value), kIntegerPicture) + "\"";
+}
+
+namespace {
+
+CString OpenTag(const CString& name, const FStringList& attributes) {
   CString tag = "<" + name;
   bool any = false;
   for (POSITION pos = attributes.GetHeadPosition(); pos;) {
     const CString& attribute = attributes.GetNext(pos);
     if (attribute.IsEmpty()) continue;
-    tag += " " + attribute;
+    StrAppendWord(tag, attribute);
     any = true;
   }
-  if (any) tag += " ";
-  return tag + "/>";
+  if (any && tag[tag.GetLength() - 1] != ' ') tag += ' ';
+  return tag;
+}
+
+}  // namespace
+
+CString StrXmlStartTag(const CString& name, const FStringList& attributes) { return OpenTag(name, attributes) + ">"; }
+
+CString StrXmlEmptyTag(const CString& name, const FStringList& attributes) { return OpenTag(name, attributes) + "/>"; }
+
+CString StrXmlEndTag(const CString& name) { return "</" + name + ">"; }
+
+CString StrXmlElement(const CString& name, const CString& content, const FStringList& attributes) {
+  return StrXmlMarkupElement(name, StrXmlEscape(content, 0), attributes);
+}
+
+CString StrXmlMarkupElement(const CString& name, const CString& markup, const FStringList& attributes) {
+  return StrXmlStartTag(name, attributes) + markup + StrXmlEndTag(name);
+}
+
+CString StrXmlComment(const CString& text) { return text.IsEmpty() ? CString("<!-- -->") : "<!-- " + text + " -->"; }
+
+CString StrStarComment(const CString& text) { return text.IsEmpty() ? CString("*") : "* " + text; }
+
+namespace {
+
+bool IsRuleOnly(const CString& text, char rule) {
+  const CString trimmed = StrTrimmed(text);
+  const char set[2] = {rule, '\0'};
+  return !trimmed.IsEmpty() && trimmed.SpanIncluding(set) == trimmed;
+}
+
+}  // namespace
+
+BOOL FTextFile::WriteXmlComments(const FStringList* texts, char rule) {
+  if (!texts || texts->IsEmpty()) return TRUE;
+  if (!WriteBlankLine(TRUE)) return FALSE;
+  bool previousRule = false;
+  for (POSITION pos = texts->GetHeadPosition(); pos;) {
+    const CString& text = texts->GetNext(pos);
+    const bool isRule = IsRuleOnly(text, rule);
+    if (isRule && previousRule && !WriteBlankLine(TRUE)) return FALSE;
+    if (!WriteIndentedLine(StrXmlComment(text), 4)) return FALSE;
+    previousRule = isRule;
+  }
+  return TRUE;
 }

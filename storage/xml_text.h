@@ -13,5 +13,21 @@ CString StrXmlDecode(const CString& text);
 
 // name="value"; empty for an empty value.
 CString StrXmlAttribute(const CString& name, const CString& value);
-// "<name", each non-empty attribute text after one blank, one blank when there were any, "/>".
+// name="n" with the integer as the picture "9999999990" writes it.
+CString StrXmlIntAttribute(const CString& name, LONG value);
+
+// Tags: "<name", each non-empty attribute text after one blank (never doubled), one blank
+// when there were any, then ">" or "/>".
+CString StrXmlStartTag(const CString& name, const FStringList& attributes);
 CString StrXmlEmptyTag(const CString& name, const FStringList& attributes);
+CString StrXmlEndTag(const CString& name);
+// Start tag, the text escaped as content, end tag.
+CString StrXmlElement(const CString& name, const CString& content, const FStringList& attributes);
+// The same around content that is already markup (nested elements), which is not escaped
+// again.
+CString StrXmlMarkupElement(const CString& name, const CString& markup, const FStringList& attributes);
+
+// "<!-- text -->"; an empty text gives "<!-- -->".
+CString StrXmlComment(const CString& text);
+// "* text"; an empty text gives "*" (comment lines of the OpenAir and WinPilot files).
+CString StrStarComment(const CString& text);
