@@ -1,0 +1,286 @@
+#include "storage/stream_file.h"
+
+#include <cstring>
+
+#include "foundation/reporting.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/trace_format.h"
+#include "storage/import_status.h"
+#include "storage/main_window_progress.h"
+#include "storage/xml_item.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr UINT kFileEmpty = 23111;        // W0111
+constexpr UINT kIdsUnmatched = 23025;     // "unmatched"
+constexpr UINT kIdsQuoteCharacter = 23026;  // "quote character"
+constexpr UINT kIdsTagStart = 23027;      // "tag start"
+constexpr UINT kIdsWritingTextFile = 10273;  // "Writing text file"
+
+constexpr char kNameCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _-";
+constexpr char kValueCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-";
+
+bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+FStreamFile::FStreamFile(const CString& path) : FTextFile(path, kStandardBufferSize) {}
+
+FStreamFile::~FStreamFile() = default;
+
+BOOL FStreamFile::StartContent(DWORD size) {
+  Used = 0;
+  Cursor = nullptr;
+  LineEnds.assign(1, 0);
+  if (!Content.Allocate(size)) return FALSE;
+  Cursor = GetContentStart();
+  return TRUE;
+}
+
+BOOL FStreamFile::AppendLine(const CString& line) {
+  const LONG length = line.GetLength();
+  if (static_cast<LONGLONG>(Used) + length >= Content.GetSize()) return FALSE;
+  if (length > 0) std::memcpy(Content.GetBlock() + Used, line.GetString(), static_cast<size_t>(length));
+  Used += length;
+  LineEnds.push_back(Used);
+  return TRUE;
+}
+
+BOOL FStreamFile::LoadFile() {
+  if (!OpenForReading()) return FALSE;
+  const LONGLONG size = GetStatusSize();
+  if (size <= 0) {
+    FMessage::WithArgument(kFileEmpty, GetPath()).ShowWarning();
+    Close();
+    return FALSE;
+  }
+  // The allocator refuses (and reports) what is too large for one block.
+  const DWORD blockSize = size >= static_cast<LONGLONG>(FVirtual::kMaxSize) ? FVirtual::kMaxSize + 1 : static_cast<DWORD>(size + 1);
+  if (!StartContent(blockSize)) {
+    Close();
+    return FALSE;
+  }
+  CString line;
+  while (ReadLine(line)) {
+    if (!AppendLine(line)) {
+      ReportSystem("StrmFil:Load1:E001", StrJoin(GetPath(), StrFromInt(Used), StrFromInt(Content.GetSize())));
+      Close();
+      return FALSE;
+    }
+  }
+  Close();
+  return TRUE;
+}
+
+BOOL FStreamFile::LoadLines(const FStringList* lines) {
+  if (!lines || lines->IsEmpty()) return FALSE;
+  LONGLONG total = 1;
+  for (POSITION pos = lines->GetHeadPosition(); pos;) total += lines->GetNext(pos).GetLength();
+  const DWORD blockSize = total > static_cast<LONGLONG>(FVirtual::kMaxSize) ? FVirtual::kMaxSize + 1 : static_cast<DWORD>(total);
+  if (!StartContent(blockSize)) return FALSE;
+  for (POSITION pos = lines->GetHeadPosition(); pos;) {
+    if (!AppendLine(lines->GetNext(pos))) {
+      ReportSystem("StrmFil:Load2:E001", StrJoin(StrFromInt(Used), StrFromInt(Content.GetSize())));
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void FStreamFile::ResetCursor() { Cursor = GetContentStart(); }
+
+const char* FStreamFile::GetContentEnd() const { return Content.GetBlock() ? GetContentStart() + Used : nullptr; }
+
+BOOL FStreamFile::IsCursorValid() const {
+  return Content.GetBlock() && Cursor && Cursor >= GetContentStart() && Cursor < GetContentEnd();
+}
+
+char FStreamFile::GetCursorChar() const { return IsCursorValid() ? *Cursor : '\0'; }
+
+CString FStreamFile::TakeSpan(const char* set) {
+  if (!IsCursorValid()) return CString();
+  const char* start = Cursor;
+  const char* end = GetContentEnd();
+  while (Cursor < end && InSet(set, *Cursor)) ++Cursor;
+  return StrFromRange(start, Cursor);
+}
+
+const char* FStreamFile::FindChar(const char* from, char c) const {
+  const char* end = GetContentEnd();
+  if (!from || from >= end) return end;
+  const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+int FStreamFile::GetLine(const char* position) const {
+  const LONG x = static_cast<LONG>(position - GetContentStart());
+  int hi = static_cast<int>(LineEnds.size()) - 1;
+  int i = 0;
+  int previous = -1;
+  if (hi > 0) {
+    do {
+      const int mid = i + (hi - i) / 2;
+      if (mid == previous) {
+        ReportLogic("StrmFil:GetLine:E001",
+                    StrJoin(StrFromInt(x), StrFromInt(i), StrFromInt(hi), StrFromInt(mid)));
+        return 0;
+      }
+      if (LineEnds[static_cast<size_t>(mid)] > x)
+        hi = mid;
+      else
+        i = mid + 1;
+      previous = mid;
+    } while (i < hi);
+  }
+  int result = i;
+  for (int k = i; k > 0 && LineEnds[static_cast<size_t>(k)] == LineEnds[static_cast<size_t>(i)]; --k) result = k;
+  return result;
+}
+
+FItem FStreamFile::GetLineAt(const char* position) const {
+  const int n = GetLine(position);
+  if (n <= 0) return FItem();
+  const LONG from = LineEnds[static_cast<size_t>(n - 1)];
+  return FItem(n, Content.GetText(from, LineEnds[static_cast<size_t>(n)] - from));
+}
+
+CString FStreamFile::TakeTextOnLine(const char*& position, const char* end) const {
+  const int b = GetLine(position);
+  const int c = GetLine(end);
+  if (b <= 0 || c <= 0 || c < b) return CString();
+  const char* stop = b == c ? end : GetContentStart() + LineEnds[static_cast<size_t>(b)];
+  const CString text = Content.GetTextBetween(position, stop);
+  position += text.GetLength();
+  return text;
+}
+
+FStringList FStreamFile::GetContent() const {
+  FStringList pieces;
+  if (!IsCursorValid()) return pieces;
+  const char* m = FindChar(Cursor, '<');
+  if (m == GetContentEnd()) return pieces;
+  const char* c = Cursor;
+  while (c < m) {
+    const char* before = c;
+    const CString text = TakeTextOnLine(c, m);
+    if (c == before) {
+      ReportLogic("StrmFil:GetCntnt:E001",
+                  StrJoin(GetPath(), StrFromInt(static_cast<int>(c - GetContentStart())),
+                          StrFromInt(static_cast<int>(m - GetContentStart()))));
+      break;
+    }
+    if (!text.IsEmpty()) pieces.AddTail(StrXmlDecode(text));
+  }
+  return pieces;
+}
+
+BOOL FStreamFile::NextTag(FItem& item, FImportStatus& status) {
+  if (!IsCursorValid()) return FALSE;
+  const char* end = GetContentEnd();
+  const char* r = FindChar(Cursor, '<');
+  if (r == end) return FALSE;
+  const FItem line = GetLineAt(r);
+  item.SetId(line.GetId());
+  item.SetName(line.GetNameRef());
+  // Quotes count from the tag's own '<': one stray quote in the page text must not hide the
+  // rest of the page.
+  bool inQuotes = false;
+  const char* closer = nullptr;
+  Cursor = r + 1;
+  while (Cursor < end && !closer) {
+    const char c = *Cursor;
+    if (c == '"')
+      inQuotes = !inQuotes;
+    else if (c == '>' && !inQuotes)
+      closer = Cursor;
+    ++Cursor;
+  }
+  if (inQuotes || !closer) {
+    Cursor = end;
+    status.AddLineError(item, StrJoinIds(kIdsUnmatched, inQuotes ? kIdsQuoteCharacter : kIdsTagStart));
+    return TRUE;
+  }
+  item.SetName(StrFromRange(r + 1, closer));
+  return TRUE;
+}
+
+BOOL FStreamFile::ReadElement(PXMLItem& item, FImportStatus& status) {
+  if (!NextTag(item, status)) return FALSE;
+  item.SetContent(GetContent());
+  return TRUE;
+}
+
+BOOL FStreamFile::FindElement(PXMLItem& item, FImportStatus& status) {
+  const CString name = item.GetName();
+  if (name.IsEmpty()) return FALSE;
+  item = PXMLItem();
+  while (ReadElement(item, status)) {
+    if (XmlIsTagNamed(item, name)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL FStreamFile::NextAttribute(CString& name, CString& value) {
+  name.Empty();
+  value.Empty();
+  if (!IsCursorValid()) return FALSE;
+  const char* end = GetContentEnd();
+  const char* e = FindChar(Cursor, '=');
+  if (e == end) {
+    Cursor = end;
+    return FALSE;
+  }
+  if (e > Cursor) {
+    const char* start = e;
+    while (start > Cursor && InSet(kNameCharacters, start[-1])) --start;
+    name = StrTrimmed(StrFromRange(start, e));
+  }
+  Cursor = e + 1;
+  while (Cursor < end && IsWhite(*Cursor)) ++Cursor;
+  if (Cursor >= end) return FALSE;
+  value = TakeSpan(kValueCharacters);
+  return TRUE;
+}
+
+CString FStreamFile::FindAttribute(const CString& name) {
+  if (name.IsEmpty()) return CString();
+  CString pairName, value;
+  while (NextAttribute(pairName, value)) {
+    if (pairName.CompareNoCase(name) == 0) return value;
+  }
+  return CString();
+}
+
+BOOL FStreamFile::ExportText(const CString& path) {
+  ResetCursor();
+  FStringList lines;
+  PXMLItem item;
+  FImportStatus status;
+  LONG previousLine = item.GetId();
+  while (ReadElement(item, status)) {
+    item.ParseTag(status);
+    FStringList& content = item.GetContentList();
+    const bool join = item.GetId() == previousLine || item.HasAttributeValue("class", "right", FALSE);
+    if (join && !content.IsEmpty()) {
+      const CString first = content.RemoveHead();
+      CString last = lines.IsEmpty() ? CString() : lines.RemoveTail();
+      StrAppendWord(last, first);
+      lines.AddTail(last);
+    }
+    for (POSITION pos = content.GetHeadPosition(); pos;) lines.AddTail(content.GetNext(pos));
+    previousLine = item.GetId();
+  }
+
+  FTextFile out(path, kStandardBufferSize);
+  if (!out.Create(CString())) return FALSE;
+  SendProgressBegin(kIdsWritingTextFile, lines.GetCount());
+  const BOOL written = out.WriteLines(lines, TRUE);
+  SendProgressEnd();
+  out.Close();
+  return written;
+}
