@@ -1,5 +1,6 @@
 #include "storage/file.h"
 
+#include "foundation/range_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "platform/sys/paths.h"
@@ -102,7 +103,9 @@ BOOL FFile::RefreshStatus() { return handle_.GetStatus(status_); }
 
 BOOL FFile::Read(void* buffer, int count) {
   if (count <= 0 || !buffer) return count == 0;
+  if (IsTimingOn()) StartTiming();
   const UINT done = handle_.Read(buffer, static_cast<UINT>(count));
+  if (IsTimingOn()) AddTiming(count);
   if (handle_.GetLastError().m_cause != CFileException::none) return ReportError(kReadFailed, &handle_.GetLastError());
   if (done < static_cast<UINT>(count)) return ReportError(kShortRead);
   return 1;
@@ -204,6 +207,7 @@ void FFile::Close() {
     ReportError(kCloseFailed, &handle_.GetLastError());
     return;
   }
+  if (IsTimingOn()) WriteTimingsReport();
   // The next file's corrupt data is reported even at the same site.
   if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
 }

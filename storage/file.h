@@ -3,11 +3,16 @@
 // naming the path (and the cause, where the system gives one) and turned into a failure
 // result: 0, or -1 for positions. Reads are strict: fewer bytes than asked is a failure.
 // Opens are binary and exclusive. The path keeps its case (D13).
+#include <memory>
+
+#include "platform/core/clock.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "platform/sys/file_exception.h"
 #include "platform/sys/file_status.h"
 #include "platform/sys/stdio_file.h"
+
+class FIntegerRangeList;
 
 class FFile {
  public:
@@ -71,6 +76,17 @@ class FFile {
   // The text shown for a cause code.
   static CString GetCauseText(int cause);
 
+  // Read timings, while "REPORTS,FileIO" has the flag "timings": every read adds (bytes asked
+  // for, elapsed milliseconds) to the file's list, kept from construction on; a close that
+  // succeeds writes the "File Timings Report" of the reads timed so far to the report file.
+  static BOOL IsTimingOn();
+  void StartTiming();
+  void AddTiming(int bytes);
+  const FIntegerRangeList* GetTimings() const { return timings_.get(); }
+  // Milliseconds from start to end by their times of day; an end before the start has passed
+  // midnight.
+  static LONG ElapsedMilliseconds(const SYSTEMTIME& start, const SYSTEMTIME& end);
+
   // The largest position a block file may reach: its positions are stored as signed 32-bit.
   static constexpr LONGLONG kMaxFileLength = 0x7FFFFFFF;
 
@@ -82,6 +98,7 @@ class FFile {
 
  private:
   BOOL RefreshStatus();
+  void WriteTimingsReport();
 
   platform::CStdioFile handle_;
   platform::CFileStatus status_;
@@ -90,6 +107,8 @@ class FFile {
   CString description_;
   int openMode_ = kNotOpened;
   int endOfFile_ = 0;
+  SYSTEMTIME timingStart_{};
+  std::unique_ptr<FIntegerRangeList> timings_;
 };
 
 // The folder of the running program, ending in '/'.
