@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sys/registry_store.h"
+#include "platform/sys/shell_association.h"
 
 namespace platform {
 
@@ -28,6 +29,31 @@ bool FullName(HKEY key, LPCSTR subKey, std::string& name) {
     name = it->second;
   }
   if (subKey && *subKey) name += std::string("\\") + subKey;
+  return true;
+}
+
+constexpr char kClassesRoot[] = "HKEY_CLASSES_ROOT\\";
+
+// The part of a full key name below the classes root; false for keys of other roots.
+bool BelowClassesRoot(const std::string& name, std::string& below) {
+  const std::size_t n = sizeof kClassesRoot - 1;
+  if (name.size() <= n || CompareNoCase(std::string_view(name).substr(0, n), kClassesRoot) != 0) return false;
+  below = name.substr(n);
+  return true;
+}
+
+// Keys of the store, else the desktop's file associations below the classes root.
+bool KeyExists(const std::string& name) {
+  if (Registry().KeyExists(name.c_str())) return true;
+  std::string below;
+  return BelowClassesRoot(name, below) && ShellClassesKeyExists(below);
+}
+
+bool GetValue(const std::string& name, LPCSTR valueName, RegistryStore::Value& value) {
+  if (Registry().GetValue(name.c_str(), valueName, value)) return true;
+  std::string below;
+  if (!BelowClassesRoot(name, below) || !ShellClassesDefaultValue(below, valueName, value.text)) return false;
+  value.type = RegistryStore::string;
   return true;
 }
 
@@ -60,7 +86,7 @@ CString RegistryRootName(HKEY root) {
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result) {
   std::string name;
   if (!FullName(key, subKey, name)) return ERROR_INVALID_HANDLE;
-  if (!Registry().KeyExists(name.c_str())) return ERROR_FILE_NOT_FOUND;
+  if (!KeyExists(name)) return ERROR_FILE_NOT_FOUND;
   return Open(name, result);
 }
 
@@ -87,7 +113,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD*, DWORD* type, BYTE* data, DW
   std::string keyName;
   if (!FullName(key, nullptr, keyName)) return ERROR_INVALID_HANDLE;
   RegistryStore::Value value;
-  if (!Registry().GetValue(keyName.c_str(), name, value)) return ERROR_FILE_NOT_FOUND;
+  if (!GetValue(keyName, name, value)) return ERROR_FILE_NOT_FOUND;
   if (type) *type = value.type;
   std::string bytes;
   if (value.type == RegistryStore::integer) bytes.assign(reinterpret_cast<const char*>(&value.number), 4);

@@ -1,6 +1,7 @@
 #include "platform/win/system_metrics.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 
 #include <array>
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kColourCount = 31;
 
-constexpr std::array<COLORREF, kColourCount> kColours = {
+constexpr std::array<COLORREF, kColourCount> kClassicColours = {
     RGB(212, 208, 200),  // scroll bar
     RGB(58, 110, 165),   // desktop
     RGB(10, 36, 106),    // active caption
@@ -46,6 +47,36 @@ constexpr std::array<COLORREF, kColourCount> kColours = {
     RGB(10, 36, 106),    // highlighted menu item
     RGB(212, 208, 200),  // menu bar
 };
+
+// The colours as the program set them; only this process sees a change (D17).
+std::mutex coloursMutex;
+std::array<COLORREF, kColourCount> currentColours = kClassicColours;
+std::array<HBRUSH, kColourCount> brushes{};
+
+HBRUSH MakeStockBrush(COLORREF colour) {
+  LOGBRUSH log{};
+  log.lbStyle = BS_SOLID;
+  log.lbColor = colour;
+  return static_cast<HBRUSH>(
+      platform::gdi::ObjectTable::Instance().Add(std::make_shared<platform::gdi::Brush>(log), true));
+}
+
+// The high byte of a colour value marks a palette colour; Qt wants the plain one.
+QColor QtColourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+// Qt's share of the system colours: the selection colours of the application's palette.
+void ApplyToApplicationPalette(int index, COLORREF colour) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  QPalette palette = QGuiApplication::palette();
+  if (index == COLOR_HIGHLIGHT)
+    palette.setColor(QPalette::Highlight, QtColourOf(colour));
+  else if (index == COLOR_HIGHLIGHTTEXT)
+    palette.setColor(QPalette::HighlightedText, QtColourOf(colour));
+  else
+    return;
+  QGuiApplication::setPalette(palette);
+}
 
 QSize ScreenSize() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -133,23 +164,33 @@ int GetSystemMetrics(int index) {
 }
 
 DWORD GetSysColor(int index) {
-  return index >= 0 && index < kColourCount ? kColours[static_cast<std::size_t>(index)] : 0;
+  std::lock_guard lock(coloursMutex);
+  return index >= 0 && index < kColourCount ? currentColours[static_cast<std::size_t>(index)] : 0;
 }
 
 HBRUSH GetSysColorBrush(int index) {
   if (index < 0 || index >= kColourCount) return nullptr;
-  static std::mutex mutex;
-  static std::array<HBRUSH, kColourCount> brushes{};
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(coloursMutex);
   HBRUSH& brush = brushes[static_cast<std::size_t>(index)];
-  if (!brush) {
-    LOGBRUSH log{};
-    log.lbStyle = BS_SOLID;
-    log.lbColor = kColours[static_cast<std::size_t>(index)];
-    brush = static_cast<HBRUSH>(
-        platform::gdi::ObjectTable::Instance().Add(std::make_shared<platform::gdi::Brush>(log), true));
-  }
+  if (!brush) brush = MakeStockBrush(currentColours[static_cast<std::size_t>(index)]);
   return brush;
+}
+
+BOOL SetSysColors(int count, const int* elements, const COLORREF* colours) {
+  if (count < 0 || (count > 0 && (!elements || !colours))) return FALSE;
+  for (int i = 0; i < count; ++i)
+    if (elements[i] < 0 || elements[i] >= kColourCount) return FALSE;
+  for (int i = 0; i < count; ++i) {
+    const auto index = static_cast<std::size_t>(elements[i]);
+    {
+      std::lock_guard lock(coloursMutex);
+      currentColours[index] = colours[i];
+      // A brush handed out earlier keeps its colour; later asks get the new one.
+      if (brushes[index]) brushes[index] = MakeStockBrush(colours[i]);
+    }
+    ApplyToApplicationPalette(elements[i], colours[i]);
+  }
+  return TRUE;
 }
 
 UINT GetDoubleClickTime() { return 500; }

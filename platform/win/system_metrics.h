@@ -103,5 +103,9 @@ DWORD GetSysColor(int index);
 // A brush of the colour that is never deleted (DeleteObject leaves it); null for an unknown
 // index.
 HBRUSH GetSysColorBrush(int index);
+// Sets the colours of the elements; they change for this program only: its later GetSysColor
+// answers and stock brushes, and the selection colours of its palette (D17). FALSE, with
+// nothing changed, for an unknown element.
+BOOL SetSysColors(int count, const int* elements, const COLORREF* colours);
 // Milliseconds between the clicks of a double click.
 UINT GetDoubleClickTime();
