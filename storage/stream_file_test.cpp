@@ -1,0 +1,204 @@
+#include "storage/stream_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "messages/application.h"
+#include "platform/testing/harness.h"
+#include "platform/testing/temporary_folder.h"
+#include "storage/import_status.h"
+#include "storage/test_files.h"
+#include "storage/xml_item.h"
+
+using platform::testing::TemporaryFolder;
+
+namespace {
+
+FStringList Lines(std::initializer_list<const char*> texts) {
+  FStringList lines;
+  for (const char* text : texts) lines.AddTail(text);
+  return lines;
+}
+
+std::vector<std::string> Strings(const FStringList& list) {
+  std::vector<std::string> strings;
+  for (POSITION pos = list.GetHeadPosition(); pos;) strings.push_back(list.GetNext(pos).GetString());
+  return strings;
+}
+
+// The tags of the stream in order, with their line numbers, and the errors met.
+std::vector<std::string> Tags(FStreamFile& stream, FImportStatus& status) {
+  std::vector<std::string> tags;
+  FItem item;
+  while (stream.NextTag(item, status))
+    tags.push_back(std::to_string(item.GetId()) + ":" + item.GetNameRef().GetString());
+  return tags;
+}
+
+}  // namespace
+
+TEST(StreamFile, LoadsFilesWithoutLineEndsAndFindsLinesOfPositions) {
+  FApplication app;
+  TemporaryFolder dir;
+  for (const char* bytes : {"ab\r\ncd\r\n\r\n\r\n", "ab\ncd\n\n\n"}) {
+    FStreamFile stream(WriteBytes(dir, "lines.txt", bytes).c_str());
+    ASSERT_TRUE(stream.LoadFile());
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_EQ(std::string(stream.GetContentStart(), static_cast<size_t>(stream.GetUsedLength())), "abcd");
+    EXPECT_EQ(stream.GetContentEnd()[0], '\0');
+    const char* c = stream.GetContentStart() + 2;
+    EXPECT_EQ(stream.GetLine(stream.GetContentStart()), 1);
+    EXPECT_EQ(stream.GetLine(c), 2);
+    FItem line = stream.GetLineAt(c);
+    EXPECT_EQ(line.GetId(), 2);
+    EXPECT_EQ(line.GetNameRef(), "cd");
+    // The content end belongs to the last line with text, not to the empty lines after it.
+    EXPECT_EQ(stream.GetLine(stream.GetContentEnd()), 2);
+    EXPECT_EQ(stream.GetCursorChar(), 'a');
+  }
+
+  FStreamFile middle("");
+  FStringList gaps = Lines({"ab", "", "", "cd"});
+  ASSERT_TRUE(middle.LoadLines(&gaps));
+  EXPECT_EQ(middle.GetLine(middle.GetContentStart() + 2), 4);
+  EXPECT_EQ(middle.GetLineAt(middle.GetContentStart() + 3).GetNameRef(), "cd");
+}
+
+TEST(StreamFile, EmptyInputIsRefused) {
+  FApplication app;
+  platform::testing::ResetHarness();
+  TemporaryFolder dir;
+  const std::string path = WriteBytes(dir, "empty.xml", "");
+  FStreamFile stream(path.c_str());
+  EXPECT_FALSE(stream.LoadFile());
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0], "W0111  Warning - file '" + path + "' is empty");
+  EXPECT_FALSE(stream.IsOpen());
+  EXPECT_FALSE(stream.IsCursorValid());
+  EXPECT_EQ(stream.GetCursorChar(), '\0');
+
+  // The same object loads again once the file has text.
+  WriteBytes(path, "<a>");
+  EXPECT_TRUE(stream.LoadFile());
+
+  platform::testing::ResetHarness();
+  FStreamFile lines("");
+  FStringList none;
+  EXPECT_FALSE(lines.LoadLines(&none));
+  EXPECT_FALSE(lines.LoadLines(nullptr));
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST(StreamFile, TagsAndTheirContent) {
+  FApplication app;
+  FStreamFile stream("");
+  FStringList page = Lines({"<?xml version=\"1.0\"?>", "<a href=\"x>y\">first", "  second <b/>tail &amp; more"});
+  ASSERT_TRUE(stream.LoadLines(&page));
+  FImportStatus status("", FImportStatus::kErrors);
+  PXMLItem item;
+  ASSERT_TRUE(stream.ReadElement(item, status));
+  EXPECT_EQ(item.GetNameRef(), "?xml version=\"1.0\"?");
+  EXPECT_EQ(item.GetId(), 1);
+  ASSERT_TRUE(stream.ReadElement(item, status));
+  EXPECT_EQ(item.GetNameRef(), "a href=\"x>y\"");  // '>' inside quotes does not end the tag
+  EXPECT_EQ(item.GetId(), 2);
+  EXPECT_EQ(Strings(item.GetContent()), (std::vector<std::string>{"first", "  second "}));
+  ASSERT_TRUE(stream.ReadElement(item, status));
+  EXPECT_EQ(item.GetNameRef(), "b/");
+  EXPECT_EQ(item.GetId(), 3);
+  EXPECT_TRUE(item.GetContent().IsEmpty());  // text after the last tag is never content
+  EXPECT_FALSE(stream.ReadElement(item, status));
+  EXPECT_EQ(status.GetErrors(), 0);
+
+  // FindElement: any case, start, end or empty-element tag.
+  FStringList table = Lines({"<table><TR><Td class=\"c\">1</td>", "<td/>"});
+  ASSERT_TRUE(stream.LoadLines(&table));
+  PXMLItem wanted("td");
+  ASSERT_TRUE(stream.FindElement(wanted, status));
+  EXPECT_EQ(wanted.GetNameRef(), "Td class=\"c\"");
+  EXPECT_EQ(Strings(wanted.GetContent()), (std::vector<std::string>{"1"}));
+  wanted.SetName("td");
+  ASSERT_TRUE(stream.FindElement(wanted, status));
+  EXPECT_EQ(wanted.GetNameRef(), "/td");
+  wanted.SetName("td");
+  ASSERT_TRUE(stream.FindElement(wanted, status));
+  EXPECT_EQ(wanted.GetId(), 2);
+  wanted.SetName("td");
+  EXPECT_FALSE(stream.FindElement(wanted, status));
+  PXMLItem unnamed;
+  EXPECT_FALSE(stream.FindElement(unnamed, status));
+}
+
+TEST(StreamFile, BrokenTagsAreLineErrors) {
+  FApplication app;
+  struct Case {
+    std::vector<const char*> lines;
+    std::vector<std::string> tags;
+    int errors;
+  } cases[] = {
+      // A stray quote in the text before a tag does not hide the tags after it.
+      {{"Runway \"27 closed <b>", "text <i>"}, {"1:b", "2:i"}, 0},
+      // A quote left open inside a tag runs to the end: the whole line comes back.
+      {{"<a href=\"x>", "next"}, {"1:<a href=\"x>"}, 1},
+      {{"ok <a", "b"}, {"1:ok <a"}, 1},
+      {{"no tags"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    FStreamFile stream("");
+    FStringList lines;
+    for (const char* line : c.lines) lines.AddTail(line);
+    ASSERT_TRUE(stream.LoadLines(&lines));
+    FImportStatus status("", FImportStatus::kErrors);
+    EXPECT_EQ(Tags(stream, status), c.tags) << c.lines[0];
+    EXPECT_EQ(status.GetErrors(), c.errors) << c.lines[0];
+    EXPECT_EQ(stream.IsCursorValid(), c.tags.empty());  // without a '<' the cursor stays
+  }
+  FStreamFile stream("");
+  FStringList open = Lines({"<a href=\"x>"});
+  ASSERT_TRUE(stream.LoadLines(&open));
+  FImportStatus status("", FImportStatus::kErrors);
+  FItem item;
+  stream.NextTag(item, status);
+  FStringList messages;
+  status.TakeMessages(messages);
+  EXPECT_EQ(Strings(messages), (std::vector<std::string>{"Error (line 1) - unmatched quote character "}));
+}
+
+TEST(StreamFile, NameValuePairs) {
+  FApplication app;
+  FStreamFile stream("");
+  FStringList text = Lines({"go.php?  ident  =  42&mode=\"x\" Sort-Key= z_1"});
+  ASSERT_TRUE(stream.LoadLines(&text));
+  CString name, value;
+  ASSERT_TRUE(stream.NextAttribute(name, value));
+  EXPECT_EQ(name, "ident");
+  EXPECT_EQ(value, "42");
+  ASSERT_TRUE(stream.NextAttribute(name, value));
+  EXPECT_EQ(name, "mode");
+  EXPECT_EQ(value, "");  // quoted values are not what the pairs mean
+  stream.ResetCursor();
+  EXPECT_EQ(stream.FindAttribute("SORT-KEY"), "z_1");
+  EXPECT_FALSE(stream.NextAttribute(name, value));
+  stream.ResetCursor();
+  EXPECT_EQ(stream.FindAttribute("absent"), "");
+  EXPECT_FALSE(stream.IsCursorValid());
+  stream.ResetCursor();
+  EXPECT_EQ(stream.TakeSpan("og"), "go");
+  EXPECT_EQ(stream.GetCursorChar(), '.');
+}
+
+TEST(StreamFile, ExportTextJoinsCellsOfOneSourceLine) {
+  FApplication app;
+  TemporaryFolder dir;
+  FStreamFile stream("");
+  FStringList page = Lines({"<html><table>", "<tr><td>EGTT A1234/26</td><td>NEW</td></tr>", "<tr>",
+                            "<td>Crane erected</td>", "<td class=\"Right\">at Oxford &amp; Bicester</td>",
+                            "<td>Lights</td>", "</table></html>"});
+  ASSERT_TRUE(stream.LoadLines(&page));
+  const std::string out = dir.File("bulletin.txt");
+  ASSERT_TRUE(stream.ExportText(out.c_str()));
+  EXPECT_EQ(ReadAll(out), "EGTT A1234/26 NEW\r\nCrane erected at Oxford & Bicester\r\nLights\r\n");
+}
