@@ -1,0 +1,77 @@
+#include "geo/grid_line.h"
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/pointer_list.h"
+#include "geo/grid_rect.h"
+
+FGridLine::FGridLine(const FDecTwoPoint& item, const CString& name) {
+  FItem::operator=(item);
+  First = item.GetFirst();
+  Second = item.GetSecond();
+  if (!name.IsEmpty()) Name = name;
+}
+
+FGridLine FGridLine::operator-(const FDecPoint& v) const { return FGridLine(First.Minus(v), Second.Minus(v)); }
+
+FGridLine& FGridLine::operator-=(const FDecPoint& v) {
+  *this = *this - v;
+  return *this;
+}
+
+BOOL FGridLine::HasLength() const {
+  if (!HasBothEnds() || First == Second) return FALSE;
+  return !GetStartPoint().IsNear(Second);
+}
+
+double FGridLine::GetLength() const { return HasBothEnds() ? std::sqrt(GetLengthSquared()) : 0; }
+
+namespace {
+
+BOOL WithinTolerance(double value, double reference) {
+  return value >= reference - kSlopeTolerance && value <= reference + kSlopeTolerance;
+}
+
+}  // namespace
+
+BOOL FGridLine::HasSameSlope(const FDecLine& other) const { return WithinTolerance(other.GetSlope(), GetSlope()); }
+
+BOOL FGridLine::HasSameInverseSlope(const FDecLine& other) const {
+  return WithinTolerance(other.GetInverseSlope(), GetInverseSlope());
+}
+
+double FGridLine::GetAngleBetween(const FDecLine& other) const {
+  if (!HasBothEnds() || !other.HasBothEnds()) return 0;
+  const double d = std::fabs(GetAngle() - other.GetAngle());
+  return d < kTwoPi - d ? d : kTwoPi - d;
+}
+
+double FGridLine::GetAngleBetweenLines(const FDecLine& other) const {
+  if (!HasBothEnds() || !other.HasBothEnds()) return 0;
+  const double a = std::fabs(GetAngleBetween(other));
+  return std::fmin(a, std::fabs(kPi - a));
+}
+
+int FGridLine::GetExitSides() const {
+  if (!HasBothEnds()) return 0;
+  const double a = GetAngle();
+  if (a <= -kHalfPi) return kGridSideSouth + kGridSideWest;
+  if (a <= 0) return kGridSideSouth + kGridSideEast;
+  if (a <= kHalfPi) return kGridSideEast + kGridSideNorth;
+  return kGridSideNorth + kGridSideWest;
+}
+
+FGridRect FGridLine::GetBoundsWithMargin(double margin) const {
+  FGridRect bounds;
+  bounds.Include(First);
+  bounds.Include(Second);
+  if (margin != 0) bounds.Inflate(margin, margin);
+  return bounds;
+}
+
+void AddGridLineToList(FObjectList& list, const FDecLine& line, const CString& name) {
+  if (!line.HasBothEnds()) return;
+  auto copy = std::make_unique<FGridLine>(line, name);
+  list.AddAndRelease(copy);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// FGridLine: a segment between two grid points (task legs, airspace and NOTAM edges,
+// rectangle sides, measuring lines). It adds to the decimal line what the grid shapes need:
+// equal-slope tests, angles between lines, the pair of rectangle sides it runs towards, side
+// offsets, nearness and snapping, and the stepping of a leg into polyline points.
+//
+// Side codes, shared with FGridRect: 1 west (left), 2 north (top), 4 east (right), 8 south
+// (bottom); corners and exit pairs are sums of two.
+#include "geo/dec_line.h"
+#include "geo/grid_point.h"
+
+class FGridPolyline;
+class FGridRect;
+class FObjectList;
+
+constexpr int kGridSideWest = 1;
+constexpr int kGridSideNorth = 2;
+constexpr int kGridSideEast = 4;
+constexpr int kGridSideSouth = 8;
+
+class FGridLine : public FDecLine {
+ public:
+  // The undefined line.
+  FGridLine() = default;
+  FGridLine(const FDecPoint& start, const FDecPoint& end, const CString& name = CString())
+      : FDecLine(start, end, name) {}
+  // The other line's or rectangle's identity and two points; a non-empty name replaces its own.
+  FGridLine(const FDecTwoPoint& item, const CString& name);
+  FGridLine(const FDecLine& line) : FDecLine(line) {}  // NOLINT: grid lines are plane lines
+  FGridLine(const FGridLine&) = default;
+  FGridLine& operator=(const FGridLine&) = default;
+  ~FGridLine() override = default;
+
+  static FGridLine Undefined() { return FGridLine(); }
+
+  FGridPoint GetStartPoint() const { return First; }
+  FGridPoint GetEndPoint() const { return Second; }
+  // The midpoint, unnamed.
+  FGridPoint GetCentre() const { return GetMidpoint(); }
+
+  // Both ends moved by -v (an end undefined where it or v is).
+  FGridLine operator-(const FDecPoint& v) const;
+  FGridLine& operator-=(const FDecPoint& v);
+
+  // Both ends defined, different, and not within 0.1 of each other.
+  BOOL HasLength() const;
+  // 0 when an end is undefined.
+  double GetLength() const;
+  // -1 when an end is undefined.
+  double Length() const { return FDecLine::GetLength(); }
+  BOOL HasSameSlope(const FDecLine& other) const;
+  BOOL HasSameInverseSlope(const FDecLine& other) const;
+  BOOL SpansX(double x) const { return IsXWithin(x); }
+  BOOL SpansY(double y) const { return IsYWithin(y); }
+  // 0 .. pi between the two directions; 0 when either lacks an end.
+  double GetAngleBetween(const FDecLine& other) const;
+  // 0 .. pi/2 between the lines whatever their directions.
+  double GetAngleBetweenLines(const FDecLine& other) const;
+  // The pair of sides the line runs towards: 9, 12, 6 or 3; 0 when an end is undefined.
+  int GetExitSides() const;
+
+  FGridLine Reversed() const { return FGridLine(Second, First); }
+  // From the point to its foot on the line (an undefined end when the flag asks for the
+  // segment and the foot is outside it).
+  FGridLine GetPerpendicularFrom(const FDecPoint& point, BOOL onSegment) const {
+    return Perpendicular(point, onSegment);
+  }
+  // The parallel at the distance on the left (right) looking from start to end.
+  FGridLine GetOffsetLeft(double distance) const { return OffsetLeft(distance); }
+  FGridLine GetOffsetRight(double distance) const { return OffsetRight(distance); }
+
+  // The smallest rectangle holding both ends, grown by a non-zero margin.
+  virtual FGridRect GetBoundsWithMargin(double margin) const;
+};
+
+// Appends a named copy of a line that has both ends; nothing otherwise.
+void AddGridLineToList(FObjectList& list, const FDecLine& line, const CString& name);

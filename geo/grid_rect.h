@@ -1,0 +1,82 @@
+#pragma once
+// FGridRect: the axis-parallel rectangle of the grid (chart and tile extents, the area a view
+// covers, search areas, bounding boxes). Its first corner is the north-west (smallest x,
+// largest y), its second the south-east; only the constructors that compute corners enforce
+// that. Lists of grid rectangles (owning FObjectLists walked with FGridrectCursor) serve the
+// proximity search.
+#include "foundation/list_cursor.h"
+#include "geo/dec_rect.h"
+#include "geo/grid_line.h"
+
+class FPointerList;
+
+class FGridRect : public FDecRect {
+ public:
+  // The undefined rectangle.
+  FGridRect() = default;
+  // The corners as given.
+  FGridRect(const FDecPoint& first, const FDecPoint& second) : FDecRect(first, second) {}
+  // Second corner = corner + (width, -height).
+  FGridRect(const FDecPoint& corner, double width, double height) : FDecRect(corner, width, height) {}
+  // Both corners at the point (its identity included), grown by a positive margin.
+  FGridRect(const FDecPoint& point, double margin) : FDecRect(point, margin) {}
+  // The overlap of two rectangles: touching ones give zero width or height; undefined when
+  // they do not meet or either is undefined.
+  FGridRect(const FDecRect& a, const FDecRect& b) : FDecRect(FDecRect::Intersection(a, b)) {}
+  // (x1, y1) and (x2, y2) as given.
+  FGridRect(LONG x1, LONG y1, LONG x2, LONG y2) : FDecRect(FDecPoint(x1, y1), FDecPoint(x2, y2)) {}
+  FGridRect(const FDecRect& rect) : FDecRect(rect) {}  // NOLINT: grid rectangles are plane rectangles
+  // The grid area a window covers at m metres per pixel, centred on the point unless the
+  // alignment code is 1, 2, 3, 4, 6, 8, 9 or 12 (then at (0, 0)).
+  FGridRect(const RECT& pixels, const FDecPoint& point, double metresPerPixel, int code)
+      : FDecRect(FDecRect::FromPixels(pixels, point, metresPerPixel, code)) {}
+  FGridRect(const FGridRect&) = default;
+  FGridRect& operator=(const FGridRect&) = default;
+  ~FGridRect() override = default;
+
+  static FGridRect Undefined() { return FGridRect(); }
+
+  // Edges inside; false for no point or an undefined rectangle.
+  BOOL ContainsPoint(const POINT* point) const;
+  // With touching set, rectangles sharing only an edge intersect.
+  static BOOL Intersects(const FDecRect& a, const FDecRect& b, BOOL touching);
+  FGridPoint GetCentre() const { return FDecRect::GetCentre(); }
+  FGridPoint GetTopLeft() const { return First; }
+  FGridPoint GetTopRight() const { return FGridPoint(Right(), Top()); }
+  FGridPoint GetBottomRightCorner() const { return Second; }
+  FGridPoint GetBottomLeft() const { return FGridPoint(Left(), Bottom()); }
+
+  // The height (width) grown about the centre to the window's proportions w : h.
+  void MatchAspect(LONG w, LONG h);
+  // The closed ranges of x (y) of the line and the rectangle share a value.
+  BOOL OverlapsInX(const FDecLine& line) const;
+  BOOL OverlapsInY(const FDecLine& line) const;
+  // First corner x, y, second corner x, y, rounded half away from zero.
+  RECT GetRoundedCorners() const;
+
+  // Sides clockwise around the rectangle, each from its first corner to its second: west
+  // from south-west to north-west, north to north-east, east to south-east, south to
+  // south-west.
+  FGridLine GetLeftSide() const { return FGridLine(GetBottomLeft(), GetTopLeft()); }
+  FGridLine GetTopSide() const { return FGridLine(GetTopLeft(), GetTopRight()); }
+  FGridLine GetRightSide() const { return FGridLine(GetTopRight(), GetBottomRightCorner()); }
+  FGridLine GetBottomSide() const { return FGridLine(GetBottomRightCorner(), GetBottomLeft()); }
+  // The side after this one going round clockwise (west, north, east, south) or the other
+  // way; any other code counts as west.
+  static int GetNextSide(int side, BOOL clockwise);
+
+  // The part of the segment inside (edges inside), in the line's own direction; undefined
+  // when none.
+  FGridLine ClipLine(const FDecLine& line) const;
+};
+
+class FGridrectCursor : public FConstantCursor {
+ public:
+  explicit FGridrectCursor(FPointerList* list) : FConstantCursor(list) {}
+  FGridRect* GetRect() const { return static_cast<FGridRect*>(GetCurrent()); }
+};
+
+// Appends a copy of a defined rectangle.
+void AddGridRectToList(FPointerList& list, const FDecRect& rect);
+// Some element intersects the rectangle, touching included.
+BOOL AnyGridRectIntersects(FPointerList& list, const FDecRect& rect);
