@@ -5,6 +5,7 @@
 
 #include "foundation/pointer_list.h"
 #include "geo/grid_rect.h"
+#include "geo/vector.h"
 
 FGridLine::FGridLine(const FDecTwoPoint& item, const CString& name) {
   FItem::operator=(item);
@@ -62,12 +63,46 @@ int FGridLine::GetExitSides() const {
   return kGridSideNorth + kGridSideWest;
 }
 
-FGridRect FGridLine::GetBoundsWithMargin(double margin) const {
+FGridRect FGridLine::GetBounds() const {
   FGridRect bounds;
   bounds.Include(First);
   bounds.Include(Second);
+  return bounds;
+}
+
+FGridRect FGridLine::GetBoundsWithMargin(double margin) const {
+  FGridRect bounds = GetBounds();
   if (margin != 0) bounds.Inflate(margin, margin);
   return bounds;
+}
+
+BOOL FGridLine::ContainsPoint(const FDecPoint& point) const {
+  if (point.IsUndefined() || !HasBothEnds()) return FALSE;
+  return std::fabs(point.DistanceTo(First) + point.DistanceTo(Second) - FDecLine::GetLength()) <= 0.1;
+}
+
+BOOL FGridLine::IsNearPoint(const FDecPoint& point, BOOL segmentOnly, double distance) const {
+  if (point.IsUndefined() || !HasBothEnds() || distance < 0) return FALSE;
+  const double toLine = DistanceToPoint(point, segmentOnly);
+  if (toLine != -1 && toLine <= distance) return TRUE;
+  const double squared = distance * distance;
+  return point.DistanceSquaredTo(First) <= squared || point.DistanceSquaredTo(Second) <= squared;
+}
+
+FGridPoint FGridLine::SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const {
+  if (segmentOnly && !GetBoundsWithMargin(tolerance).Contains(point)) return FGridPoint();
+  const FDecLine perpendicular = Perpendicular(point, segmentOnly);
+  if (perpendicular.HasBothEnds() && perpendicular.GetLengthSquared() < tolerance * tolerance)
+    return perpendicular.GetEnd();
+  if (First.IsWithin(point, tolerance)) return First;
+  if (Second.IsWithin(point, tolerance)) return Second;
+  return FGridPoint();
+}
+
+FGridPoint FGridLine::GetPointBeyond(double distance, BOOL beforeStart) const {
+  if (!HasBothEnds()) return FGridPoint();
+  const FGridLine towards = beforeStart ? Reversed() : *this;
+  return FDecVector(distance, towards.GetAngle(), towards.GetEnd()).GetEndPoint(-1);
 }
 
 void AddGridLineToList(FObjectList& list, const FDecLine& line, const CString& name) {

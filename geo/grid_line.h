@@ -69,8 +69,33 @@ class FGridLine : public FDecLine {
   FGridLine GetOffsetLeft(double distance) const { return OffsetLeft(distance); }
   FGridLine GetOffsetRight(double distance) const { return OffsetRight(distance); }
 
-  // The smallest rectangle holding both ends, grown by a non-zero margin.
+  // The smallest rectangle holding both (defined) ends; grown by a non-zero margin.
+  FGridRect GetBounds() const;
   virtual FGridRect GetBoundsWithMargin(double margin) const;
+
+  // -2147483647 for a horizontal (vertical) line.
+  double GetXAtY(double y) const { return XAtY(y); }
+  double GetYAtX(double x) const { return YAtX(x); }
+  BOOL IsCollinear(const FDecLine& other) const { return IsColinear(other); }
+  BOOL IsCollinearWith(const FDecLine& other) const { return IsColinear(other); }
+  // The crossing point, of the segments only when asked; undefined for parallel lines or a
+  // line without both ends; degenerate lines cross only where their midpoints coincide.
+  FGridPoint Intersection(const FDecLine& other, BOOL segmentsOnly) const {
+    return FDecLine::Intersection(other, segmentsOnly);
+  }
+  // Within 0.1 m: the distances from the point to the ends add up to the length.
+  BOOL ContainsPoint(const FDecPoint& point) const;
+  // To the foot of the perpendicular, on the segment when asked; -1 when there is none.
+  double DistanceToPoint(const FDecPoint& point, BOOL segmentOnly) const {
+    return FDecLine::DistanceToPoint(point, segmentOnly);
+  }
+  // Within the distance of the line (segment) or of either end.
+  BOOL IsNearPoint(const FDecPoint& point, BOOL segmentOnly, double distance) const;
+  // The foot of the perpendicular when nearer than the tolerance, else an end within it;
+  // undefined otherwise.
+  FGridPoint SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const;
+  // The continuation beyond the end (or, with the flag, before the start) at the distance.
+  FGridPoint GetPointBeyond(double distance, BOOL beforeStart) const;
 };
 
 // Appends a named copy of a line that has both ends; nothing otherwise.

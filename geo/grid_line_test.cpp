@@ -120,6 +120,59 @@ TEST(GridLine, CopiesShiftsAndLists) {
   ExpectPoint(bounds.GetSecond(), 6, -2);
 }
 
+TEST(GridLine, CrossingsAndAxes) {
+  EXPECT_FALSE(Line(0, 0, 10, 10).IsParallel(Line(0, 10, 10, 0)));
+  ExpectPoint(Line(0, 0, 10, 10).Intersection(Line(0, 10, 10, 0), TRUE), 5, 5);
+  EXPECT_TRUE(Line(0, 0, 10, 10).IsParallel(Line(0, 1, 10, 11)));
+  EXPECT_FALSE(Line(0, 0, 10, 10).IsCollinear(Line(0, 1, 10, 11)));
+  EXPECT_TRUE(Line(0, 0, 10, 10).IsCollinear(Line(20, 20, 30, 30)));
+  ExpectPoint(Line(0, 5, 10, 5).Intersection(Line(3, 0, 3, 10), TRUE), 3, 5);
+  ExpectPoint(Line(3, 0, 3, 10).Intersection(Line(0, 5, 10, 5), TRUE), 3, 5);
+  EXPECT_TRUE(Line(0, 5, 10, 5).Intersection(Line(12, 0, 12, 10), TRUE).IsUndefined());
+  ExpectPoint(Line(0, 5, 10, 5).Intersection(Line(12, 0, 12, 10), FALSE), 12, 5);
+  ExpectPoint(Line(2, 2, 2, 2).Intersection(Line(0, 0, 4, 4), TRUE), 2, 2);
+  EXPECT_TRUE(Line(0, 0, 10, 0).Intersection(FGridLine(), FALSE).IsUndefined());
+
+  EXPECT_TRUE(Line(3, 0, 3, 10).GetYAxisCrossing().IsUndefined());
+  EXPECT_TRUE(Line(0, 5, 10, 5).GetXAxisCrossing().IsUndefined());
+  EXPECT_EQ(Line(3, 0, 3, 10).GetYAtX(1), -2147483647.0);
+  EXPECT_EQ(Line(0, 5, 10, 5).GetXAtY(1), -2147483647.0);
+  EXPECT_DOUBLE_EQ(Line(0, 1, 10, 21).GetYAtX(3), 7);
+  EXPECT_TRUE(Line(0, 5, 10, 5).IsHorizontal());
+  EXPECT_TRUE(Line(3, 0, 3, 10).IsVertical());
+}
+
+TEST(GridLine, NearnessAndSnapping) {
+  const FGridLine line = Line(0, 0, 10, 0);
+  struct Case {
+    double x, y;
+    bool contained;
+  };
+  for (const Case& c : {Case{5, 0, true}, Case{5, 0.7, true}, Case{5, 1, false}, Case{11, 0, false}, Case{0, 0, true}})
+    EXPECT_EQ(line.ContainsPoint(FGridPoint(c.x, c.y)), c.contained) << c.x << "," << c.y;
+  EXPECT_FALSE(line.ContainsPoint(FGridPoint()));
+  EXPECT_FALSE(FGridLine().ContainsPoint(FGridPoint(0, 0)));
+
+  EXPECT_NEAR(line.DistanceToPoint(FGridPoint(5, 3), TRUE), 3, 1e-6);
+  EXPECT_EQ(line.DistanceToPoint(FGridPoint(15, 3), TRUE), -1);
+  EXPECT_TRUE(line.IsNearPoint(FGridPoint(5, 3), TRUE, 3.0001));
+  EXPECT_FALSE(line.IsNearPoint(FGridPoint(5, 3), TRUE, 2.9));
+  EXPECT_TRUE(line.IsNearPoint(FGridPoint(12, 0), TRUE, 2));  // near the end, beyond the segment
+  EXPECT_FALSE(line.IsNearPoint(FGridPoint(13, 0), TRUE, 2));
+  EXPECT_TRUE(line.IsNearPoint(FGridPoint(13, 0), FALSE, 0.5));
+  EXPECT_FALSE(line.IsNearPoint(FGridPoint(5, 0), TRUE, -1));
+
+  ExpectPoint(line.SnapPoint(FGridPoint(5, 0.05), TRUE, 0.1), 5, 0, 1e-6);
+  ExpectPoint(line.SnapPoint(FGridPoint(10.05, 0), TRUE, 0.1), 10, 0);
+  EXPECT_TRUE(line.SnapPoint(FGridPoint(5, 0.2), TRUE, 0.1).IsUndefined());
+  EXPECT_TRUE(line.SnapPoint(FGridPoint(20, 0), TRUE, 0.1).IsUndefined());
+  ExpectPoint(line.SnapPoint(FGridPoint(20, 0.05), FALSE, 0.1), 20, 0, 1e-6);
+
+  ExpectPoint(line.GetPointBeyond(5, FALSE), 15, 0);
+  ExpectPoint(line.GetPointBeyond(5, TRUE), -5, 0, 1e-9);
+  EXPECT_TRUE(FGridLine().GetPointBeyond(5, FALSE).IsUndefined());
+}
+
 TEST(GridBox, EdgesAtTheirWidths) {
   const FGridBox box(FGridPoint(0, 0), FGridPoint(0, 50), 5, 2, "corridor");
   EXPECT_EQ(box.GetName(), "corridor");

@@ -62,6 +62,55 @@ int FGridRect::GetNextSide(int side, BOOL clockwise) {
   }
 }
 
+FGridPoint FGridRect::GetSideEnd(int side, BOOL clockwise) const {
+  switch (side) {
+    case kGridSideNorth:
+      return clockwise ? GetTopRight() : GetTopLeft();
+    case kGridSideEast:
+      return clockwise ? GetBottomRightCorner() : GetTopRight();
+    case kGridSideSouth:
+      return clockwise ? GetBottomLeft() : GetBottomRightCorner();
+    default:
+      return clockwise ? GetTopLeft() : GetBottomLeft();
+  }
+}
+
+double FGridRect::GetDiagonalSlope(int corner) const {
+  const double slope = FGridLine(GetCentre(), GetTopRight()).GetSlope();
+  return corner == kGridSideNorth + kGridSideWest || corner == kGridSideSouth + kGridSideEast ? -slope : slope;
+}
+
+int FGridRect::GetExitSide(const FDecPoint& point) const {
+  const FGridLine ray(GetCentre(), point);
+  const double s = ray.GetSlope();
+  int corner = kGridSideNorth + kGridSideWest;
+  if (ray.HasBothEnds()) {
+    const double a = ray.GetAngle();
+    if (a <= -kHalfPi)
+      corner = kGridSideSouth + kGridSideWest;
+    else if (a <= 0)
+      corner = kGridSideSouth + kGridSideEast;
+    else if (a <= kHalfPi)
+      corner = kGridSideNorth + kGridSideEast;
+  }
+  const bool diagonalAtLeast = GetDiagonalSlope(corner) >= s;
+  switch (corner) {
+    case kGridSideNorth + kGridSideEast:
+      return diagonalAtLeast ? kGridSideEast : kGridSideNorth;
+    case kGridSideSouth + kGridSideWest:
+      return diagonalAtLeast ? kGridSideWest : kGridSideSouth;
+    case kGridSideSouth + kGridSideEast:
+      return diagonalAtLeast ? kGridSideSouth : kGridSideEast;
+    default:
+      return diagonalAtLeast ? kGridSideNorth : kGridSideWest;
+  }
+}
+
+void FGridRect::IncludeLine(const FDecLine& line) {
+  Include(line.GetStart());
+  Include(line.GetEnd());
+}
+
 FGridLine FGridRect::ClipLine(const FDecLine& line) const {
   if (IsUndefined() || !line.HasBothEnds()) return FGridLine();
   // First on x, with A the western end.

@@ -65,6 +65,16 @@ class FGridRect : public FDecRect {
   // way; any other code counts as west.
   static int GetNextSide(int side, BOOL clockwise);
 
+  // The corner reached at the end of the side going round clockwise (or anticlockwise); any
+  // code other than north, east and south counts as west.
+  FGridPoint GetSideEnd(int side, BOOL clockwise) const;
+  // The slope from the centre to the north-east corner, negated for the corners 3 and 12.
+  double GetDiagonalSlope(int corner) const;
+  // The side through which a line from the centre towards the point leaves.
+  int GetExitSide(const FDecPoint& point) const;
+  // Grown to hold the line's ends.
+  void IncludeLine(const FDecLine& line);
+
   // The part of the segment inside (edges inside), in the line's own direction; undefined
   // when none.
   FGridLine ClipLine(const FDecLine& line) const;

@@ -113,6 +113,42 @@ TEST(GridRect, SidesGoRoundInTurn) {
   }
 }
 
+TEST(GridRect, CornersAndExitSides) {
+  const FGridRect square = Rect(0, 10, 10, 0);
+  struct Corner {
+    int side;
+    double cx, cy, ax, ay;  // clockwise end, anticlockwise end
+  };
+  for (const Corner& c : {Corner{2, 10, 10, 0, 10}, Corner{4, 10, 0, 10, 10}, Corner{8, 0, 0, 10, 0},
+                          Corner{1, 0, 10, 0, 0}, Corner{0, 0, 10, 0, 0}}) {
+    const FGridPoint clockwise = square.GetSideEnd(c.side, TRUE);
+    const FGridPoint anticlockwise = square.GetSideEnd(c.side, FALSE);
+    EXPECT_EQ(clockwise.GetX(), c.cx) << c.side;
+    EXPECT_EQ(clockwise.GetY(), c.cy) << c.side;
+    EXPECT_EQ(anticlockwise.GetX(), c.ax) << c.side;
+    EXPECT_EQ(anticlockwise.GetY(), c.ay) << c.side;
+  }
+  const FGridRect wide = Rect(0, 10, 40, 0);
+  EXPECT_DOUBLE_EQ(wide.GetDiagonalSlope(6), 0.25);
+  EXPECT_DOUBLE_EQ(wide.GetDiagonalSlope(9), 0.25);
+  EXPECT_DOUBLE_EQ(wide.GetDiagonalSlope(3), -0.25);
+  EXPECT_DOUBLE_EQ(wide.GetDiagonalSlope(12), -0.25);
+
+  struct Exit {
+    double x, y;
+    int side;
+  };
+  for (const Exit& e : {Exit{20, 6, 4}, Exit{6, 20, 2}, Exit{-20, 4, 1}, Exit{4, -20, 8}, Exit{-4, 20, 2},
+                        Exit{20, -4, 4}, Exit{-20, 6, 1}, Exit{6, -20, 8}})
+    EXPECT_EQ(square.GetExitSide(FGridPoint(e.x, e.y)), e.side) << e.x << "," << e.y;
+
+  FGridRect bounds;
+  bounds.IncludeLine(Line(5, 1, -2, 8));
+  ExpectCorners(bounds, -2, 8, 5, 1);
+  bounds.IncludeLine(Line(0, 0, 1, 1));
+  ExpectCorners(bounds, -2, 8, 5, 0);
+}
+
 TEST(GridRect, ClipsSegmentsKeepingTheirDirection) {
   const FGridRect a = Rect(0, 10, 10, 0);
   struct Case {

@@ -7,10 +7,13 @@
 #include "foundation/pointer_list.h"
 #include "geo/grid_line.h"
 #include "geo/grid_point.h"
+#include "geo/grid_rect.h"
 
 class FGridpointList : public FObjectList {
  public:
   explicit FGridpointList(const CString& name = CString());
+  // The line's start and end, each with its identifier.
+  FGridpointList(const FDecLine& line, LONG startId, LONG endId);
   FGridpointList(const FGridpointList&) = delete;
   FGridpointList& operator=(const FGridpointList&) = delete;
   ~FGridpointList() override = default;
@@ -18,6 +21,34 @@ class FGridpointList : public FObjectList {
   // A copy at the tail (head) keeping the point's name; a non-zero id replaces its own.
   void AddPoint(const FDecPoint& point, LONG id = 0);
   void AddPointAtHead(const FDecPoint& point, LONG id = 0);
+
+  // As AddPoint, unless the point repeats the last one.
+  void AddPointUnlessRepeat(const FDecPoint& point, LONG id = 0);
+  // Taken off the list and returned; the undefined point when there is none.
+  FGridPoint RemoveHead();
+  FGridPoint RemoveTail();
+  FGridPoint RemoveById(LONG id);
+
+  // Kept in order of distance from the head: after the points at most as far away; with
+  // skipEqual, nothing when an equal point is met first. An undefined point is not inserted.
+  void InsertByDistance(const FDecPoint& point, BOOL skipEqual);
+  void InsertLineEnds(const FDecLine& line, BOOL skipEqual);
+  void InsertAll(const FGridpointList& other, BOOL skipEqual);
+  // Kept in order along a line through the points: a point farther from the tail than the
+  // head is becomes the new head.
+  void InsertAlongLine(const FDecPoint& point, LONG id);
+  void InsertLineEndsAlongLine(const FDecLine& line);
+  // Every point of the other list, which is left empty, identifiers kept.
+  void MoveAllFrom(FGridpointList& other, BOOL skipRepeat);
+
+  // The mean of all points; undefined for an empty list.
+  FGridPoint GetCentroid() const;
+  // The bounds of the defined points.
+  FGridRect GetBounds() const;
+  FGridLine GetFirstSegment() const { return GetPointCount() < 2 ? FGridLine() : GetSegment(0); }
+  BOOL HasPointNear(const FDecPoint& point, double distance) const;
+  // The least squared distance to the point (an undefined one counting 0); 0 when empty.
+  double GetMinDistanceSquared(const FDecPoint& point) const;
 
   // Copies, identity included; the undefined point where there is none.
   FGridPoint GetHead() const;
@@ -35,6 +66,8 @@ class FGridpointList : public FObjectList {
   int GetPointCount() const { return static_cast<int>(GetCount()); }
 
  private:
+  // Copies before the first point farther from the head than the distance, else at the tail.
+  void InsertBeyondDistance(const FDecPoint& point, LONG id, double distanceSquared, BOOL skipEqual);
   // The copy to store, or null when the point is to be ignored.
   static FGridPoint* MakeCopy(const FDecPoint& point, LONG id);
 };

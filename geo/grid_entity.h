@@ -1,0 +1,70 @@
+#pragma once
+// FGridEntity: the base of every model object with a place on the map in grid coordinates
+// (drawing entities, map features, analysis results drawn as symbols). It carries the map
+// scale it is meant for, a display name, a label, text lines and child entities, and declares
+// the geometric operations its subclasses answer; the defaults are undefined or empty.
+// FGridList holds entities without owning them.
+#include "foundation/entity.h"
+#include "foundation/pointer_list.h"
+#include "foundation/string_list.h"
+#include "geo/grid_rect.h"
+#include "geo/scale.h"
+
+class FGridList : public FPointerList {
+ public:
+  FGridList() = default;
+};
+
+class FGridEntity : public FEntity {
+ public:
+  FGridEntity(const CString& name, const FScale& scale) : FEntity(0, name, nullptr), Scale(scale) {}
+  FGridEntity(const FGridEntity&) = delete;
+  FGridEntity& operator=(const FGridEntity&) = delete;
+  ~FGridEntity() override = default;
+
+  // The display name, not the item name.
+  CString GetDisplayName() const override { return DisplayName; }
+  CString GetLabel() const { return Label; }
+  using FItem::GetLabel;
+
+  virtual FScale GetScale() const { return Scale; }
+  virtual FGridPoint GetPosition() const { return FGridPoint(); }
+  virtual FGridRect GetBounds() const { return FGridRect(); }
+  // The pen points of a drawing.
+  virtual FGridPoint GetStartPoint() const { return FGridPoint(); }
+  virtual FGridPoint GetCurrentPoint() const { return FGridPoint(); }
+  virtual FGridPoint GetThirdPoint() const { return FGridPoint(); }
+  virtual BOOL IntersectsArea(const FDecRect& area) const;
+  // Gathers the entity (and what it stands for) at the tail of the list.
+  virtual void AddToList(FPointerList& list);
+  virtual FStringList GetTextLines() const { return TextLines; }
+  virtual FStringList GetDescriptionLines() const { return TextLines; }
+  virtual void AddChild(FGridEntity* entity);
+
+  const FGridList& GetChildren() const { return Children; }
+
+ protected:
+  FScale Scale;
+  CString DisplayName;
+  CString Label;
+  FStringList TextLines;
+  FGridList Children;
+};
+
+// FLabel: a grid position with a short text (at most 8 characters), as the drawing label
+// command and the label features carry it.
+class FLabel : public FObject {
+ public:
+  FLabel() = default;
+  FLabel(const FDecPoint& position, const CString& text);
+  ~FLabel() override = default;
+
+  const FGridPoint& GetPosition() const { return Position; }
+  const CString& GetText() const { return Text; }
+
+  static constexpr int kMaxLength = 8;
+
+ private:
+  FGridPoint Position;
+  CString Text;
+};
