@@ -3,11 +3,15 @@
 #include "platform/core/types.h"
 
 constexpr UINT WM_QUERY_WINDOW_KIND = 0x8000;
+constexpr UINT WM_QUERY_WINDOW_SUBJECT = 0x8001;
+constexpr UINT WM_QUERY_CHILD_KIND = 0x8002;
 constexpr UINT WM_SET_PREFERRED_CHILD = 0x8003;
 constexpr UINT WM_GET_PREFERRED_CHILD = 0x8004;
 constexpr UINT WM_QUERY_FRAME_KIND = 0x8007;
 constexpr UINT WM_PUSH_MODAL_DIALOG = 0x800D;
 constexpr UINT WM_POP_MODAL_DIALOG = 0x800E;
+constexpr UINT WM_APPLY_ALIGNMENT = 0x8012;  // wParam, lParam 0: by the alignment; else two item ids
+constexpr UINT WM_CHILD_CHANGED = 0x801C;     // passed up to the parents
 constexpr UINT WM_RUN_DOCUMENT_ACTIONS = 0x801D;
 constexpr UINT WM_PROGRESS_STEP = 0x801E;  // lParam: steps, at least 1
 constexpr UINT WM_PROGRESS_SET = 0x801F;
@@ -30,4 +34,5 @@ constexpr UINT WM_RECORDER_REFRESH_PAGE = 0x8044;
 constexpr UINT WM_PROGRESS_BEGIN = 0x8045;  // wParam: caption's string id; lParam: steps
 constexpr UINT WM_PROGRESS_END = 0x8046;
 constexpr UINT WM_GET_MAP_WINDOW = 0x8055;
+constexpr UINT WM_BUTTON_CLICKED = 0x8059;  // wParam: the button's id
 constexpr UINT WM_MAP_MOVE_TO_POINT = 0x805B;

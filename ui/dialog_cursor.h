@@ -1,0 +1,21 @@
+#pragma once
+// FDialogCursor walks a dialog's tab-stop controls once round, in tab order, from the first
+// tab stop after the dialog's first child.
+#include "foundation/object.h"
+#include "platform/win/window_types.h"
+
+class CWnd;
+
+class FDialogCursor : public FObject {
+ public:
+  explicit FDialogCursor(CWnd* dialog);
+  // To the next tab stop; false once the walk is back at the first one.
+  BOOL Next();
+  HWND GetCurrent() const { return Current; }
+  int GetCurrentId() const;
+
+ private:
+  CWnd* Dialog = nullptr;
+  HWND Current = nullptr;
+  int FirstId = 0;
+};

@@ -1,0 +1,141 @@
+#include "ui/list_box.h"
+
+#include <algorithm>
+
+#include "foundation/item_list.h"
+#include "foundation/string_list.h"
+#include "graphics/text_extent.h"
+#include "messages/application.h"
+#include "messages/trace_format.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/control_styles.h"
+#include "ui/control_operations.h"
+#include "ui/window.h"
+
+BOOL FListBox::Attach(UINT id, CWnd* parent) { return SubclassDlgItem(id, parent); }
+
+void FListBox::SetBackground(COLORREF colour) {
+  if (colour == static_cast<COLORREF>(-1)) return;
+  Background.DeleteObject();
+  Background.CreateSolidBrush(colour);
+}
+
+BOOL FListBox::SubclassWithStrings(UINT id, CWnd* dialog, const FStringList& strings, COLORREF colour,
+                                   int extraHeight) {
+  if (!Attach(id, dialog) || !LoadStrings(strings)) return FALSE;
+  SetBackground(colour);
+  if (extraHeight > 0) SetItemHeight(0, static_cast<UINT>(GetItemHeight(0) + extraHeight));
+  return TRUE;
+}
+
+BOOL FListBox::SubclassWithItems(UINT id, CWnd* dialog, const FItemList& items, COLORREF colour,
+                                 const CString& sample) {
+  if (!Attach(id, dialog) || !LoadItems(items)) return FALSE;
+  ContentWidth = GetWindowTextExtent(this, sample).cx;
+  SetBackground(colour);
+  return TRUE;
+}
+
+BOOL FListBox::SubclassWithItemsIfAny(UINT id, CWnd* dialog, const FItemList* items, COLORREF colour,
+                                      const CString& sample) {
+  return items && SubclassWithItems(id, dialog, *items, colour, sample);
+}
+
+BOOL FListBox::AddItem(const CString& text, DWORD_PTR data) {
+  const int index = AddString(text.GetString());
+  if (index == LB_ERR || index == LB_ERRSPACE) return FALSE;
+  return SetItemData(index, data) != LB_ERR;
+}
+
+BOOL FListBox::LoadStrings(const FStringList& strings) {
+  ResetContent();
+  for (int k = 0; k < strings.GetCount(); ++k)
+    if (!AddItem(strings.GetAt(k), 0)) return FALSE;
+  return TRUE;
+}
+
+BOOL FListBox::LoadItems(const FItemList& items) {
+  ResetContent();
+  for (int k = 0; k < items.GetCount(); ++k) {
+    const FItem* item = items.GetItemAt(k);
+    if (item && !AddItem(item->GetName(), static_cast<DWORD_PTR>(static_cast<DWORD>(item->GetId())))) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FListBox::SetCurSel(int index) {
+  if (CWnd::GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_NOSEL)) {
+    if (FApplication* app = GetApplication()) app->ReportDefinitionError("LstBox:Sel1:E001", StrFromInt(GetDlgCtrlID()));
+    return FALSE;
+  }
+  Selecting = TRUE;
+  const int answer = CListBox::SetCurSel(index);
+  Selecting = FALSE;
+  return answer >= 0 || index == -1;
+}
+
+BOOL FListBox::SelectByData(DWORD_PTR value) {
+  const int count = GetCount();
+  int index = 0;
+  while (index < count && GetItemDataAt(index) != value) ++index;
+  if (m_hWnd && index == GetCurSel()) return TRUE;
+  if (index >= count) return FALSE;
+  return SetCurSel(index);
+}
+
+DWORD_PTR FListBox::GetItemDataAt(int index) const {
+  const DWORD_PTR data = GetItemData(index);
+  return data == static_cast<DWORD_PTR>(LB_ERR) ? 0 : data;
+}
+
+CString FListBox::GetText(int index) const {
+  if (!m_hWnd || index < 0 || index > GetLastIndex()) return CString();
+  CString text;
+  CListBox::GetText(index, text);
+  return text;
+}
+
+CString FListBox::GetSelectedText() const {
+  if (!m_hWnd) return CachedText;
+  return GetText(GetCurSel());
+}
+
+DWORD_PTR FListBox::GetSelectedValue() const {
+  if (!m_hWnd) return CachedData;
+  const int selection = GetCurSel();
+  return selection == LB_ERR ? 0 : GetItemDataAt(selection);
+}
+
+DWORD_PTR FListBox::UpdateCache() {
+  CachedText = GetSelectedText();
+  CachedData = GetSelectedValue();
+  return CachedData;
+}
+
+int FListBox::GetContentHeight() const {
+  if (!m_hWnd) return 0;
+  const bool variable = (CWnd::GetStyle() & LBS_OWNERDRAWVARIABLE) != 0;
+  const int count = GetCount();
+  const long long rowHeight = GetItemHeight(0);
+  long long height = 0;
+  for (int k = 0; k < count; ++k) height += variable ? GetItemHeight(k) : rowHeight;
+  if (MinimumRows > 0 && !variable) height = std::max(height, rowHeight * MinimumRows);
+  return height > 32766 ? 32767 : static_cast<int>(height);
+}
+
+int FListBox::FitHeight(BOOL repaint) {
+  FWindow view(this);
+  FRect rect = view.GetRectInParent();
+  const int difference = GetContentHeight() - view.GetClientHeight();
+  if (difference <= 0 || rect.IsUndefined()) return 0;
+  rect.bottom += difference;
+  view.MoveTo(rect, repaint);
+  return difference;
+}
+
+LRESULT FListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC)
+    return reinterpret_cast<LRESULT>(GetBackgroundBrush());
+  return CListBox::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the ui tests: a top-level window with a child pane of a given client size to lay
+// windows out in, and the texts of the error boxes shown.
+#include <string>
+#include <vector>
+
+#include "platform/testing/modal_script.h"
+#include "platform/testing/recording_window.h"
+#include "platform/win/message_box.h"
+#include "platform/win/window.h"
+
+class Pane {
+ public:
+  explicit Pane(int width = 200, int height = 100) : pane(top.hwnd(), 1, WS_CHILD | WS_VISIBLE) {
+    MoveWindow(top.hwnd(), 50, 40, 600, 500, FALSE);
+    Resize(width, height);
+  }
+  void Resize(int width, int height) { MoveWindow(pane.hwnd(), 0, 0, width, height, FALSE); }
+  HWND hwnd() const { return pane.hwnd(); }
+
+  platform::testing::RecordingWindow top;
+  platform::testing::RecordingWindow pane;
+};
+
+inline RECT RectInParent(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+inline std::vector<int> Ltrb(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// Error boxes are answered at once.
+inline void AnswerErrorBoxes() {
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+}
+
+inline std::vector<std::string> ShownBoxTexts() {
+  std::vector<std::string> texts;
+  for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
+  return texts;
+}
