@@ -1,0 +1,113 @@
+#include "geo/dec_circle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
+#include "geo/dec_polyline.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+
+FDecCircle::FDecCircle(const FDecLine& chord, const FDecPoint& near) {
+  if (!chord.HasBothEnds() || near.IsUndefined()) return;
+  if (chord.IsDegenerate()) {
+    Centre = near;
+    Radius = near.DistanceTo(chord.GetStart());
+    return;
+  }
+  const double radius = (near.DistanceTo(chord.GetEnd()) + near.DistanceTo(chord.GetStart())) / 2;
+  const FDecPoint middle = chord.GetMidpoint();
+  const FDecLine relative = chord.MakeRelativeTo(middle);
+  const FDecPoint q = near.Minus(middle);
+  const double h2 = std::max(radius * radius - relative.GetStart().DistanceSquared(), 0.0);
+  const double dx = chord.Width();
+  const double dy = chord.GetDeltaY();
+  FDecPoint first;
+  FDecPoint second;
+  // The two points of the perpendicular bisector at the height that puts both ends at the
+  // radius; when the radius is short of half the chord they fall on the midpoint.
+  if (chord.IsShallow()) {
+    const double k = -(dy / dx);
+    const double t = std::sqrt(h2 / (k * k + 1));
+    first = FDecPoint(t * k, t);
+    second = FDecPoint(-t * k, -t);
+  } else {
+    const double k = -(dx / dy);
+    const double t = std::sqrt(h2 / (k * k + 1));
+    first = FDecPoint(t, t * k);
+    second = FDecPoint(-t, -t * k);
+  }
+  Centre = q.Nearer(first, second);
+  Centre.Offset(middle);
+  Centre.Clear();
+  Radius = radius;
+}
+
+CString FDecCircle::Dump(const CString& detail) {
+  WriteTraceLine(StrJoin(StrQuoted(Describe(), false), StrDescribeDecPoint(Centre), StrTraceDouble(Radius)));
+  return detail;
+}
+
+FDecArc::FDecArc(const FDecPoint& near, const FDecPoint& start, const FDecPoint& end, LONG direction)
+    : FDecCircle(FDecLine(start, end), near), Start(start), End(end), Direction(direction) {}
+
+FDecArc FDecArc::FromPixelArc(const RECT& bounds, const FPoint& first, const FPoint& second) {
+  return FDecArc(FDecPoint::FromPixel(FRect(bounds).Centre(), -1), FDecPoint::FromPixel(first, -1),
+                 FDecPoint::FromPixel(second, -1), 0);
+}
+
+int FDecArc::GetSweepClass() const {
+  const FDecLine chord = GetChord();
+  if (chord.GetLengthSquared() == 4 * Radius * Radius) return kSweepHalf;
+  FDecPolygon triangle;
+  triangle.AddLine(chord, TRUE);
+  triangle.AddPoint(Centre, TRUE);
+  return static_cast<bool>(triangle.IsClockwise()) == (Direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
+}
+
+double FDecArc::GetSweepRadians() const {
+  if (Start.IsDefined() && Start == End) return -1;
+  if (!IsValid()) {
+    ReportLogic("DecArc:Radns:E001", CString());
+    return 0;
+  }
+  const int sweepClass = GetSweepClass();
+  if (sweepClass == kSweepHalf) return kPi;
+  double half = GetChord().GetLength() / 2;
+  if (Radius + 0.1 < half) {
+    ReportLogic("DecArc:Radns:E002", StrDescribeDecArc(*this));
+    return -1;
+  }
+  half = std::clamp(half, 0.0, Radius);
+  const double sweep = 2 * std::asin(SafeDivide(half, Radius, kSlopeLimit));
+  switch (sweepClass) {
+    case kSweepLessThanHalf:
+      return sweep;
+    case kSweepMoreThanHalf:
+      return kTwoPi - sweep;
+    default:
+      ReportLogic("DecArc:Radns:E003", FormatByPicture(sweepClass, kIntegerPicture));
+      return -1;
+  }
+}
+
+CString FDecArc::Dump(const CString& detail) {
+  FDecCircle::Dump(detail);
+  WriteTraceLine(StrJoin(StrDescribeDecPoint(Start), StrDescribeDecPoint(End), StrTraceDouble(GetChord().GetLength()),
+                         StrTraceInt(GetSweepClass()), StrTraceInt(Direction)));
+  return detail;
+}
+
+CString StrDescribeDecCircle(const FDecCircle& circle) {
+  return StrAngleBracket(StrJoin(StrDescribeDecPoint(circle.GetCentre()), StrTraceDouble(circle.GetRadius())), CString());
+}
+
+CString StrDescribeDecArc(const FDecArc& arc) {
+  return StrAngleBracket(StrJoin(StrDescribeDecPoint(arc.GetCentre()), StrTraceDouble(arc.GetRadius()),
+                                 StrDescribeDecPoint(arc.GetStartPoint()), StrDescribeDecPoint(arc.GetEndPoint()),
+                                 StrTraceInt(arc.GetDirection())),
+                         CString());
+}

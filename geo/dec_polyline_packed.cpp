@@ -1,0 +1,106 @@
+// Packed point runs and the polyline's trace lines.
+#include <cstring>
+
+#include "foundation/rounded_division.h"
+#include "geo/dec_polyline.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "storage/block_buffer.h"
+
+namespace {
+
+bool FitsShort(LONGLONG value) { return value >= -32768 && value <= 32767; }
+
+// The rounded points split into runs whose steps fit 16 bits; calls run(first, count).
+template <class Run>
+void ForEachRun(const std::vector<FDecPoint>& points, Run run) {
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= points.size(); ++i) {
+    if (i < points.size()) {
+      const LONGLONG dx = LONGLONG{RoundToNearestInt(points[i].GetX())} - RoundToNearestInt(points[i - 1].GetX());
+      const LONGLONG dy = LONGLONG{RoundToNearestInt(points[i].GetY())} - RoundToNearestInt(points[i - 1].GetY());
+      if (FitsShort(dx) && FitsShort(dy)) continue;
+    }
+    run(start, i - start);
+    start = i;
+  }
+}
+
+}  // namespace
+
+int FDecPolyline::GetPackedLength() const {
+  int length = 4;
+  ForEachRun(Points, [&](std::size_t, std::size_t n) { length += 12 + 4 * static_cast<int>(n - 1); });
+  return length;
+}
+
+int FDecPolyline::WritePacked(FBuffer* buffer) const {
+  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(Points.size()))) return 0;
+  bool written = true;
+  ForEachRun(Points, [&](std::size_t first, std::size_t n) {
+    if (!written) return;
+    BYTE* mark = buffer->WriteDwordMark(0);
+    written = mark && buffer->WriteInt(RoundToNearestInt(Points[first].GetX())) &&
+              buffer->WriteInt(RoundToNearestInt(Points[first].GetY()));
+    for (std::size_t i = first + 1; written && i < first + n; ++i) {
+      written = buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(Points[i].GetX()) -
+                                                      RoundToNearestInt(Points[i - 1].GetX()))) &&
+                buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(Points[i].GetY()) -
+                                                      RoundToNearestInt(Points[i - 1].GetY())));
+    }
+    if (mark) {
+      const DWORD count = static_cast<DWORD>(n);
+      const BYTE bytes[4] = {static_cast<BYTE>(count), static_cast<BYTE>(count >> 8), static_cast<BYTE>(count >> 16),
+                             static_cast<BYTE>(count >> 24)};
+      std::memcpy(mark, bytes, sizeof bytes);
+    }
+  });
+  return written ? 1 : 0;
+}
+
+int FDecPolyline::ReadPacked(FBuffer* buffer) {
+  Assign(FDecPolyline());
+  DWORD total = 0;
+  if (!buffer || !buffer->ReadDword(total)) return 0;
+  // Counts come from the file: nothing is reserved from them, and a run of no points (which
+  // would never end the loop) is refused.
+  while (static_cast<DWORD>(GetCount()) < total) {
+    DWORD n = 0;
+    LONG x = 0;
+    LONG y = 0;
+    if (!buffer->ReadDword(n) || n == 0 || !buffer->ReadInt(x) || !buffer->ReadInt(y)) return 0;
+    if (static_cast<LONGLONG>(n - 1) * 4 > buffer->GetRemaining()) return 0;
+    AddPoint(FDecPoint(x, y), TRUE);
+    for (DWORD i = 1; i < n; ++i) {
+      SHORT dx = 0;
+      SHORT dy = 0;
+      if (!buffer->ReadShort(dx) || !buffer->ReadShort(dy)) return 0;
+      const FDecPoint& last = Points.back();
+      AddPoint(FDecPoint(last.GetX() + dx, last.GetY() + dy), FALSE);
+    }
+  }
+  return 1;
+}
+
+void FDecPolyline::DumpPoints() const {
+  WriteTraceLine(StrAngleBracket(StrJoin(StrQuoted(Describe(), false), "V:" + StrTraceInt(GetCount()),
+                                         "A:" + StrTraceDouble(GetMeanSegmentLength())),
+                                 CString()));
+  for (int i = 0; i < GetCount(); ++i) {
+    if (i < 8 || i >= GetCount() - 8) {
+      WriteTraceLine("V: " + StrJoin(StrFromInt(i), StrDescribeDecPoint(Points[static_cast<std::size_t>(i)])));
+    }
+  }
+}
+
+CString FDecPolyline::Dump(const CString& detail) {
+  DumpPoints();
+  return detail;
+}
+
+CString FDecPolygon::Dump(const CString& detail) {
+  DumpPoints();
+  WriteTraceLine(StrJoin(detail, StrTraceInt(IsClockwise())));
+  return detail;
+}
