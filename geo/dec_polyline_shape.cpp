@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+
+#include "foundation/rounded_division.h"
 
 #include "geo/angle.h"
 #include "geo/dec_polyline.h"
@@ -8,6 +11,17 @@ namespace {
 bool SamePlace(const FDecPoint& a, const FDecPoint& b) { return a.GetX() == b.GetX() && a.GetY() == b.GetY(); }
 
 bool Within(double value, double a, double b) { return (value >= a && value <= b) || (value >= b && value <= a); }
+
+// A sloped edge that ends clearly above or below the ray can neither meet it at a vertex nor
+// cross it (FDecLine's slope limits and tolerance, taken without building the line); the
+// margin only keeps the test clear of rounding.
+bool MissesRay(const FDecPoint& start, const FDecPoint& end, double y) {
+  const double dy = end.GetY() - start.GetY();
+  const double slope = std::clamp(SafeDivide(dy, end.GetX() - start.GetX(), kSlopeLimit), -kSlopeLimit, kSlopeLimit);
+  if (std::fabs(slope) <= kSlopeTolerance) return false;
+  const double margin = 1e-6 * (1 + std::fabs(y));
+  return std::min(start.GetY(), end.GetY()) > y + margin || std::max(start.GetY(), end.GetY()) < y - margin;
+}
 
 }  // namespace
 
@@ -114,7 +128,11 @@ BOOL FDecPolyline::Contains(const FDecPoint& point) const {
   const FDecLine ray(FDecPoint(GetBounds().Left() - 1, point.GetY()), point);
   const double y = point.GetY();
   int crossings = 0;
-  for (int i = 0; i < GetCount(); ++i) {
+  const int count = GetCount();
+  for (int i = 0; i < count; ++i) {
+    if (count > 1 && MissesRay(Points[static_cast<std::size_t>(i)], Points[static_cast<std::size_t>((i + 1) % count)], y)) {
+      continue;
+    }
     const FDecLine edge = GetSegmentWrapped(i);
     if (edge.IsHorizontal()) {
       if (edge.IsColinear(ray) && edge.IsXWithin(point.GetX())) return TRUE;

@@ -140,6 +140,41 @@ TEST(DecPolyline, ContainsByRayCasting) {
   EXPECT_FALSE(square.ContainsPoints(inner, TRUE));
 }
 
+// The textbook even-odd rule, for points well away from every edge and vertex.
+bool EvenOddInside(const FDecPolyline& ring, double x, double y) {
+  bool inside = false;
+  for (int i = 0, j = ring.GetCount() - 1; i < ring.GetCount(); j = i++) {
+    const double xi = ring.GetAt(i).GetX(), yi = ring.GetAt(i).GetY();
+    const double xj = ring.GetAt(j).GetX(), yj = ring.GetAt(j).GetY();
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+TEST(DecPolyline, ContainsAgreesWithTheEvenOddRuleAwayFromEdges) {
+  // A star of 200 vertices in grid metres far from the origin, edges sloping every way.
+  FDecPolygon star;
+  for (int i = 0; i < 200; ++i) {
+    const double a = 6.283185307 * i / 200;
+    const double r = 10000 + 4000 * std::sin(9 * a);
+    star.AddPoint(FDecPoint(450000 + r * std::cos(a), 250000 + r * std::sin(a)), TRUE);
+  }
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) / double(1u << 24);
+  };
+  int inside = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const double x = 450000 + (next() - 0.5) * 32000;
+    const double y = 250000 + (next() - 0.5) * 32000 + 0.37;  // never exactly at a vertex's height
+    const bool expected = EvenOddInside(star, x, y);
+    inside += expected;
+    ASSERT_EQ(static_cast<bool>(star.Contains(FDecPoint(x, y))), expected) << x << " " << y;
+  }
+  EXPECT_GT(inside, 200);
+}
+
 TEST(DecPolyline, OrientationIsJudgedAtTheHighestPoint) {
   FDecPolygon square = UnitSquare();
   EXPECT_FALSE(square.IsClockwise());

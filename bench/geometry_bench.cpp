@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "geo/dec_polyline.h"
+#include "storage/block_buffer.h"
+
+namespace {
+
+// A ring of n vertices about the origin, radius varying so that edges slope every way.
+FDecPolygon Zone(int n) {
+  FDecPolygon ring;
+  for (int i = 0; i < n; ++i) {
+    const double a = 6.283185307 * i / n;
+    const double r = 10000 + 3000 * std::sin(7 * a);
+    ring.AddPoint(FDecPoint(r * std::cos(a), r * std::sin(a)), TRUE);
+  }
+  return ring;
+}
+
+// A wandering track of n points a few tens of metres apart.
+FDecPolyline Track(int n) {
+  FDecPolyline track;
+  double x = 0, y = 0;
+  for (int i = 0; i < n; ++i) {
+    x += 30 * std::cos(i * 0.01);
+    y += 30 * std::sin(i * 0.013);
+    track.AddPoint(FDecPoint(x, y), TRUE);
+  }
+  return track;
+}
+
+}  // namespace
+
+// Airspace transits test every fix against the zones near it.
+static void BM_PolygonContains(benchmark::State& state) {
+  const FDecPolygon zone = Zone(static_cast<int>(state.range(0)));
+  double x = -12000;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zone.Contains(FDecPoint(x, 1234.5)));
+    x = x > 12000 ? -12000 : x + 97;
+  }
+}
+BENCHMARK(BM_PolygonContains)->Arg(50)->Arg(1000)->Arg(2000);
+
+// Drawing commands thin their points for the scale and store them as packed runs.
+static void BM_PolylineThinned(benchmark::State& state) {
+  const FDecPolyline track = Track(100000);
+  FDecPolyline output;
+  for (auto _ : state) benchmark::DoNotOptimize(track.GetThinned(output, 200, FDecRect()));
+}
+BENCHMARK(BM_PolylineThinned);
+
+static void BM_PolylinePackedRoundTrip(benchmark::State& state) {
+  const FDecPolyline track = Track(100000);
+  FDecPolyline read;
+  for (auto _ : state) {
+    FBuffer out(track.GetPackedLength());
+    track.WritePacked(&out);
+    FBuffer again(out.GetPosition());
+    std::copy(out.GetData(), out.GetData() + out.GetPosition(), again.GetData());
+    benchmark::DoNotOptimize(read.ReadPacked(&again));
+  }
+}
+BENCHMARK(BM_PolylinePackedRoundTrip);
