@@ -1,0 +1,110 @@
+// Reading one coordinate from text: radians, decimal degrees, or the degrees, minutes and
+// seconds forms with their sense letter, fixed widths or white space between the fields.
+#include <vector>
+
+#include "foundation/small_values.h"
+#include "geo/geo_coordinate.h"
+#include "geo/geometry_constants.h"
+#include "messages/str_edit.h"
+#include "storage/setting_numbers.h"
+
+namespace {
+
+constexpr int kBitDegreesFamily = 1;
+constexpr int kBitDecimalDegrees = 2;
+constexpr int kBitSenseLast = 4;
+constexpr int kBitSpaced = 8;
+constexpr int kBitDecimalMinutes = 16;
+constexpr int kBitOwnMinutesPoint = 64;
+
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Cut at every white-space character, each part trimmed: two separators in a row give an
+// empty field.
+std::vector<CString> SplitAtWhiteSpace(const CString& text) {
+  std::vector<CString> fields(1);
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (IsWhiteSpace(text[i]))
+      fields.emplace_back();
+    else
+      fields.back() += text[i];
+  }
+  return fields;
+}
+
+// Degrees, minutes and seconds fields of the fixed layout.
+std::vector<CString> SplitFixed(const CString& text, int degreeWidth, int format) {
+  std::vector<CString> fields{text.Left(degreeWidth)};
+  const CString rest = text.Mid(degreeWidth);
+  if (format & kBitDecimalMinutes) {
+    if (format & kBitOwnMinutesPoint) {
+      fields.push_back(rest);
+    } else {
+      const CString whole = rest.Left(2);
+      const CString fraction = rest.Mid(2);
+      const bool hasPoint = whole.Find('.') >= 0 || fraction.Find('.') >= 0;
+      fields.push_back(hasPoint || fraction.IsEmpty() ? whole + fraction : whole + "." + fraction);
+    }
+  } else {
+    fields.push_back(rest.Left(2));
+    fields.push_back(rest.Mid(2, 2));
+  }
+  return fields;
+}
+
+}  // namespace
+
+void FGeoCoordinate::Parse(const CString& text, int format) {
+  Text = text;
+  CString work = StrUpper(text);
+  work.Trim();
+  if (!(format & kBitDegreesFamily))
+    ParseRadians(work);
+  else if (format & kBitDecimalDegrees)
+    ParseDecimalDegrees(work);
+  else
+    ParseDegreesMinutesSeconds(work, format);
+}
+
+void FGeoCoordinate::ParseRadians(const CString& text) { Value = ReadSettingNumber(text) * 180 / kPi; }
+
+void FGeoCoordinate::ParseDecimalDegrees(const CString& text) { Value = ReadSettingNumber(text); }
+
+void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format) {
+  const bool latitude = Positive != 'E';
+  char sense = '\0';
+  CString rest;
+  if (!text.IsEmpty()) {
+    const bool last = (format & kBitSenseLast) != 0;
+    sense = last ? text[text.GetLength() - 1] : text[0];
+    rest = last ? text.Left(text.GetLength() - 1) : text.Mid(1);
+    rest.Trim();
+  }
+  if (sense == '\0' || (sense != Positive && sense != Negative)) return SetError(kIdsInvalidSenseChar);
+
+  const std::vector<CString> fields =
+      (format & kBitSpaced) ? SplitAtWhiteSpace(rest) : SplitFixed(rest, latitude ? 2 : 3, format);
+  auto field = [&fields](std::size_t i) { return i < fields.size() ? fields[i] : CString(); };
+
+  const FDecimal degrees = latitude ? static_cast<FDecimal>(FLatitudeDegrees(field(0)))
+                                    : static_cast<FDecimal>(FLongitudeDegrees(field(0)));
+  if (!degrees.IsDefined()) return SetError(kIdsInvalidDegrees);
+  const FMinutes minutes(field(1));
+  if (!minutes.IsDefined()) return SetError(kIdsInvalidMinutes);
+  const FSeconds seconds(field(2));
+  if (!seconds.IsDefined()) return SetError(kIdsInvalidSeconds);
+
+  Value = degrees.GetValue() + minutes.GetValue() / 60 + seconds.GetValue() / 3600;
+  if (Value > (latitude ? 90 : 180)) return SetError(kIdsInvalidDegrees);
+  ApplySense(sense);
+}
+
+void FGeoCoordinate::ApplySense(char sense) {
+  const char upper = (sense >= 'a' && sense <= 'z') ? static_cast<char>(sense - 'a' + 'A') : sense;
+  if (upper == Positive) return;
+  if (upper == Negative) {
+    Value = -Value;
+    return;
+  }
+  SetError(kIdsInvalidSenseChar);
+}

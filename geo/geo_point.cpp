@@ -1,0 +1,91 @@
+#include "geo/geo_point.h"
+
+#include <cmath>
+
+#include "foundation/csv_list.h"
+#include "foundation/digit_picture.h"
+#include "geo/angle.h"
+#include "messages/application.h"
+#include "messages/str_edit.h"
+#include "storage/setting_numbers.h"
+
+namespace {
+
+constexpr double kArcSecond = 0.0002777777777777778;
+
+// A number read from the front of a coordinate text: decimal forms only, 0 when none.
+double ReadCoordinateNumber(const CString& text) { return ReadSettingNumber(text); }
+
+}  // namespace
+
+FGeoPoint::FGeoPoint(const FGeoPoint& point, const CString& name) {
+  *this = point;
+  if (!name.IsEmpty()) Name = name;
+}
+
+FGeoPoint::FGeoPoint(const CString& text) {
+  const FCSVList parts(StrTrimmed(text), TRUE);
+  Y = ReadCoordinateNumber(parts.GetAt(0));
+  X = ReadCoordinateNumber(parts.GetAt(1));
+}
+
+FGeoPoint& FGeoPoint::operator=(const FGeoPoint& other) {
+  if (this != &other) {
+    FDecPoint::operator=(other);
+    ErrorCode = other.ErrorCode;
+  }
+  return *this;
+}
+
+void FGeoPoint::SetError(DWORD code) {
+  X = kUndefinedDecCoordinate;
+  Y = kUndefinedDecCoordinate;
+  ErrorCode = code;
+}
+
+double FGeoPoint::DistanceTo(const FGeoPoint& other) const {
+  if (IsUndefined() || other.IsUndefined()) return -1;
+  const double dLon = (X - other.X) / 2 * kRadiansPerDegree;
+  const double dLat = (Y - other.Y) / 2 * kRadiansPerDegree;
+  const double sinLat = std::sin(dLat);
+  const double sinLon = std::sin(dLon);
+  const double a =
+      sinLat * sinLat + std::cos(Y * kRadiansPerDegree) * std::cos(other.Y * kRadiansPerDegree) * sinLon * sinLon;
+  // Rounding can lift a nearly antipodal pair just past 1; that is half the circumference, not 0.
+  const double r = std::fmin(std::sqrt(a), 1.0);
+  return 2 * std::asin(r) * kEarthRadiusMetres;
+}
+
+double FGeoPoint::BearingTo(const FGeoPoint& other) const {
+  if (IsUndefined() || other.IsUndefined()) return 0;
+  const double lat1 = Y * kRadiansPerDegree;
+  const double lat2 = other.Y * kRadiansPerDegree;
+  const double dLon = (other.X - X) * kRadiansPerDegree;
+  return Atan2OrZero(std::sin(dLon), std::cos(lat1) * std::tan(lat2) - std::sin(lat1) * std::cos(dLon));
+}
+
+BOOL FGeoPoint::IsWithinArcSecond(const FGeoPoint& other) const {
+  return std::fabs(Y - other.Y) < kArcSecond && std::fabs(X - other.X) < kArcSecond;
+}
+
+void FGeoPoint::GetLatLon(double latLon[2]) const {
+  latLon[0] = Y;
+  latLon[1] = X;
+}
+
+CString FGeoPoint::GetKMLString(LONG altitude) const {
+  if (IsUndefined()) {
+    if (FApplication* application = GetApplication())
+      application->ReportLogicError("GeoPnt:GetKMLStr:E001", CString());
+    return CString();
+  }
+  CString text = FormatByPicture(X, "9990.099999");
+  text += ",";
+  text += FormatByPicture(Y, "9990.099999");
+  if (altitude != kUndefinedAltitude) {
+    CString part;
+    part.Format(",%d", static_cast<int>(altitude));
+    text += part;
+  }
+  return text;
+}

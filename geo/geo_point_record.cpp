@@ -1,0 +1,60 @@
+// FGeoPoint in record buffers: the latitude and longitude fields of a format of the
+// application's dictionary ("geopoint" for waypoint records). Identifier, name and error code
+// are not stored.
+#include "foundation/dictionary.h"
+#include "foundation/record_format.h"
+#include "geo/geo_point.h"
+#include "messages/application.h"
+#include "storage/block_buffer.h"
+#include "storage/value_kinds.h"
+
+namespace {
+
+constexpr LONG kFieldLatitude = 3;
+constexpr LONG kFieldLongitude = 4;
+
+// The dictionary's format of the name; none without a dictionary (silently) or without the
+// format (reported at the site).
+const FFieldList* FindGeoPointFormat(const CString& name, const char* missingSite) {
+  FApplication* application = GetApplication();
+  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  if (!dictionary) return nullptr;
+  const FFieldList* format = dictionary->FindFormat(name);
+  if (!format) application->ReportLogicError(missingSite, CString());
+  return format;
+}
+
+int Fail(const char* site) {
+  if (FApplication* application = GetApplication()) application->ReportLogicError(site, CString());
+  return 0;
+}
+
+}  // namespace
+
+int FGeoPoint::Assign(FBuffer* buffer, const CString& formatName) const {
+  const FFieldList* format = FindGeoPointFormat(formatName, "GeoPnt:Assgn:E001");
+  if (!format) return 0;
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    if (field->GetId() == kFieldLatitude) {
+      if (!buffer->WriteDouble(Y, field->GetKind())) return Fail("GeoPnt:Assgn:E002");
+    } else if (field->GetId() == kFieldLongitude) {
+      if (!buffer->WriteDouble(X, field->GetKind())) return Fail("GeoPnt:Assgn:E003");
+    }
+  }
+  return 1;
+}
+
+int FGeoPoint::Extract(FBuffer* buffer, const CString& formatName) {
+  const FFieldList* format = FindGeoPointFormat(formatName, "GeoPnt:Extr:E001");
+  if (!format) return 0;
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    if (field->GetId() == kFieldLatitude) {
+      if (!buffer->ReadDouble(Y, field->GetKind())) return Fail("GeoPnt:Extr:E002");
+    } else if (field->GetId() == kFieldLongitude) {
+      if (!buffer->ReadDouble(X, field->GetKind())) return Fail("GeoPnt:Extr:E003");
+    }
+  }
+  return 1;
+}
