@@ -4,6 +4,8 @@
 // the default box has an undefined line and both widths -1.
 #include "geo/grid_line.h"
 
+class FGridPolygon;
+
 class FGridBox : public FGridLine {
  public:
   FGridBox() = default;
@@ -19,6 +21,8 @@ class FGridBox : public FGridLine {
   // The two side lines, in the box's direction.
   FGridLine GetLeftEdge() const { return GetOffsetLeft(LeftWidth); }
   FGridLine GetRightEdge() const { return GetOffsetRight(RightWidth); }
+  // The outline: the left edge from start to end, then the right edge back, repeats skipped.
+  FGridPolygon GetPolygon() const;
 
  private:
   double LeftWidth = -1;

@@ -69,6 +69,11 @@ class FGridLine : public FDecLine {
   FGridLine GetOffsetLeft(double distance) const { return OffsetLeft(distance); }
   FGridLine GetOffsetRight(double distance) const { return OffsetRight(distance); }
 
+  // Adds the start and then n evenly spaced points up to the end, repeats skipped; clear
+  // empties the polyline first. A negative n, or steps that miss the end by 0.1 m or more,
+  // are logic errors (the points stay added).
+  void ExtendPolyline(FGridPolyline& polyline, int steps, BOOL clear) const;
+
   // The smallest rectangle holding both (defined) ends; grown by a non-zero margin.
   FGridRect GetBounds() const;
   virtual FGridRect GetBoundsWithMargin(double margin) const;
