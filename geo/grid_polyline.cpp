@@ -1,5 +1,7 @@
 #include "geo/grid_polyline.h"
 
+#include <algorithm>
+
 #include "foundation/decimal.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
@@ -14,17 +16,22 @@ constexpr int kTracedAtEachEnd = 8;
 
 FGridLine FGridPolyline::GetOpenSegment(int index) const {
   if (GetCount() < 2) return FGridLine();
-  return FGridLine(GetAt(index), GetAt(index + 1));
+  // Past the end the next index is outside too; checked first so it cannot overflow.
+  return FGridLine(GetAt(index), index >= GetCount() ? FGridPoint() : GetAt(index + 1));
 }
 
 FGridLine FGridPolyline::GetSegment(int index) const {
   if (GetCount() < 2) return FGridLine();
-  return FGridLine(GetAtWrapped(index), GetAtWrapped(index + 1));
+  return FGridLine(GetAtWrapped(index), GetAtWrapped(NormaliseIndex(index) + 1));
 }
 
 FGridPolyline FGridPolyline::GetPart(int start, int count) const {
   FGridPolyline part;
-  for (int i = start; i < start + count; ++i) part.AddPoint(GetAt(i), FALSE);
+  // Indexes outside the polyline would add nothing, so the walk keeps to it (and a large
+  // count cannot overflow the end index).
+  const long long first = std::max<long long>(start, 0);
+  const long long end = std::min<long long>(static_cast<long long>(start) + count, GetCount());
+  for (long long i = first; i < end; ++i) part.AddPoint(GetAt(static_cast<int>(i)), FALSE);
   return part;
 }
 

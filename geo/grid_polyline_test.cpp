@@ -44,12 +44,17 @@ TEST(GridPolyline, SegmentsPartsAndBounds) {
   EXPECT_EQ(three.GetLastSegment().GetStart().GetX(), 10);
   EXPECT_EQ(three.GetFirstSegment().GetEnd().GetX(), 10);
   EXPECT_EQ(three.GetSegment(-1).GetStart().GetY(), 10);
+  EXPECT_EQ(three.GetSegment(2147483647).GetStart().GetX(), 10);  // 2147483647 % 3 is 1
+  EXPECT_EQ(three.GetSegment(2147483647).GetEnd().GetY(), 10);
+  EXPECT_FALSE(three.GetOpenSegment(2147483647).HasBothEnds());
   const FGridPolyline one = Polyline({{1, 1}});
   EXPECT_FALSE(one.GetSegment(0).HasBothEnds());
   EXPECT_FALSE(one.GetOpenSegment(0).GetStart().IsDefined());
   EXPECT_TRUE(FGridPolyline().GetAtWrapped(3).IsUndefined());
   EXPECT_EQ(three.GetAtWrapped(-1).GetY(), 10);
   EXPECT_EQ(Points(three.GetPart(1, 5)), (Pts{{10, 0}, {10, 10}}));
+  EXPECT_EQ(Points(three.GetPart(-1, 2)), (Pts{{0, 0}}));
+  EXPECT_EQ(Points(three.GetPart(2, 2147483647)), (Pts{{10, 10}}));
 
   EXPECT_TRUE(FGridPolyline().GetBounds(5).IsUndefined());
   const FGridRect bounds = three.GetBounds(0);

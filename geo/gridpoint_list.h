@@ -57,7 +57,9 @@ class FGridpointList : public FObjectList {
 
   // Unnamed lines between copies of the points: from point i to point i + 1 (an end outside
   // the list undefined), the last two points, head to tail; undefined below two points.
-  FGridLine GetSegment(int index) const { return FGridLine(GetAt(index), GetAt(index + 1)); }
+  FGridLine GetSegment(int index) const {
+    return FGridLine(GetAt(index), index >= GetPointCount() ? FGridPoint() : GetAt(index + 1));
+  }
   FGridLine GetLastSegment() const;
   FGridLine GetChord() const;
 
