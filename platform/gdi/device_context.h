@@ -153,6 +153,10 @@ class DeviceContext : public GdiObject {
   // Runs a drawing with a canvas on the target under the effective clip; tells the dirty hook
   // what was drawn. False when the DC has nowhere to draw.
   bool Paint(const std::function<void(Canvas&)>& draw);
+  // Tells the dirty hook of a device rectangle drawn by other means (GDI+ on the same image).
+  void TellDrawn(const RECT& deviceRect) {
+    if (hook_ && deviceRect.right > deviceRect.left && deviceRect.bottom > deviceRect.top) hook_(deviceRect);
+  }
 
   // Inks of the selected objects for a canvas; false when they paint nothing.
   bool BrushInk(const Brush* brush, bool monochrome, Ink& ink, std::vector<std::uint32_t>& pattern) const;

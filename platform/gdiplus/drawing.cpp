@@ -1,0 +1,134 @@
+// Lines, shapes and paths: each is an outline (from the pen) or an area (from the brush)
+// filled in one go, so a translucent colour never paints a pixel twice.
+#include <QPainter>
+
+#include <vector>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_objects.h"
+
+using platform::gdiplus::PaintOn;
+using platform::gdiplus::StrokeOutline;
+
+namespace {
+
+GpStatus FillArea(GpGraphics* graphics, ARGB colour, const QPainterPath& area) {
+  if (!graphics) return InvalidParameter;
+  return PaintOn(graphics, true, area.boundingRect(), [&](QPainter& painter) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(colour));
+    painter.drawPath(area);
+  });
+}
+
+GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
+  if (!graphics || !pen) return InvalidParameter;
+  return FillArea(graphics, pen->colour, StrokeOutline(*pen, path));
+}
+
+QPainterPath Polyline(const GpPoint* points, INT count, bool closed) {
+  QPainterPath path;
+  path.moveTo(points[0].X, points[0].Y);
+  for (INT i = 1; i < count; ++i) path.lineTo(points[i].X, points[i].Y);
+  if (closed) path.closeSubpath();
+  return path;
+}
+
+QPainterPath Box(INT x, INT y, INT width, INT height, bool ellipse) {
+  QPainterPath path;
+  if (ellipse) {
+    path.addEllipse(QRectF(x, y, width, height));
+  } else {
+    path.addRect(QRectF(x, y, width, height));
+  }
+  return path;
+}
+
+}  // namespace
+
+GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+  QPainterPath path;
+  path.moveTo(x1, y1);
+  path.lineTo(x2, y2);
+  return Stroke(graphics, pen, path);
+}
+
+GpStatus GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2) {
+  return GdipDrawLine(graphics, pen, static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2),
+                      static_cast<REAL>(y2));
+}
+
+GpStatus GdipDrawLinesI(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count) {
+  if (!points || count < 2) return InvalidParameter;
+  return Stroke(graphics, pen, Polyline(points, count, false));
+}
+
+GpStatus GdipDrawPolygonI(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count) {
+  if (!points || count < 2) return InvalidParameter;
+  return Stroke(graphics, pen, Polyline(points, count, true));
+}
+
+GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* points, INT count, GpFillMode mode) {
+  if (!brush || !points || count < 1) return InvalidParameter;
+  QPainterPath area = Polyline(points, count, true);
+  area.setFillRule(mode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+  return FillArea(graphics, brush->colour, area);
+}
+
+GpStatus GdipDrawRectangleI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height) {
+  if (width < 0 || height < 0) return InvalidParameter;
+  return Stroke(graphics, pen, Box(x, y, width, height, false));
+}
+
+// Edges lie on pixel centres: anti-aliased, the edge pixels are half covered (D28).
+GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
+  if (!brush || width < 0 || height < 0) return InvalidParameter;
+  return FillArea(graphics, brush->colour, Box(x, y, width, height, false));
+}
+
+GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height) {
+  return Stroke(graphics, pen, Box(x, y, width, height, true));
+}
+
+GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
+  if (!brush) return InvalidParameter;
+  return FillArea(graphics, brush->colour, Box(x, y, width, height, true));
+}
+
+GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height, REAL start, REAL sweep) {
+  QPainterPath path;
+  const QRectF box(x, y, width, height);
+  path.arcMoveTo(box, -start);
+  path.arcTo(box, -start, -sweep);
+  return Stroke(graphics, pen, path);
+}
+
+GpStatus GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
+  if (!path) return InvalidParameter;
+  return Stroke(graphics, pen, path->path);
+}
+
+GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
+  if (!brush || !path) return InvalidParameter;
+  return FillArea(graphics, brush->colour, path->path);
+}
+
+// Cardinal spline: the Bézier handles of segment i are P[i] + t (P[i+1] - P[i-1]) / 3 and
+// P[i+1] - t (P[i+2] - P[i]) / 3, the end points standing in for missing neighbours.
+GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
+                         INT segments, REAL tension) {
+  if (!points || count < 2 || offset < 0 || segments < 1 || offset + segments >= count) return InvalidParameter;
+  auto at = [&](INT i) {
+    i = std::clamp(i, 0, count - 1);
+    return QPointF(points[i].X, points[i].Y);
+  };
+  const qreal t = tension / 3.0;
+  QPainterPath path;
+  path.moveTo(at(offset));
+  for (INT i = offset; i < offset + segments; ++i) {
+    const QPointF c1 = at(i) + t * (at(i + 1) - at(i - 1));
+    const QPointF c2 = at(i + 1) - t * (at(i + 2) - at(i));
+    path.cubicTo(c1, c2, at(i + 1));
+  }
+  return Stroke(graphics, pen, path);
+}

@@ -1,0 +1,181 @@
+// Drawing: pixel centres, smoothing, the DC's image, clip and origin, and the pen behaviours
+// the layer builds itself (caps, inset, compound bands).
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/image_dc.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_test_support.h"
+
+using gdiplus_testing::Alpha;
+using gdiplus_testing::NewBitmap;
+using gdiplus_testing::Pixel;
+
+namespace {
+
+struct Drawing {
+  explicit Drawing(int width = 40, int height = 40) : bitmap(NewBitmap(width, height)) {
+    GdipGetImageGraphicsContext(bitmap, &g);
+  }
+  ~Drawing() {
+    GdipDeleteGraphics(g);
+    GdipDisposeImage(bitmap);
+  }
+  GpPen* Pen(REAL width, ARGB colour = 0xFF000000u) {
+    GpPen* pen = nullptr;
+    GdipCreatePen1(colour, width, UnitWorld, &pen);
+    pens.push_back(pen);
+    return pen;
+  }
+  GpBitmap* bitmap;
+  GpGraphics* g = nullptr;
+  std::vector<GpPen*> pens;
+};
+
+}  // namespace
+
+TEST(GdiplusDrawing, IntegerCoordinatesAreOnPixelCentres) {
+  Drawing d;
+  GdipSetSmoothingMode(d.g, SmoothingModeAntiAlias);
+  GpPen* pen = d.Pen(1);
+  // A vertical one-pixel line at x = 5 covers exactly column 5, anti-aliased or not.
+  ASSERT_EQ(GdipDrawLineI(d.g, pen, 5, 0, 5, 39), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 5, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 4, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 6, 20), 0);
+  // An anti-aliased fill's edges run through pixel centres: edge pixels are half covered.
+  GpSolidFill* brush = nullptr;
+  GdipCreateSolidFill(0xFF0000FFu, &brush);
+  ASSERT_EQ(GdipFillRectangleI(d.g, brush, 20, 10, 10, 10), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 25, 15), 255);
+  EXPECT_NEAR(Alpha(d.bitmap, 20, 15), 128, 2);
+  EXPECT_NEAR(Alpha(d.bitmap, 30, 15), 128, 2);
+  EXPECT_EQ(Alpha(d.bitmap, 31, 15), 0);
+  // Without smoothing the same fill covers whole pixels 20 .. 29.
+  Drawing plain;
+  ASSERT_EQ(GdipFillRectangleI(plain.g, brush, 20, 10, 10, 10), Ok);
+  EXPECT_EQ(Pixel(plain.bitmap, 20, 10), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(plain.bitmap, 29, 19), 0xFF0000FFu);
+  EXPECT_EQ(Alpha(plain.bitmap, 30, 15), 0);
+  EXPECT_EQ(Alpha(plain.bitmap, 25, 20), 0);
+  GdipDeleteBrush(brush);
+}
+
+TEST(GdiplusDrawing, TranslucentStrokesPaintEachPixelOnce) {
+  Drawing d;
+  GdipSetSmoothingMode(d.g, SmoothingModeAntiAlias);
+  GpPen* pen = d.Pen(4, 0x80000000u);
+  GdipSetPenLineJoin(pen, LineJoinRound);
+  GdipSetPenLineCap197819(pen, LineCapRound, LineCapFlat, DashCapFlat);
+  // The polyline crosses itself at (20, 20).
+  const GpPoint points[] = {{5, 20}, {35, 20}, {35, 30}, {20, 30}, {20, 5}};
+  ASSERT_EQ(GdipDrawLinesI(d.g, pen, points, 5), Ok);
+  EXPECT_NEAR(Alpha(d.bitmap, 20, 20), 128, 1);
+  EXPECT_NEAR(Alpha(d.bitmap, 10, 20), 128, 1);
+  // Round start cap reaches 2 pixels before (5, 20); the flat end stops at (20, 5).
+  EXPECT_GT(Alpha(d.bitmap, 4, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 20, 3), 0);
+}
+
+TEST(GdiplusDrawing, CurvesOfTensionZeroAreStraight) {
+  Drawing d;
+  GpPen* pen = d.Pen(1);
+  const GpPoint points[] = {{0, 0}, {10, 10}, {30, 10}, {39, 39}};
+  ASSERT_EQ(GdipDrawCurve3I(d.g, pen, points, 4, 1, 1, 0.0f), Ok);
+  for (int x = 12; x <= 28; x += 4) EXPECT_EQ(Alpha(d.bitmap, x, 10), 255) << x;
+  EXPECT_EQ(Alpha(d.bitmap, 20, 11), 0);
+  Drawing curved;
+  ASSERT_EQ(GdipDrawCurve3I(curved.g, curved.Pen(1), points, 4, 1, 1, 0.5f), Ok);
+  EXPECT_EQ(Alpha(curved.bitmap, 20, 10), 0);  // bowed away from the chord
+  EXPECT_EQ(GdipDrawCurve3I(d.g, pen, points, 4, 2, 2, 0.5f), InvalidParameter);
+}
+
+TEST(GdiplusDrawing, DrawsIntoTheImageOfADeviceContextWithItsOriginAndClip) {
+  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(0xFFFFFFFFu);
+  std::vector<RECT> drawn;
+  HDC dc = platform::gdi::CreateImageDC(&image, [&](const RECT& r) { drawn.push_back(r); });
+  SetWindowOrgEx(dc, -10, 0, nullptr);
+  IntersectClipRect(dc, -10, 0, 10, 40);  // device columns 0 .. 19
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+  // Later changes of the DC do not reach the graphics.
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  GpSolidFill* brush = nullptr;
+  GdipCreateSolidFill(0xFFFF0000u, &brush);
+  ASSERT_EQ(GdipFillRectangleI(g, brush, 0, 0, 20, 10), Ok);  // device 10 .. 29, clipped at 20
+  EXPECT_EQ(image.pixel(9, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(image.pixel(10, 5), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(19, 5), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(20, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(GetPixel(dc, 15, 5), RGB(255, 0, 0));
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_LE(drawn.back().left, 10);
+  EXPECT_GE(drawn.back().right, 20);
+  GpRect visible{};
+  ASSERT_EQ(GdipGetVisibleClipBoundsI(g, &visible), Ok);
+  EXPECT_EQ(visible.X, -10);
+  EXPECT_EQ(visible.Width, 20);
+  EXPECT_EQ(visible.Height, 40);
+  GdipDeleteBrush(brush);
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+  EXPECT_EQ(GdipCreateFromHDC(nullptr, &g), InvalidParameter);
+}
+
+TEST(GdiplusDrawing, InsetPensStayInsideClosedFigures) {
+  Drawing d;
+  GpPen* pen = d.Pen(4);
+  GdipSetPenMode(pen, PenAlignmentInset);
+  ASSERT_EQ(GdipDrawRectangleI(d.g, pen, 10, 10, 20, 20), Ok);
+  // The band runs from the edge (pixel centre 10) four pixels in.
+  EXPECT_EQ(Alpha(d.bitmap, 9, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 11, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 13, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 15, 20), 0);
+}
+
+TEST(GdiplusDrawing, CompoundHalfBandLiesOutsideTheFigure) {
+  Drawing d;
+  GpPen* pen = d.Pen(6);  // twice the band of 3
+  const REAL band[] = {0.0f, 0.5f};
+  ASSERT_EQ(GdipSetPenCompoundArray(pen, band, 2), Ok);
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathRectangleI(path, 10, 10, 20, 20);
+  ASSERT_EQ(GdipDrawPath(d.g, pen, path), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 11, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 9, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 8, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 6, 20), 0);
+  GdipDeletePath(path);
+}
+
+TEST(GdiplusDrawing, CustomStartCapsSitOnTheLineAndShortenIt) {
+  // An arrow head 6 widths long, 4 wide, drawn at the start of a line from (30, 20) to (5, 20).
+  GpPath* head = nullptr;
+  GdipCreatePath(FillModeAlternate, &head);
+  const GpPointF figure[] = {{0, 0}, {-2, -6}, {2, -6}, {0, 0}};
+  GdipAddPathLine2(head, figure, 4);
+  GpCustomLineCap* cap = nullptr;
+  ASSERT_EQ(GdipCreateCustomLineCap(head, nullptr, LineCapTriangle, 6, &cap), Ok);
+  Drawing d;
+  GpPen* pen = d.Pen(2, 0x80000000u);
+  ASSERT_EQ(GdipSetPenCustomStartCap(pen, cap), Ok);
+  GpLineCap start = LineCapFlat;
+  GdipGetPenStartCap(pen, &start);
+  EXPECT_EQ(start, LineCapCustom);
+  ASSERT_EQ(GdipDrawLineI(d.g, pen, 30, 20, 5, 20), Ok);
+  // The head spans x 18 .. 30, 8 pixels wide at its base; the stroke starts under its base, and
+  // the translucent pen paints the overlap once.
+  EXPECT_NEAR(Alpha(d.bitmap, 19, 23), 128, 1);
+  EXPECT_NEAR(Alpha(d.bitmap, 20, 22), 128, 1);
+  EXPECT_NEAR(Alpha(d.bitmap, 20, 20), 128, 1);
+  EXPECT_EQ(Alpha(d.bitmap, 29, 23), 0);
+  EXPECT_NEAR(Alpha(d.bitmap, 10, 20), 128, 1);
+  EXPECT_EQ(Alpha(d.bitmap, 10, 22), 0);
+  GdipDeleteCustomLineCap(cap);
+  GdipDeletePath(head);
+}

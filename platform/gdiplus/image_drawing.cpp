@@ -1,0 +1,164 @@
+// Drawing images: attributes act on a copy of the source rectangle; reductions with a
+// high-quality mode average the source (Qt's smooth scaling), as the anti-aliased masks need.
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_objects.h"
+
+namespace platform::gdiplus {
+namespace {
+
+bool InRange(QRgb c, ARGB low, ARGB high) {
+  return qRed(c) >= qRed(low) && qRed(c) <= qRed(high) && qGreen(c) >= qGreen(low) && qGreen(c) <= qGreen(high) &&
+         qBlue(c) >= qBlue(low) && qBlue(c) <= qBlue(high);
+}
+
+int Channel(float fraction) { return static_cast<int>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f)); }
+
+QRgb ThroughMatrix(QRgb c, const ColorMatrix& m) {
+  const float in[5] = {qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f, qAlpha(c) / 255.0f, 1.0f};
+  float out[4];
+  for (int j = 0; j < 4; ++j) {
+    float sum = 0;
+    for (int i = 0; i < 5; ++i) sum += in[i] * m.m[i][j];
+    out[j] = sum;
+  }
+  return qRgba(Channel(out[0]), Channel(out[1]), Channel(out[2]), Channel(out[3]));
+}
+
+bool SmoothReduction(GpInterpolationMode mode) {
+  return mode == InterpolationModeHighQuality || mode == InterpolationModeHighQualityBicubic ||
+         mode == InterpolationModeHighQualityBilinear || mode == InterpolationModeBicubic;
+}
+
+}  // namespace
+
+QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
+  QImage copy = image.image.copy(source).convertToFormat(QImage::Format_ARGB32);
+  if (!attributes || copy.isNull()) return copy;
+  const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
+  if (!a.Any()) return copy;
+  for (int y = 0; y < copy.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+    for (int x = 0; x < copy.width(); ++x) {
+      QRgb c = row[x];
+      if (a.keys && InRange(c, a.keys->first, a.keys->second)) {
+        row[x] = 0;
+        continue;
+      }
+      for (const ColorMap& entry : a.remap) {
+        if (entry.oldColor == c) {
+          c = entry.newColor;
+          break;
+        }
+      }
+      if (a.matrix) c = ThroughMatrix(c, *a.matrix);
+      row[x] = c;
+    }
+  }
+  return copy;
+}
+
+}  // namespace platform::gdiplus
+
+using platform::gdiplus::PaintOn;
+
+GpStatus GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, INT dsty, INT dstwidth,
+                                INT dstheight, INT srcx, INT srcy, INT srcwidth, INT srcheight, GpUnit unit,
+                                const GpImageAttributes* attributes, void*, void*) {
+  if (!graphics || !image || unit < UnitWorld || unit > UnitPixel) return InvalidParameter;
+  if (image->lock) return WrongState;
+  if (srcwidth <= 0 || srcheight <= 0 || dstwidth == 0 || dstheight == 0) return InvalidParameter;
+  QImage source = platform::gdiplus::AdjustedCopy(*image, QRect(srcx, srcy, srcwidth, srcheight), attributes);
+  if (source.isNull()) return OutOfMemory;
+  const QRectF target(dstx, dsty, dstwidth, dstheight);
+  const bool reduction = std::abs(dstwidth) < srcwidth || std::abs(dstheight) < srcheight;
+  if (reduction && dstwidth > 0 && dstheight > 0 && platform::gdiplus::SmoothReduction(graphics->interpolation) &&
+      !graphics->world.isRotating()) {
+    // Scaled by the world transform as well, so that the averaging happens once.
+    const QRectF device = graphics->world.mapRect(target);
+    const QSize size(std::max(1, static_cast<int>(std::lround(device.width()))),
+                     std::max(1, static_cast<int>(std::lround(device.height()))));
+    source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return PaintOn(graphics, false, target.normalized(), [&](QPainter& painter) {
+    painter.drawImage(target, source, QRectF(source.rect()));
+  });
+}
+
+GpStatus GdipDrawImageI(GpGraphics* graphics, GpImage* image, INT x, INT y) {
+  if (!image) return InvalidParameter;
+  const INT w = image->image.width();
+  const INT h = image->image.height();
+  return GdipDrawImageRectRectI(graphics, image, x, y, w, h, 0, 0, w, h, UnitPixel, nullptr, nullptr, nullptr);
+}
+
+GpStatus GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height) {
+  if (!image) return InvalidParameter;
+  return GdipDrawImageRectRectI(graphics, image, x, y, width, height, 0, 0, image->image.width(),
+                                image->image.height(), UnitPixel, nullptr, nullptr, nullptr);
+}
+
+GpStatus GdipDrawImagePointRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT srcx, INT srcy,
+                                 INT srcwidth, INT srcheight, GpUnit unit) {
+  return GdipDrawImageRectRectI(graphics, image, x, y, srcwidth, srcheight, srcx, srcy, srcwidth, srcheight, unit,
+                                nullptr, nullptr, nullptr);
+}
+
+GpStatus GdipCreateImageAttributes(GpImageAttributes** attributes) {
+  if (!attributes) return InvalidParameter;
+  *attributes = new GpImageAttributes;
+  return Ok;
+}
+
+GpStatus GdipDisposeImageAttributes(GpImageAttributes* attributes) {
+  if (!attributes) return InvalidParameter;
+  delete attributes;
+  return Ok;
+}
+
+namespace {
+GpImageAttributes::Adjustments* AdjustmentsOf(GpImageAttributes* attributes, GpColorAdjustType type) {
+  if (!attributes || (type != ColorAdjustTypeDefault && type != ColorAdjustTypeBitmap)) return nullptr;
+  return &attributes->byType[type];
+}
+}  // namespace
+
+GpStatus GdipSetImageAttributesColorMatrix(GpImageAttributes* attributes, GpColorAdjustType type, BOOL enable,
+                                           const ColorMatrix* matrix, const ColorMatrix*, GpColorMatrixFlags flags) {
+  auto* a = AdjustmentsOf(attributes, type);
+  if (!a || flags != ColorMatrixFlagsDefault || (enable && !matrix)) return InvalidParameter;
+  if (enable) {
+    a->matrix = *matrix;
+  } else {
+    a->matrix.reset();
+  }
+  return Ok;
+}
+
+GpStatus GdipSetImageAttributesColorKeys(GpImageAttributes* attributes, GpColorAdjustType type, BOOL enable,
+                                         ARGB low, ARGB high) {
+  auto* a = AdjustmentsOf(attributes, type);
+  if (!a) return InvalidParameter;
+  if (enable) {
+    a->keys = std::make_pair(low, high);
+  } else {
+    a->keys.reset();
+  }
+  return Ok;
+}
+
+GpStatus GdipSetImageAttributesRemapTable(GpImageAttributes* attributes, GpColorAdjustType type, BOOL enable,
+                                          UINT count, const ColorMap* map) {
+  auto* a = AdjustmentsOf(attributes, type);
+  if (!a || (enable && (!map || count == 0))) return InvalidParameter;
+  if (enable) {
+    a->remap.assign(map, map + count);
+  } else {
+    a->remap.clear();
+  }
+  return Ok;
+}

@@ -1,0 +1,164 @@
+// Drawing images: exact copies, averaging reductions, image attributes; encoders and saving.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_test_support.h"
+#include "platform/gdiplus/stream.h"
+#include "platform/testing/program_folder.h"
+
+using gdiplus_testing::Alpha;
+using gdiplus_testing::NewBitmap;
+using gdiplus_testing::Pixel;
+
+namespace {
+
+GpStatus Draw(GpBitmap* target, GpBitmap* source, int x, int y, int w, int h, const GpImageAttributes* attributes,
+              GpInterpolationMode mode = InterpolationModeBilinear) {
+  GpGraphics* g = nullptr;
+  GdipGetImageGraphicsContext(target, &g);
+  GdipSetInterpolationMode(g, mode);
+  UINT sw = 0, sh = 0;
+  GdipGetImageWidth(source, &sw);
+  GdipGetImageHeight(source, &sh);
+  const GpStatus status = GdipDrawImageRectRectI(g, source, x, y, w, h, 0, 0, static_cast<INT>(sw),
+                                                 static_cast<INT>(sh), UnitPixel, attributes, nullptr, nullptr);
+  GdipDeleteGraphics(g);
+  return status;
+}
+
+}  // namespace
+
+TEST(GdiplusImages, UnscaledDrawsCopyPixelsExactly) {
+  GpBitmap* source = NewBitmap(3, 2, 0xFF123456u);
+  GdipBitmapSetPixel(source, 1, 1, 0x00000000u);
+  GpBitmap* target = NewBitmap(10, 10, 0xFFFFFFFFu);
+  GpGraphics* g = nullptr;
+  GdipGetImageGraphicsContext(target, &g);
+  GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  ASSERT_EQ(GdipDrawImageI(g, source, 4, 5), Ok);
+  EXPECT_EQ(Pixel(target, 4, 5), 0xFF123456u);
+  EXPECT_EQ(Pixel(target, 6, 6), 0xFF123456u);
+  EXPECT_EQ(Pixel(target, 5, 6), 0xFFFFFFFFu);  // transparent source pixel
+  EXPECT_EQ(Pixel(target, 7, 5), 0xFFFFFFFFu);
+  ASSERT_EQ(GdipDrawImagePointRectI(g, source, 0, 0, 1, 0, 2, 1, UnitPixel), Ok);
+  EXPECT_EQ(Pixel(target, 1, 0), 0xFF123456u);
+  EXPECT_EQ(Pixel(target, 2, 0), 0xFFFFFFFFu);
+  GdipDeleteGraphics(g);
+  GdipDisposeImage(target);
+  GdipDisposeImage(source);
+}
+
+TEST(GdiplusImages, HighQualityReductionsAverageTheSource) {
+  // Black on white in 8 x 8 blocks, a quarter of the big pixel (0, 0) black.
+  GpBitmap* source = NewBitmap(16, 8, 0xFFFFFFFFu);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) GdipBitmapSetPixel(source, x, y, 0xFF000000u);
+  }
+  GpBitmap* target = NewBitmap(2, 1);
+  ASSERT_EQ(Draw(target, source, 0, 0, 2, 1, nullptr, InterpolationModeHighQualityBicubic), Ok);
+  EXPECT_NEAR(static_cast<int>(Pixel(target, 0, 0) & 0xFF), 191, 3);
+  EXPECT_EQ(Pixel(target, 1, 0), 0xFFFFFFFFu);
+  GdipDisposeImage(target);
+  GdipDisposeImage(source);
+}
+
+TEST(GdiplusImages, AttributesRecolourKeyAndRemap) {
+  GpBitmap* source = NewBitmap(3, 1);
+  GdipBitmapSetPixel(source, 0, 0, 0x80000000u);
+  GdipBitmapSetPixel(source, 1, 0, 0xFFF5F8FFu);
+  GdipBitmapSetPixel(source, 2, 0, 0xFF000000u);
+
+  // Every pixel in red with its own opacity.
+  GpImageAttributes* tint = nullptr;
+  GdipCreateImageAttributes(&tint);
+  ColorMatrix m{};
+  m.m[3][3] = 1;
+  m.m[4][0] = 1;
+  m.m[4][4] = 1;
+  ASSERT_EQ(GdipSetImageAttributesColorMatrix(tint, ColorAdjustTypeDefault, TRUE, &m, nullptr, ColorMatrixFlagsDefault), Ok);
+  GpBitmap* tinted = NewBitmap(3, 1);
+  ASSERT_EQ(Draw(tinted, source, 0, 0, 3, 1, tint), Ok);
+  EXPECT_EQ(Pixel(tinted, 0, 0), 0x80FF0000u);
+  EXPECT_EQ(Pixel(tinted, 2, 0), 0xFFFF0000u);
+
+  // Near-white keyed out, inclusive per channel.
+  GpImageAttributes* key = nullptr;
+  GdipCreateImageAttributes(&key);
+  ASSERT_EQ(GdipSetImageAttributesColorKeys(key, ColorAdjustTypeBitmap, TRUE, 0xFFF0F0F0u, 0xFFFFFFFFu), Ok);
+  GpBitmap* keyed = NewBitmap(3, 1, 0xFF0000FFu);
+  ASSERT_EQ(Draw(keyed, source, 0, 0, 3, 1, key), Ok);
+  EXPECT_EQ(Pixel(keyed, 1, 0), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(keyed, 2, 0), 0xFF000000u);
+
+  // Exact matches only; bitmap settings hide the default ones.
+  GpImageAttributes* remap = nullptr;
+  GdipCreateImageAttributes(&remap);
+  const ColorMap map[] = {{0xFF000000u, 0xFF00FF00u}};
+  GdipSetImageAttributesColorMatrix(remap, ColorAdjustTypeDefault, TRUE, &m, nullptr, ColorMatrixFlagsDefault);
+  ASSERT_EQ(GdipSetImageAttributesRemapTable(remap, ColorAdjustTypeBitmap, TRUE, 1, map), Ok);
+  GpBitmap* remapped = NewBitmap(3, 1);
+  ASSERT_EQ(Draw(remapped, source, 0, 0, 3, 1, remap), Ok);
+  EXPECT_EQ(Pixel(remapped, 2, 0), 0xFF00FF00u);
+  EXPECT_EQ(Pixel(remapped, 0, 0), 0x80000000u);
+
+  for (GpImageAttributes* a : {tint, key, remap}) GdipDisposeImageAttributes(a);
+  for (GpBitmap* b : {source, tinted, keyed, remapped}) GdipDisposeImage(b);
+}
+
+TEST(GdiplusImages, TheBmpEncoderIsFoundAndSaves) {
+  UINT count = 0, size = 0;
+  ASSERT_EQ(GdipGetImageEncodersSize(&count, &size), Ok);
+  ASSERT_EQ(count, 1u);
+  std::vector<BYTE> table(size);
+  auto* codecs = reinterpret_cast<ImageCodecInfo*>(table.data());
+  EXPECT_EQ(GdipGetImageEncoders(count, size - 1, codecs), GenericError);
+  ASSERT_EQ(GdipGetImageEncoders(count, size, codecs), Ok);
+  EXPECT_TRUE(codecs[0].FormatID == ImageFormatBMP);
+  EXPECT_EQ(std::wstring(codecs[0].MimeType), L"image/bmp");
+
+  platform::testing::TemporaryProgramFolder folder;
+  GpBitmap* bitmap = NewBitmap(3, 2, 0xFF00FF00u);
+  GdipBitmapSetPixel(bitmap, 0, 0, 0x800000FFu);
+  const std::string path = folder.File("capture.bmp");
+  const std::wstring wide(path.begin(), path.end());
+  ASSERT_EQ(GdipSaveImageToFile(bitmap, wide.c_str(), &codecs[0].Clsid, nullptr), Ok);
+  EXPECT_EQ(GdipSaveImageToFile(bitmap, wide.c_str(), &ImageFormatBMP, nullptr), FileNotFound);
+  QImage read(QString::fromStdString(path));
+  ASSERT_FALSE(read.isNull());
+  EXPECT_EQ(read.size(), QSize(3, 2));
+  EXPECT_EQ(read.pixel(2, 1), 0xFF00FF00u);
+  EXPECT_EQ(qBlue(read.pixel(0, 0)), 255);
+  GdipDisposeImage(bitmap);
+}
+
+TEST(GdiplusImages, StreamsDecodeAndIgnoreTrailingBytes) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(0xFF808080u);
+  QByteArray jpeg;
+  {
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+  }
+  const std::size_t padded = 4096;
+  platform::HGLOBAL block = platform::GlobalAlloc(platform::GHND, padded);
+  std::memcpy(platform::GlobalLock(block), jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+  platform::GlobalUnlock(block);
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(block, FALSE, &stream), S_OK);
+  GpBitmap* bitmap = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromStream(stream, &bitmap), Ok);
+  stream->Release();
+  EXPECT_NEAR(static_cast<int>(Pixel(bitmap, 2, 2) & 0xFF), 128, 3);
+  EXPECT_EQ(Alpha(bitmap, 2, 2), 255);
+  GdipDisposeImage(bitmap);
+  platform::GlobalFree(block);
+}
