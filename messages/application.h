@@ -8,6 +8,7 @@
 // the user-interface thread is posted to it (D29); nothing here throws on another thread.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,12 @@ class FApplication : public CWinApp {
   BOOL PreTranslateMessage(MSG* msg) override;
   // Page up, page down, end, home, the arrows, the digits and the letters A to Z.
   static int IsCapturedKey(UINT code);
+
+  // GDI+: started once at start-up (1 when it started), shut down at exit. The graphics that
+  // need GDI+ do nothing while the flag is 0; tests shut it down for that case.
+  int StartGdiPlus();
+  void ShutdownGdiPlus();
+  int GdiPlusStarted() const { return GdiPlusToken != 0; }
 
   // Hooks for the program's application class: the first signals a warning to the user (a
   // beep there), the second has no use yet.
@@ -236,6 +243,7 @@ class FApplication : public CWinApp {
   std::unique_ptr<FHeap> Heap;
   DWORD HeapDivisor = 1;
   CDocument* DefaultDocument = nullptr;
+  std::uintptr_t GdiPlusToken = 0;
   HWND RecordListboxWindow = nullptr;
   std::shared_ptr<FProfileMap> Profile;
 
