@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/ularge.h"
+#include "geo/dec_point.h"
 #include "graphics/rect.h"
 
 namespace {
@@ -49,6 +50,8 @@ TEST(Point, BuiltFromPackedPairsDoublesAndText) {
   EXPECT_EQ(XY(FPoint(FULarge(5, static_cast<DWORD>(-6)))), std::make_pair(5, -6));
   EXPECT_EQ(XY(FPoint::FromDoubles(2.5, -2.5)), std::make_pair(3, -3));
   EXPECT_EQ(XY(FPoint::FromDoubles(1e20, -1e20)), std::make_pair(INT_MAX, INT_MIN));
+  EXPECT_EQ(XY(FPoint(FDecPoint(2.5, -0.4))), std::make_pair(3, 0));
+  EXPECT_EQ(XY(FPoint(FDecPoint(7, -2147483647.0))), std::make_pair(kU, kU));
   const std::pair<const char*, std::pair<LONG, LONG>> texts[] = {
       {"(12.5, -3.5)", {13, -4}}, {"12", {12, kU}}, {"", {kU, kU}}, {" 7 ,8 ", {7, 8}}, {",4", {kU, 4}},
       {"300000000,1", {kU, 1}},

@@ -7,8 +7,10 @@
 #include "foundation/p_decimal.h"
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
+#include "geo/angle.h"
 #include "graphics/colour.h"
 #include "graphics/point.h"
+#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "messages/string_words.h"
 #include "messages/trace_format.h"
@@ -93,3 +95,20 @@ CString StrDescribeIntegerItem(const FIntegerItem& item) {
   return StrAngleBracket(StrJoin(StrTraceHex(static_cast<DWORD>(item.GetId())), StrTraceInt(item.GetValue())), CString());
 }
 CString StrDescribePoint(const FPoint& point) { return point.ToTextOrNull(TRUE); }
+
+CString StrDescribeWinRect(const RECT& rect) {
+  return "(" + FPoint::Raw(rect.left, rect.top).ToTextOrNull(FALSE) + " - " +
+         FPoint::Raw(rect.right, rect.bottom).ToTextOrNull(FALSE) + ")";
+}
+
+CString StrDescribeRect(const FRect& rect) {
+  return "(" + rect.TopLeft().ToTextOrNull(FALSE) + " - " + rect.BottomRight().ToTextOrNull(FALSE) + ")";
+}
+
+CString StrDescribeRectOrNull(const FRect* rect) {
+  return rect ? StrDescribeRect(*rect) : StrParenthesised(StrLoad(kIdsNullWord), false);
+}
+
+CString StrDescribeAngle(const FAngle& angle) {
+  return StrAngleBracket(StrJoin(StrTraceDouble(angle.GetValue()), angle.GetText()), CString());
+}

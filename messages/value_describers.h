@@ -6,12 +6,14 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class FAngle;
 class FColour;
 class FDate;
 class FIndexRange;
 class FIntegerItem;
 class FTimeRange;
 class FPoint;
+class FRect;
 class FULarge;
 
 // "[%d : %d (%d)]": low, high, high - low.
@@ -39,3 +41,12 @@ CString StrDescribeTimeRange(const FTimeRange& range);
 CString StrDescribeIntegerItem(const FIntegerItem& item);                   // "<[x id] [value]>"
 // "null" for an undefined coordinate.
 CString StrDescribePoint(const FPoint& point);
+// "(0,0 - 640,480)": the corners as StrDescribePoint without the parentheses, taken as they
+// are.
+CString StrDescribeWinRect(const RECT& rect);
+// The same from the guarded corners, so an out-of-range one shows "null".
+CString StrDescribeRect(const FRect& rect);
+// "(null)" for none.
+CString StrDescribeRectOrNull(const FRect* rect);
+// "<[1.57079633] 90.00°>": radians, then degrees.
+CString StrDescribeAngle(const FAngle& angle);
