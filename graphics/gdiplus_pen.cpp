@@ -4,6 +4,7 @@
 #include "foundation/string_list.h"
 #include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
+#include "graphics/plus_context.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -44,6 +45,23 @@ GPen::GPen(COLORREF colour, int width, DWORD startCap, DWORD endCap) {
   } else if (Keep(GdipSetPenLineJoin(Native, LineJoinRound)) != Ok) {
     report("Gpen:Cstr3:E002");
   }
+}
+
+GPen::GPen(const FPlusContext* context) {
+  Create(0xFF000000u, 1.0f);
+  if (!context) return;
+  auto failed = [&](GpStatus status, const char* site) {
+    if (status == Ok) return false;
+    ReportSystem(site, StrJoin(StrDescribePlusContext(context), StrTraceInt(status)));
+    return true;
+  };
+  if (failed(Keep(GdipSetPenColor(Native, MakeARGB(context->GetPenColour(), context->GetAlpha()))), "Gpen:Cstr4:E001")) {
+    return;
+  }
+  if (failed(Keep(GdipSetPenWidth(Native, static_cast<REAL>(context->GetLineWidth(TRUE)))), "Gpen:Cstr4:E002")) return;
+  const int dash = context->GetDashStyle();
+  if (dash != 0 && failed(SetDashStyle(dash), "Gpen:Cstr4:E003")) return;
+  failed(Keep(GdipSetPenLineJoin(Native, LineJoinRound)), "Gpen:Cstr4:E005");
 }
 
 GPen::~GPen() {

@@ -8,6 +8,8 @@
 #include "platform/gdiplus/gdiplus.h"
 
 class FColour;
+class FLineCap;
+class FPlusContext;
 
 class GPen {
  public:
@@ -16,6 +18,9 @@ class GPen {
   GPen(const FColour& colour, int width);
   // Opaque, with the GDI+ start and end caps.
   GPen(COLORREF colour, int width, DWORD startCap, DWORD endCap);
+  // The context's pen colour at its opacity, zoomed width and dash style, with round joins;
+  // opaque black of width 1 (and the GDI+ joins) without a context.
+  explicit GPen(const FPlusContext* context);
   GPen(const GPen&) = delete;
   GPen& operator=(const GPen&) = delete;
   ~GPen();
@@ -33,6 +38,8 @@ class GPen {
   BOOL SetAlignment(DWORD flags);
   // The ARGB colour; opaque black after "Gpen:GetClr:E001" when it cannot be read.
   ARGB GetColour() const;
+  // The line cap's custom cap on the start; false without one.
+  BOOL SetStartCap(const FLineCap* cap);
   GpStatus SetDashStyle(int style) { return Keep(::GdipSetPenDashStyle(Native, static_cast<GpDashStyle>(style))); }
   GpStatus SetLineJoin(GpLineJoin join) { return Keep(::GdipSetPenLineJoin(Native, join)); }
   GpStatus SetWidth(REAL width) { return Keep(::GdipSetPenWidth(Native, width)); }

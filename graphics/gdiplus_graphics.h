@@ -1,0 +1,52 @@
+#pragma once
+// GGraphics: a GDI+ graphics on a device context or on a GBitmap. The creation's own status is
+// kept, not tested: a graphics on nothing has a null handle on which every call fails.
+#include "platform/core/cstring.h"
+#include "platform/gdiplus/gdiplus.h"
+
+class CDC;
+class FRect;
+class GBitmap;
+
+class GGraphics {
+ public:
+  // "GGphcs:Cstr2:E001" without a DC.
+  explicit GGraphics(const CDC* dc);
+  // "GGphcs:Cstr3:E001" without a bitmap.
+  explicit GGraphics(const GBitmap* bitmap);
+  GGraphics(const GGraphics&) = delete;
+  GGraphics& operator=(const GGraphics&) = delete;
+  ~GGraphics();
+
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* block);
+
+  GpGraphics* GetNative() const { return Native; }
+  GpStatus GetLastStatus() const { return LastStatus; }
+  // Keeps a failed status as the last one and returns it.
+  GpStatus Keep(GpStatus status) const {
+    if (status != Ok) LastStatus = status;
+    return status;
+  }
+
+  // High-quality bicubic interpolation from now on ("GGphcs:SetSmthShrnk:E001" when refused).
+  void SetSmoothShrink();
+  // The visible clip bounds; the undefined rectangle after "GGphcs:GetVisClipRect:E001".
+  FRect GetVisibleClipRect() const;
+
+  GpStatus SetSmoothingMode(GpSmoothingMode mode) { return Keep(GdipSetSmoothingMode(Native, mode)); }
+  GpStatus Clear(ARGB colour) { return Keep(GdipGraphicsClear(Native, colour)); }
+
+ protected:
+  // On an image the caller names (the images' own graphics).
+  explicit GGraphics(GpImage* image);
+
+ private:
+  GpGraphics* Native = nullptr;
+  mutable GpStatus LastStatus = Ok;
+};
+
+// StrDescribeRect of the visible clip rectangle.
+CString StrDescribeGGraphics(const GGraphics& graphics);
+// "<null>" for none.
+CString StrDescribeGGraphicsOrNull(const GGraphics* graphics);

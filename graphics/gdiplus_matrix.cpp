@@ -1,0 +1,25 @@
+#include "graphics/gdiplus_matrix.h"
+
+#include "foundation/reporting.h"
+#include "geo/angle.h"
+#include "graphics/point.h"
+#include "graphics/rect.h"
+#include "messages/str_build.h"
+#include "messages/value_describers.h"
+
+GMatrix::GMatrix() { LastStatus = GdipCreateMatrix(&Native); }
+
+GMatrix::GMatrix(const FRect& rect, const FAngle& angle) : GMatrix() {
+  const FPoint centre = rect.Centre();
+  const auto cx = static_cast<REAL>(centre.x);
+  const auto cy = static_cast<REAL>(centre.y);
+  Keep(GdipTranslateMatrix(Native, -cx, -cy, MatrixOrderAppend));
+  Keep(GdipRotateMatrix(Native, angle.GetClockwiseDegrees(), MatrixOrderAppend));
+  if (Keep(GdipTranslateMatrix(Native, cx, cy, MatrixOrderAppend)) != Ok) {
+    ReportSystem("GMtrx:Cstr:E001", StrJoin(StrDescribeAngle(angle), StrDescribeRect(rect)));
+  }
+}
+
+GMatrix::~GMatrix() {
+  if (Native) GdipDeleteMatrix(Native);
+}

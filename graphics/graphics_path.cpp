@@ -1,0 +1,76 @@
+#include "graphics/graphics_path.h"
+
+#include "foundation/reporting.h"
+#include "graphics/colour.h"
+#include "graphics/gdiplus_graphics.h"
+#include "graphics/gdiplus_pen.h"
+#include "graphics/rect.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/value_describers.h"
+
+GGraphicsPath::GGraphicsPath(DWORD flags) : Flags(flags) { LastStatus = GdipCreatePath(FillModeAlternate, &Native); }
+
+GGraphicsPath::GGraphicsPath(const FRect& rect, DWORD flags) : GGraphicsPath(flags) {
+  if (flags & 2) {
+    AddRoundRect(rect);
+  } else {
+    AddRect(rect);
+  }
+}
+
+GGraphicsPath::~GGraphicsPath() {
+  if (Native) GdipDeletePath(Native);
+}
+
+void GGraphicsPath::AddRect(const FRect& rect) {
+  const GpStatus status =
+      Keep(GdipAddPathRectangleI(Native, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+  if (status != Ok) ReportSystem("GphcsPth:AddRect:E001", StrJoin(StrTraceInt(status), StrDescribeRect(rect)));
+}
+
+void GGraphicsPath::AddRoundRect(const FRect& rect) {
+  const LONG e = rect.GetCornerSize();
+  FRect work(rect);
+  work.Grow(-1, -1);
+  const LONG l = work.left, t = work.top, r = work.right, b = work.bottom, d = 2 * e;
+  struct Piece {
+    bool arc;
+    LONG a, b, c, d;
+    REAL start;
+    const char* site;
+  };
+  const Piece pieces[] = {
+      {false, l + e, t, r - e, t, 0, "GphcsPth:AddRnd:E001A"},
+      {true, r - d, t, d, d, 270, "GphcsPth:AddRnd:E001B"},
+      {false, r, t + e, r, b - e, 0, "GphcsPth:AddRnd:E001C"},
+      {true, r - d, b - d, d, d, 0, "GphcsPth:AddRnd:E001D"},
+      {false, r - e, b, l + e, b, 0, "GphcsPth:AddRnd:E001E"},
+      {true, l, b - d, d, d, 90, "GphcsPth:AddRnd:E001F"},
+      {false, l, b - e, l, t + e, 0, "GphcsPth:AddRnd:E001G"},
+      {true, l, t, d, d, 180, "GphcsPth:AddRnd:E001H"},
+  };
+  for (const Piece& p : pieces) {
+    const GpStatus status = Keep(p.arc ? GdipAddPathArcI(Native, p.a, p.b, p.c, p.d, p.start, 90)
+                                       : GdipAddPathLineI(Native, p.a, p.b, p.c, p.d));
+    if (status != Ok) {
+      ReportSystem(p.site, StrJoin(StrTraceInt(status), StrTraceInt(e), StrDescribeRect(work)));
+      return;
+    }
+  }
+}
+
+void GGraphicsPath::DrawOutside(const CDC* dc, const FColour& colour, int width) const {
+  GPen pen(colour.GetRGB(), 2 * width);
+  auto report = [&](const char* site, GpStatus status) {
+    ReportSystem(site, StrJoin(StrDescribeColour(colour), StrTraceInt(width), StrTraceInt(status)));
+  };
+  const REAL band[] = {0.0f, 0.5f};
+  GpStatus status = GdipSetPenCompoundArray(pen.GetNative(), band, 2);
+  if (status != Ok) return report("GphcsPth:DrwOutsd:E001", status);
+  GGraphics graphics(dc);
+  status = graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  if (status != Ok) return report("GphcsPth:DrwOutsd:E002", status);
+  status = graphics.Keep(GdipDrawPath(graphics.GetNative(), pen.GetNative(), Native));
+  if (status != Ok) report("GphcsPth:DrwOutsd:E003", status);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// GGraphicsPath: a GDI+ path (alternate fill) with the program's figures: rectangles, rounded
+// rectangles with its corner size, and a one-sided anti-aliased outline.
+#include "foundation/object.h"
+#include "platform/gdiplus/gdiplus.h"
+
+class CDC;
+class FColour;
+class FRect;
+
+class GGraphicsPath {
+ public:
+  explicit GGraphicsPath(DWORD flags);
+  // The rectangle's figure: rounded with flag value 2, else plain.
+  GGraphicsPath(const FRect& rect, DWORD flags);
+  GGraphicsPath(const GGraphicsPath&) = delete;
+  GGraphicsPath& operator=(const GGraphicsPath&) = delete;
+  ~GGraphicsPath();
+
+  GpPath* GetNative() const { return Native; }
+  GpStatus GetLastStatus() const { return LastStatus; }
+  DWORD GetFlags() const { return Flags; }
+
+  // "GphcsPth:AddRect:E001" when refused.
+  void AddRect(const FRect& rect);
+  // Clockwise from the top edge, corner size FRect::GetCornerSize, on the rectangle less one at
+  // right and bottom; the first refused piece is reported and ends it.
+  void AddRoundRect(const FRect& rect);
+  // A band of the width just outside the path, anti-aliased, in the colour's RGB.
+  void DrawOutside(const CDC* dc, const FColour& colour, int width) const;
+
+ private:
+  GpStatus Keep(GpStatus status) const {
+    if (status != Ok) LastStatus = status;
+    return status;
+  }
+
+  GpPath* Native = nullptr;
+  mutable GpStatus LastStatus = Ok;
+  DWORD Flags = 0;
+  FObject Object;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// FLineCap: the program's own start cap (cap code 0x8100 of the drawing context): a head h
+// pixels long along the line, narrowing to the pen's width less one at the line's start and
+// rounded off there; GPen::SetStartCap puts it on a pen.
+#include "foundation/object.h"
+#include "graphics/graphics_path.h"
+
+class FPlusContext;
+class FRect;
+
+// The GDI+ custom cap, on GDI+'s heap.
+class GCustomLineCap {
+ public:
+  GCustomLineCap(const GGraphicsPath& fill, GpLineCap baseCap, REAL baseInset);
+  GCustomLineCap(const GCustomLineCap&) = delete;
+  GCustomLineCap& operator=(const GCustomLineCap&) = delete;
+  virtual ~GCustomLineCap();
+
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* block);
+
+  GpCustomLineCap* GetNative() const { return Native; }
+  GpStatus GetLastStatus() const { return LastStatus; }
+
+ private:
+  GpCustomLineCap* Native = nullptr;
+  GpStatus LastStatus = Ok;
+};
+
+class FLineCap : public FObject {
+ public:
+  // line: from (left, top) to (right, bottom).
+  FLineCap(const FRect& line, const FPlusContext* context);
+  ~FLineCap() override;
+
+  const GCustomLineCap* GetCap() const { return Cap; }
+  const GGraphicsPath& GetPath() const { return Path; }
+
+ private:
+  GGraphicsPath Path{0};
+  GCustomLineCap* Cap = nullptr;
+};
