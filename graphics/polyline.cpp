@@ -1,0 +1,140 @@
+#include "graphics/polyline.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/string_list.h"
+#include "geo/angle.h"
+#include "graphics/dc_selection.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "messages/string_words.h"
+#include "messages/trace.h"
+#include "messages/trace_format.h"
+#include "messages/value_describers.h"
+
+namespace {
+
+// The limit of a page allocation.
+constexpr std::size_t kMaxPointBytes = 0x10000000;
+constexpr int kDumpPoints = 8;
+
+void WriteTrace(const CString& line) {
+  FApplication* app = GetApplication();
+  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
+}
+
+}  // namespace
+
+FPolyline::FPolyline(int count) { Allocate(count, TRUE); }
+
+FPolyline::FPolyline(const FPolyline* source) {
+  if (!source) {
+    Allocate(1, TRUE);
+    return;
+  }
+  CopyPointsFrom(*source);
+}
+
+FPolyline& FPolyline::operator=(const FPolyline& source) {
+  if (this != &source) CopyPointsFrom(source);
+  return *this;
+}
+
+FPolyline::~FPolyline() { std::free(Points); }
+
+void FPolyline::CopyPointsFrom(const FPolyline& source) {
+  // A source left empty by a failed allocation gives one zeroed point, never an unset one.
+  if (!Allocate(source.Count, source.Count < 1)) return;
+  if (source.Count > 0) std::memcpy(Points, source.Points, sizeof(FPoint) * static_cast<std::size_t>(source.Count));
+  Bounds = source.Bounds;
+}
+
+BOOL FPolyline::Allocate(int count, BOOL zeroed) {
+  if (count < 1) count = 1;
+  if (count > kMaxPolylineCount) count = kMaxPolylineCount;
+  std::free(Points);
+  Points = nullptr;
+  Count = 0;
+  const std::size_t bytes = sizeof(FPoint) * static_cast<std::size_t>(count);
+  if (bytes <= kMaxPointBytes) {
+    Points = static_cast<FPoint*>(zeroed ? std::calloc(static_cast<std::size_t>(count), sizeof(FPoint))
+                                         : std::malloc(bytes));
+  }
+  if (!Points) {
+    if (FApplication* app = GetApplication()) app->ReportMemoryError("Plyln:Alloc:E001", CString());
+    return FALSE;
+  }
+  Count = count;
+  return TRUE;
+}
+
+FPoint FPolyline::GetPoint(int index) const {
+  if (index < 0 || index >= Count) return FPoint();
+  return Points[index];
+}
+
+void FPolyline::SetPoint(int index, const FPoint& point) {
+  if (index < 0 || index >= Count) return;
+  Points[index] = point;
+  Bounds.IncludePoint(point);
+}
+
+FRect FPolyline::GetSegment(int index) const {
+  if (Count < 2) return FRect();
+  return FRect(GetPoint(index), GetPoint(index + 1));
+}
+
+double FPolyline::GetAngleIn(int index) const {
+  if (Count < 2) return 0.0;
+  return NormaliseAngle(FRect(GetPoint(index - 1), GetPoint(index)).GetDirection());
+}
+
+double FPolyline::GetAngleOut(int index) const {
+  if (Count < 2) return 0.0;
+  return NormaliseAngle(FRect(GetPoint(index), GetPoint(index + 1)).GetDirection());
+}
+
+BOOL FPolyline::Render(CDC* dc) { return !Draw(dc, RGB(0, 0, 0), 1, PS_SOLID); }
+
+BOOL FPolyline::Draw(CDC* dc, COLORREF colour, int width, int style) {
+  if (const BOOL undefined = IsUndefined()) return undefined;
+  if (!dc) return FALSE;
+  FDCSelection tools(dc);
+  tools.SelectPen(width == 1 ? style : PS_SOLID, width, colour);
+  dc->Polyline(Points, Count);
+  return FALSE;
+}
+
+FStringList FPolyline::GetPointTexts(const FIntegerRange& range, BOOL bracketed) const {
+  FIntegerRange indexes = range.IntersectRange(GetIndexRange());
+  if (indexes.IsUndefined()) indexes = GetIndexRange();
+  FStringList texts;
+  for (int i = indexes.GetLowInt(); i <= indexes.GetHighInt() && i < Count; ++i) {
+    texts.Add(Points[i].ToTextOrNull(bracketed), FALSE, TRUE);
+  }
+  return texts;
+}
+
+CString FPolyline::DescribeForDump() const { return StrDescribeRect(Bounds); }
+
+CString FPolyline::Dump(const CString& label) {
+  WriteTrace(StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), DescribeForDump()));
+  WriteTrace(GetPointTexts(FIntegerRange(0, kDumpPoints - 1), TRUE).Join(TRUE));
+  WriteTrace(GetPointTexts(FIntegerRange(Count - kDumpPoints, Count - 1), TRUE).Join(TRUE));
+  return label;
+}
+
+CString StrDescribePolyline(const FPolyline& shape) {
+  const int n = shape.GetCount();
+  if (n <= 0) return StrAngleBracket(StrLoad(kIdsEmptyWord), CString());
+  FStringList parts;
+  parts.Add(StrTraceInt(n), FALSE, TRUE);
+  for (int i = 0; i < n; ++i) {
+    if (i == 2) parts.Add("...", FALSE, TRUE);
+    parts.Add(StrDescribePoint(shape.GetPoint(i)), FALSE, TRUE);
+    if (i == 2 && n - 4 >= 2) i = n - 4;  // on at n - 3
+  }
+  return StrAngleBracket(parts.Join(TRUE), CString());
+}
