@@ -1,15 +1,17 @@
 #pragma once
 // The framework's drawing-object classes: thin owners of pen, brush, font, bitmap and region
 // handles. An object deletes the handle it holds when it is destroyed. FromHandle gives the
-// object that owns a handle, or a temporary one that lives until the handle is deleted.
+// object that owns a handle, or a temporary one that lives until the handle is deleted. They
+// are framework objects (CObject), so owning object lists can hold and delete them.
+#include "platform/core/object.h"
 #include "platform/gdi/gdi.h"
 
 class CDC;
 
-class CGdiObject {
+class CGdiObject : public CObject {
  public:
   CGdiObject() = default;
-  virtual ~CGdiObject();
+  ~CGdiObject() override;
   CGdiObject(const CGdiObject&) = delete;
   CGdiObject& operator=(const CGdiObject&) = delete;
 
