@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geo/dec_polyline.h"
+#include "geo/osgb_projection.h"
 #include "storage/block_buffer.h"
 
 namespace {
@@ -64,3 +65,23 @@ static void BM_PolylinePackedRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PolylinePackedRoundTrip);
+// Every fix of a flight and every point of a backdrop goes through the chart's projection.
+static void BM_NationalGridForward(benchmark::State& state) {
+  const FOSGBProjection grid;
+  double latitude = 50;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(grid.GeoToGrid(FGeoPoint(latitude, -1.5)));
+    latitude = latitude > 58 ? 50 : latitude + 0.001;
+  }
+}
+BENCHMARK(BM_NationalGridForward);
+
+static void BM_NationalGridInverse(benchmark::State& state) {
+  const FOSGBProjection grid;
+  double northing = 100000;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(grid.GridToGeo(FGridPoint(450000.0, northing)));
+    northing = northing > 1100000 ? 100000 : northing + 97;
+  }
+}
+BENCHMARK(BM_NationalGridInverse);

@@ -1,0 +1,56 @@
+#include "app/oro_application.h"
+
+#include "foundation/list_cursor.h"
+#include "foundation/nested_csv_list.h"
+#include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "geo/mercator_projection.h"
+#include "geo/osgb_projection.h"
+#include "storage/file.h"
+#include "storage/paths.h"
+
+namespace {
+
+FProjection* AsProjection(void* element) { return static_cast<FProjection*>(static_cast<FObject*>(element)); }
+
+constexpr const char* kDefaultTransverseMercator =
+    "Transverse Mercator,3,c,0.0,0.0,0.0,0.0,0.9996012717,(85.0,-30.0,-85.0,30.0)";
+constexpr const char* kTransverseMercatorKind = "Transverse Mercator";
+
+}  // namespace
+
+int ROroApplication::OnInit(const CString& logPath, const FItemList* subjects) {
+  if (!FApplication::OnInit(logPath, subjects)) return 0;
+  return BuildProjections() ? 1 : 0;
+}
+
+BOOL ROroApplication::BuildProjections() {
+  Projections.Add(new FMercatorProjection());
+  Projections.Add(new FTransverseMercatorProjection(kDefaultTransverseMercator));
+  FStringList definitions;
+  definitions.ReadFile(PathMake(GetProgramFolder(), "Project", "csv"), TRUE);
+  for (POSITION pos = definitions.GetHeadPosition(); pos;) {
+    const CString& line = definitions.GetNext(pos);
+    if (FNestedCSVList(line, FALSE, TRUE).GetHead() == kTransverseMercatorKind) {
+      Projections.Add(new FTransverseMercatorProjection(line));
+    }
+  }
+  Projections.Add(new FOSGBProjection());
+  for (POSITION pos = Projections.GetHeadPosition(); pos;) {
+    AsProjection(Projections.GetNext(pos))->ComputeGridBounds();
+  }
+  if (Projections.GetCount() > 0) return TRUE;
+  ReportMemory("Appl:BldProj:E001", CString());
+  return FALSE;
+}
+
+FProjection* ROroApplication::FindProjection(DWORD id) const {
+  const WORD wanted = static_cast<WORD>(id);
+  for (POSITION pos = Projections.GetHeadPosition(); pos;) {
+    FProjection* projection = AsProjection(Projections.GetNext(pos));
+    if (projection->GetId() == wanted) return projection;
+  }
+  return nullptr;
+}
+
+ROroApplication* GetOroApplication() { return dynamic_cast<ROroApplication*>(GetApplication()); }
