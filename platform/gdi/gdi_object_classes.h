@@ -132,3 +132,18 @@ class CRgn : public CGdiObject {
   BOOL PtInRegion(POINT p) const { return ::PtInRegion(*this, p.x, p.y); }
   BOOL RectInRegion(LPCRECT rect) const { return ::RectInRegion(*this, rect); }
 };
+
+class CPalette : public CGdiObject {
+ public:
+  static CPalette* FromHandle(HPALETTE handle) { return static_cast<CPalette*>(CGdiObject::FromHandle(handle)); }
+  operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+
+  BOOL CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
+  int GetEntryCount() const {
+    WORD count = 0;
+    return GetObject(sizeof count, &count) ? count : 0;
+  }
+  UINT GetPaletteEntries(UINT start, UINT count, LPPALETTEENTRY entries) const {
+    return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), start, count, entries);
+  }
+};

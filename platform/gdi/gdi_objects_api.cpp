@@ -61,6 +61,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
       bm.bmBitsPixel = static_cast<WORD>(b.BitsPixel());
       return give(bm);
     }
+    case OBJ_PAL:
+      return give(static_cast<WORD>(static_cast<Palette&>(*found).Entries().size()));
     default:
       return 0;
   }
