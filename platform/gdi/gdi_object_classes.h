@@ -87,6 +87,8 @@ class CBitmap : public CGdiObject {
     return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
   }
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // The bitmap resource of that id (platform/gdi/bitmap_resources.h).
+  BOOL LoadBitmap(UINT id);
   int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof(BITMAP), bitmap); }
   DWORD GetBitmapBits(DWORD bytes, LPVOID bits) const {
     return static_cast<DWORD>(::GetBitmapBits(static_cast<HBITMAP>(m_hObject), static_cast<LONG>(bytes), bits));
