@@ -19,31 +19,25 @@ constexpr WORD kPaletteVersion = 0x300;
 // than read past its end.
 bool IsUsablePalette(const FBuffer &block) {
   const BYTE *data = block.GetData();
-  if (!data || block.GetSize() < 4)
-    return false;
+  if (!data || block.GetSize() < 4) return false;
   const WORD version = static_cast<WORD>(data[0] | data[1] << 8);
   const int count = data[2] | data[3] << 8;
-  return version == kPaletteVersion && count >= 1 &&
-         block.GetSize() >= 4 + 4 * count;
+  return version == kPaletteVersion && count >= 1 && block.GetSize() >= 4 + 4 * count;
 }
 
-} // namespace
+}  // namespace
 
 CApplPalette::CApplPalette() {
   FApplication *application = GetApplication();
-  const FControlVector *vector =
-      application ? application->GetControlVector() : nullptr;
-  std::unique_ptr<FBuffer> block(
-      vector ? vector->ReadBlock(FControlVector::kPaletteBlock) : nullptr);
+  const FControlVector *vector = application ? application->GetControlVector() : nullptr;
+  std::unique_ptr<FBuffer> block(vector ? vector->ReadBlock(FControlVector::kPaletteBlock) : nullptr);
   if (block && !IsUsablePalette(*block)) {
-    application->ReportCorruptDataAt(
-        "ApplPal:Cstr:E001", StrTraceInt(block->GetSize()), vector->GetPath());
+    application->ReportCorruptDataAt("ApplPal:Cstr:E001", StrTraceInt(block->GetSize()), vector->GetPath());
     block.reset();
   }
   if (block) {
     // The block's own bytes: a LOGPALETTE laid out as the device takes it.
-    Attach(::CreatePalette(
-        reinterpret_cast<const LOGPALETTE *>(block->GetData())));
+    Attach(::CreatePalette(reinterpret_cast<const LOGPALETTE *>(block->GetData())));
     return;
   }
   LOGPALETTE black;

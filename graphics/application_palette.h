@@ -8,7 +8,7 @@
 class FApplication;
 
 class CApplPalette : public CPalette {
-public:
+ public:
   CApplPalette();
 };
 

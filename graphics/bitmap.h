@@ -21,18 +21,18 @@ class FANDMaskDC;
 class FXORMaskDC;
 
 class FWindowBits : public FVirtual {
-public:
+ public:
   FWindowBits() = default;
   // The other's block and rectangle; 0 (rectangle kept) when the block could
   // not be copied.
   int CopyFrom(const FWindowBits &other);
 
-  FRect Rect; // where the bits were taken from; undefined until then
+  FRect Rect;  // where the bits were taken from; undefined until then
   DWORD State = 0;
 };
 
 class FBitmap : public CBitmap {
-public:
+ public:
   static constexpr COLORREF kKeyColour = RGB(128, 128, 128);
 
   explicit FBitmap(int resourceId = 0);
@@ -60,16 +60,11 @@ public:
   void SetRectangle(const FRect &rect) { Rectangle = rect; }
   COLORREF GetKeyColour() const { return KeyColour; }
   FPoint GetSize() const { return FPoint(Header.bmWidth, Header.bmHeight); }
-  DWORD GetByteSize() const {
-    return static_cast<DWORD>(Header.bmWidthBytes) *
-           static_cast<DWORD>(Header.bmHeight);
-  }
+  DWORD GetByteSize() const { return static_cast<DWORD>(Header.bmWidthBytes) * static_cast<DWORD>(Header.bmHeight); }
   FRect GetRect() const { return FRect(0, 0, Header.bmWidth, Header.bmHeight); }
   // A handle, and a rectangle within the coordinate limits.
   BOOL IsUsable() const;
-  static BOOL IsNull(const FBitmap *bitmap) {
-    return !bitmap || !bitmap->m_hObject;
-  }
+  static BOOL IsNull(const FBitmap *bitmap) { return !bitmap || !bitmap->m_hObject; }
 
   // Snapshots of the bits.
   int AssignBits(FWindowBits *snapshot);
@@ -79,16 +74,13 @@ public:
   // Drawing onto a DC.
   int Restore(CDC *dc, const FPoint &point, const FRect &source);
   int PaintArea(CDC *dc, const FRect &area);
-  int DrawRect(CDC *dc, const FRect &destination, const FRect &source,
-               COLORREF from, COLORREF to, BOOL remove);
+  int DrawRect(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to, BOOL remove);
   int Draw(CDC *dc, const FRect &destination, COLORREF from, COLORREF to);
   int DrawAt(CDC *dc, const FPoint &point, COLORREF from, COLORREF to);
   int DrawAndRelease(CDC *dc, COLORREF from, COLORREF to);
   // The key-colour pixels leave the DC as it was.
-  int DrawTransparentRect(CDC *dc, const FRect &destination,
-                          const FRect &source, COLORREF from, COLORREF to);
-  int DrawTransparent(CDC *dc, const FRect &destination, COLORREF from,
-                      COLORREF to);
+  int DrawTransparentRect(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
+  int DrawTransparent(CDC *dc, const FRect &destination, COLORREF from, COLORREF to);
   void MakeMasks(CDC *dc);
   void DeleteMasks();
   void PrepareTransparency(CDC *dc, FColourList *colours);
@@ -96,21 +88,18 @@ public:
   // Colour replacements: pairs of (from, to) colours drawn over the bitmap
   // after it.
   void AddColourReplacements(CDC *dc, FColourList *colours);
-  void DrawColourReplacements(CDC *dc, const FRect &destination,
-                              const FRect &source, COLORREF from, COLORREF to);
+  void DrawColourReplacements(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
   void ClearOverlays() { Replacements.RemoveAll(); }
-  int GetReplacementCount() const {
-    return static_cast<int>(Replacements.GetCount());
-  }
+  int GetReplacementCount() const { return static_cast<int>(Replacements.GetCount()); }
 
   // The bitmap's name, sizes, depth and whether it has a handle, for error
   // details.
   CString Describe() const;
 
-protected:
+ protected:
   void ReportSystem(const char *site, const CString &detail) const;
 
-private:
+ private:
   BITMAP Header{};
   int ResourceId = 0;
   DWORD CreationError = 0;
@@ -123,7 +112,7 @@ private:
 };
 
 class FWindowBitmap : public FBitmap {
-public:
+ public:
   FWindowBitmap() = default;
   // A bitmap of the rectangle's size compatible with the display.
   int CreateForDisplay(const FRect &rect);
@@ -134,13 +123,13 @@ public:
 
 // One colour replaced by another wherever the bitmap it was made for has it.
 class FColourReplace : public FObject {
-public:
+ public:
   FColourReplace(CDC *dc, FBitmap *bitmap, COLORREF from, COLORREF to);
   int Draw(CDC *dc, const FRect &destination, const FRect &source);
 
-private:
+ private:
   LONG Width = 0;
   LONG Height = 0;
-  FBitmap Mask;   // 0 where the bitmap has the replaced colour, 1 elsewhere
-  FBitmap Colour; // the new colour there, black elsewhere
+  FBitmap Mask;    // 0 where the bitmap has the replaced colour, 1 elsewhere
+  FBitmap Colour;  // the new colour there, black elsewhere
 };

@@ -7,6 +7,8 @@
 #include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
+#include "platform/mfc/wnd.h"
+#include "platform/testing/recording_window.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 
 // A w × h bitmap filled with the colour, with one pixel of another at (1, 1).
-void MakeBitmap(FBitmap &bitmap, CDC *dc, int w, int h, COLORREF fill,
-                COLORREF spot) {
+void MakeBitmap(FBitmap &bitmap, CDC *dc, int w, int h, COLORREF fill, COLORREF spot) {
   ASSERT_TRUE(bitmap.Create(dc, FRect(0, 0, w, h)));
   FBitmapDC painter(&bitmap, FRect());
   painter.FillSolidRect(0, 0, w, h, fill);
@@ -59,8 +60,7 @@ TEST(Bitmap, TooLargeABitmapTellsTheUserOfMemory) {
   EXPECT_EQ(bitmap.GetCreationError(), 8u);
   EXPECT_TRUE(bitmap.GetRectangle().IsUndefined());
   ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
-  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].text.substr(0, 5),
-            "E0210");
+  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].text.substr(0, 5), "E0210");
 }
 
 TEST(Bitmap, SnapshotsReuseTheirBlockAndRefuseAnotherSize) {
@@ -93,9 +93,7 @@ TEST(Bitmap, SnapshotsReuseTheirBlockAndRefuseAnotherSize) {
   ASSERT_EQ(other.AssignBits(&small), 1);
   EXPECT_EQ(bitmap.CopyFromBits(&small), 0);
   EXPECT_EQ(bitmap.CopyFromBitmap(&other), 0);
-  EXPECT_EQ(ShownSites(),
-            (std::vector<std::string>{"E0505 Bmp:CpyFrom1:E001C",
-                                      "E0505 Bmp:CpyFrom2:E001C"}));
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0505 Bmp:CpyFrom1:E001C", "E0505 Bmp:CpyFrom2:E001C"}));
   // A bitmap of the same size is copied whole.
   FBitmap twin;
   MakeBitmap(twin, screen.dc, 6, 5, kGreen, kGreen);
@@ -105,10 +103,8 @@ TEST(Bitmap, SnapshotsReuseTheirBlockAndRefuseAnotherSize) {
   FWindowBits again;
   ASSERT_EQ(again.CopyFrom(copied), 1);
   EXPECT_EQ(again.Rect, copied.Rect);
-  EXPECT_EQ(
-      std::vector<BYTE>(again.GetBlock(), again.GetBlock() + again.GetSize()),
-      std::vector<BYTE>(snapshot.GetBlock(),
-                        snapshot.GetBlock() + snapshot.GetSize()));
+  EXPECT_EQ(std::vector<BYTE>(again.GetBlock(), again.GetBlock() + again.GetSize()),
+            std::vector<BYTE>(snapshot.GetBlock(), snapshot.GetBlock() + snapshot.GetSize()));
 }
 
 TEST(Bitmap, ColourReplacementsRecolourExactlyTheirPixelsForOneDraw) {
@@ -131,11 +127,9 @@ TEST(Bitmap, ColourReplacementsRecolourExactlyTheirPixelsForOneDraw) {
   FColourList pairs(kRed, kBlue, kGrey, kGreen, kRed);
   bitmap.AddColourReplacements(screen.dc, &pairs);
   EXPECT_EQ(bitmap.GetReplacementCount(), 2);
-  EXPECT_EQ(pairs.GetCount(), 1); // the odd one stays
+  EXPECT_EQ(pairs.GetCount(), 1);  // the odd one stays
   ColourDC again(8, 8, RGB(255, 255, 255));
-  ASSERT_EQ(bitmap.DrawRect(again.dc, FRect(0, 0, 4, 4), bitmap.GetRect(), 0, 0,
-                            FALSE),
-            1);
+  ASSERT_EQ(bitmap.DrawRect(again.dc, FRect(0, 0, 4, 4), bitmap.GetRect(), 0, 0, FALSE), 1);
   EXPECT_EQ(again.image.At(1, 1), kBlue);
   EXPECT_EQ(again.image.Count(kGreen), 15);
   EXPECT_EQ(bitmap.GetReplacementCount(), 2);
@@ -153,9 +147,7 @@ TEST(Bitmap, TheKeyColourIsTransparent) {
   MakeBitmap(spot, screen.dc, 4, 4, kGrey, kRed);
   FColourList none;
   spot.PrepareTransparency(screen.dc, &none);
-  ASSERT_EQ(spot.DrawTransparentRect(screen.dc, FRect(5, 5, 7, 7),
-                                     FRect(0, 0, 2, 2), 0, 0),
-            1);
+  ASSERT_EQ(spot.DrawTransparentRect(screen.dc, FRect(5, 5, 7, 7), FRect(0, 0, 2, 2), 0, 0), 1);
   EXPECT_EQ(screen.image.At(6, 6), kRed);
   EXPECT_EQ(screen.image.Count(kGreen), 63);
   ASSERT_EQ(spot.DrawTransparent(screen.dc, FRect(0, 0, 4, 4), 0, 0), 1);
@@ -183,4 +175,27 @@ TEST(Bitmap, CaptureAndPaintAreaMoveAScreenAreaAndBack) {
   EXPECT_EQ(saved.GetRectangle(), FRect(3, 3, 7, 7));
 }
 
-} // namespace
+TEST(WindowBitmap, MadeForAWindowOrTheDisplay) {
+  PaletteApplication started;
+  platform::testing::RecordingWindow window;
+  MoveWindow(window.hwnd(), 0, 0, 200, 150, FALSE);
+  RECT client;
+  GetClientRect(window.hwnd(), &client);
+  CWnd *wnd = CWnd::FromHandle(window.hwnd());
+  FWindowBitmap bitmap;
+  // An undefined rectangle: the window's client size.
+  ASSERT_EQ(bitmap.CreateForWindow(wnd, FRect()), 1);
+  EXPECT_EQ(bitmap.GetRectangle(), FRect(client));
+  EXPECT_EQ(bitmap.GetSize(), FPoint(client.right, client.bottom));
+  ASSERT_EQ(bitmap.CreateForWindow(wnd, FRect(0, 0, 30, 20)), 1);
+  EXPECT_EQ(bitmap.GetSize(), FPoint(30, 20));
+  ASSERT_EQ(bitmap.CreateForDisplay(FRect(10, 10, 50, 30)), 1);
+  EXPECT_EQ(bitmap.GetSize(), FPoint(40, 20));
+  EXPECT_EQ(bitmap.GetHeader().bmBitsPixel, 32);
+  EXPECT_TRUE(ShownSites().empty());
+  EXPECT_EQ(bitmap.CreateForDisplay(FRect(10, 10, 10, 30)), 0);
+  EXPECT_EQ(bitmap.CreateForWindow(nullptr, FRect(0, 0, 5, 5)), 0);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0505 WndBmp:Crt1:E001"}));  // the same site once
+}
+
+}  // namespace

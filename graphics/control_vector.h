@@ -9,7 +9,7 @@
 class FBuffer;
 
 class FControlVector : public FObject {
-public:
+ public:
   static constexpr int kMaxEntries = 4;
   static constexpr int kPaletteBlock = 2;
 
@@ -37,7 +37,7 @@ public:
   LONG GetTablePosition() const { return TablePosition; }
   Entry GetEntry(int position) const;
 
-private:
+ private:
   CString Path;
   WORD Count = kMaxEntries;
   LONG TablePosition = -1;

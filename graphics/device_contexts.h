@@ -12,26 +12,26 @@ class CWnd;
 class FBitmap;
 
 class FClientDC : public CClientDC {
-public:
+ public:
   explicit FClientDC(CWnd *window);
   ~FClientDC() override;
 
-private:
+ private:
   CPalette *SavedPalette = nullptr;
 };
 
 // A DC of the whole display, for making bitmaps compatible with it.
 class FDisplayDC : public CDC {
-public:
+ public:
   FDisplayDC();
   ~FDisplayDC() override;
 
-private:
+ private:
   CPalette *SavedPalette = nullptr;
 };
 
 class FMemoryDC : public CDC {
-public:
+ public:
   // Compatible with the screen.
   FMemoryDC();
   explicit FMemoryDC(CDC *dc);
@@ -39,7 +39,7 @@ public:
   explicit FMemoryDC(CWnd *window);
   ~FMemoryDC() override;
 
-private:
+ private:
   void SelectApplicationPalette();
   CPalette *SavedPalette = nullptr;
 };
@@ -47,7 +47,7 @@ private:
 // A memory DC with a bitmap selected and, for a rectangle within the coordinate
 // limits, clipped to it.
 class FBitmapDC : public FMemoryDC {
-public:
+ public:
   FBitmapDC(CBitmap *bitmap, const FRect &rect);
   FBitmapDC(CDC *dc, CBitmap *bitmap, const FRect &rect);
   FBitmapDC(CWnd *window, CBitmap *bitmap, const FRect &rect);
@@ -57,7 +57,7 @@ public:
   // The object the bitmap replaced: what the destructor selects back.
   HGDIOBJ GetSavedObject() const { return SavedObject; }
 
-private:
+ private:
   void SelectAndClip(CBitmap *bitmap, const FRect &rect);
   CBitmap *Bitmap = nullptr;
   HGDIOBJ SavedObject = nullptr;
@@ -67,34 +67,34 @@ private:
 // The masks of transparent drawing, each a memory DC holding its own mask
 // bitmap. The source DC holds the source bitmap; sizes are the bitmap's.
 class FXORMaskDC : public FMemoryDC {
-public:
+ public:
   // A colour copy of the bitmap.
   FXORMaskDC(CDC *source, const FBitmap *bitmap);
   ~FXORMaskDC() override;
 
-private:
+ private:
   CBitmap Mask;
   HGDIOBJ SavedObject = nullptr;
 };
 
 class FANDMaskDC : public FMemoryDC {
-public:
+ public:
   // One bit a pixel: 1 where the bitmap has the key colour, 0 elsewhere.
   FANDMaskDC(CDC *source, const FBitmap *bitmap, COLORREF key);
   ~FANDMaskDC() override;
 
-private:
+ private:
   CBitmap Mask;
   HGDIOBJ SavedObject = nullptr;
 };
 
 class FInvANDMaskDC : public FMemoryDC {
-public:
+ public:
   // The inverse of the AND mask.
   FInvANDMaskDC(FANDMaskDC *andMask, const FBitmap *bitmap);
   ~FInvANDMaskDC() override;
 
-private:
+ private:
   CBitmap Mask;
   HGDIOBJ SavedObject = nullptr;
 };

@@ -25,8 +25,7 @@ COLORREF PixelOf(FBitmap &bitmap, int x, int y) {
 int CountOf(FBitmap &bitmap, COLORREF colour) {
   int n = 0;
   for (int y = 0; y < bitmap.GetHeader().bmHeight; ++y)
-    for (int x = 0; x < bitmap.GetHeader().bmWidth; ++x)
-      n += PixelOf(bitmap, x, y) == colour;
+    for (int x = 0; x < bitmap.GetHeader().bmWidth; ++x) n += PixelOf(bitmap, x, y) == colour;
   return n;
 }
 
@@ -86,8 +85,7 @@ TEST(DeviceContexts, AMemoryDCForNoDCIsReportedOnceAndDrawsNothing) {
     on.FillSolidRect(0, 0, 4, 4, RGB(255, 0, 0));
     FMemoryDC noWindow(static_cast<CWnd *>(nullptr));
   }
-  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MemDC:Cstr2:E001",
-                                                    "E0501 MemDC:Cstr3:E001"}));
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MemDC:Cstr2:E001", "E0501 MemDC:Cstr3:E001"}));
   EXPECT_EQ(CountOf(bitmap, RGB(255, 0, 0)), 0);
   EXPECT_FALSE(DCRectVisible(screen.dc, nullptr));
   const RECT inside{1, 1, 2, 2};
@@ -103,13 +101,13 @@ TEST(MonochromeDC, HatchLinesLieWhereTheirTypeSays) {
     std::vector<std::string> picture;
   } cases[] = {
       {1,
-       {"#....#....", "#....#....", "#....#....", "#....#....", "#....#....",
-        "#....#....", "#....#....", "#....#....", "#....#....", "#....#...."}},
+       {"#....#....", "#....#....", "#....#....", "#....#....", "#....#....", "#....#....", "#....#....", "#....#....",
+        "#....#....", "#....#...."}},
       // x + y = 5, 10, 15; the line d = 20 is not drawn and d = 0 is a single
       // point left out.
       {2,
-       {"..........", "....#....#", "...#....#.", "..#....#..", ".#....#...",
-        "#....#....", "....#....#", "...#....#.", "..#....#..", ".#....#..."}},
+       {"..........", "....#....#", "...#....#.", "..#....#..", ".#....#...", "#....#....", "....#....#", "...#....#.",
+        "..#....#..", ".#....#..."}},
   };
   for (const auto &c : cases) {
     FMonochromeDC dc(&mask, FPoint(0, 0), TRUE);
@@ -117,8 +115,7 @@ TEST(MonochromeDC, HatchLinesLieWhereTheirTypeSays) {
     std::vector<std::string> rows;
     for (int y = 0; y < 10; ++y) {
       std::string row;
-      for (int x = 0; x < 10; ++x)
-        row += dc.GetPixel(x, y) == RGB(0, 0, 0) ? '#' : '.';
+      for (int x = 0; x < 10; ++x) row += dc.GetPixel(x, y) == RGB(0, 0, 0) ? '#' : '.';
       rows.push_back(row);
     }
     EXPECT_EQ(rows, c.picture) << c.type;
@@ -129,8 +126,7 @@ TEST(MonochromeDC, HatchLinesLieWhereTheirTypeSays) {
   dc.DrawHatch(2, 0, 5, RGB(0, 0, 0));
   dc.DrawHatch(4, 1, 5, RGB(0, 0, 0));
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x)
-      EXPECT_EQ(dc.GetPixel(x, y), RGB(255, 255, 255)) << x << "," << y;
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(dc.GetPixel(x, y), RGB(255, 255, 255)) << x << "," << y;
 }
 
 TEST(MonochromeDC, PaintColourPaintsTheBlackPixelsOnlyAndKeepsTheColours) {
@@ -142,7 +138,7 @@ TEST(MonochromeDC, PaintColourPaintsTheBlackPixelsOnlyAndKeepsTheColours) {
   target.dc->SetTextColor(RGB(1, 2, 3));
   target.dc->SetBkColor(RGB(255, 255, 255));
   EXPECT_EQ(dc.PaintColour(target.dc, RGB(255, 0, 0)),
-            1); // all white: nothing changes
+            1);  // all white: nothing changes
   EXPECT_EQ(target.image.Count(RGB(10, 20, 30)), 64);
   dc.SetPixel(3, 4, RGB(0, 0, 0));
   EXPECT_EQ(dc.PaintColour(target.dc, RGB(255, 0, 0)), 1);
@@ -152,4 +148,4 @@ TEST(MonochromeDC, PaintColourPaintsTheBlackPixelsOnlyAndKeepsTheColours) {
   EXPECT_EQ(target.dc->GetBkColor(), RGB(255, 255, 255));
 }
 
-} // namespace
+}  // namespace

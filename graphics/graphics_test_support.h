@@ -15,7 +15,7 @@ namespace graphics_testing {
 
 // The application with the one-entry palette, and no box shown yet.
 class PaletteApplication {
-public:
+ public:
   PaletteApplication() {
     app.SetPalette(std::make_unique<CApplPalette>());
     platform::testing::ResetModalScript();
@@ -28,25 +28,20 @@ inline std::vector<std::string> ShownSites() {
   std::vector<std::string> sites;
   for (const auto &box : platform::testing::ShownMessageBoxes()) {
     const auto open = box.text.find('\'');
-    sites.push_back(
-        box.text.substr(0, 5) +
-        (open == std::string::npos
-             ? ""
-             : " " +
-                   box.text.substr(open + 1, box.text.rfind('\'') - open - 1)));
+    sites.push_back(box.text.substr(0, 5) + (open == std::string::npos
+                                                 ? ""
+                                                 : " " + box.text.substr(open + 1, box.text.rfind('\'') - open - 1)));
   }
   return sites;
 }
 
 // A colour DC on an image of its own, as a framework DC.
 struct ColourDC {
-  explicit ColourDC(int width = 16, int height = 16,
-                    COLORREF fill = RGB(255, 255, 255))
-      : image(width, height, fill) {
+  explicit ColourDC(int width = 16, int height = 16, COLORREF fill = RGB(255, 255, 255)) : image(width, height, fill) {
     dc = CDC::FromHandle(image.dc);
   }
   platform::gdi::testing::ImageDC image;
   CDC *dc = nullptr;
 };
 
-} // namespace graphics_testing
+}  // namespace graphics_testing

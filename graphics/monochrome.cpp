@@ -8,47 +8,39 @@ namespace {
 
 constexpr DWORD kPatternOrDestination = 0xFA0089;
 
-void Report(void (FApplication::*reporter)(const CString &, const CString &),
-            const char *site, const CString &detail = CString()) {
-  if (FApplication *application = GetApplication())
-    (application->*reporter)(site, detail);
+void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site,
+            const CString &detail = CString()) {
+  if (FApplication *application = GetApplication()) (application->*reporter)(site, detail);
 }
 
-} // namespace
+}  // namespace
 
 FMonochromeBitmap::FMonochromeBitmap(int resourceId) : FBitmap(resourceId) {
   if (m_hObject && GetHeader().bmBitsPixel != 1) {
-    Report(&FApplication::ReportDefinitionError, "MonoBmp:Cstr:E001",
-           Describe());
+    Report(&FApplication::ReportDefinitionError, "MonoBmp:Cstr:E001", Describe());
   }
 }
 
-int FMonochromeBitmap::Create(const FPoint &size) {
-  return Create(size.x, size.y);
-}
+int FMonochromeBitmap::Create(const FPoint &size) { return Create(size.x, size.y); }
 
 int FMonochromeBitmap::Create(int width, int height) {
   if (width == 0 || height == 0) {
-    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001A",
-           FPoint(width, height).ToText(TRUE));
+    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001A", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   if (width < 0 || height < 0) {
-    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001B",
-           FPoint(width, height).ToText(TRUE));
+    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001B", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   DeleteObject();
   if (!CreateBitmap(width, height, 1, 1, nullptr)) {
-    Report(&FApplication::ReportSystemError, "MonoBmp:Crte1:E002",
-           FPoint(width, height).ToText(TRUE));
+    Report(&FApplication::ReportSystemError, "MonoBmp:Crte1:E002", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   return SetHeader();
 }
 
-FMonochromeDC::FMonochromeDC(FMonochromeBitmap *bitmap, const FPoint &origin,
-                             BOOL clear) {
+FMonochromeDC::FMonochromeDC(FMonochromeBitmap *bitmap, const FPoint &origin, BOOL clear) {
   if (!CreateCompatibleDC(nullptr)) {
     Report(&FApplication::ReportSystemError, "MonoDC:Cstr1:E001");
     return;
@@ -66,20 +58,17 @@ FMonochromeDC::FMonochromeDC(CDC *dc, FMonochromeBitmap *bitmap, BOOL clear) {
     Report(&FApplication::ReportSystemError, "MonoDC:Cstr2:E002");
     return;
   }
-  if (bitmap)
-    SelectBitmap(bitmap, clear);
+  if (bitmap) SelectBitmap(bitmap, clear);
 }
 
 FMonochromeDC::~FMonochromeDC() {
-  if (m_hDC && SavedObject)
-    ::SelectObject(m_hDC, SavedObject);
+  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
 }
 
 FPoint FMonochromeDC::GetBitmapSize() const {
   BITMAP header;
   HGDIOBJ current = ::GetCurrentObject(m_hDC, OBJ_BITMAP);
-  if (!current || !::GetObject(current, sizeof header, &header))
-    return FPoint(0, 0);
+  if (!current || !::GetObject(current, sizeof header, &header)) return FPoint(0, 0);
   return FPoint(header.bmWidth, header.bmHeight);
 }
 
@@ -90,12 +79,9 @@ void FMonochromeDC::Clear() {
 }
 
 BOOL FMonochromeDC::SelectBitmap(CBitmap *bitmap, BOOL clear) {
-  HGDIOBJ replaced =
-      ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
-  if (replaced)
-    SavedObject = replaced;
-  if (clear)
-    Clear();
+  HGDIOBJ replaced = ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
+  if (replaced) SavedObject = replaced;
+  if (clear) Clear();
   return replaced != nullptr;
 }
 
@@ -104,8 +90,7 @@ BOOL FMonochromeDC::SelectOther(CBitmap *bitmap) {
 }
 
 void FMonochromeDC::RestoreBitmap() {
-  if (SavedObject)
-    ::SelectObject(m_hDC, SavedObject);
+  if (SavedObject) ::SelectObject(m_hDC, SavedObject);
 }
 
 BOOL FMonochromeDC::CombineAnd(CDC *other) {
@@ -122,10 +107,8 @@ int FMonochromeDC::PaintColour(CDC *destination, COLORREF colour) {
   return PaintColourOfSize(destination, colour, GetBitmapSize());
 }
 
-int FMonochromeDC::PaintColourOfSize(CDC *destination, COLORREF colour,
-                                     const FPoint &size) {
-  if (!destination)
-    return 0;
+int FMonochromeDC::PaintColourOfSize(CDC *destination, COLORREF colour, const FPoint &size) {
+  if (!destination) return 0;
   const COLORREF text = destination->SetTextColor(RGB(0, 0, 0));
   const COLORREF background = destination->GetBkColor();
   // Where the mask is black the destination turns black, then takes the colour.
@@ -140,10 +123,8 @@ int FMonochromeDC::PaintColourOfSize(CDC *destination, COLORREF colour,
   return done ? 1 : 0;
 }
 
-void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing,
-                              COLORREF colour) {
-  if (penWidth < 1 || spacing < 1 || type < 1 || type > 3)
-    return;
+void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing, COLORREF colour) {
+  if (penWidth < 1 || spacing < 1 || type < 1 || type > 3) return;
   const FPoint size = GetBitmapSize();
   const LONG w = size.x;
   const LONG h = size.y;
@@ -169,18 +150,14 @@ void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing,
 }
 
 int FMonochromeDC::Shade(CDC *destination, COLORREF colour, int stockObject) {
-  if (!destination)
-    return 0;
+  if (!destination) return 0;
   const FPoint size = GetBitmapSize();
   FMonochromeBitmap dots;
-  if (!dots.Create(size))
-    return 0;
+  if (!dots.Create(size)) return 0;
   FMonochromeDC copy(&dots, FPoint(0, 0), TRUE);
-  if (!copy.m_hDC || !copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY))
-    return 0;
+  if (!copy.m_hDC || !copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY)) return 0;
   // The black mask pixels keep only the pattern's black dots.
   copy.SelectStockObject(stockObject);
-  if (!copy.PatBlt(0, 0, size.x, size.y, kPatternOrDestination))
-    return 0;
+  if (!copy.PatBlt(0, 0, size.x, size.y, kPatternOrDestination)) return 0;
   return copy.PaintColourOfSize(destination, colour, size);
 }

@@ -6,7 +6,7 @@
 #include "platform/gdi/cdc.h"
 
 class FMonochromeBitmap : public FBitmap {
-public:
+ public:
   // A resource of more than one bit a pixel is a definition error; it stays
   // loaded.
   explicit FMonochromeBitmap(int resourceId = 0);
@@ -17,7 +17,7 @@ public:
 };
 
 class FMonochromeDC : public CDC {
-public:
+ public:
   // A memory DC compatible with the screen with the bitmap selected, cleared
   // white when asked, and its window origin at the given point, so that map
   // pixels land in the mask.
@@ -51,6 +51,6 @@ public:
   // destination.
   int Shade(CDC *destination, COLORREF colour, int stockObject);
 
-private:
+ private:
   HGDIOBJ SavedObject = nullptr;
 };

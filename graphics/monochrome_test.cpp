@@ -18,9 +18,7 @@ TEST(MonochromeBitmap, CreationRefusesEmptySizes) {
   EXPECT_EQ(bitmap.Create(0, 5), 0);
   EXPECT_EQ(bitmap.Create(-1, 5), 0);
   EXPECT_TRUE(FBitmap::IsNull(&bitmap));
-  EXPECT_EQ(ShownSites(),
-            (std::vector<std::string>{"E0501 MonoBmp:Crte1:E001A",
-                                      "E0501 MonoBmp:Crte1:E001B"}));
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MonoBmp:Crte1:E001A", "E0501 MonoBmp:Crte1:E001B"}));
   bitmap.SetRectangle(FRect(1, 2, 3, 4));
   ASSERT_EQ(bitmap.Create(FPoint(5, 5)), 1);
   EXPECT_EQ(bitmap.GetHeader().bmWidth, 5);
@@ -63,9 +61,9 @@ TEST(MonochromeDC, MasksCombine) {
   FMonochromeDC second(&b, FPoint(0, 0), TRUE);
   first.SetPixel(0, 0, RGB(0, 0, 0));
   second.SetPixel(1, 0, RGB(0, 0, 0));
-  ASSERT_TRUE(first.CombineAnd(&second)); // white only where both are
+  ASSERT_TRUE(first.CombineAnd(&second));  // white only where both are
   EXPECT_EQ(first.GetPixel(1, 0), RGB(0, 0, 0));
-  ASSERT_TRUE(first.CombineMergePaint(&second)); // this OR NOT other
+  ASSERT_TRUE(first.CombineMergePaint(&second));  // this OR NOT other
   EXPECT_EQ(first.GetPixel(0, 0), RGB(0, 0, 0));
   EXPECT_EQ(first.GetPixel(1, 0), RGB(255, 255, 255));
 }
@@ -89,4 +87,4 @@ TEST(MonochromeDC, ShadingPaintsTheMaskAsDotsOfTheColour) {
   EXPECT_EQ(target.dc->GetBkColor(), RGB(255, 255, 255));
 }
 
-} // namespace
+}  // namespace

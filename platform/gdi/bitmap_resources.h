@@ -13,4 +13,4 @@ HBITMAP LoadBitmapResource(UINT id);
 // A bitmap from the bytes of a BMP file; null when they are not one.
 HBITMAP BitmapFromBmp(const void *data, std::size_t size);
 
-} // namespace platform::gdi
+}  // namespace platform::gdi

@@ -25,8 +25,7 @@ TEST(BitmapResources, OneBitFilesLoadAsMonochromeBitmaps) {
   mono.fill(1);
   mono.setPixel(1, 0, 0);
   const QByteArray bytes = Bmp(mono);
-  HBITMAP bitmap = platform::gdi::BitmapFromBmp(
-      bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  HBITMAP bitmap = platform::gdi::BitmapFromBmp(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   ASSERT_NE(bitmap, nullptr);
   BITMAP header;
   ASSERT_TRUE(GetObject(bitmap, sizeof header, &header));
@@ -34,7 +33,7 @@ TEST(BitmapResources, OneBitFilesLoadAsMonochromeBitmaps) {
   EXPECT_EQ(header.bmWidth, 3);
   BYTE bits[4] = {};
   ASSERT_EQ(GetBitmapBits(bitmap, sizeof bits, bits), 4);
-  EXPECT_EQ(bits[0], 0xA0); // white, black, white from the top bit
+  EXPECT_EQ(bits[0], 0xA0);  // white, black, white from the top bit
   EXPECT_EQ(bits[2], 0xE0);
   DeleteObject(bitmap);
 }
@@ -44,19 +43,18 @@ TEST(BitmapResources, ColourFilesLoadInTheDisplayFormat) {
   colour.setPixel(0, 0, qRgb(10, 20, 30));
   colour.setPixel(1, 0, qRgb(200, 100, 50));
   const QByteArray bytes = Bmp(colour);
-  HBITMAP bitmap = platform::gdi::BitmapFromBmp(
-      bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  HBITMAP bitmap = platform::gdi::BitmapFromBmp(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   ASSERT_NE(bitmap, nullptr);
   BITMAP header;
   ASSERT_TRUE(GetObject(bitmap, sizeof header, &header));
   EXPECT_EQ(header.bmBitsPixel, 32);
   BYTE bits[8] = {};
   ASSERT_EQ(GetBitmapBits(bitmap, sizeof bits, bits), 8);
-  EXPECT_EQ(bits[4], 50); // B, G, R
+  EXPECT_EQ(bits[4], 50);  // B, G, R
   EXPECT_EQ(bits[6], 200);
   DeleteObject(bitmap);
   EXPECT_EQ(platform::gdi::BitmapFromBmp("not a bitmap", 12), nullptr);
   EXPECT_EQ(platform::gdi::LoadBitmapResource(32001), nullptr);
 }
 
-} // namespace
+}  // namespace

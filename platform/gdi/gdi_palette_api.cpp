@@ -11,27 +11,20 @@
 using namespace platform::gdi;
 
 HPALETTE CreatePalette(const LOGPALETTE *palette) {
-  if (!palette || palette->palVersion != 0x300 || palette->palNumEntries == 0)
-    return nullptr;
+  if (!palette || palette->palVersion != 0x300 || palette->palNumEntries == 0) return nullptr;
   // The entries run on past the one the structure declares.
-  const auto *bytes = reinterpret_cast<const BYTE *>(palette) +
-                      offsetof(LOGPALETTE, palPalEntry);
+  const auto *bytes = reinterpret_cast<const BYTE *>(palette) + offsetof(LOGPALETTE, palPalEntry);
   std::vector<PALETTEENTRY> entries(palette->palNumEntries);
   std::memcpy(entries.data(), bytes, entries.size() * sizeof(PALETTEENTRY));
-  return static_cast<HPALETTE>(ObjectTable::Instance().Add(
-      std::make_shared<Palette>(std::move(entries))));
+  return static_cast<HPALETTE>(ObjectTable::Instance().Add(std::make_shared<Palette>(std::move(entries))));
 }
 
-UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count,
-                       LPPALETTEENTRY entries) {
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries) {
   auto p = FindObject<Palette>(palette, OBJ_PAL);
-  if (!p)
-    return 0;
+  if (!p) return 0;
   const auto &all = p->Entries();
-  if (!entries)
-    return static_cast<UINT>(all.size());
-  if (start >= all.size())
-    return 0;
+  if (!entries) return static_cast<UINT>(all.size());
+  if (start >= all.size()) return 0;
   const UINT n = std::min<UINT>(count, static_cast<UINT>(all.size()) - start);
   std::memcpy(entries, all.data() + start, n * sizeof(PALETTEENTRY));
   return n;

@@ -15,24 +15,19 @@ using platform::gdi::testing::ImageDC;
 
 // A LOGPALETTE with its entries following the header, as a caller lays one out
 // in memory.
-std::vector<BYTE> LogPalette(WORD version,
-                             const std::vector<PALETTEENTRY> &entries) {
+std::vector<BYTE> LogPalette(WORD version, const std::vector<PALETTEENTRY> &entries) {
   std::vector<BYTE> bytes(4 + 4 * std::max<std::size_t>(entries.size(), 1));
   const WORD count = static_cast<WORD>(entries.size());
   std::memcpy(bytes.data(), &version, 2);
   std::memcpy(bytes.data() + 2, &count, 2);
-  if (!entries.empty())
-    std::memcpy(bytes.data() + 4, entries.data(), 4 * entries.size());
+  if (!entries.empty()) std::memcpy(bytes.data() + 4, entries.data(), 4 * entries.size());
   return bytes;
 }
 
-const LOGPALETTE *AsLog(const std::vector<BYTE> &bytes) {
-  return reinterpret_cast<const LOGPALETTE *>(bytes.data());
-}
+const LOGPALETTE *AsLog(const std::vector<BYTE> &bytes) { return reinterpret_cast<const LOGPALETTE *>(bytes.data()); }
 
 TEST(Palette, KeepsEveryEntryGiven) {
-  const std::vector<PALETTEENTRY> given{
-      {10, 20, 30, 0}, {255, 0, 0, PC_NOCOLLAPSE}, {0, 0, 0, 0}};
+  const std::vector<PALETTEENTRY> given{{10, 20, 30, 0}, {255, 0, 0, PC_NOCOLLAPSE}, {0, 0, 0, 0}};
   auto bytes = LogPalette(0x300, given);
   HPALETTE palette = CreatePalette(AsLog(bytes));
   ASSERT_NE(palette, nullptr);
@@ -43,7 +38,7 @@ TEST(Palette, KeepsEveryEntryGiven) {
   EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 3u);
   PALETTEENTRY out[4] = {};
   ASSERT_EQ(GetPaletteEntries(palette, 1, 4, out),
-            2u); // only what there is from the start
+            2u);  // only what there is from the start
   EXPECT_EQ(out[0].peRed, 255);
   EXPECT_EQ(out[0].peFlags, PC_NOCOLLAPSE);
   ASSERT_EQ(GetPaletteEntries(palette, 0, 1, out), 1u);
@@ -69,17 +64,13 @@ TEST(Palette, SelectionSwapsWithThePreviousPalette) {
   HPALETTE palette = CreatePalette(AsLog(bytes));
   EXPECT_EQ(SelectPalette(d.dc, palette, FALSE), standard);
   EXPECT_EQ(RealizePalette(d.dc), 0u);
-  EXPECT_FALSE(DeleteObject(palette)); // still selected
+  EXPECT_FALSE(DeleteObject(palette));  // still selected
   // Colours are drawn as they are, whatever the palette holds.
   SetPixel(d.dc, 1, 1, RGB(12, 34, 56));
   EXPECT_EQ(d.At(1, 1), RGB(12, 34, 56));
   // Only palettes are taken; a pen is refused and changes nothing.
-  EXPECT_EQ(SelectPalette(d.dc,
-                          reinterpret_cast<HPALETTE>(GetStockObject(BLACK_PEN)),
-                          FALSE),
-            nullptr);
-  EXPECT_EQ(SelectPalette(d.dc, static_cast<HPALETTE>(standard), FALSE),
-            palette);
+  EXPECT_EQ(SelectPalette(d.dc, reinterpret_cast<HPALETTE>(GetStockObject(BLACK_PEN)), FALSE), nullptr);
+  EXPECT_EQ(SelectPalette(d.dc, static_cast<HPALETTE>(standard), FALSE), palette);
   EXPECT_TRUE(DeleteObject(palette));
   EXPECT_EQ(RealizePalette(nullptr), GDI_ERROR);
 }
@@ -102,4 +93,4 @@ TEST(Palette, FrameworkPaletteOwnsItsHandle) {
   EXPECT_EQ(GetObjectType(handle), 0u);
 }
 
-} // namespace
+}  // namespace

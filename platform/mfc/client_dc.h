@@ -7,7 +7,7 @@
 class CWnd;
 
 class CClientDC : public CDC {
-public:
+ public:
   // A null window gives a DC of the display, good for measuring only.
   explicit CClientDC(CWnd *window);
   ~CClientDC() override;
