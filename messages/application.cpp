@@ -2,6 +2,8 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/heap.h"
+#include "graphics/application_palette.h"
+#include "graphics/control_vector.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/mfc/frame_wnd.h"
@@ -28,6 +30,9 @@ FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(pla
 
 FApplication::~FApplication() {
   FlushLogAtExit();
+  Profile.reset();
+  ControlVector.reset();
+  Palette.reset();
   Dictionary.reset();
   FileDefinitions.reset();
   Heap.reset();
@@ -43,6 +48,10 @@ int FApplication::CreateHeap() {
 }
 
 void FApplication::SetDictionary(std::unique_ptr<FDictionary> dictionary) { Dictionary = std::move(dictionary); }
+
+void FApplication::SetControlVector(std::unique_ptr<FControlVector> vector) { ControlVector = std::move(vector); }
+
+void FApplication::SetPalette(std::unique_ptr<CApplPalette> palette) { Palette = std::move(palette); }
 
 void FApplication::FlushLogAtExit() {
   // Spooled lines and a repeat count that no later line revealed would otherwise be lost.

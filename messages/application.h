@@ -25,8 +25,10 @@
 namespace platform {
 class CMutex;
 }
+class CApplPalette;
 class CDocument;
 class FAppendFile;
+class FControlVector;
 class FDictionary;
 class FFileDefinitions;
 class FHeap;
@@ -62,6 +64,12 @@ class FApplication : public CWinApp {
   // before.
   FDictionary* GetDictionary() const { return Dictionary.get(); }
   void SetDictionary(std::unique_ptr<FDictionary> dictionary);
+  // The table of "control.bin" and the application palette made from it, which the
+  // application shell builds and hands over; none before. Device contexts select the palette.
+  FControlVector* GetControlVector() const { return ControlVector.get(); }
+  void SetControlVector(std::unique_ptr<FControlVector> vector);
+  CApplPalette* GetPalette() const { return Palette.get(); }
+  void SetPalette(std::unique_ptr<CApplPalette> palette);
 
   // The private heap, growable, named with the application's name: made once after OnInit
   // ("Appl:CrtHeap:E001" when it cannot be). 1 when the heap exists.
@@ -238,6 +246,8 @@ class FApplication : public CWinApp {
 
   std::unique_ptr<FTrace> Trace;
   DWORD MainThreadId = 0;
+  std::unique_ptr<FControlVector> ControlVector;
+  std::unique_ptr<CApplPalette> Palette;
   std::unique_ptr<FDictionary> Dictionary;
   std::unique_ptr<FFileDefinitions> FileDefinitions;
   std::unique_ptr<FHeap> Heap;

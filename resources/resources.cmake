@@ -3,7 +3,8 @@
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/resources/strings/*.txt
   ${CMAKE_SOURCE_DIR}/resources/dialogs/*.txt
-  ${CMAKE_SOURCE_DIR}/resources/menus/*.txt)
+  ${CMAKE_SOURCE_DIR}/resources/menus/*.txt
+  ${CMAKE_SOURCE_DIR}/resources/bitmaps/*.bmp)
 set(generated ${CMAKE_BINARY_DIR}/resources/embedded_resources.cpp)
 add_custom_command(
   OUTPUT ${generated}

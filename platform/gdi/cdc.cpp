@@ -69,6 +69,11 @@ CGdiObject* CDC::SelectStockObject(int index) {
   return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));
 }
 
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground) {
+  HPALETTE previous = ::SelectPalette(m_hDC, palette ? static_cast<HPALETTE>(*palette) : nullptr, forceBackground);
+  return CPalette::FromHandle(previous);
+}
+
 POINT CDC::SetBrushOrg(int x, int y) {
   POINT p{};
   ::SetBrushOrgEx(m_hDC, x, y, &p);

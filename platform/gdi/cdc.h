@@ -33,6 +33,8 @@ class CDC {
   CGdiObject* SelectObject(CGdiObject* object);
   int SelectObject(CRgn* region);
   CGdiObject* SelectStockObject(int index);
+  CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+  UINT RealizePalette() { return ::RealizePalette(m_hDC); }
   CPen* GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
   CBrush* GetCurrentBrush() const {
     return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));

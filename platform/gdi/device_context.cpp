@@ -77,10 +77,13 @@ DeviceContext::DeviceContext(Kind kind)
   state_.pen = Selected<Pen>::Adopt(ObjectTable::Instance().FindAs<Pen>(StockObject(BLACK_PEN), OBJ_PEN));
   state_.brush = Selected<Brush>::Adopt(ObjectTable::Instance().FindAs<Brush>(StockObject(WHITE_BRUSH), OBJ_BRUSH));
   state_.font = Selected<Font>::Adopt(ObjectTable::Instance().FindAs<Font>(StockObject(SYSTEM_FONT), OBJ_FONT));
+  state_.palette =
+      Selected<Palette>::Adopt(ObjectTable::Instance().FindAs<Palette>(StockObject(DEFAULT_PALETTE), OBJ_PAL));
   // Stock objects are never deleted, so their selection count does not matter; keep it even.
   ++state_.pen->selections;
   ++state_.brush->selections;
   ++state_.font->selections;
+  ++state_.palette->selections;
 }
 
 DeviceContext::DeviceContext(QImage* image, DirtyHook hook) : DeviceContext(Kind::Image) {
@@ -221,9 +224,23 @@ HGDIOBJ DeviceContext::Current(UINT type) const {
       return state_.font ? state_.font->Handle() : nullptr;
     case OBJ_BITMAP:
       return state_.bitmap ? state_.bitmap->Handle() : nullptr;
+    case OBJ_PAL:
+      return state_.palette ? state_.palette->Handle() : nullptr;
     default:
       return nullptr;
   }
+}
+
+HGDIOBJ DeviceContext::SelectPalette(HGDIOBJ handle) {
+  auto object = ObjectTable::Instance().FindForSelect(handle);
+  if (!object) return nullptr;
+  if (object->Type() != OBJ_PAL) {
+    --object->selections;
+    return nullptr;
+  }
+  HGDIOBJ previous = state_.palette ? state_.palette->Handle() : nullptr;
+  state_.palette = Selected<Palette>::Adopt(std::static_pointer_cast<Palette>(object));
+  return previous;
 }
 
 int DeviceContext::Save() {

@@ -40,6 +40,7 @@ struct DcState {
   Selected<Brush> brush;
   Selected<Font> font;
   Selected<Bitmap> bitmap;
+  Selected<Palette> palette;
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;
@@ -91,6 +92,8 @@ class DeviceContext : public GdiObject {
   // Selection and saved states.
   HGDIOBJ Select(HGDIOBJ object);
   HGDIOBJ Current(UINT type) const;
+  // The previous palette, or null when the handle names no palette.
+  HGDIOBJ SelectPalette(HGDIOBJ palette);
   int Save();
   bool Restore(int level);
 

@@ -36,6 +36,13 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits);
 
+// Palettes: kept as given, with no effect on colours at 32 bits per pixel. A DC starts with
+// DEFAULT_PALETTE; RealizePalette maps nothing (0).
+HPALETTE CreatePalette(const LOGPALETTE* palette);
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
+UINT RealizePalette(HDC dc);
+
 // Attributes.
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 COLORREF GetTextColor(HDC dc);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/wrapper_registry.h"
 
@@ -70,3 +71,5 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC* dc) {
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
   return dc ? Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height)) : FALSE;
 }
+
+BOOL CBitmap::LoadBitmap(UINT id) { return Attach(LoadBitmapResource(id)); }

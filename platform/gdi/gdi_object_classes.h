@@ -87,6 +87,8 @@ class CBitmap : public CGdiObject {
     return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
   }
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // The bitmap resource of that id (platform/gdi/bitmap_resources.h).
+  BOOL LoadBitmap(UINT id);
   int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof(BITMAP), bitmap); }
   DWORD GetBitmapBits(DWORD bytes, LPVOID bits) const {
     return static_cast<DWORD>(::GetBitmapBits(static_cast<HBITMAP>(m_hObject), static_cast<LONG>(bytes), bits));
@@ -131,4 +133,19 @@ class CRgn : public CGdiObject {
   BOOL PtInRegion(int x, int y) const { return ::PtInRegion(*this, x, y); }
   BOOL PtInRegion(POINT p) const { return ::PtInRegion(*this, p.x, p.y); }
   BOOL RectInRegion(LPCRECT rect) const { return ::RectInRegion(*this, rect); }
+};
+
+class CPalette : public CGdiObject {
+ public:
+  static CPalette* FromHandle(HPALETTE handle) { return static_cast<CPalette*>(CGdiObject::FromHandle(handle)); }
+  operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+
+  BOOL CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
+  int GetEntryCount() const {
+    WORD count = 0;
+    return GetObject(sizeof count, &count) ? count : 0;
+  }
+  UINT GetPaletteEntries(UINT start, UINT count, LPPALETTEENTRY entries) const {
+    return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), start, count, entries);
+  }
 };

@@ -89,6 +89,18 @@ std::shared_ptr<Brush> StockBrush(int id) {
   return std::make_shared<Brush>(lb);
 }
 
+std::shared_ptr<Palette> StockPalette(int id) {
+  if (id != DEFAULT_PALETTE) return nullptr;
+  static constexpr BYTE kColours[20][3] = {
+      {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+      {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
+      {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
+      {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+  std::vector<PALETTEENTRY> entries;
+  for (const auto& c : kColours) entries.push_back(PALETTEENTRY{c[0], c[1], c[2], 0});
+  return std::make_shared<Palette>(std::move(entries));
+}
+
 HGDIOBJ StockObject(int id) {
   constexpr int kCount = DEFAULT_GUI_FONT + 1;
   static HGDIOBJ handles[kCount] = {};
@@ -98,6 +110,7 @@ HGDIOBJ StockObject(int id) {
       std::shared_ptr<GdiObject> object = StockBrush(i);
       if (!object) object = StockPen(i);
       if (!object) object = StockFont(i);
+      if (!object) object = StockPalette(i);
       if (object) handles[i] = ObjectTable::Instance().Add(std::move(object), true);
     }
   });

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/object_table.h"
@@ -73,6 +74,17 @@ class RegionObject : public GdiObject {
   Region region;
 };
 
+// A logical palette: its entries as they were given. Surfaces are 32-bit, so selecting or
+// realising one never changes how a colour is drawn.
+class Palette : public GdiObject {
+ public:
+  explicit Palette(std::vector<PALETTEENTRY> entries) : GdiObject(OBJ_PAL), entries_(std::move(entries)) {}
+  const std::vector<PALETTEENTRY>& Entries() const { return entries_; }
+
+ private:
+  std::vector<PALETTEENTRY> entries_;
+};
+
 // Device values of colours: 32-bit pixels are opaque ARGB, monochrome pixels 0 or 255.
 inline std::uint32_t ColourToPixel(COLORREF c) {
   return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
@@ -86,7 +98,9 @@ inline bool ColourIsLight(COLORREF c) { return GetRValue(c) * 30 + GetGValue(c) 
 
 std::shared_ptr<Pen> StockPen(int id);
 std::shared_ptr<Brush> StockBrush(int id);
-// Stock objects by id (pens, brushes and fonts); null for an unknown id.
+// DEFAULT_PALETTE: the 20 colours every palette device reserves.
+std::shared_ptr<Palette> StockPalette(int id);
+// Stock objects by id (pens, brushes, fonts and the default palette); null for an unknown id.
 HGDIOBJ StockObject(int id);
 
 }  // namespace platform::gdi

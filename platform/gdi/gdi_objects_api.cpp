@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/last_error.h"
 #include "platform/gdi/api_support.h"
 #include "platform/gdi/gdi.h"
 
@@ -61,6 +62,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
       bm.bmBitsPixel = static_cast<WORD>(b.BitsPixel());
       return give(bm);
     }
+    case OBJ_PAL:
+      return give(static_cast<WORD>(static_cast<Palette&>(*found).Entries().size()));
     default:
       return 0;
   }
@@ -134,15 +137,28 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   auto context = FindDC(dc);
   if (!context) return nullptr;
+  if (width < 0 || height < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), context->CompatibleBitsPixel());
-  if (!bitmap || width < 0 || height < 0) return nullptr;
+  if (!bitmap) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   return AddObject<HBITMAP>(std::move(bitmap));
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-  if (planes != 1 || width < 0 || height < 0) return nullptr;
+  if (planes != 1 || width < 0 || height < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), bitsPerPixel == 1 ? 1 : 32);
-  if (!bitmap) return nullptr;
+  if (!bitmap) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   HBITMAP handle = AddObject<HBITMAP>(bitmap);
   if (bits && (bitsPerPixel == 1 || bitsPerPixel == 32)) {
     SetBitmapBits(handle, static_cast<DWORD>(bitmap->WidthBytes() * bitmap->Image().height()), bits);

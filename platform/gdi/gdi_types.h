@@ -17,12 +17,14 @@ struct HBRUSH__ : HGDIOBJ__ {};
 struct HFONT__ : HGDIOBJ__ {};
 struct HBITMAP__ : HGDIOBJ__ {};
 struct HRGN__ : HGDIOBJ__ {};
+struct HPALETTE__ : HGDIOBJ__ {};
 using HDC = HDC__*;
 using HPEN = HPEN__*;
 using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
 using HBITMAP = HBITMAP__*;
 using HRGN = HRGN__*;
+using HPALETTE = HPALETTE__*;
 
 #ifndef NULL
 #define NULL nullptr
@@ -58,6 +60,7 @@ inline constexpr int ANSI_FIXED_FONT = 11;
 inline constexpr int ANSI_VAR_FONT = 12;
 inline constexpr int SYSTEM_FONT = 13;
 inline constexpr int DEVICE_DEFAULT_FONT = 14;
+inline constexpr int DEFAULT_PALETTE = 15;
 inline constexpr int SYSTEM_FIXED_FONT = 16;
 inline constexpr int DEFAULT_GUI_FONT = 17;
 
@@ -194,6 +197,25 @@ struct BITMAP {
   WORD bmBitsPixel = 0;
   LPVOID bmBits = nullptr;
 };
+
+// Palettes. A logical palette is a header followed by palNumEntries entries; the array is
+// declared with one entry, as Windows declares it, and read as bytes beyond that.
+struct PALETTEENTRY {
+  BYTE peRed = 0;
+  BYTE peGreen = 0;
+  BYTE peBlue = 0;
+  BYTE peFlags = 0;
+};
+struct LOGPALETTE {
+  WORD palVersion = 0x300;
+  WORD palNumEntries = 0;
+  PALETTEENTRY palPalEntry[1];
+};
+using LPLOGPALETTE = LOGPALETTE*;
+using LPPALETTEENTRY = PALETTEENTRY*;
+inline constexpr BYTE PC_RESERVED = 0x01;
+inline constexpr BYTE PC_EXPLICIT = 0x02;
+inline constexpr BYTE PC_NOCOLLAPSE = 0x04;
 
 // Background modes.
 inline constexpr int TRANSPARENT = 1;

@@ -43,6 +43,9 @@ std::unique_ptr<CGdiObject> MakeTemporary(HGDIOBJ handle) {
     case OBJ_REGION:
       object = std::make_unique<CRgn>();
       break;
+    case OBJ_PAL:
+      object = std::make_unique<CPalette>();
+      break;
     default:
       return nullptr;
   }

@@ -1,0 +1,135 @@
+#pragma once
+// FBitmap: a device-dependent bitmap (the GDI handle of its CBitmap base,
+// owned) with the header read from it, the pixel rectangle it stands for, and
+// what transparent drawing and colour replacement need: the masks made for the
+// key colour mid grey and a list of colour replacements drawn over it.
+// FWindowBitmap is the kind behind a map window; FWindowBits a snapshot of a
+// bitmap's bits.
+#include <memory>
+
+#include "foundation/item.h"
+#include "foundation/pointer_list.h"
+#include "foundation/virtual_block.h"
+#include "graphics/rect.h"
+#include "platform/gdi/gdi_object_classes.h"
+
+class CDC;
+class CWnd;
+class FColourList;
+class FColourReplace;
+class FANDMaskDC;
+class FXORMaskDC;
+
+class FWindowBits : public FVirtual {
+ public:
+  FWindowBits() = default;
+  // The other's block and rectangle; 0 (rectangle kept) when the block could
+  // not be copied.
+  int CopyFrom(const FWindowBits &other);
+
+  FRect Rect;  // where the bits were taken from; undefined until then
+  DWORD State = 0;
+};
+
+class FBitmap : public CBitmap {
+ public:
+  static constexpr COLORREF kKeyColour = RGB(128, 128, 128);
+
+  explicit FBitmap(int resourceId = 0);
+  ~FBitmap() override;
+
+  virtual CString GetDisplayName() const { return Identity.GetDisplayName(); }
+  FItem &GetIdentity() { return Identity; }
+  const FItem &GetIdentity() const { return Identity; }
+
+  // Creation; each 1 or 0. The previous GDI bitmap is deleted first.
+  int LoadResource(int id);
+  // A bitmap compatible with the DC of the rectangle's size; an undefined
+  // rectangle gives 0 without a report. "Not enough memory" is told to the user
+  // as E0210.
+  int Create(CDC *dc, const FRect &rect);
+  // Create, then the area of the DC under the rectangle copied in.
+  int Capture(CDC *dc, const FRect &rect);
+  int SetHeader();
+  void Reset();
+
+  const BITMAP &GetHeader() const { return Header; }
+  int GetResourceId() const { return ResourceId; }
+  DWORD GetCreationError() const { return CreationError; }
+  const FRect &GetRectangle() const { return Rectangle; }
+  void SetRectangle(const FRect &rect) { Rectangle = rect; }
+  COLORREF GetKeyColour() const { return KeyColour; }
+  FPoint GetSize() const { return FPoint(Header.bmWidth, Header.bmHeight); }
+  DWORD GetByteSize() const { return static_cast<DWORD>(Header.bmWidthBytes) * static_cast<DWORD>(Header.bmHeight); }
+  FRect GetRect() const { return FRect(0, 0, Header.bmWidth, Header.bmHeight); }
+  // A handle, and a rectangle within the coordinate limits.
+  BOOL IsUsable() const;
+  static BOOL IsNull(const FBitmap *bitmap) { return !bitmap || !bitmap->m_hObject; }
+
+  // Snapshots of the bits.
+  int AssignBits(FWindowBits *snapshot);
+  int CopyFromBits(const FWindowBits *snapshot);
+  int CopyFromBitmap(const FBitmap *source);
+
+  // Drawing onto a DC.
+  int Restore(CDC *dc, const FPoint &point, const FRect &source);
+  int PaintArea(CDC *dc, const FRect &area);
+  int DrawRect(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to, BOOL remove);
+  int Draw(CDC *dc, const FRect &destination, COLORREF from, COLORREF to);
+  int DrawAt(CDC *dc, const FPoint &point, COLORREF from, COLORREF to);
+  int DrawAndRelease(CDC *dc, COLORREF from, COLORREF to);
+  // The key-colour pixels leave the DC as it was.
+  int DrawTransparentRect(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
+  int DrawTransparent(CDC *dc, const FRect &destination, COLORREF from, COLORREF to);
+  void MakeMasks(CDC *dc);
+  void DeleteMasks();
+  void PrepareTransparency(CDC *dc, FColourList *colours);
+
+  // Colour replacements: pairs of (from, to) colours drawn over the bitmap
+  // after it.
+  void AddColourReplacements(CDC *dc, FColourList *colours);
+  void DrawColourReplacements(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
+  void ClearOverlays() { Replacements.RemoveAll(); }
+  int GetReplacementCount() const { return static_cast<int>(Replacements.GetCount()); }
+
+  // The bitmap's name, sizes, depth and whether it has a handle, for error
+  // details.
+  CString Describe() const;
+
+ protected:
+  void ReportSystem(const char *site, const CString &detail) const;
+
+ private:
+  BITMAP Header{};
+  int ResourceId = 0;
+  DWORD CreationError = 0;
+  FRect Rectangle{0, 0, 0, 0};
+  FObjectList Replacements;
+  COLORREF KeyColour = kKeyColour;
+  std::unique_ptr<FXORMaskDC> XorMask;
+  std::unique_ptr<FANDMaskDC> AndMask;
+  FItem Identity;
+};
+
+class FWindowBitmap : public FBitmap {
+ public:
+  FWindowBitmap() = default;
+  // A bitmap of the rectangle's size compatible with the display.
+  int CreateForDisplay(const FRect &rect);
+  // A bitmap right × bottom of the rectangle (the window's client rectangle
+  // when it is not within the limits), compatible with the window's client DC.
+  int CreateForWindow(CWnd *window, const FRect &rect);
+};
+
+// One colour replaced by another wherever the bitmap it was made for has it.
+class FColourReplace : public FObject {
+ public:
+  FColourReplace(CDC *dc, FBitmap *bitmap, COLORREF from, COLORREF to);
+  int Draw(CDC *dc, const FRect &destination, const FRect &source);
+
+ private:
+  LONG Width = 0;
+  LONG Height = 0;
+  FBitmap Mask;    // 0 where the bitmap has the replaced colour, 1 elsewhere
+  FBitmap Colour;  // the new colour there, black elsewhere
+};

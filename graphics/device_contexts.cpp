@@ -1,0 +1,143 @@
+#include "graphics/device_contexts.h"
+
+#include "graphics/application_palette.h"
+#include "graphics/bitmap.h"
+#include "messages/application.h"
+
+namespace {
+
+void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site) {
+  if (FApplication *application = GetApplication()) (application->*reporter)(site, CString());
+}
+
+// The application palette into a colour DC, in the foreground; the palette it
+// replaced.
+CPalette *SelectApplicationPaletteInto(CDC &dc) {
+  FApplication *application = GetApplication();
+  CApplPalette *palette = application ? application->GetPalette() : nullptr;
+  if (!dc.m_hDC || !palette) return nullptr;
+  return dc.SelectPalette(palette, FALSE);
+}
+
+void RestorePalette(CDC &dc, CPalette *saved) {
+  if (dc.m_hDC && saved) dc.SelectPalette(saved, FALSE);
+}
+
+}  // namespace
+
+FClientDC::FClientDC(CWnd *window) : CClientDC(window) { SavedPalette = SelectApplicationPaletteInto(*this); }
+
+FClientDC::~FClientDC() { RestorePalette(*this, SavedPalette); }
+
+FDisplayDC::FDisplayDC() {
+  if (!CreateDC("DISPLAY", nullptr, nullptr, nullptr)) {
+    Report(&FApplication::ReportSystemError, "DsplyDC:Cstr1:E001");
+    return;
+  }
+  SavedPalette = SelectApplicationPaletteInto(*this);
+}
+
+FDisplayDC::~FDisplayDC() { RestorePalette(*this, SavedPalette); }
+
+FMemoryDC::FMemoryDC() {
+  if (!CreateCompatibleDC(nullptr)) {
+    Report(&FApplication::ReportSystemError, "MemDC:Cstr1:E001");
+    return;
+  }
+  SelectApplicationPalette();
+}
+
+FMemoryDC::FMemoryDC(CDC *dc) {
+  if (!dc) {
+    Report(&FApplication::ReportLogicError, "MemDC:Cstr2:E001");
+    return;
+  }
+  if (!CreateCompatibleDC(dc)) {
+    Report(&FApplication::ReportSystemError, "MemDC:Cstr2:E002");
+    return;
+  }
+  SelectApplicationPalette();
+}
+
+FMemoryDC::FMemoryDC(CWnd *window) {
+  if (!window) {
+    Report(&FApplication::ReportLogicError, "MemDC:Cstr3:E001");
+    return;
+  }
+  BOOL made;
+  {
+    CClientDC client(window);
+    made = client.m_hDC && CreateCompatibleDC(&client);
+  }
+  if (!made) {
+    Report(&FApplication::ReportSystemError, "MemDC:Cstr3:E002");
+    return;
+  }
+  SelectApplicationPalette();
+}
+
+FMemoryDC::~FMemoryDC() { RestorePalette(*this, SavedPalette); }
+
+void FMemoryDC::SelectApplicationPalette() { SavedPalette = SelectApplicationPaletteInto(*this); }
+
+FBitmapDC::FBitmapDC(CBitmap *bitmap, const FRect &rect) { SelectAndClip(bitmap, rect); }
+
+FBitmapDC::FBitmapDC(CDC *dc, CBitmap *bitmap, const FRect &rect) : FMemoryDC(dc) { SelectAndClip(bitmap, rect); }
+
+FBitmapDC::FBitmapDC(CWnd *window, CBitmap *bitmap, const FRect &rect) : FMemoryDC(window) {
+  SelectAndClip(bitmap, rect);
+}
+
+void FBitmapDC::SelectAndClip(CBitmap *bitmap, const FRect &rect) {
+  Bitmap = bitmap;
+  if (!m_hDC) return;
+  SavedObject = ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
+  if (RectWithinCoordinateLimits(rect) && ClipRegion.CreateRectRgnIndirect(&rect)) SelectClipRgn(&ClipRegion);
+}
+
+FBitmapDC::~FBitmapDC() {
+  if (!m_hDC) return;
+  if (SavedObject) ::SelectObject(m_hDC, SavedObject);
+  SelectClipRgn(nullptr);
+}
+
+FXORMaskDC::FXORMaskDC(CDC *source, const FBitmap *bitmap) : FMemoryDC(source) {
+  const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
+  if (!m_hDC || !Mask.CreateCompatibleBitmap(source, size.x, size.y)) return;
+  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  BitBlt(0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
+}
+
+FXORMaskDC::~FXORMaskDC() {
+  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+}
+
+FANDMaskDC::FANDMaskDC(CDC *source, const FBitmap *bitmap, COLORREF key) : FMemoryDC(source) {
+  const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
+  if (!m_hDC || !Mask.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
+  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  // Copying colour to one bit a pixel makes the source's background colour 1.
+  const COLORREF background = source->SetBkColor(key);
+  BitBlt(0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
+  source->SetBkColor(background);
+}
+
+FANDMaskDC::~FANDMaskDC() {
+  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+}
+
+FInvANDMaskDC::FInvANDMaskDC(FANDMaskDC *andMask, const FBitmap *bitmap) : FMemoryDC(andMask) {
+  const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
+  if (!m_hDC || !Mask.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
+  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  BitBlt(0, 0, size.x, size.y, andMask, 0, 0, NOTSRCCOPY);
+}
+
+FInvANDMaskDC::~FInvANDMaskDC() {
+  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+}
+
+BOOL DCRectVisible(CDC *dc, const RECT *rect) {
+  if (!rect || !dc) return FALSE;
+  return dc->RectVisible(rect);
+}
