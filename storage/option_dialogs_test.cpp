@@ -34,6 +34,8 @@ class OptionDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
     Started.app.SetDictionary(std::make_unique<FDictionary>());
+    // Error boxes are answered apart from the dialogs' scripts.
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
     UseProfile("");
   }
   void UseProfile(const std::string& text) {

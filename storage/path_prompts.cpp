@@ -20,6 +20,13 @@ constexpr UINT kUnsupportedExtension = 23110;  // W0110
 // Room for a selection of many files: the framework's own 260 bytes would fail a large one.
 constexpr std::size_t kListBuffer = 65536;
 
+// A starting path loses an extension the types do not accept; one without extension stays as
+// it is (a folder path keeps its closing '/').
+CString WithoutForeignExtension(const CString& path, const FFileTypeList& types) {
+  const CString extension = PathGetExtension(path);
+  return extension.IsEmpty() || types.AcceptsExtension(extension) ? path : PathReplaceExtension(path, CString());
+}
+
 void ShowUnsupportedExtension(const CString& extension) {
   FMessage::WithArgument(kUnsupportedExtension, extension).ShowWarning();
 }
@@ -38,8 +45,7 @@ FPathPrompt::FPathPrompt(int kind, const FFileTypeList& types, UINT titleId, con
     : Kind(kind), Types(types), Path(path), TitleId(titleId) {}
 
 CString FPathPrompt::GetPath() {
-  CString p = Path;
-  if (!Types.AcceptsExtension(PathGetExtension(p))) p = PathReplaceExtension(p, CString());
+  CString p = WithoutForeignExtension(Path, Types);
   CString initialName = (Kind == 0 || PathExists(p)) ? p : CString();
 
   const CString title = TitleText(TitleId);
@@ -65,8 +71,7 @@ CString FPathPrompt::GetPath() {
 }
 
 FStringList FPathPrompt::GetList() {
-  CString s = GetLowerPath();
-  if (!Types.AcceptsExtension(PathGetExtension(s))) s = PathReplaceExtension(s, CString());
+  const CString s = WithoutForeignExtension(GetLowerPath(), Types);
   const CString initialName = (Kind == 0 || PathExists(s)) ? PathGetFileName(s) : CString();
   const CString folder = PathGetFolder(s);
   const CString title = TitleText(TitleId);

@@ -31,7 +31,7 @@ TEST(CFileDialog, TheBarFilterAndTheSingleChoice) {
   EXPECT_EQ(dialog.m_ofn.nFilterIndex, 2u);
   EXPECT_EQ(Walk(dialog), std::vector<std::string>{"/d/new.kml"});
 
-  const platform::FileDialogRequest& shown = ShownFileDialogs().at(0);
+  const platform::FileDialogRequest shown = ShownFileDialogs().at(0);
   ASSERT_EQ(shown.filters.size(), 2u);
   EXPECT_EQ(shown.filters[1].description, "All Files (*.*)");
   EXPECT_EQ(shown.fileName, "/d/old.kml");

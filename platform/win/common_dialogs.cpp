@@ -33,13 +33,14 @@ std::string FolderOf(const std::string& path) { return platform::PathFolderPart(
 std::string NameOf(const std::string& path) { return platform::PathNamePart(path.c_str()).str(); }
 
 // The choice as the buffer holds it: one path alone, or the folder and the names (a name in
-// another folder than the first stays a full path).
+// another folder than the first stays a full path); a list ends in one more NUL.
 std::string ResultText(const std::vector<std::string>& paths, bool multiple, WORD& fileOffset) {
   if (!multiple || paths.size() == 1) {
     std::string path = paths.front();
     std::size_t slash = path.rfind('/');
     fileOffset = static_cast<WORD>(slash == std::string::npos ? 0 : slash + 1);
-    return path + '\0';
+    // A list ends in two NULs even when it holds one path.
+    return multiple ? path + '\0' + '\0' : path + '\0';
   }
   std::string folder = FolderOf(paths.front());
   std::string text = (folder.empty() ? std::string("/") : folder) + '\0';

@@ -53,8 +53,9 @@ using LPOPENFILENAME = OPENFILENAME*;
 
 // TRUE when the person chose; FALSE on cancel (CommDlgExtendedError 0) or failure. With
 // OFN_ALLOWMULTISELECT a choice of several files is the folder, then each name, each ending in
-// NUL, and one more NUL; a single file is its full path. A buffer too small for the choice
-// holds its needed size in its first two bytes (FNERR_BUFFERTOOSMALL).
+// NUL, and one more NUL; a single file is its full path (in a list, followed by that NUL too).
+// A buffer too small for the choice holds its needed size in its first two bytes
+// (FNERR_BUFFERTOOSMALL).
 BOOL GetOpenFileName(LPOPENFILENAME ofn);
 BOOL GetSaveFileName(LPOPENFILENAME ofn);
 // The extended error of the calling thread's last file dialog.

@@ -49,7 +49,7 @@ TEST(FileDialogs, TheDialogIsAskedAsTheCallerDescribedItAndGivesTheChoice) {
   EXPECT_EQ(open.ofn.nFilterIndex, 1u);
 
   ASSERT_EQ(ShownFileDialogs().size(), 1u);
-  const platform::FileDialogRequest& shown = ShownFileDialogs()[0];
+  const platform::FileDialogRequest shown = ShownFileDialogs()[0];
   EXPECT_FALSE(shown.save);
   EXPECT_FALSE(shown.multiple);
   EXPECT_EQ(shown.title, "Select Flight to Open");
