@@ -1,7 +1,7 @@
 #include "platform/win/file_dialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
 #include <mutex>
 
@@ -36,26 +36,46 @@ QString QtFilter(const FileFilter& filter) {
 }
 
 QWidget* OwnerWidget(HWND owner) {
-  if (owner) {
-    if (QWidget* widget = WidgetOf(owner)) return widget->window();
-  }
-  return QApplication::activeWindow();
+  QWidget* widget = owner ? WidgetOf(owner) : nullptr;
+  return widget ? widget->window() : nullptr;
 }
 
+// The dialog lives on the heap: an owner destroyed while it runs takes it along, and the
+// pointer then reads null rather than freeing it twice.
+class DialogHolder {
+ public:
+  explicit DialogHolder(HWND owner) : dialog_(new QFileDialog(OwnerWidget(owner))) {}
+  ~DialogHolder() { delete dialog_.data(); }
+  DialogHolder(const DialogHolder&) = delete;
+  DialogHolder& operator=(const DialogHolder&) = delete;
+  QFileDialog* get() const { return dialog_.data(); }
+
+ private:
+  QPointer<QFileDialog> dialog_;
+};
+
 // Runs a configured Qt file dialog in a modal loop: true when accepted.
-bool RunQtDialog(QFileDialog& dialog) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setWindowModality(Qt::ApplicationModal);
+bool RunQtDialog(const DialogHolder& holder) {
+  QFileDialog* dialog = holder.get();
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setWindowModality(Qt::ApplicationModal);
   ModalLoop loop;
-  QObject::connect(&dialog, &QDialog::finished, [&](int result) { loop.End(result); });
-  dialog.open();
+  QMetaObject::Connection finished =
+      QObject::connect(dialog, &QDialog::finished, [&](int result) { loop.End(result); });
+  QMetaObject::Connection destroyed =
+      QObject::connect(dialog, &QObject::destroyed, [&] { loop.End(QDialog::Rejected); });
+  dialog->open();
   int result = loop.Run();
-  if (dialog.isVisible()) dialog.hide();
+  QObject::disconnect(finished);
+  QObject::disconnect(destroyed);
+  if (!holder.get()) return false;
+  if (dialog->isVisible()) dialog->hide();
   return !loop.EndedByQuit() && result == QDialog::Accepted;
 }
 
 FileDialogChoice ShowFileDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(OwnerWidget(request.owner));
+  DialogHolder holder(request.owner);
+  QFileDialog& dialog = *holder.get();
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (request.save) {
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,7 +108,7 @@ FileDialogChoice ShowFileDialog(const FileDialogRequest& request) {
   if (!name.empty()) dialog.selectFile(Q(name));
 
   FileDialogChoice choice;
-  if (!RunQtDialog(dialog)) return choice;
+  if (!RunQtDialog(holder)) return choice;
   choice.chosen = true;
   for (const QString& path : dialog.selectedFiles()) choice.paths.push_back(S(path));
   int selected = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
@@ -97,12 +117,13 @@ FileDialogChoice ShowFileDialog(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> ShowFolderBrowser(const FolderBrowserRequest& request) {
-  QFileDialog dialog(OwnerWidget(request.owner));
+  DialogHolder holder(request.owner);
+  QFileDialog& dialog = *holder.get();
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   dialog.setWindowTitle(request.title.empty() ? QString("Browse For Folder") : Q(request.title));
   dialog.setDirectory(Q(GetCurrentFolder().str()));
-  if (!RunQtDialog(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (!RunQtDialog(holder) || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return S(dialog.selectedFiles().front());
 }
 
