@@ -1,7 +1,8 @@
 #pragma once
 // FButton: the system's wrapper of a dialog's button (push button, check box, radio button).
-// So far only attaching to a template's item and its check state.
+// So far attaching to a template's item (recording its alignment) and the check state.
 #include "foundation/item.h"
+#include "ui/alignment.h"
 #include "platform/mfc/controls.h"
 #include "platform/win/control_messages.h"
 
@@ -15,7 +16,10 @@ class FButton : public CButton {
   void Untick() { SetCheck(static_cast<int>(BST_UNCHECKED)); }
 
   virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  // Answers WM_APPLY_ALIGNMENT by its alignment.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
+  FAlignment Alignment;
   FItem Item;
 };

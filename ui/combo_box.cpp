@@ -5,6 +5,8 @@
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/control_styles.h"
+#include "ui/control_operations.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -19,9 +21,12 @@ void Report(bool system, const char* site, const CString& detail) {
 
 }  // namespace
 
-BOOL FComboBox::SubclassItem(UINT id, CWnd* parent, int /*alignment*/) {
-  if (parent && SubclassDlgItem(id, parent)) return TRUE;
-  Report(true, "CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)));
+BOOL FComboBox::SubclassItem(UINT id, CWnd* parent, int alignment) {
+  if (parent && SubclassDlgItem(id, parent)) {
+    Alignment = FAlignment(alignment, this);
+    return TRUE;
+  }
+  Report(true, "CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)) + " " + StrDescribeWindow(parent));
   return FALSE;
 }
 
@@ -154,3 +159,8 @@ DWORD FComboBox::UpdateCache() {
 
 bool FComboBox::IsDropDownList() const { return (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 bool FComboBox::HasDropDownBit() const { return (GetStyle() & CBS_DROPDOWN) != 0; }
+
+LRESULT FComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  return CComboBox::WindowProc(message, wParam, lParam);
+}

@@ -3,6 +3,7 @@
 // item's id when loaded from an item list, 0 from a string list). The text and item data can
 // be kept in a cache that answers once the window has gone.
 #include "foundation/item.h"
+#include "ui/alignment.h"
 #include "platform/mfc/controls.h"
 #include "platform/win/control_messages.h"
 
@@ -44,11 +45,14 @@ class FComboBox : public CComboBox {
   DWORD UpdateCache();
 
   virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  // Answers WM_APPLY_ALIGNMENT by its alignment.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   bool IsDropDownList() const;
   bool HasDropDownBit() const;
 
+  FAlignment Alignment;
   CString CachedText;
   DWORD CachedData = 0;
   FItem Item;
