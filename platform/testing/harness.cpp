@@ -8,6 +8,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/registry_store.h"
 #include "platform/testing/beep_record.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/application_state.h"
@@ -35,6 +36,7 @@ TemporaryFolder& RegistryFolder() {
 void InstallHarness() {
   RegisterStandardControls();
   InstallModalScript();
+  InstallFileDialogScript();
   InstallBeepRecord();
   ResetHarness();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
@@ -43,6 +45,7 @@ void InstallHarness() {
 void ResetHarness() {
   static int tests = 0;
   ResetModalScript();
+  ResetFileDialogScript();
   ResetBeepRecord();
   ResetClock();
   SetProgramFolder("");

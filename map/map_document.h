@@ -1,0 +1,28 @@
+#pragma once
+// ROroDocument: the map document. So far its layer table: one flags item per map layer (id,
+// name, flags), filled once by the application's document. Flag 1 marks a hidden layer, 2 a
+// layer that never becomes the active one, 4 a layer whose presentation the print options copy.
+#include "foundation/item_list.h"
+#include "foundation/item_set.h"
+#include "platform/mfc/document.h"
+
+class FFlagsItem;
+
+class ROroDocument : public CDocument {
+ public:
+  static constexpr DWORD kLayerHidden = 1;
+  static constexpr DWORD kLayerNeverActive = 2;
+  static constexpr DWORD kLayerPrintable = 4;
+
+  ROroDocument() : LayerFlags(0, CString(), -1) {}
+
+  FItemSet& GetLayerFlags() { return LayerFlags; }
+  // Copies (id and name) of the layers whose flags hold every bit of the value, in order.
+  FItemList GetLayersWithFlags(DWORD flags) const;
+  FFlagsItem* FindLayer(LONG id) const;
+  // Flag 1 of the layer; false for an id no layer has.
+  BOOL IsLayerHidden(LONG id) const;
+
+ protected:
+  FItemSet LayerFlags;
+};

@@ -1,0 +1,106 @@
+#include "storage/import_option_dialogs.h"
+
+#include "foundation/csv_list.h"
+#include "import/igc_altitude_types.h"
+#include "messages/str_build.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "storage/dword_option.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr UINT kFeet = 23091;
+constexpr UINT kMetres = 23092;
+constexpr UINT kTextFileTypes[] = {23093, 23094, 23095};  // igc, ewx, flx
+
+const char kTextFile[] = "IMPORT,TextFile,igc";
+const char kIgcTask[] = "IMPORT,IgcTask,2";
+
+FDwordOption FilserOptions() { return FDwordOption("IMPORT", "Filser", 1); }
+
+bool IsClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
+bool IsSelectionChange(WPARAM wParam, int id) { return HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == id; }
+
+}  // namespace
+
+BOOL FTextImportOptionsDialog::OnInitDialog() {
+  const DWORD filser = FilserOptions().GetValue();
+  MatchNames = (filser & 2) ? 1 : 0;
+  FDialog::OnInitDialog();
+  if (!FileType.SubclassItem(kFileType, this, 0)) {
+    CloseDialog();
+    return TRUE;
+  }
+  FStringList types;
+  for (UINT id : kTextFileTypes) types.Append(StrLoad(id));
+  FileType.LoadStringList(types, FStringOption::FromText(kTextFile).GetValue());
+  if (!AltitudeUnits.SubclassItem(kAltitudeUnits, this, 0)) {
+    CloseDialog();
+    return TRUE;
+  }
+  AltitudeUnits.AddItem(StrLoad(kFeet), 1);
+  AltitudeUnits.AddItem(StrLoad(kMetres), 0);
+  AltitudeUnits.SelectByData(filser & 1);
+  DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+  return TRUE;
+}
+
+void FTextImportOptionsDialog::DoDataExchange(CDataExchange* dx) { DDX_Check(dx, kMatchNames, MatchNames); }
+
+BOOL FTextImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (IsClick(wParam, kSaveButton)) {
+    OnSave();
+    return TRUE;
+  }
+  if (IsSelectionChange(wParam, kFileType) || IsSelectionChange(wParam, kAltitudeUnits) || IsClick(wParam, kMatchNames)) {
+    OnOptionChanged();
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FTextImportOptionsDialog::OnSave() {
+  UpdateData(TRUE);
+  FStringOption::FromText(kTextFile).SetValue(FileType.GetText());
+  FilserOptions().SetValue(AltitudeUnits.GetSelectedItemData() + (MatchNames ? 2 : 0));
+  EndDialog(IDOK);
+}
+
+BOOL FIgcOptionsDialog::OnInitDialog() {
+  const DWORD task = FDwordOption(kIgcTask).GetValue();
+  ByNumber = (task & 1) ? 1 : 0;
+  ByCoordinates = (task & 2) ? 1 : 0;
+  UseTaskName = (task & 4) ? 1 : 0;
+  FDialog::OnInitDialog();
+  if (!Altitude.Subclass(kAltitude, this, FIgcAltitudeTypes(), "IMPORT,IgcAltitude,0")) {
+    CloseDialog();
+    return TRUE;
+  }
+  DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+  return TRUE;
+}
+
+void FIgcOptionsDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Check(dx, kByNumber, ByNumber);
+  DDX_Check(dx, kByCoordinates, ByCoordinates);
+  DDX_Check(dx, kUseTaskName, UseTaskName);
+}
+
+BOOL FIgcOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (IsClick(wParam, kSaveButton)) {
+    OnSave();
+    return TRUE;
+  }
+  if (IsClick(wParam, kByNumber) || IsClick(wParam, kByCoordinates) || IsClick(wParam, kUseTaskName) ||
+      IsSelectionChange(wParam, kAltitude)) {
+    OnOptionChanged();
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FIgcOptionsDialog::OnSave() {
+  UpdateData(TRUE);
+  Altitude.Store();
+  FDwordOption(kIgcTask).SetValue(static_cast<DWORD>(ByNumber + 2 * ByCoordinates + 4 * UseTaskName));
+  EndDialog(IDOK);
+}

@@ -1,0 +1,154 @@
+#include "storage/path_prompts.h"
+
+#include <vector>
+
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/trace_format.h"
+#include "platform/core/text_format.h"
+#include "platform/mfc/file_dialog.h"
+#include "platform/win/command_ids.h"
+#include "storage/file_definitions.h"
+#include "storage/folders.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr UINT kUnsupportedExtension = 23110;  // W0110
+
+// Room for a selection of many files: the framework's own 260 bytes would fail a large one.
+constexpr std::size_t kListBuffer = 65536;
+
+// A starting path loses an extension the types do not accept; one without extension stays as
+// it is (a folder path keeps its closing '/').
+CString WithoutForeignExtension(const CString& path, const FFileTypeList& types) {
+  const CString extension = PathGetExtension(path);
+  return extension.IsEmpty() || types.AcceptsExtension(extension) ? path : PathReplaceExtension(path, CString());
+}
+
+void ShowUnsupportedExtension(const CString& extension) {
+  FMessage::WithArgument(kUnsupportedExtension, extension).ShowWarning();
+}
+
+CString TitleText(UINT titleId) {
+  CString title;
+  if (titleId != 0) title.LoadString(titleId);
+  return title;
+}
+
+FStringOption RememberedPath(const CString& key) { return FStringOption("PATHS", key, CString()); }
+
+}  // namespace
+
+FPathPrompt::FPathPrompt(int kind, const FFileTypeList& types, UINT titleId, const CString& path)
+    : Kind(kind), Types(types), Path(path), TitleId(titleId) {}
+
+CString FPathPrompt::GetPath() {
+  CString p = WithoutForeignExtension(Path, Types);
+  CString initialName = (Kind == 0 || PathExists(p)) ? p : CString();
+
+  const CString title = TitleText(TitleId);
+  const CString filter = Types.GetFilter();
+  for (;;) {
+    CFileDialog dialog(Kind, nullptr, initialName.GetString(), DialogFlags, filter.GetString(), nullptr);
+    dialog.m_ofn.lpstrTitle = title.GetString();
+    dialog.m_ofn.nFilterIndex = static_cast<DWORD>(Types.GetFilterIndex(p));
+    if (dialog.DoModal() != IDOK) {
+      p.Empty();
+      break;
+    }
+    p = dialog.GetPathName();
+    ChosenFilter = static_cast<int>(dialog.m_ofn.nFilterIndex);
+    const CString extension = PathGetExtension(p);
+    if (extension.IsEmpty() || Types.AcceptsExtension(extension)) break;
+    ShowUnsupportedExtension(extension);
+    p.Empty();
+    initialName.Empty();
+  }
+  Path = p;
+  return p;
+}
+
+FStringList FPathPrompt::GetList() {
+  const CString s = WithoutForeignExtension(GetLowerPath(), Types);
+  const CString initialName = (Kind == 0 || PathExists(s)) ? PathGetFileName(s) : CString();
+  const CString folder = PathGetFolder(s);
+  const CString title = TitleText(TitleId);
+
+  CFileDialog dialog(Kind, nullptr, nullptr, DialogFlags | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+                     Types.GetFilter().GetString(), nullptr);
+  std::vector<char> buffer(kListBuffer, '\0');
+  initialName.str().copy(buffer.data(), buffer.size() - 1);
+  dialog.m_ofn.lpstrFile = buffer.data();
+  dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.m_ofn.lpstrInitialDir = folder.IsEmpty() ? nullptr : folder.GetString();
+  dialog.m_ofn.lpstrTitle = title.GetString();
+  dialog.m_ofn.nFilterIndex = static_cast<DWORD>(Types.GetFilterIndex(s));
+  const INT_PTR result = dialog.DoModal();
+  const DWORD error = CommDlgExtendedError();
+
+  FStringList chosen;
+  if (result == IDOK && error == 0) {
+    FStringList paths;
+    for (POSITION position = dialog.GetStartPosition(); position;) paths.AddTail(dialog.GetNextPathName(position));
+    if (paths.GetCount() > 1) paths.AddTail(paths.RemoveHead());
+    for (POSITION position = paths.GetHeadPosition(); position;) {
+      const CString path = paths.GetNext(position);
+      const CString extension = PathGetExtension(path);
+      if (Types.AcceptsExtension(extension)) {
+        chosen.AddTail(path);
+      } else {
+        ShowUnsupportedExtension(extension);
+      }
+    }
+    ChosenFilter = static_cast<int>(dialog.m_ofn.nFilterIndex);
+  } else if (result != IDCANCEL || error != 0) {
+    if (FApplication* app = GetApplication()) {
+      app->ReportSystemError("PthPmpt:GetList:E001",
+                             StrTraceInt(static_cast<int>(result)) + " " + platform::FormatText("%.8X", error).c_str());
+    }
+  }
+  return chosen;
+}
+
+void FPathPrompt::ApplyRemembered(const CString& key) {
+  const CString r = RememberedPath(key).GetValue();
+  CString p = GetLowerPath();
+  if (p.IsEmpty()) {
+    // Nothing of its own: the prompt starts where the person left off.
+    Path = r;
+    return;
+  }
+  if (PathGetFolder(p).IsEmpty()) p = PathReplaceFolder(p, PathGetFolder(r));
+  if (PathGetTitle(p).IsEmpty()) p = PathReplaceTitle(p, PathGetTitle(r));
+  if (PathGetExtension(p).IsEmpty()) p = PathReplaceExtension(p, PathGetExtension(r));
+  Path = p;
+}
+
+CString FOutputPathPrompt::GetPath() {
+  CString path = FPathPrompt::GetPath();
+  if (path.IsEmpty() || !PathGetExtension(path).IsEmpty()) return path;
+  const int index = ChosenFilter - 1;
+  const int type = index >= 0 && index < Types.GetCount() ? Types.GetValueAt(index) : 0;
+  // All files names no extension of its own: the name stays as the person typed it.
+  if (type == kFileTypeAllFiles) return path;
+  const FFileDefinitions* table = GetFileDefinitions();
+  path = PathReplaceExtension(path, table && type != 0 ? table->GetExtension(type) : CString());
+  Path = path;
+  return path;
+}
+
+CString FInputProfilePrompt::GetPath() {
+  ApplyRemembered(ProfileKey);
+  CString path = FInputPathPrompt::GetPath();
+  if (!path.IsEmpty()) RememberedPath(ProfileKey).SetValue(path);
+  return path;
+}
+
+CString FOutputProfilePrompt::GetPath() {
+  ApplyRemembered(ProfileKey);
+  CString path = FOutputPathPrompt::GetPath();
+  if (!path.IsEmpty()) RememberedPath(ProfileKey).SetValue(path);
+  return path;
+}

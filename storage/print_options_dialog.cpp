@@ -1,0 +1,108 @@
+#include "storage/print_options_dialog.h"
+
+#include "foundation/item_list.h"
+#include "map/map_document.h"
+#include "messages/application.h"
+#include "messages/trace_format.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "storage/dword_option.h"
+#include "storage/profile_map.h"
+#include "storage/string_option.h"
+#include "ui/map_pages.h"
+
+namespace {
+
+const char kDynamic[] = "PRINT,LayerProfiles,1,dynamic";
+const char kFixed[] = "PRINT,LayerProfiles,0,fixed";
+
+// A section's value copied under the same key of another section, when it has one.
+void CopyValue(const FProfileMap& profile, const char* from, const char* to, const CString& key) {
+  if (profile.HasKey(from, key)) FStringOption(to, key, CString()).SetValue(profile.GetString(from, key, CString()));
+}
+
+}  // namespace
+
+BOOL FPrintOptionsDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  const ROroPages pages;
+  if (!TaskMap.Subclass(kTaskMap, this, pages, "PRINT,TaskMap,3") ||
+      !NotamMap.Subclass(kNotamMap, this, pages, "PRINT,NOTAMMap,6") ||
+      !AtPrintTime.SubclassItemAligned(kAtPrintTime, this, 0) || !SetNow.SubclassItemAligned(kSetNow, this, 0)) {
+    CloseDialog();
+    return TRUE;
+  }
+  const bool dynamic = FFlagOption(kDynamic).IsSet();
+  AtPrintTime.SetCheck(dynamic ? 1 : 0);
+  SetNow.SetCheck(dynamic ? 0 : 1);
+  if (!dynamic) {
+    // A copy can be taken again without any other change.
+    EnableAndMakeDefault(kSaveButton);
+  } else {
+    DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+    SetDefaultButton(kDefaultButton);
+  }
+  return TRUE;
+}
+
+BOOL FPrintOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (code == BN_CLICKED && id == kSaveButton) {
+    OnSave();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && id == kDefaultButton) {
+    OnDefault();
+    return TRUE;
+  }
+  if ((code == CBN_SELCHANGE && (id == kTaskMap || id == kNotamMap)) ||
+      (code == BN_CLICKED && (id == kAtPrintTime || id == kSetNow))) {
+    OnOptionChanged();
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FPrintOptionsDialog::OnDefault() {
+  TaskMap.Reset();
+  NotamMap.Reset();
+  AtPrintTime.Tick();
+  SetNow.Untick();
+  OnOptionChanged();
+}
+
+void FPrintOptionsDialog::OnSave() {
+  TaskMap.Store();
+  NotamMap.Store();
+  const BOOL atPrintTime = AtPrintTime.IsTicked();
+  const BOOL now = SetNow.IsTicked();
+  if (atPrintTime == now) {
+    if (FApplication* app = GetApplication()) {
+      app->ReportDefinitionError("PrntOptDlg:nSave:E001", StrTraceInt(atPrintTime ? 1 : 0) + " " + StrTraceInt(now ? 1 : 0));
+    }
+    return;
+  }
+  FFlagOption(kDynamic).Set(atPrintTime);
+  FFlagOption(kFixed).Set(now);
+  if (now) CopyLayerSettings();
+  EndDialog(IDOK);
+}
+
+void FPrintOptionsDialog::CopyLayerSettings() const {
+  FApplication* app = GetApplication();
+  auto* document = dynamic_cast<ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+  if (!document) return;
+  const FItemList layers = document->GetLayersWithFlags(ROroDocument::kLayerPrintable);
+  for (int i = 0; i < layers.GetCount(); ++i) {
+    const FItem* layer = layers.GetItemAt(i);
+    FDwordOption("PRINT", layer->GetName(), 0).SetValue(document->IsLayerHidden(layer->GetId()) ? 0 : 1);
+  }
+  const FProfileMap* profile = app->GetProfile();
+  if (!profile) return;
+  for (int i = 0; i < layers.GetCount(); ++i) {
+    CopyValue(*profile, "MAP LAYER STYLES", "PRINT LAYER STYLES", layers.GetItemAt(i)->GetName());
+  }
+  for (int i = 0; i < layers.GetCount(); ++i) {
+    CopyValue(*profile, "MAP LAYER FILTERS", "PRINT LAYER FILTERS", layers.GetItemAt(i)->GetName());
+  }
+}

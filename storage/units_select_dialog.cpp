@@ -1,0 +1,44 @@
+#include "storage/units_select_dialog.h"
+
+#include "messages/application.h"
+#include "platform/mfc/document.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+
+BOOL FUnitsSelectDlg::OnInitDialog() {
+  FDialog::OnInitDialog();
+  // A list without a units list of its id stays unbound; its Save then writes no key.
+  for (int i = 0; i < 4; ++i) Lists[i].Subclass(static_cast<UINT>(kLists[i]), this, -1);
+  DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+  SetDefaultButton(kDefaultButton);
+  return TRUE;
+}
+
+BOOL FUnitsSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (code == BN_CLICKED && id == kSaveButton) {
+    OnSave();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && id == kDefaultButton) {
+    // Default puts no list back.
+    OnOptionChanged();
+    return TRUE;
+  }
+  if (code == CBN_SELCHANGE) {
+    for (int list : kLists) {
+      if (id == list) OnOptionChanged();
+    }
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FUnitsSelectDlg::OnSave() {
+  for (FOptionsListWnd& list : Lists) list.Store();
+  FApplication* app = GetApplication();
+  if (CDocument* document = app ? app->GetActiveDocument() : nullptr) {
+    document->UpdateAllViews(nullptr, kUnitsChangedHint, nullptr);
+  }
+  EndDialog(1);
+}

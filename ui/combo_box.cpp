@@ -1,0 +1,166 @@
+#include "ui/combo_box.h"
+
+#include "foundation/item_list.h"
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/trace_format.h"
+#include "platform/win/control_styles.h"
+#include "ui/control_operations.h"
+#include "ui/window.h"
+
+namespace {
+
+void Report(bool system, const char* site, const CString& detail) {
+  FApplication* app = GetApplication();
+  if (!app) return;
+  if (system)
+    app->ReportSystemError(site, detail);
+  else
+    app->ReportDefinitionError(site, detail);
+}
+
+}  // namespace
+
+BOOL FComboBox::SubclassItem(UINT id, CWnd* parent, int alignment) {
+  if (parent && SubclassDlgItem(id, parent)) {
+    Alignment = FAlignment(alignment, this);
+    return TRUE;
+  }
+  Report(true, "CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)) + " " + StrDescribeWindow(parent));
+  return FALSE;
+}
+
+BOOL FComboBox::SubclassAndLoad(UINT id, CWnd* dialog, const FStringList& texts, const CString& selection, int limit) {
+  if (!dialog || !SubclassDlgItem(id, dialog)) return FALSE;
+  LoadStringList(texts, selection);
+  if (GetCurSel() == CB_ERR) SetCurSel(0);
+  if (HasDropDownBit()) LimitText(limit);
+  return TRUE;
+}
+
+BOOL FComboBox::SubclassAndLoadItems(UINT id, CWnd* dialog, const FItemList& items) {
+  if (!dialog || !SubclassDlgItem(id, dialog)) return FALSE;
+  LoadItemList(items, CString());
+  SetCurSel(0);
+  return TRUE;
+}
+
+BOOL FComboBox::AddItem(const CString& text, DWORD data, BOOL select) {
+  const int index = AddString(text.GetString());
+  if (index == CB_ERR || index == CB_ERRSPACE) {
+    Report(false, "CmboBox:Load2:E001", text);
+    return FALSE;
+  }
+  const int set = SetItemData(index, data);
+  if (select) SetCurSel(index);
+  if (set == CB_ERR) {
+    Report(false, "CmboBox:Load2:E002", text);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FComboBox::LoadStringList(const FStringList& texts, const CString& selection) {
+  ResetContent();
+  for (int i = 0; i < texts.GetCount(); ++i) {
+    if (!AddItem(texts.GetAt(i), 0)) return FALSE;
+  }
+  SetSelectionText(selection);
+  return TRUE;
+}
+
+BOOL FComboBox::LoadItemList(const FItemList& items, const CString& selection) {
+  ResetContent();
+  for (int i = 0; i < items.GetCount(); ++i) {
+    const FItem* item = items.GetItemAt(i);
+    if (item && !AddItem(item->GetName(), static_cast<DWORD>(item->GetId()))) return FALSE;
+  }
+  SetSelectionText(selection);
+  return TRUE;
+}
+
+BOOL FComboBox::SelectByData(DWORD value) {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetItemDataAt(i) == value) return SetCurSel(i) != CB_ERR;
+  }
+  return FALSE;
+}
+
+BOOL FComboBox::SelectByPrefix(const CString& text) {
+  const int index = FindString(-1, text.GetString());
+  return index != CB_ERR && SetCurSel(index) != CB_ERR;
+}
+
+BOOL FComboBox::SelectByText(const CString& text) {
+  return IsDropDownList() && SelectByPrefix(text);
+}
+
+void FComboBox::SetEditText(const CString& text) {
+  if (IsDropDownList()) return;
+  const int index = FindString(-1, text.GetString());
+  if (index != CB_ERR)
+    SetCurSel(index);
+  else
+    SetWindowText(text.GetString());
+}
+
+BOOL FComboBox::SetSelectionText(const CString& text) {
+  if (text.IsEmpty()) {
+    SetCurSel(0);
+    return FALSE;
+  }
+  if (!IsDropDownList()) {
+    SetEditText(text);
+    return TRUE;
+  }
+  if (SelectByText(text)) return TRUE;
+  SetCurSel(0);
+  return FALSE;
+}
+
+DWORD FComboBox::GetItemDataAt(int index) const {
+  if (index < 0 || index >= GetCount()) return 0;
+  const DWORD_PTR data = GetItemData(index);
+  return data == static_cast<DWORD_PTR>(CB_ERR) ? 0 : static_cast<DWORD>(data);
+}
+
+DWORD FComboBox::GetSelectedItemData() const {
+  if (!m_hWnd) return CachedData;
+  const int index = GetCurSel();
+  if (index == CB_ERR || !IsWindowEnabled()) return 0;
+  return static_cast<DWORD>(GetItemData(index));
+}
+
+DWORD FComboBox::GetSelectedValue() const {
+  if (!m_hWnd) return CachedData;
+  const int index = GetCurSel();
+  return index != CB_ERR && IsWindowEnabled() ? GetItemDataAt(index) : 0;
+}
+
+CString FComboBox::GetText() const {
+  if (!m_hWnd) return CachedText;
+  if (HasDropDownBit() && GetCurSel() == CB_ERR) return CString();
+  CString text;
+  GetWindowText(text);
+  return text;
+}
+
+CString FComboBox::GetEntryText(int index) const {
+  CString text;
+  GetLBText(index, text);
+  return text;
+}
+
+DWORD FComboBox::UpdateCache() {
+  CachedText = GetText();
+  CachedData = GetSelectedValue();
+  return CachedData;
+}
+
+bool FComboBox::IsDropDownList() const { return (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+bool FComboBox::HasDropDownBit() const { return (GetStyle() & CBS_DROPDOWN) != 0; }
+
+LRESULT FComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  return CComboBox::WindowProc(message, wParam, lParam);
+}
