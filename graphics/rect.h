@@ -126,6 +126,17 @@ class FRect : public RECT {
   FRect& AlignToRect(const FRect& r, DWORD flags);
   // The square of the smaller side (taken as a signed 16-bit value), centred.
   FRect GetCentredSquare() const;
+
+  // Drawing on a device context (rect_drawing.cpp); nothing without a context.
+  // Filled with a solid brush; nothing for an empty rectangle.
+  void Fill(CDC* dc, COLORREF colour) const;
+  // One line on a transparent background, placed by the side flags (none of a direction:
+  // centred that way); a second colour other than -1 is drawn first, offset by the pixels.
+  void DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF secondColour, DWORD flags,
+                int offset) const;
+  // One line on an opaque background, clipped to the rectangle, vertically centred; flag 1
+  // left, 4 right, else centred.
+  void DrawOpaqueText(CDC* dc, const CString& text, COLORREF textColour, COLORREF background, DWORD flags) const;
 };
 
 // Both corners defined.

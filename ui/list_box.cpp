@@ -4,7 +4,11 @@
 
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
+#include "foundation/decimal.h"
 #include "graphics/text_extent.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/system_metrics.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/control_messages.h"
@@ -138,4 +142,54 @@ LRESULT FListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC)
     return reinterpret_cast<LRESULT>(GetBackgroundBrush());
   return CListBox::WindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+void ReportNoItem(const char* site) {
+  if (FApplication* app = GetApplication()) app->ReportSystemError(site, CString());
+}
+
+}  // namespace
+
+void FListBox::DrawItem(LPDRAWITEMSTRUCT item) {
+  if (!item) {
+    ReportNoItem("Lstbx:DrwItm:E001");
+    return;
+  }
+  FRect(item->rcItem)
+      .DrawText(CDC::FromHandle(item->hDC), GetText(static_cast<int>(item->itemID)), RGB(0, 0, 0),
+                static_cast<COLORREF>(-1), kSideLeft, 0);
+}
+
+void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
+  if (!item) {
+    ReportNoItem("ItmLstbx:DrwItm:E001");
+    return;
+  }
+  CDC* dc = CDC::FromHandle(item->hDC);
+  if (!dc) return;
+  const FRect row(item->rcItem);
+  FRect value = row;
+  if (ContentWidth > 0) value.right = value.left + ContentWidth;
+  SIZE digits{0, 0};
+  ::GetTextExtentPoint32(item->hDC, "9999999990", 10, &digits);
+  value.left = value.right - digits.cx;
+  FRect name = row;
+  name.right = value.left;
+
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool brush = GetBackgroundBrush() != nullptr;
+  const COLORREF background = brush ? ::GetSysColor(COLOR_BTNFACE) : selected ? RGB(48, 96, 96) : RGB(255, 255, 255);
+  const COLORREF text = !brush && selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
+  const int index = static_cast<int>(item->itemID);
+  name.DrawOpaqueText(dc, GetText(index) + " : ", text, background, kSideLeft);
+  const DWORD data = static_cast<DWORD>(GetItemDataAt(index));
+  value.DrawOpaqueText(dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
+                       background, kSideRight);
+  if (!brush && (item->itemAction & ODA_FOCUS)) {
+    FRect focus = row;
+    focus.Inflate(-2, -2);
+    ::DrawFocusRect(item->hDC, &focus);
+  }
 }

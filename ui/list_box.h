@@ -53,6 +53,8 @@ class FListBox : public CListBox {
   FAlignment& GetAlignment() { return Alignment; }
   HBRUSH GetBackgroundBrush() const { return static_cast<HBRUSH>(Background.GetSafeHandle()); }
 
+  // The entry's text, black on the row, one line, left and centred vertically; nothing else.
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
@@ -66,4 +68,12 @@ class FListBox : public CListBox {
   DWORD_PTR CachedData = 0;
   BOOL Selecting = FALSE;
   FItem Item;
+};
+
+// Entries shown as "name : " and the item data as an unsigned number at the right of the content
+// width.
+class FItemListbox : public FListBox {
+ public:
+  using FListBox::FListBox;
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
 };

@@ -9,7 +9,10 @@
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
+#include "platform/gdi/gdi.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "ui/ui_test_support.h"
 
 namespace {
@@ -136,4 +139,84 @@ TEST_F(ListDialog, FitHeightGrowsButNeverShrinks) {
   const RECT fitted = RectInParent(list.m_hWnd);
   EXPECT_EQ(list.FitHeight(FALSE), 0);
   EXPECT_EQ(Ltrb(RectInParent(list.m_hWnd)), Ltrb(fitted));
+}
+
+namespace {
+
+// A row drawn onto a memory bitmap of the screen's kind.
+class RowImage {
+ public:
+  RowImage() {
+    HDC screen = GetDC(nullptr);
+    dc = CreateCompatibleDC(screen);
+    bitmap = CreateCompatibleBitmap(screen, 200, 20);
+    ReleaseDC(nullptr, screen);
+    old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 200, 20};
+    HBRUSH grey = CreateSolidBrush(RGB(1, 2, 3));
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+  }
+  ~RowImage() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  DRAWITEMSTRUCT Item(UINT id, UINT action, UINT state) const {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = id;
+    item.itemAction = action;
+    item.itemState = state;
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 200, 20};
+    return item;
+  }
+  int Count(COLORREF colour, int left, int right) const {
+    int n = 0;
+    for (int x = left; x < right; ++x)
+      for (int y = 0; y < 20; ++y) n += GetPixel(dc, x, y) == colour;
+    return n;
+  }
+
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ old;
+};
+
+}  // namespace
+
+TEST_F(ListDialog, ItemRowsShowNameAndNumber) {
+  FItemListbox list;
+  Items.AddItem(0, "zero", FALSE);
+  ASSERT_TRUE(list.SubclassWithItems(10, &Dialog, Items, static_cast<COLORREF>(-1), ""));
+  RowImage selected;
+  DRAWITEMSTRUCT item = selected.Item(2, ODA_DRAWENTIRE, ODS_SELECTED);
+  list.DrawItem(&item);
+  EXPECT_GT(selected.Count(RGB(48, 96, 96), 0, 200), 0);
+  EXPECT_GT(selected.Count(RGB(255, 255, 255), 150, 200), 0);  // "0" at the right
+  EXPECT_EQ(selected.Count(RGB(1, 2, 3), 0, 200), 0);
+
+  RowImage focused;
+  item = focused.Item(0, ODA_FOCUS, 0);
+  list.DrawItem(&item);
+  EXPECT_EQ(GetPixel(focused.dc, 0, 0), RGB(255, 255, 255));
+  EXPECT_NE(GetPixel(focused.dc, 2, 2), RGB(255, 255, 255));  // the focus mark
+}
+
+TEST_F(ListDialog, ItemRowsOfABrushedBoxLookAlike) {
+  FApplication app;
+  AnswerErrorBoxes();
+  FItemListbox list;
+  ASSERT_TRUE(list.SubclassWithItems(10, &Dialog, Items, RGB(200, 200, 200), ""));
+  RowImage row;
+  DRAWITEMSTRUCT item = row.Item(0, ODA_DRAWENTIRE | ODA_FOCUS, ODS_SELECTED);
+  list.DrawItem(&item);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(GetPixel(row.dc, 2, 2), face);  // no focus mark
+  EXPECT_EQ(row.Count(RGB(48, 96, 96), 0, 200), 0);
+  list.DrawItem(nullptr);
+  list.FListBox::DrawItem(nullptr);
+  EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0505  System error detected at: 'ItmLstbx:DrwItm:E001'",
+                                                        "E0505  System error detected at: 'Lstbx:DrwItm:E001'"}));
 }

@@ -98,6 +98,9 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int ySt
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* rect);
+// Inverts every other pixel of the rectangle's one-pixel frame (from its top-left corner), so a
+// second call takes the mark off again.
+BOOL DrawFocusRect(HDC dc, const RECT* rect);
 // The points of a line as LineTo draws them (its last point left out), one call each.
 using LINEDDAPROC = void (*)(int x, int y, LPARAM data);
 BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data);

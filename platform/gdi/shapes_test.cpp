@@ -271,6 +271,24 @@ TEST(Shapes, FillRectCopiesWhateverTheMixMode) {
   DeleteObject(red);
 }
 
+TEST(Shapes, FocusRectInvertsADottedFrameAndTakesItOffAgain) {
+  ImageDC d(8, 6);
+  const QImage before = d.image.copy();
+  const RECT r{1, 1, 7, 5};
+  EXPECT_TRUE(DrawFocusRect(d.dc, &r));
+  EXPECT_EQ(d.Picture(0, 0, 8, 6, kBlack), (Picture{
+                                               "........",
+                                               ".#.#.#..",
+                                               "......#.",
+                                               ".#......",
+                                               "..#.#.#.",
+                                               "........",
+                                           }));
+  DrawFocusRect(d.dc, &r);
+  EXPECT_EQ(d.image, before);
+  EXPECT_FALSE(DrawFocusRect(d.dc, nullptr));
+}
+
 TEST(Shapes, HatchedBrushesAndTransparentGaps) {
   ImageDC d(16, 16, RGB(0, 255, 0));
   HBRUSH hatch = CreateHatchBrush(HS_CROSS, kBlack);
