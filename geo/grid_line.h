@@ -88,6 +88,9 @@ class FGridLine : public FDecLine {
   FGridPoint Intersection(const FDecLine& other, BOOL segmentsOnly) const {
     return FDecLine::Intersection(other, segmentsOnly);
   }
+  // The crossing of the unbounded lines, kept only where the flags ask it to lie on this
+  // segment (1) and on the other's (2), each within 0.1 m.
+  FGridPoint SegmentIntersection(const FDecLine& other, int flags) const;
   // Within 0.1 m: the distances from the point to the ends add up to the length.
   BOOL ContainsPoint(const FDecPoint& point) const;
   // To the foot of the perpendicular, on the segment when asked; -1 when there is none.
