@@ -9,6 +9,7 @@
 #include "geo/dec_line.h"
 #include "geo/grid_point.h"
 
+class FDecPolyline;
 class FGridPolyline;
 class FGridRect;
 class FObjectList;
@@ -104,6 +105,17 @@ class FGridLine : public FDecLine {
   FGridPoint SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const;
   // The continuation beyond the end (or, with the flag, before the start) at the distance.
   FGridPoint GetPointBeyond(double distance, BOOL beforeStart) const;
+
+  // Shared borders of neighbouring outlines, found within 500 m. The ends of a stretch carry
+  // a code in their identifier: 1 this line's own end lies on the other, 2 the other's
+  // vertex lies on this line (the point is its match here), 3 both.
+  // The point of this line that answers to the polygon's vertex: an end, a crossing with a
+  // neighbouring edge, or the foot of the perpendicular; undefined when the vertex is far.
+  FGridPoint GetVertexMatch(const FDecPolyline& polygon, int index) const;
+  // The part of this line that runs along the polygon's edge, in the edge's direction.
+  FGridLine GetSharedStretchWithEdge(const FDecPolyline& polygon, int edge) const;
+  // The part of this line that runs along the other within the tolerance; longer than 500 m.
+  FGridLine GetCommonStretch(const FDecLine& other, double tolerance) const;
 };
 
 // Appends a named copy of a line that has both ends; nothing otherwise.
