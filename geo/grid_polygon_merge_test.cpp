@@ -5,6 +5,7 @@
 #include "foundation/pointer_list.h"
 #include "geo/dec_polyline.h"
 #include "geo/grid_line.h"
+#include "geo/grid_test_shapes.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -30,7 +31,8 @@ TEST(GridSharedStretch, LinesAlongEdges) {
   const FGridPolygon square = Polygon(kSquare);
   const FGridLine along(FGridPoint(5000, 300), FGridPoint(15000, 300));
   const FGridLine stretch = along.GetSharedStretchWithEdge(square, 0);
-  EXPECT_EQ(Points(FGridPolygon(FDecPolyline(stretch, CString()), CString())), (Pts{{5000, 300}, {10000, 300}}));
+  ExpectPoint(stretch.GetStart(), 5000, 300);
+  ExpectPoint(stretch.GetEnd(), 10000, 300);
   EXPECT_EQ(stretch.GetStart().GetId(), 1);
   EXPECT_EQ(stretch.GetEnd().GetId(), 2);
   EXPECT_FALSE(along.GetSharedStretchWithEdge(square, 2).HasBothEnds());
@@ -39,7 +41,8 @@ TEST(GridSharedStretch, LinesAlongEdges) {
   const FGridLine base(FGridPoint(0, 0), FGridPoint(10000, 0));
   EXPECT_FALSE(base.GetCommonStretch(FGridLine(FGridPoint(9600, 50), FGridPoint(20000, 50)), 60).HasBothEnds());
   const FGridLine common = base.GetCommonStretch(FGridLine(FGridPoint(20000, 50), FGridPoint(5000, 50)), 60);
-  EXPECT_EQ(Points(FGridPolygon(FDecPolyline(common, CString()), CString())), (Pts{{10000, 0}, {5000, 0}}));
+  ExpectPoint(common.GetStart(), 10000, 0);
+  ExpectPoint(common.GetEnd(), 5000, 0, 1e-3);  // the foot of a perpendicular
   EXPECT_EQ(common.GetStart().GetId(), 1);
   EXPECT_EQ(common.GetEnd().GetId(), 2);
 }
