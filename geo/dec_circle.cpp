@@ -59,14 +59,15 @@ FDecArc FDecArc::FromPixelArc(const RECT& bounds, const FPoint& first, const FPo
                  FDecPoint::FromPixel(second, -1), 0);
 }
 
-int FDecArc::GetSweepClass() const {
-  const FDecLine chord = GetChord();
-  if (chord.GetLengthSquared() == 4 * Radius * Radius) return kSweepHalf;
+int GetArcSweepClass(const FDecLine& chord, const FDecPoint& centre, double radius, LONG direction) {
+  if (chord.GetLengthSquared() == 4 * radius * radius) return kSweepHalf;
   FDecPolygon triangle;
   triangle.AddLine(chord, TRUE);
-  triangle.AddPoint(Centre, TRUE);
-  return static_cast<bool>(triangle.IsClockwise()) == (Direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
+  triangle.AddPoint(centre, TRUE);
+  return static_cast<bool>(triangle.IsClockwise()) == (direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
 }
+
+int FDecArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), Centre, Radius, Direction); }
 
 double FDecArc::GetSweepRadians() const {
   if (Start.IsDefined() && Start == End) return -1;

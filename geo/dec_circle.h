@@ -10,6 +10,11 @@ constexpr int kSweepLessThanHalf = 179;
 constexpr int kSweepHalf = 180;
 constexpr int kSweepMoreThanHalf = 181;
 
+// The sweep class of the arc along the circle from the chord's start to its end in the
+// direction (1 clockwise): half when the chord is a diameter, else by the turn of the
+// triangle start, end, centre.
+int GetArcSweepClass(const FDecLine& chord, const FDecPoint& centre, double radius, LONG direction);
+
 class FDecCircle : public FObject {
  public:
   FDecCircle() = default;

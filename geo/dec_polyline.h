@@ -14,6 +14,8 @@
 #include "geo/dec_rect.h"
 
 class FBuffer;
+class FGridLine;
+class FPointerList;
 
 constexpr int kUndefinedIndex = static_cast<int>(0x80000000u);
 
@@ -139,7 +141,8 @@ class FDecPolygon : public FDecPolyline {
   CString Dump(const CString& detail) override;
 };
 
-// A polygon of grid points (easting, northing in metres).
+// A polygon of grid points (easting, northing in metres). Neighbouring outlines, such as
+// airspace zones digitised apart, are merged along the stretches they share within 500 m.
 class FGridPolygon : public FDecPolygon {
  public:
   explicit FGridPolygon(const CString& name = CString()) : FDecPolygon(name) {}
@@ -151,6 +154,22 @@ class FGridPolygon : public FDecPolygon {
     return *this;
   }
   ~FGridPolygon() override = default;
+
+  // The stretch of this boundary that runs along the other's edge, with the end codes of
+  // FGridLine::GetSharedStretchWithEdge and the indexes of this polygon's first and last
+  // edges on it (kUndefinedIndex until found).
+  FGridLine FindSharedStretch(const FDecPolyline& other, int edge, int& first, int& last) const;
+  // Some edge of the other, run the same way round, has a shared stretch.
+  BOOL SharesBoundaryWith(const FDecPolyline& other) const;
+  // The pieces of this polygon cut along the line (or its segment) appended to the list;
+  // clear empties it first.
+  void SplitByLine(const FDecLine& line, FPointerList& list, BOOL bounded, BOOL clear) const;
+  // 1 when this polygon now covers the other too (joined along their shared stretch, or one
+  // holding the other), 0 when nothing was merged.
+  int MergeBoundary(const FDecPolyline& other);
+  // As MergeBoundary, first cutting off what of the other runs on past the stretch's ends;
+  // the pieces not merged go to the leftovers as new polygons the list owns.
+  int MergeBoundaries(const FDecPolyline& other, FPointerList& leftovers);
 };
 
 // "<[count] first ... last>", "<empty>" without points, "<null>" for none.

@@ -9,6 +9,7 @@
 #include "geo/dec_line.h"
 #include "geo/grid_point.h"
 
+class FDecPolyline;
 class FGridPolyline;
 class FGridRect;
 class FObjectList;
@@ -88,6 +89,9 @@ class FGridLine : public FDecLine {
   FGridPoint Intersection(const FDecLine& other, BOOL segmentsOnly) const {
     return FDecLine::Intersection(other, segmentsOnly);
   }
+  // The crossing of the unbounded lines, kept only where the flags ask it to lie on this
+  // segment (1) and on the other's (2), each within 0.1 m.
+  FGridPoint SegmentIntersection(const FDecLine& other, int flags) const;
   // Within 0.1 m: the distances from the point to the ends add up to the length.
   BOOL ContainsPoint(const FDecPoint& point) const;
   // To the foot of the perpendicular, on the segment when asked; -1 when there is none.
@@ -101,6 +105,17 @@ class FGridLine : public FDecLine {
   FGridPoint SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const;
   // The continuation beyond the end (or, with the flag, before the start) at the distance.
   FGridPoint GetPointBeyond(double distance, BOOL beforeStart) const;
+
+  // Shared borders of neighbouring outlines, found within 500 m. The ends of a stretch carry
+  // a code in their identifier: 1 this line's own end lies on the other, 2 the other's
+  // vertex lies on this line (the point is its match here), 3 both.
+  // The point of this line that answers to the polygon's vertex: an end, a crossing with a
+  // neighbouring edge, or the foot of the perpendicular; undefined when the vertex is far.
+  FGridPoint GetVertexMatch(const FDecPolyline& polygon, int index) const;
+  // The part of this line that runs along the polygon's edge, in the edge's direction.
+  FGridLine GetSharedStretchWithEdge(const FDecPolyline& polygon, int edge) const;
+  // The part of this line that runs along the other within the tolerance; longer than 500 m.
+  FGridLine GetCommonStretch(const FDecLine& other, double tolerance) const;
 };
 
 // Appends a named copy of a line that has both ends; nothing otherwise.

@@ -8,6 +8,8 @@
 #include "geo/grid_point.h"
 #include "geo/grid_rect.h"
 
+class FGridpointList;
+
 class FGridPolyline : public FDecPolyline {
  public:
   explicit FGridPolyline(const CString& name = CString()) : FDecPolyline(name) {}
@@ -83,4 +85,15 @@ class FGridPolyline : public FDecPolyline {
   // Point by point from this polyline to the other, of the same count; a one-point blend is
   // this point. Different counts are a logic error and give an empty polyline.
   FGridPolyline GetMerged(const FGridPolyline& other) const;
+
+  // The crossings of the line with the segments (no wrapping), filed by distance from the
+  // list's head, equal points once; the line's start, when it lies on the polyline, last.
+  void AddLineCrossings(const FDecLine& line, FGridpointList& list) const;
+  // The list emptied, then the crossings of each of the other's segments (without wrapping,
+  // so a polygon's closing segment adds nothing).
+  void GetCrossings(const FDecPolyline& other, FGridpointList& list) const;
+  // The vertices before (after) the point on the polyline, unnamed; empty when the point is
+  // not on it.
+  FGridPolyline GetPartBefore(const FDecPoint& point) const;
+  FGridPolyline GetPartAfter(const FDecPoint& point) const;
 };

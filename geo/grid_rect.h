@@ -8,6 +8,9 @@
 #include "geo/dec_rect.h"
 #include "geo/grid_line.h"
 
+class FGridArc;
+class FGridCircle;
+class FGridPolyline;
 class FPointerList;
 
 class FGridRect : public FDecRect {
@@ -78,6 +81,27 @@ class FGridRect : public FDecRect {
   // The part of the segment inside (edges inside), in the line's own direction; undefined
   // when none.
   FGridLine ClipLine(const FDecLine& line) const;
+  // The part inside, with the parts before and after it in the line's direction (each
+  // undefined when empty); a line that never enters is all before.
+  FGridLine ClipLine(const FDecLine& line, FGridLine& before, FGridLine& after) const;
+
+  // The corners passed going round the boundary from one point on it to another
+  // ("polyBoundary"), and the whole path: from point, corners, to point ("polyClockwise",
+  // "polyAnticlock"). Empty when either point is undefined.
+  FGridPolyline BoundaryCornersClockwise(const FDecPoint& from, const FDecPoint& to) const;
+  FGridPolyline BoundaryCornersAnticlockwise(const FDecPoint& from, const FDecPoint& to) const;
+  FGridPolyline BoundaryPathClockwise(const FDecPoint& from, const FDecPoint& to) const;
+  FGridPolyline BoundaryPathAnticlockwise(const FDecPoint& from, const FDecPoint& to) const;
+  // The arc's start, its crossings with the edges in order along it (tangent and corner
+  // points left out), its end.
+  FGridPolyline IntersectArc(const FGridArc& arc) const;
+  // Pieces of the arc alternately outside and inside, starting outside: an unset arc at the
+  // head stands for an empty outside piece. An undefined rectangle or an invalid arc adds
+  // a copy of the arc to the list as it is.
+  void ClipArc(const FGridArc& arc, FPointerList& list) const;
+  // The shape's bounds lie inside, edges included.
+  BOOL ContainsArc(const FGridArc& arc) const;
+  BOOL ContainsCircle(const FGridCircle& circle) const;
 };
 
 class FGridrectCursor : public FConstantCursor {

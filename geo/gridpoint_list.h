@@ -9,6 +9,8 @@
 #include "geo/grid_point.h"
 #include "geo/grid_rect.h"
 
+class FGridArc;
+
 class FGridpointList : public FObjectList {
  public:
   explicit FGridpointList(const CString& name = CString());
@@ -38,6 +40,10 @@ class FGridpointList : public FObjectList {
   // head is becomes the new head.
   void InsertAlongLine(const FDecPoint& point, LONG id);
   void InsertLineEndsAlongLine(const FDecLine& line);
+  // Kept in order of the angle swept from the arc's start; nothing within 60 m of the arc's
+  // ends or of a listed point.
+  void InsertAlongArc(const FDecPoint& point, const FGridArc& arc);
+  void InsertLineEnds(const FDecLine& line, const FGridArc& arc);
   // Every point of the other list, which is left empty, identifiers kept.
   void MoveAllFrom(FGridpointList& other, BOOL skipRepeat);
 

@@ -1,0 +1,107 @@
+#include "geo/grid_arc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
+#include "geo/angle.h"
+#include "geo/dec_polyline.h"
+#include "geo/grid_vector.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+
+namespace {
+
+constexpr UINT kIdsNullPolygon = 9263;  // "A0010 Null polygon"
+
+}  // namespace
+
+void FGridArc::TraceDetail() const {
+  WriteTraceLine(StrDescribeDecCircle(*this));
+  WriteTraceLine(StrJoin(StrDescribeDecPoint(Start), StrDescribeDecPoint(End), StrTraceDouble(GetChord().Length()),
+                         StrTraceInt(Direction)));
+}
+
+void FGridArc::Reverse() {
+  std::swap(Start, End);
+  Direction = Direction ? kArcAnticlockwise : kArcClockwise;
+}
+
+FGridArc FGridArc::GetReversed() const {
+  FGridArc reversed(*this);
+  reversed.Reverse();
+  return reversed;
+}
+
+int FGridArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), Centre, Radius, Direction); }
+
+double FGridArc::GetSweepRadians() const {
+  if (IsFullCircle()) return 0;
+  if (!IsValid()) {
+    ReportLogic("GrdArc:Radns:E001", CString());
+    return 0;
+  }
+  const int sweepClass = GetSweepClass();
+  if (sweepClass == kSweepHalf) return kPi;
+  double half = GetChord().Length() / 2;
+  if (Radius + 0.1 < half) {
+    TraceDetail();
+    ReportLogic("GrdArc:Radns:E002", CString());
+    return -1;
+  }
+  half = std::clamp(half, 0.0, Radius);
+  const double s = std::asin(half / Radius);
+  switch (sweepClass) {
+    case kSweepLessThanHalf:
+      return 2 * s;
+    case kSweepMoreThanHalf:
+      return kTwoPi - 2 * s;
+    default:
+      ReportLogic("GrdArc:Radns:E003", FormatByPicture(sweepClass, kIntegerPicture));
+      return 0;
+  }
+}
+
+BOOL FGridArc::ContainsDirectionOf(const FDecPoint& point) const {
+  if (!IsValid() || point.IsUndefined()) return FALSE;
+  const double toStart = FGridLine(Centre, Start).GetAngle();
+  const double toEnd = FGridLine(Centre, End).GetAngle();
+  // The span runs anticlockwise from c to d.
+  const double c = IsClockwise() ? toEnd : toStart;
+  const double d = IsClockwise() ? toStart : toEnd;
+  const double e = FGridLine(Centre, point).GetAngle();
+  if (d >= c) return c <= e && e <= d;
+  return e >= c || e <= d;
+}
+
+double FGridArc::GetAngleFromStart(const FDecPoint& point) const {
+  const double a = FGridLine(Centre, Start).GetAngle();
+  const double b = FGridLine(Centre, point).GetAngle();
+  double first = IsClockwise() ? a : b;
+  const double second = IsClockwise() ? b : a;
+  if (first < second) first += kTwoPi;
+  return first - second;
+}
+
+void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const {
+  if (!IsValid()) return;
+  if (count < 0) {
+    ReportLogic("GrdArc:ExtPoly2:E001", CString());
+    return;
+  }
+  const double sweep = GetSweepRadians();
+  if (sweep <= 0) {
+    polyline.AddPoint(Start, TRUE);
+    return;
+  }
+  AddPointsAlong(polyline, FGridVector(FGridLine(Centre, Start), -1), sweep, IsClockwise(), count, clear);
+  const FDecPoint last = polyline.GetLastPoint();
+  if (last.IsWithin(End, 0.1)) return;
+  for (int i = 0; i < polyline.GetCount(); ++i) WriteTraceLine(StrDescribeDecPoint(polyline.GetAt(i)));
+  TraceDetail();
+  CString detail = FormatByPicture(last.DistanceTo(End), kDecimalPicture);
+  if (polyline.IsEmpty()) detail.LoadString(kIdsNullPolygon);
+  ReportLogic("GrdArc:ExtPoly2:E002", detail);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// FGridArc: see grid_circle.h. The direction is 1 (clockwise) or 0 (anticlockwise).
+#include "geo/grid_circle.h"
+
+constexpr LONG kArcClockwise = 1;
+constexpr LONG kArcAnticlockwise = 0;
+
+class FGridArc : public FGridCircle {
+ public:
+  // Undefined centre and ends, radius -1, anticlockwise.
+  FGridArc() = default;
+  // The circle through start and end on the side of the point near the centre.
+  FGridArc(const FDecPoint& near, const FDecPoint& start, const FDecPoint& end, LONG direction)
+      : FGridCircle(FDecLine(start, end), near), Start(start), End(end), Direction(direction) {}
+  // The circle as given, the chord's ends as the arc's.
+  FGridArc(const FDecLine& chord, const FGridCircle& circle, LONG direction)
+      : FGridCircle(circle), Start(chord.GetStart()), End(chord.GetEnd()), Direction(direction) {}
+  // A copy, or the unset arc for none.
+  explicit FGridArc(const FGridArc* arc) : FGridArc(arc ? *arc : FGridArc()) {}
+  FGridArc(const FGridArc&) = default;
+  FGridArc& operator=(const FGridArc&) = default;
+  ~FGridArc() override = default;
+
+  BOOL operator==(const FGridArc& other) const {
+    return FGridCircle::operator==(other) && Start == other.Start && End == other.End && Direction == other.Direction;
+  }
+  BOOL IsValid() const { return FGridCircle::IsDefined() && Start.IsDefined() && End.IsDefined(); }
+  BOOL IsFullCircle() const { return Start.IsDefined() && Start == End; }
+  FGridPoint GetStart() const { return Start; }
+  FGridPoint GetEnd() const { return End; }
+  LONG GetDirection() const { return Direction; }
+  BOOL IsClockwise() const { return Direction != 0; }
+  FGridLine GetChord() const { return FGridLine(Start, End); }
+  FGridLine GetStartRadius() const { return FGridLine(Centre, Start); }
+  FGridLine GetEndRadius() const { return FGridLine(Centre, End); }
+  // The same points traced the other way.
+  void Reverse();
+  FGridArc GetReversed() const;
+
+  // 179, 180 or 181: shorter than, exactly or longer than half the circle.
+  int GetSweepClass() const;
+  // 0 .. 2 pi; 0 for equal ends, an invalid arc or an unknown class, -1 for a chord longer
+  // than the diameter (the last three reported).
+  double GetSweepRadians() const;
+  // The direction from the centre to the point lies within the sweep, ends included.
+  BOOL ContainsDirectionOf(const FDecPoint& point) const;
+  // The angle swept from the start to the point's direction, 0 .. 2 pi.
+  double GetAngleFromStart(const FDecPoint& point) const;
+  // count equal steps from the start to the end (count + 1 points); only the start when the
+  // arc sweeps nothing.
+  void ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const;
+  // Two trace lines: centre and radius; ends, chord length and direction.
+  void TraceDetail() const;
+
+  // Not valid, or sweeping no angle.
+  BOOL IsEmpty() const { return !IsValid() || GetSweepRadians() <= 0; }
+  // Halfway along the arc; the start for equal ends, undefined for an invalid arc.
+  FGridPoint GetMidpoint() const;
+  // The stretch both arcs share when their circles agree within the tolerance, in the
+  // other's direction; undefined when there is none or it is 500 m or shorter.
+  FGridArc GetOverlap(const FGridArc& other, double tolerance) const;
+  // The ends and the circle's extreme points that the arc passes.
+  FGridRect GetBounds() const;
+  FGridRect GetBoundsWithMargin(double margin) const override;
+  // The circle's crossings that the arc (and the other arc) covers.
+  FGridLine IntersectLine(const FDecLine& line, BOOL bounded) const;
+  FGridLine IntersectArc(const FGridArc& other) const;
+  // The line's ends that the arc covers, the others undefined.
+  FGridLine KeepCovered(const FGridLine& crossings) const;
+  // Crossings with the horizontal line through the point at or west of it: 0, 1 or 2.
+  int CountCrossingsWest(const FDecPoint& point) const;
+  // The circle's chord at the northing (west end first) or easting (north end first), each
+  // end undefined unless the arc covers it.
+  void CrossHorizontal(double y, FGridPoint& west, FGridPoint& east) const;
+  void CrossVertical(double x, FGridPoint& north, FGridPoint& south) const;
+  // Within the region between the arc and its chord, chord included.
+  BOOL SegmentContains(const FDecPoint& point) const;
+  BOOL ContainsRectCorners(const FDecRect& rect) const;
+  // Steps of about the angle from the start to the end.
+  void ExtendPolylineByStep(FDecPolyline& polyline, double step, BOOL clear) const;
+  // Chords that stray at most the deviation from the arc; at most 10000 points in the
+  // polyline, those it held before included.
+  void GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear) const;
+
+ private:
+  FGridPoint Start;
+  FGridPoint End;
+  LONG Direction = kArcAnticlockwise;
+};

@@ -1,0 +1,206 @@
+#include "geo/grid_arc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geo/grid_polyline.h"
+#include "geo/grid_test_shapes.h"
+#include "geo/gridpoint_list.h"
+#include "storage/test_block_files.h"
+
+namespace {
+
+FGridArc Arc(double cx, double cy, double r, const FGridLine& chord, LONG direction) {
+  return FGridArc(chord, FGridCircle(FGridPoint(cx, cy), r), direction);
+}
+
+TEST(GridArc, SweepDirectionAndSteps) {
+  StartedApplication started;
+  const FGridCircle origin(FGridPoint(0, 0), 10);
+  const FGridArc quarter(Line(0, 10, 10, 0), origin, kArcClockwise);
+  EXPECT_EQ(quarter.GetSweepClass(), 179);
+  EXPECT_DOUBLE_EQ(quarter.GetSweepRadians(), 2 * std::asin(std::sqrt(200.0) / 2 / 10));
+  const FGridArc longWay = quarter.GetReversed().GetReversed();
+  EXPECT_TRUE(longWay == quarter);
+  FGridArc anticlockwise(Line(0, 10, 10, 0), origin, kArcAnticlockwise);
+  EXPECT_EQ(anticlockwise.GetSweepClass(), 181);
+  EXPECT_NEAR(anticlockwise.GetSweepRadians(), kTwoPi - kHalfPi, 1e-9);
+  EXPECT_EQ(FGridArc(Line(-10, 0, 10, 0), origin, kArcAnticlockwise).GetSweepClass(), 180);
+  EXPECT_DOUBLE_EQ(FGridArc(Line(-10, 0, 10, 0), origin, kArcClockwise).GetSweepRadians(), kPi);
+  const FGridArc full(Line(0, 10, 0, 10), origin, kArcClockwise);
+  EXPECT_TRUE(full.IsFullCircle());
+  EXPECT_EQ(full.GetSweepRadians(), 0);
+
+  EXPECT_TRUE(quarter.ContainsDirectionOf(FGridPoint(5, 5)));
+  EXPECT_TRUE(quarter.ContainsDirectionOf(FGridPoint(0, 3)));
+  EXPECT_FALSE(quarter.ContainsDirectionOf(FGridPoint(-5, 5)));
+  EXPECT_TRUE(anticlockwise.ContainsDirectionOf(FGridPoint(-5, -5)));
+  EXPECT_FALSE(anticlockwise.ContainsDirectionOf(FGridPoint(5, 5)));
+  EXPECT_NEAR(quarter.GetAngleFromStart(FGridPoint(10, 0)), kHalfPi, 1e-9);
+  EXPECT_NEAR(anticlockwise.GetAngleFromStart(FGridPoint(-10, 0)), kHalfPi, 1e-9);
+
+  FGridPolyline polyline;
+  quarter.ExtendPolylineByCount(polyline, 4, TRUE);
+  ASSERT_EQ(polyline.GetCount(), 5);
+  ExpectPoint(polyline.GetFirst(), 0, 10);
+  ExpectPoint(polyline.GetLast(), 10, 0, 0.1);
+  full.ExtendPolylineByCount(polyline, 4, TRUE);
+  EXPECT_EQ(polyline.GetCount(), 6);
+  EXPECT_TRUE(BoxTexts().empty());
+  FGridPolyline empty;
+  quarter.ExtendPolylineByCount(empty, 0, TRUE);
+  quarter.ExtendPolylineByCount(empty, -1, TRUE);
+  const auto texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "E0501  Logic error detected at: 'GrdArc:ExtPoly2:E002'");
+  EXPECT_EQ(texts[1], "E0501  Logic error detected at: 'GrdArc:ExtPoly2:E001'");
+}
+
+
+TEST(GridArc, Midpoints) {
+  StartedApplication started;
+  ExpectPoint(Arc(0, 0, 100, Line(100, 0, -100, 0), kArcAnticlockwise).GetMidpoint(), 0, 100);
+  ExpectPoint(Arc(0, 0, 100, Line(100, 0, -100, 0), kArcClockwise).GetMidpoint(), 0, -100);
+  ExpectPoint(Arc(0, 0, 100, Line(100, 0, 0, 100), kArcAnticlockwise).GetMidpoint(), 70.710678, 70.710678, 1e-5);
+  ExpectPoint(Arc(0, 0, 100, Line(100, 0, 0, 100), kArcClockwise).GetMidpoint(), -70.710678, -70.710678, 1e-5);
+  ExpectPoint(Arc(0, 0, 100, Line(0, -100, 100, 0), kArcAnticlockwise).GetMidpoint(), 70.710678, -70.710678, 1e-5);
+  const FGridArc full = Arc(0, 0, 100, Line(0, 100, 0, 100), kArcClockwise);
+  EXPECT_TRUE(full.IsEmpty());
+  ExpectPoint(full.GetMidpoint(), 0, 100);
+  EXPECT_TRUE(FGridArc().GetMidpoint().IsUndefined());
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST(GridArc, BoundsCrossingsAndRegion) {
+  const FGridArc east = Arc(0, 0, 100, Line(0, -100, 0, 100), kArcAnticlockwise);
+  const FGridRect bounds = east.GetBounds();
+  ExpectPoint(bounds.GetFirst(), 0, 100);
+  ExpectPoint(bounds.GetSecond(), 100, -100);
+  ExpectPoint(east.GetBoundsWithMargin(5).GetFirst(), -5, 105);
+  EXPECT_TRUE(FGridArc().GetBounds().IsUndefined());
+
+  EXPECT_EQ(east.CountCrossingsWest(FGridPoint(200, 0)), 1);
+  EXPECT_EQ(east.CountCrossingsWest(FGridPoint(-200, 0)), 0);
+  EXPECT_EQ(east.CountCrossingsWest(FGridPoint(200, 200)), 0);
+  FGridPoint west;
+  FGridPoint eastEnd;
+  east.CrossHorizontal(60, west, eastEnd);
+  EXPECT_TRUE(west.IsUndefined());
+  ExpectPoint(eastEnd, 80, 60);
+  FGridPoint north;
+  FGridPoint south;
+  east.CrossVertical(60, north, south);
+  ExpectPoint(north, 60, 80);
+  ExpectPoint(south, 60, -80);
+
+  const FGridLine across = east.IntersectLine(Line(-200, 0, 200, 0), FALSE);
+  EXPECT_TRUE(across.GetStart().IsUndefined());
+  ExpectPoint(across.GetEnd(), 100, 0);
+  const FGridArc other = Arc(120, 0, 100, Line(120, 100, 120, -100), kArcAnticlockwise);  // western half
+  const FGridLine both = east.IntersectArc(other);
+  ExpectPoint(both.GetStart(), 60, -80);
+  ExpectPoint(both.GetEnd(), 60, 80);
+  const FGridArc northOnly = Arc(0, 0, 100, Line(100, 0, -100, 0), kArcAnticlockwise);
+  const FGridLine one = northOnly.IntersectArc(other);
+  EXPECT_TRUE(one.GetStart().IsUndefined());
+  ExpectPoint(one.GetEnd(), 60, 80);
+
+  // Less than half, half and more than half a circle.
+  const FGridArc minor = Arc(0, 0, 100, Line(100, 0, 0, 100), kArcAnticlockwise);
+  EXPECT_TRUE(minor.SegmentContains(FGridPoint(60, 60)));
+  EXPECT_TRUE(minor.SegmentContains(FGridPoint(50, 50)));  // on the chord
+  EXPECT_FALSE(minor.SegmentContains(FGridPoint(20, 20)));
+  EXPECT_FALSE(minor.SegmentContains(FGridPoint(80, 80)));
+  EXPECT_TRUE(east.SegmentContains(FGridPoint(50, 10)));
+  EXPECT_FALSE(east.SegmentContains(FGridPoint(-50, 10)));
+  const FGridArc major = Arc(0, 0, 100, Line(100, 0, 0, 100), kArcClockwise);
+  EXPECT_TRUE(major.SegmentContains(FGridPoint(20, 20)));
+  EXPECT_TRUE(major.SegmentContains(FGridPoint(-50, -50)));
+  EXPECT_FALSE(major.SegmentContains(FGridPoint(60, 60)));
+  EXPECT_TRUE(major.ContainsRectCorners(FGridRect(FGridPoint(-10, 10), FGridPoint(10, -10))));
+  EXPECT_FALSE(minor.ContainsRectCorners(FGridRect(FGridPoint(-10, 10), FGridPoint(10, -10))));
+}
+
+TEST(GridArc, Overlap) {
+  const FGridArc a = Arc(0, 0, 10000, Line(10000, 0, 0, 10000), kArcAnticlockwise);
+  // B runs the other way over the second half of A and on: the shared stretch is A's from
+  // B's end to A's end, in B's direction.
+  const FGridArc b = Arc(10, 0, 10010, Line(-10000, 0, 7071.0678, 7071.0678), kArcClockwise);
+  const FGridArc shared = a.GetOverlap(b, 100);
+  ASSERT_TRUE(shared.IsValid());
+  EXPECT_EQ(shared.GetDirection(), kArcClockwise);
+  ExpectPoint(shared.GetStart(), 0, 10000);
+  ExpectPoint(shared.GetEnd(), 7071.0678, 7071.0678, 1e-3);
+  EXPECT_DOUBLE_EQ(shared.GetRadius(), 10000);
+  const FGridArc shortShare = Arc(0, 0, 10000, Line(-10000, 0, 300, 9995.5), kArcClockwise);
+  EXPECT_FALSE(a.GetOverlap(shortShare, 100).IsValid());
+  EXPECT_FALSE(a.GetOverlap(b, 5).IsValid());
+  EXPECT_FALSE(a.GetOverlap(Arc(0, 0, 10000, Line(-10000, 0, 0, -10000), kArcAnticlockwise), 100).IsValid());
+}
+
+TEST(GridArc, PointsAlongTheArc) {
+  StartedApplication started;
+  const FGridArc quarter = Arc(0, 0, 10000, Line(10000, 0, 0, 10000), kArcAnticlockwise);
+  const struct {
+    double step;
+    int points;
+  } cases[] = {{0.5, 5}, {0.78, 3}};
+  for (const auto& k : cases) {
+    FGridPolyline polyline;
+    quarter.ExtendPolylineByStep(polyline, k.step, TRUE);
+    EXPECT_EQ(polyline.GetCount(), k.points) << k.step;
+    ExpectPoint(polyline.GetFirst(), 10000, 0);
+    ExpectPoint(polyline.GetLast(), 0, 10000, 1e-3);
+  }
+  const FGridArc full = Arc(0, 0, 10000, Line(0, 10000, 0, 10000), kArcClockwise);
+  FGridPolyline single;
+  full.ExtendPolylineByStep(single, 0.5, TRUE);
+  EXPECT_EQ(single.GetCount(), 1);
+
+  FGridPolyline ring;
+  full.GetPolyline(ring, 1000, TRUE);
+  EXPECT_GT(ring.GetCount(), 5);
+  ExpectPoint(ring.GetFirst(), 0, 10000);
+  ExpectPoint(ring.GetLast(), 0, 10000);
+  ExpectPoint(ring.GetAt(1), 10000 * std::sin(std::atan(std::sqrt(8e7) / 10000)),
+              10000 * std::cos(std::atan(std::sqrt(8e7) / 10000)), 1e-3);
+
+  FGridPolyline appended;
+  appended.AddPoint(FGridPoint(1, 1), FALSE);
+  quarter.GetPolyline(appended, 100, FALSE);
+  ExpectPoint(appended.GetFirst(), 1, 1);
+  ExpectPoint(appended.GetAt(1), 10000, 0);
+  ExpectPoint(appended.GetLast(), 0, 10000);
+  for (int i = 2; i < appended.GetCount(); ++i) EXPECT_GT(appended.GetAt(i).GetY(), appended.GetAt(i - 1).GetY());
+  EXPECT_TRUE(BoxTexts().empty());
+
+  FGridPolyline capped;
+  for (int i = 0; i < 9999; ++i) capped.AddPoint(FGridPoint(i, -5), FALSE);
+  quarter.GetPolyline(capped, 100, FALSE);
+  EXPECT_EQ(capped.GetCount(), 10000);
+  quarter.GetPolyline(capped, 0.1, TRUE);
+  EXPECT_TRUE(capped.IsEmpty());
+  quarter.ExtendPolylineByStep(capped, 0.7853981634, TRUE);
+  const auto texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "E0501  Logic error detected at: 'GrdArc:GetPoly:E003'");
+  EXPECT_EQ(texts[1], "E0501  Logic error detected at: 'GrdArc:GetPoly:E001'");
+  EXPECT_EQ(texts[2], "E0501  Logic error detected at: 'GrdArc:ExtPoly1:E001B'");
+}
+
+TEST(GridArc, PointListAlongAnArc) {
+  const FGridArc quarter = Arc(0, 0, 10000, Line(10000, 0, 0, 10000), kArcAnticlockwise);
+  FGridpointList list;
+  const auto along = [](double degrees) {
+    const double a = degrees * kPi / 180;
+    return FGridPoint(10000 * std::cos(a), 10000 * std::sin(a));
+  };
+  for (double degrees : {60.0, 20.0, 45.0, 20.1, 0.2, 89.9, 70.0}) list.InsertAlongArc(along(degrees), quarter);
+  list.InsertAlongArc(FGridPoint(), quarter);
+  ASSERT_EQ(list.GetPointCount(), 4);
+  const double expected[] = {20, 45, 60, 70};
+  for (int i = 0; i < 4; ++i) ExpectPoint(list.GetAt(i), along(expected[i]).GetX(), along(expected[i]).GetY());
+}
+
+}  // namespace

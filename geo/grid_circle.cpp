@@ -1,0 +1,139 @@
+#include "geo/grid_circle.h"
+
+#include <cmath>
+
+#include "geo/dec_polyline.h"
+#include "geo/grid_vector.h"
+#include "geo/gridpoint_list.h"
+
+FGridCircle::FGridCircle(const FDecRect& rect) {
+  if (rect.IsUndefined() || rect.IsEmpty()) return;
+  Centre = rect.GetCentre();
+  Radius = rect.GetFirst().DistanceTo(rect.GetSecond()) / 2;
+}
+
+FGridCircle::FGridCircle(const FGridpointList& points) {
+  FGridRect bounds;
+  for (int i = 0; i < points.GetPointCount(); ++i) {
+    const FGridPoint point = points.GetAt(i);
+    if (Contains(point)) continue;
+    bounds.Include(point);
+    *this = FGridCircle(static_cast<const FDecRect&>(bounds));
+  }
+}
+
+FGridRect FGridCircle::GetBounds() const {
+  return FGridRect(FGridPoint(GetWestPoint().GetX(), GetNorthPoint().GetY()),
+                   FGridPoint(GetEastPoint().GetX(), GetSouthPoint().GetY()));
+}
+
+FGridRect FGridCircle::GetBoundsWithMargin(double margin) const {
+  FGridRect bounds = GetBounds();
+  if (margin != 0) bounds.Inflate(margin, margin);
+  return bounds;
+}
+
+int FGridCircle::GetQuadrant(const FDecPoint& point) const {
+  if (Centre.IsUndefined() || point.IsUndefined()) return 0;
+  return FGridPoint(point.Minus(Centre)).GetQuadrant();
+}
+
+BOOL FGridCircle::Contains(const FDecPoint& point) const {
+  if (Centre.IsUndefined() || point.IsUndefined()) return FALSE;
+  return Centre.DistanceSquaredTo(point) <= (Radius + 0.1) * (Radius + 0.1);
+}
+
+BOOL FGridCircle::ContainsAll(const FGridpointList& points) const {
+  for (int i = 0; i < points.GetPointCount(); ++i)
+    if (!Contains(points.GetAt(i))) return FALSE;
+  return TRUE;
+}
+
+BOOL FGridCircle::IsOnCircle(const FDecPoint& point) const {
+  if (point.IsUndefined() || !IsDefined()) return FALSE;
+  return std::fabs(GetRadiusSquared() - Centre.DistanceSquaredTo(point)) <= 0.1;
+}
+
+FGridPoint FGridCircle::ProjectPoint(const FDecPoint& point) const {
+  if (!IsDefined() || point.IsUndefined() || point == Centre) return FGridPoint();
+  const double factor = Radius / Centre.DistanceTo(point);
+  return FGridPoint(Centre.GetX() + (point.GetX() - Centre.GetX()) * factor,
+                    Centre.GetY() + (point.GetY() - Centre.GetY()) * factor);
+}
+
+FGridLine FGridCircle::GetRadiusLineTowards(const FDecPoint& point, BOOL toCircle) const {
+  const FGridLine line(Centre, point);
+  if (!toCircle || !line.HasBothEnds()) return line;
+  return FGridLine(Centre, FDecVector(line, Radius).GetEndPoint(-1));
+}
+
+FGridLine FGridCircle::GetHorizontalChord(double y) const {
+  const double dy = y - Centre.GetY();
+  const double h = Radius * Radius - dy * dy;
+  if (Centre.IsUndefined() || IsUndefinedDecCoordinate(y) || h < 0) return FGridLine();
+  const double w = std::sqrt(h);
+  return FGridLine(FGridPoint(Centre.GetX() - w, y), FGridPoint(Centre.GetX() + w, y));
+}
+
+FGridLine FGridCircle::GetVerticalChord(double x) const {
+  const double dx = x - Centre.GetX();
+  const double h = Radius * Radius - dx * dx;
+  if (Centre.IsUndefined() || IsUndefinedDecCoordinate(x) || h < 0) return FGridLine();
+  const double w = std::sqrt(h);
+  return FGridLine(FGridPoint(x, Centre.GetY() + w), FGridPoint(x, Centre.GetY() - w));
+}
+
+namespace {
+
+// The two roots of (m² + 1) t² + 2 m b t + b² - r² = 0 along the line u = m t + b; false
+// when the line misses the circle.
+bool CrossingParameters(double m, double b, double r, double& t1, double& t2) {
+  const double q = m * m + 1;
+  const double k = m * b / q;
+  const double d = (m * m * b * b / q + r * r - b * b) / q;
+  if (d < 0 || std::isnan(d)) return false;
+  t1 = -std::sqrt(d) - k;
+  t2 = std::sqrt(d) - k;
+  return true;
+}
+
+}  // namespace
+
+FGridLine FGridCircle::CrossShallowLine(const FDecLine& line, BOOL onSegment) const {
+  const FDecLine moved = line.MakeRelativeTo(Centre);
+  const double m = moved.GetSlope();
+  const double b = moved.GetYAxisCrossing().GetY();
+  double x1 = 0;
+  double x2 = 0;
+  if (!CrossingParameters(m, b, Radius, x1, x2)) return FGridLine();
+  FGridPoint first(x1, m * x1 + b);
+  FGridPoint second(x2, m * x2 + b);
+  if (onSegment && !moved.IsXWithin(x1)) first = FGridPoint();
+  if (onSegment && !moved.IsXWithin(x2)) second = FGridPoint();
+  return FGridLine(first.Plus(Centre), second.Plus(Centre));
+}
+
+FGridLine FGridCircle::CrossSteepLine(const FDecLine& line, BOOL onSegment) const {
+  const FDecLine moved = line.MakeRelativeTo(Centre);
+  const double m = moved.GetInverseSlope();
+  const double b = moved.GetXAxisCrossing().GetX();
+  double y1 = 0;
+  double y2 = 0;
+  if (!CrossingParameters(m, b, Radius, y1, y2)) return FGridLine();
+  FGridPoint first(m * y1 + b, y1);
+  FGridPoint second(m * y2 + b, y2);
+  if (onSegment && !moved.IsYWithin(y1)) first = FGridPoint();
+  if (onSegment && !moved.IsYWithin(y2)) second = FGridPoint();
+  return FGridLine(first.Plus(Centre), second.Plus(Centre));
+}
+
+void FGridCircle::AddPointsAlong(FDecPolyline& polyline, const FGridVector& vector, double sweep, BOOL clockwise,
+                                 int count, BOOL clear) const {
+  if (!IsDefined() || count <= 0) return;
+  if (clear) polyline.Assign(FDecPolyline());
+  for (int i = 0; i <= count; ++i) {
+    FGridVector turned(vector);
+    turned.Rotate(i * sweep / count, clockwise);
+    polyline.AddPoint(turned.GetEndPoint(-1), FALSE);
+  }
+}
