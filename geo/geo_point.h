@@ -50,6 +50,13 @@ class FGeoPoint : public FDecPoint {
   double BearingTo(const FGeoPoint& other) const;
   // Both latitudes and longitudes less than one second of arc apart.
   BOOL IsWithinArcSecond(const FGeoPoint& other) const;
+  // Within the geographic bounds of the Mercator projection (id 2), edges included; false
+  // without one.
+  BOOL IsInMercatorBounds() const;
+  // A point recorded in OSGB36 (datum 32, low 16 bits) becomes the WGS84 point of the
+  // national grid's conversion (id 0), with identifier 0 and no name unless it lies outside
+  // that projection's bounds; points of any other datum, or without the projection, stay.
+  void ConvertFromDatum(DWORD datum);
   // Latitude into the first double, longitude into the second: the layout that opens a
   // waypoint record.
   void GetLatLon(double latLon[2]) const;
