@@ -4,6 +4,7 @@
 
 #include "foundation/window_helpers.h"
 #include "messages/trace_format.h"
+#include "messages/value_describers.h"
 #include "platform/mfc/wnd.h"
 
 namespace {
@@ -78,12 +79,6 @@ void FAlignment::MoveTopTo(CWnd* window, LONG top, BOOL repaint) {
   r.MoveTopTo(top);
   ::MoveWindow(window->m_hWnd, r.left, r.top, r.right - r.left, r.bottom - r.top, repaint);
   Rebaseline(window);
-}
-
-CString StrDescribeRect(const RECT& rect) {
-  const FRect r(rect);
-  if (r.IsUndefined()) return "<undefined>";
-  return StrTracePair(r.left, r.top) + StrTracePair(r.right, r.bottom);
 }
 
 CString StrDescribeAlignment(const FAlignment& alignment) {

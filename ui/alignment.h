@@ -44,5 +44,3 @@ class FAlignment : public FObject {
 
 // Trace text: the mode and both rectangles.
 CString StrDescribeAlignment(const FAlignment& alignment);
-// "(l t r b)", or "<undefined>".
-CString StrDescribeRect(const RECT& rect);

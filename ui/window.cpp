@@ -7,6 +7,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/value_describers.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/timers.h"
@@ -21,7 +22,7 @@ CString StrDescribeWindow(const CWnd* window) {
 
 int FWindow::Create(const CString& name, DWORD style, const RECT& rect, CWnd* parent, UINT id, int alignmentMode) {
   auto detail = [&] {
-    return StrJoin(Describe(), StrQuoted(name, false), StrTraceHex(style), StrDescribeRect(rect), StrDescribeWindow(parent),
+    return StrJoin(Describe(), StrQuoted(name, false), StrTraceHex(style), StrDescribeWinRect(rect), StrDescribeWindow(parent),
                    StrTraceLong(static_cast<LONG>(id)));
   };
   if (m_hWnd) {
