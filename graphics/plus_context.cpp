@@ -38,26 +38,6 @@ LONG HighHalf(DWORD word) { return static_cast<SHORT>(word >> 16); }
 
 FPlusContext::FPlusContext() = default;
 
-FPlusContext::FPlusContext(const FPlusContext& other) : FObject(other) { *this = other; }
-
-FPlusContext& FPlusContext::operator=(const FPlusContext& other) {
-  if (this == &other) return *this;
-  Style = other.Style;
-  Zoom = other.Zoom;
-  PenColours = other.PenColours;
-  BrushColours = other.BrushColours;
-  ThirdColours = other.ThirdColours;
-  FourthColours = other.FourthColours;
-  Flags = other.Flags;
-  LineStyles = other.LineStyles;
-  Caps = other.Caps;
-  Alphas = other.Alphas;
-  Tensions = other.Tensions;
-  Angles = other.Angles;
-  TextSpacings = other.TextSpacings;
-  return *this;
-}
-
 FPlusContext::~FPlusContext() = default;
 
 void FPlusContext::PushStyle(LONG width, LONG spacing) { Push(Style, PackHalves(width, spacing)); }

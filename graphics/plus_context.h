@@ -27,8 +27,8 @@ constexpr BYTE kPlusDefaultAlpha = 255;
 class FPlusContext : public FObject {
  public:
   FPlusContext();
-  FPlusContext(const FPlusContext& other);
-  FPlusContext& operator=(const FPlusContext& other);
+  FPlusContext(const FPlusContext& other) = default;
+  FPlusContext& operator=(const FPlusContext& other) = default;
   ~FPlusContext() override;
 
   // Style: line width and spacing (most callers pass spacing -1).
