@@ -1,5 +1,6 @@
 #include "foundation/definition_map.h"
 
+#include "foundation/audit_header.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/time_stamp.h"
 #include "messages/str_build.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kIdsTitleWord = 21120;      // "title"
-constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
 constexpr UINT kIdsAuditWord = 21124;      // "audit"
 constexpr UINT kIdsDefinitionMap = 21125;  // "definition map"
 
@@ -31,8 +30,7 @@ BOOL FDefinitionMap::AddDefinition(const CString& text, BOOL replace) { return S
 
 CString FDefinitionMap::MakeAuditHeader() const {
   FStringList attributes;
-  attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), StrTrimmed(FStringMap::GetDisplayName())), FALSE, FALSE);
-  attributes.Add(StrXmlAttribute(StrLoad(kIdsTimestampWord), FTimeStamp().GetText()), FALSE, FALSE);
+  AddAuditAttributes(attributes, StrTrimmed(FStringMap::GetDisplayName()));
   return StrXmlEmptyTag(StrLoad(kIdsAuditWord), attributes);
 }
 
@@ -68,9 +66,9 @@ BOOL FDefinitionMap::Load(const CString& path, BOOL withHeader) {
     if (header.IsElement(StrLoad(kIdsAuditWord))) {
       FImportStatus status;
       header.Parse(status);
-      const CString title = header.GetAttribute(StrLoad(kIdsTitleWord), status, FALSE);
+      const CString title = GetAuditTitle(header, status);
       if (!title.IsEmpty()) GetItem().SetName(title);
-      const FDate date = FTimeStamp::FromText(header.GetAttribute(StrLoad(kIdsTimestampWord), status, FALSE)).GetDate();
+      const FDate date = FTimeStamp::FromText(GetAuditTimestamp(header, status)).GetDate();
       if (date.IsDefined()) Date = date;
     } else {
       file.UnreadLine();

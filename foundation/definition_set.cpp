@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "foundation/audit_header.h"
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
@@ -9,7 +10,6 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
 #include "foundation/string_list.h"
-#include "foundation/time_stamp.h"
 #include "graphics/colour.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -25,8 +25,6 @@
 namespace {
 
 constexpr UINT kIdsTableWord = 23042;      // "table"
-constexpr UINT kIdsTitleWord = 21120;      // "title"
-constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
 constexpr UINT kIdsColumnWord = 21122;     // "column"
 constexpr UINT kIdsColWord = 21123;        // "col"
 
@@ -175,8 +173,7 @@ CString FDefinitionSet::MakeTableHeader() const {
     if (column) titles.AddTail(column->GetName());
   }
   FStringList attributes;
-  attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), GetName()), FALSE, FALSE);
-  attributes.Add(StrXmlAttribute(StrLoad(kIdsTimestampWord), FTimeStamp().GetText()), FALSE, FALSE);
+  AddAuditAttributes(attributes, GetName());
   attributes.Add(StrXmlAttribute(StrPluralFromId(kIdsColumnWord), titles.JoinWith(",")), FALSE, FALSE);
   return StrXmlEmptyTag(StrLoad(kIdsTableWord), attributes);
 }
@@ -206,7 +203,7 @@ BOOL FDefinitionSet::ExtractFrom(FBuffer* buffer, int fieldType, const FItemList
     PXMLItem element(header);
     FImportStatus status(Path, 0);
     element.Parse(status);
-    const CString title = element.GetAttribute(StrLoad(kIdsTitleWord), status, FALSE);
+    const CString title = GetAuditTitle(element, status);
     if (!title.IsEmpty()) SetName(title);
     const CString columns = element.GetAttribute(StrPluralFromId(kIdsColumnWord), status, FALSE);
     if (!columns.IsEmpty()) SetColumns(FCSVList(columns, TRUE));

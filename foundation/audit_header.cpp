@@ -1,0 +1,27 @@
+#include "foundation/audit_header.h"
+
+#include "foundation/string_list.h"
+#include "foundation/time_stamp.h"
+#include "messages/str_build.h"
+#include "storage/xml_item.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr UINT kIdsTitleWord = 21120;      // "title"
+constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
+
+}  // namespace
+
+void AddAuditAttributes(FStringList& attributes, const CString& title) {
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), title), FALSE, FALSE);
+  attributes.Add(StrXmlAttribute(StrLoad(kIdsTimestampWord), FTimeStamp().GetText()), FALSE, FALSE);
+}
+
+CString GetAuditTitle(PXMLItem& header, FImportStatus& status) {
+  return header.GetAttribute(StrLoad(kIdsTitleWord), status, FALSE);
+}
+
+CString GetAuditTimestamp(PXMLItem& header, FImportStatus& status) {
+  return header.GetAttribute(StrLoad(kIdsTimestampWord), status, FALSE);
+}
