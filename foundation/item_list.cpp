@@ -301,3 +301,5 @@ BOOL FItemList::WriteBlock(FBinaryFile* file, LONG position, const FItem& header
   header.SetFromBuffer(buffer);
   return header.WriteAt(file, position);
 }
+
+CString FItemList::LookUpName(LONG, int) const { return CString(); }

@@ -92,6 +92,9 @@ class FItemList : public FObjectList {
 
   // Each item's CSV text, joined by single blanks.
   CString GetItemsText() const;
+  // Always an empty text, whatever the list holds: the DIB's format text relies on it to add
+  // no compression name.
+  CString LookUpName(LONG id, int flag) const;
 
   // The list as one block of a block file whose header is at position: the old header, the
   // header item and the items go at the end of the file and the header then points there.

@@ -69,6 +69,7 @@ class FTrace : public CWordArray {
   void TraceStringMap(const FStringMap* map);
   // One line of the header's eleven fields; nothing for none.
   void TraceBitmapInfoHeader(const BITMAPINFOHEADER* header);
+  void WriteInfoHeader(const BITMAPINFOHEADER* header) { TraceBitmapInfoHeader(header); }
   // Raw bytes: one line of at most 16 bytes as hexadecimal groups and
   // characters; returns the bytes it used.
   int TraceBytesLine(const BYTE* bytes, int length);
