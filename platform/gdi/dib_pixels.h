@@ -1,7 +1,6 @@
 #pragma once
 // DIB rows as images, for the calls of the layer that read DIB memory (StretchDIBits, GDI+).
 #include <QImage>
-
 #include <cstdint>
 
 #include "platform/gdi/dib.h"

@@ -5,10 +5,12 @@
 #include <QPainter>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "platform/gdi/api_support.h"
+#include "platform/gdi/dib_pixels.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -116,31 +118,12 @@ GpStatus GdipCreateBitmapFromGdiDib(const BITMAPINFOHEADER* info, void* bits, Gp
   const int depth = info->biBitCount;
   if (depth != 1 && depth != 4 && depth != 8 && depth != 24 && depth != 32) return InvalidParameter;
   if (info->biCompression != 0 && !(info->biCompression == 3 && depth == 32)) return NotImplemented;
-  const int width = info->biWidth;
-  const int height = info->biHeight > 0 ? info->biHeight : -info->biHeight;
-  const bool bottomUp = info->biHeight > 0;
-  const std::size_t stride = ((static_cast<std::size_t>(width) * depth + 31) / 32) * 4;
-  const int tableSize = depth <= 8 ? (info->biClrUsed ? static_cast<int>(info->biClrUsed) : 1 << depth) : 0;
-  const auto* table = reinterpret_cast<const BYTE*>(info) + info->biSize;
-  const int tableOffset = info->biCompression == 3 ? 12 : 0;
-  QImage image(width, height, QImage::Format_RGB32);
+  // The table starts biSize bytes in; no height is taller than LONG's largest.
+  if (info->biSize < 40 || info->biHeight == std::numeric_limits<LONG>::min()) return InvalidParameter;
+  const LONG height = info->biHeight > 0 ? info->biHeight : -info->biHeight;
+  QImage image = platform::gdi::DibToImage(*info, reinterpret_cast<const BYTE*>(info) + info->biSize,
+                                           static_cast<const BYTE*>(bits), RECT{0, 0, info->biWidth, height});
   if (image.isNull()) return OutOfMemory;
-  const auto* data = static_cast<const BYTE*>(bits);
-  for (int y = 0; y < height; ++y) {
-    const BYTE* row = data + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      if (depth >= 24) {
-        const BYTE* p = row + static_cast<std::size_t>(x) * (depth / 8);
-        out[x] = qRgb(p[2], p[1], p[0]);
-        continue;
-      }
-      const int perByte = 8 / depth;
-      const int index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * depth)) & ((1 << depth) - 1);
-      const BYTE* entry = table + tableOffset + 4 * std::min(index, tableSize - 1);
-      out[x] = qRgb(entry[2], entry[1], entry[0]);
-    }
-  }
   return platform::gdiplus::Made(std::move(image), PixelFormat32bppRGB, bitmap);
 }
 
