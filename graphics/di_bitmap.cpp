@@ -216,11 +216,10 @@ CString FDIBitmap::GetName() const { return StrLower(PathGetFileName(FileName));
 CString FDIBitmap::Dump(const CString& detail) {
   WriteTrace(StrLabelledFromId(kIdsDIBitmap, StrDescribeDIBitmap(this), false));
   WriteTrace(StrJoin(StrTraceHex(static_cast<DWORD>(LoadState)), StrTraceInt(Offset), StrTraceText(FileName)));
-  WriteTrace(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(AlignedWidth),
-                     StrTracePointer(Bits), StrTraceLong(static_cast<LONG>(GetColourCount())),
-                     StrTracePointer(ColourTable)));
-  WriteTrace(StrJoin(StrTraceHex(Affinity), Heap ? Heap->Describe() : StrDescribeNull(),
-                     StrDescribeHeapElement(Element)));
+  WriteTrace(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(AlignedWidth), StrTracePointer(Bits),
+                     StrTraceLong(static_cast<LONG>(GetColourCount())), StrTracePointer(ColourTable)));
+  WriteTrace(
+      StrJoin(StrTraceHex(Affinity), Heap ? Heap->Describe() : StrDescribeNull(), StrDescribeHeapElement(Element)));
   FApplication* app = GetApplication();
   if (app && app->GetTrace()) app->GetTrace()->WriteInfoHeader(&Header);
   return detail;

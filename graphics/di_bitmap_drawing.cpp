@@ -52,8 +52,9 @@ BOOL FDIBitmap::IsBlockSound(const BYTE* block) const {
                      (rows == 0 || stride <= (DataSize - bitsOffset) / rows);
   if (!sound) {
     if (FApplication* app = GetApplication()) {
-      app->ReportCorruptDataAt("DIB:DrwStrch:E001", StrJoin(StrDescribeDIBitmap(this), StrTraceInt(own.biWidth),
-                                                            StrTraceInt(own.biHeight), StrTraceHex(own.biBitCount)),
+      app->ReportCorruptDataAt("DIB:DrwStrch:E001",
+                               StrJoin(StrDescribeDIBitmap(this), StrTraceInt(own.biWidth), StrTraceInt(own.biHeight),
+                                       StrTraceHex(own.biBitCount)),
                                FileName);
     }
   }
@@ -64,10 +65,10 @@ int FDIBitmap::DrawStretched(CDC* dc, const FRect& source, const FRect& destinat
   if (!dc || source.IsEmpty() || destination.IsEmpty() || !block) return 0;
   if (!IsBlockSound(block)) return 0;
   dc->SetStretchBltMode(COLORONCOLOR);
-  const int drawn = StretchDIBits(dc->GetSafeHdc(), destination.left, destination.top,
-                                  destination.right - destination.left, destination.bottom - destination.top,
-                                  source.left, Header.biHeight - source.bottom, source.right - source.left,
-                                  source.bottom - source.top, block + GetBitsOffset(),
-                                  reinterpret_cast<const BITMAPINFO*>(block), DIB_RGB_COLORS, SRCCOPY);
+  const int drawn =
+      StretchDIBits(dc->GetSafeHdc(), destination.left, destination.top, destination.right - destination.left,
+                    destination.bottom - destination.top, source.left, Header.biHeight - source.bottom,
+                    source.right - source.left, source.bottom - source.top, block + GetBitsOffset(),
+                    reinterpret_cast<const BITMAPINFO*>(block), DIB_RGB_COLORS, SRCCOPY);
   return drawn > 0 ? 1 : 0;
 }

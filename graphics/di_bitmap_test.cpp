@@ -51,8 +51,8 @@ struct TestHeap {
 };
 
 void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The block stored in a file at the offset, after that many bytes of something else.
@@ -135,8 +135,8 @@ TEST(DIBitmap, AttachingNeedsAHeapAndADataSize) {
   FDIBitmap homeless(nullptr, 0, &jpeg);
   EXPECT_EQ(homeless.AttachBuffer(), nullptr);
   EXPECT_EQ(homeless.LockBitmap(), nullptr);
-  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 DIB:AttchBuf:E002", "E0501 DIB:AttchBuf:E001",
-                                                    "E0506 DIB:LockBmp:E001"}));
+  EXPECT_EQ(ShownSites(),
+            (std::vector<std::string>{"E0501 DIB:AttchBuf:E002", "E0501 DIB:AttchBuf:E001", "E0506 DIB:LockBmp:E001"}));
 }
 
 TEST(DIBitmap, BlocksAreReadFromTheirFileAndReadAgainOnceDiscarded) {
@@ -214,9 +214,8 @@ TEST(DIBitmap, ExtractingABitmapGivesABlockThatAnotherReaderReadsAlike) {
   ColourDC screen;
   FBitmap bitmap;
   ASSERT_TRUE(bitmap.Create(screen.dc, FRect(0, 0, 5, 3)));
-  const Picture picture{{kRed, kGreen, kBlue, kGrey, kWhite},
-                        {kWhite, kBack, kRed, kRed, kGreen},
-                        {kBlue, kBlue, kGrey, kBack, kRed}};
+  const Picture picture{
+      {kRed, kGreen, kBlue, kGrey, kWhite}, {kWhite, kBack, kRed, kRed, kGreen}, {kBlue, kBlue, kGrey, kBack, kRed}};
   {
     FBitmapDC painter(&bitmap, FRect());
     for (int y = 0; y < 3; ++y) {
@@ -239,14 +238,14 @@ TEST(DIBitmap, ExtractingABitmapGivesABlockThatAnotherReaderReadsAlike) {
 
   // With a BMP file header in front, a reader of the file format alone sees the same picture.
   const DWORD fileSize = 14 + dib.GetDataSize();
-  std::vector<BYTE> file{'B', 'M', static_cast<BYTE>(fileSize), static_cast<BYTE>(fileSize >> 8), 0, 0, 0, 0, 0, 0,
-                         54, 0, 0, 0};
+  std::vector<BYTE> file{
+      'B', 'M', static_cast<BYTE>(fileSize), static_cast<BYTE>(fileSize >> 8), 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
   file.insert(file.end(), bytes.begin(), bytes.end());
   const std::string bmp = folder.File("copy.bmp");
   WriteFile(bmp, file);
   const std::string out = folder.File("pixels.txt");
-  const std::string command = "python3 " + std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/read_bmp.py " +
-                              bmp + " > " + out + " 2>/dev/null";
+  const std::string command = "python3 " + std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/read_bmp.py " + bmp +
+                              " > " + out + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) GTEST_SKIP() << "python3 could not read the file";
   std::ifstream read(out);
   std::stringstream expected;
@@ -271,17 +270,8 @@ std::unique_ptr<FDIBitmap> HeldDib(FHeap& heap, std::vector<BYTE> block, const B
 TEST(DIBitmap, DrawsEachDepthUprightAndStretched) {
   PaletteApplication started;
   TestHeap heap;
-  const Picture picture{{kRed, kGreen, kBlue}, {kGrey, kWhite, kRed}};
-  const Picture indices{{1, 2, 3}, {4, 0, 1}};
-  const std::vector<COLORREF> table{kWhite, kRed, kGreen, kBlue, kGrey};
-  struct Case {
-    const char* name;
-    std::vector<BYTE> block;
-  };
-  const Case cases[] = {{"24 bits", MakeDibBlock(picture, 24)},
-                        {"32 bits", MakeDibBlock(picture, 32)},
-                        {"8 bits", MakeDibBlock(indices, 8, table)}};
-  for (const Case& c : cases) {
+  const Picture& picture = platform::gdi::testing::SamplePicture();
+  for (const auto& c : platform::gdi::testing::SampleBlocks()) {
     SCOPED_TRACE(c.name);
     auto dib = HeldDib(heap.heap, c.block);
     ColourDC target(12, 8, kBack);
@@ -333,7 +323,7 @@ TEST(DIBitmap, ABlockThatDisagreesWithItsHeaderIsNeverDrawn) {
   PaletteApplication started;
   TestHeap heap;
   const std::vector<BYTE> good = MakeDibBlock({{kRed, kGreen, kBlue}, {kGrey, kWhite, kRed}}, 24);
-  using Change = void (*)(BITMAPINFOHEADER& record, BITMAPINFOHEADER& block);
+  using Change = void (*)(BITMAPINFOHEADER & record, BITMAPINFOHEADER & block);
   struct Case {
     const char* name;
     Change change;
@@ -346,10 +336,7 @@ TEST(DIBitmap, ABlockThatDisagreesWithItsHeaderIsNeverDrawn) {
       {"block compressed", [](BITMAPINFOHEADER&, BITMAPINFOHEADER& b) { b.biCompression = BI_RLE8; }},
       {"block header short", [](BITMAPINFOHEADER&, BITMAPINFOHEADER& b) { b.biSize = 12; }},
       {"record header long", [](BITMAPINFOHEADER& r, BITMAPINFOHEADER& b) { r.biSize = b.biSize = 44; }},
-      {"rows past the block",
-       [](BITMAPINFOHEADER& r, BITMAPINFOHEADER& b) {
-         r.biHeight = b.biHeight = 200;
-       }},
+      {"rows past the block", [](BITMAPINFOHEADER& r, BITMAPINFOHEADER& b) { r.biHeight = b.biHeight = 200; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,9 +370,7 @@ TEST(DIBitmap, GeneratedCorruptHeadersAndBlocksAreRefusedSafely) {
   TestHeap heap;
   TemporaryFolder folder;
   std::mt19937 random(24);
-  auto pick = [&](std::initializer_list<std::uint32_t> values) {
-    return *(values.begin() + random() % values.size());
-  };
+  auto pick = [&](std::initializer_list<std::uint32_t> values) { return *(values.begin() + random() % values.size()); };
   const std::vector<BYTE> good = MakeDibBlock({{kRed, kGreen, kBlue}, {kGrey, kWhite, kRed}}, 24);
   ColourDC target(16, 16, kBack);
   int drawn = 0;

@@ -13,8 +13,7 @@ using namespace platform::gdi;
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage) {
   assert(info && usage == DIB_RGB_COLORS);
   BITMAPINFOHEADER& header = info->bmiHeader;
-  assert(header.biSize >= 40 && header.biCompression == BI_RGB &&
-         (header.biBitCount == 24 || header.biBitCount == 32));
+  assert(header.biSize >= 40 && header.biCompression == BI_RGB && (header.biBitCount == 24 || header.biBitCount == 32));
   if (!FindDC(dc)) return 0;
   auto source = FindObject<Bitmap>(bitmap, OBJ_BITMAP);
   if (!source || header.biWidth <= 0 || header.biHeight == 0) return 0;

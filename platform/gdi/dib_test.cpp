@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/dib_test_support.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
 
 namespace {
@@ -29,9 +29,7 @@ struct InfoWithTable {
 };
 
 const BITMAPINFO* Info(const std::vector<BYTE>& block) { return reinterpret_cast<const BITMAPINFO*>(block.data()); }
-const BYTE* Bits(const std::vector<BYTE>& block) {
-  return block.data() + 40 + 4 * Info(block)->bmiHeader.biClrUsed;
-}
+const BYTE* Bits(const std::vector<BYTE>& block) { return block.data() + 40 + 4 * Info(block)->bmiHeader.biClrUsed; }
 
 TEST(Dib, GetDIBitsSizesFirstThenCopiesPaddedBottomUpRows) {
   ImageDC screen(4, 4);
@@ -53,8 +51,8 @@ TEST(Dib, GetDIBitsSizesFirstThenCopiesPaddedBottomUpRows) {
   std::vector<BYTE> bits(24, 0xEE);
   ASSERT_EQ(GetDIBits(screen.dc, bitmap, 0, 2, bits.data(), asInfo, DIB_RGB_COLORS), 2);
   // The bottom row comes first: black, blue, black; then the top row: red, black, green.
-  const std::vector<BYTE> expected{0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0,  //
-                                   0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0};
+  const std::vector<BYTE> expected{0, 0, 0,   255, 0, 0, 0, 0,   0, 0, 0, 0,  //
+                                   0, 0, 255, 0,   0, 0, 0, 255, 0, 0, 0, 0};
   EXPECT_EQ(bits, expected);
 
   // Top-down rows, 32 bits, one line from the second.
@@ -79,25 +77,16 @@ TEST(Dib, GetDIBitsOfAMonochromeBitmapGivesBlackAndWhite) {
   InfoWithTable info{};
   info.header = BITMAPINFOHEADER{40, 2, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   std::vector<BYTE> bits(16);
-  ASSERT_EQ(GetDIBits(screen.dc, bitmap, 0, 2, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
-            2);
+  ASSERT_EQ(GetDIBits(screen.dc, bitmap, 0, 2, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS), 2);
   EXPECT_EQ(bits, (std::vector<BYTE>{0, 0, 0, 255, 255, 255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0}));
   DeleteObject(bitmap);
 }
 
 TEST(Dib, StretchDIBitsDrawsEachDepthUprightInPlace) {
-  const std::vector<std::vector<COLORREF>> picture{{kRed, kGreen, kBlue}, {kGrey, kWhite, kRed}};
-  const std::vector<std::vector<COLORREF>> indices{{1, 2, 3}, {4, 0, 1}};
-  const std::vector<COLORREF> table{kWhite, kRed, kGreen, kBlue, kGrey};
-  struct Case {
-    const char* name;
-    std::vector<BYTE> block;
-  };
-  const Case cases[] = {{"24 bits", MakeDibBlock(picture, 24)},
-                        {"32 bits", MakeDibBlock(picture, 32)},
-                        {"8 bits", MakeDibBlock(indices, 8, table)},
-                        {"24 bits top-down", MakeDibBlock(picture, 24, {}, true)}};
-  for (const Case& c : cases) {
+  const auto& picture = platform::gdi::testing::SamplePicture();
+  auto cases = platform::gdi::testing::SampleBlocks();
+  cases.push_back({"24 bits top-down", MakeDibBlock(picture, 24, {}, true)});
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ImageDC d(8, 8, RGB(1, 2, 3));
     SetStretchBltMode(d.dc, COLORONCOLOR);
@@ -143,14 +132,14 @@ TEST(Dib, StretchDIBitsRefusesWhatItCannotDraw) {
     int sx, sw, width;
     HDC dc;
   };
-  const Case cases[] = {{"JPEG", &jpeg, 0, 2, 2, d.dc},    {"16 bits", &sixteen, 0, 2, 2, d.dc},
-                        {"outside", &good, 2, 2, 2, d.dc}, {"no width", &good, 0, 0, 2, d.dc},
+  const Case cases[] = {{"JPEG", &jpeg, 0, 2, 2, d.dc},      {"16 bits", &sixteen, 0, 2, 2, d.dc},
+                        {"outside", &good, 2, 2, 2, d.dc},   {"no width", &good, 0, 0, 2, d.dc},
                         {"mirrored", &good, 0, 2, -2, d.dc}, {"no DC", &good, 0, 2, 2, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(StretchDIBits(c.dc, 4, 4, c.width, 1, c.sx, 0, c.sw, 1, Bits(good), Info(*c.block), DIB_RGB_COLORS,
-                            SRCCOPY),
-              0);
+    EXPECT_EQ(
+        StretchDIBits(c.dc, 4, 4, c.width, 1, c.sx, 0, c.sw, 1, Bits(good), Info(*c.block), DIB_RGB_COLORS, SRCCOPY),
+        0);
   }
   EXPECT_EQ(StretchDIBits(d.dc, 0, 0, 2, 1, 0, 0, 2, 1, nullptr, Info(good), DIB_RGB_COLORS, SRCCOPY), 0);
   EXPECT_EQ(d.Count(RGB(1, 2, 3)), 64);

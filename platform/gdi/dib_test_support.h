@@ -14,8 +14,9 @@ inline std::vector<BYTE> MakeDibBlock(const std::vector<std::vector<COLORREF>>& 
   const int width = static_cast<int>(rows[0].size());
   const int height = static_cast<int>(rows.size());
   const int stride = static_cast<int>(DibStride(width, bitCount));
-  const BITMAPINFOHEADER header{40, width, topDown ? -height : height, 1, bitCount, BI_RGB,
-                                static_cast<DWORD>(stride * height), 0, 0, static_cast<DWORD>(table.size()), 0};
+  const BITMAPINFOHEADER header{
+      40, width, topDown ? -height : height,       1, bitCount, BI_RGB, static_cast<DWORD>(stride * height),
+      0,  0,     static_cast<DWORD>(table.size()), 0};
   std::vector<BYTE> block(40 + 4 * table.size() + static_cast<std::size_t>(stride * height), 0);
   std::memcpy(block.data(), &header, 40);
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -43,6 +44,28 @@ inline std::vector<BYTE> MakeDibBlock(const std::vector<std::vector<COLORREF>>& 
   return block;
 }
 
-inline BITMAPINFOHEADER& HeaderOf(std::vector<BYTE>& block) { return *reinterpret_cast<BITMAPINFOHEADER*>(block.data()); }
+// A picture of two rows of three colours, and its blocks in the depths DIBs are drawn in.
+inline const std::vector<std::vector<COLORREF>>& SamplePicture() {
+  static const std::vector<std::vector<COLORREF>> picture{{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
+                                                          {RGB(90, 80, 70), RGB(255, 255, 255), RGB(255, 0, 0)}};
+  return picture;
+}
+
+struct NamedBlock {
+  const char* name;
+  std::vector<BYTE> block;
+};
+
+inline std::vector<NamedBlock> SampleBlocks() {
+  const std::vector<COLORREF> table{RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
+                                    RGB(90, 80, 70)};
+  return {{"24 bits", MakeDibBlock(SamplePicture(), 24)},
+          {"32 bits", MakeDibBlock(SamplePicture(), 32)},
+          {"8 bits", MakeDibBlock({{1, 2, 3}, {4, 0, 1}}, 8, table)}};
+}
+
+inline BITMAPINFOHEADER& HeaderOf(std::vector<BYTE>& block) {
+  return *reinterpret_cast<BITMAPINFOHEADER*>(block.data());
+}
 
 }  // namespace platform::gdi::testing
