@@ -272,13 +272,15 @@ int FRecordBlock::FindKey(const CString& key, int length, BOOL caseSensitive) co
   const auto compare = [caseSensitive](const CString& a, const CString& b) {
     return caseSensitive ? a.Compare(b) : a.CompareNoCase(b);
   };
-  if (compare(wanted, high) > 0) return -1;
+  // Blocks are ordered by bytes, not by letters regardless of case: only a case-sensitive search
+  // may skip a block by its high key or stop at the first block that lacks the key.
+  if (caseSensitive && compare(wanted, high) > 0) return -1;
   for (int i = 0; i < count_; ++i) {
     CString text = GetRecordKey(i);
     if (length != -1) text = text.Left(length);
     if (compare(text, wanted) == 0) return i;
   }
-  return -2;
+  return caseSensitive ? -2 : -1;
 }
 
 BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
