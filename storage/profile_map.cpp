@@ -31,14 +31,15 @@ bool IsHeader(const CString& line) {
 
 bool HoldsLineBreak(const CString& text) { return text.FindOneOf("\r\n") >= 0; }
 
-// Whether the header and the key line of a setting read back as they were written.
+// Whether the header and the key line of a setting read back as they were written (a key
+// holding "=" would read back as a shorter key).
 bool IsWritableSetting(const CString& section, const CString& key, const CString& value) {
   CString k = key;
   CString v = value;
   k.Trim();
   v.Trim();
   const int longest = std::max(section.GetLength() + 2, k.GetLength() + 3 + v.GetLength());
-  return !HoldsLineBreak(section) && !HoldsLineBreak(key) && !HoldsLineBreak(value) &&
+  return !HoldsLineBreak(section) && !HoldsLineBreak(k) && !HoldsLineBreak(v) && k.Find('=') < 0 &&
          longest <= FTextFile::kStandardBufferSize;
 }
 

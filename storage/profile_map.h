@@ -59,8 +59,8 @@ class FProfileMap : public FObject {
   CString GetString(const CString& section, const CString& key, const CString& fallback) const;
   DWORD GetDword(const CString& section, const CString& key, DWORD fallback) const;
   // Set the key (making the section when needed) and save. A setting that would not read back
-  // as written (a line break in its names or value, or a line longer than the reader takes) is
-  // refused with E0702 and changes nothing.
+  // as written (a line break in its names or value, "=" in its key, or a line longer than the
+  // reader takes) is refused with E0702 and changes nothing.
   BOOL WriteString(const CString& section, const CString& key, const CString& value);
   BOOL WriteDword(const CString& section, const CString& key, DWORD value);
   BOOL HasKey(const CString& section, const CString& key) const;

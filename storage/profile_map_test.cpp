@@ -250,7 +250,7 @@ TEST(ProfileMap, SettingsThatWouldNotReadBackAreRefused) {
     std::string value;
   };
   for (const Case& c : {Case{"A", "key", "one\ntwo = 2"}, Case{"A", "key", "one\rtwo"}, Case{"A", "k\ney", "x"},
-                        Case{"B\n[C]", "key", "x"}, Case{"A", "key", longest + "v"}}) {
+                        Case{"B\n[C]", "key", "x"}, Case{"A", "a=b", "x"}, Case{"A", "key", longest + "v"}}) {
     platform::testing::ResetHarness();
     EXPECT_FALSE(map.WriteString(c.section, c.key, c.value.c_str())) << c.value.size();
     ASSERT_EQ(BoxTexts().size(), 1u);
@@ -260,10 +260,13 @@ TEST(ProfileMap, SettingsThatWouldNotReadBackAreRefused) {
     EXPECT_EQ(map.GetString("A", "key", "").str(), "old");
     EXPECT_EQ(map.GetSectionCount(), 1);
   }
+  // Blanks and line breaks around a value are trimmed before it is written.
+  ASSERT_TRUE(map.WriteString("A", "other", " two\r\n"));
   ASSERT_TRUE(map.WriteString("A", "key", longest.c_str()));
   FProfileMap reloaded;
   ASSERT_TRUE(reloaded.Load(path.c_str(), TRUE));
   EXPECT_EQ(reloaded.GetString("A", "key", "").str(), longest);
+  EXPECT_EQ(reloaded.GetString("A", "other", "").str(), "two");
 }
 
 TEST(ProfileMap, SectionsAreOwnedAndReplaced) {

@@ -2,6 +2,10 @@
 // without records), key lookups, and the table's changes through its own cursor.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "platform/testing/file_size_limit.h"
 #include "platform/win/command_ids.h"
 #include "storage/stored_text.h"
 #include "storage/test_record_tables.h"
@@ -230,12 +234,27 @@ TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
     NotedRecord record(name[0], name, 10);
     ASSERT_TRUE(table.AddRecord(&record, 0));
   }
-  ASSERT_TRUE(table.GoToRecord(2));
-  NotedRecord renamed('R', "Ridge", 0x10000);
-  EXPECT_FALSE(table.UpdateRecord(&renamed));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0501  Logic error detected at: 'ChnHdr:WrtTxt:E001'"}));
-  EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 'L', 'P'}));
-  EXPECT_EQ(table.CountRecords(), 3);
+  // A note the file refuses, and a disk too full to take one.
+  struct Failure {
+    int noteLength;
+    bool fullDisk;
+    std::string box;
+  };
+  for (const Failure& f : {Failure{0x10000, false, "E0501  Logic error detected at: 'ChnHdr:WrtTxt:E001'"},
+                           Failure{10, true, "E0312  Error writing to file."}}) {
+    platform::testing::ResetHarness();
+    ASSERT_TRUE(table.GoToRecord(2));
+    NotedRecord renamed('R', "Ridge", f.noteLength);
+    {
+      std::optional<platform::testing::FileSizeLimit> full;
+      if (f.fullDisk) full.emplace(std::filesystem::file_size(table.GetPathName().GetString()));
+      EXPECT_FALSE(table.UpdateRecord(&renamed)) << f.box;
+    }
+    ASSERT_FALSE(BoxTexts().empty()) << f.box;
+    EXPECT_EQ(BoxTexts()[0].substr(0, f.box.size()), f.box);
+    EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 'L', 'P'})) << f.box;
+    EXPECT_EQ(table.CountRecords(), 3);
+  }
 
   // The next change that is written keeps it in the file too.
   NotedRecord added('Z', "Zenith", 10);
