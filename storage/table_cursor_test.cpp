@@ -291,17 +291,21 @@ TEST(TableCursorTest, SearchesRegardlessOfCaseLookInEveryBlock) {
   ASSERT_TRUE(table.CreateNewFile());
   for (int n = 0; n < 100; ++n) {
     TestRecord upper(kNames, n, Key("LASHAM", n));
+    ASSERT_TRUE(table.AddRecord(&upper, 0));
+  }
+  for (int n = 0; n < 100; ++n) {
     TestRecord lower(kNames, 1000 + n, Key("booker", n));
-    ASSERT_TRUE(table.LoadRecord(&upper));
     ASSERT_TRUE(table.AddRecord(&lower, 0));
   }
+  // Upper case sorts first: the first block's high key is "LASHAM...".
   ASSERT_GE(table.GetBlockCount(), 2);
+  ASSERT_EQ(table.GetFirstBlock()->GetHighKey().Left(6), "LASHAM");
   CTableCursor cursor(&table, 0);
-  EXPECT_TRUE(cursor.FindKey("BOOKER00050", -1, FALSE));
+  ASSERT_TRUE(cursor.FindKey("BOOKER00050", -1, FALSE));
   EXPECT_EQ(TagOf(cursor), 1050);
-  EXPECT_TRUE(cursor.FindKey("Book", 4, FALSE));
+  ASSERT_TRUE(cursor.FindKey("Book", 4, FALSE));
   EXPECT_EQ(TagOf(cursor), 1000);
-  EXPECT_TRUE(cursor.FindKey("lasham00099", -1, FALSE));
+  ASSERT_TRUE(cursor.FindKey("lasham00099", -1, FALSE));
   EXPECT_EQ(TagOf(cursor), 99);
   EXPECT_FALSE(cursor.FindKey("BOOKER00100", -1, FALSE));
   EXPECT_TRUE(cursor.IsUnpositioned());
