@@ -87,6 +87,17 @@ TEST_F(ComboDialog, SelectionTextInEachStyle) {
     EXPECT_EQ(combo.GetText().str(), c.shown) << c.id << " " << c.text;
     combo.UnsubclassWindow();
   }
+  // A drop-down list shows the entry chosen while it was open once it has closed.
+  FComboBox list;
+  ASSERT_TRUE(list.SubclassAndLoad(kList, &Dialog, Names, "Lasham"));
+  list.ShowDropDown(TRUE);
+  ASSERT_TRUE(list.GetDroppedState());
+  list.SetCurSel(3);
+  list.ShowDropDown(FALSE);
+  EXPECT_FALSE(list.GetDroppedState());
+  EXPECT_EQ(list.GetText().str(), "Dunstable");
+  list.UnsubclassWindow();
+
   // Selecting by text is for drop-down lists only.
   FComboBox combo;
   ASSERT_TRUE(combo.SubclassAndLoad(kDropDown, &Dialog, Names, "Booker", 12));
