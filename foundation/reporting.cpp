@@ -19,10 +19,16 @@ void ReportSystem(const CString& site, const CString& detail) {
   if (FApplication* app = GetApplication()) app->ReportSystemError(site, detail);
 }
 
+void ReportDefinition(const CString& site, const CString& detail) {
+  if (FApplication* app = GetApplication()) app->ReportDefinitionError(site, detail);
+}
+
+void ReportCorrupt(const CString& site, const CString& detail, FFile* file) {
+  if (FApplication* app = GetApplication()) app->ReportCorruptData(site, detail, file);
+}
+
 void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& detail) {
-  FApplication* app = GetApplication();
-  if (!app) return;
-  app->ReportCorruptData(site, detail, buffer ? buffer->GetFile() : nullptr);
+  ReportCorrupt(site, detail, buffer ? buffer->GetFile() : nullptr);
 }
 
 CString DescribeBuffer(const FBuffer* buffer) { return buffer ? buffer->Describe() : StrDescribeNull(); }

@@ -4,11 +4,15 @@
 #include "platform/core/cstring.h"
 
 class FBuffer;
+class FFile;
 class FStringList;
 
 void ReportLogic(const CString& site, const CString& detail);
 void ReportMemory(const CString& site, const CString& detail);
 void ReportSystem(const CString& site, const CString& detail);
+void ReportDefinition(const CString& site, const CString& detail);
+// Corrupt data read from the file (none: null): the report names the file and closes it.
+void ReportCorrupt(const CString& site, const CString& detail, FFile* file);
 // Corrupt data read from the buffer: the report names the buffer's file and closes it.
 void ReportCorruptIn(const FBuffer* buffer, const CString& site, const CString& detail);
 // A buffer for error details.

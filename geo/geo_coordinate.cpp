@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/geometry_constants.h"
 #include "messages/application.h"
@@ -25,7 +26,7 @@ CString LetterText(char letter) { return letter ? CString(letter) : CString(); }
 FGeoCoordinate::FGeoCoordinate(char axis, double value)
     : Value(value), Positive(axis), Negative(axis == 'E' ? 'W' : 'S') {
   if (axis != 'N' && axis != 'E') {
-    if (FApplication* application = GetApplication()) application->ReportLogicError("GeoCord:Cstr:E001", CString());
+    ReportLogic("GeoCord:Cstr:E001", CString());
   }
 }
 
@@ -78,7 +79,9 @@ CString FGeoCoordinate::FormatWholeMinutes() const {
 }
 
 CString FGeoCoordinate::FormatAs(int code) const {
+  // Outside the range the export forms would read as a real place (0°N 0°E): the plain number.
   if (code != kGeoFormatSpaced && code != kGeoFormatColon && code != kGeoFormatPacked) return Format();
+  if (!IsInFormatRange()) return Format();
   const FIntegerList parts = GetDegreesMinutes();
   const CString degrees = Picture(parts.GetValueAt(1), GetDegreesPicture());
   const CString minutes = Picture(parts.GetValueAt(2) + parts.GetValueAt(3) / 1000.0, "00.000");
@@ -89,12 +92,14 @@ CString FGeoCoordinate::FormatAs(int code) const {
 }
 
 CString FGeoCoordinate::FormatDMSFixed() const {
+  if (!IsInFormatRange()) return Format();
   const FIntegerList parts = GetDegreesMinutesSeconds();
   return Picture(parts.GetValueAt(1), GetDegreesPicture()) + Picture(parts.GetValueAt(2), "00") +
          Picture(parts.GetValueAt(3), "00") + LetterText(GetSenseLetter());
 }
 
 CString FGeoCoordinate::FormatDMSColons() const {
+  if (!IsInFormatRange()) return Format();
   const FIntegerList parts = GetDegreesMinutesSeconds();
   return Picture(parts.GetValueAt(1), GetDegreesPicture()) + ":" + Picture(parts.GetValueAt(2), "00") + ":" +
          Picture(parts.GetValueAt(3), "00") + " " + LetterText(GetSenseLetter());

@@ -102,6 +102,16 @@ TEST(GeoCoordinate, FormatsAndCarries) {
     EXPECT_EQ(coordinate.FormatDMSColons(), c.dmsColons) << c.value;
   }
   EXPECT_EQ(FGeoCoordinate('N', 180.5).Format(), "180.5");
+  // Undefined or out of range, the export forms give the plain number too, never a place.
+  for (const double value : {kUndefinedDecCoordinate, 180.5, -200.0}) {
+    const FGeoCoordinate coordinate('N', value);
+    const CString plain = coordinate.Format();
+    for (const CString& text : {coordinate.FormatAs(29), coordinate.FormatAs(117), coordinate.FormatAs(149),
+                                coordinate.FormatDMSFixed(), coordinate.FormatDMSColons()})
+      EXPECT_EQ(text, plain) << value;
+  }
+  EXPECT_EQ(FGeoCoordinate('E', kUndefinedDecCoordinate).FormatAs(149), "-2147483647.0");
+  EXPECT_EQ(FGeoPoint().FormatDMSColons(), "-2147483647.0 -2147483647.0");
   EXPECT_EQ(FGeoCoordinate('N', -180).GetDegreesMinutes().GetCount(), 4);
   EXPECT_EQ(FGeoCoordinate('N', 180.5).GetDegreesMinutesSeconds().GetCount(), 0);
   const FIntegerList parts = FGeoCoordinate('E', -1.2583333).GetDegreesMinutes();

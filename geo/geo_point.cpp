@@ -4,6 +4,7 @@
 
 #include "foundation/csv_list.h"
 #include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
 #include "geo/angle.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
@@ -75,8 +76,7 @@ void FGeoPoint::GetLatLon(double latLon[2]) const {
 
 CString FGeoPoint::GetKMLString(LONG altitude) const {
   if (IsUndefined()) {
-    if (FApplication* application = GetApplication())
-      application->ReportLogicError("GeoPnt:GetKMLStr:E001", CString());
+    ReportLogic("GeoPnt:GetKMLStr:E001", CString());
     return CString();
   }
   CString text = FormatByPicture(X, "9990.099999");

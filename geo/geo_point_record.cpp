@@ -3,6 +3,7 @@
 // are not stored.
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
+#include "foundation/reporting.h"
 #include "geo/geo_point.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
@@ -20,12 +21,12 @@ const FFieldList* FindGeoPointFormat(const CString& name, const char* missingSit
   FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
   if (!dictionary) return nullptr;
   const FFieldList* format = dictionary->FindFormat(name);
-  if (!format) application->ReportLogicError(missingSite, CString());
+  if (!format) ReportLogic(missingSite, CString());
   return format;
 }
 
 int Fail(const char* site) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, CString());
+  ReportLogic(site, CString());
   return 0;
 }
 

@@ -3,15 +3,12 @@
 // skipped on reading), so a record written with a wider format still reads back.
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
+#include "foundation/reporting.h"
 #include "geo/grid_point.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
 
 namespace {
-
-void ReportGridPointError(const char* site) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, CString());
-}
 
 // None, silently, before the dictionary exists.
 const FFieldList* FindDictionaryFormat(const CString& name, const char* missingSite) {
@@ -19,7 +16,7 @@ const FFieldList* FindDictionaryFormat(const CString& name, const char* missingS
   FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
   if (!dictionary) return nullptr;
   const FFieldList* format = dictionary->FindFormat(name);
-  if (!format) ReportGridPointError(missingSite);
+  if (!format) ReportLogic(missingSite, CString());
   return format;
 }
 
@@ -34,7 +31,7 @@ int TransferCoordinates(FBuffer* buffer, const FFieldList& format, bool writing,
       double& value = number == kGridPointFieldEast ? east : north;
       const BOOL done = writing ? buffer->WriteDouble(value, field->GetKind()) : buffer->ReadDouble(value, field->GetKind());
       if (!done) {
-        ReportGridPointError(number == kGridPointFieldEast ? eastSite : northSite);
+        ReportLogic(number == kGridPointFieldEast ? eastSite : northSite, CString());
         return 0;
       }
     } else if (writing) {

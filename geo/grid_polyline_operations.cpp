@@ -1,6 +1,7 @@
 // The operations of the shape algorithms on grid polylines: ranges of a ring, snapping,
 // splitting at a point, blending two tracks, and stepping a line into points.
 #include "foundation/decimal.h"
+#include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/grid_polyline.h"
 #include "messages/application.h"
@@ -57,8 +58,7 @@ FGridPolyline FGridPolyline::GetMerged(const FGridPolyline& other) const {
   FGridPolyline merged;
   const int n = GetCount();
   if (other.GetCount() != n) {
-    if (FApplication* application = GetApplication())
-      application->ReportLogicError("GridPoly:GetMrge:E001", other.LogPoints(other.GetDisplayName()));
+    ReportLogic("GridPoly:GetMrge:E001", other.LogPoints(other.GetDisplayName()));
     return merged;
   }
   // Both weights would be 0: the blend of one point is the point itself.
@@ -81,9 +81,8 @@ FGridPolyline FGridPolyline::GetMerged(const FGridPolyline& other) const {
 void FGridLine::ExtendPolyline(FGridPolyline& polyline, int steps, BOOL clear) const {
   if (!HasBothEnds()) return;
   if (clear) polyline = FGridPolyline();
-  FApplication* application = GetApplication();
   if (steps < 0) {
-    if (application) application->ReportLogicError("GrdLine:ExtPoly:E001", CString());
+    ReportLogic("GrdLine:ExtPoly:E001", CString());
     return;
   }
   FGridPoint current = First;
@@ -92,9 +91,8 @@ void FGridLine::ExtendPolyline(FGridPolyline& polyline, int steps, BOOL clear) c
     current.Move(Width() / steps, GetDeltaY() / steps);
     polyline.AddPoint(current, TRUE);
   }
-  if (!current.IsNear(Second) && application)
-    application->ReportLogicError("GrdLine:ExtPoly:E002",
-                                  StrJoin(Describe(), StrTraceInt(steps), polyline.Describe()));
+  if (!current.IsNear(Second))
+    ReportLogic("GrdLine:ExtPoly:E002", StrJoin(Describe(), StrTraceInt(steps), polyline.Describe()));
 }
 
 FGridPolygon FGridBox::GetPolygon() const {

@@ -3,6 +3,7 @@
 // its L cannot shift the fields after it.
 #include <cstring>
 
+#include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
@@ -10,18 +11,6 @@
 #include "storage/block_buffer.h"
 #include "storage/file.h"
 #include "storage/value_kinds.h"
-
-namespace {
-
-void ReportLogic(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
-}
-
-void ReportCorrupt(const char* site, const CString& detail, FBuffer* buffer) {
-  if (FApplication* application = GetApplication()) application->ReportCorruptData(site, detail, buffer->GetFile());
-}
-
-}  // namespace
 
 int FGridPolyline::GetBufferLength(int kind) const {
   if (kind != kKindGridPolyline) {
@@ -54,27 +43,27 @@ int FGridPolyline::ExtractFrom(FBuffer* buffer, int kind) {
   }
   DWORD stored = 0;
   if (!buffer->ReadDword(stored)) {
-    ReportCorrupt("GridPoly:ExtrFrm:E001A", StrJoin(Describe(), buffer->Describe()), buffer);
+    ReportCorruptIn(buffer, "GridPoly:ExtrFrm:E001A", StrJoin(Describe(), buffer->Describe()));
     return 0;
   }
   const LONG length = static_cast<LONG>(stored);
   const CString detail = StrJoin(Describe(), buffer->Describe(), StrTraceInt(length));
   if (length < 0) {
-    ReportCorrupt("GridPoly:ExtrFrm:E001B", detail, buffer);
+    ReportCorruptIn(buffer, "GridPoly:ExtrFrm:E001B", detail);
     return 0;
   }
   if (length == 0) return 1;
   // The runs are read from a copy of the field's own bytes; L is checked against what the
   // buffer holds before anything is allocated from it.
   if (length > buffer->GetRemaining()) {
-    ReportCorrupt("GridPoly:ExtrFrm:E002", detail, buffer);
+    ReportCorruptIn(buffer, "GridPoly:ExtrFrm:E002", detail);
     return 0;
   }
   FBuffer runs(length);
   std::memcpy(runs.GetData(), buffer->GetCurrent(), static_cast<std::size_t>(length));
   buffer->Advance(length);
   if (!ReadPacked(&runs) || runs.GetPosition() != length) {
-    ReportCorrupt("GridPoly:ExtrFrm:E002", detail, buffer);
+    ReportCorruptIn(buffer, "GridPoly:ExtrFrm:E002", detail);
     return 0;
   }
   return 1;

@@ -21,6 +21,8 @@ FGridPoint FOSGBProjection::GeoToGrid(const FGeoPoint& point) const {
 }
 
 FGeoPoint FOSGBProjection::GridToGeo(const FGridPoint& point) const {
+  // The shifts would move an undefined point into the defined range.
+  if (point.IsUndefined()) return FGeoPoint();
   const double x = point.GetX();
   const double y = point.GetY();
   return FTransverseMercatorProjection::GridToGeo(

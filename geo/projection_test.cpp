@@ -138,6 +138,13 @@ TEST(Projection, NonFiniteInputGivesTheUndefinedPoint) {
   EXPECT_TRUE(projection.GridToGeo(FGridPoint(0.0, nan)).IsUndefined());
   EXPECT_TRUE(projection.GridToGeo(FGridPoint(0.0, inf)).IsUndefined());
   EXPECT_TRUE(projection.GeoToGrid(FGeoPoint(inf, 0.0)).IsUndefined());
+  // Undefined input, and points whose series run off the globe, have no place either.
+  for (const FGridPoint& point : {FGridPoint(), FGridPoint(0.0, kUndefinedDecCoordinate), FGridPoint(1e9, 1e9),
+                                  FGridPoint(-3e7, 0.0), FGridPoint(0.0, 2e7)}) {
+    const FGeoPoint geo = projection.GridToGeo(point);
+    EXPECT_TRUE(geo.IsUndefined()) << point.GetX() << " " << point.GetY() << " " << geo.GetLatitude() << " " << geo.GetLongitude();
+    EXPECT_TRUE(FOSGBProjection().GridToGeo(point).IsUndefined()) << point.GetX() << " " << point.GetY();
+  }
   EXPECT_TRUE(FOSGBProjection().GeoToGrid(FGeoPoint(nan, 0.0)).IsUndefined());
 }
 

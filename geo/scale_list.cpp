@@ -1,6 +1,7 @@
 #include "geo/scale_list.h"
 
 #include "foundation/nested_csv_list.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/plural.h"
 
@@ -10,7 +11,7 @@ constexpr UINT kIdsMapWord = 24190;    // "map"
 constexpr UINT kIdsScaleWord = 24191;  // "scale"
 
 double ReportZoomError(const char* site) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, CString());
+  ReportLogic(site, CString());
   return GetDefaultZoomScale();
 }
 

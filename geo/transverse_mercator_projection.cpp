@@ -7,6 +7,9 @@ namespace {
 // Far beyond what any finite point needs (a handful of steps); ends a run that would not settle.
 constexpr int kMaxArcSteps = 100;
 
+// A central meridian and the widest span any definition's bounds allow, with room to spare.
+constexpr double kMaxLongitude = 360;
+
 }  // namespace
 
 FTransverseMercatorProjection::FTransverseMercatorProjection(const CString& definition) : FProjection(definition) {
@@ -70,7 +73,7 @@ FGeoPoint FTransverseMercatorProjection::GridToGeo(const FGridPoint& point) cons
   const FEllipsoidConstants& e = Ellipsoid;
   const double east = point.GetX();
   const double north = point.GetY();
-  if (!std::isfinite(east) || !std::isfinite(north)) return FGeoPoint();
+  if (point.IsUndefined() || !std::isfinite(east) || !std::isfinite(north)) return FGeoPoint();
   double phi = (north - FalseNorthing) / e.aF0 + OriginLatitude;
   double arc = MeridionalArc(e, phi);
   for (int step = 0; std::fabs(north - FalseNorthing - arc) >= 0.001; ++step) {
@@ -103,7 +106,11 @@ FGeoPoint FTransverseMercatorProjection::GridToGeo(const FGridPoint& point) cons
   const double d2 = d * d;
   const double latitude = phi - vii * d2 + viii * d2 * d2 - ix * d2 * d2 * d2;
   const double longitude = OriginLongitude + x * d - xi * d2 * d + xii * d2 * d2 * d - xiia * d2 * d2 * d2 * d;
-  return FGeoPoint(ProjectionDegrees(latitude), ProjectionDegrees(longitude));
+  const double latitudeDegrees = ProjectionDegrees(latitude);
+  const double longitudeDegrees = ProjectionDegrees(longitude);
+  // Far from the meridian the series run away: a place off the globe is no place.
+  if (!(std::fabs(latitudeDegrees) <= 90) || !(std::fabs(longitudeDegrees) <= kMaxLongitude)) return FGeoPoint();
+  return FGeoPoint(latitudeDegrees, longitudeDegrees);
 }
 
 FGeoPoint FTransverseMercatorProjection::ConvertOSGB36ToWGS84(const FGeoPoint& point) const {

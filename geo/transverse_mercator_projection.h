@@ -2,8 +2,8 @@
 // FTransverseMercatorProjection: the ellipsoidal Transverse Mercator with the series the
 // Ordnance Survey publishes (terms I to VI forward, VII to XIIA inverse). It always converts
 // with F0 = 0.9996012717 built into the ellipsoid constants, whatever scale factor the
-// definition gives; that factor serves only GetPointScale. Non-finite input gives the
-// undefined point.
+// definition gives; that factor serves only GetPointScale. Undefined or non-finite input, and
+// a result off the globe, give the undefined point.
 #include "geo/projection.h"
 
 // An ellipsoid's constants as the series use them: the semi-axes times F0, n = (a - b) / (a + b)

@@ -3,18 +3,11 @@
 #include <memory>
 
 #include "foundation/record_format.h"
+#include "foundation/reporting.h"
 #include "geo/vector.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
 #include "storage/value_kinds.h"
-
-namespace {
-
-void ReportVectorError(const char* site) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, CString());
-}
-
-}  // namespace
 
 FFieldList* FVector::NewRecordFormat() {
   auto* format = new FFieldList("vector");
@@ -25,7 +18,7 @@ FFieldList* FVector::NewRecordFormat() {
 
 int FVector::GetBufferLength(FBuffer* buffer, const FFieldList* format) {
   if (!format) {
-    ReportVectorError("Vctr:GetBufLen:E001");
+    ReportLogic("Vctr:GetBufLen:E001", CString());
     return 0;
   }
   int length = 0;
@@ -35,7 +28,7 @@ int FVector::GetBufferLength(FBuffer* buffer, const FFieldList* format) {
 
 int FVector::AssignTo(FBuffer* buffer, const FFieldList* format) {
   if (!format) {
-    ReportVectorError("Vctr:AsgnTo:E001");
+    ReportLogic("Vctr:AsgnTo:E001", CString());
     return 0;
   }
   for (int i = 0; i < format->GetFieldCount(); ++i) {
@@ -43,7 +36,7 @@ int FVector::AssignTo(FBuffer* buffer, const FFieldList* format) {
     const LONG number = field->GetId();
     if (number == kVectorFieldMagnitude || number == kVectorFieldAngle) {
       if (!buffer->WriteDouble(number == kVectorFieldMagnitude ? Magnitude : Angle, field->GetKind())) {
-        ReportVectorError("Vctr:AsgnTo:E002");
+        ReportLogic("Vctr:AsgnTo:E002", CString());
         return 0;
       }
     } else if (field->GetKind() == kKindStructure) {
@@ -57,7 +50,7 @@ int FVector::AssignTo(FBuffer* buffer, const FFieldList* format) {
 
 int FVector::ExtractFrom(FBuffer* buffer, const FFieldList* format) {
   if (!format) {
-    ReportVectorError("Vctr:ExtFrm:E001");
+    ReportLogic("Vctr:ExtFrm:E001", CString());
     return 0;
   }
   for (int i = 0; i < format->GetFieldCount(); ++i) {
@@ -65,13 +58,13 @@ int FVector::ExtractFrom(FBuffer* buffer, const FFieldList* format) {
     const LONG number = field->GetId();
     if (number == kVectorFieldMagnitude) {
       if (!buffer->ReadDouble(Magnitude, field->GetKind())) {
-        ReportVectorError("Vctr:ExtFrm:E002");
+        ReportLogic("Vctr:ExtFrm:E002", CString());
         return 0;
       }
     } else if (number == kVectorFieldAngle) {
       // Kept as stored, not normalised.
       if (!buffer->ReadDouble(Angle, field->GetKind())) {
-        ReportVectorError("Vctr:ExtFrm:E003");
+        ReportLogic("Vctr:ExtFrm:E003", CString());
         return 0;
       }
     } else if (field->GetKind() == kKindStructure) {

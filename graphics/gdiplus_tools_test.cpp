@@ -9,6 +9,7 @@
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image_attributes.h"
+#include "graphics/plus_context.h"
 #include "messages/application.h"
 
 using foundation_testing::LastBoxText;
@@ -32,6 +33,50 @@ TEST(GdiplusTools, PensHaveRoundJoinsAndTheirColours) {
   EXPECT_EQ(translucent.GetColour(), 0x10010203u);
   EXPECT_EQ(StrDescribeGPen(translucent), "<[2.00000000] '10010203' [0 0]>");
   EXPECT_TRUE(LastBoxText().empty());
+}
+
+TEST(GdiplusTools, PensFollowTheContext) {
+  FApplication app;
+  GPen black(static_cast<const FPlusContext*>(nullptr));
+  EXPECT_EQ(black.GetColour(), 0xFF000000u);
+  EXPECT_EQ(black.GetLastStatus(), Ok);
+  REAL blackWidth = 0;
+  GdipGetPenWidth(black.GetNative(), &blackWidth);
+  EXPECT_EQ(blackWidth, 1.0f);
+  GpLineJoin join = LineJoinRound;
+  GdipGetPenLineJoin(black.GetNative(), &join);
+  EXPECT_EQ(join, LineJoinMiter);
+
+  FPlusContext context;
+  context.PushPenColour(RGB(0, 0, 255));
+  context.PushAlpha(0x40);
+  context.PushStyle(2, -1);
+  context.PushFlags(4);
+  context.PushZoom("(3,2)");
+  GPen zoomed(&context);
+  EXPECT_EQ(zoomed.GetColour(), 0x400000FFu);
+  REAL width = 0;
+  GdipGetPenWidth(zoomed.GetNative(), &width);
+  EXPECT_EQ(width, 3.0f);
+  GpDashStyle dash = DashStyleDot;
+  GdipGetPenDashStyle(zoomed.GetNative(), &dash);
+  EXPECT_EQ(dash, DashStyleSolid);
+  context.PushLineStyle(0x102);
+  GPen dotted(&context);
+  GdipGetPenDashStyle(dotted.GetNative(), &dash);
+  EXPECT_EQ(dash, DashStyleDot);
+  GdipGetPenLineJoin(dotted.GetNative(), &join);
+  EXPECT_EQ(join, LineJoinRound);
+  EXPECT_TRUE(LastBoxText().empty());
+
+  // A dash style GDI+ refuses ends the constructor with its report: the join is never set.
+  context.PushLineStyle(0x109);
+  GPen refused(&context);
+  EXPECT_EQ(LastBoxText(), SystemBox("Gpen:Cstr4:E003"));
+  EXPECT_EQ(refused.GetLastStatus(), InvalidParameter);
+  EXPECT_EQ(refused.GetColour(), 0x400000FFu);
+  GdipGetPenLineJoin(refused.GetNative(), &join);
+  EXPECT_EQ(join, LineJoinMiter);
 }
 
 TEST(GdiplusTools, CapsSetTogetherReadBackSingly) {

@@ -1,4 +1,4 @@
-// Pens from drawing contexts and the program's own start cap.
+// The program's own start cap.
 #include "graphics/line_cap.h"
 
 #include <gtest/gtest.h>
@@ -25,37 +25,6 @@ std::vector<GpPointF> CapPoints(const FLineCap& cap) {
 }
 
 }  // namespace
-
-TEST(GdiplusLineCap, PensFollowTheContext) {
-  FApplication app;
-  GPen black(static_cast<const FPlusContext*>(nullptr));
-  EXPECT_EQ(black.GetColour(), 0xFF000000u);
-  GpLineJoin join = LineJoinRound;
-  GdipGetPenLineJoin(black.GetNative(), &join);
-  EXPECT_EQ(join, LineJoinMiter);
-
-  FPlusContext context;
-  context.PushPenColour(RGB(0, 0, 255));
-  context.PushAlpha(0x40);
-  context.PushStyle(2, -1);
-  context.PushFlags(4);
-  context.PushZoom("(3,2)");
-  GPen zoomed(&context);
-  EXPECT_EQ(zoomed.GetColour(), 0x400000FFu);
-  REAL width = 0;
-  GdipGetPenWidth(zoomed.GetNative(), &width);
-  EXPECT_EQ(width, 3.0f);
-  GpDashStyle dash = DashStyleDot;
-  GdipGetPenDashStyle(zoomed.GetNative(), &dash);
-  EXPECT_EQ(dash, DashStyleSolid);
-  context.PushLineStyle(0x102);
-  GPen dotted(&context);
-  GdipGetPenDashStyle(dotted.GetNative(), &dash);
-  EXPECT_EQ(dash, DashStyleDot);
-  GdipGetPenLineJoin(dotted.GetNative(), &join);
-  EXPECT_EQ(join, LineJoinRound);
-  EXPECT_TRUE(LastBoxText().empty());
-}
 
 TEST(GdiplusLineCap, HeadSizesFromTheLineAndWidth) {
   FApplication app;

@@ -6,6 +6,7 @@
 
 #include "foundation/container.h"
 #include "foundation/dictionary.h"
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -30,10 +31,6 @@ constexpr LONG kMinFormatBlock = FBlockHeader32::kStoredLength + 12;
 WORD LoadWord(const BYTE* at) { return static_cast<WORD>(at[0] | at[1] << 8); }
 
 bool IsBlockFileType(int typeId) { return typeId >= 7 && typeId <= 14 && typeId != 12; }
-
-void ReportCorrupt(const char* site, const CString& detail, FFile* file) {
-  if (FApplication* application = GetApplication()) application->ReportCorruptData(site, detail, file);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "foundation/record_format.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
@@ -26,10 +27,6 @@ std::uint64_t Load(const BYTE* at, int bytes) {
 }
 
 int PaddedLength(int textLength) { return (textLength + 1 + 3) / 4 * 4; }
-
-void ReportLogic(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
-}
 
 // Structures nest no deeper than this.
 constexpr int kMaxNesting = 32;

@@ -2,22 +2,11 @@
 // chain in place or at the end of the file.
 #include <cstring>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
 #include "storage/block_header.h"
 #include "storage/file.h"
-
-namespace {
-
-void ReportLogic(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
-}
-
-void ReportCorrupt(const char* site, const CString& detail, FFile* file) {
-  if (FApplication* application = GetApplication()) application->ReportCorruptData(site, detail, file);
-}
-
-}  // namespace
 
 CString FBuffer::GetFilePath() const { return file_ ? file_->GetPath() : CString(); }
 

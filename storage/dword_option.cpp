@@ -1,6 +1,7 @@
 #include "storage/dword_option.h"
 
 #include "foundation/csv_list.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "storage/profile_map.h"
 #include "storage/setting_numbers.h"
@@ -62,8 +63,7 @@ FFlagOption::FFlagOption(const CString& descriptor) : FDwordOption(descriptor) {
   } else {
     site = "FlgOpt:Cstr:E002";
   }
-  if (site)
-    if (FApplication* app = GetApplication()) app->ReportDefinitionError(site, descriptor);
+  if (site) ReportDefinition(site, descriptor);
 }
 
 BOOL FFlagOption::IsSet() const {

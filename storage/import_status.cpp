@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -293,8 +294,7 @@ void FImportStatus::LogCountsFromId(UINT subjectId) const { LogCounts(Text(subje
 void FImportStatus::BumpRecursion(BOOL entering) {
   Depth += entering ? 1 : -1;
   if (Depth >= 0) return;
-  if (FApplication* app = GetApplication())
-    app->ReportLogicError("ImpSts:BumpRcsn:E001", "depth " + Number(Depth) + " " + Describe());
+  ReportLogic("ImpSts:BumpRcsn:E001", "depth " + Number(Depth) + " " + Describe());
 }
 
 CString FImportStatus::Dump(const CString& tag) {

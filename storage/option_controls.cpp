@@ -3,6 +3,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/item_list.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/reporting.h"
 #include "foundation/units_definitions.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
@@ -13,10 +14,8 @@
 namespace {
 
 void ReportCheckbox(const char* site, const FDialog* dialog, UINT id) {
-  if (FApplication* app = GetApplication()) {
-    CString detail = dialog ? "'" + dialog->GetTitle() + "' " : CString();
-    app->ReportDefinitionError(site, detail + StrTraceInt(static_cast<int>(id)));
-  }
+  const CString detail = dialog ? "'" + dialog->GetTitle() + "' " : CString();
+  ReportDefinition(site, detail + StrTraceInt(static_cast<int>(id)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
@@ -104,10 +105,8 @@ FStringList FPathPrompt::GetList() {
     }
     ChosenFilter = static_cast<int>(dialog.m_ofn.nFilterIndex);
   } else if (result != IDCANCEL || error != 0) {
-    if (FApplication* app = GetApplication()) {
-      app->ReportSystemError("PthPmpt:GetList:E001",
-                             StrTraceInt(static_cast<int>(result)) + " " + platform::FormatText("%.8X", error).c_str());
-    }
+    ReportSystem("PthPmpt:GetList:E001",
+                 StrTraceInt(static_cast<int>(result)) + " " + platform::FormatText("%.8X", error).c_str());
   }
   return chosen;
 }

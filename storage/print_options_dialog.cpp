@@ -1,6 +1,7 @@
 #include "storage/print_options_dialog.h"
 
 #include "foundation/item_list.h"
+#include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
@@ -77,9 +78,7 @@ void FPrintOptionsDialog::OnSave() {
   const BOOL atPrintTime = AtPrintTime.IsTicked();
   const BOOL now = SetNow.IsTicked();
   if (atPrintTime == now) {
-    if (FApplication* app = GetApplication()) {
-      app->ReportDefinitionError("PrntOptDlg:nSave:E001", StrTraceInt(atPrintTime ? 1 : 0) + " " + StrTraceInt(now ? 1 : 0));
-    }
+    ReportDefinition("PrntOptDlg:nSave:E001", StrTraceInt(atPrintTime ? 1 : 0) + " " + StrTraceInt(now ? 1 : 0));
     return;
   }
   FFlagOption(kDynamic).Set(atPrintTime);

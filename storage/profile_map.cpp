@@ -1,7 +1,9 @@
 #include "storage/profile_map.h"
 
+#include <algorithm>
 #include <new>
 
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -18,10 +20,27 @@ constexpr UINT kProfileMissing = 10170;  // E0700
 constexpr UINT kRenameError = 10185;     // E0351
 constexpr UINT kFileCreateError = 23300;  // E0300
 constexpr UINT kFileWriteError = 23312;   // E0312
+constexpr UINT kUnwritableSetting = 23702;  // E0702
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsHeader(const CString& line) {
   int n = line.GetLength();
   return n >= 2 && line[0] == '[' && line[n - 1] == ']';
+}
+
+bool HoldsLineBreak(const CString& text) { return text.FindOneOf("\r\n") >= 0; }
+
+// Whether the header and the key line of a setting read back as they were written (a key
+// holding "=" would read back as a shorter key).
+bool IsWritableSetting(const CString& section, const CString& key, const CString& value) {
+  CString k = key;
+  CString v = value;
+  k.Trim();
+  v.Trim();
+  const int longest = std::max(section.GetLength() + 2, k.GetLength() + 3 + v.GetLength());
+  return !HoldsLineBreak(section) && !HoldsLineBreak(k) && !HoldsLineBreak(v) && k.Find('=') < 0 &&
+         longest <= FTextFile::kStandardBufferSize;
 }
 
 }  // namespace
@@ -44,6 +63,11 @@ BOOL FProfileSection::Read(FTextFile& file, CString& nextHeader) {
   nextHeader.Empty();
   CString line;
   while (file.ReadNonBlankLine(line, TRUE)) {
+    // Editors may put a byte-order mark before the first header.
+    if (file.GetLastLineOffset() == 0 && line.Left(3) == kByteOrderMark) {
+      line = line.Mid(3);
+      line.Trim();
+    }
     if (IsHeader(line)) {
       nextHeader = line.Mid(1, line.GetLength() - 2);
       nextHeader.Trim();
@@ -74,25 +98,15 @@ BOOL FProfileSection::Write(platform::CStdioFile& file, const CString& name) con
   return file.WriteString("  \n");
 }
 
-FProfileMap::~FProfileMap() { DeleteSections(); }
-
-void FProfileMap::DeleteSections() {
-  for (POSITION pos = Sections.GetStartPosition(); pos;) {
-    CString name;
-    CObject* section = nullptr;
-    Sections.GetNextAssoc(pos, name, section);
-    delete section;
-  }
-  Sections.RemoveAll();
-}
+FProfileMap::~FProfileMap() = default;
 
 BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
   if (path.IsEmpty()) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("ProfMap:Load:E001", CString());
+    ReportLogic("ProfMap:Load:E001", CString());
     return FALSE;
   }
   Path = path;
-  DeleteSections();
+  Sections.clear();
   Unreadable = FALSE;
   if (!platform::PathIsPresent(path)) {
     if (showMissing) FMessage::WithArgument(kProfileMissing, path).ShowWarning();
@@ -105,11 +119,11 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
   }
   CString name;
   for (;;) {
-    FProfileSection* section = new (std::nothrow) FProfileSection;
+    std::unique_ptr<FProfileSection> section(new (std::nothrow) FProfileSection);
     if (!section) break;
     CString next;
     BOOL more = section->Read(file, next);
-    TakeLoadedSection(name, section);
+    TakeLoadedSection(name, std::move(section));
     if (!more) break;
     name = next;
   }
@@ -117,10 +131,10 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
   return TRUE;
 }
 
-void FProfileMap::TakeLoadedSection(const CString& name, FProfileSection* section) {
+void FProfileMap::TakeLoadedSection(const CString& name, std::unique_ptr<FProfileSection> section) {
   FProfileSection* held = name.IsEmpty() ? nullptr : FindSection(name);
   if (!held) {
-    AddSection(name, section);
+    AddSection(name, std::move(section));
     return;
   }
   for (POSITION pos = section->GetStartPosition(); pos;) {
@@ -128,7 +142,6 @@ void FProfileMap::TakeLoadedSection(const CString& name, FProfileSection* sectio
     section->GetNextAssoc(pos, key, value);
     held->SetAt(key, value);
   }
-  delete section;
 }
 
 BOOL FProfileMap::Save() {
@@ -146,11 +159,8 @@ BOOL FProfileMap::Save() {
       ReportSaveError(kFileCreateError, workPath, error.m_cause);
     return FALSE;
   }
-  for (POSITION pos = Sections.GetStartPosition(); pos;) {
-    CString name;
-    CObject* section = nullptr;
-    Sections.GetNextAssoc(pos, name, section);
-    if (!static_cast<FProfileSection*>(section)->Write(file, name)) {
+  for (const NamedSection& section : Sections) {
+    if (!section.second->Write(file, section.first)) {
       ReportSaveError(kFileWriteError, workPath, file.GetLastError().m_cause);
       return FALSE;
     }
@@ -185,17 +195,22 @@ DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fa
 }
 
 BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {
+  // Such a value would come back split into bogus keys, or cut, at the next load.
+  if (!IsWritableSetting(section, key, value)) {
+    FMessage::WithTwoArguments(kUnwritableSetting, section + "," + key, Path).ShowWarning();
+    return FALSE;
+  }
   FProfileSection* found = FindSection(section);
   if (!found) {
-    FProfileSection* fresh = new (std::nothrow) FProfileSection;
+    std::unique_ptr<FProfileSection> fresh(new (std::nothrow) FProfileSection);
     if (!fresh) {
-      if (FApplication* app = GetApplication()) app->ReportMemoryError("ProfMap:WriStr:E001A", CString());
+      ReportMemory("ProfMap:WriStr:E001A", CString());
       return FALSE;
     }
-    AddSection(section, fresh);
+    AddSection(section, std::move(fresh));
     found = FindSection(section);
     if (!found) {
-      if (FApplication* app = GetApplication()) app->ReportSystemError("ProfMap:WriStr:E001B", CString());
+      ReportSystem("ProfMap:WriStr:E001B", CString());
       return FALSE;
     }
   }
@@ -215,20 +230,18 @@ BOOL FProfileMap::HasKey(const CString& section, const CString& key) const {
 }
 
 FProfileSection* FProfileMap::FindSection(const CString& name) const {
-  CObject* section = nullptr;
-  if (name.IsEmpty() || !Sections.Lookup(name, section)) return nullptr;
-  return static_cast<FProfileSection*>(section);
+  if (name.IsEmpty()) return nullptr;
+  const auto at = std::find_if(Sections.begin(), Sections.end(), [&name](const NamedSection& held) { return held.first == name; });
+  return at == Sections.end() ? nullptr : at->second.get();
 }
 
-void FProfileMap::AddSection(const CString& name, FProfileSection* section) {
-  if (name.IsEmpty()) {
-    delete section;
-    return;
-  }
-  FProfileSection* held = FindSection(name);
-  if (held == section) return;
-  Sections.SetAt(name, section);
-  delete held;
+void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+  if (name.IsEmpty() || !section) return;
+  const auto at = std::find_if(Sections.begin(), Sections.end(), [&name](const NamedSection& held) { return held.first == name; });
+  if (at == Sections.end())
+    Sections.emplace_back(name, std::move(section));
+  else
+    at->second = std::move(section);  // keeps its place
 }
 
 void FProfileMap::GetSectionNames(FStringList& names) const {
@@ -243,17 +256,13 @@ BOOL FProfileMap::ClearSection(const CString& name) {
 }
 
 BOOL FProfileSectionCursor::Next() {
-  if (!Started) {
-    Started = true;
-    Position = Map.Sections.GetStartPosition();
-  }
-  if (!Position) {
+  if (NextIndex >= Map.Sections.size()) {
     Name.Empty();
     Section = nullptr;
     return FALSE;
   }
-  CObject* section = nullptr;
-  Map.Sections.GetNextAssoc(Position, Name, section);
-  Section = static_cast<FProfileSection*>(section);
+  const FProfileMap::NamedSection& next = Map.Sections[NextIndex++];
+  Name = next.first;
+  Section = next.second.get();
   return TRUE;
 }

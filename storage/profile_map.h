@@ -12,9 +12,12 @@
 // are ignored like those before the first header and reading goes on, and a section given
 // twice is one section whose later values win (D5a). A file that exists but could not be read
 // is never replaced from the map, which holds none of its settings.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "foundation/object.h"
 #include "foundation/string_map.h"
-#include "platform/core/collections.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
@@ -55,7 +58,9 @@ class FProfileMap : public FObject {
 
   CString GetString(const CString& section, const CString& key, const CString& fallback) const;
   DWORD GetDword(const CString& section, const CString& key, DWORD fallback) const;
-  // Set the key (making the section when needed) and save.
+  // Set the key (making the section when needed) and save. A setting that would not read back
+  // as written (a line break in its names or value, "=" in its key, or a line longer than the
+  // reader takes) is refused with E0702 and changes nothing.
   BOOL WriteString(const CString& section, const CString& key, const CString& value);
   BOOL WriteDword(const CString& section, const CString& key, DWORD value);
   BOOL HasKey(const CString& section, const CString& key) const;
@@ -63,24 +68,24 @@ class FProfileMap : public FObject {
   FProfileSection* FindSection(const CString& name) const;
   // Takes ownership: stored under a non-empty name (replacing and deleting a section held
   // under it), deleted for an empty name.
-  void AddSection(const CString& name, FProfileSection* section);
+  void AddSection(const CString& name, std::unique_ptr<FProfileSection> section);
   void GetSectionNames(FStringList& names) const;
   // Empties the section (it stays, and is still written) and saves.
   BOOL ClearSection(const CString& name);
 
   const CString& GetPath() const { return Path; }
-  int GetSectionCount() const { return static_cast<int>(Sections.GetCount()); }
+  int GetSectionCount() const { return static_cast<int>(Sections.size()); }
 
  private:
   friend class FProfileSectionCursor;
-  void DeleteSections();
+  using NamedSection = std::pair<CString, std::unique_ptr<FProfileSection>>;
   // Adds the keys of a section read from the file, merging a repeated section into the first.
-  void TakeLoadedSection(const CString& name, FProfileSection* section);
+  void TakeLoadedSection(const CString& name, std::unique_ptr<FProfileSection> section);
   // Reports a failed replacement of the file.
   void ReportSaveError(UINT stringId, const CString& workPath, int cause) const;
 
   CString Path;
-  CMapStringToOb Sections;
+  std::vector<NamedSection> Sections;  // in the order they were first added
   BOOL Unreadable = FALSE;
 };
 
@@ -100,8 +105,7 @@ class FProfileSectionCursor {
 
  private:
   const FProfileMap& Map;
-  POSITION Position = nullptr;
-  bool Started = false;
+  std::size_t NextIndex = 0;
   CString Name;
   FProfileSection* Section = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "storage/profile_map.h"
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/test_files.h"
@@ -34,6 +36,19 @@ std::vector<std::string> SectionNames(const FProfileMap& map) {
   for (POSITION pos = names.GetHeadPosition(); pos;) out.push_back(names.GetNext(pos).str());
   return out;
 }
+
+// A profile of one section, [A] with key = old, loaded from its file.
+struct OneKeyProfile {
+  OneKeyProfile() {
+    WriteBytes(path, old);
+    loaded = map.Load(path.c_str(), TRUE);
+  }
+  TemporaryFolder dir;
+  const std::string path = dir.File("profile.ini");
+  const std::string old = "[A]\r\nkey = old\r\n  \r\n";
+  FProfileMap map;
+  BOOL loaded = FALSE;
+};
 
 }  // namespace
 
@@ -188,12 +203,12 @@ TEST(ProfileMap, ReadOnlyProfileRefusesTheChangeWhichStaysInForce) {
 // A disk that fills while the profile is written: the old file stays whole, the failure is
 // shown, and the change is kept for the next write that succeeds.
 TEST(ProfileMap, WriteFailingPartWayLeavesTheOldFileWhole) {
-  TemporaryFolder dir;
-  std::string path = dir.File("profile.ini");
-  const std::string old = "[A]\r\nkey = old\r\n  \r\n";
-  WriteBytes(path, old);
-  FProfileMap map;
-  ASSERT_TRUE(map.Load(path.c_str(), TRUE));
+  OneKeyProfile profile;
+  ASSERT_TRUE(profile.loaded);
+  const TemporaryFolder& dir = profile.dir;
+  const std::string& path = profile.path;
+  const std::string& old = profile.old;
+  FProfileMap& map = profile.map;
   {
     platform::testing::FileSizeLimit fullDisk(24);
     EXPECT_FALSE(map.WriteString("B", "long", std::string(100, 'v').c_str()));
@@ -209,15 +224,60 @@ TEST(ProfileMap, WriteFailingPartWayLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadAll(path), "[A]\r\nkey = new\r\n  \r\n[B]\r\nlong = " + std::string(100, 'v') + "\r\n  \r\n");
 }
 
+// A byte-order mark, as editors write one, is no part of the first header.
+TEST(ProfileMap, ByteOrderMarkBeforeTheFirstHeaderIsPassedOver) {
+  TemporaryFolder dir;
+  std::string path = dir.File("profile.ini");
+  WriteBytes(path, "\xEF\xBB\xBF[PATHS]\r\nFlight = /data\r\n  \r\n[TEST]\r\nSpool = 0\r\n");
+  FProfileMap map;
+  ASSERT_TRUE(map.Load(path.c_str(), TRUE));
+  EXPECT_EQ(SectionNames(map), (std::vector<std::string>{"PATHS", "TEST"}));
+  EXPECT_EQ(map.GetString("PATHS", "Flight", "").str(), "/data");
+  ASSERT_TRUE(map.WriteString("TEST", "Spool", "1"));
+  EXPECT_EQ(ReadAll(path), "[PATHS]\r\nFlight = /data\r\n  \r\n[TEST]\r\nSpool = 1\r\n  \r\n");
+}
+
+// A setting that would read back as other keys, or in pieces, is refused and nothing changes.
+TEST(ProfileMap, SettingsThatWouldNotReadBackAreRefused) {
+  OneKeyProfile profile;
+  ASSERT_TRUE(profile.loaded);
+  const std::string& path = profile.path;
+  FProfileMap& map = profile.map;
+  const std::string longest(8190 - 6, 'v');  // "key = " and the value fill a line
+  struct Case {
+    const char* section;
+    const char* key;
+    std::string value;
+  };
+  for (const Case& c : {Case{"A", "key", "one\ntwo = 2"}, Case{"A", "key", "one\rtwo"}, Case{"A", "k\ney", "x"},
+                        Case{"B\n[C]", "key", "x"}, Case{"A", "a=b", "x"}, Case{"A", "key", longest + "v"}}) {
+    platform::testing::ResetHarness();
+    EXPECT_FALSE(map.WriteString(c.section, c.key, c.value.c_str())) << c.value.size();
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    const std::string expected = "E0702  Profile error - the setting '" + std::string(c.section) + "," + c.key + "' was not written to '" + path + "'";
+    EXPECT_EQ(BoxTexts()[0].substr(0, expected.size()), expected);
+    EXPECT_EQ(ReadAll(path), profile.old);
+    EXPECT_EQ(map.GetString("A", "key", "").str(), "old");
+    EXPECT_EQ(map.GetSectionCount(), 1);
+  }
+  // Blanks and line breaks around a value are trimmed before it is written.
+  ASSERT_TRUE(map.WriteString("A", "other", " two\r\n"));
+  ASSERT_TRUE(map.WriteString("A", "key", longest.c_str()));
+  FProfileMap reloaded;
+  ASSERT_TRUE(reloaded.Load(path.c_str(), TRUE));
+  EXPECT_EQ(reloaded.GetString("A", "key", "").str(), longest);
+  EXPECT_EQ(reloaded.GetString("A", "other", "").str(), "two");
+}
+
 TEST(ProfileMap, SectionsAreOwnedAndReplaced) {
   FProfileMap map;
-  auto* first = new FProfileSection;
+  auto first = std::make_unique<FProfileSection>();
   first->SetTrimmed(" k ", " 1 ");
-  map.AddSection("S", first);
-  auto* second = new FProfileSection;
+  map.AddSection("S", std::move(first));
+  auto second = std::make_unique<FProfileSection>();
   second->SetTrimmed("k", "2");
-  map.AddSection("S", second);  // the first is deleted
-  map.AddSection("", new FProfileSection);
+  map.AddSection("S", std::move(second));  // the first is deleted
+  map.AddSection("", std::make_unique<FProfileSection>());
   EXPECT_EQ(map.GetSectionCount(), 1);
   EXPECT_EQ(map.GetString("S", "k", "").str(), "2");
   EXPECT_EQ(map.FindSection("s"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
@@ -16,9 +17,6 @@ void Put16(BYTE* at, DWORD value) {
 }
 WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
 
-void LogicError(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
-}
 
 }  // namespace
 
@@ -58,7 +56,7 @@ FRecordBlock::FRecordBlock(FRecordTable* table, const FRecordBlock* templateBloc
   if (!FBlockedFile::IsBlockShapeValid(slots_, length) || !buffer_.Allocate(static_cast<int>(GetByteLength()))) {
     CString detail;
     detail.Format("slots %ld length %ld", static_cast<long>(slots_), static_cast<long>(length));
-    if (FApplication* application = GetApplication()) application->ReportMemoryError("RecBlk:Cstr:E001", detail);
+    ReportMemory("RecBlk:Cstr:E001", detail);
     slots_ = 0;
     Refresh();
     return;
@@ -73,10 +71,10 @@ LONG FRecordBlock::GetByteLength() const { return FRecordBlockHeader::kStoredLen
 
 BYTE* FRecordBlock::AddressRecord(int i) const {
   if (!table_) {
-    LogicError("RecBlk:AddrRec:E001", CString());
+    ReportLogic("RecBlk:AddrRec:E001", CString());
     i = 0;
   } else if (i < 0) {
-    LogicError("RecBlk:AddrRec:E002", StrTraceHex(static_cast<DWORD>(i)));
+    ReportLogic("RecBlk:AddrRec:E002", StrTraceHex(static_cast<DWORD>(i)));
     i = 0;
   }
   if (!buffer_.GetData()) return nullptr;
@@ -134,8 +132,7 @@ BOOL FRecordBlock::Read(FFile* file) {
     std::memset(buffer_.GetData(), 0, static_cast<size_t>(GetByteLength()));
     CString detail;
     detail.Format("count %d slots %ld at ", stored, static_cast<long>(slots_));
-    if (FApplication* application = GetApplication())
-      application->ReportCorruptData("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
+    ReportCorrupt("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
     Refresh();
     return 0;
   }
@@ -275,33 +272,35 @@ int FRecordBlock::FindKey(const CString& key, int length, BOOL caseSensitive) co
   const auto compare = [caseSensitive](const CString& a, const CString& b) {
     return caseSensitive ? a.Compare(b) : a.CompareNoCase(b);
   };
-  if (compare(wanted, high) > 0) return -1;
+  // Blocks are ordered by bytes, not by letters regardless of case: only a case-sensitive search
+  // may skip a block by its high key or stop at the first block that lacks the key.
+  if (caseSensitive && compare(wanted, high) > 0) return -1;
   for (int i = 0; i < count_; ++i) {
     CString text = GetRecordKey(i);
     if (length != -1) text = text.Left(length);
     if (compare(text, wanted) == 0) return i;
   }
-  return -2;
+  return caseSensitive ? -2 : -1;
 }
 
 BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
   const CString detail = Describe() + " " + (newBlock ? newBlock->Describe() : CString("null"));
   if (count_ < 2) {
-    LogicError("RecBlk:DistRecs:E001A", detail);
+    ReportLogic("RecBlk:DistRecs:E001A", detail);
     return 0;
   }
   if (!newBlock || !newBlock->buffer_.GetData()) {
-    LogicError("RecBlk:DistRecs:E001B", detail);
+    ReportLogic("RecBlk:DistRecs:E001B", detail);
     return 0;
   }
   if (newBlock->count_ != 0) {
-    LogicError("RecBlk:DistRecs:E001C", detail);
+    ReportLogic("RecBlk:DistRecs:E001C", detail);
     return 0;
   }
   const int keep = isLast ? count_ - 1 : count_ / 2;
   const int moved = count_ - keep;
   if (moved > newBlock->slots_ || GetRecordLength() != newBlock->GetRecordLength()) {
-    LogicError("RecBlk:DistRecs:E001B", detail);
+    ReportLogic("RecBlk:DistRecs:E001B", detail);
     return 0;
   }
   std::memcpy(newBlock->AddressRecord(0), AddressRecord(keep), static_cast<size_t>(moved * GetRecordLength()));

@@ -90,7 +90,8 @@ class FRecordBlock : public FObject {
   BYTE* OpenGap(int i);
   void ShiftDown(BYTE* address, int n);
   void ClearFreeSlots();
-  // The slot of the key; -1 when the key sorts after the high key (a later block), -2 when absent.
+  // The slot of the key; -1 when it may be in a later block (after the high key, or any miss of a
+  // search regardless of case), -2 when absent from the table.
   int FindKey(const CString& key, int length, BOOL caseSensitive) const;
   BOOL DistributeRecords(FRecordBlock* newBlock, BOOL isLast);
 

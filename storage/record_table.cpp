@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
@@ -13,16 +14,6 @@ namespace {
 
 constexpr UINT kReplaceQuestion = 23211;  // Q0211
 constexpr UINT kRecordFor = 23212;
-
-void LogicError(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
-}
-void MemoryError(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportMemoryError(site, detail);
-}
-void CorruptData(const char* site, const CString& detail, FFile* file) {
-  if (FApplication* application = GetApplication()) application->ReportCorruptData(site, detail, file);
-}
 
 // Opens the table's file for an update and closes it on every way out.
 class OpenedFile {
@@ -63,7 +54,7 @@ int FRecord::CompareKeyText(const CString& key) const {
 
 int FRecord::CompareKey(const FRecord* other) const {
   if (!other) {
-    LogicError("Rec:CmpKey:E001", Describe());
+    ReportLogic("Rec:CmpKey:E001", Describe());
     return -1;
   }
   return CompareKeyText(other->GetKey());
@@ -80,10 +71,8 @@ FRecordTable::FRecordTable(int typeCode, LONG recordLength, const CString& path)
   cursor_ = std::make_unique<CTableCursor>(this, 0);
 }
 
-FRecordTable::~FRecordTable() {
-  cursor_.reset();
-  for (FRecordBlock* block : blocks_) delete block;
-}
+// The cursor goes first: it points into the blocks.
+FRecordTable::~FRecordTable() { cursor_.reset(); }
 
 SHORT FRecordTable::ComputeSlots(int typeCode, LONG recordLength) {
   const FFileDefinitions* table = GetFileDefinitions();
@@ -98,11 +87,12 @@ FObject* FRecordTable::FindByText(const CString&) { return nullptr; }
 FRecord* FRecordTable::MakeRecord(const CTableCursor*, int) { return nullptr; }
 
 FRecordBlock* FRecordTable::GetBlockAt(int i) const {
-  return i >= 0 && i < GetBlockCount() ? blocks_[static_cast<size_t>(i)] : nullptr;
+  return i >= 0 && i < GetBlockCount() ? blocks_[static_cast<size_t>(i)].get() : nullptr;
 }
 
 int FRecordTable::IndexOfBlock(const FRecordBlock* block) const {
-  const auto at = std::find(blocks_.begin(), blocks_.end(), block);
+  const auto at = std::find_if(blocks_.begin(), blocks_.end(),
+                               [block](const std::unique_ptr<FRecordBlock>& held) { return held.get() == block; });
   return at == blocks_.end() ? -1 : static_cast<int>(at - blocks_.begin());
 }
 
@@ -111,7 +101,7 @@ BOOL FRecordTable::TakeHeader(FBlockedFile* file) {
   if (!FBlockedFile::IsBlockShapeValid(file->GetSlots(), file->GetRecordLength())) {
     CString detail;
     detail.Format("slots %d length %d", file->GetSlots(), file->GetRecordLength());
-    CorruptData("RecTbl:TakeHdr:E001", detail, file);
+    ReportCorrupt("RecTbl:TakeHdr:E001", detail, file);
     return 0;
   }
   formatLevel_ = file->GetFormatVersion();
@@ -125,7 +115,6 @@ BOOL FRecordTable::TakeHeader(FBlockedFile* file) {
 
 void FRecordTable::ClearBlocks() {
   cursor_->Unposition(0);
-  for (FRecordBlock* block : blocks_) delete block;
   blocks_.clear();
 }
 
@@ -141,7 +130,7 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
   std::set<LONG> visited;
   BOOL result = 1;
   while (position != -1) {
-    FRecordBlock* block = MakeBlock(nullptr, position);
+    std::unique_ptr<FRecordBlock> block(MakeBlock(nullptr, position));
     if (!block) {
       result = 0;
       break;
@@ -156,18 +145,16 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
     if (site) {
       CString detail;
       detail.Format("link length %u blocks read %d at ", link.GetLength(), GetBlockCount());
-      CorruptData(site, detail + StrTraceHex(static_cast<DWORD>(position)), file);
-      delete block;
+      ReportCorrupt(site, detail + StrTraceHex(static_cast<DWORD>(position)), file);
       result = 0;
       break;
     }
     if (!block->Read(file)) {
-      delete block;
       result = 0;
       break;
     }
-    blocks_.push_back(block);
     link.LoadLinkFrom(block->GetBytes());
+    blocks_.push_back(std::move(block));
     position = link.GetPosition();
   }
   cursor_->RefreshCount();
@@ -193,17 +180,19 @@ void FRecordTable::DeleteBlockAt(int i) {
   if (!block) return;
   if (cursor_->GetBlock() == block) cursor_->Unposition(0);
   blocks_.erase(blocks_.begin() + i);
-  delete block;
+}
+
+std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock* templateBlock) {
+  std::unique_ptr<FRecordBlock> block(MakeBlock(templateBlock, -1));
+  if (block && !block->HasBuffer()) block.reset();
+  return block;
 }
 
 FRecordBlock* FRecordTable::AppendNewBlock() {
-  FRecordBlock* block = MakeBlock(nullptr, -1);
-  if (block && !block->HasBuffer()) {
-    delete block;
-    return nullptr;
-  }
-  if (block) blocks_.push_back(block);
-  return block;
+  std::unique_ptr<FRecordBlock> block = MakeBufferedBlock(nullptr);
+  if (!block) return nullptr;
+  blocks_.push_back(std::move(block));
+  return blocks_.back().get();
 }
 
 BOOL FRecordTable::LoadRecord(FRecord* record) {
@@ -212,68 +201,63 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
   if (blocks_.empty()) AppendNewBlock();
   FRecordBlock* last = GetLastBlock();
   if (!last) {
-    MemoryError("RecTbl:LoadRec:E001", Describe());
+    ReportMemory("RecTbl:LoadRec:E001", Describe());
     return 0;
   }
   if (!last->AppendRecord(record)) {
-    FRecordBlock* block = MakeBlock(nullptr, -1);
-    if (!block || !block->HasBuffer()) {
-      delete block;
-      MemoryError("RecTbl:LoadRec:E002", Describe());
+    std::unique_ptr<FRecordBlock> block = MakeBufferedBlock(nullptr);
+    if (!block) {
+      ReportMemory("RecTbl:LoadRec:E002", Describe());
       return 0;
     }
     if (!block->AppendRecord(record)) {
-      delete block;
-      LogicError("RecTbl:LoadRec:E003", record->Describe());
+      ReportLogic("RecTbl:LoadRec:E003", record->Describe());
       return 0;
     }
-    blocks_.push_back(block);
+    blocks_.push_back(std::move(block));
   }
   cursor_->RefreshCount();
   return 1;
 }
 
 void FRecordTable::RefreshBlocks() {
-  for (FRecordBlock* block : blocks_) block->Refresh();
+  for (const auto& block : blocks_) block->Refresh();
 }
 
 void FRecordTable::DetachBlocks() {
-  for (FRecordBlock* block : blocks_) block->Detach();
+  for (const auto& block : blocks_) block->Detach();
 }
 
 LONG FRecordTable::CountRecords() const {
   LONG count = 0;
-  for (const FRecordBlock* block : blocks_) count += block->GetCount();
+  for (const auto& block : blocks_) count += block->GetCount();
   return count;
 }
 
-BOOL FRecordTable::InsertBlockAfter(FRecordBlock* block, FRecordBlock* newBlock) {
+FRecordBlock* FRecordTable::InsertBlockAfter(FRecordBlock* block, std::unique_ptr<FRecordBlock> newBlock) {
   const int i = IndexOfBlock(block);
-  if (i < 0) return 0;
-  blocks_.insert(blocks_.begin() + i + 1, newBlock);
-  return 1;
+  if (i < 0) return nullptr;
+  return blocks_.insert(blocks_.begin() + i + 1, std::move(newBlock))->get();
 }
 
 BOOL FRecordTable::SplitBlock(FRecordBlock* block) {
   if (!block) {
-    LogicError("RecTbl:SpltBlk:E001", Describe());
+    ReportLogic("RecTbl:SpltBlk:E001", Describe());
     return 0;
   }
-  FRecordBlock* newBlock = MakeBlock(block, -1);
-  if (!newBlock || !newBlock->HasBuffer()) {
-    delete newBlock;
-    MemoryError("RecTbl:SpltBlk:E002", Describe());
+  std::unique_ptr<FRecordBlock> made = MakeBufferedBlock(block);
+  if (!made) {
+    ReportMemory("RecTbl:SpltBlk:E002", Describe());
     return 0;
   }
   const BOOL wasLast = block == GetLastBlock();
-  if (!InsertBlockAfter(block, newBlock)) {
-    delete newBlock;
-    LogicError("RecTbl:SpltBlk:E003", Describe());
+  FRecordBlock* newBlock = InsertBlockAfter(block, std::move(made));
+  if (!newBlock) {
+    ReportLogic("RecTbl:SpltBlk:E003", Describe());
     return 0;
   }
   if (!block->DistributeRecords(newBlock, wasLast)) {
     blocks_.erase(blocks_.begin() + IndexOfBlock(newBlock));
-    delete newBlock;
     return 0;
   }
   return 1;
@@ -288,7 +272,7 @@ BOOL FRecordTable::InsertRecord(FFile* file, FRecord* record) {
     if (!SplitBlock(block)) return 0;
     if (!blocks.FindBlockFor(record) || !(block = blocks.GetBlock())) return 0;
     if (block->IsFull()) {
-      LogicError("RecTbl:InsRec2:E001", Describe() + " " + record->Describe() + " " + block->Describe());
+      ReportLogic("RecTbl:InsRec2:E001", Describe() + " " + record->Describe() + " " + block->Describe());
       return 0;
     }
   }
@@ -299,7 +283,7 @@ BOOL FRecordTable::InsertRecord(FFile* file, FRecord* record) {
   if (!cursor_->MoveToBlockRecord(block, slot)) {
     CString detail;
     detail.Format("slot %d result %ld", slot, static_cast<long>(lastResult_));
-    LogicError("RecTbl:InsRec2:E003", detail);
+    ReportLogic("RecTbl:InsRec2:E003", detail);
     return 0;
   }
   return 1;
@@ -330,10 +314,25 @@ BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   if ((options & kConfirmReplace) && !ConfirmReplace(record)) return 1;
   OpenedFile opened(this);
   if (!opened.opened) return 0;
-  if (options & kRemoveCurrent) RemoveCurrent();
+  // The record being moved goes only once its successor is in: a failed insert (a text the file
+  // cannot take, a block that cannot be split) must not lose it.
+  const LONG moved = (options & kRemoveCurrent) && !cursor_->IsUnpositioned() ? cursor_->GetRecordNumber() : 0;
   if (!InsertRecord(&opened.file, record)) return 0;
+  if (moved) RemoveMovedRecord(moved);
   if (options & kCallBeforeWrite) BeforeWrite();
   return WriteBlocks(&opened.file);
+}
+
+void FRecordTable::RemoveMovedRecord(LONG moved) {
+  const LONG inserted = cursor_->GetRecordNumber();
+  // With equal unique keys the insert has already replaced it.
+  if (lastResult_ == kResultReplaced && inserted == moved) return;
+  const LONG at = lastResult_ == kResultInserted && inserted <= moved ? moved + 1 : moved;
+  CTableCursor finder(this, at);
+  if (finder.IsUnpositioned()) return;
+  finder.GetBlock()->RemoveRecordAt(finder.GetRecord());
+  cursor_->RefreshCount();
+  cursor_->MoveToRecord(at < inserted ? inserted - 1 : inserted);
 }
 
 BOOL FRecordTable::UpdateRecord(FRecord* record) {

@@ -122,8 +122,15 @@ class FRecordTable : public FContainer {
   FRecord* MakeCurrentRecord(int flag);
 
  private:
+  // A new block of the table's class (slots from the template) that has its buffer; none
+  // when it cannot be made.
+  std::unique_ptr<FRecordBlock> MakeBufferedBlock(const FRecordBlock* templateBlock);
   FRecordBlock* AppendNewBlock();
-  BOOL InsertBlockAfter(FRecordBlock* block, FRecordBlock* newBlock);
+  // Removes the record that stood at number moved before the insert that left the own cursor on
+  // its successor; the own cursor stays on the successor.
+  void RemoveMovedRecord(LONG moved);
+  // The inserted block; none when block is not in the list.
+  FRecordBlock* InsertBlockAfter(FRecordBlock* block, std::unique_ptr<FRecordBlock> newBlock);
 
   WORD formatLevel_ = 0;
   DWORD softLevel_ = kNewSoftLevel;
@@ -131,7 +138,7 @@ class FRecordTable : public FContainer {
   LONG recordLength_;
   DWORD flags_ = 0;
   WORD layoutVersion_ = 0;
-  std::vector<FRecordBlock*> blocks_;
+  std::vector<std::unique_ptr<FRecordBlock>> blocks_;
   std::unique_ptr<CTableCursor> cursor_;
   LONG lastResult_ = kResultNothing;
 };

@@ -46,7 +46,7 @@ int FRecordTable::WriteTableReport() {
   report.AddReportLine(kBlockLine, StrLabelledNumber(StrPluralFromId(kIdsBlockWord), GetBlockCount(), true));
   report.AddReportLine(kBlockLine, StrLabelledNumber(StrPluralFromId(kIdsRecordLabel), CountRecords(), true));
   SendProgressBegin(0, 0);
-  for (FRecordBlock* block : blocks_) {
+  for (const auto& block : blocks_) {
     SendProgressStep(1);
     block->Report(&report);
   }

@@ -2,7 +2,12 @@
 // without records), key lookups, and the table's changes through its own cursor.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "platform/testing/file_size_limit.h"
 #include "platform/win/command_ids.h"
+#include "storage/stored_text.h"
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -203,6 +208,110 @@ TEST(TableCursorTest, UpdateReplacesInPlaceOrMovesToTheNewKey) {
   TestTable loaded(kNames, folder.Path());
   ASSERT_TRUE(loaded.LoadFromFile());
   EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{99, 'P', 77}));
+}
+
+// A waypoint-like record that stores a note in the file before its fixed bytes, as records with
+// texts do; the file refuses a note longer than a stored text can be.
+class NotedRecord : public TestRecord {
+ public:
+  NotedRecord(LONG tag, std::string key, int noteLength) : TestRecord(kNames, tag, std::move(key)), note_(noteLength, 'n') {}
+  BOOL StoreParts(FFile* file) override {
+    auto* binary = dynamic_cast<FBinaryFile*>(file);
+    FChainHeader place(FBlockHeader(), -1);
+    return binary && place.WriteText(*binary, note_.c_str());
+  }
+
+ private:
+  std::string note_;
+};
+
+TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (const char* name : {"Hill", "Lake", "Pass"}) {
+    NotedRecord record(name[0], name, 10);
+    ASSERT_TRUE(table.AddRecord(&record, 0));
+  }
+  // A note the file refuses, and a disk too full to take one.
+  struct Failure {
+    int noteLength;
+    bool fullDisk;
+    std::string box;
+  };
+  for (const Failure& f : {Failure{0x10000, false, "E0501  Logic error detected at: 'ChnHdr:WrtTxt:E001'"},
+                           Failure{10, true, "E0312  Error writing to file."}}) {
+    platform::testing::ResetHarness();
+    ASSERT_TRUE(table.GoToRecord(2));
+    NotedRecord renamed('R', "Ridge", f.noteLength);
+    {
+      std::optional<platform::testing::FileSizeLimit> full;
+      if (f.fullDisk) full.emplace(std::filesystem::file_size(table.GetPathName().GetString()));
+      EXPECT_FALSE(table.UpdateRecord(&renamed)) << f.box;
+    }
+    ASSERT_FALSE(BoxTexts().empty()) << f.box;
+    EXPECT_EQ(BoxTexts()[0].substr(0, f.box.size()), f.box);
+    EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 'L', 'P'})) << f.box;
+    EXPECT_EQ(table.CountRecords(), 3);
+  }
+
+  // The next change that is written keeps it in the file too.
+  NotedRecord added('Z', "Zenith", 10);
+  ASSERT_TRUE(table.AddRecord(&added, 0));
+  TestTable loaded(kNames, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  EXPECT_EQ(loaded.Tags(), (std::vector<LONG>{'H', 'L', 'P', 'Z'}));
+
+  // A rename that succeeds moves the record, wherever its new key falls, and the own cursor
+  // follows it.
+  struct Case {
+    LONG from;
+    const char* key;
+    std::vector<LONG> tags;
+    LONG number;
+  };
+  for (const Case& c : {Case{2, "Apex", {'A', 'H', 'P', 'Z'}, 1}, Case{1, "Quarry", {'H', 'P', 'Q', 'Z'}, 3},
+                        Case{4, "Zero", {'H', 'P', 'Q', '0'}, 4}}) {
+    ASSERT_TRUE(table.GoToRecord(c.from));
+    NotedRecord record(c.key[0] == 'Z' ? '0' : c.key[0], c.key, 10);
+    ASSERT_TRUE(table.UpdateRecord(&record)) << c.key;
+    EXPECT_EQ(table.Tags(), c.tags) << c.key;
+    EXPECT_EQ(table.GetCursor()->GetRecordNumber(), c.number) << c.key;
+  }
+  TestTable reloaded(kNames, folder.Path());
+  ASSERT_TRUE(reloaded.LoadFromFile());
+  EXPECT_EQ(reloaded.Tags(), (std::vector<LONG>{'H', 'P', 'Q', '0'}));
+}
+
+TEST(TableCursorTest, SearchesRegardlessOfCaseLookInEveryBlock) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  for (int n = 0; n < 100; ++n) {
+    TestRecord upper(kNames, n, Key("LASHAM", n));
+    ASSERT_TRUE(table.AddRecord(&upper, 0));
+  }
+  for (int n = 0; n < 100; ++n) {
+    TestRecord lower(kNames, 1000 + n, Key("booker", n));
+    ASSERT_TRUE(table.AddRecord(&lower, 0));
+  }
+  // Upper case sorts first: the first block's high key is "LASHAM...".
+  ASSERT_GE(table.GetBlockCount(), 2);
+  ASSERT_EQ(table.GetFirstBlock()->GetHighKey().Left(6), "LASHAM");
+  CTableCursor cursor(&table, 0);
+  ASSERT_TRUE(cursor.FindKey("BOOKER00050", -1, FALSE));
+  EXPECT_EQ(TagOf(cursor), 1050);
+  ASSERT_TRUE(cursor.FindKey("Book", 4, FALSE));
+  EXPECT_EQ(TagOf(cursor), 1000);
+  ASSERT_TRUE(cursor.FindKey("lasham00099", -1, FALSE));
+  EXPECT_EQ(TagOf(cursor), 99);
+  EXPECT_FALSE(cursor.FindKey("BOOKER00100", -1, FALSE));
+  EXPECT_TRUE(cursor.IsUnpositioned());
+  // Case-sensitive searches keep to the byte order.
+  EXPECT_FALSE(table.FindKey("BOOKER00050", -1));
+  EXPECT_TRUE(table.FindKey("booker00050", -1));
 }
 
 TEST(TableCursorTest, UpdatedFixesKeepTheirPlace) {

@@ -4,6 +4,7 @@
 
 #include "foundation/csv_list.h"
 #include "foundation/item.h"
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/string_map.h"
 #include "messages/application.h"
@@ -44,24 +45,6 @@ CString Repeat(const char* piece, int times) {
   CString text;
   for (int i = 0; i < times; ++i) text += piece;
   return text;
-}
-
-enum class Reporter { kLogic, kSystem, kMemory };
-
-void ReportTextFileError(Reporter reporter, const char* site) {
-  FApplication* app = GetApplication();
-  if (!app) return;
-  switch (reporter) {
-    case Reporter::kLogic:
-      app->ReportLogicError(site, CString());
-      break;
-    case Reporter::kSystem:
-      app->ReportSystemError(site, CString());
-      break;
-    case Reporter::kMemory:
-      app->ReportMemoryError(site, CString());
-      break;
-  }
 }
 
 }  // namespace
@@ -110,7 +93,7 @@ BOOL FTextFile::Create(const CString& firstLine) {
 
 void FTextFile::Close() {
   if (WriteBuffer && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
-    ReportTextFileError(Reporter::kSystem, "TxtFil:Clse:E001");
+    ReportSystem("TxtFil:Clse:E001", CString());
     return;
   }
   if (IsOpen()) {
@@ -278,29 +261,29 @@ BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
 
 BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
   if (!WriteBuffer || !WriteBuffer->GetData()) {
-    ReportTextFileError(Reporter::kLogic, "TxtFil:WrtBufdLin:E001");
+    ReportLogic("TxtFil:WrtBufdLin:E001", CString());
     return FALSE;
   }
   CString before = Repeat("\r\n", blankLines);
   int length = before.GetLength() + line.GetLength() + 2;
   if (WriteBuffer->GetRemaining() < length && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
-    ReportTextFileError(Reporter::kSystem, "TxtFil:WrtBufdLin:E002");
+    ReportSystem("TxtFil:WrtBufdLin:E002", CString());
     return FALSE;
   }
   if (WriteBuffer->GetSize() < length && !WriteBuffer->Allocate(length)) {
-    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E002");
+    ReportMemory("TxtFil:WrtBufdLin:E002", CString());
     return FALSE;
   }
   if (!WriteBuffer->WriteBytes(before.GetString(), before.GetLength())) {
-    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003B");
+    ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
     return FALSE;
   }
   if (!WriteBuffer->WriteBytes(line.GetString(), line.GetLength())) {
-    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003A");
+    ReportMemory("TxtFil:WrtBufdLin:E003A", CString());
     return FALSE;
   }
   if (!WriteBuffer->WriteBytes("\r\n", 2)) {
-    ReportTextFileError(Reporter::kMemory, "TxtFil:WrtBufdLin:E003B");
+    ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
     return FALSE;
   }
   return TRUE;

@@ -1,32 +1,19 @@
 #include "ui/combo_box.h"
 
 #include "foundation/item_list.h"
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/control_styles.h"
 #include "ui/control_operations.h"
 #include "ui/window.h"
-
-namespace {
-
-void Report(bool system, const char* site, const CString& detail) {
-  FApplication* app = GetApplication();
-  if (!app) return;
-  if (system)
-    app->ReportSystemError(site, detail);
-  else
-    app->ReportDefinitionError(site, detail);
-}
-
-}  // namespace
 
 BOOL FComboBox::SubclassItem(UINT id, CWnd* parent, int alignment) {
   if (parent && SubclassDlgItem(id, parent)) {
     Alignment = FAlignment(alignment, this);
     return TRUE;
   }
-  Report(true, "CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)) + " " + StrDescribeWindow(parent));
+  ReportSystem("CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)) + " " + StrDescribeWindow(parent));
   return FALSE;
 }
 
@@ -45,16 +32,16 @@ BOOL FComboBox::SubclassAndLoadItems(UINT id, CWnd* dialog, const FItemList& ite
   return TRUE;
 }
 
-BOOL FComboBox::AddItem(const CString& text, DWORD data, BOOL select) {
+BOOL FComboBox::AddItem(const CString& text, DWORD_PTR data, BOOL select) {
   const int index = AddString(text.GetString());
   if (index == CB_ERR || index == CB_ERRSPACE) {
-    Report(false, "CmboBox:Load2:E001", text);
+    ReportSystem("CmboBox:Load2:E001", CString());
     return FALSE;
   }
   const int set = SetItemData(index, data);
   if (select) SetCurSel(index);
   if (set == CB_ERR) {
-    Report(false, "CmboBox:Load2:E002", text);
+    ReportSystem("CmboBox:Load2:E002", CString());
     return FALSE;
   }
   return TRUE;
@@ -79,7 +66,7 @@ BOOL FComboBox::LoadItemList(const FItemList& items, const CString& selection) {
   return TRUE;
 }
 
-BOOL FComboBox::SelectByData(DWORD value) {
+BOOL FComboBox::SelectByData(DWORD_PTR value) {
   for (int i = 0; i < GetCount(); ++i) {
     if (GetItemDataAt(i) == value) return SetCurSel(i) != CB_ERR;
   }
@@ -118,20 +105,20 @@ BOOL FComboBox::SetSelectionText(const CString& text) {
   return FALSE;
 }
 
-DWORD FComboBox::GetItemDataAt(int index) const {
+DWORD_PTR FComboBox::GetItemDataAt(int index) const {
   if (index < 0 || index >= GetCount()) return 0;
   const DWORD_PTR data = GetItemData(index);
-  return data == static_cast<DWORD_PTR>(CB_ERR) ? 0 : static_cast<DWORD>(data);
+  return data == static_cast<DWORD_PTR>(CB_ERR) ? 0 : data;
 }
 
-DWORD FComboBox::GetSelectedItemData() const {
+DWORD_PTR FComboBox::GetSelectedItemData() const {
   if (!m_hWnd) return CachedData;
   const int index = GetCurSel();
   if (index == CB_ERR || !IsWindowEnabled()) return 0;
-  return static_cast<DWORD>(GetItemData(index));
+  return GetItemData(index);
 }
 
-DWORD FComboBox::GetSelectedValue() const {
+DWORD_PTR FComboBox::GetSelectedValue() const {
   if (!m_hWnd) return CachedData;
   const int index = GetCurSel();
   return index != CB_ERR && IsWindowEnabled() ? GetItemDataAt(index) : 0;
@@ -151,7 +138,7 @@ CString FComboBox::GetEntryText(int index) const {
   return text;
 }
 
-DWORD FComboBox::UpdateCache() {
+DWORD_PTR FComboBox::UpdateCache() {
   CachedText = GetText();
   CachedData = GetSelectedValue();
   return CachedData;

@@ -1,6 +1,7 @@
 #pragma once
-// FComboBox: the system's wrapper of a dialog's combo box. Entries carry 32-bit item data (an
-// item's id when loaded from an item list, 0 from a string list). The text and item data can
+// FComboBox: the system's wrapper of a dialog's combo box. Entries carry pointer-sized item data
+// (an item's id when loaded from an item list, 0 from a string list, a sample object's address
+// in graphic combos). The text and item data can
 // be kept in a cache that answers once the window has gone.
 #include "foundation/item.h"
 #include "ui/alignment.h"
@@ -22,12 +23,12 @@ class FComboBox : public CComboBox {
   BOOL SubclassAndLoadItems(UINT id, CWnd* dialog, const FItemList& items);
 
   // "CmboBox:Load2:E001" / "E002" when the entry or its data cannot be added.
-  BOOL AddItem(const CString& text, DWORD data, BOOL select = FALSE);
+  BOOL AddItem(const CString& text, DWORD_PTR data, BOOL select = FALSE);
   BOOL LoadStringList(const FStringList& texts, const CString& selection);
   BOOL LoadItemList(const FItemList& items, const CString& selection);
 
   BOOL SelectCurSel(int index) { return SetCurSel(index) != CB_ERR; }
-  BOOL SelectByData(DWORD value);
+  BOOL SelectByData(DWORD_PTR value);
   // The first entry beginning with the text, case ignored.
   BOOL SelectByPrefix(const CString& text);
   BOOL SelectByText(const CString& text);
@@ -35,14 +36,14 @@ class FComboBox : public CComboBox {
   BOOL SetSelectionText(const CString& text);
 
   BOOL HasEntries() const { return GetCount() > 0; }
-  DWORD GetItemDataAt(int index) const;
+  DWORD_PTR GetItemDataAt(int index) const;
   // 0 when nothing is selected or the box is disabled.
-  DWORD GetSelectedItemData() const;
-  DWORD GetSelectedValue() const;
+  DWORD_PTR GetSelectedItemData() const;
+  DWORD_PTR GetSelectedValue() const;
   // Empty for a drop-down without a selection.
   CString GetText() const;
   CString GetEntryText(int index) const;
-  DWORD UpdateCache();
+  DWORD_PTR UpdateCache();
 
   virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
   // Answers WM_APPLY_ALIGNMENT by its alignment.
@@ -54,6 +55,6 @@ class FComboBox : public CComboBox {
 
   FAlignment Alignment;
   CString CachedText;
-  DWORD CachedData = 0;
+  DWORD_PTR CachedData = 0;
   FItem Item;
 };
