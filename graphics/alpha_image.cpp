@@ -109,8 +109,16 @@ int FAlphaImage::DecompressFrom(FBuffer* buffer) {
     ReportLogic("Bmpp:Cstr:E001", StrJoinInts(width, height));
     return 0;
   }
-  std::vector<BYTE> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  const std::size_t total = pixels.size();
+  // The size comes from the file: pixels the remaining bytes cannot hold (one byte each raw,
+  // at most 255 per two-byte item) are refused before anything is allocated.
+  const std::size_t total = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const std::size_t left = static_cast<std::size_t>(buffer->GetRemaining());
+  if (total > (raw ? left : left / 2 * 255)) {
+    ReportCorruptIn(buffer, raw ? "AlphaImg:DcmprsFrm:E008" : "AlphaImg:DcmprsFrm:E004",
+                    StrJoin(StrTraceInt(0), DescribeBuffer(buffer), StrJoinInts(width, height)));
+    return 0;
+  }
+  std::vector<BYTE> pixels(total, 0);
   auto fail = [&](const char* site, std::size_t at) {
     ReportCorruptIn(buffer, site, StrJoin(StrTraceInt(static_cast<int>(at)), DescribeBuffer(buffer),
                                           StrJoinInts(width, height)));
