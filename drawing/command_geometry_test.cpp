@@ -34,7 +34,8 @@ TEST(CommandGeometry, DirectionFlagsFollowTheLineAndArcRules) {
     FGridPoint start;
     DWORD flags;
   } cases[] = {
-      {new FLinetoCommand(FGridPoint(100, 0), 0), origin, 0xC000000u},  // level counts as south
+      // Level lines carry no direction: the vertex rule of outline queries passes over them.
+      {new FLinetoCommand(FGridPoint(100, 0), 0), origin, 0},
       {new FLinetoCommand(FGridPoint(3, 50), 0), origin, 0x3000000u},
       {new FLineCommand(FGridPoint(0, 10), FGridPoint(10, 0), 0), FGridPoint(), 0xC000000u},
       // An easting difference of 0 is a slope of 1000000: not horizontal.

@@ -48,7 +48,7 @@ TEST(CommandRecords, FixedRecordsHaveTheirLengthsAndReadBackEqual) {
   }
   // The label's text is not stored: the reader's is used.
   auto buffer = BufferOf(RecordOf(FLabelCommand(a, "old")));
-  EXPECT_EQ(ReadCommand(buffer.get())->GetLabel().GetText(), "inherited");
+  EXPECT_EQ(ReadCommand(buffer.get())->GetLabel().GetText(), "reader");
   EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -64,7 +64,7 @@ inline std::unique_ptr<FCommand> ReadCommand(FBuffer* buffer, FGridEntity* owner
     case kDrawCircle: return std::make_unique<FCircleCommand>(buffer);
     case kDrawPolygon: return std::make_unique<FPolygonCommand>(buffer);
     case kDrawPolyline: return std::make_unique<FPolylineCommand>(buffer);
-    case kDrawLabel: return std::make_unique<FLabelCommand>(buffer, "inherited");
+    case kDrawLabel: return std::make_unique<FLabelCommand>(buffer, "reader");
     case kDrawText: return std::make_unique<FTextCommand>(owner, buffer);
     default: return nullptr;
   }
