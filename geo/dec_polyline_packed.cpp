@@ -64,13 +64,16 @@ int FDecPolyline::ReadPacked(FBuffer* buffer) {
   DWORD total = 0;
   if (!buffer || !buffer->ReadDword(total)) return 0;
   // Counts come from the file: nothing is reserved from them, and a run of no points (which
-  // would never end the loop) is refused.
-  while (static_cast<DWORD>(GetCount()) < total) {
+  // would never end the loop) or of more points than are still due is refused. The count is of
+  // points consumed, not kept: a run's first point that repeats the last is dropped, yet it
+  // was stored and counted.
+  for (DWORD consumed = 0; consumed < total;) {
     DWORD n = 0;
     LONG x = 0;
     LONG y = 0;
-    if (!buffer->ReadDword(n) || n == 0 || !buffer->ReadInt(x) || !buffer->ReadInt(y)) return 0;
+    if (!buffer->ReadDword(n) || n == 0 || n > total - consumed || !buffer->ReadInt(x) || !buffer->ReadInt(y)) return 0;
     if (static_cast<LONGLONG>(n - 1) * 4 > buffer->GetRemaining()) return 0;
+    consumed += n;
     AddPoint(FDecPoint(x, y), TRUE);
     for (DWORD i = 1; i < n; ++i) {
       SHORT dx = 0;

@@ -273,9 +273,14 @@ TEST(DecPolyline, ReadingStoredRunsChecksTheirCounts) {
   EXPECT_EQ(read.ReadPacked(bytes({0x7FFFFFFF, 1, 5, 5}).get()), 0);
   EXPECT_EQ(read.GetCount(), 1);
   EXPECT_EQ(read.ReadPacked(bytes({2, 0x7FFFFFFF, 5, 5}).get()), 0);
-  // A run that repeats the last point is not counted twice.
-  EXPECT_EQ(read.ReadPacked(bytes({2, 1, 5, 5, 1, 5, 5, 1, 6, 6}).get()), 1);
+  // A run that repeats the last point is not kept twice, yet it counts among the points
+  // stored, so the read ends at the count and never takes the run after it.
+  auto repeated = bytes({3, 1, 5, 5, 1, 5, 5, 1, 6, 6, 1, 7, 7});
+  EXPECT_EQ(read.ReadPacked(repeated.get()), 1);
   EXPECT_EQ(Coordinates(read), (Pairs{{5, 5}, {6, 6}}));
+  EXPECT_EQ(repeated->GetRemaining(), 12);
+  // A run of more points than are still due.
+  EXPECT_EQ(read.ReadPacked(bytes({2, 1, 5, 5, 2, 6, 6, 0x00010001}).get()), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "map/map_document.h"
 
+#include "drawing/draw_command_names.h"
 #include "foundation/flags_item.h"
 
 FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
@@ -17,4 +18,9 @@ FFlagsItem* ROroDocument::FindLayer(LONG id) const { return dynamic_cast<FFlagsI
 BOOL ROroDocument::IsLayerHidden(LONG id) const {
   const FFlagsItem* layer = FindLayer(id);
   return layer && (layer->GetFlags() & kLayerHidden) != 0;
+}
+
+BOOL ROroDocument::OnNewDocument() {
+  CommandNames.CopyFrom(FDrawCmdNames());
+  return TRUE;
 }

@@ -2,6 +2,7 @@
 // ROroDocument: the map document. So far its layer table: one flags item per map layer (id,
 // name, flags), filled once by the application's document. Flag 1 marks a hidden layer, 2 a
 // layer that never becomes the active one, 4 a layer whose presentation the print options copy.
+// Its command names are the keywords of the drawing-command type codes, for traces and reports.
 #include "foundation/item_list.h"
 #include "foundation/item_set.h"
 #include "platform/mfc/document.h"
@@ -23,6 +24,11 @@ class ROroDocument : public CDocument {
   // Flag 1 of the layer; false for an id no layer has.
   BOOL IsLayerHidden(LONG id) const;
 
+  // Builds the document's tables afresh for a new document; true when they are built.
+  BOOL OnNewDocument();
+  const FItemList& GetCommandNames() const { return CommandNames; }
+
  protected:
   FItemSet LayerFlags;
+  FItemList CommandNames;
 };

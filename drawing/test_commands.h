@@ -1,0 +1,91 @@
+#pragma once
+// Helpers of the drawing tests: a started application whose active document knows the
+// command keywords, buffers over given bytes, and a reader that picks the command class by
+// the type code at the position (as the entity's block reader will).
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/arc_commands.h"
+#include "drawing/draw_command_names.h"
+#include "drawing/line_commands.h"
+#include "drawing/poly_commands.h"
+#include "drawing/shape_commands.h"
+#include "drawing/text_command.h"
+#include "map/map_document.h"
+#include "storage/block_buffer.h"
+#include "storage/test_block_files.h"
+
+class DrawingApplication : public StartedApplication {
+ public:
+  DrawingApplication() {
+    document.OnNewDocument();
+    app.SetDefaultDocument(&document);
+  }
+  ~DrawingApplication() { app.SetDefaultDocument(nullptr); }
+  ROroDocument document;
+};
+
+inline std::unique_ptr<FBuffer> BufferOf(const std::vector<BYTE>& bytes) {
+  auto buffer = std::make_unique<FBuffer>(static_cast<int>(bytes.size()));
+  if (!bytes.empty()) std::memcpy(buffer->GetData(), bytes.data(), bytes.size());
+  return buffer;
+}
+
+inline std::vector<BYTE> BytesOf(const FBuffer& buffer) {
+  return std::vector<BYTE>(buffer.GetData(), buffer.GetData() + buffer.GetPosition());
+}
+
+// The record written alone.
+inline std::vector<BYTE> RecordOf(const FCommand& command) {
+  FBuffer buffer(command.RecordLength() + 16);
+  EXPECT_EQ(command.WriteRecord(&buffer), 1);
+  EXPECT_EQ(buffer.GetPosition(), command.RecordLength());
+  return BytesOf(buffer);
+}
+
+inline LONG IntAt(const std::vector<BYTE>& bytes, std::size_t at) {
+  DWORD value = 0;
+  for (int k = 3; k >= 0; --k) value = value << 8 | bytes.at(at + static_cast<std::size_t>(k));
+  return static_cast<LONG>(value);
+}
+
+inline std::unique_ptr<FCommand> ReadCommand(FBuffer* buffer, FGridEntity* owner = nullptr) {
+  LONG type = 0;
+  if (!buffer->PeekInt(type)) return nullptr;
+  switch (type) {
+    case kDrawLineto: return std::make_unique<FLinetoCommand>(buffer);
+    case kDrawLine: return std::make_unique<FLineCommand>(buffer);
+    case kDrawClockwiseArcto:
+    case kDrawAnticlockwiseArcto: return std::make_unique<FArctoCommand>(buffer);
+    case kDrawClockwiseArc:
+    case kDrawAnticlockwiseArc: return std::make_unique<FArcCommand>(buffer);
+    case kDrawCircle: return std::make_unique<FCircleCommand>(buffer);
+    case kDrawPolygon: return std::make_unique<FPolygonCommand>(buffer);
+    case kDrawPolyline: return std::make_unique<FPolylineCommand>(buffer);
+    case kDrawLabel: return std::make_unique<FLabelCommand>(buffer, "reader");
+    case kDrawText: return std::make_unique<FTextCommand>(owner, buffer);
+    default: return nullptr;
+  }
+}
+
+// A text record built from its parts, as a file would hold it.
+inline std::vector<BYTE> TextRecord(const std::vector<std::pair<LONG, LONG>>& points,
+                                    const std::vector<std::string>& lines, const std::vector<BYTE>& image,
+                                    int extraLength) {
+  FGridPolyline polyline;
+  for (auto [x, y] : points) polyline.AddPoint(FGridPoint(x, y), FALSE);
+  FStringList texts;
+  for (const std::string& line : lines) texts.Add(line.c_str(), FALSE, TRUE);
+  const int length = FTextCommand::kHeadLength + polyline.GetPackedLength() + texts.GetBufferLength() +
+                     static_cast<int>(image.size());
+  FBuffer buffer(length + 64);
+  buffer.WriteInt(kDrawText);
+  buffer.WriteInt(length + extraLength);
+  for (LONG word : {1, 5, 0x0002FFFF, 7}) buffer.WriteInt(word);
+  polyline.WritePacked(&buffer);
+  texts.AssignTo(&buffer, 0);
+  if (!image.empty()) buffer.WriteBytes(image.data(), static_cast<int>(image.size()));
+  return BytesOf(buffer);
+}
