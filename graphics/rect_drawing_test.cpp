@@ -31,7 +31,7 @@ TEST(RectFill, EmptyRectanglesDrawNothingAndNoColourPaintsNothing) {
   EXPECT_EQ(FRect(0, 20, 10, 5).Fill(nullptr, kRed), 1);
   EXPECT_EQ(FRect(0, 0, 10, 10).Fill(nullptr, kRed), 0);
   EXPECT_TRUE(Calls(dc, {"FillRect"}).empty());
-  FRect(2, 2, 20, 20).Fill(&dc, kNone);
+  EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kNone), 1);
   EXPECT_EQ(dc.GetPixel(10, 10), kWhite);
   EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kBlue), 1);
   EXPECT_EQ(dc.GetPixel(19, 19), kBlue);
