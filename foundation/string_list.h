@@ -18,6 +18,7 @@ class CWnd;
 class FBuffer;
 class FDWORDList;
 class FItemList;
+class FPoint;
 
 class FStringList : public CStringList {
  public:
@@ -174,6 +175,10 @@ class FStringList : public CStringList {
   // MM_LOMETRIC. GetFontTextSizeOf measures in the DC's own mode and gives (0, 0) without a font.
   SIZE GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const;
   SIZE GetFontTextSizeOf(CFont* font, int characterExtra, int lineSpacing) const;
+  // The same two under the names the graphics use: GetTextSize, and GetFontTextSizeOf with
+  // the spacing's x between characters and y between lines.
+  SIZE GetLinesExtent(CDC* dc, int characterExtra, int lineSpacing) const;
+  SIZE GetTextExtent(CFont* font, const FPoint& spacing) const;
 
   // The general splitter: appends the parts of the text cut at any of the separators.
   // A part that starts with a double quote runs to its closing quote (unless the separators

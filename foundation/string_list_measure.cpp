@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "foundation/string_list.h"
+#include "graphics/point.h"
 #include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
-#include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
@@ -40,9 +40,7 @@ SIZE FStringList::GetTextSize(CDC* dc, int characterExtra, int lineSpacing) cons
 }
 
 SIZE FStringList::GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const {
-  CWnd* main = AfxGetMainWnd();
-  const HWND window = main ? main->m_hWnd : nullptr;
-  FMeasuringDC dc(window, font ? static_cast<HFONT>(*font) : nullptr);
+  FMeasuringDC dc(font);
   if (!dc.Get()) return SIZE{0, 0};
   const int oldMode = dc.Get()->GetMapMode();
   if (mode == 1) dc.Get()->SetMapMode(MM_LOMETRIC);
@@ -53,4 +51,12 @@ SIZE FStringList::GetFontTextSize(CFont* font, int characterExtra, int lineSpaci
 
 SIZE FStringList::GetFontTextSizeOf(CFont* font, int characterExtra, int lineSpacing) const {
   return font ? GetFontTextSize(font, characterExtra, lineSpacing, -1) : SIZE{0, 0};
+}
+
+SIZE FStringList::GetLinesExtent(CDC* dc, int characterExtra, int lineSpacing) const {
+  return GetTextSize(dc, characterExtra, lineSpacing);
+}
+
+SIZE FStringList::GetTextExtent(CFont* font, const FPoint& spacing) const {
+  return GetFontTextSizeOf(font, spacing.x, spacing.y);
 }

@@ -9,6 +9,7 @@
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/testing/modal_script.h"
 
 namespace graphics_testing {
@@ -43,5 +44,26 @@ struct ColourDC {
   platform::gdi::testing::ImageDC image;
   CDC *dc = nullptr;
 };
+
+// The pen, brush and background mode a DC holds, to see that a call put them back.
+struct Tools {
+  explicit Tools(CDC &dc)
+      : pen(::GetCurrentObject(dc, OBJ_PEN)), brush(::GetCurrentObject(dc, OBJ_BRUSH)), mode(dc.GetBkMode()) {}
+  bool operator==(const Tools &other) const = default;
+  HGDIOBJ pen;
+  HGDIOBJ brush;
+  int mode;
+};
+
+// The calls a recording DC logged whose name is one of the names.
+inline std::vector<std::string> CallsNamed(CDC &dc, std::initializer_list<const char *> names) {
+  std::vector<std::string> picked;
+  for (const std::string &line : platform::gdi::RecordedLines(dc)) {
+    for (const char *name : names) {
+      if (line.rfind(std::string(name) + "(", 0) == 0) picked.push_back(line);
+    }
+  }
+  return picked;
+}
 
 }  // namespace graphics_testing

@@ -11,6 +11,8 @@
 #include "platform/win/window_types.h"
 
 class CDC;
+class FPlusContext;
+class FStringList;
 
 constexpr DWORD kSideLeft = 1;
 constexpr DWORD kSideTop = 2;
@@ -127,16 +129,51 @@ class FRect : public RECT {
   // The square of the smaller side (taken as a signed 16-bit value), centred.
   FRect GetCentredSquare() const;
 
-  // Drawing on a device context (rect_drawing.cpp); nothing without a context.
-  // Filled with a solid brush; nothing for an empty rectangle.
-  void Fill(CDC* dc, COLORREF colour) const;
-  // One line on a transparent background, placed by the side flags (none of a direction:
-  // centred that way); a second colour other than -1 is drawn first, offset by the pixels.
-  void DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF secondColour, DWORD flags,
-                int offset) const;
-  // One line on an opaque background, clipped to the rectangle, vertically centred; flag 1
-  // left, 4 right, else centred.
-  void DrawOpaqueText(CDC* dc, const CString& text, COLORREF textColour, COLORREF background, DWORD flags) const;
+  // Drawing on a device context (rect_drawing.cpp, rect_grid.cpp, rect_text.cpp). Each call
+  // makes its own pens and brushes (solid) and gives the context back what it held; nothing
+  // is drawn without a context or, unless said otherwise, for an undefined rectangle. Where
+  // the map mode's y axis points up, the vertical steps turn round (s = -1 below).
+  // MoveTo the first corner, LineTo the second, with the selected pen or a pen of its own.
+  void DrawLine(CDC* dc) const;
+  void DrawLine(CDC* dc, COLORREF colour, int width) const;
+  // Sides 1 left, 2 top, 4 right (at right - 1), 8 bottom (at bottom - s), in that order.
+  void DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const;
+  void DrawFrame(CDC* dc, COLORREF colour, int width) const { DrawEdges(dc, 15, colour, width); }
+  // 1 for an empty (inverted, undefined) rectangle, drawing nothing; 0 without a context.
+  // Colour -1 paints nothing.
+  int Fill(CDC* dc, COLORREF colour) const;
+  // Width 1: a Rectangle; otherwise the frame colour over the whole rectangle, then the fill
+  // over it inflated by (-width, -width × s).
+  void FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  void FillRound(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  void DrawEllipse(CDC* dc, COLORREF colour, int width) const;
+  void FillEllipse(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  // A framed box with grid lines spacing apart inside it; a spacing below 1 draws nothing.
+  void DrawGrid(CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, int frameWidth, int lineWidth) const;
+  // One-pixel lines step apart over the whole rectangle, edges included (no definedness
+  // test); a step below 1 draws nothing.
+  void DrawGridLines(CDC* dc, COLORREF colour, int step) const;
+  // Direction 1, 2, 4, 8: pointing left, up, right, down; 3, 6, 9, 12: the half at the top
+  // left, top right, bottom left, bottom right. Any other is a logic error, nothing drawn.
+  void DrawTriangle(CDC* dc, int direction, COLORREF colour) const;
+
+  // Where one line of text sits by the side flags; (left + 3, top + 1) for flags 0.
+  FPoint GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const;
+  // The whole rectangle painted in the background colour, the text clipped to it.
+  void DrawTextOpaque(CDC* dc, const CString& text, COLORREF textColour, COLORREF backColour, DWORD flags) const;
+  // One line on a transparent background, placed by the side flags (bottom-aligned capitals
+  // sit on the bottom edge); a shadow colour other than -1 and the text colour is drawn
+  // behind, shadowOffset to the right and once more down. 0 without a context, 1 for an
+  // empty text.
+  int DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
+               int shadowOffset) const;
+  // DrawText in the drawing context's third colour over its fourth, with its character
+  // spacing (doubled, and the shadow twice as far, when it zooms).
+  void DrawTextWithContext(CDC* dc, const CString& text, FPlusContext* context, DWORD flags) const;
+  // Lines hanging from the top, a font height plus lineGap apart; a failed TextOut is a system
+  // error and ends the lines. The context's text attributes are put back on every path.
+  void DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,
+                           DWORD flags) const;
 };
 
 // Both corners defined.

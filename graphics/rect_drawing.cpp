@@ -1,69 +1,76 @@
-// The rectangle's drawing operations on a device context.
+// The rectangle's lines, edges, fills and ellipses on a device context.
+#include "foundation/device_helpers.h"
+#include "graphics/dc_selection.h"
 #include "graphics/rect.h"
-
-#include "platform/core/cstring.h"
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/gdi.h"
 
-namespace {
-
-UINT DrawTextFormat(DWORD flags) {
-  UINT format = DT_SINGLELINE | DT_NOPREFIX;
-  if (flags & kSideLeft)
-    format |= DT_LEFT;
-  else if (flags & kSideRight)
-    format |= DT_RIGHT;
-  else
-    format |= DT_CENTER;
-  if (flags & kSideTop)
-    format |= DT_TOP;
-  else if (flags & kSideBottom)
-    format |= DT_BOTTOM;
-  else
-    format |= DT_VCENTER;
-  return format;
+void FRect::DrawLine(CDC* dc) const {
+  if (!dc) return;
+  dc->MoveTo(left, top);
+  dc->LineTo(right, bottom);
 }
 
-}  // namespace
-
-void FRect::Fill(CDC* dc, COLORREF colour) const {
-  if (!dc || !dc->m_hDC || IsEmpty()) return;
-  HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc->m_hDC, this, brush);
-  ::DeleteObject(brush);
+void FRect::DrawLine(CDC* dc, COLORREF colour, int width) const {
+  if (!dc) return;
+  FDCSelection tools(dc);
+  tools.SelectPen(PS_SOLID, width, colour);
+  DrawLine(dc);
 }
 
-void FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF secondColour, DWORD flags,
-                     int offset) const {
-  if (!dc || !dc->m_hDC || IsUndefined()) return;
-  const int oldMode = ::SetBkMode(dc->m_hDC, TRANSPARENT);
-  const COLORREF oldColour = ::GetTextColor(dc->m_hDC);
-  const UINT format = DrawTextFormat(flags);
-  if (secondColour != static_cast<COLORREF>(-1)) {
-    RECT shadow{left + offset, top + offset, right + offset, bottom + offset};
-    ::SetTextColor(dc->m_hDC, secondColour);
-    ::DrawText(dc->m_hDC, text.GetString(), text.GetLength(), &shadow, format);
+void FRect::DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const {
+  if (!dc || IsUndefined()) return;
+  const LONG s = PMapMode(*dc).GetYDirection();
+  FDCSelection tools(dc);
+  tools.SelectPen(PS_SOLID, width, colour);
+  if (sides & kSideLeft) FRect(left, top, left, bottom).DrawLine(dc);
+  if (sides & kSideTop) FRect(left, top, right, top).DrawLine(dc);
+  if (sides & kSideRight) FRect(right - 1, top, right - 1, bottom).DrawLine(dc);
+  if (sides & kSideBottom) FRect(left, bottom - s, right, bottom - s).DrawLine(dc);
+}
+
+int FRect::Fill(CDC* dc, COLORREF colour) const {
+  if (IsEmpty()) return 1;
+  if (!dc) return 0;
+  CBrush brush(colour);
+  return ::FillRect(*dc, this, brush) ? 1 : 0;
+}
+
+void FRect::FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
+  if (!dc || IsUndefined()) return;
+  if (frameWidth == 1) {
+    FDCSelection tools(dc);
+    tools.SelectSolidBrush(fill);
+    tools.SelectPen(PS_SOLID, 1, frameColour);
+    dc->Rectangle(this);
+    return;
   }
-  RECT r = *this;
-  ::SetTextColor(dc->m_hDC, colour);
-  ::DrawText(dc->m_hDC, text.GetString(), text.GetLength(), &r, format);
-  ::SetTextColor(dc->m_hDC, oldColour);
-  ::SetBkMode(dc->m_hDC, oldMode);
+  Fill(dc, frameColour);
+  FRect inside = *this;
+  inside.Inflate(-frameWidth, -frameWidth * PMapMode(*dc).GetYDirection());
+  inside.Fill(dc, fill);
 }
 
-void FRect::DrawOpaqueText(CDC* dc, const CString& text, COLORREF textColour, COLORREF background,
-                           DWORD flags) const {
-  if (!dc || !dc->m_hDC || IsUndefined()) return;
-  SIZE extent{0, 0};
-  ::GetTextExtentPoint32(dc->m_hDC, text.GetString(), text.GetLength(), &extent);
-  int x = left + (right - left - extent.cx) / 2;
-  if (flags & kSideLeft) x = left;
-  if (flags & kSideRight) x = right - extent.cx;
-  const int y = top + (bottom - top - extent.cy) / 2;
-  const COLORREF oldText = ::SetTextColor(dc->m_hDC, textColour);
-  const COLORREF oldBack = ::SetBkColor(dc->m_hDC, background);
-  ::ExtTextOut(dc->m_hDC, x, y, ETO_OPAQUE | ETO_CLIPPED, this, text.GetString(),
-               static_cast<UINT>(text.GetLength()), nullptr);
-  ::SetBkColor(dc->m_hDC, oldBack);
-  ::SetTextColor(dc->m_hDC, oldText);
+void FRect::FillRound(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
+  if (!dc || IsUndefined()) return;
+  FDCSelection tools(dc);
+  tools.SelectSolidBrush(fill);
+  tools.SelectPen(PS_SOLID, frameWidth, frameColour);
+  const LONG corner = GetCornerSize();
+  dc->RoundRect(left, top, right, bottom, corner, corner);
+}
+
+void FRect::DrawEllipse(CDC* dc, COLORREF colour, int width) const {
+  if (!dc || IsUndefined()) return;
+  FDCSelection tools(dc);
+  tools.SelectStock(NULL_BRUSH);
+  tools.SelectPen(PS_SOLID, width, colour);
+  dc->Ellipse(this);
+}
+
+void FRect::FillEllipse(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
+  if (!dc || IsUndefined()) return;
+  FDCSelection tools(dc);
+  tools.SelectSolidBrush(fill);
+  tools.SelectPen(PS_SOLID, frameWidth, frameColour);
+  dc->Ellipse(this);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics_test_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 
@@ -15,15 +16,7 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 std::vector<std::string> Calls(CDC& dc) { return platform::gdi::RecordedLines(dc); }
 
-// The pen, brush and background mode a DC holds, to see that a call put them back.
-struct Tools {
-  explicit Tools(CDC& dc)
-      : pen(::GetCurrentObject(dc, OBJ_PEN)), brush(::GetCurrentObject(dc, OBJ_BRUSH)), mode(dc.GetBkMode()) {}
-  bool operator==(const Tools& other) const = default;
-  HGDIOBJ pen;
-  HGDIOBJ brush;
-  int mode;
-};
+using graphics_testing::Tools;
 
 TEST(Circle, OutlineFillAndHighlightDrawTheEllipseAndRestoreTheDC) {
   CRecordingDC dc(64, 64);

@@ -1,6 +1,7 @@
 #include "graphics/text_extent.h"
 
 #include "platform/gdi/cdc.h"
+#include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
@@ -23,6 +24,11 @@ FMeasuringDC::FMeasuringDC(HWND window, HFONT font) : Window(window), Dc(std::ma
 
 FMeasuringDC::FMeasuringDC(CWnd* window) : FMeasuringDC(HandleOf(window), FontOf(window)) {}
 
+FMeasuringDC::FMeasuringDC(CFont* font)
+    : FMeasuringDC(GetMainWindowHandle(), font ? static_cast<HFONT>(*font) : nullptr) {}
+
+HWND GetMainWindowHandle() { return HandleOf(AfxGetMainWnd()); }
+
 FMeasuringDC::~FMeasuringDC() {
   if (OldFont) ::SelectObject(*Dc, OldFont);
   ::ReleaseDC(Window, Dc->Detach());
@@ -38,5 +44,12 @@ SIZE GetDCTextExtent(CDC* dc, const CString& text) {
 SIZE GetWindowTextExtent(CWnd* window, const CString& text) {
   if (!window || !window->m_hWnd) return SIZE{0, 0};
   FMeasuringDC dc(window);
+  return GetDCTextExtent(dc.Get(), text);
+}
+
+SIZE GetFontTextExtent(CFont* font, const CString& text, int mode) {
+  if (!font || !font->GetSafeHandle()) return SIZE{0, 0};
+  FMeasuringDC dc(font);
+  if (dc.Get() && mode == 1) dc.Get()->SetMapMode(MM_LOMETRIC);
   return GetDCTextExtent(dc.Get(), text);
 }

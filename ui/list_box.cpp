@@ -183,9 +183,9 @@ void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   const COLORREF background = brush ? ::GetSysColor(COLOR_BTNFACE) : selected ? RGB(48, 96, 96) : RGB(255, 255, 255);
   const COLORREF text = !brush && selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
   const int index = static_cast<int>(item->itemID);
-  name.DrawOpaqueText(dc, GetText(index) + " : ", text, background, kSideLeft);
+  name.DrawTextOpaque(dc, GetText(index) + " : ", text, background, kSideLeft);
   const DWORD data = static_cast<DWORD>(GetItemDataAt(index));
-  value.DrawOpaqueText(dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
+  value.DrawTextOpaque(dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
                        background, kSideRight);
   if (!brush && (item->itemAction & ODA_FOCUS)) {
     FRect focus = row;

@@ -1,0 +1,148 @@
+// The rectangle's fills, frames, edges, grids and triangles: positions from the recording
+// DC's log, colours from the image at interior points.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/graphics_test_support.h"
+#include "graphics/rect.h"
+#include "platform/gdi/recording_dc.h"
+
+namespace {
+
+using graphics_testing::PaletteApplication;
+using graphics_testing::ShownSites;
+using graphics_testing::Tools;
+
+std::vector<std::string> Calls(CDC& dc, std::initializer_list<const char*> names) {
+  return graphics_testing::CallsNamed(dc, names);
+}
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kNone = static_cast<COLORREF>(-1);
+
+TEST(RectFill, EmptyRectanglesDrawNothingAndNoColourPaintsNothing) {
+  CRecordingDC dc(40, 40);
+  EXPECT_EQ(FRect(0, 20, 10, 5).Fill(&dc, kRed), 1);  // inverted
+  EXPECT_EQ(FRect().Fill(&dc, kRed), 1);
+  EXPECT_EQ(FRect(0, 20, 10, 5).Fill(nullptr, kRed), 1);
+  EXPECT_EQ(FRect(0, 0, 10, 10).Fill(nullptr, kRed), 0);
+  EXPECT_TRUE(Calls(dc, {"FillRect"}).empty());
+  EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kNone), 1);
+  EXPECT_EQ(dc.GetPixel(10, 10), kWhite);
+  EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kBlue), 1);
+  EXPECT_EQ(dc.GetPixel(19, 19), kBlue);
+  EXPECT_EQ(dc.GetPixel(20, 20), kWhite);
+}
+
+TEST(RectFill, AFramedFillInsetsTheFillByTheFrameWidthTurningRoundWithYUp) {
+  CRecordingDC dc(40, 40);
+  const Tools before(dc);
+  FRect(0, 0, 30, 30).FillFramed(&dc, kBlue, kRed, 3);
+  EXPECT_EQ(Calls(dc, {"FillRect"}),
+            (std::vector<std::string>{"FillRect(0, 0, 30, 30, 0, 255)", "FillRect(3, 3, 27, 27, 0, 16711680)"}));
+  EXPECT_EQ(dc.GetPixel(1, 15), kRed);
+  EXPECT_EQ(dc.GetPixel(15, 15), kBlue);
+  EXPECT_EQ(dc.GetPixel(28, 28), kRed);
+
+  platform::gdi::ClearRecordedCalls(dc);
+  FRect(0, 0, 30, 30).FillFramed(&dc, kBlue, kRed, 1);
+  EXPECT_EQ(Calls(dc, {"Rectangle"}), std::vector<std::string>{"Rectangle(0, 0, 30, 30)"});
+  EXPECT_EQ(Tools(dc), before);
+
+  platform::gdi::ClearRecordedCalls(dc);
+  dc.SetMapMode(MM_LOMETRIC);
+  FRect(0, 0, 300, 300).FillFramed(&dc, kBlue, kRed, 3);
+  EXPECT_EQ(Calls(dc, {"FillRect"}),
+            (std::vector<std::string>{"FillRect(0, 0, 300, 300, 0, 255)", "FillRect(3, -3, 297, 303, 0, 16711680)"}));
+}
+
+TEST(RectEdges, RightAndBottomEdgesLieInsideTheRectangle) {
+  CRecordingDC dc(40, 40);
+  const Tools before(dc);
+  const FRect box(5, 5, 25, 25);
+  box.DrawEdges(&dc, 4, kRed, 1);
+  box.DrawEdges(&dc, 8, kRed, 1);
+  EXPECT_EQ(Calls(dc, {"MoveToEx", "LineTo"}),
+            (std::vector<std::string>{"MoveToEx(24, 5)", "LineTo(24, 25)", "MoveToEx(5, 24)", "LineTo(25, 24)"}));
+  EXPECT_EQ(dc.GetPixel(24, 10), kRed);
+  EXPECT_EQ(dc.GetPixel(10, 24), kRed);
+  EXPECT_EQ(dc.GetPixel(25, 10), kWhite);
+  EXPECT_EQ(Tools(dc), before);
+
+  platform::gdi::ClearRecordedCalls(dc);
+  box.DrawFrame(&dc, kRed, 1);
+  EXPECT_EQ(Calls(dc, {"LineTo"}).size(), 4u);
+  platform::gdi::ClearRecordedCalls(dc);
+  dc.SetMapMode(MM_LOMETRIC);
+  box.DrawEdges(&dc, 8, kRed, 1);
+  EXPECT_EQ(Calls(dc, {"MoveToEx", "LineTo"}), (std::vector<std::string>{"MoveToEx(5, 26)", "LineTo(25, 26)"}));
+  platform::gdi::ClearRecordedCalls(dc);
+  FRect(5, 5, kUndefinedCoordinate, 25).DrawEdges(&dc, 15, kRed, 1);
+  EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
+}
+
+TEST(RectGrid, GridLinesStartOneSpacingInsideTheFrame) {
+  CRecordingDC dc(120, 120);
+  const Tools before(dc);
+  FRect(0, 0, 100, 100).DrawGrid(&dc, kWhite, kBlue, 20, 2, 1);
+  std::vector<std::string> lines = Calls(dc, {"MoveToEx"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"MoveToEx(21, 2)", "MoveToEx(41, 2)", "MoveToEx(61, 2)", "MoveToEx(81, 2)",
+                                             "MoveToEx(2, 78)", "MoveToEx(2, 58)", "MoveToEx(2, 38)", "MoveToEx(2, 18)"}));
+  EXPECT_EQ(Calls(dc, {"LineTo"})[0], "LineTo(21, 98)");
+  EXPECT_EQ(Calls(dc, {"LineTo"})[4], "LineTo(98, 78)");
+  EXPECT_EQ(dc.GetPixel(21, 50), kBlue);
+  EXPECT_EQ(dc.GetPixel(50, 78), kBlue);
+  EXPECT_EQ(dc.GetPixel(50, 50), kWhite);
+  EXPECT_EQ(dc.GetPixel(1, 50), kBlue);  // the frame
+  EXPECT_EQ(Tools(dc), before);
+
+  platform::gdi::ClearRecordedCalls(dc);
+  FRect(0, 0, 10, 10).DrawGridLines(&dc, kRed, 5);
+  EXPECT_EQ(Calls(dc, {"MoveToEx"}), (std::vector<std::string>{"MoveToEx(0, 0)", "MoveToEx(5, 0)", "MoveToEx(10, 0)",
+                                                               "MoveToEx(0, 0)", "MoveToEx(0, 5)", "MoveToEx(0, 10)"}));
+}
+
+// A step of 0 or less would never end; such a grid draws nothing.
+TEST(RectGrid, ASpacingOrStepBelowOneDrawsNothing) {
+  CRecordingDC dc(40, 40);
+  for (const int step : {0, -3}) {
+    FRect(0, 0, 30, 30).DrawGrid(&dc, kWhite, kBlue, step, 2, 1);
+    FRect(0, 0, 30, 30).DrawGridLines(&dc, kBlue, step);
+  }
+  EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
+}
+
+TEST(RectTriangle, DirectionsPickTheCornersAndOthersAreReported) {
+  PaletteApplication started;
+  CRecordingDC dc(40, 40);
+  const FRect box(0, 0, 30, 30);
+  box.DrawTriangle(&dc, 5, kRed);
+  EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0501 Rect:Trngl:E001"});
+  EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
+
+  box.DrawTriangle(&dc, 9, kRed);
+  EXPECT_EQ(Calls(dc, {"Polygon"}), std::vector<std::string>{"Polygon(0, 30, 0, 0, 30, 30)"});
+  EXPECT_EQ(dc.GetPixel(5, 25), kRed);    // lower left
+  EXPECT_EQ(dc.GetPixel(25, 5), kWhite);  // upper right
+
+  const struct {
+    int direction;
+    const char* polygon;
+  } cases[] = {
+      {1, "Polygon(0, 15, 30, 0, 30, 30)"},  {2, "Polygon(15, 0, 30, 30, 0, 30)"},
+      {4, "Polygon(30, 15, 0, 30, 0, 0)"},   {8, "Polygon(15, 30, 0, 0, 30, 0)"},
+      {3, "Polygon(0, 0, 30, 0, 0, 30)"},    {6, "Polygon(30, 0, 30, 30, 0, 0)"},
+      {12, "Polygon(30, 30, 0, 30, 30, 0)"},
+  };
+  for (const auto& c : cases) {
+    platform::gdi::ClearRecordedCalls(dc);
+    box.DrawTriangle(&dc, c.direction, kRed);
+    EXPECT_EQ(Calls(dc, {"Polygon"}), std::vector<std::string>{c.polygon}) << c.direction;
+  }
+}
+
+}  // namespace
