@@ -1,6 +1,6 @@
 #include "foundation/date_picture.h"
 
-#include "messages/str_search.h"
+#include "platform/core/cstring.h"
 
 namespace {
 
@@ -26,6 +26,19 @@ void CheckOrder(const FItemList& pieces, FItemList& faults) {
   }
 }
 
+// The first specifier of the table that starts at the place, without regard to case.
+const FItem* SpecifierAt(const FItemList& specifiers, const CString& picture, int at) {
+  for (POSITION pos = specifiers.GetHeadPosition(); pos;) {
+    const auto* specifier = static_cast<const FItem*>(FPointerList::ElementAt(specifiers.GetNext(pos)));
+    const CString& name = specifier->GetNameRef();
+    if (at + name.GetLength() > picture.GetLength()) continue;
+    int i = 0;
+    while (i < name.GetLength() && platform::AsciiToUpper(picture[at + i]) == platform::AsciiToUpper(name[i])) ++i;
+    if (i == name.GetLength()) return specifier;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 FDateSpecifiers::FDateSpecifiers() {
@@ -40,15 +53,22 @@ FDateSpecifiers::FDateSpecifiers() {
 
 FDatePicList::FDatePicList(const CString& picture) {
   static const FDateSpecifiers specifiers;
-  CString rest = picture;
-  while (!rest.IsEmpty()) {
-    FItem found;
-    const int at = StrFindFirstOfItems(rest, specifiers, found, false);
-    if (at > 0) AddItem(kDateLiteral, rest.Left(at), FALSE);
-    if (found.GetNameRef().IsEmpty()) break;
-    AddItem(found.GetId(), found.GetName(), FALSE);
-    rest = rest.Mid(at + found.GetNameRef().GetLength());
+  // One walk of the picture: at each place the first specifier of the table that starts there
+  // wins, which is the earliest specifier with the table's order deciding ties.
+  const int length = picture.GetLength();
+  int literalStart = 0;
+  for (int at = 0; at < length;) {
+    const FItem* found = SpecifierAt(specifiers, picture, at);
+    if (!found) {
+      ++at;
+      continue;
+    }
+    if (at > literalStart) AddItem(kDateLiteral, picture.Mid(literalStart, at - literalStart), FALSE);
+    AddItem(found->GetId(), found->GetName(), FALSE);
+    at += found->GetNameRef().GetLength();
+    literalStart = at;
   }
+  if (length > literalStart) AddItem(kDateLiteral, picture.Mid(literalStart), FALSE);
 
   FItemList faults;
   CheckOrder(*this, faults);

@@ -47,6 +47,14 @@ TEST_F(Date, PicturesReadIntoPieces) {
   EXPECT_EQ(Pieces("yyyym"), (P{{11, ""}, {9502, "m"}}));
   EXPECT_EQ(Pieces("dmmdyy"), (P{{11, ""}, {9502, "d"}}));  // once per name
   EXPECT_TRUE(Pieces("").empty());
+  // A long picture is walked once; its pieces are those of its parts.
+  std::string picture;
+  for (int i = 0; i < 4000; ++i) picture += "dd/";
+  const P pieces = Pieces(picture.c_str());
+  ASSERT_EQ(pieces.size(), 8000u);
+  EXPECT_EQ(pieces[0], (std::pair<LONG, std::string>{5, "dd"}));
+  EXPECT_EQ(pieces[7999], (std::pair<LONG, std::string>{10, "/"}));
+  EXPECT_EQ(Pieces(std::string(12000, 'x').c_str()), (P{{10, std::string(12000, 'x')}}));
 }
 
 TEST_F(Date, Formatting) {

@@ -45,7 +45,7 @@ BOOL FDefinitionMap::Save(const CString& path, BOOL withHeader) {
 
 BOOL FDefinitionMap::WriteFile(const CString& path, const CString& firstLine) {
   return WriteWholeTextFile(path, [&](FTextFile& file) {
-    return file.WriteLine(firstLine, 0) && file.WriteMapValues(*this);
+    return file.WriteWholeLine(firstLine) && file.WriteMapValues(*this);
   });
 }
 

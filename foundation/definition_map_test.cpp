@@ -127,3 +127,32 @@ TEST_F(DefinitionMap, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 }  // namespace
+
+// Only lines a read takes back whole are written: a title long after escaping, or a definition
+// longer than one read, is refused with its coded message and the old file stays as it was.
+TEST_F(DefinitionMap, ALineTooLongToReadBackIsRefusedAndTheOldFileStays) {
+  const CString path = PathOf("kinds.txt");
+  WriteText(path, "old,file\r\n");
+  FDefinitionMap titled;
+  titled.GetItem().SetName(CString(std::string(2000, '&')));  // 10,000 characters escaped
+  titled.AddDefinition("a,b", FALSE);
+  FDefinitionMap wide;
+  wide.AddDefinition(CString("k," + std::string(8190, 'v')), FALSE);
+  for (FDefinitionMap* map : {&titled, &wide}) {
+    platform::testing::ForgetShownMessageBoxes();
+    EXPECT_FALSE(map->Save(path, TRUE));
+    const auto boxes = platform::testing::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("E0312", 0), 0u) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("longer than the 8191 read back as one line"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(Contents(path), "old,file\r\n");
+  }
+  // A line of exactly the longest length is written and read back whole.
+  FDefinitionMap longest;
+  longest.AddDefinition(CString("k," + std::string(8189, 'v')), FALSE);
+  ASSERT_TRUE(longest.Save(path, FALSE));
+  FDefinitionMap read;
+  ASSERT_TRUE(read.Load(path, FALSE));
+  ASSERT_EQ(read.GetCount(), 1);
+  EXPECT_EQ(read.GetValue("k").GetLength(), 8191);
+}

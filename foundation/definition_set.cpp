@@ -228,10 +228,11 @@ void FDefinitionSet::SetColumns(const FStringList& titles) {
 }
 
 void FDefinitionSet::WidenColumns(const FStringList& fields) {
-  int index = 0;
-  for (POSITION pos = fields.GetHeadPosition(); pos; ++index) {
+  // Fields and columns walked side by side: a row of many fields stays linear.
+  POSITION columnPos = Columns.GetHeadPosition();
+  for (POSITION pos = fields.GetHeadPosition(); pos && columnPos;) {
     const CString& field = fields.GetNext(pos);
-    FItem* column = Columns.GetItemAt(index);
+    auto* column = static_cast<FItem*>(FPointerList::ElementAt(Columns.GetNext(columnPos)));
     if (column && column->GetId() < field.GetLength()) column->SetId(field.GetLength());
   }
   while (Columns.GetCount() < fields.GetCount()) {

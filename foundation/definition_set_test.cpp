@@ -222,3 +222,23 @@ TEST(DefinitionSetReport, TableInTheReportFile) {
 }
 
 }  // namespace
+
+TEST_F(DefinitionSet, ARowOfSixteenThousandFieldsLoadsAndSavesWhole) {
+  std::string row = "key";
+  for (int i = 1; i < 16000; ++i) row += "," + std::to_string(i);
+  FBuffer buffer;
+  StoreTable(buffer, {"<table title=\"wide\" columns=\"key,name\" />", row.c_str()});
+  FDefinitionSet set(0, "");
+  ASSERT_TRUE(set.ExtractFrom(&buffer, 512, nullptr));
+  EXPECT_EQ(set.GetDefinitionField(1, 15999), "15999");
+  ASSERT_EQ(set.GetColumns().GetCount(), 16000);
+  EXPECT_EQ(set.GetColumns().GetItemAt(1)->GetId(), 6);       // "name" + 2
+  EXPECT_EQ(set.GetColumns().GetItemAt(9999)->GetId(), 11);   // "COL 10000" + 2
+  const CString header = set.MakeTableHeader();
+  EXPECT_NE(header.Find("key,name,COL 3,"), -1);
+  EXPECT_NE(header.Find(",COL 16000\""), -1);
+  FStringList stored;
+  stored.AddTail(header);
+  stored.AddTail(row.c_str());
+  EXPECT_EQ(set.GetBufferLength(512), stored.GetBufferLength());
+}

@@ -101,7 +101,7 @@ TEST(PairList, StoredFormAndItsErrors) {
 
   Load(buffer, std::vector<BYTE>(bytes.begin(), bytes.end() - 2));  // ends inside the third pair
   EXPECT_FALSE(back.ExtractFrom(&buffer, 0));
-  EXPECT_EQ(LastBoxText(), LogicBox("DuoLst:Extr:E003"));
+  EXPECT_EQ(LastBoxText(), CorruptBox("DuoLst:Extr:E003"));
   EXPECT_EQ(PairsOf(back), (Pairs{{1, -1}, {2, 3}}));
 
   Load(buffer, {1, 0});

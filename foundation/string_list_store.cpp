@@ -55,8 +55,9 @@ BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
   }
   for (DWORD i = 0; i < count; ++i) {
     CString text;
+    // A stored length that runs past the buffer is damage in the file, not a program fault.
     if (!buffer->ReadString(text)) {
-      ReportLogic("StrLst:Extr:E003");
+      if (FApplication* app = GetApplication()) app->ReportCorruptData("StrLst:Extr:E003", CString(), buffer->GetFile());
       return FALSE;
     }
     AddTail(text);

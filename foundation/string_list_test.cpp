@@ -247,6 +247,11 @@ TEST(StringList, JoinsAndCuts) {
   EXPECT_EQ(list.Join(TRUE), " a b");
   EXPECT_EQ(list.Join(FALSE), "ab");
   EXPECT_EQ(list.JoinWith("; "), " a ; b");
+  FStringList many;
+  for (int i = 0; i < 20000; ++i) many.AddTail("ab");
+  const CString joined = many.JoinWith(",");
+  EXPECT_EQ(joined.GetLength(), 20000 * 3 - 1);
+  EXPECT_EQ(joined.Right(6), ",ab,ab");
   EXPECT_EQ(list.GetTextLength(), 5);
   EXPECT_EQ(FStringList().GetTextLength(), 0);
   EXPECT_EQ(Entries(list.Mid(-3, 2)), (Texts{" a ", ""}));
@@ -387,6 +392,7 @@ TEST(StringList, StoredFormFailuresReportTheirSites) {
   auto cut = BufferOf({2, 0, 0, 0, 4, 0, 0, 0, 'a', 0, 0, 0, 8, 0, 0, 0, 'b', 0}, 18);
   EXPECT_FALSE(list.ExtractFrom(cut.get(), 0));
   EXPECT_TRUE(LogHas(logged, "'StrLst:Extr:E003'"));
+  EXPECT_EQ(logged.app->GetCorruptDataErrors(), 2) << "a damaged file is no program fault";
   EXPECT_EQ(Entries(list), (Texts{"a"}));
 }
 

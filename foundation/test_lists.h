@@ -45,6 +45,15 @@ inline void Load(FBuffer& buffer, const std::vector<BYTE>& bytes) {
   if (!bytes.empty()) std::memcpy(buffer.GetData(), bytes.data(), bytes.size());
 }
 
+// The same as a byte string, and a buffer holding exactly such a string (fuzz inputs).
+inline std::string WrittenBytes(const FBuffer& buffer) {
+  return std::string(reinterpret_cast<const char*>(buffer.GetData()), static_cast<std::size_t>(buffer.GetPosition()));
+}
+inline void LoadBytes(FBuffer& buffer, const std::string& bytes) {
+  buffer.Allocate(static_cast<int>(bytes.size()));
+  if (!bytes.empty()) std::memcpy(buffer.GetData(), bytes.data(), bytes.size());
+}
+
 // The last box's text, or "" when none was shown.
 inline std::string LastBoxText() {
   const auto boxes = platform::testing::ShownMessageBoxes();

@@ -154,8 +154,9 @@ BOOL FULargeList::ExtractFrom(FBuffer* buffer, int mode) {
   for (LONG index = 0; index < count; ++index) {
     FULarge pair;
     if (!pair.ExtractFrom(buffer, kModePlain)) {
-      ReportLogic("DuoLst:Extr:E003",
-                  StrJoin(ListBufferAndMode(*this, buffer, mode), StrTraceInt(count), StrTraceInt(index)));
+      // A stored count past what the buffer holds is damage in the file, not a program fault.
+      ReportCorruptIn(buffer, "DuoLst:Extr:E003",
+                      StrJoin(ListBufferAndMode(*this, buffer, mode), StrTraceInt(count), StrTraceInt(index)));
       return FALSE;
     }
     AddCopy(pair);

@@ -113,12 +113,16 @@ class FDecPolyline : public FItem {
   int GetPackedLength() const;
   // 0 as soon as something does not fit; what was written stays.
   int WritePacked(FBuffer* buffer) const;
-  // 0 on a short read or a run without points; the points read so far stay.
+  // 0 on a short read or a run without points; the points read so far stay. An undefined
+  // point is corrupt data, reported here.
   int ReadPacked(FBuffer* buffer);
 
   CString Dump(const CString& detail) override;
 
  protected:
+  enum class FPackedRead { kRead, kShort, kUndefinedPoint };
+  // ReadPacked without a report, for readers that report a failure under their own site.
+  FPackedRead ReadPackedRuns(FBuffer* buffer);
   void RemoveAll() { Points.clear(); }
   void DumpPoints() const;
 

@@ -3,10 +3,12 @@
 
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
+#include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "storage/block_buffer.h"
+#include "storage/file.h"
 
 namespace {
 
@@ -60,30 +62,44 @@ int FDecPolyline::WritePacked(FBuffer* buffer) const {
 }
 
 int FDecPolyline::ReadPacked(FBuffer* buffer) {
+  const FPackedRead read = ReadPackedRuns(buffer);
+  if (read == FPackedRead::kUndefinedPoint) {
+    if (FApplication* application = GetApplication())
+      application->ReportCorruptData("DecPoly:RdPckd:E001", StrJoin(Describe(), buffer->Describe()), buffer->GetFile());
+  }
+  return read == FPackedRead::kRead ? 1 : 0;
+}
+
+FDecPolyline::FPackedRead FDecPolyline::ReadPackedRuns(FBuffer* buffer) {
   Assign(FDecPolyline());
   DWORD total = 0;
-  if (!buffer || !buffer->ReadDword(total)) return 0;
+  if (!buffer || !buffer->ReadDword(total)) return FPackedRead::kShort;
   // Counts come from the file: nothing is reserved from them, and a run of no points (which
   // would never end the loop) or of more points than are still due is refused. The count is of
   // points consumed, not kept: a run's first point that repeats the last is dropped, yet it
-  // was stored and counted.
+  // was stored and counted. The writer never stores an undefined point, so one read here is
+  // damage; it would leave a run without a point to step from.
   for (DWORD consumed = 0; consumed < total;) {
     DWORD n = 0;
     LONG x = 0;
     LONG y = 0;
-    if (!buffer->ReadDword(n) || n == 0 || n > total - consumed || !buffer->ReadInt(x) || !buffer->ReadInt(y)) return 0;
-    if (static_cast<LONGLONG>(n - 1) * 4 > buffer->GetRemaining()) return 0;
+    if (!buffer->ReadDword(n) || n == 0 || n > total - consumed || !buffer->ReadInt(x) || !buffer->ReadInt(y))
+      return FPackedRead::kShort;
+    if (static_cast<LONGLONG>(n - 1) * 4 > buffer->GetRemaining()) return FPackedRead::kShort;
     consumed += n;
-    AddPoint(FDecPoint(x, y), TRUE);
+    FDecPoint point(x, y);
+    if (point.IsUndefined()) return FPackedRead::kUndefinedPoint;
+    AddPoint(point, TRUE);
     for (DWORD i = 1; i < n; ++i) {
       SHORT dx = 0;
       SHORT dy = 0;
-      if (!buffer->ReadShort(dx) || !buffer->ReadShort(dy)) return 0;
-      const FDecPoint& last = Points.back();
-      AddPoint(FDecPoint(last.GetX() + dx, last.GetY() + dy), FALSE);
+      if (!buffer->ReadShort(dx) || !buffer->ReadShort(dy)) return FPackedRead::kShort;
+      point = FDecPoint(point.GetX() + dx, point.GetY() + dy);
+      if (point.IsUndefined()) return FPackedRead::kUndefinedPoint;
+      AddPoint(point, FALSE);
     }
   }
-  return 1;
+  return FPackedRead::kRead;
 }
 
 void FDecPolyline::DumpPoints() const {

@@ -9,6 +9,7 @@
 
 #include "foundation/rounded_division.h"
 #include "storage/block_buffer.h"
+#include "storage/test_block_files.h"
 
 namespace {
 
@@ -281,6 +282,27 @@ TEST(DecPolyline, ReadingStoredRunsChecksTheirCounts) {
   EXPECT_EQ(repeated->GetRemaining(), 12);
   // A run of more points than are still due.
   EXPECT_EQ(read.ReadPacked(bytes({2, 1, 5, 5, 2, 6, 6, 0x00010001}).get()), 0);
+}
+
+TEST(DecPolyline, ARunFromAnUndefinedPointIsCorruptData) {
+  StartedApplication started;
+  // Total 2, a run of 2 from x = -2147483647 (undefined), one step (1, 1).
+  const std::string first = Le32({2, 2, static_cast<LONG>(0x80000001u), 0}) + std::string("\x01\x00\x01\x00", 4);
+  // A step that lands on an undefined point.
+  const std::string step = Le32({2, 2, -2147483646, 0}) + std::string("\xFF\xFF\x00\x00", 4);
+  for (const std::string& bytes : {first, step}) {
+    platform::testing::ResetHarness();
+    started.app.ClearLastErrorSite();
+    auto in = std::make_unique<FBuffer>(static_cast<int>(bytes.size()));
+    std::memcpy(in->GetData(), bytes.data(), bytes.size());
+    FDecPolyline read;
+    EXPECT_EQ(read.ReadPacked(in.get()), 0);
+    for (int i = 0; i < read.GetCount(); ++i) EXPECT_TRUE(read.GetAt(i).IsDefined());
+    const auto texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("E0507", 0), 0u) << texts[0];
+    EXPECT_NE(texts[0].find("DecPoly:RdPckd:E001"), std::string::npos) << texts[0];
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Reading one coordinate from text: radians, decimal degrees, or the degrees, minutes and
 // seconds forms with their sense letter, fixed widths or white space between the fields.
+#include <cmath>
 #include <vector>
 
 #include "foundation/small_values.h"
@@ -66,9 +67,16 @@ void FGeoCoordinate::Parse(const CString& text, int format) {
     ParseDegreesMinutesSeconds(work, format);
 }
 
-void FGeoCoordinate::ParseRadians(const CString& text) { Value = ReadSettingNumber(text) * 180 / kPi; }
+// A value past the range of a double is no coordinate: it is refused, never kept as infinite.
+void FGeoCoordinate::ParseRadians(const CString& text) {
+  Value = ReadSettingNumber(text) * 180 / kPi;
+  if (!std::isfinite(Value)) SetError(kIdsInvalidDegrees);
+}
 
-void FGeoCoordinate::ParseDecimalDegrees(const CString& text) { Value = ReadSettingNumber(text); }
+void FGeoCoordinate::ParseDecimalDegrees(const CString& text) {
+  Value = ReadSettingNumber(text);
+  if (!std::isfinite(Value)) SetError(kIdsInvalidDegrees);
+}
 
 void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format) {
   const bool latitude = Positive != 'E';

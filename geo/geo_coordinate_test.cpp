@@ -28,6 +28,11 @@ TEST(GeoCoordinate, ParsesEveryLayout) {
            ParseCase{"S52 30.5", 25, true, -(52 + 30.5 / 60), 0},
            ParseCase{"0.5", 2, true, 0.5 * 180 / pi, 0},
            ParseCase{"-1.25", 3, false, -1.25, 0},
+           // A value past the range of a double is no coordinate; a finite one stays as read.
+           ParseCase{"1e308", 2, true, 0, 9083},
+           ParseCase{"1e309", 3, false, 0, 9083},
+           ParseCase{"-1e309", 3, true, 0, 9083},
+           ParseCase{"1e300", 3, false, 1e300, 0},
            ParseCase{"", 2, true, 0, 0},
            ParseCase{"", 3, false, 0, 0},
            ParseCase{"", 5, true, 0, 9082},

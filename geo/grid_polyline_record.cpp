@@ -62,7 +62,7 @@ int FGridPolyline::ExtractFrom(FBuffer* buffer, int kind) {
   FBuffer runs(length);
   std::memcpy(runs.GetData(), buffer->GetCurrent(), static_cast<std::size_t>(length));
   buffer->Advance(length);
-  if (!ReadPacked(&runs) || runs.GetPosition() != length) {
+  if (ReadPackedRuns(&runs) != FPackedRead::kRead || runs.GetPosition() != length) {
     ReportCorruptIn(buffer, "GridPoly:ExtrFrm:E002", detail);
     return 0;
   }

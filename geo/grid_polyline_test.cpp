@@ -125,6 +125,9 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
       {Le32({20, 1, 1, 5, 6}) + Le32({99}), "GridPoly:ExtrFrm:E002", 24},        // runs shorter than L
       {Le32({8, 2, 2, 5, 6}) + std::string(4, '\0'), "GridPoly:ExtrFrm:E002", 12},  // runs past L
       {Le32({8, 5, 0}), "GridPoly:ExtrFrm:E002", 12},                           // a run of no points
+      // A run from an undefined point, reported once, by the field.
+      {Le32({20, 2, 2, static_cast<LONG>(0x80000001u), 0}) + std::string("\x01\x00\x01\x00", 4),
+       "GridPoly:ExtrFrm:E002", 24},
   };
   for (const Case& c : cases) {
     platform::testing::ResetHarness();
@@ -134,7 +137,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
     EXPECT_EQ(polyline.ExtractFrom(in.get(), kKindGridPolyline), 0) << c.site;
     EXPECT_EQ(in->GetPosition(), c.positionAfter) << c.site;
     const auto texts = BoxTexts();
-    ASSERT_FALSE(texts.empty()) << c.site;
+    ASSERT_EQ(texts.size(), 1u) << c.site;
     EXPECT_NE(texts[0].find(c.site), std::string::npos) << texts[0];
   }
   platform::testing::ResetHarness();

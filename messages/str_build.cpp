@@ -135,7 +135,7 @@ CString StrFormatId2(UINT stringId, const CString& text1, const CString& text2) 
   return FillTemplate(StrLoad(stringId), text1, text2);
 }
 
-CString StrAppendWord(CString& target, const CString& part) {
+CString& StrAppendWord(CString& target, const CString& part) {
   if (part.IsEmpty()) return target;
   if (target.IsEmpty()) {
     target = part;
@@ -146,9 +146,9 @@ CString StrAppendWord(CString& target, const CString& part) {
   return target;
 }
 
-CString StrAppendWordFromId(CString& target, UINT stringId) { return StrAppendWord(target, StrLoad(stringId)); }
+CString& StrAppendWordFromId(CString& target, UINT stringId) { return StrAppendWord(target, StrLoad(stringId)); }
 
-CString StrAppendSeparated(CString& target, const CString& part, char separator) {
+CString& StrAppendSeparated(CString& target, const CString& part, char separator) {
   if (part.IsEmpty()) return target;
   if (target.IsEmpty()) {
     target = part;
@@ -161,11 +161,11 @@ CString StrAppendSeparated(CString& target, const CString& part, char separator)
   return target;
 }
 
-CString StrAppendSeparatedFromId(CString& target, UINT stringId, char separator) {
+CString& StrAppendSeparatedFromId(CString& target, UINT stringId, char separator) {
   return StrAppendSeparated(target, StrLoad(stringId), separator);
 }
 
-CString StrAppendJoined(CString& target, const CString& part, const CString& separator) {
+CString& StrAppendJoined(CString& target, const CString& part, const CString& separator) {
   if (part.IsEmpty()) return target;
   if (target.IsEmpty()) {
     target = part;
@@ -176,7 +176,7 @@ CString StrAppendJoined(CString& target, const CString& part, const CString& sep
   return target;
 }
 
-CString StrAppendJoinedFromId(CString& target, UINT stringId, const CString& separator) {
+CString& StrAppendJoinedFromId(CString& target, UINT stringId, const CString& separator) {
   return StrAppendJoined(target, StrLoad(stringId), separator);
 }
 

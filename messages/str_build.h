@@ -39,13 +39,14 @@ CString StrLoadUpper(UINT stringId);
 CString StrFormatId1(UINT stringId, const CString& text1);
 CString StrFormatId2(UINT stringId, const CString& text1, const CString& text2);
 
-// Joining with the house rules (in place).
-CString StrAppendWord(CString& target, const CString& part);
-CString StrAppendWordFromId(CString& target, UINT stringId);
-CString StrAppendSeparated(CString& target, const CString& part, char separator);
-CString StrAppendSeparatedFromId(CString& target, UINT stringId, char separator);
-CString StrAppendJoined(CString& target, const CString& part, const CString& separator);
-CString StrAppendJoinedFromId(CString& target, UINT stringId, const CString& separator);
+// Joining with the house rules, in place: the target itself is returned, so joining n parts
+// stays linear.
+CString& StrAppendWord(CString& target, const CString& part);
+CString& StrAppendWordFromId(CString& target, UINT stringId);
+CString& StrAppendSeparated(CString& target, const CString& part, char separator);
+CString& StrAppendSeparatedFromId(CString& target, UINT stringId, char separator);
+CString& StrAppendJoined(CString& target, const CString& part, const CString& separator);
+CString& StrAppendJoinedFromId(CString& target, UINT stringId, const CString& separator);
 CString StrPrependSeparated(CString& target, const CString& part, char separator);
 CString StrAppendNumber(CString& target, int number);
 

@@ -10,6 +10,7 @@
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/version_text.h"
 #include "storage/block_buffer.h"
@@ -135,9 +136,20 @@ bool FBinaryFile::LinkFitsFile(const FBlockHeader32& link) {
          static_cast<LONGLONG>(link.GetTarget()) + link.GetLength() <= length;
 }
 
+BOOL FBinaryFile::ReadAnchor(FBlockHeader32& link, LONG position, const char* site) {
+  // A file too short to hold the link is damaged as a whole: refused once (which closes it),
+  // not with a failed read for every anchor asked after it.
+  const LONGLONG length = GetLength();
+  if (position != -1 && length >= 0 && position + static_cast<LONGLONG>(FBlockHeader32::kStoredLength) > length) {
+    ReportCorrupt(site, StrJoin(StrTraceHex(static_cast<DWORD>(position)), StrTraceInt(static_cast<int>(length))), this);
+    return 0;
+  }
+  return link.ReadAt(this, position);
+}
+
 FBlockHeader32 FBinaryFile::FindBlock(LONG start, const FItem& descriptor) {
   FBlockHeader32 current;
-  if (!current.ReadAt(this, start) || current.PointsNowhere()) return current;
+  if (!ReadAnchor(current, start, "BinFile:FndBlck1:E004") || current.PointsNowhere()) return current;
   std::unordered_set<LONG> visited{current.GetTarget()};
   while (!current.PointsNowhere()) {
     // A link is checked against the file before anything is read through it (D15).
@@ -175,7 +187,7 @@ BOOL FBinaryFile::ReloadFormats() {
   formats_.RemoveAll();
   formats_.SetOwnsElements(TRUE);
   FBlockHeader32 link;
-  if (!link.ReadAt(this, GetAnchor(1))) return 0;
+  if (!ReadAnchor(link, GetAnchor(1), "BinFile:RLoadFmts2:E007")) return 0;
   std::unordered_set<LONG> visited;
   while (!link.PointsNowhere()) {
     if (!visited.insert(link.GetTarget()).second) {
@@ -210,6 +222,28 @@ BOOL FBinaryFile::ReloadFormats() {
       if (!format->ExtractItemFrom(&buffer)) return 1;
     }
     link = next;
+  }
+  return CheckFormats();
+}
+
+// A stored format whose field the buffer cannot measure, or whose structure names a format
+// the file lacks, would fail once for every record: it is refused here, once, as damage.
+BOOL FBinaryFile::CheckFormats() {
+  for (POSITION pos = formats_.GetHeadPosition(); pos;) {
+    const auto* format = static_cast<const FFieldList*>(FPointerList::ElementAt(formats_.GetNext(pos)));
+    for (int j = 0; format && j < format->GetFieldCount(); ++j) {
+      const FFieldItem* field = format->GetField(j);
+      if (!field) continue;
+      const bool known = FBuffer::IsFieldKindKnown(field->GetKind()) &&
+                         (field->GetKind() != kKindStructure || FindFormat(field->GetDetail()));
+      if (!known) {
+        ReportCorrupt("BinFile:RLoadFmts2:E006",
+                      StrJoin(StrQuoted(format->GetName(), false), StrQuoted(field->GetName(), false),
+                              StrTraceInt(field->GetKind()), StrQuoted(field->GetDetail(), false)),
+                      this);
+        return 0;
+      }
+    }
   }
   return 1;
 }

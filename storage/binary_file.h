@@ -74,6 +74,10 @@ class FBinaryFile : public FFile {
  private:
   // The link lies within the file: a block of at least its link can be read there.
   bool LinkFitsFile(const FBlockHeader32& link);
+  // The link stored at an anchor's position; a file too short for it is corrupt data (site).
+  BOOL ReadAnchor(FBlockHeader32& link, LONG position, const char* site);
+  // Every reloaded field has a kind the buffer knows and every structure a format; else 0.
+  BOOL CheckFormats();
 
   BYTE header_[kHeaderLength] = {};
   int typeId_;

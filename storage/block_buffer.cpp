@@ -253,6 +253,21 @@ int FBuffer::GetKindSize(int kind) {
   }
 }
 
+BOOL FBuffer::IsFieldKindKnown(int kind) {
+  switch (kind) {
+    case kKindFixedBytes:
+    case kKindString:
+    case kKindItem:
+    case kKindStructure:
+    case kKindList:
+    case kKindStringList:
+    case kKindByteBlock:
+      return TRUE;
+    default:
+      return GetKindSize(kind) != 0;
+  }
+}
+
 BOOL FBuffer::IncludeEmpty(int kind) {
   switch (kind) {
     case kKindDword:

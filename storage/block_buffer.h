@@ -66,6 +66,8 @@ class FBuffer : public FObject {
   BOOL IncludeEmpty(int kind);
   BOOL Skip(int kind);
   static int GetKindSize(int kind);
+  // True for the kinds a stored record format may give a field: those with an empty length.
+  static BOOL IsFieldKindKnown(int kind);
   // The bytes IncludeEmpty writes for a field, and for every field of a format.
   int GetEmptyFieldLength(const FFieldItem* field) const;
   int GetEmptyRecordLength(const FFieldList* format) const;

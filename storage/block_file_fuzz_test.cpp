@@ -8,6 +8,7 @@
 #include "foundation/record_format.h"
 #include "storage/file_definitions.h"
 #include "storage/stored_text.h"
+#include "messages/test_fuzz.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -145,6 +146,69 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
   EXPECT_GT(refused, 120);
   // Damaged lengths, counts and links are found as corrupt data, not only as failed reads.
   EXPECT_GT(corrupt, 100) << refused;
+}
+
+TEST(BlockFileFuzz, TheDriversInputsAreReadOrRefusedWithACodedReport) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  const std::string sound = MakeSound(started, folder);
+  const std::string path = folder.File("fuzzed.lyr");
+  const auto result = messages_testing::FuzzReader(
+      {sound},
+      [&](const std::string& input) {
+        WriteBytes(folder, "fuzzed.lyr", input);
+        AnchoredFile file(path, kFileTypeMapLayer);
+        return messages_testing::Verdict(file.OpenCheckedForUpdate() && ReadEverything(file));
+      },
+      1500);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.refused, 300);
+}
+
+TEST(BlockFileFuzz, AFileOfOnlyItsHeaderIsRefusedOnceAndNotWritten) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  const std::string header = MakeSound(started, folder).substr(0, 8);
+  platform::testing::ResetHarness();
+  const std::string path = WriteBytes(folder, "header.lyr", header);
+  AnchoredFile file(path, kFileTypeMapLayer);
+  ASSERT_TRUE(file.OpenCheckedForUpdate());
+  EXPECT_FALSE(ReadEverything(file));
+  const auto texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind("E0507", 0), 0u) << texts[0];
+  EXPECT_EQ(ReadAll(path), header);
+}
+
+// A format whose field the buffer cannot measure, or whose structure names a format the file
+// lacks, is refused once when the formats are reloaded, never once for every record.
+TEST(BlockFileFuzz, StoredFormatsTheBufferCannotUseAreRefusedOnReload) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  FFieldList unknownKind("track");
+  unknownKind.Append(FFieldItem(3, "x", kKindDouble, 0));
+  unknownKind.Append(FFieldItem(4, "odd", 77, 0));
+  FFieldList missingNested("label");
+  missingNested.Append(FFieldItem::OfStructure(3, "at", "nowhere"));
+  for (const FFieldList* format : {&unknownKind, &missingNested}) {
+    const std::string path = folder.File("formats.lyr");
+    {
+      AnchoredFile file(path, kFileTypeMapLayer);
+      ASSERT_TRUE(file.CreateWithAnchors());
+      ASSERT_TRUE(format->WriteToFile(&file, file.GetAnchor(1)));
+      file.Close();
+    }
+    platform::testing::ResetHarness();
+    started.app.ClearLastErrorSite();
+    AnchoredFile file(path, kFileTypeMapLayer);
+    ASSERT_TRUE(file.OpenCheckedForUpdate());
+    EXPECT_EQ(file.ReloadFormats(), 0) << format->GetName();
+    const auto texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 1u) << format->GetName();
+    EXPECT_NE(texts[0].find("E0507"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("BinFile:RLoadFmts2:E006"), std::string::npos) << texts[0];
+    EXPECT_FALSE(file.IsOpen());
+  }
 }
 
 }  // namespace

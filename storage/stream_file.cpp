@@ -154,8 +154,11 @@ CString FStreamFile::TakeTextOnLine(const char*& position, const char* end) cons
   const int c = GetLine(end);
   if (b <= 0 || c <= 0 || c < b) return CString();
   const char* stop = b == c ? end : GetContentStart() + LineEnds[static_cast<size_t>(b)];
-  const CString text = Content.GetTextBetween(position, stop);
-  position += text.GetLength();
+  // The bytes as they stand: a NUL in the file is text like any other byte, so it neither
+  // stalls the walk nor drops what follows it.
+  if (stop <= position) return CString();
+  const CString text(position, static_cast<int>(stop - position));
+  position = stop;
   return text;
 }
 

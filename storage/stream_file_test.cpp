@@ -92,6 +92,36 @@ TEST(StreamFile, EmptyInputIsRefused) {
   EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST(StreamFile, ANulByteIsTextAndLosesNothing) {
+  FApplication app;
+  platform::testing::ResetHarness();
+  TemporaryFolder dir;
+  FStreamFile stream(WriteBytes(dir, "nul.htm", std::string("<a>\0<b>x\0y<c>", 13)).c_str());
+  ASSERT_TRUE(stream.LoadFile());
+  std::vector<std::string> contents;
+  PXMLItem item;
+  FImportStatus status;
+  while (stream.ReadElement(item, status)) {
+    const FStringList& content = item.GetContentList();
+    contents.push_back(content.IsEmpty() ? std::string() : content.GetHead().str());
+  }
+  EXPECT_EQ(contents, (std::vector<std::string>{std::string(1, '\0'), std::string("x\0y", 3), ""}));
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST(StreamFile, ALongRunOfAmpersandsDecodesWhole) {
+  FStreamFile stream("");
+  FStringList page = Lines({"<p>"});
+  page.AddTail(CString(std::string(40000, '&') + ";"));
+  page.AddTail("</p>");
+  ASSERT_TRUE(stream.LoadLines(&page));
+  PXMLItem item;
+  FImportStatus status;
+  ASSERT_TRUE(stream.ReadElement(item, status));
+  ASSERT_EQ(item.GetContentList().GetCount(), 1);
+  EXPECT_EQ(item.GetContentList().GetHead().str(), std::string(40000, '&') + ";");
+}
+
 TEST(StreamFile, TagsAndTheirContent) {
   FApplication app;
   FStreamFile stream("");

@@ -9,6 +9,7 @@
 #include "foundation/string_map.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/trace_format.h"
 #include "storage/block_buffer.h"
 #include "storage/paths.h"
 #include "storage/main_window_progress.h"
@@ -22,6 +23,7 @@ constexpr UINT kOpenFailed = 23301;    // E0301
 constexpr UINT kWriteFailed = 23312;   // E0312
 constexpr UINT kReadFailed = 23320;    // E0320
 constexpr UINT kPositionText = 23900;  // "%1 - line: %2"
+constexpr UINT kLineTooLong = 23313;   // "a line of %1 characters, longer than the %2 read back as one line"
 constexpr UINT kTextFlags = platform::CFile::shareExclusive | platform::CFile::typeText;
 
 bool IsBlank(const CString& text) {
@@ -119,7 +121,11 @@ BOOL FTextFile::ReadLine(CString& line) {
       return ReportError(kReadFailed, &handle.GetLastError());
     return MarkEndOfFile();
   }
-  line = read;
+  // The characters stored, counted from the bytes taken (a CR LF, stored as one '\n', counts
+  // 2), so a NUL in the line is text like any other byte and nothing after it is lost.
+  std::size_t stored = handle.GetLastReadByteCount();
+  if (stored >= 2 && read[stored - 1] != '\n' && read[stored - 2] == '\n') --stored;
+  line = CString(read, static_cast<int>(stored));
   int end = line.Find('\n');
   if (end >= 0) line = line.Left(end);
   ++LineCount;
@@ -304,10 +310,21 @@ BOOL FTextFile::WriteLines(const FStringList& lines, BOOL progress) {
   return TRUE;
 }
 
+BOOL FTextFile::WriteWholeLine(const CString& line) {
+  if (line.GetLength() > kLongestWholeLine) {
+    const CString cause = FMessage::WithTwoArguments(kLineTooLong, StrFromInt(line.GetLength()),
+                                                     StrFromInt(kLongestWholeLine))
+                              .GetText();
+    FMessage::WithTwoArguments(kWriteFailed, GetPath(), cause).ShowWarning();
+    return FALSE;
+  }
+  return WriteLine(line, 0);
+}
+
 BOOL FTextFile::WriteMapValues(const FStringMap& map) {
   FStringMapCursor cursor(map);
   while (cursor.Next()) {
-    if (!WriteLine(cursor.GetValue(), 0)) return FALSE;
+    if (!WriteWholeLine(cursor.GetValue())) return FALSE;
   }
   return TRUE;
 }

@@ -63,6 +63,10 @@ class FTextFile : public FFile {
   BOOL WriteLine(const CString& line, int blankLines);
   BOOL WriteBufferedLine(const CString& line, int blankLines);
   BOOL WriteLines(const FStringList& lines, BOOL progress);
+  // A line that a read takes back whole; a longer one is refused (E0312) and nothing is
+  // written, so a file written whole (D15) keeps its old contents.
+  BOOL WriteWholeLine(const CString& line);
+  // Each value as a whole line.
   BOOL WriteMapValues(const FStringMap& map);
   BOOL WriteIndentedLine(const CString& line, int blanks);
   BOOL WriteBlankLine(BOOL avoidDouble);
@@ -76,6 +80,9 @@ class FTextFile : public FFile {
   BOOL HasWriteBuffer() const { return WriteBuffer != nullptr; }
 
   static constexpr int kStandardBufferSize = 8190;
+  // The longest line one read takes back (a line of exactly this length reads back followed
+  // by an empty line, which readers of non-blank lines pass over).
+  static constexpr int kLongestWholeLine = kStandardBufferSize + 1;
 
  private:
   // Writes the used bytes of the write buffer to the file and empties it.

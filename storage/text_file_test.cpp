@@ -61,6 +61,17 @@ TEST(TextFile, EmptyFileAndMissingLastLineEnd) {
   EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST(TextFile, ANulInALineIsText) {
+  TemporaryFolder dir;
+  const std::string path = dir.File("nul.txt");
+  WriteBytes(path, std::string("\0<audit />\r\na\0b\nlast\0", 21));
+  FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  EXPECT_EQ(ReadAllLines(file),
+            (std::vector<std::string>{std::string("\0<audit />", 10), std::string("a\0b", 3), std::string("last\0", 5)}));
+  EXPECT_EQ(file.GetNextLineOffset(), 21);
+}
+
 // The same text with CR LF and with LF line ends: the lines, their numbers, going back one
 // line and returning to a remembered offset all behave the same.
 TEST(TextFile, LfAndCrLfFilesReadAndUnreadAlike) {

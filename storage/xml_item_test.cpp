@@ -99,6 +99,15 @@ TEST(XmlText, WritersEscape) {
   attributes.AddTail("a=\"1\"");
   EXPECT_EQ(StrXmlEmptyTag("table", attributes), "<table a=\"1\" />");
   EXPECT_EQ(StrXmlDecode("&amp;amp; &#0; & &;"), "&amp; &#0; & &;");
+  // A ';' is looked for only as far as the longest reference reaches.
+  EXPECT_EQ(StrXmlDecode("&#1114111;&#x10FFFF;&quot;"), "\xF4\x8F\xBF\xBF\xF4\x8F\xBF\xBF\"");
+  EXPECT_EQ(StrXmlDecode("&#01114111;&amp"), "&#01114111;&amp");
+  const std::string ampersands = std::string(40000, '&') + ";";
+  EXPECT_EQ(StrXmlDecode(ampersands.c_str()).str(), ampersands);
+  PXMLItem tag(CString("t a=\"" + std::string(40000, '&') + ";\""));
+  FImportStatus status;
+  tag.ParseTag(status);
+  EXPECT_EQ(tag.GetAttributeValue("a").str(), ampersands);
 }
 
 TEST(XmlText, TagsElementsAndComments) {

@@ -78,9 +78,22 @@ CString StrXmlDecode(const CString& text) {
     const char* name;
     char c;
   } kEntities[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+  // No reference is longer than "#1114111": the ';' is looked for no further, so a long run
+  // of '&' decodes in linear time.
+  constexpr int kLongestReference = 8;
   CString decoded;
-  for (int i = 0; i < text.GetLength(); ++i) {
-    const int end = text[i] == '&' ? text.Find(';', i + 1) : -1;
+  decoded.Preallocate(text.GetLength());
+  const int length = text.GetLength();
+  for (int i = 0; i < length; ++i) {
+    int end = -1;
+    if (text[i] == '&') {
+      for (int j = i + 1; j < length && j <= i + 1 + kLongestReference; ++j) {
+        if (text[j] == ';') {
+          end = j;
+          break;
+        }
+      }
+    }
     if (end < 0) {
       decoded += text[i];
       continue;

@@ -131,6 +131,12 @@ void WhenNextDialogStarts(std::function<int(HWND dialog)> action) {
 
 void InstallModalScript() { SetModalLoopStartHook(OnModalLoopStart); }
 
+void ForgetShownMessageBoxes() {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.shown.clear();
+}
+
 void ResetModalScript() {
   Script& s = TheScript();
   std::lock_guard lock(s.mutex);

@@ -31,8 +31,10 @@ struct ShownMessageBox {
 void AnswerMessageBoxes(std::initializer_list<int> answers);
 // Boxes with no queued answer are answered by fn (until the harness is reset).
 void AnswerMessageBoxesWith(std::function<int(const ShownMessageBox&)> fn);
-// Every box shown since the test began.
+// Every box shown since the test began (or since the boxes were last forgotten).
 std::vector<ShownMessageBox> ShownMessageBoxes();
+// Forgets the boxes shown so far; scripts and answers stay.
+void ForgetShownMessageBoxes();
 
 // The next modal loop (box or dialog) runs action when it starts and then ends with the code
 // action returns. A dialog with nothing scripted ends with IDCANCEL.

@@ -1,0 +1,28 @@
+#pragma once
+// For the fuzz tests of the readers: the fuzz driver with the application's last error site
+// cleared before each input, so that every refusal shows its own report.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "messages/application.h"
+#include "platform/testing/fuzz_driver.h"
+
+namespace messages_testing {
+
+using platform::testing::FuzzVerdict;
+
+inline FuzzVerdict Verdict(bool read) { return read ? FuzzVerdict::kRead : FuzzVerdict::kRefused; }
+
+inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& seeds,
+                                                const std::function<FuzzVerdict(const std::string&)>& read,
+                                                int inputs = 2000) {
+  platform::testing::FuzzSettings settings;
+  settings.inputs = inputs;
+  settings.beforeEach = [] {
+    if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+  };
+  return platform::testing::RunFuzz(seeds, read, settings);
+}
+
+}  // namespace messages_testing
