@@ -11,6 +11,7 @@
 
 #include "graphics/application_palette.h"
 #include "messages/application.h"
+#include "messages/test_fuzz.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "storage/block_buffer.h"
@@ -187,6 +188,20 @@ TEST_F(ControlFileTest, TheApplicationReleasesThePaletteAtTheEnd) {
   ASSERT_EQ(GetObjectType(handle), OBJ_PAL);
   app.reset();
   EXPECT_EQ(GetObjectType(handle), 0u);
+}
+
+TEST_F(ControlFileTest, DamagedFilesGiveThePaletteOrAReport) {
+  const std::vector<std::string> seeds = {
+      ControlFile({{0, 0, -1}, {1, 0, -1}, {2, 16, kBlocksAfterFour}, {3, 0, -1}}, PaletteBlock(kThree)),
+      ReadAll(SKORVELAN_SOURCE_DIR "/data/control.bin")};
+  const auto read = [this](const std::string &bytes) {
+    Write(bytes);
+    LoadControlVectorAndPalette(*app);
+    return messages_testing::Verdict(ShownMessageBoxes().empty());
+  };
+  const platform::testing::FuzzResult result = messages_testing::FuzzReader(seeds, read, 1500);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.refused, 0);
 }
 
 }  // namespace
