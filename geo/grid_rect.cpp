@@ -5,6 +5,7 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/rounded_division.h"
+#include "messages/str_build.h"
 
 BOOL FGridRect::ContainsPoint(const POINT* point) const {
   if (!point || IsUndefined()) return FALSE;
@@ -111,13 +112,18 @@ void FGridRect::IncludeLine(const FDecLine& line) {
   Include(line.GetEnd());
 }
 
-FGridLine FGridRect::ClipLine(const FDecLine& line) const {
+FGridLine FGridRect::ClipLine(const FDecLine& line) const { return ClipAlongSlope(line, true); }
+
+FGridLine FGridRect::ClipLineUnlimitedSlope(const FDecLine& line) const { return ClipAlongSlope(line, false); }
+
+FGridLine FGridRect::ClipAlongSlope(const FDecLine& line, bool limitedSlope) const {
   if (IsUndefined() || !line.HasBothEnds()) return FGridLine();
   // First on x, with A the western end.
   const bool turned = line.GetEnd().GetX() < line.GetStart().GetX();
   FGridPoint a = turned ? line.GetEnd() : line.GetStart();
   FGridPoint b = turned ? line.GetStart() : line.GetEnd();
-  const double m = FDecLine(a, b).GetSlope();
+  const double m = limitedSlope ? FDecLine(a, b).GetSlope()
+                                : SafeDivide(b.GetY() - a.GetY(), b.GetX() - a.GetX(), kSlopeLimit);
   if (Left() > b.GetX()) return FGridLine();
   if (Left() > a.GetX()) a = FGridPoint(Left(), a.GetY() + (Left() - a.GetX()) * m);
   if (Right() < a.GetX()) return FGridLine();
@@ -148,4 +154,8 @@ BOOL AnyGridRectIntersects(FPointerList& list, const FDecRect& rect) {
   while (cursor.Next())
     if (FGridRect::Intersects(*cursor.GetRect(), rect, TRUE)) return TRUE;
   return FALSE;
+}
+
+CString StrDescribeGridRect(const FDecRect& rect) {
+  return StrAngleBracket(StrJoin(StrDescribeDecPoint(rect.GetFirst()), StrDescribeDecPoint(rect.GetSecond())), CString());
 }
