@@ -22,10 +22,19 @@ LONG PixelFromDouble(double pixel) {
   return pixel >= -kCoordinateLimit && pixel <= kCoordinateLimit ? static_cast<LONG>(pixel) : kUndefinedCoordinate;
 }
 
+// std::floor without the library call for every value a pixel can take (the hot path of
+// drawing); others, NaN included, through std::floor.
+double Floor(double value) {
+  constexpr double kExact = 4503599627370496.0;  // 2^52: whole numbers from here on
+  if (!(value > -kExact && value < kExact)) return std::floor(value);
+  const double truncated = static_cast<double>(static_cast<LONGLONG>(value));
+  return truncated > value ? truncated - 1 : truncated;
+}
+
 // edge + floor(metres / |m| + 0.5), the metres themselves for m = 0.
 LONG PixelAlong(LONG edge, double metres, double metresPerPixel) {
   const double m = std::fabs(metresPerPixel);
-  return PixelFromDouble(static_cast<double>(edge) + std::floor((m == 0 ? metres : metres / m) + 0.5));
+  return PixelFromDouble(static_cast<double>(edge) + Floor((m == 0 ? metres : metres / m) + 0.5));
 }
 
 // Truncated toward zero and held within +-2^62, so that the conversion is defined.
@@ -65,11 +74,16 @@ LONGLONG ROroTransform::ScaleOffset(LONGLONG metres) const {
   return static_cast<LONGLONG>(quotient);
 }
 
+bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
+  if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
+  x = (static_cast<double>(pixel.x) - PixelRect.left) * MetresPerPixelX + OriginX;
+  y = OriginY - (static_cast<double>(PixelRect.top) - pixel.y) * YSign * MetresPerPixelY;
+  return true;
+}
+
 FGridPoint ROroTransform::PixelToGrid(const FPoint& pixel) const {
-  if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return FGridPoint();
-  const double x = (static_cast<double>(pixel.x) - PixelRect.left) * MetresPerPixelX + OriginX;
-  const double y = OriginY - (static_cast<double>(PixelRect.top) - pixel.y) * YSign * MetresPerPixelY;
-  return FGridPoint(x, y);
+  double x = 0, y = 0;
+  return PixelToGridXY(pixel, x, y) ? FGridPoint(x, y) : FGridPoint();
 }
 
 FGridRect ROroTransform::PixelRectToGrid(const FRect& pixels) const {
@@ -80,8 +94,12 @@ FGridRect ROroTransform::GetGridRect() const { return PixelRectToGrid(PixelRect)
 
 FPoint ROroTransform::GridToPixel(const FDecPoint& point) const {
   if (point.IsUndefined()) return FPoint();
-  return FPoint(PixelAlong(PixelRect.left, point.GetX() - OriginX, MetresPerPixelX),
-                PixelAlong(PixelRect.top, OriginY - point.GetY(), MetresPerPixelY));
+  return GridXYToPixel(point.GetX(), point.GetY());
+}
+
+FPoint ROroTransform::GridXYToPixel(double x, double y) const {
+  return FPoint(PixelAlong(PixelRect.left, x - OriginX, MetresPerPixelX),
+                PixelAlong(PixelRect.top, OriginY - y, MetresPerPixelY));
 }
 
 FPoint ROroTransform::GridToPixel(const POINT* point) const {
@@ -106,9 +124,15 @@ FRect ROroTransform::GridLineToPixelRect(const FDecTwoPoint& line) const {
 }
 
 FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p2) const {
-  const FGridLine clipped = GetGridRect().ClipLineUnlimitedSlope(FDecLine(p1, p2));
-  if (!clipped.HasBothEnds()) return FRect();
-  return GridLineToPixelRect(clipped);
+  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment.
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (p1.IsUndefined() || p2.IsUndefined() || !PixelToGridXY(PixelRect.TopLeft(), left, top) ||
+      !PixelToGridXY(PixelRect.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
+      IsUndefinedDecCoordinate(top) || IsUndefinedDecCoordinate(right) || IsUndefinedDecCoordinate(bottom))
+    return FRect();
+  FPlainSegment segment{p1.GetX(), p1.GetY(), p2.GetX(), p2.GetY()};
+  if (!FGridRect::ClipSegment(left, top, right, bottom, false, segment)) return FRect();
+  return FRect(GridXYToPixel(segment.x1, segment.y1), GridXYToPixel(segment.x2, segment.y2));
 }
 
 FCircle ROroTransform::GridCircleToPixel(const FGridCircle& circle) const {
