@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/bench_track.h"
 #include "geo/dec_polyline.h"
 #include "geo/osgb_projection.h"
 #include "storage/block_buffer.h"
@@ -20,18 +21,6 @@ FDecPolygon Zone(int n) {
   return ring;
 }
 
-// A wandering track of n points a few tens of metres apart.
-FDecPolyline Track(int n) {
-  FDecPolyline track;
-  double x = 0, y = 0;
-  for (int i = 0; i < n; ++i) {
-    x += 30 * std::cos(i * 0.01);
-    y += 30 * std::sin(i * 0.013);
-    track.AddPoint(FDecPoint(x, y), TRUE);
-  }
-  return track;
-}
-
 }  // namespace
 
 // Airspace transits test every fix against the zones near it.
@@ -47,14 +36,14 @@ BENCHMARK(BM_PolygonContains)->Arg(50)->Arg(1000)->Arg(2000);
 
 // Drawing commands thin their points for the scale and store them as packed runs.
 static void BM_PolylineThinned(benchmark::State& state) {
-  const FDecPolyline track = Track(100000);
+  const FDecPolyline track = WanderingTrack(100000);
   FDecPolyline output;
   for (auto _ : state) benchmark::DoNotOptimize(track.GetThinned(output, 200, FDecRect()));
 }
 BENCHMARK(BM_PolylineThinned);
 
 static void BM_PolylinePackedRoundTrip(benchmark::State& state) {
-  const FDecPolyline track = Track(100000);
+  const FDecPolyline track = WanderingTrack(100000);
   FDecPolyline read;
   for (auto _ : state) {
     FBuffer out(track.GetPackedLength());

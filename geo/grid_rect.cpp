@@ -5,6 +5,7 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/rounded_division.h"
+#include "messages/str_build.h"
 
 BOOL FGridRect::ContainsPoint(const POINT* point) const {
   if (!point || IsUndefined()) return FALSE;
@@ -111,30 +112,59 @@ void FGridRect::IncludeLine(const FDecLine& line) {
   Include(line.GetEnd());
 }
 
-FGridLine FGridRect::ClipLine(const FDecLine& line) const {
-  if (IsUndefined() || !line.HasBothEnds()) return FGridLine();
-  // First on x, with A the western end.
-  const bool turned = line.GetEnd().GetX() < line.GetStart().GetX();
-  FGridPoint a = turned ? line.GetEnd() : line.GetStart();
-  FGridPoint b = turned ? line.GetStart() : line.GetEnd();
-  const double m = FDecLine(a, b).GetSlope();
-  if (Left() > b.GetX()) return FGridLine();
-  if (Left() > a.GetX()) a = FGridPoint(Left(), a.GetY() + (Left() - a.GetX()) * m);
-  if (Right() < a.GetX()) return FGridLine();
-  if (Right() < b.GetX()) b = FGridPoint(Right(), a.GetY() + (Right() - a.GetX()) * m);
+FGridLine FGridRect::ClipLine(const FDecLine& line) const { return ClipAlongSlope(line, true); }
 
-  // Then on y, with L the lower end in the line's own order.
-  const FGridPoint s = turned ? b : a;
-  const FGridPoint e = turned ? a : b;
-  const bool swapped = line.GetEnd().GetY() < line.GetStart().GetY();
-  FGridPoint lower = swapped ? e : s;
-  FGridPoint upper = swapped ? s : e;
-  if (Top() < lower.GetY()) return FGridLine();
-  if (Top() < upper.GetY()) upper = FGridPoint(a.GetX() + SafeDivide(Top() - a.GetY(), m, kSlopeLimit), Top());
-  if (Bottom() > upper.GetY()) return FGridLine();
-  if (Bottom() > lower.GetY())
-    lower = FGridPoint(a.GetX() + SafeDivide(Bottom() - a.GetY(), m, kSlopeLimit), Bottom());
-  return swapped ? FGridLine(upper, lower) : FGridLine(lower, upper);
+FGridLine FGridRect::ClipLineUnlimitedSlope(const FDecLine& line) const { return ClipAlongSlope(line, false); }
+
+FGridLine FGridRect::ClipAlongSlope(const FDecLine& line, bool limitedSlope) const {
+  if (IsUndefined() || !line.HasBothEnds()) return FGridLine();
+  const FDecPoint& start = line.GetFirst();
+  const FDecPoint& end = line.GetSecond();
+  FPlainSegment segment{start.GetX(), start.GetY(), end.GetX(), end.GetY()};
+  if (!ClipSegment(Left(), Top(), Right(), Bottom(), limitedSlope, segment)) return FGridLine();
+  return FGridLine(FGridPoint(segment.x1, segment.y1), FGridPoint(segment.x2, segment.y2));
+}
+
+bool FGridRect::ClipSegment(double left, double top, double right, double bottom, bool limitedSlope,
+                            FPlainSegment& segment) {
+  // First on x, with A the western end. Negating both sides of dy/dx changes nothing, and a
+  // vertical segment is never turned, so the slope from A to B is the segment's own.
+  const bool turned = segment.x2 < segment.x1;
+  double ax = turned ? segment.x2 : segment.x1;
+  double ay = turned ? segment.y2 : segment.y1;
+  double bx = turned ? segment.x1 : segment.x2;
+  double by = turned ? segment.y1 : segment.y2;
+  double m = SafeDivide(by - ay, bx - ax, kSlopeLimit);
+  if (limitedSlope) m = std::clamp(m, -kSlopeLimit, kSlopeLimit);
+  if (left > bx) return false;
+  if (left > ax) {
+    ay += (left - ax) * m;
+    ax = left;
+  }
+  if (right < ax) return false;
+  if (right < bx) {
+    by = ay + (right - ax) * m;
+    bx = right;
+  }
+
+  // Then on y, with L the lower end in the segment's own order.
+  const bool swapped = segment.y2 < segment.y1;
+  const double sx = turned ? bx : ax, sy = turned ? by : ay;
+  const double ex = turned ? ax : bx, ey = turned ? ay : by;
+  double lx = swapped ? ex : sx, ly = swapped ? ey : sy;
+  double ux = swapped ? sx : ex, uy = swapped ? sy : ey;
+  if (top < ly) return false;
+  if (top < uy) {
+    ux = ax + SafeDivide(top - ay, m, kSlopeLimit);
+    uy = top;
+  }
+  if (bottom > uy) return false;
+  if (bottom > ly) {
+    lx = ax + SafeDivide(bottom - ay, m, kSlopeLimit);
+    ly = bottom;
+  }
+  segment = swapped ? FPlainSegment{ux, uy, lx, ly} : FPlainSegment{lx, ly, ux, uy};
+  return true;
 }
 
 void AddGridRectToList(FPointerList& list, const FDecRect& rect) {
@@ -148,4 +178,8 @@ BOOL AnyGridRectIntersects(FPointerList& list, const FDecRect& rect) {
   while (cursor.Next())
     if (FGridRect::Intersects(*cursor.GetRect(), rect, TRUE)) return TRUE;
   return FALSE;
+}
+
+CString StrDescribeGridRect(const FDecRect& rect) {
+  return StrAngleBracket(StrJoin(StrDescribeDecPoint(rect.GetFirst()), StrDescribeDecPoint(rect.GetSecond())), CString());
 }

@@ -13,6 +13,11 @@ class FGridCircle;
 class FGridPolyline;
 class FPointerList;
 
+// A segment as plain coordinates, from (x1, y1) to (x2, y2).
+struct FPlainSegment {
+  double x1, y1, x2, y2;
+};
+
 class FGridRect : public FDecRect {
  public:
   // The undefined rectangle.
@@ -81,6 +86,13 @@ class FGridRect : public FDecRect {
   // The part of the segment inside (edges inside), in the line's own direction; undefined
   // when none.
   FGridLine ClipLine(const FDecLine& line) const;
+  // The same clip moving the ends along the plain dy/dx of the segment (+-1000000 only when
+  // dx is 0), as the map view clips what it draws.
+  FGridLine ClipLineUnlimitedSlope(const FDecLine& line) const;
+  // The clip of both on plain coordinates against the edges given, ends moved in place; false
+  // when the segment lies outside.
+  static bool ClipSegment(double left, double top, double right, double bottom, bool limitedSlope,
+                          FPlainSegment& segment);
   // The part inside, with the parts before and after it in the line's direction (each
   // undefined when empty); a line that never enters is all before.
   FGridLine ClipLine(const FDecLine& line, FGridLine& before, FGridLine& after) const;
@@ -102,6 +114,9 @@ class FGridRect : public FDecRect {
   // The shape's bounds lie inside, edges included.
   BOOL ContainsArc(const FGridArc& arc) const;
   BOOL ContainsCircle(const FGridCircle& circle) const;
+
+ private:
+  FGridLine ClipAlongSlope(const FDecLine& line, bool limitedSlope) const;
 };
 
 class FGridrectCursor : public FConstantCursor {
@@ -109,6 +124,9 @@ class FGridrectCursor : public FConstantCursor {
   explicit FGridrectCursor(FPointerList* list) : FConstantCursor(list) {}
   FGridRect* GetRect() const { return static_cast<FGridRect*>(GetCurrent()); }
 };
+
+// "<(x y id) (x y id)>": the two corners.
+CString StrDescribeGridRect(const FDecRect& rect);
 
 // Appends a copy of a defined rectangle.
 void AddGridRectToList(FPointerList& list, const FDecRect& rect);

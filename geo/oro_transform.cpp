@@ -1,0 +1,195 @@
+#include "geo/oro_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/chart.h"
+#include "foundation/rounded_division.h"
+#include "geo/pixel_grid.h"
+#include "geo/scale_list.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/trace_format.h"
+#include "messages/trace.h"
+
+namespace {
+
+constexpr double kFitDivisionLimit = 1000000.0;
+// Rectangles no larger than this either way are shown at the chart's default scale.
+constexpr double kSmallFitMetres = 1000.0;
+constexpr double kZoomFactorUnit = 32.0;
+constexpr int kSecondListZoomIn = 17;
+constexpr int kSecondListZoomOut = 18;
+constexpr int kFirstListZoom = 2;
+constexpr DWORD kScrollNorth = 2;
+constexpr DWORD kScrollSouth = 8;
+constexpr int kScrollFraction = 6;
+
+void ReportLogicError(const char* site) {
+  if (FApplication* app = GetApplication()) app->ReportLogicError(site, CString());
+}
+
+}  // namespace
+
+ROroTransform::ROroTransform(const ROroTransform* other) { Set(other); }
+
+ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const FChart* chart, double factor)
+    : PixelRect(pixels), YSign(pixels.bottom < pixels.top ? 1 : -1), Chart(chart) {
+  SetScale(0);
+  if (!chart) {
+    ReportLogicError("MapXfm:Cstr1:E001");
+    return;
+  }
+  if (rect.Width() <= kSmallFitMetres && rect.Height() <= kSmallFitMetres) {
+    ZoomDefine(rect.GetCentre(), pixels, chart);
+  } else {
+    const double pixelWidth = static_cast<double>(pixels.right) - pixels.left;
+    const double pixelHeight = std::fabs(static_cast<double>(pixels.top) - pixels.bottom);
+    const double sx = SafeDivide(rect.Width(), pixelWidth, kFitDivisionLimit);
+    const double sy = SafeDivide(rect.Height(), pixelHeight, kFitDivisionLimit);
+    if (sx > sy) {
+      SetScale(sx);
+      SetOrigin(FGridPoint(rect.Left(), rect.Top() + (MetresPerPixelY * pixelHeight - rect.Height()) / 2));
+    } else {
+      SetScale(sy);
+      SetOrigin(FGridPoint(rect.Left() - (MetresPerPixelY * pixelWidth - rect.Width()) / 2, rect.Top()));
+    }
+  }
+  if (factor > 0 && kZoomFactorUnit * factor != MetresPerPixelY) {
+    // A step that changes nothing (no first list, or the largest scale there is) ends the
+    // loop, which would otherwise never end.
+    double before = 0;
+    do {
+      before = MetresPerPixelY;
+      ZoomOut(kFirstListZoom);
+    } while (kZoomFactorUnit * factor > MetresPerPixelY && MetresPerPixelY != before);
+  }
+}
+
+ROroTransform::ROroTransform(const FGridRect& rect, const FScale& scale, LONG ySign)
+    : MetresPerPixelX(scale.GetValue()), MetresPerPixelY(scale.GetValue()), YSign(ySign), Scale(scale) {
+  SetOrigin(rect.GetFirst());
+  const SIZE size = scale.GetPixelSize(rect);
+  PixelRect = FRect(0, 0, size.cx, size.cy);
+}
+
+ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, const FChart* chart)
+    : YSign(pixels.bottom < pixels.top ? 1 : -1) {
+  ZoomDefine(centre, pixels, chart);
+}
+
+ROroTransform& ROroTransform::operator=(const ROroTransform& other) {
+  if (this == &other) return *this;
+  Chart = other.Chart;
+  OriginX = other.OriginX;
+  OriginY = other.OriginY;
+  MetresPerPixelX = other.MetresPerPixelX;
+  MetresPerPixelY = other.MetresPerPixelY;
+  PixelRect = other.PixelRect;
+  YSign = other.YSign;
+  Scale = other.Scale;
+  return *this;
+}
+
+void ROroTransform::Set(const ROroTransform* other) {
+  if (other == this) return;
+  MetresPerPixelX = 0;
+  MetresPerPixelY = 0;
+  Chart = nullptr;
+  OriginX = 0;
+  OriginY = 0;
+  YSign = -1;
+  if (other) *this = *other;
+}
+
+void ROroTransform::SetScale(double metresPerPixel) {
+  Scale = FScale(metresPerPixel);
+  MetresPerPixelX = Scale.GetValue();
+  MetresPerPixelY = MetresPerPixelX;
+}
+
+FGridPoint ROroTransform::GetOrigin() const { return FGridPoint(OriginX, OriginY); }
+
+void ROroTransform::SetOrigin(const FDecPoint& point) {
+  if (point.IsUndefined()) return;
+  const FPixelGridPoint snapped(point, MetresPerPixelY);
+  OriginX = RoundToNearestInt(snapped.GetX());
+  OriginY = RoundToNearestInt(snapped.GetY());
+}
+
+void ROroTransform::CentreOn(const FDecPoint& point) {
+  if (point.IsUndefined()) return;
+  const FGridPoint centre = GetGridRect().GetCentre();
+  SetOrigin(GetOrigin() + (FGridPoint(point) - centre));
+}
+
+void ROroTransform::PlacePointAtPixel(const FDecPoint& point, const FPoint& pixel) {
+  if (point.IsUndefined() || pixel.IsUndefined() || !Chart) return;
+  if (Chart->GridToGeo(point).IsUndefined()) return;
+  if (!PixelRect.Contains(pixel)) return;
+  SetOrigin(GetOrigin() + (FGridPoint(point) - PixelToGrid(pixel)));
+}
+
+void ROroTransform::Scroll(DWORD sides) {
+  const FGridRect view = GetGridRect();
+  if (view.IsUndefined()) return;
+  FGridPoint centre = view.GetCentre();
+  const double step = view.Height() / kScrollFraction;
+  if (sides & kScrollNorth) centre.Move(0, step);
+  if (sides & kScrollSouth) centre.Move(0, -step);
+  CentreOn(centre);
+}
+
+void ROroTransform::ZoomIn(int selector) { Zoom(selector, true); }
+
+void ROroTransform::ZoomOut(int selector) { Zoom(selector, false); }
+
+void ROroTransform::Zoom(int selector, bool in) {
+  if (!Chart || MetresPerPixelY == 0 || !Chart->GetFirstZoomScales()) return;
+  const bool second = selector == kSecondListZoomIn || selector == kSecondListZoomOut;
+  const FScaleList* list = second ? Chart->GetSecondZoomScales() : Chart->GetFirstZoomScales();
+  // A second list that could not be made leaves the view as it is.
+  if (!list) return;
+  const FGridRect centre(GetGridRect().GetCentre(), 0.0);
+  SetScale(in ? list->ZoomIn(MetresPerPixelX) : list->ZoomOut(MetresPerPixelX));
+  FGridRect view = PixelRectToGrid(PixelRect);
+  view.CentreOn(centre);
+  SetOrigin(view.GetFirst());
+}
+
+void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, const FChart* chart) {
+  SetScale(0);
+  Chart = chart;
+  if (!chart) {
+    ReportLogicError("MapXfm:ZoomDef:E001");
+    return;
+  }
+  SetOrigin(point);
+  SetScale(chart->GetDefaultScale());
+  PixelRect = pixels;
+  CentreOn(point);
+}
+
+BOOL ROroTransform::Covers(const ROroTransform& other) const {
+  const auto width = [](const FRect& r) { return LONGLONG{r.right} - r.left; };
+  const auto height = [](const FRect& r) { return LONGLONG{r.bottom} - r.top; };
+  return OriginX == other.OriginX && OriginY == other.OriginY && MetresPerPixelX == other.MetresPerPixelX &&
+         MetresPerPixelY == other.MetresPerPixelY && width(PixelRect) >= width(other.PixelRect) &&
+         height(PixelRect) >= height(other.PixelRect);
+}
+
+CString ROroTransform::Dump(const CString& detail) {
+  const CString label("mapxfm");
+  const int width = std::max(detail.GetLength(), StrLabelled(label, CString(), false).GetLength());
+  CString description = Describe();
+  const CString values = StrJoin(StrTraceDouble(MetresPerPixelY), Chart ? Chart->GetScaleText(Scale) : CString(),
+                                 StrTraceInt(YSign), StrDescribeGridRect(GetGridRect()));
+  FApplication* app = GetApplication();
+  if (app && app->GetTrace()) {
+    app->GetTrace()->Write(StrLabelled(label, StrStripAngleBrackets(description), false, width), 0);
+    app->GetTrace()->Write(StrLabelled(CString(), values, false, width), 0);
+  }
+  return detail;
+}
