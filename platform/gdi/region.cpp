@@ -17,6 +17,39 @@ Region Region::FromRect(int left, int top, int right, int bottom) {
   return r;
 }
 
+Region Region::FromRects(std::span<const RECT> rects) {
+  std::vector<RECT> sorted;
+  sorted.reserve(rects.size());
+  std::vector<int> edges;
+  edges.reserve(rects.size() * 2);
+  for (RECT r : rects) {
+    if (r.left > r.right) std::swap(r.left, r.right);
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    if (r.left == r.right || r.top == r.bottom) continue;
+    sorted.push_back(r);
+    edges.push_back(r.top);
+    edges.push_back(r.bottom);
+  }
+  std::sort(sorted.begin(), sorted.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  RegionBuilder builder;
+  std::vector<const RECT*> active;
+  std::vector<Span> spans;
+  std::size_t next = 0;
+  for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int y1 = edges[e];
+    const int y2 = edges[e + 1];
+    std::erase_if(active, [y1](const RECT* r) { return r->bottom <= y1; });
+    while (next < sorted.size() && sorted[next].top <= y1) active.push_back(&sorted[next++]);
+    spans.clear();
+    for (const RECT* r : active) spans.push_back({r->left, r->right});
+    NormaliseSpans(spans);
+    builder.AddBand(y1, y2, spans);
+  }
+  return builder.Take();
+}
+
 RECT Region::Box() const {
   if (bands_.empty()) return RECT{};
   int left = INT_MAX;
