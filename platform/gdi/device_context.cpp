@@ -94,6 +94,11 @@ DeviceContext::DeviceContext(QImage* image, DirtyHook hook) : DeviceContext(Kind
   }
 }
 
+DeviceContext::DeviceContext(std::shared_ptr<SharedImage> image, DirtyHook hook)
+    : DeviceContext(image ? &image->image : nullptr, std::move(hook)) {
+  shared_ = std::move(image);
+}
+
 std::shared_ptr<DeviceContext> DeviceContext::CreateMemory() {
   std::shared_ptr<DeviceContext> dc(new DeviceContext(Kind::Memory));
   auto bitmap = DefaultBitmap();
@@ -138,12 +143,12 @@ QImage* DeviceContext::Target() {
     if (!state_.bitmap || state_.bitmap.get() == DefaultBitmap().get()) return nullptr;
     return &state_.bitmap->Image();
   }
-  return image_;
+  return SurfaceGone() ? nullptr : image_;
 }
 
 const QImage* DeviceContext::Source() const {
   if (kind_ == Kind::Memory) return state_.bitmap ? &state_.bitmap->Image() : nullptr;
-  return image_;
+  return SurfaceGone() ? nullptr : image_;
 }
 
 bool DeviceContext::Monochrome() const {

@@ -4,6 +4,7 @@
 // QImage, so a drawing thread can make and use its own device contexts.
 #include <QImage>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,13 @@ class CallLog;
 
 // Hears of every device area drawn into a DC on a window's image, so the window can show it.
 using DirtyHook = std::function<void(const RECT&)>;
+
+// An image a window shares with the DCs drawn on it. The window's end marks it gone: a DC still
+// held then draws nothing and fails, and never touches freed memory.
+struct SharedImage {
+  QImage image;
+  std::atomic<bool> gone{false};
+};
 
 // What GetDeviceCaps reports of a device.
 struct DeviceCaps {
@@ -67,6 +75,8 @@ class DeviceContext : public GdiObject {
   // A DC on an image the caller owns and keeps alive while the DC lives (a window's backing
   // image); 32-bit images are drawn in colour, 8-bit ones as monochrome.
   DeviceContext(QImage* image, DirtyHook hook);
+  // A DC on a window's shared image, which it keeps alive.
+  DeviceContext(std::shared_ptr<SharedImage> image, DirtyHook hook);
   // A memory DC, holding the shared one-pixel monochrome bitmap until another is selected.
   static std::shared_ptr<DeviceContext> CreateMemory();
   // An information DC on the display: its capabilities, an image of one pixel.
@@ -86,6 +96,8 @@ class DeviceContext : public GdiObject {
   QImage* Target();
   const QImage* Source() const;
   bool Monochrome() const;
+  // True when the DC drew on a window's image and the window has ended.
+  bool SurfaceGone() const { return shared_ && shared_->gone.load(std::memory_order_acquire); }
   // The bitmap format a compatible bitmap takes: 1 or 32 bits per pixel.
   int CompatibleBitsPixel() const;
 
@@ -182,6 +194,7 @@ class DeviceContext : public GdiObject {
   Kind kind_;
   QImage* image_ = nullptr;
   QImage ownImage_;
+  std::shared_ptr<SharedImage> shared_;
   DirtyHook hook_;
   DeviceCaps caps_;
   DcState state_;

@@ -7,6 +7,11 @@ HDC CreateImageDC(QImage* image, DirtyHook hook) {
   return AddDC(std::make_shared<DeviceContext>(image, std::move(hook)));
 }
 
+HDC CreateImageDC(std::shared_ptr<SharedImage> image, DirtyHook hook) {
+  if (!image) return nullptr;
+  return AddDC(std::make_shared<DeviceContext>(std::move(image), std::move(hook)));
+}
+
 BOOL SetDeviceClip(HDC dc, HRGN deviceRegion) {
   auto context = FindDC(dc);
   if (!context) return FALSE;

@@ -14,6 +14,8 @@ namespace platform::gdi {
 // A DC on image (32-bit: colour; Grayscale8: monochrome). The image must outlive the DC; delete
 // the DC with DeleteDC. hook, when set, hears of every device rectangle drawn.
 HDC CreateImageDC(QImage* image, DirtyHook hook = {});
+// A DC on a window's shared image: kept alive by the DC, drawn on only until marked gone.
+HDC CreateImageDC(std::shared_ptr<SharedImage> image, DirtyHook hook);
 
 // Limits a DC to a device region whatever clip is selected (the update region of a paint DC);
 // a null region lifts the limit.

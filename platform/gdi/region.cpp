@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -15,6 +16,77 @@ Region Region::FromRect(int left, int top, int right, int bottom) {
   r.bands_.push_back({top, bottom, 0, 1});
   r.spans_.push_back({left, right});
   return r;
+}
+
+Region Region::FromRects(std::span<const RECT> rects) {
+  std::vector<RECT> sorted;
+  sorted.reserve(rects.size());
+  std::vector<int> edges;
+  edges.reserve(rects.size() * 2);
+  for (RECT r : rects) {
+    if (r.left > r.right) std::swap(r.left, r.right);
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    if (r.left == r.right || r.top == r.bottom) continue;
+    sorted.push_back(r);
+    edges.push_back(r.top);
+    edges.push_back(r.bottom);
+  }
+  if (edges.empty()) return Region();
+  const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
+  const long long span = static_cast<long long>(*high) - *low + 1;
+  if (span <= 4 * static_cast<long long>(edges.size()) + 1024) {
+    // Rows within a window: counting beats sorting.
+    const int base = *low;
+    std::vector<std::uint32_t> count(static_cast<std::size_t>(span) + 1, 0);
+    std::vector<bool> edge(static_cast<std::size_t>(span), false);
+    for (const RECT& r : sorted) {
+      ++count[static_cast<std::size_t>(r.top - base) + 1];
+      edge[static_cast<std::size_t>(r.top - base)] = true;
+      edge[static_cast<std::size_t>(r.bottom - base)] = true;
+    }
+    for (std::size_t i = 1; i < count.size(); ++i) count[i] += count[i - 1];
+    std::vector<RECT> byTop(sorted.size());
+    for (const RECT& r : sorted) byTop[count[static_cast<std::size_t>(r.top - base)]++] = r;
+    sorted.swap(byTop);
+    edges.clear();
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+      if (edge[i]) edges.push_back(base + static_cast<int>(i));
+    }
+  } else {
+    std::sort(sorted.begin(), sorted.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  }
+  RegionBuilder builder;
+  // The rectangles crossing the current band, kept in order of their left edge, so that each
+  // band's spans come out sorted and are merged in one pass.
+  auto byLeft = [](const RECT* a, const RECT* b) { return a->left < b->left; };
+  std::vector<const RECT*> active, entering, merged;
+  std::vector<Span> spans;
+  std::size_t next = 0;
+  for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int y1 = edges[e];
+    const int y2 = edges[e + 1];
+    std::erase_if(active, [y1](const RECT* r) { return r->bottom <= y1; });
+    entering.clear();
+    while (next < sorted.size() && sorted[next].top <= y1) entering.push_back(&sorted[next++]);
+    if (!entering.empty()) {
+      std::sort(entering.begin(), entering.end(), byLeft);
+      merged.clear();
+      std::merge(active.begin(), active.end(), entering.begin(), entering.end(), std::back_inserter(merged), byLeft);
+      active.swap(merged);
+    }
+    spans.clear();
+    for (const RECT* r : active) {
+      if (!spans.empty() && r->left <= spans.back().x2) {
+        spans.back().x2 = std::max(spans.back().x2, static_cast<int>(r->right));
+      } else {
+        spans.push_back({r->left, r->right});
+      }
+    }
+    builder.AddBand(y1, y2, spans);
+  }
+  return builder.Take();
 }
 
 RECT Region::Box() const {

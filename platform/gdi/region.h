@@ -23,6 +23,8 @@ class Region {
   // The rectangle with its corners put in order; empty when it has no area.
   static Region FromRect(int left, int top, int right, int bottom);
   static Region FromRect(const RECT& r) { return FromRect(r.left, r.top, r.right, r.bottom); }
+  // The union of many rectangles, made in one sweep (corners put in order, empty ones ignored).
+  static Region FromRects(std::span<const RECT> rects);
 
   bool IsEmpty() const { return bands_.empty(); }
   // The bounding box, (0, 0, 0, 0) when empty.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/gdi/region.h"
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
 
@@ -120,6 +124,23 @@ TEST(Regions, EllipticRegionStaysInItsBox) {
   EXPECT_TRUE(PtInRegion(e, 5, 10));
   EXPECT_FALSE(PtInRegion(e, 0, 0));
   EXPECT_FALSE(PtInRegion(e, 9, 19));
+}
+
+TEST(Regions, ManyRectanglesAtOnceMakeTheSameRegionAsOneByOne) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> place(-20, 300);
+  std::uniform_int_distribution<int> extent(-5, 60);  // some inverted, some empty
+  for (int count : {0, 1, 2, 50, 800}) {
+    std::vector<RECT> rects;
+    platform::gdi::Region oneByOne;
+    for (int i = 0; i < count; ++i) {
+      int x = place(random), y = place(random);
+      RECT r{x, y, x + extent(random), y + extent(random)};
+      rects.push_back(r);
+      oneByOne = oneByOne.Combined(platform::gdi::Region::FromRect(r), RGN_OR);
+    }
+    EXPECT_TRUE(platform::gdi::Region::FromRects(rects) == oneByOne) << count << " rectangles";
+  }
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ TEST(GdiplusDrawing, DrawsIntoTheImageOfADeviceContextWithItsOriginAndClip) {
   EXPECT_EQ(GdipCreateFromHDC(nullptr, &g), InvalidParameter);
 }
 
+TEST(GdiplusDrawing, ClearingADcWithATranslucentColourBlendsAndStaysOpaque) {
+  QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+  image.fill(0xFF0000FFu);  // opaque blue
+  HDC dc = platform::gdi::CreateImageDC(&image);
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+  ASSERT_EQ(GdipGraphicsClear(g, 0x80FF0000u), Ok);  // half-opaque red
+  const QRgb p = image.pixel(3, 3);
+  EXPECT_EQ(qAlpha(p), 255);
+  EXPECT_NEAR(qRed(p), 128, 2);
+  EXPECT_NEAR(qBlue(p), 127, 2);
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
+
 TEST(GdiplusDrawing, InsetPensStayInsideClosedFigures) {
   Drawing d;
   GpPen* pen = d.Pen(4);

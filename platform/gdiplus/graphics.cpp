@@ -42,7 +42,8 @@ void ToBlackAndWhite(QImage& image, const QRect& area) {
 GpStatus PaintOn(GpGraphics* g, bool vector, const QRectF& worldBounds, const std::function<void(QPainter&)>& draw) {
   if (!g) return InvalidParameter;
   QImage* target = g->Target();
-  if (!target) return Ok;
+  // A graphics on the DC of a window that has ended fails; one on nothing draws nothing.
+  if (!target) return g->dc && g->dc->SurfaceGone() ? Win32Error : Ok;
   if (g->image && g->image->lock) return WrongState;
   const QTransform toDevice = DeviceTransform(*g, vector);
   QRect dirty = toDevice.mapRect(worldBounds).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(target->rect());
@@ -229,7 +230,9 @@ GpStatus GdipGraphicsClear(GpGraphics* graphics, ARGB colour) {
                            .mapRect(everything);
   return platform::gdiplus::PaintOn(graphics, false, world, [&](QPainter& painter) {
     painter.resetTransform();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // A bitmap takes the colour as it is; a DC's surface is opaque and stays so, a translucent
+    // colour blending over what is there.
+    if (!graphics->dc) painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(everything, QColor::fromRgba(colour));
   });
 }

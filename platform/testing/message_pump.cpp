@@ -13,6 +13,8 @@ namespace platform::testing {
 void ProcessPendingMessages() {
   for (int round = 0; round < 1000000; ++round) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The running loop deletes what asked for a deferred delete; processEvents alone does not.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::ServePendingMessages();
     if (!platform::HasPendingMessages()) return;
   }

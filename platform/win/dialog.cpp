@@ -419,7 +419,9 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!state) return DefWindowProc(dialog, message, wParam, lParam);
 
   if (state->proc) {
-    INT_PTR handled = state->proc(dialog, message, wParam, lParam);
+    // A framework exception abandons the message: it counts as not handled.
+    INT_PTR handled = FALSE;
+    platform::detail::RunAbandoningOnException([&] { handled = state->proc(dialog, message, wParam, lParam); });
     switch (message) {
       case WM_INITDIALOG:
       case WM_CTLCOLORMSGBOX:

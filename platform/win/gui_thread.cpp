@@ -3,6 +3,14 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <memory>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/sys/threads.h"
+#include "platform/win/message_queue.h"
+
 namespace platform {
 
 bool IsGuiThread() {
@@ -11,19 +19,41 @@ bool IsGuiThread() {
 }
 
 bool RunOnGuiThread(const std::function<void()>& fn) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return false;
-  if (QThread::currentThread() == app->thread()) {
+  if (!QCoreApplication::instance()) return false;
+  if (IsGuiThread()) {
     fn();
     return true;
   }
-  return QMetaObject::invokeMethod(app, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+  struct Done {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+  };
+  auto done = std::make_shared<Done>();
+  bool posted = PostToGuiThread([&fn, done] {
+    struct Tell {
+      Done& d;
+      ~Tell() {
+        std::lock_guard lock(d.mutex);
+        d.done = true;
+        d.changed.notify_all();
+      }
+    } tell{*done};
+    fn();
+  });
+  if (!posted) return false;
+  std::unique_lock lock(done->mutex);
+  done->changed.wait(lock, [&] { return done->done; });
+  return true;
 }
 
 bool PostToGuiThread(std::function<void()> fn) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return false;
-  return QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+  // Through the layer's queue, in order with the messages posted there.
+  if (DWORD gui = detail::GuiThreadId(); gui && PostToThread(gui, fn)) return true;
+  return QMetaObject::invokeMethod(
+      app, [fn = std::move(fn)] { PostToThread(GetCurrentThreadId(), fn); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform

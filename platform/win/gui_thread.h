@@ -13,7 +13,9 @@ bool IsGuiThread();
 bool RunOnGuiThread(const std::function<void()>& fn);
 
 // Queues fn to run on the user-interface thread's event loop and returns at once, also when
-// called there. False, without running fn, when there is no Qt application.
+// called there: it goes through the layer's queue, so it runs in order with the messages posted
+// to that thread and not while a loop holds them back. False, without running fn, when there is
+// no Qt application.
 bool PostToGuiThread(std::function<void()> fn);
 
 }  // namespace platform

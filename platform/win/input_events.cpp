@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/core/clock.h"
 #include "platform/win/application_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
@@ -56,27 +57,31 @@ UINT ButtonMessage(Qt::MouseButton button, bool down) {
   }
 }
 
-bool Mouse(QMouseEvent* event) {
+bool Mouse(QMouseEvent* event, HWND hwnd) {
   QPoint g = event->globalPosition().toPoint();
-  POINT screen{g.x(), g.y()};
-  WPARAM keys = KeysOf(event->buttons(), event->modifiers());
-  DWORD state = StateOf(keys, event->modifiers());
+  detail::RawInput input;
+  input.window = hwnd;
+  input.pointer = true;
+  input.screen = POINT{g.x(), g.y()};
+  input.keys = KeysOf(event->buttons(), event->modifiers());
+  input.inputState = StateOf(input.keys, event->modifiers());
   switch (event->type()) {
     case QEvent::MouseMove:
-      detail::RoutePointer(WM_MOUSEMOVE, screen, keys, state, false);
-      return true;
+      input.message = WM_MOUSEMOVE;
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (UINT m = ButtonMessage(event->button(), true)) {
-        detail::RoutePointer(m, screen, keys, state, event->type() == QEvent::MouseButtonDblClick);
-      }
-      return true;
+      input.message = ButtonMessage(event->button(), true);
+      input.doubleClick = event->type() == QEvent::MouseButtonDblClick;
+      break;
     case QEvent::MouseButtonRelease:
-      if (UINT m = ButtonMessage(event->button(), false)) detail::RoutePointer(m, screen, keys, state, false);
-      return true;
+      input.message = ButtonMessage(event->button(), false);
+      break;
     default:
       return false;
   }
+  if (input.message) detail::QueueInput(input);
+  return true;
 }
 
 bool Wheel(QWheelEvent* event, HWND hwnd) {
@@ -84,14 +89,16 @@ bool Wheel(QWheelEvent* event, HWND hwnd) {
   int delta = event->angleDelta().y();
   if (delta == 0) return true;
   WPARAM keys = KeysOf(event->buttons(), event->modifiers());
-  MSG msg;
-  msg.hwnd = GetFocus() ? GetFocus() : hwnd;
+  detail::RawInput input;
+  input.window = hwnd;
+  MSG& msg = input.made;
   msg.message = WM_MOUSEWHEEL;
   msg.wParam = MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(static_cast<SHORT>(delta)));
   msg.lParam = MAKELPARAM(static_cast<WORD>(g.x()), static_cast<WORD>(g.y()));
   msg.pt = POINT{g.x(), g.y()};
+  msg.time = GetTickCount();
   msg.inputState = StateOf(keys, event->modifiers());
-  PostQueuedMessage(msg);
+  detail::QueueInput(input);
   return true;
 }
 
@@ -120,9 +127,9 @@ class InputFilter : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
-        MSG msg;
-        HWND target = GetFocus() ? GetFocus() : hwnd;
-        if (KeyMessageOf(*static_cast<QKeyEvent*>(event), target, &msg)) PostQueuedMessage(msg);
+        detail::RawInput input;
+        input.window = hwnd;
+        if (KeyMessageOf(*static_cast<QKeyEvent*>(event), hwnd, &input.made)) detail::QueueInput(input);
         return true;
       }
       case QEvent::Wheel:
@@ -137,7 +144,7 @@ class InputFilter : public QObject {
         if (WindowOfWidget(static_cast<QWidget*>(object)) == hwnd) detail::PointerLeft(hwnd);
         return false;
       default:
-        return Mouse(static_cast<QMouseEvent*>(event));
+        return Mouse(static_cast<QMouseEvent*>(event), hwnd);
     }
   }
 };

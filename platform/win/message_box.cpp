@@ -109,6 +109,11 @@ int MessageBoxRequest::CloseAnswer() const {
 int ShowMessageBox(MessageBoxRequest request) {
   request.askingThread = GetCurrentThreadId();
   int answer = request.DefaultAnswer();
+  if (!IsGuiThread() && PostToGuiThread([request] { ShowOnGuiThread(request); })) {
+    // A worker never waits on the user-interface thread, which may be waiting for it: the box
+    // is shown there in its turn and the worker goes on with the default answer.
+    return answer;
+  }
   if (!RunOnGuiThread([&] { answer = ShowOnGuiThread(request); })) {
     // No user interface to show it in: the text must not be lost.
     std::fprintf(stderr, "%s\n%s\n", request.caption.c_str(), request.text.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes and the beep. A box is modal in a nested loop (posted messages and timers go
 // on), works before any main window exists, and is always shown on the user-interface thread:
-// asked on another thread, it is shown there while the asking thread waits for the answer.
+// asked on another thread, it is posted there and the asking thread gets the default answer at
+// once (it never waits on the user-interface thread, which may be waiting for it).
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ struct MessageBoxRequest {
   int CloseAnswer() const;
 };
 
-// Shows the box from any thread and returns the button pressed (IDOK ... IDNO).
+// Shows the box and returns the button pressed (IDOK ... IDNO); on another thread than the
+// user-interface thread, posts it there and returns the default button's answer.
 int ShowMessageBox(MessageBoxRequest request);
 
 // Replaces the sound of MessageBeep (tests record it). Empty: the sound again.

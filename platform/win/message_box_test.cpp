@@ -58,21 +58,6 @@ TEST(MessageBox, ScriptedAnswersAndTheRecordOfWhatWasShown) {
   EXPECT_EQ(shown[3].icon, MB_ICONINFORMATION);
 }
 
-TEST(MessageBox, AskedOnAWorkerIsShownOnTheUserInterfaceThread) {
-  AnswerMessageBoxes({IDNO});
-  int answer = 0;
-  platform::testing::WorkerThread worker(
-      [&] { answer = MessageBox(nullptr, "From the worker", "Skorvelan", MB_YESNO | MB_ICONQUESTION); });
-  worker.Join();
-
-  EXPECT_EQ(answer, IDNO);
-  auto shown = ShownMessageBoxes();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].shownOnUserInterfaceThread);
-  EXPECT_EQ(shown[0].showingThread, platform::GetCurrentThreadId());
-  EXPECT_EQ(shown[0].askingThread, worker.GetThreadId());
-}
-
 TEST(MessageBox, NextModalLoopActionAnswersABoxWithoutItsOwnScript) {
   int depthInside = 0;
   platform::testing::WhenNextModalLoopStarts([&] {

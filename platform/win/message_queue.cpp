@@ -9,13 +9,17 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/exception.h"
 #include "platform/sys/threads.h"
+#include "platform/win/focus.h"
 #include "platform/win/gui_thread.h"
 #include "platform/win/keyboard.h"
+#include "platform/win/pointer.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
 #include "platform/win/window_scroll_bars.h"
@@ -34,12 +38,18 @@ struct SentMessage {
   std::shared_ptr<ThreadQueue> sender;
 };
 
+// A posted message, or work posted to the thread (an internal item PeekMessage never sees).
+struct Posted {
+  MSG msg;
+  std::function<void()> work;
+};
+
 struct ThreadQueue {
   DWORD thread = 0;
   std::mutex mutex;
   std::condition_variable changed;
   std::uint64_t generation = 0;  // counts every change, for waiters
-  std::deque<MSG> posted;
+  std::deque<Posted> posted;
   std::deque<std::shared_ptr<SentMessage>> sends;
   bool quitPosted = false;
   int quitCode = 0;
@@ -71,13 +81,27 @@ Filter& TheFilter() {
   return filter;
 }
 
-// What belongs to the calling thread: its queue, its running loops, the deliveries in progress.
+// Input of the window system, settled into a message when first looked at.
+struct InputItem {
+  detail::RawInput raw;
+  std::optional<MSG> made;
+  std::uint64_t id = 0;
+};
+
+std::atomic<DWORD> gui_thread{0};
+
+// What belongs to the calling thread: its queue, its running loops, the deliveries in progress,
+// its waiting input.
 struct ThisThread {
   std::shared_ptr<ThreadQueue> queue;
   std::vector<detail::ServingLoop*> loops;
   std::vector<bool> deliveries;  // true: a posted message
   int suspended = 0;
   bool missedWake = false;
+  std::deque<InputItem> input;
+  std::uint64_t lastInputId = 0;
+  bool polling = false;
+  std::chrono::steady_clock::time_point lastPoll;
 
   ~ThisThread() {
     if (!queue) return;
@@ -110,7 +134,10 @@ const std::shared_ptr<ThreadQueue>& OwnQueue() {
     TheQueues().byThread[queue->thread] = queue;
     this_thread.queue = queue;
   }
-  if (!this_thread.queue->servedByQt && IsGuiThread()) this_thread.queue->servedByQt = true;
+  if (!this_thread.queue->servedByQt && IsGuiThread()) {
+    this_thread.queue->servedByQt = true;
+    gui_thread = this_thread.queue->thread;
+  }
   return this_thread.queue;
 }
 
@@ -190,11 +217,17 @@ bool HasWork(bool withQuit) {
     if (!queue->sends.empty() || !queue->posted.empty()) return true;
     if (withQuit && QuitEndsALoop(*queue)) return true;
   }
-  return IdleSourcesHaveWork();
+  return !this_thread.input.empty() || IdleSourcesHaveWork();
 }
 
 void WakeIfWork() {
-  if (HasWork(true)) Wake(OwnQueue());
+  const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  if (queue->servedByQt) {
+    // A wake on its way will look at everything anyway.
+    std::lock_guard lock(queue->mutex);
+    if (queue->wakePending) return;
+  }
+  if (HasWork(true)) Wake(queue);
 }
 
 SuspendServing::~SuspendServing() {
@@ -207,16 +240,23 @@ SuspendServing::~SuspendServing() {
 void DeliverSent(SentMessage& send) {
   DWORD thread = 0;
   WNDPROC proc = nullptr;
-  LRESULT result = 0;
+  // The sender gets its answer whatever the procedure does.
+  struct Answer {
+    SentMessage& send;
+    LRESULT result = 0;
+    ~Answer() {
+      std::lock_guard lock(send.sender->mutex);
+      send.result = result;
+      send.done = true;
+      ++send.sender->generation;
+      send.sender->changed.notify_all();
+    }
+  } answer{send};
   if (detail::WindowTarget(send.msg.hwnd, &thread, &proc) && proc && thread == GetCurrentThreadId()) {
     DeliveryScope scope(false);
-    result = proc(send.msg.hwnd, send.msg.message, send.msg.wParam, send.msg.lParam);
+    detail::RunAbandoningOnException(
+        [&] { answer.result = proc(send.msg.hwnd, send.msg.message, send.msg.wParam, send.msg.lParam); });
   }
-  std::lock_guard lock(send.sender->mutex);
-  send.result = result;
-  send.done = true;
-  ++send.sender->generation;
-  send.sender->changed.notify_all();
 }
 
 // Delivers every message other threads sent to this one; true when there was one.
@@ -247,39 +287,101 @@ bool ApplicationFilter(MSG* msg) {
 }
 
 void FilterAndDispatch(MSG& msg) {
-  // The innermost loop's own filter (a modal dialog's) stands in for the application's.
-  std::function<bool(MSG*)> loopFilter;
-  if (!this_thread.loops.empty()) loopFilter = this_thread.loops.back()->messageFilter;
-  if (loopFilter ? loopFilter(&msg) : ApplicationFilter(&msg)) return;
-  TranslateMessage(&msg);
-  DispatchMessage(&msg);
+  detail::RunAbandoningOnException([&] {
+    // The innermost loop's own filter (a modal dialog's) stands in for the application's.
+    std::function<bool(MSG*)> loopFilter;
+    if (!this_thread.loops.empty()) loopFilter = this_thread.loops.back()->messageFilter;
+    if (loopFilter ? loopFilter(&msg) : ApplicationFilter(&msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  });
 }
 
-// Serves one thing: a message sent from another thread, else the oldest posted message, else a
-// quit for the innermost loop, else a message an idle source makes.
+// The message a piece of input gives now: its window, hit test and position settled. False when
+// it gives none (no window under the pointer, a window gone).
+bool SettleInput(const detail::RawInput& raw, MSG* msg) {
+  if (raw.pointer) {
+    return detail::ResolvePointer(raw.message, raw.screen, raw.keys, raw.inputState, raw.doubleClick, msg);
+  }
+  *msg = raw.made;
+  HWND focus = GetFocus();
+  msg->hwnd = focus ? focus : raw.window;
+  return IsWindow(msg->hwnd) != FALSE;
+}
+
+// The first waiting input that matches the filter, settling items on the way (those that give
+// no message are dropped); remove takes it and lets GetKeyState follow it.
+bool TakeInput(MSG* msg, HWND hwnd, UINT min, UINT max, bool remove) {
+  std::deque<InputItem>& input = this_thread.input;
+  auto find = [&](std::uint64_t id) {
+    return std::find_if(input.begin(), input.end(), [id](const InputItem& item) { return item.id == id; });
+  };
+  for (std::size_t i = 0; i < input.size();) {
+    if (!input[i].made) {
+      const std::uint64_t id = input[i].id;
+      const detail::RawInput raw = input[i].raw;
+      MSG made;
+      // Settling sends WM_NCHITTEST, whose handler may look at the queue itself.
+      const bool gives = SettleInput(raw, &made);
+      auto it = find(id);
+      if (it == input.end()) {
+        i = 0;
+        continue;
+      }
+      i = static_cast<std::size_t>(it - input.begin());
+      if (!gives) {
+        input.erase(it);
+        continue;
+      }
+      if (!it->made) it->made = made;
+    }
+    if (Matches(*input[i].made, hwnd, min, max)) {
+      *msg = *input[i].made;
+      if (remove) {
+        input.erase(input.begin() + static_cast<std::ptrdiff_t>(i));
+        detail::NoteInputTaken(*msg);
+      }
+      return true;
+    }
+    ++i;
+  }
+  return false;
+}
+
+// On the user-interface thread, lets input the window system holds become waiting input, so a
+// busy thread that peeks sees a key pressed meanwhile. At most every few milliseconds, and
+// without Qt's timers or the layer's wakes (which wait until the poll is over).
+void PollWindowSystem() {
+  if (this_thread.polling || !this_thread.queue || !this_thread.queue->servedByQt) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - this_thread.lastPoll < std::chrono::milliseconds(4)) return;
+  if (!QCoreApplication::instance()) return;
+  this_thread.lastPoll = now;
+  this_thread.polling = true;
+  {
+    SuspendServing suspend;
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+  }
+  this_thread.polling = false;
+}
+
+// Serves one thing: a message sent from another thread, else the oldest posted message or
+// work, else waiting input, else a quit for the innermost loop, else a message an idle source
+// makes.
 bool ServeOne(bool withQuit) {
   const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
   std::shared_ptr<SentMessage> send;
-  MSG msg;
+  Posted posted;
   bool havePosted = false;
-  bool quit = false;
-  int quitCode = 0;
-  detail::ServingLoop* loop = nullptr;
   {
     std::lock_guard lock(queue->mutex);
     if (!queue->sends.empty()) {
       send = queue->sends.front();
       queue->sends.pop_front();
     } else if (!queue->posted.empty()) {
-      msg = queue->posted.front();
+      posted = std::move(queue->posted.front());
       queue->posted.pop_front();
       havePosted = true;
-    } else if (withQuit && QuitEndsALoop(*queue)) {
-      loop = this_thread.loops.back();
-      loop->ending = true;
-      quit = true;
-      quitCode = queue->quitCode;
-      if (loop->consumesQuit) queue->quitPosted = false;
     }
   }
   if (send) {
@@ -289,9 +391,32 @@ bool ServeOne(bool withQuit) {
   }
   if (havePosted) {
     WakeIfWork();
-    detail::NoteInputTaken(msg);
+    if (posted.work) {
+      detail::RunAbandoningOnException(posted.work);
+    } else {
+      detail::NoteInputTaken(posted.msg);
+      FilterAndDispatch(posted.msg);
+    }
+    return true;
+  }
+  MSG msg;
+  if (TakeInput(&msg, nullptr, 0, 0, true)) {
+    WakeIfWork();
     FilterAndDispatch(msg);
     return true;
+  }
+  bool quit = false;
+  int quitCode = 0;
+  detail::ServingLoop* loop = nullptr;
+  {
+    std::lock_guard lock(queue->mutex);
+    if (withQuit && QuitEndsALoop(*queue)) {
+      loop = this_thread.loops.back();
+      loop->ending = true;
+      quit = true;
+      quitCode = queue->quitCode;
+      if (loop->consumesQuit) queue->quitPosted = false;
+    }
   }
   if (quit) {
     loop->endForQuit(quitCode);
@@ -318,14 +443,22 @@ void OnWake(ThreadQueue& queue) {
     this_thread.missedWake = true;
     return;
   }
-  ServeOne(true);
+  // Served in a batch, one wake for many messages, until nothing waits, a loop ends or a few
+  // milliseconds have passed (then Qt's own events get their turn).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+  const std::size_t depth = this_thread.loops.size();
+  while (ServeOne(true)) {
+    if (this_thread.suspended > 0 || this_thread.loops.size() != depth) break;
+    if (depth > 0 && this_thread.loops.back()->ending) break;
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
 }
 
-bool Post(const std::shared_ptr<ThreadQueue>& queue, const MSG& msg) {
+bool Post(const std::shared_ptr<ThreadQueue>& queue, Posted item) {
   {
     std::lock_guard lock(queue->mutex);
     if (queue->dead) return false;
-    queue->posted.push_back(msg);
+    queue->posted.push_back(std::move(item));
   }
   Wake(queue);
   return true;
@@ -369,6 +502,32 @@ ServingLoop::~ServingLoop() {
 
 void EnsureThreadQueue() { OwnQueue(); }
 
+DWORD GuiThreadId() { return gui_thread; }
+
+bool RunAbandoningOnException(const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const CException&) {
+    // The operation was abandoned (the user has been told); the loop goes on.
+    return false;
+  }
+}
+
+void QueueInput(const RawInput& raw) {
+  std::deque<InputItem>& input = this_thread.input;
+  if (raw.pointer && raw.message == WM_MOUSEMOVE && !input.empty()) {
+    InputItem& last = input.back();
+    if (!last.made && last.raw.pointer && last.raw.message == WM_MOUSEMOVE && last.raw.window == raw.window &&
+        last.raw.keys == raw.keys && last.raw.inputState == raw.inputState) {
+      last.raw.screen = raw.screen;
+      return;
+    }
+  }
+  input.push_back(InputItem{raw, std::nullopt, ++this_thread.lastInputId});
+  Wake(OwnQueue());
+}
+
 }  // namespace detail
 
 bool CallApplicationMessageFilter(MSG* msg) { return ApplicationFilter(msg); }
@@ -380,6 +539,7 @@ void SetApplicationMessageFilter(std::function<bool(MSG*)> filter) {
 
 void DiscardQueuedMessages() {
   const std::shared_ptr<ThreadQueue>& queue = OwnQueue();
+  this_thread.input.clear();
   std::lock_guard lock(queue->mutex);
   queue->posted.clear();
   queue->quitPosted = false;
@@ -422,7 +582,15 @@ bool PostQueuedMessage(const MSG& msg) {
     if (!detail::WindowTarget(msg.hwnd, &thread, &proc)) return false;
     queue = QueueOf(thread);
   }
-  return queue && Post(queue, msg);
+  return queue && Post(queue, Posted{msg, {}});
+}
+
+bool PostToThread(DWORD threadId, std::function<void()> work) {
+  std::shared_ptr<ThreadQueue> queue = QueueOf(threadId);
+  Posted item;
+  item.msg.time = GetTickCount();
+  item.work = std::move(work);
+  return queue && Post(queue, std::move(item));
 }
 
 bool CurrentMessageWasPosted() { return !this_thread.deliveries.empty() && this_thread.deliveries.back(); }
@@ -501,12 +669,12 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WNDPROC proc = nullptr;
   if (!platform::detail::WindowTarget(hwnd, &thread, &proc)) return FALSE;
   std::shared_ptr<platform::ThreadQueue> queue = platform::QueueOf(thread);
-  return queue && platform::Post(queue, platform::MakeMessage(hwnd, message, wParam, lParam));
+  return queue && platform::Post(queue, platform::Posted{platform::MakeMessage(hwnd, message, wParam, lParam), {}});
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<platform::ThreadQueue> queue = platform::QueueOf(threadId);
-  return queue && platform::Post(queue, platform::MakeMessage(nullptr, message, wParam, lParam));
+  return queue && platform::Post(queue, platform::Posted{platform::MakeMessage(nullptr, message, wParam, lParam), {}});
 }
 
 void PostQuitMessage(int exitCode) {
@@ -524,17 +692,22 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags) {
   bool remove = (removeFlags & PM_REMOVE) != 0;
   platform::DeliverIncomingSends();
   const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
+  platform::PollWindowSystem();
   {
     std::lock_guard lock(queue->mutex);
     for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it) {
-      if (!platform::Matches(*it, hwnd, min, max)) continue;
-      *msg = *it;
+      if (it->work || !platform::Matches(it->msg, hwnd, min, max)) continue;
+      *msg = it->msg;
       if (remove) {
         queue->posted.erase(it);
         platform::detail::NoteInputTaken(*msg);
       }
       return TRUE;
     }
+  }
+  if (platform::TakeInput(msg, hwnd, min, max, remove)) return TRUE;
+  {
+    std::lock_guard lock(queue->mutex);
     if (queue->quitPosted && !hwnd && platform::RangeHas(WM_QUIT, min, max)) {
       *msg = platform::MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(queue->quitCode), 0);
       if (remove) queue->quitPosted = false;
@@ -555,6 +728,17 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT min, UINT max) {
     {
       std::lock_guard lock(queue->mutex);
       seen = queue->generation;
+    }
+    // Work posted to the thread runs in its turn, before the messages posted after it.
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::lock_guard lock(queue->mutex);
+        if (queue->posted.empty() || !queue->posted.front().work) break;
+        work = std::move(queue->posted.front().work);
+        queue->posted.pop_front();
+      }
+      platform::detail::RunAbandoningOnException(work);
     }
     if (PeekMessage(msg, hwnd, min, max, PM_REMOVE)) return msg->message != WM_QUIT;
     if (queue->servedByQt && QCoreApplication::instance()) {
@@ -583,7 +767,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
     if (platform::detail::IsTimerProc(msg->hwnd, msg->wParam, proc)) {
       platform::DeliveryScope scope(true);
-      proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+      platform::detail::RunAbandoningOnException([&] { proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount()); });
     }
     return 0;
   }
@@ -623,7 +807,7 @@ BOOL TranslateMessage(const MSG* msg) {
       for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) {
         MSG character = platform::MakeMessage(msg->hwnd, charMessage, *b, msg->lParam);
         character.inputState = msg->inputState;
-        queue->posted.push_front(character);
+        queue->posted.push_front(platform::Posted{character, {}});
       }
     }
     platform::Wake(queue);

@@ -5,6 +5,12 @@
 // loop: each message goes to the application's message filter first, then TranslateMessage and
 // DispatchMessage. Messages that the layer makes itself (WM_PAINT, WM_TIMER) come only when
 // nothing posted is waiting. SendMessage calls the window procedure at once.
+//
+// Order of what a thread takes: messages sent from other threads, posted messages (and work
+// posted to the thread, in the same order), keyboard and pointer input, a quit, painting, timers.
+// Input waits in a queue of its own: its window, hit test and key state are settled when it is
+// taken, and pointer moves of one window and key state that pile up while the thread is busy
+// are merged into the last.
 #include <functional>
 
 #include "platform/win/window_messages.h"
@@ -40,9 +46,14 @@ void SetApplicationMessageFilter(std::function<bool(MSG*)> filter);
 // consumed it. A loop with a filter of its own calls this where it wants the application's say.
 bool CallApplicationMessageFilter(MSG* msg);
 
-// Posts a complete message (time, point and character kept): the layer's input posts key and
-// pointer messages this way. False when the window or its thread's queue is gone.
+// Posts a complete message (time, point and character kept). False when the window or its
+// thread's queue is gone.
 bool PostQueuedMessage(const MSG& msg);
+
+// Queues work for a thread's loop, in order with its posted messages and held back by the same
+// rules (a loop that serves the queue runs it; PeekMessage never sees it). A framework exception
+// it throws is caught. False when the thread has no queue.
+bool PostToThread(DWORD threadId, std::function<void()> work);
 
 // Runs the calling thread's message loop until WM_QUIT and returns its exit code. A WM_QUIT
 // that reaches a modal loop ends that loop and then the loop around it.
@@ -102,5 +113,29 @@ class ServingLoop {
 
 // Creates the calling thread's queue if it has none yet.
 void EnsureThreadQueue();
+// The user-interface thread's id once its queue exists, else 0.
+DWORD GuiThreadId();
+
+// Runs a call into the system's code where the layer dispatches (filters, procedures, timers,
+// sends, posted work): a framework exception (CException) abandons it and the loop goes on.
+// False when one was caught.
+bool RunAbandoningOnException(const std::function<void()>& fn);
+
+// Keyboard and pointer input of the window system, waiting behind posted messages.
+struct RawInput {
+  HWND window = nullptr;  // the window whose widget got the event
+  bool pointer = false;
+  // Pointer: the client message (WM_MOUSEMOVE, WM_LBUTTONDOWN ...), where, keys and state.
+  UINT message = 0;
+  POINT screen{};
+  WPARAM keys = 0;
+  DWORD inputState = 0;
+  bool doubleClick = false;
+  // Keys and the wheel: the message made, sent when taken to the focus window (else window).
+  MSG made;
+};
+// Queues input on the calling thread; a move after a move of the same window and state
+// replaces it.
+void QueueInput(const RawInput& input);
 
 }  // namespace platform::detail

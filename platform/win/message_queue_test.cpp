@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
+#include "platform/core/exception.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/worker_thread.h"
 #include "platform/win/message_box.h"
+#include "platform/win/gui_thread.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/timers.h"
 
 namespace {
 
@@ -258,6 +262,37 @@ TEST(MessageQueue, AModalLoopOpenedWhileGetMessageWaitsServesPostedMessages) {
   ASSERT_TRUE(GetMessage(&msg, w.hwnd(), kC, kC));
   EXPECT_EQ(msg.message, kC);
   EXPECT_EQ(servedInLoop, (std::vector<UINT>{kA}));
+}
+
+TEST(MessageQueue, AFrameworkExceptionAbandonsOnlyItsOwnOperation) {
+  RecordingWindow w;
+  w.SetHandler([](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == kB) throw CUserException();
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  });
+  platform::SetApplicationMessageFilter([](MSG* msg) -> bool {
+    if (msg->message == kA) throw CUserException();
+    return false;
+  });
+  static bool timerRan;
+  timerRan = false;
+  UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) {
+    timerRan = true;
+    throw CUserException();
+  });
+  PostMessage(w.hwnd(), kA, 0, 0);  // the filter throws
+  platform::PostToGuiThread([] { throw CUserException(); });
+  PostMessage(w.hwnd(), kC, 0, 0);
+  LRESULT fromWorker = -1;
+  WorkerThread([&] { fromWorker = SendMessage(w.hwnd(), kB, 0, 0); }).Join();  // the procedure throws
+  platform::AdvanceClock(USER_TIMER_MINIMUM);
+  ProcessPendingMessages();
+  platform::SetApplicationMessageFilter(nullptr);
+  KillTimer(nullptr, timer);
+
+  EXPECT_EQ(fromWorker, 0);  // the sender still gets its answer
+  EXPECT_TRUE(timerRan);
+  EXPECT_EQ(w.Numbers(kA, kC), (std::vector<UINT>{kB, kC}));  // served on after each one
 }
 
 }  // namespace

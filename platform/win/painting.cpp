@@ -5,12 +5,16 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/rect_functions.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/image_dc.h"
@@ -18,6 +22,7 @@
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
+#include "platform/win/thread_contract.h"
 #include "platform/win/window.h"
 
 namespace platform {
@@ -30,19 +35,45 @@ constexpr int kPaintPriority = 0;  // before timers
 
 struct PaintState {
   DWORD thread = 0;
-  Region update;  // client coordinates
   bool erase = false;
   bool internalPaint = false;
-  bool HasWork() const { return !update.IsEmpty() || internalPaint; }
-  QImage image;  // the backing image; the window's own thread only
+  // The backing image, shared with the DCs drawn on it; the window's own thread only.
+  std::shared_ptr<gdi::SharedImage> surface = std::make_shared<gdi::SharedImage>();
+
+  bool HasWork() const { return !gathered_.empty() || !update_.IsEmpty() || internalPaint; }
+  // The update region (client coordinates), with the rectangles gathered since it was last
+  // read combined into it at once.
+  Region& Update() {
+    if (!gathered_.empty()) {
+      update_ = update_.Combined(Region::FromRects(gathered_), RGN_OR);
+      gathered_.clear();
+    }
+    return update_;
+  }
+  // Adds a rectangle (inside the client area, not empty) without combining it yet.
+  void Gather(const RECT& r) { gathered_.push_back(r); }
+
+ private:
+  Region update_;
+  std::vector<RECT> gathered_;
 };
 
-// The update state of every window that has one. The lock guards the map, the update fields and
-// the lists of windows waiting to be painted; a window's image is touched on its thread only.
+// A change of the update region asked from another thread, carried out on the window's own.
+struct ForeignRequest {
+  HWND hwnd = nullptr;
+  std::optional<Region> region;
+  std::optional<RECT> rect;
+  UINT flags = 0;
+};
+
+// The update state of every window that has one. The lock guards the map, the update fields,
+// the lists of windows waiting to be painted and the requests of other threads; a window's
+// image is touched on its thread only.
 struct Painting {
   std::mutex mutex;
   std::unordered_map<HWND, std::unique_ptr<PaintState>> states;
   std::unordered_map<DWORD, std::vector<HWND>> waiting;  // by thread, in order of invalidation
+  std::unordered_map<DWORD, std::vector<ForeignRequest>> foreign;  // by the window's thread
 };
 
 Painting& ThePainting() {
@@ -61,11 +92,16 @@ PaintState& StateLocked(Painting& p, HWND hwnd, DWORD thread) {
   return *slot;
 }
 
-void NoteWaitingLocked(Painting& p, HWND hwnd, const PaintState& s) {
+// Keeps the window in its thread's list of windows to paint; true when it joined the list.
+bool NoteWaitingLocked(Painting& p, HWND hwnd, const PaintState& s) {
   auto& list = p.waiting[s.thread];
   bool listed = std::find(list.begin(), list.end(), hwnd) != list.end();
-  if (s.HasWork() && !listed) list.push_back(hwnd);
+  if (s.HasWork() && !listed) {
+    list.push_back(hwnd);
+    return true;
+  }
   if (!s.HasWork() && listed) std::erase(list, hwnd);
+  return false;
 }
 
 SIZE ClientSizeOf(HWND hwnd) {
@@ -130,40 +166,62 @@ void EnsureSource() {
   AddIdleMessageSource(source.get(), kPaintPriority);
 }
 
-// Adds or removes area (client coordinates) in the window's update region.
-void Change(HWND hwnd, const Region* area, UINT flags) {
+// A part of the client area: a region, a rectangle, or (both null) all of it.
+struct Area {
+  const Region* region = nullptr;
+  const RECT* rect = nullptr;
+};
+
+// Adds or removes area (client coordinates) in the window's update region. A rectangle to add
+// is only gathered: the region is made from many at once when it is read.
+void Change(HWND hwnd, Area area, UINT flags) {
   Window* w = FindWindowObject(hwnd);
   if (!w) return;
   DWORD thread = w->thread;
-  Region client = ClientRegion(hwnd);
-  Region part = area ? area->Intersected(client) : client;
+  SIZE size = ClientSizeOf(hwnd);
+  const RECT clientRect{0, 0, size.cx, size.cy};
+  RECT gathered{};
+  const bool byRect = !area.region && (flags & (RDW_INVALIDATE | RDW_VALIDATE)) == RDW_INVALIDATE;
+  Region part;
+  if (byRect) {
+    IntersectRect(&gathered, area.rect ? area.rect : &clientRect, &clientRect);
+  } else {
+    Region client = Region::FromRect(clientRect);
+    part = area.region ? area.region->Intersected(client)
+                       : (area.rect ? Region::FromRect(*area.rect).Intersected(client) : client);
+  }
+  const bool nothing = byRect ? IsRectEmpty(&gathered) != FALSE : part.IsEmpty();
+  bool joined;
   {
     Painting& p = ThePainting();
     std::lock_guard lock(p.mutex);
     PaintState& s = StateLocked(p, hwnd, thread);
     if (flags & RDW_INVALIDATE) {
-      s.update = s.update.Combined(part, RGN_OR);
-      if (flags & RDW_ERASE) s.erase = s.erase || !part.IsEmpty();
+      if (byRect) {
+        if (!nothing) s.Gather(gathered);
+      } else {
+        s.Update() = s.Update().Combined(part, RGN_OR);
+      }
+      if (flags & RDW_ERASE) s.erase = s.erase || !nothing;
     }
     if (flags & RDW_INTERNALPAINT) s.internalPaint = true;
     if (flags & RDW_VALIDATE) {
-      s.update = s.update.Combined(part, RGN_DIFF);
-      if (s.update.IsEmpty()) s.erase = false;
+      s.Update() = s.Update().Combined(part, RGN_DIFF);
+      if (s.Update().IsEmpty()) s.erase = false;
     }
     if (flags & RDW_NOERASE) s.erase = false;
     if (flags & RDW_NOINTERNALPAINT) s.internalPaint = false;
-    NoteWaitingLocked(p, hwnd, s);
+    joined = NoteWaitingLocked(p, hwnd, s);
   }
-  if (thread == GetCurrentThreadId()) {
-    EnsureSource();
-    // A standard control paints itself through Qt.
-    if ((flags & RDW_INVALIDATE) && !w->hasBackingImage && w->widget && !part.IsEmpty()) {
-      RECT box = part.Box();
-      RECT client = ClientAreaInWidget(hwnd);
-      w->widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
-    }
+  EnsureSource();
+  // A standard control paints itself through Qt.
+  if ((flags & RDW_INVALIDATE) && !w->hasBackingImage && w->widget && !nothing) {
+    RECT box = byRect ? gathered : part.Box();
+    RECT client = ClientAreaInWidget(hwnd);
+    w->widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
   }
-  WakeMessageQueue(thread);
+  // A window already waiting to be painted needs no new wake.
+  if (joined || (flags & RDW_INTERNALPAINT)) WakeMessageQueue(thread);
 }
 
 bool IncludesChildren(HWND hwnd, UINT flags) {
@@ -172,22 +230,26 @@ bool IncludesChildren(HWND hwnd, UINT flags) {
   return !(GetWindowLong(hwnd, GWL_STYLE) & WS_CLIPCHILDREN);
 }
 
-void ChangeTree(HWND hwnd, const Region* area, UINT flags) {
+void ChangeTree(HWND hwnd, Area area, UINT flags) {
   Change(hwnd, area, flags);
   if (!IncludesChildren(hwnd, flags)) return;
   Window* w = FindWindowObject(hwnd);
-  if (!w) return;
+  if (!w || w->children.empty()) return;
   std::vector<HWND> children = w->children;
   for (HWND child : children) {
     if (!(GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
     POINT origin{0, 0};
     MapWindowPoints(child, hwnd, &origin, 1);
-    if (area) {
-      Region moved = *area;
+    if (area.region) {
+      Region moved = *area.region;
       moved.Offset(-origin.x, -origin.y);
-      ChangeTree(child, &moved, flags);
+      ChangeTree(child, Area{&moved, nullptr}, flags);
+    } else if (area.rect) {
+      RECT moved = *area.rect;
+      OffsetRect(&moved, -origin.x, -origin.y);
+      ChangeTree(child, Area{nullptr, &moved}, flags);
     } else {
-      ChangeTree(child, nullptr, flags);
+      ChangeTree(child, Area{}, flags);
     }
   }
 }
@@ -203,38 +265,41 @@ void UpdateTree(HWND hwnd, UINT flags, bool children) {
   }
 }
 
-QImage& ImageOf(HWND hwnd, PaintState& s) {
-  SIZE size = ClientSizeOf(hwnd);
-  QSize want(std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1));
-  if (s.image.size() != want) {
-    QImage image(want, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0xFFFFFFFF);
-    if (!s.image.isNull()) {
-      QPainter painter(&image);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, s.image);
-    }
-    s.image = image;  // the same object: DCs on it stay valid
-  }
-  return s.image;
-}
-
-// The backing image of a window of the calling thread, made when first needed; null for a
-// standard control or another thread's window.
-QImage* BackingImageOf(HWND hwnd) {
+// The backing image of a window of the calling thread at its client size, made when first
+// needed; null for a standard control or another thread's window.
+std::shared_ptr<gdi::SharedImage> SurfaceOf(HWND hwnd) {
+  if (!IsWindow(hwnd)) return nullptr;
   Window* w = FindWindowObject(hwnd);
-  if (!w || !HasBackingImage(*w) || w->thread != GetCurrentThreadId()) return nullptr;
+  if (!w || !HasBackingImage(*w)) return nullptr;
   Painting& p = ThePainting();
-  PaintState* s;
+  std::shared_ptr<gdi::SharedImage> surface;
   {
     std::lock_guard lock(p.mutex);
-    s = &StateLocked(p, hwnd, w->thread);
+    surface = StateLocked(p, hwnd, w->thread).surface;
   }
-  return &ImageOf(hwnd, *s);
+  SIZE size = ClientSizeOf(hwnd);
+  QSize want(std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1));
+  QImage& current = surface->image;
+  if (current.size() != want) {
+    QImage image(want, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    if (!current.isNull()) {
+      QPainter painter(&image);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, current);
+    }
+    current = image;  // the same object: DCs on it stay valid
+  }
+  return surface;
 }
 
-HDC ImageDC(HWND hwnd, QImage* image) {
-  return gdi::CreateImageDC(image, [hwnd](const RECT& r) {
+QImage* BackingImageOf(HWND hwnd) {
+  std::shared_ptr<gdi::SharedImage> surface = SurfaceOf(hwnd);
+  return surface ? &surface->image : nullptr;  // the window's state keeps it
+}
+
+HDC ImageDC(HWND hwnd, std::shared_ptr<gdi::SharedImage> surface) {
+  return gdi::CreateImageDC(std::move(surface), [hwnd](const RECT& r) {
     Window* w = FindWindowObject(hwnd);
     if (!w || !w->widget) return;
     RECT client = ClientAreaInWidget(hwnd);
@@ -261,7 +326,7 @@ void EraseNow(HWND hwnd) {
     if (it == p.states.end() || !it->second->erase) return;
     erase = true;
     it->second->erase = false;
-    area = it->second->update;
+    area = it->second->Update();
   }
   if (!erase) return;
   HDC dc = GetDC(hwnd);
@@ -270,6 +335,96 @@ void EraseNow(HWND hwnd) {
   DeleteObject(clip);
   SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   ReleaseDC(hwnd, dc);
+}
+
+void Redraw(HWND hwnd, Area area, UINT flags) {
+  if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE)) {
+    ChangeTree(hwnd, area, flags);
+  }
+  bool children = IncludesChildren(hwnd, flags);
+  if (flags & RDW_UPDATENOW) {
+    UpdateTree(hwnd, flags, children);
+  } else if (flags & RDW_ERASENOW) {
+    EraseNow(hwnd);
+  }
+}
+
+// Carries out on this thread what other threads asked of its windows, in the order asked.
+void RunForeignRequests() {
+  std::vector<ForeignRequest> requests;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    requests.swap(p.foreign[GetCurrentThreadId()]);
+  }
+  for (const ForeignRequest& r : requests) {
+    if (!IsWindow(r.hwnd)) continue;
+    Redraw(r.hwnd, Area{r.region ? &*r.region : nullptr, r.rect ? &*r.rect : nullptr}, r.flags);
+  }
+}
+
+// A thread that asks faster than the window's thread serves: past this many waiting requests,
+// they become one whole invalidation per window (more painting, never less).
+constexpr std::size_t kMostForeignRequests = 256;
+
+void CollapseRequests(std::vector<ForeignRequest>& list) {
+  std::vector<ForeignRequest> collapsed;
+  for (const ForeignRequest& r : list) {
+    auto same = std::find_if(collapsed.begin(), collapsed.end(), [&](const ForeignRequest& c) { return c.hwnd == r.hwnd; });
+    ForeignRequest& whole = same != collapsed.end() ? *same : collapsed.emplace_back();
+    whole.hwnd = r.hwnd;
+    whole.flags |= RDW_INVALIDATE | (r.flags & (RDW_ERASE | RDW_ALLCHILDREN | RDW_INTERNALPAINT));
+  }
+  list = std::move(collapsed);
+}
+
+// Hands a request to the window's thread: one piece of work in its queue carries every request
+// made until it runs, so a busy thread's queue does not fill with them.
+bool HandOver(DWORD thread, ForeignRequest request) {
+  bool first;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    std::vector<ForeignRequest>& list = p.foreign[thread];
+    first = list.empty();
+    if (list.size() >= kMostForeignRequests) CollapseRequests(list);
+    list.push_back(std::move(request));
+  }
+  if (!first) return true;
+  if (PostToThread(thread, RunForeignRequests)) return true;
+  Painting& p = ThePainting();
+  std::lock_guard lock(p.mutex);
+  p.foreign.erase(thread);  // the thread has ended
+  return false;
+}
+
+// Moves the pixels that land in to (from to - (dx, dy)) within the image, row by row in place,
+// in the order that never reads a row already written.
+void MovePixels(QImage& image, const Region& to, int dx, int dy) {
+  const std::vector<RECT> rects = to.Rects();
+  const int bytes = image.depth() / 8;
+  if (rects.size() != 1) {
+    // Several rectangles may read each other's destinations: take the source first.
+    const RECT box = to.Box();
+    const QImage source = image.copy(box.left - dx, box.top - dy, box.right - box.left, box.bottom - box.top);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const RECT& r : rects) {
+      painter.drawImage(QPoint(r.left, r.top), source,
+                        QRect(r.left - box.left, r.top - box.top, r.right - r.left, r.bottom - r.top));
+    }
+    return;
+  }
+  const RECT& r = rects.front();
+  const std::size_t length = static_cast<std::size_t>(r.right - r.left) * static_cast<std::size_t>(bytes);
+  auto moveRow = [&](int y) {
+    std::memmove(image.scanLine(y) + r.left * bytes, image.constScanLine(y - dy) + (r.left - dx) * bytes, length);
+  };
+  if (dy > 0) {
+    for (int y = r.bottom - 1; y >= r.top; --y) moveRow(y);
+  } else {
+    for (int y = r.top; y < r.bottom; ++y) moveRow(y);
+  }
 }
 
 }  // namespace
@@ -284,15 +439,15 @@ void ClientResized(HWND hwnd, SIZE oldSize, SIZE newSize) {
   bool whole = ((w->classStyle & CS_HREDRAW) && oldSize.cx != newSize.cx) ||
                ((w->classStyle & CS_VREDRAW) && oldSize.cy != newSize.cy);
   if (whole) {
-    ChangeTree(hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+    ChangeTree(hwnd, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
     return;
   }
   Region uncovered = Region::FromRect(oldSize.cx, 0, newSize.cx, newSize.cy)
                          .Combined(Region::FromRect(0, oldSize.cy, newSize.cx, newSize.cy), RGN_OR);
-  if (!uncovered.IsEmpty()) Change(hwnd, &uncovered, RDW_INVALIDATE | RDW_ERASE);
+  if (!uncovered.IsEmpty()) Change(hwnd, Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
 }
 
-void WindowShown(HWND hwnd) { ChangeTree(hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
+void WindowShown(HWND hwnd) { ChangeTree(hwnd, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
 
 void ForgetPainting(HWND hwnd) {
   Painting& p = ThePainting();
@@ -303,6 +458,8 @@ void ForgetPainting(HWND hwnd) {
   std::erase(p.waiting[it->second->thread], hwnd);
   gone = std::move(it->second);
   p.states.erase(it);
+  // DCs still held on the image draw nothing from now on.
+  gone->surface->gone.store(true, std::memory_order_release);
 }
 
 LRESULT DefaultPaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
@@ -350,9 +507,13 @@ using platform::Window;
 
 HDC GetDC(HWND hwnd) {
   if (!hwnd) return platform::InformationDC();
-  if (!IsWindow(hwnd)) return nullptr;
-  QImage* image = platform::BackingImageOf(hwnd);
-  return image ? platform::ImageDC(hwnd, image) : platform::InformationDC();
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  if (!platform::detail::WindowTarget(hwnd, &thread, &proc)) return nullptr;
+  // Another thread's window gives a DC for measuring only.
+  if (thread != platform::GetCurrentThreadId()) return platform::InformationDC();
+  std::shared_ptr<platform::gdi::SharedImage> surface = platform::SurfaceOf(hwnd);
+  return surface ? platform::ImageDC(hwnd, std::move(surface)) : platform::InformationDC();
 }
 
 int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
@@ -367,9 +528,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     platform::Painting& p = platform::ThePainting();
     std::lock_guard lock(p.mutex);
     platform::PaintState& s = platform::StateLocked(p, hwnd, w->thread);
-    area = s.update.Intersected(platform::ClientRegion(hwnd));
+    area = s.Update().Intersected(platform::ClientRegion(hwnd));
     erase = s.erase;
-    s.update = platform::gdi::Region();
+    s.Update() = platform::gdi::Region();
     s.erase = false;
     s.internalPaint = false;
     platform::NoteWaitingLocked(p, hwnd, s);
@@ -414,7 +575,7 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
     platform::Painting& p = platform::ThePainting();
     std::lock_guard lock(p.mutex);
     auto it = p.states.find(hwnd);
-    if (it != p.states.end()) update = it->second->update;
+    if (it != p.states.end()) update = it->second->Update();
   }
   if (rect) *rect = update.Box();
   return update.IsEmpty() ? FALSE : TRUE;
@@ -428,7 +589,7 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
     platform::Painting& p = platform::ThePainting();
     std::lock_guard lock(p.mutex);
     auto it = p.states.find(hwnd);
-    if (it != p.states.end()) update = it->second->update;
+    if (it != p.states.end()) update = it->second->Update();
   }
   auto object = platform::gdi::ObjectTable::Instance().FindAs<platform::gdi::RegionObject>(region, OBJ_REGION);
   if (!object) return ERROR;
@@ -451,25 +612,24 @@ BOOL UpdateWindow(HWND hwnd) {
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
-  if (!IsWindow(hwnd)) return FALSE;
-  platform::gdi::Region area;
-  const platform::gdi::Region* part = nullptr;
-  if (region) {
-    area = platform::RegionOf(region);
-    part = &area;
-  } else if (rect) {
-    area = platform::gdi::Region::FromRect(*rect);
-    part = &area;
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  if (!platform::detail::WindowTarget(hwnd, &thread, &proc)) return FALSE;
+  platform::gdi::Region copied;
+  if (region) copied = platform::RegionOf(region);
+  if (thread != platform::GetCurrentThreadId()) {
+    // Only the window's thread may touch the window: the request goes there as it is now.
+    platform::ForeignRequest request;
+    request.hwnd = hwnd;
+    if (region) {
+      request.region = std::move(copied);
+    } else if (rect) {
+      request.rect = *rect;
+    }
+    request.flags = flags;
+    return platform::HandOver(thread, std::move(request)) ? TRUE : FALSE;
   }
-  if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE)) {
-    platform::ChangeTree(hwnd, part, flags);
-  }
-  bool children = platform::IncludesChildren(hwnd, flags);
-  if (flags & RDW_UPDATENOW) {
-    platform::UpdateTree(hwnd, flags, children);
-  } else if (flags & RDW_ERASENOW) {
-    platform::EraseNow(hwnd);
-  }
+  platform::Redraw(hwnd, platform::Area{region ? &copied : nullptr, region ? nullptr : rect}, flags);
   return TRUE;
 }
 
@@ -484,15 +644,13 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   platform::gdi::Region to = from;
   to.Offset(dx, dy);
   to = to.Intersected(limit);
-  if (QImage* image = platform::BackingImageOf(hwnd)) {
-    QImage copy = *image;
-    QPainter painter(image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const RECT& r : to.Rects()) {
-      painter.drawImage(QPoint(r.left, r.top), copy, QRect(r.left - dx, r.top - dy, r.right - r.left, r.bottom - r.top));
+  if (QImage* image = platform::BackingImageOf(hwnd); image && !to.IsEmpty()) {
+    platform::MovePixels(*image, to, dx, dy);
+    if (w->widget) {
+      RECT box = to.Box();
+      RECT client = platform::ClientAreaInWidget(hwnd);
+      w->widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
     }
-    painter.end();
-    if (w->widget) w->widget->update();
   }
   // The update region moves with the pixels; what they uncovered needs painting.
   {
@@ -500,13 +658,14 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     std::lock_guard lock(p.mutex);
     auto it = p.states.find(hwnd);
     if (it != p.states.end()) {
-      platform::gdi::Region moved = it->second->update.Intersected(from);
+      platform::gdi::Region& update = it->second->Update();
+      platform::gdi::Region moved = update.Intersected(from);
       moved.Offset(dx, dy);
-      it->second->update = it->second->update.Combined(from, RGN_DIFF).Combined(moved.Intersected(limit), RGN_OR);
+      update = update.Combined(from, RGN_DIFF).Combined(moved.Intersected(limit), RGN_OR);
     }
   }
   platform::gdi::Region uncovered = from.Combined(to, RGN_DIFF);
-  platform::Change(hwnd, &uncovered, RDW_INVALIDATE | RDW_ERASE);
+  platform::Change(hwnd, platform::Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
   if (!scroll) {
     std::vector<HWND> children = w->children;
     for (HWND child : children) {

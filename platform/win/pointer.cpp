@@ -113,7 +113,7 @@ void ForgetPointer(HWND hwnd) {
   if (overClient == hwnd) overClient = nullptr;
 }
 
-bool RoutePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputState, bool doubleClick) {
+bool ResolvePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputState, bool doubleClick, MSG* out) {
   HWND target = capture && IsWindow(capture) ? capture : nullptr;
   LRESULT hit = HTCLIENT;
   if (!target) {
@@ -128,7 +128,8 @@ bool RoutePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputStat
     PointerOver(target && hit == HTCLIENT ? target : nullptr);
     if (!target || hit == HTNOWHERE || hit == HTERROR) return false;
   }
-  MSG msg;
+  MSG& msg = *out;
+  msg = MSG();
   msg.hwnd = target;
   msg.time = GetTickCount();
   msg.pt = screen;
@@ -149,7 +150,7 @@ bool RoutePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputStat
     msg.wParam = static_cast<WPARAM>(hit);
     msg.lParam = PackPoint(screen);
   }
-  return PostQueuedMessage(msg);
+  return true;
 }
 
 }  // namespace detail

@@ -87,7 +87,8 @@ LRESULT DefaultHitTest(HWND hwnd, LPARAM lParam);
 void PointerLeft(HWND hwnd);
 // The pointer's capture and leave requests end with their window.
 void ForgetPointer(HWND hwnd);
-// Routes one Qt pointer event at a screen point; true when a message was posted.
-bool RoutePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputState, bool doubleClick);
+// The message a pointer event at a screen point gives now (the capture, or the window under it
+// after WM_NCHITTEST); false when it gives none.
+bool ResolvePointer(UINT clientMessage, POINT screen, WPARAM keys, DWORD inputState, bool doubleClick, MSG* msg);
 
 }  // namespace platform::detail

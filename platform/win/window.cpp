@@ -14,6 +14,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
+#include "platform/win/thread_contract.h"
 #include "platform/win/pointer.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_scroll_bars.h"
@@ -115,10 +116,17 @@ ATOM AddClass(const WNDCLASS* windowClass, WidgetFactory factory) {
 }  // namespace
 
 Window* FindWindowObject(HWND hwnd) {
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.windows.find(hwnd);
-  return it == r.windows.end() ? nullptr : it->second.get();
+  Window* w;
+  {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.windows.find(hwnd);
+    if (it == r.windows.end()) return nullptr;
+    w = it->second.get();
+  }
+  // The object may go at any moment on its own thread: no other thread may hold it.
+  detail::RequireWindowThread(w->thread, "a window call");
+  return w;
 }
 
 ATOM RegisterWidgetClass(const WNDCLASS* windowClass, WidgetFactory factory) {
@@ -297,7 +305,11 @@ BOOL DestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return FindWindowObject(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+  DWORD thread = 0;
+  WNDPROC proc = nullptr;
+  return platform::detail::WindowTarget(hwnd, &thread, &proc) ? TRUE : FALSE;
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
   for (Window* w = FindWindowObject(hwnd); w && (w->style & WS_CHILD); w = FindWindowObject(w->parent)) {

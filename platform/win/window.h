@@ -20,7 +20,7 @@ namespace platform {
 using WidgetFactory = std::function<QWidget*(HWND hwnd, QWidget* parentWidget)>;
 
 // The object a handle names. Read and changed on the window's own thread only; other threads
-// reach a window through PostMessage and SendMessage.
+// reach a window through the calls any thread may make (platform/win/thread_contract.h).
 class Window {
  public:
   HWND handle = nullptr;
@@ -45,7 +45,8 @@ class Window {
   bool destroying = false;
 };
 
-// The object of a live handle, or null. Valid on the window's thread until it is destroyed.
+// The object of a live handle, or null. Only the window's own thread may ask (debug and test
+// builds stop otherwise); valid there until the window is destroyed.
 Window* FindWindowObject(HWND hwnd);
 
 // Registers a class whose windows are shown by the factory's widgets (the standard controls);

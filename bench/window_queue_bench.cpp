@@ -1,0 +1,106 @@
+// The window layer's hot paths: gathering invalidations, serving posted messages in the running
+// loop, scrolling a full-screen window's pixels.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <random>
+
+#include "platform/testing/message_pump.h"
+#include "platform/testing/recording_window.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
+#include "platform/win/window.h"
+
+namespace {
+
+void EnsureApplication() {
+  static QApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "skorvelan_bench";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+LRESULT Quiet(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND MakeWindow(int width, int height) {
+  static bool registered = [] {
+    WNDCLASS c{};
+    c.lpfnWndProc = Quiet;
+    c.lpszClassName = "BenchWindow";
+    return RegisterClass(&c) != 0;
+  }();
+  (void)registered;
+  HWND hwnd = CreateWindow("BenchWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                           nullptr, nullptr);
+  platform::testing::ProcessPendingMessages();
+  return hwnd;
+}
+
+// 8,000 small invalidations over a 1280 × 800 window, then the region read once (BeginPaint).
+void BM_UpdateRegion8000Invalidations(benchmark::State& state) {
+  EnsureApplication();
+  HWND hwnd = MakeWindow(1280, 800);
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> x(0, 1270), y(0, 790);
+  std::vector<RECT> rects;
+  for (int i = 0; i < 8000; ++i) {
+    int l = x(random), t = y(random);
+    rects.push_back(RECT{l, t, l + 12, t + 12});
+  }
+  for (auto _ : state) {
+    for (const RECT& r : rects) InvalidateRect(hwnd, &r, FALSE);
+    RECT box;
+    benchmark::DoNotOptimize(GetUpdateRect(hwnd, &box, FALSE));
+    ValidateRect(hwnd, nullptr);
+  }
+  state.SetLabel("target < 2 ms per 8,000");
+  DestroyWindow(hwnd);
+}
+BENCHMARK(BM_UpdateRegion8000Invalidations)->Unit(benchmark::kMillisecond);
+
+// Posted messages served by the running loop (Qt's event loop), per message.
+void BM_PostedMessageInRunningLoop(benchmark::State& state) {
+  EnsureApplication();
+  HWND hwnd = MakeWindow(100, 100);
+  constexpr int kBatch = 10000;
+  for (auto _ : state) {
+    for (int i = 0; i < kBatch; ++i) PostMessage(hwnd, WM_APP + 1, 0, 0);
+    PostQuitMessage(0);
+    platform::RunMessageLoop();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.SetLabel("target < 1 us per message (see items_per_second)");
+  DestroyWindow(hwnd);
+}
+BENCHMARK(BM_PostedMessageInRunningLoop)->Unit(benchmark::kMillisecond);
+
+// ScrollWindow of a 1920 × 1080 window by a few rows.
+void BM_ScrollWindowFullHd(benchmark::State& state) {
+  EnsureApplication();
+  HWND hwnd = MakeWindow(1920, 1080);
+  int step = 0;
+  for (auto _ : state) {
+    const int d = (step++ % 2) ? 7 : -7;
+    ScrollWindow(hwnd, 0, d, nullptr, nullptr);
+    ValidateRect(hwnd, nullptr);
+  }
+  state.SetLabel("target < 0.3 ms");
+  DestroyWindow(hwnd);
+}
+BENCHMARK(BM_ScrollWindowFullHd)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
