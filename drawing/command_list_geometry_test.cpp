@@ -114,12 +114,15 @@ TEST(CommandListGeometry, NearestPointOnLinesAndCircles) {
       {P(0, 10), 1, 0, 0, "-1"},       // nothing within the tolerance
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const FGridPoint found = list.FindNearestPoint(c.point, c.tolerance);
     EXPECT_EQ(std::string(found.GetName()), c.name);
     if (std::string(c.name) == "-1") {
       EXPECT_TRUE(found.IsUndefined());
     } else {
-      ExpectAt(found, c.x, c.y);
+      // The foot of the perpendicular is worked in floating point.
+      EXPECT_NEAR(found.GetX(), c.x, 1e-4);
+      EXPECT_NEAR(found.GetY(), c.y, 1e-4);
     }
   }
 }

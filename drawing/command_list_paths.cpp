@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "drawing/command_list.h"
+#include "drawing/hatch_lines.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "graphics/gdiplus_graphics.h"
@@ -57,22 +56,12 @@ int FCommandList::AddPathArc(GGraphicsPath& path, const ROroTransform& transform
 
 namespace {
 
-struct HatchLine {
-  LONGLONG x1, y1, x2, y2;
-};
-
-// Draws every line the rule gives for b = 0, s, 2s, ... below the limit; the first refusal
-// is reported and ends it. A spacing below 1 would never reach the limit.
-template <class Rule>
+// The first refusal is reported and ends the hatch.
 void DrawHatch(const FCommandList& list, GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing,
-               LONGLONG limit, const char* site, Rule rule) {
-  if (spacing < 1) return;
-  for (LONGLONG b = 0; b < limit; b += spacing) {
-    const HatchLine line = rule(b);
+               HatchKind kind, const char* site) {
+  for (const FRect& line : GetHatchLines(kind, rect, spacing)) {
     const GpStatus status = graphics.Keep(
-        GdipDrawLineI(graphics.GetNative(), pen.GetNative(), static_cast<INT>(rect.left + line.x1),
-                      static_cast<INT>(rect.top + line.y1), static_cast<INT>(rect.left + line.x2),
-                      static_cast<INT>(rect.top + line.y2)));
+        GdipDrawLineI(graphics.GetNative(), pen.GetNative(), line.left, line.top, line.right, line.bottom));
     if (status == Ok) continue;
     ReportSystem(site, StrJoin(StrTraceInt(status), StrDescribePointerList(&list), StrDescribeGGraphics(graphics),
                                StrDescribeRect(rect), StrDescribeGPen(pen), StrTraceInt(spacing)));
@@ -80,27 +69,16 @@ void DrawHatch(const FCommandList& list, GGraphics& graphics, const FRect& rect,
   }
 }
 
-LONGLONG WidthOf(const FRect& rect) { return static_cast<LONGLONG>(rect.right) - rect.left; }
-LONGLONG HeightOf(const FRect& rect) { return static_cast<LONGLONG>(rect.bottom) - rect.top; }
-
 }  // namespace
 
 void FCommandList::HatchBackward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const {
-  const LONGLONG w = WidthOf(rect), h = HeightOf(rect);
-  DrawHatch(*this, graphics, rect, pen, spacing, w + h, "CmdLst:HatchBck:E001", [w, h](LONGLONG b) {
-    return HatchLine{std::max<LONGLONG>(0, b - h), std::min<LONGLONG>(b, h), std::min<LONGLONG>(b, w), std::max<LONGLONG>(0, b - w)};
-  });
+  DrawHatch(*this, graphics, rect, pen, spacing, HatchKind::kBackward, "CmdLst:HatchBck:E001");
 }
 
 void FCommandList::HatchForward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const {
-  const LONGLONG w = WidthOf(rect), h = HeightOf(rect);
-  DrawHatch(*this, graphics, rect, pen, spacing, w + h, "CmdLst:HatchFwd:E001", [w, h](LONGLONG b) {
-    return HatchLine{std::max<LONGLONG>(0, w - b), std::max<LONGLONG>(0, b - w), std::min<LONGLONG>(w, w + h - b), std::min<LONGLONG>(b, h)};
-  });
+  DrawHatch(*this, graphics, rect, pen, spacing, HatchKind::kForward, "CmdLst:HatchFwd:E001");
 }
 
 void FCommandList::HatchVertical(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const {
-  const LONGLONG h = HeightOf(rect);
-  DrawHatch(*this, graphics, rect, pen, spacing, WidthOf(rect), "CmdLst:HatchVert:E001",
-            [h](LONGLONG b) { return HatchLine{b, 0, b, h}; });
+  DrawHatch(*this, graphics, rect, pen, spacing, HatchKind::kVertical, "CmdLst:HatchVert:E001");
 }

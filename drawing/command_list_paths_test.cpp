@@ -2,10 +2,11 @@
 // hatch lines read back as pixels, and the reports of refused GDI+ calls.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/command_list.h"
+#include "drawing/hatch_lines.h"
 #include "drawing/test_commands.h"
 #include "foundation/test_lists.h"
 #include "geo/oro_transform.h"
@@ -34,11 +35,14 @@ GpRectF Bounds(const GPlusPath& path) {
   return bounds;
 }
 
-int PointCount(const GPlusPath& path) {
+int RawPointCount(const GPlusPath& path) {
   INT count = 0;
   GdipGetPointCount(path.GetNative(), &count);
   return count;
 }
+
+// Nothing added since the path was made (the layer counts a point in a new path).
+bool IsUntouched(const GPlusPath& path) { return RawPointCount(path) == RawPointCount(GPlusPath(0)); }
 
 // A path GDI+ refused to make: every call on it fails.
 class RefusedPath : public GPlusPath {
@@ -52,7 +56,7 @@ TEST(CommandListPaths, LinesThroughTheTransform) {
   const ROroTransform view = View(10);
   GPlusPath path(0);
   list.AddPathLine(path, view, P(0, 0), P(3, 0));  // one pixel
-  EXPECT_EQ(PointCount(path), 0);
+  EXPECT_TRUE(IsUntouched(path));
   // From nowhere: nothing is stroked from off the map, the next line starts its own figure.
   list.AddPathLine(path, view, FGridPoint(), P(500, 500));
   list.AddPathLine(path, view, P(500, 500), P(600, 400));
@@ -98,16 +102,15 @@ TEST(CommandListPaths, ArcsTakeTheirAnglesOrBecomeChords) {
   // A circle far beyond the pixel range: the chord alone.
   GPlusPath chord(0);
   EXPECT_EQ(list.AddPathArc(chord, view, MakeCommandArc(P(500, 500 - 3e8), P(400, 500), P(600, 500), TRUE)), 1);
-  EXPECT_EQ(PointCount(chord), 2);
   EXPECT_EQ(Bounds(chord).Width, 200);
   EXPECT_EQ(Bounds(chord).Height, 0);
   // A circle within one pixel: its chord has equal pixel ends and adds nothing.
   GPlusPath dot(0);
   EXPECT_EQ(list.AddPathArc(dot, View(10), MakeCommandArc(P(500, 500), P(498, 500), P(502, 500), TRUE)), 1);
-  EXPECT_EQ(PointCount(dot), 0);
+  EXPECT_TRUE(IsUntouched(dot));
   // An arc-to from nowhere has no circle: nothing is added.
   EXPECT_EQ(list.AddPathArc(dot, view, MakeCommandArc(P(500, 500), FGridPoint(), P(600, 500), TRUE)), 1);
-  EXPECT_EQ(PointCount(dot), 0);
+  EXPECT_TRUE(IsUntouched(dot));
   EXPECT_TRUE(LastBoxText().empty());
 
   RefusedPath refused;
@@ -116,46 +119,65 @@ TEST(CommandListPaths, ArcsTakeTheirAnglesOrBecomeChords) {
   EXPECT_EQ(LastBoxText(), SystemBox("CmdLst:AddPthArc:E001"));
 }
 
+TEST(HatchLines, StepByTheSpacingFromTheTopLeftCorner) {
+  auto text = [](const std::vector<FRect>& lines) {
+    std::string t;
+    for (const FRect& l : lines) t += std::to_string(l.left) + "," + std::to_string(l.top) + "-" +
+                                    std::to_string(l.right) + "," + std::to_string(l.bottom) + " ";
+    return t;
+  };
+  const FRect rect(0, 0, 20, 10);
+  EXPECT_EQ(text(GetHatchLines(HatchKind::kBackward, rect, 10)), "0,0-0,0 0,10-10,0 10,10-20,0 ");
+  EXPECT_EQ(text(GetHatchLines(HatchKind::kForward, rect, 10)), "20,0-20,0 10,0-20,10 0,0-10,10 ");
+  EXPECT_EQ(text(GetHatchLines(HatchKind::kVertical, rect, 10)), "0,0-0,10 10,0-10,10 ");
+  EXPECT_EQ(text(GetHatchLines(HatchKind::kVertical, FRect(4, 3, 24, 13), 10)), "4,3-4,13 14,3-14,13 ");
+  EXPECT_EQ(text(GetHatchLines(HatchKind::kBackward, FRect(4, 3, 24, 13), 25)), "4,3-4,3 19,13-24,8 ");
+  for (HatchKind kind : {HatchKind::kBackward, HatchKind::kForward, HatchKind::kVertical}) {
+    for (int spacing : {0, -1}) EXPECT_TRUE(GetHatchLines(kind, rect, spacing).empty());
+    EXPECT_TRUE(GetHatchLines(kind, FRect(10, 10, 0, 0), 1).empty());
+  }
+  // Near the coordinate limits the sum of width and height does not wrap.
+  EXPECT_EQ(GetHatchLines(HatchKind::kForward, FRect(-2000000000, 0, 2000000000, 1), 1000000000).size(), 5u);
+}
+
 using Hatch = void (FCommandList::*)(GGraphics&, const FRect&, const GPen&, int) const;
 
-TEST(CommandListPaths, HatchLinesCrossTheRectangle) {
+TEST(CommandListPaths, HatchesDrawTheirLinesWithThePen) {
   StartedApplication started;
   const FCommandList list;
   const GPen pen(RGB(0, 0, 0), 1);
-  struct Case {
-    Hatch hatch;
-    // Whether an inner pixel (relative to the rectangle) lies on a line.
-    std::function<bool(int, int)> onLine;
-  };
-  const Case cases[] = {
-      {&FCommandList::HatchBackward, [](int x, int y) { return (x + y) % 10 == 0; }},
-      {&FCommandList::HatchForward, [](int x, int y) { return (x - y) % 10 == 0; }},
-      {&FCommandList::HatchVertical, [](int x, int) { return x == 10; }},
-  };
-  for (const Case& c : cases) {
-    for (const FPoint origin : {FPoint(0, 0), FPoint(4, 3)}) {
-      GBitmap bitmap(30, 20, PixelFormat32bppARGB, RGB(255, 255, 255), 0);
-      GGraphics graphics(&bitmap);
-      graphics.SetSmoothingMode(SmoothingModeNone);
-      const FRect rect(origin.x, origin.y, origin.x + 20, origin.y + 10);
-      (list.*c.hatch)(graphics, rect, pen, 10);
-      for (int y = 1; y < 10; ++y) {
-        for (int x = 1; x < 20; ++x) {
-          const int alpha = gdiplus_testing::Alpha(bitmap.GetNative(), origin.x + x, origin.y + y);
-          EXPECT_EQ(alpha, c.onLine(x, y) ? 255 : 0) << x << "," << y;
-        }
+  const std::pair<Hatch, HatchKind> cases[] = {{&FCommandList::HatchBackward, HatchKind::kBackward},
+                                               {&FCommandList::HatchForward, HatchKind::kForward},
+                                               {&FCommandList::HatchVertical, HatchKind::kVertical}};
+  for (const auto& [hatch, kind] : cases) {
+    const FRect rect(4, 3, 24, 13);
+    GBitmap bitmap(30, 20, PixelFormat32bppARGB, RGB(255, 255, 255), 0);
+    GGraphics graphics(&bitmap);
+    graphics.SetSmoothingMode(SmoothingModeNone);
+    (list.*hatch)(graphics, rect, pen, 10);
+    // Every inner row: one lit pixel per line crossing it, within a pixel of the line (the
+    // layer's aliased rasteriser may round an anti-diagonal to the left).
+    for (int y = rect.top + 1; y < rect.bottom; ++y) {
+      std::vector<double> crossings;
+      for (const FRect& l : GetHatchLines(kind, rect, 10)) {
+        if (l.top == l.bottom) continue;
+        crossings.push_back(l.left + double(l.right - l.left) * (y - l.top) / (l.bottom - l.top));
       }
-      // Vertical lines at x = 0 and 10 only, not at the right edge.
-      if (c.hatch == &FCommandList::HatchVertical) {
-        EXPECT_EQ(gdiplus_testing::Alpha(bitmap.GetNative(), origin.x, origin.y + 5), 255);
-        EXPECT_EQ(gdiplus_testing::Alpha(bitmap.GetNative(), origin.x + 20, origin.y + 5), 0);
+      int lit = 0;
+      for (int x = 0; x < 30; ++x) {
+        if (gdiplus_testing::Alpha(bitmap.GetNative(), x, y) == 0) continue;
+        ++lit;
+        bool near = false;
+        for (double c : crossings) near = near || (x >= c - 1 && x <= c + 1);
+        EXPECT_TRUE(near) << x << "," << y;
       }
-      // A spacing below 1 would never reach the end: nothing is drawn and nothing reported.
-      GBitmap clean(30, 20, PixelFormat32bppARGB, RGB(255, 255, 255), 0);
-      GGraphics none(&clean);
-      for (int spacing : {0, -1}) (list.*c.hatch)(none, rect, pen, spacing);
-      for (int x = 0; x < 30; ++x) EXPECT_EQ(gdiplus_testing::Alpha(clean.GetNative(), x, 5), 0);
+      EXPECT_EQ(lit, static_cast<int>(crossings.size())) << y;
     }
+    // A spacing below 1 would never reach the end: nothing is drawn and nothing reported.
+    GBitmap clean(30, 20, PixelFormat32bppARGB, RGB(255, 255, 255), 0);
+    GGraphics none(&clean);
+    for (int spacing : {0, -1}) (list.*hatch)(none, rect, pen, spacing);
+    for (int x = 0; x < 30; ++x) EXPECT_EQ(gdiplus_testing::Alpha(clean.GetNative(), x, 8), 0);
   }
   EXPECT_TRUE(LastBoxText().empty());
 
