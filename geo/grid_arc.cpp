@@ -35,6 +35,13 @@ FGridArc FGridArc::GetReversed() const {
   return reversed;
 }
 
+float FGridArc::GetSweepDegrees() const {
+  const double degrees = GetSweepRadians() * 180 / kPi;
+  return static_cast<float>(IsClockwise() ? degrees : -degrees);
+}
+
+float FGridArc::GetStartDegrees() const { return FAngle::FromPoints(Centre, Start).GetClockwiseDegrees(); }
+
 int FGridArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), Centre, Radius, Direction); }
 
 double FGridArc::GetSweepRadians() const {

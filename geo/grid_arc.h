@@ -42,6 +42,13 @@ class FGridArc : public FGridCircle {
   // 0 .. 2 pi; 0 for equal ends, an invalid arc or an unknown class, -1 for a chord longer
   // than the diameter (the last three reported).
   double GetSweepRadians() const;
+  // The sweep in degrees as the drawing layer takes it: positive clockwise, negative
+  // anticlockwise, single precision.
+  float GetSweepDegrees() const;
+  // The direction from the centre to the start in degrees, negated for pixel rows that count
+  // downwards; 0 when either is undefined.
+  float GetStartDegrees() const;
+  float GetStartAngleDegrees() const { return GetStartDegrees(); }
   // The direction from the centre to the point lies within the sweep, ends included.
   BOOL ContainsDirectionOf(const FDecPoint& point) const;
   // The angle swept from the start to the point's direction, 0 .. 2 pi.

@@ -74,6 +74,7 @@ class FGridCircle : public FDecCircle {
   FGridLine IntersectArc(const FGridArc& arc) const;
   // The point moved onto the circle when it lies within the tolerance of it.
   FGridPoint SnapPoint(const FDecPoint& point, double tolerance) const;
+  FGridPoint FindNearestPoint(const FDecPoint& point, double tolerance) const { return SnapPoint(point, tolerance); }
   // A clockwise ring from the north point back to it whose chords stray at most the
   // deviation from the circle; at most 10000 points.
   void GetPolygon(FDecPolyline& polyline, double deviation) const;

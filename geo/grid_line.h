@@ -103,6 +103,9 @@ class FGridLine : public FDecLine {
   // The foot of the perpendicular when nearer than the tolerance, else an end within it;
   // undefined otherwise.
   FGridPoint SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const;
+  FGridPoint FindNearestPoint(const FDecPoint& point, double tolerance) const {
+    return SnapPoint(point, TRUE, tolerance);
+  }
   // The continuation beyond the end (or, with the flag, before the start) at the distance.
   FGridPoint GetPointBeyond(double distance, BOOL beforeStart) const;
 

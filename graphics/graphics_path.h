@@ -1,6 +1,7 @@
 #pragma once
 // GGraphicsPath: a GDI+ path (alternate fill) with the program's figures: rectangles, rounded
-// rectangles with its corner size, and a one-sided anti-aliased outline.
+// rectangles with its corner size, and a one-sided anti-aliased outline. The drawing commands
+// know it as GPlusPath, its flags as the close-figure flag.
 #include "foundation/object.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -20,6 +21,11 @@ class GGraphicsPath {
   GpPath* GetNative() const { return Native; }
   GpStatus GetLastStatus() const { return LastStatus; }
   DWORD GetFlags() const { return Flags; }
+  // Keeps a failed status of a call on the path as the last one and returns it.
+  GpStatus Keep(GpStatus status) const {
+    if (status != Ok) LastStatus = status;
+    return status;
+  }
 
   // "GphcsPth:AddRect:E001" when refused.
   void AddRect(const FRect& rect);
@@ -29,14 +35,16 @@ class GGraphicsPath {
   // A band of the width just outside the path, anti-aliased, in the colour's RGB.
   void DrawOutside(const CDC* dc, const FColour& colour, int width) const;
 
- private:
-  GpStatus Keep(GpStatus status) const {
-    if (status != Ok) LastStatus = status;
-    return status;
-  }
+ protected:
+  // Takes the native path over; none stands for a path GDI+ refused to make, on which every
+  // call fails.
+  GGraphicsPath(DWORD flags, GpPath* native) : Native(native), Flags(flags) {}
 
+ private:
   GpPath* Native = nullptr;
   mutable GpStatus LastStatus = Ok;
   DWORD Flags = 0;
   FObject Object;
 };
+
+using GPlusPath = GGraphicsPath;

@@ -1,0 +1,80 @@
+#pragma once
+// FCommandList: the outline of a drawing entity, an ordered list of drawing commands that owns
+// and deletes them (docs/drawing.md). Line-to and arc-to commands start at the pen point, the
+// end of the command before them: walk the list with an FCommandCursor, which keeps it.
+//
+// Besides the list's own operations it answers questions about the outline (bounds, centre,
+// vertices, orientation, nearest point), rewrites it end to end (reconnect, reverse), and
+// turns single segments into GDI+ path figures and hatches for the renderer.
+#include "foundation/pointer_list.h"
+#include "geo/grid_point.h"
+
+class FCommand;
+class FDecRect;
+class FGridArc;
+class FGridPolygon;
+class FGridRect;
+class FRect;
+class GGraphics;
+class GGraphicsPath;
+class GPen;
+class ROroTransform;
+
+class FCommandList : public FObjectList {
+ public:
+  FCommandList();
+  // Clones of the other's commands; empty for none.
+  explicit FCommandList(const FCommandList* other);
+  FCommandList(const FCommandList& other) : FCommandList(&other) {}
+  // Unless it is this list: deletes the own commands, then adds clones of the other's (a clone
+  // that cannot be made is left out).
+  FCommandList& operator=(const FCommandList& other);
+  void AssignFrom(const FCommandList* other);
+  // Unless it is this list: clones of the other's commands at the tail.
+  void AppendCopies(const FCommandList& other);
+  ~FCommandList() override = default;
+
+  virtual int GetRecordsLength() const;
+  FGridPoint GetLastEndPoint() const;
+  FGridPoint GetFirstStartPoint() const;
+  // Type 0 matches every command.
+  FCommand* FindFirst(LONG type) const;
+  FCommand* FindLast(LONG type) const;
+  int GetPointCount() const;
+  int CountCirclesWithFlags(DWORD mask) const;
+  int HasLabelNear(const FGridPoint& point, double distance) const;
+  // Lends the commands of the type to the other list, which must not own its elements (nothing
+  // is added to one that does).
+  void CollectOfType(FPointerList& other, LONG type) const;
+  void DeleteOfType(LONG type);
+  void ClearFlags(DWORD mask);
+
+  // Outline geometry.
+  FGridRect GetBounds() const;
+  // The centre of the first command that has one (arcs, circles, labels, texts).
+  FGridPoint GetFirstCentre() const;
+  // The end points of the line-to, line, arc-to and arc commands.
+  FGridPolygon GetVertexPolygon() const;
+  // From the vertex polygon; with fewer than 3 vertices, the direction of the arc of strictly
+  // smallest radius (false without an arc).
+  bool IsClockwise() const;
+  // The point of a line or circle nearest to the point within the tolerance, named by the
+  // command's index from 0; the undefined point named -1 when none is.
+  FGridPoint FindNearestPoint(const FGridPoint& point, double tolerance) const;
+  // Rebuilds the list so that each command starts where the list so far ends.
+  void Reconnect(double tolerance);
+  // Rebuilds the list as the same outline run the other way.
+  void Reverse();
+
+  // Path figures and hatches. A failed GDI+ call keeps its status in the path or graphics and
+  // is reported to the system-error reporter.
+  void AddPathLine(GGraphicsPath& path, const ROroTransform& transform, const FGridPoint& start,
+                   const FGridPoint& end) const;
+  // 1, or 0 when GDI+ refused the arc; a circle of no pixel area adds the chord.
+  int AddPathArc(GGraphicsPath& path, const ROroTransform& transform, const FGridArc& arc) const;
+  // Lines every spacing pixels across the rectangle ("/", "\" and "|"); a spacing below 1
+  // draws nothing.
+  void HatchBackward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
+  void HatchForward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
+  void HatchVertical(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
+};
