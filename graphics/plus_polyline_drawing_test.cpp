@@ -79,6 +79,8 @@ TEST_F(PlusPolylineDrawing, LinesNeedAColourAWidthAndARangeWithinThePoints) {
   GPolyline empty(2000000000, 0);
   empty.DrawLines(&Context, -1, -1);
   empty.DrawEndSegments(&Context, 0);
+  GPolygon emptyArea(2000000000);
+  emptyArea.Draw(&Context);
   EXPECT_EQ(Canvas.image.Count(kRed), red);
 }
 
