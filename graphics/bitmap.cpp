@@ -343,9 +343,11 @@ void FBitmap::DrawColourReplacements(CDC *dc, const FRect &destination, const FR
     if (from == 0) return;
     Replacements.Add(new FColourReplace(dc, this, from, to));
   }
-  for (POSITION at = Replacements.GetHeadPosition(); at;) {
-    static_cast<FColourReplace *>(static_cast<FObject *>(Replacements.GetNext(at)))->Draw(dc, destination, source);
-  }
+  for (FColourReplaceCursor cursor(this); cursor.Next();) cursor.GetCurrent()->Draw(dc, destination, source);
+}
+
+FColourReplace *FColourReplaceCursor::GetCurrent() const {
+  return static_cast<FColourReplace *>(FListCursor::GetCurrent());
 }
 
 // Window bitmaps.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/item.h"
+#include "foundation/list_cursor.h"
 #include "foundation/pointer_list.h"
 #include "foundation/virtual_block.h"
 #include "graphics/rect.h"
@@ -91,6 +92,7 @@ class FBitmap : public CBitmap {
   void DrawColourReplacements(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
   void ClearOverlays() { Replacements.RemoveAll(); }
   int GetReplacementCount() const { return static_cast<int>(Replacements.GetCount()); }
+  FObjectList *GetReplacements() { return &Replacements; }
 
   // The bitmap's name, sizes, depth and whether it has a handle, for error
   // details.
@@ -119,6 +121,13 @@ class FWindowBitmap : public FBitmap {
   // A bitmap right × bottom of the rectangle (the window's client rectangle
   // when it is not within the limits), compatible with the window's client DC.
   int CreateForWindow(CWnd *window, const FRect &rect);
+};
+
+// Walks a bitmap's colour replacements in order (Next, then GetCurrent).
+class FColourReplaceCursor : public FListCursor {
+ public:
+  explicit FColourReplaceCursor(FBitmap *bitmap) : FListCursor(bitmap ? bitmap->GetReplacements() : nullptr) {}
+  FColourReplace *GetCurrent() const;
 };
 
 // One colour replaced by another wherever the bitmap it was made for has it.

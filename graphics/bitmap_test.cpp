@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "graphics/bitmap_obj_list.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
@@ -199,3 +202,47 @@ TEST(WindowBitmap, MadeForAWindowOrTheDisplay) {
 }
 
 }  // namespace
+
+TEST(Bitmap, TheReplacementCursorWalksThemInOrder) {
+  PaletteApplication started;
+  ColourDC screen(8, 8, kGreen);
+  FBitmap bitmap;
+  MakeBitmap(bitmap, screen.dc, 4, 4, kGrey, kRed);
+  FColourList pairs(kRed, kBlue, kGrey, kGreen, kRed);
+  bitmap.AddColourReplacements(screen.dc, &pairs);
+  // Each replacement drawn alone over the bitmap recolours only its own colour.
+  const COLORREF expected[][2] = {{kBlue, kGrey}, {kRed, kGreen}};
+  int n = 0;
+  for (FColourReplaceCursor cursor(&bitmap); cursor.Next(); ++n) {
+    ASSERT_LT(n, 2);
+    ColourDC plain(4, 4, RGB(255, 255, 255));
+    FBitmap copy;
+    MakeBitmap(copy, plain.dc, 4, 4, kGrey, kRed);
+    ASSERT_EQ(copy.Draw(plain.dc, FRect(0, 0, 4, 4), 0, 0), 1);
+    cursor.GetCurrent()->Draw(plain.dc, FRect(0, 0, 4, 4), copy.GetRect());
+    EXPECT_EQ(plain.image.At(1, 1), expected[n][0]) << n;
+    EXPECT_EQ(plain.image.At(2, 2), expected[n][1]) << n;
+  }
+  EXPECT_EQ(n, 2);
+  EXPECT_FALSE(FColourReplaceCursor(nullptr).Next());
+}
+
+TEST(BitmapObjList, DeletesItsBitmapsWhenEmptied) {
+  PaletteApplication started;
+  ColourDC screen;
+  FBitmapObjList list;
+  std::vector<HBITMAP> handles;
+  for (int i = 0; i < 2; ++i) {
+    auto *bitmap = new FBitmap;
+    ASSERT_TRUE(bitmap->Create(screen.dc, FRect(0, 0, 4 + i, 4)));
+    handles.push_back(static_cast<HBITMAP>(bitmap->GetSafeHandle()));
+    list.AddBitmap(bitmap);
+  }
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetBitmapAt(list.GetHeadPosition())->GetSafeHandle(), handles[0]);
+  BITMAP header{};
+  EXPECT_NE(::GetObject(handles[1], sizeof header, &header), 0);
+  list.RemoveAll();
+  EXPECT_EQ(list.GetCount(), 0);
+  for (HBITMAP handle : handles) EXPECT_EQ(::GetObject(handle, sizeof header, &header), 0);
+}

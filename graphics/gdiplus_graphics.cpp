@@ -4,11 +4,28 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/rect.h"
+#include "map/oro_context.h"
+#include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 #include "platform/gdi/cdc.h"
+
+BOOL GdiPlusAvailable() {
+  const FApplication* app = GetApplication();
+  return app && app->GdiPlusStarted();
+}
+
+GGraphics::GGraphics(const ROroContext* context, DWORD antialias) {
+  const CDC* dc = context ? context->GetDC() : nullptr;
+  LastStatus = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &Native);
+  if (!dc) {
+    ReportSystem("GGphcs:Cstr1:E001", StrJoin(StrTraceHex(antialias), StrDescribeMapContext(context)));
+    return;
+  }
+  if (antialias & 1) SetSmoothingMode(SmoothingModeAntiAlias);
+}
 
 GGraphics::GGraphics(const CDC* dc) {
   LastStatus = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &Native);

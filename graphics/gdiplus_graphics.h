@@ -7,9 +7,16 @@
 class CDC;
 class FRect;
 class GBitmap;
+class ROroContext;
+
+// GDI+ started by the application (none: not started); the drawing does nothing without it.
+BOOL GdiPlusAvailable();
 
 class GGraphics {
  public:
+  // On the map context's device context, anti-aliased with flag value 1; "GGphcs:Cstr1:E001"
+  // without a context or without its device context (a graphics on nothing then).
+  GGraphics(const ROroContext* context, DWORD antialias);
   // "GGphcs:Cstr2:E001" without a DC.
   explicit GGraphics(const CDC* dc);
   // "GGphcs:Cstr3:E001" without a bitmap.

@@ -33,31 +33,38 @@ void GGraphicsPath::AddRoundRect(const FRect& rect) {
   const LONG e = rect.GetCornerSize();
   FRect work(rect);
   work.Grow(-1, -1);
-  const LONG l = work.left, t = work.top, r = work.right, b = work.bottom, d = 2 * e;
+  const int failed = AddRoundPieces(work, e);
+  if (failed >= 0) {
+    ReportSystem(RoundPieceSite("GphcsPth:AddRnd:E001", failed),
+                 StrJoin(StrTraceInt(LastStatus), StrTraceInt(e), StrDescribeRect(work)));
+  }
+}
+
+int GGraphicsPath::AddRoundPieces(const FRect& work, LONG radius) {
+  const LONG l = work.left, t = work.top, r = work.right, b = work.bottom, e = radius, d = 2 * radius;
   struct Piece {
     bool arc;
     LONG a, b, c, d;
     REAL start;
-    const char* site;
   };
   const Piece pieces[] = {
-      {false, l + e, t, r - e, t, 0, "GphcsPth:AddRnd:E001A"},
-      {true, r - d, t, d, d, 270, "GphcsPth:AddRnd:E001B"},
-      {false, r, t + e, r, b - e, 0, "GphcsPth:AddRnd:E001C"},
-      {true, r - d, b - d, d, d, 0, "GphcsPth:AddRnd:E001D"},
-      {false, r - e, b, l + e, b, 0, "GphcsPth:AddRnd:E001E"},
-      {true, l, b - d, d, d, 90, "GphcsPth:AddRnd:E001F"},
-      {false, l, b - e, l, t + e, 0, "GphcsPth:AddRnd:E001G"},
-      {true, l, t, d, d, 180, "GphcsPth:AddRnd:E001H"},
+      {false, l + e, t, r - e, t, 0}, {true, r - d, t, d, d, 270},  {false, r, t + e, r, b - e, 0},
+      {true, r - d, b - d, d, d, 0},  {false, r - e, b, l + e, b, 0}, {true, l, b - d, d, d, 90},
+      {false, l, b - e, l, t + e, 0}, {true, l, t, d, d, 180},
   };
-  for (const Piece& p : pieces) {
+  for (int i = 0; i < 8; ++i) {
+    const Piece& p = pieces[i];
     const GpStatus status = Keep(p.arc ? GdipAddPathArcI(Native, p.a, p.b, p.c, p.d, p.start, 90)
                                        : GdipAddPathLineI(Native, p.a, p.b, p.c, p.d));
-    if (status != Ok) {
-      ReportSystem(p.site, StrJoin(StrTraceInt(status), StrTraceInt(e), StrDescribeRect(work)));
-      return;
-    }
+    if (status != Ok) return i;
   }
+  return -1;
+}
+
+CString RoundPieceSite(const char* prefix, int piece) {
+  CString site(prefix);
+  site += static_cast<char>('A' + piece);
+  return site;
 }
 
 void GGraphicsPath::DrawOutside(const CDC* dc, const FColour& colour, int width) const {

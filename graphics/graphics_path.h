@@ -32,6 +32,10 @@ class GGraphicsPath {
   // Clockwise from the top edge, corner size FRect::GetCornerSize, on the rectangle less one at
   // right and bottom; the first refused piece is reported and ends it.
   void AddRoundRect(const FRect& rect);
+  // The rounded outline of the radius on the rectangle as given, eight pieces clockwise from
+  // the top edge, arcs in boxes of twice the radius; the index of the piece GDI+ refused (its
+  // status kept as the last one), or -1.
+  int AddRoundPieces(const FRect& work, LONG radius);
   // A band of the width just outside the path, anti-aliased, in the colour's RGB.
   void DrawOutside(const CDC* dc, const FColour& colour, int width) const;
 
@@ -48,3 +52,6 @@ class GGraphicsPath {
 };
 
 using GPlusPath = GGraphicsPath;
+
+// The site of a refused rounded piece: the prefix and the piece's letter (0: "A").
+CString RoundPieceSite(const char* prefix, int piece);

@@ -24,6 +24,24 @@ class PaletteApplication {
   FApplication app;
 };
 
+// Colours of the drawing tests.
+namespace ink {
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+}  // namespace ink
+
+// An application with GDI+ started (shut down again at its end), and no box shown yet.
+struct GdiPlusApplication {
+  GdiPlusApplication() {
+    app.StartGdiPlus();
+    platform::testing::ResetModalScript();
+  }
+  ~GdiPlusApplication() { app.ShutdownGdiPlus(); }
+  FApplication app;
+};
+
 // The first five characters of each box shown, with the site a reporter names.
 inline std::vector<std::string> ShownSites() {
   std::vector<std::string> sites;

@@ -41,6 +41,12 @@ GPolyline::GPolyline(int count, DWORD endStyles) : FPolyline(count) {
   if (PlusPoints.Allocate(GetCount(), "GPlyln:Cstr1:E001")) EndStyles = endStyles;
 }
 
+GPolyline::GPolyline(const FPolyline& copy, DWORD endStyles) : FPolyline(copy) {
+  if (!PlusPoints.Allocate(GetCount(), "GPlyln:Cstr2:E001")) return;
+  for (int i = 0; i < GetCount(); ++i) PlusPoints.Set(i, GetPoint(i));
+  EndStyles = endStyles;
+}
+
 void GPolyline::SetPoint(int index, const FPoint& point) {
   if (index < 0 || index >= GetCount()) return;
   FPolyline::SetPoint(index, point);

@@ -6,9 +6,14 @@
 //
 // A GDI+ array the system cannot give (or one of 0x20000000 points or more) is reported as a
 // memory error, and the object goes on as a plain pixel polyline: SetPoint fills the pixel
-// points only and GetPlusPoint gives the undefined point.
+// points only, GetPlusPoint gives the undefined point and the drawing draws nothing.
+//
+// The drawing (plus_polyline_drawing.cpp) reads its attributes from a map drawing context and
+// does nothing without one or while GDI+ is not started.
 #include "graphics/polygon.h"
 #include "platform/gdiplus/gdiplus_types.h"
+
+class ROroContext;
 
 // The GDI+ copy of a polyline's points, owned.
 class FPlusPoints {
@@ -37,6 +42,9 @@ class GPolyline : public FPolyline {
   // count points (at least one), every one (0, 0); endStyles is kept for the backdrop
   // features (low half the start's style, high half the end's).
   GPolyline(int count, DWORD endStyles);
+  // A copy of the pixel polyline's points, both copies filled ("GPlyln:Cstr2:E001" when the
+  // GDI+ copy cannot be had).
+  GPolyline(const FPolyline& copy, DWORD endStyles);
   GPolyline(const GPolyline&) = delete;
   GPolyline& operator=(const GPolyline&) = delete;
   ~GPolyline() override = default;
@@ -47,6 +55,18 @@ class GPolyline : public FPolyline {
   BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
   const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }
   DWORD GetEndStyles() const { return EndStyles; }
+
+  // Strokes points first .. first + n - 1 (first -1: 0, n -1: all) in the line colour and
+  // zoomed width, the context's caps, alpha and dash style, round joins, anti-aliased. Nothing
+  // without a line colour or width, or for a range outside the points.
+  void DrawLines(ROroContext* context, int first, int n);
+  // The first and the last segment, the cap at their inner ends; three points at least.
+  void DrawEndSegments(ROroContext* context, UINT cap);
+  // Points 1 .. count - 2 with the cap at both ends; more than three points.
+  void DrawMiddle(ROroContext* context, UINT cap);
+  // Three trace lines: "<name V count bounds>", then the GDI+ points 0..7 and count - 8 ..
+  // count - 1 that exist; returns the label.
+  CString Dump(const CString& label) override;
 
  protected:
   FPlusPoints PlusPoints;
@@ -64,6 +84,12 @@ class GPolygon : public FPolygon {
   FPoint GetPlusPoint(int index) const { return PlusPoints.Get(index); }
   BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
   const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }
+
+  // Filled in the line colour at the second alpha (not anti-aliased) when there is one, and
+  // outlined in the second colour at the alpha and the zoomed width (anti-aliased with flag 1)
+  // when there is one; with the option "DEVT,Graphics,0,polylines" the points are then run
+  // through once more in a 1-pixel red GDI polyline.
+  void Draw(ROroContext* context);
 
  protected:
   FPlusPoints PlusPoints;

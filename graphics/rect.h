@@ -12,6 +12,7 @@
 
 class CDC;
 class FPlusContext;
+class GGraphics;
 class FStringList;
 
 constexpr DWORD kSideLeft = 1;
@@ -156,6 +157,27 @@ class FRect : public RECT {
   // Direction 1, 2, 4, 8: pointing left, up, right, down; 3, 6, 9, 12: the half at the top
   // left, top right, bottom left, bottom right. Any other is a logic error, nothing drawn.
   void DrawTriangle(CDC* dc, int direction, COLORREF colour) const;
+
+  // Anti-aliased drawing through GDI+ (rect_plus_drawing.cpp). Nothing while GDI+ is not
+  // started, without a DC or graphics, for an undefined rectangle, a colour of -1 or a width
+  // below 1 (FillPlus alone fills -1 as white); a refused call reports its site once and
+  // ends the drawing.
+  // The line from the first corner to the second in the context's pen: zoomed width, caps,
+  // alpha, dash style; anti-aliased when the context has flag 1.
+  void DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const;
+  void DrawLinePlus(CDC* dc, const FPlusContext* context) const;
+  // Filled in the context's brush colour at its alpha; the graphics' own smoothing.
+  void FillPlus(CDC* dc, const FPlusContext* context) const;
+  // The rounded figure (corner size GetCornerSize) in the brush colour, outlined in the pen
+  // colour and zoomed width; the fill is anti-aliased only when there is no outline.
+  void FillRoundPlus(CDC* dc, const FPlusContext* context) const;
+  // A rounded rectangle of GetRoundPlusRadius, filled and outlined, opaque.
+  void DrawRoundPlus(CDC* dc, COLORREF fill, COLORREF penColour, int penWidth) const;
+  // Twice the rounded square root of the smaller side, at most a quarter of it.
+  LONG GetRoundPlusRadius() const;
+  // The ellipse in the rectangle less one at right and bottom, filled opaque and outlined at
+  // the alpha (low byte) and dash style.
+  void EllipsePlus(CDC* dc, COLORREF fill, COLORREF penColour, int width, int alpha, int dash) const;
 
   // Where one line of text sits by the side flags; (left + 3, top + 1) for flags 0.
   FPoint GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const;

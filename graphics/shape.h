@@ -42,6 +42,8 @@ class FCircle : public FShape {
   void DrawHighlight(CDC* dc) override;
   // Filled with fill and framed in a solid pen of (frameWidth, frameColour).
   BOOL FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth);
+  // The outline anti-aliased (FRect::EllipsePlus without a fill).
+  void DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const;
 
  protected:
   FRect Rect;
@@ -67,6 +69,12 @@ class FArc : public FCircle {
   void DrawHighlight(CDC* dc) override;
   // The pie (the arc closed through the centre), filled and framed.
   BOOL FillPie(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth);
+  // The arc anti-aliased on the whole bounding rectangle, at the alpha (low byte) and dash
+  // style; nothing without a DC, for colour -1 or a width below 1.
+  void DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const;
+  // The GDI+ start and sweep: degrees clockwise on the screen.
+  float GetPlusStartDegrees() const;
+  float GetPlusSweepDegrees() const;
 
  protected:
   FPoint Start;

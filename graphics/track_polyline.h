@@ -1,0 +1,46 @@
+#pragma once
+// FTrackPolyline: the flight's track on the map. It is fed the fixes in order and keeps only
+// the run of them inside the area being drawn, led by the last fix before it and closed by the
+// first fix after it, so that the drawn track reaches the edge of the area. It is drawn as
+// straight lines or as a cardinal spline: an outer line in the second colour and width (twice,
+// shifted by the context's offset, for flag 0x10000000), then an inner line in the line colour
+// and width. A track is filled once; a new track needs a new object.
+#include "geo/grid_point.h"
+#include "graphics/plus_polyline.h"
+
+class FGridRect;
+class ROroTransform;
+
+// Results of AddClipped.
+constexpr int kTrackOutside = 0;    // outside, nothing added (or the track full)
+constexpr int kTrackInside = 1;     // inside, added
+constexpr int kTrackEntered = 2;    // inside, added after the outside fix before it
+constexpr int kTrackLeft = 3;       // outside, added after earlier fixes: the run is closed
+
+// The context flag that doubles the outer line by the context's offset.
+constexpr DWORD kTrackDoubledOuter = 0x10000000;
+
+class FTrackPolyline : public GPolyline {
+ public:
+  FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
+
+  // One fix (whole metres) against the area; see the results above. A fix that finds no room
+  // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing.
+  int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
+  int GetUsed() const { return Used; }
+  // The last fix given; undefined before the first.
+  FGridPoint GetLastGridPoint() const;
+
+  // The used points first .. last (first below 0: 0; last below 0: the last used point).
+  // The second argument is not used.
+  void DrawLines(ROroContext* context, const void* unused, int first, int last);
+  // The same through a cardinal spline at the context's tension.
+  void DrawCurve(ROroContext* context, const void* unused, int first, int last);
+
+ private:
+  void Stroke(ROroContext* context, int first, int n, bool curve);
+
+  int Used = 0;
+  LONG LastX = -2147483647;
+  LONG LastY = -2147483647;
+};
