@@ -465,3 +465,54 @@ TEST_F(DialogBase, ModelessLeavesOtherKeysToTheOwners) {
   modeless->DestroyWindow();
   EXPECT_EQ(deleted, 1);
 }
+
+TEST_F(DialogBase, ButtonsListsAndScrollBars) {
+  HookDialog dialog(kItems);
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  dialog.CheckButton(3);
+  EXPECT_TRUE(dialog.IsButtonChecked(3));
+  dialog.UncheckButton(3);
+  EXPECT_FALSE(dialog.IsButtonChecked(3));
+
+  EXPECT_FALSE(dialog.HasListboxSelection(5));
+  ::SendMessage(::GetDlgItem(dialog.m_hWnd, 5), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  ::SendMessage(::GetDlgItem(dialog.m_hWnd, 5), LB_SETCURSEL, 0, 0);
+  EXPECT_TRUE(dialog.HasListboxSelection(5));
+  EXPECT_TRUE(dialog.HasListboxSelection(99));  // missing: reported, and taken as selected
+
+  dialog.SetScrollRange(6, 0, 50, FALSE);
+  dialog.SetScrollPos(6, 30, FALSE);
+  EXPECT_EQ(dialog.GetScrollPos(6), 30);
+  EXPECT_EQ(dialog.GetScrollPos(7), 0);
+
+  dialog.SetLimitText(8, 3);
+  EXPECT_EQ(::SendMessage(::GetDlgItem(dialog.m_hWnd, 8), EM_GETLIMITTEXT, 0, 0), 3);
+  dialog.AppendWordToItem(7, "one");
+  EXPECT_EQ(dialog.GetItemText(7), "Label one");
+  dialog.SetItemText(7, nullptr);
+  EXPECT_EQ(dialog.GetItemText(7), "");
+  dialog.DestroyWindow();
+}
+
+TEST_F(DialogBase, ResizingTheClientAndMovingItems) {
+  HookDialog dialog(kItems);
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  const FPoint corner = WindowRect(dialog.m_hWnd).TopLeft();
+  dialog.ResizeClient(300, 200, FALSE);
+  EXPECT_EQ(dialog.GetClientRect().Size(), FPoint(300, 200));
+  EXPECT_EQ(WindowRect(dialog.m_hWnd).TopLeft(), corner);
+
+  dialog.FitClientToItems(11, 1, FALSE, TRUE);
+  EXPECT_EQ(dialog.GetClientRect().Size(), FPoint(dialog.GetItemRect(11).right + 6, dialog.GetItemRect(1).bottom + 6));
+  EXPECT_EQ(dialog.GetHeightBelowItemTop(1), dialog.GetItemRect(1).Size().y + 6);
+
+  const FRect before = dialog.GetItemRect(8);
+  dialog.MoveItemTo(8, 10, 20, FALSE);
+  EXPECT_EQ(dialog.GetItemRect(8), FRect(10, 20, 10 + before.Size().x, 20 + before.Size().y));
+  dialog.OffsetItem(8, FPoint(5, -5), FALSE);
+  EXPECT_EQ(dialog.GetItemRect(8).TopLeft(), FPoint(15, 15));
+  EXPECT_NE(::GetWindowLong(::GetDlgItem(dialog.m_hWnd, 8), GWL_STYLE) & WS_VISIBLE, 0);
+  EXPECT_EQ(dialog.GetItemRectFromItem(8, 8).left, 15 - dialog.GetItemClientRect(8).left);
+  EXPECT_TRUE(dialog.GetItemRect(99).IsUndefined());
+  dialog.DestroyWindow();
+}
