@@ -63,6 +63,10 @@ FDialog::FDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent ? p
 }
 
 FDialog::~FDialog() {
+  // A modeless dialog deleted by its owner never reaches PostNcDestroy: it must not stay listed.
+  if (Modeless) {
+    if (FMainFrame* frame = GetMainFrame()) frame->UnregisterWindow(this);
+  }
   // The wrappers' windows are children of this one; destroy it first so each wrapper sees its
   // window go and no wrapper outlives its dialog.
   if (m_hWnd) {

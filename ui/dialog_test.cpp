@@ -267,6 +267,13 @@ TEST_F(DialogBase, ModelessDialogsRegisterByKindAndTellTheViewsWhenTheyClose) {
   EXPECT_EQ(frame.GetWindowList().GetCount(), 0);
   EXPECT_EQ(document.hints.size(), 1u);
 
+  // One deleted by its owner while open does not stay listed either.
+  auto* owned = new CountedModeless(&t, 5, 12, &deleted);
+  ASSERT_TRUE(owned->CreateModeless(nullptr));
+  delete owned;
+  EXPECT_EQ(deleted, 4);
+  EXPECT_EQ(frame.GetWindowList().GetCount(), 0);
+
   // One whose window cannot be made does not stay listed.
   CountedModeless missing(nullptr, 5, 12, &deleted);
   EXPECT_FALSE(missing.CreateModeless(nullptr, 123456));
