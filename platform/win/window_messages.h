@@ -81,6 +81,7 @@ constexpr UINT WM_CLEAR = 0x0303;
 constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT WM_RENDERFORMAT = 0x0305;
 constexpr UINT WM_DESTROYCLIPBOARD = 0x0307;
+constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 

@@ -1,0 +1,80 @@
+#pragma once
+// Helpers of the dialog tests: the program's main frame as a stand-in that records its messages
+// and whose active MDI child a test sets, a document that records its update hints, and a
+// dialog that records its initialisation hooks.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "platform/mfc/win_app.h"
+#include "platform/testing/dialog_recorder.h"
+#include "platform/testing/recording_window.h"
+#include "ui/dialog.h"
+
+class FrameStandIn : public FMainFrame {
+ public:
+  FrameStandIn() {
+    CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr);
+    if (CWinApp* app = AfxGetApp()) {
+      previous_ = app->m_pMainWnd;
+      app->m_pMainWnd = this;
+    }
+  }
+  ~FrameStandIn() override {
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = previous_;
+    DestroyWindow();
+  }
+  void SetActiveChild(CMDIChildWnd* child) { child_ = child; }
+  CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const override {
+    if (maximized) *maximized = FALSE;
+    return child_;
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    messages_.push_back({message, wParam, lParam});
+    return FMainFrame::WindowProc(message, wParam, lParam);
+  }
+  std::vector<platform::testing::RecordedMessage> Messages(UINT number) const {
+    std::vector<platform::testing::RecordedMessage> out;
+    for (const auto& m : messages_)
+      if (m.message == number) out.push_back(m);
+    return out;
+  }
+
+ private:
+  CWnd* previous_ = nullptr;
+  CMDIChildWnd* child_ = nullptr;
+  std::vector<platform::testing::RecordedMessage> messages_;
+};
+
+class HintDocument : public CDocument {
+ public:
+  void UpdateAllViews(CView*, LPARAM hint, CObject* object) override {
+    hints.emplace_back(hint, reinterpret_cast<INT_PTR>(object));
+  }
+  std::vector<std::pair<LPARAM, INT_PTR>> hints;
+};
+
+// A dialog of a template written in the test; it records its hooks as "button 1", "static 7",
+// ... and "done" for OnChildrenSubclassed.
+class HookDialog : public FDialog {
+ public:
+  explicit HookDialog(const char* text, CWnd* parent = nullptr)
+      : FDialog(0, parent), Template(platform::testing::TemplateFromText(text)) {
+    InitModalIndirect(&Template);
+  }
+  BOOL OnInitDialog() override {
+    InitResult = FDialog::OnInitDialog();
+    return InitResult;
+  }
+  void SubclassButton(int id) override { Hooks.push_back("button " + std::to_string(id)); }
+  void SubclassListbox(int id) override { Hooks.push_back("listbox " + std::to_string(id)); }
+  void SubclassScrollBar(int id) override { Hooks.push_back("scrollbar " + std::to_string(id)); }
+  void SubclassStatic(int id) override { Hooks.push_back("static " + std::to_string(id)); }
+  void OnChildrenSubclassed() override { Hooks.push_back("done"); }
+  void SetPlacement(DWORD code) { PlacementCode = code; }
+
+  platform::DialogTemplate Template;
+  BOOL InitResult = -1;
+  std::vector<std::string> Hooks;
+};
