@@ -63,7 +63,8 @@ int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shad
   if (text.IsEmpty()) return 1;
   FRect r = *this;
   const DWORD across = PickAlignmentFlags(flags);
-  UINT format = across == kPickLeft ? DT_LEFT : across == kPickRight ? DT_RIGHT : DT_CENTER;
+  // Texts here are data (names, labels), never menu mnemonics: an "&" is drawn as itself.
+  UINT format = (across == kPickLeft ? DT_LEFT : across == kPickRight ? DT_RIGHT : DT_CENTER) | DT_NOPREFIX;
   const DWORD down = PickFarAlignmentFlags(flags);
   if (down == kPickTop) {
     format |= DT_SINGLELINE;

@@ -67,9 +67,14 @@ TEST_F(RectTextTest, BottomAlignedCapitalsMoveDownOntoTheEdge) {
   const std::string down = std::to_string(descent - 2);
   const std::string bottom = std::to_string(40 + descent - 2);
   EXPECT_EQ(Calls(dc, "DrawText"),
-            (std::vector<std::string>{"DrawText(0, " + down + ", 120, " + bottom + ", 40, \"QNH\")",
-                                      "DrawText(0, 0, 120, 40, 40, \"Qnh\")", "DrawText(0, -2, 120, 38, 34, \"Qnh\")",
-                                      "DrawText(0, 0, 120, 40, 37, \"Qnh\")"}));
+            (std::vector<std::string>{"DrawText(0, " + down + ", 120, " + bottom + ", 2088, \"QNH\")",
+                                      "DrawText(0, 0, 120, 40, 2088, \"Qnh\")",
+                                      "DrawText(0, -2, 120, 38, 2082, \"Qnh\")",
+                                      "DrawText(0, 0, 120, 40, 2085, \"Qnh\")"}));
+  // A waypoint named "A&B" is shown as named, not with an underlined B.
+  platform::gdi::ClearRecordedCalls(dc);
+  box.DrawText(&dc, "A&B", kBlack, static_cast<COLORREF>(-1), kSideLeft, 1);
+  EXPECT_EQ(Calls(dc, "DrawText"), std::vector<std::string>{"DrawText(0, 0, 120, 40, 2084, \"A&B\")"});
   EXPECT_EQ(box.DrawText(nullptr, "QNH", kBlack, kRed, 0, 1), 0);
   EXPECT_EQ(box.DrawText(&dc, "", kBlack, kRed, 0, 1), 1);
 }
