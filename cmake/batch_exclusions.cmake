@@ -11,8 +11,14 @@ set_source_files_properties(
   storage/record_table_report.cpp
   storage/table_cursor.cpp
   ui/dialog.cpp
+  graphics/polyline.cpp
 
   foundation/list_cursor_test.cpp
+  platform/gdi/mapping_test.cpp
+  drawing/command_list_paths_test.cpp
+  drawing/command_list_test.cpp
+  ui/edit_test.cpp
+  graphics/rect_plus_drawing_test.cpp
   foundation/pointer_list_test.cpp
   foundation/string_list_test.cpp
   foundation/time_range_test.cpp

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -12,14 +13,6 @@
 #include "storage/binary_file.h"
 #include "storage/block_buffer.h"
 #include "storage/block_header.h"
-
-namespace {
-
-void ReportCorrupt(const char* site, const CString& detail, FBinaryFile* file) {
-  if (FApplication* app = GetApplication()) app->ReportCorruptData(site, detail, file);
-}
-
-}  // namespace
 
 int FPointerList::WriteBlock(FBinaryFile* file, LONG anchorPosition, DWORD bufferFlags, const FItem& descriptor,
                              const CString& formatName) {

@@ -5,6 +5,7 @@
 
 #include "foundation/digit_picture.h"
 #include "foundation/heap.h"
+#include "foundation/reporting.h"
 #include "graphics/bitmap.h"
 #include "graphics/dib_compressions.h"
 #include "messages/application.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr UINT kIdsDIBitmap = 10369;  // "DI bitmap"
 constexpr char kCount[] = "9999999990";
-
-void ReportSite(void (FApplication::*reporter)(const CString&, const CString&), const char* site) {
-  if (FApplication* app = GetApplication()) (app->*reporter)(site, CString());
-}
 
 void WriteTrace(const CString& line) {
   FApplication* app = GetApplication();
@@ -104,16 +101,16 @@ void FDIBitmap::AttachPointers(BYTE* block) {
 BYTE* FDIBitmap::AttachBuffer() {
   LoadState = kAttachFailed;
   if (!Heap) {
-    ReportSite(&FApplication::ReportLogicError, "DIB:AttchBuf:E001");
+    ReportLogic("DIB:AttchBuf:E001", CString());
     return nullptr;
   }
   if (DataSize == 0) {
-    ReportSite(&FApplication::ReportLogicError, "DIB:AttchBuf:E002");
+    ReportLogic("DIB:AttchBuf:E002", CString());
     return nullptr;
   }
   FHeapElement* element = Heap->AttachElement(DataSize, Affinity, Element);
   if (!element) {
-    ReportSite(&FApplication::ReportMemoryError, "DIB:AttchBuf:E003");
+    ReportMemory("DIB:AttchBuf:E003", CString());
     return nullptr;
   }
   Element = element;
@@ -129,7 +126,7 @@ BYTE* FDIBitmap::LockBitmap() {
   if (!block) {
     block = LoadData();
     if (!block) {
-      ReportSite(&FApplication::ReportMemoryError, "DIB:LockBmp:E001");
+      ReportMemory("DIB:LockBmp:E001", CString());
       return nullptr;
     }
   }
@@ -188,7 +185,7 @@ int FDIBitmap::ExtractBitmap(FBitmap* bitmap) {
   const auto handle = static_cast<HBITMAP>(bitmap->m_hObject);
   const UINT lines = static_cast<UINT>(info.header.biHeight);
   if (GetDIBits(dc, handle, 0, lines, nullptr, asInfo, DIB_RGB_COLORS) <= 0) {
-    ReportSite(&FApplication::ReportSystemError, "DIB:XtrctBmp:E001");
+    ReportSystem("DIB:XtrctBmp:E001", CString());
     return 0;
   }
   SetHeader(&info.header);
@@ -196,7 +193,7 @@ int FDIBitmap::ExtractBitmap(FBitmap* bitmap) {
   if (!block) return 0;
   AttachPointers(block);
   if (!Bits || GetDIBits(dc, handle, 0, lines, Bits, asInfo, DIB_RGB_COLORS) <= 0) {
-    ReportSite(&FApplication::ReportSystemError, "DIB:XtrctBmp:E002");
+    ReportSystem("DIB:XtrctBmp:E002", CString());
     return 0;
   }
   std::memcpy(block, &Header, sizeof Header);

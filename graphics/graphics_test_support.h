@@ -26,10 +26,13 @@ class PaletteApplication {
 
 // Colours of the drawing tests.
 namespace ink {
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
+// No colour: the pen or brush is left out.
+constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 }  // namespace ink
 
 // An application with GDI+ started (shut down again at its end), and no box shown yet.

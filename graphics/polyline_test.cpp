@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/string_list.h"
+#include "graphics/graphics_test_support.h"
 #include "graphics/polygon.h"
 #include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
+using graphics_testing::ink::kWhite;
 
 template <class Shape>
 Shape Of(const std::vector<FPoint>& points) {

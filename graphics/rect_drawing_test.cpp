@@ -19,10 +19,7 @@ std::vector<std::string> Calls(CDC& dc, std::initializer_list<const char*> names
   return graphics_testing::CallsNamed(dc, names);
 }
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kNone = static_cast<COLORREF>(-1);
+using namespace graphics_testing::ink;
 
 TEST(RectFill, EmptyRectanglesDrawNothingAndNoColourPaintsNothing) {
   CRecordingDC dc(40, 40);

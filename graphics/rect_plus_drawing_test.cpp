@@ -19,7 +19,6 @@ using namespace graphics_testing::ink;
 
 namespace {
 
-constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 
 std::string SystemBox(const std::string& site) { return "E0505  System error detected at: '" + site + "'"; }
 

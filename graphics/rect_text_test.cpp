@@ -19,10 +19,7 @@ namespace {
 using graphics_testing::PaletteApplication;
 using graphics_testing::ShownSites;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using namespace graphics_testing::ink;
 
 std::vector<std::string> Calls(CDC& dc, const char* name) { return graphics_testing::CallsNamed(dc, {name}); }
 

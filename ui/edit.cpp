@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/decimal.h"
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "graphics/text_extent.h"
 #include "messages/application.h"
@@ -20,10 +21,6 @@
 namespace {
 
 constexpr const char* kNumberPicture = "99999999990.0999999999999999";
-
-void ReportDefinition(const CString& site, const CString& detail) {
-  if (FApplication* app = GetApplication()) app->ReportDefinitionError(site, detail);
-}
 
 }  // namespace
 

@@ -45,6 +45,9 @@ TEST(CrossThread, AWorkerInvalidatesWhileTheOwnerResizesAndRebuildsChildren) {
       RedrawWindow(child.load(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
       ValidateRect(child.load(), &r);
       ++calls;
+      // A pause now and then lets the test's pump find the queue empty; the running loop serves
+      // in time slices and needs none.
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     DeleteObject(region);
   }));
