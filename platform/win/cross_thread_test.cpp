@@ -34,24 +34,33 @@ TEST(CrossThread, AWorkerInvalidatesWhileTheOwnerResizesAndRebuildsChildren) {
   parent.Clear();
   std::atomic<HWND> child{nullptr};
   std::atomic<bool> stop{false};
-  std::atomic<int> calls{0};
+  std::atomic<int> rounds{0};
   platform::WorkerThread worker;
+  // A few bursts of requests for each round of the owner: always racing it, never so many that
+  // the test's pump (which serves until the queue is empty) cannot catch up.
   ASSERT_TRUE(worker.Start([&] {
     RECT r{10, 10, 60, 40};
     HRGN region = CreateRectRgn(5, 5, 25, 25);
+    int seen = -1;
+    int bursts = 0;
     while (!stop) {
+      if (rounds.load() != seen) {
+        seen = rounds.load();
+        bursts = 0;
+      }
+      if (bursts == 8) {
+        std::this_thread::yield();
+        continue;
+      }
+      ++bursts;
       InvalidateRect(parent.hwnd(), &r, FALSE);
       InvalidateRgn(parent.hwnd(), region, TRUE);
       RedrawWindow(child.load(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
       ValidateRect(child.load(), &r);
-      ++calls;
-      // A pause now and then lets the test's pump find the queue empty; the running loop serves
-      // in time slices and needs none.
-      std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     DeleteObject(region);
   }));
-  for (int round = 0; round < 200 || calls < 1000; ++round) {
+  for (int round = 0; round < 300; ++round) {
     MoveWindow(parent.hwnd(), 0, 0, 300 + round % 50, 200 + round % 30, TRUE);
     auto* made = new RecordingWindow(parent.hwnd(), 7, WS_CHILD | WS_VISIBLE);
     child = made->hwnd();
@@ -59,6 +68,7 @@ TEST(CrossThread, AWorkerInvalidatesWhileTheOwnerResizesAndRebuildsChildren) {
     child = nullptr;
     delete made;
     ProcessPendingMessages();
+    rounds = round + 1;
   }
   stop = true;
   worker.Join();
