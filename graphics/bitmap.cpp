@@ -229,7 +229,7 @@ int FBitmap::PaintArea(CDC *dc, const FRect &area) {
   if (painted.IsEmpty()) return 1;
   FMemoryDC memory(dc);
   Selection selected(memory, m_hObject);
-  CString copied;
+  const char *copied = "";
   BOOL done = FALSE;
   if (selected.Previous()) {
     const FPoint size = painted.Size();

@@ -10,7 +10,8 @@
 
 using namespace platform::gdi;
 
-int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage) {
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info,
+              [[maybe_unused]] UINT usage) {
   assert(info && usage == DIB_RGB_COLORS);
   BITMAPINFOHEADER& header = info->bmiHeader;
   assert(header.biSize >= 40 && header.biCompression == BI_RGB && (header.biBitCount == 24 || header.biBitCount == 32));
@@ -52,7 +53,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMA
 }
 
 int StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, const void* bits,
-                  const BITMAPINFO* info, UINT usage, DWORD rop) {
+                  const BITMAPINFO* info, [[maybe_unused]] UINT usage, DWORD rop) {
   assert(usage == DIB_RGB_COLORS);
   return WithDC(dc, 0, [&](DeviceContext& c) {
     Record(c, "StretchDIBits", {x, y, width, height, sx, sy, sw, sh, static_cast<long long>(rop)});
