@@ -2,11 +2,9 @@
 // loop, scrolling a full-screen window's pixels.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <random>
 
+#include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/message_queue.h"
@@ -14,17 +12,6 @@
 #include "platform/win/window.h"
 
 namespace {
-
-void EnsureApplication() {
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "skorvelan_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-}
 
 LRESULT Quiet(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
@@ -52,7 +39,7 @@ HWND MakeWindow(int width, int height) {
 
 // 8,000 small invalidations over a 1280 × 800 window, then the region read once (BeginPaint).
 void BM_UpdateRegion8000Invalidations(benchmark::State& state) {
-  EnsureApplication();
+  platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(1280, 800);
   std::mt19937 random(3);
   std::uniform_int_distribution<int> x(0, 1270), y(0, 790);
@@ -74,7 +61,7 @@ BENCHMARK(BM_UpdateRegion8000Invalidations)->Unit(benchmark::kMillisecond);
 
 // Posted messages served by the running loop (Qt's event loop), per message.
 void BM_PostedMessageInRunningLoop(benchmark::State& state) {
-  EnsureApplication();
+  platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(100, 100);
   constexpr int kBatch = 10000;
   for (auto _ : state) {
@@ -90,7 +77,7 @@ BENCHMARK(BM_PostedMessageInRunningLoop)->Unit(benchmark::kMillisecond);
 
 // ScrollWindow of a 1920 × 1080 window by a few rows.
 void BM_ScrollWindowFullHd(benchmark::State& state) {
-  EnsureApplication();
+  platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(1920, 1080);
   int step = 0;
   for (auto _ : state) {

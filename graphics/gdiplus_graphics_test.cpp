@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <string>
 
 #include "foundation/test_lists.h"
@@ -13,11 +11,11 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_matrix.h"
 #include "graphics/graphics_path.h"
+#include "graphics/graphics_test_support.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/image_dc.h"
 
 using foundation_testing::LastBoxText;
 
@@ -29,18 +27,15 @@ std::string SystemBox(const std::string& site) { return "E0505  System error det
 
 TEST(GdiplusGraphics, MadeOnDeviceContextsAndBitmaps) {
   FApplication app;
-  QImage image(20, 10, QImage::Format_ARGB32_Premultiplied);
-  image.fill(0xFFFFFFFFu);
-  CDC dc;
-  dc.Attach(platform::gdi::CreateImageDC(&image));
-  GGraphics onDc(&dc);
+  graphics_testing::ColourDC image(20, 10);
+  GGraphics onDc(image.dc);
   EXPECT_EQ(onDc.GetLastStatus(), Ok);
   const FRect clip = onDc.GetVisibleClipRect();
   EXPECT_EQ(clip.right, 20);
   EXPECT_EQ(clip.bottom, 10);
   EXPECT_EQ(StrDescribeGGraphicsOrNull(&onDc), "(0,0 - 20,10)");
   EXPECT_EQ(onDc.Clear(0xFF0000FFu), Ok);
-  EXPECT_EQ(image.pixel(19, 9), 0xFF0000FFu);
+  EXPECT_EQ(image.dc->GetPixel(19, 9), RGB(0, 0, 255));
   onDc.SetSmoothShrink();
   GpInterpolationMode mode = InterpolationModeDefault;
   GdipGetInterpolationMode(onDc.GetNative(), &mode);
@@ -94,15 +89,12 @@ TEST(GdiplusGraphics, RoundRectanglesUseTheCornerSize) {
 
 TEST(GdiplusGraphics, OutsideBandsLieAroundThePath) {
   FApplication app;
-  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-  image.fill(0xFFFFFFFFu);
-  CDC dc;
-  dc.Attach(platform::gdi::CreateImageDC(&image));
+  graphics_testing::ColourDC image(40, 40);
   GGraphicsPath path(FRect(10, 10, 30, 30), 0);
-  path.DrawOutside(&dc, FColour(RGB(0, 0, 0), 255), 3);
+  path.DrawOutside(image.dc, FColour(RGB(0, 0, 0), 255), 3);
   EXPECT_TRUE(LastBoxText().empty());
-  EXPECT_EQ(image.pixel(20, 20), 0xFFFFFFFFu);
-  EXPECT_EQ(image.pixel(12, 20), 0xFFFFFFFFu);
-  EXPECT_EQ(image.pixel(8, 20), 0xFF000000u);
-  EXPECT_EQ(image.pixel(4, 20), 0xFFFFFFFFu);
+  EXPECT_EQ(image.dc->GetPixel(20, 20), RGB(255, 255, 255));
+  EXPECT_EQ(image.dc->GetPixel(12, 20), RGB(255, 255, 255));
+  EXPECT_EQ(image.dc->GetPixel(8, 20), RGB(0, 0, 0));
+  EXPECT_EQ(image.dc->GetPixel(4, 20), RGB(255, 255, 255));
 }

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include "messages/application.h"
@@ -15,8 +14,8 @@
 #include "platform/testing/beep_record.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
-#include "platform/testing/render_window.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/application_state.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -326,12 +325,12 @@ TEST_F(DialogBase, ReadOnlyEditsShowOnLightGrey) {
   EXPECT_EQ(::GetWindowLong(::GetDlgItem(dialog.m_hWnd, 8), GWL_STYLE) & WS_TABSTOP, 0);
   dialog.MakeEditWritable(9);
   dialog.MakeEditReadOnly(9);
-  const QImage image = platform::testing::RenderWindow(dialog.m_hWnd);
+  const platform::testing::WindowSnapshot image = platform::testing::SnapshotWindow(dialog.m_hWnd);
   // The image is the window's widget: its client area.
-  ASSERT_EQ(image.width(), dialog.GetClientRect().Size().x);
+  ASSERT_EQ(image.width, dialog.GetClientRect().Size().x);
   for (int id : {8, 9}) {
     const FRect item = dialog.GetItemRect(id);
-    EXPECT_EQ(image.pixelColor(item.left + 4, item.Centre().y).rgb() & 0xFFFFFF, 0xC0C0C0u) << id;
+    EXPECT_EQ(image.At(item.left + 4, item.Centre().y), RGB(0xC0, 0xC0, 0xC0)) << id;
   }
   dialog.DestroyWindow();
 }
