@@ -11,7 +11,6 @@ set_source_files_properties(
   storage/record_table_report.cpp
   storage/table_cursor.cpp
   ui/dialog.cpp
-  graphics/polyline.cpp
 
   foundation/list_cursor_test.cpp
   platform/gdi/mapping_test.cpp

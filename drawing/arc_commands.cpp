@@ -4,6 +4,7 @@
 
 #include "drawing/command_record.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -36,7 +37,7 @@ FCommand* FArctoCommand::Clone() const { return new (std::nothrow) FArctoCommand
 
 FCommand* FArctoCommand::Reverse(const FGridPoint& start) const {
   if (start.IsUndefined()) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("ArctoCmd:Rvrse:E001", CString());
+    ReportLogic("ArctoCmd:Rvrse:E001", CString());
     return nullptr;
   }
   return new (std::nothrow) FArcCommand(GetArc(start).GetReversed(), GetFlags());

@@ -4,6 +4,7 @@
 
 #include "drawing/command_record.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
@@ -19,7 +20,7 @@ FCommand* FLinetoCommand::Clone() const { return new (std::nothrow) FLinetoComma
 
 FCommand* FLinetoCommand::Reverse(const FGridPoint& start) const {
   if (start.IsUndefined()) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("LnetoCmd:Rvrse:E001", CString());
+    ReportLogic("LnetoCmd:Rvrse:E001", CString());
     return nullptr;
   }
   return new (std::nothrow) FLineCommand(end_, start, GetFlags());

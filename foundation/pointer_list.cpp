@@ -4,23 +4,12 @@
 #include <new>
 #include <vector>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
-
-namespace {
-
-void ReportLogic(const CString& site, const CString& detail) {
-  if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);
-}
-
-void ReportSystem(const CString& site, const CString& detail) {
-  if (FApplication* app = GetApplication()) app->ReportSystemError(site, detail);
-}
-
-}  // namespace
 
 FPointerList::FPointerList() = default;
 

@@ -1,5 +1,6 @@
 // The stored form of a string list in a block buffer.
 #include "foundation/string_list.h"
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_search.h"
 #include "storage/block_buffer.h"
@@ -8,10 +9,6 @@
 namespace {
 
 bool IsStringListMode(int mode) { return mode == kKindNone || mode == kKindStringList; }
-
-void ReportLogic(const char* site) {
-  if (FApplication* app = GetApplication()) app->ReportLogicError(site, CString());
-}
 
 }  // namespace
 
@@ -23,16 +20,16 @@ int FStringList::GetBufferLength() const {
 
 BOOL FStringList::AssignTo(FBuffer* buffer, int mode) const {
   if (!IsStringListMode(mode)) {
-    ReportLogic("StrLst:Assgn:E001");
+    ReportLogic("StrLst:Assgn:E001", CString());
     return FALSE;
   }
   if (!buffer || !buffer->WriteDword(static_cast<DWORD>(GetCount()))) {
-    ReportLogic("StrLst:Assgn:E002");
+    ReportLogic("StrLst:Assgn:E002", CString());
     return FALSE;
   }
   for (POSITION pos = GetHeadPosition(); pos;) {
     if (!buffer->WriteString(GetNext(pos))) {
-      ReportLogic("StrLst:Assgn:E003");
+      ReportLogic("StrLst:Assgn:E003", CString());
       return FALSE;
     }
   }
@@ -41,7 +38,7 @@ BOOL FStringList::AssignTo(FBuffer* buffer, int mode) const {
 
 BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
   if (!IsStringListMode(mode)) {
-    ReportLogic("StrLst:Extr:E001");
+    ReportLogic("StrLst:Extr:E001", CString());
     return FALSE;
   }
   DWORD count = 0;

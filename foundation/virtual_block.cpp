@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/memory_describers.h"
 #include "messages/str_build.h"
@@ -13,10 +14,6 @@
 #include "storage/file.h"
 
 namespace {
-
-void ReportLogic(const char* site, const CString& detail) {
-  if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);
-}
 
 // The text of the bytes up to the first NUL.
 CString TextOf(const BYTE* bytes, std::size_t count) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/chart.h"
+#include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/pixel_grid.h"
 #include "geo/scale_list.h"
@@ -27,10 +28,6 @@ constexpr DWORD kScrollNorth = 2;
 constexpr DWORD kScrollSouth = 8;
 constexpr int kScrollFraction = 6;
 
-void ReportLogicError(const char* site) {
-  if (FApplication* app = GetApplication()) app->ReportLogicError(site, CString());
-}
-
 }  // namespace
 
 ROroTransform::ROroTransform(const ROroTransform* other) { Set(other); }
@@ -39,7 +36,7 @@ ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const F
     : PixelRect(pixels), YSign(pixels.bottom < pixels.top ? 1 : -1), Chart(chart) {
   SetScale(0);
   if (!chart) {
-    ReportLogicError("MapXfm:Cstr1:E001");
+    ReportLogic("MapXfm:Cstr1:E001", CString());
     return;
   }
   if (rect.Width() <= kSmallFitMetres && rect.Height() <= kSmallFitMetres) {
@@ -163,7 +160,7 @@ void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, cons
   SetScale(0);
   Chart = chart;
   if (!chart) {
-    ReportLogicError("MapXfm:ZoomDef:E001");
+    ReportLogic("MapXfm:ZoomDef:E001", CString());
     return;
   }
   SetOrigin(point);

@@ -28,11 +28,6 @@ namespace {
 constexpr UINT kIdsDIBitmap = 10369;  // "DI bitmap"
 constexpr char kCount[] = "9999999990";
 
-void WriteTrace(const CString& line) {
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
-}
-
 }  // namespace
 
 FDIBitmap::FDIBitmap(FHeap* heap, DWORD affinity, const BITMAPINFOHEADER* header)
@@ -211,11 +206,13 @@ CString FDIBitmap::GetFormatText() const {
 CString FDIBitmap::GetName() const { return StrLower(PathGetFileName(FileName)); }
 
 CString FDIBitmap::Dump(const CString& detail) {
-  WriteTrace(StrLabelledFromId(kIdsDIBitmap, StrDescribeDIBitmap(this), false));
-  WriteTrace(StrJoin(StrTraceHex(static_cast<DWORD>(LoadState)), StrTraceInt(Offset), StrTraceText(FileName)));
-  WriteTrace(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(AlignedWidth), StrTracePointer(Bits),
-                     StrTraceLong(static_cast<LONG>(GetColourCount())), StrTracePointer(ColourTable)));
-  WriteTrace(
+  WriteUnstampedTraceLine(StrLabelledFromId(kIdsDIBitmap, StrDescribeDIBitmap(this), false));
+  WriteUnstampedTraceLine(
+      StrJoin(StrTraceHex(static_cast<DWORD>(LoadState)), StrTraceInt(Offset), StrTraceText(FileName)));
+  WriteUnstampedTraceLine(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(AlignedWidth),
+                                  StrTracePointer(Bits), StrTraceLong(static_cast<LONG>(GetColourCount())),
+                                  StrTracePointer(ColourTable)));
+  WriteUnstampedTraceLine(
       StrJoin(StrTraceHex(Affinity), Heap ? Heap->Describe() : StrDescribeNull(), StrDescribeHeapElement(Element)));
   FApplication* app = GetApplication();
   if (app && app->GetTrace()) app->GetTrace()->WriteInfoHeader(&Header);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/reporting.h"
 #include "messages/application.h"
 
 namespace {
@@ -20,7 +21,7 @@ BOOL FPlusPoints::Allocate(int count, const char* site) {
   if (count < 1) return FALSE;
   if (count < kMaxPlusPoints) Points = static_cast<GpPoint*>(std::calloc(static_cast<std::size_t>(count), sizeof(GpPoint)));
   if (!Points) {
-    if (FApplication* app = GetApplication()) app->ReportMemoryError(site, CString());
+    ReportMemory(site, CString());
     return FALSE;
   }
   Count = count;

@@ -12,21 +12,16 @@
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
+#include "messages/trace_text.h"
 #include "messages/value_describers.h"
 #include "platform/gdi/gdi.h"
 #include "storage/dword_option.h"
 
 namespace {
 
-constexpr int kDumpPoints = 8;
 
 bool CanDraw(const ROroContext* context, const FPlusPoints& points) {
   return context && points.IsAllocated() && GdiPlusAvailable();
-}
-
-void WriteTrace(const CString& line) {
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
 }
 
 CString PlusPointTexts(const FPlusPoints& points, int from, int to, int count) {
@@ -74,10 +69,10 @@ void GPolyline::DrawMiddle(ROroContext* context, UINT cap) {
 }
 
 CString GPolyline::Dump(const CString& label) {
-  WriteTrace(StrAngleBracket(StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), StrDescribeRect(Bounds)),
-                             CString()));
-  WriteTrace(PlusPointTexts(PlusPoints, 0, kDumpPoints - 1, Count));
-  WriteTrace(PlusPointTexts(PlusPoints, Count - kDumpPoints, Count - 1, Count));
+  WriteUnstampedTraceLine(StrAngleBracket(
+      StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), StrDescribeRect(Bounds)), CString()));
+  WriteUnstampedTraceLine(PlusPointTexts(PlusPoints, 0, kDumpPoints - 1, Count));
+  WriteUnstampedTraceLine(PlusPointTexts(PlusPoints, Count - kDumpPoints, Count - 1, Count));
   return label;
 }
 

@@ -12,18 +12,13 @@
 #include "messages/string_words.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
 #include "messages/value_describers.h"
 
 namespace {
 
 // The limit of a page allocation.
 constexpr std::size_t kMaxPointBytes = 0x10000000;
-constexpr int kDumpPoints = 8;
-
-void WriteTrace(const CString& line) {
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
-}
 
 }  // namespace
 
@@ -120,9 +115,9 @@ FStringList FPolyline::GetPointTexts(const FIntegerRange& range, BOOL bracketed)
 CString FPolyline::DescribeForDump() const { return StrDescribeRect(Bounds); }
 
 CString FPolyline::Dump(const CString& label) {
-  WriteTrace(StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), DescribeForDump()));
-  WriteTrace(GetPointTexts(FIntegerRange(0, kDumpPoints - 1), TRUE).Join(TRUE));
-  WriteTrace(GetPointTexts(FIntegerRange(Count - kDumpPoints, Count - 1), TRUE).Join(TRUE));
+  WriteUnstampedTraceLine(StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), DescribeForDump()));
+  WriteUnstampedTraceLine(GetPointTexts(FIntegerRange(0, kDumpPoints - 1), TRUE).Join(TRUE));
+  WriteUnstampedTraceLine(GetPointTexts(FIntegerRange(Count - kDumpPoints, Count - 1), TRUE).Join(TRUE));
   return label;
 }
 

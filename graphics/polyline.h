@@ -61,6 +61,8 @@ class FPolyline : public FShape {
   CString Dump(const CString& label) override;
 
  protected:
+  // Points written at each end of a dump.
+  static constexpr int kDumpPoints = 8;
   // The third part of the first trace line.
   virtual CString DescribeForDump() const;
   void CopyPointsFrom(const FPolyline& source);

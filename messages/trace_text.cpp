@@ -79,6 +79,11 @@ void WriteTraceLine(const CString& line) {
   if (app && app->GetTrace()) app->GetTrace()->Write(line, 1);
 }
 
+void WriteUnstampedTraceLine(const CString& line) {
+  FApplication* app = GetApplication();
+  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
+}
+
 CString StrTraceLongText(const CString& text, const CString& label) {
   constexpr int kWidth = 120;
   constexpr int kTail = 472;

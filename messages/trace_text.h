@@ -22,3 +22,5 @@ CString StrTraceLongText(const CString& text, const CString& label);
 
 // One time-stamped line to the application's trace; nothing before the trace exists.
 void WriteTraceLine(const CString& line);
+// The same without the time stamp: the lines that follow a stamped one.
+void WriteUnstampedTraceLine(const CString& line);
