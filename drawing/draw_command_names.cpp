@@ -1,10 +1,7 @@
 #include "drawing/draw_command_names.h"
 
 #include "messages/plural.h"
-
-namespace {
-constexpr UINT kIdsNameWord = 9999;
-}
+#include "foundation/string_ids.h"
 
 FDrawCmdNames::FDrawCmdNames() {
   GetItem().SetName(StrPluralPhraseFromIds(kIdsDrawWord, kIdsCommandWord, kIdsNameWord));

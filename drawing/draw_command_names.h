@@ -4,6 +4,7 @@
 // theirs is ever read or written.
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
+#include "drawing/string_ids.h"
 
 constexpr LONG kDrawLineto = 101;
 constexpr LONG kDrawLine = 102;
@@ -28,11 +29,6 @@ constexpr DWORD kCmdLeavesNorth = 0x1000000u;
 constexpr DWORD kCmdReachesNorth = 0x2000000u;
 constexpr DWORD kCmdLeavesSouth = 0x4000000u;
 constexpr DWORD kCmdReachesSouth = 0x8000000u;
-
-constexpr UINT kIdsDrawWord = 27000;
-constexpr UINT kIdsCommandWord = 27001;
-constexpr UINT kIdsClockwiseWord = 27002;
-constexpr UINT kIdsAnticlockwiseWord = 27003;
 
 // (type code, keyword) for every code, readable ones first, titled "draw command names".
 class FDrawCmdNames : public FItemList {

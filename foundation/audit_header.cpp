@@ -5,13 +5,7 @@
 #include "messages/str_build.h"
 #include "storage/xml_item.h"
 #include "storage/xml_text.h"
-
-namespace {
-
-constexpr UINT kIdsTitleWord = 21120;      // "title"
-constexpr UINT kIdsTimestampWord = 21121;  // "timestamp"
-
-}  // namespace
+#include "foundation/string_ids.h"
 
 void AddAuditAttributes(FStringList& attributes, const CString& title) {
   attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), title), FALSE, FALSE);

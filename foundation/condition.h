@@ -2,8 +2,7 @@
 // FCondition: an item whose id is a word of kind (the low byte) and flags, with a text; the
 // download scripts and the XML item matcher test them. FConditionList holds them.
 #include "foundation/item_list.h"
-
-constexpr UINT kIdsConditionWord = 21104;  // "condition"
+#include "foundation/string_ids.h"
 
 class FCondition : public FItem {
  public:

@@ -11,6 +11,7 @@
 // Two-digit years and short year texts take the century that puts them at most 10 years
 // after the current year (by the settable clock): in 2016 "26" is 2026 and "27" is 1927.
 #include "foundation/item.h"
+#include "foundation/string_ids.h"
 
 class CTime;
 
@@ -24,15 +25,6 @@ constexpr LONG kDateMonthRange = 0x400;
 constexpr LONG kDateYearNotNumeric = 0x1000;
 constexpr LONG kDateYearLength = 0x2000;
 constexpr LONG kDateSpuriousText = 0x10000;
-
-// Messages of Validate and SetFromParts.
-constexpr UINT kIdsDayNotNumeric = 9958;    // "Day contains a non-numeric character."
-constexpr UINT kIdsMonthNotNumeric = 9959;  // "Month contains a non-numeric character."
-constexpr UINT kIdsYearNotNumeric = 9960;   // "Year contains a non-numeric character."
-constexpr UINT kIdsDayOutOfRange = 9961;    // "Day is outside the valid range."
-constexpr UINT kIdsMonthOutOfRange = 9962;  // "Month is outside the valid range."
-constexpr UINT kIdsSpuriousText = 9514;     // "data contains spurious text"
-constexpr UINT kIdsErrorWord = 10178;       // "error"
 
 // Divisible by 4 and either not by 100 or by 400.
 BOOL IsLeapYear(int year);

@@ -11,11 +11,9 @@
 #include "storage/whole_text_file.h"
 #include "storage/xml_item.h"
 #include "storage/xml_text.h"
+#include "foundation/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsAuditWord = 21124;      // "audit"
-constexpr UINT kIdsDefinitionMap = 21125;  // "definition map"
 
 CString KeyOf(const CString& text) { return FNestedCSVList(text, FALSE, TRUE).GetHead(); }
 

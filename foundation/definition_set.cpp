@@ -21,12 +21,9 @@
 #include "storage/import_status.h"
 #include "storage/xml_item.h"
 #include "storage/xml_text.h"
+#include "foundation/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsTableWord = 23042;      // "table"
-constexpr UINT kIdsColumnWord = 21122;     // "column"
-constexpr UINT kIdsColWord = 21123;        // "col"
 
 FNestedCSVList Fields(const CString& text) { return FNestedCSVList(text, FALSE, TRUE); }
 
@@ -175,7 +172,7 @@ CString FDefinitionSet::MakeTableHeader() const {
   FStringList attributes;
   AddAuditAttributes(attributes, GetName());
   attributes.Add(StrXmlAttribute(StrPluralFromId(kIdsColumnWord), titles.JoinWith(",")), FALSE, FALSE);
-  return StrXmlEmptyTag(StrLoad(kIdsTableWord), attributes);
+  return StrXmlEmptyTag(StrLoad(kIdsTableLabel), attributes);
 }
 
 int FDefinitionSet::GetBufferLength(int fieldType) const {

@@ -9,12 +9,10 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "foundation/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsThirtyCells = 9272;  // "%1 %2 ... %30"
-constexpr UINT kIdsEndOf = 10339;       // "End of %1"
-constexpr UINT kIdsPathWord = 23044;    // "path"
 constexpr const char* kKeptWords = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
 CString CellsLine(const std::vector<CString>& cells) {
@@ -39,7 +37,7 @@ void FDefinitionSet::ReportTable(UINT subjectId, int width) {
   FStringList heading;
   heading.AddTail(title);
   heading.AddTail("\n");
-  heading.AddTail(StrLabelledFromId(kIdsPathWord, Path, true));
+  heading.AddTail(StrLabelledFromId(kIdsPathLabel, Path, true));
   const int used = app->WriteReportBlock(&heading, width);
   const CString rule = StrRepeatChar('/', used);
   app->WriteReportLine(rule);
@@ -67,5 +65,5 @@ void FDefinitionSet::ReportTable(UINT subjectId, int width) {
   }
   app->WriteReportLines(&rows, 0);
   app->WriteReportLine(rule);
-  app->WriteReportHeading(FMessage::WithArgument(kIdsEndOf, title).GetText(), used);
+  app->WriteReportHeading(FMessage::WithArgument(kIdsEndOfReport, title).GetText(), used);
 }

@@ -8,10 +8,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/value_kinds.h"
+#include "foundation/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsNoneWord = 9134;  // "< none >"
 
 struct BaseField {
   LONG number;

@@ -2,13 +2,7 @@
 
 #include "messages/message.h"
 #include "platform/sys/shared_library.h"
-
-namespace {
-
-constexpr UINT kFunctionNotFound = 21610;  // E0610
-constexpr UINT kNotLoaded = 21620;         // E0620
-
-}  // namespace
+#include "foundation/string_ids.h"
 
 BOOL FDynamicLinkLibrary::Load() {
   Module = platform::LoadLibraryA(FileName);
@@ -22,11 +16,11 @@ BOOL FDynamicLinkLibrary::Free() {
 
 FDynamicLinkLibrary::Function FDynamicLinkLibrary::GetFunction(const CString& functionName) {
   if (!Module) {
-    FMessage::WithTwoArguments(kNotLoaded, functionName, FileName).ShowWarning();
+    FMessage::WithTwoArguments(kIdsNotLoaded, functionName, FileName).ShowWarning();
     return nullptr;
   }
   Function function = platform::GetProcAddress(Module, functionName);
-  if (!function) FMessage::WithTwoArguments(kFunctionNotFound, functionName, FileName).ShowWarning();
+  if (!function) FMessage::WithTwoArguments(kIdsFunctionNotFound, functionName, FileName).ShowWarning();
   return function;
 }
 

@@ -15,10 +15,10 @@
 #include "messages/trace_text.h"
 #include "platform/core/text_format.h"
 #include "platform/sys/private_heap.h"
+#include "foundation/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsOtherHeapEntries = 10174;  // "Count of other heap entries: %1"
 constexpr DWORD kNtHeapCapMiB = 768;
 constexpr DWORD kOldHeapCapMiB = 256;
 

@@ -8,8 +8,7 @@
 #include "foundation/item_list.h"
 #include "foundation/pointer_map.h"
 #include "foundation/void_hash.h"
-
-constexpr UINT kIdsItemSetLabel = 21106;  // "item set"
+#include "foundation/string_ids.h"
 
 class FItemSet : public FItem {
  public:

@@ -11,16 +11,12 @@
 
 #include "foundation/item.h"
 #include "platform/core/collections.h"
+#include "foundation/string_ids.h"
 
 class FBinaryFile;
 
 // Lists above this many elements show their report and trace as progress in the status bar.
 constexpr int kListProgressThreshold = 100;
-
-// Words of the list's report, in the string table.
-constexpr UINT kIdsReportWord = 9928;     // "report"
-constexpr UINT kIdsCountWord = 21000;     // "count"
-constexpr UINT kIdsEndOfReport = 10339;   // "End of %1"
 
 class FList : public CPtrList {
  public:

@@ -6,9 +6,7 @@
 #include "foundation/item.h"
 #include "foundation/map_walk.h"
 #include "platform/core/collections.h"
-
-constexpr UINT kIdsPointerMap = 21100;  // "pointer map"
-constexpr UINT kIdsDwordMap = 21101;    // "DWORD map"
+#include "foundation/string_ids.h"
 
 class FPointerMap : public CMapStringToPtr {
  public:

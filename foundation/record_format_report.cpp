@@ -5,13 +5,7 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-
-namespace {
-
-constexpr UINT kIdsNameWord = 9999;           // "name"
-constexpr UINT kIdsRecordFormatWord = 10264;  // "record format"
-
-}  // namespace
+#include "foundation/string_ids.h"
 
 void WriteFormatsReport(const FPointerList& formats, UINT titleId, int width, const CString* name) {
   FApplication* app = GetApplication();

@@ -9,10 +9,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "foundation/string_ids.h"
 
 namespace {
-
-constexpr UINT kInvalidTimeOfDay = 10066;  // "E0420  Data error - invalid time-of-day"
 
 // Seconds arithmetic wraps at 32 bits as the stored fields do, rather than overflowing.
 LONG Wrapped(std::int64_t value) { return static_cast<LONG>(static_cast<std::uint32_t>(value)); }
@@ -38,7 +37,7 @@ int FTime::SetHMS(int hours, int minutes, int seconds, BOOL showMessage) {
     State = kValueUndefined;
     Seconds = 0;
     if (!showMessage) return hours;
-    ShowStringMessage(kInvalidTimeOfDay, 0);
+    ShowStringMessage(kIdsInvalidTimeOfDay, 0);
     return 0;
   }
   State = 0;

@@ -5,8 +5,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/list_cursor.h"
 #include "foundation/ularge.h"
-
-constexpr UINT kIdsDuoWord = 21105;  // "duo"
+#include "foundation/string_ids.h"
 
 class FIndexRange;
 

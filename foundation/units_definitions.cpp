@@ -16,13 +16,9 @@
 #include "platform/mfc/wnd.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
+#include "foundation/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsUnitsWord = 9409;       // "units"
-constexpr UINT kIdsListWord = 9410;        // "list"
-constexpr UINT kIdsDefinitionWord = 10220;  // "definition"
-constexpr UINT kIdsProfileCorruption = 21509;  // E0509
 
 constexpr char kUnitsSection[] = "UNITS";
 

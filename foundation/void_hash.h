@@ -5,9 +5,7 @@
 // (D31).
 #include "foundation/item.h"
 #include "platform/core/collections.h"
-
-constexpr UINT kIdsVoidHash = 21102;     // "void hash"
-constexpr UINT kIdsPointerHash = 21103;  // "pointer hash"
+#include "foundation/string_ids.h"
 
 class FVoidHash : public CMapPtrToPtr {
  public:

@@ -3,10 +3,7 @@
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "platform/sys/process.h"
-
-namespace {
-constexpr UINT kLaunchFailed = 21660;  // E0660
-}
+#include "foundation/string_ids.h"
 
 FWindowsProcess::FWindowsProcess(const CString& programPath) : FItem(0, programPath) {}
 
@@ -21,7 +18,7 @@ BOOL FWindowsProcess::Launch(const CString& commandLine) {
 
 BOOL FWindowsProcess::Complete(const CString& commandLine) {
   if (!Launch(commandLine)) {
-    FMessage::WithArgument(kLaunchFailed, Name).ShowWarning();
+    FMessage::WithArgument(kIdsLaunchFailed, Name).ShowWarning();
     return FALSE;
   }
   if (Process->Wait()) return TRUE;

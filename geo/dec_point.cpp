@@ -8,10 +8,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsNull = 10106;
 
 LONG ClampToLong(LONGLONG value) {
   return static_cast<LONG>(std::clamp<LONGLONG>(value, std::numeric_limits<LONG>::min(),
@@ -122,7 +121,7 @@ CString FDecPoint::Dump(const CString& detail) {
 }
 
 CString StrDecCoordinate(double value) {
-  if (value == kUndefinedDecCoordinate) return StrLoad(kIdsNull);
+  if (value == kUndefinedDecCoordinate) return StrLoad(kIdsNullWord);
   CString text;
   text.Format("%f", value);
   return text;

@@ -12,11 +12,7 @@
 #include "foundation/integer_list.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-
-constexpr UINT kIdsInvalidSenseChar = 9082;
-constexpr UINT kIdsInvalidDegrees = 9083;
-constexpr UINT kIdsInvalidMinutes = 9084;
-constexpr UINT kIdsInvalidSeconds = 9085;
+#include "geo/string_ids.h"
 
 // The coordinate forms of exports: waypoint record columns, WinPilot and CUP files.
 constexpr int kGeoFormatSpaced = 29;

@@ -1,10 +1,9 @@
 #include "geo/geo_formats.h"
 
 #include "foundation/csv_list.h"
+#include "geo/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsDatumNames = 10062;  // "WGS84,OSGB36"
 
 struct FormatDefinition {
   LONG code;

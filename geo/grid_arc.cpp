@@ -11,12 +11,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-
-namespace {
-
-constexpr UINT kIdsNullPolygon = 9263;  // "A0010 Null polygon"
-
-}  // namespace
+#include "geo/string_ids.h"
 
 void FGridArc::TraceDetail() const {
   WriteTraceLine(StrDescribeDecCircle(*this));

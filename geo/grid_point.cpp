@@ -8,10 +8,10 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsNull = 10106;
 constexpr char kCoordinatePicture[] = "999999990.00";
 constexpr char kDefaultCSVPicture[] = "99999999990";
 
@@ -21,7 +21,7 @@ double ReadDecimal(const FCSVList& entries, int index) {
 }
 
 CString CoordinateText(double value) {
-  if (value == kUndefinedDecCoordinate) return StrLoad(kIdsNull);
+  if (value == kUndefinedDecCoordinate) return StrLoad(kIdsNullWord);
   return FDecimal(value, 0, CString(), kCoordinatePicture).GetString(kCoordinatePicture);
 }
 
@@ -59,7 +59,7 @@ CString FGridPoint::Format() const {
 }
 
 CString FGridPoint::FormatCSV(const CString& picture) const {
-  if (IsUndefined()) return ColStrMake(StrLoad(kIdsNull), picture, ' ');
+  if (IsUndefined()) return ColStrMake(StrLoad(kIdsNullWord), picture, ' ');
   const CString used = picture.IsEmpty() ? CString(kDefaultCSVPicture) : picture;
   return FDecimal::FromInt(GetRoundedX(), 0, CString(), used).GetString(used) + "," +
          FDecimal::FromInt(GetRoundedY(), 0, CString(), used).GetString(used);

@@ -4,11 +4,9 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/plural.h"
+#include "geo/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsMapWord = 24190;    // "map"
-constexpr UINT kIdsScaleWord = 24191;  // "scale"
 
 double ReportZoomError(const char* site) {
   ReportLogic(site, CString());

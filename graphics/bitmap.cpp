@@ -10,11 +10,9 @@
 #include "messages/trace_format.h"
 #include "platform/core/last_error.h"
 #include "platform/win/application_state.h"
+#include "graphics/string_ids.h"
 
 namespace {
-
-constexpr UINT kRestoreFailed = 10135;   // E0290, logged only
-constexpr UINT kGraphicsMemory = 10299;  // E0210
 
 CString DescribeRect(const FRect &r) {
   return StrJoin(r.TopLeft().ToTextOrNull(TRUE), "-", r.BottomRight().ToTextOrNull(TRUE));
@@ -105,7 +103,7 @@ int FBitmap::Create(CDC *dc, const FRect &rect) {
   if (m_hObject) SetHeader();
   if (made) return 1;
   if (CreationError == ERROR_NOT_ENOUGH_MEMORY) {
-    FMessage::FromId(kGraphicsMemory).ShowWarning();
+    FMessage::FromId(kIdsGraphicsMemory).ShowWarning();
   } else {
     ReportSystem("Bmp:Crt:E001",
                  StrJoin(DescribeRect(rect),
@@ -239,7 +237,7 @@ int FBitmap::PaintArea(CDC *dc, const FRect &area) {
   }
   if (done) return 1;
   if (FApplication *application = GetApplication()) {
-    const FMessage message = FMessage::WithThreeArguments(kRestoreFailed, platform::IsApplicationActive() ? "1" : "0",
+    const FMessage message = FMessage::WithThreeArguments(kIdsRestoreFailed, platform::IsApplicationActive() ? "1" : "0",
                                                           StrTracePointer(selected.Previous()), copied);
     application->WriteLog(message.LogLine(FMessage::kTimed), 0, 0);
   }

@@ -10,7 +10,7 @@
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "messages/str_build.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 

@@ -1,12 +1,7 @@
 #include "graphics/colour_list.h"
 
 #include "messages/plural.h"
-
-namespace {
-
-constexpr UINT kIdsColourWord = 25000;  // "colour"
-
-}  // namespace
+#include "graphics/string_ids.h"
 
 FColourList::FColourList() : FDWORDList(TRUE) { Item.SetName(StrPluralFromId(kIdsColourWord)); }
 

@@ -11,10 +11,9 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
+#include "graphics/string_ids.h"
 
 namespace {
-constexpr UINT kIdsColourTable = 9359;  // "Colour table: %1"
-constexpr UINT kIdsBlack = 9227;        // "black"
 constexpr char kCount[] = "9999999990";
 }  // namespace
 

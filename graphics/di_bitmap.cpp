@@ -22,10 +22,10 @@
 #include "platform/mfc/win_app.h"
 #include "storage/file.h"
 #include "storage/paths.h"
+#include "graphics/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsDIBitmap = 10369;  // "DI bitmap"
 constexpr char kCount[] = "9999999990";
 
 }  // namespace

@@ -5,13 +5,11 @@
 #include "foundation/item_list.h"
 #include "foundation/list_cursor.h"
 #include "platform/gdi/gdi_types.h"
+#include "graphics/string_ids.h"
 
 class CFont;
 class FDrawFont;
 class FItemSet;
-
-constexpr UINT kIdsApplicationWord = 25001;  // "application"
-constexpr UINT kIdsFontWord = 9402;          // "font"
 
 class FFontList : public FItemList {
  public:

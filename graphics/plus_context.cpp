@@ -7,7 +7,7 @@
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"

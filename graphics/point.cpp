@@ -8,7 +8,7 @@
 #include "geo/dec_point.h"
 #include "graphics/rect.h"
 #include "messages/str_build.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"

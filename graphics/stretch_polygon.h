@@ -5,16 +5,10 @@
 // stretched once into pixel points that callers read as a polygon.
 #include "foundation/object.h"
 #include "graphics/rect.h"
+#include "graphics/string_ids.h"
 
 class CDC;
 class FPolygon;
-
-// Outlines of the string table.
-constexpr UINT kIdsStretchArrowUp = 10048;
-constexpr UINT kIdsStretchArrowUpRight = 10050;
-constexpr UINT kIdsStretchArrowCross = 10059;
-constexpr UINT kIdsStretchRightTriangle = 10079;
-constexpr UINT kIdsStretchTriangleUp = 10081;
 
 class FStretchPolygon : public FObject {
  public:

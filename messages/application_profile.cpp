@@ -6,11 +6,7 @@
 #include "platform/sys/paths.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
-
-namespace {
-constexpr UINT kProfileLoadError = 10151;  // E0701
-constexpr UINT kProfileLoaded = 10233;
-}  // namespace
+#include "messages/string_ids.h"
 
 int FApplication::LoadProfile(int announce) {
   Profile.reset();
@@ -22,9 +18,9 @@ int FApplication::LoadProfile(int announce) {
   Profile = profile;
   CString path = PathMake(platform::GetProgramFolder(), "profile", "ini");
   if (!profile->Load(path, TRUE)) {
-    FMessage::WithArgument(kProfileLoadError, path).ShowWarning();
+    FMessage::WithArgument(kIdsProfileLoadError, path).ShowWarning();
     return 0;
   }
-  if (announce) FMessage::FromId(kProfileLoaded).ShowInformation();
+  if (announce) FMessage::FromId(kIdsProfileLoaded).ShowInformation();
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "messages/message_box.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/string_ids.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr UINT kReporterMessages[] = {
     10100,  // E0506 memory
     10114,  // E0507 corrupt data
 };
-constexpr UINT kErrorDetail = 10101;  // "E0502  Error detail: %1"
 constexpr int kErrorThreshold = 20;
 
 }  // namespace
@@ -40,7 +40,7 @@ void FApplication::Report(ReporterKind kind, const CString& siteText, const CStr
   // Off the user-interface thread the box is posted, so the detail follows the report
   // line at once; on it, the detail is logged once the box is closed.
   ShowBox(message.Text, MB_ICONEXCLAMATION | MB_OK, message.Id);
-  if (!detail.IsEmpty()) WriteLog(ErrorDetailLine(FMessage::WithArgument(kErrorDetail, detail)), 0, 1);
+  if (!detail.IsEmpty()) WriteLog(ErrorDetailLine(FMessage::WithArgument(kIdsErrorDetail, detail)), 0, 1);
 }
 
 void FApplication::ReportLogicError(const CString& site, const CString& detail) {

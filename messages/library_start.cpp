@@ -8,11 +8,10 @@
 #include "platform/core/time_value.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kLogHeader = 9916;     // "////  %1 %2 log file created at %3"
-constexpr UINT kRunningUnder = 10028;  // "////  Running under Linux %1"
 constexpr int kRecentFiles = 6;
 constexpr const char* kTraceSection = "TRACE";
 constexpr const char* kSpoolAtStart = "TRACE,Spool,0,start";
@@ -33,7 +32,7 @@ int FApplication::OnInit(const CString& logPath, const FItemList* subjects) {
   MakeTimingStamp("B", ':');
   MakeTimingStamp("B", ':');
 
-  WriteLog(FMessage::WithThreeArguments(kLogHeader, GetCompanyName(), FormatVersionText("", -1, -1, -1),
+  WriteLog(FMessage::WithThreeArguments(kIdsLogHeader, GetCompanyName(), FormatVersionText("", -1, -1, -1),
                                         CTime::GetCurrentTime().Format("%H:%M:%S %d/%m/%Y"))
                .Text,
            0, 1);
@@ -64,5 +63,5 @@ void FApplication::SetTraceSwitches(const FItemList* subjects) {
 }
 
 void FApplication::LogWindowsVersion(const FSystem& system) {
-  WriteLog(FMessage::WithArgument(kRunningUnder, system.GetVersionText()).Text, 0, 1);
+  WriteLog(FMessage::WithArgument(kIdsRunningUnder, system.GetVersionText()).Text, 0, 1);
 }

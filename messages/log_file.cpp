@@ -18,17 +18,10 @@
 #include "platform/sys/mutex.h"
 #include "platform/sys/stdio_file.h"
 #include "platform/sys/threads.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kCreateFailed = 9949;   // E0020
-constexpr UINT kOpenFailed = 22001;    // E0021
-constexpr UINT kWaitFailed = 22002;    // E0022
-constexpr UINT kRepeated = 10173;      // "--  repeated %1 times  --"
-constexpr UINT kLengthNotice = 10266;  // I0025
-constexpr UINT kTraceLimit = 10049;    // W0026
-constexpr UINT kLineError = 9986;
-constexpr UINT kLineWarning = 9995;
 constexpr int kMaxRepeats = 100;
 
 bool IsBlank(const CString& text) { return text.IsEmpty() || text == "\n"; }
@@ -41,7 +34,7 @@ int FApplication::CreateLogFile(const CString& path) {
   platform::CStdioFile file;
   if (!file.Open(path, platform::CFile::modeCreate | platform::CFile::modeWrite | platform::CFile::typeText)) {
     // There is no log to write to: only the box.
-    ShowBox(FMessage::WithArgument(kCreateFailed, path).Text, MB_OK, 0);
+    ShowBox(FMessage::WithArgument(kIdsLogCreateFailed, path).Text, MB_OK, 0);
     return 0;
   }
   file.Close();
@@ -63,7 +56,7 @@ int FApplication::WithOpenLog(const CString& failureText, const std::function<in
   {
     WriterLock lock(LogMutex.get());
     if (!lock.Held()) {
-      HoldBack(FMessage::WithArgument(kWaitFailed, CString(std::to_string(lock.WaitResult()))));
+      HoldBack(FMessage::WithArgument(kIdsWaitFailed, CString(std::to_string(lock.WaitResult()))));
     } else {
       if (beforeOpening) beforeOpening();
       FAppendFile log(LogPath);
@@ -116,7 +109,7 @@ void FApplication::WriteCollapsed(FAppendFile& log, const CString& text, int bla
   } else {
     if (RepeatCount > 0 && !blank) {
       log.Write("\n");
-      log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
+      log.Write(FMessage::WithNumber(kIdsRepeated, RepeatCount).Text);
       RepeatCount = 0;
     }
     // While a repeat count is pending, blank lines are dropped.
@@ -138,7 +131,7 @@ int FApplication::CheckTraceLength(FAppendFile& log) {
   // under "log mutex" would hold up every thread that logs).
   if (Trace) Trace->Disable();
   log.Write("\n");
-  const FMessage notice = FMessage::WithThreeArguments(kLengthNotice, LogPath, StrTraceUInt64(static_cast<ULONGLONG>(length)),
+  const FMessage notice = FMessage::WithThreeArguments(kIdsLengthNotice, LogPath, StrTraceUInt64(static_cast<ULONGLONG>(length)),
                                                        StrTraceHex(MaxTraceLogLength));
   log.Write(notice.Text);
   TraceLimitQuestionPending = true;
@@ -147,7 +140,7 @@ int FApplication::CheckTraceLength(FAppendFile& log) {
 
 void FApplication::NoteOpenFailure(const CString& text) {
   // Once per run: a deleted log would otherwise ask for one box per line.
-  if (!OpenFailureShown.exchange(true)) HoldBack(FMessage::WithTwoArguments(kOpenFailed, LogPath, text));
+  if (!OpenFailureShown.exchange(true)) HoldBack(FMessage::WithTwoArguments(kIdsLogOpenFailed, LogPath, text));
 }
 
 void FApplication::HoldBack(const FMessage& message) {
@@ -166,7 +159,7 @@ void FApplication::ShowHeldBackBoxes() {
 
   if (!TraceLimitQuestionPending.exchange(false)) return;
   const bool onUiThread = platform::GetCurrentThreadId() == MainThreadId;
-  const int goOn = FMessage::FromId(kTraceLimit).AskYesNo(1);
+  const int goOn = FMessage::FromId(kIdsTraceLimit).AskYesNo(1);
   // No abandons the operation in progress, through the exception that the user-interface
   // thread's dispatch catches; other threads simply go on without tracing.
   if (!goOn && onUiThread && std::uncaught_exceptions() == 0) AfxThrowUserException();
@@ -176,7 +169,7 @@ void FApplication::WritePendingRepeatNotice() {
   WithOpenLog(CString(), [&](FAppendFile& log) {
     if (RepeatCount > 0) {
       log.Write("\n");
-      log.Write(FMessage::WithNumber(kRepeated, RepeatCount).Text);
+      log.Write(FMessage::WithNumber(kIdsRepeated, RepeatCount).Text);
       RepeatCount = 0;
     }
     return 1;
@@ -185,13 +178,13 @@ void FApplication::WritePendingRepeatNotice() {
 
 void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
   WriteLog("\n", 0, 1);
-  WriteLog(FMessage::WithNumberAndText(kLineError, lineNumber, message).Text, 0, 1);
+  WriteLog(FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text, 0, 1);
   WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
 }
 
 void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
   WriteLog("\n", 0, 1);
-  WriteLog(FMessage::WithNumberAndText(kLineWarning, lineNumber, message).Text, 0, 1);
+  WriteLog(FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text, 0, 1);
   WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
 }
 

@@ -4,14 +4,9 @@
 #include "messages/message_box.h"
 #include "messages/str_build.h"
 #include "foundation/string_list.h"
+#include "messages/string_ids.h"
 
 namespace {
-
-constexpr UINT kUnableToLoadString = 22000;  // "E0003  Unable to load string: "
-constexpr UINT kYes = 10270;
-constexpr UINT kNo = 10274;
-constexpr UINT kOk = 10027;
-constexpr UINT kCancel = 9506;
 
 // Whole numbers as the picture "9999999990" gives them.
 CString NumberText(long long number) {
@@ -27,7 +22,7 @@ void Log(const CString& line) {
 // The table's text, or an empty one and the E0003 line in the log.
 CString LoadText(UINT id) {
   CString text = StrLoad(id);
-  if (text.IsEmpty()) Log(StrLoad(kUnableToLoadString) + NumberText(id));
+  if (text.IsEmpty()) Log(StrLoad(kIdsUnableToLoadString) + NumberText(id));
   return text;
 }
 
@@ -167,7 +162,7 @@ int FMessage::AskYesNo(int log) const {
   auto answered = [text, log](int answer) {
     if (!log) return;
     Log("\n");
-    Log(AnswerLine(text, '?', answer == IDYES ? kYes : kNo));
+    Log(AnswerLine(text, '?', answer == IDYES ? kIdsYes : kIdsNo));
   };
   return AskBox(Text, MB_ICONQUESTION | MB_YESNO, Id, answered) == IDYES;
 }
@@ -177,7 +172,7 @@ int FMessage::AskOkCancel(int log) const {
   auto answered = [text, log](int answer) {
     if (!log) return;
     Log("\n");
-    Log(AnswerLine(text, '!', answer == IDOK ? kOk : kCancel));
+    Log(AnswerLine(text, '!', answer == IDOK ? kIdsOk : kIdsCancel));
   };
   return AskBox(Text, MB_ICONEXCLAMATION | MB_OKCANCEL, Id, answered) == IDOK;
 }

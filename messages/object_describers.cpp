@@ -18,7 +18,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_units.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 

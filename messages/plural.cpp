@@ -4,14 +4,7 @@
 #include "messages/str_build.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
-
-namespace {
-
-constexpr UINT kOfTotal = 9188;  // "(of %1)"
-constexpr UINT kIs = 9190;
-constexpr UINT kAre = 9191;
-
-}  // namespace
+#include "messages/string_ids.h"
 
 CString StrPlural(const CString& noun) {
   if (noun.IsEmpty()) return noun;
@@ -41,8 +34,8 @@ CString StrCountPhrase(int number, const CString& noun, int total, bool verb) {
   const bool single = number == 1 || number == -1;
   CString phrase = StrFromInt(number);
   StrAppendWord(phrase, single ? noun : StrPlural(noun));
-  if (total > 0) StrAppendWord(phrase, FMessage::WithNumber(kOfTotal, total).Text);
-  if (verb) StrAppendWordFromId(phrase, single ? kIs : kAre);
+  if (total > 0) StrAppendWord(phrase, FMessage::WithNumber(kIdsOfTotal, total).Text);
+  if (verb) StrAppendWordFromId(phrase, single ? kIdsIs : kIdsAre);
   return phrase;
 }
 

@@ -9,13 +9,11 @@
 #include "storage/paths.h"
 #include "storage/string_option.h"
 #include "storage/text_file.h"
+#include "foundation/string_ids.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kReportTitle = 9928;   // "report"
-constexpr UINT kCaptureTitle = 9516;  // "capture"
-constexpr UINT kFrameMark = 9294;     // "////"
-constexpr UINT kThirtyPlaceholders = 9272;
 constexpr int kPartsPerLine = 30;
 constexpr int kLinesWriteBuffer = 524288;
 
@@ -61,11 +59,11 @@ CString RuleOf(const CString& givenPattern, int width) {
 }  // namespace
 
 CString FApplication::GetReportPath() const {
-  return FStringOption("PATHS", "Report", PathReplaceTitle(LogPath, StrLoad(kReportTitle))).GetValue();
+  return FStringOption("PATHS", "Report", PathReplaceTitle(LogPath, StrLoad(kIdsReportWord))).GetValue();
 }
 
 CString FApplication::GetCapturePath() const {
-  return FStringOption("PATHS", "Capture", PathReplaceTitle(LogPath, StrLoad(kCaptureTitle))).GetValue();
+  return FStringOption("PATHS", "Capture", PathReplaceTitle(LogPath, StrLoad(kIdsCaptureTitle))).GetValue();
 }
 
 void FApplication::WriteReportLine(const CString& text) {
@@ -94,12 +92,12 @@ void FApplication::WriteReportRule(const CString& pattern, int width) {
 FStringList FApplication::GroupReportText(const FStringList* parts) {
   FStringList lines;
   if (!parts) return lines;
-  const CString mark = StrLoad(kFrameMark);
+  const CString mark = StrLoad(kIdsFrameMark);
   std::vector<CString> group;
   auto endGroup = [&] {
     if (group.empty()) return;
     if (group.size() > kPartsPerLine) group.resize(kPartsPerLine);
-    lines.Append(StrFramedMessage(kThirtyPlaceholders, group, 0));
+    lines.Append(StrFramedMessage(kIdsThirtyCells, group, 0));
     group.clear();
   };
   for (POSITION pos = parts->GetHeadPosition(); pos;) {

@@ -2,13 +2,10 @@
 
 #include "messages/message.h"
 #include "messages/str_build.h"
-
-namespace {
-constexpr UINT kFrameMark = 9294;  // "////"
-}
+#include "messages/string_ids.h"
 
 CString StrFramedLine(const CString& text, int width) {
-  const CString mark = StrLoad(kFrameMark);
+  const CString mark = StrLoad(kIdsFrameMark);
   if (text == mark) return StrRepeatChar('/', width);
   CString inner = text;
   if (!mark.IsEmpty()) {

@@ -13,14 +13,10 @@
 #include "messages/writer_lock.h"
 #include "platform/sys/mutex.h"
 #include "storage/dword_option.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kSpoolingStarted = 9342;
-constexpr UINT kSpooledLines = 9343;
-constexpr UINT kEndOfSpool = 9345;
-constexpr UINT kSpoolLimit = 9377;  // "Trace spool allowed maximum lines reached (%1)"
-constexpr UINT kUtc = 9422;
 constexpr int kBannerWidth = 100;
 constexpr const char* kMaxSpool = "TEST,MaxSpool,250000";
 
@@ -116,8 +112,8 @@ void FTrace::SetSpooling(int on) { SetSpooling(on, on ? MaxSpoolOption() : MaxSp
 void FTrace::SetSpooling(int on, DWORD maxSpool) {
   FApplication* app = GetApplication();
   if (on) {
-    if (app) app->WriteLog(Banner(kSpoolingStarted, true), 0, 0);
-    CString marker = StrFramedMessage(kSpoolLimit, {CString(std::to_string(maxSpool))}, 0);
+    if (app) app->WriteLog(Banner(kIdsSpoolingStarted, true), 0, 0);
+    CString marker = StrFramedMessage(kIdsSpoolLimit, {CString(std::to_string(maxSpool))}, 0);
     WriterLock buffer(BufferMutex.get());
     MaxSpool = maxSpool;
     SpoolLimitMarker = marker;
@@ -155,14 +151,14 @@ void FTrace::WriteSpoolOut(const Lines& lines, bool endBanner) {
   FApplication* app = GetApplication();
   if (!app) return;
   if (!lines.empty()) {
-    app->WriteLog(Banner(kSpooledLines, false), 0, 0);
+    app->WriteLog(Banner(kIdsSpooledLines, false), 0, 0);
     app->WriteTraceLines(lines, 1);
   }
-  if (endBanner) app->WriteLog(Banner(kEndOfSpool, true), 0, 0);
+  if (endBanner) app->WriteLog(Banner(kIdsEndOfSpool, true), 0, 0);
 }
 
 CString FTrace::Banner(UINT first, bool withUtc) const {
-  CString words = StrJoin(StrLoad(first), MakeTimingStamp("", ':').Text, withUtc ? StrLoad(kUtc) : CString());
+  CString words = StrJoin(StrLoad(first), MakeTimingStamp("", ':').Text, withUtc ? StrLoad(kIdsUtc) : CString());
   return StrFramedLine(words, kBannerWidth);
 }
 

@@ -15,17 +15,11 @@
 #include "messages/trace_text.h"
 #include "platform/core/windows_1252.h"
 #include "platform/gdi/bitmap_info.h"
-
-namespace {
-constexpr UINT kItemList = 9357;     // "Item list: %1"
-constexpr UINT kStringMap = 9000;    // "string map"
-constexpr UINT kPointerList = 9400;  // "pointer list"
-constexpr UINT kInfoHeader = 9628;   // "info header"
-}  // namespace
+#include "messages/string_ids.h"
 
 void FTrace::TraceItemList(const FItemList* list) {
   if (!list) return;
-  Write(FMessage::WithNumber(kItemList, static_cast<int>(list->GetCount())).Text, 1);
+  Write(FMessage::WithNumber(kIdsItemList, static_cast<int>(list->GetCount())).Text, 1);
   for (POSITION pos = list->GetHeadPosition(); pos;) {
     CString text = StrDescribeItem(static_cast<const FItem*>(static_cast<const FObject*>(list->GetNext(pos))));
     Write(StrStripAngleBrackets(text), 1);
@@ -35,7 +29,7 @@ void FTrace::TraceItemList(const FItemList* list) {
 void FTrace::TraceStringMap(const FStringMap* map) {
   if (!map) return;
   const CString name = map->GetDisplayName();
-  CString heading = StrLabelledNumber(name.IsEmpty() ? StrLoad(kStringMap) : name, static_cast<int>(map->GetCount()), false);
+  CString heading = StrLabelledNumber(name.IsEmpty() ? StrLoad(kIdsStringMap) : name, static_cast<int>(map->GetCount()), false);
   StrAppendWord(heading, StrTraceText(name));
   Write(heading, 1);
   for (FStringMapCursor cursor(*map); cursor.Next();) Write(StrLabelled(cursor.GetKey(), cursor.GetValue(), false), 1);
@@ -44,7 +38,7 @@ void FTrace::TraceStringMap(const FStringMap* map) {
 void FTrace::TracePointerList(FPointerList* list) {
   if (!list) return;
   CString name = list->GetDisplayName();
-  if (name.IsEmpty()) name = StrLoad(kPointerList);
+  if (name.IsEmpty()) name = StrLoad(kIdsPointerList);
   Write(StrLabelledNumber(name, static_cast<int>(list->GetCount()), false), 1);
   for (POSITION pos = list->GetHeadPosition(); pos;) {
     if (auto* element = static_cast<FObject*>(list->GetNext(pos))) element->Dump(CString());
@@ -54,7 +48,7 @@ void FTrace::TracePointerList(FPointerList* list) {
 void FTrace::TraceBitmapInfoHeader(const BITMAPINFOHEADER* header) {
   if (!header) return;
   FStringList words;
-  words.Append(StrLabelled(StrLoad(kInfoHeader), CString(), false));
+  words.Append(StrLabelled(StrLoad(kIdsInfoHeader), CString(), false));
   for (const CString& field :
        {StrTraceHex(header->biSize), StrTraceInt(header->biWidth), StrTraceInt(header->biHeight),
         StrTraceWord(header->biPlanes), StrTraceWord(header->biBitCount), StrTraceHex(header->biCompression),

@@ -2,7 +2,7 @@
 
 #include "foundation/p_decimal.h"
 #include "messages/str_build.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "platform/core/text_format.h"
 #include "platform/core/windows_1252.h"
 

@@ -12,7 +12,7 @@
 #include "graphics/point.h"
 #include "graphics/rect.h"
 #include "messages/str_build.h"
-#include "messages/string_words.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
 #include "platform/core/text_format.h"
 

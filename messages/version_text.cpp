@@ -3,10 +3,10 @@
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "messages/string_ids.h"
 
 namespace {
 
-constexpr UINT kVersion = 10143;  // "version"
 constexpr const char* kKeepWords = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 constexpr int kMajor = 2;
 constexpr int kMinor = 3;
@@ -19,7 +19,7 @@ CString FormatVersionText(const CString& name, int major, int minor, int build) 
   if (text.IsEmpty()) {
     if (FApplication* app = GetApplication()) text = app->GetAppName();
   }
-  StrAppendSeparated(text, StrTitleCaseKeepingText(StrLoad(kVersion), kKeepWords), ' ');
+  StrAppendSeparated(text, StrTitleCaseKeepingText(StrLoad(kIdsVersion), kKeepWords), ' ');
   CString numbers;
   numbers.Format("%d.%d.%d", major < 0 ? kMajor : major, minor < 0 ? kMinor : minor, build < 0 ? kBuild : build);
   StrAppendSeparated(text, numbers, ' ');

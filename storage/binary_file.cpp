@@ -15,14 +15,9 @@
 #include "messages/version_text.h"
 #include "storage/block_buffer.h"
 #include "storage/file_definitions.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kNotOfType = 23722;     // E0722
-constexpr UINT kOldVersion = 23100;    // W0100
-constexpr UINT kNewVersion = 23101;    // W0101
-constexpr UINT kCreatedBy = 23010;     // "format '%1' created by '%2'"
-constexpr UINT kNotSupported = 23011;  // "It is not supported by this '%1'"
 
 // FindBlock reads no more of a block than its link and a descriptor can take.
 constexpr int kMaxBlockHead = FBlockHeader32::kStoredLength + FBlockDescriptor::kMaxStoredLength;
@@ -68,14 +63,14 @@ BOOL FBinaryFile::CheckHeader(int typeId) {
   if (!table) return 0;
   if (GetStoredSignature() != table->GetSignature(typeId)) return RejectType();
   const WORD version = GetFormatVersion();
-  if (version < table->GetOldestVersion(typeId)) return RejectVersion(kOldVersion);
-  if (version > table->GetCurrentVersion(typeId)) return RejectVersion(kNewVersion);
+  if (version < table->GetOldestVersion(typeId)) return RejectVersion(kIdsOldVersion);
+  if (version > table->GetCurrentVersion(typeId)) return RejectVersion(kIdsNewVersion);
   return 1;
 }
 
 BOOL FBinaryFile::RejectType() {
   const FFileDefinitions* table = GetFileDefinitions();
-  FMessage::WithTwoArguments(kNotOfType, GetPath(), table ? table->GetDescription(typeId_) : CString()).ShowWarning();
+  FMessage::WithTwoArguments(kIdsNotOfType, GetPath(), table ? table->GetDescription(typeId_) : CString()).ShowWarning();
   Close();
   return 0;
 }
@@ -117,11 +112,11 @@ CString FBinaryFile::GetSoftLevelText() const {
 CString FBinaryFile::GetFormatVersionText() const { return StrFromInt(GetFormatVersion()); }
 
 CString FBinaryFile::GetCreatedByText() const {
-  return FMessage::WithTwoArguments(kCreatedBy, GetFormatVersionText(), GetSoftLevelText()).GetText();
+  return FMessage::WithTwoArguments(kIdsCreatedBy, GetFormatVersionText(), GetSoftLevelText()).GetText();
 }
 
 CString FBinaryFile::GetUnsupportedText() {
-  return FMessage::WithArgument(kNotSupported, FormatVersionText(CString(), -1, -1, -1)).GetText();
+  return FMessage::WithArgument(kIdsNotSupported, FormatVersionText(CString(), -1, -1, -1)).GetText();
 }
 
 void FBinaryFile::ReleaseSpace(LONG) {}
@@ -264,7 +259,6 @@ BOOL FBinaryFile::StoreFormats() {
     if (!static_cast<const FFieldList*>(formats_.GetNext(at))->WriteToFile(this, GetAnchor(1))) return 0;
   return 1;
 }
-
 
 const FFieldList* FBuffer::FindFormat(const CString& name) const {
   const FBinaryFile* file = dynamic_cast<const FBinaryFile*>(file_);

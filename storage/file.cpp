@@ -5,26 +5,12 @@
 #include "messages/message.h"
 #include "platform/sys/paths.h"
 #include "storage/paths.h"
+#include "storage/string_ids.h"
 
 using platform::CFile;
 using platform::CFileException;
 
 namespace {
-
-// String-table ids of the file messages.
-constexpr UINT kCreateFailed = 23300;     // E0300
-constexpr UINT kOpenFailed = 23301;       // E0301
-constexpr UINT kCloseFailed = 23302;      // E0302
-constexpr UINT kNoPath = 23303;           // E0303
-constexpr UINT kZeroLengthWrite = 23310;  // E0310
-constexpr UINT kNullWrite = 23311;        // E0311
-constexpr UINT kWriteFailed = 23312;      // E0312
-constexpr UINT kReadFailed = 23320;       // E0320
-constexpr UINT kShortRead = 23322;        // E0322
-constexpr UINT kSeekFailed = 23330;       // E0330
-constexpr UINT kSeekOutside = 23331;      // E0331
-constexpr UINT kPositionFailed = 23340;   // E0340
-constexpr UINT kRenameRefused = 10185;    // E0351
 
 constexpr UINT kReadFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeRead;
 constexpr UINT kUpdateFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeReadWrite;
@@ -84,7 +70,7 @@ int FFile::ReportError(UINT stringId, const CFileException* cause) {
 BOOL FFile::OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readStatus) {
   if (!path.IsEmpty()) TakePath(path);
   if (path_.IsEmpty()) {
-    if (!description_.IsEmpty()) FMessage::WithArgument(kNoPath, description_).ShowWarning();
+    if (!description_.IsEmpty()) FMessage::WithArgument(kIdsNoPath, description_).ShowWarning();
     return 0;
   }
   openMode_ = kBinaryOpen;
@@ -93,11 +79,11 @@ BOOL FFile::OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readS
   return readStatus ? RefreshStatus() : 1;
 }
 
-BOOL FFile::OpenForReading(const CString& path) { return OpenWith(path, kReadFlags, kOpenFailed, TRUE); }
+BOOL FFile::OpenForReading(const CString& path) { return OpenWith(path, kReadFlags, kIdsOpenFailed, TRUE); }
 
-BOOL FFile::OpenForUpdate(const CString& path) { return OpenWith(path, kUpdateFlags, kOpenFailed, TRUE); }
+BOOL FFile::OpenForUpdate(const CString& path) { return OpenWith(path, kUpdateFlags, kIdsOpenFailed, TRUE); }
 
-BOOL FFile::Create(const CString& path) { return OpenWith(path, kCreateFlags, kCreateFailed, FALSE); }
+BOOL FFile::Create(const CString& path) { return OpenWith(path, kCreateFlags, kIdsCreateFailed, FALSE); }
 
 BOOL FFile::RefreshStatus() { return handle_.GetStatus(status_); }
 
@@ -106,21 +92,21 @@ BOOL FFile::Read(void* buffer, int count) {
   if (IsTimingOn()) StartTiming();
   const UINT done = handle_.Read(buffer, static_cast<UINT>(count));
   if (IsTimingOn()) AddTiming(count);
-  if (handle_.GetLastError().m_cause != CFileException::none) return ReportError(kReadFailed, &handle_.GetLastError());
-  if (done < static_cast<UINT>(count)) return ReportError(kShortRead);
+  if (handle_.GetLastError().m_cause != CFileException::none) return ReportError(kIdsReadFailed, &handle_.GetLastError());
+  if (done < static_cast<UINT>(count)) return ReportError(kIdsShortRead);
   return 1;
 }
 
 BOOL FFile::Write(const void* buffer, int count) {
-  if (count <= 0) return ReportError(kZeroLengthWrite);
-  if (!buffer) return ReportError(kNullWrite);
+  if (count <= 0) return ReportError(kIdsZeroLengthWrite);
+  if (!buffer) return ReportError(kIdsNullWrite);
   // Stored links are signed 32-bit: a file that grew past them could no longer be walked.
   const LONGLONG at = handle_.GetPosition();
   if (at >= 0 && at + count > kMaxFileLength) {
     const CFileException tooLarge(CFileException::genericException, -1, path_);
-    return ReportError(kWriteFailed, &tooLarge);
+    return ReportError(kIdsWriteFailed, &tooLarge);
   }
-  if (!handle_.Write(buffer, static_cast<UINT>(count))) return ReportError(kWriteFailed, &handle_.GetLastError());
+  if (!handle_.Write(buffer, static_cast<UINT>(count))) return ReportError(kIdsWriteFailed, &handle_.GetLastError());
   return 1;
 }
 
@@ -155,7 +141,7 @@ LONG FFile::ReadInt32At(LONG position) {
 
 LONGLONG FFile::SeekToBegin() {
   if (handle_.Seek(0, CFile::begin) == -1) {
-    ReportError(kSeekFailed, &handle_.GetLastError());
+    ReportError(kIdsSeekFailed, &handle_.GetLastError());
     return -1;
   }
   return 0;
@@ -165,12 +151,12 @@ LONGLONG FFile::Seek(LONGLONG position) {
   if (position == -1) return -1;
   if (!RefreshStatus()) return -1;
   if (position > static_cast<LONGLONG>(status_.m_size)) {
-    ReportError(kSeekOutside);
+    ReportError(kIdsSeekOutside);
     return -1;
   }
   const LONGLONG at = handle_.Seek(position, CFile::begin);
   if (at == -1) {
-    ReportError(kSeekFailed, &handle_.GetLastError());
+    ReportError(kIdsSeekFailed, &handle_.GetLastError());
     return -1;
   }
   return at;
@@ -179,7 +165,7 @@ LONGLONG FFile::Seek(LONGLONG position) {
 LONGLONG FFile::SeekToEnd() {
   const LONGLONG length = handle_.Seek(0, CFile::end);
   if (length == -1) {
-    ReportError(kSeekFailed, &handle_.GetLastError());
+    ReportError(kIdsSeekFailed, &handle_.GetLastError());
     return -1;
   }
   return static_cast<LONG>(length);
@@ -189,7 +175,7 @@ LONGLONG FFile::GetPosition() {
   if (!IsOpen()) return -1;
   const LONGLONG at = handle_.GetPosition();
   if (at == -1) {
-    ReportError(kPositionFailed, &handle_.GetLastError());
+    ReportError(kIdsPositionFailed, &handle_.GetLastError());
     return -1;
   }
   return at;
@@ -198,13 +184,13 @@ LONGLONG FFile::GetPosition() {
 LONGLONG FFile::GetLength() { return IsOpen() ? handle_.GetLength() : -1; }
 
 BOOL FFile::Flush() {
-  if (!handle_.Flush()) return ReportError(kWriteFailed, &handle_.GetLastError());
+  if (!handle_.Flush()) return ReportError(kIdsWriteFailed, &handle_.GetLastError());
   return 1;
 }
 
 void FFile::Close() {
   if (!handle_.Close()) {
-    ReportError(kCloseFailed, &handle_.GetLastError());
+    ReportError(kIdsCloseFailed, &handle_.GetLastError());
     return;
   }
   if (IsTimingOn()) WriteTimingsReport();
@@ -230,7 +216,7 @@ BOOL RenameFile(const CString& source, const CString& target) {
   platform::CFileStatus status;
   const bool refused = CFile::GetStatus(target, status) && (status.m_attribute & CFile::readOnly);
   if (refused || !CFile::Rename(source, target)) {
-    FMessage::WithTwoArguments(kRenameRefused, source, target).ShowWarning();
+    FMessage::WithTwoArguments(kIdsRenameRefused, source, target).ShowWarning();
     return 0;
   }
   return 1;

@@ -3,11 +3,11 @@
 #include "messages/labelled_text.h"
 #include "storage/dword_option.h"
 #include "storage/file.h"
+#include "foundation/string_ids.h"
+#include "storage/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsPath = 23044;           // "path"
-constexpr UINT kIdsTimingsTitle = 23930;   // "File Timings Report"
 constexpr int kTimingsReportWidth = 112;
 constexpr LONG kMillisecondsPerDay = 86400000;
 
@@ -39,6 +39,6 @@ void FFile::WriteTimingsReport() {
   // so writing the report never reports on itself.
   if (!timings_ || timings_->IsEmpty()) return;
   FStringList heading;
-  heading.AddTail(StrLabelledFromId(kIdsPath, path_, true));
+  heading.AddTail(StrLabelledFromId(kIdsPathLabel, path_, true));
   timings_->WriteReport(kIdsTimingsTitle, kTimingsReportWidth, &heading);
 }

@@ -5,12 +5,7 @@
 #include "platform/sys/file_operations.h"
 #include "platform/sys/folder_search.h"
 #include "platform/sys/paths.h"
-
-namespace {
-
-constexpr UINT kMakeFolderFailed = 23350;  // E0350
-
-}  // namespace
+#include "storage/string_ids.h"
 
 bool PathExists(const CString& path) {
   if (path.IsEmpty()) return false;
@@ -21,7 +16,7 @@ bool PathExists(const CString& path) {
 bool PathMakeFolder(const CString& path) {
   int error = 0;
   if (platform::CreateFolder(path, &error)) return true;
-  FMessage::WithTwoArguments(kMakeFolderFailed, path, StrFromInt(error)).ShowWarning();
+  FMessage::WithTwoArguments(kIdsMakeFolderFailed, path, StrFromInt(error)).ShowWarning();
   return false;
 }
 

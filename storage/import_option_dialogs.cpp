@@ -7,11 +7,10 @@
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
+#include "storage/string_ids.h"
 
 namespace {
 
-constexpr UINT kFeet = 23091;
-constexpr UINT kMetres = 23092;
 constexpr UINT kTextFileTypes[] = {23093, 23094, 23095};  // igc, ewx, flx
 
 const char kTextFile[] = "IMPORT,TextFile,igc";
@@ -39,8 +38,8 @@ BOOL FTextImportOptionsDialog::OnInitDialog() {
     CloseDialog();
     return TRUE;
   }
-  AltitudeUnits.AddItem(StrLoad(kFeet), 1);
-  AltitudeUnits.AddItem(StrLoad(kMetres), 0);
+  AltitudeUnits.AddItem(StrLoad(kIdsFeet), 1);
+  AltitudeUnits.AddItem(StrLoad(kIdsMetres), 0);
   AltitudeUnits.SelectByData(filser & 1);
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
   return TRUE;

@@ -13,14 +13,11 @@
 #include "storage/binary_file.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
+#include "messages/string_ids.h"
+#include "storage/string_ids.h"
 
 namespace {
 
-constexpr UINT kWritingReport = 10276;
-constexpr UINT kLineErrorText = 9986;    // "Error (line %1) - %2 "
-constexpr UINT kLineWarningText = 9995;  // "Warning (line %1) - %2"
-constexpr UINT kFileLabel = 23901;       // "file"
-constexpr UINT kCountsFor = 23902;       // "Counts for: '%1'"
 constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
 struct CountName {
@@ -225,7 +222,7 @@ void FImportStatus::AddWarningOnce(const CString& text) {
 
 BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
   if (FApplication* app = GetApplication()) app->LogLineError(line.GetNameRef(), line.GetId(), text);
-  CString message = LineMessage(kLineErrorText, line, text);
+  CString message = LineMessage(kIdsLineError, line, text);
   Messages.AddTail(message);
   AddReportLine(kPlainLine, message);
   return CountError(1);
@@ -233,7 +230,7 @@ BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
 
 BOOL FImportStatus::AddLineWarning(const FItem& line, const CString& text) {
   if (FApplication* app = GetApplication()) app->LogLineWarning(line.GetNameRef(), line.GetId(), text);
-  CString message = LineMessage(kLineWarningText, line, text);
+  CString message = LineMessage(kIdsLineWarning, line, text);
   Messages.AddTail(message);
   AddReportLine(kPlainLine, message);
   return CountWarning(1);
@@ -260,7 +257,7 @@ CString FImportStatus::ElapsedText(CString& now) const {
 
 void FImportStatus::LogStarted() const {
   CString line = "////  Started " + Name + " command at: " + Started.GetText();
-  if (!File.IsEmpty()) line += " - " + StrLabelled(Text(kFileLabel), File, false);
+  if (!File.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), File, false);
   Log("\n");
   Log(line);
 }
@@ -298,7 +295,7 @@ void FImportStatus::BumpRecursion(BOOL entering) {
 }
 
 CString FImportStatus::Dump(const CString& tag) {
-  WriteTraceLine(tag + "  " + FMessage::WithArgument(kCountsFor, File).GetText());
+  WriteTraceLine(tag + "  " + FMessage::WithArgument(kIdsCountsFor, File).GetText());
   if (FApplication* app = GetApplication())
     if (FTrace* trace = app->GetTrace()) trace->TraceItemList(&Counts);
   return tag;
@@ -331,7 +328,7 @@ int FImportStatus::FlushAll(int width, FStringList& block, FStringList& text, FS
 }
 
 int FImportStatus::WriteReport(int width) {
-  SendProgressBegin(kWritingReport, static_cast<LPARAM>(ReportLines.GetCount()));
+  SendProgressBegin(kIdsWritingReport, static_cast<LPARAM>(ReportLines.GetCount()));
   int longest = 0;
   for (POSITION pos = ReportLines.GetHeadPosition(); pos;) {
     auto* line = static_cast<FItem*>(ReportLines.GetNext(pos));

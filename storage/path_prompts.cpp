@@ -13,10 +13,9 @@
 #include "storage/folders.h"
 #include "storage/paths.h"
 #include "storage/string_option.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kUnsupportedExtension = 23110;  // W0110
 
 // Room for a selection of many files: the framework's own 260 bytes would fail a large one.
 constexpr std::size_t kListBuffer = 65536;
@@ -29,7 +28,7 @@ CString WithoutForeignExtension(const CString& path, const FFileTypeList& types)
 }
 
 void ShowUnsupportedExtension(const CString& extension) {
-  FMessage::WithArgument(kUnsupportedExtension, extension).ShowWarning();
+  FMessage::WithArgument(kIdsUnsupportedExtension, extension).ShowWarning();
 }
 
 CString TitleText(UINT titleId) {

@@ -14,13 +14,13 @@
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 #include "storage/test_block_files.h"
+#include "storage/string_ids.h"
 
 using platform::testing::ChooseFiles;
 using platform::testing::ShownFileDialogs;
 
 namespace {
 
-constexpr UINT kTitle = 23901;  // "file"
 constexpr int kIgc = 4;
 constexpr int kKml = 36;
 
@@ -73,11 +73,11 @@ TEST_F(Prompts, TypeListsMakeTheFilterAndJudgeExtensions) {
 TEST_F(Prompts, AnOpenPromptStartsWithoutANameThatDoesNotExistAndWithoutAForeignExtension) {
   const std::string existing = File("day.igc");
   ChooseFiles({existing});
-  EXPECT_EQ(FInputPathPrompt(kIgc, kTitle, existing.c_str()).GetPath().str(), existing);
+  EXPECT_EQ(FInputPathPrompt(kIgc, kIdsFileLabel, existing.c_str()).GetPath().str(), existing);
   ChooseFiles({existing});
-  FInputPathPrompt(kIgc, kTitle, Dir.File("missing.igc").c_str()).GetPath();
+  FInputPathPrompt(kIgc, kIdsFileLabel, Dir.File("missing.igc").c_str()).GetPath();
   platform::testing::CancelNextFileDialog();
-  EXPECT_TRUE(FOutputPathPrompt(kIgc, kTitle, Dir.File("notes.txt").c_str()).GetPath().IsEmpty());
+  EXPECT_TRUE(FOutputPathPrompt(kIgc, kIdsFileLabel, Dir.File("notes.txt").c_str()).GetPath().IsEmpty());
 
   const auto shown = ShownFileDialogs();
   ASSERT_EQ(shown.size(), 3u);
@@ -94,7 +94,7 @@ TEST_F(Prompts, AFileOfAnotherTypeIsRefusedAndTheDialogShownAgain) {
   ChooseFiles({"/d/a.txt"});
   ChooseFiles({"/d/b.kml"});
   ChooseFiles({"/d/Flight.FLI"}, 1);
-  FInputPathPrompt prompt(FFileTypeList{kFileTypeFlight}, kTitle, "/d/start.fli");
+  FInputPathPrompt prompt(FFileTypeList{kFileTypeFlight}, kIdsFileLabel, "/d/start.fli");
   EXPECT_EQ(prompt.GetPath().str(), "/d/Flight.FLI");  // case kept (D13)
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             "W0110  Warning - file extension 'txt' is not supported for this command",
@@ -106,18 +106,18 @@ TEST_F(Prompts, AFileOfAnotherTypeIsRefusedAndTheDialogShownAgain) {
 
 TEST_F(Prompts, ANameWithoutExtensionGetsTheChosenTypesOnSaveOnly) {
   ChooseFiles({"/d/tour"}, 1);
-  EXPECT_EQ(FOutputPathPrompt(kKml, kTitle, "").GetPath().str(), "/d/tour.kml");
+  EXPECT_EQ(FOutputPathPrompt(kKml, kIdsFileLabel, "").GetPath().str(), "/d/tour.kml");
   ChooseFiles({"/d/tour"}, 1);
-  EXPECT_EQ(FInputPathPrompt(kKml, kTitle, "").GetPath().str(), "/d/tour");
+  EXPECT_EQ(FInputPathPrompt(kKml, kIdsFileLabel, "").GetPath().str(), "/d/tour");
   ChooseFiles({"/d/tour"}, 2);  // all files names no extension: none is added
-  EXPECT_EQ(FOutputPathPrompt(FFileTypeList{kKml, kFileTypeAllFiles}, kTitle, "").GetPath().str(), "/d/tour");
+  EXPECT_EQ(FOutputPathPrompt(FFileTypeList{kKml, kFileTypeAllFiles}, kIdsFileLabel, "").GetPath().str(), "/d/tour");
   ChooseFiles({"/d/tour.xyz"}, 2);
-  EXPECT_EQ(FOutputPathPrompt(FFileTypeList{kKml, kFileTypeAllFiles}, kTitle, "").GetPath().str(), "/d/tour.xyz");
+  EXPECT_EQ(FOutputPathPrompt(FFileTypeList{kKml, kFileTypeAllFiles}, kIdsFileLabel, "").GetPath().str(), "/d/tour.xyz");
 }
 
 TEST_F(Prompts, ASelectionOfSeveralFilesMovesTheFirstToTheEndAndDropsForeignOnes) {
   ChooseFiles({"/d/1.igc", "/d/2.igc", "/d/notes.txt", "/d/3.igc"});
-  FInputPathPrompt prompt(kIgc, kTitle, (Dir.Path() + "/").c_str());
+  FInputPathPrompt prompt(kIgc, kIdsFileLabel, (Dir.Path() + "/").c_str());
   EXPECT_EQ(Texts(prompt.GetList()), (std::vector<std::string>{"/d/2.igc", "/d/3.igc", "/d/1.igc"}));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"W0110  Warning - file extension 'txt' is not supported for this command"});
   EXPECT_TRUE(ShownFileDialogs()[0].multiple);
@@ -138,7 +138,7 @@ TEST_F(Prompts, ProfilePromptsStartFromTheRememberedPathAndRememberTheChoice) {
   FStringOption("PATHS", "Import", CString()).SetValue(last.c_str());
 
   ChooseFiles({Dir.File("next.igc")});
-  FInputProfilePrompt importPrompt("Import", FFileTypeList{kIgc}, kTitle);
+  FInputProfilePrompt importPrompt("Import", FFileTypeList{kIgc}, kIdsFileLabel);
   EXPECT_EQ(importPrompt.GetPath().str(), Dir.File("next.igc"));
   EXPECT_EQ(ShownFileDialogs()[0].fileName, last);  // no starting path: the remembered one
   EXPECT_EQ(Remembered("Import"), Dir.File("next.igc"));
@@ -147,20 +147,20 @@ TEST_F(Prompts, ProfilePromptsStartFromTheRememberedPathAndRememberTheChoice) {
   // A folder without a name takes the remembered title and extension.
   FStringOption("PATHS", "KMLExport", CString()).SetValue("/old/place/tour.kml");
   ChooseFiles({"/new/tour2"}, 1);
-  EXPECT_EQ(FOutputProfilePrompt("KMLExport", "/new/", kKml, kTitle).GetPath().str(), "/new/tour2.kml");
+  EXPECT_EQ(FOutputProfilePrompt("KMLExport", "/new/", kKml, kIdsFileLabel).GetPath().str(), "/new/tour2.kml");
   EXPECT_EQ(ShownFileDialogs()[1].fileName, "/new/tour.kml");
   EXPECT_EQ(Remembered("KMLExport"), "/new/tour2.kml");
 
   platform::testing::CancelNextFileDialog();
-  EXPECT_TRUE(FOutputProfilePrompt("KMLExport", kKml, kTitle).GetPath().IsEmpty());
+  EXPECT_TRUE(FOutputProfilePrompt("KMLExport", kKml, kIdsFileLabel).GetPath().IsEmpty());
   EXPECT_EQ(Remembered("KMLExport"), "/new/tour2.kml");  // a cancel remembers nothing
   EXPECT_EQ(ShownFileDialogs()[2].fileName, "/new/tour2.kml");
 }
 
 TEST_F(Prompts, TheFolderPromptGivesTheBrowsersFolderOrNothing) {
   platform::testing::ChooseFolder("/home/Pilot/Charts");
-  FOutputFolderPrompt prompt(kTitle);
-  EXPECT_EQ(prompt.GetId(), static_cast<LONG>(kTitle));
+  FOutputFolderPrompt prompt(kIdsFileLabel);
+  EXPECT_EQ(prompt.GetId(), static_cast<LONG>(kIdsFileLabel));
   EXPECT_EQ(prompt.GetFolder().str(), "/home/Pilot/Charts");
   EXPECT_EQ(platform::testing::ShownFolderBrowsers().at(0).title, "file");
   platform::testing::CancelNextFolderBrowser();

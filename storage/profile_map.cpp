@@ -13,14 +13,9 @@
 #include "storage/paths.h"
 #include "storage/setting_numbers.h"
 #include "storage/text_file.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kProfileMissing = 10170;  // E0700
-constexpr UINT kRenameError = 10185;     // E0351
-constexpr UINT kFileCreateError = 23300;  // E0300
-constexpr UINT kFileWriteError = 23312;   // E0312
-constexpr UINT kUnwritableSetting = 23702;  // E0702
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -109,7 +104,7 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
   Sections.clear();
   Unreadable = FALSE;
   if (!platform::PathIsPresent(path)) {
-    if (showMissing) FMessage::WithArgument(kProfileMissing, path).ShowWarning();
+    if (showMissing) FMessage::WithArgument(kIdsProfileMissing, path).ShowWarning();
     return TRUE;
   }
   FTextFile file(path, FTextFile::kStandardBufferSize);
@@ -154,19 +149,19 @@ BOOL FProfileMap::Save() {
   platform::CFileException error;
   if (!file.Open(Path, platform::CFile::typeText, &error)) {
     if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(Path))
-      ReportSaveError(kRenameError, workPath, error.m_cause);
+      ReportSaveError(kIdsRenameRefused, workPath, error.m_cause);
     else
-      ReportSaveError(kFileCreateError, workPath, error.m_cause);
+      ReportSaveError(kIdsCreateFailed, workPath, error.m_cause);
     return FALSE;
   }
   for (const NamedSection& section : Sections) {
     if (!section.second->Write(file, section.first)) {
-      ReportSaveError(kFileWriteError, workPath, file.GetLastError().m_cause);
+      ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
       return FALSE;
     }
   }
   if (!file.Commit(&error)) {
-    ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kRenameError : kFileWriteError, workPath,
+    ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kIdsRenameRefused : kIdsWriteFailed, workPath,
                     error.m_cause);
     return FALSE;
   }
@@ -174,8 +169,8 @@ BOOL FProfileMap::Save() {
 }
 
 void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int cause) const {
-  if (stringId == kRenameError) {
-    FMessage::WithTwoArguments(kRenameError, workPath, Path).ShowWarning();
+  if (stringId == kIdsRenameRefused) {
+    FMessage::WithTwoArguments(kIdsRenameRefused, workPath, Path).ShowWarning();
     return;
   }
   FFile work(workPath, CString());
@@ -197,7 +192,7 @@ DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fa
 BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {
   // Such a value would come back split into bogus keys, or cut, at the next load.
   if (!IsWritableSetting(section, key, value)) {
-    FMessage::WithTwoArguments(kUnwritableSetting, section + "," + key, Path).ShowWarning();
+    FMessage::WithTwoArguments(kIdsUnwritableSetting, section + "," + key, Path).ShowWarning();
     return FALSE;
   }
   FProfileSection* found = FindSection(section);

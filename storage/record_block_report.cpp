@@ -9,7 +9,8 @@
 #include "messages/trace_text.h"
 #include "storage/import_status.h"
 #include "storage/record_block.h"
-#include "storage/record_report_ids.h"
+#include "foundation/string_ids.h"
+#include "storage/string_ids.h"
 #include "storage/record_table.h"
 
 namespace {

@@ -9,11 +9,9 @@
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
 #include "storage/file_definitions.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kReplaceQuestion = 23211;  // Q0211
-constexpr UINT kRecordFor = 23212;
 
 // Opens the table's file for an update and closes it on every way out.
 class OpenedFile {
@@ -300,8 +298,8 @@ BOOL FRecordTable::ConfirmReplace(FRecord* record) {
   if (!HasUniqueKeys() || !record) return 1;
   CTableCursor finder(this, 0);
   if (!finder.FindKey(record->GetKey(), -1, 1)) return 1;
-  const CString what = FMessage::WithArgument(kRecordFor, record->GetKey()).GetText();
-  if (FMessage::WithArgument(kReplaceQuestion, what).AskYesNo()) return 1;
+  const CString what = FMessage::WithArgument(kIdsRecordFor, record->GetKey()).GetText();
+  if (FMessage::WithArgument(kIdsReplaceQuestion, what).AskYesNo()) return 1;
   lastResult_ = kResultNothing;
   return 0;
 }

@@ -11,7 +11,8 @@
 #include "storage/file_definitions.h"
 #include "storage/import_status.h"
 #include "storage/main_window_progress.h"
-#include "storage/record_report_ids.h"
+#include "foundation/string_ids.h"
+#include "storage/string_ids.h"
 #include "storage/record_table.h"
 
 namespace {

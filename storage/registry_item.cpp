@@ -8,11 +8,11 @@
 #include "messages/trace_format.h"
 #include "platform/sys/registry.h"
 #include "storage/file_definitions.h"
+#include "foundation/string_ids.h"
+#include "storage/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsUnknown = 10146;        // "unknown"
-constexpr UINT kAccessDenied = 23931;      // E0011
 constexpr DWORD kValueBufferSize = 240;
 constexpr char kOpenCommand[] = "shell\\open\\command";
 
@@ -22,7 +22,7 @@ FRegistryItem::FRegistryItem(DWORD rootKey, const CString& keyPath) : FItem(stat
 
 CString FRegistryItem::GetFullKeyName() const {
   CString root = platform::RegistryRootName(GetRootKey());
-  if (root.IsEmpty()) root = StrLoadUpper(kIdsUnknown);
+  if (root.IsEmpty()) root = StrLoadUpper(kIdsUnknownWord);
   return root + "\\" + Name;
 }
 
@@ -42,7 +42,7 @@ CString FRegistryItem::GetString(const CString& subKey, const CString& valueName
   }
   if (opened == platform::ERROR_FILE_NOT_FOUND) return CString();
   if (opened == platform::ERROR_ACCESS_DENIED) {
-    FMessage::WithArgument(kAccessDenied, GetFullKeyName()).ShowWarning();
+    FMessage::WithArgument(kIdsAccessDenied, GetFullKeyName()).ShowWarning();
     return CString();
   }
   ReportSystem("RegItm:GetStr1:E001", StrJoin(GetFullKeyName(), subKey, valueName, StrFromInt(opened)));

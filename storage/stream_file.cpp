@@ -11,14 +11,9 @@
 #include "storage/main_window_progress.h"
 #include "storage/xml_item.h"
 #include "storage/xml_text.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kFileEmpty = 23111;        // W0111
-constexpr UINT kIdsUnmatched = 23025;     // "unmatched"
-constexpr UINT kIdsQuoteCharacter = 23026;  // "quote character"
-constexpr UINT kIdsTagStart = 23027;      // "tag start"
-constexpr UINT kIdsWritingTextFile = 10273;  // "Writing text file"
 
 constexpr char kNameCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _-";
 constexpr char kValueCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-";
@@ -55,7 +50,7 @@ BOOL FStreamFile::LoadFile() {
   if (!OpenForReading()) return FALSE;
   const LONGLONG size = GetStatusSize();
   if (size <= 0) {
-    FMessage::WithArgument(kFileEmpty, GetPath()).ShowWarning();
+    FMessage::WithArgument(kIdsFileEmpty, GetPath()).ShowWarning();
     Close();
     return FALSE;
   }

@@ -14,16 +14,11 @@
 #include "storage/paths.h"
 #include "storage/main_window_progress.h"
 #include "storage/xml_item.h"
+#include "storage/string_ids.h"
 
 namespace {
 
 constexpr int kMinimumLineBufferSize = 8193;
-constexpr UINT kCreateFailed = 23300;  // E0300
-constexpr UINT kOpenFailed = 23301;    // E0301
-constexpr UINT kWriteFailed = 23312;   // E0312
-constexpr UINT kReadFailed = 23320;    // E0320
-constexpr UINT kPositionText = 23900;  // "%1 - line: %2"
-constexpr UINT kLineTooLong = 23313;   // "a line of %1 characters, longer than the %2 read back as one line"
 constexpr UINT kTextFlags = platform::CFile::shareExclusive | platform::CFile::typeText;
 
 bool IsBlank(const CString& text) {
@@ -63,7 +58,7 @@ void FTextFile::FreeBuffers() {
 BOOL FTextFile::OpenForReading() {
   NextLineOffset = 0;
   LastLineOffset = 0;
-  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kOpenFailed, TRUE);
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
   SetOpenMode(kTextOpen);
   if (!opened) return FALSE;
   if (LineBufferSize < kMinimumLineBufferSize) LineBufferSize = kMinimumLineBufferSize;
@@ -72,7 +67,7 @@ BOOL FTextFile::OpenForReading() {
 }
 
 BOOL FTextFile::OpenForAppend(int writeBufferSize) {
-  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeWrite, kOpenFailed, FALSE);
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeWrite, kIdsOpenFailed, FALSE);
   SetOpenMode(kTextOpen);
   if (!opened) return FALSE;
   SeekToEnd();  // a failure is shown there and does not stop the open
@@ -83,10 +78,10 @@ BOOL FTextFile::OpenForAppend(int writeBufferSize) {
 BOOL FTextFile::Create(const CString& firstLine) {
   if (!PathIsValid(GetPath())) {
     platform::CFileException invalid(platform::CFileException::badPath, -1, GetPath());
-    return ReportError(kCreateFailed, &invalid);
+    return ReportError(kIdsCreateFailed, &invalid);
   }
   BOOL created = OpenWith(CString(), kTextFlags | platform::CFile::modeCreate | platform::CFile::modeWrite,
-                          kCreateFailed, FALSE);
+                          kIdsCreateFailed, FALSE);
   SetOpenMode(kTextOpen);
   if (!created) return FALSE;
   if (firstLine.IsEmpty()) return TRUE;
@@ -118,7 +113,7 @@ BOOL FTextFile::ReadLine(CString& line) {
   char* read = handle.ReadString(LineBuffer.get(), static_cast<UINT>(LineBufferSize - 1));
   if (!read) {
     if (handle.GetLastError().m_cause != platform::CFileException::none)
-      return ReportError(kReadFailed, &handle.GetLastError());
+      return ReportError(kIdsReadFailed, &handle.GetLastError());
     return MarkEndOfFile();
   }
   // The characters stored, counted from the bytes taken (a CR LF, stored as one '\n', counts
@@ -249,7 +244,7 @@ BOOL FTextFile::SkipToOffset(LONG offset) {
 }
 
 CString FTextFile::DescribePosition() const {
-  return FMessage::WithTwoArguments(kPositionText, GetFileName(), CString(std::to_string(LineCount))).GetText();
+  return FMessage::WithTwoArguments(kIdsPositionText, GetFileName(), CString(std::to_string(LineCount))).GetText();
 }
 
 BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
@@ -258,7 +253,7 @@ BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
   } else {
     CString text = Repeat("\n", blankLines) + line;
     if (line.IsEmpty() || line[line.GetLength() - 1] != '\n') text += '\n';
-    if (!GetHandle().WriteString(text)) return ReportError(kWriteFailed, &GetHandle().GetLastError());
+    if (!GetHandle().WriteString(text)) return ReportError(kIdsWriteFailed, &GetHandle().GetLastError());
     LastLineBlank = IsBlank(line);
   }
   LineCount += blankLines + 1;
@@ -312,10 +307,10 @@ BOOL FTextFile::WriteLines(const FStringList& lines, BOOL progress) {
 
 BOOL FTextFile::WriteWholeLine(const CString& line) {
   if (line.GetLength() > kLongestWholeLine) {
-    const CString cause = FMessage::WithTwoArguments(kLineTooLong, StrFromInt(line.GetLength()),
+    const CString cause = FMessage::WithTwoArguments(kIdsLineTooLong, StrFromInt(line.GetLength()),
                                                      StrFromInt(kLongestWholeLine))
                               .GetText();
-    FMessage::WithTwoArguments(kWriteFailed, GetPath(), cause).ShowWarning();
+    FMessage::WithTwoArguments(kIdsWriteFailed, GetPath(), cause).ShowWarning();
     return FALSE;
   }
   return WriteLine(line, 0);

@@ -14,14 +14,9 @@
 #include "messages/str_search.h"
 #include "storage/import_status.h"
 #include "storage/xml_text.h"
+#include "storage/string_ids.h"
 
 namespace {
-
-constexpr UINT kIdsTagNotRecognized = 23020;  // "tag format not recognized"
-constexpr UINT kIdsUnexpectedToken = 23021;   // "unexpected '%1' token"
-constexpr UINT kIdsEmptyAttribute = 23022;    // "empty attribute '%1' in tag '%2'"
-constexpr UINT kIdsMissingAttribute = 23023;  // "attribute '%1' missing in tag '%2'"
-constexpr UINT kIdsAttributesCount = 23024;   // "attributes"
 
 bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 

@@ -28,12 +28,12 @@
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "ui/string_ids.h"
 
 namespace {
 
 constexpr DWORD kOverlappedStyle = 0x00CF0000;
 constexpr UINT kHintDialogClosed = 4;
-constexpr UINT kMinLengthWarning = 9922;
 // Words that keep their capitals in titles made from string-table texts.
 constexpr char kTitleAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
@@ -523,7 +523,7 @@ int FDialog::GetScrollPos(int id) const {
 int FDialog::ValidateMinLength(CString& text, const CString& fieldName, int id, int minimum) {
   StrTrim(text);
   if (text.GetLength() >= minimum) return 1;
-  FMessage::WithTwoArguments(kMinLengthWarning, fieldName, StrFromInt(minimum)).ShowWarning();
+  FMessage::WithTwoArguments(kIdsMinLengthWarning, fieldName, StrFromInt(minimum)).ShowWarning();
   SelectAllAndFocus(id, TRUE);
   return 0;
 }

@@ -131,6 +131,9 @@ TEST(CrossThread, AWorkersBoxNeverHoldsUpTheUserInterfaceThreadWaitingForIt) {
 using CrossThreadDeathTest = ::testing::Test;
 
 TEST(CrossThreadDeathTest, AnotherThreadsWindowCallStops) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "optimised builds leave the thread check out";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {

@@ -1,0 +1,8 @@
+#pragma once
+// The string-table ids this folder and those above it load, each named once.
+#include "platform/core/types.h"
+
+inline constexpr UINT kIdsDrawWord = 27000;  // "draw"
+inline constexpr UINT kIdsCommandWord = 27001;  // "command"
+inline constexpr UINT kIdsClockwiseWord = 27002;  // "clockwise"
+inline constexpr UINT kIdsAnticlockwiseWord = 27003;  // "anticlockwise"

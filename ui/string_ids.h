@@ -1,0 +1,5 @@
+#pragma once
+// The string-table ids this folder and those above it load, each named once.
+#include "platform/core/types.h"
+
+inline constexpr UINT kIdsMinLengthWarning = 9922;  // "W0221  Warning - '%1' must contain at least %2 character(s)."
