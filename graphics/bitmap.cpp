@@ -11,6 +11,7 @@
 #include "platform/core/last_error.h"
 #include "platform/win/application_state.h"
 #include "graphics/string_ids.h"
+#include "messages/string_ids.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ FBitmap::~FBitmap() {
 CString FBitmap::Describe() const {
   return StrJoin(
       StrDescribeItem(&Identity), StrTracePair(Header.bmWidth, Header.bmHeight), StrTraceInt(Header.bmBitsPixel),
-      m_hObject ? StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(m_hObject))) : StrLoad(10106));
+      m_hObject ? StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(m_hObject))) : StrLoad(kIdsNullWord));
 }
 
 void FBitmap::ReportSystem(const char *site, const CString &detail) const {

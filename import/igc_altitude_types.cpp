@@ -1,8 +1,9 @@
 #include "import/igc_altitude_types.h"
 
 #include "messages/str_build.h"
+#include "import/string_ids.h"
 
 FIgcAltitudeTypes::FIgcAltitudeTypes() {
-  AddItem(kPressure, StrLoad(32000), FALSE);
-  AddItem(kGps, StrLoad(32001), FALSE);
+  AddItem(kPressure, StrLoad(kIdsPressureAltitude), FALSE);
+  AddItem(kGps, StrLoad(kIdsGpsAltitude), FALSE);
 }

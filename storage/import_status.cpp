@@ -24,9 +24,9 @@ struct CountName {
   DWORD flag;
   UINT id;
 };
-constexpr CountName kCountNames[] = {{FImportStatus::kInserted, 9043},   {FImportStatus::kReplaced, 9044},
-                                     {FImportStatus::kErrors, 9039},     {FImportStatus::kWarnings, 9040},
-                                     {FImportStatus::kInformation, 9146}, {FImportStatus::kAlerts, 9416}};
+constexpr CountName kCountNames[] = {{FImportStatus::kInserted, kIdsInsertedCount},   {FImportStatus::kReplaced, kIdsReplacedCount},
+                                     {FImportStatus::kErrors, kIdsErrorsCount},     {FImportStatus::kWarnings, kIdsWarningsCount},
+                                     {FImportStatus::kInformation, kIdsInformationCount}, {FImportStatus::kAlerts, kIdsAlertsCount}};
 
 CString Text(UINT id) {
   CString text;
@@ -167,24 +167,24 @@ void FImportStatus::RenameCount(const CString& name, const CString& newName) {
   if (FItem* count = FindCount(name)) count->SetName(newName);
 }
 
-void FImportStatus::AddInserted(LONG n) { AddToCount(Text(9043), n); }
-void FImportStatus::AddReplaced(LONG n) { AddToCount(Text(9044), n); }
+void FImportStatus::AddInserted(LONG n) { AddToCount(Text(kIdsInsertedCount), n); }
+void FImportStatus::AddReplaced(LONG n) { AddToCount(Text(kIdsReplacedCount), n); }
 
 BOOL FImportStatus::CountError(LONG n) {
-  AddToCount(Text(9039), n);
+  AddToCount(Text(kIdsErrorsCount), n);
   return TRUE;
 }
 
 BOOL FImportStatus::CountWarning(LONG n) {
-  AddToCount(Text(9040), n);
+  AddToCount(Text(kIdsWarningsCount), n);
   return TRUE;
 }
 
-LONG FImportStatus::GetInserted() const { return GetCount(Text(9043)); }
-LONG FImportStatus::GetReplaced() const { return GetCount(Text(9044)); }
-LONG FImportStatus::GetErrors() const { return GetCount(Text(9039)); }
-LONG FImportStatus::GetWarnings() const { return GetCount(Text(9040)); }
-LONG FImportStatus::GetInformation() const { return GetCount(Text(9146)); }
+LONG FImportStatus::GetInserted() const { return GetCount(Text(kIdsInsertedCount)); }
+LONG FImportStatus::GetReplaced() const { return GetCount(Text(kIdsReplacedCount)); }
+LONG FImportStatus::GetErrors() const { return GetCount(Text(kIdsErrorsCount)); }
+LONG FImportStatus::GetWarnings() const { return GetCount(Text(kIdsWarningsCount)); }
+LONG FImportStatus::GetInformation() const { return GetCount(Text(kIdsInformationCount)); }
 
 BOOL FImportStatus::IsWithinErrorLimit(const CString& descriptor) const {
   return static_cast<DWORD>(GetErrors()) < FDwordOption(descriptor).GetValue();
@@ -197,7 +197,7 @@ BOOL FImportStatus::IsWithinWarningLimit(const CString& descriptor) const {
 void FImportStatus::AddInformation(const CString& text) {
   Log(text);
   AddReportLine(kPlainLine, text);
-  AddToCount(Text(9146), 1);
+  AddToCount(Text(kIdsInformationCount), 1);
 }
 
 BOOL FImportStatus::AddError(const CString& text) {

@@ -2,6 +2,12 @@
 // The string-table ids this folder and those above it load, each named once.
 #include "platform/core/types.h"
 
+inline constexpr UINT kIdsErrorsCount = 9039;  // "errors"
+inline constexpr UINT kIdsWarningsCount = 9040;  // "warnings"
+inline constexpr UINT kIdsInsertedCount = 9043;  // "inserted"
+inline constexpr UINT kIdsReplacedCount = 9044;  // "replaced"
+inline constexpr UINT kIdsInformationCount = 9146;  // "information"
+inline constexpr UINT kIdsAlertsCount = 9416;  // "alerts"
 inline constexpr UINT kIdsProfileMissing = 10170;  // "E0700  Profile error - the initialisation file '%1' is mi..."
 inline constexpr UINT kIdsRenameRefused = 10185;  // "E0351  Rename error - unable to rename '%1' to '%2'.\\n\\..."
 inline constexpr UINT kIdsWritingTextFile = 10273;  // "Writing text file"
