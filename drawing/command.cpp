@@ -2,7 +2,6 @@
 
 #include "drawing/draw_command_names.h"
 #include "map/map_document.h"
-#include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -14,8 +13,7 @@ FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
 }
 
 CString FCommand::GetTypeName() const {
-  FApplication* app = GetApplication();
-  const auto* document = dynamic_cast<ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GetCommandNames().GetNameById(type_) : CString();
 }
 

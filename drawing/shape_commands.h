@@ -35,6 +35,8 @@ class FLabelCommand : public FCommand {
 
   FCommand* Clone() const override;
   FLabel GetLabel() const override { return FLabel(anchor_, text_); }
+  void SetAnchor(const FGridPoint& anchor) { anchor_ = anchor; }
+  void SetText(const CString& text) { text_ = text; }
   FGridPoint GetCentre() const override { return anchor_; }
   FGridRect GetBounds(const FGridPoint& start) const override;
   int RecordLength() const override { return kRecordLength; }

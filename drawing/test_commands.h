@@ -70,10 +70,11 @@ inline std::unique_ptr<FCommand> ReadCommand(FBuffer* buffer, FGridEntity* owner
   }
 }
 
-// A text record built from its parts, as a file would hold it.
+// A text record built from its parts, as a file would hold it: the head words are the scale's
+// low and high word and the alignment's low and high word.
 inline std::vector<BYTE> TextRecord(const std::vector<std::pair<LONG, LONG>>& points,
                                     const std::vector<std::string>& lines, const std::vector<BYTE>& image,
-                                    int extraLength) {
+                                    int extraLength, const std::vector<LONG>& head = {1, 5, 0x0002FFFF, 7}) {
   FGridPolyline polyline;
   for (auto [x, y] : points) polyline.AddPoint(FGridPoint(x, y), FALSE);
   FStringList texts;
@@ -83,7 +84,7 @@ inline std::vector<BYTE> TextRecord(const std::vector<std::pair<LONG, LONG>>& po
   FBuffer buffer(length + 64);
   buffer.WriteInt(kDrawText);
   buffer.WriteInt(length + extraLength);
-  for (LONG word : {1, 5, 0x0002FFFF, 7}) buffer.WriteInt(word);
+  for (LONG word : head) buffer.WriteInt(word);
   polyline.WritePacked(&buffer);
   texts.AssignTo(&buffer, 0);
   if (!image.empty()) buffer.WriteBytes(image.data(), static_cast<int>(image.size()));

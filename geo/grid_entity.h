@@ -37,6 +37,8 @@ class FGridEntity : public FEntity {
   virtual BOOL IntersectsArea(const FDecRect& area) const;
   // Gathers the entity (and what it stands for) at the tail of the list.
   virtual void AddToList(FPointerList& list);
+  // A copy of the notes, the stored text lines.
+  virtual FStringList GetNotes() const { return TextLines; }
   virtual FStringList GetTextLines() const { return TextLines; }
   virtual FStringList GetDescriptionLines() const { return TextLines; }
   virtual void AddChild(FGridEntity* entity);

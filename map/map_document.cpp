@@ -2,6 +2,16 @@
 
 #include "drawing/draw_command_names.h"
 #include "foundation/flags_item.h"
+#include "messages/application.h"
+
+namespace {
+
+constexpr const char* kMapDocumentScaleSteps = "8,16,32,64,128,256,512,1024,2048";
+constexpr const char* kMapDocumentLabelHeights = "30,24,18,15,14,12,10,8,0";
+
+}  // namespace
+
+ROroDocument::ROroDocument() : LayerFlags(0, CString(), -1), labelFonts_(0, CString(), -1) {}
 
 FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
   FItemList layers;
@@ -22,5 +32,12 @@ BOOL ROroDocument::IsLayerHidden(LONG id) const {
 
 BOOL ROroDocument::OnNewDocument() {
   CommandNames.CopyFrom(FDrawCmdNames());
+  mapScales_ = FScaleList(kMapDocumentScaleSteps);
+  labelHeights_ = FIntegerList::FromText(kMapDocumentLabelHeights);
   return TRUE;
+}
+
+ROroDocument* GetActiveMapDocument() {
+  FApplication* app = GetApplication();
+  return dynamic_cast<ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
 }

@@ -3,8 +3,12 @@
 // name, flags), filled once by the application's document. Flag 1 marks a hidden layer, 2 a
 // layer that never becomes the active one, 4 a layer whose presentation the print options copy.
 // Its command names are the keywords of the drawing-command type codes, for traces and reports.
+// Placed texts are sized from its map scales (the scale steps), its label heights (one per
+// step) and its label fonts.
+#include "foundation/integer_list.h"
 #include "foundation/item_list.h"
 #include "foundation/item_set.h"
+#include "geo/scale_list.h"
 #include "platform/mfc/document.h"
 
 class FFlagsItem;
@@ -15,7 +19,7 @@ class ROroDocument : public CDocument {
   static constexpr DWORD kLayerNeverActive = 2;
   static constexpr DWORD kLayerPrintable = 4;
 
-  ROroDocument() : LayerFlags(0, CString(), -1) {}
+  ROroDocument();
 
   FItemSet& GetLayerFlags() { return LayerFlags; }
   // Copies (id and name) of the layers whose flags hold every bit of the value, in order.
@@ -27,8 +31,19 @@ class ROroDocument : public CDocument {
   // Builds the document's tables afresh for a new document; true when they are built.
   BOOL OnNewDocument();
   const FItemList& GetCommandNames() const { return CommandNames; }
+  const FScaleList& GetMapScales() const { return mapScales_; }
+  const FIntegerList& GetLabelHeights() const { return labelHeights_; }
+  // Empty until the fonts are made; the set owns its fonts.
+  FItemSet& GetLabelFonts() { return labelFonts_; }
+  const FItemSet& GetLabelFonts() const { return labelFonts_; }
 
  protected:
   FItemSet LayerFlags;
   FItemList CommandNames;
+  FScaleList mapScales_;
+  FIntegerList labelHeights_;
+  FItemSet labelFonts_;
 };
+
+// The map document the application shows; null when there is none.
+ROroDocument* GetActiveMapDocument();

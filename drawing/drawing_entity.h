@@ -1,0 +1,199 @@
+#pragma once
+// FDrawingEntity: a drawable model object of the vector layers (airspace zones, chart backdrop
+// entities, NOTAM and task zones). It holds its outline as a command list in grid coordinates,
+// keeps the start, current and third point of that outline and its bounds while it is built,
+// and sits in a tree: a root belongs to a container, every other entity to its parent, and
+// each owns its children. Kinds are the callers' codes; this class only compares them.
+//
+// The 52-byte stored record is kept verbatim (docs/drawing.md); the kind lives in it.
+//
+// Building: MoveTo starts an outline; AddLineTo, AddArcTo, AddLine and AddArc extend it;
+// AddCircle and AddLabel add pieces that leave the pen where it is. Undefined input is refused
+// with 0 and changes nothing.
+#include <array>
+
+#include "drawing/command_list.h"
+#include "geo/grid_entity.h"
+
+class FCommand;
+class FDrawings;
+class FGridArc;
+class FGridLine;
+class FGridPolyline;
+class FULargeList;
+
+class FDrawingEntity : public FGridEntity {
+ public:
+  static constexpr int kRecordLength = 52;
+  // Set by the constructors from a kind or a record.
+  static constexpr DWORD kFlagBuilt = 0x1;
+  static constexpr int kRecordKindOffset = 44;
+  // Grown around GetMarginBounds.
+  static constexpr double kMargin = 500;
+
+  // With both a parent and a container: a logic error; the name and both pointers are kept,
+  // no title is given and the lists stay unnamed.
+  FDrawingEntity(DWORD kind, FDrawingEntity* parent, FDrawings* container, const CString& name,
+                 const CString& title);
+  // The record's 52 bytes are copied (none: a record of no links); the names come later.
+  FDrawingEntity(const BYTE* record, FDrawingEntity* parent, FDrawings* container);
+  // A free-standing outline of the line, the rectangle (clockwise from the top-left corner)
+  // or the arc.
+  FDrawingEntity(DWORD flags, const FGridLine& line);
+  FDrawingEntity(DWORD flags, const FGridRect& rect);
+  FDrawingEntity(DWORD flags, const FGridArc& arc);
+  ~FDrawingEntity() override;
+  FDrawingEntity(const FDrawingEntity&) = delete;
+  FDrawingEntity& operator=(const FDrawingEntity&) = delete;
+
+  // Record, kind, flags, tree pointers.
+  const BYTE* GetRecord() const { return record_.data(); }
+  DWORD GetEntityKind() const;
+  int GetKind() const override { return static_cast<int>(GetEntityKind()); }
+  DWORD GetFlags() const { return flags_; }
+  void SetFlags(DWORD flags) { flags_ = flags; }
+  FDrawingEntity* GetParent() const { return parent_; }
+  void SetParent(FDrawingEntity* parent) { parent_ = parent; }
+  FDrawings* GetContainer() const { return container_; }
+  void SetContainer(FDrawings* container) { container_ = container; }
+  const FObjectList& GetChildList() const { return children_; }
+  int NextSequenceNumber() { return ++sequence_; }
+  void ResetSequence() { sequence_ = 0; }
+
+  // The title (the display name) and the notes of the grid entity.
+  CString GetTitle() const { return DisplayName; }
+  void SetTitle(const CString& title) { DisplayName = title; }
+  void SetNotes(const FStringList& notes) { TextLines = notes; }
+
+  void NameLists();
+  void Clear();
+  void ResetGeometry();
+
+  // Inherited operations.
+  CString Dump(const CString& detail) override;
+  // The command block's length: the records plus its 12-byte head.
+  virtual int DataSize() const;
+  FGridRect GetBounds() const override { return bounds_; }
+  FGridPoint GetStartPoint() const override { return start_; }
+  FGridPoint GetCurrentPoint() const override { return current_; }
+  FGridPoint GetThirdPoint() const override { return third_; }
+
+  // Operations of the drawing entities.
+  // The pen, which the building operations read through this.
+  virtual FGridPoint GetEndPoint() const { return current_; }
+  virtual FGridPoint GetBeginPoint() const { return start_; }
+  // Around the children's bounds; undefined without children.
+  virtual FGridRect GetChildBounds() const;
+  virtual BOOL IsFlag1Clear() const { return (flags_ & kFlagBuilt) == 0; }
+  virtual CString GetNotesText() const { return CString(); }
+  virtual FCommandList* GetCommandList() { return &commands_; }
+  const FCommandList& GetCommands() const { return commands_; }
+  // A visit hook: the base passes the call on to every child.
+  virtual void ForEachChild(FObject* argument);
+
+  // Building.
+  void MoveTo(const FGridPoint& point);
+  int AddLineTo(const FGridPoint& point);
+  // How far the arc's start lies off the circle meant (|r2 - r|); 0 for refused input.
+  double AddArcTo(const FGridPoint& end, const FGridPoint& centre, double radius, BOOL clockwise);
+  int AddCircle(const FGridPoint& centre, double radius);
+  int AddLine(const FGridLine& line);
+  int AddArc(const FGridArc& arc);
+  // Carries the inherited label; null when no command could be made.
+  FCommand* AddLabel(const FGridPoint& anchor);
+  void AddLabels(const FGridPolyline& points);
+  // The command becomes owned (deleted at once when it cannot be kept).
+  void AddCommand(FCommand* command);
+  void UpdateGeometryFrom(const FCommand* command);
+  void AddPolygon(const FGridPolyline& polyline);
+  int AddPolyline(const FGridPolyline& polyline, BOOL reverse);
+  void CloseOutline();
+  void RecomputeGeometry();
+  int MoveLabel(FCommand* command, const FGridPoint& point);
+  void DeleteCommand(FCommand* command);
+  // Copies of the other's commands (reversed when asked) after or before the own.
+  void AppendCommandsOf(const FDrawingEntity* other, BOOL reverse);
+  void PrependCommandsOf(const FDrawingEntity* other, BOOL reverse);
+  // Moves the other's commands to the end of this one and deletes the other.
+  void TakeCommandsOf(FDrawingEntity* other);
+  // 1 when the other's outline was joined on at one end.
+  int JoinWith(const FDrawingEntity* other, double tolerance);
+  void RefreshDirectionFlags();
+
+  // Tree and lookups (docs/drawing.md).
+  using FGridEntity::AddChild;
+  // The caller sets the child's parent.
+  void AddChild(FDrawingEntity* child);
+  int GetDepth() const;
+  // 0 for an entity of the kind or a root, else the depth.
+  int GetLevel(DWORD kind) const;
+  FDrawingEntity* FindSelfOrAncestorOfKind(DWORD kind);
+  BOOL IsWithin(const FDrawingEntity* entity) const;
+  FDrawingEntity* FindDescendant(const FDrawingEntity* entity);
+  BOOL ContainsDescendant(const FDrawingEntity* entity) const;
+  FDrawingEntity* FindChildOfKind(DWORD kind) const;
+  // Off the children, not deleted.
+  FDrawingEntity* DetachChildOfKind(DWORD kind);
+  // Deleted where it is found below this entity.
+  BOOL RemoveDescendant(FDrawingEntity* entity);
+  // Depth first, this one first.
+  void CollectByKind(FPointerList& list, DWORD kind, DWORD required, DWORD excluded);
+  // Each map feature of the subtree's feature lists once.
+  void CollectFeatures(FPointerList& features) const;
+
+  // Names.
+  CString GetQualifiedName() const;
+  CString GetFullTitle() const;
+  CString GetInheritedTitle() const;
+  // Leaves the text as it was when no entity up the chain has a title.
+  void GetInheritedTitle(CString& title) const;
+  CString GetInheritedLabel() const;
+  void GetInheritedNotes(FStringList& notes) const;
+  CString GetNotesWithAncestors() const;
+
+  // Flags.
+  BOOL HasFlags(DWORD mask, BOOL all) const;
+  // The HasFlags(mask, TRUE) before: when every bit was set they are cleared, else all set.
+  BOOL ToggleFlags(DWORD mask);
+  BOOL IsKindInRange(const FULarge& range) const;
+
+  // Counts and content.
+  int CountEntities() const;
+  int CountOfKind(DWORD kind) const;
+  int GetCommandCount() const { return commands_.GetCount(); }
+  int CountDrawingCommands(BOOL deep) const;
+  int CountLabels() const;
+  int GetPointCount(BOOL deep) const;
+  int CountCommandsOfType(LONG type, const FScale& scale, BOOL filter) const;
+  void CollectScales(FULargeList& scales) const;
+  BOOL HasContent() const { return !commands_.IsEmpty() || !children_.IsEmpty(); }
+  BOOL IsClosed() const { return start_ == current_; }
+  FGridRect GetMarginBounds() const;
+
+  // Labels.
+  void SetLabelText(const CString& text);
+  int CopyLabelsFrom(const FDrawingEntity* other);
+
+  // The drawing commands proper: lines, arcs, circles, polygons and polylines.
+  static BOOL IsDrawingType(LONG type);
+
+ private:
+  void SetKind(DWORD kind);
+  void InitialiseRecord();
+  void IncludeInBounds(const FGridRect& rect) { bounds_.Include(rect); }
+  void AppendCommand(FCommand* command);
+  // Copies of the other's commands, reversed when asked; the caller owns the list.
+  void CopyCommandsOf(const FDrawingEntity* other, BOOL reverse, FCommandList& copies) const;
+
+  std::array<BYTE, kRecordLength> record_{};
+  DWORD flags_ = 0;
+  FObjectList children_;
+  FDrawingEntity* parent_ = nullptr;
+  FDrawings* container_ = nullptr;
+  FGridPoint start_;
+  FGridPoint current_;
+  FGridPoint third_;
+  FGridRect bounds_;
+  FCommandList commands_;
+  LONG sequence_ = 0;
+};
