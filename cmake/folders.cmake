@@ -30,6 +30,11 @@ function(skorvelan_test_binary name)
   skorvelan_path_definitions(${ARGN})
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
+  # Under the sanitizers a test's code generation, not its parsing, is most of the build: the
+  # library keeps its optimisation (and the warnings that need it), the tests' own code needs none.
+  if(SKORVELAN_TEST_OPTIMIZE)
+    target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
+  endif()
   add_test(NAME ${name} COMMAND ${name}_tests)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
