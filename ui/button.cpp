@@ -4,6 +4,7 @@
 
 #include "foundation/reporting.h"
 #include "graphics/bitmap.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/control_styles.h"
@@ -39,8 +40,8 @@ BOOL FButton::SubclassItemAligned(UINT id, CWnd* parent, int alignment) {
     alignment_ = FAlignment(alignment, this);
     return TRUE;
   }
-  ReportDefinition("Btn:Sub1:E001", StrTraceInt(static_cast<int>(id)) + " " + StrDescribeWindow(parent) + " " +
-                                        StrTraceHex(static_cast<DWORD>(alignment)));
+  ReportDefinition("Btn:Sub1:E001", StrJoin(StrTraceInt(static_cast<int>(id)), StrDescribeWindow(parent),
+                                           StrTraceHex(static_cast<DWORD>(alignment))));
   return FALSE;
 }
 
@@ -50,16 +51,15 @@ BOOL FButton::SubclassItemWithAlignment(UINT id, CWnd* parent, const FAlignment&
     alignment_.Rebaseline(this);
     return TRUE;
   }
-  ReportDefinition("Btn:Sub2:E001", StrTraceInt(static_cast<int>(id)) + " " + StrDescribeWindow(parent) + " " +
-                                        StrDescribeAlignment(alignment));
+  ReportDefinition("Btn:Sub2:E001", StrJoin(StrTraceInt(static_cast<int>(id)), StrDescribeWindow(parent),
+                                           StrDescribeAlignment(alignment)));
   return FALSE;
 }
 
 BOOL FButton::SubclassItemWithImage(UINT id, CWnd* parent, UINT bitmapId, const FAlignment& alignment) {
   if (m_hWnd) {
-    ReportDefinition("Btn:Sub3:E001", StrTraceInt(static_cast<int>(id)) + " " + StrDescribeWindow(parent) + " " +
-                                          StrTraceLong(static_cast<LONG>(bitmapId)) + " " +
-                                          StrDescribeAlignment(alignment));
+    ReportDefinition("Btn:Sub3:E001", StrJoin(StrTraceInt(static_cast<int>(id)), StrDescribeWindow(parent),
+                                             StrTraceLong(static_cast<LONG>(bitmapId)), StrDescribeAlignment(alignment)));
     return FALSE;
   }
   return SubclassItemWithBitmap(id, parent, bitmapId, alignment);
@@ -83,10 +83,14 @@ void FButton::ShowIcon(UINT iconId) {
 }
 
 BOOL FButton::MakeImage(UINT bitmapId) {
-  const CString detail = StrDescribeWindow(this) + " " + StrTraceLong(static_cast<LONG>(bitmapId));
   FBitmap bitmap;
   bitmap.LoadResource(static_cast<int>(bitmapId));
-  std::unique_ptr<FButtonImage> loaded(new (std::nothrow) FButtonImage(&bitmap));
+  return MakeImageFromBitmap(&bitmap, bitmapId);
+}
+
+BOOL FButton::MakeImageFromBitmap(const CBitmap* bitmap, UINT bitmapId) {
+  const CString detail = StrJoin(StrDescribeWindow(this), StrTraceLong(static_cast<LONG>(bitmapId)));
+  std::unique_ptr<FButtonImage> loaded(new (std::nothrow) FButtonImage(bitmap));
   if (!loaded) {
     ReportSystem("Btn:MkeImg:E001A", detail);
     return FALSE;

@@ -61,6 +61,8 @@ class FButton : public CButton {
  protected:
   // Loads the icon resource and shows it; the window text is emptied.
   void ShowIcon(UINT iconId);
+  // MakeImage's steps on a loaded bitmap (the id names it in reports).
+  BOOL MakeImageFromBitmap(const CBitmap* bitmap, UINT bitmapId);
   // The state an owner-drawn button draws as down: pressed for a plain one, checked for a
   // toggle.
   virtual bool IsDrawnDown(const DRAWITEMSTRUCT& item) const;

@@ -1,6 +1,7 @@
 #include "ui/toggle_button.h"
 
 #include "foundation/reporting.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/painting.h"
@@ -17,8 +18,8 @@ BOOL QToggleButton::SubclassItemWithIcon(UINT id, CWnd* parent, UINT iconId, int
   iconId_ = iconId;
   ShowIcon(iconId);
   return CheckStyle("TgleBtn:Sub2:E001A", "TgleBtn:Sub2:E001B",
-                    StrTraceInt(static_cast<int>(id)) + " " + StrTraceHex(GetStyle()) + " " +
-                        StrDescribeWindow(parent) + " " + StrTraceInt(static_cast<int>(iconId)));
+                    StrJoin(StrTraceInt(static_cast<int>(id)), StrTraceHex(GetStyle()), StrDescribeWindow(parent),
+                            StrTraceInt(static_cast<int>(iconId))));
 }
 
 BOOL QToggleButton::CheckStyle(const char* notCheckBoxSite, const char* notPushLikeSite, const CString& detail) {
