@@ -58,13 +58,7 @@ class ButtonTest : public ::testing::Test {
     if (Dialog.m_hWnd) Dialog.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, UINT action, UINT state) {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_BUTTON;
-    item.itemAction = action;
-    item.itemState = state;
-    item.hDC = dc.GetSafeHdc();
-    item.rcItem = RECT{0, 0, 30, 20};
-    return item;
+    return DrawRecord(dc, ODT_BUTTON, 0, action, state, RECT{0, 0, 30, 20});
   }
 
   FApplication App;

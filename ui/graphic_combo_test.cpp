@@ -62,15 +62,7 @@ class GraphicComboTest : public ::testing::Test {
     if (Dialog.m_hWnd) Dialog.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, int index, UINT action, UINT state, DWORD_PTR data) {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_COMBOBOX;
-    item.itemID = static_cast<UINT>(index);
-    item.itemAction = action;
-    item.itemState = state;
-    item.hDC = dc.GetSafeHdc();
-    item.rcItem = RECT{0, 0, 120, 16};
-    item.itemData = data;
-    return item;
+    return DrawRecord(dc, ODT_COMBOBOX, index, action, state, RECT{0, 0, 120, 16}, data);
   }
 
   FApplication App;

@@ -53,15 +53,7 @@ class ItemComboTest : public ::testing::Test {
     if (Dialog.m_hWnd) Dialog.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, int index, UINT state, DWORD_PTR data) {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_COMBOBOX;
-    item.itemID = static_cast<UINT>(index);
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = state;
-    item.hDC = dc.GetSafeHdc();
-    item.rcItem = RECT{0, 0, 240, 18};
-    item.itemData = data;
-    return item;
+    return DrawRecord(dc, ODT_COMBOBOX, index, ODA_DRAWENTIRE, state, RECT{0, 0, 240, 18}, data);
   }
 
   FApplication App;
