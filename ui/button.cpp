@@ -11,6 +11,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/icons.h"
 #include "platform/win/system_metrics.h"
+#include "ui/button_image.h"
 #include "ui/control_operations.h"
 #include "ui/owner_draw_support.h"
 #include "ui/window.h"
@@ -27,6 +28,7 @@ constexpr BYTE kGreyHigh = 160;
 
 }  // namespace
 
+FButton::FButton() = default;
 FButton::~FButton() = default;
 
 BOOL FButton::Create(UINT id, CWnd* parent, const RECT& rect, DWORD style, int alignment) {

@@ -8,13 +8,14 @@
 #include "foundation/item.h"
 #include "graphics/bitmap_obj_list.h"
 #include "ui/alignment.h"
-#include "ui/button_image.h"
 #include "platform/mfc/controls.h"
 #include "platform/win/control_messages.h"
 
+class FButtonImage;
+
 class FButton : public CButton {
  public:
-  FButton() = default;
+  FButton();
   ~FButton() override;
 
   // A child button with an empty caption; its alignment is recorded. No report.
