@@ -63,6 +63,9 @@ class FDefinitionSet : public FItem {
   int GetMaxFieldCount() const;
   // The extent of the widest field in the window's font; (0, 0) for an empty set.
   SIZE GetWidestField(CWnd* window, int field) const;
+  // The names the combo boxes use for the two above.
+  int GetColumnCount() const { return GetMaxFieldCount(); }
+  SIZE GetColumnExtent(CWnd* window, int column) const { return GetWidestField(window, column); }
 
   // Stored table (field type 512 only; any other is a logic error and gives 0).
   int GetBufferLength(int fieldType) const;

@@ -10,11 +10,19 @@
 
 BOOL FComboBox::SubclassItem(UINT id, CWnd* parent, int alignment) {
   if (parent && SubclassDlgItem(id, parent)) {
-    Alignment = FAlignment(alignment, this);
+    alignment_ = FAlignment(alignment, this);
     return TRUE;
   }
   ReportSystem("CmboBox:Sub1:E001", StrTraceLong(static_cast<LONG>(id)) + " " + StrDescribeWindow(parent));
   return FALSE;
+}
+
+BOOL FComboBox::SubclassWithItems(UINT id, CWnd* parent, const FItemList& items, int alignment) {
+  return SubclassItem(id, parent, alignment) && LoadItemList(items, CString());
+}
+
+BOOL FComboBox::SubclassWithItemsIfAny(UINT id, CWnd* parent, const FItemList* items, int alignment) {
+  return items && SubclassWithItems(id, parent, *items, alignment);
 }
 
 BOOL FComboBox::SubclassAndLoad(UINT id, CWnd* dialog, const FStringList& texts, const CString& selection, int limit) {
@@ -112,20 +120,20 @@ DWORD_PTR FComboBox::GetItemDataAt(int index) const {
 }
 
 DWORD_PTR FComboBox::GetSelectedItemData() const {
-  if (!m_hWnd) return CachedData;
+  if (!m_hWnd) return cachedData_;
   const int index = GetCurSel();
   if (index == CB_ERR || !IsWindowEnabled()) return 0;
   return GetItemData(index);
 }
 
 DWORD_PTR FComboBox::GetSelectedValue() const {
-  if (!m_hWnd) return CachedData;
+  if (!m_hWnd) return cachedData_;
   const int index = GetCurSel();
   return index != CB_ERR && IsWindowEnabled() ? GetItemDataAt(index) : 0;
 }
 
 CString FComboBox::GetText() const {
-  if (!m_hWnd) return CachedText;
+  if (!m_hWnd) return cachedText_;
   if (HasDropDownBit() && GetCurSel() == CB_ERR) return CString();
   CString text;
   GetWindowText(text);
@@ -139,15 +147,20 @@ CString FComboBox::GetEntryText(int index) const {
 }
 
 DWORD_PTR FComboBox::UpdateCache() {
-  CachedText = GetText();
-  CachedData = GetSelectedValue();
-  return CachedData;
+  cachedText_ = GetText();
+  cachedData_ = GetSelectedValue();
+  return cachedData_;
+}
+
+void FComboBox::SetItemHeights(int selection, int list) {
+  SetItemHeight(-1, static_cast<WORD>(selection));
+  SetItemHeight(0, static_cast<WORD>(list > 0 ? list : selection));
 }
 
 bool FComboBox::IsDropDownList() const { return (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 bool FComboBox::HasDropDownBit() const { return (GetStyle() & CBS_DROPDOWN) != 0; }
 
 LRESULT FComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  if (AnswerApplyAlignment(message, alignment_, this)) return 0;
   return CComboBox::WindowProc(message, wParam, lParam);
 }

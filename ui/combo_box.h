@@ -1,8 +1,9 @@
 #pragma once
-// FComboBox: the system's wrapper of a dialog's combo box. Entries carry pointer-sized item data
-// (an item's id when loaded from an item list, 0 from a string list, a sample object's address
-// in graphic combos). The text and item data can
-// be kept in a cache that answers once the window has gone.
+// FComboBox: the system's wrapper of a combo box, attached to a dialog's item or created
+// (CComboBox::Create). Entries carry pointer-sized item data (an item's id when loaded from an
+// item list, 0 from a string list, a sample object's address in graphic combos). The text and
+// item data can be kept in a cache that answers once the window has gone. The owner-drawn kinds
+// (graphic, item, item-definition and vector-sample combos) derive from it.
 #include "foundation/item.h"
 #include "ui/alignment.h"
 #include "platform/mfc/controls.h"
@@ -15,6 +16,12 @@ class FComboBox : public CComboBox {
  public:
   // Attaches to the dialog's item; "CmboBox:Sub1:E001" (system) when there is none.
   BOOL SubclassItem(UINT id, CWnd* parent, int alignment);
+  // The same without alignment (mode 0), as other parts of the program call it.
+  BOOL SubclassItem(UINT id, CWnd* dialog) { return SubclassItem(id, dialog, 0); }
+  // SubclassItem, then the items' names loaded with their ids (nothing selected by text).
+  BOOL SubclassWithItems(UINT id, CWnd* parent, const FItemList& items, int alignment);
+  // False without a list, else SubclassWithItems.
+  BOOL SubclassWithItemsIfAny(UINT id, CWnd* parent, const FItemList* items, int alignment);
   // Attaches (no report), loads the texts with data 0, shows the selection text (entry 0 when
   // nothing is selected) and limits a drop-down's text.
   BOOL SubclassAndLoad(UINT id, CWnd* dialog, const FStringList& texts, const CString& selection = CString(),
@@ -32,6 +39,9 @@ class FComboBox : public CComboBox {
   // The first entry beginning with the text, case ignored.
   BOOL SelectByPrefix(const CString& text);
   BOOL SelectByText(const CString& text);
+  // SelectByText, under the name other parts of the program use.
+  BOOL SelectString(const CString& text) { return SelectByText(text); }
+  using CComboBox::SelectString;
   void SetEditText(const CString& text);
   BOOL SetSelectionText(const CString& text);
 
@@ -45,7 +55,16 @@ class FComboBox : public CComboBox {
   CString GetEntryText(int index) const;
   DWORD_PTR UpdateCache();
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  // The height of the selection field.
+  int GetSelectionHeight() const { return GetItemHeight(-1); }
+  // The selection field's height, then the list items' (the selection height when list is not
+  // above 0).
+  void SetItemHeights(int selection, int list);
+  // Both heights at once, under the name other parts of the program use.
+  void SetItemHeight(int height) { SetItemHeights(height, 0); }
+  using CComboBox::SetItemHeight;
+
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
   // Answers WM_APPLY_ALIGNMENT by its alignment.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -53,8 +72,8 @@ class FComboBox : public CComboBox {
   bool IsDropDownList() const;
   bool HasDropDownBit() const;
 
-  FAlignment Alignment;
-  CString CachedText;
-  DWORD_PTR CachedData = 0;
-  FItem Item;
+  FAlignment alignment_;
+  CString cachedText_;
+  DWORD_PTR cachedData_ = 0;
+  FItem item_;
 };

@@ -158,3 +158,45 @@ TEST_F(ComboDialog, EntriesTheControlCannotTakeAreSystemErrors) {
                                                        "E0505  System error detected at: 'CmboBox:Load2:E002'"}));
   for (const std::string& line : logged.LogLines()) EXPECT_EQ(line.find("E0502"), std::string::npos) << line;
 }
+
+namespace {
+
+// Records the item heights it is given.
+class HeightCombo : public FComboBox {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CB_SETITEMHEIGHT) heights.emplace_back(static_cast<int>(wParam), static_cast<int>(lParam));
+    return FComboBox::WindowProc(message, wParam, lParam);
+  }
+  std::vector<std::pair<int, int>> heights;
+};
+
+}  // namespace
+
+TEST_F(ComboDialog, ItemHeightsSetTheSelectionFieldFirstThenTheList) {
+  HeightCombo combo;
+  ASSERT_TRUE(combo.SubclassItem(kList, &Dialog));  // the other pieces' form: no alignment
+  combo.SetItemHeights(21, 0);
+  combo.SetItemHeights(22, 17);
+  combo.SetItemHeight(19);
+  EXPECT_EQ(combo.heights, (std::vector<std::pair<int, int>>{{-1, 21}, {0, 21}, {-1, 22}, {0, 17}, {-1, 19}, {0, 19}}));
+  EXPECT_EQ(combo.GetSelectionHeight(), 19);
+  EXPECT_EQ(combo.GetItemHeight(0), 19);
+}
+
+TEST_F(ComboDialog, AttachingWithItemsLoadsThemWithTheirIds) {
+  FItemList items;
+  items.AddItem(7, "Lasham", FALSE);
+  items.AddItem(9, "Booker", FALSE);
+  FComboBox none;
+  EXPECT_FALSE(none.SubclassWithItemsIfAny(kList, &Dialog, nullptr, 0));
+  EXPECT_EQ(none.m_hWnd, nullptr);
+  FComboBox combo;
+  ASSERT_TRUE(combo.SubclassWithItemsIfAny(kList, &Dialog, &items, 0));
+  EXPECT_EQ(combo.GetCount(), 2);
+  EXPECT_EQ(combo.GetItemDataAt(1), 9u);
+  EXPECT_EQ(combo.GetCurSel(), 0);  // the empty selection text selects the first
+  EXPECT_TRUE(combo.SelectString("boo"));
+  EXPECT_EQ(combo.GetSelectedValue(), 9u);
+  EXPECT_FALSE(combo.SelectString("Dunstable"));
+}

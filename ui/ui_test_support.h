@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/cdc.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/message_box.h"
+#include "platform/win/owner_draw.h"
 #include "platform/win/window.h"
 
 class Pane {
@@ -40,4 +42,18 @@ inline std::vector<std::string> ShownBoxTexts() {
   std::vector<std::string> texts;
   for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
   return texts;
+}
+
+// A draw-item record on the DC, as a control sends it for an entry (-1: the empty field).
+inline DRAWITEMSTRUCT DrawRecord(CDC& dc, UINT type, int index, UINT action, UINT state, const RECT& rect,
+                                 ULONG_PTR data = 0) {
+  DRAWITEMSTRUCT item;
+  item.CtlType = type;
+  item.itemID = static_cast<UINT>(index);
+  item.itemAction = action;
+  item.itemState = state;
+  item.hDC = dc.GetSafeHdc();
+  item.rcItem = rect;
+  item.itemData = data;
+  return item;
 }

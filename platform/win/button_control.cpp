@@ -44,7 +44,8 @@ class ButtonControl : public Control {
   void SetChecked(WPARAM check);
   void Click();
   void Release(bool click);
-  void DrawItem(UINT action);
+  // The owner draws into the face image; the button shows it again unless it is being painted.
+  void DrawItem(UINT action, bool repaint = true);
 
   WPARAM check_ = BST_UNCHECKED;
   bool pushed_ = false;
@@ -234,7 +235,7 @@ void ButtonControl::Click() {
   Notify(BN_CLICKED);
 }
 
-void ButtonControl::DrawItem(UINT action) {
+void ButtonControl::DrawItem(UINT action, bool repaint) {
   QSize size = ClientSize();
   if (size.isEmpty()) return;
   if (ownerImage_.size() != size) {
@@ -253,7 +254,7 @@ void ButtonControl::DrawItem(UINT action) {
   SelectObject(dc, Font() ? static_cast<HGDIOBJ>(Font()) : GetStockObject(DEFAULT_GUI_FONT));
   SendMessage(Parent(), WM_DRAWITEM, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&item));
   DeleteDC(dc);
-  Repaint();
+  if (repaint) Repaint();
 }
 
 void ButtonControl::Paint(QPainter& painter) {
@@ -261,13 +262,17 @@ void ButtonControl::Paint(QPainter& painter) {
   QSize size = ClientSize();
   QRect rect(QPoint(0, 0), size);
   if (IsOwnerDrawn()) {
-    if (ownerImage_.size() != size) DrawItem(ODA_DRAWENTIRE);
+    // As every paint of an owner-drawn button asks its owner for the whole face.
+    DrawItem(ODA_DRAWENTIRE, false);
     painter.drawImage(0, 0, ownerImage_);
     return;
   }
   QString text = QString::fromStdString(Text());
   QIcon icon;
-  if (image_ && imageType_ == IMAGE_BITMAP) icon = QIcon(QPixmap::fromImage(QtImageOfBitmap(image_)));
+  if (image_) {
+    QImage image = imageType_ == IMAGE_ICON ? QtImageOfIcon(static_cast<HICON>(image_)) : QtImageOfBitmap(image_);
+    if (!image.isNull()) icon = QIcon(QPixmap::fromImage(image));
+  }
 
   QStyle::State state = QStyle::State_None;
   if (IsEnabled()) state |= QStyle::State_Enabled;

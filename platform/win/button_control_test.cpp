@@ -4,6 +4,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/render_window.h"
+#include "platform/win/painting.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog.h"
@@ -195,6 +197,31 @@ TEST_F(Buttons, OwnerDrawnButtonsAreToldOfEachPressAndReleaseOnce) {
   EXPECT_EQ(lastRect.bottom, 20);
   EXPECT_TRUE(hadDc);
   EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{100, BN_CLICKED}, {100, BN_CLICKED}}));
+}
+
+TEST_F(Buttons, EveryPaintOfAnOwnerDrawnButtonAsksForTheWholeFace) {
+  int entire = 0;
+  parent.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_DRAWITEM) {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->itemAction == ODA_DRAWENTIRE) {
+        ++entire;
+        // What the owner draws now is what shows.
+        RECT r = item->rcItem;
+        FillRect(item->hDC, &r, static_cast<HBRUSH>(GetStockObject(entire % 2 ? BLACK_BRUSH : WHITE_BRUSH)));
+      }
+      return TRUE;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  });
+  HWND button = Make(BS_OWNERDRAW);
+  const QImage first = platform::testing::RenderWindow(button);
+  EXPECT_EQ(entire, 1);
+  EXPECT_EQ(first.pixelColor(40, 10), QColor(Qt::black));
+  RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const QImage second = platform::testing::RenderWindow(button);
+  EXPECT_GE(entire, 2);
+  EXPECT_EQ(second.pixelColor(40, 10), entire % 2 ? QColor(Qt::black) : QColor(Qt::white));
 }
 
 }  // namespace

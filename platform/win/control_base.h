@@ -71,6 +71,9 @@ ControlColours AskControlColours(HWND control, UINT message);
 QBrush QtBrushOf(HBRUSH brush);
 // The image of a bitmap handle (IMAGE_BITMAP); null for anything else.
 QImage QtImageOfBitmap(HANDLE bitmap);
+// The image of an icon LoadIcon gave (transparent where the resource has its key colour); null
+// for anything else.
+QImage QtImageOfIcon(HICON icon);
 QColor QtColourOf(COLORREF colour);
 
 // The object of a control window, or null.
