@@ -280,11 +280,13 @@ TEST(MessageQueue, AFrameworkExceptionAbandonsOnlyItsOwnOperation) {
     timerRan = true;
     throw CUserException();
   });
+  // Sent before anything is posted: the join serves whatever is queued, so a send racing posted
+  // messages would arrive in either order.
+  LRESULT fromWorker = -1;
+  WorkerThread([&] { fromWorker = SendMessage(w.hwnd(), kB, 0, 0); }).Join();  // the procedure throws
   PostMessage(w.hwnd(), kA, 0, 0);  // the filter throws
   platform::PostToGuiThread([] { throw CUserException(); });
   PostMessage(w.hwnd(), kC, 0, 0);
-  LRESULT fromWorker = -1;
-  WorkerThread([&] { fromWorker = SendMessage(w.hwnd(), kB, 0, 0); }).Join();  // the procedure throws
   platform::AdvanceClock(USER_TIMER_MINIMUM);
   ProcessPendingMessages();
   platform::SetApplicationMessageFilter(nullptr);
