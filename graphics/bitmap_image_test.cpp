@@ -123,6 +123,17 @@ TEST(MonoImage, ShadesExactBlackAndWhiteOnly) {
   EXPECT_EQ(faint.image.At(1, 0), kInkWhite);
   EXPECT_TRUE(ShownSites().empty());
 
+  // A monochrome bitmap: 0 bits black, 1 bits white.
+  FBitmap mono;
+  const BYTE bits[2] = {0x0F, 0};
+  ASSERT_TRUE(mono.CreateBitmap(8, 1, 1, 1, bits));
+  const FMonoImage masked(&mono);
+  ColourDC strip(8, 1, kPaper);
+  ASSERT_EQ(masked.Shade(strip.dc, FPoint(0, 0), kInkGreen, 255), 1);
+  EXPECT_EQ(strip.image.At(3, 0), kInkGreen);
+  EXPECT_EQ(strip.image.At(4, 0), kPaper);
+  EXPECT_EQ(strip.image.Count(kInkGreen), 4);
+
   EXPECT_EQ(image.Shade(nullptr, FPoint(0, 0), kInkRed, 255), 0);
   EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0501 MonoImg:Shade:E001"});
 }

@@ -16,6 +16,7 @@
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/value_describers.h"
 #include "platform/gdiplus/stream.h"
 #include "platform/sys/global_memory.h"
 #include "storage/paths.h"

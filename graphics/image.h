@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "foundation/item.h"
-#include "platform/gdiplus/gdiplus_types.h"
 
 class CDC;
 class FAlphaImage;
