@@ -11,6 +11,7 @@
 #include "geo/angle.h"
 #include "graphics/alpha_image.h"
 #include "graphics/bitmap_image.h"
+#include "graphics/gdiplus_colour.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/point.h"
