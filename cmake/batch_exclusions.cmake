@@ -5,6 +5,7 @@ set_source_files_properties(
   foundation/pointer_list.cpp
   foundation/ularge_list.cpp
   geo/dec_polyline_shape.cpp
+  graphics/di_bitmap.cpp
   graphics/polygon.cpp
   storage/block_buffer_file.cpp
   storage/record_table.cpp

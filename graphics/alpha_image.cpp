@@ -2,6 +2,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/rle_list.h"
+#include "graphics/gdiplus_graphics.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/block_buffer.h"
@@ -42,6 +43,7 @@ FAlphaImage::FAlphaImage(int width, int height) : FAlphaImage() {
   width_ = width;
   height_ = height;
   opacity_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  if (GdiPlusAvailable()) MakeBitmap(width, height, 0, 0);
 }
 
 BYTE FAlphaImage::GetOpacity(int x, int y) const {

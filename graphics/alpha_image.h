@@ -5,11 +5,12 @@
 // 0x01000000 raw or 0x02000000 run-length plus the colour reference in bits 0-23, uint16
 // width, uint16 height), then the opacities row by row from the top, raw or in runs.
 //
-// The mask is held as its opacity bytes; drawing it and making it from pictures come with the
-// images that paint through GDI+.
+// It is an image: made of a size (while GDI+ is started) it has a 32-bit ARGB bitmap, fully
+// transparent, that images draw into. The opacity bytes beside it serve the compact buffer;
+// the two meet once the mask is read from the bitmap.
 #include <vector>
 
-#include "foundation/item.h"
+#include "graphics/image.h"
 
 class FBuffer;
 
@@ -17,12 +18,13 @@ constexpr DWORD kAlphaBufferRaw = 0x01000000u;
 constexpr DWORD kAlphaBufferRuns = 0x02000000u;
 constexpr int kAlphaBufferHeader = 12;
 
-class FAlphaImage : public FItem {
+class FAlphaImage : public FImage {
  public:
   // No pixels: a reader of a stored buffer makes one and lets it read itself.
-  FAlphaImage() : FItem(0, "unknown") {}
+  FAlphaImage() = default;
   // Fully transparent black; a width or height of 0 leaves it without pixels (a logic error).
   FAlphaImage(int width, int height);
+  FAlphaImage(FAlphaImage&&) = default;
   ~FAlphaImage() override = default;
 
   BOOL HasPixels() const { return !opacity_.empty(); }

@@ -92,7 +92,8 @@ class FDIBitmap : public FItem {
   CString Dump(const CString& detail) override;
 
  protected:
-  // The block of JPEG data drawn; 0 while no image can decode it.
+  // The locked block of JPEG data decoded into an image for this one drawing, near-white left
+  // transparent; the result of the drawing.
   virtual int DrawJPEG(CDC* dc, const FRect& source, const FRect& destination);
   int DrawStretched(CDC* dc, const FRect& source, const FRect& destination, BYTE* block);
   void ClearPointers();

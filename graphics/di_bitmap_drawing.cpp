@@ -37,8 +37,6 @@ int FDIBitmap::Draw(CDC* dc, const FRect& source, const FRect& destination) {
   return result;
 }
 
-int FDIBitmap::DrawJPEG(CDC*, const FRect&, const FRect&) { return 0; }
-
 BOOL FDIBitmap::IsBlockSound(const BYTE* block) const {
   BITMAPINFOHEADER own{};
   if (DataSize >= sizeof own) std::memcpy(&own, block, sizeof own);

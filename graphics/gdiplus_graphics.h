@@ -5,6 +5,7 @@
 #include "platform/gdiplus/gdiplus.h"
 
 class CDC;
+class FImage;
 class FRect;
 class GBitmap;
 class ROroContext;
@@ -21,6 +22,8 @@ class GGraphics {
   explicit GGraphics(const CDC* dc);
   // "GGphcs:Cstr3:E001" without a bitmap.
   explicit GGraphics(const GBitmap* bitmap);
+  // On the image's bitmap; "GGphcs:Cstr4:E001" without an image or without its bitmap.
+  explicit GGraphics(const FImage* image);
   GGraphics(const GGraphics&) = delete;
   GGraphics& operator=(const GGraphics&) = delete;
   ~GGraphics();

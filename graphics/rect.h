@@ -12,6 +12,7 @@
 
 class CDC;
 class FPlusContext;
+class FImage;
 class GGraphics;
 class FStringList;
 
@@ -166,6 +167,8 @@ class FRect : public RECT {
   // alpha, dash style; anti-aliased when the context has flag 1.
   void DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const;
   void DrawLinePlus(CDC* dc, const FPlusContext* context) const;
+  // Into the image's bitmap; nothing without an image.
+  void DrawLinePlus(FImage* image, const FPlusContext* context) const;
   // Filled in the context's brush colour at its alpha; the graphics' own smoothing.
   void FillPlus(CDC* dc, const FPlusContext* context) const;
   // The rounded figure (corner size GetCornerSize) in the brush colour, outlined in the pen

@@ -9,6 +9,7 @@
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/graphics_path.h"
+#include "graphics/image.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect.h"
 #include "messages/str_build.h"
@@ -40,6 +41,12 @@ void FRect::DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const
 void FRect::DrawLinePlus(CDC* dc, const FPlusContext* context) const {
   if (!dc || !GdiPlusAvailable()) return;
   GGraphics graphics(dc);
+  DrawLinePlus(&graphics, context);
+}
+
+void FRect::DrawLinePlus(FImage* image, const FPlusContext* context) const {
+  if (!image || !GdiPlusAvailable()) return;
+  GGraphics graphics(image);
   DrawLinePlus(&graphics, context);
 }
 

@@ -24,6 +24,8 @@ class CDC {
   int SaveDC() { return ::SaveDC(m_hDC); }
   BOOL RestoreDC(int saved) { return ::RestoreDC(m_hDC, saved); }
   int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
+  // A DC on a printer (one whose capabilities name a raster printer).
+  BOOL IsPrinting() const { return GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER; }
 
   // Selection: each returns the object that was selected before.
   CPen* SelectObject(CPen* pen);

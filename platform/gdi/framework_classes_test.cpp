@@ -4,6 +4,7 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/image_dc.h"
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/recording_dc.h"
 
@@ -86,6 +87,21 @@ TEST(FrameworkClasses, FillSolidRectAndDraw3dRect) {
   EXPECT_EQ(d.At(5, 5), RGB(255, 0, 0));
   EXPECT_EQ(d.At(8, 8), RGB(0, 0, 255));
   EXPECT_EQ(d.At(6, 6), RGB(255, 255, 255));
+}
+
+TEST(FrameworkClasses, ADcIsPrintingWhenItsCapabilitiesNameAPrinter) {
+  ImageDC page(20, 20);
+  CDC* dc = CDC::FromHandle(page.dc);
+  EXPECT_FALSE(dc->IsPrinting());
+  platform::gdi::DeviceCaps printer;
+  printer.technology = DT_RASPRINTER;
+  printer.dpiX = printer.dpiY = 600;
+  ASSERT_TRUE(platform::gdi::SetDeviceCaps(page.dc, printer));
+  EXPECT_TRUE(dc->IsPrinting());
+  EXPECT_EQ(dc->GetDeviceCaps(LOGPIXELSX), 600);
+  // It still draws on its image, pixel for pixel.
+  dc->FillSolidRect(2, 2, 3, 3, RGB(255, 0, 0));
+  EXPECT_EQ(page.At(3, 3), RGB(255, 0, 0));
 }
 
 TEST(RecordingDC, LogsWhatIsDrawnAndDrawsItToo) {
