@@ -90,6 +90,8 @@ TEST_F(TransformTest, ClipsSegmentsToTheViewInTheirOwnDirection) {
                         Case{FGridPoint(880, 500), FGridPoint(880, 100), FRect(40, 0, 40, 60)},
                         Case{FGridPoint(700, 500), FGridPoint(1000, 200), FRect(0, 0, 60, 60)},
                         Case{FGridPoint(810, 390), FGridPoint(820, 380), FRect(5, 5, 10, 10)},
+                        Case{FGridPoint(960, 280), FGridPoint(800, 400), FRect(80, 60, 0, 0)},
+                        Case{FGridPoint(800, 280), FGridPoint(960.5, 400), FRect(0, 60, 80, 0)},
                         Case{FGridPoint(700, 500), FGridPoint(790, 500), FRect()},
                         Case{FGridPoint(1000, 500), FGridPoint(1100, 100), FRect()},
                         Case{FGridPoint(), FGridPoint(820, 380), FRect()}}) {
@@ -162,3 +164,28 @@ TEST_F(TransformTest, ACopyConvertsAsTheOriginalOnAnotherThread) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, ShapesTakeTheBoundsOfTheirConvertedPoints) {
+  // As point-by-point SetPoint would grow them: a point too far to convert counts for nothing.
+  const ROroTransform view = SmallView();
+  FGridPolygon ring;
+  for (const FGridPoint& p : {FGridPoint(900, 300), FGridPoint(1e12, 350), FGridPoint(700.2, 500), FGridPoint(850.5, 280.2)})
+    ring.AddPoint(p, FALSE);
+  FPolygon pixels(ring.GetCount());
+  FPolyline fast(ring.GetCount());
+  for (int i = 0; i < ring.GetCount(); ++i) {
+    pixels.SetPoint(i, view.GridToPixel(ring.GetAt(i)));
+    fast.SetPoint(i, view.GridToPixelFast(ring.GetPointerAt(i)));
+  }
+  ASSERT_TRUE(pixels.GetPoint(1).IsUndefined());
+  EXPECT_EQ(view.MakePixelPolygon(ring).GetBounds(), pixels.GetBounds());
+  EXPECT_EQ(view.MakePolyline(ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(view.MakePolygon(ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(fast.GetBounds(), FRect(-50, -50, 50, 60));
+
+  FGridPolygon far;
+  far.AddPoint(FGridPoint(1e12, 1e12), FALSE);
+  EXPECT_TRUE(view.MakePixelPolygon(far).GetBounds().IsUndefined());
+  EXPECT_TRUE(view.MakePolyline(far)->GetBounds().IsUndefined());
+  EXPECT_TRUE(view.MakePixelPolygon(FGridPolygon()).GetBounds().IsUndefined());
+}
