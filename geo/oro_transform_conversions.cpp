@@ -120,6 +120,20 @@ class FPixelConverter {
   double stepY_;
 };
 
+enum EClipOutcome { kWhole, kMisses, kToBeWorkedOut };
+
+// What FGridRect::ClipSegment makes of the segment, where that is plain without its
+// arithmetic (its slope is a decimal division): most segments of a track lie wholly inside the
+// view or wholly to one side of it. With y clipped only after x, a side above or below is
+// plain only for a segment within the x range.
+EClipOutcome ClipWithoutWorking(double left, double top, double right, double bottom, const FPlainSegment& s) {
+  if ((s.x1 < left && s.x2 < left) || (s.x1 > right && s.x2 > right)) return kMisses;
+  if (!(left <= s.x1 && left <= s.x2 && s.x1 <= right && s.x2 <= right)) return kToBeWorkedOut;
+  if (bottom <= s.y1 && bottom <= s.y2 && s.y1 <= top && s.y2 <= top) return kWhole;
+  if ((s.y1 > top && s.y2 > top) || (s.y1 < bottom && s.y2 < bottom)) return kMisses;
+  return kToBeWorkedOut;
+}
+
 // The polyline's points converted into the shape's buffer in place; the bounds (and a GDI+
 // copy) follow once at the end.
 template <class Converter>
@@ -141,7 +155,7 @@ FGridRect WidenedBounds(const FGridCircle& circle, double step) {
 
 }  // namespace
 
-bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
+inline bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
   if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
   x = (static_cast<double>(pixel.x) - PixelRect.left) * MetresPerPixelX + OriginX;
   y = OriginY - (static_cast<double>(PixelRect.top) - pixel.y) * YSign * MetresPerPixelY;
@@ -184,17 +198,19 @@ FRect ROroTransform::GridLineToPixelRect(const FDecTwoPoint& line) const {
 }
 
 FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p2) const {
-  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment.
-  double left = 0, top = 0, right = 0, bottom = 0;
-  if (p1.IsUndefined() || p2.IsUndefined() || !PixelToGridXY(PixelRect.TopLeft(), left, top) ||
+  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment. The
+  // top-left pixel's grid point is the origin itself, the metres per pixel being finite.
+  const double left = OriginX, top = OriginY;
+  double right = 0, bottom = 0;
+  if (p1.IsUndefined() || p2.IsUndefined() || !IsValidCoordinate(PixelRect.left) || !IsValidCoordinate(PixelRect.top) ||
       !PixelToGridXY(PixelRect.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
       IsUndefinedDecCoordinate(top) || IsUndefinedDecCoordinate(right) || IsUndefinedDecCoordinate(bottom))
     return FRect();
   FPlainSegment segment{p1.GetX(), p1.GetY(), p2.GetX(), p2.GetY()};
-  // Most segments of a track lie wholly inside, and ClipSegment hands those back unchanged.
-  const bool inside = left <= segment.x1 && left <= segment.x2 && segment.x1 <= right && segment.x2 <= right &&
-                      bottom <= segment.y1 && bottom <= segment.y2 && segment.y1 <= top && segment.y2 <= top;
-  if (!inside && !FGridRect::ClipSegment(left, top, right, bottom, false, segment)) return FRect();
+  const EClipOutcome outcome = ClipWithoutWorking(left, top, right, bottom, segment);
+  if (outcome == kMisses ||
+      (outcome == kToBeWorkedOut && !FGridRect::ClipSegment(left, top, right, bottom, false, segment)))
+    return FRect();
   const FPixelConverter convert(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY);
   return FRect(convert(segment.x1, segment.y1), convert(segment.x2, segment.y2));
 }

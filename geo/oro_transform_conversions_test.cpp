@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "geo/dec_polyline.h"
 #include "geo/grid_polyline.h"
@@ -99,6 +101,32 @@ TEST_F(TransformTest, ClipsSegmentsToTheViewInTheirOwnDirection) {
   }
 }
 
+TEST_F(TransformTest, ClipsAsTheViewsGridRectangleDoesOnEitherYSign) {
+  // Inside, on the edges and corners, wholly to each side, beside the view but across its x
+  // range, across a corner, vertical and horizontal, in both directions.
+  const std::vector<std::pair<FGridPoint, FGridPoint>> segments = {
+      {FGridPoint(810, 390), FGridPoint(950, 290)}, {FGridPoint(800, 400), FGridPoint(960, 280)},
+      {FGridPoint(800, 280), FGridPoint(800, 400)}, {FGridPoint(700, 300), FGridPoint(799.9, 350)},
+      {FGridPoint(961, 300), FGridPoint(1200, 390)}, {FGridPoint(850, 401), FGridPoint(900, 450)},
+      {FGridPoint(850, 279), FGridPoint(900, 100)},  {FGridPoint(700, 450), FGridPoint(1000, 410)},
+      {FGridPoint(700, 250), FGridPoint(1000, 270)}, {FGridPoint(780, 300), FGridPoint(820, 420)},
+      {FGridPoint(900, 500), FGridPoint(900, 100)},  {FGridPoint(700, 333), FGridPoint(1000, 333)},
+      {FGridPoint(850, 350), FGridPoint(850, 350)}};
+  for (LONG ySign : {-1, 1}) {
+    const ROroTransform view = SmallView(ySign);
+    for (const auto& [a, b] : segments) {
+      for (const FGridLine& line : {FGridLine(a, b), FGridLine(b, a)}) {
+        const FGridLine clipped = view.GetGridRect().ClipLineUnlimitedSlope(line);
+        const FRect expected = clipped.GetStart().IsUndefined()
+                                   ? FRect()
+                                   : FRect(view.GridToPixel(clipped.GetStart()), view.GridToPixel(clipped.GetEnd()));
+        EXPECT_EQ(view.ClipSegmentToPixels(line.GetStart(), line.GetEnd()), expected)
+            << ySign << " " << line.GetStartPoint().Format() << " " << line.GetEndPoint().Format();
+      }
+    }
+  }
+}
+
 TEST_F(TransformTest, CirclesAndArcsTakeTheWholeCircleWidenedByAPixel) {
   const ROroTransform view(FGridRect(FGridPoint(0, 1000), FGridPoint(1000, 0)), FScale(10.0), -1);
   const FGridCircle circle(FGridPoint(500, 500), 100);
@@ -169,7 +197,8 @@ TEST_F(TransformTest, ShapesTakeTheBoundsOfTheirConvertedPoints) {
   // As point-by-point SetPoint would grow them: a point too far to convert counts for nothing.
   const ROroTransform view = SmallView();
   FGridPolygon ring;
-  for (const FGridPoint& p : {FGridPoint(900, 300), FGridPoint(1e12, 350), FGridPoint(700.2, 500), FGridPoint(850.5, 280.2)})
+  for (const FGridPoint& p :
+       {FGridPoint(900, 300), FGridPoint(1e12, 350), FGridPoint(700.2, 500), FGridPoint(850.5, 280.2)})
     ring.AddPoint(p, FALSE);
   FPolygon pixels(ring.GetCount());
   FPolyline fast(ring.GetCount());
