@@ -25,16 +25,6 @@ LONG PixelFromDouble(double pixel) {
   return pixel >= -kCoordinateLimit && pixel <= kCoordinateLimit ? static_cast<LONG>(pixel) : kUndefinedCoordinate;
 }
 
-// std::floor without the library call for every value a pixel can take (the hot path of
-// drawing), and without a branch on the sign, which a track takes both ways; others, NaN
-// included, through std::floor.
-double Floor(double value) {
-  constexpr double kExact = 4503599627370496.0;  // 2^52: whole numbers from here on
-  if (!(value > -kExact && value < kExact)) return std::floor(value);
-  const double truncated = static_cast<double>(static_cast<LONGLONG>(value));
-  return truncated - (truncated > value ? 1.0 : 0.0);
-}
-
 // Truncated toward zero and held within +-2^62, so that the conversion is defined.
 LONGLONG WholeMetres(double value) {
   const double limit = static_cast<double>(kFarPixels);
@@ -108,12 +98,20 @@ class FPixelConverter {
   }
 
  private:
-  static LONG Along(double edge, double metres, double step) {
-    return PixelFromDouble(edge + Floor((step == 0 ? metres : metres / step) + 0.5));
+  static LONG Along(LONGLONG edge, double metres, double step) {
+    const double pixels = (step == 0 ? metres : metres / step) + 0.5;
+    // The floor in integers wherever a double still holds fractions (the hot path of drawing);
+    // others, NaN included, through std::floor.
+    constexpr double kWhole = 4503599627370496.0;  // 2^52
+    if (!(pixels > -kWhole && pixels < kWhole))
+      return PixelFromDouble(static_cast<double>(edge) + std::floor(pixels));
+    LONGLONG floor = static_cast<LONGLONG>(pixels);
+    if (static_cast<double>(floor) > pixels) --floor;
+    return GuardedCoordinate(edge + floor);
   }
 
-  double left_;
-  double top_;
+  LONGLONG left_;
+  LONGLONG top_;
   double originX_;
   double originY_;
   double stepX_;
