@@ -36,6 +36,9 @@ TEST_F(TransformTest, ConvertsBetweenGridAndPixelsOnASmallView) {
                         // Truncated to (801, 399): half a pixel each way rounds up.
                         Case{FGridPoint(801.9, 399.9), FPoint(1, 0), FPoint(1, 1)},
                         Case{FGridPoint(798.9, 401), FPoint(-1, 0), FPoint(-1, -1)},
+                        // Just under half a pixel west; -0.5 pixel rounds away from zero.
+                        Case{FGridPoint(799.1, 400), FPoint(0, 0), FPoint(-1, 0)},
+                        Case{FGridPoint(1e300, 400), FPoint(U, 0), FPoint(U, 0)},
                         Case{FGridPoint(), FPoint(), FPoint()}}) {
     EXPECT_EQ(view.GridToPixel(c.grid), c.pixel) << c.grid.Format();
     EXPECT_EQ(view.GridToPixelFast(&c.grid), c.fast) << c.grid.Format();
