@@ -124,11 +124,8 @@ class ROroTransform : public FItem {
   CString AddDetail(const CString& detail) { return Dump(detail); }
 
  private:
-  // v x divisor / dividend rounded half away from zero (v without a dividend).
-  LONGLONG ScaleOffset(LONGLONG metres) const;
   // False, and nothing set, for a pixel outside the valid range.
   bool PixelToGridXY(const POINT& pixel, double& x, double& y) const;
-  FPoint GridXYToPixel(double x, double y) const;
   void Zoom(int selector, bool in);
 
   double MetresPerPixelX = 0;

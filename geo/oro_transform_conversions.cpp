@@ -1,4 +1,5 @@
 // The conversions of the map transform between grid points and pixels.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/rounded_division.h"
@@ -17,24 +18,11 @@ namespace {
 constexpr LONGLONG kNearOffset = LONGLONG{1} << 30;
 // Far enough outside every pixel range, and safe to negate and add to a 32-bit edge.
 constexpr LONGLONG kFarPixels = LONGLONG{1} << 62;
+// FPoint::Guarded, here where every point of a shape passes.
+FPoint GuardedPixel(LONGLONG x, LONGLONG y) { return FPoint(POINT{GuardedCoordinate(x), GuardedCoordinate(y)}); }
 
 LONG PixelFromDouble(double pixel) {
   return pixel >= -kCoordinateLimit && pixel <= kCoordinateLimit ? static_cast<LONG>(pixel) : kUndefinedCoordinate;
-}
-
-// std::floor without the library call for every value a pixel can take (the hot path of
-// drawing); others, NaN included, through std::floor.
-double Floor(double value) {
-  constexpr double kExact = 4503599627370496.0;  // 2^52: whole numbers from here on
-  if (!(value > -kExact && value < kExact)) return std::floor(value);
-  const double truncated = static_cast<double>(static_cast<LONGLONG>(value));
-  return truncated > value ? truncated - 1 : truncated;
-}
-
-// edge + floor(metres / |m| + 0.5), the metres themselves for m = 0.
-LONG PixelAlong(LONG edge, double metres, double metresPerPixel) {
-  const double m = std::fabs(metresPerPixel);
-  return PixelFromDouble(static_cast<double>(edge) + Floor((m == 0 ? metres : metres / m) + 0.5));
 }
 
 // Truncated toward zero and held within +-2^62, so that the conversion is defined.
@@ -45,10 +33,116 @@ LONGLONG WholeMetres(double value) {
   return static_cast<LONGLONG>(value);
 }
 
-template <class Shape>
-void FillFast(Shape& shape, const ROroTransform& transform, const FDecPolyline& polyline) {
-  const int count = polyline.GetCount();
-  for (int i = 0; i < count; ++i) shape.SetPoint(i, transform.GridToPixelFast(polyline.GetPointerAt(i)));
+// Metres to pixels at a scale: v x divisor / dividend rounded half away from zero (v without a
+// dividend).
+class FOffsetScaler {
+ public:
+  explicit FOffsetScaler(const FScale& scale) : dividend_(scale.GetDividend()), divisor_(scale.GetDivisor()) {}
+
+  LONGLONG operator()(LONGLONG metres) const {
+    if (dividend_ == 0) return metres;
+    if (metres > -kNearOffset && metres < kNearOffset) {
+      const LONGLONG product = metres * divisor_;
+      return (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
+    }
+    const __int128 product = static_cast<__int128>(metres) * divisor_;
+    const __int128 quotient = (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
+    if (quotient > kFarPixels) return kFarPixels;
+    if (quotient < -kFarPixels) return -kFarPixels;
+    return static_cast<LONGLONG>(quotient);
+  }
+
+ private:
+  LONGLONG dividend_;
+  LONGLONG divisor_;
+};
+
+// GridToPixelFast's arithmetic, with what a run of points shares worked out once.
+class FFastConverter {
+ public:
+  FFastConverter(const FScale& scale, LONG originX, LONG originY, const RECT& pixels)
+      : scaler_(scale), originX_(originX), originY_(originY), left_(pixels.left), top_(pixels.top) {}
+
+  FPoint operator()(const FDecPoint& point) const {
+    // An undefined point is no point: its marker would otherwise convert like a far easting.
+    if (point.IsUndefined()) return FPoint();
+    return GuardedPixel(left_ + scaler_(WholeMetres(point.GetX()) - originX_),
+                        top_ + scaler_(originY_ - WholeMetres(point.GetY())));
+  }
+
+ private:
+  FOffsetScaler scaler_;
+  LONGLONG originX_;
+  LONGLONG originY_;
+  LONGLONG left_;
+  LONGLONG top_;
+};
+
+// GridToPixel's arithmetic on plain coordinates: per axis edge + floor(metres / |m| + 0.5),
+// the metres themselves for m = 0.
+class FPixelConverter {
+ public:
+  FPixelConverter(const RECT& pixels, LONG originX, LONG originY, double metresPerPixelX, double metresPerPixelY)
+      : left_(pixels.left),
+        top_(pixels.top),
+        originX_(originX),
+        originY_(originY),
+        stepX_(std::fabs(metresPerPixelX)),
+        stepY_(std::fabs(metresPerPixelY)) {}
+
+  FPoint operator()(double x, double y) const {
+    return FPoint(POINT{Along(left_, x - originX_, stepX_), Along(top_, originY_ - y, stepY_)});
+  }
+  FPoint operator()(const FDecPoint& point) const {
+    return point.IsUndefined() ? FPoint() : (*this)(point.GetX(), point.GetY());
+  }
+
+ private:
+  static LONG Along(LONGLONG edge, double metres, double step) {
+    const double pixels = (step == 0 ? metres : metres / step) + 0.5;
+    // The floor in integers wherever a double still holds fractions (the hot path of drawing);
+    // others, NaN included, through std::floor.
+    constexpr double kWhole = 4503599627370496.0;  // 2^52
+    if (!(pixels > -kWhole && pixels < kWhole))
+      return PixelFromDouble(static_cast<double>(edge) + std::floor(pixels));
+    LONGLONG floor = static_cast<LONGLONG>(pixels);
+    if (static_cast<double>(floor) > pixels) --floor;
+    return GuardedCoordinate(edge + floor);
+  }
+
+  LONGLONG left_;
+  LONGLONG top_;
+  double originX_;
+  double originY_;
+  double stepX_;
+  double stepY_;
+};
+
+enum EClipOutcome { kWhole, kMisses, kToBeWorkedOut };
+
+// What FGridRect::ClipSegment makes of the segment, where that is plain without its
+// arithmetic (its slope is a decimal division): most segments of a track lie wholly inside the
+// view or wholly to one side of it. With y clipped only after x, a side above or below is
+// plain only for a segment within the x range.
+EClipOutcome ClipWithoutWorking(double left, double top, double right, double bottom, const FPlainSegment& s) {
+  if ((s.x1 < left && s.x2 < left) || (s.x1 > right && s.x2 > right)) return kMisses;
+  if (!(left <= s.x1 && left <= s.x2 && s.x1 <= right && s.x2 <= right)) return kToBeWorkedOut;
+  if (bottom <= s.y1 && bottom <= s.y2 && s.y1 <= top && s.y2 <= top) return kWhole;
+  if ((s.y1 > top && s.y2 > top) || (s.y1 < bottom && s.y2 < bottom)) return kMisses;
+  return kToBeWorkedOut;
+}
+
+// The polyline's points converted into the shape's buffer in place; the bounds (and a GDI+
+// copy) follow once at the end.
+template <class Converter>
+void FillPoints(FPolyline& shape, const FDecPolyline& polyline, const Converter& convert) {
+  const int count = std::min(polyline.GetCount(), shape.GetCount());
+  if (count <= 0) return;
+  const FDecPoint* source = polyline.GetPointerAt(0);
+  FPoint* target = shape.GetPoints();
+  const Converter local = convert;  // kept in registers: the target cannot alias it
+  for (int i = 0; i < count; ++i) target[i] = local(source[i]);
+  shape.PointsWritten();
 }
 
 FGridRect WidenedBounds(const FGridCircle& circle, double step) {
@@ -59,22 +153,7 @@ FGridRect WidenedBounds(const FGridCircle& circle, double step) {
 
 }  // namespace
 
-LONGLONG ROroTransform::ScaleOffset(LONGLONG metres) const {
-  const LONGLONG dividend = Scale.GetDividend();
-  if (dividend == 0) return metres;
-  const LONGLONG divisor = Scale.GetDivisor();
-  if (metres > -kNearOffset && metres < kNearOffset) {
-    const LONGLONG product = metres * divisor;
-    return (product >= 0 ? product + dividend / 2 : product - dividend / 2) / dividend;
-  }
-  const __int128 product = static_cast<__int128>(metres) * divisor;
-  const __int128 quotient = (product >= 0 ? product + dividend / 2 : product - dividend / 2) / dividend;
-  if (quotient > kFarPixels) return kFarPixels;
-  if (quotient < -kFarPixels) return -kFarPixels;
-  return static_cast<LONGLONG>(quotient);
-}
-
-bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
+inline bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
   if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
   x = (static_cast<double>(pixel.x) - PixelRect.left) * MetresPerPixelX + OriginX;
   y = OriginY - (static_cast<double>(PixelRect.top) - pixel.y) * YSign * MetresPerPixelY;
@@ -93,28 +172,21 @@ FGridRect ROroTransform::PixelRectToGrid(const FRect& pixels) const {
 FGridRect ROroTransform::GetGridRect() const { return PixelRectToGrid(PixelRect); }
 
 FPoint ROroTransform::GridToPixel(const FDecPoint& point) const {
-  if (point.IsUndefined()) return FPoint();
-  return GridXYToPixel(point.GetX(), point.GetY());
+  return FPixelConverter(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY)(point);
 }
 
-FPoint ROroTransform::GridXYToPixel(double x, double y) const {
-  return FPoint(PixelAlong(PixelRect.left, x - OriginX, MetresPerPixelX),
-                PixelAlong(PixelRect.top, OriginY - y, MetresPerPixelY));
-}
 
 FPoint ROroTransform::GridToPixel(const POINT* point) const {
   if (!point) return FPoint();
-  const LONGLONG dx = ScaleOffset(LONGLONG{point->x} - OriginX);
-  const LONGLONG dy = ScaleOffset(LONGLONG{OriginY} - point->y);
-  return FPoint::Guarded(PixelRect.left + dx, PixelRect.top - dy * YSign);
+  const FOffsetScaler scaler(Scale);
+  const LONGLONG dx = scaler(LONGLONG{point->x} - OriginX);
+  const LONGLONG dy = scaler(LONGLONG{OriginY} - point->y);
+  return GuardedPixel(PixelRect.left + dx, PixelRect.top - dy * YSign);
 }
 
 FPoint ROroTransform::GridToPixelFast(const FDecPoint* point) const {
-  // An undefined point is no point: its marker would otherwise convert like a far easting.
-  if (!point || point->IsUndefined()) return FPoint();
-  const LONGLONG dx = ScaleOffset(WholeMetres(point->GetX()) - OriginX);
-  const LONGLONG dy = ScaleOffset(OriginY - WholeMetres(point->GetY()));
-  return FPoint::Guarded(PixelRect.left + dx, PixelRect.top + dy);
+  if (!point) return FPoint();
+  return FFastConverter(Scale, OriginX, OriginY, PixelRect)(*point);
 }
 
 FRect ROroTransform::GridRectToPixel(const FDecRect& rect) const { return GridLineToPixelRect(rect); }
@@ -124,15 +196,21 @@ FRect ROroTransform::GridLineToPixelRect(const FDecTwoPoint& line) const {
 }
 
 FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p2) const {
-  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment.
-  double left = 0, top = 0, right = 0, bottom = 0;
-  if (p1.IsUndefined() || p2.IsUndefined() || !PixelToGridXY(PixelRect.TopLeft(), left, top) ||
+  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment. The
+  // top-left pixel's grid point is the origin itself, the metres per pixel being finite.
+  const double left = OriginX, top = OriginY;
+  double right = 0, bottom = 0;
+  if (p1.IsUndefined() || p2.IsUndefined() || !IsValidCoordinate(PixelRect.left) || !IsValidCoordinate(PixelRect.top) ||
       !PixelToGridXY(PixelRect.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
       IsUndefinedDecCoordinate(top) || IsUndefinedDecCoordinate(right) || IsUndefinedDecCoordinate(bottom))
     return FRect();
   FPlainSegment segment{p1.GetX(), p1.GetY(), p2.GetX(), p2.GetY()};
-  if (!FGridRect::ClipSegment(left, top, right, bottom, false, segment)) return FRect();
-  return FRect(GridXYToPixel(segment.x1, segment.y1), GridXYToPixel(segment.x2, segment.y2));
+  const EClipOutcome outcome = ClipWithoutWorking(left, top, right, bottom, segment);
+  if (outcome == kMisses ||
+      (outcome == kToBeWorkedOut && !FGridRect::ClipSegment(left, top, right, bottom, false, segment)))
+    return FRect();
+  const FPixelConverter convert(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY);
+  return FRect(convert(segment.x1, segment.y1), convert(segment.x2, segment.y2));
 }
 
 FCircle ROroTransform::GridCircleToPixel(const FGridCircle& circle) const {
@@ -146,8 +224,7 @@ FArc ROroTransform::GridArcToPixel(const FGridArc& arc) const {
 
 FPolygon ROroTransform::MakePixelPolygon(const FDecPolyline& polyline) const {
   FPolygon polygon(polyline.GetCount());
-  const int count = polyline.GetCount();
-  for (int i = 0; i < count; ++i) polygon.SetPoint(i, GridToPixel(*polyline.GetPointerAt(i)));
+  FillPoints(polygon, polyline, FPixelConverter(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY));
   return polygon;
 }
 
@@ -158,13 +235,13 @@ std::unique_ptr<GPolyline> ROroTransform::MakePolyline(const FDecPolyline& polyl
       app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(Describe(), StrDescribeDecPolyline(&polyline)));
     return nullptr;
   }
-  FillFast(*shape, *this, polyline);
+  FillPoints(*shape, polyline, FFastConverter(Scale, OriginX, OriginY, PixelRect));
   return shape;
 }
 
 std::unique_ptr<GPolygon> ROroTransform::MakePolygon(const FDecPolyline& polyline) const {
   auto shape = std::make_unique<GPolygon>(polyline.GetCount());
   if (!shape->HasPlusPoints()) return nullptr;
-  FillFast(*shape, *this, polyline);
+  FillPoints(*shape, polyline, FFastConverter(Scale, OriginX, OriginY, PixelRect));
   return shape;
 }

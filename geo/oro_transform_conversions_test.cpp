@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "geo/dec_polyline.h"
 #include "geo/grid_polyline.h"
@@ -34,6 +36,9 @@ TEST_F(TransformTest, ConvertsBetweenGridAndPixelsOnASmallView) {
                         // Truncated to (801, 399): half a pixel each way rounds up.
                         Case{FGridPoint(801.9, 399.9), FPoint(1, 0), FPoint(1, 1)},
                         Case{FGridPoint(798.9, 401), FPoint(-1, 0), FPoint(-1, -1)},
+                        // Just under half a pixel west; -0.5 pixel rounds away from zero.
+                        Case{FGridPoint(799.1, 400), FPoint(0, 0), FPoint(-1, 0)},
+                        Case{FGridPoint(1e300, 400), FPoint(U, 0), FPoint(U, 0)},
                         Case{FGridPoint(), FPoint(), FPoint()}}) {
     EXPECT_EQ(view.GridToPixel(c.grid), c.pixel) << c.grid.Format();
     EXPECT_EQ(view.GridToPixelFast(&c.grid), c.fast) << c.grid.Format();
@@ -90,10 +95,38 @@ TEST_F(TransformTest, ClipsSegmentsToTheViewInTheirOwnDirection) {
                         Case{FGridPoint(880, 500), FGridPoint(880, 100), FRect(40, 0, 40, 60)},
                         Case{FGridPoint(700, 500), FGridPoint(1000, 200), FRect(0, 0, 60, 60)},
                         Case{FGridPoint(810, 390), FGridPoint(820, 380), FRect(5, 5, 10, 10)},
+                        Case{FGridPoint(960, 280), FGridPoint(800, 400), FRect(80, 60, 0, 0)},
+                        Case{FGridPoint(800, 280), FGridPoint(960.5, 400), FRect(0, 60, 80, 0)},
                         Case{FGridPoint(700, 500), FGridPoint(790, 500), FRect()},
                         Case{FGridPoint(1000, 500), FGridPoint(1100, 100), FRect()},
                         Case{FGridPoint(), FGridPoint(820, 380), FRect()}}) {
     EXPECT_EQ(view.ClipSegmentToPixels(c.p1, c.p2), c.pixels) << c.p1.Format() << " " << c.p2.Format();
+  }
+}
+
+TEST_F(TransformTest, ClipsAsTheViewsGridRectangleDoesOnEitherYSign) {
+  // Inside, on the edges and corners, wholly to each side, beside the view but across its x
+  // range, across a corner, vertical and horizontal, in both directions.
+  const std::vector<std::pair<FGridPoint, FGridPoint>> segments = {
+      {FGridPoint(810, 390), FGridPoint(950, 290)}, {FGridPoint(800, 400), FGridPoint(960, 280)},
+      {FGridPoint(800, 280), FGridPoint(800, 400)}, {FGridPoint(700, 300), FGridPoint(799.9, 350)},
+      {FGridPoint(961, 300), FGridPoint(1200, 390)}, {FGridPoint(850, 401), FGridPoint(900, 450)},
+      {FGridPoint(850, 279), FGridPoint(900, 100)},  {FGridPoint(700, 450), FGridPoint(1000, 410)},
+      {FGridPoint(700, 250), FGridPoint(1000, 270)}, {FGridPoint(780, 300), FGridPoint(820, 420)},
+      {FGridPoint(900, 500), FGridPoint(900, 100)},  {FGridPoint(700, 333), FGridPoint(1000, 333)},
+      {FGridPoint(850, 350), FGridPoint(850, 350)}};
+  for (LONG ySign : {-1, 1}) {
+    const ROroTransform view = SmallView(ySign);
+    for (const auto& [a, b] : segments) {
+      for (const FGridLine& line : {FGridLine(a, b), FGridLine(b, a)}) {
+        const FGridLine clipped = view.GetGridRect().ClipLineUnlimitedSlope(line);
+        const FRect expected = clipped.GetStart().IsUndefined()
+                                   ? FRect()
+                                   : FRect(view.GridToPixel(clipped.GetStart()), view.GridToPixel(clipped.GetEnd()));
+        EXPECT_EQ(view.ClipSegmentToPixels(line.GetStart(), line.GetEnd()), expected)
+            << ySign << " " << line.GetStartPoint().Format() << " " << line.GetEndPoint().Format();
+      }
+    }
   }
 }
 
@@ -162,3 +195,29 @@ TEST_F(TransformTest, ACopyConvertsAsTheOriginalOnAnotherThread) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, ShapesTakeTheBoundsOfTheirConvertedPoints) {
+  // As point-by-point SetPoint would grow them: a point too far to convert counts for nothing.
+  const ROroTransform view = SmallView();
+  FGridPolygon ring;
+  for (const FGridPoint& p :
+       {FGridPoint(900, 300), FGridPoint(1e12, 350), FGridPoint(700.2, 500), FGridPoint(850.5, 280.2)})
+    ring.AddPoint(p, FALSE);
+  FPolygon pixels(ring.GetCount());
+  FPolyline fast(ring.GetCount());
+  for (int i = 0; i < ring.GetCount(); ++i) {
+    pixels.SetPoint(i, view.GridToPixel(ring.GetAt(i)));
+    fast.SetPoint(i, view.GridToPixelFast(ring.GetPointerAt(i)));
+  }
+  ASSERT_TRUE(pixels.GetPoint(1).IsUndefined());
+  EXPECT_EQ(view.MakePixelPolygon(ring).GetBounds(), pixels.GetBounds());
+  EXPECT_EQ(view.MakePolyline(ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(view.MakePolygon(ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(fast.GetBounds(), FRect(-50, -50, 50, 60));
+
+  FGridPolygon far;
+  far.AddPoint(FGridPoint(1e12, 1e12), FALSE);
+  EXPECT_TRUE(view.MakePixelPolygon(far).GetBounds().IsUndefined());
+  EXPECT_TRUE(view.MakePolyline(far)->GetBounds().IsUndefined());
+  EXPECT_TRUE(view.MakePixelPolygon(FGridPolygon()).GetBounds().IsUndefined());
+}

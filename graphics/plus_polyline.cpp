@@ -1,5 +1,6 @@
 #include "graphics/plus_polyline.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/reporting.h"
@@ -33,6 +34,11 @@ void FPlusPoints::Set(int index, const FPoint& point) {
   Points[index] = GpPoint{point.x, point.y};
 }
 
+void FPlusPoints::SetAll(const FPoint* points, int count) {
+  const int n = std::min(count, Count);
+  for (int i = 0; i < n; ++i) Points[i] = GpPoint{points[i].x, points[i].y};
+}
+
 FPoint FPlusPoints::Get(int index) const {
   if (index < 0 || index >= Count) return FPoint();
   return FPoint(POINT{Points[index].X, Points[index].Y});
@@ -54,10 +60,20 @@ void GPolyline::SetPoint(int index, const FPoint& point) {
   PlusPoints.Set(index, point);
 }
 
+void GPolyline::PointsWritten() {
+  FPolyline::PointsWritten();
+  PlusPoints.SetAll(GetPoints(), GetCount());
+}
+
 GPolygon::GPolygon(int count) : FPolygon(count) { PlusPoints.Allocate(GetCount(), "GPolygn:Cstr:E001"); }
 
 void GPolygon::SetPoint(int index, const FPoint& point) {
   if (index < 0 || index >= GetCount()) return;
   FPolygon::SetPoint(index, point);
   PlusPoints.Set(index, point);
+}
+
+void GPolygon::PointsWritten() {
+  FPolygon::PointsWritten();
+  PlusPoints.SetAll(GetPoints(), GetCount());
 }

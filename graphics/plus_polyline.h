@@ -28,6 +28,8 @@ class FPlusPoints {
   BOOL IsAllocated() const { return Points != nullptr; }
   // Nothing outside 0..count - 1 or without the array.
   void Set(int index, const FPoint& point);
+  // The first count pixel points (no more than the array holds); nothing without the array.
+  void SetAll(const FPoint* points, int count);
   // The undefined point outside 0..count - 1 or without the array.
   FPoint Get(int index) const;
   const GpPoint* GetPoints() const { return Points; }
@@ -51,6 +53,8 @@ class GPolyline : public FPolyline {
 
   // Both copies; nothing outside 0..count - 1.
   void SetPoint(int index, const FPoint& point) override;
+  // The bounds and the GDI+ copy from the pixel points.
+  void PointsWritten() override;
   FPoint GetPlusPoint(int index) const { return PlusPoints.Get(index); }
   BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
   const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }
@@ -81,6 +85,7 @@ class GPolygon : public FPolygon {
   ~GPolygon() override = default;
 
   void SetPoint(int index, const FPoint& point) override;
+  void PointsWritten() override;
   FPoint GetPlusPoint(int index) const { return PlusPoints.Get(index); }
   BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
   const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }

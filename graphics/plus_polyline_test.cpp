@@ -34,6 +34,29 @@ TEST(PlusPolyline, KeepsBothCopiesOfEachPointAlike) {
   EXPECT_EQ(line.GetPlusPoint(0), FPoint(9, 9));
 }
 
+TEST(PlusPolyline, PointsWrittenInPlaceReachTheBoundsAndTheGdiPlusCopy) {
+  GPolyline line(3, 0);
+  GPolygon area(3);
+  for (FPolyline* shape : {static_cast<FPolyline*>(&line), static_cast<FPolyline*>(&area)}) {
+    FPoint* points = shape->GetPoints();
+    points[0] = FPoint(4, -2);
+    points[1] = FPoint();
+    points[2] = FPoint(-6, 9);
+    shape->PointsWritten();
+    EXPECT_EQ(shape->GetBounds(), FRect(-6, -2, 4, 9));
+    for (int i = 0; i < 3; ++i) points[i] = FPoint();
+    shape->PointsWritten();
+    EXPECT_TRUE(shape->GetBounds().IsUndefined());
+    points[1] = FPoint(7, 7);
+    shape->PointsWritten();
+    EXPECT_EQ(shape->GetBounds(), FRect(7, 7, 7, 7));
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(line.GetPlusPoint(i), line.GetPoint(i)) << i;
+    EXPECT_EQ(area.GetPlusPoint(i), area.GetPoint(i)) << i;
+  }
+}
+
 TEST(PlusPolyline, WithoutGdiPlusPointsItStaysAPixelPolyline) {
   messages_testing::LoggedApplication logged;
   FPlusPoints points;

@@ -1,5 +1,6 @@
 #include "graphics/polyline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,6 +75,23 @@ void FPolyline::SetPoint(int index, const FPoint& point) {
   if (index < 0 || index >= Count) return;
   Points[index] = point;
   Bounds.IncludePoint(point);
+}
+
+void FPolyline::PointsWritten() {
+  // Plain minima and maxima in one pass: SetPoint's growth rect by rect costs more than the
+  // conversion of the point.
+  LONG left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
+  bool any = false;
+  for (int i = 0; i < Count; ++i) {
+    const FPoint& point = Points[i];
+    if (point.IsUndefined()) continue;
+    any = true;
+    left = std::min(left, point.x);
+    top = std::min(top, point.y);
+    right = std::max(right, point.x);
+    bottom = std::max(bottom, point.y);
+  }
+  Bounds = any ? FRect(left, top, right, bottom) : FRect();
 }
 
 FRect FPolyline::GetSegment(int index) const {

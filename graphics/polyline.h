@@ -37,6 +37,10 @@ class FPolyline : public FShape {
   FPoint GetPoint(int index) const;
   // Nothing outside 0..count - 1; the bounds grow to hold the point.
   virtual void SetPoint(int index, const FPoint& point);
+  // After every point was written in place through GetPoints (the bulk conversions): the
+  // bounds become the box of the defined points, as SetPoint would have grown them from
+  // none, and a derived class brings its own copies of the points up to date.
+  virtual void PointsWritten();
   FPoint GetFirstPoint() const { return GetPoint(0); }
   // From point index to point index + 1 (an end undefined out of range); undefined below two
   // points.
