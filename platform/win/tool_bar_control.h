@@ -13,6 +13,7 @@ inline constexpr const char* TOOLBARCLASSNAME = "ToolbarWindow32";
 constexpr BYTE TBSTYLE_BUTTON = 0x00;
 constexpr BYTE TBSTYLE_SEP = 0x01;
 constexpr BYTE TBSTATE_ENABLED = 0x04;
+constexpr UINT TBBS_SEPARATOR = TBSTYLE_SEP;  // the framework's name of the style
 
 constexpr UINT TB_ADDBUTTONS = WM_USER + 20;  // wParam count, lParam TBBUTTON*
 constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
