@@ -3,12 +3,10 @@
 #include "messages/private_messages.h"
 
 int FClamWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
-  RECT section = rect;
-  section.bottom = section.top + kStripHeight;
-  const int result = FWindow::Create("Clam Window", 0x52800000, section, parent, id, 0);
-  const FRect c = GetClientRect();
-  content_.Create("Content Window", 0x52000000, RECT{c.left, c.top, c.right, c.top}, this, kContentId, 0);
-  button_.Create(kButtonId, this, kOpenIcon, RECT{c.right - kStripHeight, c.top, c.right, c.bottom}, FAlignment::kBottom);
+  FRect c;
+  const int result = CreateWithContent(*this, "Clam Window", id, parent, rect, content_, kContentId, c);
+  button_.Create(kButtonId, this, kOpenIcon, RECT{c.right - kStripHeight, c.top, c.right, c.bottom},
+                 FAlignment::kBottom);
   filler_.Create(kFillerId, this, RECT{c.left, c.top, c.right - kStripHeight, c.bottom}, FAlignment::kBottom);
   return result;
 }
@@ -23,7 +21,8 @@ void FClamWindow::FitToContents() {
 void FClamWindow::Toggle() {
   FWindowList* children = content_.GetChildList();
   if (button_.GetIconId() == kClosedIcon) {
-    for (POSITION pos = children->GetHeadPosition(); pos;) FChildWindow(FWndList::WindowOf(children->GetNext(pos)))->Show();
+    for (POSITION pos = children->GetHeadPosition(); pos;)
+      FChildWindow(FWndList::WindowOf(children->GetNext(pos)))->Show();
     FitToContents();
     button_.SetIcon(kOpenIcon);
   } else {

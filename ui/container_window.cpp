@@ -8,6 +8,17 @@ FChildWindow::FChildWindow(CWnd* child) : view_(child) {
   window_ = own ? own : &view_;
 }
 
+int CreateWithContent(FWindow& window, const CString& text, UINT id, CWnd* parent, const RECT& rect,
+                      FContainerWindow& content, UINT contentId, FRect& client) {
+  RECT strip = rect;
+  strip.bottom = strip.top + 17;
+  const int result = window.Create(text, 0x52800000, strip, parent, id, 0);
+  client = window.GetClientRect();
+  content.Create("Content Window", 0x52000000, RECT{client.left, client.top, client.right, client.top}, &window,
+                 contentId, 0);
+  return result;
+}
+
 CWnd* FContainerWindow::GetFirstChild() const {
   return children_.IsEmpty() ? nullptr : FWndList::WindowOf(children_.GetHead());
 }
@@ -32,13 +43,15 @@ void FContainerWindow::AddVertical(CWnd* window) {
 
 int FContainerWindow::GetVisibleHeight() {
   int total = 0;
-  for (POSITION pos = children_.GetHeadPosition(); pos;) total += FChildWindow(FWndList::WindowOf(children_.GetNext(pos)))->GetVisibleHeight();
+  for (POSITION pos = children_.GetHeadPosition(); pos;)
+    total += FChildWindow(FWndList::WindowOf(children_.GetNext(pos)))->GetVisibleHeight();
   return total;
 }
 
 int FContainerWindow::GetTotalHeight() {
   int total = 0;
-  for (POSITION pos = children_.GetHeadPosition(); pos;) total += FChildWindow(FWndList::WindowOf(children_.GetNext(pos)))->GetHeight();
+  for (POSITION pos = children_.GetHeadPosition(); pos;)
+    total += FChildWindow(FWndList::WindowOf(children_.GetNext(pos)))->GetHeight();
   return total;
 }
 

@@ -38,6 +38,12 @@ class FContainerWindow : public FWindow {
   FWindowList children_;
 };
 
+// The first steps of a collapsible section and of a scroll window: the window, 17 pixels high
+// with a border, and its content container of no height at the top of its client area. The
+// window's creation result; its client rectangle.
+int CreateWithContent(FWindow& window, const CString& text, UINT id, CWnd* parent, const RECT& rect,
+                      FContainerWindow& content, UINT contentId, FRect& client);
+
 // A child's layout operations: those of its own FWindow when it is one, else a short-lived
 // view's.
 class FChildWindow {

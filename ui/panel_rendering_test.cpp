@@ -28,23 +28,15 @@ const char* const kPanel =
     "control\tmsctls_trackbar32\t61\t5\t100\t150\t18\tWS_CHILD|WS_VISIBLE|TBS_AUTOTICKS|TBS_ENABLESELRANGE\n"
     "control\tStatic\t40\t165\t80\t70\t22\tWS_CHILD|WS_VISIBLE\n";
 
-int Count(const platform::testing::WindowSnapshot& shot, const FRect& r, COLORREF colour) {
+// Pixels of anti-aliased black text.
+int CountDark(const std::vector<COLORREF>& pixels) {
   int n = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) n += shot.At(x, y) == colour ? 1 : 0;
+  for (COLORREF c : pixels) n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
   return n;
 }
 
-// Pixels of anti-aliased black text.
-int CountDark(const platform::testing::WindowSnapshot& shot, const FRect& r) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) {
-      const COLORREF c = shot.At(x, y);
-      n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
-    }
-  }
-  return n;
+std::vector<COLORREF> Inside(const platform::testing::WindowSnapshot& shot, const FRect& r) {
+  return Region(shot, r.left, r.top, r.right, r.bottom);
 }
 
 FRect RectIn(CWnd* window, CWnd* dialog) { return FWindow(window).GetRectRelativeTo(dialog); }
@@ -90,21 +82,23 @@ TEST(Panel, ShowsTheSectionTheSlidersAndThePoint) {
   const FRect box = RectIn(&distance, &dialog);
   EXPECT_EQ(shot.At(box.left, box.top + 10), RGB(200, 0, 0)) << "the text window's frame";
   EXPECT_EQ(shot.At(box.left + 3, box.top + 3), RGB(0, 90, 160)) << "its background";
-  EXPECT_GT(Count(shot, FRect(box.left + 40, box.top + 5, box.right - 40, box.bottom - 5), RGB(255, 255, 255)), 20)
+  EXPECT_GT(Count(Inside(shot, FRect(box.left + 40, box.top + 5, box.right - 40, box.bottom - 5)), RGB(255, 255, 255)),
+            20)
       << "its text";
   const FRect button = RectIn(&section.GetButton(), &dialog);
   EXPECT_GE(button.top, box.bottom) << "the strip below the content";
-  EXPECT_GT(Count(shot, FRect(button.left + 3, button.top + 3, button.right - 3, button.bottom - 3), RGB(0, 0, 0)), 5)
+  EXPECT_GT(
+      Count(Inside(shot, FRect(button.left + 3, button.top + 3, button.right - 3, button.bottom - 3)), RGB(0, 0, 0)), 5)
       << "the open icon";
 
   const FRect geo = RectIn(&point, &dialog);
   EXPECT_EQ(shot.At(geo.left + 1, geo.top + 1), GetSysColor(COLOR_BTNFACE));
   const int middle = (geo.top + geo.bottom) / 2;
-  EXPECT_GT(CountDark(shot, FRect(geo.left + 4, geo.top, geo.left + 16, middle)), 5) << "N";
-  EXPECT_GT(CountDark(shot, FRect(geo.right - 40, geo.top, geo.right - 4, middle)), 10) << "51° 30.000'";
-  EXPECT_GT(CountDark(shot, FRect(geo.left + 4, middle, geo.left + 16, geo.bottom)), 5) << "W";
-  EXPECT_GT(CountDark(shot, FRect(geo.right - 40, middle, geo.right - 4, geo.bottom)), 10) << "1° 15.000'";
-  EXPECT_EQ(CountDark(shot, FRect(geo.left + 20, geo.top, geo.left + 40, geo.bottom)), 0) << "nothing between";
+  EXPECT_GT(CountDark(Inside(shot, FRect(geo.left + 4, geo.top, geo.left + 16, middle))), 5) << "N";
+  EXPECT_GT(CountDark(Inside(shot, FRect(geo.right - 40, geo.top, geo.right - 4, middle))), 10) << "51° 30.000'";
+  EXPECT_GT(CountDark(Inside(shot, FRect(geo.left + 4, middle, geo.left + 16, geo.bottom))), 5) << "W";
+  EXPECT_GT(CountDark(Inside(shot, FRect(geo.right - 40, middle, geo.right - 4, geo.bottom))), 10) << "1° 15.000'";
+  EXPECT_EQ(CountDark(Inside(shot, FRect(geo.left + 20, geo.top, geo.left + 40, geo.bottom))), 0) << "nothing between";
 }
 
 }  // namespace

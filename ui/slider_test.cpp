@@ -58,9 +58,14 @@ class Sliders : public ::testing::Test {
     Dialog.SendMessage(WM_HSCROLL, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(position)),
                        reinterpret_cast<LPARAM>(slider.m_hWnd));
   }
-  void Link(FSlider& a, FSlider& b) {
+  // Slider[first] and the next linked, each configured to 0..100 at its position.
+  void Link(int first, int position, int nextPosition) {
+    FSlider& a = Slider[first];
+    FSlider& b = Slider[first + 1];
     a.GetGroup().AddValue(b.GetDlgCtrlID());
     b.GetGroup().AddValue(a.GetDlgCtrlID());
+    ASSERT_TRUE(a.ConfigureForRange(FIntegerRange(0, 100), position));
+    ASSERT_TRUE(b.ConfigureForRange(FIntegerRange(0, 100), nextPosition));
   }
 
   FApplication App;
@@ -126,9 +131,7 @@ TEST_F(Sliders, PositionsOutsideTheRangeOrDuringADragChangeNothing) {
 TEST_F(Sliders, ALinkedSliderIsPushedForwardNeverBack) {
   FSlider& a = Slider[0];
   FSlider& b = Slider[1];
-  Link(a, b);
-  ASSERT_TRUE(a.ConfigureForRange(FIntegerRange(0, 100), 10));
-  ASSERT_TRUE(b.ConfigureForRange(FIntegerRange(0, 100), 50));
+  Link(0, 10, 50);
   Scroll(a, SB_THUMBTRACK, 30);
   EXPECT_TRUE(b.IsAt(50));
   Scroll(a, SB_THUMBTRACK, 70);
@@ -149,9 +152,7 @@ TEST_F(Sliders, ALinkedSliderIsPushedForwardNeverBack) {
 TEST_F(Sliders, WithSelectionsOwnMovesSetTheStartAndLinkedMovesTheEnd) {
   FSlider& c = Slider[2];
   FSlider& d = Slider[3];
-  Link(c, d);
-  ASSERT_TRUE(c.ConfigureForRange(FIntegerRange(0, 100), 0));
-  ASSERT_TRUE(d.ConfigureForRange(FIntegerRange(0, 100), 0));
+  Link(2, 0, 0);
   Scroll(c, SB_THUMBTRACK, 20);
   EXPECT_TRUE(c.GetSelection().Equals(FIntegerRange(20, 20)));
   EXPECT_TRUE(d.GetSelection().Equals(FIntegerRange(0, 20)));

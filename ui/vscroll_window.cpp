@@ -6,11 +6,8 @@
 #include "messages/private_messages.h"
 
 int FVScrollWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
-  RECT window = rect;
-  window.bottom = window.top + kStripHeight;
-  const int result = FWindow::Create("VScroll Window", 0x52800000, window, parent, id, 0);
-  const FRect c = GetClientRect();
-  content_.Create("Content Window", 0x52000000, RECT{c.left, c.top, c.right, c.top}, this, kContentId, 0);
+  FRect c;
+  const int result = CreateWithContent(*this, "VScroll Window", id, parent, rect, content_, kContentId, c);
   up_.Create(kUpId, this, kUpIcon, RECT{c.left, c.top, c.left + kStripHeight, c.bottom}, FAlignment::kBottom);
   down_.Create(kDownId, this, kDownIcon, RECT{c.left + kStripHeight, c.top, c.left + 2 * kStripHeight, c.bottom},
                FAlignment::kBottom);
