@@ -115,6 +115,8 @@ FRect FSlider::GetThumbRect() const {
 FIntegerRange FSlider::GetChannelSpan() const {
   const FRect channel = GetChannelRect();
   const FRect thumb = GetThumbRect();
+  // Without a window there is nothing to measure (and nothing to add to).
+  if (channel.IsUndefined() || thumb.IsUndefined()) return FIntegerRange();
   const LONG half = (thumb.right - thumb.left) / 2;
   LONG low = channel.left + half;
   LONG high = channel.right - half - 1;
@@ -129,6 +131,7 @@ FIntegerRange FSlider::GetChannelSpan() const {
 void FSlider::AlignChannelTo(LONG low, LONG high) {
   const FRect r = FWindow(this).GetRectInParent();
   const FIntegerRange span = GetChannelSpan();
+  if (r.IsUndefined() || span.IsUndefined()) return;
   const LONG top = r.top + (low - span.GetLowInt());
   const LONG bottom = r.bottom + (high - span.GetHighInt());
   MoveWindow(r.left, top, r.right - r.left, bottom - top, FALSE);

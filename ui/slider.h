@@ -47,10 +47,10 @@ class FSlider : public CSliderCtrl {
   FRect GetChannelRect() const;
   FRect GetThumbRect() const;
   // The channel's ends less half the thumb, in the parent's coordinates when the slider lies
-  // within the coordinate limits.
+  // within the coordinate limits; undefined without a window.
   FIntegerRange GetChannelSpan() const;
   // Moves the slider, without repainting, so that its channel span's ends lie at low and high
-  // of the parent.
+  // of the parent; nothing without a window or a parent.
   void AlignChannelTo(LONG low, LONG high);
   void NotifyGroupAndParent(int flags, UINT message, WPARAM wParam, LPARAM lParam);
   void Notify(int flags, UINT message, LONG value);

@@ -168,8 +168,11 @@ TEST_F(Sliders, AligningTheChannelPutsItsSpanOnTheParentCoordinates) {
   const FIntegerRange span = vertical.GetChannelSpan();
   EXPECT_EQ(span.GetLowInt(), 40);
   EXPECT_EQ(span.GetHighInt(), 140);
-  FSlider none;
+  FSlider none;  // nothing to measure: no arithmetic on undefined rectangles
   EXPECT_TRUE(none.GetChannelRect().IsUndefined());
+  EXPECT_TRUE(none.GetChannelSpan().IsUndefined());
+  none.AlignChannelTo(40, 140);
+  EXPECT_EQ(none.m_hWnd, nullptr);
 }
 
 }  // namespace

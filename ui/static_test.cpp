@@ -96,6 +96,9 @@ TEST_F(Statics, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
   ASSERT_TRUE(after.Create(501, &bar, 102, 4, " Waypoints "));
   EXPECT_EQ(bar.CommandToIndex(102), 1);
   EXPECT_EQ(bar.CommandToIndex(103), 3);
+  FTextControl beyond;  // after the last button there is no place for a box
+  EXPECT_FALSE(beyond.Create(502, &bar, 103, 4, "x"));
+  EXPECT_EQ(beyond.m_hWnd, nullptr);
 
   box.SetText("/home/pilot/flights/2026/lasham.igc");
   CRecordingDC dc(200, 40);

@@ -30,6 +30,8 @@ BOOL FTextControl::Create(UINT id, FFlightToolBar* toolBar, UINT command, int pl
   toolBar->SetButtonInfo(index, 0, TBBS_SEPARATOR, width);
   if (oldFont) ::SelectObject(dc.GetSafeHdc(), oldFont);
   FRect rect = toolBar->GetButtonRect(index);
+  // Past the last button there is no place for the box.
+  if (rect.IsUndefined()) return FALSE;
   rect.Inflate(-2, -2);
   return CreateEx(0, WC_STATIC, "", windowStyle_, rect, toolBar, id);
 }

@@ -17,7 +17,8 @@ class FTextControl : public FStatic {
   // Placement 1 takes the button before the command's, 4 the one after it, anything else the
   // button itself (an index below 0 is 0). That button becomes a separator as wide as the
   // sample and two blanks in the tool bar's font, and the box is made 2 pixels inside it.
-  // "TxtCntl:Crt:E001" (logic) without a tool bar.
+  // "TxtCntl:Crt:E001" (logic) without a tool bar; false, with nothing made, for an index past
+  // the last button.
   BOOL Create(UINT id, FFlightToolBar* toolBar, UINT command, int placement, const CString& sample);
   CString GetTextCopy() const { return text_; }
   void SetText(const CString& text) { text_ = text; }
