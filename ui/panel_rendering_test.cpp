@@ -28,13 +28,6 @@ const char* const kPanel =
     "control\tmsctls_trackbar32\t61\t5\t100\t150\t18\tWS_CHILD|WS_VISIBLE|TBS_AUTOTICKS|TBS_ENABLESELRANGE\n"
     "control\tStatic\t40\t165\t80\t70\t22\tWS_CHILD|WS_VISIBLE\n";
 
-// Pixels of anti-aliased black text.
-int CountDark(const std::vector<COLORREF>& pixels) {
-  int n = 0;
-  for (COLORREF c : pixels) n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
-  return n;
-}
-
 std::vector<COLORREF> Inside(const platform::testing::WindowSnapshot& shot, const FRect& r) {
   return Region(shot, r.left, r.top, r.right, r.bottom);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,12 @@ TEST_F(Statics, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
   EXPECT_EQ(beyond.m_hWnd, nullptr);
 
   box.SetText("/home/pilot/flights/2026/lasham.igc");
+  const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(bar.m_hWnd);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(bar.m_hWnd, std::string(folder) + "/tool_bar_box.png");
+  EXPECT_EQ(shot.At(placed.left, (placed.top + placed.bottom) / 2), GetSysColor(COLOR_WINDOWFRAME)) << "the border";
+  EXPECT_GT(CountDark(Region(shot, placed.left + 1, placed.top + 1, placed.right - 1, placed.bottom - 1)), 10)
+      << "the text";
   CRecordingDC dc(200, 40);
   box.Paint(&dc);
   const auto drawn = CallsNamed(dc.GetSafeHdc(), "DrawText");

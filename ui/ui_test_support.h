@@ -73,3 +73,10 @@ inline int Count(const std::vector<COLORREF>& pixels, COLORREF colour) {
   for (COLORREF p : pixels) n += p == colour ? 1 : 0;
   return n;
 }
+
+// Pixels of anti-aliased black text.
+inline int CountDark(const std::vector<COLORREF>& pixels) {
+  int n = 0;
+  for (COLORREF c : pixels) n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
+  return n;
+}
