@@ -71,20 +71,6 @@ class ImageButton : public FButton {
   }
 };
 
-std::vector<COLORREF> Region(const platform::testing::WindowSnapshot& shot, int x0, int y0, int x1, int y1) {
-  std::vector<COLORREF> pixels;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) pixels.push_back(shot.At(x, y));
-  }
-  return pixels;
-}
-
-int Count(const std::vector<COLORREF>& pixels, COLORREF colour) {
-  int n = 0;
-  for (COLORREF p : pixels) n += p == colour ? 1 : 0;
-  return n;
-}
-
 RECT ChildRect(HWND dialog, int id) {
   RECT r;
   ::GetWindowRect(::GetDlgItem(dialog, id), &r);

@@ -7,6 +7,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/message_box.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/window.h"
@@ -56,4 +57,26 @@ inline DRAWITEMSTRUCT DrawRecord(CDC& dc, UINT type, int index, UINT action, UIN
   item.rcItem = rect;
   item.itemData = data;
   return item;
+}
+
+// The colours of a snapshot's rectangle x0..x1, y0..y1 (ends excluded), row by row.
+inline std::vector<COLORREF> Region(const platform::testing::WindowSnapshot& shot, int x0, int y0, int x1, int y1) {
+  std::vector<COLORREF> pixels;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) pixels.push_back(shot.At(x, y));
+  }
+  return pixels;
+}
+
+inline int Count(const std::vector<COLORREF>& pixels, COLORREF colour) {
+  int n = 0;
+  for (COLORREF p : pixels) n += p == colour ? 1 : 0;
+  return n;
+}
+
+// Pixels of anti-aliased black text.
+inline int CountDark(const std::vector<COLORREF>& pixels) {
+  int n = 0;
+  for (COLORREF c : pixels) n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
+  return n;
 }

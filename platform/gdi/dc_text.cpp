@@ -10,6 +10,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/path_ellipsis.h"
 
 namespace platform::gdi {
 namespace {
@@ -259,9 +260,8 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     const QString dots = QStringLiteral("...");
     QString kept = line.text;
     if (format & DT_PATH_ELLIPSIS) {
-      // Keep the end (the file name), drop from the front.
-      while (!kept.isEmpty() && measure(dots + kept) > boxWidth) kept.remove(0, 1);
-      line.text = dots + kept;
+      line.text = ElidePath(kept, boxWidth, measure);
+      kept = line.text;
     } else {
       while (!kept.isEmpty() && measure(kept + dots) > boxWidth) {
         kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "platform/win/window_widget.h"
 
 namespace platform {
 
@@ -33,6 +35,12 @@ std::unordered_map<HWND, std::unique_ptr<Control>>& Controls() {
 std::vector<std::pair<HWND, QWidget*>>& Painting() {
   static std::vector<std::pair<HWND, QWidget*>> painting;
   return painting;
+}
+
+// The images of the wrappers' paint DCs, by DC.
+std::vector<std::pair<HDC, std::unique_ptr<QImage>>>& WrapperImages() {
+  static std::vector<std::pair<HDC, std::unique_ptr<QImage>>> images;
+  return images;
 }
 
 }  // namespace
@@ -174,6 +182,10 @@ ControlWidget::ControlWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd
 }
 
 void ControlWidget::paintEvent(QPaintEvent*) {
+  {
+    QPainter frame(this);
+    detail::PaintNonClientOf(frame, hwnd_);
+  }
   PaintScope scope(hwnd_, this);
   SendMessage(hwnd_, WM_PAINT, 0, 0);
 }
@@ -194,6 +206,34 @@ void PaintControl(Control& control) {
     return;
   }
   control.PaintWidget(widget);
+}
+
+HDC BeginWrapperPaint(HWND hwnd) {
+  if (!FindControl(hwnd) || !PaintsNow(hwnd)) return nullptr;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  auto image = std::make_unique<QImage>(std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1),
+                                        QImage::Format_ARGB32_Premultiplied);
+  image->fill(QtColourOf(GetSysColor(COLOR_3DFACE)));
+  HDC dc = gdi::CreateImageDC(image.get());
+  WrapperImages().emplace_back(dc, std::move(image));
+  return dc;
+}
+
+bool EndWrapperPaint(HWND hwnd, HDC dc) {
+  auto& images = WrapperImages();
+  auto it = std::find_if(images.begin(), images.end(), [dc](const auto& entry) { return entry.first == dc; });
+  if (it == images.end()) return false;
+  std::unique_ptr<QImage> image = std::move(it->second);
+  images.erase(it);
+  DeleteDC(dc);
+  QWidget* widget = WidgetOf(hwnd);
+  if (widget && PaintsNow(hwnd)) {
+    QPainter painter(widget);
+    RECT client = ClientAreaInWidget(hwnd);
+    painter.drawImage(client.left, client.top, *image);
+  }
+  return true;
 }
 
 void Control::PaintWidget(QWidget* widget) {

@@ -108,6 +108,12 @@ class PaintScope {
   PaintScope& operator=(const PaintScope&) = delete;
 };
 bool PaintsNow(HWND hwnd);
+// A wrapper that paints a control itself, keeping WM_PAINT from the control's own procedure:
+// while the control's widget is in its paint event, BeginPaint gives a DC on an image of the
+// client area (button face) and EndPaint shows that image on the widget. Null otherwise.
+HDC BeginWrapperPaint(HWND hwnd);
+// True when the DC was one of BeginWrapperPaint (it is then shown and deleted).
+bool EndWrapperPaint(HWND hwnd, HDC dc);
 // Paints the control now when its widget is in its paint event, else schedules a paint. For
 // the control procedures' WM_PAINT.
 void PaintControl(Control& control);

@@ -20,6 +20,7 @@
 #include "platform/gdi/image_dc.h"
 #include "platform/gdi/region.h"
 #include "platform/sys/threads.h"
+#include "platform/win/control_base.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/thread_contract.h"
@@ -535,18 +536,25 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     s.internalPaint = false;
     platform::NoteWaitingLocked(p, hwnd, s);
   }
-  HDC dc = GetDC(hwnd);
-  HRGN clip = platform::NewRegion(area);
-  platform::gdi::SetDeviceClip(dc, clip);
-  DeleteObject(clip);
+  HDC dc = platform::BeginWrapperPaint(hwnd);
+  if (dc) {
+    // The widget's paint event clips; the update region of a control is Qt's.
+    GetClientRect(hwnd, &paint->rcPaint);
+  } else {
+    dc = GetDC(hwnd);
+    HRGN clip = platform::NewRegion(area);
+    platform::gdi::SetDeviceClip(dc, clip);
+    DeleteObject(clip);
+    paint->rcPaint = area.Box();
+  }
   paint->hdc = dc;
-  paint->rcPaint = area.Box();
   if (erase) paint->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
   return dc;
 }
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   if (!paint) return FALSE;
+  if (platform::EndWrapperPaint(hwnd, paint->hdc)) return TRUE;
   ReleaseDC(hwnd, paint->hdc);
   return TRUE;
 }

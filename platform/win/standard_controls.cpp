@@ -6,6 +6,7 @@
 #include "platform/win/list_box_control.h"
 #include "platform/win/scroll_bar_control.h"
 #include "platform/win/static_control.h"
+#include "platform/win/tool_bar_control.h"
 #include "platform/win/trackbar_control.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ void RegisterStandardControls() {
     RegisterComboBoxClass();
     RegisterScrollBarClass();
     RegisterTrackbarClass();
+    RegisterToolBarClass();
     return true;
   }();
   (void)registered;

@@ -1,6 +1,6 @@
 #pragma once
 // The standard control classes: "Button", "Edit", "Static", "ListBox", "ComboBox",
-// "ScrollBar" and "msctls_trackbar32", Qt widgets behind the Windows class names.
+// "ScrollBar", "msctls_trackbar32" and "ToolbarWindow32", Qt widgets behind the Windows class names.
 
 namespace platform {
 

@@ -12,7 +12,9 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/pointer.h"
+#include "platform/win/system_metrics.h"
 
 namespace {
 
@@ -100,6 +102,40 @@ TEST_F(Statics, ThePointerGoesThroughStaticsAndGroupBoxesToTheWindowBeneath) {
   auto commands = parent.Messages(WM_COMMAND, WM_COMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(HIWORD(commands[0].wParam), STN_CLICKED);
+}
+
+}  // namespace
+
+namespace {
+
+WNDPROC staticProc = nullptr;
+
+// A subclass that paints the static itself, red, and never lets WM_PAINT through.
+LRESULT PaintRed(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return CallWindowProc(staticProc, hwnd, message, wParam, lParam);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd, &paint);
+  HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+  RECT inner{2, 2, paint.rcPaint.right - 2, paint.rcPaint.bottom - 2};
+  FillRect(dc, &inner, red);
+  DeleteObject(red);
+  EndPaint(hwnd, &paint);
+  return 0;
+}
+
+TEST_F(Statics, ASubclassThatPaintsItselfShowsOnTheControlInsideItsBorder) {
+  HWND hwnd = Make(WC_STATIC, SS_LEFT | WS_BORDER, "", 10, 10, 40, 30);
+  staticProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PaintRed)));
+  const QImage image = RenderWindow(hwnd);
+  ASSERT_EQ(image.size(), QSize(40, 30));
+  auto at = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+  };
+  EXPECT_EQ(at(20, 15), RGB(200, 0, 0)) << "the subclass's painting";
+  EXPECT_EQ(at(2, 2), GetSysColor(COLOR_3DFACE)) << "the face beneath";
+  EXPECT_EQ(at(0, 15), GetSysColor(COLOR_WINDOWFRAME)) << "the one-pixel border";
+  EXPECT_EQ(at(39, 29), GetSysColor(COLOR_WINDOWFRAME));
 }
 
 }  // namespace

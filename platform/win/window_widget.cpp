@@ -139,6 +139,14 @@ HWND WindowOfWidget(const QWidget* widget) {
 
 namespace detail {
 
+void PaintNonClientOf(QPainter& painter, HWND hwnd) {
+  Window* w = FindWindowObject(hwnd);
+  QWidget* widget = w ? w->widget : nullptr;
+  if (!widget) return;
+  RECT c = ClientAreaInWidget(hwnd);
+  PaintNonClient(painter, *w, widget->rect(), QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+}
+
 void CreateWidget(Window& w, const WidgetFactory& factory) {
   if (!IsGuiThread() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   bool child = (w.style & WS_CHILD) != 0;

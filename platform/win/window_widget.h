@@ -5,6 +5,8 @@
 // moves or sizes tells its window object through the usual messages.
 #include <QWidget>
 
+class QPainter;
+
 #include "platform/win/window.h"
 
 namespace platform {
@@ -46,6 +48,10 @@ void TextChanged(const Window& w);
 bool DecoratedByDesktop(const Window& w);
 RECT FrameInsets(const Window& w);
 RECT InnerInsets(const Window& w);
+
+// The non-client parts a window's widget holds (frame, client edge, scroll-bar corner),
+// painted on the widget.
+void PaintNonClientOf(QPainter& painter, HWND hwnd);
 
 // Sends WM_SIZE and WM_MOVE with the window's current client size and position.
 void SendSizeAndMove(HWND hwnd);
