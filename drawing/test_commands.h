@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/arc_commands.h"
+#include "drawing/command_from_record.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/line_commands.h"
 #include "drawing/poly_commands.h"
@@ -54,20 +55,7 @@ inline LONG IntAt(const std::vector<BYTE>& bytes, std::size_t at) {
 inline std::unique_ptr<FCommand> ReadCommand(FBuffer* buffer, FGridEntity* owner = nullptr) {
   LONG type = 0;
   if (!buffer->PeekInt(type)) return nullptr;
-  switch (type) {
-    case kDrawLineto: return std::make_unique<FLinetoCommand>(buffer);
-    case kDrawLine: return std::make_unique<FLineCommand>(buffer);
-    case kDrawClockwiseArcto:
-    case kDrawAnticlockwiseArcto: return std::make_unique<FArctoCommand>(buffer);
-    case kDrawClockwiseArc:
-    case kDrawAnticlockwiseArc: return std::make_unique<FArcCommand>(buffer);
-    case kDrawCircle: return std::make_unique<FCircleCommand>(buffer);
-    case kDrawPolygon: return std::make_unique<FPolygonCommand>(buffer);
-    case kDrawPolyline: return std::make_unique<FPolylineCommand>(buffer);
-    case kDrawLabel: return std::make_unique<FLabelCommand>(buffer, "reader");
-    case kDrawText: return std::make_unique<FTextCommand>(owner, buffer);
-    default: return nullptr;
-  }
+  return std::unique_ptr<FCommand>(NewCommandFromRecord(buffer, type, "reader", owner));
 }
 
 // A text record built from its parts, as a file would hold it: the head words are the scale's
