@@ -67,6 +67,17 @@ class TestDrawings : public FDrawings {
   }
 };
 
+// Counts its own deletion, so that a test sees what a list or container deleted.
+class CountedEntity : public FDrawingEntity {
+ public:
+  CountedEntity(DWORD kind, const CString& name, int& deleted)
+      : FDrawingEntity(kind, nullptr, nullptr, name, CString()), deleted_(deleted) {}
+  ~CountedEntity() override { ++deleted_; }
+
+ private:
+  int& deleted_;
+};
+
 inline std::unique_ptr<LabelledEntity> NewEntity(DWORD kind, const CString& name, FDrawingEntity* parent,
                                                  FDrawings* container = nullptr) {
   return std::make_unique<LabelledEntity>(kind, parent, container, name, CString());
