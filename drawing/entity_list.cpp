@@ -17,6 +17,8 @@ bool NameMatches(const FDrawingEntity* entity, const CString& name, int mode) {
   return (mode & FEntityOblist::kFindNamePrefix) && !own.IsEmpty() && name.Left(own.GetLength()) == own;
 }
 
+bool IsOfKind(const FDrawingEntity* entity, DWORD kind) { return kind == 0 || entity->GetEntityKind() == kind; }
+
 }  // namespace
 
 FDrawingEntity* FEntityList::EntityAt(void* slot) { return static_cast<FDrawingEntity*>(ElementAt(slot)); }
@@ -143,7 +145,7 @@ FDrawingEntity* FEntityCursor::GetEntity() const { return static_cast<FDrawingEn
 
 BOOL FEntityCursor::NextOfKind(DWORD kind) {
   while (Next()) {
-    if (kind == 0 || GetEntity()->GetEntityKind() == kind) return TRUE;
+    if (IsOfKind(GetEntity(), kind)) return TRUE;
   }
   return FALSE;
 }
@@ -173,7 +175,7 @@ FDrawingEntity* FEntityUpdator::GetEntity() const { return static_cast<FDrawingE
 
 BOOL FEntityUpdator::NextOfKind(DWORD kind) {
   while (Next()) {
-    if (kind == 0 || GetEntity()->GetEntityKind() == kind) return TRUE;
+    if (IsOfKind(GetEntity(), kind)) return TRUE;
   }
   return FALSE;
 }

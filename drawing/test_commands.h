@@ -2,6 +2,8 @@
 // Helpers of the drawing tests: a started application whose active document knows the
 // command keywords, buffers over given bytes, and a reader that picks the command class by
 // the type code at the position (as the entity's block reader will).
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
