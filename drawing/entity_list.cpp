@@ -111,8 +111,7 @@ FDrawingEntity* FEntityOblist::FindByName(const CString& name, int mode) const {
     FDrawingEntity* entity = EntityAt(GetNext(pos));
     if (NameMatches(entity, name, mode)) return entity;
     if (mode & kFindInChildren) {
-      const auto& children = static_cast<const FEntityOblist&>(entity->GetChildList());
-      if (FDrawingEntity* found = children.FindByName(name, mode | kFindName | kFindInChildren)) return found;
+      if (FDrawingEntity* found = entity->GetChildList().FindByName(name, mode | kFindName | kFindInChildren)) return found;
     }
   }
   return nullptr;

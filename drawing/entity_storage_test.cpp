@@ -303,4 +303,44 @@ TEST(EntityStorage, GeneratedCorruptLayersAreReadOrRefusedWithACodedReport) {
   EXPECT_GT(result.refused, 100);
 }
 
+
+// Stands for a command whose record cannot be written.
+class UnwritableCommand : public FCommand {
+ public:
+  UnwritableCommand() : FCommand(kDrawLineto, 0) {}
+  FCommand* Clone() const override { return new UnwritableCommand; }
+  int RecordLength() const override { return 16; }
+  int WriteRecord(FBuffer*) const override { return 0; }
+};
+
+TEST(EntityStorage, ACommandThatCannotBeWrittenAppendsNothing) {
+  DrawingApplication started;
+  TemporaryFolder folder;
+  auto root = SampleTree();
+  const std::string path = NewLayer(folder, "tree.lyr", root.get());
+  root->AddCommand(new UnwritableCommand);
+  AnchoredFile file(path, kFileTypeMapLayer);
+  ASSERT_TRUE(file.OpenForUpdate());
+  EXPECT_EQ(root->WriteCommands(&file, 72 + 16), 0);
+  EXPECT_TRUE(ShownSite("DrawEnt:WriCmds:E002"));
+  EXPECT_EQ(file.GetLength(), 444);
+  EXPECT_EQ(file.ReadInt32At(72 + 16), 124);
+}
+
+TEST(EntityStorage, WithoutAWindowGivenReloadStepsGoToAMainWindowShowingADocument) {
+  DrawingApplication started;
+  TemporaryFolder folder;
+  auto root = SampleTree();
+  const std::string path = NewLayer(folder, "tree.lyr", root.get());
+  platform::testing::MainWindowStandIn main;
+  platform::testing::MdiChildStandIn child(&started.document);
+  for (bool active : {false, true}) {
+    main.SetActiveChild(active ? &child : nullptr);
+    main.Clear();
+    TestDrawings layer;
+    ASSERT_TRUE(Reload(path, layer));
+    EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), active ? 4u : 0u);
+  }
+}
+
 }  // namespace
