@@ -214,6 +214,7 @@ TEST(EntityStorage, DamagedBlocksAndRecordsAreReportedOrSkipped) {
       {"a block reaching past the end", 92, Le32({400}), "DrawEnt:RLoadCmds:E006", {}},
       {"a child record beyond the file", 364, Le32({0x0034000E, 100000}), "DrawEnt:RLoad:E002", {102, 104, 301}},
       {"a child link of the wrong length", 364, Le32({0x0030000E, 208}), "DrawEnt:RLoad:E002", {102, 104, 301}},
+      {"a command chain that comes back", 124, Le32({124, 76}), "DrawEnt:RLoadCmds:E007", {102, 104, 301}},
       {"a link back to a record read", 364, Le32({0x0034000E, 208}), "DrawEnt:RLoad:E003", {102, 104, 301}},
   };
   for (const Damage& damage : cases) {
