@@ -93,13 +93,20 @@ FDrawingEntity::~FDrawingEntity() {
   children_.RemoveAll();
 }
 
-DWORD FDrawingEntity::GetEntityKind() const { return GetRecordWord(record_.data() + kRecordKindOffset); }
+DWORD FDrawingEntity::GetEntityKind() const { return KindOfRecord(record_.data()); }
+
+DWORD FDrawingEntity::KindOfRecord(const BYTE* record) { return GetRecordWord(record + kRecordKindOffset); }
 
 void FDrawingEntity::SetKind(DWORD kind) { PutRecordWord(record_.data() + kRecordKindOffset, kind); }
 
 void FDrawingEntity::InitialiseRecord() {
   record_.fill(0);
+  ResetRecordLinks();
+}
+
+void FDrawingEntity::ResetRecordLinks() {
   BYTE* bytes = record_.data();
+  std::memset(bytes, 0, kRecordKindOffset);
   // Sibling and child links: type 0, length 0, no position; command and attribute links: no
   // position, length 0; string references: 0 and no position.
   PutRecordWord(bytes + 4, kDrawEntNoPosition);

@@ -13,13 +13,18 @@
 #include <array>
 
 #include "drawing/command_list.h"
+#include "drawing/entity_list.h"
 #include "geo/grid_entity.h"
 
+class CWnd;
+class FBinaryFile;
+class FBlockHeader32;
 class FCommand;
 class FDrawings;
 class FGridArc;
 class FGridLine;
 class FGridPolyline;
+class FProjection;
 class FULargeList;
 
 class FDrawingEntity : public FGridEntity {
@@ -49,14 +54,20 @@ class FDrawingEntity : public FGridEntity {
   // Record, kind, flags, tree pointers.
   const BYTE* GetRecord() const { return record_.data(); }
   DWORD GetEntityKind() const;
+  static DWORD KindOfRecord(const BYTE* record);
   int GetKind() const override { return static_cast<int>(GetEntityKind()); }
   DWORD GetFlags() const { return flags_; }
   void SetFlags(DWORD flags) { flags_ = flags; }
   FDrawingEntity* GetParent() const { return parent_; }
   void SetParent(FDrawingEntity* parent) { parent_ = parent; }
-  FDrawings* GetContainer() const { return container_; }
+  // The root's container, which the whole tree belongs to.
+  FDrawings* GetContainer() const;
+  FDrawings* GetOwnContainer() const { return container_; }
   void SetContainer(FDrawings* container) { container_ = container; }
-  const FObjectList& GetChildList() const { return children_; }
+  FProjection* GetProjection() const;
+  // Empty without a container.
+  CString GetContainerPath() const;
+  const FEntityOblist& GetChildList() const { return children_; }
   int NextSequenceNumber() { return ++sequence_; }
   void ResetSequence() { sequence_ = 0; }
 
@@ -170,6 +181,17 @@ class FDrawingEntity : public FGridEntity {
   BOOL IsClosed() const { return start_ == current_; }
   FGridRect GetMarginBounds() const;
 
+  // Storage in a block file (docs/drawing.md). Write: the record's position, -1 on failure.
+  virtual LONG Write(FBinaryFile* file, LONG linkPosition);
+  int WriteBody(FBinaryFile* file, LONG recordPosition);
+  int WriteCommands(FBinaryFile* file, LONG linkPosition);
+  // The record must be in place; reads the blocks and the whole subtree. 1 or 0.
+  int Reload(FBinaryFile* file, CWnd* progress);
+  virtual int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
+  // The subclass's attribute block; the base writes and reads nothing.
+  virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
+  virtual int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link);
+
   // Labels.
   void SetLabelText(const CString& text);
   int CopyLabelsFrom(const FDrawingEntity* other);
@@ -178,8 +200,12 @@ class FDrawingEntity : public FGridEntity {
   static BOOL IsDrawingType(LONG type);
 
  private:
+  struct Load;
+  int ReloadTree(FBinaryFile* file, CWnd* progress, Load& load, int depth);
   void SetKind(DWORD kind);
   void InitialiseRecord();
+  // Every link and string reference of the record means none; the kind and reserved word stay.
+  void ResetRecordLinks();
   void IncludeInBounds(const FGridRect& rect) { bounds_.Include(rect); }
   void AppendCommand(FCommand* command);
   // Copies of the other's commands, reversed when asked; the caller owns the list.
@@ -187,7 +213,7 @@ class FDrawingEntity : public FGridEntity {
 
   std::array<BYTE, kRecordLength> record_{};
   DWORD flags_ = 0;
-  FObjectList children_;
+  FEntityOblist children_;
   FDrawingEntity* parent_ = nullptr;
   FDrawings* container_ = nullptr;
   FGridPoint start_;

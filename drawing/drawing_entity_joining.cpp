@@ -1,5 +1,6 @@
 // Joining outlines: copies of another entity's commands at either end, or all of them taken.
 #include "drawing/drawing_entity.h"
+#include "drawing/drawings.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 
@@ -37,11 +38,9 @@ void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   commands_.Reconnect(0);
   RecomputeGeometry();
   RefreshDirectionFlags();
-  // A child is taken off its parent's list first, so that no list keeps a deleted entity.
-  if (other->parent_ && other->parent_->children_.Includes(other)) {
-    other->parent_->children_.DeleteElement(other);
-    return;
-  }
+  // Taken off its parent's or its container's list, so that no list keeps a deleted entity.
+  if (other->parent_ && other->parent_->children_.RemoveEntity(other, FALSE)) return;
+  if (!other->parent_ && other->container_ && other->container_->GetEntities().RemoveEntity(other, FALSE)) return;
   delete other;
 }
 

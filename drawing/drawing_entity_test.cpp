@@ -299,7 +299,7 @@ TEST(DrawingEntity, BothAParentAndAContainerAreReported) {
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_NE(BoxTexts()[0].find("DrawEnt:Cstr1:E001"), std::string::npos);
   EXPECT_EQ(both.GetParent(), parent.get());
-  EXPECT_EQ(both.GetContainer(), container);
+  EXPECT_EQ(both.GetOwnContainer(), container);
   EXPECT_EQ(both.GetName(), "X");
   EXPECT_EQ(both.GetTitle(), "");
   EXPECT_EQ(both.GetChildList().GetItem().GetName(), "");

@@ -11,7 +11,7 @@
 
 namespace {
 
-FDrawingEntity* ChildAt(const FObjectList& children, POSITION& pos) {
+FDrawingEntity* ChildAt(const FEntityOblist& children, POSITION& pos) {
   return static_cast<FDrawingEntity*>(FPointerList::ElementAt(children.GetNext(pos)));
 }
 
@@ -23,6 +23,12 @@ FCommand* CommandAt(const FCommandList& commands, POSITION& pos) {
 
 void FDrawingEntity::AddChild(FDrawingEntity* child) {
   if (child) children_.Add(child);
+}
+
+FDrawings* FDrawingEntity::GetContainer() const {
+  const FDrawingEntity* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->container_;
 }
 
 int FDrawingEntity::GetDepth() const {
@@ -80,12 +86,7 @@ FDrawingEntity* FDrawingEntity::DetachChildOfKind(DWORD kind) {
 }
 
 BOOL FDrawingEntity::RemoveDescendant(FDrawingEntity* entity) {
-  if (!entity) return FALSE;
-  if (children_.Includes(entity)) return children_.DeleteElement(entity);
-  for (POSITION pos = children_.GetHeadPosition(); pos;) {
-    if (ChildAt(children_, pos)->RemoveDescendant(entity)) return TRUE;
-  }
-  return FALSE;
+  return children_.RemoveEntity(entity, TRUE);
 }
 
 void FDrawingEntity::CollectByKind(FPointerList& list, DWORD kind, DWORD required, DWORD excluded) {

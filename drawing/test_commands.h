@@ -2,12 +2,15 @@
 // Helpers of the drawing tests: a started application whose active document knows the
 // command keywords, buffers over given bytes, and a reader that picks the command class by
 // the type code at the position (as the entity's block reader will).
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/arc_commands.h"
+#include "drawing/command_from_record.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/line_commands.h"
 #include "drawing/poly_commands.h"
@@ -54,20 +57,7 @@ inline LONG IntAt(const std::vector<BYTE>& bytes, std::size_t at) {
 inline std::unique_ptr<FCommand> ReadCommand(FBuffer* buffer, FGridEntity* owner = nullptr) {
   LONG type = 0;
   if (!buffer->PeekInt(type)) return nullptr;
-  switch (type) {
-    case kDrawLineto: return std::make_unique<FLinetoCommand>(buffer);
-    case kDrawLine: return std::make_unique<FLineCommand>(buffer);
-    case kDrawClockwiseArcto:
-    case kDrawAnticlockwiseArcto: return std::make_unique<FArctoCommand>(buffer);
-    case kDrawClockwiseArc:
-    case kDrawAnticlockwiseArc: return std::make_unique<FArcCommand>(buffer);
-    case kDrawCircle: return std::make_unique<FCircleCommand>(buffer);
-    case kDrawPolygon: return std::make_unique<FPolygonCommand>(buffer);
-    case kDrawPolyline: return std::make_unique<FPolylineCommand>(buffer);
-    case kDrawLabel: return std::make_unique<FLabelCommand>(buffer, "reader");
-    case kDrawText: return std::make_unique<FTextCommand>(owner, buffer);
-    default: return nullptr;
-  }
+  return std::unique_ptr<FCommand>(NewCommandFromRecord(buffer, type, "reader", owner));
 }
 
 // A text record built from its parts, as a file would hold it: the head words are the scale's

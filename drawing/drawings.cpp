@@ -1,0 +1,107 @@
+#include "drawing/drawings.h"
+
+#include "drawing/drawing_entity.h"
+#include "drawing/string_ids.h"
+#include "geo/projection.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "platform/mfc/document.h"
+#include "storage/import_status.h"
+#include "storage/paths.h"
+
+namespace {
+
+void DeleteObjects(FPointerList& objects) {
+  while (!objects.IsEmpty()) delete objects.PopTail();
+}
+
+}  // namespace
+
+FDrawings::FDrawings(FProjection* projection, const CString& name)
+    : FContainer(-1, name, nullptr), projection_(projection), projectionId_(projection ? projection->GetId() : 1) {}
+
+FDrawings::~FDrawings() {
+  DeleteObjects(firstObjects_);
+  DeleteObjects(secondObjects_);
+  formats_.RemoveAll();
+  entities_.RemoveAll();
+}
+
+CString FDrawings::GetDisplayName() const { return PathGetFileName(filePath_); }
+
+void FDrawings::ClearAll(BOOL sendHint) {
+  entities_.RemoveAll();
+  RecomputeBounds();
+  if (!sendHint) return;
+  FApplication* application = GetApplication();
+  if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
+    document->UpdateAllViews(nullptr, kHintCleared, nullptr);
+}
+
+FDrawingEntity* FDrawings::CreateEntityFromBlock(const BYTE*, FDrawingEntity*) { return nullptr; }
+
+FGridRect FDrawings::RecomputeBounds() {
+  bounds_ = FGridRect();
+  for (POSITION pos = entities_.GetHeadPosition(); pos;) bounds_.Include(FEntityList::EntityAt(entities_.GetNext(pos))->GetBounds());
+  return bounds_;
+}
+
+FDrawingEntity* FDrawings::FindEntityByName(const CString& name) const {
+  if (name.IsEmpty()) return nullptr;
+  for (POSITION pos = entities_.GetHeadPosition(); pos;) {
+    FDrawingEntity* entity = FEntityList::EntityAt(entities_.GetNext(pos));
+    if (entity->GetName() == name) return entity;
+  }
+  return nullptr;
+}
+
+void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FImportStatus& status) {
+  if (!entity) return;
+  // A root reaches its container through this pointer, its subtree through the root.
+  entity->SetContainer(this);
+  FDrawingEntity* old = FindEntityByName(entity->GetName());
+  if (!old) {
+    entities_.Add(entity);
+    status.AddInserted(1);
+    return;
+  }
+  entities_.Replace(old, entity);
+  status.AddReplaced(1);
+  status.AddInformation(FillMessagePlaceholders(StrLoad(kIdsDefinitionReplaced), {entity->GetQualifiedName()}));
+}
+
+int FDrawings::CountEntities() const {
+  int count = 0;
+  for (POSITION pos = entities_.GetHeadPosition(); pos;) count += FEntityList::EntityAt(entities_.GetNext(pos))->CountEntities();
+  return count;
+}
+
+int FDrawings::CountOfKind(DWORD kind) const {
+  int count = 0;
+  for (POSITION pos = entities_.GetHeadPosition(); pos;) count += FEntityList::EntityAt(entities_.GetNext(pos))->CountOfKind(kind);
+  return count;
+}
+
+void FDrawings::CollectByKind(FPointerList& list, DWORD kind, DWORD required, DWORD excluded) const {
+  list.RemoveAll();
+  for (POSITION pos = entities_.GetHeadPosition(); pos;)
+    FEntityList::EntityAt(entities_.GetNext(pos))->CollectByKind(list, kind, required, excluded);
+}
+
+int FDrawings::CountCommandsOfType(LONG type) const {
+  int count = 0;
+  for (POSITION pos = entities_.GetHeadPosition(); pos;)
+    count += FEntityList::EntityAt(entities_.GetNext(pos))->CountCommandsOfType(type, FScale(), TRUE);
+  return count;
+}
+
+FProjection* FDrawingEntity::GetProjection() const {
+  const FDrawings* container = GetContainer();
+  return container ? container->GetProjection() : nullptr;
+}
+
+CString FDrawingEntity::GetContainerPath() const {
+  const FDrawings* container = GetContainer();
+  return container ? container->GetFilePath() : CString();
+}

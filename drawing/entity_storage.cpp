@@ -1,0 +1,220 @@
+// Drawing entities in a block file: each a 52-byte record followed by its command block, its
+// attribute block and its children, depth first; everything appended, links rewritten in place.
+// Reading checks every link against the file before following it (docs/drawing.md).
+#include <set>
+
+#include "drawing/command.h"
+#include "drawing/command_cursor.h"
+#include "drawing/command_from_record.h"
+#include "drawing/drawing_entity.h"
+#include "drawing/drawings.h"
+#include "foundation/reporting.h"
+#include "messages/application.h"
+#include "messages/object_describers.h"
+#include "messages/storage_describers.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "platform/mfc/frame_wnd.h"
+#include "storage/binary_file.h"
+#include "storage/block_buffer.h"
+#include "storage/block_header.h"
+#include "storage/main_window_progress.h"
+#include "storage/stored_text.h"
+
+namespace {
+
+constexpr DWORD kNoPosition = 0xFFFFFFFFu;
+constexpr WORD kRecordLinkType = 14;
+constexpr LONG kCommandBlockType = 3;
+constexpr int kCommandBlockHead = 12;
+constexpr int kChildLinkOffset = 8;
+constexpr int kCommandLinkOffset = 16;
+constexpr int kAttributeLinkOffset = 24;
+// Deeper trees come only from damaged files: a cycle the visited positions did not catch
+// would otherwise exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+FBlockHeader32 LinkAt(const BYTE* record, int offset) {
+  FBlockHeader32 link;
+  link.LoadFrom(record + offset);
+  return link;
+}
+
+// The block lies wholly within the file.
+bool FitsFile(FBinaryFile* file, DWORD position, DWORD length) {
+  const LONGLONG size = file->GetLength();
+  return size >= 0 && static_cast<LONGLONG>(position) + length <= size;
+}
+
+// A step to the window given, else to the main window while it shows a document.
+void SendReloadStep(CWnd* progress) {
+  if (!progress) {
+    FApplication* application = GetApplication();
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (!application || !frame || !frame->MDIGetActive() || !application->GetActiveDocument()) return;
+    progress = frame;
+  }
+  progress->SendMessage(WM_PROGRESS_STEP, 0, 1);
+}
+
+}  // namespace
+
+// The positions of the records read in one load, so that a link back never loops.
+struct FDrawingEntity::Load {
+  std::set<DWORD> records;
+};
+
+LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
+  ResetRecordLinks();
+  const LONGLONG end = file->SeekToEnd();
+  if (end == -1) return -1;
+  const LONG position = static_cast<LONG>(end);
+  if (!file->Write(record_.data(), kRecordLength)) return -1;
+  if (!FBlockHeader(kRecordLinkType, kRecordLength, position).WriteAt(*file, linkPosition)) return -1;
+  if (!WriteBody(file, position)) return -1;
+  SendProgressStep(1);
+  return position;
+}
+
+int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
+  if (!WriteCommands(file, recordPosition + kCommandLinkOffset)) return 0;
+  if (!WriteAttributes(file, recordPosition + kAttributeLinkOffset)) return 0;
+  // Each later child is linked through the record of the child before it.
+  LONG link = recordPosition + kChildLinkOffset;
+  for (POSITION pos = children_.GetHeadPosition(); pos;) {
+    link = FEntityList::EntityAt(children_.GetNext(pos))->Write(file, link);
+    if (link == -1) return 0;
+  }
+  return 1;
+}
+
+int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
+  if (commands_.IsEmpty()) return 1;
+  FBuffer buffer(DataSize(), file);
+  if (!buffer.GetData()) return 0;
+  // The link stored there now becomes the new block's own: older blocks stay behind it.
+  FBlockHeader32 older;
+  if (!older.ReadAt(file, linkPosition)) return 0;
+  if (!older.WriteToBuffer(buffer, FALSE) || !buffer.WriteInt(kCommandBlockType)) {
+    ReportLogic("DrawEnt:WriCmds:E001", StrJoin(StrDescribeObject(this), buffer.Describe()));
+    return 0;
+  }
+  FCommandCursor cursor(&commands_);
+  for (int k = commands_.GetCount(); k > 0 && cursor.Next(); --k) {
+    if (!cursor.WriteCurrent(&buffer)) {
+      ReportLogic("DrawEnt:WriCmds:E002", StrJoin(StrTraceHex(static_cast<DWORD>(cursor.GetCurrentType())),
+                                                  StrDescribeGridRect(cursor.GetCurrentBounds()),
+                                                  cursor.GetCurrentScale().Describe()));
+      return 0;
+    }
+  }
+  if (!buffer.WriteToFile(file, TRUE, FALSE)) return 0;
+  FBlockHeader32 link;
+  link.SetFromBuffer(buffer);
+  return link.WriteAt(file, linkPosition);
+}
+
+int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
+
+int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
+
+int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress) {
+  Load load;
+  return ReloadTree(file, progress, load, 0);
+}
+
+int FDrawingEntity::ReloadTree(FBinaryFile* file, CWnd* progress, Load& load, int depth) {
+  if (!ReloadAttributes(file, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
+  if (!ReloadCommands(file, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+  RecomputeGeometry();
+  RefreshDirectionFlags();
+  SendReloadStep(progress);
+  FBlockHeader link = FBlockHeader::FromStored(record_.data() + kChildLinkOffset);
+  // Only "no position" ends the children; every other link must lead to a record.
+  while (static_cast<DWORD>(link.GetPosition()) != kNoPosition) {
+    const DWORD position = static_cast<DWORD>(link.GetPosition());
+    if (link.GetLength() != kRecordLength || !FitsFile(file, position, kRecordLength)) {
+      ReportCorrupt("DrawEnt:RLoad:E002", StrJoin(StrTraceText(GetName()), StrTraceHex(position)), file);
+      return 0;
+    }
+    if (!load.records.insert(position).second || depth + 1 >= kMaxDepth) {
+      ReportCorrupt("DrawEnt:RLoad:E003", StrJoin(StrTraceText(GetName()), StrTraceHex(position), StrTraceInt(depth)),
+                    file);
+      return 0;
+    }
+    BYTE record[kRecordLength];
+    if (!file->ReadAt(static_cast<LONG>(position), record, kRecordLength)) return 0;
+    FDrawings* container = GetContainer();
+    FDrawingEntity* child = container ? container->CreateEntityFromBlock(record, this) : nullptr;
+    if (!child) {
+      ReportCorrupt("DrawEnt:RLoad:E001",
+StrJoin(StrTraceText(GetName()), StrTraceHex(KindOfRecord(record))), file);
+      return 0;
+    }
+    // In the tree before it is read, so that a failure keeps what was read and loses nothing.
+    children_.Add(child);
+    if (!child->ReloadTree(file, progress, load, depth + 1)) return 0;
+    link = FBlockHeader::FromStored(child->record_.data());
+  }
+  return 1;
+}
+
+int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& first) {
+  if (!file) return 0;
+  if (!commands_.IsEmpty()) {
+    ReportLogic("DrawEnt:RLoadCmds:E001", StrJoin(StrTraceText(GetQualifiedName()), StrTraceInt(commands_.GetCount()),
+                                                  StrDescribeBinaryFile(file), StrDescribeBlockHeader32(first)));
+    return 0;
+  }
+  const CString label = GetInheritedLabel();
+  std::set<DWORD> visited;
+  FBlockHeader32 link = first;
+  while (static_cast<DWORD>(link.GetTarget()) != kNoPosition) {
+    const DWORD position = static_cast<DWORD>(link.GetTarget());
+    const DWORD length = static_cast<DWORD>(link.GetLength());
+    // The block's length and place come from the file: checked before anything is allocated.
+    if (length < kCommandBlockHead || !FitsFile(file, position, length)) {
+      ReportCorrupt("DrawEnt:RLoadCmds:E006", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
+      return 0;
+    }
+    if (!visited.insert(position).second) {
+      ReportCorrupt("DrawEnt:RLoadCmds:E007", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
+      return 0;
+    }
+    FBuffer buffer(static_cast<int>(length), file);
+    if (!buffer.ReadFromFileAt(file, link.GetTarget())) return 0;
+    if (!link.ReadFromBuffer(buffer)) {
+      ReportCorrupt("DrawEnt:RLoadCmds:E002", StrDescribeBinaryFile(file), file);
+      return 0;
+    }
+    LONG type = 0;
+    if (!buffer.ReadInt(type)) {
+      ReportCorrupt("DrawEnt:RLoadCmds:E003", StrDescribeBinaryFile(file), file);
+      return 0;
+    }
+    if (type != kCommandBlockType) continue;
+    while (buffer.GetRemaining() > 4) {
+      const int before = buffer.GetPosition();
+      LONG code = 0;
+      buffer.PeekInt(code);
+      if (!IsStoredCommandType(code)) {
+        ReportCorrupt("DrawEnt:RLoadCmds:E004", StrJoin(StrTraceText(GetName()), StrTraceIntHex(static_cast<DWORD>(code))),
+                      file);
+        return 0;
+      }
+      FCommand* command = NewCommandFromRecord(&buffer, code, label, this);
+      if (!command) {
+        ReportMemory("DrawEnt:RLoadCmds:E008", StrTraceText(GetName()));
+        return 0;
+      }
+      if (buffer.GetPosition() == before) {
+        delete command;
+        ReportCorrupt("DrawEnt:RLoadCmds:E005", StrJoin(StrTraceText(GetName()), StrTraceInt(before)), file);
+        return 0;
+      }
+      commands_.Add(command);
+    }
+  }
+  return 1;
+}
