@@ -140,19 +140,23 @@ void CoverageMask::Add(const Segment& s) {
                      static_cast<float>(perSquare_)};
   const std::uint8_t* const shades = byDistance_;
   std::uint8_t* const coverage = coverage_.data();
-  const int width = area_.width(), firstLine = area_.top();
-  for (int y = firstRow; y <= lastRow; ++y) {
-    const double ry = y - from.y;
-    const double along = ry * alongSlope, across = ry * acrossSlope;
+  const auto width = static_cast<std::size_t>(area_.width());
+  // Everything a row needs is linear in y, so kept as running sums: the bounds relative to
+  // from.x, and u and v at column left.
+  double along = (firstRow - from.y) * alongSlope, across = (firstRow - from.y) * acrossSlope;
+  double uLeft = (left - s.a.x) * d.x + (firstRow - s.a.y) * d.y;
+  double vLeft = (left - s.a.x) * d.y - (firstRow - s.a.y) * d.x;
+  std::size_t row = static_cast<std::size_t>(firstRow - area_.top());
+  for (int y = firstRow; y <= lastRow;
+       ++y, ++row, along += alongSlope, across += acrossSlope, uLeft += d.y, vLeft -= d.x) {
     const double low = from.x + std::max(along + alongLow, across - acrossReach);
     const double high = from.x + std::min(along + alongHigh, across + acrossReach);
     const int x0 = Ceiling(std::max<double>(left, low));
     const int x1 = Floor(std::min<double>(right, high));
     if (x0 > x1) continue;
-    const std::size_t row = static_cast<std::size_t>(y - firstLine);
-    std::uint8_t* cells = coverage + row * static_cast<std::size_t>(width) + (x0 - left);
-    const double u0 = (x0 - s.a.x) * d.x + (y - s.a.y) * d.y;
-    const double v0 = (x0 - s.a.x) * d.y - (y - s.a.y) * d.x;
+    std::uint8_t* cells = coverage + row * width + static_cast<std::size_t>(x0 - left);
+    const double u0 = uLeft + (x0 - left) * d.x;
+    const double v0 = vLeft + (x0 - left) * d.y;
     const int n = x1 - x0 + 1;
     if (!s.flatStart && !s.flatEnd) {
       // The common case, a capsule: the distance to the segment decides.
