@@ -1,5 +1,6 @@
 // Lines, shapes and paths: each is an outline (from the pen) or an area (from the brush)
-// filled in one go, so a translucent colour never paints a pixel twice.
+// filled in one go, or for round-joined straight figures a coverage mask composited once
+// (polyline_stroke.cpp), so a translucent colour never paints a pixel twice.
 #include <QPainter>
 
 #include <vector>

@@ -161,3 +161,25 @@ TEST(GdiplusPolylineStroke, KeepsToTheOriginAndClipOfADeviceContext) {
   GdipDeleteGraphics(g);
   DeleteDC(dc);
 }
+
+TEST(GdiplusPolylineStroke, AMonochromeSurfaceTakesTheBandInBlackAndWhite) {
+  QImage image(32, 32, QImage::Format_Grayscale8);
+  image.fill(255);
+  HDC dc = platform::gdi::CreateImageDC(&image);
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+  GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  Pen pen(4, LineCapRound);
+  const GpPoint points[] = {{4, 16}, {16, 10}, {28, 16}};
+  ASSERT_EQ(GdipDrawLinesI(g, pen.pen, points, 3), Ok);
+  EXPECT_EQ(image.constScanLine(10)[16], 0);
+  EXPECT_EQ(image.constScanLine(5)[16], 255);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int grey = image.constScanLine(y)[x];
+      EXPECT_TRUE(grey == 0 || grey == 255) << x << "," << y;
+    }
+  }
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
