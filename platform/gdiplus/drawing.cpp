@@ -1,11 +1,13 @@
 // Lines, shapes and paths: each is an outline (from the pen) or an area (from the brush)
-// filled in one go, so a translucent colour never paints a pixel twice.
+// filled in one go, or for round-joined straight figures a coverage mask composited once
+// (polyline_stroke.cpp), so a translucent colour never paints a pixel twice.
 #include <QPainter>
 
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/polyline_stroke.h"
 
 using platform::gdiplus::PaintOn;
 using platform::gdiplus::StrokeOutline;
@@ -26,12 +28,31 @@ GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   return FillArea(graphics, pen->colour, StrokeOutline(*pen, path));
 }
 
-QPainterPath Polyline(const GpPoint* points, INT count, bool closed) {
+QPainterPath Polyline(const QPointF* points, INT count, bool closed) {
   QPainterPath path;
-  path.moveTo(points[0].X, points[0].Y);
-  for (INT i = 1; i < count; ++i) path.lineTo(points[i].X, points[i].Y);
+  path.moveTo(points[0]);
+  for (INT i = 1; i < count; ++i) path.lineTo(points[i]);
   if (closed) path.closeSubpath();
   return path;
+}
+
+// The points as Qt's, in a buffer the thread keeps.
+const QPointF* Corners(const GpPoint* points, INT count) {
+  thread_local std::vector<QPointF> corners;
+  corners.clear();
+  for (INT i = 0; i < count; ++i) corners.emplace_back(points[i].X, points[i].Y);
+  return corners.data();
+}
+
+// Straight figures of pens the direct stroker serves skip the outline.
+GpStatus StrokeLines(GpGraphics* graphics, GpPen* pen, const QPointF* points, INT count, bool closed) {
+  if (!graphics || !pen) return InvalidParameter;
+  GpStatus status = Ok;
+  if (platform::gdiplus::StrokesDirectly(*graphics, *pen) &&
+      platform::gdiplus::StrokePolyline(graphics, *pen, points, count, closed, status)) {
+    return status;
+  }
+  return Stroke(graphics, pen, Polyline(points, count, closed));
 }
 
 QPainterPath Box(INT x, INT y, INT width, INT height, bool ellipse) {
@@ -47,10 +68,8 @@ QPainterPath Box(INT x, INT y, INT width, INT height, bool ellipse) {
 }  // namespace
 
 GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
-  QPainterPath path;
-  path.moveTo(x1, y1);
-  path.lineTo(x2, y2);
-  return Stroke(graphics, pen, path);
+  const QPointF ends[] = {QPointF(x1, y1), QPointF(x2, y2)};
+  return StrokeLines(graphics, pen, ends, 2, false);
 }
 
 GpStatus GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2, INT y2) {
@@ -60,17 +79,17 @@ GpStatus GdipDrawLineI(GpGraphics* graphics, GpPen* pen, INT x1, INT y1, INT x2,
 
 GpStatus GdipDrawLinesI(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count) {
   if (!points || count < 2) return InvalidParameter;
-  return Stroke(graphics, pen, Polyline(points, count, false));
+  return StrokeLines(graphics, pen, Corners(points, count), count, false);
 }
 
 GpStatus GdipDrawPolygonI(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count) {
   if (!points || count < 2) return InvalidParameter;
-  return Stroke(graphics, pen, Polyline(points, count, true));
+  return StrokeLines(graphics, pen, Corners(points, count), count, true);
 }
 
 GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* points, INT count, GpFillMode mode) {
   if (!brush || !points || count < 1) return InvalidParameter;
-  QPainterPath area = Polyline(points, count, true);
+  QPainterPath area = Polyline(Corners(points, count), count, true);
   area.setFillRule(mode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
   return FillArea(graphics, brush->colour, area);
 }

@@ -1,0 +1,320 @@
+// The band of a polyline as the union of its segments: with round joins that union is exactly
+// the joined stroke, so each segment can be rasterised on its own and the coverages merged by
+// their maximum. A pixel's coverage falls off linearly over the pixel around each edge, which
+// is exact for edges along the axes and half coverage on an edge through a pixel centre.
+#include "platform/gdiplus/polyline_stroke.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_objects.h"
+
+namespace platform::gdiplus {
+namespace {
+
+struct Vec {
+  double x;
+  double y;
+};
+
+double Clamp01(double value) { return value <= 0 ? 0 : value >= 1 ? 1 : value; }
+
+// Rounding of values well within int, without the library's general case.
+int Floor(double value) {
+  const int truncated = static_cast<int>(value);
+  return truncated - (truncated > value);
+}
+int Ceiling(double value) {
+  const int truncated = static_cast<int>(value);
+  return truncated + (truncated < value);
+}
+
+std::uint8_t Byte(double cover) { return static_cast<std::uint8_t>(Clamp01(cover) * 255 + 0.5); }
+
+// A segment's own ends: joined (and round caps) take the half disc, flat ones stop with a
+// linear fade over the pixel around the end.
+struct Segment {
+  Vec a;
+  Vec b;
+  bool flatStart;
+  bool flatEnd;
+  bool last;  // of an open figure: no segment starts at its end
+  // How far behind its start, in reaches, the segment has pixels no other segment covers:
+  // a round join adds only the wedge outside the turn, the sine of the turn deep (all of
+  // the reach past a right angle), a round cap the whole reach.
+  double behind;
+};
+
+// Coverage bytes over the area of the target being drawn, with the columns touched per row.
+class CoverageMask {
+ public:
+  // An empty mask over area for a pen of half width half.
+  void Reset(const QRect& area, double half);
+  void Add(const Segment& s);
+  void Composite(QPainter& painter, ARGB colour);
+
+ private:
+  // Coverage by squared distance from the segment, in steps fine enough that a pixel's
+  // coverage is off by less than a shade.
+  static constexpr int kShades = 4096;
+  QRect area_;
+  double half_ = 0.5;
+  double perSquare_ = 1;
+  std::uint8_t byDistance_[kShades + 1];
+  std::vector<std::uint8_t> coverage_;
+  std::vector<int> rowFirst_;
+  std::vector<int> rowLast_;
+  std::vector<std::uint32_t> band_;
+};
+
+struct RowStep {
+  float u;  // per pixel to the right
+  float v;
+  float outerSquared;
+  float perSquare;  // shades per squared pixel
+};
+
+// The capsule's coverage of n pixels of a row: past the start u is negative, past the end w;
+// both are kept so that each is exact near its own end.
+void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowStep& step,
+              const std::uint8_t* shades) {
+  for (int i = 0; i < n; ++i, u += step.u, w += step.u, v += step.v) {
+    // max(w, 0) + min(u, 0), without selects.
+    const float beyond = 0.5f * ((w + std::abs(w)) + (u - std::abs(u)));
+    float squared = beyond * beyond + v * v;
+    squared = squared < step.outerSquared ? squared : step.outerSquared;
+    const std::uint8_t value = shades[static_cast<int>(squared * step.perSquare)];
+    const std::uint8_t old = cells[i];
+    cells[i] = value > old ? value : old;  // stored either way: a branch here mispredicts
+  }
+}
+
+void CoverageMask::Reset(const QRect& area, double half) {
+  area_ = area;
+  half_ = half;
+  coverage_.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+  rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
+  rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
+  const double outer = half + 0.5;
+  perSquare_ = kShades / (outer * outer);
+  for (int i = 0; i < kShades; ++i) byDistance_[i] = Byte(outer - std::sqrt(i / perSquare_));
+  byDistance_[kShades] = 0;
+}
+
+void CoverageMask::Add(const Segment& s) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const Vec d{dx / length, dy / length};
+  const double outer = half_ + 0.5;  // beyond it nothing is covered
+  // Each row's pixel centres within the rectangle around the segment that reaches outer to
+  // the sides, from from to to: its edges bound t = x - from.x on row y (ry = y - from.y)
+  // linearly, along at -ry dy/dx + [0 or span/dx] and across at ry dx/dy -+ outer/|dy|. A
+  // level or upright segment has only one pair of bounds. A pixel takes its coverage from
+  // the nearest segment, so the rectangle holds the pixels nearest to this one: past a
+  // joined end the next segment takes over, and before the start only its wedge is left.
+  const double before = s.flatStart ? 0.5 : outer * s.behind;
+  const double after = s.flatEnd ? 0.5 : s.last ? outer : 0;
+  const Vec from{s.a.x - d.x * before, s.a.y - d.y * before};
+  const Vec to{s.b.x + d.x * after, s.b.y + d.y * after};
+  const double span = length + before + after;
+  constexpr double kOpen = 1e18;
+  const bool level = std::abs(d.y) < 1e-9, upright = std::abs(d.x) < 1e-9;
+  const double alongSlope = upright ? 0 : -d.y / d.x;
+  const double alongLow = upright ? -kOpen : std::min(0.0, span / d.x);
+  const double alongHigh = upright ? kOpen : std::max(0.0, span / d.x);
+  const double acrossSlope = level ? 0 : d.x / d.y;
+  const double acrossReach = level ? kOpen : outer / std::abs(d.y);
+  const double top = std::min(from.y, to.y) - outer, bottom = std::max(from.y, to.y) + outer;
+  // Limited in floating point first: far-off points must not overflow the conversion.
+  const int firstRow = static_cast<int>(std::max<double>(area_.top(), std::ceil(top)));
+  const int lastRow = static_cast<int>(std::min<double>(area_.bottom(), std::floor(bottom)));
+  const int left = area_.left(), right = area_.right();
+  const RowStep step{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(outer * outer),
+                     static_cast<float>(perSquare_)};
+  const std::uint8_t* const shades = byDistance_;
+  std::uint8_t* const coverage = coverage_.data();
+  const auto width = static_cast<std::size_t>(area_.width());
+  // Everything a row needs is linear in y, so kept as running sums: the bounds relative to
+  // from.x, and u and v at column left.
+  double along = (firstRow - from.y) * alongSlope, across = (firstRow - from.y) * acrossSlope;
+  double uLeft = (left - s.a.x) * d.x + (firstRow - s.a.y) * d.y;
+  double vLeft = (left - s.a.x) * d.y - (firstRow - s.a.y) * d.x;
+  std::size_t row = static_cast<std::size_t>(firstRow - area_.top());
+  for (int y = firstRow; y <= lastRow;
+       ++y, ++row, along += alongSlope, across += acrossSlope, uLeft += d.y, vLeft -= d.x) {
+    const double low = from.x + std::max(along + alongLow, across - acrossReach);
+    const double high = from.x + std::min(along + alongHigh, across + acrossReach);
+    const int x0 = Ceiling(std::max<double>(left, low));
+    const int x1 = Floor(std::min<double>(right, high));
+    if (x0 > x1) continue;
+    std::uint8_t* cells = coverage + row * width + static_cast<std::size_t>(x0 - left);
+    const double u0 = uLeft + (x0 - left) * d.x;
+    const double v0 = vLeft + (x0 - left) * d.y;
+    const int n = x1 - x0 + 1;
+    if (!s.flatStart && !s.flatEnd) {
+      // The common case, a capsule: the distance to the segment decides.
+      CoverRow(cells, n, static_cast<float>(u0), static_cast<float>(u0 - length), static_cast<float>(v0), step,
+               shades);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        const double u = u0 + i * d.x, v = v0 + i * d.y;
+        double cover = 1, beyond = 0;
+        if (s.flatStart) {
+          cover = Clamp01(u + 0.5);
+        } else if (u < 0) {
+          beyond = u;
+        }
+        if (s.flatEnd) {
+          cover *= Clamp01(length - u + 0.5);
+        } else if (u > length) {
+          beyond = u - length;
+        }
+        cover *= Clamp01(outer - std::sqrt(beyond * beyond + v * v));
+        cells[i] = std::max(cells[i], Byte(cover));
+      }
+    }
+    rowFirst_[row] = std::min(rowFirst_[row], x0 - left);
+    rowLast_[row] = std::max(rowLast_[row], x1 - left);
+  }
+}
+
+// The colour at each coverage, premultiplied, drawn over the target band by band.
+void CoverageMask::Composite(QPainter& painter, ARGB colour) {
+  std::uint32_t shades[256];
+  const unsigned alpha = colour >> 24;
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned a = (alpha * c + 127) / 255;
+    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+  }
+  constexpr int kBand = 32;
+  const int width = area_.width();
+  for (int top = 0; top < area_.height(); top += kBand) {
+    const int rows = std::min(kBand, area_.height() - top);
+    int first = width, last = -1;
+    for (int r = top; r < top + rows; ++r) {
+      first = std::min(first, rowFirst_[static_cast<std::size_t>(r)]);
+      last = std::max(last, rowLast_[static_cast<std::size_t>(r)]);
+    }
+    if (first > last) continue;
+    const int columns = last - first + 1;
+    band_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t line = static_cast<std::size_t>(top + r);
+      const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width) + first;
+      std::uint32_t* out = band_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
+      // Most of a track's area is bare: eight untouched cells are skipped at once.
+      const int end = rowLast_[line] - first + 1;
+      int x = rowFirst_[line] - first;
+      for (; x + 8 <= end; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, cells + x, sizeof eight);
+        if (eight == 0) continue;
+        for (int k = x; k < x + 8; ++k) out[k] = shades[cells[k]];
+      }
+      for (; x < end; ++x) out[x] = shades[cells[x]];
+    }
+    const QImage image(reinterpret_cast<const uchar*>(band_.data()), columns, rows, columns * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    painter.drawImage(QPoint(area_.left() + first, area_.top() + top), image);
+  }
+}
+
+struct Scratch {
+  std::vector<Vec> corners;
+  CoverageMask mask;
+};
+
+// The point by past end, on the line from other through end.
+Vec Beyond(Vec end, Vec other, double by) {
+  const double dx = end.x - other.x, dy = end.y - other.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  return Vec{end.x + dx / length * by, end.y + dy / length * by};
+}
+
+bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+}  // namespace
+
+bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
+  const bool smooth = graphics.smoothing == SmoothingModeAntiAlias || graphics.smoothing == SmoothingModeHighQuality;
+  auto plainCap = [](GpLineCap cap) { return cap == LineCapFlat || cap == LineCapSquare || cap == LineCapRound; };
+  // Below two pixels a cap or join is too tight for a pixel's coverage to follow its centre's
+  // distance (a one-pixel round cap would cover its end pixel whole).
+  return smooth && pen.width >= 2 && graphics.world.type() <= QTransform::TxTranslate && pen.dash == DashStyleSolid &&
+         pen.alignment == PenAlignmentCenter && pen.compound.empty() && !pen.customStart && !pen.customEnd &&
+         pen.join == LineJoinRound && plainCap(pen.startCap) && plainCap(pen.endCap);
+}
+
+bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
+                    GpStatus& status) {
+  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown.
+  thread_local Scratch scratch;
+  std::vector<Vec>& corners = scratch.corners;
+  CoverageMask& mask = scratch.mask;
+  // Device positions, without repeats, which have no direction.
+  const double shiftX = graphics->world.dx() + graphics->origin.x();
+  const double shiftY = graphics->world.dy() + graphics->origin.y();
+  corners.clear();
+  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  for (int i = 0; i < count; ++i) {
+    if (!Finite(points[i])) return false;
+    const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
+    if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
+    top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
+  }
+  if (closed && corners.size() > 1 && corners.front().x == corners.back().x && corners.front().y == corners.back().y) {
+    corners.pop_back();
+  }
+  if (corners.size() < 2) return false;
+  const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+
+  // GDI+ never draws a pen thinner than a pixel.
+  const double half = std::max<double>(pen.width, 1.0) / 2;
+  const double reach = half * 1.5 + 1;  // square caps reach out to their corners
+  status = PaintOn(graphics, true, bounds.adjusted(-reach, -reach, reach, reach), [&](QPainter& painter) {
+    painter.resetTransform();
+    QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
+    if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());
+    const QRectF device = bounds.translated(shiftX, shiftY).adjusted(-reach, -reach, reach, reach);
+    area = QRectF(area).intersected(device).toAlignedRect().intersected(area);
+    if (area.isEmpty()) return;
+    mask.Reset(area, half);
+    const std::size_t n = corners.size();
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+      Segment s{corners[i], corners[(i + 1) % n], false, false, !closed && i + 1 == segments, 1};
+      if (closed || i > 0) {
+        const Vec previous = corners[(i + n - 1) % n];
+        const double px = s.a.x - previous.x, py = s.a.y - previous.y;
+        const double tx = s.b.x - s.a.x, ty = s.b.y - s.a.y;
+        if (px * tx + py * ty > 0) {
+          // A hair more than the sine, for the rounding of the pixel centres on the edge.
+          const double sine = std::abs(px * ty - py * tx) / std::sqrt((px * px + py * py) * (tx * tx + ty * ty));
+          s.behind = std::min(1.0, sine + 1e-6);
+        }
+      }
+      // A square cap is a flat one half a width further out.
+      if (!closed && i == 0 && pen.startCap != LineCapRound) {
+        s.flatStart = true;
+        if (pen.startCap == LineCapSquare) s.a = Beyond(s.a, s.b, half);
+      }
+      if (!closed && i + 1 == segments && pen.endCap != LineCapRound) {
+        s.flatEnd = true;
+        if (pen.endCap == LineCapSquare) s.b = Beyond(s.b, s.a, half);
+      }
+      mask.Add(s);
+    }
+    mask.Composite(painter, pen.colour);
+  });
+  return true;
+}
+
+}  // namespace platform::gdiplus

@@ -1,0 +1,25 @@
+#pragma once
+// Polylines stroked straight into a coverage mask (for platform/gdiplus only): the band of a
+// long track costs a few touches per pixel instead of a filled outline of every join.
+#include "platform/gdiplus/gdiplus_types.h"
+
+class GpGraphics;
+class GpPen;
+class QPointF;
+
+namespace platform::gdiplus {
+
+// Whether StrokePolyline draws what the pen asks for on this graphics: a solid centred pen of
+// two pixels or more with round joins and flat, square or round caps, anti-aliased, moved by
+// the world transform at most. Anything else takes the general outline.
+bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen);
+
+// Paints the pen's band along the points (world units, pixel centres at integers), closing
+// the figure when asked. The coverage of all segments is gathered first and composited once,
+// so a translucent pen never paints a pixel twice where segments overlap. False, with nothing
+// drawn, when the points give no segment (all the same, or not finite): the general outline
+// decides what such a figure paints.
+bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
+                    GpStatus& status);
+
+}  // namespace platform::gdiplus

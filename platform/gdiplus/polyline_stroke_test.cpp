@@ -1,0 +1,185 @@
+// Polylines of round-joined pens, stroked straight into coverage: the same band as the
+// general outline fills, each pixel painted once, and far-off points handled.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/image_dc.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/gdiplus_test_support.h"
+
+using gdiplus_testing::Alpha;
+using gdiplus_testing::NewBitmap;
+
+namespace {
+
+constexpr int kSize = 64;
+
+struct Canvas {
+  Canvas() : bitmap(NewBitmap(kSize, kSize)) {
+    GdipGetImageGraphicsContext(bitmap, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  }
+  ~Canvas() {
+    GdipDeleteGraphics(g);
+    GdipDisposeImage(bitmap);
+  }
+  GpBitmap* bitmap;
+  GpGraphics* g = nullptr;
+};
+
+struct Pen {
+  Pen(REAL width, GpLineCap cap, ARGB colour = 0xFF000000u) {
+    GdipCreatePen1(colour, width, UnitWorld, &pen);
+    GdipSetPenLineJoin(pen, LineJoinRound);
+    GdipSetPenLineCap197819(pen, cap, cap, DashCapFlat);
+  }
+  ~Pen() { GdipDeletePen(pen); }
+  GpPen* pen = nullptr;
+};
+
+// The band the general outline gives for the same pen, filled in one go.
+void FillOutline(GpGraphics* g, GpPen* pen, const std::vector<GpPoint>& points, bool closed) {
+  GpPath* figure = nullptr;
+  GdipCreatePath(FillModeAlternate, &figure);
+  GdipAddPathLine2I(figure, points.data(), static_cast<INT>(points.size()));
+  if (closed) figure->path.closeSubpath();
+  GpPath* outline = nullptr;
+  GdipCreatePath(FillModeWinding, &outline);
+  outline->path = platform::gdiplus::StrokeOutline(*pen, figure->path);
+  outline->path.setFillRule(Qt::WindingFill);
+  GpSolidFill* brush = nullptr;
+  GdipCreateSolidFill(pen->colour, &brush);
+  GdipFillPath(g, brush, outline);
+  GdipDeleteBrush(brush);
+  GdipDeletePath(outline);
+  GdipDeletePath(figure);
+}
+
+}  // namespace
+
+TEST(GdiplusPolylineStroke, CoversWhatTheOutlineCovers) {
+  struct Case {
+    std::string name;
+    std::vector<GpPoint> points;
+    REAL width;
+    GpLineCap cap;
+    bool closed;
+  };
+  const std::vector<Case> cases = {
+      {"upright", {{30, 5}, {30, 58}}, 5, LineCapFlat, false},
+      {"level, round caps", {{5, 30}, {58, 30}}, 4, LineCapRound, false},
+      {"steep, square caps", {{20, 8}, {28, 55}}, 3, LineCapSquare, false},
+      {"thinnest diagonal", {{5, 5}, {58, 40}}, 2, LineCapFlat, false},
+      {"gentle curve", {{4, 50}, {14, 40}, {25, 33}, {37, 29}, {49, 28}, {60, 30}}, 6, LineCapFlat, false},
+      {"spike", {{8, 20}, {50, 30}, {10, 40}}, 5, LineCapRound, false},
+      {"zigzag", {{5, 10}, {15, 50}, {25, 10}, {35, 50}, {45, 10}, {55, 50}}, 2, LineCapFlat, false},
+      {"closed", {{10, 10}, {54, 14}, {40, 52}, {12, 40}}, 4, LineCapFlat, true},
+  };
+  for (const Case& c : cases) {
+    Canvas direct, outline;
+    Pen pen(c.width, c.cap);
+    const INT count = static_cast<INT>(c.points.size());
+    ASSERT_EQ(c.closed ? GdipDrawPolygonI(direct.g, pen.pen, c.points.data(), count)
+                       : GdipDrawLinesI(direct.g, pen.pen, c.points.data(), count),
+              Ok);
+    FillOutline(outline.g, pen.pen, c.points, c.closed);
+    long directSum = 0, outlineSum = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const int a = Alpha(direct.bitmap, x, y), b = Alpha(outline.bitmap, x, y);
+        // The outline's joins bulge a little on the inside of a turn; nothing spills past it.
+        EXPECT_LE(a, b + 40) << c.name << " at " << x << "," << y;
+        if (b == 255) {
+          EXPECT_GE(a, 96) << c.name << " at " << x << "," << y;
+        }
+        directSum += a;
+        outlineSum += b;
+      }
+    }
+    EXPECT_NEAR(static_cast<double>(directSum) / static_cast<double>(outlineSum), 1.0, 0.04) << c.name;
+  }
+}
+
+TEST(GdiplusPolylineStroke, ATrackRetracedPaintsEachPixelOnce) {
+  // Out and back twice over the same points: a translucent pen leaves what one pass leaves.
+  const std::vector<GpPoint> once = {{5, 40}, {20, 12}, {33, 30}, {47, 9}, {60, 50}};
+  std::vector<GpPoint> retraced = once;
+  for (int lap = 0; lap < 2; ++lap) {
+    retraced.insert(retraced.end(), once.rbegin() + 1, once.rend());
+    retraced.insert(retraced.end(), once.begin() + 1, once.end());
+  }
+  Canvas single, many;
+  Pen pen(5, LineCapRound, 0x80000000u);
+  ASSERT_EQ(GdipDrawLinesI(single.g, pen.pen, once.data(), static_cast<INT>(once.size())), Ok);
+  ASSERT_EQ(GdipDrawLinesI(many.g, pen.pen, retraced.data(), static_cast<INT>(retraced.size())), Ok);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) ASSERT_EQ(Alpha(many.bitmap, x, y), Alpha(single.bitmap, x, y)) << x << "," << y;
+  }
+  EXPECT_NEAR(Alpha(single.bitmap, 20, 12), 128, 1);
+}
+
+TEST(GdiplusPolylineStroke, FarOffPointsAreClippedToTheTarget) {
+  Canvas canvas;
+  Pen pen(3, LineCapFlat);
+  // A line across the whole coordinate range, and one wholly outside.
+  const GpPoint across[] = {{-2000000000, 20}, {2000000000, 20}};
+  ASSERT_EQ(GdipDrawLinesI(canvas.g, pen.pen, across, 2), Ok);
+  const GpPoint outside[] = {{-2000000000, -5}, {-1000000000, 2000000000}, {2000000000, 2000000000}};
+  ASSERT_EQ(GdipDrawLinesI(canvas.g, pen.pen, outside, 3), Ok);
+  for (int x : {0, 31, 63}) {
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 20), 255) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 21), 255) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 22), 0) << x;
+  }
+  EXPECT_EQ(Alpha(canvas.bitmap, 40, 50), 0);
+}
+
+TEST(GdiplusPolylineStroke, KeepsToTheOriginAndClipOfADeviceContext) {
+  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(0xFFFFFFFFu);
+  HDC dc = platform::gdi::CreateImageDC(&image);
+  SetWindowOrgEx(dc, -10, 0, nullptr);
+  IntersectClipRect(dc, -10, 0, 10, 40);  // device columns 0 .. 19
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+  GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  Pen pen(3, LineCapFlat, 0xFFFF0000u);
+  const GpPoint points[] = {{-5, 20}, {25, 20}};  // device 5 .. 35
+  ASSERT_EQ(GdipDrawLinesI(g, pen.pen, points, 2), Ok);
+  EXPECT_EQ(image.pixel(4, 20), 0xFFFFFFFFu);
+  EXPECT_EQ(image.pixel(6, 20), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(19, 21), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(20, 20), 0xFFFFFFFFu);
+  EXPECT_EQ(image.pixel(15, 22), 0xFFFFFFFFu);
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
+
+TEST(GdiplusPolylineStroke, AMonochromeSurfaceTakesTheBandInBlackAndWhite) {
+  QImage image(32, 32, QImage::Format_Grayscale8);
+  image.fill(255);
+  HDC dc = platform::gdi::CreateImageDC(&image);
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+  GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  Pen pen(4, LineCapRound);
+  const GpPoint points[] = {{4, 16}, {16, 10}, {28, 16}};
+  ASSERT_EQ(GdipDrawLinesI(g, pen.pen, points, 3), Ok);
+  EXPECT_EQ(image.constScanLine(10)[16], 0);
+  EXPECT_EQ(image.constScanLine(5)[16], 255);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int grey = image.constScanLine(y)[x];
+      EXPECT_TRUE(grey == 0 || grey == 255) << x << "," << y;
+    }
+  }
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
