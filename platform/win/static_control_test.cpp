@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/render_window.h"

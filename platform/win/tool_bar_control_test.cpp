@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing/recording_window.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/standard_controls.h"
 
 namespace {
