@@ -19,8 +19,8 @@ HWND ClientOf(HWND frame) {
 
 CWnd* FMainFrame::FindChildByKind(int kind) const {
   if (kind == 0) return nullptr;
-  for (POSITION pos = WindowList.GetHeadPosition(); pos;) {
-    CWnd* window = FWndList::WindowOf(WindowList.GetNext(pos));
+  for (POSITION pos = windowList_.GetHeadPosition(); pos;) {
+    CWnd* window = FWndList::WindowOf(windowList_.GetNext(pos));
     if (window && window->m_hWnd &&
         static_cast<int>(::SendMessage(window->m_hWnd, WM_QUERY_WINDOW_KIND, 0, 0)) == kind)
       return window;
@@ -35,7 +35,7 @@ FRect FMainFrame::GetScreenWorkRect() const { return ScreenWorkRectOf(m_hWnd); }
 FRect FMainFrame::GetDialogArea() const { return DialogAreaOf(m_hWnd); }
 
 BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (message == WM_ACTIVATEAPP) ApplicationActive = wParam ? TRUE : FALSE;
+  if (message == WM_ACTIVATEAPP) applicationActive_ = wParam ? TRUE : FALSE;
   return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, result);
 }
 

@@ -12,14 +12,14 @@ class FMainFrame : public CMDIFrameWnd {
   ~FMainFrame() override = default;
 
   // Registered modeless dialogs, in registration order (not owned).
-  void RegisterWindow(CWnd* window) { WindowList.AddWindow(window); }
-  BOOL UnregisterWindow(CWnd* window) { return WindowList.RemoveWindow(window); }
-  const FWndList& GetWindowList() const { return WindowList; }
+  void RegisterWindow(CWnd* window) { windowList_.AddWindow(window); }
+  BOOL UnregisterWindow(CWnd* window) { return windowList_.RemoveWindow(window); }
+  const FWndList& GetWindowList() const { return windowList_; }
   // The first registered window whose answer to WM_QUERY_WINDOW_KIND equals kind; none for 0.
   CWnd* FindChildByKind(int kind) const;
 
   // The last WM_ACTIVATEAPP state.
-  BOOL IsApplicationActive() const { return ApplicationActive; }
+  BOOL IsApplicationActive() const { return applicationActive_; }
 
   int GetScreenMargin() const;
   FRect GetScreenWorkRect() const;
@@ -29,8 +29,8 @@ class FMainFrame : public CMDIFrameWnd {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
-  FWndList WindowList;
-  BOOL ApplicationActive = FALSE;
+  FWndList windowList_;
+  BOOL applicationActive_ = FALSE;
 };
 
 // The application's main window as the main frame; none when it is another kind of window.

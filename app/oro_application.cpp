@@ -25,29 +25,29 @@ int ROroApplication::OnInit(const CString& logPath, const FItemList* subjects) {
 }
 
 BOOL ROroApplication::BuildProjections() {
-  Projections.Add(new FMercatorProjection());
-  Projections.Add(new FTransverseMercatorProjection(kDefaultTransverseMercator));
+  projections_.Add(new FMercatorProjection());
+  projections_.Add(new FTransverseMercatorProjection(kDefaultTransverseMercator));
   FStringList definitions;
   definitions.ReadFile(PathMake(GetProgramFolder(), "Project", "csv"), TRUE);
   for (POSITION pos = definitions.GetHeadPosition(); pos;) {
     const CString& line = definitions.GetNext(pos);
     if (FNestedCSVList(line, FALSE, TRUE).GetHead() == kTransverseMercatorKind) {
-      Projections.Add(new FTransverseMercatorProjection(line));
+      projections_.Add(new FTransverseMercatorProjection(line));
     }
   }
-  Projections.Add(new FOSGBProjection());
-  for (POSITION pos = Projections.GetHeadPosition(); pos;) {
-    AsProjection(Projections.GetNext(pos))->ComputeGridBounds();
+  projections_.Add(new FOSGBProjection());
+  for (POSITION pos = projections_.GetHeadPosition(); pos;) {
+    AsProjection(projections_.GetNext(pos))->ComputeGridBounds();
   }
-  if (Projections.GetCount() > 0) return TRUE;
+  if (projections_.GetCount() > 0) return TRUE;
   ReportMemory("Appl:BldProj:E001", CString());
   return FALSE;
 }
 
 FProjection* ROroApplication::FindProjection(DWORD id) const {
   const WORD wanted = static_cast<WORD>(id);
-  for (POSITION pos = Projections.GetHeadPosition(); pos;) {
-    FProjection* projection = AsProjection(Projections.GetNext(pos));
+  for (POSITION pos = projections_.GetHeadPosition(); pos;) {
+    FProjection* projection = AsProjection(projections_.GetNext(pos));
     if (projection->GetId() == wanted) return projection;
   }
   return nullptr;

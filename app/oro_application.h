@@ -21,10 +21,10 @@ class ROroApplication : public FApplication {
   BOOL BuildProjections();
   // The first projection of the list whose id equals the low 16 bits; none when there is none.
   FProjection* FindProjection(DWORD id) const;
-  const FObjectList& GetProjections() const { return Projections; }
+  const FObjectList& GetProjections() const { return projections_; }
 
  private:
-  FObjectList Projections;
+  FObjectList projections_;
 };
 
 // The application object as the application base, or none.

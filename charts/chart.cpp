@@ -18,17 +18,17 @@ std::unique_ptr<FScaleList> MakeScaleList(const char* text) {
 
 }  // namespace
 
-FChart::FChart(const CString& name) : ChartName(name) {}
+FChart::FChart(const CString& name) : chartName_(name) {}
 
 FChart::~FChart() = default;
 
 FGridRect FChart::GetGridRect() const {
-  return FGridRect(FGridPoint(Origin.GetX(), Origin.GetY() + Height), FGridPoint(Origin.GetX() + Width, Origin.GetY()));
+  return FGridRect(FGridPoint(origin_.GetX(), origin_.GetY() + height_), FGridPoint(origin_.GetX() + width_, origin_.GetY()));
 }
 
 const FProjection* FChart::GetProjection() const {
   const ROroApplication* application = GetOroApplication();
-  return application ? application->FindProjection(ProjectionId) : nullptr;
+  return application ? application->FindProjection(projectionId_) : nullptr;
 }
 
 FGeoPoint FChart::GridToGeo(const FGridPoint& point) const {
@@ -37,14 +37,14 @@ FGeoPoint FChart::GridToGeo(const FGridPoint& point) const {
 }
 
 void FChart::BuildZoomScales() {
-  ZoomScalesA = MakeScaleList("8,16,32,64,128,256,512,1024,2048");
-  ZoomScalesB = MakeScaleList("1,2,3,4,5,6,8,12,16,24,32,46,64,90,128,182,256,362,512,724,1024,1448,2048");
-  if (ZoomScalesA && ZoomScalesB) {
-    ZoomScalesA->InsertAll(FScaleList(CString("16,8,5,4,3,2,1")));
+  zoomScalesA_ = MakeScaleList("8,16,32,64,128,256,512,1024,2048");
+  zoomScalesB_ = MakeScaleList("1,2,3,4,5,6,8,12,16,24,32,46,64,90,128,182,256,362,512,724,1024,1448,2048");
+  if (zoomScalesA_ && zoomScalesB_) {
+    zoomScalesA_->InsertAll(FScaleList(CString("16,8,5,4,3,2,1")));
     return;
   }
   if (FApplication* app = GetApplication())
-    app->ReportMemoryError(ZoomScalesA ? "Chrt:BldZoomScls:E001B" : "Chrt:BldZoomScls:E001A", CString());
+    app->ReportMemoryError(zoomScalesA_ ? "Chrt:BldZoomScls:E001B" : "Chrt:BldZoomScls:E001A", CString());
 }
 
 CString FChart::GetZoomText(double value) const {

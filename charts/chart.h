@@ -23,7 +23,7 @@ class FChart : public FItem {
   FChart& operator=(const FChart&) = delete;
   ~FChart() override;
 
-  CString GetName() const override { return ChartName; }
+  CString GetName() const override { return chartName_; }
 
   // The metres per pixel a map transform takes when it is first defined.
   static double GetDefaultScale() { return 32.0; }
@@ -42,8 +42,8 @@ class FChart : public FItem {
   // "1,2,3,4,5,6,8,12,...,2048"; a list that cannot be made is left missing and reported.
   void BuildZoomScales();
   // Either may be missing (none before BuildZoomScales).
-  const FScaleList* GetFirstZoomScales() const { return ZoomScalesA.get(); }
-  const FScaleList* GetSecondZoomScales() const { return ZoomScalesB.get(); }
+  const FScaleList* GetFirstZoomScales() const { return zoomScalesA_.get(); }
+  const FScaleList* GetSecondZoomScales() const { return zoomScalesB_.get(); }
 
   // The zoom as a percentage of the default scale, 32 / value x 100: whole numbers up to a
   // value of 131, two decimals above.
@@ -52,11 +52,11 @@ class FChart : public FItem {
   CString GetScaleText(const FScale& scale) const { return GetZoomText(scale); }
 
  protected:
-  CString ChartName;
-  WORD ProjectionId = 1;
-  FGridPoint Origin;
-  double Width = 0;
-  double Height = 0;
-  std::unique_ptr<FScaleList> ZoomScalesA;
-  std::unique_ptr<FScaleList> ZoomScalesB;
+  CString chartName_;
+  WORD projectionId_ = 1;
+  FGridPoint origin_;
+  double width_ = 0;
+  double height_ = 0;
+  std::unique_ptr<FScaleList> zoomScalesA_;
+  std::unique_ptr<FScaleList> zoomScalesB_;
 };

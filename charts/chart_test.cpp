@@ -12,10 +12,10 @@ namespace {
 class DefinedChart : public FChart {
  public:
   explicit DefinedChart(WORD projection) : FChart(CString("Alps")) {
-    ProjectionId = projection;
-    Origin = FGridPoint(1000, 2000);
-    Width = 30000;
-    Height = 20000;
+    projectionId_ = projection;
+    origin_ = FGridPoint(1000, 2000);
+    width_ = 30000;
+    height_ = 20000;
   }
 };
 

@@ -14,7 +14,7 @@ FCommandCursor::FCommandCursor(const FCommandList* list) : FConstantCursor(const
 BOOL FCommandCursor::Next() {
   if (const FCommand* command = GetCurrentCommand()) {
     const FGridPoint end = command->GetEndPoint();
-    if (end.IsDefined()) Pen = end;
+    if (end.IsDefined()) pen_ = end;
   }
   return FConstantCursor::Next();
 }
@@ -100,22 +100,22 @@ FGridCircle FCommandCursor::GetCurrentCircle() const {
 
 FCommand* FCommandCursor::ReverseCurrent() const {
   const FCommand* command = GetCurrentCommand();
-  return command ? command->Reverse(Pen) : nullptr;
+  return command ? command->Reverse(pen_) : nullptr;
 }
 
 FCommand* FCommandCursor::StartCurrentAt(const FGridPoint& point, double tolerance) const {
   const FCommand* command = GetCurrentCommand();
-  return command ? command->StartAt(point, Pen, tolerance) : nullptr;
+  return command ? command->StartAt(point, pen_, tolerance) : nullptr;
 }
 
 FGridLine FCommandCursor::GetCurrentLine() const {
   const FCommand* command = GetCurrentCommand();
-  return command ? command->GetLine(Pen) : FGridLine();
+  return command ? command->GetLine(pen_) : FGridLine();
 }
 
 FGridArc FCommandCursor::GetCurrentArc() const {
   const FCommand* command = GetCurrentCommand();
-  return command ? command->GetArc(Pen) : FGridArc();
+  return command ? command->GetArc(pen_) : FGridArc();
 }
 
 FGridPoint FCommandCursor::GetCurrentStartPoint() const {
@@ -135,11 +135,11 @@ FGridPoint FCommandCursor::GetCurrentCentre() const {
 
 FGridRect FCommandCursor::GetCurrentBounds() const {
   const FCommand* command = GetCurrentCommand();
-  return command ? command->GetBounds(Pen) : FGridRect();
+  return command ? command->GetBounds(pen_) : FGridRect();
 }
 
 void FCommandCursor::SetCurrentDirectionFlags() {
-  if (FCommand* command = GetCurrentCommand()) command->SetDirectionFlags(Pen);
+  if (FCommand* command = GetCurrentCommand()) command->SetDirectionFlags(pen_);
 }
 
 CString FCommandCursor::Dump(const CString& detail) {

@@ -29,7 +29,7 @@ class FCommandCursor : public FConstantCursor {
   int NextStartHeadsNorth() const;
 
   FCommand* GetCurrentCommand() const;
-  const FGridPoint& GetPenPoint() const { return Pen; }
+  const FGridPoint& GetPenPoint() const { return pen_; }
 
   // The current command's values, with the pen point as its segment start.
   LONG GetCurrentType() const;
@@ -52,7 +52,7 @@ class FCommandCursor : public FConstantCursor {
   CString Dump(const CString& detail) override;
 
  private:
-  FGridPoint Pen;
+  FGridPoint pen_;
 };
 
 class FCommandUpdator : public FCommandCursor {

@@ -43,7 +43,7 @@ FDrawingEntity::FDrawingEntity(DWORD kind, FDrawingEntity* parent, FDrawings* co
     ReportLogic("DrawEnt:Cstr1:E001", StrJoin(StrDescribeObject(parent), name));
     return;
   }
-  DisplayName = title;
+  displayName_ = title;
   NameLists();
 }
 
@@ -165,7 +165,7 @@ CString FDrawingEntity::Dump(const CString& detail) {
   WriteTraceLine(StrAngleBracket(StrJoin(StrDescribeGridPoint(start_), StrDescribeGridPoint(current_),
                                          StrDescribeGridRect(bounds_)),
                                  detail));
-  if (!TextLines.IsEmpty()) WriteTraceLine(StrAngleBracket(StrDescribeStringList(TextLines), detail));
+  if (!textLines_.IsEmpty()) WriteTraceLine(StrAngleBracket(StrDescribeStringList(textLines_), detail));
   WriteTraceLine(StrAngleBracket(StrLabelledNumberFromId(kIdsChildrenWord, children_.GetCount(), false), detail));
   for (POSITION pos = children_.GetHeadPosition(); pos;) {
     WriteTraceLine(StrAngleBracket(StrDescribeObject(FPointerList::ElementAt(children_.GetNext(pos))), detail));

@@ -72,9 +72,9 @@ class FDrawingEntity : public FGridEntity {
   void ResetSequence() { sequence_ = 0; }
 
   // The title (the display name) and the notes of the grid entity.
-  CString GetTitle() const { return DisplayName; }
-  void SetTitle(const CString& title) { DisplayName = title; }
-  void SetNotes(const FStringList& notes) { TextLines = notes; }
+  CString GetTitle() const { return displayName_; }
+  void SetTitle(const CString& title) { displayName_ = title; }
+  void SetNotes(const FStringList& notes) { textLines_ = notes; }
 
   void NameLists();
   void Clear();

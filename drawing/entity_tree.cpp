@@ -111,7 +111,7 @@ CString FDrawingEntity::GetFullTitle() const {
 
 CString FDrawingEntity::GetInheritedTitle() const {
   for (const FDrawingEntity* entity = this; entity; entity = entity->parent_) {
-    if (!entity->DisplayName.IsEmpty()) return entity->DisplayName;
+    if (!entity->displayName_.IsEmpty()) return entity->displayName_;
   }
   return CString();
 }
@@ -123,7 +123,7 @@ void FDrawingEntity::GetInheritedTitle(CString& title) const {
 
 CString FDrawingEntity::GetInheritedLabel() const {
   for (const FDrawingEntity* entity = this; entity; entity = entity->parent_) {
-    if (!entity->Label.IsEmpty()) return entity->Label;
+    if (!entity->label_.IsEmpty()) return entity->label_;
   }
   return CString();
 }
@@ -223,7 +223,7 @@ FGridRect FDrawingEntity::GetMarginBounds() const {
 }
 
 void FDrawingEntity::SetLabelText(const CString& text) {
-  Label = text;
+  label_ = text;
   for (POSITION pos = commands_.GetHeadPosition(); pos;) {
     if (auto* label = dynamic_cast<FLabelCommand*>(CommandAt(commands_, pos))) label->SetText(text);
   }

@@ -32,7 +32,7 @@ class LabelledEntity : public FDrawingEntity {
       ReportCorrupt("TstEnt:RLoadAttrs:E001", buffer.Describe(), file);
       return 0;
     }
-    Label = label;
+    label_ = label;
     return 1;
   }
 };

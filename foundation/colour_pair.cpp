@@ -9,11 +9,11 @@
 
 void FColourPair::Trace(int, INT_PTR) {
   if (FApplication* app = GetApplication()) {
-    app->WriteReportLine(StrJoin(StrDescribeColour(FColour(Low, 255)), StrDescribeColour(FColour(High, 255))));
+    app->WriteReportLine(StrJoin(StrDescribeColour(FColour(low_, 255)), StrDescribeColour(FColour(high_, 255))));
   }
 }
 
 CString FIntegerItem::Dump(const CString& detail) {
-  WriteTraceLine(StrJoin(StrTraceHex(Low), StrTraceInt(GetHighInt())));
+  WriteTraceLine(StrJoin(StrTraceHex(low_), StrTraceInt(GetHighInt())));
   return detail;
 }

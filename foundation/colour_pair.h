@@ -8,8 +8,8 @@ class FColourPair : public FULarge {
   FColourPair(COLORREF first, COLORREF second) : FULarge(first, second) {}
   explicit FColourPair(const FULarge& pair) : FULarge(pair) {}
 
-  COLORREF GetFirst() const { return Low; }
-  COLORREF GetSecond() const { return High; }
+  COLORREF GetFirst() const { return low_; }
+  COLORREF GetSecond() const { return high_; }
   // One report line: both colours, opaque.
   void Trace(int width, INT_PTR value) override;
 };

@@ -8,7 +8,7 @@
 void FCondition::Assign(const FCondition& other) {
   if (&other == this) return;
   FItem::operator=(other);
-  Text = other.Text;
+  text_ = other.text_;
 }
 
 BOOL FCondition::HasKnownKind() const {

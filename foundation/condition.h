@@ -6,7 +6,7 @@
 
 class FCondition : public FItem {
  public:
-  FCondition(LONG id, const CString& name, const CString& text) : FItem(id, name), Text(text) {}
+  FCondition(LONG id, const CString& name, const CString& text) : FItem(id, name), text_(text) {}
   FCondition(const FCondition&) = default;
   FCondition& operator=(const FCondition& other) {
     Assign(other);
@@ -19,13 +19,13 @@ class FCondition : public FItem {
   // The kind is 1, 2, 3, 4, 5, 8 or 16.
   BOOL HasKnownKind() const;
   // A name, a text and a known kind.
-  BOOL IsComplete() const { return !Name.IsEmpty() && !Text.IsEmpty() && HasKnownKind(); }
-  const CString& GetText() const { return Text; }
+  BOOL IsComplete() const { return !Name.IsEmpty() && !text_.IsEmpty() && HasKnownKind(); }
+  const CString& GetText() const { return text_; }
   // One trace line: the condition's description.
   CString Dump(const CString& detail) override;
 
  private:
-  CString Text;
+  CString text_;
 };
 
 class FConditionList : public FItemList {

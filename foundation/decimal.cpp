@@ -42,7 +42,7 @@ CString FDecimal::GetString(const CString& picture) const {
   if (State < 0) return CString();
   FPictureFault fault;
   CString text = FormatByPicture(Value, picture.IsEmpty() ? Picture : picture, &fault);
-  if (fault.Site) ReportPictureError(fault.Site, Value, picture, fault.Picture, fault.Remaining, fault.Text);
+  if (fault.site) ReportPictureError(fault.site, Value, picture, fault.picture, fault.remaining, fault.text);
   return text;
 }
 

@@ -49,7 +49,7 @@ int FDefinitionList::FindPositionByField(int field, const CString& value, BOOL c
 }
 
 CString FDefinitionListCursor::GetCurrentKey() const {
-  return GetCurrentField(List ? List->GetKeyField() : 0, CString());
+  return GetCurrentField(list_ ? list_->GetKeyField() : 0, CString());
 }
 
 int FDefinitionListCursor::GetCurrentFieldInteger(int field) const {

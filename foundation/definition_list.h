@@ -35,7 +35,7 @@ class FDefinitionList : public FStringList {
 
 class FDefinitionListCursor : public FStringlistCursor {
  public:
-  FDefinitionListCursor(const FDefinitionList* list, int index) : FStringlistCursor(list, index), List(list) {}
+  FDefinitionListCursor(const FDefinitionList* list, int index) : FStringlistCursor(list, index), list_(list) {}
 
   CString GetCurrentKey() const;
   // Truncated toward zero; 0 for an empty field.
@@ -43,5 +43,5 @@ class FDefinitionListCursor : public FStringlistCursor {
   BOOL CurrentFieldEquals(int field, const CString& value, BOOL caseFlag) const;
 
  private:
-  const FDefinitionList* List;
+  const FDefinitionList* list_;
 };

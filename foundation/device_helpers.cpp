@@ -2,6 +2,6 @@
 
 #include "platform/gdi/gdi.h"
 
-PMapMode::PMapMode(HDC context) : Mode(context ? GetMapMode(context) : -1) {}
+PMapMode::PMapMode(HDC context) : mode_(context ? GetMapMode(context) : -1) {}
 
 FRect GetDeviceRect(HDC context) { return FRect(0, 0, GetDeviceCaps(context, HORZRES), GetDeviceCaps(context, VERTRES)); }

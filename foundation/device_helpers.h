@@ -8,14 +8,14 @@ class PMapMode {
  public:
   explicit PMapMode(HDC context);
 
-  int GetMode() const { return Mode; }
-  BOOL IsTextMode() const { return Mode == MM_TEXT; }
-  BOOL IsScaledMode() const { return Mode != -1 && Mode != MM_TEXT; }
+  int GetMode() const { return mode_; }
+  BOOL IsTextMode() const { return mode_ == MM_TEXT; }
+  BOOL IsScaledMode() const { return mode_ != -1 && mode_ != MM_TEXT; }
   // -1 in a scaled mode, else 1.
   int GetYDirection() const { return IsScaledMode() ? -1 : 1; }
 
  private:
-  int Mode;
+  int mode_;
 };
 
 // (0, 0, HORZRES, VERTRES) of the context's device.

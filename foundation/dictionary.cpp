@@ -74,10 +74,10 @@ const BaseFormat kBaseFormats[] = {
 
 }  // namespace
 
-FDictionary::FDictionary() : Formats(new (std::nothrow) FFormatOblist) {
+FDictionary::FDictionary() : formats_(new (std::nothrow) FFormatOblist) {
   // The units do not exist yet, so this builds the formats only.
   BuildRecordFormats();
-  Units.reset(new (std::nothrow) FUnitsDefinitions);
+  units_.reset(new (std::nothrow) FUnitsDefinitions);
 }
 
 FDictionary::~FDictionary() = default;
@@ -85,12 +85,12 @@ FDictionary::~FDictionary() = default;
 CString FDictionary::GetColumnHeading(int) const { return CString(); }
 
 void FDictionary::BuildRecordFormats() {
-  if (Units && !Units->Populate()) {
+  if (units_ && !units_->Populate()) {
     if (FApplication* application = GetApplication())
       application->ReportSystemError("Dict:BldRecFmts:E002", StrLoad(kIdsNoneWord));
     return;
   }
-  if (!Formats) return;
+  if (!formats_) return;
   for (const BaseFormat& base : kBaseFormats) {
     FFieldList* format = MakeFieldList(base.name);
     if (!format) {
@@ -107,21 +107,21 @@ void FDictionary::BuildRecordFormats() {
 }
 
 void FDictionary::WriteReport(UINT titleId, int width) {
-  if (Formats) WriteFormatsReport(*Formats, titleId, width, nullptr);
+  if (formats_) WriteFormatsReport(*formats_, titleId, width, nullptr);
 }
 
 FFieldList* FDictionary::MakeFieldList(const CString& name) const {
-  if (!Formats) return nullptr;
+  if (!formats_) return nullptr;
   auto* format = new (std::nothrow) FFieldList(name);
   if (!format) {
     if (FApplication* application = GetApplication())
       application->ReportSystemError("Dict:MkeFldLst:E001",
-                                     StrJoin(StrFromInt(static_cast<int>(Formats->GetCount())), name));
+                                     StrJoin(StrFromInt(static_cast<int>(formats_->GetCount())), name));
   }
   return format;
 }
 
-BOOL FDictionary::AddFormat(FFieldList* format) { return Formats ? Formats->AddUnique(format) : FALSE; }
+BOOL FDictionary::AddFormat(FFieldList* format) { return formats_ ? formats_->AddUnique(format) : FALSE; }
 
 void FDictionary::ListFormat(FFormatList& list, const CString& name) const {
   const FFieldList* format = FindFormat(name);
@@ -143,7 +143,7 @@ FFormatList* FDictionary::ListFormats(const FStringList& names) const {
 }
 
 FUnitsDefinition* FDictionary::AddressDefinition(const CString& key) const {
-  return Units ? Units->AddressDefinition(key) : nullptr;
+  return units_ ? units_->AddressDefinition(key) : nullptr;
 }
 
-FUnitsList* FDictionary::AddressList(int id) const { return Units ? Units->AddressList(id) : nullptr; }
+FUnitsList* FDictionary::AddressList(int id) const { return units_ ? units_->AddressList(id) : nullptr; }

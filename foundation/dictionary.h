@@ -28,8 +28,8 @@ class FDictionary : public FObject {
   virtual void WriteReport(UINT titleId, int width);
 
   // The format of that name (exact case); none when there is none.
-  const FFieldList* FindFormat(const CString& name) const { return Formats ? Formats->Find(name) : nullptr; }
-  const FFormatList* GetFormats() const { return Formats.get(); }
+  const FFieldList* FindFormat(const CString& name) const { return formats_ ? formats_->Find(name) : nullptr; }
+  const FFormatList* GetFormats() const { return formats_.get(); }
   // A new empty format for the caller, who adds it with AddFormat; null without a format list.
   FFieldList* MakeFieldList(const CString& name) const;
   // Adds a format the dictionary then owns; a format already held is not added again.
@@ -42,7 +42,7 @@ class FDictionary : public FObject {
   FFormatList* GetFormatsFor(const FStringList& names) const { return ListFormats(names); }
 
   // The units (null without them).
-  FUnitsDefinitions* GetUnitsDefinitions() const { return Units.get(); }
+  FUnitsDefinitions* GetUnitsDefinitions() const { return units_.get(); }
   FUnitsDefinition* AddressDefinition(const CString& key) const;
   FUnitsDefinition* AddressUnitsDefinition(const CString& key) const { return AddressDefinition(key); }
   FUnitsDefinition* FindUnits(const CString& key) const { return AddressDefinition(key); }
@@ -50,6 +50,6 @@ class FDictionary : public FObject {
   FUnitsList* GetUnitsList(int id) const { return AddressList(id); }
 
  private:
-  std::unique_ptr<FFormatOblist> Formats;
-  std::unique_ptr<FUnitsDefinitions> Units;
+  std::unique_ptr<FFormatOblist> formats_;
+  std::unique_ptr<FUnitsDefinitions> units_;
 };

@@ -26,10 +26,10 @@ extern const char kDecimalPicture[];  // "99999999990.0999999999999999"
 // logic error to report and the texts its detail shows (picture, what was left of it in the
 // integer loop, the text built so far, which is also the result).
 struct FPictureFault {
-  const char* Site = nullptr;  // "Dec:GetStr:E001" (decimals) or "Dec:GetStr:E002" (integer part)
-  std::string Picture;
-  std::string Remaining;
-  std::string Text;
+  const char* site = nullptr;  // "Dec:GetStr:E001" (decimals) or "Dec:GetStr:E002" (integer part)
+  std::string picture;
+  std::string remaining;
+  std::string text;
 };
 
 // value formatted by picture. An empty picture gives an empty text. A foreign character in a

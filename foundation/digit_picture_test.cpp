@@ -93,19 +93,19 @@ TEST(DigitPicture, LargeMagnitudesKeepEveryDigit) {
 TEST(DigitPicture, ForeignCharactersStopWhereTheSuppressionReachesThem) {
   FPictureFault fault;
   EXPECT_EQ(FormatByPicture(1.5, "990.0x", &fault).str(), "1.50");
-  EXPECT_STREQ(fault.Site, "Dec:GetStr:E001");
-  EXPECT_EQ(fault.Picture, "990.0x");
-  EXPECT_EQ(fault.Text, "1.50");
+  EXPECT_STREQ(fault.site, "Dec:GetStr:E001");
+  EXPECT_EQ(fault.picture, "990.0x");
+  EXPECT_EQ(fault.text, "1.50");
 
   fault = FPictureFault();
   EXPECT_EQ(FormatByPicture(5, "9x90", &fault).str(), "005");
-  EXPECT_STREQ(fault.Site, "Dec:GetStr:E002");
-  EXPECT_EQ(fault.Picture, "9x90");
-  EXPECT_EQ(fault.Remaining, "x90");
+  EXPECT_STREQ(fault.site, "Dec:GetStr:E002");
+  EXPECT_EQ(fault.picture, "9x90");
+  EXPECT_EQ(fault.remaining, "x90");
 
   // Behind a significant digit the loops never look: no fault.
   fault = FPictureFault();
   EXPECT_EQ(FormatByPicture(1234, "x990", &fault).str(), "1234");
   EXPECT_EQ(FormatByPicture(1.25, "0.0x", &fault).str(), "1.25");
-  EXPECT_EQ(fault.Site, nullptr);
+  EXPECT_EQ(fault.site, nullptr);
 }

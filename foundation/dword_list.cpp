@@ -12,12 +12,12 @@
 FDWORDList& FDWORDList::operator=(const FDWORDList& other) {
   if (this == &other) return *this;
   FPointerList::operator=(other);
-  NullValue = NullValueOf(&other);
+  nullValue_ = NullValueOf(&other);
   return *this;
 }
 
 DWORD FDWORDList::NullValueOf(const FDWORDList* other) {
-  return other && other->NullValue == kDwordNullUndefined ? kDwordNullUndefined : kDwordNullMinusOne;
+  return other && other->nullValue_ == kDwordNullUndefined ? kDwordNullUndefined : kDwordNullMinusOne;
 }
 
 FDWORDList FDWORDList::OfValues(DWORD first, DWORD second, DWORD third, DWORD fourth, DWORD fifth) {

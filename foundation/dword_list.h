@@ -15,8 +15,8 @@ constexpr DWORD kDwordNullUndefined = 0x80000000u;
 class FDWORDList : public FPointerList {
  public:
   // Null value -1 with minusOne set, else 0x80000000.
-  explicit FDWORDList(BOOL minusOne = TRUE) : NullValue(minusOne ? kDwordNullMinusOne : kDwordNullUndefined) {}
-  FDWORDList(const FDWORDList& other) : FPointerList(other), NullValue(NullValueOf(&other)) {}
+  explicit FDWORDList(BOOL minusOne = TRUE) : nullValue_(minusOne ? kDwordNullMinusOne : kDwordNullUndefined) {}
+  FDWORDList(const FDWORDList& other) : FPointerList(other), nullValue_(NullValueOf(&other)) {}
   FDWORDList& operator=(const FDWORDList& other);
   ~FDWORDList() override = default;
 
@@ -36,9 +36,9 @@ class FDWORDList : public FPointerList {
   // The value at the index; 0 outside the list.
   DWORD GetValueAt(int index) const { return FromElement(GetAtOrNull(index)); }
 
-  DWORD GetNullValue() const { return NullValue; }
-  void SetNullValue(DWORD value) { NullValue = value; }
-  BOOL IsNullUndefined() const { return NullValue == kDwordNullUndefined; }
+  DWORD GetNullValue() const { return nullValue_; }
+  void SetNullValue(DWORD value) { nullValue_ = value; }
+  BOOL IsNullUndefined() const { return nullValue_ == kDwordNullUndefined; }
 
   // True for an empty list.
   BOOL AllEqualTo(DWORD value) const;
@@ -68,5 +68,5 @@ class FDWORDList : public FPointerList {
   // Each value with the integer picture.
   FStringList GetValueTexts() const;
 
-  DWORD NullValue;
+  DWORD nullValue_;
 };

@@ -5,22 +5,22 @@
 #include "foundation/string_ids.h"
 
 BOOL FDynamicLinkLibrary::Load() {
-  Module = platform::LoadLibraryA(FileName);
-  return Module != nullptr;
+  module_ = platform::LoadLibraryA(fileName_);
+  return module_ != nullptr;
 }
 
 BOOL FDynamicLinkLibrary::Free() {
-  if (!Module) return FALSE;
-  return platform::FreeLibrary(Module);
+  if (!module_) return FALSE;
+  return platform::FreeLibrary(module_);
 }
 
 FDynamicLinkLibrary::Function FDynamicLinkLibrary::GetFunction(const CString& functionName) {
-  if (!Module) {
-    FMessage::WithTwoArguments(kIdsNotLoaded, functionName, FileName).ShowWarning();
+  if (!module_) {
+    FMessage::WithTwoArguments(kIdsNotLoaded, functionName, fileName_).ShowWarning();
     return nullptr;
   }
-  Function function = platform::GetProcAddress(Module, functionName);
-  if (!function) FMessage::WithTwoArguments(kIdsFunctionNotFound, functionName, FileName).ShowWarning();
+  Function function = platform::GetProcAddress(module_, functionName);
+  if (!function) FMessage::WithTwoArguments(kIdsFunctionNotFound, functionName, fileName_).ShowWarning();
   return function;
 }
 

@@ -9,7 +9,7 @@ class FDynamicLinkLibrary : public FObject {
  public:
   using Function = void (*)();
 
-  explicit FDynamicLinkLibrary(const CString& fileName) : FileName(fileName) {}
+  explicit FDynamicLinkLibrary(const CString& fileName) : fileName_(fileName) {}
   // The library stays loaded until Free.
   ~FDynamicLinkLibrary() override = default;
   FDynamicLinkLibrary(const FDynamicLinkLibrary&) = delete;
@@ -25,12 +25,12 @@ class FDynamicLinkLibrary : public FObject {
   // resolved.
   int CallFunction(const CString& functionName);
 
-  const CString& GetFileName() const { return FileName; }
-  bool IsLoaded() const { return Module != nullptr; }
+  const CString& GetFileName() const { return fileName_; }
+  bool IsLoaded() const { return module_ != nullptr; }
 
  private:
-  CString FileName;
-  void* Module = nullptr;
+  CString fileName_;
+  void* module_ = nullptr;
 };
 
 // Entry points that cannot be resolved answer this.

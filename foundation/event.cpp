@@ -11,25 +11,25 @@
 FEvent::~FEvent() = default;
 
 void FEvent::Create(bool manual, bool initiallySet, const char* site) {
-  Event.reset(new (std::nothrow) platform::CEvent(initiallySet, manual));
-  if (!Event) ReportSystem(site, StrDescribeItem(this));
+  event_.reset(new (std::nothrow) platform::CEvent(initiallySet, manual));
+  if (!event_) ReportSystem(site, StrDescribeItem(this));
 }
 
 BOOL FEvent::Set() {
-  if (!Event) return TRUE;
-  if (Event->SetEvent()) return TRUE;
+  if (!event_) return TRUE;
+  if (event_->SetEvent()) return TRUE;
   ReportSystem("Evnt:Set:E001", StrDescribeItem(this));
   return FALSE;
 }
 
 BOOL FEvent::Reset() {
-  if (Event) Event->ResetEvent();
+  if (event_) event_->ResetEvent();
   return TRUE;
 }
 
 BOOL FEvent::Wait(DWORD timeout) {
-  if (!Event) return TRUE;
-  platform::CSingleLock lock(Event.get());
+  if (!event_) return TRUE;
+  platform::CSingleLock lock(event_.get());
   return lock.Lock(timeout);
 }
 
@@ -48,14 +48,14 @@ BOOL FEventList::Add(FEvent* event) {
 }
 
 BOOL FEventList::MakeArray() {
-  Array.clear();
-  Array.shrink_to_fit();
+  array_.clear();
+  array_.shrink_to_fit();
   if (IsEmpty()) return TRUE;
   const INT_PTR count = GetCount();
   bool allocated = count < (INT_PTR{1} << 30);
   if (allocated) {
     try {
-      Array.reserve(static_cast<std::size_t>(count));
+      array_.reserve(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
       allocated = false;
     }
@@ -66,12 +66,12 @@ BOOL FEventList::MakeArray() {
   }
   for (POSITION pos = GetHeadPosition(); pos;) {
     auto* event = static_cast<FEvent*>(ElementAt(GetNext(pos)));
-    Array.push_back(event ? event->GetEventObject() : nullptr);
+    array_.push_back(event ? event->GetEventObject() : nullptr);
   }
   return TRUE;
 }
 
 int FEventList::WaitAny(DWORD timeout) {
-  if (IsEmpty() || Array.empty()) return -1;
-  return platform::WaitForAnyEvent(Array.data(), Array.size(), timeout);
+  if (IsEmpty() || array_.empty()) return -1;
+  return platform::WaitForAnyEvent(array_.data(), array_.size(), timeout);
 }

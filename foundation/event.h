@@ -27,14 +27,14 @@ class FEvent : public FItem {
   // A poll: Wait(0).
   BOOL IsSignalled() { return Wait(0); }
 
-  platform::CEvent* GetEventObject() const { return Event.get(); }
+  platform::CEvent* GetEventObject() const { return event_.get(); }
 
  protected:
   FEvent() = default;
   // Makes the object; a failure is the system error at site, the event staying without one.
   void Create(bool manual, bool initiallySet, const char* site);
 
-  std::unique_ptr<platform::CEvent> Event;
+  std::unique_ptr<platform::CEvent> event_;
 };
 
 class FAutoEvent : public FEvent {
@@ -63,5 +63,5 @@ class FEventList : public FPointerList {
   int WaitAny(DWORD timeout);
 
  private:
-  std::vector<platform::CEvent*> Array;
+  std::vector<platform::CEvent*> array_;
 };

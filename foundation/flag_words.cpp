@@ -11,7 +11,7 @@ WORD LowWordOf(DWORD flags) { return static_cast<WORD>(flags & 0xFFFFu); }
 BOOL EitherIsNull(const void* a, const void* b) { return !a || !b; }
 
 DWORD PWord::GetField(DWORD mask) const {
-  DWORD field = Value & mask;
+  DWORD field = value_ & mask;
   for (int shift = 0; shift < 2 && mask != 0 && (mask & 1) == 0; ++shift) {
     field >>= 1;
     mask >>= 1;

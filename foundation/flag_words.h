@@ -14,15 +14,15 @@ BOOL EitherIsNull(const void* a, const void* b);
 class PWord {
  public:
   // The low 16 bits of x (and the mask).
-  explicit PWord(DWORD x) : Value(x & 0xFFFFu) {}
+  explicit PWord(DWORD x) : value_(x & 0xFFFFu) {}
   static PWord PWordMasked(DWORD x, DWORD mask) { return PWord(x & mask); }
 
-  DWORD GetValue() const { return Value; }
-  BOOL Differs(const PWord& other) const { return Value != other.Value; }
+  DWORD GetValue() const { return value_; }
+  BOOL Differs(const PWord& other) const { return value_ != other.value_; }
   // The bits under the mask shifted down to bit 0; masks start at bit 0, 1 or 2.
   DWORD GetField(DWORD mask) const;
   BOOL FieldsEqual(DWORD maskA, DWORD maskB) const { return GetField(maskA) == GetField(maskB); }
 
  private:
-  DWORD Value;
+  DWORD value_;
 };

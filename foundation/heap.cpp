@@ -38,20 +38,20 @@ class FHeap::Reports {
   enum Kind { kLogic, kMemory };
   ~Reports() {
     FApplication* app = GetApplication();
-    for (const CString& line : TraceLines) {
+    for (const CString& line : traceLines) {
       if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
     }
     if (!app) return;
-    for (const Report& report : List) {
+    for (const Report& report : list_) {
       if (report.kind == kLogic)
         app->ReportLogicError(report.site, report.detail);
       else
         app->ReportMemoryError(report.site, report.detail);
     }
   }
-  void Add(Kind kind, const char* site, const CString& detail) { List.push_back({kind, site, detail}); }
+  void Add(Kind kind, const char* site, const CString& detail) { list_.push_back({kind, site, detail}); }
   // Heap report lines that go to the trace before the reports.
-  std::vector<CString> TraceLines;
+  std::vector<CString> traceLines;
 
  private:
   struct Report {
@@ -59,40 +59,40 @@ class FHeap::Reports {
     const char* site;
     CString detail;
   };
-  std::vector<Report> List;
+  std::vector<Report> list_;
 };
 
-FHeap::FHeap(const CString& name) : Name(name) { Initialise(); }
+FHeap::FHeap(const CString& name) : name_(name) { Initialise(); }
 
 FHeap::~FHeap() {
   DestroyHeap();
-  Elements.reset();
+  elements_.reset();
 }
 
 void FHeap::Initialise() {
-  SlotCount = kSlotCount;
-  UsedCount = 0;
-  FreeCount = 0;
+  slotCount_ = kSlotCount;
+  usedCount_ = 0;
+  freeCount_ = 0;
   Heap = nullptr;
-  Elements.reset(new (std::nothrow) FHeapElement[static_cast<std::size_t>(SlotCount)]);
-  if (!Elements) {
-    SlotCount = 0;
+  elements_.reset(new (std::nothrow) FHeapElement[static_cast<std::size_t>(slotCount_)]);
+  if (!elements_) {
+    slotCount_ = 0;
     if (FApplication* app = GetApplication()) app->ReportMemoryError("Heap:Init:E001", CString());
   }
 }
 
 BOOL FHeap::IsValid(const FHeapElement* element) const {
-  if (!element || !Elements) return FALSE;
+  if (!element || !elements_) return FALSE;
   const auto address = reinterpret_cast<std::uintptr_t>(element);
-  const auto first = reinterpret_cast<std::uintptr_t>(Elements.get());
+  const auto first = reinterpret_cast<std::uintptr_t>(elements_.get());
   if (address < first) return FALSE;
   const std::uintptr_t offset = address - first;
-  return offset % sizeof(FHeapElement) == 0 && offset / sizeof(FHeapElement) < static_cast<std::uintptr_t>(SlotCount);
+  return offset % sizeof(FHeapElement) == 0 && offset / sizeof(FHeapElement) < static_cast<std::uintptr_t>(slotCount_);
 }
 
 BOOL FHeap::Create(BOOL fixed) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   // A second creation would orphan every buffer of the first heap.
   if (Heap) return TRUE;
   if (fixed) {
@@ -104,15 +104,15 @@ BOOL FHeap::Create(BOOL fixed) {
     const DWORD spare = megabytes - static_cast<DWORD>(std::sqrt(static_cast<double>(megabytes)));
     const DWORD divisor = HeapDivisor();
     const DWORD share = divisor == 0 ? 0 : (spare + divisor / 2) / divisor;
-    FixedMark = share << 20;
-    while (!Heap && FixedMark >= kSmallestFixedHeap) {
-      CreatedSize = FixedMark;
-      Heap = platform::HeapCreate(0, CreatedSize, CreatedSize);
-      FixedMark /= 2;
+    fixedMark_ = share << 20;
+    while (!Heap && fixedMark_ >= kSmallestFixedHeap) {
+      createdSize_ = fixedMark_;
+      Heap = platform::HeapCreate(0, createdSize_, createdSize_);
+      fixedMark_ /= 2;
     }
   } else {
-    CreatedSize = 0;
-    FixedMark = 0;
+    createdSize_ = 0;
+    fixedMark_ = 0;
     Heap = platform::HeapCreate(0, 0, 0);
   }
   if (Heap) return TRUE;
@@ -121,14 +121,14 @@ BOOL FHeap::Create(BOOL fixed) {
 }
 
 void FHeap::ResetElements() {
-  for (LONG i = 0; i < SlotCount; ++i) {
-    Elements[i].Buffer = nullptr;
-    Elements[i].LockCount = -1;
+  for (LONG i = 0; i < slotCount_; ++i) {
+    elements_[i].buffer = nullptr;
+    elements_[i].lockCount = -1;
   }
 }
 
 BOOL FHeap::DestroyHeap() {
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (Heap) {
     platform::HeapDestroy(Heap);
     Heap = nullptr;
@@ -139,24 +139,24 @@ BOOL FHeap::DestroyHeap() {
 
 FHeapElement* FHeap::AssignElement() {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   return AssignElementLocked(reports);
 }
 
 FHeapElement* FHeap::AssignElementLocked(Reports& reports) {
   FHeapElement* slot = nullptr;
-  for (LONG i = 0; FreeCount > 0 && i < UsedCount; ++i) {
-    if (Elements[i].LockCount == -1) {
-      slot = &Elements[i];
-      --FreeCount;
+  for (LONG i = 0; freeCount_ > 0 && i < usedCount_; ++i) {
+    if (elements_[i].lockCount == -1) {
+      slot = &elements_[i];
+      --freeCount_;
       break;
     }
   }
   // A slot freed twice is counted twice: once none is left below the used count, the rest of
   // the table is still there.
   if (!slot) {
-    FreeCount = 0;
-    if (UsedCount < SlotCount) slot = &Elements[UsedCount++];
+    freeCount_ = 0;
+    if (usedCount_ < slotCount_) slot = &elements_[usedCount_++];
   }
   if (!slot) reports.Add(Reports::kMemory, "Heap:AsgnElmt:E001", CString());
   return slot;
@@ -165,38 +165,38 @@ FHeapElement* FHeap::AssignElementLocked(Reports& reports) {
 FHeapElement* FHeap::AttachElement(DWORD size, DWORD ownerTag, FHeapElement* element) {
   if (size == 0) return nullptr;
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) {
     element = AssignElementLocked(reports);
     if (!element) return nullptr;
   }
-  element->LockCount = 0;
+  element->lockCount = 0;
   ReleaseBufferLocked(element, reports);
   const std::uint64_t pages = (static_cast<std::uint64_t>(size) + kPageSize) / kPageSize;
   const std::uint64_t bytes = pages * kPageSize;
-  element->Size = bytes > 0xFFFFF000u ? 0xFFFFF000u : static_cast<DWORD>(bytes);
-  element->OwnerTag = ownerTag;
+  element->size = bytes > 0xFFFFF000u ? 0xFFFFF000u : static_cast<DWORD>(bytes);
+  element->ownerTag = ownerTag;
   AttachBufferLocked(element, reports);
   return element;
 }
 
 BOOL FHeap::AttachBuffer(FHeapElement* element) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) return FALSE;
   return AttachBufferLocked(element, reports);
 }
 
 BOOL FHeap::AttachBufferLocked(FHeapElement* element, Reports& reports) {
   if (!Heap) return FALSE;
-  if (FixedMark != 0 && element->Size >= kFixedHeapLargest) {
+  if (fixedMark_ != 0 && element->size >= kFixedHeapLargest) {
     reports.Add(Reports::kLogic, "Heap:AttchBuf:E001", CString());
     return FALSE;
   }
-  if (element->Buffer) return TRUE;
+  if (element->buffer) return TRUE;
   auto attempt = [&] {
-    element->Buffer = platform::HeapAlloc(Heap, platform::HEAP_ZERO_MEMORY, element->Size);
-    return element->Buffer != nullptr;
+    element->buffer = platform::HeapAlloc(Heap, platform::HEAP_ZERO_MEMORY, element->size);
+    return element->buffer != nullptr;
   };
   if (attempt()) return TRUE;
   DiscardOneLocked(element, TRUE, reports);
@@ -210,7 +210,7 @@ BOOL FHeap::AttachBufferLocked(FHeapElement* element, Reports& reports) {
     if (attempt()) return TRUE;
   }
   if (attempt()) return TRUE;
-  reports.TraceLines = DumpLinesLocked();
+  reports.traceLines = DumpLinesLocked();
   reports.Add(Reports::kMemory, "Heap:AttchBuf:E002", StrDescribeHeapElement(element));
   return FALSE;
 }
@@ -218,82 +218,82 @@ BOOL FHeap::AttachBufferLocked(FHeapElement* element, Reports& reports) {
 void* FHeap::Lock(FHeapElement* element) {
   if (!element) return nullptr;
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) {
     reports.Add(Reports::kLogic, "Heap:Lock", AddressText(element));
     return nullptr;
   }
-  if (element->Buffer) ++element->LockCount;
-  return element->Buffer;
+  if (element->buffer) ++element->lockCount;
+  return element->buffer;
 }
 
 BOOL FHeap::Unlock(FHeapElement* element) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) {
     reports.Add(Reports::kLogic, "Heap:Unlck", AddressText(element));
     return FALSE;
   }
-  if (element->LockCount > 0) --element->LockCount;
-  return element->LockCount == 0;
+  if (element->lockCount > 0) --element->lockCount;
+  return element->lockCount == 0;
 }
 
 LONG FHeap::GetLockCount(FHeapElement* element) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) {
     reports.Add(Reports::kLogic, "Heap:GetCount", AddressText(element));
     return 0;
   }
-  return element->LockCount;
+  return element->lockCount;
 }
 
 DWORD FHeap::ReleaseBuffer(FHeapElement* element) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   return IsValid(element) ? ReleaseBufferLocked(element, reports) : 0;
 }
 
 DWORD FHeap::ReleaseBufferLocked(FHeapElement* element, Reports& reports) {
-  if (!element || !element->Buffer) return 0;
-  if (element->LockCount != 0) {
-    reports.Add(Reports::kLogic, "Heap:RelBuf", FormatByPicture(element->LockCount, "9999999990"));
+  if (!element || !element->buffer) return 0;
+  if (element->lockCount != 0) {
+    reports.Add(Reports::kLogic, "Heap:RelBuf", FormatByPicture(element->lockCount, "9999999990"));
     return 0;
   }
-  const BOOL freed = platform::HeapFree(Heap, 0, element->Buffer);
-  element->Buffer = nullptr;
-  return freed ? element->Size : 0;
+  const BOOL freed = platform::HeapFree(Heap, 0, element->buffer);
+  element->buffer = nullptr;
+  return freed ? element->size : 0;
 }
 
 void FHeap::Free(FHeapElement* element) {
   if (!element) return;
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (!IsValid(element)) {
     // Only the address: a pointer that is not a slot may point at nothing readable.
     reports.Add(Reports::kLogic, "Heap:Free", AddressText(element));
     return;
   }
-  element->LockCount = 0;
+  element->lockCount = 0;
   ReleaseBufferLocked(element, reports);
   *element = FHeapElement();
-  ++FreeCount;
+  ++freeCount_;
 }
 
 BOOL FHeap::IsSuitable(const FHeapElement& slot, const FHeapElement& element, BOOL spareSameOwner) const {
-  return slot.LockCount == 0 && slot.Buffer && !(spareSameOwner && slot.OwnerTag == element.OwnerTag);
+  return slot.lockCount == 0 && slot.buffer && !(spareSameOwner && slot.ownerTag == element.ownerTag);
 }
 
 void FHeap::DiscardOne(FHeapElement* element, BOOL spareSameOwner) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   if (IsValid(element)) DiscardOneLocked(element, spareSameOwner, reports);
 }
 
 void FHeap::DiscardOneLocked(FHeapElement* element, BOOL spareSameOwner, Reports& reports) {
-  for (LONG i = 0; i < UsedCount; ++i) {
-    FHeapElement& slot = Elements[i];
-    if (IsSuitable(slot, *element, spareSameOwner) && slot.Size >= element->Size) {
+  for (LONG i = 0; i < usedCount_; ++i) {
+    FHeapElement& slot = elements_[i];
+    if (IsSuitable(slot, *element, spareSameOwner) && slot.size >= element->size) {
       ReleaseBufferLocked(&slot, reports);
       return;
     }
@@ -302,37 +302,37 @@ void FHeap::DiscardOneLocked(FHeapElement* element, BOOL spareSameOwner, Reports
 
 BOOL FHeap::DiscardMany(FHeapElement* element, BOOL spareSameOwner) {
   Reports reports;
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   return IsValid(element) && DiscardManyLocked(element, spareSameOwner, reports);
 }
 
 BOOL FHeap::DiscardManyLocked(FHeapElement* element, BOOL spareSameOwner, Reports& reports) {
   std::uint64_t released = 0;
-  for (LONG i = 0; i < UsedCount && released < element->Size; ++i) {
-    FHeapElement& slot = Elements[i];
+  for (LONG i = 0; i < usedCount_ && released < element->size; ++i) {
+    FHeapElement& slot = elements_[i];
     if (IsSuitable(slot, *element, spareSameOwner)) released += ReleaseBufferLocked(&slot, reports);
   }
-  return released >= element->Size;
+  return released >= element->size;
 }
 
 std::vector<CString> FHeap::DumpLinesLocked() const {
   std::vector<CString> lines;
   lines.push_back(StrTraceText(Describe()));
-  lines.push_back("Heap:\t\t " + StrJoin(StrTraceText(Name), StrTracePointer(Heap),
-                                         StrTraceInt(static_cast<int>(CreatedSize)),
-                                         StrTraceInt(static_cast<int>(FixedMark))));
+  lines.push_back("Heap:\t\t " + StrJoin(StrTraceText(name_), StrTracePointer(Heap),
+                                         StrTraceInt(static_cast<int>(createdSize_)),
+                                         StrTraceInt(static_cast<int>(fixedMark_))));
   int taken = 0;
   int buffers = 0;
   std::uint64_t bytes = 0;
-  for (LONG i = 0; i < SlotCount; ++i) {
-    if (Elements[i].LockCount != -1) ++taken;
-    if (Elements[i].Buffer) {
+  for (LONG i = 0; i < slotCount_; ++i) {
+    if (elements_[i].lockCount != -1) ++taken;
+    if (elements_[i].buffer) {
       ++buffers;
-      bytes += Elements[i].Size;
+      bytes += elements_[i].size;
     }
   }
   lines.push_back("Elements:\t " +
-                  StrJoin(StrTraceInt(SlotCount), StrTraceInt(taken), StrTraceInt(UsedCount), StrTraceInt(FreeCount)));
+                  StrJoin(StrTraceInt(slotCount_), StrTraceInt(taken), StrTraceInt(usedCount_), StrTraceInt(freeCount_)));
   lines.push_back("Buffers:\t " + StrJoin(StrTraceInt(buffers), StrTraceHex(static_cast<DWORD>(bytes))));
   if (Heap) {
     int others = 0;
@@ -355,7 +355,7 @@ std::vector<CString> FHeap::DumpLinesLocked() const {
 CString FHeap::Dump(const CString& detail) {
   std::vector<CString> lines;
   {
-    std::lock_guard lock(Mutex);
+    std::lock_guard lock(mutex_);
     lines = DumpLinesLocked();
   }
   FApplication* app = GetApplication();
@@ -366,26 +366,26 @@ CString FHeap::Dump(const CString& detail) {
 }
 
 BOOL FHeap::HasHeap() const {
-  std::lock_guard lock(Mutex);
+  std::lock_guard lock(mutex_);
   return Heap != nullptr;
 }
 
 DWORD FHeap::GetCreatedSize() const {
-  std::lock_guard lock(Mutex);
-  return CreatedSize;
+  std::lock_guard lock(mutex_);
+  return createdSize_;
 }
 
 DWORD FHeap::GetFixedMark() const {
-  std::lock_guard lock(Mutex);
-  return FixedMark;
+  std::lock_guard lock(mutex_);
+  return fixedMark_;
 }
 
 LONG FHeap::GetUsedCount() const {
-  std::lock_guard lock(Mutex);
-  return UsedCount;
+  std::lock_guard lock(mutex_);
+  return usedCount_;
 }
 
 LONG FHeap::GetFreeCount() const {
-  std::lock_guard lock(Mutex);
-  return FreeCount;
+  std::lock_guard lock(mutex_);
+  return freeCount_;
 }

@@ -18,10 +18,10 @@
 #include "foundation/object.h"
 
 struct FHeapElement {
-  DWORD Size = 0;
-  void* Buffer = nullptr;
-  LONG LockCount = -1;
-  DWORD OwnerTag = 0;
+  DWORD size = 0;
+  void* buffer = nullptr;
+  LONG lockCount = -1;
+  DWORD ownerTag = 0;
 };
 
 class FHeap : public FObject {
@@ -38,7 +38,7 @@ class FHeap : public FObject {
   FHeap(const FHeap&) = delete;
   FHeap& operator=(const FHeap&) = delete;
 
-  CString GetDisplayName() const override { return Name; }
+  CString GetDisplayName() const override { return name_; }
 
   // Fixed: a budget of the physical memory (capped at 768 MiB, 256 MiB on the oldest systems)
   // less its square root, divided by the application's heap divisor, halved until a heap can
@@ -77,7 +77,7 @@ class FHeap : public FObject {
 
   // Whether the pointer is exactly one of the table's slots.
   BOOL IsValid(const FHeapElement* element) const;
-  const CString& GetName() const { return Name; }
+  const CString& GetName() const { return name_; }
   BOOL HasHeap() const;
   DWORD GetCreatedSize() const;
   DWORD GetFixedMark() const;
@@ -97,13 +97,13 @@ class FHeap : public FObject {
   BOOL IsSuitable(const FHeapElement& slot, const FHeapElement& element, BOOL spareSameOwner) const;
   std::vector<CString> DumpLinesLocked() const;
 
-  mutable std::mutex Mutex;
-  CString Name;
+  mutable std::mutex mutex_;
+  CString name_;
   HANDLE Heap = nullptr;
-  DWORD CreatedSize = 0;
-  DWORD FixedMark = 0;
-  LONG SlotCount = 0;
-  std::unique_ptr<FHeapElement[]> Elements;
-  LONG UsedCount = 0;
-  LONG FreeCount = 0;
+  DWORD createdSize_ = 0;
+  DWORD fixedMark_ = 0;
+  LONG slotCount_ = 0;
+  std::unique_ptr<FHeapElement[]> elements_;
+  LONG usedCount_ = 0;
+  LONG freeCount_ = 0;
 };

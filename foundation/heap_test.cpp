@@ -67,11 +67,11 @@ TEST_F(Heap, AttachedBuffersAreWholePagesZeroFilled) {
   for (auto [requested, expected] : sizes) {
     FHeapElement* element = heap.AttachElement(requested, 1, nullptr);
     ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->Size, expected) << requested;
+    EXPECT_EQ(element->size, expected) << requested;
     EXPECT_EQ(heap.GetLockCount(element), 0);
     void* buffer = heap.Lock(element);
     ASSERT_NE(buffer, nullptr);
-    EXPECT_TRUE(AllZero(buffer, element->Size));
+    EXPECT_TRUE(AllZero(buffer, element->size));
     EXPECT_TRUE(heap.Unlock(element));
   }
   EXPECT_EQ(heap.GetUsedCount(), 4);
@@ -113,7 +113,7 @@ TEST_F(Heap, FixedHeapRefusesLargeBuffersThatAGrowableOneGives) {
   EXPECT_NE(fixed.Lock(largest), nullptr);
   FHeapElement* refused = fixed.AttachElement(0x77000, 1, nullptr);  // rounds to 0x78000
   ASSERT_NE(refused, nullptr);
-  EXPECT_EQ(refused->Buffer, nullptr);
+  EXPECT_EQ(refused->buffer, nullptr);
   EXPECT_EQ(LastBoxText(), LogicBox("Heap:AttchBuf:E001"));
 
   FHeap growable("app");
@@ -131,7 +131,7 @@ class DiscardLadder : public Heap {
     ASSERT_EQ(heap.GetCreatedSize(), 9u << 20);
     for (int i = 0; i < 19; ++i) {
       FHeapElement* element = heap.AttachElement(kTileRequest, i < 10 ? kOwnerA : kOwnerB, nullptr);
-      ASSERT_NE(element->Buffer, nullptr) << i;
+      ASSERT_NE(element->buffer, nullptr) << i;
       tiles.push_back(element);
     }
   }
@@ -144,19 +144,19 @@ TEST_F(DiscardLadder, OtherOwnersUnlockedBuffersGoFirst) {
   // Owner B asks: A's first unlocked buffer goes (the locked first one stays).
   ASSERT_NE(heap.Lock(tiles[0]), nullptr);
   FHeapElement* more = heap.AttachElement(kTileRequest, kOwnerB, nullptr);
-  ASSERT_NE(more->Buffer, nullptr);
-  EXPECT_NE(tiles[0]->Buffer, nullptr);
-  EXPECT_EQ(tiles[1]->Buffer, nullptr);
+  ASSERT_NE(more->buffer, nullptr);
+  EXPECT_NE(tiles[0]->buffer, nullptr);
+  EXPECT_EQ(tiles[1]->buffer, nullptr);
   EXPECT_EQ(heap.Lock(tiles[1]), nullptr);  // its owner rebuilds
   EXPECT_EQ(heap.GetLockCount(tiles[1]), 0);
-  EXPECT_EQ(tiles[1]->Size, 0x77000u);  // slot, size and owner stay
-  EXPECT_EQ(tiles[1]->OwnerTag, kOwnerA);
+  EXPECT_EQ(tiles[1]->size, 0x77000u);  // slot, size and owner stay
+  EXPECT_EQ(tiles[1]->ownerTag, kOwnerA);
 
   // With only its own unlocked buffers left, an owner loses its own.
   for (int i = 0; i < 10; ++i) heap.Lock(tiles[i]);
   FHeapElement* again = heap.AttachElement(kTileRequest, kOwnerB, nullptr);
-  ASSERT_NE(again->Buffer, nullptr);
-  EXPECT_EQ(tiles[10]->Buffer, nullptr);
+  ASSERT_NE(again->buffer, nullptr);
+  EXPECT_EQ(tiles[10]->buffer, nullptr);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -179,9 +179,9 @@ TEST_F(DiscardLadder, SmallBuffersAreDiscardedTogetherForALargeOne) {
   const std::size_t boxes = BoxCount();
   EXPECT_GT(small.size(), 0x77000u / 4096);
   FHeapElement* tile = heap.AttachElement(kTileRequest, kOwnerB, nullptr);
-  ASSERT_NE(tile->Buffer, nullptr);
+  ASSERT_NE(tile->buffer, nullptr);
   int discarded = 0;
-  for (auto* element : small) discarded += element->Buffer == nullptr;
+  for (auto* element : small) discarded += element->buffer == nullptr;
   EXPECT_GE(discarded, 0x77000 / 4096);
   EXPECT_TRUE(BoxTexts(boxes).empty());
 }
@@ -190,8 +190,8 @@ TEST_F(DiscardLadder, NothingUnlockedLeavesTheElementWithoutBuffer) {
   for (auto* tile : tiles) heap.Lock(tile);
   FHeapElement* element = heap.AttachElement(kTileRequest, kOwnerB, nullptr);
   ASSERT_NE(element, nullptr);
-  EXPECT_EQ(element->Buffer, nullptr);
-  for (auto* tile : tiles) EXPECT_NE(tile->Buffer, nullptr);
+  EXPECT_EQ(element->buffer, nullptr);
+  for (auto* tile : tiles) EXPECT_NE(tile->buffer, nullptr);
   EXPECT_EQ(LastBoxText(), MemoryBox("Heap:AttchBuf:E002"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Heap, LockCountsAndMisuse) {
   EXPECT_EQ(heap.ReleaseBuffer(element), 0u);  // locked
   EXPECT_EQ(LastBoxText(), LogicBox("Heap:RelBuf"));
   heap.DiscardMany(element, FALSE);
-  EXPECT_EQ(element->Buffer, buffer);  // a locked buffer is never discarded
+  EXPECT_EQ(element->buffer, buffer);  // a locked buffer is never discarded
   EXPECT_FALSE(heap.Unlock(element));
   EXPECT_TRUE(heap.Unlock(element));
   EXPECT_TRUE(heap.Unlock(element));  // stays at 0
@@ -254,7 +254,7 @@ TEST_F(Heap, DestroyingTheHeapFreesEverySlot) {
   EXPECT_EQ(heap.GetLockCount(element), -1);
   // Without a heap an element gets no buffer and nothing is reported.
   FHeapElement* later = heap.AttachElement(10, 1, nullptr);
-  EXPECT_EQ(later->Buffer, nullptr);
+  EXPECT_EQ(later->buffer, nullptr);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -278,8 +278,8 @@ TEST_F(Heap, SafeFromTwoThreads) {
           continue;
         }
         if (bytes[0] != 0 && bytes[0] != mark) ++faults;
-        std::memset(bytes, mark, held->Size);
-        if (bytes[held->Size - 1] != mark) ++faults;
+        std::memset(bytes, mark, held->size);
+        if (bytes[held->size - 1] != mark) ++faults;
         heap.Unlock(held);
       }
       if (mine.size() > 6) {

@@ -11,19 +11,19 @@ bool Within(DWORD value, DWORD low, DWORD high) { return low <= value && value <
 
 FIndexRange FIndexRange::FromLarge(const FULarge& pair) {
   FIndexRange range;
-  range.Low = pair.GetSmaller();
-  range.High = pair.GetLarger();
+  range.low_ = pair.GetSmaller();
+  range.high_ = pair.GetLarger();
   return range;
 }
 
 void FIndexRange::Include(DWORD index) {
   if (index == 0) return;
   if (IsEmpty()) {
-    Low = High = index;
+    low_ = high_ = index;
     return;
   }
-  Low = std::min(Low, index);
-  High = std::max(High, index);
+  low_ = std::min(low_, index);
+  high_ = std::max(high_, index);
 }
 
 void FIndexRange::IncludeRange(const FULarge& range) {
@@ -36,31 +36,31 @@ void FIndexRange::CapAt(DWORD index) {
     Include(index);
     return;
   }
-  Low = std::min(Low, index);
-  High = std::min(High, index);
+  low_ = std::min(low_, index);
+  high_ = std::min(high_, index);
 }
 
 void FIndexRange::RaiseLow(DWORD index) {
   if (IsEmpty() || index == 0) return;
-  Low = std::max(Low, index);
-  if (High < Low) Low = High = 0;
+  low_ = std::max(low_, index);
+  if (high_ < low_) low_ = high_ = 0;
 }
 
 void FIndexRange::LowerHigh(DWORD index) {
   if (IsEmpty() || index == 0) return;
-  High = std::min(High, index);
-  if (High < Low) Low = High = 0;
+  high_ = std::min(high_, index);
+  if (high_ < low_) low_ = high_ = 0;
 }
 
 BOOL FIndexRange::Overlaps(const FULarge& other) const {
-  return Within(other.GetLow(), Low, High) || Within(other.GetHigh(), Low, High) ||
-         Within(Low, other.GetLow(), other.GetHigh()) || Within(High, other.GetLow(), other.GetHigh());
+  return Within(other.GetLow(), low_, high_) || Within(other.GetHigh(), low_, high_) ||
+         Within(low_, other.GetLow(), other.GetHigh()) || Within(high_, other.GetLow(), other.GetHigh());
 }
 
 FIndexRange FIndexRange::Intersect(const FULarge& other) const {
   const bool otherEmpty = other.GetLow() == 0 || other.GetHigh() == 0;
-  if (IsEmpty() || otherEmpty || High < other.GetLow() || Low > other.GetHigh()) return FIndexRange();
-  return FIndexRange(std::max(Low, other.GetLow()), std::min(High, other.GetHigh()));
+  if (IsEmpty() || otherEmpty || high_ < other.GetLow() || low_ > other.GetHigh()) return FIndexRange();
+  return FIndexRange(std::max(low_, other.GetLow()), std::min(high_, other.GetHigh()));
 }
 
 FIndexRangeList FIndexRange::Subtract(const FULarge& other) const {
@@ -70,8 +70,8 @@ FIndexRangeList FIndexRange::Subtract(const FULarge& other) const {
     parts.AddCopy(*this);
     return parts;
   }
-  if (other.GetLow() >= Low) parts.AddCopy(FIndexRange(Low, std::min(High, other.GetLow())));
-  if (High >= other.GetHigh()) parts.AddCopy(FIndexRange(std::max(Low, other.GetHigh()), High));
+  if (other.GetLow() >= low_) parts.AddCopy(FIndexRange(low_, std::min(high_, other.GetLow())));
+  if (high_ >= other.GetHigh()) parts.AddCopy(FIndexRange(std::max(low_, other.GetHigh()), high_));
   return parts;
 }
 
@@ -81,10 +81,10 @@ FIndexRangeList FIndexRange::SplitAt(const FDWORDList& indexes) const {
   FIndexRange piece = *this;
   for (POSITION pos = indexes.GetHeadPosition(); pos;) {
     const DWORD index = FDWORDList::FromElement(FPointerList::ElementAt(indexes.GetNext(pos)));
-    if (index <= piece.Low) continue;
-    if (index >= piece.High) break;
-    pieces.AddCopy(FIndexRange(piece.Low, index));
-    piece.Low = index;
+    if (index <= piece.low_) continue;
+    if (index >= piece.high_) break;
+    pieces.AddCopy(FIndexRange(piece.low_, index));
+    piece.low_ = index;
   }
   pieces.AddCopy(piece);
   return pieces;

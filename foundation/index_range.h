@@ -16,7 +16,7 @@ class FIndexRange : public FULarge {
   // The smaller word first.
   static FIndexRange FromLarge(const FULarge& pair);
 
-  BOOL IsEmpty() const { return Low == 0 || High == 0; }
+  BOOL IsEmpty() const { return low_ == 0 || high_ == 0; }
 
   // Index 0 is ignored; an empty range becomes (index, index).
   void Include(DWORD index);

@@ -192,21 +192,21 @@ LONG FIntegerList::LastLessThan(LONG value) const {
 }
 
 int FIntegerList::SetCurrentValue(LONG value) {
-  CurrentIndex = IndexOfValue(value);
-  return CurrentIndex;
+  currentIndex_ = IndexOfValue(value);
+  return currentIndex_;
 }
 
 LONG FIntegerList::GetCurrentValue(LONG fallback) const {
-  return HasCurrentIndex() ? GetValueAt(CurrentIndex) : fallback;
+  return HasCurrentIndex() ? GetValueAt(currentIndex_) : fallback;
 }
 
 LONG FIntegerList::NextValue() {
   if (IsEmpty()) return 0;
   const int count = static_cast<int>(GetCount());
-  CurrentIndex = CurrentIndex == -1 ? 0 : (CurrentIndex + 1) % count;
+  currentIndex_ = currentIndex_ == -1 ? 0 : (currentIndex_ + 1) % count;
   // An index set out of range by hand comes back inside the list.
-  if (CurrentIndex < 0) CurrentIndex = 0;
-  return GetValueAt(CurrentIndex);
+  if (currentIndex_ < 0) currentIndex_ = 0;
+  return GetValueAt(currentIndex_);
 }
 
 CString FIntegerList::GetValuesText(BOOL bracketed, int max) const {

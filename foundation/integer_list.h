@@ -63,9 +63,9 @@ class FIntegerList : public FPointerList {
   LONG LastLessThan(LONG value) const;
 
   // The current index.
-  int GetCurrentIndex() const { return CurrentIndex; }
-  void SetCurrentIndex(int index) { CurrentIndex = index; }
-  BOOL HasCurrentIndex() const { return CurrentIndex >= 0 && CurrentIndex < GetCount(); }
+  int GetCurrentIndex() const { return currentIndex_; }
+  void SetCurrentIndex(int index) { currentIndex_ = index; }
+  BOOL HasCurrentIndex() const { return currentIndex_ >= 0 && currentIndex_ < GetCount(); }
   int SetCurrentValue(LONG value);
   LONG GetCurrentValue(LONG fallback) const;
   LONG NextValue();
@@ -104,7 +104,7 @@ class FIntegerList : public FPointerList {
   }
 
  protected:
-  int CurrentIndex = 0;
+  int currentIndex_ = 0;
 };
 
 // The differences of an integer list: d(0) = x(0), d(i) = x(i) - x(i-1), wrapping.

@@ -29,11 +29,11 @@ FIntegerRange::FIntegerRange(const FIndexRange& range)
 
 void FIntegerRange::Include(LONG value) {
   if (IsUndefined()) {
-    Low = High = static_cast<DWORD>(value);
+    low_ = high_ = static_cast<DWORD>(value);
     return;
   }
-  Low = static_cast<DWORD>(std::min(GetLowInt(), value));
-  High = static_cast<DWORD>(std::max(GetHighInt(), value));
+  low_ = static_cast<DWORD>(std::min(GetLowInt(), value));
+  high_ = static_cast<DWORD>(std::max(GetHighInt(), value));
 }
 
 void FIntegerRange::IncludeRange(const FULarge& range) {
@@ -51,8 +51,8 @@ LONG FIntegerRange::Clamp(LONG value) const {
 }
 
 void FIntegerRange::Offset(LONG delta) {
-  Low += static_cast<DWORD>(delta);
-  High += static_cast<DWORD>(delta);
+  low_ += static_cast<DWORD>(delta);
+  high_ += static_cast<DWORD>(delta);
 }
 
 LONG FIntegerRange::Along(double fraction) const {
@@ -77,7 +77,7 @@ FIntegerRangeList FIntegerRange::Subtract(const FULarge& other) const {
   FIntegerRangeList parts;
   const LONGLONG low = GetLowInt();
   const LONGLONG high = GetHighInt();
-  if (low < other.GetLowInt()) parts.AddNew(Low, static_cast<DWORD>(Wrapped(std::min<LONGLONG>(high, other.GetLowInt() - 1LL))));
-  if (other.GetHighInt() < high) parts.AddNew(static_cast<DWORD>(Wrapped(std::max<LONGLONG>(low, other.GetHighInt() + 1LL))), High);
+  if (low < other.GetLowInt()) parts.AddNew(low_, static_cast<DWORD>(Wrapped(std::min<LONGLONG>(high, other.GetLowInt() - 1LL))));
+  if (other.GetHighInt() < high) parts.AddNew(static_cast<DWORD>(Wrapped(std::max<LONGLONG>(low, other.GetHighInt() + 1LL))), high_);
   return parts;
 }

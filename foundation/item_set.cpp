@@ -12,8 +12,8 @@
 #include "messages/trace_text.h"
 
 void FItemSet::Index(FItem* item) {
-  IdIndex.Insert(FVoidHash::IdKey(item->GetId()), item);
-  NameIndex.Set(item->GetNameRef(), item);
+  idIndex_.Insert(FVoidHash::IdKey(item->GetId()), item);
+  nameIndex_.Set(item->GetNameRef(), item);
 }
 
 namespace {
@@ -44,7 +44,7 @@ FItem* FItemSet::AddItem(FItem* item) {
     ReportLogic("ItmSet:Add:E001", ItemDetail(item->GetId(), item->GetNameRef()));
     return nullptr;
   }
-  if (!Items.Add(item)) {
+  if (!items_.Add(item)) {
     ReportMemory("ItmSet:Add:E002", ItemDetail(item->GetId(), item->GetNameRef()));
     return nullptr;
   }
@@ -52,13 +52,13 @@ FItem* FItemSet::AddItem(FItem* item) {
   return item;
 }
 
-FItem* FItemSet::FindById(LONG id) const { return static_cast<FItem*>(IdIndex.Lookup(FVoidHash::IdKey(id))); }
+FItem* FItemSet::FindById(LONG id) const { return static_cast<FItem*>(idIndex_.Lookup(FVoidHash::IdKey(id))); }
 
-FItem* FItemSet::FindByName(const CString& name) const { return static_cast<FItem*>(NameIndex.Find(name)); }
+FItem* FItemSet::FindByName(const CString& name) const { return static_cast<FItem*>(nameIndex_.Find(name)); }
 
 LONG FItemSet::GetIdByName(const CString& name) const {
   const FItem* item = FindByName(name);
-  return item ? item->GetId() : DefaultId;
+  return item ? item->GetId() : defaultId_;
 }
 
 CString FItemSet::GetNameById(LONG id) const {
@@ -67,12 +67,12 @@ CString FItemSet::GetNameById(LONG id) const {
 }
 
 void FItemSet::SetItems(FItemList& list) {
-  Items.RemoveAll();
-  IdIndex.RemoveAll();
-  NameIndex.RemoveAll();
-  Items.TakeAll(list);
-  for (POSITION pos = Items.GetHeadPosition(); pos;) {
-    if (auto* item = static_cast<FItem*>(FPointerList::ElementAt(Items.GetNext(pos)))) Index(item);
+  items_.RemoveAll();
+  idIndex_.RemoveAll();
+  nameIndex_.RemoveAll();
+  items_.TakeAll(list);
+  for (POSITION pos = items_.GetHeadPosition(); pos;) {
+    if (auto* item = static_cast<FItem*>(FPointerList::ElementAt(items_.GetNext(pos)))) Index(item);
   }
 }
 
@@ -80,16 +80,16 @@ void FItemSet::TakeOver(FItemSet& other) {
   if (&other == this) return;
   Id = other.Id;
   Name = other.Name;
-  DefaultId = other.DefaultId;
-  SetItems(other.Items);
+  defaultId_ = other.defaultId_;
+  SetItems(other.items_);
 }
 
 CString FItemSet::Dump(const CString& detail) {
-  const CString sizes = StrJoin(StrTraceInt(static_cast<int>(IdIndex.GetCount())),
-                                StrTraceInt(static_cast<int>(NameIndex.GetCount())),
-                                StrTraceHex(static_cast<DWORD>(DefaultId)));
+  const CString sizes = StrJoin(StrTraceInt(static_cast<int>(idIndex_.GetCount())),
+                                StrTraceInt(static_cast<int>(nameIndex_.GetCount())),
+                                StrTraceHex(static_cast<DWORD>(defaultId_)));
   WriteTraceLine(StrLabelled(StrLoad(kIdsItemSetLabel), StrAngleBracket(sizes, CString()), false));
   FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->TraceItemList(&Items);
+  if (app && app->GetTrace()) app->GetTrace()->TraceItemList(&items_);
   return detail;
 }

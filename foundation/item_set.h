@@ -12,7 +12,7 @@
 
 class FItemSet : public FItem {
  public:
-  FItemSet(LONG id, const CString& name, LONG defaultId) : FItem(id, name), DefaultId(defaultId) {}
+  FItemSet(LONG id, const CString& name, LONG defaultId) : FItem(id, name), defaultId_(defaultId) {}
   FItemSet(const FItemSet&) = delete;
   FItemSet& operator=(const FItemSet&) = delete;
   ~FItemSet() override = default;
@@ -32,18 +32,18 @@ class FItemSet : public FItem {
   // The other set's id, name, default id and items; the other is left a shell.
   void TakeOver(FItemSet& other);
 
-  LONG GetDefaultId() const { return DefaultId; }
-  const FItemList& GetItems() const { return Items; }
+  LONG GetDefaultId() const { return defaultId_; }
+  const FItemList& GetItems() const { return items_; }
 
   // One trace line with the sizes of the indexes and the default id, then the items.
   CString Dump(const CString& detail) override;
-  virtual void WriteItemsReport(UINT captionId, int width) { Items.WriteReport(captionId, width, nullptr); }
+  virtual void WriteItemsReport(UINT captionId, int width) { items_.WriteReport(captionId, width, nullptr); }
 
  private:
   void Index(FItem* item);
 
-  FItemList Items;
-  FPointerHash IdIndex;
-  FPointerMap NameIndex;
-  LONG DefaultId;
+  FItemList items_;
+  FPointerHash idIndex_;
+  FPointerMap nameIndex_;
+  LONG defaultId_;
 };

@@ -16,7 +16,7 @@ FConstantCursor::FConstantCursor(FPointerList* list, int index) : FConstantCurso
 
 BOOL FConstantCursor::Next() {
   if (!List) return FALSE;
-  PreviousPosition = Position;
+  previousPosition_ = Position;
   if (Position) {
     List->GetNext(Position);
   } else {
@@ -27,7 +27,7 @@ BOOL FConstantCursor::Next() {
 
 BOOL FConstantCursor::Previous() {
   if (!List) return FALSE;
-  PreviousPosition = Position;
+  previousPosition_ = Position;
   if (Position) {
     List->GetPrev(Position);
   } else {
@@ -41,7 +41,7 @@ FObject* FConstantCursor::GetCurrent() const {
 }
 
 FObject* FConstantCursor::GetPreviousElement() const {
-  return List && PreviousPosition ? FPointerList::ElementAt(List->GetAt(PreviousPosition)) : nullptr;
+  return List && previousPosition_ ? FPointerList::ElementAt(List->GetAt(previousPosition_)) : nullptr;
 }
 
 FObject* FConstantCursor::PeekNext() const {
@@ -74,7 +74,7 @@ int FConstantCursor::GetNextDifference() const {
 
 void FConstantCursor::Reset() {
   Position = nullptr;
-  PreviousPosition = nullptr;
+  previousPosition_ = nullptr;
 }
 
 BOOL FConstantCursor::MoveTo(FObject* element) {
@@ -116,7 +116,7 @@ BOOL FConstantCursor::InsertBefore(FObject* element) {
   POSITION before = Position;
   List->GetPrev(before);
   POSITION added = List->InsertBefore(Position, element);
-  if (PreviousPosition && PreviousPosition == before) PreviousPosition = added;
+  if (previousPosition_ && previousPosition_ == before) previousPosition_ = added;
   return TRUE;
 }
 
@@ -129,7 +129,7 @@ BOOL FConstantCursor::InsertAfter(FObject* element) {
   POSITION after = Position;
   List->GetNext(after);
   POSITION added = List->InsertAfter(Position, element);
-  if (PreviousPosition && PreviousPosition == after) PreviousPosition = added;
+  if (previousPosition_ && previousPosition_ == after) previousPosition_ = added;
   return TRUE;
 }
 
@@ -145,8 +145,8 @@ FObject* FConstantCursor::RemoveCurrent() {
   List->ClearCurrentIf(element);
   List->RemoveAt(Position);
   // Back to where the cursor stood: the next move reaches the element that followed.
-  Position = PreviousPosition;
-  PreviousPosition = nullptr;
+  Position = previousPosition_;
+  previousPosition_ = nullptr;
   return element;
 }
 
@@ -159,14 +159,14 @@ BOOL FConstantCursor::DeleteCurrent() {
 CString FConstantCursor::Dump(const CString& detail) {
   WriteTraceLine(StrJoin(StrTracePointer(List), List ? StrTraceText(List->GetDisplayName()) : CString(),
                          StrTraceInt(List ? static_cast<int>(List->GetCount()) : 0), StrTraceInt(IsUpdator),
-                         StrTraceInt(OwnsElements), StrTracePointer(Position), StrTracePointer(PreviousPosition),
+                         StrTraceInt(OwnsElements), StrTracePointer(Position), StrTracePointer(previousPosition_),
                          StrTracePointer(GetCurrent())));
   return detail;
 }
 
 BOOL FListCursor::Next() {
   if (!List) return FALSE;
-  PreviousPosition = Position;
+  previousPosition_ = Position;
   if (Position) {
     List->GetNext(Position);
   } else {
@@ -189,12 +189,12 @@ FObject* FListCursor::RemoveCurrent() {
   if (!List || !Position) return nullptr;
   FObject* element = GetCurrent();
   List->RemoveAt(Position);
-  Position = PreviousPosition;
-  PreviousPosition = nullptr;
+  Position = previousPosition_;
+  previousPosition_ = nullptr;
   return element;
 }
 
 CString FListCursor::Dump(const CString& detail) {
-  WriteTraceLine(StrJoin(StrTracePointer(List), StrTracePointer(Position), StrTracePointer(PreviousPosition)));
+  WriteTraceLine(StrJoin(StrTracePointer(List), StrTracePointer(Position), StrTracePointer(previousPosition_)));
   return detail;
 }

@@ -61,7 +61,7 @@ class FConstantCursor : public FObject {
  protected:
   FPointerList* List = nullptr;
   POSITION Position = nullptr;
-  POSITION PreviousPosition = nullptr;
+  POSITION previousPosition_ = nullptr;
   BOOL IsUpdator = FALSE;
   BOOL OwnsElements = FALSE;
 };
@@ -85,5 +85,5 @@ class FListCursor : public FObject {
  private:
   FPointerList* List = nullptr;
   POSITION Position = nullptr;
-  POSITION PreviousPosition = nullptr;
+  POSITION previousPosition_ = nullptr;
 };

@@ -23,11 +23,11 @@ class FMutex : public FItem {
 
   // Makes the object when there is none; true when it exists afterwards.
   BOOL Enable();
-  BOOL IsEnabled() const { return Mutex != nullptr; }
-  platform::CMutex* GetMutexObject() const { return Mutex.get(); }
+  BOOL IsEnabled() const { return mutex_ != nullptr; }
+  platform::CMutex* GetMutexObject() const { return mutex_.get(); }
 
  private:
-  std::unique_ptr<platform::CMutex> Mutex;
+  std::unique_ptr<platform::CMutex> mutex_;
 };
 
 class FMutexLock : public FItem {
@@ -44,5 +44,5 @@ class FMutexLock : public FItem {
   BOOL IsLocked() const;
 
  private:
-  std::unique_ptr<platform::CSingleLock> SingleLock;
+  std::unique_ptr<platform::CSingleLock> singleLock_;
 };

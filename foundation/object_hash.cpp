@@ -26,12 +26,12 @@ void FObjectHash::DeleteAll() {
 }
 
 BOOL FObjectHashCursor::Next() {
-  return StepMapWalk(Hash, State, Position, Key, Value, static_cast<void*>(nullptr), static_cast<void*>(nullptr));
+  return StepMapWalk(hash_, state_, position_, key_, value_, static_cast<void*>(nullptr), static_cast<void*>(nullptr));
 }
 
 void FObjectHashCursor::Reset() {
-  State = FWalkState::kNotStarted;
-  Position = nullptr;
-  Key = nullptr;
-  Value = nullptr;
+  state_ = FWalkState::kNotStarted;
+  position_ = nullptr;
+  key_ = nullptr;
+  value_ = nullptr;
 }

@@ -22,20 +22,20 @@ class FObjectHash : public CMapPtrToPtr {
 
 class FObjectHashCursor : public FObject {
  public:
-  explicit FObjectHashCursor(const CMapPtrToPtr* hash) : Hash(hash) {}
+  explicit FObjectHashCursor(const CMapPtrToPtr* hash) : hash_(hash) {}
 
   // The next entry into key and value; false after the last (once), then it starts again.
   BOOL Next();
   void Reset();
 
-  DWORD_PTR GetKey() const { return reinterpret_cast<DWORD_PTR>(Key); }
-  void* GetValue() const { return Value; }
-  FObject* GetObject() const { return static_cast<FObject*>(Value); }
+  DWORD_PTR GetKey() const { return reinterpret_cast<DWORD_PTR>(key_); }
+  void* GetValue() const { return value_; }
+  FObject* GetObject() const { return static_cast<FObject*>(value_); }
 
  private:
-  const CMapPtrToPtr* Hash;
-  FWalkState State = FWalkState::kNotStarted;
-  POSITION Position = nullptr;
-  void* Key = nullptr;
-  void* Value = nullptr;
+  const CMapPtrToPtr* hash_;
+  FWalkState state_ = FWalkState::kNotStarted;
+  POSITION position_ = nullptr;
+  void* key_ = nullptr;
+  void* value_ = nullptr;
 };

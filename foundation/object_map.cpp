@@ -28,8 +28,8 @@ void FObjectMap::RemoveAll() {
 }
 
 void FObjectMapCursor::Reset() {
-  State = FWalkState::kNotStarted;
-  Position = nullptr;
-  Key.Empty();
-  Value = nullptr;
+  state_ = FWalkState::kNotStarted;
+  position_ = nullptr;
+  key_.Empty();
+  value_ = nullptr;
 }

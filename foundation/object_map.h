@@ -16,7 +16,7 @@ class FObjectMap : public CMapStringToOb {
   FObjectMap& operator=(const FObjectMap&) = delete;
   ~FObjectMap() override;
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
 
   void Set(const CString& name, CObject* object);
   // Null when absent.
@@ -26,28 +26,28 @@ class FObjectMap : public CMapStringToOb {
   // Deletes every object, then empties the map.
   void RemoveAll();
 
-  FItem& GetItem() { return Item; }
+  FItem& GetItem() { return item_; }
 
  private:
-  FItem Item;
+  FItem item_;
 };
 
 class FObjectMapCursor : public FObject {
  public:
-  explicit FObjectMapCursor(const FObjectMap* map) : Map(map) {}
+  explicit FObjectMapCursor(const FObjectMap* map) : map_(map) {}
   ~FObjectMapCursor() override = default;
 
   // The next entry into key and value; false after the last (once), then it starts again.
-  BOOL Next() { return StepMapWalk(Map, State, Position, Key, Value, CString(), static_cast<CObject*>(nullptr)); }
+  BOOL Next() { return StepMapWalk(map_, state_, position_, key_, value_, CString(), static_cast<CObject*>(nullptr)); }
   void Reset();
 
-  const CString& GetKey() const { return Key; }
-  CObject* GetValue() const { return Value; }
+  const CString& GetKey() const { return key_; }
+  CObject* GetValue() const { return value_; }
 
  private:
-  const FObjectMap* Map;
-  FWalkState State = FWalkState::kNotStarted;
-  POSITION Position = nullptr;
-  CString Key;
-  CObject* Value = nullptr;
+  const FObjectMap* map_;
+  FWalkState state_ = FWalkState::kNotStarted;
+  POSITION position_ = nullptr;
+  CString key_;
+  CObject* value_ = nullptr;
 };

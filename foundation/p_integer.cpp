@@ -12,7 +12,7 @@
 #include "platform/win/keyboard.h"
 
 PInteger& PInteger::StoreInt(LONG x) {
-  Value = x;
+  value_ = x;
   return *this;
 }
 
@@ -50,35 +50,35 @@ PInteger& PInteger::StoreEven(LONG x) {
 }
 
 LONG PInteger::Increment(BOOL apply, BOOL awayFromZero) const {
-  if (!apply) return Value;
-  return awayFromZero && Value < 0 ? Value - 1 : Value + 1;
+  if (!apply) return value_;
+  return awayFromZero && value_ < 0 ? value_ - 1 : value_ + 1;
 }
 
-LONG PInteger::Times(LONG x) const { return static_cast<LONG>(static_cast<std::uint32_t>(Value) * static_cast<std::uint32_t>(x)); }
+LONG PInteger::Times(LONG x) const { return static_cast<LONG>(static_cast<std::uint32_t>(value_) * static_cast<std::uint32_t>(x)); }
 
-BOOL PInteger::IsBetweenZeroAnd(LONG b) const { return IsBetweenZeroAndInt(Value, b); }
+BOOL PInteger::IsBetweenZeroAnd(LONG b) const { return IsBetweenZeroAndInt(value_, b); }
 
-BOOL PInteger::IsWithinRange(LONG a, LONG b) const { return ::IsWithinRange(Value, a, b); }
+BOOL PInteger::IsWithinRange(LONG a, LONG b) const { return ::IsWithinRange(value_, a, b); }
 
 DWORD PInteger::DistanceTo(LONG x) const {
-  return static_cast<DWORD>(std::llabs(static_cast<std::int64_t>(Value) - x));
+  return static_cast<DWORD>(std::llabs(static_cast<std::int64_t>(value_) - x));
 }
 
-LONG PInteger::DivideRounded(LONG divisor, BOOL truncate) const { return RoundedIntegerDivision(Value, divisor, truncate); }
+LONG PInteger::DivideRounded(LONG divisor, BOOL truncate) const { return RoundedIntegerDivision(value_, divisor, truncate); }
 
 LONG PInteger::RoundAwayToMultiple(LONG step, BOOL force) const {
-  if (Value == 0 && force) return step;
-  return ::RoundAwayToMultiple(Value, step, force);
+  if (value_ == 0 && force) return step;
+  return ::RoundAwayToMultiple(value_, step, force);
 }
 
-LONG PInteger::TruncateToMultiple(LONG step) const { return ::TruncateToMultiple(Value, step); }
+LONG PInteger::TruncateToMultiple(LONG step) const { return ::TruncateToMultiple(value_, step); }
 
-BOOL PInteger::HasAllBits(DWORD mask) const { return ::HasAllBits(static_cast<DWORD>(Value), mask); }
+BOOL PInteger::HasAllBits(DWORD mask) const { return ::HasAllBits(static_cast<DWORD>(value_), mask); }
 
-BOOL PInteger::TestFlags(DWORD mask, BOOL exact) const { return ::TestFlags(static_cast<DWORD>(Value), mask, exact); }
+BOOL PInteger::TestFlags(DWORD mask, BOOL exact) const { return ::TestFlags(static_cast<DWORD>(value_), mask, exact); }
 
 CString PInteger::FormatIntegerText(const CString& picture) const {
-  return FDecimal(Value, 0, CString(), kIntegerPicture).GetString(picture.IsEmpty() ? CString(kIntegerPicture) : picture);
+  return FDecimal(value_, 0, CString(), kIntegerPicture).GetString(picture.IsEmpty() ? CString(kIntegerPicture) : picture);
 }
 
-BOOL PInteger::IsKeyUp() const { return GetKeyState(Value) >= 0; }
+BOOL PInteger::IsKeyUp() const { return GetKeyState(value_) >= 0; }

@@ -7,9 +7,9 @@
 
 class PInteger {
  public:
-  explicit PInteger(LONG value = 0) : Value(value) {}
+  explicit PInteger(LONG value = 0) : value_(value) {}
 
-  LONG GetValue() const { return Value; }
+  LONG GetValue() const { return value_; }
   PInteger& StoreInt(LONG x);
   PInteger& StoreRoundedInt(double x);  // half away from zero
   // The text read as a number (without the locale) and rounded half away from zero.
@@ -23,11 +23,11 @@ class PInteger {
   // v + 1, or, away from zero, v - 1 for a negative v; v itself when apply is false.
   LONG Increment(BOOL apply, BOOL awayFromZero) const;
   LONG Times(LONG x) const;
-  BOOL IsEven() const { return Value % 2 == 0; }
-  BOOL IsOdd() const { return Value % 2 != 0; }
+  BOOL IsEven() const { return value_ % 2 == 0; }
+  BOOL IsOdd() const { return value_ % 2 != 0; }
   BOOL IsBetweenZeroAnd(LONG b) const;
   // count > 0 and 0 <= v < count.
-  BOOL IsIndexFor(LONG count) const { return count > 0 && Value >= 0 && Value < count; }
+  BOOL IsIndexFor(LONG count) const { return count > 0 && value_ >= 0 && value_ < count; }
   BOOL IsWithinRange(LONG a, LONG b) const;
   DWORD DistanceTo(LONG x) const;
   LONG DivideRounded(LONG divisor, BOOL truncate) const;
@@ -36,12 +36,12 @@ class PInteger {
   LONG RoundAwayToMultiple(LONG step, BOOL force) const;
   LONG TruncateToMultiple(LONG step) const;
 
-  void SetBits(DWORD mask) { Value = static_cast<LONG>(static_cast<DWORD>(Value) | mask); }
-  void ClearBits(DWORD mask) { Value = static_cast<LONG>(static_cast<DWORD>(Value) & ~mask); }
+  void SetBits(DWORD mask) { value_ = static_cast<LONG>(static_cast<DWORD>(value_) | mask); }
+  void ClearBits(DWORD mask) { value_ = static_cast<LONG>(static_cast<DWORD>(value_) & ~mask); }
   BOOL HasAllBits(DWORD mask) const;
   BOOL TestFlags(DWORD mask, BOOL exact) const;
-  SHORT LowWord() const { return static_cast<SHORT>(Value & 0xFFFF); }
-  SHORT HighWord() const { return static_cast<SHORT>(static_cast<DWORD>(Value) >> 16); }
+  SHORT LowWord() const { return static_cast<SHORT>(value_ & 0xFFFF); }
+  SHORT HighWord() const { return static_cast<SHORT>(static_cast<DWORD>(value_) >> 16); }
 
   // By the digit picture, "9999999990" when it is empty.
   CString FormatIntegerText(const CString& picture) const;
@@ -49,5 +49,5 @@ class PInteger {
   BOOL IsKeyUp() const;
 
  private:
-  LONG Value;
+  LONG value_;
 };

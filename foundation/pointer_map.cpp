@@ -3,7 +3,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 
-FPointerMap::FPointerMap() : CMapStringToPtr(10), Item(0, StrLoad(kIdsPointerMap)) {}
+FPointerMap::FPointerMap() : CMapStringToPtr(10), item_(0, StrLoad(kIdsPointerMap)) {}
 
 void FPointerMap::Set(const CString& name, void* pointer) {
   if (!pointer || name.IsEmpty()) return;
@@ -25,7 +25,7 @@ void* FPointerMap::Remove(const CString& name) {
 
 void FPointerMap::RemoveAll() {
   CMapStringToPtr::RemoveAll();
-  MaxWordCount = 0;
+  maxWordCount_ = 0;
 }
 
 CString FPointerMap::PhraseKey(const CString& text, DWORD& words) {
@@ -53,13 +53,13 @@ void FPointerMap::AddPhrase(const CString& text, void* pointer) {
   if (!pointer) return;
   DWORD words = 0;
   const CString key = PhraseKey(text, words);
-  if (words > MaxWordCount) MaxWordCount = words;
+  if (words > maxWordCount_) maxWordCount_ = words;
   Set(key, pointer);
 }
 
-FDWORDMap::FDWORDMap(DWORD caseFlag) : CaseFlag(caseFlag) { Item.SetName(StrLoad(kIdsDwordMap)); }
+FDWORDMap::FDWORDMap(DWORD caseFlag) : caseFlag_(caseFlag) { item_.SetName(StrLoad(kIdsDwordMap)); }
 
-CString FDWORDMap::KeyOf(const CString& name) const { return CaseFlag == 0 ? StrUpper(name) : name; }
+CString FDWORDMap::KeyOf(const CString& name) const { return caseFlag_ == 0 ? StrUpper(name) : name; }
 
 namespace {
 void* AsPointer(DWORD value) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(value)); }
@@ -74,8 +74,8 @@ DWORD FDWORDMap::Find(const CString& name) const {
 void FDWORDMap::AddPhrase(const CString& text, DWORD value) { FPointerMap::AddPhrase(KeyOf(text), AsPointer(value)); }
 
 void FPointerMapCursor::Reset() {
-  State = FWalkState::kNotStarted;
-  Position = nullptr;
-  Key.Empty();
-  Value = nullptr;
+  state_ = FWalkState::kNotStarted;
+  position_ = nullptr;
+  key_.Empty();
+  value_ = nullptr;
 }

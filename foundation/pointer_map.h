@@ -13,7 +13,7 @@ class FPointerMap : public CMapStringToPtr {
   FPointerMap();
   ~FPointerMap() override = default;
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
 
   void Set(const CString& name, void* pointer);
   // Null for an empty or absent name.
@@ -26,15 +26,15 @@ class FPointerMap : public CMapStringToPtr {
   // blank) joined by single blanks become the key; the word count raises the maximum.
   void AddPhrase(const CString& text, void* pointer);
 
-  DWORD GetMaxWordCount() const { return MaxWordCount; }
-  FItem& GetItem() { return Item; }
+  DWORD GetMaxWordCount() const { return maxWordCount_; }
+  FItem& GetItem() { return item_; }
 
  protected:
   // The words of a phrase joined by single blanks, and their number.
   static CString PhraseKey(const CString& text, DWORD& words);
 
-  DWORD MaxWordCount = 0;
-  FItem Item;
+  DWORD maxWordCount_ = 0;
+  FItem item_;
 };
 
 class FDWORDMap : public FPointerMap {
@@ -47,30 +47,30 @@ class FDWORDMap : public FPointerMap {
   DWORD Find(const CString& name) const;
   void AddPhrase(const CString& text, DWORD value);
 
-  DWORD GetCaseFlag() const { return CaseFlag; }
+  DWORD GetCaseFlag() const { return caseFlag_; }
 
  private:
   CString KeyOf(const CString& name) const;
 
-  DWORD CaseFlag;
+  DWORD caseFlag_;
 };
 
 class FPointerMapCursor : public FObject {
  public:
-  explicit FPointerMapCursor(const FPointerMap* map) : Map(map) {}
+  explicit FPointerMapCursor(const FPointerMap* map) : map_(map) {}
 
   // The next entry into key and value; false after the last (once), then it starts again.
-  BOOL Next() { return StepMapWalk(Map, State, Position, Key, Value, CString(), static_cast<void*>(nullptr)); }
+  BOOL Next() { return StepMapWalk(map_, state_, position_, key_, value_, CString(), static_cast<void*>(nullptr)); }
   void Reset();
 
-  const CString& GetKey() const { return Key; }
-  void* GetValue() const { return Value; }
-  DWORD GetDwordValue() const { return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(Value)); }
+  const CString& GetKey() const { return key_; }
+  void* GetValue() const { return value_; }
+  DWORD GetDwordValue() const { return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(value_)); }
 
  private:
-  const FPointerMap* Map;
-  FWalkState State = FWalkState::kNotStarted;
-  POSITION Position = nullptr;
-  CString Key;
-  void* Value = nullptr;
+  const FPointerMap* map_;
+  FWalkState state_ = FWalkState::kNotStarted;
+  POSITION position_ = nullptr;
+  CString key_;
+  void* value_ = nullptr;
 };

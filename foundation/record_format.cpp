@@ -28,12 +28,12 @@ constexpr int kPart5 = 5;
 
 FFieldItem::FFieldItem(LONG number, const CString& name, int kind, int length)
     : FItem(number, name + "," + StrFromInt(kind) + (length != 0 ? ",," + StrFromInt(length) : CString())),
-      Kind(kind) {}
+      kind_(kind) {}
 
 FFieldItem FFieldItem::OfStructure(LONG number, const CString& name, const CString& format) {
   FFieldItem field(number, name, kKindStructure, 0);
   field.Name = name + "," + StrFromInt(kKindStructure) + "," + format;
-  field.Detail = format;
+  field.detail_ = format;
   return field;
 }
 
@@ -47,9 +47,9 @@ CString FFieldItem::GetPart5() const { return FCSVList(Name, TRUE).GetAt(kPart5)
 
 void FFieldItem::TakeParts() {
   const FCSVList parts(Name, TRUE);
-  Kind = static_cast<int>(parts.GetDwordAt(kKindPart, 0));
-  Detail = parts.GetAt(kDetailPart);
-  Size = parts.GetIntAt(kSizePart, 0);
+  kind_ = static_cast<int>(parts.GetDwordAt(kKindPart, 0));
+  detail_ = parts.GetAt(kDetailPart);
+  size_ = parts.GetIntAt(kSizePart, 0);
 }
 
 int FFieldItem::ExtractItemFrom(FBuffer* buffer) {
@@ -60,15 +60,15 @@ int FFieldItem::ExtractItemFrom(FBuffer* buffer) {
 
 FFieldList::FFieldList(const CString& name) : FItem(0, name) {}
 
-void FFieldList::Append(const FFieldItem& field) { Fields.Add(new FFieldItem(field)); }
+void FFieldList::Append(const FFieldItem& field) { fields_.Add(new FFieldItem(field)); }
 
 void FFieldList::InsertByCode(const FFieldItem& field) {
   const auto kind = static_cast<DWORD>(field.GetKind());
-  for (POSITION at = Fields.GetHeadPosition(); at;) {
+  for (POSITION at = fields_.GetHeadPosition(); at;) {
     const POSITION here = at;
-    const auto* held = static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)));
+    const auto* held = static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)));
     if (static_cast<DWORD>(held->GetKind()) > kind) {
-      Fields.InsertBefore(here, new FFieldItem(field));
+      fields_.InsertBefore(here, new FFieldItem(field));
       return;
     }
   }
@@ -76,8 +76,8 @@ void FFieldList::InsertByCode(const FFieldItem& field) {
 }
 
 LONG FFieldList::FindFieldNumber(const CString& name) const {
-  for (POSITION at = Fields.GetHeadPosition(); at;) {
-    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)));
+  for (POSITION at = fields_.GetHeadPosition(); at;) {
+    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)));
     if (field->GetDisplayName() == name) return field->GetId();
   }
   return 0;
@@ -93,8 +93,8 @@ FDWORDList* FFieldList::GetFieldNumbers(const FStringList& names) const {
 }
 
 BOOL FFieldList::IsNumericField(LONG number) const {
-  for (POSITION at = Fields.GetHeadPosition(); at;) {
-    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)));
+  for (POSITION at = fields_.GetHeadPosition(); at;) {
+    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)));
     if (field->GetId() == number) return field->IsNumericKind();
   }
   return FALSE;
@@ -102,8 +102,8 @@ BOOL FFieldList::IsNumericField(LONG number) const {
 
 void FFieldList::Trace(int, INT_PTR) {
   CString fields;
-  for (POSITION at = Fields.GetHeadPosition(); at;) {
-    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)));
+  for (POSITION at = fields_.GetHeadPosition(); at;) {
+    const auto* field = static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)));
     if (!fields.IsEmpty()) fields += ' ';
     fields += field->GetCSVLine(TRUE);
   }
@@ -120,7 +120,7 @@ int FFieldList::ExtractItemFrom(FBuffer* buffer) {
         application->ReportCorruptData("FldLst:Extr:E001", buffer->Describe(), buffer->GetFile());
       return 0;
     }
-    Fields.Add(field);
+    fields_.Add(field);
   }
   return 1;
 }
@@ -129,15 +129,15 @@ int FFieldList::WriteToFile(FFile* file, LONG anchorPosition) const {
   if (!file) return 0;
   const FBlockDescriptor descriptor(FBlockDescriptor::kFormatKind, Name);
   int length = FBlockHeader32::kStoredLength + descriptor.GetItemBufferLength();
-  for (POSITION at = Fields.GetHeadPosition(); at;)
-    length += static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)))->GetItemBufferLength();
+  for (POSITION at = fields_.GetHeadPosition(); at;)
+    length += static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)))->GetItemBufferLength();
   FBuffer buffer(length, file);
   // The new block points at the former first block of the chain.
   FBlockHeader32 first;
   if (!first.ReadAt(file, anchorPosition) || !first.WriteToBuffer(buffer, FALSE) || !descriptor.AssignItemTo(&buffer))
     return 0;
-  for (POSITION at = Fields.GetHeadPosition(); at;)
-    if (!static_cast<const FFieldItem*>(FPointerList::ElementAt(Fields.GetNext(at)))->AssignItemTo(&buffer)) return 0;
+  for (POSITION at = fields_.GetHeadPosition(); at;)
+    if (!static_cast<const FFieldItem*>(FPointerList::ElementAt(fields_.GetNext(at)))->AssignItemTo(&buffer)) return 0;
   if (!buffer.WriteToFile(file, TRUE, TRUE)) return 0;
   FBlockHeader32 link;
   link.SetFromBuffer(buffer);

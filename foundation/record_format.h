@@ -33,21 +33,21 @@ class FFieldItem : public FItem {
   // Reads the number and the definition text, then takes kind, size and detail from the text.
   int ExtractItemFrom(FBuffer* buffer) override;
 
-  int GetKind() const { return Kind; }
-  int GetSize() const { return Size; }
-  const CString& GetDetail() const { return Detail; }
+  int GetKind() const { return kind_; }
+  int GetSize() const { return size_; }
+  const CString& GetDetail() const { return detail_; }
   // Kinds 2 to 6 and 11 to 13.
   static BOOL IsNumericKind(int kind);
-  BOOL IsNumericKind() const { return IsNumericKind(Kind); }
+  BOOL IsNumericKind() const { return IsNumericKind(kind_); }
   // The sixth part of the definition text, empty when absent.
   CString GetPart5() const;
 
  private:
   void TakeParts();
 
-  int Kind = 0;
-  int Size = 0;
-  CString Detail;
+  int kind_ = 0;
+  int size_ = 0;
+  CString detail_;
 };
 
 class FFieldList : public FItem {
@@ -62,9 +62,9 @@ class FFieldList : public FItem {
   // Inserts a copy before the first field of a greater kind (compared unsigned), else at the end.
   void InsertByCode(const FFieldItem& field);
 
-  INT_PTR GetFieldCount() const { return Fields.GetCount(); }
-  const FFieldItem* GetField(int index) const { return static_cast<const FFieldItem*>(Fields.GetAtOrNull(index)); }
-  const FItemList& GetFields() const { return Fields; }
+  INT_PTR GetFieldCount() const { return fields_.GetCount(); }
+  const FFieldItem* GetField(int index) const { return static_cast<const FFieldItem*>(fields_.GetAtOrNull(index)); }
+  const FItemList& GetFields() const { return fields_; }
 
   // The number of the first field of that name (exact case); 0 when none.
   LONG FindFieldNumber(const CString& name) const;
@@ -86,7 +86,7 @@ class FFieldList : public FItem {
   int WriteToFile(FFile* file, LONG anchorPosition) const;
 
  private:
-  FItemList Fields;
+  FItemList fields_;
 };
 
 // Walks the fields of one format; built on no format it walks nothing.

@@ -22,8 +22,8 @@ class FStringlistCursor : public FObject {
   // Unpositioned and false for an index out of range.
   BOOL MoveTo(int index);
 
-  BOOL IsPositioned() const { return Current != nullptr; }
-  int GetIndex() const { return Index; }
+  BOOL IsPositioned() const { return current_ != nullptr; }
+  int GetIndex() const { return index_; }
   CString GetCurrent() const;
   CString GetCurrentTrimmed() const;
   // The current entry's field as nested CSV; the default when it has none (or no entry).
@@ -39,8 +39,8 @@ class FStringlistCursor : public FObject {
   BOOL SkipContaining(const CString& text);
 
  private:
-  const FStringList* List;
-  POSITION Current = nullptr;
-  POSITION Before = nullptr;
-  int Index = -1;
+  const FStringList* list_;
+  POSITION current_ = nullptr;
+  POSITION before_ = nullptr;
+  int index_ = -1;
 };

@@ -16,7 +16,7 @@ FStringMap& FStringMap::operator=(const FStringMap& other) {
 
 void FStringMap::RemoveAll() {
   CMapStringToString::RemoveAll();
-  CurrentValue.Empty();
+  currentValue_.Empty();
 }
 
 BOOL FStringMap::HasKey(const CString& key) const {
@@ -27,7 +27,7 @@ BOOL FStringMap::HasKey(const CString& key) const {
 void FStringMap::SetEntry(const CString& key, const CString& value, BOOL keepAsCurrent, BOOL allowEmpty) {
   if (key.IsEmpty() || (!allowEmpty && value.IsEmpty())) return;
   SetAt(key, value);
-  if (keepAsCurrent) CurrentValue = value;
+  if (keepAsCurrent) currentValue_ = value;
 }
 
 BOOL FStringMap::SetOrKeep(const CString& key, const CString& value, BOOL replace) {
@@ -43,7 +43,7 @@ void FStringMap::AddAll(const FStringMap& other) {
   if (&other == this) return;
   FStringMapCursor cursor(other);
   while (cursor.Next()) Set(cursor.GetKey(), cursor.GetValue(), FALSE);
-  if (CurrentValue.IsEmpty()) CurrentValue = other.CurrentValue;
+  if (currentValue_.IsEmpty()) currentValue_ = other.currentValue_;
 }
 
 CString FStringMap::GetValue(const CString& key) const {
@@ -79,27 +79,27 @@ BOOL FStringMap::ValueEquals(const CString& key, const CString& text, BOOL exact
 CString FStringMap::Remove(const CString& key) {
   CString value = GetValue(key);
   RemoveKey(key);
-  if (CurrentValue == value) CurrentValue.Empty();
+  if (currentValue_ == value) currentValue_.Empty();
   return value;
 }
 
 void FStringMapCursor::Reset() {
-  Position = nullptr;
-  Finished = FALSE;
-  Key.Empty();
-  Value.Empty();
+  position_ = nullptr;
+  finished_ = FALSE;
+  key_.Empty();
+  value_.Empty();
 }
 
 BOOL FStringMapCursor::Next() {
-  if (Finished) {
+  if (finished_) {
     Reset();
     return FALSE;
   }
-  if (!Position) {
-    Position = Map.GetStartPosition();
-    if (!Position) return FALSE;
+  if (!position_) {
+    position_ = map_.GetStartPosition();
+    if (!position_) return FALSE;
   }
-  Map.GetNextAssoc(Position, Key, Value);
-  if (!Position) Finished = TRUE;
+  map_.GetNextAssoc(position_, key_, value_);
+  if (!position_) finished_ = TRUE;
   return TRUE;
 }

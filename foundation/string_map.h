@@ -16,9 +16,9 @@ class FStringMap : public CMapStringToString {
   ~FStringMap() override = default;
 
   // The name of the map's own item.
-  virtual CString GetDisplayName() const { return Item.GetName(); }
-  FItem& GetItem() { return Item; }
-  const CString& GetCurrentValue() const { return CurrentValue; }
+  virtual CString GetDisplayName() const { return item_.GetName(); }
+  FItem& GetItem() { return item_; }
+  const CString& GetCurrentValue() const { return currentValue_; }
 
   // Removes every key and empties the current value.
   void RemoveAll();
@@ -50,25 +50,25 @@ class FStringMap : public CMapStringToString {
   CString Remove(const CString& key);
 
  private:
-  CString CurrentValue;
-  FItem Item;
+  CString currentValue_;
+  FItem item_;
 };
 
 class FStringMapCursor : public FObject {
  public:
-  explicit FStringMapCursor(const FStringMap& map) : Map(map) {}
+  explicit FStringMapCursor(const FStringMap& map) : map_(map) {}
 
   void Reset();
   // The next entry in the map's order; false on an empty map and after the last entry, after
   // which the next call starts again from the first. Every walk ends, whatever the keys.
   BOOL Next();
-  const CString& GetKey() const { return Key; }
-  const CString& GetValue() const { return Value; }
+  const CString& GetKey() const { return key_; }
+  const CString& GetValue() const { return value_; }
 
  private:
-  const FStringMap& Map;
-  POSITION Position = nullptr;
-  BOOL Finished = FALSE;
-  CString Key;
-  CString Value;
+  const FStringMap& map_;
+  POSITION position_ = nullptr;
+  BOOL finished_ = FALSE;
+  CString key_;
+  CString value_;
 };

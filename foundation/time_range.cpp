@@ -20,11 +20,11 @@ void FTimeRange::Include(const FTime& time) {
   if (!time.IsDefined()) return;
   const LONG seconds = time.GetSeconds();
   if (IsNegative()) {
-    Low = High = static_cast<DWORD>(seconds);
+    low_ = high_ = static_cast<DWORD>(seconds);
     return;
   }
-  if (seconds < GetLowInt()) Low = static_cast<DWORD>(seconds);
-  if (seconds > GetHighInt()) High = static_cast<DWORD>(seconds);
+  if (seconds < GetLowInt()) low_ = static_cast<DWORD>(seconds);
+  if (seconds > GetHighInt()) high_ = static_cast<DWORD>(seconds);
 }
 
 void FTimeRange::IncludeRange(const FTimeRange& other) {

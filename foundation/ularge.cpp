@@ -40,7 +40,7 @@ FULarge& FULarge::Set(const FULarge& other) {
   return *this;
 }
 
-double FULarge::GetRatio() const { return PDecimal(High).DivideBy(Low, kDivisionLimit); }
+double FULarge::GetRatio() const { return PDecimal(high_).DivideBy(low_, kDivisionLimit); }
 
 BOOL FULarge::Contains(LONG value) const {
   return !IsUndefined() && value != static_cast<LONG>(kLargeUndefined) && GetLowInt() <= value &&
@@ -73,7 +73,7 @@ FIntegerRange FULarge::IntersectRange(const FULarge& other) const {
 }
 
 LONG FULarge::Zoom(LONG value) const {
-  if (Low == 0) return value;
+  if (low_ == 0) return value;
   const LONGLONG zoomed =
       RoundedDivision64(static_cast<LONGLONG>(value) * GetHighInt(), GetLowInt(), FALSE);
   const bool signChanged = (value < 0 && zoomed > 0) || (value > 0 && zoomed < 0);
@@ -85,11 +85,11 @@ LONG FULarge::Zoom(LONG value) const {
 }
 
 LONG FULarge::Zoom64(LONG value) const {
-  if (Low == 0) return value;
-  const LONGLONG product = static_cast<LONGLONG>(High) * value;
-  const LONGLONG zoomed = RoundedDivision64(product, static_cast<LONGLONG>(Low), FALSE);
+  if (low_ == 0) return value;
+  const LONGLONG product = static_cast<LONGLONG>(high_) * value;
+  const LONGLONG zoomed = RoundedDivision64(product, static_cast<LONGLONG>(low_), FALSE);
   if (!FitsInt(zoomed)) {
-    ReportLogic("Ularge:Zoom64:E001", StrJoin(StrTraceInt64(High), StrTraceInt64(Low), StrTraceInt(value),
+    ReportLogic("Ularge:Zoom64:E001", StrJoin(StrTraceInt64(high_), StrTraceInt64(low_), StrTraceInt(value),
                                               StrTraceInt64(product), StrTraceInt64(zoomed)));
     return value;
   }
@@ -97,14 +97,14 @@ LONG FULarge::Zoom64(LONG value) const {
 }
 
 LONG FULarge::Unzoom(LONG value) const {
-  if (High == 0) return value;
+  if (high_ == 0) return value;
   const LONGLONG unzoomed =
       RoundedDivision64(static_cast<LONGLONG>(value) * GetLowInt(), GetHighInt(), FALSE);
   return FitsInt(unzoomed) ? static_cast<LONG>(unzoomed) : value;
 }
 
 POINT FULarge::ZoomPoint(const POINT& point) const {
-  if (Low == 0) return point;
+  if (low_ == 0) return point;
   return POINT{Zoom64(point.x), Zoom64(point.y)};
 }
 
@@ -126,14 +126,14 @@ BOOL FULarge::ExtractFrom(FBuffer* buffer, int mode) {
   LONG low = 0;
   LONG high = 0;
   if (!buffer->ReadInt(low, kKindInt) || !buffer->ReadInt(high, kKindInt)) return FALSE;
-  Low = static_cast<DWORD>(low);
-  High = static_cast<DWORD>(high);
+  low_ = static_cast<DWORD>(low);
+  high_ = static_cast<DWORD>(high);
   return TRUE;
 }
 
 BOOL FULarge::Skip(FBuffer* buffer) { return buffer && buffer->Skip(kKindInt) && buffer->Skip(kKindInt); }
 
 CString FULarge::Dump(const CString& detail) {
-  WriteTraceLine(StrJoin(StrTraceHex(Low), StrTraceHex(High), StrTraceDouble(GetRatio())));
+  WriteTraceLine(StrJoin(StrTraceHex(low_), StrTraceHex(high_), StrTraceDouble(GetRatio())));
   return detail;
 }

@@ -15,7 +15,7 @@ constexpr DWORD kLargeUndefined = 0x80000000u;
 class FULarge : public FObject {
  public:
   FULarge() = default;
-  FULarge(DWORD low, DWORD high) : Low(low), High(high) {}
+  FULarge(DWORD low, DWORD high) : low_(low), high_(high) {}
   FULarge(const FULarge&) = default;
   FULarge& operator=(const FULarge&) = default;
   ~FULarge() override = default;
@@ -27,19 +27,19 @@ class FULarge : public FObject {
   static FULarge FromText(const CString& text);
   FULarge& Set(const FULarge& other);
 
-  DWORD GetLow() const { return Low; }
-  DWORD GetHigh() const { return High; }
-  LONG GetLowInt() const { return static_cast<LONG>(Low); }
-  LONG GetHighInt() const { return static_cast<LONG>(High); }
-  BOOL IsUndefined() const { return Low == kLargeUndefined || High == kLargeUndefined; }
+  DWORD GetLow() const { return low_; }
+  DWORD GetHigh() const { return high_; }
+  LONG GetLowInt() const { return static_cast<LONG>(low_); }
+  LONG GetHighInt() const { return static_cast<LONG>(high_); }
+  BOOL IsUndefined() const { return low_ == kLargeUndefined || high_ == kLargeUndefined; }
   // Either word negative, taken signed (a time range without a time).
   BOOL IsNegative() const { return GetLowInt() < 0 || GetHighInt() < 0; }
   // Compared unsigned.
-  DWORD GetLarger() const { return Low > High ? Low : High; }
-  DWORD GetSmaller() const { return Low < High ? Low : High; }
+  DWORD GetLarger() const { return low_ > high_ ? low_ : high_; }
+  DWORD GetSmaller() const { return low_ < high_ ? low_ : high_; }
   // Low and high as a point (x, y) or a size.
   POINT GetPair() const { return POINT{GetLowInt(), GetHighInt()}; }
-  BOOL Equals(const FULarge& other) const { return Low == other.Low && High == other.High; }
+  BOOL Equals(const FULarge& other) const { return low_ == other.low_ && high_ == other.high_; }
   // high ÷ low, both unsigned: 0 when high is 0, 1000000 when low is 0.
   double GetRatio() const;
   static int GetBufferSize() { return 8; }
@@ -76,6 +76,6 @@ class FULarge : public FObject {
   CString Dump(const CString& detail) override;
 
  protected:
-  DWORD Low = 0;
-  DWORD High = 0;
+  DWORD low_ = 0;
+  DWORD high_ = 0;
 };

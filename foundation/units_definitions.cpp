@@ -28,42 +28,42 @@ FApplication* App() { return GetApplication(); }
 
 FUnitsDefinition::FUnitsDefinition(const CString& text) {
   const FCSVList parts(text, TRUE);
-  UnitsName = parts.GetAt(0);
-  Label = parts.GetAt(1);
-  Factor = FDecimal::FromText(parts.GetAt(2), 0, CString(), kDecimalPicture).GetValue();
+  unitsName_ = parts.GetAt(0);
+  label_ = parts.GetAt(1);
+  factor_ = FDecimal::FromText(parts.GetAt(2), 0, CString(), kDecimalPicture).GetValue();
 }
 
-double FUnitsDefinition::ToBaseUnits(double value) const { return PDecimal(value).DivideBy(Factor, kDivisionLimit); }
+double FUnitsDefinition::ToBaseUnits(double value) const { return PDecimal(value).DivideBy(factor_, kDivisionLimit); }
 
 FUnitsList::FUnitsList(const CString& text, FObject* owner) : FContainer(-1, CString(), owner) {
-  Definitions.GetItem().SetName(StrJoin(StrLoad(kIdsUnitsWord), StrLoad(kIdsListWord)));
+  definitions_.GetItem().SetName(StrJoin(StrLoad(kIdsUnitsWord), StrLoad(kIdsListWord)));
   const int comma = text.Find(',');
-  Key = comma < 0 ? text : text.Left(comma);
+  key_ = comma < 0 ? text : text.Left(comma);
   if (comma < 0) return;
   const FNestedCSVList units(text.Mid(comma + 1), FALSE, TRUE);
-  for (POSITION at = units.GetHeadPosition(); at;) Definitions.Add(new FUnitsDefinition(units.GetNext(at)));
+  for (POSITION at = units.GetHeadPosition(); at;) definitions_.Add(new FUnitsDefinition(units.GetNext(at)));
 }
 
 FUnitsDefinition* FUnitsList::GetDefinitionAt(int index) const {
-  return static_cast<FUnitsDefinition*>(Definitions.GetAtOrNull(index));
+  return static_cast<FUnitsDefinition*>(definitions_.GetAtOrNull(index));
 }
 
 BOOL FUnitsList::TakeFirstWarning() {
-  if (auto* owner = dynamic_cast<FUnitsDefinitions*>(Owner)) return owner->TakeFirstWarning(Key);
-  if (Warned) return FALSE;
-  Warned = TRUE;
+  if (auto* owner = dynamic_cast<FUnitsDefinitions*>(Owner)) return owner->TakeFirstWarning(key_);
+  if (warned_) return FALSE;
+  warned_ = TRUE;
   return TRUE;
 }
 
 FUnitsDefinition* FUnitsList::AddressDefinition() {
-  if (Definitions.IsEmpty()) {
+  if (definitions_.IsEmpty()) {
     if (FApplication* application = App()) application->ReportLogicError("UnitsLst:AdrDef:E001", Describe());
     return nullptr;
   }
-  if (Definitions.GetCount() == 1) return GetDefinitionAt(0);
-  const FDwordOption option(kUnitsSection, Key, 0);
+  if (definitions_.GetCount() == 1) return GetDefinitionAt(0);
+  const FDwordOption option(kUnitsSection, key_, 0);
   const DWORD chosen = option.GetValue();
-  if (chosen < static_cast<DWORD>(Definitions.GetCount())) return GetDefinitionAt(static_cast<int>(chosen));
+  if (chosen < static_cast<DWORD>(definitions_.GetCount())) return GetDefinitionAt(static_cast<int>(chosen));
   // Every value shown would ask again: one box per list is enough.
   if (TakeFirstWarning())
     FMessage::WithTwoArguments(kIdsProfileCorruption, option.Describe(), StrTraceHex(chosen)).ShowWarning();
@@ -72,18 +72,18 @@ FUnitsDefinition* FUnitsList::AddressDefinition() {
 
 BOOL FUnitsList::FillComboBox(CWnd* combo) const {
   if (!combo) return FALSE;
-  for (POSITION at = Definitions.GetHeadPosition(); at;) {
-    const auto* unit = static_cast<const FUnitsDefinition*>(FPointerList::ElementAt(Definitions.GetNext(at)));
+  for (POSITION at = definitions_.GetHeadPosition(); at;) {
+    const auto* unit = static_cast<const FUnitsDefinition*>(FPointerList::ElementAt(definitions_.GetNext(at)));
     combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(unit->GetUnitsName().GetString()));
   }
   return TRUE;
 }
 
-CString FUnitsList::Describe() const { return StrJoin(StrTraceText(Key), Definitions.Describe()); }
+CString FUnitsList::Describe() const { return StrJoin(StrTraceText(key_), definitions_.Describe()); }
 
 FUnitsDefinitions::FUnitsDefinitions() : FContainer(-1, CString(), nullptr) { Populate(); }
 
-FUnitsDefinitions::~FUnitsDefinitions() { ById.RemoveAll(); }
+FUnitsDefinitions::~FUnitsDefinitions() { byId_.RemoveAll(); }
 
 BOOL FUnitsDefinitions::Populate() {
   FItemList table;
@@ -97,16 +97,16 @@ BOOL FUnitsDefinitions::Populate() {
       return FALSE;
     }
     // A list read again replaces the one of the first reading, which the key index owned.
-    CObject* former = ByKey.Get(list->GetKey());
-    ByKey.Set(list->GetKey(), list);
-    ById.Insert(FVoidHash::IdKey(item->GetId()), list);
+    CObject* former = byKey_.Get(list->GetKey());
+    byKey_.Set(list->GetKey(), list);
+    byId_.Insert(FVoidHash::IdKey(item->GetId()), list);
     delete former;
   }
   return TRUE;
 }
 
 FUnitsList* FUnitsDefinitions::AddressListByKey(const CString& key) {
-  auto* list = static_cast<FUnitsList*>(ByKey.Get(key));
+  auto* list = static_cast<FUnitsList*>(byKey_.Get(key));
   if (!list) {
     if (FApplication* application = App())
       application->ReportDefinitionError("UnitDefs:AdrDef:E001", StrJoin(StrTraceText(key), Describe()));
@@ -120,7 +120,7 @@ FUnitsDefinition* FUnitsDefinitions::AddressDefinition(const CString& key) {
 }
 
 FUnitsList* FUnitsDefinitions::AddressList(int id) {
-  auto* list = id != 0 ? static_cast<FUnitsList*>(ById.Lookup(FVoidHash::IdKey(id))) : nullptr;
+  auto* list = id != 0 ? static_cast<FUnitsList*>(byId_.Lookup(FVoidHash::IdKey(id))) : nullptr;
   if (!list) {
     if (FApplication* application = App())
       application->ReportLogicError("UnitDefs:AdrLst:E001", StrJoin(StrTraceInt(id), Describe()));
@@ -129,11 +129,11 @@ FUnitsList* FUnitsDefinitions::AddressList(int id) {
 }
 
 BOOL FUnitsDefinitions::TakeFirstWarning(const CString& key) {
-  if (WarnedKeys.Contains(key, TRUE)) return FALSE;
-  WarnedKeys.Append(key);
+  if (warnedKeys_.Contains(key, TRUE)) return FALSE;
+  warnedKeys_.Append(key);
   return TRUE;
 }
 
 CString FUnitsDefinitions::Describe() const {
-  return StrJoin(FContainer::Describe(), StrTraceInt(static_cast<int>(ByKey.GetCount())));
+  return StrJoin(FContainer::Describe(), StrTraceInt(static_cast<int>(byKey_.GetCount())));
 }

@@ -24,16 +24,16 @@ class FUnitsDefinition : public FItem {
   // «feet,ft,3.2808»: name, label and factor, trimmed.
   explicit FUnitsDefinition(const CString& text);
 
-  const CString& GetUnitsName() const { return UnitsName; }
-  const CString& GetUnitsLabel() const { return Label; }
-  double GetFactor() const { return Factor; }
+  const CString& GetUnitsName() const { return unitsName_; }
+  const CString& GetUnitsLabel() const { return label_; }
+  double GetFactor() const { return factor_; }
   // The value divided by the factor (a zero factor gives 1000000 with the value's sign).
   double ToBaseUnits(double value) const;
 
  private:
-  CString UnitsName;
-  CString Label;
-  double Factor = 0.0;
+  CString unitsName_;
+  CString label_;
+  double factor_ = 0.0;
 };
 
 class FUnitsList : public FContainer {
@@ -44,8 +44,8 @@ class FUnitsList : public FContainer {
   FUnitsList& operator=(const FUnitsList&) = delete;
   ~FUnitsList() override = default;
 
-  CString GetKey() const { return Key; }
-  INT_PTR GetDefinitionCount() const { return Definitions.GetCount(); }
+  CString GetKey() const { return key_; }
+  INT_PTR GetDefinitionCount() const { return definitions_.GetCount(); }
   // Null when the index is out of range.
   FUnitsDefinition* GetDefinitionAt(int index) const;
   // The unit chosen in the profile; the only unit without reading it; null for an empty list.
@@ -58,9 +58,9 @@ class FUnitsList : public FContainer {
  private:
   BOOL TakeFirstWarning();
 
-  FObjectList Definitions;
-  CString Key;
-  BOOL Warned = FALSE;
+  FObjectList definitions_;
+  CString key_;
+  BOOL warned_ = FALSE;
 };
 
 class FUnitsDefinitions : public FContainer {
@@ -79,9 +79,9 @@ class FUnitsDefinitions : public FContainer {
   FUnitsList* AddressListByKey(const CString& key);
   // The list of that control id; an id no list has is a logic error ("UnitDefs:AdrLst:E001").
   FUnitsList* AddressList(int id);
-  INT_PTR GetListCount() const { return ByKey.GetCount(); }
+  INT_PTR GetListCount() const { return byKey_.GetCount(); }
   // The keys in table order.
-  FStringList GetKeys() const { return ByKey.GetKeys(); }
+  FStringList GetKeys() const { return byKey_.GetKeys(); }
 
   // True the first time a corrupt choice of the key is met in this run.
   BOOL TakeFirstWarning(const CString& key);
@@ -89,7 +89,7 @@ class FUnitsDefinitions : public FContainer {
   CString Describe() const override;
 
  private:
-  FObjectMap ByKey;
-  FPointerHash ById;
-  FStringList WarnedKeys;
+  FObjectMap byKey_;
+  FPointerHash byId_;
+  FStringList warnedKeys_;
 };

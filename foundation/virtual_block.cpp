@@ -44,9 +44,9 @@ FVirtual::~FVirtual() { Free(); }
 CString FVirtual::Describe() const { return StrDescribeVirtual(this); }
 
 void FVirtual::Free() {
-  if (Block) platform::VirtualFree(Block, 0, platform::MEM_RELEASE);
-  Block = nullptr;
-  Size = 0;
+  if (block_) platform::VirtualFree(block_, 0, platform::MEM_RELEASE);
+  block_ = nullptr;
+  size_ = 0;
 }
 
 BOOL FVirtual::Allocate(DWORD size) {
@@ -55,11 +55,11 @@ BOOL FVirtual::Allocate(DWORD size) {
     ReportLogic("Virt:Allc:E001", StrJoin(Describe(), StrTraceHex(size)));
     return 0;
   }
-  Size = static_cast<LONG>(size);
+  size_ = static_cast<LONG>(size);
   if (size == 0) return 0;
-  Block = static_cast<BYTE*>(
+  block_ = static_cast<BYTE*>(
       platform::VirtualAlloc(nullptr, size, platform::MEM_RESERVE | platform::MEM_COMMIT, platform::PAGE_READWRITE));
-  if (Block) return 1;
+  if (block_) return 1;
   if (FApplication* app = GetApplication()) {
     FMemoryStatus status;
     app->ReportMemoryError("Virt:Allc:E002", StrJoin(Describe(), StrDescribeMemoryStatus(status)));
@@ -68,36 +68,36 @@ BOOL FVirtual::Allocate(DWORD size) {
 }
 
 BOOL FVirtual::CopyFrom(const FVirtual& other) {
-  if (&other == this) return Block != nullptr;
-  if (!other.Block || other.Size == 0) return 0;
-  if (Size != other.Size || !Block) Allocate(static_cast<DWORD>(other.Size));
-  if (!Block || Size != other.Size) return 0;
-  std::memcpy(Block, other.Block, static_cast<std::size_t>(Size));
+  if (&other == this) return block_ != nullptr;
+  if (!other.block_ || other.size_ == 0) return 0;
+  if (size_ != other.size_ || !block_) Allocate(static_cast<DWORD>(other.size_));
+  if (!block_ || size_ != other.size_) return 0;
+  std::memcpy(block_, other.block_, static_cast<std::size_t>(size_));
   return 1;
 }
 
 BYTE* FVirtual::GetAddress(LONG offset) const {
-  return Block && offset >= 0 && offset < Size ? Block + offset : nullptr;
+  return block_ && offset >= 0 && offset < size_ ? block_ + offset : nullptr;
 }
 
 BOOL FVirtual::Contains(const void* address) const {
-  if (!Block) return FALSE;
+  if (!block_) return FALSE;
   const auto at = reinterpret_cast<std::uintptr_t>(address);
-  const auto first = reinterpret_cast<std::uintptr_t>(Block);
-  return at >= first && at - first < static_cast<std::uintptr_t>(Size);
+  const auto first = reinterpret_cast<std::uintptr_t>(block_);
+  return at >= first && at - first < static_cast<std::uintptr_t>(size_);
 }
 
 CString FVirtual::GetText(LONG offset, LONG count) const {
   if (!GetAddress(offset) || count < 1) return CString();
-  const LONG available = Size - offset;
-  return TextOf(Block + offset, static_cast<std::size_t>(count < available ? count : available));
+  const LONG available = size_ - offset;
+  return TextOf(block_ + offset, static_cast<std::size_t>(count < available ? count : available));
 }
 
 CString FVirtual::GetTextBetween(const void* from, const void* to) const {
   if (!Contains(from)) return CString();
   const auto start = reinterpret_cast<std::uintptr_t>(from);
   auto end = reinterpret_cast<std::uintptr_t>(to);
-  const auto last = reinterpret_cast<std::uintptr_t>(Block) + static_cast<std::uintptr_t>(Size);
+  const auto last = reinterpret_cast<std::uintptr_t>(block_) + static_cast<std::uintptr_t>(size_);
   if (end > last) end = last;
   if (start >= end) return CString();
   return TextOf(static_cast<const BYTE*>(from), static_cast<std::size_t>(end - start));
@@ -108,11 +108,11 @@ BOOL FVirtual::AssignTo(FBuffer* buffer, int mode) const {
     ReportLogic("Virt:Assgn:E001", CString());
     return 0;
   }
-  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(Size))) {
+  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(size_))) {
     ReportLogic("Virt:Assgn:E002", CString());
     return 0;
   }
-  if (Size > 0 && (!Block || !buffer->WriteBytes(Block, Size))) {
+  if (size_ > 0 && (!block_ || !buffer->WriteBytes(block_, size_))) {
     ReportLogic("Virt:Assgn:E003", CString());
     return 0;
   }
@@ -142,7 +142,7 @@ BOOL FVirtual::ExtractFrom(FBuffer* buffer, int mode) {
     return 1;
   }
   if (!Allocate(size)) return 0;
-  if (!buffer->ReadBytes(Block, Size)) {
+  if (!buffer->ReadBytes(block_, size_)) {
     ReportLogic("Virt:Extr:E003", StrJoin(Describe(), where));
     return 0;
   }

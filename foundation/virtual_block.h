@@ -23,7 +23,7 @@ class FVirtual : public FItem {
   FVirtual& operator=(const FVirtual&) = delete;
 
   CString Describe() const override;
-  int GetItemBufferLength() const override { return Size + 4; }
+  int GetItemBufferLength() const override { return size_ + 4; }
 
   void Free();
   // Releases the old block first. 0 for size 0 (no report) and for a refused or failed one.
@@ -31,11 +31,11 @@ class FVirtual : public FItem {
   // A block of the other's size holding its bytes; 0 when the other has none.
   BOOL CopyFrom(const FVirtual& other);
 
-  BYTE* GetBlock() const { return Block; }
-  LONG GetSize() const { return Size; }
+  BYTE* GetBlock() const { return block_; }
+  LONG GetSize() const { return size_; }
   // Null outside the block.
   BYTE* GetAddress(LONG offset) const;
-  BYTE* GetEnd() const { return Block ? Block + Size : nullptr; }
+  BYTE* GetEnd() const { return block_ ? block_ + size_ : nullptr; }
   BOOL Contains(const void* address) const;
   // At most count bytes from the offset, not past the end, up to the first NUL.
   CString GetText(LONG offset, LONG count) const;
@@ -48,6 +48,6 @@ class FVirtual : public FItem {
   BOOL ExtractFrom(FBuffer* buffer, int mode);
 
  private:
-  BYTE* Block = nullptr;
-  LONG Size = 0;
+  BYTE* block_ = nullptr;
+  LONG size_ = 0;
 };

@@ -7,14 +7,14 @@
 
 BOOL FVoidCursor::Next() {
   if (!List) return FALSE;
-  PreviousPosition = Position;
+  previousPosition_ = Position;
   Position = List->StepForward(Position);
   return Position != nullptr;
 }
 
 BOOL FVoidCursor::Previous() {
   if (!List) return FALSE;
-  PreviousPosition = Position;
+  previousPosition_ = Position;
   Position = List->StepBack(Position);
   return Position != nullptr;
 }
@@ -28,13 +28,13 @@ void* FVoidCursor::RemoveCurrent() {
   void* element = List->GetAt(Position);
   List->ClearCurrentIf(element);
   List->RemoveAt(Position);
-  Position = PreviousPosition;
-  PreviousPosition = nullptr;
+  Position = previousPosition_;
+  previousPosition_ = nullptr;
   return element;
 }
 
 CString FVoidCursor::Dump(const CString& detail) {
-  WriteTraceLine(StrJoin(StrTracePointer(List), StrTracePointer(Position), StrTracePointer(PreviousPosition),
+  WriteTraceLine(StrJoin(StrTracePointer(List), StrTracePointer(Position), StrTracePointer(previousPosition_),
                          StrTracePointer(GetCurrent())));
   return detail;
 }

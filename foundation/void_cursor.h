@@ -24,7 +24,7 @@ class FVoidCursor : public FObject {
  protected:
   FVoidList* List = nullptr;
   POSITION Position = nullptr;
-  POSITION PreviousPosition = nullptr;
+  POSITION previousPosition_ = nullptr;
 };
 
 class FVoidUpdator : public FVoidCursor {

@@ -5,7 +5,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 
-FVoidHash::FVoidHash() : CMapPtrToPtr(10), Item(0, StrLoad(kIdsVoidHash)) {}
+FVoidHash::FVoidHash() : CMapPtrToPtr(10), item_(0, StrLoad(kIdsVoidHash)) {}
 
 void** FVoidHash::Insert(DWORD_PTR key, void* value) {
   if (key == 0) {
@@ -40,7 +40,7 @@ void FVoidHash::AddToCount(DWORD_PTR key, INT_PTR delta) {
   }
 }
 
-FPointerHash::FPointerHash() { Item.SetName(StrLoad(kIdsPointerHash)); }
+FPointerHash::FPointerHash() { item_.SetName(StrLoad(kIdsPointerHash)); }
 
 void** FPointerHash::Insert(DWORD_PTR key, FObject* object) {
   if (!object) return nullptr;

@@ -14,7 +14,7 @@ class FVoidHash : public CMapPtrToPtr {
 
   static DWORD_PTR IdKey(LONG id) { return static_cast<DWORD>(id); }
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
 
   // The address of the stored slot; null (and a logic error) for a zero key.
   void** Insert(DWORD_PTR key, void* value);
@@ -31,12 +31,12 @@ class FVoidHash : public CMapPtrToPtr {
   BOOL RemoveKey(DWORD_PTR key) { return CMapPtrToPtr::RemoveKey(AsPointer(key)); }
   void RemoveAll() { CMapPtrToPtr::RemoveAll(); }
 
-  FItem& GetItem() { return Item; }
+  FItem& GetItem() { return item_; }
 
   static void* AsPointer(DWORD_PTR key) { return reinterpret_cast<void*>(key); }
 
  protected:
-  FItem Item;
+  FItem item_;
 };
 
 class FPointerHash : public FVoidHash {

@@ -12,8 +12,8 @@ FWindowsProcess::~FWindowsProcess() = default;
 BOOL FWindowsProcess::Launch(const CString& commandLine) {
   // A fresh process object for every start, as a new process handle would be: one still
   // running is handed to its own reaper when its object goes.
-  Process = std::make_unique<platform::Process>();
-  return Process->Start(Name, commandLine);
+  process_ = std::make_unique<platform::Process>();
+  return process_->Start(Name, commandLine);
 }
 
 BOOL FWindowsProcess::Complete(const CString& commandLine) {
@@ -21,11 +21,11 @@ BOOL FWindowsProcess::Complete(const CString& commandLine) {
     FMessage::WithArgument(kIdsLaunchFailed, Name).ShowWarning();
     return FALSE;
   }
-  if (Process->Wait()) return TRUE;
+  if (process_->Wait()) return TRUE;
   ReportSystem("WinProc:Comp:E001", CString());
   return FALSE;
 }
 
-DWORD FWindowsProcess::GetProcessId() const { return Process ? Process->GetProcessId() : 0; }
+DWORD FWindowsProcess::GetProcessId() const { return process_ ? process_->GetProcessId() : 0; }
 
-DWORD FWindowsProcess::GetExitCode() const { return Process ? Process->GetExitCode() : 0; }
+DWORD FWindowsProcess::GetExitCode() const { return process_ ? process_->GetExitCode() : 0; }

@@ -30,5 +30,5 @@ class FWindowsProcess : public FItem {
   DWORD GetExitCode() const;
 
  private:
-  std::unique_ptr<platform::Process> Process;
+  std::unique_ptr<platform::Process> process_;
 };

@@ -36,40 +36,40 @@ FAngle FAngle::FromPixelLine(const RECT& line) {
                            FDecPoint::FromPixel(FPoint(line.right, line.bottom), -1)));
 }
 
-double FAngle::GetDegrees() const { return Value * 180 / kPi; }
+double FAngle::GetDegrees() const { return value_ * 180 / kPi; }
 
-float FAngle::GetClockwiseDegrees() const { return static_cast<float>(-(Value * 180 / kPi)); }
+float FAngle::GetClockwiseDegrees() const { return static_cast<float>(-(value_ * 180 / kPi)); }
 
-double FAngle::GetX(double length) const { return std::cos(Value) * length; }
+double FAngle::GetX(double length) const { return std::cos(value_) * length; }
 
-double FAngle::GetY(double length) const { return std::sin(Value) * length; }
+double FAngle::GetY(double length) const { return std::sin(value_) * length; }
 
 FAngle FAngle::Rotate(double delta, BOOL subtract) {
-  Value = NormaliseAngle(subtract ? Value - delta : Value + delta);
+  value_ = NormaliseAngle(subtract ? value_ - delta : value_ + delta);
   return *this;
 }
 
-FAngle FAngle::Opposite() const { return FAngle(Value > 0 ? Value - kPi : Value + kPi); }
+FAngle FAngle::Opposite() const { return FAngle(value_ > 0 ? value_ - kPi : value_ + kPi); }
 
 FAngle FAngle::Bisect(const FAngle& other, BOOL flag) const {
-  const double a = Value;
-  const double b = other.Value;
+  const double a = value_;
+  const double b = other.value_;
   const FAngle halfway(b < a ? (a + b - kPi) / 2 : (a + b + kPi) / 2);
   return flag ? halfway : halfway.Opposite();
 }
 
 FRect FAngle::RotateRect(const RECT& rect) const {
-  if (Value == 0) return FRect(rect);
+  if (value_ == 0) return FRect(rect);
   const double w = static_cast<double>(rect.right) - rect.left;
   const double h = static_cast<double>(rect.bottom) - rect.top;
-  const double c = std::cos(Value);
-  const double s = std::sin(Value);
-  const double sa = std::sin(std::fabs(Value));
+  const double c = std::cos(value_);
+  const double s = std::sin(value_);
+  const double sa = std::sin(std::fabs(value_));
   const LONG width = RoundToNearestInt(c * w + sa * h);
   const LONG height = RoundToNearestInt(c * h + sa * w);
   LONG shiftX = 0;
   LONG shiftY = 0;
-  if (Value > 0)
+  if (value_ > 0)
     shiftY = -RoundToNearestInt(w * s);
   else
     shiftX = RoundToNearestInt(h * s);
@@ -85,19 +85,19 @@ CString FAngle::GetText() const {
 }
 
 void FAnglePair::FromLines(const FDecLine& first, const FDecLine& second) {
-  First = FAngle::FromLine(first);
-  Second = FAngle::FromLine(second);
+  first_ = FAngle::FromLine(first);
+  second_ = FAngle::FromLine(second);
 }
 
 double FAnglePair::GetSmallestDifference() const {
-  const double d = std::fabs(First.GetValue() - Second.GetValue());
+  const double d = std::fabs(first_.GetValue() - second_.GetValue());
   const double other = kTwoPi - d;
   return d < other ? d : other;
 }
 
 BOOL FAnglePair::IsClockwise() const {
-  const double a = First.GetValue();
-  const double b = Second.GetValue();
+  const double a = first_.GetValue();
+  const double b = second_.GetValue();
   if ((a >= 0) == (b >= 0)) return b <= a;
   return ReverseAngle(a) < b;
 }

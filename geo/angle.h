@@ -19,7 +19,7 @@ double BisectAngles(double a, double b);
 class FAngle {
  public:
   FAngle() = default;
-  explicit FAngle(double radians) : Value(NormaliseAngle(radians)) {}
+  explicit FAngle(double radians) : value_(NormaliseAngle(radians)) {}
 
   static FAngle FromPoints(const FDecPoint& from, const FDecPoint& to);
   static FAngle FromDeltas(double dx, double dy);
@@ -27,17 +27,17 @@ class FAngle {
   // The pixel rectangle read as a line from (left, top) to (right, bottom), y turned upwards.
   static FAngle FromPixelLine(const RECT& line);
 
-  double GetValue() const { return Value; }
+  double GetValue() const { return value_; }
   double GetDegrees() const;
   // The sense the drawing layer uses, single precision.
   float GetClockwiseDegrees() const;
   double GetX(double length) const;
   double GetY(double length) const;
-  BOOL IsPositive() const { return Value > 0; }
-  BOOL IsNegative() const { return Value < 0; }
-  BOOL IsNonZero() const { return Value != 0; }
+  BOOL IsPositive() const { return value_ > 0; }
+  BOOL IsNegative() const { return value_ < 0; }
+  BOOL IsNonZero() const { return value_ != 0; }
 
-  void Normalise() { Value = NormaliseAngle(Value); }
+  void Normalise() { value_ = NormaliseAngle(value_); }
   FAngle Rotate(double delta, BOOL subtract);
   FAngle Opposite() const;
   // The direction that halves the turn; the opposite of it without the flag.
@@ -50,29 +50,29 @@ class FAngle {
  private:
   static FAngle Raw(double radians) {
     FAngle angle;
-    angle.Value = radians;
+    angle.value_ = radians;
     return angle;
   }
-  double Value = 0;
+  double value_ = 0;
 };
 
 class FAnglePair {
  public:
   FAnglePair() = default;
-  FAnglePair(const FAngle& first, const FAngle& second) : First(first), Second(second) {}
+  FAnglePair(const FAngle& first, const FAngle& second) : first_(first), second_(second) {}
   void Set(const FAngle& first, const FAngle& second) {
-    First = first;
-    Second = second;
+    first_ = first;
+    second_ = second;
   }
   void FromLines(const FDecLine& first, const FDecLine& second);
-  const FAngle& GetFirst() const { return First; }
-  const FAngle& GetSecond() const { return Second; }
+  const FAngle& GetFirst() const { return first_; }
+  const FAngle& GetSecond() const { return second_; }
 
   double GetSmallestDifference() const;
   // Equal directions count as clockwise.
   BOOL IsClockwise() const;
 
  private:
-  FAngle First;
-  FAngle Second;
+  FAngle first_;
+  FAngle second_;
 };

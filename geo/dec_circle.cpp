@@ -14,8 +14,8 @@
 FDecCircle::FDecCircle(const FDecLine& chord, const FDecPoint& near) {
   if (!chord.HasBothEnds() || near.IsUndefined()) return;
   if (chord.IsDegenerate()) {
-    Centre = near;
-    Radius = near.DistanceTo(chord.GetStart());
+    centre_ = near;
+    radius_ = near.DistanceTo(chord.GetStart());
     return;
   }
   const double radius = (near.DistanceTo(chord.GetEnd()) + near.DistanceTo(chord.GetStart())) / 2;
@@ -40,19 +40,19 @@ FDecCircle::FDecCircle(const FDecLine& chord, const FDecPoint& near) {
     first = FDecPoint(t, t * k);
     second = FDecPoint(-t, -t * k);
   }
-  Centre = q.Nearer(first, second);
-  Centre.Offset(middle);
-  Centre.Clear();
-  Radius = radius;
+  centre_ = q.Nearer(first, second);
+  centre_.Offset(middle);
+  centre_.Clear();
+  radius_ = radius;
 }
 
 CString FDecCircle::Dump(const CString& detail) {
-  WriteTraceLine(StrJoin(StrQuoted(Describe(), false), StrDescribeDecPoint(Centre), StrTraceDouble(Radius)));
+  WriteTraceLine(StrJoin(StrQuoted(Describe(), false), StrDescribeDecPoint(centre_), StrTraceDouble(radius_)));
   return detail;
 }
 
 FDecArc::FDecArc(const FDecPoint& near, const FDecPoint& start, const FDecPoint& end, LONG direction)
-    : FDecCircle(FDecLine(start, end), near), Start(start), End(end), Direction(direction) {}
+    : FDecCircle(FDecLine(start, end), near), start_(start), end_(end), direction_(direction) {}
 
 FDecArc FDecArc::FromPixelArc(const RECT& bounds, const FPoint& first, const FPoint& second) {
   return FDecArc(FDecPoint::FromPixel(FRect(bounds).Centre(), -1), FDecPoint::FromPixel(first, -1),
@@ -67,10 +67,10 @@ int GetArcSweepClass(const FDecLine& chord, const FDecPoint& centre, double radi
   return static_cast<bool>(triangle.IsClockwise()) == (direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
 }
 
-int FDecArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), Centre, Radius, Direction); }
+int FDecArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), centre_, radius_, direction_); }
 
 double FDecArc::GetSweepRadians() const {
-  if (Start.IsDefined() && Start == End) return -1;
+  if (start_.IsDefined() && start_ == end_) return -1;
   if (!IsValid()) {
     ReportLogic("DecArc:Radns:E001", CString());
     return 0;
@@ -78,12 +78,12 @@ double FDecArc::GetSweepRadians() const {
   const int sweepClass = GetSweepClass();
   if (sweepClass == kSweepHalf) return kPi;
   double half = GetChord().GetLength() / 2;
-  if (Radius + 0.1 < half) {
+  if (radius_ + 0.1 < half) {
     ReportLogic("DecArc:Radns:E002", StrDescribeDecArc(*this));
     return -1;
   }
-  half = std::clamp(half, 0.0, Radius);
-  const double sweep = 2 * std::asin(SafeDivide(half, Radius, kSlopeLimit));
+  half = std::clamp(half, 0.0, radius_);
+  const double sweep = 2 * std::asin(SafeDivide(half, radius_, kSlopeLimit));
   switch (sweepClass) {
     case kSweepLessThanHalf:
       return sweep;
@@ -97,8 +97,8 @@ double FDecArc::GetSweepRadians() const {
 
 CString FDecArc::Dump(const CString& detail) {
   FDecCircle::Dump(detail);
-  WriteTraceLine(StrJoin(StrDescribeDecPoint(Start), StrDescribeDecPoint(End), StrTraceDouble(GetChord().GetLength()),
-                         StrTraceInt(GetSweepClass()), StrTraceInt(Direction)));
+  WriteTraceLine(StrJoin(StrDescribeDecPoint(start_), StrDescribeDecPoint(end_), StrTraceDouble(GetChord().GetLength()),
+                         StrTraceInt(GetSweepClass()), StrTraceInt(direction_)));
   return detail;
 }
 

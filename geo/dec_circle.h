@@ -18,7 +18,7 @@ int GetArcSweepClass(const FDecLine& chord, const FDecPoint& centre, double radi
 class FDecCircle : public FObject {
  public:
   FDecCircle() = default;
-  FDecCircle(const FDecPoint& centre, double radius) : Centre(centre), Radius(radius) {}
+  FDecCircle(const FDecPoint& centre, double radius) : centre_(centre), radius_(radius) {}
   // Through the chord's two ends, with the mean distance of the near point from them as the
   // radius and the centre on the near point's side; invalid for a chord lacking an end.
   FDecCircle(const FDecLine& chord, const FDecPoint& near);
@@ -26,15 +26,15 @@ class FDecCircle : public FObject {
   FDecCircle& operator=(const FDecCircle&) = default;
   ~FDecCircle() override = default;
 
-  FDecPoint GetCentre() const { return Centre; }
-  double GetRadius() const { return Radius; }
-  BOOL IsValid() const { return Centre.IsDefined() && Radius > 0; }
+  FDecPoint GetCentre() const { return centre_; }
+  double GetRadius() const { return radius_; }
+  BOOL IsValid() const { return centre_.IsDefined() && radius_ > 0; }
 
   CString Dump(const CString& detail) override;
 
  protected:
-  FDecPoint Centre;
-  double Radius = -1;
+  FDecPoint centre_;
+  double radius_ = -1;
 };
 
 class FDecArc : public FDecCircle {
@@ -50,11 +50,11 @@ class FDecArc : public FDecCircle {
   // anticlockwise.
   static FDecArc FromPixelArc(const RECT& bounds, const FPoint& first, const FPoint& second);
 
-  FDecPoint GetStartPoint() const { return Start; }
-  FDecPoint GetEndPoint() const { return End; }
-  LONG GetDirection() const { return Direction; }
-  BOOL IsValid() const { return FDecCircle::IsValid() && Start.IsDefined() && End.IsDefined(); }
-  FDecLine GetChord() const { return FDecLine(Start, End); }
+  FDecPoint GetStartPoint() const { return start_; }
+  FDecPoint GetEndPoint() const { return end_; }
+  LONG GetDirection() const { return direction_; }
+  BOOL IsValid() const { return FDecCircle::IsValid() && start_.IsDefined() && end_.IsDefined(); }
+  FDecLine GetChord() const { return FDecLine(start_, end_); }
   // Less than, exactly or more than a half circle.
   int GetSweepClass() const;
   // Radians; -1 for a full turn (start equal to end) and for an arc that cannot be measured,
@@ -64,9 +64,9 @@ class FDecArc : public FDecCircle {
   CString Dump(const CString& detail) override;
 
  private:
-  FDecPoint Start;
-  FDecPoint End;
-  LONG Direction = 0;
+  FDecPoint start_;
+  FDecPoint end_;
+  LONG direction_ = 0;
 };
 
 // "<centre radius>" and "<centre radius start end direction>" for traces.

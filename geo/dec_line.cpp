@@ -28,12 +28,12 @@ BOOL FDecLine::IsSameLine(const FDecLine& other) const {
 }
 
 FDecPoint FDecLine::GetMidpoint() const {
-  return FDecPoint((First.GetX() + Second.GetX()) / 2, (First.GetY() + Second.GetY()) / 2);
+  return FDecPoint((first_.GetX() + second_.GetX()) / 2, (first_.GetY() + second_.GetY()) / 2);
 }
 
 double FDecLine::InterpolateId(double fraction) const {
-  const LONG difference = static_cast<LONG>(static_cast<DWORD>(Second.GetId()) - static_cast<DWORD>(First.GetId()));
-  return First.GetId() + difference * fraction;
+  const LONG difference = static_cast<LONG>(static_cast<DWORD>(second_.GetId()) - static_cast<DWORD>(first_.GetId()));
+  return first_.GetId() + difference * fraction;
 }
 
 double FDecLine::GetAngle() const { return Atan2OrZero(GetDeltaY(), Width()); }
@@ -55,9 +55,9 @@ BOOL FDecLine::IsVertical() const { return std::fabs(GetInverseSlope()) <= kSlop
 
 BOOL FDecLine::IsShallow() const { return std::fabs(GetSlope()) <= 1; }
 
-BOOL FDecLine::IsXWithin(double x) const { return Within(x, First.GetX(), Second.GetX()); }
+BOOL FDecLine::IsXWithin(double x) const { return Within(x, first_.GetX(), second_.GetX()); }
 
-BOOL FDecLine::IsYWithin(double y) const { return Within(y, First.GetY(), Second.GetY()); }
+BOOL FDecLine::IsYWithin(double y) const { return Within(y, first_.GetY(), second_.GetY()); }
 
 BOOL FDecLine::IsParallel(const FDecLine& other) const {
   if (IsShallow()) {
@@ -78,8 +78,8 @@ BOOL FDecLine::IsColinear(const FDecLine& other) const {
 
 BOOL FDecLine::IsSameDirection(const FDecLine& other) const {
   if (!HasBothEnds() || !other.HasBothEnds()) return FALSE;
-  return First.DistanceSquaredTo(other.First) + Second.DistanceSquaredTo(other.Second) <=
-         First.DistanceSquaredTo(other.Second) + Second.DistanceSquaredTo(other.First);
+  return first_.DistanceSquaredTo(other.first_) + second_.DistanceSquaredTo(other.second_) <=
+         first_.DistanceSquaredTo(other.second_) + second_.DistanceSquaredTo(other.first_);
 }
 
 BOOL FDecLine::ContainsPoint(const FDecPoint& point) const {
@@ -87,17 +87,17 @@ BOOL FDecLine::ContainsPoint(const FDecPoint& point) const {
   const double length = GetLength();
   // A degenerate line divides by zero here: the Part's "contains nothing" holds without NaN.
   if (length <= 0) return FALSE;
-  return std::fabs(length - (point.DistanceTo(First) + point.DistanceTo(Second))) / length <= kSlopeTolerance;
+  return std::fabs(length - (point.DistanceTo(first_) + point.DistanceTo(second_))) / length <= kSlopeTolerance;
 }
 
 FDecPoint FDecLine::GetXAxisCrossing() const {
   if (IsHorizontal()) return FDecPoint();
-  return FDecPoint(((First.GetX() + Second.GetX()) - GetInverseSlope() * (First.GetY() + Second.GetY())) / 2, 0);
+  return FDecPoint(((first_.GetX() + second_.GetX()) - GetInverseSlope() * (first_.GetY() + second_.GetY())) / 2, 0);
 }
 
 FDecPoint FDecLine::GetYAxisCrossing() const {
   if (IsVertical()) return FDecPoint();
-  return FDecPoint(0, ((First.GetY() + Second.GetY()) - GetSlope() * (First.GetX() + Second.GetX())) / 2);
+  return FDecPoint(0, ((first_.GetY() + second_.GetY()) - GetSlope() * (first_.GetX() + second_.GetX())) / 2);
 }
 
 double FDecLine::XAtY(double y) const {
@@ -114,14 +114,14 @@ FDecPoint FDecLine::PointFromStart(double distance) const {
   const double length = GetLength();
   if (!HasBothEnds() || length <= 0) return FDecPoint();
   const double f = distance / length;
-  return FDecPoint(First.GetX() + Width() * f, First.GetY() + GetDeltaY() * f);
+  return FDecPoint(first_.GetX() + Width() * f, first_.GetY() + GetDeltaY() * f);
 }
 
 FDecPoint FDecLine::PointFromEnd(double distance) const {
   const double length = GetLength();
   if (!HasBothEnds() || length <= 0) return FDecPoint();
   const double f = distance / length;
-  return FDecPoint(Second.GetX() - Width() * f, Second.GetY() - GetDeltaY() * f);
+  return FDecPoint(second_.GetX() - Width() * f, second_.GetY() - GetDeltaY() * f);
 }
 
 FDecPoint FDecLine::Intersection(const FDecLine& other, BOOL segmentsOnly) const {
@@ -154,7 +154,7 @@ FDecPoint FDecLine::Intersection(const FDecLine& other, BOOL segmentsOnly) const
 
 FDecLine FDecLine::Perpendicular(const FDecPoint& point, BOOL segmentOnly) const {
   if (!HasBothEnds() || point.IsUndefined()) return FDecLine();
-  if (IsDegenerate()) return FDecLine(point, First);
+  if (IsDegenerate()) return FDecLine(point, first_);
   const FDecVector across(100000, NormaliseAngle(GetAngle() + kHalfPi), point);
   FDecPoint foot = Intersection(FDecLine(point, across.GetEndPoint(-1)), FALSE);
   if (segmentOnly && !ContainsPoint(foot)) foot = FDecPoint();
@@ -166,13 +166,13 @@ void FDecLine::AlignDirectionWith(const FDecLine& other) {
 }
 
 FDecLine FDecLine::MakeRelativeTo(const FDecPoint& point) const {
-  return FDecLine(First.Minus(point), Second.Minus(point));
+  return FDecLine(first_.Minus(point), second_.Minus(point));
 }
 
 FDecLine FDecLine::OffsetBy(double distance, double turn) const {
   if (!HasBothEnds()) return FDecLine();
   const double angle = NormaliseAngle(GetAngle() + turn);
-  return FDecLine(FDecVector(distance, angle, First).GetEndPoint(-1), FDecVector(distance, angle, Second).GetEndPoint(-1));
+  return FDecLine(FDecVector(distance, angle, first_).GetEndPoint(-1), FDecVector(distance, angle, second_).GetEndPoint(-1));
 }
 
 FDecLine FDecLine::OffsetLeft(double distance) const { return OffsetBy(distance, kHalfPi); }

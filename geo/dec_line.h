@@ -16,14 +16,14 @@ class FDecLine : public FDecTwoPoint {
   FDecLine& operator=(const FDecLine&) = default;
   ~FDecLine() override = default;
 
-  const FDecPoint& GetStart() const { return First; }
-  const FDecPoint& GetEnd() const { return Second; }
-  double GetDeltaY() const { return Second.GetY() - First.GetY(); }
+  const FDecPoint& GetStart() const { return first_; }
+  const FDecPoint& GetEnd() const { return second_; }
+  double GetDeltaY() const { return second_.GetY() - first_.GetY(); }
 
-  BOOL operator==(const FDecLine& other) const { return First == other.First && Second == other.Second; }
+  BOOL operator==(const FDecLine& other) const { return first_ == other.first_ && second_ == other.second_; }
   // Equal, or equal to the other reversed; both need both ends.
   BOOL IsSameLine(const FDecLine& other) const;
-  BOOL IsDegenerate() const { return HasBothEnds() && First == Second; }
+  BOOL IsDegenerate() const { return HasBothEnds() && first_ == second_; }
   BOOL IsEmpty() const { return !HasBothEnds() || IsDegenerate(); }
   FDecPoint GetMidpoint() const;
   // The identifiers of the ends interpolated at the fraction.
@@ -65,7 +65,7 @@ class FDecLine : public FDecTwoPoint {
     return Perpendicular(point, segmentOnly).GetLength();
   }
 
-  FDecLine Reversed() const { return FDecLine(Second, First); }
+  FDecLine Reversed() const { return FDecLine(second_, first_); }
   void Reverse() { *this = Reversed(); }
   void AlignDirectionWith(const FDecLine& other);
   FDecLine MakeRelativeTo(const FDecPoint& point) const;

@@ -31,8 +31,8 @@ FDecPoint::FDecPoint(const FDecPoint* point) {
 FDecPoint& FDecPoint::operator=(const FDecPoint& other) {
   if (this != &other) {
     FItem::operator=(other);
-    X = other.X;
-    Y = other.Y;
+    x_ = other.x_;
+    y_ = other.y_;
   }
   return *this;
 }
@@ -48,27 +48,27 @@ FDecPoint FDecPoint::FromPixel(const FPoint& pixel, double scale) {
 }
 
 FDecPoint FDecPoint::WithShortOffset(const FDecPoint& point, SHORT dx, SHORT dy) {
-  return FDecPoint(point.X + dx, point.Y + dy);
+  return FDecPoint(point.x_ + dx, point.y_ + dy);
 }
 
 BOOL FDecPoint::operator==(const FDecPoint& other) const {
-  return IsDefined() && other.IsDefined() && X == other.X && Y == other.Y;
+  return IsDefined() && other.IsDefined() && x_ == other.x_ && y_ == other.y_;
 }
 
 void FDecPoint::ToPixel(FPoint& pixel) const {
-  pixel.x = RoundToNearestInt(X);
-  pixel.y = RoundToNearestInt(Y);
+  pixel.x = RoundToNearestInt(x_);
+  pixel.y = RoundToNearestInt(y_);
 }
 
 FPoint FDecPoint::GetPixelOffset(const FDecPoint& other) const {
   // Worked in 64 bits so that far-apart points clamp instead of overflowing.
-  return FPoint(ClampToLong(LONGLONG{RoundToNearestInt(X)} - RoundToNearestInt(other.X)),
-                ClampToLong(LONGLONG{RoundToNearestInt(Y)} - RoundToNearestInt(other.Y)));
+  return FPoint(ClampToLong(LONGLONG{RoundToNearestInt(x_)} - RoundToNearestInt(other.x_)),
+                ClampToLong(LONGLONG{RoundToNearestInt(y_)} - RoundToNearestInt(other.y_)));
 }
 
 BOOL FDecPoint::GetShortOffset(SHORT& dx, SHORT& dy, const FDecPoint& other) const {
-  const LONGLONG ox = LONGLONG{RoundToNearestInt(X)} - RoundToNearestInt(other.X);
-  const LONGLONG oy = LONGLONG{RoundToNearestInt(Y)} - RoundToNearestInt(other.Y);
+  const LONGLONG ox = LONGLONG{RoundToNearestInt(x_)} - RoundToNearestInt(other.x_);
+  const LONGLONG oy = LONGLONG{RoundToNearestInt(y_)} - RoundToNearestInt(other.y_);
   if (ox < -32768 || ox > 32767 || oy < -32768 || oy > 32767) return FALSE;
   dx = static_cast<SHORT>(ox);
   dy = static_cast<SHORT>(oy);
@@ -77,12 +77,12 @@ BOOL FDecPoint::GetShortOffset(SHORT& dx, SHORT& dy, const FDecPoint& other) con
 
 FDecPoint FDecPoint::Plus(const FDecPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return FDecPoint();
-  return FDecPoint(X + other.X, Y + other.Y);
+  return FDecPoint(x_ + other.x_, y_ + other.y_);
 }
 
 FDecPoint FDecPoint::Minus(const FDecPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return FDecPoint();
-  return FDecPoint(X - other.X, Y - other.Y);
+  return FDecPoint(x_ - other.x_, y_ - other.y_);
 }
 
 void FDecPoint::Offset(const FDecPoint& other) {
@@ -91,12 +91,12 @@ void FDecPoint::Offset(const FDecPoint& other) {
 
 double FDecPoint::DistanceSquaredTo(const FDecPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return 0;
-  const double dx = X - other.X;
-  const double dy = Y - other.Y;
+  const double dx = x_ - other.x_;
+  const double dy = y_ - other.y_;
   return dx * dx + dy * dy;
 }
 
-double FDecPoint::DistanceSquared() const { return IsUndefined() ? 0 : X * X + Y * Y; }
+double FDecPoint::DistanceSquared() const { return IsUndefined() ? 0 : x_ * x_ + y_ * y_; }
 
 double FDecPoint::DistanceTo(const FDecPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return -1;

@@ -12,13 +12,13 @@ class FDecPoint : public FItem {
   // The undefined point.
   FDecPoint() = default;
   FDecPoint(double x, double y, LONG id = 0, const CString& name = CString())
-      : FItem(id, name), X(x), Y(y) {}
+      : FItem(id, name), x_(x), y_(y) {}
   // A copy; a non-zero id and a non-empty name replace the copied ones.
   FDecPoint(const FDecPoint& point, LONG id, const CString& name);
   // A copy of the point, or the undefined point when none is given.
   explicit FDecPoint(const FDecPoint* point);
   // The integers taken as they are (no flip).
-  FDecPoint(const FPoint& pixel, LONG id) : FItem(id, CString()), X(pixel.x), Y(pixel.y) {}
+  FDecPoint(const FPoint& pixel, LONG id) : FItem(id, CString()), x_(pixel.x), y_(pixel.y) {}
   FDecPoint(const FDecPoint&) = default;
   FDecPoint& operator=(const FDecPoint& other);
   ~FDecPoint() override = default;
@@ -30,23 +30,23 @@ class FDecPoint : public FItem {
   static FDecPoint WithShortOffset(const FDecPoint& point, SHORT dx, SHORT dy);
   static FDecPoint Undefined() { return FDecPoint(); }
 
-  double GetX() const { return X; }
-  double GetY() const { return Y; }
+  double GetX() const { return x_; }
+  double GetY() const { return y_; }
   void GetXY(double& x, double& y) const {
-    x = X;
-    y = Y;
+    x = x_;
+    y = y_;
   }
   void SetXY(double x, double y) {
-    X = x;
-    Y = y;
+    x_ = x;
+    y_ = y;
   }
 
-  BOOL IsUndefined() const { return IsUndefinedDecCoordinate(X) || IsUndefinedDecCoordinate(Y); }
+  BOOL IsUndefined() const { return IsUndefinedDecCoordinate(x_) || IsUndefinedDecCoordinate(y_); }
   BOOL IsDefined() const { return !IsUndefined(); }
   // Both defined and exactly equal.
   BOOL operator==(const FDecPoint& other) const;
   // Exact comparison only, so two undefined points at one place are neither equal nor unequal.
-  BOOL operator!=(const FDecPoint& other) const { return X != other.X || Y != other.Y; }
+  BOOL operator!=(const FDecPoint& other) const { return x_ != other.x_ || y_ != other.y_; }
 
   // Each coordinate rounded half away from zero.
   void ToPixel(FPoint& pixel) const;
@@ -56,8 +56,8 @@ class FDecPoint : public FItem {
   BOOL GetShortOffset(SHORT& dx, SHORT& dy, const FDecPoint& other) const;
 
   void Move(double dx, double dy) {
-    X += dx;
-    Y += dy;
+    x_ += dx;
+    y_ += dy;
   }
   FDecPoint Plus(const FDecPoint& other) const;
   FDecPoint Minus(const FDecPoint& other) const;
@@ -77,8 +77,8 @@ class FDecPoint : public FItem {
   CString Dump(const CString& detail) override;
 
  protected:
-  double X = kUndefinedDecCoordinate;
-  double Y = kUndefinedDecCoordinate;
+  double x_ = kUndefinedDecCoordinate;
+  double y_ = kUndefinedDecCoordinate;
 };
 
 // "null" for exactly -2147483647.0, else "%f".

@@ -31,5 +31,5 @@ FDecPoint FDecPointList::RemoveTail() {
 
 FDecPoint* FDecPointCursor::GetCurrentPoint() {
   FObject* current = GetCurrent();
-  return current ? static_cast<FDecPoint*>(current) : &Undefined;
+  return current ? static_cast<FDecPoint*>(current) : &undefined_;
 }

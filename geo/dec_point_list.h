@@ -34,5 +34,5 @@ class FDecPointCursor : public FConstantCursor {
   FDecPoint* GetCurrentPoint();
 
  private:
-  FDecPoint Undefined;
+  FDecPoint undefined_;
 };

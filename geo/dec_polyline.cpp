@@ -35,7 +35,7 @@ FDecPoint FDecPolyline::GetAt(int index) const {
 
 const FDecPoint* FDecPolyline::GetPointerAt(int index) const {
   if (index < 0 || index >= GetCount()) return nullptr;
-  return &Points[static_cast<std::size_t>(index)];
+  return &points_[static_cast<std::size_t>(index)];
 }
 
 int FDecPolyline::NormaliseIndex(int index) const {
@@ -46,9 +46,9 @@ int FDecPolyline::NormaliseIndex(int index) const {
 }
 
 FDecPoint FDecPolyline::RemoveTail() {
-  if (Points.empty()) return FDecPoint();
-  FDecPoint last = Points.back();
-  Points.pop_back();
+  if (points_.empty()) return FDecPoint();
+  FDecPoint last = points_.back();
+  points_.pop_back();
   return last;
 }
 
@@ -74,8 +74,8 @@ FDecPolyline FDecPolyline::GetCorner(int index) const {
 
 void FDecPolyline::AddPoint(const FDecPoint& point, BOOL skipRepeat) {
   if (point.IsUndefined()) return;
-  if (skipRepeat && !Points.empty() && Points.back() == point) return;
-  Points.push_back(point);
+  if (skipRepeat && !points_.empty() && points_.back() == point) return;
+  points_.push_back(point);
 }
 
 void FDecPolyline::AddLine(const FDecLine& line, BOOL skipRepeat) {
@@ -90,7 +90,7 @@ void FDecPolyline::AddPoints(const FDecPolyline& other, BOOL skipRepeat) {
     AddPoints(copy, skipRepeat);
     return;
   }
-  for (const FDecPoint& point : other.Points) AddPoint(point, skipRepeat);
+  for (const FDecPoint& point : other.points_) AddPoint(point, skipRepeat);
 }
 
 void FDecPolyline::AddPointsReversed(const FDecPolyline& other, BOOL skipRepeat) {
@@ -99,31 +99,31 @@ void FDecPolyline::AddPointsReversed(const FDecPolyline& other, BOOL skipRepeat)
     AddPointsReversed(copy, skipRepeat);
     return;
   }
-  for (auto point = other.Points.rbegin(); point != other.Points.rend(); ++point) AddPoint(*point, skipRepeat);
+  for (auto point = other.points_.rbegin(); point != other.points_.rend(); ++point) AddPoint(*point, skipRepeat);
 }
 
 void FDecPolyline::SetAt(int index, const FDecPoint& point) {
   if (index < 0 || index >= GetCount()) return;
   // Points are held by value, so the replacement cannot leave the index empty.
-  Points[static_cast<std::size_t>(index)] = point;
+  points_[static_cast<std::size_t>(index)] = point;
 }
 
 void FDecPolyline::Assign(const FDecPolyline& other) {
   if (&other == this) return;
   FItem::operator=(other);
-  Points.clear();
-  for (const FDecPoint& point : other.Points) AddPoint(point, FALSE);
+  points_.clear();
+  for (const FDecPoint& point : other.points_) AddPoint(point, FALSE);
 }
 
 void FDecPolyline::AssignPoint(const FDecPoint& point) {
   FItem::operator=(point);
-  Points.clear();
+  points_.clear();
   AddPoint(point, TRUE);
 }
 
 void FDecPolyline::AssignLine(const FDecLine& line) {
   FItem::operator=(line);
-  Points.clear();
+  points_.clear();
   AddPoint(line.GetStart(), TRUE);
   AddPoint(line.GetEnd(), FALSE);
 }
@@ -135,10 +135,10 @@ void FDecPolyline::Reverse() {
 }
 
 void FDecPolyline::ReverseRing() {
-  if (Points.empty()) return;
+  if (points_.empty()) return;
   FDecPolygon ring;
-  ring.AddPoint(Points.front(), TRUE);
-  for (int i = GetCount() - 1; i >= 1; --i) ring.AddPoint(Points[static_cast<std::size_t>(i)], TRUE);
+  ring.AddPoint(points_.front(), TRUE);
+  for (int i = GetCount() - 1; i >= 1; --i) ring.AddPoint(points_[static_cast<std::size_t>(i)], TRUE);
   Assign(ring);
 }
 
@@ -152,8 +152,8 @@ void FDecPolyline::Join(const FDecPolyline& other, BOOL atEnd, BOOL reversed) {
     }
     return;
   }
-  const std::vector<FDecPoint> kept = Points;
-  Points.clear();
+  const std::vector<FDecPoint> kept = points_;
+  points_.clear();
   Id = 0;
   Name = GetDisplayName();
   if (reversed) {

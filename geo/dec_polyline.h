@@ -30,15 +30,15 @@ class FDecPolyline : public FItem {
   FDecPolyline(const FDecPolyline* other, const CString& name);
   FDecPolyline(const FDecPoint& point, const CString& name);
   FDecPolyline(const FDecLine& line, const CString& name);
-  FDecPolyline(const FDecPolyline& other) : FItem(other), Points(other.Points) {}
+  FDecPolyline(const FDecPolyline& other) : FItem(other), points_(other.points_) {}
   FDecPolyline& operator=(const FDecPolyline& other) {
     Assign(other);
     return *this;
   }
   ~FDecPolyline() override = default;
 
-  int GetCount() const { return static_cast<int>(Points.size()); }
-  BOOL IsEmpty() const { return Points.empty(); }
+  int GetCount() const { return static_cast<int>(points_.size()); }
+  BOOL IsEmpty() const { return points_.empty(); }
   // The undefined point outside 0..count-1.
   FDecPoint GetAt(int index) const;
   // The stored point, read in place; none outside the range.
@@ -123,10 +123,10 @@ class FDecPolyline : public FItem {
   enum class FPackedRead { kRead, kShort, kUndefinedPoint };
   // ReadPacked without a report, for readers that report a failure under their own site.
   FPackedRead ReadPackedRuns(FBuffer* buffer);
-  void RemoveAll() { Points.clear(); }
+  void RemoveAll() { points_.clear(); }
   void DumpPoints() const;
 
-  std::vector<FDecPoint> Points;
+  std::vector<FDecPoint> points_;
 };
 
 class FDecPolygon : public FDecPolyline {

@@ -33,23 +33,23 @@ void ForEachRun(const std::vector<FDecPoint>& points, Run run) {
 
 int FDecPolyline::GetPackedLength() const {
   int length = 4;
-  ForEachRun(Points, [&](std::size_t, std::size_t n) { length += 12 + 4 * static_cast<int>(n - 1); });
+  ForEachRun(points_, [&](std::size_t, std::size_t n) { length += 12 + 4 * static_cast<int>(n - 1); });
   return length;
 }
 
 int FDecPolyline::WritePacked(FBuffer* buffer) const {
-  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(Points.size()))) return 0;
+  if (!buffer || !buffer->WriteDword(static_cast<DWORD>(points_.size()))) return 0;
   bool written = true;
-  ForEachRun(Points, [&](std::size_t first, std::size_t n) {
+  ForEachRun(points_, [&](std::size_t first, std::size_t n) {
     if (!written) return;
     BYTE* mark = buffer->WriteDwordMark(0);
-    written = mark && buffer->WriteInt(RoundToNearestInt(Points[first].GetX())) &&
-              buffer->WriteInt(RoundToNearestInt(Points[first].GetY()));
+    written = mark && buffer->WriteInt(RoundToNearestInt(points_[first].GetX())) &&
+              buffer->WriteInt(RoundToNearestInt(points_[first].GetY()));
     for (std::size_t i = first + 1; written && i < first + n; ++i) {
-      written = buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(Points[i].GetX()) -
-                                                      RoundToNearestInt(Points[i - 1].GetX()))) &&
-                buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(Points[i].GetY()) -
-                                                      RoundToNearestInt(Points[i - 1].GetY())));
+      written = buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(points_[i].GetX()) -
+                                                      RoundToNearestInt(points_[i - 1].GetX()))) &&
+                buffer->WriteShort(static_cast<SHORT>(RoundToNearestInt(points_[i].GetY()) -
+                                                      RoundToNearestInt(points_[i - 1].GetY())));
     }
     if (mark) {
       const DWORD count = static_cast<DWORD>(n);
@@ -108,7 +108,7 @@ void FDecPolyline::DumpPoints() const {
                                  CString()));
   for (int i = 0; i < GetCount(); ++i) {
     if (i < 8 || i >= GetCount() - 8) {
-      WriteTraceLine("V: " + StrJoin(StrFromInt(i), StrDescribeDecPoint(Points[static_cast<std::size_t>(i)])));
+      WriteTraceLine("V: " + StrJoin(StrFromInt(i), StrDescribeDecPoint(points_[static_cast<std::size_t>(i)])));
     }
   }
 }

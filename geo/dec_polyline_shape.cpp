@@ -57,12 +57,12 @@ FDecLine FDecPolyline::GetNextSlopedSegment(int index) const {
 }
 
 FDecRect FDecPolyline::GetBounds() const {
-  if (Points.empty()) return FDecRect();
-  double left = Points.front().GetX();
+  if (points_.empty()) return FDecRect();
+  double left = points_.front().GetX();
   double right = left;
-  double top = Points.front().GetY();
+  double top = points_.front().GetY();
   double bottom = top;
-  for (const FDecPoint& point : Points) {
+  for (const FDecPoint& point : points_) {
     left = std::min(left, point.GetX());
     right = std::max(right, point.GetX());
     top = std::max(top, point.GetY());
@@ -74,8 +74,8 @@ FDecRect FDecPolyline::GetBounds() const {
 double FDecPolyline::GetLength() const {
   double length = 0;
   for (int i = 0; i + 1 < GetCount(); ++i) {
-    const FDecPoint& a = Points[static_cast<std::size_t>(i)];
-    const FDecPoint& b = Points[static_cast<std::size_t>(i) + 1];
+    const FDecPoint& a = points_[static_cast<std::size_t>(i)];
+    const FDecPoint& b = points_[static_cast<std::size_t>(i) + 1];
     if (a.IsDefined() && b.IsDefined()) length += a.DistanceTo(b);
   }
   return length;
@@ -106,9 +106,9 @@ BOOL FDecPolyline::IsClockwise() const {
   if (GetCount() < 3) return FALSE;
   int highest = 0;
   for (int i = 1; i < GetCount(); ++i) {
-    if (Points[static_cast<std::size_t>(i)].GetY() > Points[static_cast<std::size_t>(highest)].GetY()) highest = i;
+    if (points_[static_cast<std::size_t>(i)].GetY() > points_[static_cast<std::size_t>(highest)].GetY()) highest = i;
   }
-  const FDecPoint& top = Points[static_cast<std::size_t>(highest)];
+  const FDecPoint& top = points_[static_cast<std::size_t>(highest)];
   const FDecPoint next = GetNextDistinct(highest);
   if (next.GetY() == top.GetY() && next.GetX() < top.GetX()) return FALSE;
   return GetOutDirection(highest) > ReverseAngle(GetInDirection(highest));
@@ -124,13 +124,13 @@ double FDecPolyline::GetBisectorDirection(int index) const {
 }
 
 BOOL FDecPolyline::Contains(const FDecPoint& point) const {
-  if (point.IsUndefined() || Points.empty()) return FALSE;
+  if (point.IsUndefined() || points_.empty()) return FALSE;
   const FDecLine ray(FDecPoint(GetBounds().Left() - 1, point.GetY()), point);
   const double y = point.GetY();
   int crossings = 0;
   const int count = GetCount();
   for (int i = 0; i < count; ++i) {
-    if (count > 1 && MissesRay(Points[static_cast<std::size_t>(i)], Points[static_cast<std::size_t>((i + 1) % count)], y)) {
+    if (count > 1 && MissesRay(points_[static_cast<std::size_t>(i)], points_[static_cast<std::size_t>((i + 1) % count)], y)) {
       continue;
     }
     const FDecLine edge = GetSegmentWrapped(i);
@@ -155,7 +155,7 @@ BOOL FDecPolyline::ContainsPoints(const FDecPolyline& other, BOOL all) const {
   const int first = all ? 0 : 1;
   const int last = all ? other.GetCount() - 1 : other.GetCount() - 2;
   for (int i = first; i <= last; ++i) {
-    if (!Contains(other.Points[static_cast<std::size_t>(i)])) return FALSE;
+    if (!Contains(other.points_[static_cast<std::size_t>(i)])) return FALSE;
   }
   return TRUE;
 }
@@ -163,8 +163,8 @@ BOOL FDecPolyline::ContainsPoints(const FDecPolyline& other, BOOL all) const {
 FDecRect FDecPolyline::GetThinned(FDecPolyline& output, double tolerance, const FDecRect& rect) const {
   output.Clear();
   output.RemoveAll();
-  if (Points.empty()) return output.GetBounds();
-  FDecPoint anchor = Points.front();
+  if (points_.empty()) return output.GetBounds();
+  FDecPoint anchor = points_.front();
   output.AddPoint(anchor, TRUE);
   const bool limited = !rect.IsUndefined() && !rect.IsEmpty();
   auto near = [&](const FDecPoint& p) {
@@ -172,7 +172,7 @@ FDecRect FDecPolyline::GetThinned(FDecPolyline& output, double tolerance, const 
   };
   if (GetCount() > 2) {
     for (int i = 1; i < GetCount(); ++i) {
-      const FDecPoint& point = Points[static_cast<std::size_t>(i)];
+      const FDecPoint& point = points_[static_cast<std::size_t>(i)];
       if (limited && !rect.Contains(point)) {
         // Kept as it is, so that what lies outside the view never pulls in a point out of order.
         anchor = point;
@@ -180,7 +180,7 @@ FDecRect FDecPolyline::GetThinned(FDecPolyline& output, double tolerance, const 
         continue;
       }
       if (near(point)) continue;
-      anchor = Points[static_cast<std::size_t>(i) - 1];
+      anchor = points_[static_cast<std::size_t>(i) - 1];
       output.AddPoint(anchor, TRUE);
       if (!near(point)) {
         anchor = point;
@@ -188,6 +188,6 @@ FDecRect FDecPolyline::GetThinned(FDecPolyline& output, double tolerance, const 
       }
     }
   }
-  output.AddPoint(Points.back(), TRUE);
+  output.AddPoint(points_.back(), TRUE);
   return output.GetBounds();
 }

@@ -42,7 +42,7 @@ BOOL FDecRect::Contains(const FDecPoint& point) const {
 
 BOOL FDecRect::ContainsRect(const FDecRect& other) const {
   if (other.IsUndefined()) return FALSE;
-  return Contains(other.First) && Contains(other.Second);
+  return Contains(other.first_) && Contains(other.second_);
 }
 
 void FDecRect::SetWidth(double width) {
@@ -59,22 +59,22 @@ void FDecRect::SetHeight(double height) {
 
 void FDecRect::Offset(double dx, double dy) {
   const FDecPoint by(dx, dy);
-  First.Offset(by);
-  Second.Offset(by);
+  first_.Offset(by);
+  second_.Offset(by);
 }
 
 BOOL FDecRect::Inflate(double dx, double dy) {
   if (IsUndefined()) return TRUE;
-  First.Move(-dx, dy);
-  Second.Move(dx, -dy);
+  first_.Move(-dx, dy);
+  second_.Move(dx, -dy);
   return FALSE;
 }
 
 void FDecRect::CentreOn(const FDecRect& other) {
   const double width = Width();
   const double height = Height();
-  First = other.GetCentre().Plus(FDecPoint(-width / 2, height / 2));
-  Second = First.Plus(FDecPoint(width, -height));
+  first_ = other.GetCentre().Plus(FDecPoint(-width / 2, height / 2));
+  second_ = first_.Plus(FDecPoint(width, -height));
 }
 
 void FDecRect::MoveInside(const FDecRect& limit) {
@@ -113,6 +113,6 @@ void FDecRect::Include(const FDecRect& other) {
     *this = other;
     return;
   }
-  Include(other.First);
-  Include(other.Second);
+  Include(other.first_);
+  Include(other.second_);
 }

@@ -28,16 +28,16 @@ class FDecRect : public FDecTwoPoint {
 
   double Height() const { return Top() - Bottom(); }
   FDecPoint GetCentre() const;
-  BOOL IsUndefined() const { return First.IsUndefined() || Second.IsUndefined(); }
+  BOOL IsUndefined() const { return first_.IsUndefined() || second_.IsUndefined(); }
   BOOL IsEmpty() const { return Width() <= 0 || Height() <= 0; }
   // Edges inside.
   BOOL Contains(const FDecPoint& point) const;
   BOOL ContainsRect(const FDecRect& other) const;
 
-  void SetLeft(double value) { First = FDecPoint(value, First.GetY()); }
-  void SetTop(double value) { First = FDecPoint(First.GetX(), value); }
-  void SetRight(double value) { Second = FDecPoint(value, Second.GetY()); }
-  void SetBottom(double value) { Second = FDecPoint(Second.GetX(), value); }
+  void SetLeft(double value) { first_ = FDecPoint(value, first_.GetY()); }
+  void SetTop(double value) { first_ = FDecPoint(first_.GetX(), value); }
+  void SetRight(double value) { second_ = FDecPoint(value, second_.GetY()); }
+  void SetBottom(double value) { second_ = FDecPoint(second_.GetX(), value); }
   // About the centre.
   void SetWidth(double width);
   void SetHeight(double height);

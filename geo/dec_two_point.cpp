@@ -3,8 +3,8 @@
 FDecTwoPoint& FDecTwoPoint::operator=(const FDecTwoPoint& other) {
   if (this != &other) {
     FItem::operator=(other);
-    First = other.First;
-    Second = other.Second;
+    first_ = other.first_;
+    second_ = other.second_;
   }
   return *this;
 }

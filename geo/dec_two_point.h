@@ -7,25 +7,25 @@ class FDecTwoPoint : public FItem {
  public:
   FDecTwoPoint() = default;
   FDecTwoPoint(const FDecPoint& first, const FDecPoint& second, const CString& name = CString())
-      : FItem(0, name), First(first), Second(second) {}
+      : FItem(0, name), first_(first), second_(second) {}
   FDecTwoPoint(const FDecTwoPoint&) = default;
   FDecTwoPoint& operator=(const FDecTwoPoint& other);
   ~FDecTwoPoint() override = default;
 
-  const FDecPoint& GetFirst() const { return First; }
-  const FDecPoint& GetSecond() const { return Second; }
-  FDecPoint CopyFirstDecPoint() const { return First; }
-  FDecPoint GetBottomRight() const { return Second; }
+  const FDecPoint& GetFirst() const { return first_; }
+  const FDecPoint& GetSecond() const { return second_; }
+  FDecPoint CopyFirstDecPoint() const { return first_; }
+  FDecPoint GetBottomRight() const { return second_; }
 
-  double Width() const { return Second.GetX() - First.GetX(); }
-  double Left() const { return First.GetX(); }
-  double Right() const { return Second.GetX(); }
-  double Top() const { return First.GetY(); }
-  double Bottom() const { return Second.GetY(); }
+  double Width() const { return second_.GetX() - first_.GetX(); }
+  double Left() const { return first_.GetX(); }
+  double Right() const { return second_.GetX(); }
+  double Top() const { return first_.GetY(); }
+  double Bottom() const { return second_.GetY(); }
 
-  BOOL HasBothEnds() const { return First.IsDefined() && Second.IsDefined(); }
+  BOOL HasBothEnds() const { return first_.IsDefined() && second_.IsDefined(); }
 
  protected:
-  FDecPoint First;
-  FDecPoint Second;
+  FDecPoint first_;
+  FDecPoint second_;
 };

@@ -24,7 +24,7 @@ CString LetterText(char letter) { return letter ? CString(letter) : CString(); }
 }  // namespace
 
 FGeoCoordinate::FGeoCoordinate(char axis, double value)
-    : Value(value), Positive(axis), Negative(axis == 'E' ? 'W' : 'S') {
+    : value_(value), positive_(axis), negative_(axis == 'E' ? 'W' : 'S') {
   if (axis != 'N' && axis != 'E') {
     ReportLogic("GeoCord:Cstr:E001", CString());
   }
@@ -43,27 +43,27 @@ FGeoCoordinate FGeoCoordinate::ParseLongitude(const CString& text, int format) {
 }
 
 void FGeoCoordinate::SetError(UINT messageId) {
-  Value = kUndefinedDecCoordinate;
-  Positive = '\0';
-  Negative = '\0';
-  ErrorCode = messageId;
+  value_ = kUndefinedDecCoordinate;
+  positive_ = '\0';
+  negative_ = '\0';
+  errorCode_ = messageId;
 }
 
 FIntegerList FGeoCoordinate::GetDegreesMinutes() const {
   if (!IsInFormatRange()) return FIntegerList();
-  const LONG t = SplitUnits(Value, 60000);
+  const LONG t = SplitUnits(value_, 60000);
   return FIntegerList::FromValues(static_cast<unsigned char>(GetSenseLetter()), t / 60000, t % 60000 / 1000, t % 1000);
 }
 
 FIntegerList FGeoCoordinate::GetDegreesMinutesSeconds() const {
   if (!IsInFormatRange()) return FIntegerList();
-  const LONG t = SplitUnits(Value, 3600);
+  const LONG t = SplitUnits(value_, 3600);
   return FIntegerList::FromValues(static_cast<unsigned char>(GetSenseLetter()), t / 3600, t / 60 % 60, t % 60);
 }
 
 CString FGeoCoordinate::Format() const {
   const FIntegerList parts = GetDegreesMinutes();
-  if (parts.IsEmpty()) return Picture(Value, kDecimalPicture);
+  if (parts.IsEmpty()) return Picture(value_, kDecimalPicture);
   CString text = LetterText(GetSenseLetter());
   text += Picture(parts.GetValueAt(1), "990") + kDegreeSign;
   text += Picture(parts.GetValueAt(2), "00") + "." + Picture(parts.GetValueAt(3), "000") + "'";
@@ -71,8 +71,8 @@ CString FGeoCoordinate::Format() const {
 }
 
 CString FGeoCoordinate::FormatWholeMinutes() const {
-  if (!IsInFormatRange()) return Picture(Value, kDecimalPicture);
-  const LONG t = SplitUnits(Value, 60);
+  if (!IsInFormatRange()) return Picture(value_, kDecimalPicture);
+  const LONG t = SplitUnits(value_, 60);
   CString text = LetterText(GetSenseLetter());
   text += Picture(t / 60, "990") + kDegreeSign + Picture(t % 60, "00") + "'";
   return text;

@@ -32,12 +32,12 @@ class FGeoCoordinate {
   void Parse(const CString& text, int format);
   void SetError(UINT messageId);
 
-  double GetValue() const { return Value; }
-  char GetPositiveLetter() const { return Positive; }
-  char GetNegativeLetter() const { return Negative; }
-  const CString& GetText() const { return Text; }
-  UINT GetError() const { return ErrorCode; }
-  char GetSenseLetter() const { return Value >= 0 ? Positive : Negative; }
+  double GetValue() const { return value_; }
+  char GetPositiveLetter() const { return positive_; }
+  char GetNegativeLetter() const { return negative_; }
+  const CString& GetText() const { return text_; }
+  UINT GetError() const { return errorCode_; }
+  char GetSenseLetter() const { return value_ >= 0 ? positive_ : negative_; }
 
   // N52°30.500' (three decimals of a minute); outside -180..180 the plain number.
   CString Format() const;
@@ -49,7 +49,7 @@ class FGeoCoordinate {
   CString FormatDMSFixed() const;
   // "52:30:15 N".
   CString FormatDMSColons() const;
-  CString GetDegreesPicture() const { return Positive == 'E' ? "000" : "00"; }
+  CString GetDegreesPicture() const { return positive_ == 'E' ? "000" : "00"; }
   // Sense letter (character code), degrees, minutes, thousandths of a minute; empty outside
   // -180..180.
   FIntegerList GetDegreesMinutes() const;
@@ -61,11 +61,11 @@ class FGeoCoordinate {
   void ParseDecimalDegrees(const CString& text);
   void ParseDegreesMinutesSeconds(const CString& text, int format);
   void ApplySense(char sense);
-  BOOL IsInFormatRange() const { return Value >= -180 && Value <= 180; }
+  BOOL IsInFormatRange() const { return value_ >= -180 && value_ <= 180; }
 
-  double Value;
-  char Positive;
-  char Negative;
-  CString Text;
-  UINT ErrorCode = 0;
+  double value_;
+  char positive_;
+  char negative_;
+  CString text_;
+  UINT errorCode_ = 0;
 };

@@ -56,7 +56,7 @@ std::vector<CString> SplitFixed(const CString& text, int degreeWidth, int format
 }  // namespace
 
 void FGeoCoordinate::Parse(const CString& text, int format) {
-  Text = text;
+  text_ = text;
   CString work = StrUpper(text);
   work.Trim();
   if (!(format & kBitDegreesFamily))
@@ -69,17 +69,17 @@ void FGeoCoordinate::Parse(const CString& text, int format) {
 
 // A value past the range of a double is no coordinate: it is refused, never kept as infinite.
 void FGeoCoordinate::ParseRadians(const CString& text) {
-  Value = ReadSettingNumber(text) * 180 / kPi;
-  if (!std::isfinite(Value)) SetError(kIdsInvalidDegrees);
+  value_ = ReadSettingNumber(text) * 180 / kPi;
+  if (!std::isfinite(value_)) SetError(kIdsInvalidDegrees);
 }
 
 void FGeoCoordinate::ParseDecimalDegrees(const CString& text) {
-  Value = ReadSettingNumber(text);
-  if (!std::isfinite(Value)) SetError(kIdsInvalidDegrees);
+  value_ = ReadSettingNumber(text);
+  if (!std::isfinite(value_)) SetError(kIdsInvalidDegrees);
 }
 
 void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format) {
-  const bool latitude = Positive != 'E';
+  const bool latitude = positive_ != 'E';
   char sense = '\0';
   CString rest;
   if (!text.IsEmpty()) {
@@ -88,7 +88,7 @@ void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format)
     rest = last ? text.Left(text.GetLength() - 1) : text.Mid(1);
     rest.Trim();
   }
-  if (sense == '\0' || (sense != Positive && sense != Negative)) return SetError(kIdsInvalidSenseChar);
+  if (sense == '\0' || (sense != positive_ && sense != negative_)) return SetError(kIdsInvalidSenseChar);
 
   const std::vector<CString> fields =
       (format & kBitSpaced) ? SplitAtWhiteSpace(rest) : SplitFixed(rest, latitude ? 2 : 3, format);
@@ -102,16 +102,16 @@ void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format)
   const FSeconds seconds(field(2));
   if (!seconds.IsDefined()) return SetError(kIdsInvalidSeconds);
 
-  Value = degrees.GetValue() + minutes.GetValue() / 60 + seconds.GetValue() / 3600;
-  if (Value > (latitude ? 90 : 180)) return SetError(kIdsInvalidDegrees);
+  value_ = degrees.GetValue() + minutes.GetValue() / 60 + seconds.GetValue() / 3600;
+  if (value_ > (latitude ? 90 : 180)) return SetError(kIdsInvalidDegrees);
   ApplySense(sense);
 }
 
 void FGeoCoordinate::ApplySense(char sense) {
   const char upper = (sense >= 'a' && sense <= 'z') ? static_cast<char>(sense - 'a' + 'A') : sense;
-  if (upper == Positive) return;
-  if (upper == Negative) {
-    Value = -Value;
+  if (upper == positive_) return;
+  if (upper == negative_) {
+    value_ = -value_;
     return;
   }
   SetError(kIdsInvalidSenseChar);

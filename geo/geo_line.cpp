@@ -7,23 +7,23 @@
 void FGeoLine::AssignPoints(const FGeoTwoPoint& other) {
   const FGeoPoint first = other.GetFirst();
   const FGeoPoint second = other.GetSecond();
-  First = first;
-  Second = second;
+  first_ = first;
+  second_ = second;
 }
 
 BOOL FGeoLine::IsDegenerate() const {
-  return !IsUndefined() && First.GetLongitude() == Second.GetLongitude() &&
-         First.GetLatitude() == Second.GetLatitude();
+  return !IsUndefined() && first_.GetLongitude() == second_.GetLongitude() &&
+         first_.GetLatitude() == second_.GetLatitude();
 }
 
 FGeoPoint FGeoLine::GetMidPoint() const {
-  return FGeoPoint((First.GetLatitude() + Second.GetLatitude()) / 2, (First.GetLongitude() + Second.GetLongitude()) / 2);
+  return FGeoPoint((first_.GetLatitude() + second_.GetLatitude()) / 2, (first_.GetLongitude() + second_.GetLongitude()) / 2);
 }
 
 void FGeoLine::GetWestEast(const FGeoPoint*& west, const FGeoPoint*& east) const {
-  const bool secondIsWest = Second.GetLongitude() < First.GetLongitude();
-  west = secondIsWest ? &Second : &First;
-  east = secondIsWest ? &First : &Second;
+  const bool secondIsWest = second_.GetLongitude() < first_.GetLongitude();
+  west = secondIsWest ? &second_ : &first_;
+  east = secondIsWest ? &first_ : &second_;
 }
 
 double FGeoLine::GetSlope() const {
@@ -63,28 +63,28 @@ BOOL FGeoLine::IsParallelTo(const FGeoLine& other) const {
 }
 
 BOOL FGeoLine::SpansLongitude(double longitude) const {
-  const double a = First.GetLongitude();
-  const double b = Second.GetLongitude();
+  const double a = first_.GetLongitude();
+  const double b = second_.GetLongitude();
   return (a <= longitude && longitude <= b) || (b <= longitude && longitude <= a);
 }
 
 BOOL FGeoLine::SpansLatitude(double latitude) const {
-  const double a = First.GetLatitude();
-  const double b = Second.GetLatitude();
+  const double a = first_.GetLatitude();
+  const double b = second_.GetLatitude();
   return (a <= latitude && latitude <= b) || (b <= latitude && latitude <= a);
 }
 
 FGeoPoint FGeoLine::GetEquatorCrossing() const {
   if (IsHorizontal()) return FGeoPoint();
-  return FGeoPoint(0, ((First.GetLongitude() + Second.GetLongitude()) -
-                       GetInverseSlope() * (First.GetLatitude() + Second.GetLatitude())) /
+  return FGeoPoint(0, ((first_.GetLongitude() + second_.GetLongitude()) -
+                       GetInverseSlope() * (first_.GetLatitude() + second_.GetLatitude())) /
                           2);
 }
 
 FGeoPoint FGeoLine::GetMeridianCrossing() const {
   if (IsVertical()) return FGeoPoint();
   return FGeoPoint(
-      ((First.GetLatitude() + Second.GetLatitude()) - GetSlope() * (First.GetLongitude() + Second.GetLongitude())) / 2,
+      ((first_.GetLatitude() + second_.GetLatitude()) - GetSlope() * (first_.GetLongitude() + second_.GetLongitude())) / 2,
       0);
 }
 

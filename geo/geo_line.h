@@ -16,10 +16,10 @@ class FGeoLine : public FGeoTwoPoint {
   ~FGeoLine() override = default;
 
   void AssignPoints(const FGeoTwoPoint& other);
-  FGeoPoint GetStartPoint() const { return First; }
-  FGeoPoint GetEndPoint() const { return Second; }
+  FGeoPoint GetStartPoint() const { return first_; }
+  FGeoPoint GetEndPoint() const { return second_; }
 
-  BOOL IsUndefined() const { return First.IsUndefined() || Second.IsUndefined(); }
+  BOOL IsUndefined() const { return first_.IsUndefined() || second_.IsUndefined(); }
   // Both ends defined and at one place.
   BOOL IsDegenerate() const;
   FGeoPoint GetMidPoint() const;

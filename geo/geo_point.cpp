@@ -26,32 +26,32 @@ FGeoPoint::FGeoPoint(const FGeoPoint& point, const CString& name) {
 
 FGeoPoint::FGeoPoint(const CString& text) {
   const FCSVList parts(StrTrimmed(text), TRUE);
-  Y = ReadCoordinateNumber(parts.GetAt(0));
-  X = ReadCoordinateNumber(parts.GetAt(1));
+  y_ = ReadCoordinateNumber(parts.GetAt(0));
+  x_ = ReadCoordinateNumber(parts.GetAt(1));
 }
 
 FGeoPoint& FGeoPoint::operator=(const FGeoPoint& other) {
   if (this != &other) {
     FDecPoint::operator=(other);
-    ErrorCode = other.ErrorCode;
+    errorCode_ = other.errorCode_;
   }
   return *this;
 }
 
 void FGeoPoint::SetError(DWORD code) {
-  X = kUndefinedDecCoordinate;
-  Y = kUndefinedDecCoordinate;
-  ErrorCode = code;
+  x_ = kUndefinedDecCoordinate;
+  y_ = kUndefinedDecCoordinate;
+  errorCode_ = code;
 }
 
 double FGeoPoint::DistanceTo(const FGeoPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return -1;
-  const double dLon = (X - other.X) / 2 * kRadiansPerDegree;
-  const double dLat = (Y - other.Y) / 2 * kRadiansPerDegree;
+  const double dLon = (x_ - other.x_) / 2 * kRadiansPerDegree;
+  const double dLat = (y_ - other.y_) / 2 * kRadiansPerDegree;
   const double sinLat = std::sin(dLat);
   const double sinLon = std::sin(dLon);
   const double a =
-      sinLat * sinLat + std::cos(Y * kRadiansPerDegree) * std::cos(other.Y * kRadiansPerDegree) * sinLon * sinLon;
+      sinLat * sinLat + std::cos(y_ * kRadiansPerDegree) * std::cos(other.y_ * kRadiansPerDegree) * sinLon * sinLon;
   // Rounding can lift a nearly antipodal pair just past 1; that is half the circumference, not 0.
   const double r = std::fmin(std::sqrt(a), 1.0);
   return 2 * std::asin(r) * kEarthRadiusMetres;
@@ -59,19 +59,19 @@ double FGeoPoint::DistanceTo(const FGeoPoint& other) const {
 
 double FGeoPoint::BearingTo(const FGeoPoint& other) const {
   if (IsUndefined() || other.IsUndefined()) return 0;
-  const double lat1 = Y * kRadiansPerDegree;
-  const double lat2 = other.Y * kRadiansPerDegree;
-  const double dLon = (other.X - X) * kRadiansPerDegree;
+  const double lat1 = y_ * kRadiansPerDegree;
+  const double lat2 = other.y_ * kRadiansPerDegree;
+  const double dLon = (other.x_ - x_) * kRadiansPerDegree;
   return Atan2OrZero(std::sin(dLon), std::cos(lat1) * std::tan(lat2) - std::sin(lat1) * std::cos(dLon));
 }
 
 BOOL FGeoPoint::IsWithinArcSecond(const FGeoPoint& other) const {
-  return std::fabs(Y - other.Y) < kArcSecond && std::fabs(X - other.X) < kArcSecond;
+  return std::fabs(y_ - other.y_) < kArcSecond && std::fabs(x_ - other.x_) < kArcSecond;
 }
 
 void FGeoPoint::GetLatLon(double latLon[2]) const {
-  latLon[0] = Y;
-  latLon[1] = X;
+  latLon[0] = y_;
+  latLon[1] = x_;
 }
 
 CString FGeoPoint::GetKMLString(LONG altitude) const {
@@ -79,9 +79,9 @@ CString FGeoPoint::GetKMLString(LONG altitude) const {
     ReportLogic("GeoPnt:GetKMLStr:E001", CString());
     return CString();
   }
-  CString text = FormatByPicture(X, "9990.099999");
+  CString text = FormatByPicture(x_, "9990.099999");
   text += ",";
-  text += FormatByPicture(Y, "9990.099999");
+  text += FormatByPicture(y_, "9990.099999");
   if (altitude != kUndefinedAltitude) {
     CString part;
     part.Format(",%d", static_cast<int>(altitude));

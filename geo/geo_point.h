@@ -37,9 +37,9 @@ class FGeoPoint : public FDecPoint {
 
   static FGeoPoint Undefined() { return FGeoPoint(); }
 
-  double GetLatitude() const { return Y; }
-  double GetLongitude() const { return X; }
-  DWORD GetError() const { return ErrorCode; }
+  double GetLatitude() const { return y_; }
+  double GetLongitude() const { return x_; }
+  DWORD GetError() const { return errorCode_; }
   // Undefined, with the code; identifier and name kept.
   void SetError(DWORD code);
 
@@ -79,5 +79,5 @@ class FGeoPoint : public FDecPoint {
   int Extract(FBuffer* buffer, const CString& formatName);
 
  private:
-  DWORD ErrorCode = 0;
+  DWORD errorCode_ = 0;
 };

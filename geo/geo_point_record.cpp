@@ -38,9 +38,9 @@ int FGeoPoint::Assign(FBuffer* buffer, const CString& formatName) const {
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
     if (field->GetId() == kFieldLatitude) {
-      if (!buffer->WriteDouble(Y, field->GetKind())) return Fail("GeoPnt:Assgn:E002");
+      if (!buffer->WriteDouble(y_, field->GetKind())) return Fail("GeoPnt:Assgn:E002");
     } else if (field->GetId() == kFieldLongitude) {
-      if (!buffer->WriteDouble(X, field->GetKind())) return Fail("GeoPnt:Assgn:E003");
+      if (!buffer->WriteDouble(x_, field->GetKind())) return Fail("GeoPnt:Assgn:E003");
     }
   }
   return 1;
@@ -52,9 +52,9 @@ int FGeoPoint::Extract(FBuffer* buffer, const CString& formatName) {
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
     if (field->GetId() == kFieldLatitude) {
-      if (!buffer->ReadDouble(Y, field->GetKind())) return Fail("GeoPnt:Extr:E002");
+      if (!buffer->ReadDouble(y_, field->GetKind())) return Fail("GeoPnt:Extr:E002");
     } else if (field->GetId() == kFieldLongitude) {
-      if (!buffer->ReadDouble(X, field->GetKind())) return Fail("GeoPnt:Extr:E003");
+      if (!buffer->ReadDouble(x_, field->GetKind())) return Fail("GeoPnt:Extr:E003");
     }
   }
   return 1;

@@ -5,41 +5,41 @@
 #include "foundation/csv_list.h"
 
 FGeoRect::FGeoRect(const FGeoPoint& corner, double width, double height) : FGeoTwoPoint(corner, corner) {
-  Second.Move(width, -height);
+  second_.Move(width, -height);
 }
 
 FGeoRect::FGeoRect(const CString& text) {
   const FCSVList parts(text, TRUE);
-  First = FGeoPoint(parts.GetAt(0) + "," + parts.GetAt(1));
-  Second = FGeoPoint(parts.GetAt(2) + "," + parts.GetAt(3));
+  first_ = FGeoPoint(parts.GetAt(0) + "," + parts.GetAt(1));
+  second_ = FGeoPoint(parts.GetAt(2) + "," + parts.GetAt(3));
 }
 
 FGeoRect::FGeoRect(const FGeoRect& a, const FGeoRect& b) {
   if (a.IsUndefined() || b.IsUndefined()) return;
-  First = FGeoPoint(std::min(a.First.GetLatitude(), b.First.GetLatitude()),
-                    std::max(a.First.GetLongitude(), b.First.GetLongitude()));
-  Second = FGeoPoint(std::max(a.Second.GetLatitude(), b.Second.GetLatitude()),
-                     std::min(a.Second.GetLongitude(), b.Second.GetLongitude()));
-  if (Second.GetLongitude() < First.GetLongitude() || Second.GetLatitude() > First.GetLatitude()) SetUndefined();
+  first_ = FGeoPoint(std::min(a.first_.GetLatitude(), b.first_.GetLatitude()),
+                    std::max(a.first_.GetLongitude(), b.first_.GetLongitude()));
+  second_ = FGeoPoint(std::max(a.second_.GetLatitude(), b.second_.GetLatitude()),
+                     std::min(a.second_.GetLongitude(), b.second_.GetLongitude()));
+  if (second_.GetLongitude() < first_.GetLongitude() || second_.GetLatitude() > first_.GetLatitude()) SetUndefined();
 }
 
 BOOL FGeoRect::Contains(const FGeoPoint& point) const {
   if (IsUndefined()) return FALSE;
   const double latitude = point.GetLatitude();
   const double longitude = point.GetLongitude();
-  return Second.GetLatitude() <= latitude && latitude <= First.GetLatitude() && First.GetLongitude() <= longitude &&
-         longitude <= Second.GetLongitude();
+  return second_.GetLatitude() <= latitude && latitude <= first_.GetLatitude() && first_.GetLongitude() <= longitude &&
+         longitude <= second_.GetLongitude();
 }
 
-BOOL FGeoRect::Contains(const FGeoRect& other) const { return Contains(other.First) && Contains(other.Second); }
+BOOL FGeoRect::Contains(const FGeoRect& other) const { return Contains(other.first_) && Contains(other.second_); }
 
 FGeoPoint FGeoRect::GetCentre() const {
-  return FGeoPoint((First.GetLatitude() + Second.GetLatitude()) / 2, (First.GetLongitude() + Second.GetLongitude()) / 2);
+  return FGeoPoint((first_.GetLatitude() + second_.GetLatitude()) / 2, (first_.GetLongitude() + second_.GetLongitude()) / 2);
 }
 
-FGeoPoint FGeoRect::GetNorthEast() const { return FGeoPoint(First.GetLatitude(), Second.GetLongitude()); }
+FGeoPoint FGeoRect::GetNorthEast() const { return FGeoPoint(first_.GetLatitude(), second_.GetLongitude()); }
 
-FGeoPoint FGeoRect::GetSouthWest() const { return FGeoPoint(Second.GetLatitude(), First.GetLongitude()); }
+FGeoPoint FGeoRect::GetSouthWest() const { return FGeoPoint(second_.GetLatitude(), first_.GetLongitude()); }
 
 void FGeoRect::Include(const FGeoRect& other) {
   if (other.IsUndefined()) return;
@@ -47,10 +47,10 @@ void FGeoRect::Include(const FGeoRect& other) {
     *this = other;
     return;
   }
-  First.SetXY(std::min(First.GetLongitude(), other.First.GetLongitude()),
-              std::max(First.GetLatitude(), other.First.GetLatitude()));
-  Second.SetXY(std::max(Second.GetLongitude(), other.Second.GetLongitude()),
-               std::min(Second.GetLatitude(), other.Second.GetLatitude()));
+  first_.SetXY(std::min(first_.GetLongitude(), other.first_.GetLongitude()),
+              std::max(first_.GetLatitude(), other.first_.GetLatitude()));
+  second_.SetXY(std::max(second_.GetLongitude(), other.second_.GetLongitude()),
+               std::min(second_.GetLatitude(), other.second_.GetLatitude()));
 }
 
 void FGeoRect::Include(const FGeoPoint& point) {
@@ -59,12 +59,12 @@ void FGeoRect::Include(const FGeoPoint& point) {
     *this = FGeoRect(point, 0, 0);
     return;
   }
-  First.SetXY(std::min(First.GetLongitude(), point.GetLongitude()), std::max(First.GetLatitude(), point.GetLatitude()));
-  Second.SetXY(std::max(Second.GetLongitude(), point.GetLongitude()),
-               std::min(Second.GetLatitude(), point.GetLatitude()));
+  first_.SetXY(std::min(first_.GetLongitude(), point.GetLongitude()), std::max(first_.GetLatitude(), point.GetLatitude()));
+  second_.SetXY(std::max(second_.GetLongitude(), point.GetLongitude()),
+               std::min(second_.GetLatitude(), point.GetLatitude()));
 }
 
 void FGeoRect::SetUndefined() {
-  First = FGeoPoint();
-  Second = FGeoPoint();
+  first_ = FGeoPoint();
+  second_ = FGeoPoint();
 }

@@ -24,11 +24,11 @@ class FGeoRect : public FGeoTwoPoint {
   FGeoRect& operator=(const FGeoRect&) = default;
   ~FGeoRect() override = default;
 
-  FGeoPoint GetFirstCorner() const { return First; }
-  FGeoPoint GetSecondCorner() const { return Second; }
-  double GetWidth() const { return Second.GetLongitude() - First.GetLongitude(); }
-  double GetHeight() const { return First.GetLatitude() - Second.GetLatitude(); }
-  BOOL IsUndefined() const { return First.IsUndefined() || Second.IsUndefined(); }
+  FGeoPoint GetFirstCorner() const { return first_; }
+  FGeoPoint GetSecondCorner() const { return second_; }
+  double GetWidth() const { return second_.GetLongitude() - first_.GetLongitude(); }
+  double GetHeight() const { return first_.GetLatitude() - second_.GetLatitude(); }
+  BOOL IsUndefined() const { return first_.IsUndefined() || second_.IsUndefined(); }
   BOOL IsEmpty() const { return GetWidth() <= 0 || GetHeight() <= 0; }
   // Edges and corners inside; nothing is inside an undefined rectangle.
   BOOL Contains(const FGeoPoint& point) const;

@@ -7,15 +7,15 @@ class FGeoTwoPoint : public FObject {
  public:
   // Two undefined points.
   FGeoTwoPoint() = default;
-  FGeoTwoPoint(const FGeoPoint& first, const FGeoPoint& second) : First(first), Second(second) {}
+  FGeoTwoPoint(const FGeoPoint& first, const FGeoPoint& second) : first_(first), second_(second) {}
   FGeoTwoPoint(const FGeoTwoPoint&) = default;
   FGeoTwoPoint& operator=(const FGeoTwoPoint&) = default;
   ~FGeoTwoPoint() override = default;
 
-  const FGeoPoint& GetFirst() const { return First; }
-  const FGeoPoint& GetSecond() const { return Second; }
+  const FGeoPoint& GetFirst() const { return first_; }
+  const FGeoPoint& GetSecond() const { return second_; }
 
  protected:
-  FGeoPoint First;
-  FGeoPoint Second;
+  FGeoPoint first_;
+  FGeoPoint second_;
 };

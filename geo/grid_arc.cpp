@@ -15,13 +15,13 @@
 
 void FGridArc::TraceDetail() const {
   WriteTraceLine(StrDescribeDecCircle(*this));
-  WriteTraceLine(StrJoin(StrDescribeDecPoint(Start), StrDescribeDecPoint(End), StrTraceDouble(GetChord().Length()),
-                         StrTraceInt(Direction)));
+  WriteTraceLine(StrJoin(StrDescribeDecPoint(start_), StrDescribeDecPoint(end_), StrTraceDouble(GetChord().Length()),
+                         StrTraceInt(direction_)));
 }
 
 void FGridArc::Reverse() {
-  std::swap(Start, End);
-  Direction = Direction ? kArcAnticlockwise : kArcClockwise;
+  std::swap(start_, end_);
+  direction_ = direction_ ? kArcAnticlockwise : kArcClockwise;
 }
 
 FGridArc FGridArc::GetReversed() const {
@@ -35,9 +35,9 @@ float FGridArc::GetSweepDegrees() const {
   return static_cast<float>(IsClockwise() ? degrees : -degrees);
 }
 
-float FGridArc::GetStartDegrees() const { return FAngle::FromPoints(Centre, Start).GetClockwiseDegrees(); }
+float FGridArc::GetStartDegrees() const { return FAngle::FromPoints(centre_, start_).GetClockwiseDegrees(); }
 
-int FGridArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), Centre, Radius, Direction); }
+int FGridArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), centre_, radius_, direction_); }
 
 double FGridArc::GetSweepRadians() const {
   if (IsFullCircle()) return 0;
@@ -48,13 +48,13 @@ double FGridArc::GetSweepRadians() const {
   const int sweepClass = GetSweepClass();
   if (sweepClass == kSweepHalf) return kPi;
   double half = GetChord().Length() / 2;
-  if (Radius + 0.1 < half) {
+  if (radius_ + 0.1 < half) {
     TraceDetail();
     ReportLogic("GrdArc:Radns:E002", CString());
     return -1;
   }
-  half = std::clamp(half, 0.0, Radius);
-  const double s = std::asin(half / Radius);
+  half = std::clamp(half, 0.0, radius_);
+  const double s = std::asin(half / radius_);
   switch (sweepClass) {
     case kSweepLessThanHalf:
       return 2 * s;
@@ -68,19 +68,19 @@ double FGridArc::GetSweepRadians() const {
 
 BOOL FGridArc::ContainsDirectionOf(const FDecPoint& point) const {
   if (!IsValid() || point.IsUndefined()) return FALSE;
-  const double toStart = FGridLine(Centre, Start).GetAngle();
-  const double toEnd = FGridLine(Centre, End).GetAngle();
+  const double toStart = FGridLine(centre_, start_).GetAngle();
+  const double toEnd = FGridLine(centre_, end_).GetAngle();
   // The span runs anticlockwise from c to d.
   const double c = IsClockwise() ? toEnd : toStart;
   const double d = IsClockwise() ? toStart : toEnd;
-  const double e = FGridLine(Centre, point).GetAngle();
+  const double e = FGridLine(centre_, point).GetAngle();
   if (d >= c) return c <= e && e <= d;
   return e >= c || e <= d;
 }
 
 double FGridArc::GetAngleFromStart(const FDecPoint& point) const {
-  const double a = FGridLine(Centre, Start).GetAngle();
-  const double b = FGridLine(Centre, point).GetAngle();
+  const double a = FGridLine(centre_, start_).GetAngle();
+  const double b = FGridLine(centre_, point).GetAngle();
   double first = IsClockwise() ? a : b;
   const double second = IsClockwise() ? b : a;
   if (first < second) first += kTwoPi;
@@ -95,15 +95,15 @@ void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL cle
   }
   const double sweep = GetSweepRadians();
   if (sweep <= 0) {
-    polyline.AddPoint(Start, TRUE);
+    polyline.AddPoint(start_, TRUE);
     return;
   }
-  AddPointsAlong(polyline, FGridVector(FGridLine(Centre, Start), -1), sweep, IsClockwise(), count, clear);
+  AddPointsAlong(polyline, FGridVector(FGridLine(centre_, start_), -1), sweep, IsClockwise(), count, clear);
   const FDecPoint last = polyline.GetLastPoint();
-  if (last.IsWithin(End, 0.1)) return;
+  if (last.IsWithin(end_, 0.1)) return;
   for (int i = 0; i < polyline.GetCount(); ++i) WriteTraceLine(StrDescribeDecPoint(polyline.GetAt(i)));
   TraceDetail();
-  CString detail = FormatByPicture(last.DistanceTo(End), kDecimalPicture);
+  CString detail = FormatByPicture(last.DistanceTo(end_), kDecimalPicture);
   if (polyline.IsEmpty()) detail.LoadString(kIdsNullPolygon);
   ReportLogic("GrdArc:ExtPoly2:E002", detail);
 }

@@ -11,10 +11,10 @@ class FGridArc : public FGridCircle {
   FGridArc() = default;
   // The circle through start and end on the side of the point near the centre.
   FGridArc(const FDecPoint& near, const FDecPoint& start, const FDecPoint& end, LONG direction)
-      : FGridCircle(FDecLine(start, end), near), Start(start), End(end), Direction(direction) {}
+      : FGridCircle(FDecLine(start, end), near), start_(start), end_(end), direction_(direction) {}
   // The circle as given, the chord's ends as the arc's.
   FGridArc(const FDecLine& chord, const FGridCircle& circle, LONG direction)
-      : FGridCircle(circle), Start(chord.GetStart()), End(chord.GetEnd()), Direction(direction) {}
+      : FGridCircle(circle), start_(chord.GetStart()), end_(chord.GetEnd()), direction_(direction) {}
   // A copy, or the unset arc for none.
   explicit FGridArc(const FGridArc* arc) : FGridArc(arc ? *arc : FGridArc()) {}
   FGridArc(const FGridArc&) = default;
@@ -22,17 +22,17 @@ class FGridArc : public FGridCircle {
   ~FGridArc() override = default;
 
   BOOL operator==(const FGridArc& other) const {
-    return FGridCircle::operator==(other) && Start == other.Start && End == other.End && Direction == other.Direction;
+    return FGridCircle::operator==(other) && start_ == other.start_ && end_ == other.end_ && direction_ == other.direction_;
   }
-  BOOL IsValid() const { return FGridCircle::IsDefined() && Start.IsDefined() && End.IsDefined(); }
-  BOOL IsFullCircle() const { return Start.IsDefined() && Start == End; }
-  FGridPoint GetStart() const { return Start; }
-  FGridPoint GetEnd() const { return End; }
-  LONG GetDirection() const { return Direction; }
-  BOOL IsClockwise() const { return Direction != 0; }
-  FGridLine GetChord() const { return FGridLine(Start, End); }
-  FGridLine GetStartRadius() const { return FGridLine(Centre, Start); }
-  FGridLine GetEndRadius() const { return FGridLine(Centre, End); }
+  BOOL IsValid() const { return FGridCircle::IsDefined() && start_.IsDefined() && end_.IsDefined(); }
+  BOOL IsFullCircle() const { return start_.IsDefined() && start_ == end_; }
+  FGridPoint GetStart() const { return start_; }
+  FGridPoint GetEnd() const { return end_; }
+  LONG GetDirection() const { return direction_; }
+  BOOL IsClockwise() const { return direction_ != 0; }
+  FGridLine GetChord() const { return FGridLine(start_, end_); }
+  FGridLine GetStartRadius() const { return FGridLine(centre_, start_); }
+  FGridLine GetEndRadius() const { return FGridLine(centre_, end_); }
   // The same points traced the other way.
   void Reverse();
   FGridArc GetReversed() const;
@@ -90,7 +90,7 @@ class FGridArc : public FGridCircle {
   void GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear) const;
 
  private:
-  FGridPoint Start;
-  FGridPoint End;
-  LONG Direction = kArcAnticlockwise;
+  FGridPoint start_;
+  FGridPoint end_;
+  LONG direction_ = kArcAnticlockwise;
 };

@@ -12,7 +12,7 @@ int NextQuadrant(int quadrant) { return quadrant == 0 ? 0 : quadrant % 4 + 1; }
 
 FGridPoint FGridArc::GetMidpoint() const {
   if (!IsValid()) return FGridPoint();
-  if (Start == End) return Start;
+  if (start_ == end_) return start_;
   const FGridLine chord = GetChord();
   const FGridPoint middle = chord.GetCentre();
   const double dx = chord.Width();
@@ -37,46 +37,46 @@ FGridPoint FGridArc::GetMidpoint() const {
   }
   int quadrant = GetQuadrant(middle);
   // A diameter: the half after the start's quarter is tried first.
-  if (quadrant == 0) quadrant = NextQuadrant(GetQuadrant(Start));
+  if (quadrant == 0) quadrant = NextQuadrant(GetQuadrant(start_));
   if (quadrant == 0) return FGridPoint();
   const double x = std::sqrt(x2);
   const double y = std::sqrt(y2);
   const FDecPoint offset(quadrant == 1 || quadrant == 4 ? -x : x, quadrant <= 2 ? -y : y);
-  FGridPoint mid = Centre.Plus(offset);
-  if (!ContainsDirectionOf(mid)) mid = Centre.Minus(offset);
+  FGridPoint mid = centre_.Plus(offset);
+  if (!ContainsDirectionOf(mid)) mid = centre_.Minus(offset);
   return mid;
 }
 
 FGridArc FGridArc::GetOverlap(const FGridArc& other, double tolerance) const {
-  if (!IsValid() || !other.IsValid() || !Centre.IsWithin(other.Centre, tolerance) ||
-      std::fabs(Radius - other.Radius) > tolerance)
+  if (!IsValid() || !other.IsValid() || !centre_.IsWithin(other.centre_, tolerance) ||
+      std::fabs(radius_ - other.radius_) > tolerance)
     return FGridArc();
   FGridArc aligned(*this);
-  if (aligned.Direction != other.Direction) aligned.Reverse();
+  if (aligned.direction_ != other.direction_) aligned.Reverse();
 
   int startCode = 3;
-  if (!aligned.Start.IsWithin(other.Start, tolerance)) {
-    const bool ours = other.ContainsDirectionOf(aligned.Start);
-    const bool theirs = aligned.ContainsDirectionOf(other.Start);
+  if (!aligned.start_.IsWithin(other.start_, tolerance)) {
+    const bool ours = other.ContainsDirectionOf(aligned.start_);
+    const bool theirs = aligned.ContainsDirectionOf(other.start_);
     if (!ours && !theirs) return FGridArc();
     startCode = ours && theirs ? 3 : theirs ? 2 : 1;
   }
-  const FGridPoint start = startCode == 2 ? ProjectPoint(other.Start) : aligned.Start;
+  const FGridPoint start = startCode == 2 ? ProjectPoint(other.start_) : aligned.start_;
 
   int endCode = 3;
-  if (!aligned.End.IsWithin(other.End, tolerance))
-    endCode = (other.ContainsDirectionOf(aligned.End) ? 1 : 0) + (aligned.ContainsDirectionOf(other.End) ? 2 : 0);
+  if (!aligned.end_.IsWithin(other.end_, tolerance))
+    endCode = (other.ContainsDirectionOf(aligned.end_) ? 1 : 0) + (aligned.ContainsDirectionOf(other.end_) ? 2 : 0);
   if (endCode == 0) return FGridArc();
-  const FGridPoint end = endCode == 2 ? ProjectPoint(other.End) : aligned.End;
+  const FGridPoint end = endCode == 2 ? ProjectPoint(other.end_) : aligned.end_;
 
   if (start.IsWithin(end, 500)) return FGridArc();
-  return FGridArc(FGridLine(start, end), FGridCircle(Centre, Radius), other.Direction);
+  return FGridArc(FGridLine(start, end), FGridCircle(centre_, radius_), other.direction_);
 }
 
 FGridRect FGridArc::GetBounds() const {
   if (!IsValid()) return FGridRect(FGridPoint(), 0.0);
-  FGridRect bounds(Start, 0.0);
-  bounds.Include(End);
+  FGridRect bounds(start_, 0.0);
+  bounds.Include(end_);
   for (const FGridPoint& extreme : {GetNorthPoint(), GetSouthPoint(), GetEastPoint(), GetWestPoint()})
     if (ContainsDirectionOf(extreme)) bounds.Include(extreme);
   return bounds;
@@ -125,7 +125,7 @@ BOOL FGridArc::SegmentContains(const FDecPoint& point) const {
   const FGridLine chord = GetChord();
   if (chord.ContainsPoint(point)) return TRUE;
   if (!Contains(point)) return FALSE;
-  const BOOL crossesChord = FGridLine(Centre, point).Intersection(chord, TRUE).IsDefined();
+  const BOOL crossesChord = FGridLine(centre_, point).Intersection(chord, TRUE).IsDefined();
   switch (GetSweepClass()) {
     case kSweepLessThanHalf:
       return crossesChord;

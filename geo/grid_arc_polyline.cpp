@@ -25,8 +25,8 @@ void FGridArc::ExtendPolylineByStep(FDecPolyline& polyline, double step, BOOL cl
     ExtendPolylineByCount(polyline, steps, clear);
     return;
   }
-  polyline.AddPoint(Start, TRUE);
-  polyline.AddPoint(End, TRUE);
+  polyline.AddPoint(start_, TRUE);
+  polyline.AddPoint(end_, TRUE);
 }
 
 void FGridArc::GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear) const {
@@ -35,7 +35,7 @@ void FGridArc::GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear)
     ReportLogic("GrdArc:GetPoly:E001", CString());
     return;
   }
-  if (deviation > Radius) return;
-  AddChordsAround(polyline, std::sqrt(8 * deviation * Radius), Start, End, IsClockwise(), "GrdArc:GetPoly:E003",
+  if (deviation > radius_) return;
+  AddChordsAround(polyline, std::sqrt(8 * deviation * radius_), start_, end_, IsClockwise(), "GrdArc:GetPoly:E003",
                   "GrdArc:GetPoly:E004");
 }

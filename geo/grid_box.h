@@ -11,20 +11,20 @@ class FGridBox : public FGridLine {
   FGridBox() = default;
   FGridBox(const FDecPoint& start, const FDecPoint& end, double leftWidth, double rightWidth,
            const CString& name = CString())
-      : FGridLine(start, end, name), LeftWidth(leftWidth), RightWidth(rightWidth) {}
+      : FGridLine(start, end, name), leftWidth_(leftWidth), rightWidth_(rightWidth) {}
   FGridBox(const FGridBox&) = default;
   FGridBox& operator=(const FGridBox&) = default;
   ~FGridBox() override = default;
 
-  double GetLeftWidth() const { return LeftWidth; }
-  double GetRightWidth() const { return RightWidth; }
+  double GetLeftWidth() const { return leftWidth_; }
+  double GetRightWidth() const { return rightWidth_; }
   // The two side lines, in the box's direction.
-  FGridLine GetLeftEdge() const { return GetOffsetLeft(LeftWidth); }
-  FGridLine GetRightEdge() const { return GetOffsetRight(RightWidth); }
+  FGridLine GetLeftEdge() const { return GetOffsetLeft(leftWidth_); }
+  FGridLine GetRightEdge() const { return GetOffsetRight(rightWidth_); }
   // The outline: the left edge from start to end, then the right edge back, repeats skipped.
   FGridPolygon GetPolygon() const;
 
  private:
-  double LeftWidth = -1;
-  double RightWidth = -1;
+  double leftWidth_ = -1;
+  double rightWidth_ = -1;
 };

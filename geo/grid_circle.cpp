@@ -8,8 +8,8 @@
 
 FGridCircle::FGridCircle(const FDecRect& rect) {
   if (rect.IsUndefined() || rect.IsEmpty()) return;
-  Centre = rect.GetCentre();
-  Radius = rect.GetFirst().DistanceTo(rect.GetSecond()) / 2;
+  centre_ = rect.GetCentre();
+  radius_ = rect.GetFirst().DistanceTo(rect.GetSecond()) / 2;
 }
 
 FGridCircle::FGridCircle(const FGridpointList& points) {
@@ -34,13 +34,13 @@ FGridRect FGridCircle::GetBoundsWithMargin(double margin) const {
 }
 
 int FGridCircle::GetQuadrant(const FDecPoint& point) const {
-  if (Centre.IsUndefined() || point.IsUndefined()) return 0;
-  return FGridPoint(point.Minus(Centre)).GetQuadrant();
+  if (centre_.IsUndefined() || point.IsUndefined()) return 0;
+  return FGridPoint(point.Minus(centre_)).GetQuadrant();
 }
 
 BOOL FGridCircle::Contains(const FDecPoint& point) const {
-  if (Centre.IsUndefined() || point.IsUndefined()) return FALSE;
-  return Centre.DistanceSquaredTo(point) <= (Radius + 0.1) * (Radius + 0.1);
+  if (centre_.IsUndefined() || point.IsUndefined()) return FALSE;
+  return centre_.DistanceSquaredTo(point) <= (radius_ + 0.1) * (radius_ + 0.1);
 }
 
 BOOL FGridCircle::ContainsAll(const FGridpointList& points) const {
@@ -51,36 +51,36 @@ BOOL FGridCircle::ContainsAll(const FGridpointList& points) const {
 
 BOOL FGridCircle::IsOnCircle(const FDecPoint& point) const {
   if (point.IsUndefined() || !IsDefined()) return FALSE;
-  return std::fabs(GetRadiusSquared() - Centre.DistanceSquaredTo(point)) <= 0.1;
+  return std::fabs(GetRadiusSquared() - centre_.DistanceSquaredTo(point)) <= 0.1;
 }
 
 FGridPoint FGridCircle::ProjectPoint(const FDecPoint& point) const {
-  if (!IsDefined() || point.IsUndefined() || point == Centre) return FGridPoint();
-  const double factor = Radius / Centre.DistanceTo(point);
-  return FGridPoint(Centre.GetX() + (point.GetX() - Centre.GetX()) * factor,
-                    Centre.GetY() + (point.GetY() - Centre.GetY()) * factor);
+  if (!IsDefined() || point.IsUndefined() || point == centre_) return FGridPoint();
+  const double factor = radius_ / centre_.DistanceTo(point);
+  return FGridPoint(centre_.GetX() + (point.GetX() - centre_.GetX()) * factor,
+                    centre_.GetY() + (point.GetY() - centre_.GetY()) * factor);
 }
 
 FGridLine FGridCircle::GetRadiusLineTowards(const FDecPoint& point, BOOL toCircle) const {
-  const FGridLine line(Centre, point);
+  const FGridLine line(centre_, point);
   if (!toCircle || !line.HasBothEnds()) return line;
-  return FGridLine(Centre, FDecVector(line, Radius).GetEndPoint(-1));
+  return FGridLine(centre_, FDecVector(line, radius_).GetEndPoint(-1));
 }
 
 FGridLine FGridCircle::GetHorizontalChord(double y) const {
-  const double dy = y - Centre.GetY();
-  const double h = Radius * Radius - dy * dy;
-  if (Centre.IsUndefined() || IsUndefinedDecCoordinate(y) || h < 0) return FGridLine();
+  const double dy = y - centre_.GetY();
+  const double h = radius_ * radius_ - dy * dy;
+  if (centre_.IsUndefined() || IsUndefinedDecCoordinate(y) || h < 0) return FGridLine();
   const double w = std::sqrt(h);
-  return FGridLine(FGridPoint(Centre.GetX() - w, y), FGridPoint(Centre.GetX() + w, y));
+  return FGridLine(FGridPoint(centre_.GetX() - w, y), FGridPoint(centre_.GetX() + w, y));
 }
 
 FGridLine FGridCircle::GetVerticalChord(double x) const {
-  const double dx = x - Centre.GetX();
-  const double h = Radius * Radius - dx * dx;
-  if (Centre.IsUndefined() || IsUndefinedDecCoordinate(x) || h < 0) return FGridLine();
+  const double dx = x - centre_.GetX();
+  const double h = radius_ * radius_ - dx * dx;
+  if (centre_.IsUndefined() || IsUndefinedDecCoordinate(x) || h < 0) return FGridLine();
   const double w = std::sqrt(h);
-  return FGridLine(FGridPoint(x, Centre.GetY() + w), FGridPoint(x, Centre.GetY() - w));
+  return FGridLine(FGridPoint(x, centre_.GetY() + w), FGridPoint(x, centre_.GetY() - w));
 }
 
 namespace {
@@ -100,31 +100,31 @@ bool CrossingParameters(double m, double b, double r, double& t1, double& t2) {
 }  // namespace
 
 FGridLine FGridCircle::CrossShallowLine(const FDecLine& line, BOOL onSegment) const {
-  const FDecLine moved = line.MakeRelativeTo(Centre);
+  const FDecLine moved = line.MakeRelativeTo(centre_);
   const double m = moved.GetSlope();
   const double b = moved.GetYAxisCrossing().GetY();
   double x1 = 0;
   double x2 = 0;
-  if (!CrossingParameters(m, b, Radius, x1, x2)) return FGridLine();
+  if (!CrossingParameters(m, b, radius_, x1, x2)) return FGridLine();
   FGridPoint first(x1, m * x1 + b);
   FGridPoint second(x2, m * x2 + b);
   if (onSegment && !moved.IsXWithin(x1)) first = FGridPoint();
   if (onSegment && !moved.IsXWithin(x2)) second = FGridPoint();
-  return FGridLine(first.Plus(Centre), second.Plus(Centre));
+  return FGridLine(first.Plus(centre_), second.Plus(centre_));
 }
 
 FGridLine FGridCircle::CrossSteepLine(const FDecLine& line, BOOL onSegment) const {
-  const FDecLine moved = line.MakeRelativeTo(Centre);
+  const FDecLine moved = line.MakeRelativeTo(centre_);
   const double m = moved.GetInverseSlope();
   const double b = moved.GetXAxisCrossing().GetX();
   double y1 = 0;
   double y2 = 0;
-  if (!CrossingParameters(m, b, Radius, y1, y2)) return FGridLine();
+  if (!CrossingParameters(m, b, radius_, y1, y2)) return FGridLine();
   FGridPoint first(m * y1 + b, y1);
   FGridPoint second(m * y2 + b, y2);
   if (onSegment && !moved.IsYWithin(y1)) first = FGridPoint();
   if (onSegment && !moved.IsYWithin(y2)) second = FGridPoint();
-  return FGridLine(first.Plus(Centre), second.Plus(Centre));
+  return FGridLine(first.Plus(centre_), second.Plus(centre_));
 }
 
 void FGridCircle::AddPointsAlong(FDecPolyline& polyline, const FGridVector& vector, double sweep, BOOL clockwise,

@@ -27,22 +27,22 @@ class FGridCircle : public FDecCircle {
   FGridCircle& operator=(const FGridCircle&) = default;
   ~FGridCircle() override = default;
 
-  BOOL operator==(const FGridCircle& other) const { return Centre == other.Centre && Radius == other.Radius; }
+  BOOL operator==(const FGridCircle& other) const { return centre_ == other.centre_ && radius_ == other.radius_; }
   BOOL operator!=(const FGridCircle& other) const { return !(*this == other); }
   BOOL IsDefined() const { return FDecCircle::IsValid(); }
 
-  FGridPoint GetCentre() const { return Centre; }
-  double GetRadiusSquared() const { return Radius * Radius; }
-  void ScaleRadius(double factor) { Radius *= factor; }
-  FGridPoint GetNorthPoint() const { return FGridPoint(Centre.GetX(), Centre.GetY() + Radius); }
-  FGridPoint GetSouthPoint() const { return FGridPoint(Centre.GetX(), Centre.GetY() - Radius); }
-  FGridPoint GetEastPoint() const { return FGridPoint(Centre.GetX() + Radius, Centre.GetY()); }
-  FGridPoint GetWestPoint() const { return FGridPoint(Centre.GetX() - Radius, Centre.GetY()); }
+  FGridPoint GetCentre() const { return centre_; }
+  double GetRadiusSquared() const { return radius_ * radius_; }
+  void ScaleRadius(double factor) { radius_ *= factor; }
+  FGridPoint GetNorthPoint() const { return FGridPoint(centre_.GetX(), centre_.GetY() + radius_); }
+  FGridPoint GetSouthPoint() const { return FGridPoint(centre_.GetX(), centre_.GetY() - radius_); }
+  FGridPoint GetEastPoint() const { return FGridPoint(centre_.GetX() + radius_, centre_.GetY()); }
+  FGridPoint GetWestPoint() const { return FGridPoint(centre_.GetX() - radius_, centre_.GetY()); }
   FGridRect GetBounds() const;
   virtual FGridRect GetBoundsWithMargin(double margin) const;
 
   // 0 when either is undefined.
-  double DistanceSquaredTo(const FDecPoint& point) const { return Centre.DistanceSquaredTo(point); }
+  double DistanceSquaredTo(const FDecPoint& point) const { return centre_.DistanceSquaredTo(point); }
   // 1 to 4 seen from the centre (each half-axis in exactly one), 0 at the centre.
   int GetQuadrant(const FDecPoint& point) const;
   // Within radius + 0.1.

@@ -9,11 +9,11 @@ FGridLine FGridCircle::IntersectLine(const FDecLine& line, BOOL bounded) const {
 }
 
 FGridLine FGridCircle::IntersectCircle(const FGridCircle& other) const {
-  if (!IsDefined() || !other.IsDefined() || Centre == other.Centre) return FGridLine();
-  const FGridLine between(Centre, other.Centre);
+  if (!IsDefined() || !other.IsDefined() || centre_ == other.centre_) return FGridLine();
+  const FGridLine between(centre_, other.centre_);
   const double d2 = between.GetLengthSquared();
-  const double r1 = Radius;
-  const double r2 = other.Radius;
+  const double r1 = radius_;
+  const double r2 = other.radius_;
   if (d2 < (r1 - r2) * (r1 - r2) || d2 > (r1 + r2) * (r1 + r2)) return FGridLine();
   const double dx = between.Width();
   const double dy = between.GetDeltaY();
@@ -30,13 +30,13 @@ FGridLine FGridCircle::IntersectCircle(const FGridCircle& other) const {
     a = FDecPoint(-kFar, (c + kFar * dx) / dy);
     b = FDecPoint(kFar, (c - kFar * dx) / dy);
   }
-  return IntersectLine(FDecLine(a.Plus(Centre), b.Plus(Centre)), FALSE);
+  return IntersectLine(FDecLine(a.Plus(centre_), b.Plus(centre_)), FALSE);
 }
 
 FGridLine FGridCircle::IntersectArc(const FGridArc& arc) const { return arc.KeepCovered(IntersectCircle(arc)); }
 
 FGridPoint FGridCircle::SnapPoint(const FDecPoint& point, double tolerance) const {
   if (!IsDefined() || point.IsUndefined()) return FGridPoint();
-  if (std::fabs(Centre.DistanceTo(point) - Radius) > tolerance) return FGridPoint();
+  if (std::fabs(centre_.DistanceTo(point) - radius_) > tolerance) return FGridPoint();
   return ProjectPoint(point);
 }

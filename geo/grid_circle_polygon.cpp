@@ -19,10 +19,10 @@ void FGridCircle::GetPolygon(FDecPolyline& polyline, double deviation) const {
     ReportLogic("GrdCirc:GetPoly:E001", CString());
     return;
   }
-  if (deviation > Radius) return;
+  if (deviation > radius_) return;
   polyline.Assign(FGridPolygon());
   // The chord whose sagitta is the deviation.
-  AddChordsAround(polyline, std::sqrt(8 * deviation * Radius), GetNorthPoint(), GetNorthPoint(), TRUE,
+  AddChordsAround(polyline, std::sqrt(8 * deviation * radius_), GetNorthPoint(), GetNorthPoint(), TRUE,
                   "GrdCirc:GetPoly:E003", "GrdCirc:GetPoly:E004");
 }
 
@@ -30,7 +30,7 @@ void FGridCircle::AddChordsAround(FDecPolyline& polyline, double chord, const FG
                                   BOOL clockwise, const char* fullSite, const char* undefinedSite) const {
   const int before = polyline.GetCount();
   const double turn = clockwise ? -kHalfPi : kHalfPi;
-  const FGridLine endRadius(Centre, end);
+  const FGridLine endRadius(centre_, end);
   FGridPoint p = start;
   for (;;) {
     if (polyline.GetCount() >= kMostRingPoints) {
@@ -42,7 +42,7 @@ void FGridCircle::AddChordsAround(FDecPolyline& polyline, double chord, const FG
       return;
     }
     polyline.AddPoint(p, TRUE);
-    const double a = FGridLine(Centre, p).GetAngle() + turn;
+    const double a = FGridLine(centre_, p).GetAngle() + turn;
     const FGridPoint tip(p.GetX() + chord * std::cos(a), p.GetY() + chord * std::sin(a));
     p = GetRadiusLineTowards(tip, TRUE).GetEndPoint();
     if (polyline.GetCount() == before + 1 && start == end) continue;
@@ -60,5 +60,5 @@ void FGridCircle::ExtendPolylineByStep(FDecPolyline& polyline, double step, BOOL
   }
   int steps = static_cast<int>(std::floor(kTwoPi / step));
   if (kTwoPi - steps * step > step / 10) ++steps;
-  AddPointsAlong(polyline, FGridVector(Radius, kHalfPi, Centre), kTwoPi, TRUE, steps, clear);
+  AddPointsAlong(polyline, FGridVector(radius_, kHalfPi, centre_), kTwoPi, TRUE, steps, clear);
 }

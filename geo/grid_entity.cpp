@@ -10,4 +10,4 @@ void FGridEntity::AddToList(FPointerList& list) { list.Add(this); }
 void FGridEntity::AddChild(FGridEntity* entity) { Children.Add(entity); }
 
 FLabel::FLabel(const FDecPoint& position, const CString& text)
-    : Position(position), Text(StrLeft(text, str_units::Offset(text.view(), kMaxLength))) {}
+    : position_(position), text_(StrLeft(text, str_units::Offset(text.view(), kMaxLength))) {}

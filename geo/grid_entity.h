@@ -17,17 +17,17 @@ class FGridList : public FPointerList {
 
 class FGridEntity : public FEntity {
  public:
-  FGridEntity(const CString& name, const FScale& scale) : FEntity(0, name, nullptr), Scale(scale) {}
+  FGridEntity(const CString& name, const FScale& scale) : FEntity(0, name, nullptr), scale_(scale) {}
   FGridEntity(const FGridEntity&) = delete;
   FGridEntity& operator=(const FGridEntity&) = delete;
   ~FGridEntity() override = default;
 
   // The display name, not the item name.
-  CString GetDisplayName() const override { return DisplayName; }
-  CString GetLabel() const { return Label; }
+  CString GetDisplayName() const override { return displayName_; }
+  CString GetLabel() const { return label_; }
   using FItem::GetLabel;
 
-  virtual FScale GetScale() const { return Scale; }
+  virtual FScale GetScale() const { return scale_; }
   virtual FGridPoint GetPosition() const { return FGridPoint(); }
   virtual FGridRect GetBounds() const { return FGridRect(); }
   // The pen points of a drawing.
@@ -38,18 +38,18 @@ class FGridEntity : public FEntity {
   // Gathers the entity (and what it stands for) at the tail of the list.
   virtual void AddToList(FPointerList& list);
   // A copy of the notes, the stored text lines.
-  virtual FStringList GetNotes() const { return TextLines; }
-  virtual FStringList GetTextLines() const { return TextLines; }
-  virtual FStringList GetDescriptionLines() const { return TextLines; }
+  virtual FStringList GetNotes() const { return textLines_; }
+  virtual FStringList GetTextLines() const { return textLines_; }
+  virtual FStringList GetDescriptionLines() const { return textLines_; }
   virtual void AddChild(FGridEntity* entity);
 
   const FGridList& GetChildren() const { return Children; }
 
  protected:
-  FScale Scale;
-  CString DisplayName;
-  CString Label;
-  FStringList TextLines;
+  FScale scale_;
+  CString displayName_;
+  CString label_;
+  FStringList textLines_;
   FGridList Children;
 };
 
@@ -61,12 +61,12 @@ class FLabel : public FObject {
   FLabel(const FDecPoint& position, const CString& text);
   ~FLabel() override = default;
 
-  const FGridPoint& GetPosition() const { return Position; }
-  const CString& GetText() const { return Text; }
+  const FGridPoint& GetPosition() const { return position_; }
+  const CString& GetText() const { return text_; }
 
   static constexpr int kMaxLength = 8;
 
  private:
-  FGridPoint Position;
-  CString Text;
+  FGridPoint position_;
+  CString text_;
 };

@@ -9,12 +9,12 @@
 
 FGridLine::FGridLine(const FDecTwoPoint& item, const CString& name) {
   FItem::operator=(item);
-  First = item.GetFirst();
-  Second = item.GetSecond();
+  first_ = item.GetFirst();
+  second_ = item.GetSecond();
   if (!name.IsEmpty()) Name = name;
 }
 
-FGridLine FGridLine::operator-(const FDecPoint& v) const { return FGridLine(First.Minus(v), Second.Minus(v)); }
+FGridLine FGridLine::operator-(const FDecPoint& v) const { return FGridLine(first_.Minus(v), second_.Minus(v)); }
 
 FGridLine& FGridLine::operator-=(const FDecPoint& v) {
   *this = *this - v;
@@ -22,8 +22,8 @@ FGridLine& FGridLine::operator-=(const FDecPoint& v) {
 }
 
 BOOL FGridLine::HasLength() const {
-  if (!HasBothEnds() || First == Second) return FALSE;
-  return !GetStartPoint().IsNear(Second);
+  if (!HasBothEnds() || first_ == second_) return FALSE;
+  return !GetStartPoint().IsNear(second_);
 }
 
 double FGridLine::GetLength() const { return HasBothEnds() ? std::sqrt(GetLengthSquared()) : 0; }
@@ -65,8 +65,8 @@ int FGridLine::GetExitSides() const {
 
 FGridRect FGridLine::GetBounds() const {
   FGridRect bounds;
-  bounds.Include(First);
-  bounds.Include(Second);
+  bounds.Include(first_);
+  bounds.Include(second_);
   return bounds;
 }
 
@@ -78,7 +78,7 @@ FGridRect FGridLine::GetBoundsWithMargin(double margin) const {
 
 BOOL FGridLine::ContainsPoint(const FDecPoint& point) const {
   if (point.IsUndefined() || !HasBothEnds()) return FALSE;
-  return std::fabs(point.DistanceTo(First) + point.DistanceTo(Second) - FDecLine::GetLength()) <= 0.1;
+  return std::fabs(point.DistanceTo(first_) + point.DistanceTo(second_) - FDecLine::GetLength()) <= 0.1;
 }
 
 BOOL FGridLine::IsNearPoint(const FDecPoint& point, BOOL segmentOnly, double distance) const {
@@ -86,7 +86,7 @@ BOOL FGridLine::IsNearPoint(const FDecPoint& point, BOOL segmentOnly, double dis
   const double toLine = DistanceToPoint(point, segmentOnly);
   if (toLine != -1 && toLine <= distance) return TRUE;
   const double squared = distance * distance;
-  return point.DistanceSquaredTo(First) <= squared || point.DistanceSquaredTo(Second) <= squared;
+  return point.DistanceSquaredTo(first_) <= squared || point.DistanceSquaredTo(second_) <= squared;
 }
 
 FGridPoint FGridLine::SnapPoint(const FDecPoint& point, BOOL segmentOnly, double tolerance) const {
@@ -94,8 +94,8 @@ FGridPoint FGridLine::SnapPoint(const FDecPoint& point, BOOL segmentOnly, double
   const FDecLine perpendicular = Perpendicular(point, segmentOnly);
   if (perpendicular.HasBothEnds() && perpendicular.GetLengthSquared() < tolerance * tolerance)
     return perpendicular.GetEnd();
-  if (First.IsWithin(point, tolerance)) return First;
-  if (Second.IsWithin(point, tolerance)) return Second;
+  if (first_.IsWithin(point, tolerance)) return first_;
+  if (second_.IsWithin(point, tolerance)) return second_;
   return FGridPoint();
 }
 

@@ -34,8 +34,8 @@ class FGridLine : public FDecLine {
 
   static FGridLine Undefined() { return FGridLine(); }
 
-  FGridPoint GetStartPoint() const { return First; }
-  FGridPoint GetEndPoint() const { return Second; }
+  FGridPoint GetStartPoint() const { return first_; }
+  FGridPoint GetEndPoint() const { return second_; }
   // The midpoint, unnamed.
   FGridPoint GetCentre() const { return GetMidpoint(); }
 
@@ -60,7 +60,7 @@ class FGridLine : public FDecLine {
   // The pair of sides the line runs towards: 9, 12, 6 or 3; 0 when an end is undefined.
   int GetExitSides() const;
 
-  FGridLine Reversed() const { return FGridLine(Second, First); }
+  FGridLine Reversed() const { return FGridLine(second_, first_); }
   // From the point to its foot on the line (an undefined end when the flag asks for the
   // segment and the foot is outside it).
   FGridLine GetPerpendicularFrom(const FDecPoint& point, BOOL onSegment) const {

@@ -32,9 +32,9 @@ FGridPoint::FGridPoint(const CString& text) {
   SetXY(ReadDecimal(entries, 0), ReadDecimal(entries, 1));
 }
 
-LONG FGridPoint::GetRoundedX() const { return RoundToNearestInt(X); }
+LONG FGridPoint::GetRoundedX() const { return RoundToNearestInt(x_); }
 
-LONG FGridPoint::GetRoundedY() const { return RoundToNearestInt(Y); }
+LONG FGridPoint::GetRoundedY() const { return RoundToNearestInt(y_); }
 
 FGridPoint& FGridPoint::operator+=(const FDecPoint& other) {
   *this = Plus(other);
@@ -47,15 +47,15 @@ FGridPoint& FGridPoint::operator-=(const FDecPoint& other) {
 }
 
 int FGridPoint::GetQuadrant() const {
-  if (IsUndefined() || (X == 0 && Y == 0)) return 0;
-  if (X <= 0 && Y < 0) return 1;
-  if (X > 0 && Y <= 0) return 2;
-  if (X >= 0 && Y > 0) return 3;
+  if (IsUndefined() || (x_ == 0 && y_ == 0)) return 0;
+  if (x_ <= 0 && y_ < 0) return 1;
+  if (x_ > 0 && y_ <= 0) return 2;
+  if (x_ >= 0 && y_ > 0) return 3;
   return 4;
 }
 
 CString FGridPoint::Format() const {
-  return StrLabelled("E", CoordinateText(X), false, 2) + " " + StrLabelled("N", CoordinateText(Y), false, 2);
+  return StrLabelled("E", CoordinateText(x_), false, 2) + " " + StrLabelled("N", CoordinateText(y_), false, 2);
 }
 
 CString FGridPoint::FormatCSV(const CString& picture) const {

@@ -47,12 +47,12 @@ int TransferCoordinates(FBuffer* buffer, const FFieldList& format, bool writing,
 
 int FGridPoint::Assign(FBuffer* buffer, const CString& formatName) const {
   const FFieldList* format = FindDictionaryFormat(formatName, "GrdPnt:Assgn:E001");
-  double east = X;
-  double north = Y;
+  double east = x_;
+  double north = y_;
   return format ? TransferCoordinates(buffer, *format, true, east, north, "GrdPnt:Assgn:E002", "GrdPnt:Assgn:E003") : 0;
 }
 
 int FGridPoint::Extract(FBuffer* buffer, const CString& formatName) {
   const FFieldList* format = FindDictionaryFormat(formatName, "GrdPnt:Extr:E001");
-  return format ? TransferCoordinates(buffer, *format, false, X, Y, "GrdPnt:Extr:E002", "GrdPnt:Extr:E003") : 0;
+  return format ? TransferCoordinates(buffer, *format, false, x_, y_, "GrdPnt:Extr:E002", "GrdPnt:Extr:E003") : 0;
 }

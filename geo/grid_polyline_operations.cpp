@@ -85,13 +85,13 @@ void FGridLine::ExtendPolyline(FGridPolyline& polyline, int steps, BOOL clear) c
     ReportLogic("GrdLine:ExtPoly:E001", CString());
     return;
   }
-  FGridPoint current = First;
+  FGridPoint current = first_;
   polyline.AddPoint(current, TRUE);
   for (int i = 0; i < steps; ++i) {
     current.Move(Width() / steps, GetDeltaY() / steps);
     polyline.AddPoint(current, TRUE);
   }
-  if (!current.IsNear(Second))
+  if (!current.IsNear(second_))
     ReportLogic("GrdLine:ExtPoly:E002", StrJoin(Describe(), StrTraceInt(steps), polyline.Describe()));
 }
 

@@ -49,9 +49,9 @@ class FGridRect : public FDecRect {
   // With touching set, rectangles sharing only an edge intersect.
   static BOOL Intersects(const FDecRect& a, const FDecRect& b, BOOL touching);
   FGridPoint GetCentre() const { return FDecRect::GetCentre(); }
-  FGridPoint GetTopLeft() const { return First; }
+  FGridPoint GetTopLeft() const { return first_; }
   FGridPoint GetTopRight() const { return FGridPoint(Right(), Top()); }
-  FGridPoint GetBottomRightCorner() const { return Second; }
+  FGridPoint GetBottomRightCorner() const { return second_; }
   FGridPoint GetBottomLeft() const { return FGridPoint(Left(), Bottom()); }
 
   // The height (width) grown about the centre to the window's proportions w : h.

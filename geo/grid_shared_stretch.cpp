@@ -14,8 +14,8 @@ FGridPoint Coded(const FDecPoint& point, int code) { return FGridPoint(point, CS
 FGridPoint FGridLine::GetVertexMatch(const FDecPolyline& polygon, int index) const {
   const FGridPoint vertex = polygon.GetAtWrapped(index);
   if (!IsNearPoint(vertex, TRUE, kStretchTolerance)) return FGridPoint();
-  if (vertex.IsWithin(First, kStretchTolerance)) return First;
-  if (vertex.IsWithin(Second, kStretchTolerance)) return Second;
+  if (vertex.IsWithin(first_, kStretchTolerance)) return first_;
+  if (vertex.IsWithin(second_, kStretchTolerance)) return second_;
   FGridPoint before = Intersection(polygon.GetSegmentWrapped(index - 1), FALSE);
   if (!ContainsPoint(before)) before = FGridPoint();
   FGridPoint after = Intersection(polygon.GetSegmentWrapped(index), FALSE);
@@ -32,11 +32,11 @@ FGridLine FGridLine::GetSharedStretchWithEdge(const FDecPolyline& polygon, int e
   const FGridLine side = polygon.GetSegmentWrapped(edge);
   FGridLine aligned(*this);
   aligned.AlignDirectionWith(side);
-  const int startCode = (side.IsNearPoint(aligned.First, TRUE, kStretchTolerance) ? 1 : 0) +
+  const int startCode = (side.IsNearPoint(aligned.first_, TRUE, kStretchTolerance) ? 1 : 0) +
                         (aligned.IsNearPoint(polygon.GetAtWrapped(edge), TRUE, kStretchTolerance) ? 2 : 0);
   if (startCode == 0) return FGridLine();
   const FGridPoint start = (startCode & 1) ? aligned.GetStartPoint() : aligned.GetVertexMatch(polygon, edge);
-  const int endCode = (side.IsNearPoint(aligned.Second, TRUE, kStretchTolerance) ? 1 : 0) +
+  const int endCode = (side.IsNearPoint(aligned.second_, TRUE, kStretchTolerance) ? 1 : 0) +
                       (aligned.IsNearPoint(polygon.GetAtWrapped(edge + 1), TRUE, kStretchTolerance) ? 2 : 0);
   if (endCode == 0) return FGridLine();
   const FGridPoint end = (endCode & 1) ? aligned.GetEndPoint() : aligned.GetVertexMatch(polygon, edge + 1);
@@ -49,11 +49,11 @@ FGridLine FGridLine::GetCommonStretch(const FDecLine& other, double tolerance) c
   const FGridLine side(other);
   FGridLine aligned(*this);
   aligned.AlignDirectionWith(side);
-  const int startCode = (side.IsNearPoint(aligned.First, TRUE, tolerance) ? 1 : 0) +
+  const int startCode = (side.IsNearPoint(aligned.first_, TRUE, tolerance) ? 1 : 0) +
                         (aligned.IsNearPoint(side.GetStart(), TRUE, tolerance) ? 2 : 0);
   if (startCode == 0) return FGridLine();
   const FGridPoint start = (startCode & 1) ? aligned.GetStartPoint() : aligned.SnapPoint(side.GetStart(), TRUE, tolerance);
-  const int endCode = (side.IsNearPoint(aligned.Second, TRUE, tolerance) ? 1 : 0) +
+  const int endCode = (side.IsNearPoint(aligned.second_, TRUE, tolerance) ? 1 : 0) +
                       (aligned.IsNearPoint(side.GetEnd(), TRUE, tolerance) ? 2 : 0);
   if (endCode == 0) return FGridLine();
   const FGridPoint end = (endCode & 1) ? aligned.GetEndPoint() : aligned.SnapPoint(side.GetEnd(), TRUE, tolerance);

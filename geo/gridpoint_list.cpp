@@ -177,8 +177,8 @@ FGridLine FGridpointList::GetChord() const { return GetPointCount() < 2 ? FGridL
 
 FGridPoint* FGridpointCursor::Get() {
   if (FObject* current = GetCurrent()) return static_cast<FGridPoint*>(current);
-  Own = FGridPoint();
-  return &Own;
+  own_ = FGridPoint();
+  return &own_;
 }
 
 BOOL FGridpointUpdator::InsertCopyBefore(const FDecPoint& point) {

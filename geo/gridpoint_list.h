@@ -90,7 +90,7 @@ class FGridpointCursor : public FConstantCursor {
   FGridPoint* Get();
 
  private:
-  FGridPoint Own;
+  FGridPoint own_;
 };
 
 class FGridpointUpdator : public FGridpointCursor {

@@ -11,7 +11,7 @@ constexpr double kQuarterTurn = 0.7853981634;
 FMercatorProjection::FMercatorProjection() : FProjection(kDefinition) {}
 
 double FMercatorProjection::GetPointScale(const FGeoPoint& point) const {
-  return ScaleFactor / std::cos(ProjectionRadians(point.GetLatitude()));
+  return scaleFactor_ / std::cos(ProjectionRadians(point.GetLatitude()));
 }
 
 FGridPoint FMercatorProjection::GeoToGrid(const FGeoPoint& point) const {

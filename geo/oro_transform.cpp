@@ -33,7 +33,7 @@ constexpr int kScrollFraction = 6;
 ROroTransform::ROroTransform(const ROroTransform* other) { Set(other); }
 
 ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const FChart* chart, double factor)
-    : PixelRect(pixels), YSign(pixels.bottom < pixels.top ? 1 : -1), Chart(chart) {
+    : pixelRect_(pixels), ySign_(pixels.bottom < pixels.top ? 1 : -1), chart_(chart) {
   SetScale(0);
   if (!chart) {
     ReportLogic("MapXfm:Cstr1:E001", CString());
@@ -48,70 +48,70 @@ ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const F
     const double sy = SafeDivide(rect.Height(), pixelHeight, kFitDivisionLimit);
     if (sx > sy) {
       SetScale(sx);
-      SetOrigin(FGridPoint(rect.Left(), rect.Top() + (MetresPerPixelY * pixelHeight - rect.Height()) / 2));
+      SetOrigin(FGridPoint(rect.Left(), rect.Top() + (metresPerPixelY_ * pixelHeight - rect.Height()) / 2));
     } else {
       SetScale(sy);
-      SetOrigin(FGridPoint(rect.Left() - (MetresPerPixelY * pixelWidth - rect.Width()) / 2, rect.Top()));
+      SetOrigin(FGridPoint(rect.Left() - (metresPerPixelY_ * pixelWidth - rect.Width()) / 2, rect.Top()));
     }
   }
-  if (factor > 0 && kZoomFactorUnit * factor != MetresPerPixelY) {
+  if (factor > 0 && kZoomFactorUnit * factor != metresPerPixelY_) {
     // A step that changes nothing (no first list, or the largest scale there is) ends the
     // loop, which would otherwise never end.
     double before = 0;
     do {
-      before = MetresPerPixelY;
+      before = metresPerPixelY_;
       ZoomOut(kFirstListZoom);
-    } while (kZoomFactorUnit * factor > MetresPerPixelY && MetresPerPixelY != before);
+    } while (kZoomFactorUnit * factor > metresPerPixelY_ && metresPerPixelY_ != before);
   }
 }
 
 ROroTransform::ROroTransform(const FGridRect& rect, const FScale& scale, LONG ySign)
-    : MetresPerPixelX(scale.GetValue()), MetresPerPixelY(scale.GetValue()), YSign(ySign), Scale(scale) {
+    : metresPerPixelX_(scale.GetValue()), metresPerPixelY_(scale.GetValue()), ySign_(ySign), scale_(scale) {
   SetOrigin(rect.GetFirst());
   const SIZE size = scale.GetPixelSize(rect);
-  PixelRect = FRect(0, 0, size.cx, size.cy);
+  pixelRect_ = FRect(0, 0, size.cx, size.cy);
 }
 
 ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, const FChart* chart)
-    : YSign(pixels.bottom < pixels.top ? 1 : -1) {
+    : ySign_(pixels.bottom < pixels.top ? 1 : -1) {
   ZoomDefine(centre, pixels, chart);
 }
 
 ROroTransform& ROroTransform::operator=(const ROroTransform& other) {
   if (this == &other) return *this;
-  Chart = other.Chart;
+  chart_ = other.chart_;
   OriginX = other.OriginX;
   OriginY = other.OriginY;
-  MetresPerPixelX = other.MetresPerPixelX;
-  MetresPerPixelY = other.MetresPerPixelY;
-  PixelRect = other.PixelRect;
-  YSign = other.YSign;
-  Scale = other.Scale;
+  metresPerPixelX_ = other.metresPerPixelX_;
+  metresPerPixelY_ = other.metresPerPixelY_;
+  pixelRect_ = other.pixelRect_;
+  ySign_ = other.ySign_;
+  scale_ = other.scale_;
   return *this;
 }
 
 void ROroTransform::Set(const ROroTransform* other) {
   if (other == this) return;
-  MetresPerPixelX = 0;
-  MetresPerPixelY = 0;
-  Chart = nullptr;
+  metresPerPixelX_ = 0;
+  metresPerPixelY_ = 0;
+  chart_ = nullptr;
   OriginX = 0;
   OriginY = 0;
-  YSign = -1;
+  ySign_ = -1;
   if (other) *this = *other;
 }
 
 void ROroTransform::SetScale(double metresPerPixel) {
-  Scale = FScale(metresPerPixel);
-  MetresPerPixelX = Scale.GetValue();
-  MetresPerPixelY = MetresPerPixelX;
+  scale_ = FScale(metresPerPixel);
+  metresPerPixelX_ = scale_.GetValue();
+  metresPerPixelY_ = metresPerPixelX_;
 }
 
 FGridPoint ROroTransform::GetOrigin() const { return FGridPoint(OriginX, OriginY); }
 
 void ROroTransform::SetOrigin(const FDecPoint& point) {
   if (point.IsUndefined()) return;
-  const FPixelGridPoint snapped(point, MetresPerPixelY);
+  const FPixelGridPoint snapped(point, metresPerPixelY_);
   OriginX = RoundToNearestInt(snapped.GetX());
   OriginY = RoundToNearestInt(snapped.GetY());
 }
@@ -123,9 +123,9 @@ void ROroTransform::CentreOn(const FDecPoint& point) {
 }
 
 void ROroTransform::PlacePointAtPixel(const FDecPoint& point, const FPoint& pixel) {
-  if (point.IsUndefined() || pixel.IsUndefined() || !Chart) return;
-  if (Chart->GridToGeo(point).IsUndefined()) return;
-  if (!PixelRect.Contains(pixel)) return;
+  if (point.IsUndefined() || pixel.IsUndefined() || !chart_) return;
+  if (chart_->GridToGeo(point).IsUndefined()) return;
+  if (!pixelRect_.Contains(pixel)) return;
   SetOrigin(GetOrigin() + (FGridPoint(point) - PixelToGrid(pixel)));
 }
 
@@ -144,45 +144,45 @@ void ROroTransform::ZoomIn(int selector) { Zoom(selector, true); }
 void ROroTransform::ZoomOut(int selector) { Zoom(selector, false); }
 
 void ROroTransform::Zoom(int selector, bool in) {
-  if (!Chart || MetresPerPixelY == 0 || !Chart->GetFirstZoomScales()) return;
+  if (!chart_ || metresPerPixelY_ == 0 || !chart_->GetFirstZoomScales()) return;
   const bool second = selector == kSecondListZoomIn || selector == kSecondListZoomOut;
-  const FScaleList* list = second ? Chart->GetSecondZoomScales() : Chart->GetFirstZoomScales();
+  const FScaleList* list = second ? chart_->GetSecondZoomScales() : chart_->GetFirstZoomScales();
   // A second list that could not be made leaves the view as it is.
   if (!list) return;
   const FGridRect centre(GetGridRect().GetCentre(), 0.0);
-  SetScale(in ? list->ZoomIn(MetresPerPixelX) : list->ZoomOut(MetresPerPixelX));
-  FGridRect view = PixelRectToGrid(PixelRect);
+  SetScale(in ? list->ZoomIn(metresPerPixelX_) : list->ZoomOut(metresPerPixelX_));
+  FGridRect view = PixelRectToGrid(pixelRect_);
   view.CentreOn(centre);
   SetOrigin(view.GetFirst());
 }
 
 void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, const FChart* chart) {
   SetScale(0);
-  Chart = chart;
+  chart_ = chart;
   if (!chart) {
     ReportLogic("MapXfm:ZoomDef:E001", CString());
     return;
   }
   SetOrigin(point);
   SetScale(chart->GetDefaultScale());
-  PixelRect = pixels;
+  pixelRect_ = pixels;
   CentreOn(point);
 }
 
 BOOL ROroTransform::Covers(const ROroTransform& other) const {
   const auto width = [](const FRect& r) { return LONGLONG{r.right} - r.left; };
   const auto height = [](const FRect& r) { return LONGLONG{r.bottom} - r.top; };
-  return OriginX == other.OriginX && OriginY == other.OriginY && MetresPerPixelX == other.MetresPerPixelX &&
-         MetresPerPixelY == other.MetresPerPixelY && width(PixelRect) >= width(other.PixelRect) &&
-         height(PixelRect) >= height(other.PixelRect);
+  return OriginX == other.OriginX && OriginY == other.OriginY && metresPerPixelX_ == other.metresPerPixelX_ &&
+         metresPerPixelY_ == other.metresPerPixelY_ && width(pixelRect_) >= width(other.pixelRect_) &&
+         height(pixelRect_) >= height(other.pixelRect_);
 }
 
 CString ROroTransform::Dump(const CString& detail) {
   const CString label("mapxfm");
   const int width = std::max(detail.GetLength(), StrLabelled(label, CString(), false).GetLength());
   CString description = Describe();
-  const CString values = StrJoin(StrTraceDouble(MetresPerPixelY), Chart ? Chart->GetScaleText(Scale) : CString(),
-                                 StrTraceInt(YSign), StrDescribeGridRect(GetGridRect()));
+  const CString values = StrJoin(StrTraceDouble(metresPerPixelY_), chart_ ? chart_->GetScaleText(scale_) : CString(),
+                                 StrTraceInt(ySign_), StrDescribeGridRect(GetGridRect()));
   FApplication* app = GetApplication();
   if (app && app->GetTrace()) {
     app->GetTrace()->Write(StrLabelled(label, StrStripAngleBrackets(description), false, width), 0);

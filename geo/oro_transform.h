@@ -56,16 +56,16 @@ class ROroTransform : public FItem {
   void Set(const ROroTransform* other);
 
   void SetScale(double metresPerPixel);
-  FScale GetScale() const { return Scale; }
-  double GetMetresPerPixelX() const { return MetresPerPixelX; }
-  double GetMetresPerPixelY() const { return MetresPerPixelY; }
+  FScale GetScale() const { return scale_; }
+  double GetMetresPerPixelX() const { return metresPerPixelX_; }
+  double GetMetresPerPixelY() const { return metresPerPixelY_; }
   FGridPoint GetOrigin() const;
   // Snapped to the pixel raster of the metres per pixel down, stored as whole metres;
   // nothing for an undefined point.
   void SetOrigin(const FDecPoint& point);
-  const FRect& GetPixelRect() const { return PixelRect; }
-  LONG GetYSign() const { return YSign; }
-  const FChart* GetChart() const { return Chart; }
+  const FRect& GetPixelRect() const { return pixelRect_; }
+  LONG GetYSign() const { return ySign_; }
+  const FChart* GetChart() const { return chart_; }
 
   // View moves; each does nothing when it lacks what it needs, and reports nothing.
   // The view's centre onto the point.
@@ -128,12 +128,12 @@ class ROroTransform : public FItem {
   bool PixelToGridXY(const POINT& pixel, double& x, double& y) const;
   void Zoom(int selector, bool in);
 
-  double MetresPerPixelX = 0;
-  double MetresPerPixelY = 0;
-  FRect PixelRect;
-  LONG YSign = -1;
-  const FChart* Chart = nullptr;
-  FScale Scale;
+  double metresPerPixelX_ = 0;
+  double metresPerPixelY_ = 0;
+  FRect pixelRect_;
+  LONG ySign_ = -1;
+  const FChart* chart_ = nullptr;
+  FScale scale_;
   LONG OriginX = 0;
   LONG OriginY = 0;
 };

@@ -155,8 +155,8 @@ FGridRect WidenedBounds(const FGridCircle& circle, double step) {
 
 inline bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
   if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
-  x = (static_cast<double>(pixel.x) - PixelRect.left) * MetresPerPixelX + OriginX;
-  y = OriginY - (static_cast<double>(PixelRect.top) - pixel.y) * YSign * MetresPerPixelY;
+  x = (static_cast<double>(pixel.x) - pixelRect_.left) * metresPerPixelX_ + OriginX;
+  y = OriginY - (static_cast<double>(pixelRect_.top) - pixel.y) * ySign_ * metresPerPixelY_;
   return true;
 }
 
@@ -169,24 +169,24 @@ FGridRect ROroTransform::PixelRectToGrid(const FRect& pixels) const {
   return FGridRect(PixelToGrid(pixels.TopLeft()), PixelToGrid(pixels.BottomRight()));
 }
 
-FGridRect ROroTransform::GetGridRect() const { return PixelRectToGrid(PixelRect); }
+FGridRect ROroTransform::GetGridRect() const { return PixelRectToGrid(pixelRect_); }
 
 FPoint ROroTransform::GridToPixel(const FDecPoint& point) const {
-  return FPixelConverter(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY)(point);
+  return FPixelConverter(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_)(point);
 }
 
 
 FPoint ROroTransform::GridToPixel(const POINT* point) const {
   if (!point) return FPoint();
-  const FOffsetScaler scaler(Scale);
+  const FOffsetScaler scaler(scale_);
   const LONGLONG dx = scaler(LONGLONG{point->x} - OriginX);
   const LONGLONG dy = scaler(LONGLONG{OriginY} - point->y);
-  return GuardedPixel(PixelRect.left + dx, PixelRect.top - dy * YSign);
+  return GuardedPixel(pixelRect_.left + dx, pixelRect_.top - dy * ySign_);
 }
 
 FPoint ROroTransform::GridToPixelFast(const FDecPoint* point) const {
   if (!point) return FPoint();
-  return FFastConverter(Scale, OriginX, OriginY, PixelRect)(*point);
+  return FFastConverter(scale_, OriginX, OriginY, pixelRect_)(*point);
 }
 
 FRect ROroTransform::GridRectToPixel(const FDecRect& rect) const { return GridLineToPixelRect(rect); }
@@ -200,8 +200,8 @@ FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p
   // top-left pixel's grid point is the origin itself, the metres per pixel being finite.
   const double left = OriginX, top = OriginY;
   double right = 0, bottom = 0;
-  if (p1.IsUndefined() || p2.IsUndefined() || !IsValidCoordinate(PixelRect.left) || !IsValidCoordinate(PixelRect.top) ||
-      !PixelToGridXY(PixelRect.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
+  if (p1.IsUndefined() || p2.IsUndefined() || !IsValidCoordinate(pixelRect_.left) || !IsValidCoordinate(pixelRect_.top) ||
+      !PixelToGridXY(pixelRect_.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
       IsUndefinedDecCoordinate(top) || IsUndefinedDecCoordinate(right) || IsUndefinedDecCoordinate(bottom))
     return FRect();
   FPlainSegment segment{p1.GetX(), p1.GetY(), p2.GetX(), p2.GetY()};
@@ -209,22 +209,22 @@ FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p
   if (outcome == kMisses ||
       (outcome == kToBeWorkedOut && !FGridRect::ClipSegment(left, top, right, bottom, false, segment)))
     return FRect();
-  const FPixelConverter convert(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY);
+  const FPixelConverter convert(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_);
   return FRect(convert(segment.x1, segment.y1), convert(segment.x2, segment.y2));
 }
 
 FCircle ROroTransform::GridCircleToPixel(const FGridCircle& circle) const {
-  return FCircle(GridRectToPixel(WidenedBounds(circle, MetresPerPixelY)));
+  return FCircle(GridRectToPixel(WidenedBounds(circle, metresPerPixelY_)));
 }
 
 FArc ROroTransform::GridArcToPixel(const FGridArc& arc) const {
-  return FArc(GridRectToPixel(WidenedBounds(arc, MetresPerPixelY)), GridLineToPixel(arc.GetChord()),
+  return FArc(GridRectToPixel(WidenedBounds(arc, metresPerPixelY_)), GridLineToPixel(arc.GetChord()),
               arc.GetDirection());
 }
 
 FPolygon ROroTransform::MakePixelPolygon(const FDecPolyline& polyline) const {
   FPolygon polygon(polyline.GetCount());
-  FillPoints(polygon, polyline, FPixelConverter(PixelRect, OriginX, OriginY, MetresPerPixelX, MetresPerPixelY));
+  FillPoints(polygon, polyline, FPixelConverter(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_));
   return polygon;
 }
 
@@ -235,13 +235,13 @@ std::unique_ptr<GPolyline> ROroTransform::MakePolyline(const FDecPolyline& polyl
       app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(Describe(), StrDescribeDecPolyline(&polyline)));
     return nullptr;
   }
-  FillPoints(*shape, polyline, FFastConverter(Scale, OriginX, OriginY, PixelRect));
+  FillPoints(*shape, polyline, FFastConverter(scale_, OriginX, OriginY, pixelRect_));
   return shape;
 }
 
 std::unique_ptr<GPolygon> ROroTransform::MakePolygon(const FDecPolyline& polyline) const {
   auto shape = std::make_unique<GPolygon>(polyline.GetCount());
   if (!shape->HasPlusPoints()) return nullptr;
-  FillPoints(*shape, polyline, FFastConverter(Scale, OriginX, OriginY, PixelRect));
+  FillPoints(*shape, polyline, FFastConverter(scale_, OriginX, OriginY, pixelRect_));
   return shape;
 }

@@ -19,18 +19,18 @@ double ProjectionDegrees(double radians) { return radians * 180 / kPi; }
 
 FProjection::FProjection(const CString& definition) {
   const FNestedCSVList entries(definition, FALSE, TRUE);
-  Name = entries.GetHead();
-  Id = static_cast<WORD>(entries.GetIntAt(1, 0));
-  Letter = entries.GetAt(2);
-  OriginLatitude = ProjectionRadians(entries.GetDoubleAt(3, 0));
-  OriginLongitude = ProjectionRadians(entries.GetDoubleAt(4, 0));
-  FalseEasting = entries.GetDoubleAt(5, 0);
-  FalseNorthing = entries.GetDoubleAt(6, 0);
-  ScaleFactor = entries.GetDoubleAt(7, 0);
-  GeoBounds = FGeoRect(entries.GetAt(8));
+  name_ = entries.GetHead();
+  id_ = static_cast<WORD>(entries.GetIntAt(1, 0));
+  letter_ = entries.GetAt(2);
+  originLatitude_ = ProjectionRadians(entries.GetDoubleAt(3, 0));
+  originLongitude_ = ProjectionRadians(entries.GetDoubleAt(4, 0));
+  falseEasting_ = entries.GetDoubleAt(5, 0);
+  falseNorthing_ = entries.GetDoubleAt(6, 0);
+  scaleFactor_ = entries.GetDoubleAt(7, 0);
+  geoBounds_ = FGeoRect(entries.GetAt(8));
 }
 
-double FProjection::GetPointScale(const FGeoPoint&) const { return ScaleFactor; }
+double FProjection::GetPointScale(const FGeoPoint&) const { return scaleFactor_; }
 
 FGridPoint FProjection::ToGrid(const FGeoPoint& point) const {
   if (!ContainsGeoPoint(point)) return FGridPoint();
@@ -46,7 +46,7 @@ FGeoPoint FProjection::ToGeo(const FGridPoint& point) const {
 }
 
 BOOL FProjection::ContainsGeoRect(const FGeoRect& rect) const {
-  return GeoBounds.Contains(rect.GetFirstCorner()) && GeoBounds.Contains(rect.GetSecondCorner());
+  return geoBounds_.Contains(rect.GetFirstCorner()) && geoBounds_.Contains(rect.GetSecondCorner());
 }
 
 FGridRect FProjection::GeoRectToGrid(const FGeoRect& rect) const {
@@ -66,29 +66,29 @@ FGeoRect FProjection::GridRectToGeo(const FGridRect& rect) const {
 }
 
 void FProjection::ComputeGridBounds() {
-  GridBounds = GeoRectToGrid(GeoBounds);
-  const FGeoPoint northWest = GeoBounds.GetFirstCorner();
-  const FGeoPoint southEast = GeoBounds.GetSecondCorner();
+  gridBounds_ = GeoRectToGrid(geoBounds_);
+  const FGeoPoint northWest = geoBounds_.GetFirstCorner();
+  const FGeoPoint southEast = geoBounds_.GetSecondCorner();
   if (northWest.GetLatitude() * southEast.GetLatitude() < 0) {
-    GridBounds.Include(ToGrid(FGeoPoint(0.0, northWest.GetLongitude())));
-    GridBounds.Include(ToGrid(FGeoPoint(0.0, southEast.GetLongitude())));
+    gridBounds_.Include(ToGrid(FGeoPoint(0.0, northWest.GetLongitude())));
+    gridBounds_.Include(ToGrid(FGeoPoint(0.0, southEast.GetLongitude())));
   }
-  GridBounds.Inflate(10000, 10000);
+  gridBounds_.Inflate(10000, 10000);
 }
 
 CString FProjection::GetDescription() const {
-  CString text = Name;
-  StrAppendWord(text, FGeoCoordinate('N', ProjectionDegrees(OriginLatitude)).Format());
-  StrAppendWord(text, FGeoCoordinate('E', ProjectionDegrees(OriginLongitude)).Format());
+  CString text = name_;
+  StrAppendWord(text, FGeoCoordinate('N', ProjectionDegrees(originLatitude_)).Format());
+  StrAppendWord(text, FGeoCoordinate('E', ProjectionDegrees(originLongitude_)).Format());
   return text;
 }
 
 CString FProjection::GetSquareReference(const FGridPoint& point) const {
-  CString text = point.GetX() >= FalseEasting ? "E" : "W";
-  text += HundredKilometres(point.GetX() - FalseEasting);
-  text += point.GetY() >= FalseNorthing ? "N" : "S";
-  text += HundredKilometres(point.GetY() - FalseNorthing);
-  text += Letter;
+  CString text = point.GetX() >= falseEasting_ ? "E" : "W";
+  text += HundredKilometres(point.GetX() - falseEasting_);
+  text += point.GetY() >= falseNorthing_ ? "N" : "S";
+  text += HundredKilometres(point.GetY() - falseNorthing_);
+  text += letter_;
   text.MakeUpper();
   return text;
 }

@@ -33,8 +33,8 @@ class FProjection : public FObject {
   // Inside the grid bounds, and back inside the geographic bounds: the geographic point,
   // unnamed; else the undefined geographic point.
   FGeoPoint ToGeo(const FGridPoint& point) const;
-  BOOL ContainsGeoPoint(const FGeoPoint& point) const { return GeoBounds.Contains(point); }
-  BOOL ContainsGridPoint(const FGridPoint& point) const { return GridBounds.Contains(point); }
+  BOOL ContainsGeoPoint(const FGeoPoint& point) const { return geoBounds_.Contains(point); }
+  BOOL ContainsGridPoint(const FGridPoint& point) const { return gridBounds_.Contains(point); }
   BOOL ContainsGeoRect(const FGeoRect& rect) const;
   // The four corners converted and gathered.
   FGridRect GeoRectToGrid(const FGeoRect& rect) const;
@@ -43,12 +43,12 @@ class FProjection : public FObject {
   // it), 10000 m wider on every side.
   void ComputeGridBounds();
 
-  WORD GetId() const { return Id; }
-  CString GetName() const { return Name; }
-  CString GetLetter() const { return Letter; }
-  FGridRect GetGridBounds() const { return GridBounds; }
-  FGeoRect GetGeoBounds() const { return GeoBounds; }
-  double GetScaleFactor() const { return ScaleFactor; }
+  WORD GetId() const { return id_; }
+  CString GetName() const { return name_; }
+  CString GetLetter() const { return letter_; }
+  FGridRect GetGridBounds() const { return gridBounds_; }
+  FGeoRect GetGeoBounds() const { return geoBounds_; }
+  double GetScaleFactor() const { return scaleFactor_; }
   // The name and the origin as coordinate texts, for warnings about a file's projection.
   CString GetDescription() const;
   // "E04N03A": east or west and north or south of the false origin, each with the distance
@@ -56,14 +56,14 @@ class FProjection : public FObject {
   CString GetSquareReference(const FGridPoint& point) const;
 
  protected:
-  double OriginLatitude = 0;   // radians
-  double OriginLongitude = 0;  // radians
-  double FalseEasting = 0;
-  double FalseNorthing = 0;
-  double ScaleFactor = 0;
-  FGeoRect GeoBounds;
-  FGridRect GridBounds;
-  CString Name;
-  WORD Id = 0;
-  CString Letter;
+  double originLatitude_ = 0;   // radians
+  double originLongitude_ = 0;  // radians
+  double falseEasting_ = 0;
+  double falseNorthing_ = 0;
+  double scaleFactor_ = 0;
+  FGeoRect geoBounds_;
+  FGridRect gridBounds_;
+  CString name_;
+  WORD id_ = 0;
+  CString letter_;
 };

@@ -24,24 +24,24 @@ DWORD ReadUnsigned(const FCSVList& entries, int index) {
 FScale::FScale(double value) : FULarge(32, 0) {
   const double scaled = 32 * value;
   // Clamped before narrowing: a negative or huge value has no unsigned 32-bit form.
-  if (scaled > 0) High = scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled + 0.5);
+  if (scaled > 0) high_ = scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled + 0.5);
 }
 
 FScale::FScale(const CString& text) {
   const FCSVList entries(text, TRUE);
-  High = ReadUnsigned(entries, 0);
-  Low = ReadUnsigned(entries, 1);
-  if (Low == 0) Low = 1;
+  high_ = ReadUnsigned(entries, 0);
+  low_ = ReadUnsigned(entries, 1);
+  if (low_ == 0) low_ = 1;
 }
 
 BOOL FScale::operator==(const FScale& other) const {
-  return static_cast<unsigned long long>(other.Low) * High == static_cast<unsigned long long>(other.High) * Low;
+  return static_cast<unsigned long long>(other.low_) * high_ == static_cast<unsigned long long>(other.high_) * low_;
 }
 
 double FScale::GetValue() const {
-  if (High == 0) return 0;
-  if (Low == 0) return kScaleDivisionLimit;
-  return static_cast<double>(High) / Low;
+  if (high_ == 0) return 0;
+  if (low_ == 0) return kScaleDivisionLimit;
+  return static_cast<double>(high_) / low_;
 }
 
 SIZE FScale::GetPixelSize(const FDecRect& rect) const {

@@ -20,8 +20,8 @@ class FScale : public FULarge {
   FScale& operator=(const FScale&) = default;
   ~FScale() override = default;
 
-  DWORD GetDividend() const { return High; }
-  DWORD GetDivisor() const { return Low; }
+  DWORD GetDividend() const { return high_; }
+  DWORD GetDivisor() const { return low_; }
   // The same ratio, compared exactly.
   BOOL operator==(const FScale& other) const;
   BOOL operator!=(const FScale& other) const { return !(*this == other); }

@@ -28,6 +28,6 @@ double FShiftMatrix::Interpolate(double x, double y) const {
          fx * fy * GetNode(i + 1, j + 1);
 }
 
-FEastShift::FEastShift() { std::copy(std::begin(kEastShifts), std::end(kEastShifts), Values); }
+FEastShift::FEastShift() { std::copy(std::begin(kEastShifts), std::end(kEastShifts), values_); }
 
-FNorthShift::FNorthShift() { std::copy(std::begin(kNorthShifts), std::end(kNorthShifts), Values); }
+FNorthShift::FNorthShift() { std::copy(std::begin(kNorthShifts), std::end(kNorthShifts), values_); }

@@ -15,7 +15,7 @@ class FShiftMatrix : public FObject {
   double Interpolate(double x, double y) const;
   double Interpolate(const FDecPoint& point) const { return Interpolate(point.GetX(), point.GetY()); }
   // Node (i, j) stands at easting i x 350000 and northing j x 350000.
-  double GetNode(int i, int j) const { return Values[i * kRows + j]; }
+  double GetNode(int i, int j) const { return values_[i * kRows + j]; }
 
   static constexpr int kColumns = 3;
   static constexpr int kRows = 5;
@@ -23,7 +23,7 @@ class FShiftMatrix : public FObject {
 
  protected:
   // Column by column: the five northings of easting 0, then of 350000, then of 700000.
-  double Values[kColumns * kRows] = {};
+  double values_[kColumns * kRows] = {};
 };
 
 class FEastShift : public FShiftMatrix {

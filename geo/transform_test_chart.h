@@ -12,12 +12,12 @@ class FTestChart : public FChart {
   // unless it should be missing, list B as given.
   explicit FTestChart(bool withFirstList = true, const char* secondList = "4,6,12,24,48")
       : FChart(CString("Test")) {
-    ProjectionId = 2;
-    Origin = FGridPoint(0, 0);
-    Width = 1000000;
-    Height = 1000000;
-    if (withFirstList) ZoomScalesA = std::make_unique<FScaleList>(CString("8,16,32,64,128,256,512,1024,2048"));
-    ZoomScalesB = std::make_unique<FScaleList>(CString(secondList));
+    projectionId_ = 2;
+    origin_ = FGridPoint(0, 0);
+    width_ = 1000000;
+    height_ = 1000000;
+    if (withFirstList) zoomScalesA_ = std::make_unique<FScaleList>(CString("8,16,32,64,128,256,512,1024,2048"));
+    zoomScalesB_ = std::make_unique<FScaleList>(CString(secondList));
   }
 };
 

@@ -19,22 +19,22 @@ FTransverseMercatorProjection::FTransverseMercatorProjection(const CString& defi
 double FTransverseMercatorProjection::GetPointScale(const FGeoPoint& point) const {
   const double latitude = ProjectionRadians(point.GetLatitude());
   const double longitude = ProjectionRadians(point.GetLongitude());
-  return ScaleFactor / std::cos(std::fabs(std::cos(latitude) * (longitude - OriginLongitude)));
+  return scaleFactor_ / std::cos(std::fabs(std::cos(latitude) * (longitude - originLongitude_)));
 }
 
 double FTransverseMercatorProjection::MeridionalArc(const FEllipsoidConstants& e, double phi) const {
   const double n = e.n;
   const double n2 = n * n;
   const double n3 = n2 * n;
-  const double d = phi - OriginLatitude;
-  const double s = phi + OriginLatitude;
+  const double d = phi - originLatitude_;
+  const double s = phi + originLatitude_;
   return e.bF0 * ((1 + n + 1.25 * n2 + 1.25 * n3) * d - (3 * n + 3 * n2 + 2.625 * n3) * std::sin(d) * std::cos(s) +
                   (1.875 * n2 + 1.875 * n3) * std::sin(2 * d) * std::cos(2 * s) -
                   1.4583333333333333 * n3 * std::sin(3 * d) * std::cos(3 * s));
 }
 
 FGridPoint FTransverseMercatorProjection::GeoToGrid(const FGeoPoint& point) const {
-  return GeoToGridOn(Ellipsoid, point);
+  return GeoToGridOn(ellipsoid_, point);
 }
 
 FGridPoint FTransverseMercatorProjection::GeoToGridOn(const FEllipsoidConstants& e, const FGeoPoint& point) const {
@@ -53,7 +53,7 @@ FGridPoint FTransverseMercatorProjection::GeoToGridOn(const FEllipsoidConstants&
   const double rho = nu * (1 - e.e2) / w;
   const double eta2 = nu / rho - 1;
 
-  const double i = MeridionalArc(e, phi) + FalseNorthing;
+  const double i = MeridionalArc(e, phi) + falseNorthing_;
   const double ii = nu / 2 * sinPhi * cosPhi;
   const double iii = nu / 24 * sinPhi * cos3 * (5 - tan2 + 9 * eta2);
   const double iiia = nu / 720 * sinPhi * cos5 * (61 - 58 * tan2 + tan4);
@@ -61,24 +61,24 @@ FGridPoint FTransverseMercatorProjection::GeoToGridOn(const FEllipsoidConstants&
   const double v = nu / 6 * cos3 * (nu / rho - tan2);
   const double vi = nu / 120 * cos5 * (5 - 18 * tan2 + tan4 + 14 * eta2 - 58 * tan2 * eta2);
 
-  const double l = lambda - OriginLongitude;
+  const double l = lambda - originLongitude_;
   const double l2 = l * l;
   const double northing = i + ii * l2 + iii * l2 * l2 + iiia * l2 * l2 * l2;
-  const double easting = FalseEasting + iv * l + v * l2 * l + vi * l2 * l2 * l;
+  const double easting = falseEasting_ + iv * l + v * l2 * l + vi * l2 * l2 * l;
   if (!std::isfinite(northing) || !std::isfinite(easting)) return FGridPoint();
   return FGridPoint(easting, northing);
 }
 
 FGeoPoint FTransverseMercatorProjection::GridToGeo(const FGridPoint& point) const {
-  const FEllipsoidConstants& e = Ellipsoid;
+  const FEllipsoidConstants& e = ellipsoid_;
   const double east = point.GetX();
   const double north = point.GetY();
   if (point.IsUndefined() || !std::isfinite(east) || !std::isfinite(north)) return FGeoPoint();
-  double phi = (north - FalseNorthing) / e.aF0 + OriginLatitude;
+  double phi = (north - falseNorthing_) / e.aF0 + originLatitude_;
   double arc = MeridionalArc(e, phi);
-  for (int step = 0; std::fabs(north - FalseNorthing - arc) >= 0.001; ++step) {
+  for (int step = 0; std::fabs(north - falseNorthing_ - arc) >= 0.001; ++step) {
     if (step == kMaxArcSteps) return FGeoPoint();
-    phi += (north - FalseNorthing - arc) / e.aF0;
+    phi += (north - falseNorthing_ - arc) / e.aF0;
     arc = MeridionalArc(e, phi);
   }
   const double sinPhi = std::sin(phi);
@@ -102,10 +102,10 @@ FGeoPoint FTransverseMercatorProjection::GridToGeo(const FGridPoint& point) cons
   const double xii = s / (120 * nu5) * (5 + 28 * t2 + 24 * t4);
   const double xiia = s / (5040 * nu7) * (61 + 662 * t2 + 1320 * t4 + 720 * t4 * t2);
 
-  const double d = east - FalseEasting;
+  const double d = east - falseEasting_;
   const double d2 = d * d;
   const double latitude = phi - vii * d2 + viii * d2 * d2 - ix * d2 * d2 * d2;
-  const double longitude = OriginLongitude + x * d - xi * d2 * d + xii * d2 * d2 * d - xiia * d2 * d2 * d2 * d;
+  const double longitude = originLongitude_ + x * d - xi * d2 * d + xii * d2 * d2 * d - xiia * d2 * d2 * d2 * d;
   const double latitudeDegrees = ProjectionDegrees(latitude);
   const double longitudeDegrees = ProjectionDegrees(longitude);
   // Far from the meridian the series run away: a place off the globe is no place.

@@ -30,8 +30,8 @@ class FTransverseMercatorProjection : public FProjection {
   // Iterates the meridional arc to 1 mm.
   FGeoPoint GridToGeo(const FGridPoint& point) const override;
 
-  void SetWGS84Ellipsoid() { Ellipsoid = kWGS84Ellipsoid; }
-  void SetAiryEllipsoid() { Ellipsoid = kAiryEllipsoid; }
+  void SetWGS84Ellipsoid() { ellipsoid_ = kWGS84Ellipsoid; }
+  void SetAiryEllipsoid() { ellipsoid_ = kAiryEllipsoid; }
 
   // The WGS84 position of a point held on the OSGB36 datum: its grid point on the Airy
   // ellipsoid read back through this projection's own GridToGeo (on the national grid, with
@@ -45,5 +45,5 @@ class FTransverseMercatorProjection : public FProjection {
   // The meridional arc from the origin latitude to phi.
   double MeridionalArc(const FEllipsoidConstants& ellipsoid, double phi) const;
 
-  FEllipsoidConstants Ellipsoid = kWGS84Ellipsoid;
+  FEllipsoidConstants ellipsoid_ = kWGS84Ellipsoid;
 };

@@ -6,8 +6,8 @@
 #include "geo/dec_line.h"
 
 void FVector::SumWith(const FVector& other, double& magnitude, double& angle) const {
-  const double x = std::cos(Angle) * Magnitude + std::cos(other.Angle) * other.Magnitude;
-  const double y = std::sin(Angle) * Magnitude + std::sin(other.Angle) * other.Magnitude;
+  const double x = std::cos(angle_) * magnitude_ + std::cos(other.angle_) * other.magnitude_;
+  const double y = std::sin(angle_) * magnitude_ + std::sin(other.angle_) * other.magnitude_;
   magnitude = Hypotenuse(x, y);
   angle = Atan2OrZero(y, x);
 }
@@ -26,15 +26,15 @@ void FVector::Add(const FVector& other) {
   SetRaw(magnitude, angle);
 }
 
-void FVector::Rotate(double delta, BOOL subtract) { Angle = FAngle(Angle).Rotate(delta, subtract).GetValue(); }
+void FVector::Rotate(double delta, BOOL subtract) { angle_ = FAngle(angle_).Rotate(delta, subtract).GetValue(); }
 
-FVector FVector::Reversed() const { return FVector(Magnitude, FAngle(Angle).Opposite().GetValue()); }
+FVector FVector::Reversed() const { return FVector(magnitude_, FAngle(angle_).Opposite().GetValue()); }
 
-FDecVector::FDecVector(const FDecLine& line, double length) : Origin(line.CopyFirstDecPoint()) {
+FDecVector::FDecVector(const FDecLine& line, double length) : origin_(line.CopyFirstDecPoint()) {
   SetRaw(length == -1 ? line.GetLength() : length, line.GetAngle());
 }
 
 FDecPoint FDecVector::GetEndPoint(double length) const {
-  if (length == -1) length = Magnitude;
-  return FDecPoint(Origin.GetX() + std::cos(Angle) * length, Origin.GetY() + std::sin(Angle) * length);
+  if (length == -1) length = magnitude_;
+  return FDecPoint(origin_.GetX() + std::cos(angle_) * length, origin_.GetY() + std::sin(angle_) * length);
 }

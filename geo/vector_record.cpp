@@ -35,7 +35,7 @@ int FVector::AssignTo(FBuffer* buffer, const FFieldList* format) {
     const FFieldItem* field = format->GetField(i);
     const LONG number = field->GetId();
     if (number == kVectorFieldMagnitude || number == kVectorFieldAngle) {
-      if (!buffer->WriteDouble(number == kVectorFieldMagnitude ? Magnitude : Angle, field->GetKind())) {
+      if (!buffer->WriteDouble(number == kVectorFieldMagnitude ? magnitude_ : angle_, field->GetKind())) {
         ReportLogic("Vctr:AsgnTo:E002", CString());
         return 0;
       }
@@ -57,13 +57,13 @@ int FVector::ExtractFrom(FBuffer* buffer, const FFieldList* format) {
     const FFieldItem* field = format->GetField(i);
     const LONG number = field->GetId();
     if (number == kVectorFieldMagnitude) {
-      if (!buffer->ReadDouble(Magnitude, field->GetKind())) {
+      if (!buffer->ReadDouble(magnitude_, field->GetKind())) {
         ReportLogic("Vctr:ExtFrm:E002", CString());
         return 0;
       }
     } else if (number == kVectorFieldAngle) {
       // Kept as stored, not normalised.
-      if (!buffer->ReadDouble(Angle, field->GetKind())) {
+      if (!buffer->ReadDouble(angle_, field->GetKind())) {
         ReportLogic("Vctr:ExtFrm:E003", CString());
         return 0;
       }

@@ -46,7 +46,7 @@ class Selection {
 
 int FWindowBits::CopyFrom(const FWindowBits &other) {
   if (!FVirtual::CopyFrom(other)) return 0;
-  Rect = other.Rect;
+  rect = other.rect;
   return 1;
 }
 
@@ -61,7 +61,7 @@ FBitmap::~FBitmap() {
 
 CString FBitmap::Describe() const {
   return StrJoin(
-      StrDescribeItem(&Identity), StrTracePair(Header.bmWidth, Header.bmHeight), StrTraceInt(Header.bmBitsPixel),
+      StrDescribeItem(&identity_), StrTracePair(header_.bmWidth, header_.bmHeight), StrTraceInt(header_.bmBitsPixel),
       m_hObject ? StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(m_hObject))) : StrLoad(kIdsNullWord));
 }
 
@@ -70,14 +70,14 @@ void FBitmap::ReportSystem(const char *site, const CString &detail) const {
 }
 
 int FBitmap::LoadResource(int id) {
-  ResourceId = id;
+  resourceId_ = id;
   if (id == 0) return 0;
   DeleteObject();
   if (!LoadBitmap(static_cast<UINT>(id))) {
     ReportSystem("Bmp:LoadRes:E001", StrTraceInt(id));
     return 0;
   }
-  if (!GetObject(sizeof Header, &Header)) {
+  if (!GetObject(sizeof header_, &header_)) {
     ReportSystem("Bmp:LoadRes:E002", StrTraceInt(id));
     return 0;
   }
@@ -85,8 +85,8 @@ int FBitmap::LoadResource(int id) {
 }
 
 int FBitmap::SetHeader() {
-  Header = BITMAP{};
-  if (!GetObject(sizeof Header, &Header)) {
+  header_ = BITMAP{};
+  if (!GetObject(sizeof header_, &header_)) {
     ReportSystem("Bmp:SetHdr:E001", CString());
     return 0;
   }
@@ -96,20 +96,20 @@ int FBitmap::SetHeader() {
 int FBitmap::Create(CDC *dc, const FRect &rect) {
   DeleteObject();
   if (!RectWithinCoordinateLimits(rect)) return 0;
-  CreationError = 0;
+  creationError_ = 0;
   SetLastError(0);
   const BOOL made = dc && CreateCompatibleBitmap(dc, rect.right - rect.left, rect.bottom - rect.top);
-  CreationError = GetLastError();
-  Rectangle = made ? rect : FRect();
+  creationError_ = GetLastError();
+  rectangle_ = made ? rect : FRect();
   if (m_hObject) SetHeader();
   if (made) return 1;
-  if (CreationError == ERROR_NOT_ENOUGH_MEMORY) {
+  if (creationError_ == ERROR_NOT_ENOUGH_MEMORY) {
     FMessage::FromId(kIdsGraphicsMemory).ShowWarning();
   } else {
     ReportSystem("Bmp:Crt:E001",
                  StrJoin(DescribeRect(rect),
                          StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(dc ? dc->m_hDC : nullptr))),
-                         StrTraceInt(static_cast<int>(CreationError))));
+                         StrTraceInt(static_cast<int>(creationError_))));
   }
   return 0;
 }
@@ -119,21 +119,21 @@ int FBitmap::Capture(CDC *dc, const FRect &rect) {
   FMemoryDC memory(dc);
   {
     Selection selected(memory, m_hObject);
-    memory.BitBlt(0, 0, Header.bmWidth, Header.bmHeight, dc, rect.left, rect.top, SRCCOPY);
+    memory.BitBlt(0, 0, header_.bmWidth, header_.bmHeight, dc, rect.left, rect.top, SRCCOPY);
   }
   SetHeader();
   return 1;
 }
 
 void FBitmap::Reset() {
-  Header = BITMAP{};
-  Rectangle = FRect(0, 0, 0, 0);
+  header_ = BITMAP{};
+  rectangle_ = FRect(0, 0, 0, 0);
   DeleteObject();
   ClearOverlays();
   DeleteMasks();
 }
 
-BOOL FBitmap::IsUsable() const { return m_hObject && RectWithinCoordinateLimits(Rectangle); }
+BOOL FBitmap::IsUsable() const { return m_hObject && RectWithinCoordinateLimits(rectangle_); }
 
 // Snapshots.
 
@@ -147,7 +147,7 @@ int FBitmap::AssignBits(FWindowBits *snapshot) {
     ReportSystem("Bmp:AsgnBits:E001", StrJoin(StrTraceHex(read), StrTraceHex(bytes)));
     return 0;
   }
-  snapshot->Rect = GetRect();
+  snapshot->rect = GetRect();
   return 1;
 }
 
@@ -223,8 +223,8 @@ int FBitmap::Restore(CDC *dc, const FPoint &point, const FRect &source) {
 
 int FBitmap::PaintArea(CDC *dc, const FRect &area) {
   if (!dc || !IsUsable()) return 0;
-  FRect painted = Rectangle;
-  if (!area.IsUndefined()) painted.SetToIntersection(area, Rectangle);
+  FRect painted = rectangle_;
+  if (!area.IsUndefined()) painted.SetToIntersection(area, rectangle_);
   if (painted.IsEmpty()) return 1;
   FMemoryDC memory(dc);
   Selection selected(memory, m_hObject);
@@ -232,8 +232,8 @@ int FBitmap::PaintArea(CDC *dc, const FRect &area) {
   BOOL done = FALSE;
   if (selected.Previous()) {
     const FPoint size = painted.Size();
-    done = dc->BitBlt(painted.left, painted.top, size.x, size.y, &memory, painted.left - Rectangle.left,
-                      painted.top - Rectangle.top, SRCCOPY);
+    done = dc->BitBlt(painted.left, painted.top, size.x, size.y, &memory, painted.left - rectangle_.left,
+                      painted.top - rectangle_.top, SRCCOPY);
     copied = done ? "1" : "0";
   }
   if (done) return 1;
@@ -263,7 +263,7 @@ int FBitmap::DrawRect(CDC *dc, const FRect &destination, const FRect &source, CO
 }
 
 int FBitmap::Draw(CDC *dc, const FRect &destination, COLORREF from, COLORREF to) {
-  const FRect placed = RectWithinCoordinateLimits(destination) ? destination : Rectangle;
+  const FRect placed = RectWithinCoordinateLimits(destination) ? destination : rectangle_;
   return DrawRect(dc, placed, GetRect(), from, to, TRUE);
 }
 
@@ -275,23 +275,23 @@ int FBitmap::DrawAt(CDC *dc, const FPoint &point, COLORREF from, COLORREF to) {
 
 int FBitmap::DrawAndRelease(CDC *dc, COLORREF from, COLORREF to) {
   if (!IsUsable()) return 0;
-  const int done = Draw(dc, Rectangle, from, to);
+  const int done = Draw(dc, rectangle_, from, to);
   DeleteObject();
   return done;
 }
 
 int FBitmap::DrawTransparentRect(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to) {
   if (!dc || !m_hObject) return 0;
-  const bool forThisCall = !XorMask;
+  const bool forThisCall = !xorMask_;
   if (forThisCall) MakeMasks(dc);
   const FPoint size = source.Size();
-  BOOL done = AndMask && XorMask;
+  BOOL done = andMask_ && xorMask_;
   if (done) {
     // The AND mask blackens all but the key colour's pixels; the XOR mask
     // paints the bitmap there.
     done =
-        dc->BitBlt(destination.left, destination.top, size.x, size.y, AndMask.get(), source.left, source.top, SRCAND) &&
-        dc->BitBlt(destination.left, destination.top, size.x, size.y, XorMask.get(), source.left, source.top,
+        dc->BitBlt(destination.left, destination.top, size.x, size.y, andMask_.get(), source.left, source.top, SRCAND) &&
+        dc->BitBlt(destination.left, destination.top, size.x, size.y, xorMask_.get(), source.left, source.top,
                    SRCINVERT);
   }
   DrawColourReplacements(dc, destination, source, from, to);
@@ -304,22 +304,22 @@ int FBitmap::DrawTransparent(CDC *dc, const FRect &destination, COLORREF from, C
 }
 
 void FBitmap::MakeMasks(CDC *dc) {
-  if (XorMask && AndMask) return;
+  if (xorMask_ && andMask_) return;
   if (!dc || !m_hObject) return;
   FMemoryDC memory(dc);
   Selection selected(memory, m_hObject);
-  XorMask.reset();
-  XorMask = std::make_unique<FXORMaskDC>(&memory, this);
-  AndMask.reset();
-  AndMask = std::make_unique<FANDMaskDC>(&memory, this, KeyColour);
+  xorMask_.reset();
+  xorMask_ = std::make_unique<FXORMaskDC>(&memory, this);
+  andMask_.reset();
+  andMask_ = std::make_unique<FANDMaskDC>(&memory, this, keyColour_);
   // The key colour's pixels of the colour copy turn black.
-  FInvANDMaskDC inverse(AndMask.get(), this);
-  XorMask->BitBlt(0, 0, Header.bmWidth, Header.bmHeight, &inverse, 0, 0, SRCAND);
+  FInvANDMaskDC inverse(andMask_.get(), this);
+  xorMask_->BitBlt(0, 0, header_.bmWidth, header_.bmHeight, &inverse, 0, 0, SRCAND);
 }
 
 void FBitmap::DeleteMasks() {
-  XorMask.reset();
-  AndMask.reset();
+  xorMask_.reset();
+  andMask_.reset();
 }
 
 void FBitmap::PrepareTransparency(CDC *dc, FColourList *colours) {
@@ -332,15 +332,15 @@ void FBitmap::AddColourReplacements(CDC *dc, FColourList *colours) {
   while (colours->GetCount() >= 2) {
     const COLORREF from = colours->RemoveHeadRGB();
     const COLORREF to = colours->RemoveHeadRGB();
-    Replacements.Add(new FColourReplace(dc, this, from, to));
+    replacements_.Add(new FColourReplace(dc, this, from, to));
   }
 }
 
 void FBitmap::DrawColourReplacements(CDC *dc, const FRect &destination, const FRect &source, COLORREF from,
                                      COLORREF to) {
-  if (Replacements.IsEmpty()) {
+  if (replacements_.IsEmpty()) {
     if (from == 0) return;
-    Replacements.Add(new FColourReplace(dc, this, from, to));
+    replacements_.Add(new FColourReplace(dc, this, from, to));
   }
   for (FColourReplaceCursor cursor(this); cursor.Next();) cursor.GetCurrent()->Draw(dc, destination, source);
 }
@@ -385,36 +385,36 @@ int FWindowBitmap::CreateForWindow(CWnd *window, const FRect &rect) {
 
 FColourReplace::FColourReplace(CDC *dc, FBitmap *bitmap, COLORREF from, COLORREF to) {
   if (!dc || FBitmap::IsNull(bitmap)) return;
-  Width = bitmap->GetHeader().bmWidth;
-  Height = bitmap->GetHeader().bmHeight;
+  width_ = bitmap->GetHeader().bmWidth;
+  height_ = bitmap->GetHeader().bmHeight;
   FMemoryDC memory(dc);
   Selection selected(memory, bitmap->m_hObject);
   FANDMaskDC found(&memory, bitmap, from);
   // The mask: 0 where the colour was found, 1 elsewhere.
-  if (Mask.CreateBitmap(Width, Height, 1, 1, nullptr)) {
-    Mask.SetHeader();
+  if (mask_.CreateBitmap(width_, height_, 1, 1, nullptr)) {
+    mask_.SetHeader();
     FMemoryDC masking(&memory);
-    Selection held(masking, Mask.m_hObject);
-    masking.BitBlt(0, 0, Width, Height, &found, 0, 0, NOTSRCCOPY);
+    Selection held(masking, mask_.m_hObject);
+    masking.BitBlt(0, 0, width_, height_, &found, 0, 0, NOTSRCCOPY);
   }
   // The colour: the new colour where it was found, black elsewhere.
-  if (Colour.CreateCompatibleBitmap(&memory, Width, Height)) {
-    Colour.SetHeader();
+  if (colour_.CreateCompatibleBitmap(&memory, width_, height_)) {
+    colour_.SetHeader();
     FMemoryDC colouring(&memory);
-    Selection held(colouring, Colour.m_hObject);
+    Selection held(colouring, colour_.m_hObject);
     colouring.SetBkColor(to);
     colouring.SetTextColor(RGB(0, 0, 0));
-    colouring.BitBlt(0, 0, Width, Height, &found, 0, 0, SRCCOPY);
+    colouring.BitBlt(0, 0, width_, height_, &found, 0, 0, SRCCOPY);
   }
 }
 
 int FColourReplace::Draw(CDC *dc, const FRect &destination, const FRect &source) {
-  if (!dc || !Mask.m_hObject || !Colour.m_hObject) return 0;
+  if (!dc || !mask_.m_hObject || !colour_.m_hObject) return 0;
   const FPoint size = source.Size();
   FMemoryDC memory(dc);
   BOOL done;
   {
-    Selection held(memory, Mask.m_hObject);
+    Selection held(memory, mask_.m_hObject);
     const COLORREF background = dc->SetBkColor(RGB(255, 255, 255));
     const COLORREF text = dc->SetTextColor(RGB(0, 0, 0));
     done = dc->BitBlt(destination.left, destination.top, size.x, size.y, &memory, source.left, source.top, SRCAND);
@@ -422,7 +422,7 @@ int FColourReplace::Draw(CDC *dc, const FRect &destination, const FRect &source)
     dc->SetTextColor(text);
   }
   if (done) {
-    Selection held(memory, Colour.m_hObject);
+    Selection held(memory, colour_.m_hObject);
     done = dc->BitBlt(destination.left, destination.top, size.x, size.y, &memory, source.left, source.top, SRCINVERT);
   }
   return done ? 1 : 0;

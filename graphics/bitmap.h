@@ -28,8 +28,8 @@ class FWindowBits : public FVirtual {
   // not be copied.
   int CopyFrom(const FWindowBits &other);
 
-  FRect Rect;  // where the bits were taken from; undefined until then
-  DWORD State = 0;
+  FRect rect;  // where the bits were taken from; undefined until then
+  DWORD state = 0;
 };
 
 class FBitmap : public CBitmap {
@@ -39,9 +39,9 @@ class FBitmap : public CBitmap {
   explicit FBitmap(int resourceId = 0);
   ~FBitmap() override;
 
-  virtual CString GetDisplayName() const { return Identity.GetDisplayName(); }
-  FItem &GetIdentity() { return Identity; }
-  const FItem &GetIdentity() const { return Identity; }
+  virtual CString GetDisplayName() const { return identity_.GetDisplayName(); }
+  FItem &GetIdentity() { return identity_; }
+  const FItem &GetIdentity() const { return identity_; }
 
   // Creation; each 1 or 0. The previous GDI bitmap is deleted first.
   int LoadResource(int id);
@@ -54,15 +54,15 @@ class FBitmap : public CBitmap {
   int SetHeader();
   void Reset();
 
-  const BITMAP &GetHeader() const { return Header; }
-  int GetResourceId() const { return ResourceId; }
-  DWORD GetCreationError() const { return CreationError; }
-  const FRect &GetRectangle() const { return Rectangle; }
-  void SetRectangle(const FRect &rect) { Rectangle = rect; }
-  COLORREF GetKeyColour() const { return KeyColour; }
-  FPoint GetSize() const { return FPoint(Header.bmWidth, Header.bmHeight); }
-  DWORD GetByteSize() const { return static_cast<DWORD>(Header.bmWidthBytes) * static_cast<DWORD>(Header.bmHeight); }
-  FRect GetRect() const { return FRect(0, 0, Header.bmWidth, Header.bmHeight); }
+  const BITMAP &GetHeader() const { return header_; }
+  int GetResourceId() const { return resourceId_; }
+  DWORD GetCreationError() const { return creationError_; }
+  const FRect &GetRectangle() const { return rectangle_; }
+  void SetRectangle(const FRect &rect) { rectangle_ = rect; }
+  COLORREF GetKeyColour() const { return keyColour_; }
+  FPoint GetSize() const { return FPoint(header_.bmWidth, header_.bmHeight); }
+  DWORD GetByteSize() const { return static_cast<DWORD>(header_.bmWidthBytes) * static_cast<DWORD>(header_.bmHeight); }
+  FRect GetRect() const { return FRect(0, 0, header_.bmWidth, header_.bmHeight); }
   // A handle, and a rectangle within the coordinate limits.
   BOOL IsUsable() const;
   static BOOL IsNull(const FBitmap *bitmap) { return !bitmap || !bitmap->m_hObject; }
@@ -90,9 +90,9 @@ class FBitmap : public CBitmap {
   // after it.
   void AddColourReplacements(CDC *dc, FColourList *colours);
   void DrawColourReplacements(CDC *dc, const FRect &destination, const FRect &source, COLORREF from, COLORREF to);
-  void ClearOverlays() { Replacements.RemoveAll(); }
-  int GetReplacementCount() const { return static_cast<int>(Replacements.GetCount()); }
-  FObjectList *GetReplacements() { return &Replacements; }
+  void ClearOverlays() { replacements_.RemoveAll(); }
+  int GetReplacementCount() const { return static_cast<int>(replacements_.GetCount()); }
+  FObjectList *GetReplacements() { return &replacements_; }
 
   // The bitmap's name, sizes, depth and whether it has a handle, for error
   // details.
@@ -102,15 +102,15 @@ class FBitmap : public CBitmap {
   void ReportSystem(const char *site, const CString &detail) const;
 
  private:
-  BITMAP Header{};
-  int ResourceId = 0;
-  DWORD CreationError = 0;
-  FRect Rectangle{0, 0, 0, 0};
-  FObjectList Replacements;
-  COLORREF KeyColour = kKeyColour;
-  std::unique_ptr<FXORMaskDC> XorMask;
-  std::unique_ptr<FANDMaskDC> AndMask;
-  FItem Identity;
+  BITMAP header_{};
+  int resourceId_ = 0;
+  DWORD creationError_ = 0;
+  FRect rectangle_{0, 0, 0, 0};
+  FObjectList replacements_;
+  COLORREF keyColour_ = kKeyColour;
+  std::unique_ptr<FXORMaskDC> xorMask_;
+  std::unique_ptr<FANDMaskDC> andMask_;
+  FItem identity_;
 };
 
 class FWindowBitmap : public FBitmap {
@@ -137,8 +137,8 @@ class FColourReplace : public FObject {
   int Draw(CDC *dc, const FRect &destination, const FRect &source);
 
  private:
-  LONG Width = 0;
-  LONG Height = 0;
-  FBitmap Mask;    // 0 where the bitmap has the replaced colour, 1 elsewhere
-  FBitmap Colour;  // the new colour there, black elsewhere
+  LONG width_ = 0;
+  LONG height_ = 0;
+  FBitmap mask_;    // 0 where the bitmap has the replaced colour, 1 elsewhere
+  FBitmap colour_;  // the new colour there, black elsewhere
 };

@@ -58,7 +58,7 @@ int FBitmapImage::MakeBitmap(FBitmap* source) {
   std::memcpy(&info.header, &dib_->GetHeader(), sizeof info.header);
   FColourTable(dib_.get()).CopyEntries(info.colours, FColourTable::kEntries);
   const FHeapElement* element = dib_->GetElement();
-  if (!element || element->Size == 0) {
+  if (!element || element->size == 0) {
     ReportLogic("BmpImg:MkeBmp:E002B", detail());
     return 0;
   }

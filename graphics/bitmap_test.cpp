@@ -72,9 +72,9 @@ TEST(Bitmap, SnapshotsReuseTheirBlockAndRefuseAnotherSize) {
   FBitmap bitmap;
   MakeBitmap(bitmap, screen.dc, 6, 5, kRed, kBlue);
   FWindowBits snapshot;
-  EXPECT_TRUE(snapshot.Rect.IsUndefined());
+  EXPECT_TRUE(snapshot.rect.IsUndefined());
   ASSERT_EQ(bitmap.AssignBits(&snapshot), 1);
-  EXPECT_EQ(snapshot.Rect, FRect(0, 0, 6, 5));
+  EXPECT_EQ(snapshot.rect, FRect(0, 0, 6, 5));
   EXPECT_EQ(static_cast<DWORD>(snapshot.GetSize()), bitmap.GetByteSize());
   const BYTE *block = snapshot.GetBlock();
   ASSERT_EQ(bitmap.AssignBits(&snapshot), 1);
@@ -105,7 +105,7 @@ TEST(Bitmap, SnapshotsReuseTheirBlockAndRefuseAnotherSize) {
   ASSERT_EQ(twin.AssignBits(&copied), 1);
   FWindowBits again;
   ASSERT_EQ(again.CopyFrom(copied), 1);
-  EXPECT_EQ(again.Rect, copied.Rect);
+  EXPECT_EQ(again.rect, copied.rect);
   EXPECT_EQ(std::vector<BYTE>(again.GetBlock(), again.GetBlock() + again.GetSize()),
             std::vector<BYTE>(snapshot.GetBlock(), snapshot.GetBlock() + snapshot.GetSize()));
 }

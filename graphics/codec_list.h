@@ -13,9 +13,9 @@ class FCodecList : public FObject {
   // 0 with the class id of the first encoder of the format; 1 (the class id untouched) when
   // none is.
   int FindEncoder(GUID format, CLSID* classId) const;
-  UINT GetCount() const { return Count; }
+  UINT GetCount() const { return count_; }
 
  private:
-  UINT Count = 0;
-  FBuffer Table;
+  UINT count_ = 0;
+  FBuffer table_;
 };

@@ -47,7 +47,7 @@ CString Reals(double a, double b, double c = 0.0, double d = 0.0) {
 }  // namespace
 
 FColour::FColour(double red, double green, double blue)
-    : Colour(RGB(ToByte(red), ToByte(green), ToByte(blue))), Opacity(255) {}
+    : colour_(RGB(ToByte(red), ToByte(green), ToByte(blue))), opacity_(255) {}
 
 FColour FColour::Parse(const CString& text) {
   const FCSVList items(text, TRUE);
@@ -71,7 +71,7 @@ CString FColour::Format(BOOL brackets) const {
 }
 
 DWORD FColour::GetPacked() const {
-  return IsNone() ? kPackedNoColour : (static_cast<DWORD>(Opacity) << 24) | (Colour & 0x00FFFFFFu);
+  return IsNone() ? kPackedNoColour : (static_cast<DWORD>(opacity_) << 24) | (colour_ & 0x00FFFFFFu);
 }
 
 double FColour::GetLuminance() const {

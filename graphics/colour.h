@@ -25,7 +25,7 @@ class FColour {
   // No colour.
   FColour() = default;
   // The opacity of no colour is 0.
-  FColour(COLORREF colour, BYTE opacity) : Colour(colour), Opacity(colour == kNoColour ? 0 : opacity) {}
+  FColour(COLORREF colour, BYTE opacity) : colour_(colour), opacity_(colour == kNoColour ? 0 : opacity) {}
   // Opaque; each channel rounded to a byte.
   FColour(double red, double green, double blue);
   // The opaque grey (level, level, level).
@@ -38,14 +38,14 @@ class FColour {
   // "(r,g,b)" bracketed, else "r,g,b"; "null" for no colour.
   CString Format(BOOL brackets) const;
 
-  BOOL IsNone() const { return Colour == kNoColour; }
+  BOOL IsNone() const { return colour_ == kNoColour; }
   // -1 for no colour, else the three low bytes.
-  COLORREF GetRGB() const { return IsNone() ? kNoColour : Colour & 0x00FFFFFFu; }
+  COLORREF GetRGB() const { return IsNone() ? kNoColour : colour_ & 0x00FFFFFFu; }
   DWORD GetPacked() const;
-  BYTE GetAlpha() const { return Opacity; }
-  BYTE GetRed() const { return GetRValue(Colour); }
-  BYTE GetGreen() const { return GetGValue(Colour); }
-  BYTE GetBlue() const { return GetBValue(Colour); }
+  BYTE GetAlpha() const { return opacity_; }
+  BYTE GetRed() const { return GetRValue(colour_); }
+  BYTE GetGreen() const { return GetGValue(colour_); }
+  BYTE GetBlue() const { return GetBValue(colour_); }
   // The channel ÷ 255.
   float GetRedFraction() const { return static_cast<float>(GetRed() / 255.0); }
   float GetGreenFraction() const { return static_cast<float>(GetGreen() / 255.0); }
@@ -84,8 +84,8 @@ class FColour {
  private:
   COLORREF FixChannel(int pinned, BYTE value, BYTE target) const;
 
-  COLORREF Colour = kNoColour;
-  BYTE Opacity = 0;
+  COLORREF colour_ = kNoColour;
+  BYTE opacity_ = 0;
 };
 
 // The brightness of the channels' absolute differences (0..255): the distance of colours.

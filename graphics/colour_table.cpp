@@ -22,13 +22,13 @@ FColourTable::FColourTable(FDIBitmap* dib) {
   dib->LockBitmap();
   if (const BYTE* table = dib->GetColourTable()) {
     const DWORD count = std::min<DWORD>(dib->GetColourCount(), kEntries);
-    std::memcpy(Entries, table, static_cast<std::size_t>(count) * 4);
+    std::memcpy(entries_, table, static_cast<std::size_t>(count) * 4);
   }
   dib->Unlock();
 }
 
 const BYTE* FColourTable::At(int index) const {
-  return Entries + 4 * (static_cast<unsigned>(index) < static_cast<unsigned>(kEntries) ? index : 0);
+  return entries_ + 4 * (static_cast<unsigned>(index) < static_cast<unsigned>(kEntries) ? index : 0);
 }
 
 DWORD FColourTable::GetEntry(int index) const {
@@ -47,7 +47,7 @@ COLORREF FColourTable::GetColour(int index) const {
 
 void FColourTable::CopyEntries(void* destination, int count) const {
   if (!destination || count <= 0) return;
-  std::memcpy(destination, Entries, static_cast<std::size_t>(std::min(count, kEntries)) * 4);
+  std::memcpy(destination, entries_, static_cast<std::size_t>(std::min(count, kEntries)) * 4);
 }
 
 int FColourTable::SumOfChannels(int index) const { return GetRed(index) + GetGreen(index) + GetBlue(index); }

@@ -34,5 +34,5 @@ class FColourTable : public FObject {
  private:
   const BYTE* At(int index) const;
 
-  BYTE Entries[kEntries * 4] = {};
+  BYTE entries_[kEntries * 4] = {};
 };

@@ -22,18 +22,18 @@ LONG LoadLong(const BYTE *at) {
 }  // namespace
 
 FControlVector::FControlVector() {
-  for (int i = 0; i < kMaxEntries; ++i) Table[i].Id = static_cast<WORD>(i);
+  for (int i = 0; i < kMaxEntries; ++i) table_[i].id = static_cast<WORD>(i);
 }
 
 FControlVector::~FControlVector() = default;
 
 FControlVector::Entry FControlVector::GetEntry(int position) const {
-  return position >= 0 && position < kMaxEntries ? Table[position] : Entry{};
+  return position >= 0 && position < kMaxEntries ? table_[position] : Entry{};
 }
 
 int FControlVector::Load(const CString &path) {
   if (path.IsEmpty()) return 0;
-  Path = path;
+  path_ = path;
   FBinaryFile file(path, kFileTypeControl);
   if (!file.OpenChecked()) return 0;
   BYTE count[2];
@@ -45,13 +45,13 @@ int FControlVector::Load(const CString &path) {
     }
     return 0;
   }
-  Count = entries;
-  TablePosition = static_cast<LONG>(file.GetPosition());
+  count_ = entries;
+  tablePosition_ = static_cast<LONG>(file.GetPosition());
   BYTE table[kMaxEntries * kEntryLength];
-  if (Count > 0 && !file.Read(table, Count * kEntryLength)) return 0;
-  for (int i = 0; i < Count; ++i) {
+  if (count_ > 0 && !file.Read(table, count_ * kEntryLength)) return 0;
+  for (int i = 0; i < count_; ++i) {
     const BYTE *at = table + i * kEntryLength;
-    Table[i] = Entry{LoadWord(at), LoadWord(at + 2), LoadLong(at + 4)};
+    table_[i] = Entry{LoadWord(at), LoadWord(at + 2), LoadLong(at + 4)};
   }
   file.Close();
   return 1;
@@ -59,12 +59,12 @@ int FControlVector::Load(const CString &path) {
 
 FBuffer *FControlVector::ReadBlock(int position) const {
   const Entry entry = GetEntry(position);
-  if (entry.Size == 0 || entry.Offset == -1) return nullptr;
-  std::unique_ptr<FBuffer> buffer(new (std::nothrow) FBuffer(entry.Size));
+  if (entry.size == 0 || entry.offset == -1) return nullptr;
+  std::unique_ptr<FBuffer> buffer(new (std::nothrow) FBuffer(entry.size));
   if (!buffer || !buffer->GetData()) return nullptr;
-  FBinaryFile file(Path, kFileTypeControl);
+  FBinaryFile file(path_, kFileTypeControl);
   if (!file.OpenChecked()) return nullptr;
-  if (!buffer->ReadFromFileAt(&file, entry.Offset)) return nullptr;
+  if (!buffer->ReadFromFileAt(&file, entry.offset)) return nullptr;
   file.Close();
   return buffer.release();
 }

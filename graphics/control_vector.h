@@ -16,9 +16,9 @@ class FControlVector : public FObject {
   // Where a block lies in the file; a size of 0 or an offset of -1 means the
   // block is absent.
   struct Entry {
-    WORD Id = 0;
-    WORD Size = 0;
-    LONG Offset = -1;
+    WORD id = 0;
+    WORD size = 0;
+    LONG offset = -1;
   };
 
   FControlVector();
@@ -32,14 +32,14 @@ class FControlVector : public FObject {
   // or none when the block is absent or cannot be read.
   FBuffer *ReadBlock(int position) const;
 
-  const CString &GetPath() const { return Path; }
-  WORD GetCount() const { return Count; }
-  LONG GetTablePosition() const { return TablePosition; }
+  const CString &GetPath() const { return path_; }
+  WORD GetCount() const { return count_; }
+  LONG GetTablePosition() const { return tablePosition_; }
   Entry GetEntry(int position) const;
 
  private:
-  CString Path;
-  WORD Count = kMaxEntries;
-  LONG TablePosition = -1;
-  Entry Table[kMaxEntries];
+  CString path_;
+  WORD count_ = kMaxEntries;
+  LONG tablePosition_ = -1;
+  Entry table_[kMaxEntries];
 };

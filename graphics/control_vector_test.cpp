@@ -107,11 +107,11 @@ TEST_F(ControlFileTest, BlocksAreFoundByTheirPlaceInTheTable) {
   EXPECT_EQ(LoadedColours(), kThree);
   const FControlVector *vector = app->GetControlVector();
   EXPECT_EQ(vector->GetCount(), 3);
-  EXPECT_EQ(vector->GetEntry(2).Id, 9);
+  EXPECT_EQ(vector->GetEntry(2).id, 9);
   const FControlVector::Entry last = vector->GetEntry(3);
-  EXPECT_EQ(last.Id, 3);
-  EXPECT_EQ(last.Size, 0);
-  EXPECT_EQ(last.Offset, -1);
+  EXPECT_EQ(last.id, 3);
+  EXPECT_EQ(last.size, 0);
+  EXPECT_EQ(last.offset, -1);
 }
 
 TEST_F(ControlFileTest, WithoutAUsablePaletteBlockOneBlackEntry) {
@@ -154,7 +154,7 @@ TEST_F(ControlFileTest, WithoutAUsablePaletteBlockOneBlackEntry) {
     if (std::string(c.what) == "five entries") {
       const FControlVector *vector = app->GetControlVector();
       EXPECT_EQ(vector->GetCount(), 4);
-      EXPECT_EQ(vector->GetEntry(2).Size, 0);
+      EXPECT_EQ(vector->GetEntry(2).size, 0);
       EXPECT_EQ(vector->GetTablePosition(), -1);
     }
   }

@@ -7,7 +7,7 @@
 
 class FDCSelection {
  public:
-  explicit FDCSelection(CDC* dc) : Dc(dc) {}
+  explicit FDCSelection(CDC* dc) : dc_(dc) {}
   ~FDCSelection();
   FDCSelection(const FDCSelection&) = delete;
   FDCSelection& operator=(const FDCSelection&) = delete;
@@ -21,10 +21,10 @@ class FDCSelection {
  private:
   void Keep(HGDIOBJ previous, UINT type);
 
-  CDC* Dc;
-  CPen Pen;
-  CBrush Brush;
-  HGDIOBJ OldPen = nullptr;
-  HGDIOBJ OldBrush = nullptr;
-  int OldBkMode = 0;
+  CDC* dc_;
+  CPen pen_;
+  CBrush brush_;
+  HGDIOBJ oldPen_ = nullptr;
+  HGDIOBJ oldBrush_ = nullptr;
+  int oldBkMode_ = 0;
 };

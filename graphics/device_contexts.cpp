@@ -25,19 +25,19 @@ void RestorePalette(CDC &dc, CPalette *saved) {
 
 }  // namespace
 
-FClientDC::FClientDC(CWnd *window) : CClientDC(window) { SavedPalette = SelectApplicationPaletteInto(*this); }
+FClientDC::FClientDC(CWnd *window) : CClientDC(window) { savedPalette_ = SelectApplicationPaletteInto(*this); }
 
-FClientDC::~FClientDC() { RestorePalette(*this, SavedPalette); }
+FClientDC::~FClientDC() { RestorePalette(*this, savedPalette_); }
 
 FDisplayDC::FDisplayDC() {
   if (!CreateDC("DISPLAY", nullptr, nullptr, nullptr)) {
     Report(&FApplication::ReportSystemError, "DsplyDC:Cstr1:E001");
     return;
   }
-  SavedPalette = SelectApplicationPaletteInto(*this);
+  savedPalette_ = SelectApplicationPaletteInto(*this);
 }
 
-FDisplayDC::~FDisplayDC() { RestorePalette(*this, SavedPalette); }
+FDisplayDC::~FDisplayDC() { RestorePalette(*this, savedPalette_); }
 
 FMemoryDC::FMemoryDC() {
   if (!CreateCompatibleDC(nullptr)) {
@@ -76,9 +76,9 @@ FMemoryDC::FMemoryDC(CWnd *window) {
   SelectApplicationPalette();
 }
 
-FMemoryDC::~FMemoryDC() { RestorePalette(*this, SavedPalette); }
+FMemoryDC::~FMemoryDC() { RestorePalette(*this, savedPalette_); }
 
-void FMemoryDC::SelectApplicationPalette() { SavedPalette = SelectApplicationPaletteInto(*this); }
+void FMemoryDC::SelectApplicationPalette() { savedPalette_ = SelectApplicationPaletteInto(*this); }
 
 FBitmapDC::FBitmapDC(CBitmap *bitmap, const FRect &rect) { SelectAndClip(bitmap, rect); }
 
@@ -89,33 +89,33 @@ FBitmapDC::FBitmapDC(CWnd *window, CBitmap *bitmap, const FRect &rect) : FMemory
 }
 
 void FBitmapDC::SelectAndClip(CBitmap *bitmap, const FRect &rect) {
-  Bitmap = bitmap;
+  bitmap_ = bitmap;
   if (!m_hDC) return;
-  SavedObject = ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
-  if (RectWithinCoordinateLimits(rect) && ClipRegion.CreateRectRgnIndirect(&rect)) SelectClipRgn(&ClipRegion);
+  savedObject_ = ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
+  if (RectWithinCoordinateLimits(rect) && clipRegion_.CreateRectRgnIndirect(&rect)) SelectClipRgn(&clipRegion_);
 }
 
 FBitmapDC::~FBitmapDC() {
   if (!m_hDC) return;
-  if (SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (savedObject_) ::SelectObject(m_hDC, savedObject_);
   SelectClipRgn(nullptr);
 }
 
 FXORMaskDC::FXORMaskDC(CDC *source, const FBitmap *bitmap) : FMemoryDC(source) {
   const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
-  if (!m_hDC || !Mask.CreateCompatibleBitmap(source, size.x, size.y)) return;
-  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  if (!m_hDC || !mask_.CreateCompatibleBitmap(source, size.x, size.y)) return;
+  savedObject_ = ::SelectObject(m_hDC, mask_.m_hObject);
   BitBlt(0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
 }
 
 FXORMaskDC::~FXORMaskDC() {
-  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (m_hDC && savedObject_) ::SelectObject(m_hDC, savedObject_);
 }
 
 FANDMaskDC::FANDMaskDC(CDC *source, const FBitmap *bitmap, COLORREF key) : FMemoryDC(source) {
   const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
-  if (!m_hDC || !Mask.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
-  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  if (!m_hDC || !mask_.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
+  savedObject_ = ::SelectObject(m_hDC, mask_.m_hObject);
   // Copying colour to one bit a pixel makes the source's background colour 1.
   const COLORREF background = source->SetBkColor(key);
   BitBlt(0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
@@ -123,18 +123,18 @@ FANDMaskDC::FANDMaskDC(CDC *source, const FBitmap *bitmap, COLORREF key) : FMemo
 }
 
 FANDMaskDC::~FANDMaskDC() {
-  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (m_hDC && savedObject_) ::SelectObject(m_hDC, savedObject_);
 }
 
 FInvANDMaskDC::FInvANDMaskDC(FANDMaskDC *andMask, const FBitmap *bitmap) : FMemoryDC(andMask) {
   const FPoint size = bitmap ? bitmap->GetSize() : FPoint(0, 0);
-  if (!m_hDC || !Mask.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
-  SavedObject = ::SelectObject(m_hDC, Mask.m_hObject);
+  if (!m_hDC || !mask_.CreateBitmap(size.x, size.y, 1, 1, nullptr)) return;
+  savedObject_ = ::SelectObject(m_hDC, mask_.m_hObject);
   BitBlt(0, 0, size.x, size.y, andMask, 0, 0, NOTSRCCOPY);
 }
 
 FInvANDMaskDC::~FInvANDMaskDC() {
-  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (m_hDC && savedObject_) ::SelectObject(m_hDC, savedObject_);
 }
 
 BOOL DCRectVisible(CDC *dc, const RECT *rect) {

@@ -17,7 +17,7 @@ class FClientDC : public CClientDC {
   ~FClientDC() override;
 
  private:
-  CPalette *SavedPalette = nullptr;
+  CPalette *savedPalette_ = nullptr;
 };
 
 // A DC of the whole display, for making bitmaps compatible with it.
@@ -27,7 +27,7 @@ class FDisplayDC : public CDC {
   ~FDisplayDC() override;
 
  private:
-  CPalette *SavedPalette = nullptr;
+  CPalette *savedPalette_ = nullptr;
 };
 
 class FMemoryDC : public CDC {
@@ -41,7 +41,7 @@ class FMemoryDC : public CDC {
 
  private:
   void SelectApplicationPalette();
-  CPalette *SavedPalette = nullptr;
+  CPalette *savedPalette_ = nullptr;
 };
 
 // A memory DC with a bitmap selected and, for a rectangle within the coordinate
@@ -53,15 +53,15 @@ class FBitmapDC : public FMemoryDC {
   FBitmapDC(CWnd *window, CBitmap *bitmap, const FRect &rect);
   ~FBitmapDC() override;
 
-  CBitmap *GetBitmap() const { return Bitmap; }
+  CBitmap *GetBitmap() const { return bitmap_; }
   // The object the bitmap replaced: what the destructor selects back.
-  HGDIOBJ GetSavedObject() const { return SavedObject; }
+  HGDIOBJ GetSavedObject() const { return savedObject_; }
 
  private:
   void SelectAndClip(CBitmap *bitmap, const FRect &rect);
-  CBitmap *Bitmap = nullptr;
-  HGDIOBJ SavedObject = nullptr;
-  CRgn ClipRegion;
+  CBitmap *bitmap_ = nullptr;
+  HGDIOBJ savedObject_ = nullptr;
+  CRgn clipRegion_;
 };
 
 // The masks of transparent drawing, each a memory DC holding its own mask
@@ -73,8 +73,8 @@ class FXORMaskDC : public FMemoryDC {
   ~FXORMaskDC() override;
 
  private:
-  CBitmap Mask;
-  HGDIOBJ SavedObject = nullptr;
+  CBitmap mask_;
+  HGDIOBJ savedObject_ = nullptr;
 };
 
 class FANDMaskDC : public FMemoryDC {
@@ -84,8 +84,8 @@ class FANDMaskDC : public FMemoryDC {
   ~FANDMaskDC() override;
 
  private:
-  CBitmap Mask;
-  HGDIOBJ SavedObject = nullptr;
+  CBitmap mask_;
+  HGDIOBJ savedObject_ = nullptr;
 };
 
 class FInvANDMaskDC : public FMemoryDC {
@@ -95,8 +95,8 @@ class FInvANDMaskDC : public FMemoryDC {
   ~FInvANDMaskDC() override;
 
  private:
-  CBitmap Mask;
-  HGDIOBJ SavedObject = nullptr;
+  CBitmap mask_;
+  HGDIOBJ savedObject_ = nullptr;
 };
 
 // False without a rectangle, else whether any of it is visible on the DC.

@@ -31,7 +31,7 @@ constexpr char kCount[] = "9999999990";
 }  // namespace
 
 FDIBitmap::FDIBitmap(FHeap* heap, DWORD affinity, const BITMAPINFOHEADER* header)
-    : FItem(StrLoad(kIdsDIBitmap)), Affinity(affinity), Heap(heap) {
+    : FItem(StrLoad(kIdsDIBitmap)), affinity_(affinity), heap_(heap) {
   SetHeader(header);
 }
 
@@ -39,25 +39,25 @@ FDIBitmap::~FDIBitmap() { FreeBuffer(); }
 
 void FDIBitmap::SetHeader(const BITMAPINFOHEADER* header) {
   if (!header) return;
-  Header = *header;
-  std::uint64_t size = Header.biSizeImage;
+  header_ = *header;
+  std::uint64_t size = header_.biSizeImage;
   if (!IsJPEG() && size != 0) size += GetBitsOffset();
   if (size > kLargestBlock) {
-    DataSize = 0;
+    dataSize_ = 0;
     if (FApplication* app = GetApplication()) {
-      app->ReportCorruptDataAt("DIB:SetHdr:E001", StrJoin(StrTraceHex(Header.biSizeImage), StrDescribeDIBitmap(this)),
-                               FileName);
+      app->ReportCorruptDataAt("DIB:SetHdr:E001", StrJoin(StrTraceHex(header_.biSizeImage), StrDescribeDIBitmap(this)),
+                               fileName_);
     }
     return;
   }
-  DataSize = static_cast<DWORD>(size);
+  dataSize_ = static_cast<DWORD>(size);
 }
 
-FRect FDIBitmap::GetRect() const { return FRect(0, 0, Header.biWidth, Header.biHeight); }
+FRect FDIBitmap::GetRect() const { return FRect(0, 0, header_.biWidth, header_.biHeight); }
 
 DWORD FDIBitmap::GetColourCount() const {
-  if (Header.biSize >= 40 && Header.biClrUsed != 0) return Header.biClrUsed;
-  switch (Header.biBitCount) {
+  if (header_.biSize >= 40 && header_.biClrUsed != 0) return header_.biClrUsed;
+  switch (header_.biBitCount) {
     case 1:
       return 2;
     case 4:
@@ -66,58 +66,58 @@ DWORD FDIBitmap::GetColourCount() const {
       return 256;
     case 16:
     case 32:
-      return Header.biCompression == BI_BITFIELDS ? 3 : 0;
+      return header_.biCompression == BI_BITFIELDS ? 3 : 0;
     default:
       return 0;
   }
 }
 
 std::uint64_t FDIBitmap::GetBitsOffset() const {
-  return static_cast<std::uint64_t>(Header.biSize) + 4 * static_cast<std::uint64_t>(GetColourCount());
+  return static_cast<std::uint64_t>(header_.biSize) + 4 * static_cast<std::uint64_t>(GetColourCount());
 }
 
-BOOL FDIBitmap::IsJPEG() const { return Header.biBitCount == 0 && Header.biCompression == BI_JPEG; }
+BOOL FDIBitmap::IsJPEG() const { return header_.biBitCount == 0 && header_.biCompression == BI_JPEG; }
 
-BOOL FDIBitmap::IsLocked() const { return Element && Heap && Heap->GetLockCount(Element) > 0; }
+BOOL FDIBitmap::IsLocked() const { return element_ && heap_ && heap_->GetLockCount(element_) > 0; }
 
 void FDIBitmap::ClearPointers() {
-  ColourTable = nullptr;
-  Bits = nullptr;
-  AlignedWidth = 0;
+  colourTable_ = nullptr;
+  bits_ = nullptr;
+  alignedWidth_ = 0;
 }
 
 void FDIBitmap::AttachPointers(BYTE* block) {
   if (!block || IsJPEG()) return;
-  ColourTable = block + Header.biSize;
-  Bits = block + GetBitsOffset();
-  AlignedWidth = static_cast<LONG>((static_cast<std::int64_t>(Header.biWidth) + 3) & ~std::int64_t{3});
+  colourTable_ = block + header_.biSize;
+  bits_ = block + GetBitsOffset();
+  alignedWidth_ = static_cast<LONG>((static_cast<std::int64_t>(header_.biWidth) + 3) & ~std::int64_t{3});
 }
 
 BYTE* FDIBitmap::AttachBuffer() {
-  LoadState = kAttachFailed;
-  if (!Heap) {
+  loadState_ = kAttachFailed;
+  if (!heap_) {
     ReportLogic("DIB:AttchBuf:E001", CString());
     return nullptr;
   }
-  if (DataSize == 0) {
+  if (dataSize_ == 0) {
     ReportLogic("DIB:AttchBuf:E002", CString());
     return nullptr;
   }
-  FHeapElement* element = Heap->AttachElement(DataSize, Affinity, Element);
+  FHeapElement* element = heap_->AttachElement(dataSize_, affinity_, element_);
   if (!element) {
     ReportMemory("DIB:AttchBuf:E003", CString());
     return nullptr;
   }
-  Element = element;
-  LoadState = kLoadOk;
-  auto* block = static_cast<BYTE*>(Heap->Lock(Element));
-  if (!block) LoadState = kAttachFailed;
+  element_ = element;
+  loadState_ = kLoadOk;
+  auto* block = static_cast<BYTE*>(heap_->Lock(element_));
+  if (!block) loadState_ = kAttachFailed;
   return block;
 }
 
 BYTE* FDIBitmap::LockBitmap() {
   ClearPointers();
-  auto* block = Heap ? static_cast<BYTE*>(Heap->Lock(Element)) : nullptr;
+  auto* block = heap_ ? static_cast<BYTE*>(heap_->Lock(element_)) : nullptr;
   if (!block) {
     block = LoadData();
     if (!block) {
@@ -130,32 +130,32 @@ BYTE* FDIBitmap::LockBitmap() {
 }
 
 void FDIBitmap::Unlock() {
-  if (!Element || !Heap) return;
-  if (Heap->Unlock(Element)) ClearPointers();
+  if (!element_ || !heap_) return;
+  if (heap_->Unlock(element_)) ClearPointers();
 }
 
 void FDIBitmap::FreeBuffer() {
-  if (Heap && Element) Heap->Free(Element);
-  Element = nullptr;
+  if (heap_ && element_) heap_->Free(element_);
+  element_ = nullptr;
   ClearPointers();
 }
 
 BYTE* FDIBitmap::LoadData() {
-  if (FileName.IsEmpty()) return nullptr;
-  FFile file(FileName);
+  if (fileName_.IsEmpty()) return nullptr;
+  FFile file(fileName_);
   if (!file.OpenForReading()) {
-    LoadState = kOpenFailed;
+    loadState_ = kOpenFailed;
     return nullptr;
   }
   BYTE* block = AttachBuffer();
   if (!block) {
-    LoadState = kAttachFailed;
+    loadState_ = kAttachFailed;
     file.Close();
     return nullptr;
   }
-  if (!file.ReadAt(Offset, block, static_cast<int>(DataSize))) {
+  if (!file.ReadAt(offset_, block, static_cast<int>(dataSize_))) {
     FreeBuffer();
-    LoadState = kReadFailed;
+    loadState_ = kReadFailed;
     file.Close();
     return nullptr;
   }
@@ -187,35 +187,35 @@ int FDIBitmap::ExtractBitmap(FBitmap* bitmap) {
   BYTE* block = AttachBuffer();
   if (!block) return 0;
   AttachPointers(block);
-  if (!Bits || GetDIBits(dc, handle, 0, lines, Bits, asInfo, DIB_RGB_COLORS) <= 0) {
+  if (!bits_ || GetDIBits(dc, handle, 0, lines, bits_, asInfo, DIB_RGB_COLORS) <= 0) {
     ReportSystem("DIB:XtrctBmp:E002", CString());
     return 0;
   }
-  std::memcpy(block, &Header, sizeof Header);
+  std::memcpy(block, &header_, sizeof header_);
   return 1;
 }
 
 CString FDIBitmap::GetFormatText() const {
-  CString text = FormatByPicture(Header.biWidth, kCount);
-  StrAppendSeparated(text, FormatByPicture(Header.biHeight, kCount), 'x');
-  if (Header.biBitCount != 0) StrAppendSeparated(text, FormatByPicture(Header.biBitCount, kCount), 'x');
-  text += FDIBCompressions().LookUpName(static_cast<LONG>(Header.biCompression), 1);
+  CString text = FormatByPicture(header_.biWidth, kCount);
+  StrAppendSeparated(text, FormatByPicture(header_.biHeight, kCount), 'x');
+  if (header_.biBitCount != 0) StrAppendSeparated(text, FormatByPicture(header_.biBitCount, kCount), 'x');
+  text += FDIBCompressions().LookUpName(static_cast<LONG>(header_.biCompression), 1);
   return text;
 }
 
-CString FDIBitmap::GetName() const { return StrLower(PathGetFileName(FileName)); }
+CString FDIBitmap::GetName() const { return StrLower(PathGetFileName(fileName_)); }
 
 CString FDIBitmap::Dump(const CString& detail) {
   WriteUnstampedTraceLine(StrLabelledFromId(kIdsDIBitmap, StrDescribeDIBitmap(this), false));
   WriteUnstampedTraceLine(
-      StrJoin(StrTraceHex(static_cast<DWORD>(LoadState)), StrTraceInt(Offset), StrTraceText(FileName)));
-  WriteUnstampedTraceLine(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(AlignedWidth),
-                                  StrTracePointer(Bits), StrTraceLong(static_cast<LONG>(GetColourCount())),
-                                  StrTracePointer(ColourTable)));
+      StrJoin(StrTraceHex(static_cast<DWORD>(loadState_)), StrTraceInt(offset_), StrTraceText(fileName_)));
+  WriteUnstampedTraceLine(StrJoin(StrTraceLong(static_cast<LONG>(GetBitsOffset())), StrTraceInt(alignedWidth_),
+                                  StrTracePointer(bits_), StrTraceLong(static_cast<LONG>(GetColourCount())),
+                                  StrTracePointer(colourTable_)));
   WriteUnstampedTraceLine(
-      StrJoin(StrTraceHex(Affinity), Heap ? Heap->Describe() : StrDescribeNull(), StrDescribeHeapElement(Element)));
+      StrJoin(StrTraceHex(affinity_), heap_ ? heap_->Describe() : StrDescribeNull(), StrDescribeHeapElement(element_)));
   FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->WriteInfoHeader(&Header);
+  if (app && app->GetTrace()) app->GetTrace()->WriteInfoHeader(&header_);
   return detail;
 }
 

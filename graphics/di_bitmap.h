@@ -34,18 +34,18 @@ class FDIBitmap : public FItem {
   // biSizeImage is 0. Nothing for none. A size above kLargestBlock is reported as corrupt data
   // and gives data size 0.
   void SetHeader(const BITMAPINFOHEADER* header);
-  const BITMAPINFOHEADER& GetHeader() const { return Header; }
-  DWORD GetDataSize() const { return DataSize; }
+  const BITMAPINFOHEADER& GetHeader() const { return header_; }
+  DWORD GetDataSize() const { return dataSize_; }
 
   // Where the block is kept in a file: the owner's to set.
-  CString GetFileName() const { return FileName; }
-  void SetFileName(const CString& path) { FileName = path; }
-  LONG GetOffset() const { return Offset; }
-  void SetOffset(LONG offset) { Offset = offset; }
-  DWORD GetAffinity() const { return Affinity; }
-  int GetLoadState() const { return LoadState; }
-  FHeap* GetHeap() const { return Heap; }
-  FHeapElement* GetElement() const { return Element; }
+  CString GetFileName() const { return fileName_; }
+  void SetFileName(const CString& path) { fileName_ = path; }
+  LONG GetOffset() const { return offset_; }
+  void SetOffset(LONG offset) { offset_ = offset; }
+  DWORD GetAffinity() const { return affinity_; }
+  int GetLoadState() const { return loadState_; }
+  FHeap* GetHeap() const { return heap_; }
+  FHeapElement* GetElement() const { return element_; }
 
   // (0, 0, biWidth, biHeight).
   FRect GetRect() const;
@@ -59,9 +59,9 @@ class FDIBitmap : public FItem {
 
   // Into the locked block (the data size always covers header and table); null while it is
   // not locked, and for JPEG data.
-  const BYTE* GetColourTable() const { return ColourTable; }
-  BYTE* GetBits() const { return Bits; }
-  LONG GetAlignedWidth() const { return AlignedWidth; }
+  const BYTE* GetColourTable() const { return colourTable_; }
+  BYTE* GetBits() const { return bits_; }
+  LONG GetAlignedWidth() const { return alignedWidth_; }
 
   // A new block of the data size, locked once; null (reported) without heap, for data size 0
   // or when the heap gives no element.
@@ -98,22 +98,22 @@ class FDIBitmap : public FItem {
   int DrawStretched(CDC* dc, const FRect& source, const FRect& destination, BYTE* block);
   void ClearPointers();
   void AttachPointers(BYTE* block);
-  void SetLoadState(int state) { LoadState = state; }
+  void SetLoadState(int state) { loadState_ = state; }
   // Whether the locked block's own header and size agree with the DIB; reported when not.
   BOOL IsBlockSound(const BYTE* block) const;
 
  private:
-  LONG Offset = -1;
-  DWORD Affinity = 0;
-  BITMAPINFOHEADER Header{};
-  FHeap* Heap = nullptr;
-  FHeapElement* Element = nullptr;
-  DWORD DataSize = 0;
-  CString FileName;
-  const BYTE* ColourTable = nullptr;
-  BYTE* Bits = nullptr;
-  LONG AlignedWidth = 0;
-  int LoadState = kLoadOk;
+  LONG offset_ = -1;
+  DWORD affinity_ = 0;
+  BITMAPINFOHEADER header_{};
+  FHeap* heap_ = nullptr;
+  FHeapElement* element_ = nullptr;
+  DWORD dataSize_ = 0;
+  CString fileName_;
+  const BYTE* colourTable_ = nullptr;
+  BYTE* bits_ = nullptr;
+  LONG alignedWidth_ = 0;
+  int loadState_ = kLoadOk;
 };
 
 // "<" name, format, data size, load state ">"; «<null>» for none.

@@ -13,7 +13,7 @@
 #include "platform/gdi/dib.h"
 
 int FDIBitmap::Draw(CDC* dc, const FRect& source, const FRect& destination) {
-  if (LoadState == kOpenFailed || LoadState == kReadFailed) return 0;
+  if (loadState_ == kOpenFailed || loadState_ == kReadFailed) return 0;
   if (source.IsEmpty() || destination.IsEmpty()) return 1;
   FRect cut;
   cut.SetToIntersection(source, GetRect());
@@ -39,21 +39,21 @@ int FDIBitmap::Draw(CDC* dc, const FRect& source, const FRect& destination) {
 
 BOOL FDIBitmap::IsBlockSound(const BYTE* block) const {
   BITMAPINFOHEADER own{};
-  if (DataSize >= sizeof own) std::memcpy(&own, block, sizeof own);
-  const std::uint64_t rows = Header.biHeight < 0 ? -static_cast<std::int64_t>(Header.biHeight) : Header.biHeight;
-  const std::uint64_t stride = platform::gdi::DibStride(Header.biWidth, Header.biBitCount);
+  if (dataSize_ >= sizeof own) std::memcpy(&own, block, sizeof own);
+  const std::uint64_t rows = header_.biHeight < 0 ? -static_cast<std::int64_t>(header_.biHeight) : header_.biHeight;
+  const std::uint64_t stride = platform::gdi::DibStride(header_.biWidth, header_.biBitCount);
   const std::uint64_t bitsOffset = GetBitsOffset();
-  const bool sound = DataSize >= sizeof own && Header.biSize == 40 && own.biSize == 40 &&
-                     own.biWidth == Header.biWidth && own.biHeight == Header.biHeight &&
-                     own.biBitCount == Header.biBitCount && own.biCompression == Header.biCompression &&
-                     own.biClrUsed == Header.biClrUsed && bitsOffset <= DataSize &&
-                     (rows == 0 || stride <= (DataSize - bitsOffset) / rows);
+  const bool sound = dataSize_ >= sizeof own && header_.biSize == 40 && own.biSize == 40 &&
+                     own.biWidth == header_.biWidth && own.biHeight == header_.biHeight &&
+                     own.biBitCount == header_.biBitCount && own.biCompression == header_.biCompression &&
+                     own.biClrUsed == header_.biClrUsed && bitsOffset <= dataSize_ &&
+                     (rows == 0 || stride <= (dataSize_ - bitsOffset) / rows);
   if (!sound) {
     if (FApplication* app = GetApplication()) {
       app->ReportCorruptDataAt("DIB:DrwStrch:E001",
                                StrJoin(StrDescribeDIBitmap(this), StrTraceInt(own.biWidth), StrTraceInt(own.biHeight),
                                        StrTraceHex(own.biBitCount)),
-                               FileName);
+                               fileName_);
     }
   }
   return sound;
@@ -65,7 +65,7 @@ int FDIBitmap::DrawStretched(CDC* dc, const FRect& source, const FRect& destinat
   dc->SetStretchBltMode(COLORONCOLOR);
   const int drawn =
       StretchDIBits(dc->GetSafeHdc(), destination.left, destination.top, destination.right - destination.left,
-                    destination.bottom - destination.top, source.left, Header.biHeight - source.bottom,
+                    destination.bottom - destination.top, source.left, header_.biHeight - source.bottom,
                     source.right - source.left, source.bottom - source.top, block + GetBitsOffset(),
                     reinterpret_cast<const BITMAPINFO*>(block), DIB_RGB_COLORS, SRCCOPY);
   return drawn > 0 ? 1 : 0;

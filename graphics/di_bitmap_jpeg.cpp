@@ -6,7 +6,7 @@
 // The whole heap block goes to the decoder, which ignores the padding after the picture.
 int FDIBitmap::DrawJPEG(CDC* dc, const FRect& source, const FRect& destination) {
   const FHeapElement* element = GetElement();
-  if (!element || !element->Buffer) return 0;
-  const FImage image(element->Buffer, element->Size, GetFileName());
+  if (!element || !element->buffer) return 0;
+  const FImage image(element->buffer, element->size, GetFileName());
   return image.DrawSectionKeyed(dc, source, destination);
 }

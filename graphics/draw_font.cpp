@@ -35,22 +35,22 @@ CString DescribeMetrics(const TEXTMETRIC& m) {
 FDrawFont::FDrawFont(LONG id, const CString& definition) : FItem(id, CString()) {
   const FNestedCSVList items(definition, FALSE, TRUE);
   SetName(items.GetAt(0));
-  ZoomRatio = FULarge::FromText(items.GetAt(6));
+  zoomRatio_ = FULarge::FromText(items.GetAt(6));
   Create(items.GetAt(1), items.GetShortAt(2), items.GetShortAt(3));
 }
 
 FDrawFont::~FDrawFont() {
   // Without a zoomed font the zoomed slot is empty, so no font is deleted twice.
-  NormalFont.DeleteObject();
-  ZoomedFont.DeleteObject();
-  LargeFont.DeleteObject();
+  normalFont_.DeleteObject();
+  zoomedFont_.DeleteObject();
+  largeFont_.DeleteObject();
 }
 
 void FDrawFont::Create(const CString& face, LONG height, LONG weight) {
-  NormalFont.DeleteObject();
-  ZoomedFont.DeleteObject();
-  LargeFont.DeleteObject();
-  NormalMetrics = TEXTMETRIC{};
+  normalFont_.DeleteObject();
+  zoomedFont_.DeleteObject();
+  largeFont_.DeleteObject();
+  normalMetrics_ = TEXTMETRIC{};
 
   // Width, angles, italic, underline, strike-out and character set stay 0.
   LOGFONT log;
@@ -65,44 +65,44 @@ void FDrawFont::Create(const CString& face, LONG height, LONG weight) {
   // Every start reports every font that misses, even when the last report had the same site.
   if (FApplication* app = GetApplication()) app->ClearLastErrorSite();
 
-  if (!NormalFont.CreateFontIndirect(&log)) {
+  if (!normalFont_.CreateFontIndirect(&log)) {
     ReportSystem("DrwFont:Crt:E001A", CString());
     return;
   }
-  NormalMetrics = GetFontTextMetrics(&NormalFont);
-  if (std::labs(height - NormalMetrics.tmHeight) > GetHeightTolerance(height, 8)) {
-    ReportSystem("DrwFont:Crt:E001B", DescribeHeights(face, height, NormalMetrics.tmHeight));
+  normalMetrics_ = GetFontTextMetrics(&normalFont_);
+  if (std::labs(height - normalMetrics_.tmHeight) > GetHeightTolerance(height, 8)) {
+    ReportSystem("DrwFont:Crt:E001B", DescribeHeights(face, height, normalMetrics_.tmHeight));
     return;
   }
-  if (ZoomRatio.GetLow() != 0 && ZoomRatio.GetHigh() != 0) {
-    log.lfHeight = ZoomRatio.Zoom64(height);
-    if (!ZoomedFont.CreateFontIndirect(&log)) {
+  if (zoomRatio_.GetLow() != 0 && zoomRatio_.GetHigh() != 0) {
+    log.lfHeight = zoomRatio_.Zoom64(height);
+    if (!zoomedFont_.CreateFontIndirect(&log)) {
       ReportSystem("DrwFont:Crt:E002B", CString());
       return;
     }
   }
   const LONG large = kLargeFactor * height;
   log.lfHeight = large;
-  if (!LargeFont.CreateFontIndirect(&log)) {
+  if (!largeFont_.CreateFontIndirect(&log)) {
     ReportSystem("DrwFont:Crt:E002A", CString());
     return;
   }
-  const LONG realLarge = GetFontTextMetrics(&LargeFont).tmHeight;
+  const LONG realLarge = GetFontTextMetrics(&largeFont_).tmHeight;
   if (std::labs(large - realLarge) > GetHeightTolerance(large, 8))
     ReportSystem("DrwFont:Crt:E002C", DescribeHeights(face, large, realLarge));
 }
 
-CFont* FDrawFont::GetZoomedFont() { return ZoomedFont.GetSafeHandle() ? &ZoomedFont : &NormalFont; }
+CFont* FDrawFont::GetZoomedFont() { return zoomedFont_.GetSafeHandle() ? &zoomedFont_ : &normalFont_; }
 
 TEXTMETRIC FDrawFont::GetMetrics(FDrawFont* font, BOOL normal) {
   if (!font) return TEXTMETRIC{};
-  return GetFontTextMetrics(normal ? &font->NormalFont : &font->LargeFont);
+  return GetFontTextMetrics(normal ? &font->normalFont_ : &font->largeFont_);
 }
 
 SIZE FDrawFont::GetLinesExtent(const FStringList* lines, const FPoint& spacing, BOOL zoom, int mode) {
   if (!lines) return SIZE{0, 0};
-  CFont* font = zoom ? GetZoomedFont() : &NormalFont;
-  const POINT gaps = zoom ? ZoomRatio.ZoomPoint(spacing) : static_cast<POINT>(spacing);
+  CFont* font = zoom ? GetZoomedFont() : &normalFont_;
+  const POINT gaps = zoom ? zoomRatio_.ZoomPoint(spacing) : static_cast<POINT>(spacing);
   return lines->GetFontTextSize(font, gaps.x, gaps.y, mode);
 }
 

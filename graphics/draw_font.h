@@ -24,13 +24,13 @@ class FDrawFont : public FItem {
   // error ("DrwFont:Crt:…") and leaves the fonts made so far.
   void Create(const CString& face, LONG height, LONG weight);
 
-  CFont* GetNormalFont() { return &NormalFont; }
+  CFont* GetNormalFont() { return &normalFont_; }
   // The zoomed font, or the normal one when there is none.
   CFont* GetZoomedFont();
-  CFont* GetLargeFont() { return &LargeFont; }
-  const FULarge& GetZoomRatio() const { return ZoomRatio; }
+  CFont* GetLargeFont() { return &largeFont_; }
+  const FULarge& GetZoomRatio() const { return zoomRatio_; }
   // Metrics of the normal font as measured when it was made (all zero without it).
-  const TEXTMETRIC& GetNormalMetrics() const { return NormalMetrics; }
+  const TEXTMETRIC& GetNormalMetrics() const { return normalMetrics_; }
 
   // The normal font's (normal set) or the large font's metrics; all zero without a font.
   static TEXTMETRIC GetMetrics(FDrawFont* font, BOOL normal);
@@ -48,9 +48,9 @@ class FDrawFont : public FItem {
   void Trace();
 
  private:
-  CFont NormalFont;
-  CFont ZoomedFont;
-  CFont LargeFont;
-  FULarge ZoomRatio;
-  TEXTMETRIC NormalMetrics{};
+  CFont normalFont_;
+  CFont zoomedFont_;
+  CFont largeFont_;
+  FULarge zoomRatio_;
+  TEXTMETRIC normalMetrics_{};
 };

@@ -57,12 +57,12 @@ LONG FFontCursor::GetCurrentWeight() const {
 }
 
 CFont* FFontFinder::FindById(LONG id) const {
-  auto* font = Set ? static_cast<FDrawFont*>(Set->FindById(id)) : nullptr;
+  auto* font = set_ ? static_cast<FDrawFont*>(set_->FindById(id)) : nullptr;
   return font ? font->GetNormalFont() : nullptr;
 }
 
 CFont* FFontFinder::FindByHeight(LONG height) const {
-  FFontCursor cursor(Set);
+  FFontCursor cursor(set_);
   while (cursor.Next()) {
     if (cursor.GetCurrentHeight() >= height) return cursor.GetCurrentFont()->GetNormalFont();
   }

@@ -37,7 +37,7 @@ class FFontCursor : public FConstantCursor {
 
 class FFontFinder : public FObject {
  public:
-  explicit FFontFinder(const FItemSet* set) : Set(set) {}
+  explicit FFontFinder(const FItemSet* set) : set_(set) {}
 
   // The normal GDI font of the set's font with the id; null when none or without a set.
   CFont* FindById(LONG id) const;
@@ -46,5 +46,5 @@ class FFontFinder : public FObject {
   CFont* FindByHeight(LONG height) const;
 
  private:
-  const FItemSet* Set;
+  const FItemSet* set_;
 };

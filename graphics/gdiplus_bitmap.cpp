@@ -26,14 +26,14 @@ CString DescribeBackground(COLORREF background, BYTE opacity, int width, int hei
 }  // namespace
 
 GBitmap::GBitmap(int width, int height, PixelFormat format, COLORREF background, BYTE opacity) {
-  LastStatus = GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &Native);
+  lastStatus_ = GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &native_);
   if (width <= 0 || height <= 0) {
     ReportLogic("Bmpp:Cstr:E001", DescribeBackground(background, opacity, width, height));
     return;
   }
   if (background == kNoColour) return;
   GpGraphics* graphics = nullptr;
-  GpStatus status = GdipGetImageGraphicsContext(Native, &graphics);
+  GpStatus status = GdipGetImageGraphicsContext(native_, &graphics);
   if (status == Ok) status = GdipGraphicsClear(graphics, MakeARGB(background, opacity));
   if (graphics) GdipDeleteGraphics(graphics);
   if (status == OutOfMemory) {
@@ -43,21 +43,21 @@ GBitmap::GBitmap(int width, int height, PixelFormat format, COLORREF background,
   }
 }
 
-GBitmap::GBitmap(IStream* stream) { LastStatus = GdipCreateBitmapFromStream(stream, &Native); }
+GBitmap::GBitmap(IStream* stream) { lastStatus_ = GdipCreateBitmapFromStream(stream, &native_); }
 
-GBitmap::GBitmap(const BITMAPINFOHEADER* info, void* bits) { LastStatus = GdipCreateBitmapFromGdiDib(info, bits, &Native); }
+GBitmap::GBitmap(const BITMAPINFOHEADER* info, void* bits) { lastStatus_ = GdipCreateBitmapFromGdiDib(info, bits, &native_); }
 
 GBitmap::GBitmap(const CBitmap* bitmap) {
-  LastStatus = GdipCreateBitmapFromHBITMAP(bitmap ? static_cast<HBITMAP>(*bitmap) : nullptr, nullptr, &Native);
+  lastStatus_ = GdipCreateBitmapFromHBITMAP(bitmap ? static_cast<HBITMAP>(*bitmap) : nullptr, nullptr, &native_);
 }
 
 GBitmap::~GBitmap() {
-  if (Native) GdipDisposeImage(Native);
+  if (native_) GdipDisposeImage(native_);
 }
 
 GBitmap* GBitmap::Clone() const {
   GpImage* copy = nullptr;
-  if (GdipCloneImage(Native, &copy) != Ok) return nullptr;
+  if (GdipCloneImage(native_, &copy) != Ok) return nullptr;
   void* block = operator new(sizeof(GBitmap));
   if (!block) {
     GdipDisposeImage(copy);
@@ -72,14 +72,14 @@ void GBitmap::operator delete(void* block) { GdipFree(block); }
 
 // Within a report of its own size the bitmap is described without asking for the size again.
 CString StrDescribeGBitmapShort(const GBitmap& bitmap) {
-  return StrAngleBracket(StrJoin(StrTracePointer(bitmap.Native), StrTraceInt(bitmap.LastStatus)), CString());
+  return StrAngleBracket(StrJoin(StrTracePointer(bitmap.native_), StrTraceInt(bitmap.lastStatus_)), CString());
 }
 
 FPoint GBitmap::GetSize() const {
   GpRectF bounds{};
   GpUnit unit = UnitPixel;
-  const GpStatus status = GdipGetImageBounds(Native, &bounds, &unit);
-  if (status != Ok) LastStatus = status;
+  const GpStatus status = GdipGetImageBounds(native_, &bounds, &unit);
+  if (status != Ok) lastStatus_ = status;
   if (status == OutOfMemory) {
     ReportMemory("Bmpp:Size:E001A", StrDescribeGBitmapShort(*this));
   } else if (status != Ok) {
@@ -98,14 +98,14 @@ FRect GBitmap::GetRect() const {
 }
 
 GpStatus GBitmap::LockBits(const GRect& rect, UINT mode, PixelFormat format, GBitmapData* data) const {
-  const GpStatus status = GdipBitmapLockBits(Native, &rect, mode, format, data);
-  if (status != Ok) LastStatus = status;
+  const GpStatus status = GdipBitmapLockBits(native_, &rect, mode, format, data);
+  if (status != Ok) lastStatus_ = status;
   return status;
 }
 
 GpStatus GBitmap::UnlockBits(GBitmapData* data) const {
-  const GpStatus status = GdipBitmapUnlockBits(Native, data);
-  if (status != Ok) LastStatus = status;
+  const GpStatus status = GdipBitmapUnlockBits(native_, data);
+  if (status != Ok) lastStatus_ = status;
   return status;
 }
 
@@ -124,8 +124,8 @@ GBitmap* GBitmap::Clone(const FRect& rect) const {
     return nullptr;
   }
   PixelFormat format = 0;
-  const GpStatus formatStatus = GdipGetImagePixelFormat(Native, &format);
-  if (formatStatus != Ok) LastStatus = formatStatus;
+  const GpStatus formatStatus = GdipGetImagePixelFormat(native_, &format);
+  if (formatStatus != Ok) lastStatus_ = formatStatus;
   const UINT bits = BitsOfPixelFormat(format);
   if (bits == 0 || bits > 64) {
     ReportLogic(bits == 0 ? "Bmpp:Clone:E002A" : "Bmpp:Clone:E002B",

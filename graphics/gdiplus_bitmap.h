@@ -37,8 +37,8 @@ class GBitmap {
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* block);
 
-  GpBitmap* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpBitmap* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
 
   // (width, height); (0, 0) after a report.
   FPoint GetSize() const;
@@ -50,11 +50,11 @@ class GBitmap {
   GpStatus UnlockBits(GBitmapData* data) const;
 
  private:
-  explicit GBitmap(GpBitmap* native) : Native(native) {}
+  explicit GBitmap(GpBitmap* native) : native_(native) {}
   friend CString StrDescribeGBitmapShort(const GBitmap& bitmap);
 
-  GpBitmap* Native = nullptr;
-  mutable GpStatus LastStatus = Ok;
+  GpBitmap* native_ = nullptr;
+  mutable GpStatus lastStatus_ = Ok;
 };
 
 // "<(rect) [width] [height] [stride] 'format' [scan0]>" from a 32-bit ARGB read lock of the

@@ -8,16 +8,16 @@
 GBrush::GBrush(COLORREF colour) : GBrush(colour, 255) {}
 
 GBrush::GBrush(COLORREF colour, BYTE opacity) {
-  LastStatus = GdipCreateSolidFill(MakeARGB(colour, opacity), &Native);
+  lastStatus_ = GdipCreateSolidFill(MakeARGB(colour, opacity), &native_);
 }
 
 GBrush::~GBrush() {
-  if (Native) GdipDeleteBrush(Native);
+  if (native_) GdipDeleteBrush(native_);
 }
 
 GBrush* GBrush::Clone() const {
   GpBrush* copy = nullptr;
-  if (GdipCloneBrush(Native, &copy) != Ok) return nullptr;
+  if (GdipCloneBrush(native_, &copy) != Ok) return nullptr;
   void* block = operator new(sizeof(GBrush));
   if (!block) {
     GdipDeleteBrush(copy);

@@ -18,13 +18,13 @@ class GBrush {
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* block);
 
-  GpBrush* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpBrush* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
 
  private:
-  explicit GBrush(GpBrush* native) : Native(native), LastStatus(Ok) {}
+  explicit GBrush(GpBrush* native) : native_(native), lastStatus_(Ok) {}
 
-  GpBrush* Native = nullptr;
+  GpBrush* native_ = nullptr;
   // A brush that is not yet made is NotImplemented, until the solid fill's own status.
-  GpStatus LastStatus = NotImplemented;
+  GpStatus lastStatus_ = NotImplemented;
 };

@@ -27,7 +27,7 @@ void GColour::SetAlphaFromNeighbours(const BYTE* firstScanLine, const FRect& rec
     }
   }
   if (sum < 9 * 255) sum = sum * 11 / 12;
-  Argb = (Argb & 0x00FFFFFFu) | static_cast<ARGB>(sum / 9) << 24;
+  argb_ = (argb_ & 0x00FFFFFFu) | static_cast<ARGB>(sum / 9) << 24;
 }
 
 GRect::GRect(const FRect& rect) : GpRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top} {}

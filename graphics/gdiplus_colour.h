@@ -16,14 +16,14 @@ constexpr ARGB MakeARGB(COLORREF colour, BYTE opacity) {
 class GColour {
  public:
   GColour() = default;
-  explicit GColour(ARGB value) : Argb(value) {}
-  GColour(COLORREF colour, BYTE opacity) : Argb(MakeARGB(colour, opacity)) {}
+  explicit GColour(ARGB value) : argb_(value) {}
+  GColour(COLORREF colour, BYTE opacity) : argb_(MakeARGB(colour, opacity)) {}
 
   ARGB GetValue() const;
-  BYTE GetAlpha() const { return static_cast<BYTE>(Argb >> 24); }
-  BYTE GetRed() const { return static_cast<BYTE>(Argb >> 16); }
-  BYTE GetGreen() const { return static_cast<BYTE>(Argb >> 8); }
-  BYTE GetBlue() const { return static_cast<BYTE>(Argb); }
+  BYTE GetAlpha() const { return static_cast<BYTE>(argb_ >> 24); }
+  BYTE GetRed() const { return static_cast<BYTE>(argb_ >> 16); }
+  BYTE GetGreen() const { return static_cast<BYTE>(argb_ >> 8); }
+  BYTE GetBlue() const { return static_cast<BYTE>(argb_); }
 
   // Black whose opacity is 255 minus this blue: a white mask pixel becomes transparent.
   GColour AlphaFromBlue() const;
@@ -35,7 +35,7 @@ class GColour {
   void SetAlphaFromNeighbours(const BYTE* firstScanLine, const FRect& rect, int stride, const FPoint& position);
 
  private:
-  ARGB Argb = 0;
+  ARGB argb_ = 0;
 };
 
 class GRect : public GpRect {

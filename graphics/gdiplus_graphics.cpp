@@ -19,7 +19,7 @@ BOOL GdiPlusAvailable() {
 
 GGraphics::GGraphics(const ROroContext* context, DWORD antialias) {
   const CDC* dc = context ? context->GetDC() : nullptr;
-  LastStatus = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &Native);
+  lastStatus_ = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &native_);
   if (!dc) {
     ReportSystem("GGphcs:Cstr1:E001", StrJoin(StrTraceHex(antialias), StrDescribeMapContext(context)));
     return;
@@ -28,23 +28,23 @@ GGraphics::GGraphics(const ROroContext* context, DWORD antialias) {
 }
 
 GGraphics::GGraphics(const CDC* dc) {
-  LastStatus = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &Native);
+  lastStatus_ = GdipCreateFromHDC(dc ? dc->GetSafeHdc() : nullptr, &native_);
   if (!dc) ReportSystem("GGphcs:Cstr2:E001", CString());
 }
 
 GGraphics::GGraphics(const GBitmap* bitmap) {
   if (!bitmap) {
-    LastStatus = InvalidParameter;
+    lastStatus_ = InvalidParameter;
     ReportSystem("GGphcs:Cstr3:E001", CString());
     return;
   }
-  LastStatus = GdipGetImageGraphicsContext(bitmap->GetNative(), &Native);
+  lastStatus_ = GdipGetImageGraphicsContext(bitmap->GetNative(), &native_);
 }
 
-GGraphics::GGraphics(GpImage* image) { LastStatus = GdipGetImageGraphicsContext(image, &Native); }
+GGraphics::GGraphics(GpImage* image) { lastStatus_ = GdipGetImageGraphicsContext(image, &native_); }
 
 GGraphics::~GGraphics() {
-  if (Native) GdipDeleteGraphics(Native);
+  if (native_) GdipDeleteGraphics(native_);
 }
 
 void* GGraphics::operator new(std::size_t size) noexcept { return GdipAlloc(size); }
@@ -53,8 +53,8 @@ void GGraphics::operator delete(void* block) { GdipFree(block); }
 
 void GGraphics::SetSmoothShrink() {
   GpInterpolationMode previous = InterpolationModeDefault;
-  const int before = GdipGetInterpolationMode(Native, &previous) == Ok ? previous : -1;
-  const GpStatus status = Keep(GdipSetInterpolationMode(Native, InterpolationModeHighQualityBicubic));
+  const int before = GdipGetInterpolationMode(native_, &previous) == Ok ? previous : -1;
+  const GpStatus status = Keep(GdipSetInterpolationMode(native_, InterpolationModeHighQualityBicubic));
   if (status != Ok) {
     ReportSystem("GGphcs:SetSmthShrnk:E001", StrJoin(StrTraceInt(InterpolationModeHighQualityBicubic),
                                                      StrTraceInt(before), StrTraceInt(status)));
@@ -63,7 +63,7 @@ void GGraphics::SetSmoothShrink() {
 
 FRect GGraphics::GetVisibleClipRect() const {
   GRect bounds;
-  const GpStatus status = Keep(GdipGetVisibleClipBoundsI(Native, &bounds));
+  const GpStatus status = Keep(GdipGetVisibleClipBoundsI(native_, &bounds));
   if (status != Ok) {
     ReportSystem("GGphcs:GetVisClipRect:E001", StrTraceInt(status));
     return FRect();

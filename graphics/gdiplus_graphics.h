@@ -31,11 +31,11 @@ class GGraphics {
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* block);
 
-  GpGraphics* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpGraphics* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
   // Keeps a failed status as the last one and returns it.
   GpStatus Keep(GpStatus status) const {
-    if (status != Ok) LastStatus = status;
+    if (status != Ok) lastStatus_ = status;
     return status;
   }
 
@@ -44,16 +44,16 @@ class GGraphics {
   // The visible clip bounds; the undefined rectangle after "GGphcs:GetVisClipRect:E001".
   FRect GetVisibleClipRect() const;
 
-  GpStatus SetSmoothingMode(GpSmoothingMode mode) { return Keep(GdipSetSmoothingMode(Native, mode)); }
-  GpStatus Clear(ARGB colour) { return Keep(GdipGraphicsClear(Native, colour)); }
+  GpStatus SetSmoothingMode(GpSmoothingMode mode) { return Keep(GdipSetSmoothingMode(native_, mode)); }
+  GpStatus Clear(ARGB colour) { return Keep(GdipGraphicsClear(native_, colour)); }
 
  protected:
   // On an image the caller names (the images' own graphics).
   explicit GGraphics(GpImage* image);
 
  private:
-  GpGraphics* Native = nullptr;
-  mutable GpStatus LastStatus = Ok;
+  GpGraphics* native_ = nullptr;
+  mutable GpStatus lastStatus_ = Ok;
 };
 
 // StrDescribeRect of the visible clip rectangle.

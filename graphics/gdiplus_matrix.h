@@ -15,15 +15,15 @@ class GMatrix {
   GMatrix& operator=(const GMatrix&) = delete;
   ~GMatrix();
 
-  GpMatrix* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpMatrix* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
 
  private:
   GpStatus Keep(GpStatus status) {
-    if (status != Ok) LastStatus = status;
+    if (status != Ok) lastStatus_ = status;
     return status;
   }
 
-  GpMatrix* Native = nullptr;
-  GpStatus LastStatus = Ok;
+  GpMatrix* native_ = nullptr;
+  GpStatus lastStatus_ = Ok;
 };

@@ -16,17 +16,17 @@ CString DescribeOpaque(COLORREF colour) { return StrDescribeColour(FColour(colou
 
 }  // namespace
 
-void GPen::Create(ARGB colour, REAL width) { LastStatus = GdipCreatePen1(colour, width, UnitWorld, &Native); }
+void GPen::Create(ARGB colour, REAL width) { lastStatus_ = GdipCreatePen1(colour, width, UnitWorld, &native_); }
 
 GPen::GPen(COLORREF colour, int width) {
   Create(MakeARGB(colour, 255), static_cast<REAL>(width));
-  const GpStatus status = Keep(GdipSetPenLineJoin(Native, LineJoinRound));
+  const GpStatus status = Keep(GdipSetPenLineJoin(native_, LineJoinRound));
   if (status != Ok) ReportSystem("Gpen:Cstr1:E001", StrJoin(StrTraceInt(width), DescribeOpaque(colour)));
 }
 
 GPen::GPen(const FColour& colour, int width) {
   Create(MakeARGB(colour.GetRGB(), colour.GetAlpha()), static_cast<REAL>(width));
-  const GpStatus status = Keep(GdipSetPenLineJoin(Native, LineJoinRound));
+  const GpStatus status = Keep(GdipSetPenLineJoin(native_, LineJoinRound));
   if (status != Ok) {
     ReportSystem("Gpen:Cstr2:E001", StrJoin(StrTraceInt(width), StrTraceByte(colour.GetAlpha()), StrDescribeColour(colour)));
   }
@@ -38,11 +38,11 @@ GPen::GPen(COLORREF colour, int width, DWORD startCap, DWORD endCap) {
     ReportSystem(site, StrJoin(StrTraceInt(width), StrTraceInt(static_cast<int>(startCap)),
                                StrTraceInt(static_cast<int>(endCap)), DescribeOpaque(colour)));
   };
-  if (Keep(GdipSetPenStartCap(Native, static_cast<GpLineCap>(startCap))) != Ok) {
+  if (Keep(GdipSetPenStartCap(native_, static_cast<GpLineCap>(startCap))) != Ok) {
     report("Gpen:Cstr3:E001A");
-  } else if (Keep(GdipSetPenEndCap(Native, static_cast<GpLineCap>(endCap))) != Ok) {
+  } else if (Keep(GdipSetPenEndCap(native_, static_cast<GpLineCap>(endCap))) != Ok) {
     report("Gpen:Cstr3:E001B");
-  } else if (Keep(GdipSetPenLineJoin(Native, LineJoinRound)) != Ok) {
+  } else if (Keep(GdipSetPenLineJoin(native_, LineJoinRound)) != Ok) {
     report("Gpen:Cstr3:E002");
   }
 }
@@ -55,40 +55,40 @@ GPen::GPen(const FPlusContext* context) {
     ReportSystem(site, StrJoin(StrDescribePlusContext(context), StrTraceInt(status)));
     return true;
   };
-  if (failed(Keep(GdipSetPenColor(Native, MakeARGB(context->GetPenColour(), context->GetAlpha()))), "Gpen:Cstr4:E001")) {
+  if (failed(Keep(GdipSetPenColor(native_, MakeARGB(context->GetPenColour(), context->GetAlpha()))), "Gpen:Cstr4:E001")) {
     return;
   }
-  if (failed(Keep(GdipSetPenWidth(Native, static_cast<REAL>(context->GetLineWidth(TRUE)))), "Gpen:Cstr4:E002")) return;
+  if (failed(Keep(GdipSetPenWidth(native_, static_cast<REAL>(context->GetLineWidth(TRUE)))), "Gpen:Cstr4:E002")) return;
   const int dash = context->GetDashStyle();
   if (dash != 0 && failed(SetDashStyle(dash), "Gpen:Cstr4:E003")) return;
-  failed(Keep(GdipSetPenLineJoin(Native, LineJoinRound)), "Gpen:Cstr4:E005");
+  failed(Keep(GdipSetPenLineJoin(native_, LineJoinRound)), "Gpen:Cstr4:E005");
 }
 
 GPen::~GPen() {
-  if (Native) GdipDeletePen(Native);
+  if (native_) GdipDeletePen(native_);
 }
 
 BOOL GPen::SetColour(COLORREF colour, BYTE opacity) {
-  return Keep(GdipSetPenColor(Native, MakeARGB(colour, opacity))) == Ok;
+  return Keep(GdipSetPenColor(native_, MakeARGB(colour, opacity))) == Ok;
 }
 
 BOOL GPen::SetCaps(DWORD caps) {
   const auto start = static_cast<GpLineCap>(caps & 0xFFFF);
   const auto end = static_cast<GpLineCap>(caps >> 16);
-  return Keep(GdipSetPenLineCap197819(Native, start, end, DashCapFlat)) == Ok;
+  return Keep(GdipSetPenLineCap197819(native_, start, end, DashCapFlat)) == Ok;
 }
 
 DWORD GPen::GetCaps() const {
   GpLineCap start = LineCapFlat;
   GpLineCap end = LineCapFlat;
-  Keep(GdipGetPenStartCap(Native, &start));
-  Keep(GdipGetPenEndCap(Native, &end));
+  Keep(GdipGetPenStartCap(native_, &start));
+  Keep(GdipGetPenEndCap(native_, &end));
   return static_cast<DWORD>(end) << 16 | (static_cast<DWORD>(start) & 0xFFFF);
 }
 
 BOOL GPen::SetAlignment(DWORD flags) {
   if (!(flags & 2)) return TRUE;
-  const GpStatus status = Keep(GdipSetPenMode(Native, PenAlignmentInset));
+  const GpStatus status = Keep(GdipSetPenMode(native_, PenAlignmentInset));
   if (status == Ok) return TRUE;
   ReportSystem("Gpen:SetAlgn:E001", StrJoin(StrTraceHex(flags), StrTraceInt(status)));
   return FALSE;
@@ -97,9 +97,9 @@ BOOL GPen::SetAlignment(DWORD flags) {
 ARGB GPen::GetColour() const {
   ARGB colour = 0xFF000000u;
   GpPenType type = PenTypeSolidColor;
-  GpStatus status = Keep(GdipGetPenFillType(Native, &type));
+  GpStatus status = Keep(GdipGetPenFillType(native_, &type));
   if (status == Ok && type != PenTypeSolidColor) status = Keep(WrongState);
-  if (status == Ok) status = Keep(GdipGetPenColor(Native, &colour));
+  if (status == Ok) status = Keep(GdipGetPenColor(native_, &colour));
   if (status == Ok) return colour;
   ReportSystem("Gpen:GetClr:E001", StrFromInt(status));
   return 0xFF000000u;

@@ -25,8 +25,8 @@ class GPen {
   GPen& operator=(const GPen&) = delete;
   ~GPen();
 
-  GpPen* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpPen* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
 
   // False (the status kept) when GDI+ refuses; no report.
   BOOL SetColour(COLORREF colour, BYTE opacity);
@@ -40,19 +40,19 @@ class GPen {
   ARGB GetColour() const;
   // The line cap's custom cap on the start; false without one.
   BOOL SetStartCap(const FLineCap* cap);
-  GpStatus SetDashStyle(int style) { return Keep(::GdipSetPenDashStyle(Native, static_cast<GpDashStyle>(style))); }
-  GpStatus SetLineJoin(GpLineJoin join) { return Keep(::GdipSetPenLineJoin(Native, join)); }
-  GpStatus SetWidth(REAL width) { return Keep(::GdipSetPenWidth(Native, width)); }
+  GpStatus SetDashStyle(int style) { return Keep(::GdipSetPenDashStyle(native_, static_cast<GpDashStyle>(style))); }
+  GpStatus SetLineJoin(GpLineJoin join) { return Keep(::GdipSetPenLineJoin(native_, join)); }
+  GpStatus SetWidth(REAL width) { return Keep(::GdipSetPenWidth(native_, width)); }
 
  private:
   void Create(ARGB colour, REAL width);
   GpStatus Keep(GpStatus status) const {
-    if (status != Ok) LastStatus = status;
+    if (status != Ok) lastStatus_ = status;
     return status;
   }
 
-  GpPen* Native = nullptr;
-  mutable GpStatus LastStatus = Ok;
+  GpPen* native_ = nullptr;
+  mutable GpStatus lastStatus_ = Ok;
 };
 
 // "<[width] 'AARRGGBB' [end start]>".

@@ -9,7 +9,7 @@
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 
-GGraphicsPath::GGraphicsPath(DWORD flags) : Flags(flags) { LastStatus = GdipCreatePath(FillModeAlternate, &Native); }
+GGraphicsPath::GGraphicsPath(DWORD flags) : flags_(flags) { lastStatus_ = GdipCreatePath(FillModeAlternate, &native_); }
 
 GGraphicsPath::GGraphicsPath(const FRect& rect, DWORD flags) : GGraphicsPath(flags) {
   if (flags & 2) {
@@ -20,12 +20,12 @@ GGraphicsPath::GGraphicsPath(const FRect& rect, DWORD flags) : GGraphicsPath(fla
 }
 
 GGraphicsPath::~GGraphicsPath() {
-  if (Native) GdipDeletePath(Native);
+  if (native_) GdipDeletePath(native_);
 }
 
 void GGraphicsPath::AddRect(const FRect& rect) {
   const GpStatus status =
-      Keep(GdipAddPathRectangleI(Native, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+      Keep(GdipAddPathRectangleI(native_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
   if (status != Ok) ReportSystem("GphcsPth:AddRect:E001", StrJoin(StrTraceInt(status), StrDescribeRect(rect)));
 }
 
@@ -36,7 +36,7 @@ void GGraphicsPath::AddRoundRect(const FRect& rect) {
   const int failed = AddRoundPieces(work, e);
   if (failed >= 0) {
     ReportSystem(RoundPieceSite("GphcsPth:AddRnd:E001", failed),
-                 StrJoin(StrTraceInt(LastStatus), StrTraceInt(e), StrDescribeRect(work)));
+                 StrJoin(StrTraceInt(lastStatus_), StrTraceInt(e), StrDescribeRect(work)));
   }
 }
 
@@ -54,8 +54,8 @@ int GGraphicsPath::AddRoundPieces(const FRect& work, LONG radius) {
   };
   for (int i = 0; i < 8; ++i) {
     const Piece& p = pieces[i];
-    const GpStatus status = Keep(p.arc ? GdipAddPathArcI(Native, p.a, p.b, p.c, p.d, p.start, 90)
-                                       : GdipAddPathLineI(Native, p.a, p.b, p.c, p.d));
+    const GpStatus status = Keep(p.arc ? GdipAddPathArcI(native_, p.a, p.b, p.c, p.d, p.start, 90)
+                                       : GdipAddPathLineI(native_, p.a, p.b, p.c, p.d));
     if (status != Ok) return i;
   }
   return -1;
@@ -78,6 +78,6 @@ void GGraphicsPath::DrawOutside(const CDC* dc, const FColour& colour, int width)
   GGraphics graphics(dc);
   status = graphics.SetSmoothingMode(SmoothingModeAntiAlias);
   if (status != Ok) return report("GphcsPth:DrwOutsd:E002", status);
-  status = graphics.Keep(GdipDrawPath(graphics.GetNative(), pen.GetNative(), Native));
+  status = graphics.Keep(GdipDrawPath(graphics.GetNative(), pen.GetNative(), native_));
   if (status != Ok) report("GphcsPth:DrwOutsd:E003", status);
 }

@@ -18,12 +18,12 @@ class GGraphicsPath {
   GGraphicsPath& operator=(const GGraphicsPath&) = delete;
   ~GGraphicsPath();
 
-  GpPath* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
-  DWORD GetFlags() const { return Flags; }
+  GpPath* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
+  DWORD GetFlags() const { return flags_; }
   // Keeps a failed status of a call on the path as the last one and returns it.
   GpStatus Keep(GpStatus status) const {
-    if (status != Ok) LastStatus = status;
+    if (status != Ok) lastStatus_ = status;
     return status;
   }
 
@@ -42,13 +42,13 @@ class GGraphicsPath {
  protected:
   // Takes the native path over; none stands for a path GDI+ refused to make, on which every
   // call fails.
-  GGraphicsPath(DWORD flags, GpPath* native) : Native(native), Flags(flags) {}
+  GGraphicsPath(DWORD flags, GpPath* native) : native_(native), flags_(flags) {}
 
  private:
-  GpPath* Native = nullptr;
-  mutable GpStatus LastStatus = Ok;
-  DWORD Flags = 0;
-  FObject Object;
+  GpPath* native_ = nullptr;
+  mutable GpStatus lastStatus_ = Ok;
+  DWORD flags_ = 0;
+  FObject object_;
 };
 
 using GPlusPath = GGraphicsPath;

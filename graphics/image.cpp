@@ -157,9 +157,9 @@ CString StrDescribeImage(const FImage* image) { return image ? StrDescribeImageF
 GGraphics::GGraphics(const FImage* image) {
   const GBitmap* bitmap = image ? image->GetBitmap() : nullptr;
   if (!bitmap) {
-    LastStatus = InvalidParameter;
+    lastStatus_ = InvalidParameter;
     ReportSystem("GGphcs:Cstr4:E001", StrDescribeImage(image));
     return;
   }
-  LastStatus = GdipGetImageGraphicsContext(bitmap->GetNative(), &Native);
+  lastStatus_ = GdipGetImageGraphicsContext(bitmap->GetNative(), &native_);
 }

@@ -18,13 +18,13 @@ ColorMatrix GImageAttributes::RecolouringMatrix(const FColour& colour, float opa
 }
 
 GpStatus GImageAttributes::SetColorMatrix(const ColorMatrix& matrix, GpColorAdjustType type) {
-  const GpStatus status = GdipSetImageAttributesColorMatrix(Native, type, TRUE, &matrix, nullptr, ColorMatrixFlagsDefault);
-  if (status != Ok) LastStatus = status;
+  const GpStatus status = GdipSetImageAttributesColorMatrix(native_, type, TRUE, &matrix, nullptr, ColorMatrixFlagsDefault);
+  if (status != Ok) lastStatus_ = status;
   return status;
 }
 
 GImageAttributes::GImageAttributes(COLORREF colour) {
-  LastStatus = GdipCreateImageAttributes(&Native);
+  lastStatus_ = GdipCreateImageAttributes(&native_);
   if (colour == 0) return;
   const FColour opaque(colour, 255);
   const GpStatus status = SetColorMatrix(RecolouringMatrix(opaque, 1.0f), ColorAdjustTypeDefault);
@@ -32,23 +32,23 @@ GImageAttributes::GImageAttributes(COLORREF colour) {
 }
 
 GImageAttributes::GImageAttributes(const FColour& colour) {
-  LastStatus = GdipCreateImageAttributes(&Native);
+  lastStatus_ = GdipCreateImageAttributes(&native_);
   const auto scale = static_cast<float>(colour.GetAlpha() / 255.0);
   const GpStatus status = SetColorMatrix(RecolouringMatrix(FColour(colour.GetRGB(), 255), scale), ColorAdjustTypeDefault);
   if (status != Ok) ReportSystem("GImgAtrbs:Cstr2:E002", StrJoin(StrTraceInt(status), StrDescribeColour(colour)));
 }
 
 GImageAttributes::GImageAttributes(COLORREF low, COLORREF high) {
-  LastStatus = GdipCreateImageAttributes(&Native);
+  lastStatus_ = GdipCreateImageAttributes(&native_);
   const GpStatus status =
-      GdipSetImageAttributesColorKeys(Native, ColorAdjustTypeBitmap, TRUE, MakeARGB(low, 255), MakeARGB(high, 255));
+      GdipSetImageAttributesColorKeys(native_, ColorAdjustTypeBitmap, TRUE, MakeARGB(low, 255), MakeARGB(high, 255));
   if (status != Ok) {
-    LastStatus = status;
+    lastStatus_ = status;
     ReportSystem("GImgAtrbs:Cstr3:E002", StrJoin(StrTraceInt(status), StrDescribeColour(FColour(low, 255)),
                                                  StrDescribeColour(FColour(high, 255))));
   }
 }
 
 GImageAttributes::~GImageAttributes() {
-  if (Native) GdipDisposeImageAttributes(Native);
+  if (native_) GdipDisposeImageAttributes(native_);
 }

@@ -21,14 +21,14 @@ class GImageAttributes {
   GImageAttributes& operator=(const GImageAttributes&) = delete;
   ~GImageAttributes();
 
-  GpImageAttributes* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpImageAttributes* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
   GpStatus SetColorMatrix(const ColorMatrix& matrix, GpColorAdjustType type);
 
   // The recolouring matrix: constant colour fractions, the opacity times the scale.
   static ColorMatrix RecolouringMatrix(const FColour& colour, float opacityScale);
 
  private:
-  GpImageAttributes* Native = nullptr;
-  GpStatus LastStatus = Ok;
+  GpImageAttributes* native_ = nullptr;
+  GpStatus lastStatus_ = Ok;
 };

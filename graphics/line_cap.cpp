@@ -10,11 +10,11 @@
 #include "messages/value_describers.h"
 
 GCustomLineCap::GCustomLineCap(const GGraphicsPath& fill, GpLineCap baseCap, REAL baseInset) {
-  LastStatus = GdipCreateCustomLineCap(fill.GetNative(), nullptr, baseCap, baseInset, &Native);
+  lastStatus_ = GdipCreateCustomLineCap(fill.GetNative(), nullptr, baseCap, baseInset, &native_);
 }
 
 GCustomLineCap::~GCustomLineCap() {
-  if (Native) GdipDeleteCustomLineCap(Native);
+  if (native_) GdipDeleteCustomLineCap(native_);
 }
 
 void* GCustomLineCap::operator new(std::size_t size) noexcept { return GdipAlloc(size); }
@@ -41,29 +41,29 @@ FLineCap::FLineCap(const FRect& line, const FPlusContext* context) {
                              {static_cast<REAL>(-w), static_cast<REAL>(-a)},
                              {static_cast<REAL>(w), static_cast<REAL>(-a)},
                              {static_cast<REAL>(d / 2), 0}};
-  GpStatus status = GdipAddPathLine2(Path.GetNative(), points, 4);
+  GpStatus status = GdipAddPathLine2(path_.GetNative(), points, 4);
   if (status != Ok) {
     ReportSystem("LineCap:Cstr:E002A", StrJoin(known, StrTraceInt(status)));
     return;
   }
-  status = GdipAddPathArc(Path.GetNative(), static_cast<REAL>(-d / 2), 0, static_cast<REAL>(d),
+  status = GdipAddPathArc(path_.GetNative(), static_cast<REAL>(-d / 2), 0, static_cast<REAL>(d),
                           static_cast<REAL>(d / 2), 0, 180);
   if (status != Ok) {
     ReportSystem("LineCap:Cstr:E002B", StrJoin(known, StrTraceInt(status)));
     return;
   }
-  Cap = new GCustomLineCap(Path, LineCapTriangle, static_cast<REAL>(a));
-  if (!Cap) ReportMemory("LineCap:Cstr:E003", StrJoin(known, StrTraceInt(0)));
+  cap_ = new GCustomLineCap(path_, LineCapTriangle, static_cast<REAL>(a));
+  if (!cap_) ReportMemory("LineCap:Cstr:E003", StrJoin(known, StrTraceInt(0)));
 }
 
 FLineCap::~FLineCap() {
-  delete Cap;
-  Cap = nullptr;
+  delete cap_;
+  cap_ = nullptr;
 }
 
 BOOL GPen::SetStartCap(const FLineCap* cap) {
   if (!cap || !cap->GetCap() || !cap->GetCap()->GetNative()) return FALSE;
-  const GpStatus status = Keep(GdipSetPenCustomStartCap(Native, cap->GetCap()->GetNative()));
+  const GpStatus status = Keep(GdipSetPenCustomStartCap(native_, cap->GetCap()->GetNative()));
   if (status == Ok) return TRUE;
   ReportSystem("Gpen:SetStrtCap:E001", StrTraceInt(status));
   return FALSE;

@@ -19,12 +19,12 @@ class GCustomLineCap {
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* block);
 
-  GpCustomLineCap* GetNative() const { return Native; }
-  GpStatus GetLastStatus() const { return LastStatus; }
+  GpCustomLineCap* GetNative() const { return native_; }
+  GpStatus GetLastStatus() const { return lastStatus_; }
 
  private:
-  GpCustomLineCap* Native = nullptr;
-  GpStatus LastStatus = Ok;
+  GpCustomLineCap* native_ = nullptr;
+  GpStatus lastStatus_ = Ok;
 };
 
 class FLineCap : public FObject {
@@ -33,10 +33,10 @@ class FLineCap : public FObject {
   FLineCap(const FRect& line, const FPlusContext* context);
   ~FLineCap() override;
 
-  const GCustomLineCap* GetCap() const { return Cap; }
-  const GGraphicsPath& GetPath() const { return Path; }
+  const GCustomLineCap* GetCap() const { return cap_; }
+  const GGraphicsPath& GetPath() const { return path_; }
 
  private:
-  GGraphicsPath Path{0};
-  GCustomLineCap* Cap = nullptr;
+  GGraphicsPath path_{0};
+  GCustomLineCap* cap_ = nullptr;
 };

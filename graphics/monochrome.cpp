@@ -62,7 +62,7 @@ FMonochromeDC::FMonochromeDC(CDC *dc, FMonochromeBitmap *bitmap, BOOL clear) {
 }
 
 FMonochromeDC::~FMonochromeDC() {
-  if (m_hDC && SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (m_hDC && savedObject_) ::SelectObject(m_hDC, savedObject_);
 }
 
 FPoint FMonochromeDC::GetBitmapSize() const {
@@ -80,7 +80,7 @@ void FMonochromeDC::Clear() {
 
 BOOL FMonochromeDC::SelectBitmap(CBitmap *bitmap, BOOL clear) {
   HGDIOBJ replaced = ::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr);
-  if (replaced) SavedObject = replaced;
+  if (replaced) savedObject_ = replaced;
   if (clear) Clear();
   return replaced != nullptr;
 }
@@ -90,7 +90,7 @@ BOOL FMonochromeDC::SelectOther(CBitmap *bitmap) {
 }
 
 void FMonochromeDC::RestoreBitmap() {
-  if (SavedObject) ::SelectObject(m_hDC, SavedObject);
+  if (savedObject_) ::SelectObject(m_hDC, savedObject_);
 }
 
 BOOL FMonochromeDC::CombineAnd(CDC *other) {

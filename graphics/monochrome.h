@@ -52,5 +52,5 @@ class FMonochromeDC : public CDC {
   int Shade(CDC *destination, COLORREF colour, int stockObject);
 
  private:
-  HGDIOBJ SavedObject = nullptr;
+  HGDIOBJ savedObject_ = nullptr;
 };

@@ -40,9 +40,9 @@ FPlusContext::FPlusContext() = default;
 
 FPlusContext::~FPlusContext() = default;
 
-void FPlusContext::PushStyle(LONG width, LONG spacing) { Push(Style, PackHalves(width, spacing)); }
+void FPlusContext::PushStyle(LONG width, LONG spacing) { Push(style_, PackHalves(width, spacing)); }
 
-DWORD FPlusContext::PopStyle() { return Pop(Style); }
+DWORD FPlusContext::PopStyle() { return Pop(style_); }
 
 LONG FPlusContext::ZoomIfAsked(LONG value, BOOL zoomed) const {
   if (!zoomed || !(GetFlags() & kPlusZoom) || !HasZoom()) return value;
@@ -50,84 +50,84 @@ LONG FPlusContext::ZoomIfAsked(LONG value, BOOL zoomed) const {
 }
 
 LONG FPlusContext::GetLineWidth(BOOL zoomed) const {
-  const LONG width = Style.IsEmpty() ? kPlusDefaultWidth : LowHalf(TopOr(Style, 0));
+  const LONG width = style_.IsEmpty() ? kPlusDefaultWidth : LowHalf(TopOr(style_, 0));
   return ZoomIfAsked(width, zoomed);
 }
 
 LONG FPlusContext::GetLineSpacing(BOOL zoomed) const {
-  const LONG spacing = Style.IsEmpty() ? kPlusDefaultSpacing : HighHalf(TopOr(Style, 0));
+  const LONG spacing = style_.IsEmpty() ? kPlusDefaultSpacing : HighHalf(TopOr(style_, 0));
   return ZoomIfAsked(spacing, zoomed);
 }
 
-void FPlusContext::PushZoom(const CString& text) { Zoom.PrependCopy(FULarge::FromText(text)); }
+void FPlusContext::PushZoom(const CString& text) { zoom_.PrependCopy(FULarge::FromText(text)); }
 
-void FPlusContext::PopZoom() { Zoom.PopHeadValue(); }
+void FPlusContext::PopZoom() { zoom_.PopHeadValue(); }
 
-FULarge FPlusContext::GetZoom() const { return Zoom.GetHeadValue(); }
+FULarge FPlusContext::GetZoom() const { return zoom_.GetHeadValue(); }
 
 BOOL FPlusContext::HasZoom() const {
   const FULarge zoom = GetZoom();
   return zoom.GetLow() != 0 && zoom.GetHigh() != 0;
 }
 
-void FPlusContext::PushPenColour(COLORREF colour) { PenColours.PushColour(colour, 255); }
-COLORREF FPlusContext::PopPenColour() { return PenColours.RemoveHeadRGB(); }
-COLORREF FPlusContext::GetPenColour() const { return PenColours.GetHeadRGB(); }
-void FPlusContext::PushBrushColour(COLORREF colour) { BrushColours.PushColour(colour, 255); }
-COLORREF FPlusContext::PopBrushColour() { return BrushColours.RemoveHeadRGB(); }
-COLORREF FPlusContext::GetBrushColour() const { return BrushColours.GetHeadRGB(); }
-void FPlusContext::PushThirdColour(COLORREF colour) { ThirdColours.PushColour(colour, 255); }
-COLORREF FPlusContext::PopThirdColour() { return ThirdColours.RemoveHeadRGB(); }
-COLORREF FPlusContext::GetThirdColour() const { return ThirdColours.GetHeadRGB(); }
-void FPlusContext::PushFourthColour(COLORREF colour) { FourthColours.PushColour(colour, 255); }
-COLORREF FPlusContext::PopFourthColour() { return FourthColours.RemoveHeadRGB(); }
-COLORREF FPlusContext::GetFourthColour() const { return FourthColours.GetHeadRGB(); }
+void FPlusContext::PushPenColour(COLORREF colour) { penColours_.PushColour(colour, 255); }
+COLORREF FPlusContext::PopPenColour() { return penColours_.RemoveHeadRGB(); }
+COLORREF FPlusContext::GetPenColour() const { return penColours_.GetHeadRGB(); }
+void FPlusContext::PushBrushColour(COLORREF colour) { brushColours_.PushColour(colour, 255); }
+COLORREF FPlusContext::PopBrushColour() { return brushColours_.RemoveHeadRGB(); }
+COLORREF FPlusContext::GetBrushColour() const { return brushColours_.GetHeadRGB(); }
+void FPlusContext::PushThirdColour(COLORREF colour) { thirdColours_.PushColour(colour, 255); }
+COLORREF FPlusContext::PopThirdColour() { return thirdColours_.RemoveHeadRGB(); }
+COLORREF FPlusContext::GetThirdColour() const { return thirdColours_.GetHeadRGB(); }
+void FPlusContext::PushFourthColour(COLORREF colour) { fourthColours_.PushColour(colour, 255); }
+COLORREF FPlusContext::PopFourthColour() { return fourthColours_.RemoveHeadRGB(); }
+COLORREF FPlusContext::GetFourthColour() const { return fourthColours_.GetHeadRGB(); }
 
 FColour FPlusContext::GetPenFColour() const { return FColour(GetPenColour(), GetAlpha()); }
 FColour FPlusContext::GetBrushFColour() const { return FColour(GetBrushColour(), GetAlpha()); }
 FColour FPlusContext::GetThirdFColour() const { return FColour(GetThirdColour(), GetAlpha()); }
 FColour FPlusContext::GetFourthFColour() const { return FColour(GetFourthColour(), GetAlpha()); }
 
-void FPlusContext::PushFlags(DWORD flags) { Push(Flags, flags); }
-DWORD FPlusContext::PopFlags() { return Pop(Flags); }
-DWORD FPlusContext::GetFlags() const { return TopOr(Flags, 0); }
+void FPlusContext::PushFlags(DWORD flags) { Push(flags_, flags); }
+DWORD FPlusContext::PopFlags() { return Pop(flags_); }
+DWORD FPlusContext::GetFlags() const { return TopOr(flags_, 0); }
 
-BOOL FPlusContext::HasFlags(DWORD mask) const { return (TopOr(Flags, kPlusAntiAlias) & mask) == mask; }
+BOOL FPlusContext::HasFlags(DWORD mask) const { return (TopOr(flags_, kPlusAntiAlias) & mask) == mask; }
 
 void FPlusContext::ChangeFlags(DWORD set, DWORD clear) { PushFlags((GetFlags() | set) & ~clear); }
 
-void FPlusContext::PushLineStyle(DWORD code) { Push(LineStyles, code); }
-DWORD FPlusContext::PopLineStyle() { return Pop(LineStyles); }
-DWORD FPlusContext::GetLineStyle() const { return TopOr(LineStyles, 0); }
+void FPlusContext::PushLineStyle(DWORD code) { Push(lineStyles_, code); }
+DWORD FPlusContext::PopLineStyle() { return Pop(lineStyles_); }
+DWORD FPlusContext::GetLineStyle() const { return TopOr(lineStyles_, 0); }
 
-void FPlusContext::PushCaps(DWORD caps) { Push(Caps, caps); }
-DWORD FPlusContext::PopCaps() { return Pop(Caps); }
-DWORD FPlusContext::GetCaps() const { return TopOr(Caps, kPlusDefaultCaps); }
+void FPlusContext::PushCaps(DWORD caps) { Push(caps_, caps); }
+DWORD FPlusContext::PopCaps() { return Pop(caps_); }
+DWORD FPlusContext::GetCaps() const { return TopOr(caps_, kPlusDefaultCaps); }
 
-void FPlusContext::PushAlpha(int alpha) { Push(Alphas, static_cast<DWORD>(alpha) & 0xFFu); }
-DWORD FPlusContext::PopAlpha() { return Pop(Alphas); }
-BYTE FPlusContext::GetAlpha() const { return static_cast<BYTE>(TopOr(Alphas, kPlusDefaultAlpha) & 0xFFu); }
+void FPlusContext::PushAlpha(int alpha) { Push(alphas_, static_cast<DWORD>(alpha) & 0xFFu); }
+DWORD FPlusContext::PopAlpha() { return Pop(alphas_); }
+BYTE FPlusContext::GetAlpha() const { return static_cast<BYTE>(TopOr(alphas_, kPlusDefaultAlpha) & 0xFFu); }
 
 void FPlusContext::PushTension(float tension) {
-  Push(Tensions, static_cast<DWORD>(RoundToNearestInt(static_cast<double>(tension) * kTensionScale)));
+  Push(tensions_, static_cast<DWORD>(RoundToNearestInt(static_cast<double>(tension) * kTensionScale)));
 }
-DWORD FPlusContext::PopTension() { return Pop(Tensions); }
+DWORD FPlusContext::PopTension() { return Pop(tensions_); }
 float FPlusContext::GetTension() const {
-  return static_cast<float>(static_cast<LONG>(TopOr(Tensions, 0)) / kTensionScale);
+  return static_cast<float>(static_cast<LONG>(TopOr(tensions_, 0)) / kTensionScale);
 }
 
 void FPlusContext::PushAngle(const FAngle& angle) {
-  Push(Angles, static_cast<DWORD>(RoundToNearestInt(angle.GetValue() * kAngleScale)));
+  Push(angles_, static_cast<DWORD>(RoundToNearestInt(angle.GetValue() * kAngleScale)));
 }
-DWORD FPlusContext::PopAngle() { return Pop(Angles); }
-FAngle FPlusContext::GetAngle() const { return FAngle(static_cast<LONG>(TopOr(Angles, 0)) / kAngleScale); }
+DWORD FPlusContext::PopAngle() { return Pop(angles_); }
+FAngle FPlusContext::GetAngle() const { return FAngle(static_cast<LONG>(TopOr(angles_, 0)) / kAngleScale); }
 
 void FPlusContext::PushTextSpacing(LONG characterSpacing, LONG lineSpacing) {
-  Push(TextSpacings, PackHalves(characterSpacing, lineSpacing));
+  Push(textSpacings_, PackHalves(characterSpacing, lineSpacing));
 }
-DWORD FPlusContext::PopTextSpacing() { return Pop(TextSpacings); }
-LONG FPlusContext::GetCharacterSpacing() const { return LowHalf(TopOr(TextSpacings, 0)); }
-LONG FPlusContext::GetTextLineSpacing() const { return HighHalf(TopOr(TextSpacings, 0)); }
+DWORD FPlusContext::PopTextSpacing() { return Pop(textSpacings_); }
+LONG FPlusContext::GetCharacterSpacing() const { return LowHalf(TopOr(textSpacings_, 0)); }
+LONG FPlusContext::GetTextLineSpacing() const { return HighHalf(TopOr(textSpacings_, 0)); }
 FPoint FPlusContext::GetTextSpacing() const { return FPoint(GetCharacterSpacing(), GetTextLineSpacing()); }
 
 CString FPlusContext::Dump(const CString& label) {

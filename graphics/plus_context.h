@@ -112,19 +112,19 @@ class FPlusContext : public FObject {
  private:
   LONG ZoomIfAsked(LONG value, BOOL zoomed) const;
 
-  FIntegerList Style;
-  FULargeList Zoom;
-  FColourList PenColours;
-  FColourList BrushColours;
-  FColourList ThirdColours;
-  FColourList FourthColours;
-  FDWORDList Flags;
-  FDWORDList LineStyles;
-  FDWORDList Caps;
-  FIntegerList Alphas;
-  FIntegerList Tensions;
-  FIntegerList Angles;
-  FDWORDList TextSpacings;
+  FIntegerList style_;
+  FULargeList zoom_;
+  FColourList penColours_;
+  FColourList brushColours_;
+  FColourList thirdColours_;
+  FColourList fourthColours_;
+  FDWORDList flags_;
+  FDWORDList lineStyles_;
+  FDWORDList caps_;
+  FIntegerList alphas_;
+  FIntegerList tensions_;
+  FIntegerList angles_;
+  FDWORDList textSpacings_;
 };
 
 // "<width [pen colour] [flags]>", the width zoomed and the colour with the context's alpha.

@@ -25,18 +25,18 @@ class FPlusPoints {
 
   // count points of (0, 0); false, after the memory error of the site, when they cannot be had.
   BOOL Allocate(int count, const char* site);
-  BOOL IsAllocated() const { return Points != nullptr; }
+  BOOL IsAllocated() const { return points_ != nullptr; }
   // Nothing outside 0..count - 1 or without the array.
   void Set(int index, const FPoint& point);
   // The first count pixel points (no more than the array holds); nothing without the array.
   void SetAll(const FPoint* points, int count);
   // The undefined point outside 0..count - 1 or without the array.
   FPoint Get(int index) const;
-  const GpPoint* GetPoints() const { return Points; }
+  const GpPoint* GetPoints() const { return points_; }
 
  private:
-  GpPoint* Points = nullptr;
-  int Count = 0;
+  GpPoint* points_ = nullptr;
+  int count_ = 0;
 };
 
 class GPolyline : public FPolyline {
@@ -55,10 +55,10 @@ class GPolyline : public FPolyline {
   void SetPoint(int index, const FPoint& point) override;
   // The bounds and the GDI+ copy from the pixel points.
   void PointsWritten() override;
-  FPoint GetPlusPoint(int index) const { return PlusPoints.Get(index); }
-  BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
-  const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }
-  DWORD GetEndStyles() const { return EndStyles; }
+  FPoint GetPlusPoint(int index) const { return plusPoints_.Get(index); }
+  BOOL HasPlusPoints() const { return plusPoints_.IsAllocated(); }
+  const GpPoint* GetPlusPoints() const { return plusPoints_.GetPoints(); }
+  DWORD GetEndStyles() const { return endStyles_; }
 
   // Strokes points first .. first + n - 1 (first -1: 0, n -1: all) in the line colour and
   // zoomed width, the context's caps, alpha and dash style, round joins, anti-aliased. Nothing
@@ -73,8 +73,8 @@ class GPolyline : public FPolyline {
   CString Dump(const CString& label) override;
 
  protected:
-  FPlusPoints PlusPoints;
-  DWORD EndStyles = 0;
+  FPlusPoints plusPoints_;
+  DWORD endStyles_ = 0;
 };
 
 class GPolygon : public FPolygon {
@@ -86,9 +86,9 @@ class GPolygon : public FPolygon {
 
   void SetPoint(int index, const FPoint& point) override;
   void PointsWritten() override;
-  FPoint GetPlusPoint(int index) const { return PlusPoints.Get(index); }
-  BOOL HasPlusPoints() const { return PlusPoints.IsAllocated(); }
-  const GpPoint* GetPlusPoints() const { return PlusPoints.GetPoints(); }
+  FPoint GetPlusPoint(int index) const { return plusPoints_.Get(index); }
+  BOOL HasPlusPoints() const { return plusPoints_.IsAllocated(); }
+  const GpPoint* GetPlusPoints() const { return plusPoints_.GetPoints(); }
 
   // Filled in the line colour at the second alpha (not anti-aliased) when there is one, and
   // outlined in the second colour at the alpha and the zoomed width (anti-aliased with flag 1)
@@ -97,5 +97,5 @@ class GPolygon : public FPolygon {
   void Draw(ROroContext* context);
 
  protected:
-  FPlusPoints PlusPoints;
+  FPlusPoints plusPoints_;
 };

@@ -33,7 +33,7 @@ CString PlusPointTexts(const FPlusPoints& points, int from, int to, int count) {
 }  // namespace
 
 void GPolyline::DrawLines(ROroContext* context, int first, int n) {
-  if (!CanDraw(context, PlusPoints)) return;
+  if (!CanDraw(context, plusPoints_)) return;
   const FPlusContext& plus = context->GetPlusContext();
   const COLORREF colour = context->GetColour();
   const LONG width = plus.GetLineWidth(TRUE);
@@ -46,7 +46,7 @@ void GPolyline::DrawLines(ROroContext* context, int first, int n) {
   if (plus.GetAlpha() != 255) pen.SetColour(colour, plus.GetAlpha());
   if (plus.GetDashStyle() != 0) pen.SetDashStyle(plus.GetDashStyle());
   pen.SetLineJoin(LineJoinRound);
-  graphics.Keep(GdipDrawLinesI(graphics.GetNative(), pen.GetNative(), PlusPoints.GetPoints() + first, n));
+  graphics.Keep(GdipDrawLinesI(graphics.GetNative(), pen.GetNative(), plusPoints_.GetPoints() + first, n));
 }
 
 void GPolyline::DrawEndSegments(ROroContext* context, UINT cap) {
@@ -70,14 +70,14 @@ void GPolyline::DrawMiddle(ROroContext* context, UINT cap) {
 
 CString GPolyline::Dump(const CString& label) {
   WriteUnstampedTraceLine(StrAngleBracket(
-      StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), StrDescribeRect(Bounds)), CString()));
-  WriteUnstampedTraceLine(PlusPointTexts(PlusPoints, 0, kDumpPoints - 1, Count));
-  WriteUnstampedTraceLine(PlusPointTexts(PlusPoints, Count - kDumpPoints, Count - 1, Count));
+      StrJoin(GetDisplayName(), StrLabelledNumber("V", count_, false), StrDescribeRect(bounds_)), CString()));
+  WriteUnstampedTraceLine(PlusPointTexts(plusPoints_, 0, kDumpPoints - 1, count_));
+  WriteUnstampedTraceLine(PlusPointTexts(plusPoints_, count_ - kDumpPoints, count_ - 1, count_));
   return label;
 }
 
 void GPolygon::Draw(ROroContext* context) {
-  if (!CanDraw(context, PlusPoints)) return;
+  if (!CanDraw(context, plusPoints_)) return;
   const FPlusContext& plus = context->GetPlusContext();
   const COLORREF colour = context->GetColour();
   const COLORREF second = context->GetSecondColour();
@@ -86,14 +86,14 @@ void GPolygon::Draw(ROroContext* context) {
   if (colour != kNoColour) {
     GBrush brush(colour, context->GetSecondAlpha());
     GGraphics graphics(context, 0);
-    graphics.Keep(GdipFillPolygonI(graphics.GetNative(), brush.GetNative(), PlusPoints.GetPoints(), GetCount(),
+    graphics.Keep(GdipFillPolygonI(graphics.GetNative(), brush.GetNative(), plusPoints_.GetPoints(), GetCount(),
                                    FillModeAlternate));
     drawn = true;
   }
   if (second != kNoColour && width >= 1) {
     GGraphics graphics(context, plus.HasFlags(kPlusAntiAlias) ? 1 : 0);
     GPen pen(FColour(second, plus.GetAlpha()), width);
-    graphics.Keep(GdipDrawPolygonI(graphics.GetNative(), pen.GetNative(), PlusPoints.GetPoints(), GetCount()));
+    graphics.Keep(GdipDrawPolygonI(graphics.GetNative(), pen.GetNative(), plusPoints_.GetPoints(), GetCount()));
     drawn = true;
   }
   if (drawn && FFlagOption(CString("DEVT,Graphics,0,polylines")).IsSet()) {

@@ -28,12 +28,12 @@ void SetPoints(Shape& shape, const std::vector<FPoint>& points) {
 
 class PlusPolylineDrawing : public ::testing::Test {
  protected:
-  void SetUp() override { Context.GetPlusContext().PushPenColour(kRed); }
+  void SetUp() override { context_.GetPlusContext().PushPenColour(kRed); }
 
-  graphics_testing::GdiPlusApplication Started;
-  FApplication& App = Started.app;
-  ColourDC Canvas{60, 60};
-  ROroContext Context{Canvas.dc};
+  graphics_testing::GdiPlusApplication started_;
+  FApplication& app_ = started_.app;
+  ColourDC canvas_{60, 60};
+  ROroContext context_{canvas_.dc};
 };
 
 }  // namespace
@@ -41,23 +41,23 @@ class PlusPolylineDrawing : public ::testing::Test {
 TEST_F(PlusPolylineDrawing, EndSegmentsAndMiddleNeedEnoughPoints) {
   GPolyline two(2, 0);
   SetPoints(two, {{10, 10}, {50, 10}});
-  two.DrawEndSegments(&Context, 0);
+  two.DrawEndSegments(&context_, 0);
   GPolyline three(3, 0);
   SetPoints(three, {{10, 10}, {50, 10}, {50, 50}});
-  three.DrawMiddle(&Context, 0);
-  EXPECT_EQ(Canvas.image.Count(kWhite), 60 * 60);
+  three.DrawMiddle(&context_, 0);
+  EXPECT_EQ(canvas_.image.Count(kWhite), 60 * 60);
 
   // Four points: the end segments leave the middle one out, and the middle draws only it.
   GPolyline four(4, 0);
   SetPoints(four, {{10, 10}, {50, 10}, {50, 50}, {10, 50}});
-  four.DrawEndSegments(&Context, 0);
-  EXPECT_EQ(Canvas.image.At(30, 10), kRed);
-  EXPECT_EQ(Canvas.image.At(30, 50), kRed);
-  EXPECT_EQ(Canvas.image.At(50, 30), kWhite);
-  EXPECT_EQ(Context.GetPlusContext().GetCaps(), kPlusDefaultCaps) << "caps popped";
+  four.DrawEndSegments(&context_, 0);
+  EXPECT_EQ(canvas_.image.At(30, 10), kRed);
+  EXPECT_EQ(canvas_.image.At(30, 50), kRed);
+  EXPECT_EQ(canvas_.image.At(50, 30), kWhite);
+  EXPECT_EQ(context_.GetPlusContext().GetCaps(), kPlusDefaultCaps) << "caps popped";
   ColourDC middle(60, 60);
-  Context.SetDC(middle.dc);
-  four.DrawMiddle(&Context, 0);
+  context_.SetDC(middle.dc);
+  four.DrawMiddle(&context_, 0);
   EXPECT_EQ(middle.image.At(50, 30), kRed);
   EXPECT_EQ(middle.image.At(30, 10), kWhite);
 }
@@ -65,23 +65,23 @@ TEST_F(PlusPolylineDrawing, EndSegmentsAndMiddleNeedEnoughPoints) {
 TEST_F(PlusPolylineDrawing, LinesNeedAColourAWidthAndARangeWithinThePoints) {
   GPolyline line(3, 0);
   SetPoints(line, {{10, 10}, {50, 10}, {50, 50}});
-  line.DrawLines(&Context, 1, 3);  // past the last point
-  Context.GetPlusContext().PushStyle(0, -1);
-  line.DrawLines(&Context, -1, -1);
-  EXPECT_EQ(Canvas.image.Count(kWhite), 60 * 60);
-  Context.GetPlusContext().PopStyle();
-  line.DrawLines(&Context, 1, -1 + 3);  // points 1 and 2
-  EXPECT_EQ(Canvas.image.At(50, 30), kRed);
-  EXPECT_EQ(Canvas.image.At(30, 10), kWhite);
+  line.DrawLines(&context_, 1, 3);  // past the last point
+  context_.GetPlusContext().PushStyle(0, -1);
+  line.DrawLines(&context_, -1, -1);
+  EXPECT_EQ(canvas_.image.Count(kWhite), 60 * 60);
+  context_.GetPlusContext().PopStyle();
+  line.DrawLines(&context_, 1, -1 + 3);  // points 1 and 2
+  EXPECT_EQ(canvas_.image.At(50, 30), kRed);
+  EXPECT_EQ(canvas_.image.At(30, 10), kWhite);
 
   // Without its GDI+ array (a base that could not be had) nothing is drawn.
-  const int red = Canvas.image.Count(kRed);
+  const int red = canvas_.image.Count(kRed);
   GPolyline empty(2000000000, 0);
-  empty.DrawLines(&Context, -1, -1);
-  empty.DrawEndSegments(&Context, 0);
+  empty.DrawLines(&context_, -1, -1);
+  empty.DrawEndSegments(&context_, 0);
   GPolygon emptyArea(2000000000);
-  emptyArea.Draw(&Context);
-  EXPECT_EQ(Canvas.image.Count(kRed), red);
+  emptyArea.Draw(&context_);
+  EXPECT_EQ(canvas_.image.Count(kRed), red);
 }
 
 TEST_F(PlusPolylineDrawing, PolygonsFillInTheLineColourAndOutlineInTheSecond) {
@@ -89,45 +89,45 @@ TEST_F(PlusPolylineDrawing, PolygonsFillInTheLineColourAndOutlineInTheSecond) {
   GPolygon polygon(3);
   SetPoints(polygon, triangle);
   // Outline only.
-  ROroContext outline(Canvas.dc);
+  ROroContext outline(canvas_.dc);
   outline.GetPlusContext().PushFourthColour(kBlue);
   polygon.Draw(&outline);
-  EXPECT_EQ(Canvas.image.At(30, 10), kBlue);
-  EXPECT_NE(Canvas.image.At(30, 30), kWhite) << "the closing edge";
-  EXPECT_EQ(Canvas.image.At(45, 20), kWhite);
+  EXPECT_EQ(canvas_.image.At(30, 10), kBlue);
+  EXPECT_NE(canvas_.image.At(30, 30), kWhite) << "the closing edge";
+  EXPECT_EQ(canvas_.image.At(45, 20), kWhite);
 
   // Fill only with width 0, at the second alpha.
   ColourDC filled(60, 60);
-  Context.SetDC(filled.dc);
-  Context.GetPlusContext().PushFourthColour(kBlue);
-  Context.GetPlusContext().PushStyle(0, -1);
-  polygon.Draw(&Context);
+  context_.SetDC(filled.dc);
+  context_.GetPlusContext().PushFourthColour(kBlue);
+  context_.GetPlusContext().PushStyle(0, -1);
+  polygon.Draw(&context_);
   EXPECT_EQ(filled.image.At(45, 20), kRed);
   EXPECT_EQ(filled.image.Count(kBlue), 0);
   ColourDC washed(60, 60);
-  Context.SetDC(washed.dc);
-  Context.PushAlphas(255, 128);
-  polygon.Draw(&Context);
+  context_.SetDC(washed.dc);
+  context_.PushAlphas(255, 128);
+  polygon.Draw(&context_);
   EXPECT_NEAR(GetGValue(washed.image.At(45, 20)), 127, 2);
-  Context.PopAlphas();
-  EXPECT_EQ(Context.GetSecondAlpha(), 255);
+  context_.PopAlphas();
+  EXPECT_EQ(context_.GetSecondAlpha(), 255);
 }
 
 TEST_F(PlusPolylineDrawing, TheDevelopmentOptionRunsARedGdiPolylineThroughThePoints) {
   platform::testing::TemporaryFolder folder;
   auto profile = std::make_shared<FProfileMap>();
   ASSERT_TRUE(profile->Load(folder.File("profile.ini").c_str(), FALSE));
-  App.SetProfile(profile);
+  app_.SetProfile(profile);
   FFlagOption(CString("DEVT,Graphics,0,polylines")).Set(TRUE);
   GPolygon polygon(3);
   SetPoints(polygon, {{10, 10}, {50, 10}, {50, 50}});
-  Context.GetPlusContext().PushPenColour(kGreen);
-  Context.GetPlusContext().PushStyle(0, -1);
-  polygon.Draw(&Context);
-  EXPECT_EQ(Canvas.image.At(30, 10), kRed);
-  EXPECT_EQ(Canvas.image.At(50, 30), kRed);
-  EXPECT_EQ(Canvas.image.At(30, 30), kWhite) << "not closed, and the fill leaves the edge's half";
-  EXPECT_EQ(Canvas.image.At(45, 20), kGreen);
+  context_.GetPlusContext().PushPenColour(kGreen);
+  context_.GetPlusContext().PushStyle(0, -1);
+  polygon.Draw(&context_);
+  EXPECT_EQ(canvas_.image.At(30, 10), kRed);
+  EXPECT_EQ(canvas_.image.At(50, 30), kRed);
+  EXPECT_EQ(canvas_.image.At(30, 30), kWhite) << "not closed, and the fill leaves the edge's half";
+  EXPECT_EQ(canvas_.image.At(45, 20), kGreen);
 }
 
 TEST(PlusPolylineDump, WritesTheNameCountBoundsAndTheGdiPlusPoints) {

@@ -13,16 +13,16 @@ constexpr double kPi = 3.1415926535;
 
 }  // namespace
 
-BOOL FPolygon::Render(CDC* dc) { return dc->Polygon(Points, Count); }
+BOOL FPolygon::Render(CDC* dc) { return dc->Polygon(points_, count_); }
 
 void FPolygon::DrawHighlight(CDC* dc) { DrawOutline(dc, kHighlightPolygon, PS_SOLID, 1); }
 
 void FPolygon::Fill(CDC* dc, COLORREF colour) {
-  if (Count < 2 || !dc) return;
+  if (count_ < 2 || !dc) return;
   FDCSelection tools(dc);
   tools.SelectSolidBrush(colour);
   tools.SelectStock(NULL_PEN);
-  if (!dc->Polygon(Points, Count)) {
+  if (!dc->Polygon(points_, count_)) {
     if (FApplication* app = GetApplication()) {
       app->ReportSystemError("Polygn:Fill:E001", StrJoin(StrDescribePolyline(*this), StrDescribeColour(FColour(colour, 255))));
     }
@@ -34,22 +34,22 @@ void FPolygon::FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int fram
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  dc->Polygon(Points, Count);
+  dc->Polygon(points_, count_);
 }
 
 void FPolygon::LPtoDP(CDC* dc) {
-  if (!dc || Count <= 0) return;
-  ::LPtoDP(dc->m_hAttribDC, Points, Count);
+  if (!dc || count_ <= 0) return;
+  ::LPtoDP(dc->m_hAttribDC, points_, count_);
 }
 
 int FPolygon::IsClockwise() const {
-  if (Count < 3) return 0;
+  if (count_ < 3) return 0;
   int top = 0;
-  for (int i = 1; i < Count; ++i) {
-    if (Points[i].y < Points[top].y) top = i;
+  for (int i = 1; i < count_; ++i) {
+    if (points_[i].y < points_[top].y) top = i;
   }
   const FPoint next = GetPoint(top + 1);
-  if (next.y == Points[top].y && next.x < Points[top].x) return 0;
+  if (next.y == points_[top].y && next.x < points_[top].x) return 0;
   double in = GetAngleIn(top);
   in = in < 0 ? in + kPi : in - kPi;
   return GetAngleOut(top) > in ? 1 : 0;

@@ -38,43 +38,43 @@ FPolyline& FPolyline::operator=(const FPolyline& source) {
   return *this;
 }
 
-FPolyline::~FPolyline() { std::free(Points); }
+FPolyline::~FPolyline() { std::free(points_); }
 
 void FPolyline::CopyPointsFrom(const FPolyline& source) {
   // A source left empty by a failed allocation gives one zeroed point, never an unset one.
-  if (!Allocate(source.Count, source.Count < 1)) return;
-  if (source.Count > 0) std::memcpy(Points, source.Points, sizeof(FPoint) * static_cast<std::size_t>(source.Count));
-  Bounds = source.Bounds;
+  if (!Allocate(source.count_, source.count_ < 1)) return;
+  if (source.count_ > 0) std::memcpy(points_, source.points_, sizeof(FPoint) * static_cast<std::size_t>(source.count_));
+  bounds_ = source.bounds_;
 }
 
 BOOL FPolyline::Allocate(int count, BOOL zeroed) {
   if (count < 1) count = 1;
   if (count > kMaxPolylineCount) count = kMaxPolylineCount;
-  std::free(Points);
-  Points = nullptr;
-  Count = 0;
+  std::free(points_);
+  points_ = nullptr;
+  count_ = 0;
   const std::size_t bytes = sizeof(FPoint) * static_cast<std::size_t>(count);
   if (bytes <= kMaxPointBytes) {
-    Points = static_cast<FPoint*>(zeroed ? std::calloc(static_cast<std::size_t>(count), sizeof(FPoint))
+    points_ = static_cast<FPoint*>(zeroed ? std::calloc(static_cast<std::size_t>(count), sizeof(FPoint))
                                          : std::malloc(bytes));
   }
-  if (!Points) {
+  if (!points_) {
     if (FApplication* app = GetApplication()) app->ReportMemoryError("Plyln:Alloc:E001", CString());
     return FALSE;
   }
-  Count = count;
+  count_ = count;
   return TRUE;
 }
 
 FPoint FPolyline::GetPoint(int index) const {
-  if (index < 0 || index >= Count) return FPoint();
-  return Points[index];
+  if (index < 0 || index >= count_) return FPoint();
+  return points_[index];
 }
 
 void FPolyline::SetPoint(int index, const FPoint& point) {
-  if (index < 0 || index >= Count) return;
-  Points[index] = point;
-  Bounds.IncludePoint(point);
+  if (index < 0 || index >= count_) return;
+  points_[index] = point;
+  bounds_.IncludePoint(point);
 }
 
 void FPolyline::PointsWritten() {
@@ -82,8 +82,8 @@ void FPolyline::PointsWritten() {
   // conversion of the point.
   LONG left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
   bool any = false;
-  for (int i = 0; i < Count; ++i) {
-    const FPoint& point = Points[i];
+  for (int i = 0; i < count_; ++i) {
+    const FPoint& point = points_[i];
     if (point.IsUndefined()) continue;
     any = true;
     left = std::min(left, point.x);
@@ -91,21 +91,21 @@ void FPolyline::PointsWritten() {
     right = std::max(right, point.x);
     bottom = std::max(bottom, point.y);
   }
-  Bounds = any ? FRect(left, top, right, bottom) : FRect();
+  bounds_ = any ? FRect(left, top, right, bottom) : FRect();
 }
 
 FRect FPolyline::GetSegment(int index) const {
-  if (Count < 2) return FRect();
+  if (count_ < 2) return FRect();
   return FRect(GetPoint(index), GetPoint(index + 1));
 }
 
 double FPolyline::GetAngleIn(int index) const {
-  if (Count < 2) return 0.0;
+  if (count_ < 2) return 0.0;
   return NormaliseAngle(FRect(GetPoint(index - 1), GetPoint(index)).GetDirection());
 }
 
 double FPolyline::GetAngleOut(int index) const {
-  if (Count < 2) return 0.0;
+  if (count_ < 2) return 0.0;
   return NormaliseAngle(FRect(GetPoint(index), GetPoint(index + 1)).GetDirection());
 }
 
@@ -116,7 +116,7 @@ BOOL FPolyline::Draw(CDC* dc, COLORREF colour, int width, int style) {
   if (!dc) return FALSE;
   FDCSelection tools(dc);
   tools.SelectPen(width == 1 ? style : PS_SOLID, width, colour);
-  dc->Polyline(Points, Count);
+  dc->Polyline(points_, count_);
   return FALSE;
 }
 
@@ -124,18 +124,18 @@ FStringList FPolyline::GetPointTexts(const FIntegerRange& range, BOOL bracketed)
   FIntegerRange indexes = range.IntersectRange(GetIndexRange());
   if (indexes.IsUndefined()) indexes = GetIndexRange();
   FStringList texts;
-  for (int i = indexes.GetLowInt(); i <= indexes.GetHighInt() && i < Count; ++i) {
-    texts.Add(Points[i].ToTextOrNull(bracketed), FALSE, TRUE);
+  for (int i = indexes.GetLowInt(); i <= indexes.GetHighInt() && i < count_; ++i) {
+    texts.Add(points_[i].ToTextOrNull(bracketed), FALSE, TRUE);
   }
   return texts;
 }
 
-CString FPolyline::DescribeForDump() const { return StrDescribeRect(Bounds); }
+CString FPolyline::DescribeForDump() const { return StrDescribeRect(bounds_); }
 
 CString FPolyline::Dump(const CString& label) {
-  WriteUnstampedTraceLine(StrJoin(GetDisplayName(), StrLabelledNumber("V", Count, false), DescribeForDump()));
+  WriteUnstampedTraceLine(StrJoin(GetDisplayName(), StrLabelledNumber("V", count_, false), DescribeForDump()));
   WriteUnstampedTraceLine(GetPointTexts(FIntegerRange(0, kDumpPoints - 1), TRUE).Join(TRUE));
-  WriteUnstampedTraceLine(GetPointTexts(FIntegerRange(Count - kDumpPoints, Count - 1), TRUE).Join(TRUE));
+  WriteUnstampedTraceLine(GetPointTexts(FIntegerRange(count_ - kDumpPoints, count_ - 1), TRUE).Join(TRUE));
   return label;
 }
 

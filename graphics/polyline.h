@@ -27,12 +27,12 @@ class FPolyline : public FShape {
   // A new buffer of the (clamped) count, the old one freed; 1, or 0 after a failure.
   BOOL Allocate(int count, BOOL zeroed);
 
-  int GetCount() const { return Count; }
-  const FPoint* GetPoints() const { return Points; }
-  FPoint* GetPoints() { return Points; }
-  const FRect& GetBounds() const { return Bounds; }
+  int GetCount() const { return count_; }
+  const FPoint* GetPoints() const { return points_; }
+  FPoint* GetPoints() { return points_; }
+  const FRect& GetBounds() const { return bounds_; }
   // (0, count - 1).
-  FIntegerRange GetIndexRange() const { return FIntegerRange(0, Count - 1); }
+  FIntegerRange GetIndexRange() const { return FIntegerRange(0, count_ - 1); }
   // The undefined point outside 0..count - 1.
   FPoint GetPoint(int index) const;
   // Nothing outside 0..count - 1; the bounds grow to hold the point.
@@ -46,12 +46,12 @@ class FPolyline : public FShape {
   // points.
   FRect GetSegment(int index) const;
   FRect GetFirstSegment() const { return GetSegment(0); }
-  FRect GetLastSegment() const { return GetSegment(Count - 2); }
+  FRect GetLastSegment() const { return GetSegment(count_ - 2); }
   // Directions (radians, y up) of the segment into and out of the point; 0 below two points.
   double GetAngleIn(int index) const;
   double GetAngleOut(int index) const;
 
-  BOOL IsUndefined() const override { return Count <= 0; }
+  BOOL IsUndefined() const override { return count_ <= 0; }
   // In a black pen of width 1.
   BOOL Render(CDC* dc) override;
   // The points joined in a pen of (style when width is 1, else solid; width; colour). Returns
@@ -71,9 +71,9 @@ class FPolyline : public FShape {
   virtual CString DescribeForDump() const;
   void CopyPointsFrom(const FPolyline& source);
 
-  FPoint* Points = nullptr;
-  int Count = 0;
-  FRect Bounds;
+  FPoint* points_ = nullptr;
+  int count_ = 0;
+  FRect bounds_;
 };
 
 // "<[3] (0,0) (5,0) ... (5,5)>": the count, the first two points, "...", then the rest, of which

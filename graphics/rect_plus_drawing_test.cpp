@@ -42,8 +42,8 @@ int CountBlends(const ColourDC& canvas, COLORREF background, COLORREF ink) {
 
 class PlusDrawing : public ::testing::Test {
  protected:
-  graphics_testing::GdiPlusApplication Started;
-  FApplication& App = Started.app;
+  graphics_testing::GdiPlusApplication started_;
+  FApplication& app_ = started_.app;
 };
 
 }  // namespace
@@ -204,7 +204,7 @@ TEST_F(PlusDrawing, RefusedCallsReportTheirSiteOnce) {
       {[&] { arc.DrawPlus(&nothing, kRed, 1, 255, 0); }, "Arc:DrawPlus:E001"},
   };
   for (const auto& c : cases) {
-    App.ClearLastErrorSite();
+    app_.ClearLastErrorSite();
     platform::testing::ResetModalScript();
     c.draw();
     c.draw();
@@ -215,7 +215,7 @@ TEST_F(PlusDrawing, RefusedCallsReportTheirSiteOnce) {
 }
 
 TEST_F(PlusDrawing, NothingIsDrawnWithoutGdiPlus) {
-  App.ShutdownGdiPlus();
+  app_.ShutdownGdiPlus();
   ColourDC canvas(24, 24);
   FPlusContext context;
   context.PushPenColour(kRed);

@@ -27,7 +27,7 @@ void FShape::Fill(CDC* dc, COLORREF colour) {
 
 void FShape::DrawHighlight(CDC*) {}
 
-BOOL FCircle::Render(CDC* dc) { return dc->Ellipse(&Rect); }
+BOOL FCircle::Render(CDC* dc) { return dc->Ellipse(&rect_); }
 
 void FCircle::DrawHighlight(CDC* dc) { DrawOutline(dc, kHighlightCircle, PS_SOLID, 1); }
 
@@ -37,33 +37,33 @@ BOOL FCircle::FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frame
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  return dc->Ellipse(&Rect);
+  return dc->Ellipse(&rect_);
 }
 
 FArc::FArc(const FRect& rect, const FRect& line, BOOL reversed) : FCircle(rect) {
-  Start = FPoint(line.left, line.top);
-  End = FPoint(line.right, line.bottom);
-  if (reversed) std::swap(Start, End);
+  start_ = FPoint(line.left, line.top);
+  end_ = FPoint(line.right, line.bottom);
+  if (reversed) std::swap(start_, end_);
 }
 
 FArc::FArc(const FRect& rect, double startAngle, double endAngle, BOOL reversed) : FCircle(rect) {
   const double radius = (static_cast<double>(rect.right) - rect.left) * 0.5;
   const FDecPoint centre(rect.Centre(), 0);
-  Start = FPoint(FDecVector(radius, startAngle, centre).GetEndPoint(-1));
-  End = FPoint(FDecVector(radius, endAngle, centre).GetEndPoint(-1));
-  if (reversed) std::swap(Start, End);
+  start_ = FPoint(FDecVector(radius, startAngle, centre).GetEndPoint(-1));
+  end_ = FPoint(FDecVector(radius, endAngle, centre).GetEndPoint(-1));
+  if (reversed) std::swap(start_, end_);
 }
 
-BOOL FArc::IsUndefined() const { return FCircle::IsUndefined() || Start.IsUndefined() || End.IsUndefined(); }
+BOOL FArc::IsUndefined() const { return FCircle::IsUndefined() || start_.IsUndefined() || end_.IsUndefined(); }
 
-BOOL FArc::Render(CDC* dc) { return dc->Arc(&Rect, Start, End); }
+BOOL FArc::Render(CDC* dc) { return dc->Arc(&rect_, start_, end_); }
 
 void FArc::Fill(CDC* dc, COLORREF colour) {
   if (IsUndefined() || !dc) return;
   FDCSelection tools(dc);
   tools.SelectSolidBrush(colour);
   tools.SelectStock(NULL_PEN);
-  dc->Chord(&Rect, Start, End);
+  dc->Chord(&rect_, start_, end_);
 }
 
 void FArc::DrawHighlight(CDC* dc) {
@@ -72,7 +72,7 @@ void FArc::DrawHighlight(CDC* dc) {
   tools.SelectPen(PS_SOLID, 1, kHighlightArc);
   tools.SelectStock(NULL_BRUSH);
   tools.SetTransparent();
-  dc->Chord(&Rect, Start, End);
+  dc->Chord(&rect_, start_, end_);
 }
 
 BOOL FArc::FillPie(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) {
@@ -80,5 +80,5 @@ BOOL FArc::FillPie(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth)
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  return dc->Pie(&Rect, Start, End);
+  return dc->Pie(&rect_, start_, end_);
 }

@@ -33,11 +33,11 @@ class FCircle : public FShape {
  public:
   // Undefined.
   FCircle() = default;
-  explicit FCircle(const FRect& rect) : Rect(rect) {}
+  explicit FCircle(const FRect& rect) : rect_(rect) {}
 
-  const FRect& GetRect() const { return Rect; }
+  const FRect& GetRect() const { return rect_; }
 
-  BOOL IsUndefined() const override { return Rect.IsUndefined(); }
+  BOOL IsUndefined() const override { return rect_.IsUndefined(); }
   BOOL Render(CDC* dc) override;
   void DrawHighlight(CDC* dc) override;
   // Filled with fill and framed in a solid pen of (frameWidth, frameColour).
@@ -46,7 +46,7 @@ class FCircle : public FShape {
   void DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const;
 
  protected:
-  FRect Rect;
+  FRect rect_;
 };
 
 class FArc : public FCircle {
@@ -57,10 +57,10 @@ class FArc : public FCircle {
   // at half the rectangle's width from its centre; exchanged when reversed.
   FArc(const FRect& rect, double startAngle, double endAngle, BOOL reversed);
 
-  const FPoint& GetStart() const { return Start; }
-  const FPoint& GetEnd() const { return End; }
-  FRect GetChord() const { return FRect(Start, End); }
-  FRect GetStartRadius() const { return FRect(Rect.Centre(), Start); }
+  const FPoint& GetStart() const { return start_; }
+  const FPoint& GetEnd() const { return end_; }
+  FRect GetChord() const { return FRect(start_, end_); }
+  FRect GetStartRadius() const { return FRect(rect_.Centre(), start_); }
 
   BOOL IsUndefined() const override;
   BOOL Render(CDC* dc) override;
@@ -77,6 +77,6 @@ class FArc : public FCircle {
   float GetPlusSweepDegrees() const;
 
  protected:
-  FPoint Start;
-  FPoint End;
+  FPoint start_;
+  FPoint end_;
 };

@@ -11,7 +11,7 @@
 #include "messages/trace_format.h"
 
 void FCircle::DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const {
-  Rect.EllipsePlus(dc, kNoColour, colour, width, alpha, dash);
+  rect_.EllipsePlus(dc, kNoColour, colour, width, alpha, dash);
 }
 
 float FArc::GetPlusStartDegrees() const {
@@ -19,7 +19,7 @@ float FArc::GetPlusStartDegrees() const {
 }
 
 float FArc::GetPlusSweepDegrees() const {
-  return static_cast<float>(-(FDecArc::FromPixelArc(Rect, Start, End).GetSweepRadians()) * 180 / kPi);
+  return static_cast<float>(-(FDecArc::FromPixelArc(rect_, start_, end_).GetSweepRadians()) * 180 / kPi);
 }
 
 void FArc::DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const {
@@ -30,7 +30,7 @@ void FArc::DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) co
   if ((alpha & 0xFF) != 255) pen.SetColour(colour, static_cast<BYTE>(alpha & 0xFF));
   if (dash != 0) pen.SetDashStyle(dash);
   const GpStatus status =
-      graphics.Keep(GdipDrawArcI(graphics.GetNative(), pen.GetNative(), Rect.left, Rect.top, Rect.right - Rect.left,
-                                 Rect.bottom - Rect.top, GetPlusStartDegrees(), GetPlusSweepDegrees()));
+      graphics.Keep(GdipDrawArcI(graphics.GetNative(), pen.GetNative(), rect_.left, rect_.top, rect_.right - rect_.left,
+                                 rect_.bottom - rect_.top, GetPlusStartDegrees(), GetPlusSweepDegrees()));
   if (status != Ok) ReportSystem("Arc:DrawPlus:E001", StrJoin(StrTraceInt(smoothing), StrTraceInt(status)));
 }

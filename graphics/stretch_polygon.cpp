@@ -28,9 +28,9 @@ FStretchPolygon::FStretchPolygon(UINT stringId) { Load(StrLoad(stringId)); }
 FStretchPolygon::~FStretchPolygon() { Free(); }
 
 void FStretchPolygon::Free() {
-  delete[] Points;
-  Points = nullptr;
-  Count = 0;
+  delete[] points_;
+  points_ = nullptr;
+  count_ = 0;
 }
 
 void FStretchPolygon::Load(const CString& text) {
@@ -38,61 +38,61 @@ void FStretchPolygon::Load(const CString& text) {
   FNestedCSVList entries(text, FALSE, TRUE);
   const int count = static_cast<int>(entries.GetCount());
   if (count <= 0) return;
-  Points = new FPoint[static_cast<std::size_t>(count)];
-  Count = count;
-  for (int i = 0; i < count; ++i) Points[i] = FPoint(entries.PopHead());
+  points_ = new FPoint[static_cast<std::size_t>(count)];
+  count_ = count;
+  for (int i = 0; i < count; ++i) points_[i] = FPoint(entries.PopHead());
 }
 
 FPoint FStretchPolygon::GetPoint(int index) const {
-  return index >= 0 && index < Count ? Points[index] : FPoint();
+  return index >= 0 && index < count_ ? points_[index] : FPoint();
 }
 
 FPolygon FStretchPolygon::GetPolygon() const {
-  FPolygon polygon(Count);
-  for (int i = 0; i < Count && i < polygon.GetCount(); ++i) polygon.GetPoints()[i] = Points[i];
+  FPolygon polygon(count_);
+  for (int i = 0; i < count_ && i < polygon.GetCount(); ++i) polygon.GetPoints()[i] = points_[i];
   return polygon;
 }
 
 void FStretchPolygon::RotateClockwise() {
-  for (int i = 0; i < Count; ++i) Points[i] = FPoint::Raw(kFull - Points[i].y, Points[i].x);
+  for (int i = 0; i < count_; ++i) points_[i] = FPoint::Raw(kFull - points_[i].y, points_[i].x);
 }
 
 void FStretchPolygon::RotateAnticlockwise() {
-  for (int i = 0; i < Count; ++i) Points[i] = FPoint::Raw(Points[i].y, kFull - Points[i].x);
+  for (int i = 0; i < count_; ++i) points_[i] = FPoint::Raw(points_[i].y, kFull - points_[i].x);
 }
 
 void FStretchPolygon::FlipVertical() {
-  for (int i = 0; i < Count; ++i) Points[i].y = kFull - Points[i].y;
+  for (int i = 0; i < count_; ++i) points_[i].y = kFull - points_[i].y;
 }
 
 void FStretchPolygon::FlipHorizontal() {
-  for (int i = 0; i < Count; ++i) Points[i].x = kFull - Points[i].x;
+  for (int i = 0; i < count_; ++i) points_[i].x = kFull - points_[i].x;
 }
 
 void FStretchPolygon::StretchInto(FPoint* out, const FRect& rect) const {
   if (rect.IsEmpty()) return;
-  for (int i = 0; i < Count; ++i) {
-    out[i] = FPoint::Guarded(Along(Points[i].x, rect.left, rect.right), Along(Points[i].y, rect.top, rect.bottom));
+  for (int i = 0; i < count_; ++i) {
+    out[i] = FPoint::Guarded(Along(points_[i].x, rect.left, rect.right), Along(points_[i].y, rect.top, rect.bottom));
   }
 }
 
 void FStretchPolygon::Stretch(const FRect& rect) {
-  FPolyline pixels(Count);
+  FPolyline pixels(count_);
   if (!pixels.GetPoints()) {
     if (FApplication* app = GetApplication()) app->ReportMemoryError("StchPoly:Stch:E001", CString());
     return;
   }
   StretchInto(pixels.GetPoints(), rect);
-  for (int i = 0; i < Count; ++i) Points[i] = pixels.GetPoint(i);
+  for (int i = 0; i < count_; ++i) points_[i] = pixels.GetPoint(i);
 }
 
 void FStretchPolygon::Fill(CDC* dc, const FRect& rect, COLORREF fill, COLORREF frameColour, int frameWidth) const {
   // An empty rectangle would leave the points unset: nothing is drawn.
-  if (Count <= 0 || !dc || rect.IsEmpty()) return;
-  std::vector<FPoint> pixels(static_cast<std::size_t>(Count));
+  if (count_ <= 0 || !dc || rect.IsEmpty()) return;
+  std::vector<FPoint> pixels(static_cast<std::size_t>(count_));
   StretchInto(pixels.data(), rect);
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  dc->Polygon(pixels.data(), Count);
+  dc->Polygon(pixels.data(), count_);
 }

@@ -23,8 +23,8 @@ class FStretchPolygon : public FObject {
   // its coordinates rounded half away from zero (a missing one undefined).
   void Load(const CString& text);
 
-  int GetCount() const { return Count; }
-  const FPoint* GetPoints() const { return Points; }
+  int GetCount() const { return count_; }
+  const FPoint* GetPoints() const { return points_; }
   // The undefined point outside the points.
   FPoint GetPoint(int index) const;
   // The points as they stand, as a polygon.
@@ -49,6 +49,6 @@ class FStretchPolygon : public FObject {
  private:
   void Free();
 
-  FPoint* Points = nullptr;
-  int Count = 0;
+  FPoint* points_ = nullptr;
+  int count_ = 0;
 };

@@ -17,9 +17,9 @@ HFONT FontOf(CWnd* window) {
 
 }  // namespace
 
-FMeasuringDC::FMeasuringDC(HWND window, HFONT font) : Window(window), Dc(std::make_unique<CDC>()) {
-  Dc->Attach(::GetDC(window));
-  if (font && Dc->GetSafeHdc()) OldFont = ::SelectObject(*Dc, font);
+FMeasuringDC::FMeasuringDC(HWND window, HFONT font) : window_(window), dc_(std::make_unique<CDC>()) {
+  dc_->Attach(::GetDC(window));
+  if (font && dc_->GetSafeHdc()) oldFont_ = ::SelectObject(*dc_, font);
 }
 
 FMeasuringDC::FMeasuringDC(CWnd* window) : FMeasuringDC(HandleOf(window), FontOf(window)) {}
@@ -30,11 +30,11 @@ FMeasuringDC::FMeasuringDC(CFont* font)
 HWND GetMainWindowHandle() { return HandleOf(AfxGetMainWnd()); }
 
 FMeasuringDC::~FMeasuringDC() {
-  if (OldFont) ::SelectObject(*Dc, OldFont);
-  ::ReleaseDC(Window, Dc->Detach());
+  if (oldFont_) ::SelectObject(*dc_, oldFont_);
+  ::ReleaseDC(window_, dc_->Detach());
 }
 
-CDC* FMeasuringDC::Get() { return Dc->GetSafeHdc() ? Dc.get() : nullptr; }
+CDC* FMeasuringDC::Get() { return dc_->GetSafeHdc() ? dc_.get() : nullptr; }
 
 SIZE GetDCTextExtent(CDC* dc, const CString& text) {
   if (!dc) return SIZE{0, 0};

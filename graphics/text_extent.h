@@ -39,7 +39,7 @@ class FMeasuringDC {
   CDC* Get();
 
  private:
-  HWND Window;
-  std::unique_ptr<CDC> Dc;
-  HGDIOBJ OldFont = nullptr;
+  HWND window_;
+  std::unique_ptr<CDC> dc_;
+  HGDIOBJ oldFont_ = nullptr;
 };

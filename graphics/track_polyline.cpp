@@ -19,48 +19,48 @@ constexpr LONG kUndefinedMetre = -2147483647;
 int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point) {
   if (!transform || !point) return kTrackOutside;
   const bool inside = rect.ContainsPoint(point);
-  const bool lastDefined = LastX != kUndefinedMetre && LastY != kUndefinedMetre;
-  const bool entering = inside && Used == 0 && lastDefined;
+  const bool lastDefined = lastX_ != kUndefinedMetre && lastY_ != kUndefinedMetre;
+  const bool entering = inside && used_ == 0 && lastDefined;
   // Entering needs room for the fix before and this one: a count of one never overruns.
-  if (Used >= GetCount() || (entering && Used + 2 > GetCount())) {
+  if (used_ >= GetCount() || (entering && used_ + 2 > GetCount())) {
     ReportLogic("GPlyln:AddClip1:E001", CString());
     return kTrackOutside;
   }
-  const FDecTwoPoint line(FDecPoint(LastX, LastY), FDecPoint(point->x, point->y));
+  const FDecTwoPoint line(FDecPoint(lastX_, lastY_), FDecPoint(point->x, point->y));
   int result = kTrackOutside;
   if (inside) {
     result = kTrackInside;
     if (entering) {
       SetPoint(0, transform->GridLineToPixel(line).TopLeft());
-      Used = 1;
+      used_ = 1;
       result = kTrackEntered;
     }
-    SetPoint(Used++, transform->IntGridToPixel(point));
-  } else if (Used > 0) {
-    SetPoint(Used++, transform->GridLineToPixel(line).BottomRight());
+    SetPoint(used_++, transform->IntGridToPixel(point));
+  } else if (used_ > 0) {
+    SetPoint(used_++, transform->GridLineToPixel(line).BottomRight());
     result = kTrackLeft;
   }
-  LastX = point->x;
-  LastY = point->y;
+  lastX_ = point->x;
+  lastY_ = point->y;
   return result;
 }
 
 FGridPoint FTrackPolyline::GetLastGridPoint() const {
-  if (LastX == kUndefinedMetre || LastY == kUndefinedMetre) return FGridPoint();
-  return FGridPoint(LastX, LastY);
+  if (lastX_ == kUndefinedMetre || lastY_ == kUndefinedMetre) return FGridPoint();
+  return FGridPoint(lastX_, lastY_);
 }
 
 void FTrackPolyline::DrawLines(ROroContext* context, const void*, int first, int last) {
   if (first < 0) first = 0;
-  int n = last < 0 ? Used - first : last - first + 1;
-  if (n > Used - first) n = Used - first;
+  int n = last < 0 ? used_ - first : last - first + 1;
+  if (n > used_ - first) n = used_ - first;
   if (n > 0) Stroke(context, first, n, false);
 }
 
 void FTrackPolyline::DrawCurve(ROroContext* context, const void*, int first, int last) {
   if (first < 0) first = 0;
-  int segments = last < 0 ? Used - first - 1 : last - first;
-  if (segments > Used - first - 1) segments = Used - first - 1;
+  int segments = last < 0 ? used_ - first - 1 : last - first;
+  if (segments > used_ - first - 1) segments = used_ - first - 1;
   if (segments > 0) Stroke(context, first, segments, true);
 }
 
@@ -79,7 +79,7 @@ void FTrackPolyline::Stroke(ROroContext* context, int first, int n, bool curve) 
   const REAL tension = plus.GetTension();
   auto stroke = [&](const GPen& pen) {
     GGraphics graphics(context, 1);
-    graphics.Keep(curve ? GdipDrawCurve3I(graphics.GetNative(), pen.GetNative(), points, Used, first, n, tension)
+    graphics.Keep(curve ? GdipDrawCurve3I(graphics.GetNative(), pen.GetNative(), points, used_, first, n, tension)
                         : GdipDrawLinesI(graphics.GetNative(), pen.GetNative(), points + first, n));
   };
   CDC* dc = context->GetDC();

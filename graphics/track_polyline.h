@@ -27,7 +27,7 @@ class FTrackPolyline : public GPolyline {
   // One fix (whole metres) against the area; see the results above. A fix that finds no room
   // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing.
   int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
-  int GetUsed() const { return Used; }
+  int GetUsed() const { return used_; }
   // The last fix given; undefined before the first.
   FGridPoint GetLastGridPoint() const;
 
@@ -40,7 +40,7 @@ class FTrackPolyline : public GPolyline {
  private:
   void Stroke(ROroContext* context, int first, int n, bool curve);
 
-  int Used = 0;
-  LONG LastX = -2147483647;
-  LONG LastY = -2147483647;
+  int used_ = 0;
+  LONG lastX_ = -2147483647;
+  LONG lastY_ = -2147483647;
 };

@@ -40,14 +40,14 @@ class TrackDrawing : public ::testing::Test {
     auto track = std::make_unique<FTrackPolyline>(10, 0);
     for (const FPoint& p : pixels) {
       const POINT fix{p.x * 10, 1000 - p.y * 10};
-      track->AddClipped(&Transform, kArea, &fix);
+      track->AddClipped(&transform_, kArea, &fix);
     }
     return track;
   }
 
-  graphics_testing::GdiPlusApplication Started;
-  ROroTransform Transform = View();
-  ColourDC Canvas{100, 100};
+  graphics_testing::GdiPlusApplication started_;
+  ROroTransform transform_ = View();
+  ColourDC canvas_{100, 100};
 };
 
 }  // namespace
@@ -101,35 +101,35 @@ TEST_F(TrackDrawing, DrawsTheUsedPointsInTheRange) {
   const auto owned = Track({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
   FTrackPolyline& track = *owned;
   ASSERT_EQ(track.GetUsed(), 4);
-  ROroContext context(Canvas.dc, &Transform);
+  ROroContext context(canvas_.dc, &transform_);
   context.GetPlusContext().PushPenColour(kRed);
   track.DrawLines(&context, nullptr, 5, 2);
-  EXPECT_EQ(Canvas.image.Count(kWhite), 100 * 100);
+  EXPECT_EQ(canvas_.image.Count(kWhite), 100 * 100);
   track.DrawLines(&context, nullptr, -3, -1);
-  for (const FPoint& p : {FPoint(50, 10), FPoint(90, 50), FPoint(50, 90)}) EXPECT_EQ(Canvas.image.At(p.x, p.y), kRed);
-  EXPECT_EQ(Canvas.image.At(10, 50), kWhite) << "not closed";
+  for (const FPoint& p : {FPoint(50, 10), FPoint(90, 50), FPoint(50, 90)}) EXPECT_EQ(canvas_.image.At(p.x, p.y), kRed);
+  EXPECT_EQ(canvas_.image.At(10, 50), kWhite) << "not closed";
 }
 
 TEST_F(TrackDrawing, TheDoubledOuterLineMovesByTheOffsetAndTheOriginComesBack) {
   const auto owned = Track({{20, 50}, {60, 50}});
   FTrackPolyline& track = *owned;
-  ROroContext context(Canvas.dc, &Transform);
+  ROroContext context(canvas_.dc, &transform_);
   FPlusContext& plus = context.GetPlusContext();
   plus.PushPenColour(kRed);
   plus.PushFourthColour(kBlue);
   plus.PushStyle(1, 1);
   plus.PushFlags(kTrackDoubledOuter | kPlusAntiAlias);
   context.PushOffset(FPoint(3, 4));
-  const POINT before = Canvas.dc->GetWindowOrg();
+  const POINT before = canvas_.dc->GetWindowOrg();
   track.DrawLines(&context, nullptr, -1, -1);
-  const POINT after = Canvas.dc->GetWindowOrg();
+  const POINT after = canvas_.dc->GetWindowOrg();
   EXPECT_EQ(after.x, before.x);
   EXPECT_EQ(after.y, before.y);
-  EXPECT_EQ(Canvas.image.At(40, 50), kBlue) << "outer, moved right";
-  EXPECT_EQ(Canvas.image.At(62, 50), kBlue);
-  EXPECT_EQ(Canvas.image.At(40, 54), kRed) << "inner over the second outer stroke";
-  EXPECT_EQ(Canvas.image.At(40, 52), kWhite);
-  EXPECT_EQ(Canvas.image.At(21, 50), kWhite);
+  EXPECT_EQ(canvas_.image.At(40, 50), kBlue) << "outer, moved right";
+  EXPECT_EQ(canvas_.image.At(62, 50), kBlue);
+  EXPECT_EQ(canvas_.image.At(40, 54), kRed) << "inner over the second outer stroke";
+  EXPECT_EQ(canvas_.image.At(40, 52), kWhite);
+  EXPECT_EQ(canvas_.image.At(21, 50), kWhite);
 
   // Without the flag the outer line is stroked once, where the points are.
   ColourDC plain(100, 100);
@@ -143,12 +143,12 @@ TEST_F(TrackDrawing, TheDoubledOuterLineMovesByTheOffsetAndTheOriginComesBack) {
 TEST_F(TrackDrawing, ACurveOfNoTensionIsTheStraightLines) {
   const auto owned = Track({{10, 10}, {50, 50}, {90, 10}});
   FTrackPolyline& track = *owned;
-  ROroContext context(Canvas.dc, &Transform);
+  ROroContext context(canvas_.dc, &transform_);
   context.GetPlusContext().PushPenColour(kRed);
   track.DrawCurve(&context, nullptr, -1, -1);
-  for (const FPoint& p : {FPoint(30, 30), FPoint(70, 30), FPoint(50, 50)}) EXPECT_NE(Canvas.image.At(p.x, p.y), kWhite);
-  EXPECT_EQ(Canvas.image.At(50, 10), kWhite);
-  EXPECT_EQ(Canvas.image.At(50, 48), kWhite) << "no rounding at the turn";
+  for (const FPoint& p : {FPoint(30, 30), FPoint(70, 30), FPoint(50, 50)}) EXPECT_NE(canvas_.image.At(p.x, p.y), kWhite);
+  EXPECT_EQ(canvas_.image.At(50, 10), kWhite);
+  EXPECT_EQ(canvas_.image.At(50, 48), kWhite) << "no rounding at the turn";
   ColourDC none(100, 100);
   context.SetDC(none.dc);
   track.DrawCurve(&context, nullptr, 2, -1);  // no segment after the last point

@@ -11,11 +11,11 @@ constexpr const char* kMapDocumentLabelHeights = "30,24,18,15,14,12,10,8,0";
 
 }  // namespace
 
-ROroDocument::ROroDocument() : LayerFlags(0, CString(), -1), labelFonts_(0, CString(), -1) {}
+ROroDocument::ROroDocument() : layerFlags_(0, CString(), -1), labelFonts_(0, CString(), -1) {}
 
 FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
   FItemList layers;
-  const FItemList& items = LayerFlags.GetItems();
+  const FItemList& items = layerFlags_.GetItems();
   for (int i = 0; i < items.GetCount(); ++i) {
     const auto* layer = dynamic_cast<const FFlagsItem*>(items.GetItemAt(i));
     if (layer && (layer->GetFlags() & flags) == flags) layers.AddItem(layer->GetId(), layer->GetName(), FALSE);
@@ -23,7 +23,7 @@ FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
   return layers;
 }
 
-FFlagsItem* ROroDocument::FindLayer(LONG id) const { return dynamic_cast<FFlagsItem*>(LayerFlags.FindById(id)); }
+FFlagsItem* ROroDocument::FindLayer(LONG id) const { return dynamic_cast<FFlagsItem*>(layerFlags_.FindById(id)); }
 
 BOOL ROroDocument::IsLayerHidden(LONG id) const {
   const FFlagsItem* layer = FindLayer(id);
@@ -31,7 +31,7 @@ BOOL ROroDocument::IsLayerHidden(LONG id) const {
 }
 
 BOOL ROroDocument::OnNewDocument() {
-  CommandNames.CopyFrom(FDrawCmdNames());
+  commandNames_.CopyFrom(FDrawCmdNames());
   mapScales_ = FScaleList(kMapDocumentScaleSteps);
   labelHeights_ = FIntegerList::FromText(kMapDocumentLabelHeights);
   return TRUE;

@@ -21,7 +21,7 @@ class ROroDocument : public CDocument {
 
   ROroDocument();
 
-  FItemSet& GetLayerFlags() { return LayerFlags; }
+  FItemSet& GetLayerFlags() { return layerFlags_; }
   // Copies (id and name) of the layers whose flags hold every bit of the value, in order.
   FItemList GetLayersWithFlags(DWORD flags) const;
   FFlagsItem* FindLayer(LONG id) const;
@@ -30,7 +30,7 @@ class ROroDocument : public CDocument {
 
   // Builds the document's tables afresh for a new document; true when they are built.
   BOOL OnNewDocument();
-  const FItemList& GetCommandNames() const { return CommandNames; }
+  const FItemList& GetCommandNames() const { return commandNames_; }
   const FScaleList& GetMapScales() const { return mapScales_; }
   const FIntegerList& GetLabelHeights() const { return labelHeights_; }
   // Empty until the fonts are made; the set owns its fonts.
@@ -38,8 +38,8 @@ class ROroDocument : public CDocument {
   const FItemSet& GetLabelFonts() const { return labelFonts_; }
 
  protected:
-  FItemSet LayerFlags;
-  FItemList CommandNames;
+  FItemSet layerFlags_;
+  FItemList commandNames_;
   FScaleList mapScales_;
   FIntegerList labelHeights_;
   FItemSet labelFonts_;

@@ -5,30 +5,30 @@
 #include "messages/trace_format.h"
 #include "messages/object_describers.h"
 
-ROroContext::ROroContext(CDC* dc, const ROroTransform* transform) : ROroTransform(transform), DC(dc) {}
+ROroContext::ROroContext(CDC* dc, const ROroTransform* transform) : ROroTransform(transform), dc_(dc) {}
 
 void ROroContext::PushAlphas(int alpha, int secondAlpha) {
-  Plus.PushAlpha(alpha);
-  SecondAlphas.push_back(static_cast<BYTE>(secondAlpha & 0xFF));
+  plus_.PushAlpha(alpha);
+  secondAlphas_.push_back(static_cast<BYTE>(secondAlpha & 0xFF));
 }
 
 void ROroContext::PopAlphas() {
-  Plus.PopAlpha();
-  if (!SecondAlphas.empty()) SecondAlphas.pop_back();
+  plus_.PopAlpha();
+  if (!secondAlphas_.empty()) secondAlphas_.pop_back();
 }
 
-BYTE ROroContext::GetSecondAlpha() const { return SecondAlphas.empty() ? BYTE{255} : SecondAlphas.back(); }
+BYTE ROroContext::GetSecondAlpha() const { return secondAlphas_.empty() ? BYTE{255} : secondAlphas_.back(); }
 
-void ROroContext::PushOffset(const FPoint& offset) { Offsets.push_back(offset); }
+void ROroContext::PushOffset(const FPoint& offset) { offsets_.push_back(offset); }
 
 void ROroContext::PopOffset() {
-  if (!Offsets.empty()) Offsets.pop_back();
+  if (!offsets_.empty()) offsets_.pop_back();
 }
 
 FPoint ROroContext::GetOffset(BOOL zoomed) const {
-  FPoint offset = Offsets.empty() ? FPoint(0, 0) : Offsets.back();
-  if (zoomed && Plus.HasFlags(kPlusZoom) && Plus.HasZoom()) {
-    const FULarge zoom = Plus.GetZoom();
+  FPoint offset = offsets_.empty() ? FPoint(0, 0) : offsets_.back();
+  if (zoomed && plus_.HasFlags(kPlusZoom) && plus_.HasZoom()) {
+    const FULarge zoom = plus_.GetZoom();
     offset = FPoint(zoom.Zoom(offset.x), zoom.Zoom(offset.y));
   }
   return offset;

@@ -17,22 +17,22 @@ class ROroContext : public ROroTransform {
   explicit ROroContext(CDC* dc = nullptr, const ROroTransform* transform = nullptr);
   ~ROroContext() override = default;
 
-  CDC* GetDC() const { return DC; }
-  void SetDC(CDC* dc) { DC = dc; }
-  FImage* GetTargetImage() const { return TargetImage; }
-  void SetTargetImage(FImage* image) { TargetImage = image; }
-  FPlusContext& GetPlusContext() { return Plus; }
-  const FPlusContext& GetPlusContext() const { return Plus; }
+  CDC* GetDC() const { return dc_; }
+  void SetDC(CDC* dc) { dc_ = dc; }
+  FImage* GetTargetImage() const { return targetImage_; }
+  void SetTargetImage(FImage* image) { targetImage_ = image; }
+  FPlusContext& GetPlusContext() { return plus_; }
+  const FPlusContext& GetPlusContext() const { return plus_; }
 
   // The pen colour; -1 for none.
-  COLORREF GetColour() const { return Plus.GetPenColour(); }
+  COLORREF GetColour() const { return plus_.GetPenColour(); }
   // The fourth colour; -1 for none.
-  COLORREF GetSecondColour() const { return Plus.GetFourthColour(); }
+  COLORREF GetSecondColour() const { return plus_.GetFourthColour(); }
 
   // The alpha onto the drawing attributes, the second alpha onto this context's own stack.
   void PushAlphas(int alpha, int secondAlpha);
   void PopAlphas();
-  BYTE GetAlpha() const { return Plus.GetAlpha(); }
+  BYTE GetAlpha() const { return plus_.GetAlpha(); }
   // 255 when none was pushed.
   BYTE GetSecondAlpha() const;
 
@@ -46,11 +46,11 @@ class ROroContext : public ROroTransform {
   int GetScaleStep() const { return 0; }
 
  private:
-  CDC* DC = nullptr;
-  FImage* TargetImage = nullptr;
-  FPlusContext Plus;
-  std::vector<BYTE> SecondAlphas;
-  std::vector<FPoint> Offsets;
+  CDC* dc_ = nullptr;
+  FImage* targetImage_ = nullptr;
+  FPlusContext plus_;
+  std::vector<BYTE> secondAlphas_;
+  std::vector<FPoint> offsets_;
 };
 
 // All bits of the mask in the drawing attributes' flag word; false without a context.

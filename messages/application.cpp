@@ -91,22 +91,22 @@ BOOL FApplication::PreTranslateMessage(MSG* msg) {
 }
 
 void FApplication::RecordTimingStamp(const SYSTEMTIME& time) {
-  std::lock_guard<std::mutex> lock(TimingMutex);
+  std::lock_guard<std::mutex> lock(timingMutex_);
   PreviousStamp = CurrentStamp;
   CurrentStamp = time;
 }
 
 int FApplication::GetMsSincePreviousStamp() const {
-  std::lock_guard<std::mutex> lock(TimingMutex);
+  std::lock_guard<std::mutex> lock(timingMutex_);
   return MsBetween(PreviousStamp, CurrentStamp);
 }
 
 int FApplication::GetMsSinceMark() const {
-  std::lock_guard<std::mutex> lock(TimingMutex);
+  std::lock_guard<std::mutex> lock(timingMutex_);
   return MsBetween(MarkStamp, CurrentStamp);
 }
 
 void FApplication::SetMarkToPreviousStamp() {
-  std::lock_guard<std::mutex> lock(TimingMutex);
+  std::lock_guard<std::mutex> lock(timingMutex_);
   MarkStamp = PreviousStamp;
 }

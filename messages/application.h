@@ -76,8 +76,8 @@ class FApplication : public CWinApp {
   int CreateHeap();
   FHeap* GetHeap() const { return Heap.get(); }
   // Fixed heaps get the physical memory's share divided by this (1 unless changed).
-  DWORD GetHeapDivisor() const { return HeapDivisor; }
-  void SetHeapDivisor(DWORD divisor) { HeapDivisor = divisor; }
+  DWORD GetHeapDivisor() const { return heapDivisor_; }
+  void SetHeapDivisor(DWORD divisor) { heapDivisor_ = divisor; }
 
   // The active MDI child's document, else the document the shell recorded.
   CDocument* GetActiveDocument();
@@ -95,7 +95,7 @@ class FApplication : public CWinApp {
   // need GDI+ do nothing while the flag is 0; tests shut it down for that case.
   int StartGdiPlus();
   void ShutdownGdiPlus();
-  int GdiPlusStarted() const { return GdiPlusToken != 0; }
+  int GdiPlusStarted() const { return gdiPlusToken_ != 0; }
 
   // Hooks for the program's application class: the first signals a warning to the user (a
   // beep there), the second has no use yet.
@@ -228,9 +228,9 @@ class FApplication : public CWinApp {
   int WriteFramedLines(const FStringList* parts, int width, bool leadingRule);
 
   // Error reporters' state, under its own lock.
-  mutable std::mutex ReporterMutex;
+  mutable std::mutex reporterMutex_;
   CString LastErrorSite;
-  int ErrorCounts[kReporterKinds] = {};
+  int errorCounts_[kReporterKinds] = {};
   int ErrorCount = 0;
 
   // The log. LastLogLine and RepeatCount change only under "log mutex".
@@ -239,10 +239,10 @@ class FApplication : public CWinApp {
   CString LastLogLine;
   int RepeatCount = 0;
   DWORD MaxTraceLogLength = kMaxTraceLogLength;
-  std::atomic<bool> OpenFailureShown{false};
-  std::atomic<bool> TraceLimitQuestionPending{false};
-  std::mutex HeldBackMutex;
-  std::vector<FMessage> HeldBack;
+  std::atomic<bool> openFailureShown_{false};
+  std::atomic<bool> traceLimitQuestionPending_{false};
+  std::mutex heldBackMutex_;
+  std::vector<FMessage> heldBack_;
 
   std::unique_ptr<FTrace> Trace;
   DWORD MainThreadId = 0;
@@ -251,14 +251,14 @@ class FApplication : public CWinApp {
   std::unique_ptr<FDictionary> Dictionary;
   std::unique_ptr<FFileDefinitions> FileDefinitions;
   std::unique_ptr<FHeap> Heap;
-  DWORD HeapDivisor = 1;
+  DWORD heapDivisor_ = 1;
   CDocument* DefaultDocument = nullptr;
-  std::uintptr_t GdiPlusToken = 0;
+  std::uintptr_t gdiPlusToken_ = 0;
   HWND RecordListboxWindow = nullptr;
   std::shared_ptr<FProfileMap> Profile;
 
   // Stamps come from any thread that traces.
-  mutable std::mutex TimingMutex;
+  mutable std::mutex timingMutex_;
   SYSTEMTIME CurrentStamp{};
   SYSTEMTIME PreviousStamp{};
   SYSTEMTIME MarkStamp{};

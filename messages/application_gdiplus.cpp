@@ -2,16 +2,16 @@
 #include "platform/gdiplus/gdiplus.h"
 
 int FApplication::StartGdiPlus() {
-  if (GdiPlusToken) return 1;
+  if (gdiPlusToken_) return 1;
   GdiplusStartupInput input;
   ULONG_PTR token = 0;
   if (GdiplusStartup(&token, &input, nullptr) != Ok) return 0;
-  GdiPlusToken = token;
+  gdiPlusToken_ = token;
   return 1;
 }
 
 void FApplication::ShutdownGdiPlus() {
-  if (!GdiPlusToken) return;
-  GdiplusShutdown(GdiPlusToken);
-  GdiPlusToken = 0;
+  if (!gdiPlusToken_) return;
+  GdiplusShutdown(gdiPlusToken_);
+  gdiPlusToken_ = 0;
 }

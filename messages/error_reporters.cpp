@@ -25,10 +25,10 @@ constexpr int kErrorThreshold = 20;
 CString ErrorDetailLine(const FMessage& message) { return StrPrefixedLine(message.Text, "/--/", 1); }
 
 bool FApplication::TakeSite(const CString& site, ReporterKind kind) {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
+  std::lock_guard<std::mutex> lock(reporterMutex_);
   if (site == LastErrorSite) return false;
   LastErrorSite = site;
-  ++ErrorCounts[kind];
+  ++errorCounts_[kind];
   ++ErrorCount;
   return true;
 }
@@ -71,46 +71,46 @@ int FApplication::ReportCorruptDataAt(const CString& site, const CString& detail
 }
 
 void FApplication::ClearLastErrorSite() {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
+  std::lock_guard<std::mutex> lock(reporterMutex_);
   LastErrorSite.Empty();
 }
 
 void FApplication::ResetErrorCount() {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
+  std::lock_guard<std::mutex> lock(reporterMutex_);
   ErrorCount = 0;
 }
 
 int FApplication::TooManyErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
+  std::lock_guard<std::mutex> lock(reporterMutex_);
   return ErrorCount >= kErrorThreshold;
 }
 
 int FApplication::GetErrorCount() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
+  std::lock_guard<std::mutex> lock(reporterMutex_);
   return ErrorCount;
 }
 
 int FApplication::GetLogicErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
-  return ErrorCounts[kLogic];
+  std::lock_guard<std::mutex> lock(reporterMutex_);
+  return errorCounts_[kLogic];
 }
 
 int FApplication::GetDefinitionErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
-  return ErrorCounts[kDefinition];
+  std::lock_guard<std::mutex> lock(reporterMutex_);
+  return errorCounts_[kDefinition];
 }
 
 int FApplication::GetSystemErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
-  return ErrorCounts[kSystem];
+  std::lock_guard<std::mutex> lock(reporterMutex_);
+  return errorCounts_[kSystem];
 }
 
 int FApplication::GetMemoryErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
-  return ErrorCounts[kMemory];
+  std::lock_guard<std::mutex> lock(reporterMutex_);
+  return errorCounts_[kMemory];
 }
 
 int FApplication::GetCorruptDataErrors() const {
-  std::lock_guard<std::mutex> lock(ReporterMutex);
-  return ErrorCounts[kCorrupt];
+  std::lock_guard<std::mutex> lock(reporterMutex_);
+  return errorCounts_[kCorrupt];
 }

@@ -134,30 +134,30 @@ int FApplication::CheckTraceLength(FAppendFile& log) {
   const FMessage notice = FMessage::WithThreeArguments(kIdsLengthNotice, LogPath, StrTraceUInt64(static_cast<ULONGLONG>(length)),
                                                        StrTraceHex(MaxTraceLogLength));
   log.Write(notice.Text);
-  TraceLimitQuestionPending = true;
+  traceLimitQuestionPending_ = true;
   return 0;
 }
 
 void FApplication::NoteOpenFailure(const CString& text) {
   // Once per run: a deleted log would otherwise ask for one box per line.
-  if (!OpenFailureShown.exchange(true)) HoldBack(FMessage::WithTwoArguments(kIdsLogOpenFailed, LogPath, text));
+  if (!openFailureShown_.exchange(true)) HoldBack(FMessage::WithTwoArguments(kIdsLogOpenFailed, LogPath, text));
 }
 
 void FApplication::HoldBack(const FMessage& message) {
-  std::lock_guard<std::mutex> lock(HeldBackMutex);
-  HeldBack.push_back(message);
+  std::lock_guard<std::mutex> lock(heldBackMutex_);
+  heldBack_.push_back(message);
 }
 
 void FApplication::ShowHeldBackBoxes() {
   if (WriterLock::ThreadHoldsAny()) return;
   std::vector<FMessage> boxes;
   {
-    std::lock_guard<std::mutex> lock(HeldBackMutex);
-    boxes.swap(HeldBack);
+    std::lock_guard<std::mutex> lock(heldBackMutex_);
+    boxes.swap(heldBack_);
   }
   for (const FMessage& box : boxes) ShowBox(box.Text, MB_ICONEXCLAMATION | MB_OK, 0);
 
-  if (!TraceLimitQuestionPending.exchange(false)) return;
+  if (!traceLimitQuestionPending_.exchange(false)) return;
   const bool onUiThread = platform::GetCurrentThreadId() == MainThreadId;
   const int goOn = FMessage::FromId(kIdsTraceLimit).AskYesNo(1);
   // No abandons the operation in progress, through the exception that the user-interface

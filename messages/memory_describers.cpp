@@ -9,13 +9,13 @@
 #include "messages/trace_text.h"
 
 CString StrDescribeMemoryStatus(const FMemoryStatus& status) {
-  return StrAngleBracket(StrJoin(StrTraceHex(status.Status.dwMemoryLoad), StrTraceHex(status.Status.dwAvailVirtual)),
+  return StrAngleBracket(StrJoin(StrTraceHex(status.status.dwMemoryLoad), StrTraceHex(status.status.dwAvailVirtual)),
                          CString());
 }
 
 CString StrDescribeHeapElementFields(const FHeapElement& element) {
-  return StrAngleBracket(StrJoin(StrTraceInt(static_cast<int>(element.Size)), StrTracePointer(element.Buffer),
-                                 StrTraceInt(element.LockCount), StrTraceHex(element.OwnerTag)),
+  return StrAngleBracket(StrJoin(StrTraceInt(static_cast<int>(element.size)), StrTracePointer(element.buffer),
+                                 StrTraceInt(element.lockCount), StrTraceHex(element.ownerTag)),
                          CString());
 }
 

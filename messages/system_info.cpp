@@ -12,29 +12,29 @@
 
 FSystem::FSystem(int fill) {
   if (!fill) return;
-  Info.dwOSVersionInfoSize = sizeof(Info);
-  platform::GetVersionExA(&Info);
+  info.dwOSVersionInfoSize = sizeof(info);
+  platform::GetVersionExA(&info);
 }
 
 int FSystem::IsNT() const {
-  return Info.dwPlatformId != platform::VER_PLATFORM_WIN32s && Info.dwPlatformId != platform::VER_PLATFORM_WIN32_WINDOWS;
+  return info.dwPlatformId != platform::VER_PLATFORM_WIN32s && info.dwPlatformId != platform::VER_PLATFORM_WIN32_WINDOWS;
 }
 
 CString FSystem::GetVersionText() const {
   CString text;
   if (!IsNT()) {
-    text = Info.dwMinorVersion == 0 ? "95" : Info.dwMinorVersion == 10 ? "98" : "ME";
+    text = info.dwMinorVersion == 0 ? "95" : info.dwMinorVersion == 10 ? "98" : "ME";
   } else {
-    text.Format("%u.%u", Info.dwMajorVersion, Info.dwMinorVersion);
+    text.Format("%u.%u", info.dwMajorVersion, info.dwMinorVersion);
   }
-  const char* end = std::find(std::begin(Info.szCSDVersion), std::end(Info.szCSDVersion), '\0');
-  StrAppendWord(text, CString(Info.szCSDVersion, static_cast<int>(end - Info.szCSDVersion)));
+  const char* end = std::find(std::begin(info.szCSDVersion), std::end(info.szCSDVersion), '\0');
+  StrAppendWord(text, CString(info.szCSDVersion, static_cast<int>(end - info.szCSDVersion)));
   return text;
 }
 
 FMemoryStatus::FMemoryStatus() {
-  Status.dwLength = sizeof(Status);
-  platform::GlobalMemoryStatus(&Status);
+  status.dwLength = sizeof(status);
+  platform::GlobalMemoryStatus(&status);
 }
 
 CString FMemoryStatus::Dump(const CString& detail) {
@@ -44,14 +44,14 @@ CString FMemoryStatus::Dump(const CString& detail) {
   // The label column is as wide as "avail virtual: ".
   constexpr int kLabelWidth = 15;
   const std::pair<const char*, DWORD> figures[] = {
-      {"memory load", Status.dwMemoryLoad},
-      {"total phys", Status.dwTotalPhys},
-      {"avail phys", Status.dwAvailPhys},
-      {"total file", Status.dwTotalPageFile},
-      {"avail file", Status.dwAvailPageFile},
-      {"alloc file", Status.dwTotalPageFile - Status.dwAvailPageFile},
-      {"total virtual", Status.dwTotalVirtual},
-      {"avail virtual", Status.dwAvailVirtual},
+      {"memory load", status.dwMemoryLoad},
+      {"total phys", status.dwTotalPhys},
+      {"avail phys", status.dwAvailPhys},
+      {"total file", status.dwTotalPageFile},
+      {"avail file", status.dwAvailPageFile},
+      {"alloc file", status.dwTotalPageFile - status.dwAvailPageFile},
+      {"total virtual", status.dwTotalVirtual},
+      {"avail virtual", status.dwAvailVirtual},
   };
   for (const auto& [label, value] : figures) trace->Write(StrLabelled(label, StrTraceHex(value), false, kLabelWidth), 1);
   return detail;

@@ -13,7 +13,7 @@ class FSystem : public FObject {
   // fill: ask the system for the record; otherwise it stays zeroed.
   explicit FSystem(int fill);
   // A given record (tests).
-  explicit FSystem(const platform::OSVERSIONINFOA& info) : Info(info) {}
+  explicit FSystem(const platform::OSVERSIONINFOA& info) : info(info) {}
 
   // True unless the platform is one of the two oldest (ids 0 and 1).
   int IsNT() const;
@@ -21,7 +21,7 @@ class FSystem : public FObject {
   // give "95", "98" or "ME".
   CString GetVersionText() const;
 
-  platform::OSVERSIONINFOA Info{};
+  platform::OSVERSIONINFOA info{};
 };
 
 // A snapshot of the memory figures, taken when it is built.
@@ -32,7 +32,7 @@ class FMemoryStatus : public FObject {
   // Traces the eight figures, one labelled line each, and hands the detail back.
   CString Dump(const CString& detail) override;
 
-  platform::MEMORYSTATUS Status{};
+  platform::MEMORYSTATUS status{};
 };
 
 // A software level: major (bits 16 to 31), minor (8 to 15) and build (0 to 7) in the id, and

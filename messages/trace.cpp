@@ -101,7 +101,7 @@ void FTrace::SpoolLogLine(const CString& line, int blankLines) {
 void FTrace::AddToSpool(CString line, int blankLines, Lines& takenOut) {
   Spool.emplace_back(std::move(line), blankLines);
   if (Spool.size() > MaxSpool) {
-    Spool.emplace_back(SpoolLimitMarker, 0);
+    Spool.emplace_back(spoolLimitMarker_, 0);
     takenOut.swap(Spool);
     Spooling = false;
   }
@@ -116,7 +116,7 @@ void FTrace::SetSpooling(int on, DWORD maxSpool) {
     CString marker = StrFramedMessage(kIdsSpoolLimit, {CString(std::to_string(maxSpool))}, 0);
     WriterLock buffer(BufferMutex.get());
     MaxSpool = maxSpool;
-    SpoolLimitMarker = marker;
+    spoolLimitMarker_ = marker;
     Spooling = true;
     return;
   }

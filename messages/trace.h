@@ -90,7 +90,7 @@ class FTrace : public CWordArray {
   Lines Spool;
   bool Spooling = false;
   DWORD MaxSpool = kDefaultMaxSpool;
-  CString SpoolLimitMarker;
+  CString spoolLimitMarker_;
   std::atomic<bool> Disabled{false};
   std::vector<WORD> CodeList;
 };

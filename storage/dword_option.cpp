@@ -24,20 +24,20 @@ bool IsLetterOrDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c
 }  // namespace
 
 FDwordOption::FDwordOption(const CString& section, const CString& key, DWORD fallback)
-    : Section(section), Key(key), Default(fallback) {}
+    : section_(section), key_(key), default_(fallback) {}
 
 FDwordOption::FDwordOption(const CString& descriptor) {
   FCSVList fields(descriptor, TRUE);
-  Section = fields.GetHead();
-  Key = fields.GetAt(1);
-  Default = FieldNumber(fields, 2);
-  Fourth = FieldNumber(fields, 3);
-  Fifth = FieldNumber(fields, 4);
+  section_ = fields.GetHead();
+  key_ = fields.GetAt(1);
+  default_ = FieldNumber(fields, 2);
+  fourth_ = FieldNumber(fields, 3);
+  fifth_ = FieldNumber(fields, 4);
 }
 
 DWORD FDwordOption::GetValue() const {
   FProfileMap* profile = GetApplicationProfile();
-  return profile ? profile->GetDword(Section, Key, Default) : Default;
+  return profile ? profile->GetDword(section_, key_, default_) : default_;
 }
 
 BOOL FDwordOption::EqualsEither(DWORD first, DWORD second) const {
@@ -47,19 +47,19 @@ BOOL FDwordOption::EqualsEither(DWORD first, DWORD second) const {
 
 BOOL FDwordOption::SetValue(DWORD value) const {
   FProfileMap* profile = GetApplicationProfile();
-  return profile ? profile->WriteDword(Section, Key, value) : FALSE;
+  return profile ? profile->WriteDword(section_, key_, value) : FALSE;
 }
 
-CString FDwordOption::Describe() const { return Section + " - " + Key; }
+CString FDwordOption::Describe() const { return section_ + " - " + key_; }
 
 FFlagOption::FFlagOption(const CString& descriptor) : FDwordOption(descriptor) {
   CString flag = FCSVList(descriptor, TRUE).GetAt(3);
   const char* site = nullptr;
   if (ConsistsOf(flag, IsDigit)) {
-    Mask = ReadSettingDword(flag);
-    if (Mask == 0) site = "FlgOpt:Cstr:E001";
+    mask_ = ReadSettingDword(flag);
+    if (mask_ == 0) site = "FlgOpt:Cstr:E001";
   } else if (ConsistsOf(flag, IsLetterOrDigit)) {
-    Name = flag;
+    name_ = flag;
   } else {
     site = "FlgOpt:Cstr:E002";
   }
@@ -67,27 +67,27 @@ FFlagOption::FFlagOption(const CString& descriptor) : FDwordOption(descriptor) {
 }
 
 BOOL FFlagOption::IsSet() const {
-  if (Mask != 0) return (GetValue() & Mask) == Mask;
-  if (Name.IsEmpty()) return FALSE;
+  if (mask_ != 0) return (GetValue() & mask_) == mask_;
+  if (name_.IsEmpty()) return FALSE;
   FProfileMap* profile = GetApplicationProfile();
-  if (!profile || !profile->HasKey(Section, Key)) return Default != 0;
+  if (!profile || !profile->HasKey(section_, key_)) return default_ != 0;
   FStringList names = FStringOption::FromFlagOption(*this).GetList();
-  return names.Contains(Name, TRUE);
+  return names.Contains(name_, TRUE);
 }
 
 void FFlagOption::Set(BOOL on) const {
-  if (Mask != 0) {
+  if (mask_ != 0) {
     DWORD value = GetValue();
-    SetValue(on ? (value | Mask) : (value & ~Mask));
+    SetValue(on ? (value | mask_) : (value & ~mask_));
     return;
   }
-  if (Name.IsEmpty()) return;
+  if (name_.IsEmpty()) return;
   FStringOption option = FStringOption::FromFlagOption(*this);
   FStringList names = option.GetList();
   if (on) {
-    names.Add(Name, TRUE, TRUE);
+    names.Add(name_, TRUE, TRUE);
   } else {
-    names.RemoveMatching(Name, TRUE, TRUE, FALSE);
+    names.RemoveMatching(name_, TRUE, TRUE, FALSE);
   }
   option.SetList(names);
 }

@@ -25,21 +25,21 @@ class FDwordOption : public FObject {
   BOOL EqualsEither(DWORD first, DWORD second) const;
   BOOL SetValue(DWORD value) const;
 
-  const CString& GetSection() const { return Section; }
-  const CString& GetKey() const { return Key; }
-  DWORD GetDefault() const { return Default; }
-  DWORD GetFourthNumber() const { return Fourth; }
-  DWORD GetFifthNumber() const { return Fifth; }
+  const CString& GetSection() const { return section_; }
+  const CString& GetKey() const { return key_; }
+  DWORD GetDefault() const { return default_; }
+  DWORD GetFourthNumber() const { return fourth_; }
+  DWORD GetFifthNumber() const { return fifth_; }
 
   // "SECTION - Key".
   CString Describe() const override;
 
  protected:
-  CString Section;
-  CString Key;
-  DWORD Default = 0;
-  DWORD Fourth = 0;
-  DWORD Fifth = 0;
+  CString section_;
+  CString key_;
+  DWORD default_ = 0;
+  DWORD fourth_ = 0;
+  DWORD fifth_ = 0;
 };
 
 class FFlagOption : public FDwordOption {
@@ -48,16 +48,16 @@ class FFlagOption : public FDwordOption {
   // only); anything else is a definition error and leaves an option that is never set.
   explicit FFlagOption(const CString& descriptor);
 
-  BOOL HasName() const { return !Name.IsEmpty(); }
+  BOOL HasName() const { return !name_.IsEmpty(); }
   BOOL IsSet() const;
   void Set(BOOL on) const;
 
-  DWORD GetMask() const { return Mask; }
-  const CString& GetName() const { return Name; }
+  DWORD GetMask() const { return mask_; }
+  const CString& GetName() const { return name_; }
 
  private:
-  DWORD Mask = 0;
-  CString Name;
+  DWORD mask_ = 0;
+  CString name_;
 };
 
 // Flag descriptors tested together.

@@ -25,28 +25,28 @@ int Count(const std::string& text, const std::string& part) {
 class FileTimings : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(App.OnInit(Folder.File("log.txt").c_str()));
+    ASSERT_TRUE(app_.OnInit(folder_.File("log.txt").c_str()));
     platform::testing::ResetHarness();
-    std::ofstream(Folder.File("report.txt"));
-    WriteBytes(Folder.File("data.bin"), "0123456789");
+    std::ofstream(folder_.File("report.txt"));
+    WriteBytes(folder_.File("data.bin"), "0123456789");
   }
   void UseSwitch(const char* value) {
-    std::ofstream(Folder.File("profile.ini"), std::ios::trunc) << "[REPORTS]\nFileIO = " << value << "\n";
+    std::ofstream(folder_.File("profile.ini"), std::ios::trunc) << "[REPORTS]\nFileIO = " << value << "\n";
     auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(Folder.File("profile.ini").c_str(), FALSE));
-    App.SetProfile(profile);
+    ASSERT_TRUE(profile->Load(folder_.File("profile.ini").c_str(), FALSE));
+    app_.SetProfile(profile);
   }
-  std::string Report() const { return messages_testing::ReadBytes(Folder.File("report.txt")); }
+  std::string Report() const { return messages_testing::ReadBytes(folder_.File("report.txt")); }
 
-  platform::testing::TemporaryProgramFolder Folder;
-  FApplication App;
+  platform::testing::TemporaryProgramFolder folder_;
+  FApplication app_;
 };
 
 }  // namespace
 
 TEST_F(FileTimings, EveryReadIsTimedAndReportedAtClose) {
   UseSwitch("timings");
-  FFile file(Folder.File("data.bin").c_str());
+  FFile file(folder_.File("data.bin").c_str());
   char bytes[10];
   ASSERT_TRUE(file.OpenForReading());
   for (int n : {2, 3}) ASSERT_TRUE(file.Read(bytes, n));
@@ -62,12 +62,12 @@ TEST_F(FileTimings, EveryReadIsTimedAndReportedAtClose) {
   const std::string report = Report();
   // The second close reports the reads of both openings.
   EXPECT_EQ(Count(report, "File Timings Report"), 4) << report;  // title and end line, twice
-  EXPECT_NE(report.find("Path: " + Folder.File("data.bin")), std::string::npos) << report;
+  EXPECT_NE(report.find("Path: " + folder_.File("data.bin")), std::string::npos) << report;
 }
 
 TEST_F(FileTimings, NothingIsTimedWithTheSwitchOff) {
   UseSwitch("other");
-  FFile file(Folder.File("data.bin").c_str());
+  FFile file(folder_.File("data.bin").c_str());
   char bytes[4];
   ASSERT_TRUE(file.OpenForReading());
   ASSERT_TRUE(file.Read(bytes, 4));

@@ -6,14 +6,14 @@
 
 FOutputFolderPrompt::FOutputFolderPrompt(UINT titleId, const CWnd* parent)
     : FItem(static_cast<LONG>(titleId), CString()),
-      Owner(parent ? parent->m_hWnd : platform::SafeHwnd(AfxGetMainWnd())) {}
+      owner_(parent ? parent->m_hWnd : platform::SafeHwnd(AfxGetMainWnd())) {}
 
 CString FOutputFolderPrompt::GetFolder() const {
   CString title;
   if (GetId() != 0) title.LoadString(static_cast<UINT>(GetId()));
   char displayName[260] = {};
   BROWSEINFO info;
-  info.hwndOwner = Owner;
+  info.hwndOwner = owner_;
   info.pszDisplayName = displayName;
   info.lpszTitle = title.GetString();
   PIDLIST_ABSOLUTE item = SHBrowseForFolder(&info);

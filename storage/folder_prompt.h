@@ -13,8 +13,8 @@ class FOutputFolderPrompt : public FItem {
 
   // The chosen folder's path as the browser gives it (case kept); empty when cancelled.
   CString GetFolder() const;
-  HWND GetOwner() const { return Owner; }
+  HWND GetOwner() const { return owner_; }
 
  private:
-  HWND Owner;
+  HWND owner_;
 };

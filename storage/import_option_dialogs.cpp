@@ -25,27 +25,27 @@ bool IsSelectionChange(WPARAM wParam, int id) { return HIWORD(wParam) == CBN_SEL
 
 BOOL FTextImportOptionsDialog::OnInitDialog() {
   const DWORD filser = FilserOptions().GetValue();
-  MatchNames = (filser & 2) ? 1 : 0;
+  matchNames_ = (filser & 2) ? 1 : 0;
   FDialog::OnInitDialog();
-  if (!FileType.SubclassItem(kFileType, this, 0)) {
+  if (!fileType_.SubclassItem(kFileType, this, 0)) {
     CloseDialog();
     return TRUE;
   }
   FStringList types;
   for (UINT id : kTextFileTypes) types.Append(StrLoad(id));
-  FileType.LoadStringList(types, FStringOption::FromText(kTextFile).GetValue());
-  if (!AltitudeUnits.SubclassItem(kAltitudeUnits, this, 0)) {
+  fileType_.LoadStringList(types, FStringOption::FromText(kTextFile).GetValue());
+  if (!altitudeUnits_.SubclassItem(kAltitudeUnits, this, 0)) {
     CloseDialog();
     return TRUE;
   }
-  AltitudeUnits.AddItem(StrLoad(kIdsFeet), 1);
-  AltitudeUnits.AddItem(StrLoad(kIdsMetres), 0);
-  AltitudeUnits.SelectByData(filser & 1);
+  altitudeUnits_.AddItem(StrLoad(kIdsFeet), 1);
+  altitudeUnits_.AddItem(StrLoad(kIdsMetres), 0);
+  altitudeUnits_.SelectByData(filser & 1);
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
   return TRUE;
 }
 
-void FTextImportOptionsDialog::DoDataExchange(CDataExchange* dx) { DDX_Check(dx, kMatchNames, MatchNames); }
+void FTextImportOptionsDialog::DoDataExchange(CDataExchange* dx) { DDX_Check(dx, kMatchNames, matchNames_); }
 
 BOOL FTextImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsClick(wParam, kSaveButton)) {
@@ -60,18 +60,18 @@ BOOL FTextImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void FTextImportOptionsDialog::OnSave() {
   UpdateData(TRUE);
-  FStringOption::FromText(kTextFile).SetValue(FileType.GetText());
-  FilserOptions().SetValue(AltitudeUnits.GetSelectedItemData() + (MatchNames ? 2 : 0));
+  FStringOption::FromText(kTextFile).SetValue(fileType_.GetText());
+  FilserOptions().SetValue(altitudeUnits_.GetSelectedItemData() + (matchNames_ ? 2 : 0));
   EndDialog(IDOK);
 }
 
 BOOL FIgcOptionsDialog::OnInitDialog() {
   const DWORD task = FDwordOption(kIgcTask).GetValue();
-  ByNumber = (task & 1) ? 1 : 0;
-  ByCoordinates = (task & 2) ? 1 : 0;
-  UseTaskName = (task & 4) ? 1 : 0;
+  byNumber_ = (task & 1) ? 1 : 0;
+  byCoordinates_ = (task & 2) ? 1 : 0;
+  useTaskName_ = (task & 4) ? 1 : 0;
   FDialog::OnInitDialog();
-  if (!Altitude.Subclass(kAltitude, this, FIgcAltitudeTypes(), "IMPORT,IgcAltitude,0")) {
+  if (!altitude_.Subclass(kAltitude, this, FIgcAltitudeTypes(), "IMPORT,IgcAltitude,0")) {
     CloseDialog();
     return TRUE;
   }
@@ -80,9 +80,9 @@ BOOL FIgcOptionsDialog::OnInitDialog() {
 }
 
 void FIgcOptionsDialog::DoDataExchange(CDataExchange* dx) {
-  DDX_Check(dx, kByNumber, ByNumber);
-  DDX_Check(dx, kByCoordinates, ByCoordinates);
-  DDX_Check(dx, kUseTaskName, UseTaskName);
+  DDX_Check(dx, kByNumber, byNumber_);
+  DDX_Check(dx, kByCoordinates, byCoordinates_);
+  DDX_Check(dx, kUseTaskName, useTaskName_);
 }
 
 BOOL FIgcOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -99,7 +99,7 @@ BOOL FIgcOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void FIgcOptionsDialog::OnSave() {
   UpdateData(TRUE);
-  Altitude.Store();
-  FDwordOption(kIgcTask).SetValue(static_cast<DWORD>(ByNumber + 2 * ByCoordinates + 4 * UseTaskName));
+  altitude_.Store();
+  FDwordOption(kIgcTask).SetValue(static_cast<DWORD>(byNumber_ + 2 * byCoordinates_ + 4 * useTaskName_));
   EndDialog(IDOK);
 }

@@ -22,9 +22,9 @@ class FTextImportOptionsDialog : public FDialog {
   void OnSave();
 
  private:
-  FComboBox FileType;
-  FComboBox AltitudeUnits;
-  int MatchNames = 0;
+  FComboBox fileType_;
+  FComboBox altitudeUnits_;
+  int matchNames_ = 0;
 };
 
 // "IGC Options": the altitude read ("IMPORT,IgcAltitude,0") and how the turn points of a
@@ -46,8 +46,8 @@ class FIgcOptionsDialog : public FDialog {
   void OnSave();
 
  private:
-  FDwordOptionCombo Altitude;
-  int ByNumber = 0;
-  int ByCoordinates = 0;
-  int UseTaskName = 0;
+  FDwordOptionCombo altitude_;
+  int byNumber_ = 0;
+  int byCoordinates_ = 0;
+  int useTaskName_ = 0;
 };

@@ -50,7 +50,7 @@ CString LineMessage(UINT id, const FItem& line, const CString& text) {
 
 }  // namespace
 
-FImportStatus::FImportStatus(const CString& file, DWORD countFlags) : File(file) { DeclareCounts(countFlags); }
+FImportStatus::FImportStatus(const CString& file, DWORD countFlags) : file_(file) { DeclareCounts(countFlags); }
 
 FImportStatus::FImportStatus(const FImportStatus& other) : FItem(other) { CopyState(other); }
 
@@ -62,21 +62,21 @@ FImportStatus& FImportStatus::operator=(const FImportStatus& other) {
 }
 
 void FImportStatus::CopyState(const FImportStatus& other) {
-  Mode = other.Mode;
-  ModeTextId = other.ModeTextId;
-  ContextFirst = other.ContextFirst;
-  ContextSecond = other.ContextSecond;
-  Depth = other.Depth;
-  Subject = other.Subject;
-  File = other.File;
-  FileType = other.FileType;
-  Counts.RemoveAll();
-  for (POSITION pos = other.Counts.GetHeadPosition(); pos;) {
-    auto* count = static_cast<FItem*>(other.Counts.GetNext(pos));
-    Counts.AddItem(count->GetId(), count->GetName(), FALSE);
+  mode_ = other.mode_;
+  modeTextId_ = other.modeTextId_;
+  contextFirst_ = other.contextFirst_;
+  contextSecond_ = other.contextSecond_;
+  depth_ = other.depth_;
+  subject_ = other.subject_;
+  file_ = other.file_;
+  fileType_ = other.fileType_;
+  counts_.RemoveAll();
+  for (POSITION pos = other.counts_.GetHeadPosition(); pos;) {
+    auto* count = static_cast<FItem*>(other.counts_.GetNext(pos));
+    counts_.AddItem(count->GetId(), count->GetName(), FALSE);
   }
-  Messages = other.Messages;
-  WarnedTexts = other.WarnedTexts;
+  messages_ = other.messages_;
+  warnedTexts_ = other.warnedTexts_;
 }
 
 void FImportStatus::CopyFrom(const FImportStatus* other) {
@@ -90,36 +90,36 @@ void FImportStatus::CopyFrom(const FImportStatus* other) {
 }
 
 void FImportStatus::SetFile(const CString& path, int fileType) {
-  File = path;
-  FileType = fileType;
+  file_ = path;
+  fileType_ = fileType;
 }
 
 void FImportStatus::SetFile(const FBinaryFile& file) { SetFile(file.GetPath(), file.GetTypeId()); }
 
 void FImportStatus::SetSubject(const CString& subject) {
-  Subject = subject;
-  Messages.RemoveAll();
-  WarnedTexts.RemoveAll();
+  subject_ = subject;
+  messages_.RemoveAll();
+  warnedTexts_.RemoveAll();
 }
 
 void FImportStatus::SetMode(int mode, UINT textId) {
-  Mode = mode;
-  ModeTextId = textId;
+  mode_ = mode;
+  modeTextId_ = textId;
 }
 
 int FImportStatus::SetModeTextId(UINT textId) {
-  ModeTextId = textId;
+  modeTextId_ = textId;
   return 0;
 }
 
 void FImportStatus::SetContext(LONG first, LONG second) {
-  ContextFirst = first;
-  ContextSecond = second;
+  contextFirst_ = first;
+  contextSecond_ = second;
 }
 
 FItem* FImportStatus::FindCount(const CString& name) const {
-  for (POSITION pos = Counts.GetHeadPosition(); pos;) {
-    auto* count = static_cast<FItem*>(Counts.GetNext(pos));
+  for (POSITION pos = counts_.GetHeadPosition(); pos;) {
+    auto* count = static_cast<FItem*>(counts_.GetNext(pos));
     if (count->GetNameRef() == name) return count;
   }
   return nullptr;
@@ -139,14 +139,14 @@ void FImportStatus::SetCount(const CString& name, LONG value) {
   if (FItem* count = FindCount(name))
     count->SetId(value);
   else
-    Counts.AddItem(value, name, FALSE);
+    counts_.AddItem(value, name, FALSE);
 }
 
 void FImportStatus::AddToCount(const CString& name, LONG amount) {
   if (FItem* count = FindCount(name))
     count->SetId(count->GetId() + amount);
   else
-    Counts.AddItem(amount, name, FALSE);
+    counts_.AddItem(amount, name, FALSE);
 }
 
 LONG FImportStatus::GetCount(const CString& name) const {
@@ -155,12 +155,12 @@ LONG FImportStatus::GetCount(const CString& name) const {
 }
 
 void FImportStatus::RemoveCount(const CString& name) {
-  if (FItem* count = FindCount(name)) Counts.DeleteElement(count);
+  if (FItem* count = FindCount(name)) counts_.DeleteElement(count);
 }
 
 void FImportStatus::DropCountIfZero(const CString& name) {
   FItem* count = FindCount(name);
-  if (count && count->GetId() == 0) Counts.DeleteElement(count);
+  if (count && count->GetId() == 0) counts_.DeleteElement(count);
 }
 
 void FImportStatus::RenameCount(const CString& name, const CString& newName) {
@@ -202,28 +202,28 @@ void FImportStatus::AddInformation(const CString& text) {
 
 BOOL FImportStatus::AddError(const CString& text) {
   Log(text);
-  Messages.AddTail(text);
+  messages_.AddTail(text);
   AddReportLine(kPlainLine, text);
   return CountError(1);
 }
 
 BOOL FImportStatus::AddWarning(const CString& text) {
   Log(text);
-  Messages.AddTail(text);
+  messages_.AddTail(text);
   AddReportLine(kPlainLine, text);
   return CountWarning(1);
 }
 
 void FImportStatus::AddWarningOnce(const CString& text) {
-  if (WarnedTexts.Contains(text, TRUE)) return;
-  WarnedTexts.AddTail(text);
+  if (warnedTexts_.Contains(text, TRUE)) return;
+  warnedTexts_.AddTail(text);
   AddWarning(text);
 }
 
 BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
   if (FApplication* app = GetApplication()) app->LogLineError(line.GetNameRef(), line.GetId(), text);
   CString message = LineMessage(kIdsLineError, line, text);
-  Messages.AddTail(message);
+  messages_.AddTail(message);
   AddReportLine(kPlainLine, message);
   return CountError(1);
 }
@@ -231,7 +231,7 @@ BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
 BOOL FImportStatus::AddLineWarning(const FItem& line, const CString& text) {
   if (FApplication* app = GetApplication()) app->LogLineWarning(line.GetNameRef(), line.GetId(), text);
   CString message = LineMessage(kIdsLineWarning, line, text);
-  Messages.AddTail(message);
+  messages_.AddTail(message);
   AddReportLine(kPlainLine, message);
   return CountWarning(1);
 }
@@ -245,19 +245,19 @@ BOOL FImportStatus::AddLineWarningIfAny(const FItem* line, const CString& text) 
 }
 
 void FImportStatus::TakeMessages(FStringList& list) {
-  list.AddAll(Messages);
-  Messages.RemoveAll();
+  list.AddAll(messages_);
+  messages_.RemoveAll();
 }
 
 CString FImportStatus::ElapsedText(CString& now) const {
   FClockStamp stamp;
   now = stamp.GetText();
-  return FTime::FromSeconds(stamp.GetTime().SecondsAfter(Started.GetTime())).GetString("");
+  return FTime::FromSeconds(stamp.GetTime().SecondsAfter(started_.GetTime())).GetString("");
 }
 
 void FImportStatus::LogStarted() const {
-  CString line = "////  Started " + Name + " command at: " + Started.GetText();
-  if (!File.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), File, false);
+  CString line = "////  Started " + Name + " command at: " + started_.GetText();
+  if (!file_.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), file_, false);
   Log("\n");
   Log(line);
 }
@@ -277,11 +277,11 @@ void FImportStatus::LogAborted(const CString& reason) const {
 }
 
 void FImportStatus::LogCounts(const CString& subject) const {
-  if (Counts.IsEmpty()) return;
+  if (counts_.IsEmpty()) return;
   Log("\n");
   Log("////  " + StrTitleCaseKeepingText(subject, kAcronyms) + " counts");
-  for (POSITION pos = Counts.GetHeadPosition(); pos;) {
-    auto* count = static_cast<FItem*>(Counts.GetNext(pos));
+  for (POSITION pos = counts_.GetHeadPosition(); pos;) {
+    auto* count = static_cast<FItem*>(counts_.GetNext(pos));
     Log("----  " + StrLabelledNumber(count->GetNameRef(), count->GetId(), true));
   }
 }
@@ -289,19 +289,19 @@ void FImportStatus::LogCounts(const CString& subject) const {
 void FImportStatus::LogCountsFromId(UINT subjectId) const { LogCounts(Text(subjectId)); }
 
 void FImportStatus::BumpRecursion(BOOL entering) {
-  Depth += entering ? 1 : -1;
-  if (Depth >= 0) return;
-  ReportLogic("ImpSts:BumpRcsn:E001", "depth " + Number(Depth) + " " + Describe());
+  depth_ += entering ? 1 : -1;
+  if (depth_ >= 0) return;
+  ReportLogic("ImpSts:BumpRcsn:E001", "depth " + Number(depth_) + " " + Describe());
 }
 
 CString FImportStatus::Dump(const CString& tag) {
-  WriteTraceLine(tag + "  " + FMessage::WithArgument(kIdsCountsFor, File).GetText());
+  WriteTraceLine(tag + "  " + FMessage::WithArgument(kIdsCountsFor, file_).GetText());
   if (FApplication* app = GetApplication())
-    if (FTrace* trace = app->GetTrace()) trace->TraceItemList(&Counts);
+    if (FTrace* trace = app->GetTrace()) trace->TraceItemList(&counts_);
   return tag;
 }
 
-void FImportStatus::AddReportLine(LONG kind, const CString& text) { ReportLines.AddItem(kind, text, FALSE); }
+void FImportStatus::AddReportLine(LONG kind, const CString& text) { reportLines_.AddItem(kind, text, FALSE); }
 
 int FImportStatus::FlushBlockAndText(int width, FStringList& block, FStringList& text) {
   FApplication* app = GetApplication();
@@ -328,10 +328,10 @@ int FImportStatus::FlushAll(int width, FStringList& block, FStringList& text, FS
 }
 
 int FImportStatus::WriteReport(int width) {
-  SendProgressBegin(kIdsWritingReport, static_cast<LPARAM>(ReportLines.GetCount()));
+  SendProgressBegin(kIdsWritingReport, static_cast<LPARAM>(reportLines_.GetCount()));
   int longest = 0;
-  for (POSITION pos = ReportLines.GetHeadPosition(); pos;) {
-    auto* line = static_cast<FItem*>(ReportLines.GetNext(pos));
+  for (POSITION pos = reportLines_.GetHeadPosition(); pos;) {
+    auto* line = static_cast<FItem*>(reportLines_.GetNext(pos));
     if (line->GetId() == kPlainLine || line->GetId() == kBoxedLine)
       longest = std::max(longest, line->GetNameRef().GetLength());
   }
@@ -339,8 +339,8 @@ int FImportStatus::WriteReport(int width) {
 
   FStringList block, text, plain;
   FApplication* app = GetApplication();
-  for (POSITION pos = ReportLines.GetHeadPosition(); pos;) {
-    auto* line = static_cast<FItem*>(ReportLines.GetNext(pos));
+  for (POSITION pos = reportLines_.GetHeadPosition(); pos;) {
+    auto* line = static_cast<FItem*>(reportLines_.GetNext(pos));
     SendProgressStep(1);
     const CString& words = line->GetNameRef();
     switch (line->GetId()) {

@@ -51,8 +51,8 @@ class FImportStatus : public FItem {
   void SetMode(int mode, UINT textId);
   void ResetMode() { SetMode(2, kNullTextId); }
   int SetModeTextId(UINT textId);
-  void ClearModeTextId() { ModeTextId = kNullTextId; }
-  BOOL IsModeOne() const { return Mode == 1; }
+  void ClearModeTextId() { modeTextId_ = kNullTextId; }
+  BOOL IsModeOne() const { return mode_ == 1; }
   void SetContext(LONG first, LONG second);
 
   // Counts, by name (case-sensitive).
@@ -107,19 +107,19 @@ class FImportStatus : public FItem {
   // Lays the report lines out in the report file; the width used.
   int WriteReport(int width);
 
-  int GetMode() const { return Mode; }
-  UINT GetModeTextId() const { return ModeTextId; }
-  LONG GetContextFirst() const { return ContextFirst; }
-  LONG GetContextSecond() const { return ContextSecond; }
-  int GetDepth() const { return Depth; }
-  const CString& GetSubject() const { return Subject; }
-  const CString& GetFile() const { return File; }
-  int GetFileType() const { return FileType; }
-  const FTimeStamp& GetStarted() const { return Started; }
-  const FItemList& GetCounts() const { return Counts; }
-  const FStringList& GetMessages() const { return Messages; }
-  const FItemList& GetReportLines() const { return ReportLines; }
-  FStringList& GetFurtherTexts() { return FurtherTexts; }
+  int GetMode() const { return mode_; }
+  UINT GetModeTextId() const { return modeTextId_; }
+  LONG GetContextFirst() const { return contextFirst_; }
+  LONG GetContextSecond() const { return contextSecond_; }
+  int GetDepth() const { return depth_; }
+  const CString& GetSubject() const { return subject_; }
+  const CString& GetFile() const { return file_; }
+  int GetFileType() const { return fileType_; }
+  const FTimeStamp& GetStarted() const { return started_; }
+  const FItemList& GetCounts() const { return counts_; }
+  const FStringList& GetMessages() const { return messages_; }
+  const FItemList& GetReportLines() const { return reportLines_; }
+  FStringList& GetFurtherTexts() { return furtherTexts_; }
 
  private:
   static constexpr UINT kNullTextId = 10106;
@@ -131,18 +131,18 @@ class FImportStatus : public FItem {
   int FlushBlockAndText(int width, FStringList& block, FStringList& text);
   int FlushAll(int width, FStringList& block, FStringList& text, FStringList& plain);
 
-  int Mode = 2;
-  UINT ModeTextId = kNullTextId;
-  LONG ContextFirst = 0;
-  LONG ContextSecond = 0;
-  int Depth = 0;
-  CString Subject;
-  CString File;
-  int FileType = 0;
-  FTimeStamp Started;
-  FItemList Counts;
-  FStringList Messages;
-  FStringList WarnedTexts;
-  FItemList ReportLines;
-  FStringList FurtherTexts;
+  int mode_ = 2;
+  UINT modeTextId_ = kNullTextId;
+  LONG contextFirst_ = 0;
+  LONG contextSecond_ = 0;
+  int depth_ = 0;
+  CString subject_;
+  CString file_;
+  int fileType_ = 0;
+  FTimeStamp started_;
+  FItemList counts_;
+  FStringList messages_;
+  FStringList warnedTexts_;
+  FItemList reportLines_;
+  FStringList furtherTexts_;
 };

@@ -42,30 +42,30 @@ BOOL FCheckboxOption::Subclass(UINT id, FDialog* dialog) {
     ReportCheckbox("CbxOpt:Sub:E003", dialog, id);
     return FALSE;
   }
-  Descriptor = entries.JoinWith(",");
+  descriptor_ = entries.JoinWith(",");
   SetWindowText(key.GetString());
-  SetCheck(FDwordOption(Descriptor).IsNonZero() ? static_cast<int>(BST_CHECKED) : static_cast<int>(BST_UNCHECKED));
+  SetCheck(FDwordOption(descriptor_).IsNonZero() ? static_cast<int>(BST_CHECKED) : static_cast<int>(BST_UNCHECKED));
   return TRUE;
 }
 
-BOOL FCheckboxOption::Store() const { return FDwordOption(Descriptor).SetValue(IsTicked() ? 1 : 0); }
+BOOL FCheckboxOption::Store() const { return FDwordOption(descriptor_).SetValue(IsTicked() ? 1 : 0); }
 
 void FCheckboxOption::Reset() {
-  SetCheck(FDwordOption(Descriptor).GetDefault() == 1 ? static_cast<int>(BST_CHECKED) : static_cast<int>(BST_UNCHECKED));
+  SetCheck(FDwordOption(descriptor_).GetDefault() == 1 ? static_cast<int>(BST_CHECKED) : static_cast<int>(BST_UNCHECKED));
 }
 
 BOOL FDwordOptionCombo::Subclass(UINT id, CWnd* dialog, const FItemList& items, const CString& descriptor) {
   if (!SubclassAndLoadItems(id, dialog, items)) return FALSE;
-  Descriptor = descriptor;
+  descriptor_ = descriptor;
   // By the value itself, not by the prefix of its item's name: an earlier name that begins
   // with the same letters would show (and then save) the wrong entry.
-  SelectByData(FDwordOption(Descriptor).GetValue());
+  SelectByData(FDwordOption(descriptor_).GetValue());
   return TRUE;
 }
 
-BOOL FDwordOptionCombo::Store() const { return FDwordOption(Descriptor).SetValue(GetSelectedItemData()); }
+BOOL FDwordOptionCombo::Store() const { return FDwordOption(descriptor_).SetValue(GetSelectedItemData()); }
 
-void FDwordOptionCombo::Reset() { SelectByData(FDwordOption(Descriptor).GetDefault()); }
+void FDwordOptionCombo::Reset() { SelectByData(FDwordOption(descriptor_).GetDefault()); }
 
 BOOL FOptionsListWnd::Subclass(UINT id, CWnd* dialog, int index) {
   if (!dialog || !SubclassDlgItem(id, dialog)) return FALSE;
@@ -75,23 +75,23 @@ BOOL FOptionsListWnd::Subclass(UINT id, CWnd* dialog, int index) {
   if (!units) return FALSE;
   ResetContent();
   for (int i = 0; i < units->GetDefinitionCount(); ++i) AddItem(units->GetDefinitionAt(i)->GetUnitsName(), 0);
-  UnitsName = units->GetKey();
-  if (index == -1) index = static_cast<int>(FDwordOption("UNITS", UnitsName, 0).GetValue());
+  unitsName_ = units->GetKey();
+  if (index == -1) index = static_cast<int>(FDwordOption("UNITS", unitsName_, 0).GetValue());
   SetCurSel(index);
   return TRUE;
 }
 
 BOOL FOptionsListWnd::Store() const {
   const int index = GetCurSel();
-  return FDwordOption("UNITS", UnitsName, 0).SetValue(index < 0 ? 0 : static_cast<DWORD>(index));
+  return FDwordOption("UNITS", unitsName_, 0).SetValue(index < 0 ? 0 : static_cast<DWORD>(index));
 }
 
 BOOL FDecimalOptionWnd::Subclass(UINT id, CWnd* dialog) {
-  return SubclassItemWithValue(id, dialog, FDecimalOption(Descriptor).GetValue());
+  return SubclassItemWithValue(id, dialog, FDecimalOption(descriptor_).GetValue());
 }
 
 BOOL FDecimalOptionWnd::Store() const {
-  return IsChanged() ? FDecimalOption(Descriptor).SetValue(GetValue()) : TRUE;
+  return IsChanged() ? FDecimalOption(descriptor_).SetValue(GetValue()) : TRUE;
 }
 
-void FDecimalOptionWnd::Reset(int index) { SetValue(FStringOption::FromText(Descriptor).GetDefaultAt(index)); }
+void FDecimalOptionWnd::Reset(int index) { SetValue(FStringOption::FromText(descriptor_).GetDefaultAt(index)); }

@@ -20,10 +20,10 @@ class FCheckboxOption : public FButton {
   // 1 ticked, 0 not.
   BOOL Store() const;
   void Reset();
-  const CString& GetDescriptor() const { return Descriptor; }
+  const CString& GetDescriptor() const { return descriptor_; }
 
  private:
-  CString Descriptor;
+  CString descriptor_;
 };
 
 // A combo box choosing a DWORD option's value among identified items (the item's id is the
@@ -35,10 +35,10 @@ class FDwordOptionCombo : public FComboBox {
   // The selected item's id (0 when none is selected or the box is disabled).
   BOOL Store() const;
   void Reset();
-  const CString& GetDescriptor() const { return Descriptor; }
+  const CString& GetDescriptor() const { return descriptor_; }
 
  private:
-  CString Descriptor;
+  CString descriptor_;
 };
 
 // A combo box choosing one unit of the units list registered under its control id; the choice
@@ -48,17 +48,17 @@ class FOptionsListWnd : public FComboBox {
   // index -1 reads the choice from the profile. 0 when no units list has the id.
   BOOL Subclass(UINT id, CWnd* dialog, int index);
   BOOL Store() const;
-  const CString& GetUnitsName() const { return UnitsName; }
+  const CString& GetUnitsName() const { return unitsName_; }
 
  private:
-  CString UnitsName;
+  CString unitsName_;
 };
 
 // A decimal field bound to a decimal option; the item's own "%D" text gives its picture, units
 // and limits.
 class FDecimalOptionWnd : public CDecimalWnd {
  public:
-  explicit FDecimalOptionWnd(const CString& descriptor) : Descriptor(descriptor) {}
+  explicit FDecimalOptionWnd(const CString& descriptor) : descriptor_(descriptor) {}
 
   BOOL Subclass(UINT id, CWnd* dialog);
   // Writes only a changed field (by the person or by Reset), so that opening and saving a
@@ -66,8 +66,8 @@ class FDecimalOptionWnd : public CDecimalWnd {
   BOOL Store() const;
   // Shows the default at the index (a list default such as "(10.29559,2.5738975)").
   void Reset(int index);
-  const CString& GetDescriptor() const { return Descriptor; }
+  const CString& GetDescriptor() const { return descriptor_; }
 
  private:
-  CString Descriptor;
+  CString descriptor_;
 };

@@ -33,7 +33,7 @@ namespace {
 class OptionDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    Started.app.SetDictionary(std::make_unique<FDictionary>());
+    started_.app.SetDictionary(std::make_unique<FDictionary>());
     // Error boxes are answered apart from the dialogs' scripts.
     platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
     UseProfile("");
@@ -42,32 +42,32 @@ class OptionDialogs : public ::testing::Test {
     if (!text.empty()) std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text;
     auto profile = std::make_shared<FProfileMap>();
     ASSERT_TRUE(profile->Load(Path().c_str(), FALSE));
-    Started.app.SetProfile(profile);
+    started_.app.SetProfile(profile);
   }
-  std::string Path() const { return Dir.File("profile.ini"); }
+  std::string Path() const { return dir_.File("profile.ini"); }
   std::string Value(const char* section, const char* key) const {
-    const FProfileMap* profile = Started.app.GetProfile();
+    const FProfileMap* profile = started_.app.GetProfile();
     return profile->HasKey(section, key) ? profile->GetString(section, key, CString()).str() : "<absent>";
   }
 
-  StartedApplication Started;
-  platform::testing::TemporaryFolder Dir;
+  StartedApplication started_;
+  platform::testing::TemporaryFolder dir_;
 };
 
 // A dialog of a template written in the test, whose initialisation runs the test's binding.
 class Host : public FDialog {
  public:
   Host(const char* text, std::function<void(Host&)> init)
-      : FDialog(0), Template(platform::testing::TemplateFromText(text)), Init(std::move(init)) {
-    InitModalIndirect(&Template);
+      : FDialog(0), dialogTemplate(platform::testing::TemplateFromText(text)), init(std::move(init)) {
+    InitModalIndirect(&dialogTemplate);
   }
   BOOL OnInitDialog() override {
     FDialog::OnInitDialog();
-    Init(*this);
+    init(*this);
     return TRUE;
   }
-  platform::DialogTemplate Template;
-  std::function<void(Host&)> Init;
+  platform::DialogTemplate dialogTemplate;
+  std::function<void(Host&)> init;
 };
 
 const char* const kControls =
@@ -179,10 +179,10 @@ class Document : public ROroDocument {
  public:
   Document() {
     FSkvlDynamicLayers layers;
-    LayerFlags.TakeOver(layers);
+    layerFlags_.TakeOver(layers);
   }
-  void UpdateAllViews(CView*, LPARAM hint, CObject*) override { Hints.push_back(hint); }
-  std::vector<LPARAM> Hints;
+  void UpdateAllViews(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  std::vector<LPARAM> hints;
 };
 
 void Click(HWND dialog, int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
@@ -223,7 +223,7 @@ TEST_F(OptionDialogs, PrintOptionsInFixedModeCopyThePrintableLayersSettings) {
       "[MAP LAYER FILTERS]\r\nAirspace = (A,B)\r\nEvents = all\r\n");
   Document document;
   document.FindLayer(9351)->SetFlags(ROroDocument::kLayerHidden);  // Backdrop hidden
-  Started.app.SetDefaultDocument(&document);
+  started_.app.SetDefaultDocument(&document);
 
   WhenNextDialogStarts([](HWND dialog) {
     Click(dialog, 1360);
@@ -255,7 +255,7 @@ TEST_F(OptionDialogs, PrintOptionsInFixedModeCopyThePrintableLayersSettings) {
   });
   EXPECT_EQ(FPrintOptionsDialog().DoModal(), IDOK);
   EXPECT_EQ(Value("PRINT", "Backdrop"), "1");
-  Started.app.SetDefaultDocument(nullptr);
+  started_.app.SetDefaultDocument(nullptr);
 }
 
 TEST_F(OptionDialogs, PrintOptionsDefaultAndTheRefusedStateOfNeitherButton) {
@@ -279,7 +279,7 @@ TEST_F(OptionDialogs, PrintOptionsDefaultAndTheRefusedStateOfNeitherButton) {
 
 TEST_F(OptionDialogs, UnitsSelectionStoresEachListAndTellsTheViews) {
   Document document;
-  Started.app.SetDefaultDocument(&document);
+  started_.app.SetDefaultDocument(&document);
   WhenNextDialogStarts([](HWND dialog) {
     EXPECT_EQ(ItemText(dialog, 10080).str(), "feet");
     EXPECT_EQ(ItemText(dialog, 10086).str(), "km/hour");
@@ -291,7 +291,7 @@ TEST_F(OptionDialogs, UnitsSelectionStoresEachListAndTellsTheViews) {
   EXPECT_EQ(FUnitsSelectDlg().DoModal(), 1);
   EXPECT_EQ(Value("UNITS", "Height"), "1");
   EXPECT_EQ(Value("UNITS", "AverageSpeed"), "0");
-  EXPECT_EQ(document.Hints, std::vector<LPARAM>{50});
+  EXPECT_EQ(document.hints, std::vector<LPARAM>{50});
 
   WhenNextDialogStarts([](HWND dialog) {
     EXPECT_EQ(ItemText(dialog, 10080).str(), "metres");
@@ -300,7 +300,7 @@ TEST_F(OptionDialogs, UnitsSelectionStoresEachListAndTellsTheViews) {
   });
   EXPECT_EQ(FUnitsSelectDlg().DoModal(), IDCANCEL);
   EXPECT_EQ(Value("UNITS", "Height"), "1");
-  Started.app.SetDefaultDocument(nullptr);
+  started_.app.SetDefaultDocument(nullptr);
 }
 
 TEST_F(OptionDialogs, TextFileImportOptionsStoreTheTypeAndTheFilserBits) {

@@ -28,9 +28,9 @@ class Options : public ::testing::Test {
     if (!text.empty()) std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text;
     auto profile = std::make_shared<FProfileMap>();
     ASSERT_TRUE(profile->Load(Path().c_str(), FALSE));
-    App.SetProfile(profile);
+    app_.SetProfile(profile);
   }
-  std::string Path() const { return Dir.File("profile.ini"); }
+  std::string Path() const { return dir_.File("profile.ini"); }
   std::string FileText() const {
     std::ifstream in(Path(), std::ios::binary);
     std::stringstream s;
@@ -38,8 +38,8 @@ class Options : public ::testing::Test {
     return s.str();
   }
 
-  platform::testing::TemporaryFolder Dir;
-  FApplication App;
+  platform::testing::TemporaryFolder dir_;
+  FApplication app_;
 };
 
 }  // namespace
@@ -200,7 +200,7 @@ TEST_F(Options, MalformedFlagDescriptorsAreReportedAndInert) {
 }
 
 TEST_F(Options, WithoutAProfileReadsGiveDefaultsAndWritesNothing) {
-  App.SetProfile(nullptr);
+  app_.SetProfile(nullptr);
   EXPECT_EQ(FDwordOption("IMPORT,ErrorLimit,50").GetValue(), 50u);
   EXPECT_FALSE(FDwordOption("IMPORT,ErrorLimit,50").SetValue(1));
   EXPECT_TRUE(FFlagOption("PRINT,LayerProfiles,1,dynamic").IsSet());

@@ -42,49 +42,49 @@ FStringOption RememberedPath(const CString& key) { return FStringOption("PATHS",
 }  // namespace
 
 FPathPrompt::FPathPrompt(int kind, const FFileTypeList& types, UINT titleId, const CString& path)
-    : Kind(kind), Types(types), Path(path), TitleId(titleId) {}
+    : kind_(kind), types_(types), path_(path), titleId_(titleId) {}
 
 CString FPathPrompt::GetPath() {
-  CString p = WithoutForeignExtension(Path, Types);
-  CString initialName = (Kind == 0 || PathExists(p)) ? p : CString();
+  CString p = WithoutForeignExtension(path_, types_);
+  CString initialName = (kind_ == 0 || PathExists(p)) ? p : CString();
 
-  const CString title = TitleText(TitleId);
-  const CString filter = Types.GetFilter();
+  const CString title = TitleText(titleId_);
+  const CString filter = types_.GetFilter();
   for (;;) {
-    CFileDialog dialog(Kind, nullptr, initialName.GetString(), DialogFlags, filter.GetString(), nullptr);
+    CFileDialog dialog(kind_, nullptr, initialName.GetString(), dialogFlags_, filter.GetString(), nullptr);
     dialog.m_ofn.lpstrTitle = title.GetString();
-    dialog.m_ofn.nFilterIndex = static_cast<DWORD>(Types.GetFilterIndex(p));
+    dialog.m_ofn.nFilterIndex = static_cast<DWORD>(types_.GetFilterIndex(p));
     if (dialog.DoModal() != IDOK) {
       p.Empty();
       break;
     }
     p = dialog.GetPathName();
-    ChosenFilter = static_cast<int>(dialog.m_ofn.nFilterIndex);
+    chosenFilter_ = static_cast<int>(dialog.m_ofn.nFilterIndex);
     const CString extension = PathGetExtension(p);
-    if (extension.IsEmpty() || Types.AcceptsExtension(extension)) break;
+    if (extension.IsEmpty() || types_.AcceptsExtension(extension)) break;
     ShowUnsupportedExtension(extension);
     p.Empty();
     initialName.Empty();
   }
-  Path = p;
+  path_ = p;
   return p;
 }
 
 FStringList FPathPrompt::GetList() {
-  const CString s = WithoutForeignExtension(GetLowerPath(), Types);
-  const CString initialName = (Kind == 0 || PathExists(s)) ? PathGetFileName(s) : CString();
+  const CString s = WithoutForeignExtension(GetLowerPath(), types_);
+  const CString initialName = (kind_ == 0 || PathExists(s)) ? PathGetFileName(s) : CString();
   const CString folder = PathGetFolder(s);
-  const CString title = TitleText(TitleId);
+  const CString title = TitleText(titleId_);
 
-  CFileDialog dialog(Kind, nullptr, nullptr, DialogFlags | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
-                     Types.GetFilter().GetString(), nullptr);
+  CFileDialog dialog(kind_, nullptr, nullptr, dialogFlags_ | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+                     types_.GetFilter().GetString(), nullptr);
   std::vector<char> buffer(kListBuffer, '\0');
   initialName.str().copy(buffer.data(), buffer.size() - 1);
   dialog.m_ofn.lpstrFile = buffer.data();
   dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
   dialog.m_ofn.lpstrInitialDir = folder.IsEmpty() ? nullptr : folder.GetString();
   dialog.m_ofn.lpstrTitle = title.GetString();
-  dialog.m_ofn.nFilterIndex = static_cast<DWORD>(Types.GetFilterIndex(s));
+  dialog.m_ofn.nFilterIndex = static_cast<DWORD>(types_.GetFilterIndex(s));
   const INT_PTR result = dialog.DoModal();
   const DWORD error = CommDlgExtendedError();
 
@@ -96,13 +96,13 @@ FStringList FPathPrompt::GetList() {
     for (POSITION position = paths.GetHeadPosition(); position;) {
       const CString path = paths.GetNext(position);
       const CString extension = PathGetExtension(path);
-      if (Types.AcceptsExtension(extension)) {
+      if (types_.AcceptsExtension(extension)) {
         chosen.AddTail(path);
       } else {
         ShowUnsupportedExtension(extension);
       }
     }
-    ChosenFilter = static_cast<int>(dialog.m_ofn.nFilterIndex);
+    chosenFilter_ = static_cast<int>(dialog.m_ofn.nFilterIndex);
   } else if (result != IDCANCEL || error != 0) {
     ReportSystem("PthPmpt:GetList:E001",
                  StrTraceInt(static_cast<int>(result)) + " " + platform::FormatText("%.8X", error).c_str());
@@ -115,38 +115,38 @@ void FPathPrompt::ApplyRemembered(const CString& key) {
   CString p = GetLowerPath();
   if (p.IsEmpty()) {
     // Nothing of its own: the prompt starts where the person left off.
-    Path = r;
+    path_ = r;
     return;
   }
   if (PathGetFolder(p).IsEmpty()) p = PathReplaceFolder(p, PathGetFolder(r));
   if (PathGetTitle(p).IsEmpty()) p = PathReplaceTitle(p, PathGetTitle(r));
   if (PathGetExtension(p).IsEmpty()) p = PathReplaceExtension(p, PathGetExtension(r));
-  Path = p;
+  path_ = p;
 }
 
 CString FOutputPathPrompt::GetPath() {
   CString path = FPathPrompt::GetPath();
   if (path.IsEmpty() || !PathGetExtension(path).IsEmpty()) return path;
-  const int index = ChosenFilter - 1;
-  const int type = index >= 0 && index < Types.GetCount() ? Types.GetValueAt(index) : 0;
+  const int index = chosenFilter_ - 1;
+  const int type = index >= 0 && index < types_.GetCount() ? types_.GetValueAt(index) : 0;
   // All files names no extension of its own: the name stays as the person typed it.
   if (type == kFileTypeAllFiles) return path;
   const FFileDefinitions* table = GetFileDefinitions();
   path = PathReplaceExtension(path, table && type != 0 ? table->GetExtension(type) : CString());
-  Path = path;
+  path_ = path;
   return path;
 }
 
 CString FInputProfilePrompt::GetPath() {
-  ApplyRemembered(ProfileKey);
+  ApplyRemembered(profileKey_);
   CString path = FInputPathPrompt::GetPath();
-  if (!path.IsEmpty()) RememberedPath(ProfileKey).SetValue(path);
+  if (!path.IsEmpty()) RememberedPath(profileKey_).SetValue(path);
   return path;
 }
 
 CString FOutputProfilePrompt::GetPath() {
-  ApplyRemembered(ProfileKey);
+  ApplyRemembered(profileKey_);
   CString path = FOutputPathPrompt::GetPath();
-  if (!path.IsEmpty()) RememberedPath(ProfileKey).SetValue(path);
+  if (!path.IsEmpty()) RememberedPath(profileKey_).SetValue(path);
   return path;
 }

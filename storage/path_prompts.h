@@ -27,21 +27,21 @@ class FPathPrompt : public FObject {
   FStringList GetList();
   // Completes the prompt's path from the path remembered under "PATHS",key.
   void ApplyRemembered(const CString& key);
-  CString GetLowerPath() const { return Path; }
+  CString GetLowerPath() const { return path_; }
 
-  const CString& GetStartingPath() const { return Path; }
-  const FFileTypeList& GetTypes() const { return Types; }
-  int GetChosenFilter() const { return ChosenFilter; }
+  const CString& GetStartingPath() const { return path_; }
+  const FFileTypeList& GetTypes() const { return types_; }
+  int GetChosenFilter() const { return chosenFilter_; }
 
  protected:
   FPathPrompt(int kind, const FFileTypeList& types, UINT titleId, const CString& path);
 
-  int Kind;  // 1 open, 0 save
-  DWORD DialogFlags = kDialogFlags;
-  FFileTypeList Types;
-  CString Path;
-  UINT TitleId;
-  int ChosenFilter = 0;
+  int kind_;  // 1 open, 0 save
+  DWORD dialogFlags_ = kDialogFlags;
+  FFileTypeList types_;
+  CString path_;
+  UINT titleId_;
+  int chosenFilter_ = 0;
 };
 
 class FInputPathPrompt : public FPathPrompt {
@@ -65,30 +65,30 @@ class FOutputPathPrompt : public FPathPrompt {
 class FInputProfilePrompt : public FInputPathPrompt {
  public:
   FInputProfilePrompt(const CString& key, int typeId, UINT titleId, const CString& path)
-      : FInputPathPrompt(typeId, titleId, path), ProfileKey(key) {}
+      : FInputPathPrompt(typeId, titleId, path), profileKey_(key) {}
   // FInputProfilePromptForTypes: no starting path.
   FInputProfilePrompt(const CString& key, const FFileTypeList& types, UINT titleId)
-      : FInputPathPrompt(types, titleId, CString()), ProfileKey(key) {}
+      : FInputPathPrompt(types, titleId, CString()), profileKey_(key) {}
 
   // Started from the remembered path; a chosen path is remembered at once.
   CString GetPath();
-  CString GetProfileKey() const { return ProfileKey; }
+  CString GetProfileKey() const { return profileKey_; }
 
  private:
-  CString ProfileKey;
+  CString profileKey_;
 };
 
 class FOutputProfilePrompt : public FOutputPathPrompt {
  public:
   FOutputProfilePrompt(const CString& key, const CString& path, int typeId, UINT titleId)
-      : FOutputPathPrompt(typeId, titleId, path), ProfileKey(key) {}
+      : FOutputPathPrompt(typeId, titleId, path), profileKey_(key) {}
   // FOutputProfilePromptNew: no starting path.
   FOutputProfilePrompt(const CString& key, int typeId, UINT titleId)
-      : FOutputPathPrompt(typeId, titleId, CString()), ProfileKey(key) {}
+      : FOutputPathPrompt(typeId, titleId, CString()), profileKey_(key) {}
 
   CString GetPath();
-  CString GetProfileKey() const { return ProfileKey; }
+  CString GetProfileKey() const { return profileKey_; }
 
  private:
-  CString ProfileKey;
+  CString profileKey_;
 };

@@ -28,19 +28,19 @@ class Prompts : public ::testing::Test {
  protected:
   void SetUp() override {
     auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(Dir.File("profile.ini").c_str(), FALSE));
-    Started.app.SetProfile(profile);
+    ASSERT_TRUE(profile->Load(dir_.File("profile.ini").c_str(), FALSE));
+    started_.app.SetProfile(profile);
   }
   std::string File(const std::string& name) const {
-    std::ofstream(Dir.File(name)) << "x";
-    return Dir.File(name);
+    std::ofstream(dir_.File(name)) << "x";
+    return dir_.File(name);
   }
   std::string Remembered(const char* key) const {
     return FStringOption("PATHS", key, CString()).GetValue().str();
   }
 
-  StartedApplication Started;
-  platform::testing::TemporaryFolder Dir;
+  StartedApplication started_;
+  platform::testing::TemporaryFolder dir_;
 };
 
 std::vector<std::string> Texts(const FStringList& list) {
@@ -75,9 +75,9 @@ TEST_F(Prompts, AnOpenPromptStartsWithoutANameThatDoesNotExistAndWithoutAForeign
   ChooseFiles({existing});
   EXPECT_EQ(FInputPathPrompt(kIgc, kIdsFileLabel, existing.c_str()).GetPath().str(), existing);
   ChooseFiles({existing});
-  FInputPathPrompt(kIgc, kIdsFileLabel, Dir.File("missing.igc").c_str()).GetPath();
+  FInputPathPrompt(kIgc, kIdsFileLabel, dir_.File("missing.igc").c_str()).GetPath();
   platform::testing::CancelNextFileDialog();
-  EXPECT_TRUE(FOutputPathPrompt(kIgc, kIdsFileLabel, Dir.File("notes.txt").c_str()).GetPath().IsEmpty());
+  EXPECT_TRUE(FOutputPathPrompt(kIgc, kIdsFileLabel, dir_.File("notes.txt").c_str()).GetPath().IsEmpty());
 
   const auto shown = ShownFileDialogs();
   ASSERT_EQ(shown.size(), 3u);
@@ -86,7 +86,7 @@ TEST_F(Prompts, AnOpenPromptStartsWithoutANameThatDoesNotExistAndWithoutAForeign
   EXPECT_EQ(shown[0].flags & 0x80E, 0x80Eu);
   EXPECT_FALSE(shown[0].save);
   EXPECT_EQ(shown[1].fileName, "");                     // a missing file: no initial name
-  EXPECT_EQ(shown[2].fileName, Dir.File("notes"));      // the foreign extension goes
+  EXPECT_EQ(shown[2].fileName, dir_.File("notes"));      // the foreign extension goes
   EXPECT_TRUE(shown[2].save);
 }
 
@@ -117,11 +117,11 @@ TEST_F(Prompts, ANameWithoutExtensionGetsTheChosenTypesOnSaveOnly) {
 
 TEST_F(Prompts, ASelectionOfSeveralFilesMovesTheFirstToTheEndAndDropsForeignOnes) {
   ChooseFiles({"/d/1.igc", "/d/2.igc", "/d/notes.txt", "/d/3.igc"});
-  FInputPathPrompt prompt(kIgc, kIdsFileLabel, (Dir.Path() + "/").c_str());
+  FInputPathPrompt prompt(kIgc, kIdsFileLabel, (dir_.Path() + "/").c_str());
   EXPECT_EQ(Texts(prompt.GetList()), (std::vector<std::string>{"/d/2.igc", "/d/3.igc", "/d/1.igc"}));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"W0110  Warning - file extension 'txt' is not supported for this command"});
   EXPECT_TRUE(ShownFileDialogs()[0].multiple);
-  EXPECT_EQ(ShownFileDialogs()[0].folder, Dir.Path());
+  EXPECT_EQ(ShownFileDialogs()[0].folder, dir_.Path());
 
   platform::testing::CancelNextFileDialog();
   EXPECT_EQ(prompt.GetList().GetCount(), 0);
@@ -137,11 +137,11 @@ TEST_F(Prompts, ProfilePromptsStartFromTheRememberedPathAndRememberTheChoice) {
   const std::string last = File("last.igc");
   FStringOption("PATHS", "Import", CString()).SetValue(last.c_str());
 
-  ChooseFiles({Dir.File("next.igc")});
+  ChooseFiles({dir_.File("next.igc")});
   FInputProfilePrompt importPrompt("Import", FFileTypeList{kIgc}, kIdsFileLabel);
-  EXPECT_EQ(importPrompt.GetPath().str(), Dir.File("next.igc"));
+  EXPECT_EQ(importPrompt.GetPath().str(), dir_.File("next.igc"));
   EXPECT_EQ(ShownFileDialogs()[0].fileName, last);  // no starting path: the remembered one
-  EXPECT_EQ(Remembered("Import"), Dir.File("next.igc"));
+  EXPECT_EQ(Remembered("Import"), dir_.File("next.igc"));
   EXPECT_EQ(importPrompt.GetProfileKey().str(), "Import");
 
   // A folder without a name takes the remembered title and extension.

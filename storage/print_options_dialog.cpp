@@ -27,15 +27,15 @@ void CopyValue(const FProfileMap& profile, const char* from, const char* to, con
 BOOL FPrintOptionsDialog::OnInitDialog() {
   FDialog::OnInitDialog();
   const ROroPages pages;
-  if (!TaskMap.Subclass(kTaskMap, this, pages, "PRINT,TaskMap,3") ||
-      !NotamMap.Subclass(kNotamMap, this, pages, "PRINT,NOTAMMap,6") ||
-      !AtPrintTime.SubclassItemAligned(kAtPrintTime, this, 0) || !SetNow.SubclassItemAligned(kSetNow, this, 0)) {
+  if (!taskMap_.Subclass(kTaskMap, this, pages, "PRINT,TaskMap,3") ||
+      !notamMap_.Subclass(kNotamMap, this, pages, "PRINT,NOTAMMap,6") ||
+      !atPrintTime_.SubclassItemAligned(kAtPrintTime, this, 0) || !setNow_.SubclassItemAligned(kSetNow, this, 0)) {
     CloseDialog();
     return TRUE;
   }
   const bool dynamic = FFlagOption(kDynamic).IsSet();
-  AtPrintTime.SetCheck(dynamic ? 1 : 0);
-  SetNow.SetCheck(dynamic ? 0 : 1);
+  atPrintTime_.SetCheck(dynamic ? 1 : 0);
+  setNow_.SetCheck(dynamic ? 0 : 1);
   if (!dynamic) {
     // A copy can be taken again without any other change.
     EnableAndMakeDefault(kSaveButton);
@@ -65,18 +65,18 @@ BOOL FPrintOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void FPrintOptionsDialog::OnDefault() {
-  TaskMap.Reset();
-  NotamMap.Reset();
-  AtPrintTime.Tick();
-  SetNow.Untick();
+  taskMap_.Reset();
+  notamMap_.Reset();
+  atPrintTime_.Tick();
+  setNow_.Untick();
   OnOptionChanged();
 }
 
 void FPrintOptionsDialog::OnSave() {
-  TaskMap.Store();
-  NotamMap.Store();
-  const BOOL atPrintTime = AtPrintTime.IsTicked();
-  const BOOL now = SetNow.IsTicked();
+  taskMap_.Store();
+  notamMap_.Store();
+  const BOOL atPrintTime = atPrintTime_.IsTicked();
+  const BOOL now = setNow_.IsTicked();
   if (atPrintTime == now) {
     ReportDefinition("PrntOptDlg:nSave:E001", StrTraceInt(atPrintTime ? 1 : 0) + " " + StrTraceInt(now ? 1 : 0));
     return;

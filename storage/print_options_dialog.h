@@ -27,8 +27,8 @@ class FPrintOptionsDialog : public FDialog {
   // "PRINT", "PRINT LAYER STYLES" and "PRINT LAYER FILTERS" from the printable map layers.
   void CopyLayerSettings() const;
 
-  FDwordOptionCombo TaskMap;
-  FDwordOptionCombo NotamMap;
-  FButton AtPrintTime;
-  FButton SetNow;
+  FDwordOptionCombo taskMap_;
+  FDwordOptionCombo notamMap_;
+  FButton atPrintTime_;
+  FButton setNow_;
 };

@@ -100,16 +100,16 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     ReportLogic("ProfMap:Load:E001", CString());
     return FALSE;
   }
-  Path = path;
-  Sections.clear();
-  Unreadable = FALSE;
+  path_ = path;
+  sections_.clear();
+  unreadable_ = FALSE;
   if (!platform::PathIsPresent(path)) {
     if (showMissing) FMessage::WithArgument(kIdsProfileMissing, path).ShowWarning();
     return TRUE;
   }
   FTextFile file(path, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) {
-    Unreadable = TRUE;
+    unreadable_ = TRUE;
     return FALSE;
   }
   CString name;
@@ -140,21 +140,21 @@ void FProfileMap::TakeLoadedSection(const CString& name, std::unique_ptr<FProfil
 }
 
 BOOL FProfileMap::Save() {
-  if (Path.IsEmpty()) return TRUE;
+  if (path_.IsEmpty()) return TRUE;
   // Writing the map over a file it could not read would lose every setting in it.
-  if (Unreadable && platform::PathIsPresent(Path)) return FALSE;
-  CString workPath = PathWorkName(Path, '0');
+  if (unreadable_ && platform::PathIsPresent(path_)) return FALSE;
+  CString workPath = PathWorkName(path_, '0');
   platform::ReplacingFile file;
   file.SetWorkFile(workPath);
   platform::CFileException error;
-  if (!file.Open(Path, platform::CFile::typeText, &error)) {
-    if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(Path))
+  if (!file.Open(path_, platform::CFile::typeText, &error)) {
+    if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(path_))
       ReportSaveError(kIdsRenameRefused, workPath, error.m_cause);
     else
       ReportSaveError(kIdsCreateFailed, workPath, error.m_cause);
     return FALSE;
   }
-  for (const NamedSection& section : Sections) {
+  for (const NamedSection& section : sections_) {
     if (!section.second->Write(file, section.first)) {
       ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
       return FALSE;
@@ -170,7 +170,7 @@ BOOL FProfileMap::Save() {
 
 void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int cause) const {
   if (stringId == kIdsRenameRefused) {
-    FMessage::WithTwoArguments(kIdsRenameRefused, workPath, Path).ShowWarning();
+    FMessage::WithTwoArguments(kIdsRenameRefused, workPath, path_).ShowWarning();
     return;
   }
   FFile work(workPath, CString());
@@ -192,7 +192,7 @@ DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fa
 BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {
   // Such a value would come back split into bogus keys, or cut, at the next load.
   if (!IsWritableSetting(section, key, value)) {
-    FMessage::WithTwoArguments(kIdsUnwritableSetting, section + "," + key, Path).ShowWarning();
+    FMessage::WithTwoArguments(kIdsUnwritableSetting, section + "," + key, path_).ShowWarning();
     return FALSE;
   }
   FProfileSection* found = FindSection(section);
@@ -226,15 +226,15 @@ BOOL FProfileMap::HasKey(const CString& section, const CString& key) const {
 
 FProfileSection* FProfileMap::FindSection(const CString& name) const {
   if (name.IsEmpty()) return nullptr;
-  const auto at = std::find_if(Sections.begin(), Sections.end(), [&name](const NamedSection& held) { return held.first == name; });
-  return at == Sections.end() ? nullptr : at->second.get();
+  const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
+  return at == sections_.end() ? nullptr : at->second.get();
 }
 
 void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSection> section) {
   if (name.IsEmpty() || !section) return;
-  const auto at = std::find_if(Sections.begin(), Sections.end(), [&name](const NamedSection& held) { return held.first == name; });
-  if (at == Sections.end())
-    Sections.emplace_back(name, std::move(section));
+  const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
+  if (at == sections_.end())
+    sections_.emplace_back(name, std::move(section));
   else
     at->second = std::move(section);  // keeps its place
 }
@@ -251,13 +251,13 @@ BOOL FProfileMap::ClearSection(const CString& name) {
 }
 
 BOOL FProfileSectionCursor::Next() {
-  if (NextIndex >= Map.Sections.size()) {
-    Name.Empty();
-    Section = nullptr;
+  if (nextIndex_ >= map_.sections_.size()) {
+    name_.Empty();
+    section_ = nullptr;
     return FALSE;
   }
-  const FProfileMap::NamedSection& next = Map.Sections[NextIndex++];
-  Name = next.first;
-  Section = next.second.get();
+  const FProfileMap::NamedSection& next = map_.sections_[nextIndex_++];
+  name_ = next.first;
+  section_ = next.second.get();
   return TRUE;
 }

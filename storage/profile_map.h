@@ -73,8 +73,8 @@ class FProfileMap : public FObject {
   // Empties the section (it stays, and is still written) and saves.
   BOOL ClearSection(const CString& name);
 
-  const CString& GetPath() const { return Path; }
-  int GetSectionCount() const { return static_cast<int>(Sections.size()); }
+  const CString& GetPath() const { return path_; }
+  int GetSectionCount() const { return static_cast<int>(sections_.size()); }
 
  private:
   friend class FProfileSectionCursor;
@@ -84,9 +84,9 @@ class FProfileMap : public FObject {
   // Reports a failed replacement of the file.
   void ReportSaveError(UINT stringId, const CString& workPath, int cause) const;
 
-  CString Path;
-  std::vector<NamedSection> Sections;  // in the order they were first added
-  BOOL Unreadable = FALSE;
+  CString path_;
+  std::vector<NamedSection> sections_;  // in the order they were first added
+  BOOL unreadable_ = FALSE;
 };
 
 // The application's profile; null while the application has none.
@@ -98,14 +98,14 @@ class FChartProfileMap : public FProfileMap {};
 // Walks a map's sections in their order.
 class FProfileSectionCursor {
  public:
-  explicit FProfileSectionCursor(const FProfileMap& map) : Map(map) {}
+  explicit FProfileSectionCursor(const FProfileMap& map) : map_(map) {}
   BOOL Next();
-  const CString& GetName() const { return Name; }
-  FProfileSection* GetSection() const { return Section; }
+  const CString& GetName() const { return name_; }
+  FProfileSection* GetSection() const { return section_; }
 
  private:
-  const FProfileMap& Map;
-  std::size_t NextIndex = 0;
-  CString Name;
-  FProfileSection* Section = nullptr;
+  const FProfileMap& map_;
+  std::size_t nextIndex_ = 0;
+  CString name_;
+  FProfileSection* section_ = nullptr;
 };

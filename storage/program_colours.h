@@ -17,13 +17,13 @@ class FSkorvelanColours : public FObject {
   // Sets the seven colours Apply saved; nothing while the program's are not set.
   BOOL Restore();
 
-  int GetElement(int i) const { return Elements[i]; }
-  COLORREF GetColour(int i) const { return Colours[i]; }
-  COLORREF GetSaved(int i) const { return Saved[i]; }
+  int GetElement(int i) const { return elements_[i]; }
+  COLORREF GetColour(int i) const { return colours_[i]; }
+  COLORREF GetSaved(int i) const { return saved_[i]; }
 
  private:
-  int Elements[kCount];
-  COLORREF Colours[kCount];
-  COLORREF Saved[kCount] = {};
-  BOOL Applied = FALSE;
+  int elements_[kCount];
+  COLORREF colours_[kCount];
+  COLORREF saved_[kCount] = {};
+  BOOL applied_ = FALSE;
 };

@@ -52,14 +52,14 @@ CString FRegistryItem::GetString(const CString& subKey, const CString& valueName
 FRegistryAssocItem::FRegistryAssocItem(int fileTypeId)
     : FRegistryItem(static_cast<DWORD>(platform::HKEY_CLASSES_ROOT),
                     GetFileDefinitions() ? "." + GetFileDefinitions()->GetExtension(fileTypeId) : CString(".")) {
-  ClassName = GetValue(CString());
-  if (!ClassName.IsEmpty())
-    TypeDescription = FRegistryItem(static_cast<DWORD>(platform::HKEY_CLASSES_ROOT), ClassName).GetValue(CString());
+  className_ = GetValue(CString());
+  if (!className_.IsEmpty())
+    typeDescription_ = FRegistryItem(static_cast<DWORD>(platform::HKEY_CLASSES_ROOT), className_).GetValue(CString());
 }
 
 CString FRegistryAssocItem::GetOpenProgram() const {
-  if (ClassName.IsEmpty()) return CString();
-  return ProgramOfCommand(FRegistryItem(static_cast<DWORD>(platform::HKEY_CLASSES_ROOT), ClassName).GetString(kOpenCommand, CString()));
+  if (className_.IsEmpty()) return CString();
+  return ProgramOfCommand(FRegistryItem(static_cast<DWORD>(platform::HKEY_CLASSES_ROOT), className_).GetString(kOpenCommand, CString()));
 }
 
 CString FRegistryAssocItem::ProgramOfCommand(const CString& command) {

@@ -25,8 +25,8 @@ class FRegistryAssocItem : public FRegistryItem {
   // The file type's extension key under HKEY_CLASSES_ROOT, its class and the class's text.
   explicit FRegistryAssocItem(int fileTypeId);
 
-  const CString& GetClassName() const { return ClassName; }
-  const CString& GetTypeDescription() const { return TypeDescription; }
+  const CString& GetClassName() const { return className_; }
+  const CString& GetTypeDescription() const { return typeDescription_; }
   // The program of the class's "shell\open\command", without arguments or quotes; empty when
   // nothing opens the type.
   CString GetOpenProgram() const;
@@ -35,6 +35,6 @@ class FRegistryAssocItem : public FRegistryItem {
   static CString ProgramOfCommand(const CString& command);
 
  private:
-  CString ClassName;
-  CString TypeDescription;
+  CString className_;
+  CString typeDescription_;
 };

@@ -58,9 +58,9 @@ FBlockHeader FBlockHeader::FromStored(const BYTE* stored) {
 
 void FBlockHeader::GetStored(BYTE* destination) const {
   if (!destination) return;
-  PutWord(destination, Kind);
-  PutWord(destination + 2, Length);
-  PutLong(destination + 4, Position);
+  PutWord(destination, kind_);
+  PutWord(destination + 2, length_);
+  PutLong(destination + 4, position_);
 }
 
 BOOL FBlockHeader::WriteAt(FBinaryFile& file, LONG position) const {
@@ -77,123 +77,123 @@ BOOL FBlockHeader::ReadAt(FBinaryFile& file, LONG position) {
 }
 
 BOOL FBlockHeader::ReadContent(FBinaryFile& file, void* destination) const {
-  if (Position == -1 || Length == 0 || !destination) return FALSE;
-  return file.ReadAt(Position, destination, Length);
+  if (position_ == -1 || length_ == 0 || !destination) return FALSE;
+  return file.ReadAt(position_, destination, length_);
 }
 
 BOOL FBlockHeader::ReadInto(FBinaryFile& file, FBuffer& buffer) const {
-  if (!buffer.Allocate(Length) || Position == -1) return FALSE;
-  return buffer.ReadFromFileAt(&file, Position);
+  if (!buffer.Allocate(length_) || position_ == -1) return FALSE;
+  return buffer.ReadFromFileAt(&file, position_);
 }
 
 BOOL FBlockHeader::Reserve(FBinaryFile& file, int n) {
   if (n <= 0) {
-    Length = 0;
-    Position = -1;
+    length_ = 0;
+    position_ = -1;
     return FALSE;
   }
   if (n > 0xFFFF) return FALSE;  // the 16-bit length cannot describe it
-  if (n > Length || Position == -1) {
-    Position = EndOfFile(file);
-    file.ReleaseSpace(Length);
-    Length = static_cast<WORD>(n);
+  if (n > length_ || position_ == -1) {
+    position_ = EndOfFile(file);
+    file.ReleaseSpace(length_);
+    length_ = static_cast<WORD>(n);
   }
-  return Position != -1;
+  return position_ != -1;
 }
 
 CString FBlockHeader::ReadText(FBinaryFile& file) const {
-  if (Length <= kStoredSize) return CString();
-  std::vector<BYTE> bytes(Length);
+  if (length_ <= kStoredSize) return CString();
+  std::vector<BYTE> bytes(length_);
   if (!ReadContent(file, bytes.data())) return CString();
-  return TextOf(bytes.data() + kStoredSize, Length - kStoredSize);
+  return TextOf(bytes.data() + kStoredSize, length_ - kStoredSize);
 }
 
 FChainHeader FChainHeader::FromStored(BYTE* ownerCopy) {
   FChainHeader entry(FBlockHeader::FromStored(ownerCopy), -1);
-  entry.OwnerCopy = ownerCopy;
+  entry.ownerCopy_ = ownerCopy;
   return entry;
 }
 
 BOOL FChainHeader::WriteContent(FBinaryFile& file, const void* data, int size) {
-  if (Length == 0 || !data || size < 0) return FALSE;
-  if (Position == -1) {
-    Position = EndOfFile(file);
-    if (Position == -1) return FALSE;
+  if (length_ == 0 || !data || size < 0) return FALSE;
+  if (position_ == -1) {
+    position_ = EndOfFile(file);
+    if (position_ == -1) return FALSE;
   }
   // Data shorter than the place is padded, never read past its end.
-  std::vector<BYTE> bytes(Length, 0);
-  std::memcpy(bytes.data(), data, static_cast<std::size_t>(size < Length ? size : Length));
-  if (!file.WriteAt(Position, bytes.data(), Length)) return FALSE;
-  if (EntryPosition != -1 && !FBlockHeader::WriteAt(file, EntryPosition)) return FALSE;
-  GetStored(OwnerCopy);
+  std::vector<BYTE> bytes(length_, 0);
+  std::memcpy(bytes.data(), data, static_cast<std::size_t>(size < length_ ? size : length_));
+  if (!file.WriteAt(position_, bytes.data(), length_)) return FALSE;
+  if (entryPosition_ != -1 && !FBlockHeader::WriteAt(file, entryPosition_)) return FALSE;
+  GetStored(ownerCopy_);
   return file.SeekToEnd() >= 0;
 }
 
 BOOL FChainHeader::WriteText(FBinaryFile& file, const CString& text) {
   if (text.GetLength() + kStoredSize > 0xFFFF) return RefuseLongText("ChnHdr:WrtTxt:E001", text, 0xFFFF - kStoredSize);
   if (!Reserve(file, text.GetLength() + kStoredSize)) return FALSE;
-  std::vector<BYTE> bytes(Length, 0);
+  std::vector<BYTE> bytes(length_, 0);
   FBlockHeader().GetStored(bytes.data());
   std::memcpy(bytes.data() + kStoredSize, text.GetString(), static_cast<std::size_t>(text.GetLength()));
-  return WriteContent(file, bytes.data(), Length);
+  return WriteContent(file, bytes.data(), length_);
 }
 
 void StringRefInit(FStringRef& reference, SHORT capacity, LONG position) {
-  reference.Capacity = capacity;
-  reference.Position = position;
-  reference.OwnerCopy = nullptr;
+  reference.capacity = capacity;
+  reference.position = position;
+  reference.ownerCopy = nullptr;
 }
 
 void StringRefFromStored(FStringRef& reference, BYTE* ownerCopy) {
-  reference.Capacity = static_cast<SHORT>(GetWord(ownerCopy));
-  reference.Position = GetLong(ownerCopy + 2);
-  reference.OwnerCopy = ownerCopy;
+  reference.capacity = static_cast<SHORT>(GetWord(ownerCopy));
+  reference.position = GetLong(ownerCopy + 2);
+  reference.ownerCopy = ownerCopy;
 }
 
 BOOL StringRefCopy(const FStringRef& reference, BYTE* destination) {
-  PutWord(destination, static_cast<WORD>(reference.Capacity));
-  PutLong(destination + 2, reference.Position);
+  PutWord(destination, static_cast<WORD>(reference.capacity));
+  PutLong(destination + 2, reference.position);
   return TRUE;
 }
 
 CString StringRefRead(const FStringRef& reference, FBinaryFile& file) {
-  if (reference.Position < kFirstDataPosition || reference.Capacity <= 0) return CString();
-  std::vector<BYTE> bytes(static_cast<std::size_t>(reference.Capacity));
-  if (!file.ReadAt(reference.Position, bytes.data(), reference.Capacity)) return CString();
-  return TextOf(bytes.data(), reference.Capacity);
+  if (reference.position < kFirstDataPosition || reference.capacity <= 0) return CString();
+  std::vector<BYTE> bytes(static_cast<std::size_t>(reference.capacity));
+  if (!file.ReadAt(reference.position, bytes.data(), reference.capacity)) return CString();
+  return TextOf(bytes.data(), reference.capacity);
 }
 
 BOOL StringRefWrite(FStringRef& reference, FBinaryFile& file, const CString& text) {
   if (RoundUpTo32(text.GetLength() + 1) > 0x7FFF) return RefuseLongText("StrRef:Wrt:E001", text, 0x7FFF - 32);
   // A place inside the file header (a damaged or zero-filled reference) is no place.
-  if (reference.Capacity <= text.GetLength() || reference.Position < kFirstDataPosition) {
+  if (reference.capacity <= text.GetLength() || reference.position < kFirstDataPosition) {
     LONG end = EndOfFile(file);
     if (end == -1) return FALSE;
-    file.ReleaseSpace(reference.Capacity);
-    reference.Capacity = static_cast<SHORT>(RoundUpTo32(text.GetLength() + 1));
-    reference.Position = end;
+    file.ReleaseSpace(reference.capacity);
+    reference.capacity = static_cast<SHORT>(RoundUpTo32(text.GetLength() + 1));
+    reference.position = end;
   }
   FStringBuffer buffer(reference, text);
-  return file.WriteAt(reference.Position, buffer.GetData(), buffer.GetSize());
+  return file.WriteAt(reference.position, buffer.GetData(), buffer.GetSize());
 }
 
 BOOL StringRefStore(FStringRef& reference, FBinaryFile& file, const CString& text) {
   BOOL result = TRUE;
   if (text.IsEmpty()) {
-    reference.Capacity = 0;
-    reference.Position = -1;
+    reference.capacity = 0;
+    reference.position = -1;
   } else if (RoundUpTo32(text.GetLength() + 1) > 0x7FFF) {
     return RefuseLongText("StrRef:Wrt:E001", text, 0x7FFF - 32);  // the old text stays
   } else if (!(result = StringRefWrite(reference, file, text))) {
-    reference.Capacity = 0;
-    reference.Position = -1;
+    reference.capacity = 0;
+    reference.position = -1;
   }
-  if (reference.OwnerCopy) StringRefCopy(reference, reference.OwnerCopy);
+  if (reference.ownerCopy) StringRefCopy(reference, reference.ownerCopy);
   return result;
 }
 
 FStringBuffer::FStringBuffer(const FStringRef& reference, const CString& text)
-    : FStringBuffer(reference.Capacity, text) {}
+    : FStringBuffer(reference.capacity, text) {}
 
 FStringBuffer::FStringBuffer(int size, const CString& text) : FBuffer(size) {
   int n = text.GetLength() < GetSize() ? text.GetLength() : GetSize();
@@ -208,23 +208,23 @@ BOOL CStringBlock::Write(FBinaryFile& file, LONG& position, const CString& text)
   if (RoundUpTo32(text.GetLength() + 1) > 0xFFFF) return RefuseLongText("StrBlk:Wrt:E001", text, 0xFFFF - 32);
   if (position < kFirstDataPosition) {
     position = -1;  // a place inside the file header is no place
-    Capacity = 0;
+    capacity_ = 0;
   }
   if (position != -1) {
     BYTE head[kHeadSize];
     if (!file.ReadAt(position, head, kHeadSize)) return FALSE;
-    Id = GetWord(head);
-    Capacity = GetWord(head + 2);
-    Third = GetLong(head + 4);
+    id_ = GetWord(head);
+    capacity_ = GetWord(head + 2);
+    third_ = GetLong(head + 4);
   }
-  if (Capacity <= text.GetLength()) {
-    Capacity = static_cast<WORD>(RoundUpTo32(text.GetLength() + 1));
+  if (capacity_ <= text.GetLength()) {
+    capacity_ = static_cast<WORD>(RoundUpTo32(text.GetLength() + 1));
     position = EndOfFile(file);
     if (position == -1) return FALSE;
   }
-  std::vector<BYTE> bytes(kHeadSize + Capacity, 0);
-  PutWord(bytes.data(), Id);
-  PutWord(bytes.data() + 2, Capacity);
+  std::vector<BYTE> bytes(kHeadSize + capacity_, 0);
+  PutWord(bytes.data(), id_);
+  PutWord(bytes.data() + 2, capacity_);
   PutLong(bytes.data() + 4, -1);
   std::memcpy(bytes.data() + kHeadSize, text.GetString(), static_cast<std::size_t>(text.GetLength()));
   return file.WriteAt(position, bytes.data(), static_cast<int>(bytes.size()));
@@ -246,12 +246,12 @@ BOOL CStringBlock::Read(FBinaryFile& file, LONG position, CString& text) {
   if (position == -1 || position < kFirstDataPosition) return TRUE;
   BYTE head[kHeadSize];
   if (!file.ReadAt(position, head, kHeadSize)) return FALSE;
-  Id = GetWord(head);
-  Capacity = GetWord(head + 2);
-  Third = GetLong(head + 4);
-  if (Capacity == 0) return TRUE;
-  std::vector<BYTE> bytes(Capacity);
-  if (!file.ReadAt(position + kHeadSize, bytes.data(), Capacity)) return FALSE;
-  text = TextOf(bytes.data(), Capacity);
+  id_ = GetWord(head);
+  capacity_ = GetWord(head + 2);
+  third_ = GetLong(head + 4);
+  if (capacity_ == 0) return TRUE;
+  std::vector<BYTE> bytes(capacity_);
+  if (!file.ReadAt(position + kHeadSize, bytes.data(), capacity_)) return FALSE;
+  text = TextOf(bytes.data(), capacity_);
   return TRUE;
 }

@@ -26,7 +26,7 @@ class FBlockHeader : public FObject {
   static constexpr int kStoredSize = 8;
 
   FBlockHeader() = default;
-  FBlockHeader(WORD kind, WORD length, LONG position) : Kind(kind), Length(length), Position(position) {}
+  FBlockHeader(WORD kind, WORD length, LONG position) : kind_(kind), length_(length), position_(position) {}
   static FBlockHeader FromStored(const BYTE* stored);
 
   // Copies the 8 stored bytes to destination (nothing without one).
@@ -42,20 +42,20 @@ class FBlockHeader : public FObject {
   // The text stored behind an 8-byte head at the entry's place; empty when it cannot be read.
   CString ReadText(FBinaryFile& file) const;
 
-  WORD GetKind() const { return Kind; }
-  WORD GetLength() const { return Length; }
-  LONG GetPosition() const { return Position; }
-  void SetKind(WORD kind) { Kind = kind; }
+  WORD GetKind() const { return kind_; }
+  WORD GetLength() const { return length_; }
+  LONG GetPosition() const { return position_; }
+  void SetKind(WORD kind) { kind_ = kind; }
 
  protected:
-  WORD Kind = 0;
-  WORD Length = 0;
-  LONG Position = -1;
+  WORD kind_ = 0;
+  WORD length_ = 0;
+  LONG position_ = -1;
 };
 
 class FChainHeader : public FBlockHeader {
  public:
-  FChainHeader(const FBlockHeader& entry, LONG entryPosition) : FBlockHeader(entry), EntryPosition(entryPosition) {}
+  FChainHeader(const FBlockHeader& entry, LONG entryPosition) : FBlockHeader(entry), entryPosition_(entryPosition) {}
   // The entry in an owner's 8 stored bytes, which it updates after each write.
   static FChainHeader FromStored(BYTE* ownerCopy);
 
@@ -65,18 +65,18 @@ class FChainHeader : public FBlockHeader {
   // The text behind an empty 8-byte head, in a place of at least its length + 8.
   BOOL WriteText(FBinaryFile& file, const CString& text);
 
-  LONG GetEntryPosition() const { return EntryPosition; }
+  LONG GetEntryPosition() const { return entryPosition_; }
 
  private:
-  BYTE* OwnerCopy = nullptr;
-  LONG EntryPosition = -1;
+  BYTE* ownerCopy_ = nullptr;
+  LONG entryPosition_ = -1;
 };
 
 // A string reference: capacity 0 and position -1 mean no text.
 struct FStringRef {
-  SHORT Capacity = 0;
-  LONG Position = -1;
-  BYTE* OwnerCopy = nullptr;  // the owner's 6 stored bytes, or none
+  SHORT capacity = 0;
+  LONG position = -1;
+  BYTE* ownerCopy = nullptr;  // the owner's 6 stored bytes, or none
 };
 
 constexpr int kStringRefStoredSize = 6;
@@ -100,7 +100,7 @@ class CStringBlock : public FObject {
  public:
   static constexpr int kHeadSize = 8;
 
-  explicit CStringBlock(WORD id) : Id(id) {}
+  explicit CStringBlock(WORD id) : id_(id) {}
 
   // position: the block's place, -1 for none; it moves to the end of the file when the text
   // outgrows the block. An empty text sets -1.
@@ -110,10 +110,10 @@ class CStringBlock : public FObject {
   // At -1 (or inside the file header), or for a block of capacity 0, the text is left as it is.
   BOOL Read(FBinaryFile& file, LONG position, CString& text);
 
-  WORD GetCapacity() const { return Capacity; }
+  WORD GetCapacity() const { return capacity_; }
 
  private:
-  WORD Id;
-  WORD Capacity = 0;
-  LONG Third = -1;
+  WORD id_;
+  WORD capacity_ = 0;
+  LONG third_ = -1;
 };

@@ -29,20 +29,20 @@ FStreamFile::FStreamFile(const CString& path) : FTextFile(path, kStandardBufferS
 FStreamFile::~FStreamFile() = default;
 
 BOOL FStreamFile::StartContent(DWORD size) {
-  Used = 0;
-  Cursor = nullptr;
-  LineEnds.assign(1, 0);
-  if (!Content.Allocate(size)) return FALSE;
-  Cursor = GetContentStart();
+  used_ = 0;
+  cursor_ = nullptr;
+  lineEnds_.assign(1, 0);
+  if (!content_.Allocate(size)) return FALSE;
+  cursor_ = GetContentStart();
   return TRUE;
 }
 
 BOOL FStreamFile::AppendLine(const CString& line) {
   const LONG length = line.GetLength();
-  if (static_cast<LONGLONG>(Used) + length >= Content.GetSize()) return FALSE;
-  if (length > 0) std::memcpy(Content.GetBlock() + Used, line.GetString(), static_cast<size_t>(length));
-  Used += length;
-  LineEnds.push_back(Used);
+  if (static_cast<LONGLONG>(used_) + length >= content_.GetSize()) return FALSE;
+  if (length > 0) std::memcpy(content_.GetBlock() + used_, line.GetString(), static_cast<size_t>(length));
+  used_ += length;
+  lineEnds_.push_back(used_);
   return TRUE;
 }
 
@@ -63,7 +63,7 @@ BOOL FStreamFile::LoadFile() {
   CString line;
   while (ReadLine(line)) {
     if (!AppendLine(line)) {
-      ReportSystem("StrmFil:Load1:E001", StrJoin(GetPath(), StrFromInt(Used), StrFromInt(Content.GetSize())));
+      ReportSystem("StrmFil:Load1:E001", StrJoin(GetPath(), StrFromInt(used_), StrFromInt(content_.GetSize())));
       Close();
       return FALSE;
     }
@@ -80,29 +80,29 @@ BOOL FStreamFile::LoadLines(const FStringList* lines) {
   if (!StartContent(blockSize)) return FALSE;
   for (POSITION pos = lines->GetHeadPosition(); pos;) {
     if (!AppendLine(lines->GetNext(pos))) {
-      ReportSystem("StrmFil:Load2:E001", StrJoin(StrFromInt(Used), StrFromInt(Content.GetSize())));
+      ReportSystem("StrmFil:Load2:E001", StrJoin(StrFromInt(used_), StrFromInt(content_.GetSize())));
       return FALSE;
     }
   }
   return TRUE;
 }
 
-void FStreamFile::ResetCursor() { Cursor = GetContentStart(); }
+void FStreamFile::ResetCursor() { cursor_ = GetContentStart(); }
 
-const char* FStreamFile::GetContentEnd() const { return Content.GetBlock() ? GetContentStart() + Used : nullptr; }
+const char* FStreamFile::GetContentEnd() const { return content_.GetBlock() ? GetContentStart() + used_ : nullptr; }
 
 BOOL FStreamFile::IsCursorValid() const {
-  return Content.GetBlock() && Cursor && Cursor >= GetContentStart() && Cursor < GetContentEnd();
+  return content_.GetBlock() && cursor_ && cursor_ >= GetContentStart() && cursor_ < GetContentEnd();
 }
 
-char FStreamFile::GetCursorChar() const { return IsCursorValid() ? *Cursor : '\0'; }
+char FStreamFile::GetCursorChar() const { return IsCursorValid() ? *cursor_ : '\0'; }
 
 CString FStreamFile::TakeSpan(const char* set) {
   if (!IsCursorValid()) return CString();
-  const char* start = Cursor;
+  const char* start = cursor_;
   const char* end = GetContentEnd();
-  while (Cursor < end && InSet(set, *Cursor)) ++Cursor;
-  return StrFromRange(start, Cursor);
+  while (cursor_ < end && InSet(set, *cursor_)) ++cursor_;
+  return StrFromRange(start, cursor_);
 }
 
 const char* FStreamFile::FindChar(const char* from, char c) const {
@@ -114,7 +114,7 @@ const char* FStreamFile::FindChar(const char* from, char c) const {
 
 int FStreamFile::GetLine(const char* position) const {
   const LONG x = static_cast<LONG>(position - GetContentStart());
-  int hi = static_cast<int>(LineEnds.size()) - 1;
+  int hi = static_cast<int>(lineEnds_.size()) - 1;
   int i = 0;
   int previous = -1;
   if (hi > 0) {
@@ -125,7 +125,7 @@ int FStreamFile::GetLine(const char* position) const {
                     StrJoin(StrFromInt(x), StrFromInt(i), StrFromInt(hi), StrFromInt(mid)));
         return 0;
       }
-      if (LineEnds[static_cast<size_t>(mid)] > x)
+      if (lineEnds_[static_cast<size_t>(mid)] > x)
         hi = mid;
       else
         i = mid + 1;
@@ -133,22 +133,22 @@ int FStreamFile::GetLine(const char* position) const {
     } while (i < hi);
   }
   int result = i;
-  for (int k = i; k > 0 && LineEnds[static_cast<size_t>(k)] == LineEnds[static_cast<size_t>(i)]; --k) result = k;
+  for (int k = i; k > 0 && lineEnds_[static_cast<size_t>(k)] == lineEnds_[static_cast<size_t>(i)]; --k) result = k;
   return result;
 }
 
 FItem FStreamFile::GetLineAt(const char* position) const {
   const int n = GetLine(position);
   if (n <= 0) return FItem();
-  const LONG from = LineEnds[static_cast<size_t>(n - 1)];
-  return FItem(n, Content.GetText(from, LineEnds[static_cast<size_t>(n)] - from));
+  const LONG from = lineEnds_[static_cast<size_t>(n - 1)];
+  return FItem(n, content_.GetText(from, lineEnds_[static_cast<size_t>(n)] - from));
 }
 
 CString FStreamFile::TakeTextOnLine(const char*& position, const char* end) const {
   const int b = GetLine(position);
   const int c = GetLine(end);
   if (b <= 0 || c <= 0 || c < b) return CString();
-  const char* stop = b == c ? end : GetContentStart() + LineEnds[static_cast<size_t>(b)];
+  const char* stop = b == c ? end : GetContentStart() + lineEnds_[static_cast<size_t>(b)];
   // The bytes as they stand: a NUL in the file is text like any other byte, so it neither
   // stalls the walk nor drops what follows it.
   if (stop <= position) return CString();
@@ -160,9 +160,9 @@ CString FStreamFile::TakeTextOnLine(const char*& position, const char* end) cons
 FStringList FStreamFile::GetContent() const {
   FStringList pieces;
   if (!IsCursorValid()) return pieces;
-  const char* m = FindChar(Cursor, '<');
+  const char* m = FindChar(cursor_, '<');
   if (m == GetContentEnd()) return pieces;
-  const char* c = Cursor;
+  const char* c = cursor_;
   while (c < m) {
     const char* before = c;
     const CString text = TakeTextOnLine(c, m);
@@ -180,7 +180,7 @@ FStringList FStreamFile::GetContent() const {
 BOOL FStreamFile::NextTag(FItem& item, FImportStatus& status) {
   if (!IsCursorValid()) return FALSE;
   const char* end = GetContentEnd();
-  const char* r = FindChar(Cursor, '<');
+  const char* r = FindChar(cursor_, '<');
   if (r == end) return FALSE;
   const FItem line = GetLineAt(r);
   item.SetId(line.GetId());
@@ -189,17 +189,17 @@ BOOL FStreamFile::NextTag(FItem& item, FImportStatus& status) {
   // rest of the page.
   bool inQuotes = false;
   const char* closer = nullptr;
-  Cursor = r + 1;
-  while (Cursor < end && !closer) {
-    const char c = *Cursor;
+  cursor_ = r + 1;
+  while (cursor_ < end && !closer) {
+    const char c = *cursor_;
     if (c == '"')
       inQuotes = !inQuotes;
     else if (c == '>' && !inQuotes)
-      closer = Cursor;
-    ++Cursor;
+      closer = cursor_;
+    ++cursor_;
   }
   if (inQuotes || !closer) {
-    Cursor = end;
+    cursor_ = end;
     status.AddLineError(item, StrJoinIds(kIdsUnmatched, inQuotes ? kIdsQuoteCharacter : kIdsTagStart));
     return TRUE;
   }
@@ -228,19 +228,19 @@ BOOL FStreamFile::NextAttribute(CString& name, CString& value) {
   value.Empty();
   if (!IsCursorValid()) return FALSE;
   const char* end = GetContentEnd();
-  const char* e = FindChar(Cursor, '=');
+  const char* e = FindChar(cursor_, '=');
   if (e == end) {
-    Cursor = end;
+    cursor_ = end;
     return FALSE;
   }
-  if (e > Cursor) {
+  if (e > cursor_) {
     const char* start = e;
-    while (start > Cursor && InSet(kNameCharacters, start[-1])) --start;
+    while (start > cursor_ && InSet(kNameCharacters, start[-1])) --start;
     name = StrTrimmed(StrFromRange(start, e));
   }
-  Cursor = e + 1;
-  while (Cursor < end && IsWhite(*Cursor)) ++Cursor;
-  if (Cursor >= end) return FALSE;
+  cursor_ = e + 1;
+  while (cursor_ < end && IsWhite(*cursor_)) ++cursor_;
+  if (cursor_ >= end) return FALSE;
   value = TakeSpan(kValueCharacters);
   return TRUE;
 }

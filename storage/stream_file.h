@@ -35,11 +35,11 @@ class FStreamFile : public FTextFile {
 
   void ResetCursor();
   BOOL IsCursorValid() const;
-  const char* GetCursor() const { return Cursor; }
-  const char* GetContentStart() const { return reinterpret_cast<const char*>(Content.GetBlock()); }
+  const char* GetCursor() const { return cursor_; }
+  const char* GetContentStart() const { return reinterpret_cast<const char*>(content_.GetBlock()); }
   // Null without content.
   const char* GetContentEnd() const;
-  LONG GetUsedLength() const { return Used; }
+  LONG GetUsedLength() const { return used_; }
   // NUL when the cursor is not valid.
   char GetCursorChar() const;
   // Moves the cursor over characters of the set and returns them.
@@ -81,8 +81,8 @@ class FStreamFile : public FTextFile {
   // The first c at or after from, or the content end.
   const char* FindChar(const char* from, char c) const;
 
-  FVirtual Content;
-  LONG Used = 0;
-  const char* Cursor = nullptr;
-  std::vector<LONG> LineEnds;
+  FVirtual content_;
+  LONG used_ = 0;
+  const char* cursor_ = nullptr;
+  std::vector<LONG> lineEnds_;
 };

@@ -7,7 +7,7 @@
 #include "storage/setting_numbers.h"
 
 FStringOption::FStringOption(const CString& section, const CString& key, const CString& fallback)
-    : Section(section), Key(key), Default(fallback) {}
+    : section_(section), key_(key), default_(fallback) {}
 
 FStringOption FStringOption::FromText(const CString& descriptor) {
   FNestedCSVList fields(descriptor, FALSE, TRUE);
@@ -20,7 +20,7 @@ FStringOption FStringOption::FromFlagOption(const FFlagOption& flag) {
 
 CString FStringOption::GetValue() const {
   FProfileMap* profile = GetApplicationProfile();
-  return profile ? profile->GetString(Section, Key, Default) : Default;
+  return profile ? profile->GetString(section_, key_, default_) : default_;
 }
 
 FStringList FStringOption::GetList() const {
@@ -30,14 +30,14 @@ FStringList FStringOption::GetList() const {
 }
 
 double FStringOption::GetDefaultAt(int index) const {
-  FCSVList entries(Default, TRUE);
+  FCSVList entries(default_, TRUE);
   if (index < 0 || index >= entries.GetCount()) index = 0;
   return ReadSettingNumber(entries.GetAt(index));
 }
 
 BOOL FStringOption::SetValue(const CString& text) const {
   FProfileMap* profile = GetApplicationProfile();
-  return profile ? profile->WriteString(Section, Key, text) : FALSE;
+  return profile ? profile->WriteString(section_, key_, text) : FALSE;
 }
 
 BOOL FStringOption::SetList(const FStringList& list) const {

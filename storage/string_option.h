@@ -21,7 +21,7 @@ class FStringOption : public FObject {
   static FStringOption FromFlagOption(const FFlagOption& flag);
 
   CString GetValue() const;
-  const CString& GetDefault() const { return Default; }
+  const CString& GetDefault() const { return default_; }
   // The value as a CSV list: outer brackets optional, entries trimmed.
   FStringList GetList() const;
   // The default's entry at index (entry 0 past the last) read as a number; 0 when empty.
@@ -30,13 +30,13 @@ class FStringOption : public FObject {
   // "(a,b)"; an empty list is "()".
   BOOL SetList(const FStringList& list) const;
 
-  const CString& GetSection() const { return Section; }
-  const CString& GetKey() const { return Key; }
+  const CString& GetSection() const { return section_; }
+  const CString& GetKey() const { return key_; }
 
  protected:
-  CString Section;
-  CString Key;
-  CString Default;
+  CString section_;
+  CString key_;
+  CString default_;
 };
 
 class FIntegerOption : public FStringOption {

@@ -46,24 +46,24 @@ CString Repeat(const char* piece, int times) {
 
 }  // namespace
 
-FTextFile::FTextFile(const CString& path, int bufferSize) : FFile(path, CString()), LineBufferSize(bufferSize + 3) {}
+FTextFile::FTextFile(const CString& path, int bufferSize) : FFile(path, CString()), lineBufferSize_(bufferSize + 3) {}
 
 FTextFile::~FTextFile() { FreeBuffers(); }
 
 void FTextFile::FreeBuffers() {
-  LineBuffer.reset();
-  WriteBuffer.reset();
+  lineBuffer_.reset();
+  writeBuffer_.reset();
 }
 
 BOOL FTextFile::OpenForReading() {
-  NextLineOffset = 0;
-  LastLineOffset = 0;
+  nextLineOffset_ = 0;
+  lastLineOffset_ = 0;
   BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
   SetOpenMode(kTextOpen);
   if (!opened) return FALSE;
-  if (LineBufferSize < kMinimumLineBufferSize) LineBufferSize = kMinimumLineBufferSize;
-  LineBuffer.reset(new (std::nothrow) char[static_cast<std::size_t>(LineBufferSize)]);
-  return LineBuffer != nullptr;
+  if (lineBufferSize_ < kMinimumLineBufferSize) lineBufferSize_ = kMinimumLineBufferSize;
+  lineBuffer_.reset(new (std::nothrow) char[static_cast<std::size_t>(lineBufferSize_)]);
+  return lineBuffer_ != nullptr;
 }
 
 BOOL FTextFile::OpenForAppend(int writeBufferSize) {
@@ -71,7 +71,7 @@ BOOL FTextFile::OpenForAppend(int writeBufferSize) {
   SetOpenMode(kTextOpen);
   if (!opened) return FALSE;
   SeekToEnd();  // a failure is shown there and does not stop the open
-  if (writeBufferSize > 0) WriteBuffer = std::make_unique<FBuffer>(writeBufferSize);
+  if (writeBufferSize > 0) writeBuffer_ = std::make_unique<FBuffer>(writeBufferSize);
   return TRUE;
 }
 
@@ -89,7 +89,7 @@ BOOL FTextFile::Create(const CString& firstLine) {
 }
 
 void FTextFile::Close() {
-  if (WriteBuffer && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
+  if (writeBuffer_ && writeBuffer_->GetPosition() > 0 && !WriteOutBuffer()) {
     ReportSystem("TxtFil:Clse:E001", CString());
     return;
   }
@@ -108,9 +108,9 @@ BOOL FTextFile::CloseWithWarning(UINT stringId) {
 
 BOOL FTextFile::ReadLine(CString& line) {
   line.Empty();
-  if (GetOpenMode() != kTextOpen || !LineBuffer) return FALSE;
+  if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
   platform::CStdioFile& handle = GetHandle();
-  char* read = handle.ReadString(LineBuffer.get(), static_cast<UINT>(LineBufferSize - 1));
+  char* read = handle.ReadString(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
   if (!read) {
     if (handle.GetLastError().m_cause != platform::CFileException::none)
       return ReportError(kIdsReadFailed, &handle.GetLastError());
@@ -123,9 +123,9 @@ BOOL FTextFile::ReadLine(CString& line) {
   line = CString(read, static_cast<int>(stored));
   int end = line.Find('\n');
   if (end >= 0) line = line.Left(end);
-  ++LineCount;
-  LastLineOffset = NextLineOffset;
-  NextLineOffset += static_cast<LONG>(handle.GetLastReadByteCount());
+  ++lineCount_;
+  lastLineOffset_ = nextLineOffset_;
+  nextLineOffset_ += static_cast<LONG>(handle.GetLastReadByteCount());
   return TRUE;
 }
 
@@ -139,19 +139,19 @@ BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
 }
 
 BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
-  item = FItem(LineCount, CString());
+  item = FItem(lineCount_, CString());
   CString text;
   if (!ReadNonBlankLine(text, FALSE)) return FALSE;
   if (trim) text.Trim();
-  item = FItem(LineCount, text);
+  item = FItem(lineCount_, text);
   return TRUE;
 }
 
 BOOL FTextFile::ReadNumberedRawLine(FItem& item) {
-  item = FItem(LineCount, CString());
+  item = FItem(lineCount_, CString());
   CString text;
   if (!ReadLine(text)) return FALSE;
-  item = FItem(LineCount, text);
+  item = FItem(lineCount_, text);
   return TRUE;
 }
 
@@ -169,10 +169,10 @@ BOOL FTextFile::ReadTagLine(FItem& item) {
 }
 
 BOOL FTextFile::ReadCsvRecord(FItem& item) {
-  item = FItem(LineCount, CString());
+  item = FItem(lineCount_, CString());
   CString text;
   if (!ReadNonBlankLine(text, FALSE)) return FALSE;
-  int lineNumber = LineCount;
+  int lineNumber = lineCount_;
   int quotes = 0;
   for (int i = 0; i < text.GetLength(); ++i) quotes += text[i] == '"';
   BOOL complete = TRUE;
@@ -210,8 +210,8 @@ BOOL FTextFile::ReadXMLItem(PXMLItem& item) {
 }
 
 BOOL FTextFile::UnreadLine() {
-  if (LineCount > 0) --LineCount;
-  LONG offset = LastLineOffset;
+  if (lineCount_ > 0) --lineCount_;
+  LONG offset = lastLineOffset_;
   Close();
   if (!OpenForReading()) return FALSE;
   // A failed seek has shown its message; reading from the start again would repeat lines.
@@ -221,69 +221,69 @@ BOOL FTextFile::UnreadLine() {
 LONGLONG FTextFile::Rewind() {
   LONGLONG position = SeekToBegin();
   if (position < 0) return -1;
-  LineCount = 0;
-  NextLineOffset = static_cast<LONG>(position);
-  LastLineOffset = 0;
+  lineCount_ = 0;
+  nextLineOffset_ = static_cast<LONG>(position);
+  lastLineOffset_ = 0;
   return position;
 }
 
 LONGLONG FTextFile::SeekToOffset(LONG offset) {
   LONGLONG position = Seek(offset);
   if (position < 0) return -1;
-  NextLineOffset = static_cast<LONG>(position);
-  LastLineOffset = 0;
+  nextLineOffset_ = static_cast<LONG>(position);
+  lastLineOffset_ = 0;
   return position;
 }
 
 BOOL FTextFile::SkipToOffset(LONG offset) {
   CString scratch;
-  while (NextLineOffset < offset) {
+  while (nextLineOffset_ < offset) {
     if (!ReadLine(scratch)) break;
   }
-  return NextLineOffset >= offset;
+  return nextLineOffset_ >= offset;
 }
 
 CString FTextFile::DescribePosition() const {
-  return FMessage::WithTwoArguments(kIdsPositionText, GetFileName(), CString(std::to_string(LineCount))).GetText();
+  return FMessage::WithTwoArguments(kIdsPositionText, GetFileName(), CString(std::to_string(lineCount_))).GetText();
 }
 
 BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
-  if (WriteBuffer) {
+  if (writeBuffer_) {
     if (!WriteBufferedLine(line, blankLines)) return FALSE;
   } else {
     CString text = Repeat("\n", blankLines) + line;
     if (line.IsEmpty() || line[line.GetLength() - 1] != '\n') text += '\n';
     if (!GetHandle().WriteString(text)) return ReportError(kIdsWriteFailed, &GetHandle().GetLastError());
-    LastLineBlank = IsBlank(line);
+    lastLineBlank_ = IsBlank(line);
   }
-  LineCount += blankLines + 1;
+  lineCount_ += blankLines + 1;
   return TRUE;
 }
 
 BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
-  if (!WriteBuffer || !WriteBuffer->GetData()) {
+  if (!writeBuffer_ || !writeBuffer_->GetData()) {
     ReportLogic("TxtFil:WrtBufdLin:E001", CString());
     return FALSE;
   }
   CString before = Repeat("\r\n", blankLines);
   int length = before.GetLength() + line.GetLength() + 2;
-  if (WriteBuffer->GetRemaining() < length && WriteBuffer->GetPosition() > 0 && !WriteOutBuffer()) {
+  if (writeBuffer_->GetRemaining() < length && writeBuffer_->GetPosition() > 0 && !WriteOutBuffer()) {
     ReportSystem("TxtFil:WrtBufdLin:E002", CString());
     return FALSE;
   }
-  if (WriteBuffer->GetSize() < length && !WriteBuffer->Allocate(length)) {
+  if (writeBuffer_->GetSize() < length && !writeBuffer_->Allocate(length)) {
     ReportMemory("TxtFil:WrtBufdLin:E002", CString());
     return FALSE;
   }
-  if (!WriteBuffer->WriteBytes(before.GetString(), before.GetLength())) {
+  if (!writeBuffer_->WriteBytes(before.GetString(), before.GetLength())) {
     ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
     return FALSE;
   }
-  if (!WriteBuffer->WriteBytes(line.GetString(), line.GetLength())) {
+  if (!writeBuffer_->WriteBytes(line.GetString(), line.GetLength())) {
     ReportMemory("TxtFil:WrtBufdLin:E003A", CString());
     return FALSE;
   }
-  if (!WriteBuffer->WriteBytes("\r\n", 2)) {
+  if (!writeBuffer_->WriteBytes("\r\n", 2)) {
     ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
     return FALSE;
   }
@@ -291,8 +291,8 @@ BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
 }
 
 BOOL FTextFile::WriteOutBuffer() {
-  if (!FFile::Write(WriteBuffer->GetData(), WriteBuffer->GetPosition())) return FALSE;
-  WriteBuffer->Allocate(WriteBuffer->GetSize());
+  if (!FFile::Write(writeBuffer_->GetData(), writeBuffer_->GetPosition())) return FALSE;
+  writeBuffer_->Allocate(writeBuffer_->GetSize());
   return TRUE;
 }
 
@@ -327,6 +327,6 @@ BOOL FTextFile::WriteMapValues(const FStringMap& map) {
 BOOL FTextFile::WriteIndentedLine(const CString& line, int blanks) { return WriteLine(CString(' ', blanks) + line, 0); }
 
 BOOL FTextFile::WriteBlankLine(BOOL avoidDouble) {
-  if (avoidDouble && LastLineBlank) return TRUE;
+  if (avoidDouble && lastLineBlank_) return TRUE;
   return WriteLine(CString(), 0);
 }

@@ -74,10 +74,10 @@ class FTextFile : public FFile {
   // texts that are both the rule character only. TRUE with nothing written for no texts.
   BOOL WriteXmlComments(const FStringList* texts, char rule);
 
-  int GetLineCount() const { return LineCount; }
-  LONG GetNextLineOffset() const { return NextLineOffset; }
-  LONG GetLastLineOffset() const { return LastLineOffset; }
-  BOOL HasWriteBuffer() const { return WriteBuffer != nullptr; }
+  int GetLineCount() const { return lineCount_; }
+  LONG GetNextLineOffset() const { return nextLineOffset_; }
+  LONG GetLastLineOffset() const { return lastLineOffset_; }
+  BOOL HasWriteBuffer() const { return writeBuffer_ != nullptr; }
 
   static constexpr int kStandardBufferSize = 8190;
   // The longest line one read takes back (a line of exactly this length reads back followed
@@ -89,11 +89,11 @@ class FTextFile : public FFile {
   BOOL WriteOutBuffer();
   void FreeBuffers();
 
-  std::unique_ptr<char[]> LineBuffer;
-  int LineBufferSize;
-  int LineCount = 0;
-  LONG NextLineOffset = 0;
-  LONG LastLineOffset = 0;
-  BOOL LastLineBlank = FALSE;
-  std::unique_ptr<FBuffer> WriteBuffer;
+  std::unique_ptr<char[]> lineBuffer_;
+  int lineBufferSize_;
+  int lineCount_ = 0;
+  LONG nextLineOffset_ = 0;
+  LONG lastLineOffset_ = 0;
+  BOOL lastLineBlank_ = FALSE;
+  std::unique_ptr<FBuffer> writeBuffer_;
 };

@@ -8,7 +8,7 @@
 BOOL FUnitsSelectDlg::OnInitDialog() {
   FDialog::OnInitDialog();
   // A list without a units list of its id stays unbound; its Save then writes no key.
-  for (int i = 0; i < 4; ++i) Lists[i].Subclass(static_cast<UINT>(kLists[i]), this, -1);
+  for (int i = 0; i < 4; ++i) lists_[i].Subclass(static_cast<UINT>(kLists[i]), this, -1);
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
   SetDefaultButton(kDefaultButton);
   return TRUE;
@@ -35,7 +35,7 @@ BOOL FUnitsSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void FUnitsSelectDlg::OnSave() {
-  for (FOptionsListWnd& list : Lists) list.Store();
+  for (FOptionsListWnd& list : lists_) list.Store();
   FApplication* app = GetApplication();
   if (CDocument* document = app ? app->GetActiveDocument() : nullptr) {
     document->UpdateAllViews(nullptr, kUnitsChangedHint, nullptr);

@@ -17,5 +17,5 @@ class FUnitsSelectDlg : public FDialog {
   void OnSave();
 
  private:
-  FOptionsListWnd Lists[4];
+  FOptionsListWnd lists_[4];
 };

@@ -21,13 +21,13 @@ CString StoredText(const CString& name) {
 
 }  // namespace
 
-FWindowSettings::FWindowSettings(const CString& name) : Name(name), Values(StoredText(name), TRUE) {}
+FWindowSettings::FWindowSettings(const CString& name) : name_(name), values_(StoredText(name), TRUE) {}
 
 void FWindowSettings::AddValues(FStringList&) {}
 
 SHORT FWindowSettings::GetNumber(int index) const {
-  if (index >= Values.GetCount()) return 0;
-  const CString text = Values.GetAt(Values.FindIndex(index));
+  if (index >= values_.GetCount()) return 0;
+  const CString text = values_.GetAt(values_.FindIndex(index));
   return FDecimal::FromText(text, 0, CString(), kDecimalPicture).GetShort();
 }
 
@@ -42,7 +42,7 @@ BOOL FWindowSettings::Save(HWND window) {
 
   FStringList values;
   if (state != 1) {
-    for (int i = 0; i < 4; ++i) values.AddTail(i < Values.GetCount() ? Values.GetAt(Values.FindIndex(i)) : CString());
+    for (int i = 0; i < 4; ++i) values.AddTail(i < values_.GetCount() ? values_.GetAt(values_.FindIndex(i)) : CString());
   } else {
     const HWND parent = GetParent(window);
     const FRect rect = parent ? GetWindowRectRelativeTo(window, parent) : GetWindowRectOrUndefined(window);
@@ -59,5 +59,5 @@ BOOL FWindowSettings::Save(HWND window) {
     text += values.GetNext(pos);
     if (pos) text += ",";
   }
-  return FStringOption(kSection, Name, CString()).SetValue(text + ")");
+  return FStringOption(kSection, name_, CString()).SetValue(text + ")");
 }

@@ -29,8 +29,8 @@ class FWindowSettings : public FObject {
   // Child frames: minimised (6) for a stored state 6, normal (1) otherwise.
   int GetChildShowCommand() const { return GetState() == 6 ? 6 : 1; }
 
-  const CString& GetName() const { return Name; }
-  const FCSVList& GetValues() const { return Values; }
+  const CString& GetName() const { return name_; }
+  const FCSVList& GetValues() const { return values_; }
 
  protected:
   // Values a derived class appends after the state.
@@ -38,6 +38,6 @@ class FWindowSettings : public FObject {
   SHORT GetNumber(int index) const;
 
  private:
-  CString Name;
-  FCSVList Values;
+  CString name_;
+  FCSVList values_;
 };

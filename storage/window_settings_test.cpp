@@ -19,15 +19,15 @@ namespace {
 class WindowSettings : public ::testing::Test {
  protected:
   void UseProfile(const std::string& text) {
-    std::ofstream(Dir.File("profile.ini"), std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(dir_.File("profile.ini"), std::ios::binary | std::ios::trunc) << text;
     auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(Dir.File("profile.ini").c_str(), FALSE));
-    App.SetProfile(profile);
+    ASSERT_TRUE(profile->Load(dir_.File("profile.ini").c_str(), FALSE));
+    app_.SetProfile(profile);
   }
   static std::string Stored(const char* name) { return FStringOption("SETTINGS", name, "").GetValue().GetString(); }
 
-  platform::testing::TemporaryFolder Dir;
-  FApplication App;
+  platform::testing::TemporaryFolder dir_;
+  FApplication app_;
 };
 
 // The panel appends values of its own after the state.

@@ -97,36 +97,36 @@ bool XmlIsTagNamed(const FItem& item, const CString& name) {
 
 void PXMLItem::ParseTag(FImportStatus& status) {
   Attributes.RemoveAll();
-  Body = Name;
+  body_ = Name;
   const int kind = XmlTagKind(*this);
   switch (kind) {
     case 3:
-      Body = Body.Mid(1, Body.GetLength() - 2);
+      body_ = body_.Mid(1, body_.GetLength() - 2);
       break;
     case 4:
-      Body = Body.Mid(1);
+      body_ = body_.Mid(1);
       return;
     case 5:
       break;
     case 6:
-      Body = Body.Mid(1);
+      body_ = body_.Mid(1);
       break;
     case 7:
-      Body = Body.Left(Body.GetLength() - 1);
+      body_ = body_.Left(body_.GetLength() - 1);
       break;
     case 8:
-      Body = Body.Mid(3, Body.GetLength() - 5);
+      body_ = body_.Mid(3, body_.GetLength() - 5);
       break;
     default:
       status.AddLineError(*this, FMessage::FromId(kIdsTagNotRecognized).GetText());
       return;
   }
-  Body = StrTrimmed(Body);
+  body_ = StrTrimmed(body_);
   if (kind == 8) return;
 
   int e = 0;
-  while (e < Body.GetLength() && !IsWhite(Body[e])) ++e;
-  const CString tagName = Body.Left(e);
+  while (e < body_.GetLength() && !IsWhite(body_[e])) ++e;
+  const CString tagName = body_.Left(e);
   Attributes.SetEntry(tagName, tagName, TRUE, TRUE);
 
   CString n, v, s;
@@ -138,8 +138,8 @@ void PXMLItem::ParseTag(FImportStatus& status) {
     s.Empty();
     equals = quoted = inName = false;
   };
-  for (int i = e; i < Body.GetLength(); ++i) {
-    const char c = Body[i];
+  for (int i = e; i < body_.GetLength(); ++i) {
+    const char c = body_[i];
     if (IsWhite(c)) {
       if (quoted) {
         v += c;
@@ -158,7 +158,7 @@ void PXMLItem::ParseTag(FImportStatus& status) {
       } else if (!quoted) {
         inName = false;
         s += c;
-      } else if (i + 1 < Body.GetLength() && Body[i + 1] == '"') {
+      } else if (i + 1 < body_.GetLength() && body_[i + 1] == '"') {
         v += '"';
         ++i;
       } else {
@@ -204,7 +204,7 @@ CString PXMLItem::TakeAttribute(const CString& name, FImportStatus& status, BOOL
 PXMLItem& PXMLItem::operator=(const PXMLItem& other) {
   if (this != &other) {
     FEntity::operator=(other);
-    Body = other.Body;
+    body_ = other.body_;
     Content = other.Content;
     Attributes = other.Attributes;
   }
@@ -247,7 +247,7 @@ CString PXMLItem::Dump(const CString& detail) {
   int width = 0;
   for (const char* label : kLabels) width = std::max(width, CString(label).GetLength() + 2);
   WriteTraceLine(StrLabelled(kLabels[0], StrDescribeItem(this), false, width));
-  WriteTraceLine(StrLabelled(kLabels[1], StrTraceText(Body), false, width));
+  WriteTraceLine(StrLabelled(kLabels[1], StrTraceText(body_), false, width));
   WriteTraceLine(StrLabelled(kLabels[2], StrDescribeStringList(Content), false, width));
   if (FApplication* application = GetApplication())
     if (FTrace* trace = application->GetTrace()) trace->TraceStringMap(&Attributes);

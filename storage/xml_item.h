@@ -39,7 +39,7 @@ class PXMLItem : public FEntity {
   void Parse(FImportStatus& status) { ParseTag(status); }
   // Empty for declarations, comments, and before ParseTag.
   CString GetTagName() const { return Attributes.GetCurrentValue(); }
-  const CString& GetBody() const { return Body; }
+  const CString& GetBody() const { return body_; }
   // The value, empty when missing; the attribute stays.
   CString GetAttributeValue(const CString& name) const { return Attributes.GetValue(name); }
   // The value taken out of the map; an empty one is a warning, a missing one an error when
@@ -73,7 +73,7 @@ class PXMLItem : public FEntity {
   static constexpr DWORD kConditionContent = 1u << 26;
 
  private:
-  CString Body;
+  CString body_;
   FStringList Content;
   FStringMap Attributes;
 };

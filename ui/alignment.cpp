@@ -20,47 +20,47 @@ LONG Distance(LONG a, LONG b) { return a > b ? a - b : b - a; }
 
 }  // namespace
 
-FAlignment::FAlignment(int mode, CWnd* window) : Mode(mode) { Rebaseline(window); }
+FAlignment::FAlignment(int mode, CWnd* window) : mode_(mode) { Rebaseline(window); }
 
 FAlignment::FAlignment(CWnd* window) {
   if (!window) return;
   Rebaseline(window);
-  const FRect& s = WindowRect;
-  const FRect& p = ParentRect;
+  const FRect& s = windowRect_;
+  const FRect& p = parentRect_;
   if (s.IsUndefined() || p.IsUndefined()) return;
-  Mode = (Distance(s.top, p.top) < Distance(p.bottom, s.bottom) ? kTop : kBottom) |
+  mode_ = (Distance(s.top, p.top) < Distance(p.bottom, s.bottom) ? kTop : kBottom) |
          (Distance(s.left, p.left) < Distance(p.right, s.right) ? kLeft : kRight);
 }
 
 void FAlignment::Rebaseline(CWnd* window) {
   if (!window) return;
-  WindowRect = RectInParent(window);
+  windowRect_ = RectInParent(window);
   HWND parent = ParentOf(window);
-  ParentRect = parent ? GetClientRectOrUndefined(parent) : FRect();
+  parentRect_ = parent ? GetClientRectOrUndefined(parent) : FRect();
 }
 
 void FAlignment::Apply(CWnd* window, BOOL repaint) const {
-  if (!window || !window->m_hWnd || Mode == 0) return;
+  if (!window || !window->m_hWnd || mode_ == 0) return;
   HWND parent = ParentOf(window);
   if (!parent) return;
   FRect r = RectInParent(window);
   const FRect p = GetClientRectOrUndefined(parent);
-  const FRect& s = WindowRect;
-  const FRect& sp = ParentRect;
+  const FRect& s = windowRect_;
+  const FRect& sp = parentRect_;
   if (r.IsUndefined() || p.IsUndefined() || s.IsUndefined() || sp.IsUndefined()) return;
   const LONG dx = p.right - sp.right;
   const LONG dy = p.bottom - sp.bottom;
 
-  const bool left = Mode & kLeft, right = Mode & kRight;
+  const bool left = mode_ & kLeft, right = mode_ & kRight;
   if (left && right) {
     r.right = std::max(s.left, s.right + dx);
   } else if (right) {
     r.MoveRightTo(p.right - (sp.right - s.right));
-  } else if (!left && (Mode & kCentre)) {
+  } else if (!left && (mode_ & kCentre)) {
     r.MoveLeftTo(s.left + dx / 2);
   }
 
-  const bool top = Mode & kTop, bottom = Mode & kBottom;
+  const bool top = mode_ & kTop, bottom = mode_ & kBottom;
   if (top && bottom) {
     r.bottom = std::max(s.top, s.bottom + dy);
   } else if (bottom) {
@@ -74,7 +74,7 @@ void FAlignment::Apply(CWnd* window, BOOL repaint) const {
 void FAlignment::MoveTopTo(CWnd* window, LONG top, BOOL repaint) {
   if (!window) return;
   Rebaseline(window);
-  FRect r = WindowRect;
+  FRect r = windowRect_;
   if (r.IsEmpty() || !window->m_hWnd) return;
   r.MoveTopTo(top);
   ::MoveWindow(window->m_hWnd, r.left, r.top, r.right - r.left, r.bottom - r.top, repaint);

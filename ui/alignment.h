@@ -31,15 +31,15 @@ class FAlignment : public FObject {
   // Moves the window (keeping its size) so that its top is the parent coordinate.
   void MoveTopTo(CWnd* window, LONG top, BOOL repaint);
 
-  int GetMode() const { return Mode; }
-  void SetMode(int mode) { Mode = mode; }
-  const FRect& GetWindowRect() const { return WindowRect; }
-  const FRect& GetParentRect() const { return ParentRect; }
+  int GetMode() const { return mode_; }
+  void SetMode(int mode) { mode_ = mode; }
+  const FRect& GetWindowRect() const { return windowRect_; }
+  const FRect& GetParentRect() const { return parentRect_; }
 
  private:
-  int Mode = 0;
-  FRect WindowRect;
-  FRect ParentRect;
+  int mode_ = 0;
+  FRect windowRect_;
+  FRect parentRect_;
 };
 
 // Trace text: the mode and both rectangles.

@@ -51,19 +51,19 @@ class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnswerErrorBoxes();
-    Template = platform::testing::TemplateFromText(kButtons);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
+    template_ = platform::testing::TemplateFromText(kButtons);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, UINT action, UINT state) {
     return DrawRecord(dc, ODT_BUTTON, 0, action, state, RECT{0, 0, 30, 20});
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  CDialog Dialog;
+  FApplication app_;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
 };
 
 TEST_F(ButtonTest, TheFaceFramesTheItemAndDrawsTheImageInItsSquare) {
@@ -165,11 +165,11 @@ TEST_F(ButtonTest, TheImageKeysOutPureBluesFrom124Up) {
 TEST_F(ButtonTest, ImageFailuresAndARepeatedAttachKeepTheImage) {
   FaceButton button;
   CBitmap bitmap;
-  ASSERT_TRUE(button.SubclassItemWithAlignment(20, &Dialog, FAlignment(3, nullptr)));
+  ASSERT_TRUE(button.SubclassItemWithAlignment(20, &dialog_, FAlignment(3, nullptr)));
   ASSERT_TRUE(button.MakeImageFromBitmap(MakeFaceBitmap(bitmap), 1));
   EXPECT_FALSE(button.MakeImage(32001));  // no such bitmap
   EXPECT_TRUE(button.HasImage());
-  EXPECT_FALSE(button.SubclassItemWithImage(20, &Dialog, 32001, FAlignment(0, nullptr)));
+  EXPECT_FALSE(button.SubclassItemWithImage(20, &dialog_, 32001, FAlignment(0, nullptr)));
   EXPECT_TRUE(button.HasImage());
   const std::vector<std::string> shown = ShownBoxTexts();
   ASSERT_EQ(shown.size(), 3u);
@@ -178,8 +178,8 @@ TEST_F(ButtonTest, ImageFailuresAndARepeatedAttachKeepTheImage) {
   EXPECT_EQ(shown[2], "E0508  Definition error detected at: 'Btn:Sub3:E001'");
   // A missing item is reported by each attach.
   FButton other;
-  EXPECT_FALSE(other.SubclassItemWithAlignment(99, &Dialog, FAlignment()));
-  EXPECT_FALSE(other.SubclassItemAligned(99, &Dialog, 0));
+  EXPECT_FALSE(other.SubclassItemWithAlignment(99, &dialog_, FAlignment()));
+  EXPECT_FALSE(other.SubclassItemAligned(99, &dialog_, 0));
   EXPECT_EQ(ShownBoxTexts().size(), 5u);
 }
 
@@ -187,7 +187,7 @@ TEST_F(ButtonTest, CheckStatesWithAndWithoutAWindow) {
   FButton button;
   EXPECT_FALSE(button.IsChecked());
   EXPECT_FALSE(button.IsUnchecked());
-  ASSERT_TRUE(button.SubclassItemAligned(22, &Dialog, 0));
+  ASSERT_TRUE(button.SubclassItemAligned(22, &dialog_, 0));
   EXPECT_FALSE(button.IsOwnerDrawn());
   EXPECT_TRUE(button.IsUnchecked());
   button.Tick();
@@ -199,25 +199,25 @@ TEST_F(ButtonTest, CheckStatesWithAndWithoutAWindow) {
   button.Untick();
   EXPECT_FALSE(button.HasCheckMark());
   FButton owner;
-  ASSERT_TRUE(owner.SubclassItemAligned(20, &Dialog, 0));
+  ASSERT_TRUE(owner.SubclassItemAligned(20, &dialog_, 0));
   EXPECT_TRUE(owner.IsOwnerDrawn());
   EXPECT_TRUE(owner.IsUnchecked());  // the toggle state, 0 for a plain button
 }
 
 TEST_F(ButtonTest, IconButtonsShowTheirIconWithoutText) {
   FIconButton attached;
-  ASSERT_TRUE(attached.SubclassItem(21, &Dialog, 10203, 0));
+  ASSERT_TRUE(attached.SubclassItem(21, &dialog_, 10203, 0));
   EXPECT_EQ(attached.GetIconId(), 10203u);
   EXPECT_NE(attached.GetIcon(), nullptr);
   EXPECT_EQ(GetWindowTextAsString(&attached).str(), "");
 
   FIconButton made;
-  ASSERT_TRUE(made.Create(30, &Dialog, 10202, RECT{10, 40, 27, 57}, 0));
+  ASSERT_TRUE(made.Create(30, &dialog_, 10202, RECT{10, 40, 27, 57}, 0));
   EXPECT_EQ(made.GetStyle() & (WS_CHILD | WS_VISIBLE | BS_ICON), WS_CHILD | WS_VISIBLE | BS_ICON);
   EXPECT_NE(made.GetIcon(), nullptr);
 
   FButton plain;
-  ASSERT_TRUE(plain.SubclassItemWithIcon(20, &Dialog, 10224, 0));
+  ASSERT_TRUE(plain.SubclassItemWithIcon(20, &dialog_, 10224, 0));
   EXPECT_NE(plain.GetIcon(), nullptr);
 }
 

@@ -32,17 +32,17 @@ const char* const kTemplate =
 class ComboDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    Template = platform::testing::TemplateFromText(kTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
-    for (const char* name : {"Lasham", "Booker", "Bicester", "Dunstable"}) Names.Add(name, FALSE, TRUE);
+    template_ = platform::testing::TemplateFromText(kTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    for (const char* name : {"Lasham", "Booker", "Bicester", "Dunstable"}) names_.Add(name, FALSE, TRUE);
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
 
-  platform::DialogTemplate Template;
-  CDialog Dialog;
-  FStringList Names;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
+  FStringList names_;
 };
 
 // A control that has run out of room, as Windows answers when memory is short.
@@ -79,8 +79,8 @@ TEST_F(ComboDialog, SelectionTextInEachStyle) {
   };
   for (const Case& c : cases) {
     FComboBox combo;
-    ASSERT_TRUE(combo.SubclassItem(c.id, &Dialog, 0));
-    ASSERT_TRUE(combo.LoadStringList(Names, CString()));
+    ASSERT_TRUE(combo.SubclassItem(c.id, &dialog_, 0));
+    ASSERT_TRUE(combo.LoadStringList(names_, CString()));
     combo.SetCurSel(-1);
     EXPECT_EQ(combo.SetSelectionText(c.text), c.result) << c.id << " " << c.text;
     EXPECT_EQ(combo.GetCurSel(), c.selected) << c.id << " " << c.text;
@@ -89,7 +89,7 @@ TEST_F(ComboDialog, SelectionTextInEachStyle) {
   }
   // A drop-down list shows the entry chosen while it was open once it has closed.
   FComboBox list;
-  ASSERT_TRUE(list.SubclassAndLoad(kList, &Dialog, Names, "Lasham"));
+  ASSERT_TRUE(list.SubclassAndLoad(kList, &dialog_, names_, "Lasham"));
   list.ShowDropDown(TRUE);
   ASSERT_TRUE(list.GetDroppedState());
   list.SetCurSel(3);
@@ -100,14 +100,14 @@ TEST_F(ComboDialog, SelectionTextInEachStyle) {
 
   // Selecting by text is for drop-down lists only.
   FComboBox combo;
-  ASSERT_TRUE(combo.SubclassAndLoad(kDropDown, &Dialog, Names, "Booker", 12));
+  ASSERT_TRUE(combo.SubclassAndLoad(kDropDown, &dialog_, names_, "Booker", 12));
   EXPECT_FALSE(combo.SelectByText("Dunstable"));
   EXPECT_EQ(combo.GetCurSel(), 1);
 }
 
 TEST_F(ComboDialog, ItemDataIsPointerWideAndTheCacheOutlivesTheWindow) {
   FComboBox combo;
-  ASSERT_TRUE(combo.SubclassItem(kList, &Dialog, 0));
+  ASSERT_TRUE(combo.SubclassItem(kList, &dialog_, 0));
   int sample = 0;
   const auto pointer = reinterpret_cast<DWORD_PTR>(&sample);
   const DWORD_PTR wide = static_cast<DWORD_PTR>(0x7FEDCBA987654321ULL);
@@ -131,10 +131,10 @@ TEST_F(ComboDialog, ItemDataIsPointerWideAndTheCacheOutlivesTheWindow) {
 
   // Before the cache is taken, a box without window answers "" and 0; after, what it held.
   FComboBox uncached;
-  ASSERT_TRUE(uncached.SubclassAndLoad(kDropDown, &Dialog, Names, "Booker"));
+  ASSERT_TRUE(uncached.SubclassAndLoad(kDropDown, &dialog_, names_, "Booker"));
   combo.SelectByData(wide);
   EXPECT_EQ(combo.UpdateCache(), wide);
-  Dialog.DestroyWindow();
+  dialog_.DestroyWindow();
   EXPECT_EQ(combo.GetText().str(), "wide");
   EXPECT_EQ(combo.GetSelectedValue(), wide);
   EXPECT_EQ(combo.GetSelectedItemData(), wide);
@@ -146,9 +146,9 @@ TEST_F(ComboDialog, EntriesTheControlCannotTakeAreSystemErrors) {
   messages_testing::LoggedApplication logged;
   AnswerErrorBoxes();
   FullCombo combo;
-  ASSERT_TRUE(combo.SubclassItem(kList, &Dialog, 0));
+  ASSERT_TRUE(combo.SubclassItem(kList, &dialog_, 0));
   combo.refuseAdd = true;
-  EXPECT_FALSE(combo.LoadStringList(Names, "Booker"));
+  EXPECT_FALSE(combo.LoadStringList(names_, "Booker"));
   EXPECT_EQ(combo.GetCount(), 0);
   combo.refuseAdd = false;
   combo.refuseData = true;
@@ -175,7 +175,7 @@ class HeightCombo : public FComboBox {
 
 TEST_F(ComboDialog, ItemHeightsSetTheSelectionFieldFirstThenTheList) {
   HeightCombo combo;
-  ASSERT_TRUE(combo.SubclassItem(kList, &Dialog));  // the other pieces' form: no alignment
+  ASSERT_TRUE(combo.SubclassItem(kList, &dialog_));  // the other pieces' form: no alignment
   combo.SetItemHeights(21, 0);
   combo.SetItemHeights(22, 17);
   combo.SetItemHeight(19);
@@ -189,10 +189,10 @@ TEST_F(ComboDialog, AttachingWithItemsLoadsThemWithTheirIds) {
   items.AddItem(7, "Lasham", FALSE);
   items.AddItem(9, "Booker", FALSE);
   FComboBox none;
-  EXPECT_FALSE(none.SubclassWithItemsIfAny(kList, &Dialog, nullptr, 0));
+  EXPECT_FALSE(none.SubclassWithItemsIfAny(kList, &dialog_, nullptr, 0));
   EXPECT_EQ(none.m_hWnd, nullptr);
   FComboBox combo;
-  ASSERT_TRUE(combo.SubclassWithItemsIfAny(kList, &Dialog, &items, 0));
+  ASSERT_TRUE(combo.SubclassWithItemsIfAny(kList, &dialog_, &items, 0));
   EXPECT_EQ(combo.GetCount(), 2);
   EXPECT_EQ(combo.GetItemDataAt(1), 9u);
   EXPECT_EQ(combo.GetCurSel(), 0);  // the empty selection text selects the first

@@ -28,16 +28,16 @@ double ReadNumber(const CString& text) { return platform::ParseDouble(text.GetSt
 }  // namespace
 
 void CCompoundWnd::FocusFirstElement(BOOL beep) {
-  if (!Elements.empty()) ::SetFocus(Elements.front());
+  if (!elements_.empty()) ::SetFocus(elements_.front());
   if (beep) ::MessageBeep(MB_ICONEXCLAMATION);
 }
 
 BOOL CCompoundWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const HWND element = reinterpret_cast<HWND>(lParam);
-  for (HWND own : Elements) {
+  for (HWND own : elements_) {
     if (own != element) continue;
-    if (HIWORD(wParam) == EN_CHANGE && !Setting) {
-      Changed = TRUE;
+    if (HIWORD(wParam) == EN_CHANGE && !setting_) {
+      changed_ = TRUE;
       ::PostMessage(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), 0),
                     reinterpret_cast<LPARAM>(m_hWnd));
     }
@@ -52,15 +52,15 @@ HWND CCompoundWnd::AddElement(LPCSTR className, UINT id, DWORD style, const RECT
                                   reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
   if (element) {
     ::SendMessage(element, WM_SETFONT, ::SendMessage(::GetParent(m_hWnd), WM_GETFONT, 0, 0), FALSE);
-    Elements.push_back(element);
+    elements_.push_back(element);
   }
   return element;
 }
 
 void CCompoundWnd::SetElementText(HWND element, const CString& text) {
-  Setting = true;
+  setting_ = true;
   ::SetWindowText(element, text.GetString());
-  Setting = false;
+  setting_ = false;
 }
 
 CString CCompoundWnd::GetElementText(HWND element) const {
@@ -79,14 +79,14 @@ int CDecimalWnd::SubclassItemWithValue(UINT id, CWnd* dialog, double value) {
     return 0;
   }
   FNestedCSVList units(entries.GetAt(1), FALSE, TRUE);
-  UnitKind = units.GetCount() > 0 ? units.GetHead() : CString();
+  unitKind_ = units.GetCount() > 0 ? units.GetHead() : CString();
   const CString flags = units.GetCount() > 1 ? units.GetAt(1) : CString();
-  Convert = !flags.IsEmpty() && flags[0] == 'W';
-  Picture = entries.GetAt(2);
-  const int dot = Picture.Find('.');
-  FractionDigits = dot < 0 ? 0 : Picture.GetLength() - dot - 1;
-  Maximum = ReadNumber(entries.GetAt(3));
-  Minimum = ReadNumber(entries.GetAt(4));
+  convert_ = !flags.IsEmpty() && flags[0] == 'W';
+  picture_ = entries.GetAt(2);
+  const int dot = picture_.Find('.');
+  fractionDigits_ = dot < 0 ? 0 : picture_.GetLength() - dot - 1;
+  maximum_ = ReadNumber(entries.GetAt(3));
+  minimum_ = ReadNumber(entries.GetAt(4));
   SetWindowText("");
 
   // The elements share the placeholder's width: the number, the fraction, the unit.
@@ -95,50 +95,50 @@ int CDecimalWnd::SubclassItemWithValue(UINT id, CWnd* dialog, double value) {
   const int height = client.bottom - client.top;
   const int width = client.right - client.left;
   const int integerWidth = width * 2 / 5;
-  const int fractionWidth = FractionDigits > 0 ? width / 5 : 0;
+  const int fractionWidth = fractionDigits_ > 0 ? width / 5 : 0;
   int x = 0;
-  IntegerElement = AddElement("Edit", kIntegerElement, WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL,
+  integerElement_ = AddElement("Edit", kIntegerElement, WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL,
                               RECT{x, 0, x + integerWidth, height});
   x += integerWidth;
-  if (FractionDigits > 0) {
+  if (fractionDigits_ > 0) {
     HWND separator = AddElement("Static", 0xFFFF, SS_CENTER, RECT{x, 0, x + 8, height});
     SetElementText(separator, ".");
     x += 8;
-    FractionElement = AddElement("Edit", kFractionElement, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+    fractionElement_ = AddElement("Edit", kFractionElement, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
                                  RECT{x, 0, x + fractionWidth, height});
-    ::SendMessage(FractionElement, EM_LIMITTEXT, static_cast<WPARAM>(FractionDigits), 0);
+    ::SendMessage(fractionElement_, EM_LIMITTEXT, static_cast<WPARAM>(fractionDigits_), 0);
     x += fractionWidth;
   }
-  if (Convert) {
+  if (convert_) {
     HWND unit = AddElement("Static", 0xFFFF, SS_LEFT, RECT{x + 2, 0, width, height});
-    const FUnitsDefinition* chosen = ChosenUnit(UnitKind);
+    const FUnitsDefinition* chosen = ChosenUnit(unitKind_);
     SetElementText(unit, chosen ? " " + chosen->GetUnitsLabel() : CString());
   }
   SetValue(value);
-  Changed = FALSE;
+  changed_ = FALSE;
   return 1;
 }
 
 double CDecimalWnd::GetValue() const {
-  CString text = GetElementText(IntegerElement);
-  if (FractionElement) text += "." + GetElementText(FractionElement);
-  FDecimal decimal(ReadNumber(text), 0, CString(), Picture);
-  if (Convert) decimal.ConvertFromUnits(UnitKind);
+  CString text = GetElementText(integerElement_);
+  if (fractionElement_) text += "." + GetElementText(fractionElement_);
+  FDecimal decimal(ReadNumber(text), 0, CString(), picture_);
+  if (convert_) decimal.ConvertFromUnits(unitKind_);
   return decimal.GetValue();
 }
 
 void CDecimalWnd::SetValue(double value) {
-  FDecimal decimal(value, 0, CString(), Picture);
-  if (Convert) decimal.ConvertToUnits(UnitKind);
+  FDecimal decimal(value, 0, CString(), picture_);
+  if (convert_) decimal.ConvertToUnits(unitKind_);
   double shown = decimal.GetValue();
-  if (Maximum != Minimum) {
-    const double top = Maximum + (FractionDigits > 0 ? 1.0 - 1.0 / std::pow(10.0, FractionDigits) : 0.0);
-    shown = shown > top ? top : (shown < Minimum ? Minimum : shown);
+  if (maximum_ != minimum_) {
+    const double top = maximum_ + (fractionDigits_ > 0 ? 1.0 - 1.0 / std::pow(10.0, fractionDigits_) : 0.0);
+    shown = shown > top ? top : (shown < minimum_ ? minimum_ : shown);
     decimal.SetValue(shown);
   }
-  CString text = decimal.GetString(Picture).Trim();
+  CString text = decimal.GetString(picture_).Trim();
   const int dot = text.Find('.');
-  SetElementText(IntegerElement, dot < 0 ? text : text.Left(dot));
-  if (FractionElement) SetElementText(FractionElement, dot < 0 ? CString() : text.Mid(dot + 1));
-  Changed = TRUE;
+  SetElementText(integerElement_, dot < 0 ? text : text.Left(dot));
+  if (fractionElement_) SetElementText(fractionElement_, dot < 0 ? CString() : text.Mid(dot + 1));
+  changed_ = TRUE;
 }

@@ -14,8 +14,8 @@ class CCompoundWnd : public CWnd {
  public:
   // Set when the person edits an element (the field then posts WM_COMMAND with its id to its
   // parent) and by the fields' own setters.
-  BOOL IsChanged() const { return Changed; }
-  void SetChanged(BOOL changed) { Changed = changed; }
+  BOOL IsChanged() const { return changed_; }
+  void SetChanged(BOOL changed) { changed_ = changed; }
   void FocusFirstElement(BOOL beep);
 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -26,9 +26,9 @@ class CCompoundWnd : public CWnd {
   void SetElementText(HWND element, const CString& text);
   CString GetElementText(HWND element) const;
 
-  std::vector<HWND> Elements;
-  BOOL Changed = FALSE;
-  bool Setting = false;
+  std::vector<HWND> elements_;
+  BOOL changed_ = FALSE;
+  bool setting_ = false;
 };
 
 class CDecimalWnd : public CCompoundWnd {
@@ -42,15 +42,15 @@ class CDecimalWnd : public CCompoundWnd {
   double GetValue() const;
   // Shown in the display unit, held within the range, and marked changed.
   void SetValue(double value);
-  BOOL HasFraction() const { return FractionDigits > 0; }
+  BOOL HasFraction() const { return fractionDigits_ > 0; }
 
  private:
-  CString Picture;
-  int FractionDigits = 0;
-  CString UnitKind;
-  BOOL Convert = FALSE;
-  double Maximum = 0.0;
-  double Minimum = 0.0;
-  HWND IntegerElement = nullptr;
-  HWND FractionElement = nullptr;
+  CString picture_;
+  int fractionDigits_ = 0;
+  CString unitKind_;
+  BOOL convert_ = FALSE;
+  double maximum_ = 0.0;
+  double minimum_ = 0.0;
+  HWND integerElement_ = nullptr;
+  HWND fractionElement_ = nullptr;
 };

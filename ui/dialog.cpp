@@ -59,12 +59,12 @@ bool HasOverlappedStyle(const CWnd* window) {
 }  // namespace
 
 FDialog::FDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent ? parent : AfxGetMainWnd()) {
-  Controls.SetOwnsElements(TRUE);
+  controls_.SetOwnsElements(TRUE);
 }
 
 FDialog::~FDialog() {
   // A modeless dialog deleted by its owner never reaches PostNcDestroy: it must not stay listed.
-  if (Modeless) {
+  if (modeless_) {
     if (FMainFrame* frame = GetMainFrame()) frame->UnregisterWindow(this);
   }
   // The wrappers' windows are children of this one; destroy it first so each wrapper sees its
@@ -75,12 +75,12 @@ FDialog::~FDialog() {
     else Detach();
     if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
   }
-  Controls.RemoveAll();
+  controls_.RemoveAll();
 }
 
 BOOL FDialog::CreateModeless(CWnd* parent, UINT templateId) {
-  Modeless = 1;
-  FMainFrame* frame = WindowKind != 0 ? GetMainFrame() : nullptr;
+  modeless_ = 1;
+  FMainFrame* frame = windowKind_ != 0 ? GetMainFrame() : nullptr;
   if (frame) frame->RegisterWindow(this);
   const BOOL created = Create(templateId, parent);
   // A dialog that never came to be must not stay in the list.
@@ -90,17 +90,17 @@ BOOL FDialog::CreateModeless(CWnd* parent, UINT templateId) {
 
 BOOL FDialog::AttachControl(UINT id, CWnd* wrapper) {
   if (!wrapper) return FALSE;
-  Controls.AddWindow(wrapper);
+  controls_.AddWindow(wrapper);
   return wrapper->SubclassDlgItem(id, this);
 }
 
 void FDialog::SetTitle(const CString& title) {
-  Title = title;
+  title_ = title;
   if (m_hWnd) SetWindowText(title.GetString());
 }
 
 void FDialog::ShowTitle() {
-  if (m_hWnd) SetWindowText(Title.GetString());
+  if (m_hWnd) SetWindowText(title_.GetString());
 }
 
 void FDialog::AppendToCaption(const CString& text) {
@@ -131,16 +131,16 @@ void FDialog::PrefixTitle(UINT stringId) {
 BOOL FDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   CWnd* main = AfxGetMainWnd();
-  if (!Modeless && Handle(main))
+  if (!modeless_ && Handle(main))
     ::SendMessage(main->m_hWnd, WM_PUSH_MODAL_DIALOG, reinterpret_cast<WPARAM>(m_hWnd), 0);
   CString caption;
   GetWindowText(caption);
-  SetTitle(caption.IsEmpty() ? Title : caption);
+  SetTitle(caption.IsEmpty() ? title_ : caption);
   RECT window{};
   RECT client{};
   CWnd::GetWindowRect(&window);
   CWnd::GetClientRect(&client);
-  FrameHeight = (window.bottom - window.top) - (client.bottom - client.top);
+  frameHeight_ = (window.bottom - window.top) - (client.bottom - client.top);
   if (!Handle(main)) return FALSE;
   if (HasOverlappedStyle(main)) {
     Place();
@@ -162,12 +162,12 @@ void FDialog::Place() {
   FMainFrame* frame = GetMainFrame();
   FRect area = frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
   HWND parent = Handle(m_pParentWnd);
-  if (PlacementCode >= kPlaceOnParent && parent && ::IsWindow(parent)) {
+  if (placementCode_ >= kPlaceOnParent && parent && ::IsWindow(parent)) {
     area = GetWindowRectOrUndefined(parent);
     area.Inflate(-GetFrameMargin());
   }
   r.CentreOnRect(area);
-  switch (PlacementCode & 0xFFFF) {
+  switch (placementCode_ & 0xFFFF) {
     case kPlaceTop:
       r.MoveTopTo(area.top);
       break;
@@ -198,7 +198,7 @@ void FDialog::SubclassChildren() {
       case kControlButton:
         if (IsPushButton(child)) {
           SubclassButton(id);
-          PushButtons.AddValue(id);
+          pushButtons_.AddValue(id);
         }
         break;
       case kControlListBox:
@@ -217,7 +217,7 @@ void FDialog::SubclassChildren() {
 }
 
 void FDialog::OnOK() {
-  if (Modeless) {
+  if (modeless_) {
     DestroyWindow();
   } else {
     CDialog::OnOK();
@@ -225,7 +225,7 @@ void FDialog::OnOK() {
 }
 
 void FDialog::OnCancel() {
-  if (Modeless) {
+  if (modeless_) {
     DestroyWindow();
   } else {
     CDialog::OnCancel();
@@ -234,23 +234,23 @@ void FDialog::OnCancel() {
 
 BOOL FDialog::DestroyWindow() {
   CWnd* main = AfxGetMainWnd();
-  if (!Modeless && m_hWnd && Handle(main))
+  if (!modeless_ && m_hWnd && Handle(main))
     ::SendMessage(main->m_hWnd, WM_POP_MODAL_DIALOG, reinterpret_cast<WPARAM>(m_hWnd), 0);
   return CDialog::DestroyWindow();
 }
 
 void FDialog::PostNcDestroy() {
-  if (!Modeless) return;
+  if (!modeless_) return;
   FMainFrame* frame = GetMainFrame();
   // Whatever its kind now, a gone dialog must not stay in the list.
   if (frame) frame->UnregisterWindow(this);
-  if (WindowKind != 0) {
+  if (windowKind_ != 0) {
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     FApplication* app = GetApplication();
     CDocument* document = app ? app->GetActiveDocument() : nullptr;
     if (main && main->m_hWnd && main->MDIGetActive() && document) {
       document->UpdateAllViews(nullptr, kHintDialogClosed,
-                               reinterpret_cast<CObject*>(static_cast<INT_PTR>(Subject)));
+                               reinterpret_cast<CObject*>(static_cast<INT_PTR>(subject_)));
       ::SetFocus(main->m_hWnd);
     }
   }
@@ -258,7 +258,7 @@ void FDialog::PostNcDestroy() {
 }
 
 BOOL FDialog::PreTranslateMessage(MSG* msg) {
-  if (Modeless) {
+  if (modeless_) {
     if (msg->message == WM_SYSKEYDOWN) return FALSE;
     if (msg->message == WM_KEYDOWN && msg->wParam != VK_TAB && msg->wParam != VK_RETURN) return FALSE;
   }
@@ -268,13 +268,13 @@ BOOL FDialog::PreTranslateMessage(MSG* msg) {
 BOOL FDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_QUERY_WINDOW_KIND:
-      *result = WindowKind;
+      *result = windowKind_;
       return TRUE;
     case WM_QUERY_WINDOW_SUBJECT:
-      *result = Subject;
+      *result = subject_;
       return TRUE;
     case WM_QUERY_CHILD_KIND:
-      *result = ChildKind;
+      *result = childKind_;
       return TRUE;
     case WM_NCHITTEST: {
       FMainFrame* frame = GetMainFrame();
@@ -397,8 +397,8 @@ void FDialog::SetDefaultButton(int id) {
 void FDialog::MakeSoleDefaultButton(int id) {
   CWnd* button = GetButton(id);
   if (!button) return;
-  for (int k = 0; k < PushButtons.GetCount(); ++k) {
-    if (HWND other = ::GetDlgItem(m_hWnd, PushButtons.GetValueAt(k))) SetDefaultLook(other, false);
+  for (int k = 0; k < pushButtons_.GetCount(); ++k) {
+    if (HWND other = ::GetDlgItem(m_hWnd, pushButtons_.GetValueAt(k))) SetDefaultLook(other, false);
   }
   SetDefaultLook(button->m_hWnd, true);
   if (IsPushButton(::GetFocus())) ::SetFocus(button->m_hWnd);
@@ -598,8 +598,8 @@ void FDialog::OffsetItem(int id, const FPoint& offset, BOOL repaint) {
 void FDialog::OnOptionChanged() { EnableAndMakeDefault(kSaveButton); }
 
 FModelessDialog::FModelessDialog(UINT templateId, int windowKind, int subject) : FDialog(templateId) {
-  WindowKind = windowKind;
-  Subject = subject;
+  windowKind_ = windowKind;
+  subject_ = subject;
 }
 
 BOOL FModelessDialog::OnInitDialog() {

@@ -24,10 +24,10 @@ class FDialog : public CDialog {
   BOOL CreateModeless(CWnd* parent, UINT templateId = 0);
   // The wrapper is owned by the dialog from here on (also when subclassing fails).
   BOOL AttachControl(UINT id, CWnd* wrapper);
-  BOOL IsModeless() const { return Modeless; }
+  BOOL IsModeless() const { return modeless_; }
 
   // Title and caption.
-  CString GetTitle() const { return Title; }
+  CString GetTitle() const { return title_; }
   void SetTitle(const CString& title);
   void ShowTitle();
   // Caption, " - " (when there is a caption) and the text; the title stays.
@@ -139,8 +139,8 @@ class FDialog : public CDialog {
   // the default button.
   virtual void OnOptionChanged();
 
-  int GetFrameHeight() const { return FrameHeight; }
-  const FIntegerList& GetPushButtons() const { return PushButtons; }
+  int GetFrameHeight() const { return frameHeight_; }
+  const FIntegerList& GetPushButtons() const { return pushButtons_; }
 
   static constexpr int kSaveButton = 10172;
   static constexpr int kDefaultButton = 113;
@@ -161,17 +161,17 @@ class FDialog : public CDialog {
   void SubclassChildren();
   CWnd* GetTyped(int id, int kind, const char* site) const;
 
-  CString Title;
-  DWORD PlacementCode = kPlaceCentre;
-  int Modeless = 0;
-  int NotifyChanges = 1;
-  int Changed = 0;
-  int ChildKind = 0;
-  int WindowKind = 0;
-  int Subject = -1;
-  int FrameHeight = 0;
-  FWndOblist Controls;
-  FIntegerList PushButtons;
+  CString title_;
+  DWORD placementCode_ = kPlaceCentre;
+  int modeless_ = 0;
+  int notifyChanges_ = 1;
+  int changed_ = 0;
+  int childKind_ = 0;
+  int windowKind_ = 0;
+  int subject_ = -1;
+  int frameHeight_ = 0;
+  FWndOblist controls_;
+  FIntegerList pushButtons_;
 };
 
 // A modeless dialog with its window kind and subject.

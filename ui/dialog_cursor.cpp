@@ -4,17 +4,17 @@
 #include "platform/mfc/wnd.h"
 #include "platform/win/dialog.h"
 
-FDialogCursor::FDialogCursor(CWnd* dialog) : Dialog(dialog) {
+FDialogCursor::FDialogCursor(CWnd* dialog) : dialog_(dialog) {
   HWND hwnd = dialog ? dialog->m_hWnd : nullptr;
   HWND first = hwnd ? ::GetWindow(hwnd, GW_CHILD) : nullptr;
-  Current = first ? ::GetNextDlgTabItem(hwnd, first, FALSE) : nullptr;
-  FirstId = GetControlIdOrZero(Current);
+  current_ = first ? ::GetNextDlgTabItem(hwnd, first, FALSE) : nullptr;
+  firstId_ = GetControlIdOrZero(current_);
 }
 
 BOOL FDialogCursor::Next() {
-  if (!Dialog || !Dialog->m_hWnd || !Current) return FALSE;
-  Current = ::GetNextDlgTabItem(Dialog->m_hWnd, Current, FALSE);
-  return Current && GetControlIdOrZero(Current) != FirstId;
+  if (!dialog_ || !dialog_->m_hWnd || !current_) return FALSE;
+  current_ = ::GetNextDlgTabItem(dialog_->m_hWnd, current_, FALSE);
+  return current_ && GetControlIdOrZero(current_) != firstId_;
 }
 
-int FDialogCursor::GetCurrentId() const { return GetControlIdOrZero(Current); }
+int FDialogCursor::GetCurrentId() const { return GetControlIdOrZero(current_); }

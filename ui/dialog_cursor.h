@@ -11,11 +11,11 @@ class FDialogCursor : public FObject {
   explicit FDialogCursor(CWnd* dialog);
   // To the next tab stop; false once the walk is back at the first one.
   BOOL Next();
-  HWND GetCurrent() const { return Current; }
+  HWND GetCurrent() const { return current_; }
   int GetCurrentId() const;
 
  private:
-  CWnd* Dialog = nullptr;
-  HWND Current = nullptr;
-  int FirstId = 0;
+  CWnd* dialog_ = nullptr;
+  HWND current_ = nullptr;
+  int firstId_ = 0;
 };

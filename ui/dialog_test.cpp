@@ -112,8 +112,8 @@ TEST_F(DialogBase, ModalWithoutMainWindowSkipsPlacementAndHooks) {
   HookDialog dialog(kItems);
   WhenNextDialogStarts([](HWND) { return IDCANCEL; });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_EQ(dialog.InitResult, FALSE);
-  EXPECT_TRUE(dialog.Hooks.empty());
+  EXPECT_EQ(dialog.initResult, FALSE);
+  EXPECT_TRUE(dialog.hooks.empty());
   EXPECT_EQ(dialog.GetTitle(), "Waypoint");
 }
 
@@ -127,7 +127,7 @@ TEST_F(DialogBase, ModalTellsTheMainWindowWhenItOpensAndCloses) {
     return IDOK;
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(dialog.InitResult, TRUE);
+  EXPECT_EQ(dialog.initResult, TRUE);
   const auto pushes = main.Messages(WM_PUSH_MODAL_DIALOG, WM_POP_MODAL_DIALOG);
   ASSERT_EQ(pushes.size(), 2u);
   EXPECT_EQ(pushes[0].message, 0x800Du);
@@ -141,8 +141,8 @@ TEST_F(DialogBase, InitialisationPassReachesEveryChildAndAttachedWrappersGoWithT
   int deleted = 0;
   {
     AttachingDialog dialog(kItems, &deleted);
-    ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
-    EXPECT_EQ(dialog.Hooks, (std::vector<std::string>{"button 1", "button 2", "listbox 5", "scrollbar 6", "static 7",
+    ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
+    EXPECT_EQ(dialog.hooks, (std::vector<std::string>{"button 1", "button 2", "listbox 5", "scrollbar 6", "static 7",
                                                       "button 11", "done"}));
     EXPECT_EQ(dialog.GetPushButtons().GetCount(), 3);
     EXPECT_EQ(deleted, 0);
@@ -152,9 +152,9 @@ TEST_F(DialogBase, InitialisationPassReachesEveryChildAndAttachedWrappersGoWithT
   EXPECT_EQ(deleted, 1);
 
   NestingDialog nesting(kItems);
-  ASSERT_TRUE(nesting.CreateIndirect(&nesting.Template));
-  EXPECT_NE(std::find(nesting.Hooks.begin(), nesting.Hooks.end(), "static 50"), nesting.Hooks.end());
-  EXPECT_EQ(nesting.Hooks.back(), "done");
+  ASSERT_TRUE(nesting.CreateIndirect(&nesting.dialogTemplate));
+  EXPECT_NE(std::find(nesting.hooks.begin(), nesting.hooks.end(), "static 50"), nesting.hooks.end());
+  EXPECT_EQ(nesting.hooks.back(), "done");
   nesting.DestroyWindow();
 }
 
@@ -174,7 +174,7 @@ TEST_F(DialogBase, PlacementOnTheDialogArea) {
     SCOPED_TRACE(c.code);
     HookDialog dialog(kItems);
     dialog.SetPlacement(c.code);
-    ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+    ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
     const FRect r = WindowRect(dialog.m_hWnd);
     if (c.top) {
       EXPECT_EQ(r.top, area.top);
@@ -202,7 +202,7 @@ TEST_F(DialogBase, PlacementOnTheDialogArea) {
   ::MoveWindow(parent.hwnd(), 300, 200, 500, 400, FALSE);
   HookDialog onParent(kItems, CWnd::FromHandle(parent.hwnd()));
   onParent.SetPlacement(0xC0000003u);
-  ASSERT_TRUE(onParent.CreateIndirect(&onParent.Template));
+  ASSERT_TRUE(onParent.CreateIndirect(&onParent.dialogTemplate));
   EXPECT_EQ(WindowRect(onParent.m_hWnd).TopLeft(), FPoint(306, 206));
   onParent.DestroyWindow();
 }
@@ -212,13 +212,13 @@ TEST_F(DialogBase, MainWindowWithoutOverlappedStyleCentresOnItsClientArea) {
   ASSERT_TRUE(main.CreateEx(0, nullptr, "Main", WS_POPUP | WS_VISIBLE, 100, 50, 800, 600, nullptr, nullptr));
   app.m_pMainWnd = &main;
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   const FRect r = WindowRect(dialog.m_hWnd);
   const FRect client = WindowRect(main.m_hWnd);  // no frame: the client is the window
   EXPECT_EQ(r.left, client.left + (800 - r.Size().x) / 2);
   EXPECT_EQ(r.top, client.top + (600 - r.Size().y) / 2);
-  EXPECT_TRUE(dialog.Hooks.empty());
-  EXPECT_EQ(dialog.InitResult, TRUE);
+  EXPECT_TRUE(dialog.hooks.empty());
+  EXPECT_EQ(dialog.initResult, TRUE);
   dialog.DestroyWindow();
   app.m_pMainWnd = nullptr;
 }
@@ -281,7 +281,7 @@ TEST_F(DialogBase, ModelessDialogsRegisterByKindAndTellTheViewsWhenTheyClose) {
 
 TEST_F(DialogBase, TypedGettersCheckTheClassExactly) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   EXPECT_EQ(dialog.GetButton(3), dialog.GetDlgItem(3));  // a check box is a "Button"
   EXPECT_NE(dialog.GetSlider(10), nullptr);
   EXPECT_NE(dialog.GetListbox(5), nullptr);
@@ -319,7 +319,7 @@ TEST_F(DialogBase, TypedGettersCheckTheClassExactly) {
 
 TEST_F(DialogBase, ReadOnlyEditsShowOnLightGrey) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.ShowWindow(SW_SHOW);
   dialog.MakeEditReadOnly(8);
   EXPECT_EQ(::GetWindowLong(::GetDlgItem(dialog.m_hWnd, 8), GWL_STYLE) & WS_TABSTOP, 0);
@@ -337,7 +337,7 @@ TEST_F(DialogBase, ReadOnlyEditsShowOnLightGrey) {
 
 TEST_F(DialogBase, DisablingTheFocusedItemMovesTheFocusOn) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.ShowWindow(SW_SHOW);
   HWND edit = ::GetDlgItem(dialog.m_hWnd, 8);
   ::SetFocus(edit);
@@ -357,7 +357,7 @@ TEST_F(DialogBase, DisablingTheFocusedItemMovesTheFocusOn) {
 TEST_F(DialogBase, SoleDefaultButton) {
   FrameStandIn frame;
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.ShowWindow(SW_SHOW);
   ::SetFocus(::GetDlgItem(dialog.m_hWnd, 1));
   dialog.MakeSoleDefaultButton(11);
@@ -374,7 +374,7 @@ TEST_F(DialogBase, MinimumLengthTrimsWarnsAndFocuses) {
   const std::string log = dir.File("log.txt");
   ASSERT_TRUE(app.StartLog(log.c_str()));
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.ShowWindow(SW_SHOW);
 
   CString text = "  ab \t";
@@ -397,7 +397,7 @@ TEST_F(DialogBase, MinimumLengthTrimsWarnsAndFocuses) {
 
 TEST_F(DialogBase, CaptionsAndTexts) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.PrefixTitle(26004);  // "new"
   EXPECT_EQ(dialog.GetTitle(), "New Waypoint");
   CString caption;
@@ -425,7 +425,7 @@ TEST_F(DialogBase, CaptionsAndTexts) {
 
 TEST_F(DialogBase, ItemIntegersRoundAndSaturate) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   const std::pair<const char*, int> cases[] = {
       {"12", 12}, {"2.5", 3}, {"-2.5", -3}, {"12345678901", INT_MAX}, {"-12345678901", INT_MIN}, {"", 0},
   };
@@ -446,7 +446,7 @@ TEST_F(DialogBase, ModelessLeavesOtherKeysToTheOwners) {
   auto* modeless = new CountedModeless(&t, 3, 1, &deleted);
   ASSERT_TRUE(modeless->CreateModeless(nullptr));
   HookDialog modal(kItems);
-  ASSERT_TRUE(modal.CreateIndirect(&modal.Template));
+  ASSERT_TRUE(modal.CreateIndirect(&modal.dialogTemplate));
 
   auto key = [](CWnd* dialog, UINT message, WPARAM code) {
     MSG msg{::GetDlgItem(dialog->m_hWnd, 8), message, code, 0, 0, {0, 0}};
@@ -474,7 +474,7 @@ TEST_F(DialogBase, ModelessLeavesOtherKeysToTheOwners) {
 
 TEST_F(DialogBase, ButtonsListsAndScrollBars) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   dialog.CheckButton(3);
   EXPECT_TRUE(dialog.IsButtonChecked(3));
   dialog.UncheckButton(3);
@@ -502,7 +502,7 @@ TEST_F(DialogBase, ButtonsListsAndScrollBars) {
 
 TEST_F(DialogBase, ResizingTheClientAndMovingItems) {
   HookDialog dialog(kItems);
-  ASSERT_TRUE(dialog.CreateIndirect(&dialog.Template));
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   const FPoint corner = WindowRect(dialog.m_hWnd).TopLeft();
   dialog.ResizeClient(300, 200, FALSE);
   EXPECT_EQ(dialog.GetClientRect().Size(), FPoint(300, 200));

@@ -60,21 +60,21 @@ class HintDocument : public CDocument {
 class HookDialog : public FDialog {
  public:
   explicit HookDialog(const char* text, CWnd* parent = nullptr)
-      : FDialog(0, parent), Template(platform::testing::TemplateFromText(text)) {
-    InitModalIndirect(&Template);
+      : FDialog(0, parent), dialogTemplate(platform::testing::TemplateFromText(text)) {
+    InitModalIndirect(&dialogTemplate);
   }
   BOOL OnInitDialog() override {
-    InitResult = FDialog::OnInitDialog();
-    return InitResult;
+    initResult = FDialog::OnInitDialog();
+    return initResult;
   }
-  void SubclassButton(int id) override { Hooks.push_back("button " + std::to_string(id)); }
-  void SubclassListbox(int id) override { Hooks.push_back("listbox " + std::to_string(id)); }
-  void SubclassScrollBar(int id) override { Hooks.push_back("scrollbar " + std::to_string(id)); }
-  void SubclassStatic(int id) override { Hooks.push_back("static " + std::to_string(id)); }
-  void OnChildrenSubclassed() override { Hooks.push_back("done"); }
-  void SetPlacement(DWORD code) { PlacementCode = code; }
+  void SubclassButton(int id) override { hooks.push_back("button " + std::to_string(id)); }
+  void SubclassListbox(int id) override { hooks.push_back("listbox " + std::to_string(id)); }
+  void SubclassScrollBar(int id) override { hooks.push_back("scrollbar " + std::to_string(id)); }
+  void SubclassStatic(int id) override { hooks.push_back("static " + std::to_string(id)); }
+  void OnChildrenSubclassed() override { hooks.push_back("done"); }
+  void SetPlacement(DWORD code) { placementCode_ = code; }
 
-  platform::DialogTemplate Template;
-  BOOL InitResult = -1;
-  std::vector<std::string> Hooks;
+  platform::DialogTemplate dialogTemplate;
+  BOOL initResult = -1;
+  std::vector<std::string> hooks;
 };

@@ -31,8 +31,8 @@ BOOL FEdit::SubclassItem(UINT id, CWnd* parent, const FAlignment& alignment, int
                                                StrTraceInt(margin)));
     return FALSE;
   }
-  CachedStyle = CWnd::GetStyle();
-  Alignment = FAlignment(alignment.GetMode(), this);
+  cachedStyle_ = CWnd::GetStyle();
+  alignment_ = FAlignment(alignment.GetMode(), this);
   SetMargins(margin);
   return TRUE;
 }
@@ -43,11 +43,11 @@ BOOL FEdit::SubclassItemColoured(UINT id, CWnd* dialog, int alignmentMode, COLOR
                                                StrTraceHex(static_cast<DWORD>(alignmentMode))));
     return FALSE;
   }
-  CachedStyle = CWnd::GetStyle();
-  Alignment = FAlignment(alignmentMode, this);
+  cachedStyle_ = CWnd::GetStyle();
+  alignment_ = FAlignment(alignmentMode, this);
   if (colour != static_cast<COLORREF>(-1)) {
-    Background.DeleteObject();
-    Background.CreateSolidBrush(colour);
+    background_.DeleteObject();
+    background_.CreateSolidBrush(colour);
   }
   return TRUE;
 }
@@ -138,7 +138,7 @@ BOOL FEdit::IsReadOnly() const { return m_hWnd && (CWnd::GetStyle() & ES_READONL
 BOOL FEdit::IsNumber() const { return m_hWnd && (CWnd::GetStyle() & ES_NUMBER) != 0; }
 
 LRESULT FEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  if (AnswerApplyAlignment(message, alignment_, this)) return 0;
   if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC)
     return reinterpret_cast<LRESULT>(OnCtlColor());
   if (message == WM_REFLECT_BASE + WM_COMMAND && HIWORD(wParam) == EN_SETFOCUS) {

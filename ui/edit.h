@@ -38,11 +38,11 @@ class FEdit : public CEdit {
   FRect GetFormatRect() const;
   BOOL IsReadOnly() const;
   BOOL IsNumber() const;
-  BOOL CachedStyleHas(DWORD bits) const { return (CachedStyle & bits) == bits; }
+  BOOL CachedStyleHas(DWORD bits) const { return (cachedStyle_ & bits) == bits; }
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
-  FAlignment& GetAlignment() { return Alignment; }
-  HBRUSH GetBackgroundBrush() const { return static_cast<HBRUSH>(Background.GetSafeHandle()); }
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
+  FAlignment& GetAlignment() { return alignment_; }
+  HBRUSH GetBackgroundBrush() const { return static_cast<HBRUSH>(background_.GetSafeHandle()); }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -54,11 +54,11 @@ class FEdit : public CEdit {
   // TRUE when the key was taken (Up and Down in a number edit).
   BOOL OnKeyDown(UINT key);
 
-  FAlignment Alignment;
-  DWORD Unused = 0;
-  CBrush Background;
-  DWORD CachedStyle = 0;
-  FItem Item;
+  FAlignment alignment_;
+  DWORD unused_ = 0;
+  CBrush background_;
+  DWORD cachedStyle_ = 0;
+  FItem item_;
 
  private:
   double ReadValue() const;

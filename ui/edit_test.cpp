@@ -27,10 +27,10 @@ const char* const kTemplate =
 class EditDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    Template = platform::testing::TemplateFromText(kTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
+    template_ = platform::testing::TemplateFromText(kTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
   }
-  void TearDown() override { Dialog.DestroyWindow(); }
+  void TearDown() override { dialog_.DestroyWindow(); }
   CString Text(const CWnd& edit) {
     CString text;
     edit.GetWindowText(text);
@@ -38,15 +38,15 @@ class EditDialog : public ::testing::Test {
   }
   void Key(FEdit& edit, WPARAM key) { edit.SendMessage(WM_KEYDOWN, key, 0); }
 
-  platform::DialogTemplate Template;
-  CDialog Dialog;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
 };
 
 }  // namespace
 
 TEST_F(EditDialog, NumberEditsStepWithUpAndDown) {
   FEdit number;
-  ASSERT_TRUE(number.SubclassItemLimited(10, &Dialog, 12, 2));
+  ASSERT_TRUE(number.SubclassItemLimited(10, &dialog_, 12, 2));
   number.SetInteger(0);
   Key(number, VK_DOWN);
   EXPECT_EQ(Text(number), "0");
@@ -69,8 +69,8 @@ TEST_F(EditDialog, NumberEditsStepWithUpAndDown) {
 
 TEST_F(EditDialog, NumbersAreReadOnlyFromNumberEdits) {
   FEdit number, plain;
-  ASSERT_TRUE(number.SubclassItem(10, &Dialog, FAlignment(0, nullptr), 4));
-  ASSERT_TRUE(plain.SubclassItem(11, &Dialog, FAlignment(0, nullptr), 4));
+  ASSERT_TRUE(number.SubclassItem(10, &dialog_, FAlignment(0, nullptr), 4));
+  ASSERT_TRUE(plain.SubclassItem(11, &dialog_, FAlignment(0, nullptr), 4));
   plain.SetWindowText("42");
   EXPECT_EQ(plain.GetInteger(), 0);
   EXPECT_EQ(plain.GetRoundedInteger(), 0);
@@ -90,13 +90,13 @@ TEST_F(EditDialog, NumbersAreReadOnlyFromNumberEdits) {
 
 TEST_F(EditDialog, ColouredEditsAnswerTheirBrush) {
   FEdit coloured, plain;
-  ASSERT_TRUE(coloured.SubclassItemColoured(10, &Dialog, 0, RGB(255, 255, 0)));
-  ASSERT_TRUE(plain.SubclassItemColoured(11, &Dialog, 0, static_cast<COLORREF>(-1)));
+  ASSERT_TRUE(coloured.SubclassItemColoured(10, &dialog_, 0, RGB(255, 255, 0)));
+  ASSERT_TRUE(plain.SubclassItemColoured(11, &dialog_, 0, static_cast<COLORREF>(-1)));
   HDC dc = GetDC(coloured.m_hWnd);
-  const LRESULT brush = ::SendMessage(Dialog.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+  const LRESULT brush = ::SendMessage(dialog_.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                                       reinterpret_cast<LPARAM>(coloured.m_hWnd));
   EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), coloured.GetBackgroundBrush());
-  const LRESULT other = ::SendMessage(Dialog.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+  const LRESULT other = ::SendMessage(dialog_.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                                       reinterpret_cast<LPARAM>(plain.m_hWnd));
   EXPECT_NE(reinterpret_cast<HBRUSH>(other), coloured.GetBackgroundBrush());
   ReleaseDC(coloured.m_hWnd, dc);
@@ -104,7 +104,7 @@ TEST_F(EditDialog, ColouredEditsAnswerTheirBrush) {
 
 TEST_F(EditDialog, ReadOnlyEditsTakeLinesAndShowNoSelectionOnFocus) {
   FEdit edit;
-  ASSERT_TRUE(edit.SubclassItem(12, &Dialog, FAlignment(0, nullptr), 4));
+  ASSERT_TRUE(edit.SubclassItem(12, &dialog_, FAlignment(0, nullptr), 4));
   FStringList lines;
   for (const char* line : {"one", "two", "three"}) lines.Add(line, FALSE, TRUE);
   edit.SetLines(lines);
@@ -125,7 +125,7 @@ TEST_F(EditDialog, ReadOnlyEditsTakeLinesAndShowNoSelectionOnFocus) {
 
 TEST_F(EditDialog, CentredFormattingRectangleIsAsWideAsTheSample) {
   FEdit edit;
-  ASSERT_TRUE(edit.SubclassItemCentred(11, &Dialog, "0000"));
+  ASSERT_TRUE(edit.SubclassItemCentred(11, &dialog_, "0000"));
   const FRect format = edit.GetFormatRect();
   FRect client;
   client.SetToClientRect(edit.m_hWnd);
@@ -138,17 +138,17 @@ TEST_F(EditDialog, MissingItemsAreReportedAndAlignmentIsKept) {
   FApplication app;
   AnswerErrorBoxes();
   FEdit missing, other;
-  EXPECT_FALSE(missing.SubclassItem(99, &Dialog, FAlignment(12, nullptr), 4));
-  EXPECT_FALSE(other.SubclassItemColoured(98, &Dialog, 12, 0));
+  EXPECT_FALSE(missing.SubclassItem(99, &dialog_, FAlignment(12, nullptr), 4));
+  EXPECT_FALSE(other.SubclassItemColoured(98, &dialog_, 12, 0));
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0508  Definition error detected at: 'Edit:Sub0:E001'",
                                                         "E0508  Definition error detected at: 'Edit:Sub1:E001'"}));
 
   FEdit edit;
-  ASSERT_TRUE(edit.SubclassItem(11, &Dialog, FAlignment(12, nullptr), 4));
+  ASSERT_TRUE(edit.SubclassItem(11, &dialog_, FAlignment(12, nullptr), 4));
   const RECT before = RectInParent(edit.m_hWnd);
   RECT dialog;
-  ::GetWindowRect(Dialog.m_hWnd, &dialog);
-  ::MoveWindow(Dialog.m_hWnd, dialog.left, dialog.top, dialog.right - dialog.left + 20,
+  ::GetWindowRect(dialog_.m_hWnd, &dialog);
+  ::MoveWindow(dialog_.m_hWnd, dialog.left, dialog.top, dialog.right - dialog.left + 20,
                dialog.bottom - dialog.top + 10, FALSE);
   edit.SendMessage(WM_APPLY_ALIGNMENT, 5, 6);
   const RECT after = RectInParent(edit.m_hWnd);

@@ -52,47 +52,47 @@ class Swatch : public FObject {
 class GraphicComboTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App.SetPalette(std::make_unique<CApplPalette>());
+    app_.SetPalette(std::make_unique<CApplPalette>());
     AnswerErrorBoxes();
-    Template = platform::testing::TemplateFromText(kGraphicTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
-    ASSERT_TRUE(Combo.SubclassItem(30, &Dialog, 0));
+    template_ = platform::testing::TemplateFromText(kGraphicTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    ASSERT_TRUE(combo_.SubclassItem(30, &dialog_, 0));
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, int index, UINT action, UINT state, DWORD_PTR data) {
     return DrawRecord(dc, ODT_COMBOBOX, index, action, state, RECT{0, 0, 120, 16}, data);
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  CDialog Dialog;
-  FGraphicCombo Combo;
+  FApplication app_;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
+  FGraphicCombo combo_;
 };
 
 TEST_F(GraphicComboTest, AnEmptyBoxDrawsAndReportsNothing) {
   CRecordingDC dc(120, 16);
   DRAWITEMSTRUCT field = Item(dc, -1, ODA_DRAWENTIRE, 0, 0);
-  Combo.DrawItem(&field);
-  Combo.DrawItem(nullptr);
+  combo_.DrawItem(&field);
+  combo_.DrawItem(nullptr);
   EXPECT_TRUE(platform::gdi::RecordedCalls(dc).empty());
   EXPECT_TRUE(ShownBoxTexts().empty());
 }
 
 TEST_F(GraphicComboTest, TheEmptySelectionFieldIsReportedOnce) {
   Swatch red(RGB(255, 0, 0));
-  ASSERT_TRUE(Combo.AddItem("Red", reinterpret_cast<DWORD_PTR>(&red)));
+  ASSERT_TRUE(combo_.AddItem("Red", reinterpret_cast<DWORD_PTR>(&red)));
   CRecordingDC dc(120, 16);
   DRAWITEMSTRUCT field = Item(dc, -1, ODA_DRAWENTIRE, 0, 0);
-  Combo.DrawItem(&field);
-  Combo.DrawItem(&field);
+  combo_.DrawItem(&field);
+  combo_.DrawItem(&field);
   EXPECT_TRUE(platform::gdi::RecordedCalls(dc).empty());
   EXPECT_EQ(red.count, 0);
   DRAWITEMSTRUCT noDc = Item(dc, 0, ODA_DRAWENTIRE, 0, 0);
   noDc.hDC = nullptr;
-  Combo.DrawItem(&noDc);
-  Combo.DrawItem(nullptr);
+  combo_.DrawItem(&noDc);
+  combo_.DrawItem(nullptr);
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0505  System error detected at: 'GphcCmbo:DrwItm:E002'",
                                                        "E0505  System error detected at: 'GphcCmbo:DrwItm:E003'",
                                                        "E0505  System error detected at: 'GphcCmbo:DrwItm:E001'"}));
@@ -101,14 +101,14 @@ TEST_F(GraphicComboTest, TheEmptySelectionFieldIsReportedOnce) {
 TEST_F(GraphicComboTest, ASelectedEntryShowsItsSampleAndWhiteTextOnTheSelectionColour) {
   Swatch red(RGB(255, 0, 0));
   Swatch blue(RGB(0, 0, 255));
-  ASSERT_TRUE(Combo.AddItem("Red", reinterpret_cast<DWORD_PTR>(&red)));
-  ASSERT_TRUE(Combo.AddItem("Blue", reinterpret_cast<DWORD_PTR>(&blue), TRUE));
-  EXPECT_EQ(Combo.GetItemDataAt(1), reinterpret_cast<DWORD_PTR>(&blue));
-  EXPECT_EQ(reinterpret_cast<Swatch*>(Combo.GetSelectedItemData()), &blue);
+  ASSERT_TRUE(combo_.AddItem("Red", reinterpret_cast<DWORD_PTR>(&red)));
+  ASSERT_TRUE(combo_.AddItem("Blue", reinterpret_cast<DWORD_PTR>(&blue), TRUE));
+  EXPECT_EQ(combo_.GetItemDataAt(1), reinterpret_cast<DWORD_PTR>(&blue));
+  EXPECT_EQ(reinterpret_cast<Swatch*>(combo_.GetSelectedItemData()), &blue);
 
   CRecordingDC dc(120, 16);
-  DRAWITEMSTRUCT item = Item(dc, 1, ODA_DRAWENTIRE | ODA_FOCUS, ODS_SELECTED, Combo.GetItemDataAt(1));
-  Combo.DrawItem(&item);
+  DRAWITEMSTRUCT item = Item(dc, 1, ODA_DRAWENTIRE | ODA_FOCUS, ODS_SELECTED, combo_.GetItemDataAt(1));
+  combo_.DrawItem(&item);
   EXPECT_EQ(blue.lastFlag, 1);
   EXPECT_EQ(Ltrb(blue.last), (std::vector<int>{0, 0, 16, 16}));
   EXPECT_EQ(dc.GetPixel(8, 8), RGB(0, 0, 255));
@@ -133,8 +133,8 @@ TEST_F(GraphicComboTest, ASelectedEntryShowsItsSampleAndWhiteTextOnTheSelectionC
 
   // Unselected: the button face and black text.
   CRecordingDC plain(120, 16);
-  DRAWITEMSTRUCT other = Item(plain, 0, ODA_DRAWENTIRE, 0, Combo.GetItemDataAt(0));
-  Combo.DrawItem(&other);
+  DRAWITEMSTRUCT other = Item(plain, 0, ODA_DRAWENTIRE, 0, combo_.GetItemDataAt(0));
+  combo_.DrawItem(&other);
   EXPECT_EQ(red.lastFlag, 0);
   EXPECT_EQ(plain.GetPixel(18, 8), GetSysColor(COLOR_BTNFACE));
   const std::vector<std::string> calls = platform::gdi::RecordedLines(plain);
@@ -143,9 +143,9 @@ TEST_F(GraphicComboTest, ASelectedEntryShowsItsSampleAndWhiteTextOnTheSelectionC
 
 TEST_F(GraphicComboTest, TheControlDrawsItsSelectedSampleThroughTheStoredPointer) {
   Swatch green(RGB(0, 160, 0));
-  ASSERT_TRUE(Combo.AddItem("Green", reinterpret_cast<DWORD_PTR>(&green), TRUE));
+  ASSERT_TRUE(combo_.AddItem("Green", reinterpret_cast<DWORD_PTR>(&green), TRUE));
   platform::testing::ProcessPendingMessages();
-  const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(Combo.m_hWnd);
+  const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(combo_.m_hWnd);
   ASSERT_GT(shot.width, 0);
   EXPECT_GT(green.count, 0);
   int found = 0;

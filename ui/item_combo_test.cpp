@@ -46,24 +46,24 @@ class ItemComboTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnswerErrorBoxes();
-    Template = platform::testing::TemplateFromText(kItemTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
+    template_ = platform::testing::TemplateFromText(kItemTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
   static DRAWITEMSTRUCT Item(CDC& dc, int index, UINT state, DWORD_PTR data) {
     return DrawRecord(dc, ODT_COMBOBOX, index, ODA_DRAWENTIRE, state, RECT{0, 0, 240, 18}, data);
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  CDialog Dialog;
+  FApplication app_;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
 };
 
 TEST_F(ItemComboTest, TheNumberShowsAtTheRightUnlessItIsZero) {
   FItemCombo combo;
-  ASSERT_TRUE(combo.SubclassItem(31, &Dialog, 0));
+  ASSERT_TRUE(combo.SubclassItem(31, &dialog_, 0));
   ASSERT_TRUE(combo.AddItem("Lasham", 0));
   ASSERT_TRUE(combo.AddItem("Booker", 0xFFFFFFFFu));
 
@@ -103,9 +103,9 @@ TEST_F(ItemComboTest, DefinitionsDrawTheirPartsInMeasuredColumns) {
   set.AddDefinition(1, "Lasham,EGHL,Hampshire", "Lasham");
   set.AddDefinition(2, "Booker,EGTB", "Booker");
   FItemDefinitionCombo combo;
-  EXPECT_FALSE(combo.SubclassItem(32, &Dialog, nullptr));
-  const FRect client = GetClientRectOrUndefined(::GetDlgItem(Dialog.m_hWnd, 32));
-  ASSERT_TRUE(combo.SubclassItem(32, &Dialog, &set));
+  EXPECT_FALSE(combo.SubclassItem(32, &dialog_, nullptr));
+  const FRect client = GetClientRectOrUndefined(::GetDlgItem(dialog_.m_hWnd, 32));
+  ASSERT_TRUE(combo.SubclassItem(32, &dialog_, &set));
   EXPECT_EQ(combo.GetCount(), 2);
   EXPECT_EQ(combo.GetSelectionHeight(), client.bottom - client.top + 2);
   EXPECT_EQ(combo.GetItemHeight(0), client.bottom - client.top + 2);

@@ -20,8 +20,8 @@ BOOL FListBox::Attach(UINT id, CWnd* parent) { return SubclassDlgItem(id, parent
 
 void FListBox::SetBackground(COLORREF colour) {
   if (colour == static_cast<COLORREF>(-1)) return;
-  Background.DeleteObject();
-  Background.CreateSolidBrush(colour);
+  background_.DeleteObject();
+  background_.CreateSolidBrush(colour);
 }
 
 BOOL FListBox::SubclassWithStrings(UINT id, CWnd* dialog, const FStringList& strings, COLORREF colour,
@@ -35,7 +35,7 @@ BOOL FListBox::SubclassWithStrings(UINT id, CWnd* dialog, const FStringList& str
 BOOL FListBox::SubclassWithItems(UINT id, CWnd* dialog, const FItemList& items, COLORREF colour,
                                  const CString& sample) {
   if (!Attach(id, dialog) || !LoadItems(items)) return FALSE;
-  ContentWidth = GetWindowTextExtent(this, sample).cx;
+  contentWidth_ = GetWindowTextExtent(this, sample).cx;
   SetBackground(colour);
   return TRUE;
 }
@@ -72,9 +72,9 @@ BOOL FListBox::SetCurSel(int index) {
     if (FApplication* app = GetApplication()) app->ReportDefinitionError("LstBox:Sel1:E001", StrFromInt(GetDlgCtrlID()));
     return FALSE;
   }
-  Selecting = TRUE;
+  selecting_ = TRUE;
   const int answer = CListBox::SetCurSel(index);
-  Selecting = FALSE;
+  selecting_ = FALSE;
   return answer >= 0 || index == -1;
 }
 
@@ -100,20 +100,20 @@ CString FListBox::GetText(int index) const {
 }
 
 CString FListBox::GetSelectedText() const {
-  if (!m_hWnd) return CachedText;
+  if (!m_hWnd) return cachedText_;
   return GetText(GetCurSel());
 }
 
 DWORD_PTR FListBox::GetSelectedValue() const {
-  if (!m_hWnd) return CachedData;
+  if (!m_hWnd) return cachedData_;
   const int selection = GetCurSel();
   return selection == LB_ERR ? 0 : GetItemDataAt(selection);
 }
 
 DWORD_PTR FListBox::UpdateCache() {
-  CachedText = GetSelectedText();
-  CachedData = GetSelectedValue();
-  return CachedData;
+  cachedText_ = GetSelectedText();
+  cachedData_ = GetSelectedValue();
+  return cachedData_;
 }
 
 int FListBox::GetContentHeight() const {
@@ -123,7 +123,7 @@ int FListBox::GetContentHeight() const {
   const long long rowHeight = GetItemHeight(0);
   long long height = 0;
   for (int k = 0; k < count; ++k) height += variable ? GetItemHeight(k) : rowHeight;
-  if (MinimumRows > 0 && !variable) height = std::max(height, rowHeight * MinimumRows);
+  if (minimumRows_ > 0 && !variable) height = std::max(height, rowHeight * minimumRows_);
   return height > 32766 ? 32767 : static_cast<int>(height);
 }
 
@@ -138,7 +138,7 @@ int FListBox::FitHeight(BOOL repaint) {
 }
 
 LRESULT FListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerApplyAlignment(message, Alignment, this)) return 0;
+  if (AnswerApplyAlignment(message, alignment_, this)) return 0;
   if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC)
     return reinterpret_cast<LRESULT>(GetBackgroundBrush());
   return CListBox::WindowProc(message, wParam, lParam);
@@ -171,7 +171,7 @@ void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   if (!dc) return;
   const FRect row(item->rcItem);
   FRect value = row;
-  if (ContentWidth > 0) value.right = value.left + ContentWidth;
+  if (contentWidth_ > 0) value.right = value.left + contentWidth_;
   SIZE digits{0, 0};
   ::GetTextExtentPoint32(item->hDC, "9999999990", 10, &digits);
   value.left = value.right - digits.cx;

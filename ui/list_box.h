@@ -14,7 +14,7 @@ class FStringList;
 
 class FListBox : public CListBox {
  public:
-  explicit FListBox(int minimumRows = 0) : MinimumRows(minimumRows) {}
+  explicit FListBox(int minimumRows = 0) : minimumRows_(minimumRows) {}
   ~FListBox() override = default;
 
   // Attaches to the dialog's item, without an alignment.
@@ -46,12 +46,12 @@ class FListBox : public CListBox {
   int GetContentHeight() const;
   // Grows (never shrinks) to show every row; the growth in pixels.
   int FitHeight(BOOL repaint);
-  BOOL IsSelecting() const { return Selecting; }
-  int GetContentWidth() const { return ContentWidth; }
+  BOOL IsSelecting() const { return selecting_; }
+  int GetContentWidth() const { return contentWidth_; }
 
-  virtual CString GetDisplayName() const { return Item.GetDisplayName(); }
-  FAlignment& GetAlignment() { return Alignment; }
-  HBRUSH GetBackgroundBrush() const { return static_cast<HBRUSH>(Background.GetSafeHandle()); }
+  virtual CString GetDisplayName() const { return item_.GetDisplayName(); }
+  FAlignment& GetAlignment() { return alignment_; }
+  HBRUSH GetBackgroundBrush() const { return static_cast<HBRUSH>(background_.GetSafeHandle()); }
 
   // The entry's text, black on the row, one line, left and centred vertically; nothing else.
   void DrawItem(LPDRAWITEMSTRUCT item) override;
@@ -60,14 +60,14 @@ class FListBox : public CListBox {
  protected:
   void SetBackground(COLORREF colour);
 
-  FAlignment Alignment;
-  int ContentWidth = 0;
-  CBrush Background;
-  int MinimumRows = 0;
-  CString CachedText;
-  DWORD_PTR CachedData = 0;
-  BOOL Selecting = FALSE;
-  FItem Item;
+  FAlignment alignment_;
+  int contentWidth_ = 0;
+  CBrush background_;
+  int minimumRows_ = 0;
+  CString cachedText_;
+  DWORD_PTR cachedData_ = 0;
+  BOOL selecting_ = FALSE;
+  FItem item_;
 };
 
 // Entries shown as "name : " and the item data as an unsigned number at the right of the content

@@ -25,20 +25,20 @@ const char* const kTemplate =
 class ListDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    Template = platform::testing::TemplateFromText(kTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
-    for (const char* name : {"Alpha", "Bravo", "Charlie"}) Names.Add(name, FALSE, TRUE);
-    Items.AddItem(7, "seven", FALSE);
-    Items.AddItem(9, "nine", FALSE);
+    template_ = platform::testing::TemplateFromText(kTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    for (const char* name : {"Alpha", "Bravo", "Charlie"}) names_.Add(name, FALSE, TRUE);
+    items_.AddItem(7, "seven", FALSE);
+    items_.AddItem(9, "nine", FALSE);
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
 
-  platform::DialogTemplate Template;
-  CDialog Dialog;
-  FStringList Names;
-  FItemList Items;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
+  FStringList names_;
+  FItemList items_;
 };
 
 class CountingList : public FListBox {
@@ -55,7 +55,7 @@ class CountingList : public FListBox {
 
 TEST_F(ListDialog, LoadsAndSelectsByIndexAndData) {
   CountingList list;
-  ASSERT_TRUE(list.SubclassWithItems(10, &Dialog, Items, static_cast<COLORREF>(-1), "0000"));
+  ASSERT_TRUE(list.SubclassWithItems(10, &dialog_, items_, static_cast<COLORREF>(-1), "0000"));
   EXPECT_GT(list.GetContentWidth(), 0);
   EXPECT_EQ(list.GetItemDataAt(1), 9u);
   EXPECT_EQ(list.GetItemDataAt(2), 0u);
@@ -75,17 +75,17 @@ TEST_F(ListDialog, LoadsAndSelectsByIndexAndData) {
   EXPECT_EQ(list.GetSelectedValue(), 0u);
   EXPECT_FALSE(list.SetCurSel(5));
 
-  EXPECT_TRUE(list.LoadStrings(Names));
+  EXPECT_TRUE(list.LoadStrings(names_));
   EXPECT_EQ(list.GetLastIndex(), 2);
   EXPECT_EQ(list.GetItemDataAt(0), 0u);
-  EXPECT_FALSE(FListBox().SubclassWithItemsIfAny(10, &Dialog, nullptr, 0, ""));
+  EXPECT_FALSE(FListBox().SubclassWithItemsIfAny(10, &dialog_, nullptr, 0, ""));
 }
 
 TEST_F(ListDialog, SeveralSelectionBoxesRefuseSetCurSel) {
   FApplication app;
   AnswerErrorBoxes();
   FListBox list;
-  ASSERT_TRUE(list.SubclassWithStrings(11, &Dialog, Names, static_cast<COLORREF>(-1), 0));
+  ASSERT_TRUE(list.SubclassWithStrings(11, &dialog_, names_, static_cast<COLORREF>(-1), 0));
   list.SetSel(1, TRUE);
   EXPECT_FALSE(list.SetCurSel(0));
   EXPECT_EQ(list.GetSel(1), 1);
@@ -95,12 +95,12 @@ TEST_F(ListDialog, SeveralSelectionBoxesRefuseSetCurSel) {
 
 TEST_F(ListDialog, TheCacheAnswersAfterTheWindowHasGone) {
   FListBox cached, uncached;
-  ASSERT_TRUE(cached.SubclassWithItems(10, &Dialog, Items, RGB(200, 200, 200), ""));
-  ASSERT_TRUE(uncached.SubclassWithStrings(11, &Dialog, Names, static_cast<COLORREF>(-1), 0));
+  ASSERT_TRUE(cached.SubclassWithItems(10, &dialog_, items_, RGB(200, 200, 200), ""));
+  ASSERT_TRUE(uncached.SubclassWithStrings(11, &dialog_, names_, static_cast<COLORREF>(-1), 0));
   cached.SetCurSel(0);
   EXPECT_EQ(cached.UpdateCache(), 7u);
   cached.SetCurSel(1);  // after the update: not in the cache
-  Dialog.DestroyWindow();
+  dialog_.DestroyWindow();
   EXPECT_EQ(cached.GetSelectedText(), "seven");
   EXPECT_EQ(cached.GetSelectedValue(), 7u);
   EXPECT_EQ(uncached.GetSelectedText(), "");
@@ -109,21 +109,21 @@ TEST_F(ListDialog, TheCacheAnswersAfterTheWindowHasGone) {
 
 TEST_F(ListDialog, ContentHeightAndGrowing) {
   FListBox empty(5);
-  ASSERT_TRUE(empty.Attach(10, &Dialog));
+  ASSERT_TRUE(empty.Attach(10, &dialog_));
   empty.SetItemHeight(0, 16);
   EXPECT_EQ(empty.GetContentHeight(), 80);
 
   FStringList many;
   for (int k = 0; k < 3000; ++k) many.Add("row", FALSE, TRUE);
   FListBox full;
-  ASSERT_TRUE(full.SubclassWithStrings(11, &Dialog, many, static_cast<COLORREF>(-1), 0));
+  ASSERT_TRUE(full.SubclassWithStrings(11, &dialog_, many, static_cast<COLORREF>(-1), 0));
   full.SetItemHeight(0, 16);
   EXPECT_EQ(full.GetContentHeight(), 32767);
 }
 
 TEST_F(ListDialog, FitHeightGrowsButNeverShrinks) {
   FListBox list;
-  ASSERT_TRUE(list.SubclassWithStrings(10, &Dialog, Names, static_cast<COLORREF>(-1), 4));
+  ASSERT_TRUE(list.SubclassWithStrings(10, &dialog_, names_, static_cast<COLORREF>(-1), 4));
   const RECT before = RectInParent(list.m_hWnd);
   RECT client;
   ::GetClientRect(list.m_hWnd, &client);
@@ -188,8 +188,8 @@ class RowImage {
 
 TEST_F(ListDialog, ItemRowsShowNameAndNumber) {
   FItemListbox list;
-  Items.AddItem(0, "zero", FALSE);
-  ASSERT_TRUE(list.SubclassWithItems(10, &Dialog, Items, static_cast<COLORREF>(-1), ""));
+  items_.AddItem(0, "zero", FALSE);
+  ASSERT_TRUE(list.SubclassWithItems(10, &dialog_, items_, static_cast<COLORREF>(-1), ""));
   RowImage selected;
   DRAWITEMSTRUCT item = selected.Item(2, ODA_DRAWENTIRE, ODS_SELECTED);
   list.DrawItem(&item);
@@ -208,7 +208,7 @@ TEST_F(ListDialog, ItemRowsOfABrushedBoxLookAlike) {
   FApplication app;
   AnswerErrorBoxes();
   FItemListbox list;
-  ASSERT_TRUE(list.SubclassWithItems(10, &Dialog, Items, RGB(200, 200, 200), ""));
+  ASSERT_TRUE(list.SubclassWithItems(10, &dialog_, items_, RGB(200, 200, 200), ""));
   RowImage row;
   DRAWITEMSTRUCT item = row.Item(0, ODA_DRAWENTIRE | ODA_FOCUS, ODS_SELECTED);
   list.DrawItem(&item);

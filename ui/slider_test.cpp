@@ -44,34 +44,34 @@ class Sliders : public ::testing::Test {
  protected:
   void SetUp() override {
     AnswerErrorBoxes();
-    Template = platform::testing::TemplateFromText(kSliders);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Slider[i].SubclassItem(static_cast<UINT>(60 + i), &Dialog, 0));
+    template_ = platform::testing::TemplateFromText(kSliders);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(slider_[i].SubclassItem(static_cast<UINT>(60 + i), &dialog_, 0));
   }
   void TearDown() override {
     platform::testing::SetKeyDown(static_cast<int>(VK_LBUTTON), false);
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
   // What the trackbar tells its parent when the person moves it.
   void Scroll(FSlider& slider, UINT code, int position) {
     if (code == SB_THUMBTRACK) slider.SetPos(position);
-    Dialog.SendMessage(WM_HSCROLL, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(position)),
+    dialog_.SendMessage(WM_HSCROLL, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(position)),
                        reinterpret_cast<LPARAM>(slider.m_hWnd));
   }
   // Slider[first] and the next linked, each configured to 0..100 at its position.
   void Link(int first, int position, int nextPosition) {
-    FSlider& a = Slider[first];
-    FSlider& b = Slider[first + 1];
+    FSlider& a = slider_[first];
+    FSlider& b = slider_[first + 1];
     a.GetGroup().AddValue(b.GetDlgCtrlID());
     b.GetGroup().AddValue(a.GetDlgCtrlID());
     ASSERT_TRUE(a.ConfigureForRange(FIntegerRange(0, 100), position));
     ASSERT_TRUE(b.ConfigureForRange(FIntegerRange(0, 100), nextPosition));
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  SliderDialog Dialog;
-  FSlider Slider[5];
+  FApplication app_;
+  platform::DialogTemplate template_;
+  SliderDialog dialog_;
+  FSlider slider_[5];
 };
 
 TEST_F(Sliders, ConfiguringChoosesPageAndTickStepsFromTheSpan) {
@@ -81,56 +81,56 @@ TEST_F(Sliders, ConfiguringChoosesPageAndTickStepsFromTheSpan) {
     UINT tics;  // both ends and one every step
   };
   for (const Case& c : {Case{100, 5, 101}, Case{1000, 60, 18}, Case{7200, 300, 25}}) {
-    EXPECT_TRUE(Slider[0].ConfigureForRange(FIntegerRange(0, c.high), 10)) << c.high;
-    EXPECT_EQ(Slider[0].GetPageSize(), c.page) << c.high;
-    EXPECT_EQ(Slider[0].GetNumTics(), c.tics) << c.high;
-    EXPECT_EQ(Slider[0].GetLineSize(), 1);
-    EXPECT_TRUE(Slider[0].IsAt(10));
+    EXPECT_TRUE(slider_[0].ConfigureForRange(FIntegerRange(0, c.high), 10)) << c.high;
+    EXPECT_EQ(slider_[0].GetPageSize(), c.page) << c.high;
+    EXPECT_EQ(slider_[0].GetNumTics(), c.tics) << c.high;
+    EXPECT_EQ(slider_[0].GetLineSize(), 1);
+    EXPECT_TRUE(slider_[0].IsAt(10));
   }
   for (const FIntegerRange& bad : {FIntegerRange(50, 50), FIntegerRange()}) {
-    Slider[0].EnableWindow(TRUE);
-    EXPECT_FALSE(Slider[0].ConfigureForRange(bad, 0));
-    EXPECT_FALSE(Slider[0].IsWindowEnabled());
-    EXPECT_TRUE(Slider[0].GetRange().Equals(FIntegerRange(0, 0)));
+    slider_[0].EnableWindow(TRUE);
+    EXPECT_FALSE(slider_[0].ConfigureForRange(bad, 0));
+    EXPECT_FALSE(slider_[0].IsWindowEnabled());
+    EXPECT_TRUE(slider_[0].GetRange().Equals(FIntegerRange(0, 0)));
   }
-  EXPECT_TRUE(Slider[0].ConfigureForRange(FIntegerRange(0, 268435456), 268435456));
+  EXPECT_TRUE(slider_[0].ConfigureForRange(FIntegerRange(0, 268435456), 268435456));
   EXPECT_TRUE(ShownBoxTexts().empty());
-  EXPECT_FALSE(Slider[1].ConfigureForRange(FIntegerRange(0, 268435457), 0));
-  EXPECT_FALSE(Slider[1].ConfigureForRange(FIntegerRange(-268435457, 0), 0));
-  EXPECT_TRUE(Slider[1].IsWindowEnabled()) << "left enabled and unconfigured";
+  EXPECT_FALSE(slider_[1].ConfigureForRange(FIntegerRange(0, 268435457), 0));
+  EXPECT_FALSE(slider_[1].ConfigureForRange(FIntegerRange(-268435457, 0), 0));
+  EXPECT_TRUE(slider_[1].IsWindowEnabled()) << "left enabled and unconfigured";
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0501  Logic error detected at: 'Sldr:Config2:E003'",
                                                        "E0501  Logic error detected at: 'Sldr:Config2:E002'"}));
 }
 
 TEST_F(Sliders, PositionsOutsideTheRangeOrDuringADragChangeNothing) {
-  ASSERT_TRUE(Slider[0].ConfigureForRange(FIntegerRange(0, 100), 40));
-  Slider[0].SetPosition(101);
-  Slider[0].SetPosition(-1);
-  EXPECT_TRUE(Slider[0].IsAt(40));
+  ASSERT_TRUE(slider_[0].ConfigureForRange(FIntegerRange(0, 100), 40));
+  slider_[0].SetPosition(101);
+  slider_[0].SetPosition(-1);
+  EXPECT_TRUE(slider_[0].IsAt(40));
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0501  Logic error detected at: 'Sldr:SetPos:E001'"}));
 
-  SetFocus(Slider[0].m_hWnd);
+  SetFocus(slider_[0].m_hWnd);
   platform::testing::SetKeyDown(static_cast<int>(VK_LBUTTON), true);
-  Slider[0].SetPosition(70);
-  EXPECT_TRUE(Slider[0].IsAt(40)) << "the person's drag wins";
+  slider_[0].SetPosition(70);
+  EXPECT_TRUE(slider_[0].IsAt(40)) << "the person's drag wins";
   platform::testing::SetKeyDown(static_cast<int>(VK_LBUTTON), false);
-  Slider[0].SetPosition(70);
-  EXPECT_TRUE(Slider[0].IsAt(70));
+  slider_[0].SetPosition(70);
+  EXPECT_TRUE(slider_[0].IsAt(70));
 
-  EXPECT_TRUE(Slider[0].GetSelection().IsUndefined()) << "no selection range";
-  ASSERT_TRUE(Slider[2].ConfigureForRange(FIntegerRange(0, 100), 0));
-  Slider[2].SetSelection(FIntegerRange(20, 120), FALSE);
-  EXPECT_TRUE(Slider[2].GetSelection().Equals(FIntegerRange(0, 0)));
+  EXPECT_TRUE(slider_[0].GetSelection().IsUndefined()) << "no selection range";
+  ASSERT_TRUE(slider_[2].ConfigureForRange(FIntegerRange(0, 100), 0));
+  slider_[2].SetSelection(FIntegerRange(20, 120), FALSE);
+  EXPECT_TRUE(slider_[2].GetSelection().Equals(FIntegerRange(0, 0)));
   EXPECT_EQ(ShownBoxTexts().back(), "E0501  Logic error detected at: 'Sldr:SetSeln:E001'");
-  Slider[2].SetSelection(FIntegerRange(20, 60), TRUE);
-  EXPECT_TRUE(Slider[2].GetSelection().Equals(FIntegerRange(20, 60)));
-  EXPECT_TRUE(Slider[2].IsAt(20));
-  EXPECT_EQ(Dialog.told.back(), Told(WM_SLIDER_SELECTION, 20, 60));
+  slider_[2].SetSelection(FIntegerRange(20, 60), TRUE);
+  EXPECT_TRUE(slider_[2].GetSelection().Equals(FIntegerRange(20, 60)));
+  EXPECT_TRUE(slider_[2].IsAt(20));
+  EXPECT_EQ(dialog_.told.back(), Told(WM_SLIDER_SELECTION, 20, 60));
 }
 
 TEST_F(Sliders, ALinkedSliderIsPushedForwardNeverBack) {
-  FSlider& a = Slider[0];
-  FSlider& b = Slider[1];
+  FSlider& a = slider_[0];
+  FSlider& b = slider_[1];
   Link(0, 10, 50);
   Scroll(a, SB_THUMBTRACK, 30);
   EXPECT_TRUE(b.IsAt(50));
@@ -141,7 +141,7 @@ TEST_F(Sliders, ALinkedSliderIsPushedForwardNeverBack) {
   Scroll(a, SB_THUMBPOSITION, 20);
   Scroll(a, SB_ENDSCROLL, 0);
   Scroll(a, 9, 0);
-  EXPECT_EQ(Dialog.told, (std::vector<Told>{{WM_SLIDER_MOVED, 60, 30},
+  EXPECT_EQ(dialog_.told, (std::vector<Told>{{WM_SLIDER_MOVED, 60, 30},
                                             {WM_SLIDER_MOVED, 60, 70},
                                             {WM_SLIDER_MOVED, 60, 20},
                                             {WM_SLIDER_RELEASED, 60, 20},
@@ -150,8 +150,8 @@ TEST_F(Sliders, ALinkedSliderIsPushedForwardNeverBack) {
 }
 
 TEST_F(Sliders, WithSelectionsOwnMovesSetTheStartAndLinkedMovesTheEnd) {
-  FSlider& c = Slider[2];
-  FSlider& d = Slider[3];
+  FSlider& c = slider_[2];
+  FSlider& d = slider_[3];
   Link(2, 0, 0);
   Scroll(c, SB_THUMBTRACK, 20);
   EXPECT_TRUE(c.GetSelection().Equals(FIntegerRange(20, 20)));
@@ -162,7 +162,7 @@ TEST_F(Sliders, WithSelectionsOwnMovesSetTheStartAndLinkedMovesTheEnd) {
 }
 
 TEST_F(Sliders, AligningTheChannelPutsItsSpanOnTheParentCoordinates) {
-  FSlider& vertical = Slider[4];
+  FSlider& vertical = slider_[4];
   ASSERT_TRUE(vertical.ConfigureForRange(FIntegerRange(0, 100), 0));
   vertical.AlignChannelTo(40, 140);
   const FIntegerRange span = vertical.GetChannelSpan();

@@ -35,16 +35,16 @@ class Statics : public ::testing::Test {
  protected:
   void SetUp() override {
     AnswerErrorBoxes();
-    Template = platform::testing::TemplateFromText(kStatics);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
+    template_ = platform::testing::TemplateFromText(kStatics);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  CDialog Dialog;
+  FApplication app_;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
 };
 
 std::vector<platform::gdi::GdiCall> CallsNamed(HDC dc, const std::string& name) {
@@ -62,12 +62,12 @@ TEST_F(Statics, SubclassingWithoutADialogRecordsNothing) {
   EXPECT_TRUE(none.GetAlignment().GetWindowRect().IsUndefined());
 
   FStatic heading;
-  EXPECT_TRUE(heading.SubclassItem(40, &Dialog, 12));
+  EXPECT_TRUE(heading.SubclassItem(40, &dialog_, 12));
   EXPECT_EQ(heading.GetAlignment().GetMode(), 12);
   EXPECT_FALSE(heading.GetAlignment().GetWindowRect().IsUndefined());
 
   FStatic missing;  // no such item: true all the same, the alignment undefined
-  EXPECT_TRUE(missing.SubclassItem(41, &Dialog, 3));
+  EXPECT_TRUE(missing.SubclassItem(41, &dialog_, 3));
   EXPECT_TRUE(missing.GetAlignment().GetWindowRect().IsUndefined());
 }
 
@@ -78,7 +78,7 @@ TEST_F(Statics, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
 
   const UINT commands[] = {101, 102, 0, 103};
   FFlightToolBar bar;
-  ASSERT_TRUE(bar.Create(&Dialog, 59392, commands, 4));
+  ASSERT_TRUE(bar.Create(&dialog_, 59392, commands, 4));
   FTextControl box;
   ASSERT_TRUE(box.Create(500, &bar, 101, 1, "9999.99WWW"));  // before the first: button 0 itself
   CClientDC measure(nullptr);
@@ -119,8 +119,8 @@ TEST_F(Statics, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
 
 TEST_F(Statics, TextWindowColoursComeFromTheFrontOfTheList) {
   FTextWindow window;
-  ASSERT_TRUE(window.Create(50, RECT{10, 40, 110, 60}, &Dialog, "12.3 km"));
-  EXPECT_FALSE(window.Create(51, FRect(), &Dialog, "lost"));
+  ASSERT_TRUE(window.Create(50, RECT{10, 40, 110, 60}, &dialog_, "12.3 km"));
+  EXPECT_FALSE(window.Create(51, FRect(), &dialog_, "lost"));
   EXPECT_EQ(window.GetTextCopy(), "12.3 km");
 
   window.SetText("40.0 km", FColourList(), FALSE);
@@ -158,7 +158,7 @@ TEST_F(Statics, GeopointWindowShowsSenseLettersAndValuesWithABlankAfterTheDegree
   EXPECT_EQ(rest, "1\xC2\xB0 15.000'");
 
   FGeopointWindow window;
-  ASSERT_TRUE(window.SubclassItem(40, &Dialog, FGeoPoint(51.5, -1.25)));
+  ASSERT_TRUE(window.SubclassItem(40, &dialog_, FGeoPoint(51.5, -1.25)));
   EXPECT_DOUBLE_EQ(window.GetGeoPoint().GetLatitude(), 51.5);
   CRecordingDC dc(200, 40);
   window.Paint(&dc);

@@ -97,15 +97,15 @@ class ToggleDialog : public ::testing::Test {
   void SetUp() override {
     AnswerErrorBoxes();
     g_buttonLog = &log;
-    Template = platform::testing::TemplateFromText(kToggleTemplate);
-    ASSERT_TRUE(Dialog.CreateIndirect(&Template));
+    template_ = platform::testing::TemplateFromText(kToggleTemplate);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
   }
   void TearDown() override {
-    if (Dialog.m_hWnd) Dialog.DestroyWindow();
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
     g_buttonLog = nullptr;
   }
   void Click(UINT id) {
-    HWND button = ::GetDlgItem(Dialog.m_hWnd, static_cast<int>(id));
+    HWND button = ::GetDlgItem(dialog_.m_hWnd, static_cast<int>(id));
     PostMessage(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(5, 5));
     PostMessage(button, WM_LBUTTONUP, 0, MAKELONG(5, 5));
     platform::testing::ProcessPendingMessages();
@@ -116,15 +116,15 @@ class ToggleDialog : public ::testing::Test {
     platform::testing::ProcessPendingMessages();
   }
 
-  FApplication App;
-  platform::DialogTemplate Template;
-  GroupDialog Dialog;
+  FApplication app_;
+  platform::DialogTemplate template_;
+  GroupDialog dialog_;
   std::vector<std::string> log;
 };
 
 TEST_F(ToggleDialog, EachClickAndEachSpacePressFlipsAToggleOnce) {
   CountingToggle toggle;
-  ASSERT_TRUE(toggle.SubclassItem(kToggle, &Dialog, 0));
+  ASSERT_TRUE(toggle.SubclassItem(kToggle, &dialog_, 0));
   EXPECT_TRUE(toggle.IsUnchecked());
   Click(kToggle);
   EXPECT_TRUE(toggle.IsChecked());
@@ -155,10 +155,10 @@ TEST_F(ToggleDialog, EachClickAndEachSpacePressFlipsAToggleOnce) {
 
 TEST_F(ToggleDialog, AToggleOnAnItemOfTheWrongStyleIsReportedAndStaysAttached) {
   QToggleButton check;
-  EXPECT_FALSE(check.SubclassItem(kPlainCheck, &Dialog, 0));
+  EXPECT_FALSE(check.SubclassItem(kPlainCheck, &dialog_, 0));
   EXPECT_NE(check.m_hWnd, nullptr);
   QToggleButton push;
-  EXPECT_FALSE(push.SubclassItem(kPush, &Dialog, 0));
+  EXPECT_FALSE(push.SubclassItem(kPush, &dialog_, 0));
   EXPECT_NE(push.m_hWnd, nullptr);
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0508  Definition error detected at: 'TgleBtn:Sub1:E002'",
                                                        "E0508  Definition error detected at: 'TgleBtn:Sub1:E001'"}));
@@ -166,18 +166,18 @@ TEST_F(ToggleDialog, AToggleOnAnItemOfTheWrongStyleIsReportedAndStaysAttached) {
   check.Check();
   EXPECT_TRUE(check.IsChecked());
   QToggleButton icon;
-  EXPECT_FALSE(icon.SubclassItemWithIcon(43, &Dialog, 10224, 0));
+  EXPECT_FALSE(icon.SubclassItemWithIcon(43, &dialog_, 10224, 0));
   EXPECT_NE(icon.GetIcon(), nullptr);
   QToggleButton good;
-  EXPECT_TRUE(good.SubclassItemWithIcon(kToggle, &Dialog, 10225, 0));
+  EXPECT_TRUE(good.SubclassItemWithIcon(kToggle, &dialog_, 10225, 0));
   EXPECT_EQ(ShownBoxTexts().back(), "E0508  Definition error detected at: 'TgleBtn:Sub2:E001A'");
 }
 
 TEST_F(ToggleDialog, AClickedRadioButtonTellsItsGroupThenTheDialogAndTheOthersGoUp) {
   LoggedRadio a("A"), b("B"), c("C");
-  ASSERT_TRUE(a.SubclassItem(kA, &Dialog, FIntegerList::FromValues(kB, kC), 0));
-  ASSERT_TRUE(b.SubclassItem(kB, &Dialog, FIntegerList::FromValues(kA, kC), 0));
-  ASSERT_TRUE(c.SubclassItem(kC, &Dialog, FIntegerList::FromValues(kA, kB), 0));
+  ASSERT_TRUE(a.SubclassItem(kA, &dialog_, FIntegerList::FromValues(kB, kC), 0));
+  ASSERT_TRUE(b.SubclassItem(kB, &dialog_, FIntegerList::FromValues(kA, kC), 0));
+  ASSERT_TRUE(c.SubclassItem(kC, &dialog_, FIntegerList::FromValues(kA, kB), 0));
   b.Check();
   EXPECT_TRUE(b.IsChecked());
   log.clear();
@@ -202,8 +202,8 @@ TEST_F(ToggleDialog, AClickedRadioButtonTellsItsGroupThenTheDialogAndTheOthersGo
 
 TEST_F(ToggleDialog, AMemberThatDisablesItselfWhenCheckedWaitsForAnotherClick) {
   FRadioButton a, b;
-  ASSERT_TRUE(a.SubclassItem(kA, &Dialog, FIntegerList::FromValues(kB), 0));
-  ASSERT_TRUE(b.SubclassItem(kB, &Dialog, FIntegerList::FromValues(kA), 0));
+  ASSERT_TRUE(a.SubclassItem(kA, &dialog_, FIntegerList::FromValues(kB), 0));
+  ASSERT_TRUE(b.SubclassItem(kB, &dialog_, FIntegerList::FromValues(kA), 0));
   a.SetDisableWhenChecked();
   Click(kA);
   EXPECT_TRUE(a.IsChecked());
@@ -216,7 +216,7 @@ TEST_F(ToggleDialog, AMemberThatDisablesItselfWhenCheckedWaitsForAnotherClick) {
 
 TEST_F(ToggleDialog, APressedButtonTakesNoKeyButTabAndComesBackAfterTheFocusLeaves) {
   PToggleButton pressed;
-  ASSERT_TRUE(pressed.SubclassItemAligned(kPressed, &Dialog, 0));
+  ASSERT_TRUE(pressed.SubclassItemAligned(kPressed, &dialog_, 0));
   pressed.Press();
   SetFocus(pressed.m_hWnd);
   for (WPARAM key : {VK_SPACE, VK_RETURN}) Key(pressed.m_hWnd, key);
@@ -226,7 +226,7 @@ TEST_F(ToggleDialog, APressedButtonTakesNoKeyButTabAndComesBackAfterTheFocusLeav
   EXPECT_TRUE(pressed.GetState() & BST_PUSHED);  // across repaints
 
   Key(pressed.m_hWnd, VK_TAB);
-  EXPECT_EQ(GetFocus(), ::GetDlgItem(Dialog.m_hWnd, kNext));
+  EXPECT_EQ(GetFocus(), ::GetDlgItem(dialog_.m_hWnd, kNext));
   pressed.SetState(FALSE);  // as another window's doing might leave it
   EXPECT_TRUE(pressed.RestorePressed());
   EXPECT_TRUE(pressed.GetState() & BST_PUSHED);
@@ -239,7 +239,7 @@ TEST_F(ToggleDialog, APressedButtonTakesNoKeyButTabAndComesBackAfterTheFocusLeav
 
 TEST_F(ToggleDialog, AFillerIgnoresTheMouse) {
   FFillerButton filler;
-  ASSERT_TRUE(filler.SubclassItemAligned(kFiller, &Dialog, 0));
+  ASSERT_TRUE(filler.SubclassItemAligned(kFiller, &dialog_, 0));
   Click(kFiller);
   HWND hwnd = filler.m_hWnd;
   PostMessage(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELONG(5, 5));
@@ -249,7 +249,7 @@ TEST_F(ToggleDialog, AFillerIgnoresTheMouse) {
   EXPECT_FALSE(filler.GetState() & BST_PUSHED);
 
   FFillerButton made;
-  ASSERT_TRUE(made.Create(71, &Dialog, RECT{0, 0, 17, 17}, 0));
+  ASSERT_TRUE(made.Create(71, &dialog_, RECT{0, 0, 17, 17}, 0));
   EXPECT_EQ(made.GetStyle() & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
   EXPECT_EQ(GetWindowTextAsString(&made).str(), "");
 }

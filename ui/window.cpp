@@ -33,7 +33,7 @@ int FWindow::Create(const CString& name, DWORD style, const RECT& rect, CWnd* pa
     if (FApplication* app = GetApplication()) app->ReportSystemError("Wnd:Crte:E002", detail());
     return 0;
   }
-  Alignment = FAlignment(alignmentMode, this);
+  alignment_ = FAlignment(alignmentMode, this);
   return 1;
 }
 
@@ -169,7 +169,7 @@ void FWindow::SizeBy(int dx, int dy) {
   r.right = std::max(r.left, r.right + dx);
   r.bottom = std::max(r.top, r.bottom + dy);
   MoveTo(r, FALSE);
-  Alignment.Rebaseline(GetTarget());
+  alignment_.Rebaseline(GetTarget());
 }
 
 void FWindow::SetHeight(int height) {
@@ -181,7 +181,7 @@ void FWindow::MoveToPoint(const FPoint& point, DWORD flags) {
   if (r.IsUndefined()) return;
   r.AlignToPoint(point, flags);
   MoveTo(r, FALSE);
-  Alignment.Rebaseline(GetTarget());
+  alignment_.Rebaseline(GetTarget());
 }
 
 void FWindow::AlignToRect(const FRect& rect, DWORD flags) {
@@ -189,7 +189,7 @@ void FWindow::AlignToRect(const FRect& rect, DWORD flags) {
   if (r.IsUndefined()) return;
   r.AlignToRect(rect, flags);
   MoveTo(r, FALSE);
-  Alignment.Rebaseline(GetTarget());
+  alignment_.Rebaseline(GetTarget());
 }
 
 void FWindow::ShowScrollBar(int bar) {
@@ -294,7 +294,7 @@ LRESULT FWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT FWindow::OnApplyAlignment(WPARAM wParam, LPARAM lParam) {
   if (wParam == 0 && lParam == 0) {
-    Alignment.Apply(GetTarget(), FALSE);
+    alignment_.Apply(GetTarget(), FALSE);
     return 0;
   }
   FRect span = GetParentItemRect(static_cast<int>(wParam));

@@ -13,7 +13,7 @@ class FWindowList;
 
 class FWindow : public CWnd {
  public:
-  explicit FWindow(CWnd* target = nullptr) : Target(target) {}
+  explicit FWindow(CWnd* target = nullptr) : target_(target) {}
   ~FWindow() override = default;
 
   // A new child or top-level window of the framework's own class; 1 on success, with the
@@ -42,7 +42,7 @@ class FWindow : public CWnd {
   virtual void Describe(CString& text);
   CString Describe();
 
-  CWnd* GetTarget() const { return Target ? Target : const_cast<FWindow*>(this); }
+  CWnd* GetTarget() const { return target_ ? target_ : const_cast<FWindow*>(this); }
   HWND GetHwnd() const { return GetTarget()->m_hWnd; }
   BOOL IsCreated() const { return GetHwnd() != nullptr; }
   CWnd* GetParentWindow() const;
@@ -90,7 +90,7 @@ class FWindow : public CWnd {
   void SetHeight(int height);
   void MoveToPoint(const FPoint& point, DWORD flags);
   void AlignToRect(const FRect& rect, DWORD flags);
-  void SetTop(LONG top) { Alignment.MoveTopTo(GetTarget(), top, FALSE); }
+  void SetTop(LONG top) { alignment_.MoveTopTo(GetTarget(), top, FALSE); }
 
   void ShowScrollBar(int bar);
   void HideScrollBar(int bar);
@@ -110,7 +110,7 @@ class FWindow : public CWnd {
   // The timer id, or 0 for id 0 and after "Wnd:SetTmr:E001".
   UINT_PTR SetTimer(UINT_PTR id, UINT period);
 
-  FAlignment& GetAlignment() { return Alignment; }
+  FAlignment& GetAlignment() { return alignment_; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -119,8 +119,8 @@ class FWindow : public CWnd {
   virtual LRESULT OnChildChanged(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnGetInstrumentFonts(WPARAM wParam, LPARAM lParam);
 
-  FAlignment Alignment;
-  CWnd* Target = nullptr;
+  FAlignment alignment_;
+  CWnd* target_ = nullptr;
 };
 
 // The window that has the keyboard focus when it is made (no target when none).
