@@ -211,6 +211,20 @@ bool WindowTarget(HWND hwnd, DWORD* thread, WNDPROC* proc) {
   return true;
 }
 
+Window* OwnWindowOrThread(HWND hwnd, DWORD* thread) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.windows.find(hwnd);
+  if (it == r.windows.end()) {
+    *thread = 0;
+    return nullptr;
+  }
+  Window* w = it->second.get();
+  *thread = w->thread;
+  // Only the owner destroys the window: the object stays valid for it after the lock.
+  return w->thread == GetCurrentThreadId() ? w : nullptr;
+}
+
 }  // namespace detail
 
 }  // namespace platform
