@@ -21,6 +21,7 @@
 #include "platform/gdi/region.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/sliding_rows.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/thread_contract.h"
 #include "platform/win/window.h"
@@ -44,6 +45,7 @@ struct PaintState {
   bool listed = false;  // in its thread's list of windows waiting to be painted
   // The backing image, shared with the DCs drawn on it; the window's own thread only.
   std::shared_ptr<gdi::SharedImage> surface = std::make_shared<gdi::SharedImage>();
+  SlidingRows sliding;  // the image's, on the window's own thread
 
   bool HasWork() const { return !gathered_.empty() || !update_.IsEmpty() || internalPaint; }
   // The update region (client coordinates), with the rectangles gathered since it was last
@@ -424,7 +426,7 @@ bool HandOver(DWORD thread, ForeignRequest request) {
 
 // Moves the pixels that land in to (from to - (dx, dy)) within the image, row by row in place,
 // in the order that never reads a row already written.
-void MovePixels(QImage& image, const Region& to, int dx, int dy) {
+void MovePixels(QImage& image, const Region& to, int dx, int dy, SlidingRows& sliding) {
   const std::vector<RECT> rects = to.Rects();
   const int bytes = image.depth() / 8;
   if (rects.size() != 1) {
@@ -441,7 +443,11 @@ void MovePixels(QImage& image, const Region& to, int dx, int dy) {
   }
   const RECT& r = rects.front();
   const std::size_t length = static_cast<std::size_t>(r.right - r.left) * static_cast<std::size_t>(bytes);
-  if (dx == 0 && static_cast<qsizetype>(length) == image.bytesPerLine()) {
+  const bool wholeRows = dx == 0 && r.left == 0 && r.right == image.width();
+  if (wholeRows && r.top == std::max(dy, 0) && r.bottom == image.height() + std::min(dy, 0) && sliding.Shift(image, dy)) {
+    return;
+  }
+  if (wholeRows && static_cast<qsizetype>(length) == image.bytesPerLine()) {
     // Whole rows lie next to each other: one move of the block.
     const std::size_t rows = static_cast<std::size_t>(r.bottom - r.top);
     std::memmove(image.scanLine(r.top), image.constScanLine(r.top - dy), rows * length);
@@ -680,7 +686,13 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   to.Offset(dx, dy);
   to = to.Intersected(limit);
   if (QImage* image = platform::BackingImageOf(hwnd); image && !to.IsEmpty()) {
-    platform::MovePixels(*image, to, dx, dy);
+    platform::SlidingRows* sliding;
+    {
+      platform::Painting& p = platform::ThePainting();
+      std::lock_guard lock(p.mutex);
+      sliding = &platform::StateLocked(p, hwnd, w->thread).sliding;
+    }
+    platform::MovePixels(*image, to, dx, dy, *sliding);
     if (w->widget) platform::UpdateWidget(*w, to.Box());
   }
   // The update region moves with the pixels; what they uncovered needs painting.
