@@ -42,10 +42,10 @@ struct PaintState {
   DWORD thread = 0;
   bool erase = false;
   bool internalPaint = false;
-  bool listed = false;  // in its thread's list of windows waiting to be painted
+  bool listed_ = false;  // in its thread's list of windows waiting to be painted
   // The backing image, shared with the DCs drawn on it; the window's own thread only.
   std::shared_ptr<gdi::SharedImage> surface = std::make_shared<gdi::SharedImage>();
-  SlidingRows sliding;  // the image's, on the window's own thread
+  SlidingRows sliding_;  // the image's, on the window's own thread
 
   bool HasWork() const { return !gathered_.empty() || !update_.IsEmpty() || internalPaint; }
   // The update region (client coordinates), with the rectangles gathered since it was last
@@ -96,8 +96,8 @@ struct Painting {
   std::unordered_map<DWORD, std::vector<HWND>> waiting;  // by thread, in order of invalidation
   std::unordered_map<DWORD, std::vector<ForeignRequest>> foreign;  // by the window's thread
   // The state found last: a run of calls on one window skips the map.
-  HWND lastWindow = nullptr;
-  PaintState* lastState = nullptr;
+  HWND lastWindow_ = nullptr;
+  PaintState* lastState_ = nullptr;
 };
 
 Painting& ThePainting() {
@@ -108,28 +108,28 @@ Painting& ThePainting() {
 bool HasBackingImage(const Window& w) { return w.hasBackingImage; }
 
 PaintState& StateLocked(Painting& p, HWND hwnd, DWORD thread) {
-  if (p.lastWindow == hwnd) return *p.lastState;
+  if (p.lastWindow_ == hwnd) return *p.lastState_;
   auto& slot = p.states[hwnd];
   if (!slot) {
     slot = std::make_unique<PaintState>();
     slot->thread = thread;
   }
-  p.lastWindow = hwnd;
-  p.lastState = slot.get();
+  p.lastWindow_ = hwnd;
+  p.lastState_ = slot.get();
   return *slot;
 }
 
 // Keeps the window in its thread's list of windows to paint; true when it joined the list.
 bool NoteWaitingLocked(Painting& p, HWND hwnd, PaintState& s) {
   const bool work = s.HasWork();
-  if (work == s.listed) return false;
+  if (work == s.listed_) return false;
   auto& list = p.waiting[s.thread];
   if (work) {
     list.push_back(hwnd);
   } else {
     std::erase(list, hwnd);
   }
-  s.listed = work;
+  s.listed_ = work;
   return work;
 }
 
@@ -493,7 +493,7 @@ void ForgetPainting(HWND hwnd) {
   std::lock_guard lock(p.mutex);
   auto it = p.states.find(hwnd);
   if (it == p.states.end()) return;
-  if (p.lastWindow == hwnd) p.lastWindow = nullptr;
+  if (p.lastWindow_ == hwnd) p.lastWindow_ = nullptr;
   std::erase(p.waiting[it->second->thread], hwnd);
   gone = std::move(it->second);
   p.states.erase(it);
@@ -690,7 +690,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     {
       platform::Painting& p = platform::ThePainting();
       std::lock_guard lock(p.mutex);
-      sliding = &platform::StateLocked(p, hwnd, w->thread).sliding;
+      sliding = &platform::StateLocked(p, hwnd, w->thread).sliding_;
     }
     platform::MovePixels(*image, to, dx, dy, *sliding);
     if (w->widget) platform::UpdateWidget(*w, to.Box());

@@ -47,10 +47,10 @@ class Window {
   // The non-client edges as last worked out, with the styles they came from: the metrics behind
   // them are fixed, so they change only with the styles (see NonClientInsets).
   struct InsetsCache {
-    RECT insets{};
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    bool known = false;
+    RECT insets_{};
+    DWORD style_ = 0;
+    DWORD exStyle_ = 0;
+    bool known_ = false;
   };
   mutable InsetsCache insets_;
 };

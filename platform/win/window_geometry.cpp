@@ -110,13 +110,13 @@ RECT NonClientInsets(HWND hwnd) {
 
 RECT NonClientInsets(const Window& w) {
   Window::InsetsCache& cache = w.insets_;
-  if (!cache.known || cache.style != w.style || cache.exStyle != w.exStyle) {
-    cache.insets = Add(detail::FrameInsets(w), detail::InnerInsets(w));
-    cache.style = w.style;
-    cache.exStyle = w.exStyle;
-    cache.known = true;
+  if (!cache.known_ || cache.style_ != w.style || cache.exStyle_ != w.exStyle) {
+    cache.insets_ = Add(detail::FrameInsets(w), detail::InnerInsets(w));
+    cache.style_ = w.style;
+    cache.exStyle_ = w.exStyle;
+    cache.known_ = true;
   }
-  return cache.insets;
+  return cache.insets_;
 }
 
 SIZE ClientSize(const Window& w) {
