@@ -75,19 +75,25 @@ void BM_PostedMessageInRunningLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PostedMessageInRunningLoop)->Unit(benchmark::kMillisecond);
 
-// ScrollWindow of a 1920 × 1080 window by a few rows.
-void BM_ScrollWindowFullHd(benchmark::State& state) {
+// ScrollWindow of a 1920 × 1080 window by a few rows: to and fro (the first), always the same
+// way (the spare rows run out now and then), and sideways (a move of every row).
+void ScrollFullHd(benchmark::State& state, int dx, int dy, bool toAndFro) {
   platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(1920, 1080);
   int step = 0;
   for (auto _ : state) {
-    const int d = (step++ % 2) ? 7 : -7;
-    ScrollWindow(hwnd, 0, d, nullptr, nullptr);
+    const int sign = toAndFro && (step++ % 2) ? -1 : 1;
+    ScrollWindow(hwnd, sign * dx, sign * dy, nullptr, nullptr);
     ValidateRect(hwnd, nullptr);
   }
   state.SetLabel("target < 0.3 ms");
   DestroyWindow(hwnd);
 }
+void BM_ScrollWindowFullHd(benchmark::State& state) { ScrollFullHd(state, 0, 7, true); }
+void BM_ScrollWindowFullHdOneWay(benchmark::State& state) { ScrollFullHd(state, 0, 7, false); }
+void BM_ScrollWindowFullHdSideways(benchmark::State& state) { ScrollFullHd(state, 7, 0, true); }
 BENCHMARK(BM_ScrollWindowFullHd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWindowFullHdOneWay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWindowFullHdSideways)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

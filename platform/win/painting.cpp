@@ -22,6 +22,7 @@
 #include "platform/sys/threads.h"
 #include "platform/win/control_base.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/sliding_rows.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/thread_contract.h"
 #include "platform/win/window.h"
@@ -34,12 +35,18 @@ using gdi::Region;
 
 constexpr int kPaintPriority = 0;  // before timers
 
+bool Within(const RECT& r, const RECT& box) {
+  return r.left >= box.left && r.top >= box.top && r.right <= box.right && r.bottom <= box.bottom;
+}
+
 struct PaintState {
   DWORD thread = 0;
   bool erase = false;
   bool internalPaint = false;
+  bool listed_ = false;  // in its thread's list of windows waiting to be painted
   // The backing image, shared with the DCs drawn on it; the window's own thread only.
   std::shared_ptr<gdi::SharedImage> surface = std::make_shared<gdi::SharedImage>();
+  SlidingRows sliding_;  // the image's, on the window's own thread
 
   bool HasWork() const { return !gathered_.empty() || !update_.IsEmpty() || internalPaint; }
   // The update region (client coordinates), with the rectangles gathered since it was last
@@ -53,6 +60,20 @@ struct PaintState {
   }
   // Adds a rectangle (inside the client area, not empty) without combining it yet.
   void Gather(const RECT& r) { gathered_.push_back(r); }
+  // Whether the update region lies inside the rectangle: taking that rectangle out empties it,
+  // keeping it only leaves it as it is, neither needs combining.
+  bool Inside(const RECT& box) const {
+    if (!update_.IsEmpty() && !Within(update_.Box(), box)) return false;
+    return std::all_of(gathered_.begin(), gathered_.end(), [&](const RECT& r) { return Within(r, box); });
+  }
+  void Remove(const Region& part) {
+    if (part.IsRectangle() && Inside(part.Box())) {
+      update_ = Region();
+      gathered_.clear();
+    } else {
+      update_ = Update().Combined(part, RGN_DIFF);
+    }
+  }
 
  private:
   Region update_;
@@ -75,6 +96,9 @@ struct Painting {
   std::unordered_map<HWND, std::unique_ptr<PaintState>> states;
   std::unordered_map<DWORD, std::vector<HWND>> waiting;  // by thread, in order of invalidation
   std::unordered_map<DWORD, std::vector<ForeignRequest>> foreign;  // by the window's thread
+  // The state found last: a run of calls on one window skips the map.
+  HWND lastWindow_ = nullptr;
+  PaintState* lastState_ = nullptr;
 };
 
 Painting& ThePainting() {
@@ -85,35 +109,40 @@ Painting& ThePainting() {
 bool HasBackingImage(const Window& w) { return w.hasBackingImage; }
 
 PaintState& StateLocked(Painting& p, HWND hwnd, DWORD thread) {
+  if (p.lastWindow_ == hwnd) return *p.lastState_;
   auto& slot = p.states[hwnd];
   if (!slot) {
     slot = std::make_unique<PaintState>();
     slot->thread = thread;
   }
+  p.lastWindow_ = hwnd;
+  p.lastState_ = slot.get();
   return *slot;
 }
 
 // Keeps the window in its thread's list of windows to paint; true when it joined the list.
-bool NoteWaitingLocked(Painting& p, HWND hwnd, const PaintState& s) {
+bool NoteWaitingLocked(Painting& p, HWND hwnd, PaintState& s) {
+  const bool work = s.HasWork();
+  if (work == s.listed_) return false;
   auto& list = p.waiting[s.thread];
-  bool listed = std::find(list.begin(), list.end(), hwnd) != list.end();
-  if (s.HasWork() && !listed) {
+  if (work) {
     list.push_back(hwnd);
-    return true;
+  } else {
+    std::erase(list, hwnd);
   }
-  if (!s.HasWork() && listed) std::erase(list, hwnd);
-  return false;
+  s.listed_ = work;
+  return work;
 }
 
-SIZE ClientSizeOf(HWND hwnd) {
-  RECT r{};
-  GetClientRect(hwnd, &r);
-  return SIZE{r.right, r.bottom};
-}
-
-Region ClientRegion(HWND hwnd) {
-  SIZE size = ClientSizeOf(hwnd);
+Region ClientRegion(const Window& w) {
+  SIZE size = ClientSize(w);
   return Region::FromRect(0, 0, size.cx, size.cy);
+}
+
+// Shows a part of the client area again through the window's widget.
+void UpdateWidget(const Window& w, const RECT& box) {
+  RECT client = ClientAreaInWidget(w);
+  w.widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
 }
 
 Region RegionOf(HRGN region) {
@@ -175,11 +204,10 @@ struct Area {
 
 // Adds or removes area (client coordinates) in the window's update region. A rectangle to add
 // is only gathered: the region is made from many at once when it is read.
-void Change(HWND hwnd, Area area, UINT flags) {
-  Window* w = FindWindowObject(hwnd);
-  if (!w) return;
-  DWORD thread = w->thread;
-  SIZE size = ClientSizeOf(hwnd);
+void Change(Window& w, Area area, UINT flags) {
+  const HWND hwnd = w.handle;
+  const DWORD thread = w.thread;
+  SIZE size = ClientSize(w);
   const RECT clientRect{0, 0, size.cx, size.cy};
   RECT gathered{};
   const bool byRect = !area.region && (flags & (RDW_INVALIDATE | RDW_VALIDATE)) == RDW_INVALIDATE;
@@ -207,7 +235,7 @@ void Change(HWND hwnd, Area area, UINT flags) {
     }
     if (flags & RDW_INTERNALPAINT) s.internalPaint = true;
     if (flags & RDW_VALIDATE) {
-      s.Update() = s.Update().Combined(part, RGN_DIFF);
+      s.Remove(part);
       if (s.Update().IsEmpty()) s.erase = false;
     }
     if (flags & RDW_NOERASE) s.erase = false;
@@ -216,41 +244,39 @@ void Change(HWND hwnd, Area area, UINT flags) {
   }
   EnsureSource();
   // A standard control paints itself through Qt.
-  if ((flags & RDW_INVALIDATE) && !w->hasBackingImage && w->widget && !nothing) {
-    RECT box = byRect ? gathered : part.Box();
-    RECT client = ClientAreaInWidget(hwnd);
-    w->widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
+  if ((flags & RDW_INVALIDATE) && !w.hasBackingImage && w.widget && !nothing) {
+    UpdateWidget(w, byRect ? gathered : part.Box());
   }
   // A window already waiting to be painted needs no new wake.
   if (joined || (flags & RDW_INTERNALPAINT)) WakeMessageQueue(thread);
 }
 
-bool IncludesChildren(HWND hwnd, UINT flags) {
+bool IncludesChildren(DWORD style, UINT flags) {
   if (flags & RDW_ALLCHILDREN) return true;
   if (flags & RDW_NOCHILDREN) return false;
-  return !(GetWindowLong(hwnd, GWL_STYLE) & WS_CLIPCHILDREN);
+  return !(style & WS_CLIPCHILDREN);
 }
 
-void ChangeTree(HWND hwnd, Area area, UINT flags) {
-  Change(hwnd, area, flags);
-  if (!IncludesChildren(hwnd, flags)) return;
-  Window* w = FindWindowObject(hwnd);
-  if (!w || w->children.empty()) return;
-  std::vector<HWND> children = w->children;
+void ChangeTree(Window& w, Area area, UINT flags) {
+  Change(w, area, flags);
+  if (!IncludesChildren(w.style, flags) || w.children.empty()) return;
+  const HWND hwnd = w.handle;
+  std::vector<HWND> children = w.children;
   for (HWND child : children) {
-    if (!(GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
+    Window* c = FindWindowObject(child);
+    if (!c || !(c->style & WS_VISIBLE)) continue;
     POINT origin{0, 0};
     MapWindowPoints(child, hwnd, &origin, 1);
     if (area.region) {
       Region moved = *area.region;
       moved.Offset(-origin.x, -origin.y);
-      ChangeTree(child, Area{&moved, nullptr}, flags);
+      ChangeTree(*c, Area{&moved, nullptr}, flags);
     } else if (area.rect) {
       RECT moved = *area.rect;
       OffsetRect(&moved, -origin.x, -origin.y);
-      ChangeTree(child, Area{nullptr, &moved}, flags);
+      ChangeTree(*c, Area{nullptr, &moved}, flags);
     } else {
-      ChangeTree(child, Area{}, flags);
+      ChangeTree(*c, Area{}, flags);
     }
   }
 }
@@ -262,7 +288,7 @@ void UpdateTree(HWND hwnd, UINT flags, bool children) {
   if (!w) return;
   std::vector<HWND> list = w->children;
   for (HWND child : list) {
-    if (IsWindow(child)) UpdateTree(child, flags, IncludesChildren(child, flags));
+    if (IsWindow(child)) UpdateTree(child, flags, IncludesChildren(static_cast<DWORD>(GetWindowLong(child, GWL_STYLE)), flags));
   }
 }
 
@@ -278,7 +304,7 @@ std::shared_ptr<gdi::SharedImage> SurfaceOf(HWND hwnd) {
     std::lock_guard lock(p.mutex);
     surface = StateLocked(p, hwnd, w->thread).surface;
   }
-  SIZE size = ClientSizeOf(hwnd);
+  SIZE size = ClientSize(*w);
   QSize want(std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1));
   QImage& current = surface->image;
   if (current.size() != want) {
@@ -302,9 +328,7 @@ QImage* BackingImageOf(HWND hwnd) {
 HDC ImageDC(HWND hwnd, std::shared_ptr<gdi::SharedImage> surface) {
   return gdi::CreateImageDC(std::move(surface), [hwnd](const RECT& r) {
     Window* w = FindWindowObject(hwnd);
-    if (!w || !w->widget) return;
-    RECT client = ClientAreaInWidget(hwnd);
-    w->widget->update(QRect(r.left + client.left, r.top + client.top, r.right - r.left, r.bottom - r.top));
+    if (w && w->widget) UpdateWidget(*w, r);
   });
 }
 
@@ -338,11 +362,12 @@ void EraseNow(HWND hwnd) {
   ReleaseDC(hwnd, dc);
 }
 
-void Redraw(HWND hwnd, Area area, UINT flags) {
+void Redraw(Window& w, Area area, UINT flags) {
   if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE)) {
-    ChangeTree(hwnd, area, flags);
+    ChangeTree(w, area, flags);
   }
-  bool children = IncludesChildren(hwnd, flags);
+  const HWND hwnd = w.handle;
+  bool children = IncludesChildren(w.style, flags);
   if (flags & RDW_UPDATENOW) {
     UpdateTree(hwnd, flags, children);
   } else if (flags & RDW_ERASENOW) {
@@ -359,8 +384,9 @@ void RunForeignRequests() {
     requests.swap(p.foreign[GetCurrentThreadId()]);
   }
   for (const ForeignRequest& r : requests) {
-    if (!IsWindow(r.hwnd)) continue;
-    Redraw(r.hwnd, Area{r.region ? &*r.region : nullptr, r.rect ? &*r.rect : nullptr}, r.flags);
+    Window* w = FindWindowObject(r.hwnd);
+    if (!w) continue;
+    Redraw(*w, Area{r.region ? &*r.region : nullptr, r.rect ? &*r.rect : nullptr}, r.flags);
   }
 }
 
@@ -401,7 +427,7 @@ bool HandOver(DWORD thread, ForeignRequest request) {
 
 // Moves the pixels that land in to (from to - (dx, dy)) within the image, row by row in place,
 // in the order that never reads a row already written.
-void MovePixels(QImage& image, const Region& to, int dx, int dy) {
+void MovePixels(QImage& image, const Region& to, int dx, int dy, SlidingRows& sliding) {
   const std::vector<RECT> rects = to.Rects();
   const int bytes = image.depth() / 8;
   if (rects.size() != 1) {
@@ -418,6 +444,16 @@ void MovePixels(QImage& image, const Region& to, int dx, int dy) {
   }
   const RECT& r = rects.front();
   const std::size_t length = static_cast<std::size_t>(r.right - r.left) * static_cast<std::size_t>(bytes);
+  const bool wholeRows = dx == 0 && r.left == 0 && r.right == image.width();
+  if (wholeRows && r.top == std::max(dy, 0) && r.bottom == image.height() + std::min(dy, 0) && sliding.Shift(image, dy)) {
+    return;
+  }
+  if (wholeRows && static_cast<qsizetype>(length) == image.bytesPerLine()) {
+    // Whole rows lie next to each other: one move of the block.
+    const std::size_t rows = static_cast<std::size_t>(r.bottom - r.top);
+    std::memmove(image.scanLine(r.top), image.constScanLine(r.top - dy), rows * length);
+    return;
+  }
   auto moveRow = [&](int y) {
     std::memmove(image.scanLine(y) + r.left * bytes, image.constScanLine(y - dy) + (r.left - dx) * bytes, length);
   };
@@ -440,15 +476,17 @@ void ClientResized(HWND hwnd, SIZE oldSize, SIZE newSize) {
   bool whole = ((w->classStyle & CS_HREDRAW) && oldSize.cx != newSize.cx) ||
                ((w->classStyle & CS_VREDRAW) && oldSize.cy != newSize.cy);
   if (whole) {
-    ChangeTree(hwnd, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+    ChangeTree(*w, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
     return;
   }
   Region uncovered = Region::FromRect(oldSize.cx, 0, newSize.cx, newSize.cy)
                          .Combined(Region::FromRect(0, oldSize.cy, newSize.cx, newSize.cy), RGN_OR);
-  if (!uncovered.IsEmpty()) Change(hwnd, Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
+  if (!uncovered.IsEmpty()) Change(*w, Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
 }
 
-void WindowShown(HWND hwnd) { ChangeTree(hwnd, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
+void WindowShown(HWND hwnd) {
+  if (Window* w = FindWindowObject(hwnd)) ChangeTree(*w, Area{}, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 void ForgetPainting(HWND hwnd) {
   Painting& p = ThePainting();
@@ -456,6 +494,7 @@ void ForgetPainting(HWND hwnd) {
   std::lock_guard lock(p.mutex);
   auto it = p.states.find(hwnd);
   if (it == p.states.end()) return;
+  if (p.lastWindow_ == hwnd) p.lastWindow_ = nullptr;
   std::erase(p.waiting[it->second->thread], hwnd);
   gone = std::move(it->second);
   p.states.erase(it);
@@ -529,7 +568,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     platform::Painting& p = platform::ThePainting();
     std::lock_guard lock(p.mutex);
     platform::PaintState& s = platform::StateLocked(p, hwnd, w->thread);
-    area = s.Update().Intersected(platform::ClientRegion(hwnd));
+    SIZE size = platform::ClientSize(*w);
+    const RECT client{0, 0, size.cx, size.cy};
+    area = s.Inside(client) ? std::move(s.Update()) : s.Update().Intersected(platform::gdi::Region::FromRect(client));
     erase = s.erase;
     s.Update() = platform::gdi::Region();
     s.erase = false;
@@ -578,15 +619,15 @@ BOOL ValidateRgn(HWND hwnd, HRGN region) { return RedrawWindow(hwnd, nullptr, re
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   if (!IsWindow(hwnd)) return FALSE;
   if (erase) platform::EraseNow(hwnd);
-  platform::gdi::Region update;
+  RECT box{};
   {
     platform::Painting& p = platform::ThePainting();
     std::lock_guard lock(p.mutex);
     auto it = p.states.find(hwnd);
-    if (it != p.states.end()) update = it->second->Update();
+    if (it != p.states.end()) box = it->second->Update().Box();
   }
-  if (rect) *rect = update.Box();
-  return update.IsEmpty() ? FALSE : TRUE;
+  if (rect) *rect = box;
+  return IsRectEmpty(&box) ? FALSE : TRUE;
 }
 
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
@@ -621,11 +662,11 @@ BOOL UpdateWindow(HWND hwnd) {
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
   DWORD thread = 0;
-  WNDPROC proc = nullptr;
-  if (!platform::detail::WindowTarget(hwnd, &thread, &proc)) return FALSE;
+  Window* w = platform::detail::OwnWindowOrThread(hwnd, &thread);
+  if (!w && !thread) return FALSE;
   platform::gdi::Region copied;
   if (region) copied = platform::RegionOf(region);
-  if (thread != platform::GetCurrentThreadId()) {
+  if (!w) {
     // Only the window's thread may touch the window: the request goes there as it is now.
     platform::ForeignRequest request;
     request.hwnd = hwnd;
@@ -637,28 +678,30 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     request.flags = flags;
     return platform::HandOver(thread, std::move(request)) ? TRUE : FALSE;
   }
-  platform::Redraw(hwnd, platform::Area{region ? &copied : nullptr, region ? nullptr : rect}, flags);
+  platform::Redraw(*w, platform::Area{region ? &copied : nullptr, region ? nullptr : rect}, flags);
   return TRUE;
 }
 
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
   Window* w = FindWindowObject(hwnd);
   if (!w) return FALSE;
-  SIZE size = platform::ClientSizeOf(hwnd);
+  SIZE size = platform::ClientSize(*w);
   RECT source = scroll ? *scroll : RECT{0, 0, size.cx, size.cy};
   platform::gdi::Region limit = platform::gdi::Region::FromRect(clip ? *clip : RECT{0, 0, size.cx, size.cy})
-                                    .Intersected(platform::ClientRegion(hwnd));
+                                    .Intersected(platform::ClientRegion(*w));
   platform::gdi::Region from = platform::gdi::Region::FromRect(source).Intersected(limit);
   platform::gdi::Region to = from;
   to.Offset(dx, dy);
   to = to.Intersected(limit);
   if (QImage* image = platform::BackingImageOf(hwnd); image && !to.IsEmpty()) {
-    platform::MovePixels(*image, to, dx, dy);
-    if (w->widget) {
-      RECT box = to.Box();
-      RECT client = platform::ClientAreaInWidget(hwnd);
-      w->widget->update(QRect(box.left + client.left, box.top + client.top, box.right - box.left, box.bottom - box.top));
+    platform::SlidingRows* sliding;
+    {
+      platform::Painting& p = platform::ThePainting();
+      std::lock_guard lock(p.mutex);
+      sliding = &platform::StateLocked(p, hwnd, w->thread).sliding_;
     }
+    platform::MovePixels(*image, to, dx, dy, *sliding);
+    if (w->widget) platform::UpdateWidget(*w, to.Box());
   }
   // The update region moves with the pixels; what they uncovered needs painting.
   {
@@ -673,7 +716,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     }
   }
   platform::gdi::Region uncovered = from.Combined(to, RGN_DIFF);
-  platform::Change(hwnd, platform::Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
+  platform::Change(*w, platform::Area{&uncovered, nullptr}, RDW_INVALIDATE | RDW_ERASE);
   if (!scroll) {
     std::vector<HWND> children = w->children;
     for (HWND child : children) {

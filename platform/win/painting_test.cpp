@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/core/clock.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/message_pump.h"
@@ -236,6 +239,62 @@ TEST(Painting, ScrollWindowMovesThePixelsAndAsksForTheUncoveredPart) {
   ASSERT_EQ(w.paints.size(), 1u);
   EXPECT_EQ(w.paints[0].rect, (RECT{0, 0, 30, 80}));
   EXPECT_EQ(w.Pixel(5, 5), RGB(0, 255, 0));
+}
+
+// What moving the whole rows by dy inside the image gives: row y takes row y - dy, the rows
+// uncovered keep theirs.
+QImage RowsMoved(const QImage& image, int dy) {
+  QImage moved = image.copy();
+  for (int y = std::max(dy, 0); y < image.height() + std::min(dy, 0); ++y) {
+    std::memcpy(moved.scanLine(y), image.constScanLine(y - dy), static_cast<std::size_t>(image.bytesPerLine()));
+  }
+  return moved;
+}
+
+void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
+  HDC dc = GetDC(hwnd);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
+TEST(Painting, WholeWindowVerticalScrollsGiveTheRowsMovedWhateverTheirLengthAndOrder) {
+  PaintingWindow w;  // 100 x 80
+  ProcessPendingMessages();
+  for (int y = 0; y < 80; ++y) Fill(w.hwnd(), RECT{0, y, 100, y + 1}, RGB(y * 3, 255 - y * 3, (y * 37) & 255));
+  QImage expected = platform::BackingImage(w.hwnd())->copy();
+  // Runs one way past any spare rows, single rows, steps longer than a quarter of the height,
+  // and scrolls mixed with drawing.
+  const int steps[] = {7, 7, 7, 7, 7, 7, -3, -11, -11, -11, -11, -11, 1, -1, 30, -45, 79, -79, 5, 5, 5, 5, 5, 5, 5};
+  int drawn = 0;
+  for (int dy : steps) {
+    ScrollWindow(w.hwnd(), 0, dy, nullptr, nullptr);
+    expected = RowsMoved(expected, dy);
+    ASSERT_EQ(*platform::BackingImage(w.hwnd()), expected) << "after a scroll by " << dy;
+    RECT r{drawn % 90, (drawn * 13) % 70, drawn % 90 + 10, (drawn * 13) % 70 + 10};
+    Fill(w.hwnd(), r, RGB(drawn, 0, 200));
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) expected.setPixel(x, y, qRgb(drawn, 0, 200));
+    }
+    ++drawn;
+  }
+  EXPECT_EQ(*platform::BackingImage(w.hwnd()), expected);
+  EXPECT_EQ(Shown(platform::WidgetOf(w.hwnd()), 50, 40), w.Pixel(50, 40));
+}
+
+TEST(Painting, ACopyOfTheBackingImageKeepsItsPixelsThroughScrollsAndDrawing) {
+  PaintingWindow w;
+  ProcessPendingMessages();
+  Fill(w.hwnd(), RECT{0, 0, 100, 40}, kBlue);
+  ScrollWindow(w.hwnd(), 0, 5, nullptr, nullptr);
+  const QImage kept = *platform::BackingImage(w.hwnd());
+  const QImage snapshot = kept.copy();
+  ScrollWindow(w.hwnd(), 0, 5, nullptr, nullptr);
+  ScrollWindow(w.hwnd(), 0, -9, nullptr, nullptr);
+  Fill(w.hwnd(), RECT{0, 0, 100, 80}, RGB(0, 255, 0));
+  EXPECT_EQ(kept, snapshot);
+  EXPECT_EQ(w.Pixel(50, 70), RGB(0, 255, 0));
 }
 
 }  // namespace

@@ -39,11 +39,24 @@ struct Registry {
   std::vector<WindowClass> classes;
   std::vector<HWND> topLevel;  // Z order, topmost first
   std::uintptr_t lastHandle = 0x1000;
+  // The window found last: a run of calls on one window skips the map.
+  HWND foundHandle_ = nullptr;
+  Window* foundWindow_ = nullptr;
 };
 
 Registry& TheRegistry() {
   static Registry registry;
   return registry;
+}
+
+// The object of a live handle, or null; the registry's lock is held.
+Window* FindLocked(Registry& r, HWND hwnd) {
+  if (hwnd && hwnd == r.foundHandle_) return r.foundWindow_;
+  auto it = r.windows.find(hwnd);
+  if (it == r.windows.end()) return nullptr;
+  r.foundHandle_ = hwnd;
+  r.foundWindow_ = it->second.get();
+  return r.foundWindow_;
 }
 
 const WindowClass* FindClass(Registry& r, std::string_view name) {
@@ -88,6 +101,7 @@ void DestroyTree(HWND hwnd) {
     if (it == r.windows.end()) return;
     gone = std::move(it->second);
     r.windows.erase(it);
+    if (r.foundHandle_ == hwnd) r.foundHandle_ = nullptr;
     std::erase(r.topLevel, hwnd);
     if (gone->parent) {
       auto parent = r.windows.find(gone->parent);
@@ -120,9 +134,8 @@ Window* FindWindowObject(HWND hwnd) {
   {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    auto it = r.windows.find(hwnd);
-    if (it == r.windows.end()) return nullptr;
-    w = it->second.get();
+    w = FindLocked(r, hwnd);
+    if (!w) return nullptr;
   }
   // The object may go at any moment on its own thread: no other thread may hold it.
   detail::RequireWindowThread(w->thread, "a window call");
@@ -204,11 +217,21 @@ void Reparent(HWND hwnd, HWND newParent) {
 bool WindowTarget(HWND hwnd, DWORD* thread, WNDPROC* proc) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  auto it = r.windows.find(hwnd);
-  if (it == r.windows.end()) return false;
-  *thread = it->second->thread;
-  *proc = it->second->proc;
+  Window* w = FindLocked(r, hwnd);
+  if (!w) return false;
+  *thread = w->thread;
+  *proc = w->proc;
   return true;
+}
+
+Window* OwnWindowOrThread(HWND hwnd, DWORD* thread) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  Window* w = FindLocked(r, hwnd);
+  *thread = w ? w->thread : 0;
+  if (!w) return nullptr;
+  // Only the owner destroys the window: the object stays valid for it after the lock.
+  return w->thread == GetCurrentThreadId() ? w : nullptr;
 }
 
 }  // namespace detail

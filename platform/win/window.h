@@ -43,6 +43,16 @@ class Window {
   QWidget* widget = nullptr;   // the Qt widget that shows the window, when it has one
   bool hasBackingImage = false;  // a window of the layer's own classes, not a standard control
   bool destroying = false;
+
+  // The non-client edges as last worked out, with the styles they came from: the metrics behind
+  // them are fixed, so they change only with the styles (see NonClientInsets).
+  struct InsetsCache {
+    RECT insets_{};
+    DWORD style_ = 0;
+    DWORD exStyle_ = 0;
+    bool known_ = false;
+  };
+  mutable InsetsCache insets_;
 };
 
 // The object of a live handle, or null. Only the window's own thread may ask (debug and test
@@ -61,8 +71,12 @@ HWND WindowOfWidget(const QWidget* widget);
 // The edges between the window rectangle and the client area (border, caption, client edge,
 // scroll bars), from the styles and the system metrics.
 RECT NonClientInsets(HWND hwnd);
+RECT NonClientInsets(const Window& w);
+// The client area's size.
+SIZE ClientSize(const Window& w);
 // The client area in the widget's own coordinates.
 RECT ClientAreaInWidget(HWND hwnd);
+RECT ClientAreaInWidget(const Window& w);
 
 // Top-level windows in Z order, topmost first (creation order unless moved).
 std::vector<HWND> TopLevelWindows();
@@ -123,5 +137,8 @@ namespace platform::detail {
 
 // The thread and procedure of a live window, from any thread; false when the handle names none.
 bool WindowTarget(HWND hwnd, DWORD* thread, WNDPROC* proc);
+// The window object when the calling thread owns the window, with one look-up for calls any
+// thread may make; otherwise null, and *thread is the owner's (0 when the handle names none).
+Window* OwnWindowOrThread(HWND hwnd, DWORD* thread);
 
 }  // namespace platform::detail

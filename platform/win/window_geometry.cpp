@@ -42,14 +42,9 @@ RECT EdgeInsetsFor(DWORD exStyle) {
   return RECT{edge, edge, edge, edge};
 }
 
-SIZE ClientSize(const Window& w) {
-  RECT in = NonClientInsets(w.handle);
-  return SIZE{std::max(0, Width(w.rect) - in.left - in.right), std::max(0, Height(w.rect) - in.top - in.bottom)};
-}
-
 // The client area's top-left corner in the parent's client coordinates (child) or on the screen.
 POINT ClientOrigin(const Window& w) {
-  RECT in = NonClientInsets(w.handle);
+  RECT in = NonClientInsets(w);
   return POINT{w.rect.left + in.left, w.rect.top + in.top};
 }
 
@@ -110,17 +105,36 @@ void FrameChanged(HWND hwnd, SIZE oldClient) {
 
 RECT NonClientInsets(HWND hwnd) {
   Window* w = FindWindowObject(hwnd);
-  return w ? Add(detail::FrameInsets(*w), detail::InnerInsets(*w)) : RECT{};
+  return w ? NonClientInsets(*w) : RECT{};
+}
+
+RECT NonClientInsets(const Window& w) {
+  Window::InsetsCache& cache = w.insets_;
+  if (!cache.known_ || cache.style_ != w.style || cache.exStyle_ != w.exStyle) {
+    cache.insets_ = Add(detail::FrameInsets(w), detail::InnerInsets(w));
+    cache.style_ = w.style;
+    cache.exStyle_ = w.exStyle;
+    cache.known_ = true;
+  }
+  return cache.insets_;
+}
+
+SIZE ClientSize(const Window& w) {
+  RECT in = NonClientInsets(w);
+  return SIZE{std::max(0, Width(w.rect) - in.left - in.right), std::max(0, Height(w.rect) - in.top - in.bottom)};
 }
 
 RECT ClientAreaInWidget(HWND hwnd) {
   Window* w = FindWindowObject(hwnd);
-  if (!w) return RECT{};
-  RECT in = NonClientInsets(hwnd);
-  SIZE size = ClientSize(*w);
+  return w ? ClientAreaInWidget(*w) : RECT{};
+}
+
+RECT ClientAreaInWidget(const Window& w) {
+  RECT in = NonClientInsets(w);
+  SIZE size = ClientSize(w);
   RECT r{in.left, in.top, in.left + size.cx, in.top + size.cy};
-  if (detail::DecoratedByDesktop(*w)) {
-    RECT frame = detail::FrameInsets(*w);
+  if (detail::DecoratedByDesktop(w)) {
+    RECT frame = detail::FrameInsets(w);
     r = RECT{r.left - frame.left, r.top - frame.top, r.right - frame.left, r.bottom - frame.top};
   }
   return r;
