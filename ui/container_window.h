@@ -2,11 +2,9 @@
 // FContainerWindow: child windows placed one below the other, its own height fitted to the
 // visible ones. The children are not owned: only DeleteLast deletes one. The replay's
 // instrument panel is built from containers, collapsible sections and scroll windows.
+#include "messages/private_messages.h"
 #include "ui/window.h"
 #include "ui/window_lists.h"
-
-// Sent (posted) to the parent by a section whose layout changed: its control id.
-constexpr UINT WM_LAYOUT_CHANGED = 0x8013;
 
 class FContainerWindow : public FWindow {
  public:

@@ -9,12 +9,9 @@
 #include "foundation/integer_range.h"
 #include "foundation/item.h"
 #include "graphics/rect.h"
+#include "messages/private_messages.h"
 #include "platform/mfc/controls.h"
 #include "ui/alignment.h"
-
-constexpr UINT WM_SLIDER_RELEASED = 0x8060;   // to the parent: the slider's id, its position
-constexpr UINT WM_SLIDER_MOVED = 0x8061;      // to the group and the parent: id, position
-constexpr UINT WM_SLIDER_SELECTION = 0x8062;  // to the group and the parent: low, high
 
 class FSlider : public CSliderCtrl {
  public:
