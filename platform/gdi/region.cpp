@@ -101,11 +101,10 @@ void SweepByColumns(std::span<const RECT> byTop, std::span<const std::uint32_t> 
   auto leave = [&](const RECT& r) {
     const auto x1 = static_cast<std::size_t>(r.left - box.left);
     const auto x2 = static_cast<std::size_t>(r.right - box.left);
-    for (std::size_t x = x1; x < x2; ++x) --cover[x];
     for (std::size_t k = x1 / 64; k * 64 < x2; ++k) {
       std::uint64_t uncovered = 0;
       for (std::size_t x = std::max(x1, k * 64); x < std::min(x2, k * 64 + 64); ++x) {
-        uncovered |= std::uint64_t{cover[x] == 0} << (x - k * 64);
+        uncovered |= std::uint64_t{--cover[x] == 0} << (x - k * 64);
       }
       bits[k] &= ~uncovered;
     }
