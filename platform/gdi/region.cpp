@@ -1,8 +1,8 @@
 #include "platform/gdi/region.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <iterator>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -18,75 +18,210 @@ Region Region::FromRect(int left, int top, int right, int bottom) {
   return r;
 }
 
+namespace {
+
+// A rectangle crossing the current band, as the sweep by left edges needs it.
+struct Crossing {
+  int left;
+  int right;
+  int bottom;
+};
+
+// The union of rectangles ordered by top and, within a top, by left. The band starts where the
+// last one ended and ends at the next top to come or the nearest bottom of the rectangles
+// crossing it. Dropping those that have ended, taking in those that start and merging their
+// spans is one pass over the crossing rectangles, kept in order of their left edge.
+void SweepByLeft(std::span<const RECT> sorted, RegionBuilder& out) {
+  std::vector<Span>& spans = out.Spans();
+  std::vector<Crossing> crossing;
+  std::vector<Crossing> next;
+  crossing.reserve(sorted.size());
+  next.reserve(sorted.size());
+  std::size_t taken = 0;
+  int y1 = sorted.front().top;
+  while (taken < sorted.size() || !crossing.empty()) {
+    if (crossing.empty()) y1 = std::max(y1, sorted[taken].top);
+    std::size_t entering = taken;
+    while (entering < sorted.size() && sorted[entering].top <= y1) ++entering;
+    next.resize(crossing.size() + (entering - taken));
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    std::size_t j = taken;
+    const std::size_t first = spans.size();
+    int nearestBottom = INT_MAX;
+    while (i < crossing.size() || j < entering) {
+      Crossing c;
+      if (j == entering || (i < crossing.size() && crossing[i].left <= sorted[j].left)) {
+        c = crossing[i++];
+        if (c.bottom <= y1) continue;
+      } else {
+        const RECT& r = sorted[j++];
+        c = Crossing{r.left, r.right, r.bottom};
+      }
+      next[kept++] = c;
+      nearestBottom = std::min(nearestBottom, c.bottom);
+      if (spans.size() > first && c.left <= spans.back().x2) {
+        spans.back().x2 = std::max(spans.back().x2, c.right);
+      } else {
+        spans.push_back({c.left, c.right});
+      }
+    }
+    next.resize(kept);
+    crossing.swap(next);
+    taken = entering;
+    if (crossing.empty()) continue;
+    const int y2 = taken < sorted.size() ? std::min(nearestBottom, sorted[taken].top) : nearestBottom;
+    out.CloseBand(y1, y2, first);
+    y1 = y2;
+  }
+}
+
+// The union of many small rectangles in a narrow box: each column counts the rectangles
+// covering it, changed only where a rectangle starts or ends, and a bit per column says whether
+// it is covered; a band's spans are read from the bits a word at a time. rowStart and
+// rowEnd index the rectangles by top and by bottom (row i = box.top + i).
+void SweepByColumns(std::span<const RECT> byTop, std::span<const std::uint32_t> rowStart,
+                    std::span<const RECT> byBottom, std::span<const std::uint32_t> rowEnd, const RECT& box,
+                    RegionBuilder& out) {
+  const auto width = static_cast<std::size_t>(box.right - box.left);
+  const std::size_t words = (width + 63) / 64;
+  std::vector<std::uint32_t> cover(width, 0);
+  std::vector<std::uint64_t> bits(words, 0);
+  // Counting is a plain loop over the columns; the bits go a word at a time.
+  auto enter = [&](const RECT& r) {
+    const auto x1 = static_cast<std::size_t>(r.left - box.left);
+    const auto x2 = static_cast<std::size_t>(r.right - box.left);
+    for (std::size_t x = x1; x < x2; ++x) ++cover[x];
+    for (std::size_t k = x1 / 64; k * 64 < x2; ++k) {
+      const std::size_t lo = std::max(x1, k * 64) - k * 64;
+      const std::size_t hi = std::min(x2, k * 64 + 64) - k * 64;
+      bits[k] |= (hi - lo == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (hi - lo)) - 1)) << lo;
+    }
+  };
+  auto leave = [&](const RECT& r) {
+    const auto x1 = static_cast<std::size_t>(r.left - box.left);
+    const auto x2 = static_cast<std::size_t>(r.right - box.left);
+    for (std::size_t k = x1 / 64; k * 64 < x2; ++k) {
+      std::uint64_t uncovered = 0;
+      for (std::size_t x = std::max(x1, k * 64); x < std::min(x2, k * 64 + 64); ++x) {
+        uncovered |= std::uint64_t{--cover[x] == 0} << (x - k * 64);
+      }
+      bits[k] &= ~uncovered;
+    }
+  };
+  std::vector<Span>& spans = out.Spans();
+  // The columns where coverage changes, in order: starts and ends alternate.
+  std::vector<int> changes(width + 1);
+  std::size_t active = 0;
+  int y1 = box.top;
+  for (std::size_t row = 0; row + 1 < rowStart.size(); ++row) {
+    const std::uint32_t ending = rowEnd[row + 1] - rowEnd[row];
+    const std::uint32_t starting = rowStart[row + 1] - rowStart[row];
+    if (ending == 0 && starting == 0) continue;
+    const int y = box.top + static_cast<int>(row);
+    if (active > 0) {
+      std::size_t n = 0;
+      std::uint64_t previous = 0;
+      for (std::size_t k = 0; k < words; ++k) {
+        const std::uint64_t w = bits[k];
+        // A bit set wherever the coverage differs from the column before.
+        std::uint64_t edges = w ^ ((w << 1) | (previous >> 63));
+        previous = w;
+        while (edges) {
+          changes[n++] = box.left + static_cast<int>(64 * k) + std::countr_zero(edges);
+          edges &= edges - 1;
+        }
+      }
+      if (n % 2) changes[n++] = box.left + static_cast<int>(64 * words);
+      const std::size_t first = spans.size();
+      spans.resize(first + n / 2);
+      for (std::size_t i = 0; i < n / 2; ++i) spans[first + i] = Span{changes[2 * i], changes[2 * i + 1]};
+      out.CloseBand(y1, y, first);
+    }
+    for (std::uint32_t i = rowEnd[row]; i < rowEnd[row + 1]; ++i) leave(byBottom[i]);
+    for (std::uint32_t i = rowStart[row]; i < rowStart[row + 1]; ++i) enter(byTop[i]);
+    active = active + starting - ending;
+    y1 = y;
+  }
+}
+
+// The rectangles placed by a row of each (top or bottom, from box.top), and where each row's
+// run begins (one entry more than rows).
+void CountingSort(std::span<const RECT> rects, std::size_t rows, int top, LONG RECT::*edge, std::vector<RECT>& out,
+                  std::vector<std::uint32_t>& start) {
+  start.assign(rows + 1, 0);
+  for (const RECT& r : rects) ++start[static_cast<std::size_t>(r.*edge - top) + 1];
+  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+  out.resize(rects.size());
+  for (const RECT& r : rects) out[fill[static_cast<std::size_t>(r.*edge - top)]++] = r;
+}
+
+}  // namespace
+
 Region Region::FromRects(std::span<const RECT> rects) {
-  std::vector<RECT> sorted;
-  sorted.reserve(rects.size());
-  std::vector<int> edges;
-  edges.reserve(rects.size() * 2);
+  std::vector<RECT> kept;
+  kept.reserve(rects.size());
+  RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  double widths = 0;
+  double heights = 0;
   for (RECT r : rects) {
     if (r.left > r.right) std::swap(r.left, r.right);
     if (r.top > r.bottom) std::swap(r.top, r.bottom);
     if (r.left == r.right || r.top == r.bottom) continue;
-    sorted.push_back(r);
-    edges.push_back(r.top);
-    edges.push_back(r.bottom);
+    // The same area invalidated again and again is common: a rectangle inside the one kept
+    // before it adds nothing.
+    if (!kept.empty()) {
+      const RECT& last = kept.back();
+      if (r.left >= last.left && r.top >= last.top && r.right <= last.right && r.bottom <= last.bottom) continue;
+    }
+    box = RECT{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+               std::max(box.bottom, r.bottom)};
+    widths += static_cast<double>(r.right) - r.left;
+    heights += static_cast<double>(r.bottom) - r.top;
+    kept.push_back(r);
   }
-  if (edges.empty()) return Region();
-  const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
-  const long long span = static_cast<long long>(*high) - *low + 1;
-  if (span <= 4 * static_cast<long long>(edges.size()) + 1024) {
-    // Rows within a window: counting beats sorting.
-    const int base = *low;
-    std::vector<std::uint32_t> count(static_cast<std::size_t>(span) + 1, 0);
-    std::vector<bool> edge(static_cast<std::size_t>(span), false);
-    for (const RECT& r : sorted) {
-      ++count[static_cast<std::size_t>(r.top - base) + 1];
-      edge[static_cast<std::size_t>(r.top - base)] = true;
-      edge[static_cast<std::size_t>(r.bottom - base)] = true;
+  if (kept.empty()) return Region();
+  // One rectangle holding all the others is the whole union.
+  for (const RECT& r : kept) {
+    if (r.left == box.left && r.top == box.top && r.right == box.right && r.bottom == box.bottom) {
+      return FromRect(box);
     }
-    for (std::size_t i = 1; i < count.size(); ++i) count[i] += count[i - 1];
-    std::vector<RECT> byTop(sorted.size());
-    for (const RECT& r : sorted) byTop[count[static_cast<std::size_t>(r.top - base)]++] = r;
-    sorted.swap(byTop);
-    edges.clear();
-    for (std::size_t i = 0; i < edge.size(); ++i) {
-      if (edge[i]) edges.push_back(base + static_cast<int>(i));
-    }
+  }
+
+  RegionBuilder out;
+  auto byLeft = [](const RECT& a, const RECT& b) { return a.left < b.left; };
+  const double rows = static_cast<double>(box.bottom) - box.top + 1;
+  const double width = static_cast<double>(box.right) - box.left;
+  const auto n = static_cast<double>(kept.size());
+  if (rows > 4 * n + 1024) {
+    std::sort(kept.begin(), kept.end(),
+              [](const RECT& a, const RECT& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    SweepByLeft(kept, out);
+    return out.Take();
+  }
+  // Rows within a window: counting beats sorting.
+  std::vector<RECT> byTop;
+  std::vector<std::uint32_t> rowStart;
+  CountingSort(kept, static_cast<std::size_t>(rows), box.top, &RECT::top, byTop, rowStart);
+  // The sweep by left edges steps over every rectangle in every band it crosses; the columns
+  // touch each covered column twice and read every band's bits once. Bands are at most one per
+  // row and two per rectangle.
+  const double bands = std::min(rows, 2 * n);
+  const double byLeftWork = 8 * heights * bands / rows;
+  const double byColumnsWork = 2 * widths + 4 * bands * (width / 64 + 1);
+  if (width <= 1 << 16 && byColumnsWork < byLeftWork) {
+    std::vector<RECT> byBottom;
+    std::vector<std::uint32_t> rowEnd;
+    CountingSort(kept, static_cast<std::size_t>(rows), box.top, &RECT::bottom, byBottom, rowEnd);
+    SweepByColumns(byTop, rowStart, byBottom, rowEnd, box, out);
   } else {
-    std::sort(sorted.begin(), sorted.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  }
-  RegionBuilder builder;
-  // The rectangles crossing the current band, kept in order of their left edge, so that each
-  // band's spans come out sorted and are merged in one pass.
-  auto byLeft = [](const RECT* a, const RECT* b) { return a->left < b->left; };
-  std::vector<const RECT*> active, entering, merged;
-  std::vector<Span> spans;
-  std::size_t next = 0;
-  for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
-    const int y1 = edges[e];
-    const int y2 = edges[e + 1];
-    std::erase_if(active, [y1](const RECT* r) { return r->bottom <= y1; });
-    entering.clear();
-    while (next < sorted.size() && sorted[next].top <= y1) entering.push_back(&sorted[next++]);
-    if (!entering.empty()) {
-      std::sort(entering.begin(), entering.end(), byLeft);
-      merged.clear();
-      std::merge(active.begin(), active.end(), entering.begin(), entering.end(), std::back_inserter(merged), byLeft);
-      active.swap(merged);
+    for (std::size_t i = 0; i + 1 < rowStart.size(); ++i) {
+      if (rowStart[i + 1] - rowStart[i] > 1) std::sort(byTop.begin() + rowStart[i], byTop.begin() + rowStart[i + 1], byLeft);
     }
-    spans.clear();
-    for (const RECT* r : active) {
-      if (!spans.empty() && r->left <= spans.back().x2) {
-        spans.back().x2 = std::max(spans.back().x2, static_cast<int>(r->right));
-      } else {
-        spans.push_back({r->left, r->right});
-      }
-    }
-    builder.AddBand(y1, y2, spans);
+    SweepByLeft(byTop, out);
   }
-  return builder.Take();
+  return out.Take();
 }
 
 RECT Region::Box() const {
@@ -214,18 +349,29 @@ Region Region::Combined(const Region& other, int op) const {
 
 void RegionBuilder::AddBand(int y1, int y2, std::span<const Span> spans) {
   if (spans.empty() || y2 <= y1) return;
+  const std::size_t first = region_.spans_.size();
+  region_.spans_.insert(region_.spans_.end(), spans.begin(), spans.end());
+  CloseBand(y1, y2, first);
+}
+
+void RegionBuilder::CloseBand(int y1, int y2, std::size_t first) {
   auto& bands = region_.bands_;
   auto& all = region_.spans_;
+  const auto count = static_cast<std::uint32_t>(all.size() - first);
+  if (count == 0 || y2 <= y1) {
+    all.resize(first);
+    return;
+  }
   if (!bands.empty()) {
     Region::Band& last = bands.back();
-    if (last.y2 == y1 && last.count == spans.size() &&
-        std::equal(spans.begin(), spans.end(), all.begin() + last.first)) {
+    if (last.y2 == y1 && last.count == count &&
+        std::equal(all.begin() + last.first, all.begin() + first, all.begin() + first)) {
       last.y2 = y2;
+      all.resize(first);
       return;
     }
   }
-  bands.push_back({y1, y2, static_cast<std::uint32_t>(all.size()), static_cast<std::uint32_t>(spans.size())});
-  all.insert(all.end(), spans.begin(), spans.end());
+  bands.push_back({y1, y2, static_cast<std::uint32_t>(first), count});
 }
 
 namespace {

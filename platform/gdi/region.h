@@ -67,6 +67,10 @@ class RegionBuilder {
  public:
   void AddBand(int y1, int y2, std::span<const Span> spans);
   void AddRow(int y, std::span<const Span> spans) { AddBand(y, y + 1, spans); }
+  // A band written in place: its spans appended to Spans() from index first on (in the same
+  // order as for AddBand), then closed.
+  std::vector<Span>& Spans() { return region_.spans_; }
+  void CloseBand(int y1, int y2, std::size_t first);
   Region Take() { return std::move(region_); }
 
  private:

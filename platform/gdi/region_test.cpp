@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/region.h"
 
@@ -140,6 +143,65 @@ TEST(Regions, ManyRectanglesAtOnceMakeTheSameRegionAsOneByOne) {
       oneByOne = oneByOne.Combined(platform::gdi::Region::FromRect(r), RGN_OR);
     }
     EXPECT_TRUE(platform::gdi::Region::FromRects(rects) == oneByOne) << count << " rectangles";
+  }
+}
+
+// The union of random rectangle sets against a pixel mask, read back as bands row by row: the
+// sweep must cover exactly those pixels and give the same bands (rows alike merged). Rows or
+// columns are also stretched far apart, which takes the other ways of sweeping.
+TEST(Regions, ManyRectanglesCoverWhatAPixelMaskCovers) {
+  using platform::gdi::Region;
+  using platform::gdi::Span;
+  constexpr int kSize = 48;
+  constexpr int kLow = -8;  // the mask covers kLow .. kHigh - 1 both ways
+  constexpr int kHigh = kSize + 16;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> place(-4, kSize - 4);
+  std::uniform_int_distribution<int> extent(-3, 16);
+  std::uniform_int_distribution<int> count(0, 40);
+  std::uniform_int_distribution<int> shape(0, 5);
+  for (auto [wide, tall] : {std::pair{1, 1}, std::pair{1, 100000}, std::pair{100000, 1}}) {
+    for (int set = 0; set < 300; ++set) {
+      std::vector<RECT> rects;
+      const int n = count(random);
+      for (int i = 0; i < n; ++i) {
+        int x = place(random), y = place(random);
+        RECT r{x, y, x + extent(random), y + extent(random)};
+        // Repeats, rectangles inside the last one and one holding them all, now and then.
+        if (!rects.empty() && shape(random) == 0) r = rects.back();
+        if (!rects.empty() && shape(random) == 0) {
+          const RECT& last = rects.back();
+          if (last.right - last.left > 2 && last.bottom - last.top > 2) {
+            r = RECT{last.left + 1, last.top, last.right, last.bottom - 1};
+          }
+        }
+        if (shape(random) == 0 && set % 7 == 0) r = RECT{-4, -4, kSize, kSize};
+        rects.push_back(r);
+      }
+      bool mask[kHigh - kLow][kHigh - kLow] = {};
+      for (const RECT& r : rects) {
+        for (int y = std::min(r.top, r.bottom); y < std::max(r.top, r.bottom); ++y) {
+          for (int x = std::min(r.left, r.right); x < std::max(r.left, r.right); ++x) mask[y - kLow][x - kLow] = true;
+        }
+      }
+      platform::gdi::RegionBuilder expected;
+      for (int y = kLow; y < kHigh; ++y) {
+        std::vector<Span> spans;
+        for (int x = kLow; x < kHigh; ++x) {
+          if (!mask[y - kLow][x - kLow]) continue;
+          if (!spans.empty() && spans.back().x2 == x * wide) {
+            spans.back().x2 += wide;
+          } else {
+            spans.push_back({x * wide, (x + 1) * wide});
+          }
+        }
+        expected.AddBand(y * tall, (y + 1) * tall, spans);
+      }
+      for (RECT& r : rects) {
+        r = RECT{r.left * wide, r.top * tall, r.right * wide, r.bottom * tall};
+      }
+      EXPECT_TRUE(Region::FromRects(rects) == expected.Take()) << "set " << set << " stretched by " << wide << " × " << tall;
+    }
   }
 }
 
