@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "graphics/point.h"
 #include "graphics/rect.h"
 #include "platform/testing/harness.h"
-#include "platform/testing/program_folder.h"
 
 namespace {
 
@@ -229,21 +227,8 @@ TEST_F(AlphaImage, ASoftenedTintedDiscIsExactInsideAndGradedAtItsEdge) {
   EXPECT_TRUE(ShownSites().empty());
 }
 
-struct CaptureProgram {
-  CaptureProgram() {
-    std::ofstream(folder.File("profile.ini")) << "";
-    started = app.OnInit(folder.File("log.txt").c_str(), nullptr);
-    app.StartGdiPlus();
-    platform::testing::ResetModalScript();
-  }
-  ~CaptureProgram() { app.ShutdownGdiPlus(); }
-  platform::testing::TemporaryProgramFolder folder;
-  FApplication app{"Skorvelan"};
-  int started = 0;
-};
-
 TEST(AlphaImageCapture, TheMaskIsWrittenAsAGreyPicture) {
-  CaptureProgram program;
+  graphics_testing::CaptureProgram program;
   ASSERT_TRUE(program.started);
   FAlphaImage mask(2, 2);
   for (int i = 0; i < 4; ++i) SetPixelOf(mask, i % 2, i / 2, 0xC8000000u);
