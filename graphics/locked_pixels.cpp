@@ -2,6 +2,7 @@
 
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
+#include "graphics/gdiplus_colour.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
