@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the drawing tests: a started application whose active document knows the
+// Helpers of the drawing tests: a started application (GDI+ too) whose active document knows the
 // command keywords, buffers over given bytes, and a reader that picks the command class by
 // the type code at the position (as the entity's block reader will).
 #include <gtest/gtest.h>
@@ -20,13 +20,18 @@
 #include "storage/block_buffer.h"
 #include "storage/test_block_files.h"
 
+// GDI+ is started, as the program starts it: a text's label image lives in a GDI+ bitmap.
 class DrawingApplication : public StartedApplication {
  public:
   DrawingApplication() {
+    app.StartGdiPlus();
     document.OnNewDocument();
     app.SetDefaultDocument(&document);
   }
-  ~DrawingApplication() { app.SetDefaultDocument(nullptr); }
+  ~DrawingApplication() {
+    app.SetDefaultDocument(nullptr);
+    app.ShutdownGdiPlus();
+  }
   ROroDocument document;
 };
 

@@ -1,157 +1,221 @@
+// The alpha image's making, conversions, softening, painting into it and tinted drawing.
 #include "graphics/alpha_image.h"
 
+#include <cstring>
+#include <memory>
+
 #include "foundation/reporting.h"
-#include "foundation/rle_list.h"
+#include "foundation/virtual_block.h"
+#include "graphics/colour.h"
+#include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
+#include "graphics/image_attributes.h"
+#include "graphics/locked_pixels.h"
+#include "graphics/plus_context.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
+#include "messages/value_describers.h"
+#include "platform/gdi/cdc.h"
 
 namespace {
 
-constexpr DWORD kLongestRun = 255;
-constexpr int kLargestSide = 0xFFFF;
+constexpr LockSites kToAlphaSites{"AlphaImg:CnvrtToAlpha:E001A", "AlphaImg:CnvrtToAlpha:E001B",
+                                  "AlphaImg:CnvrtToAlpha:E001C", "AlphaImg:CnvrtToAlpha:E002", true};
+constexpr LockSites kToGraySites{"AlphaImg:CnvrtToGray:E001A", "AlphaImg:CnvrtToGray:E001B",
+                                 "AlphaImg:CnvrtToGray:E001C", "AlphaImg:CnvrtToGray:E002", false};
+constexpr LockSites kSoftenSites{"AlphaImg:Sftn:E001A", "AlphaImg:Sftn:E001B", "AlphaImg:Sftn:E002",
+                                 "AlphaImg:Sftn:E003", false};
+constexpr LockSites kReportSites{"AlphaImg:Captr:E001A", "AlphaImg:Captr:E001B", "AlphaImg:Rprt:E002C",
+                                 "AlphaImg:Captr:E002", true};
 
-FRLEList RunsOf(const std::vector<BYTE>& opacity) {
-  FRLEList runs;
-  for (BYTE value : opacity) {
-    if (runs.TailValueIs(value) && runs.TailRunAtMost(static_cast<int>(kLongestRun) - 1)) {
-      runs.ExtendLastRun();
-    } else {
-      runs.AddRun(value, 1);
-    }
+constexpr UINT kReadWrite = ImageLockModeRead | ImageLockModeWrite;
+
+// Every pixel of the bitmap replaced by the conversion of itself; 1 or 0.
+template <typename Convert>
+int ConvertPixels(const GBitmap& bitmap, const LockSites& sites, Convert convert) {
+  const FPoint size = bitmap.GetSize();
+  LockedPixels pixels(bitmap, FRect(0, 0, size.x, size.y), kReadWrite, sites, false);
+  if (!pixels.IsLocked()) return 0;
+  for (int y = 0; y < pixels.GetHeight(); ++y) {
+    ARGB* row = pixels.Row(y);
+    for (int x = 0; x < pixels.GetWidth(); ++x) row[x] = convert(GColour(row[x])).GetValue();
   }
-  return runs;
+  return pixels.Unlock();
 }
 
-LONG ReadLe32(const BYTE* at) {
-  return static_cast<LONG>(static_cast<DWORD>(at[0]) | static_cast<DWORD>(at[1]) << 8 |
-                           static_cast<DWORD>(at[2]) << 16 | static_cast<DWORD>(at[3]) << 24);
+GColour GreyOf(GColour pixel) { return pixel.GreyFromAlpha(); }
+
+// Paints the source rectangle into the destination on the bitmap, bicubic; the sites tell the
+// two painting operations apart.
+int PaintInto(const FImage& target, const GBitmap* source, const FRect& destination, const FRect& from,
+              const char* modeSite, const char* paintSite, bool pictureMode) {
+  if (!target.GetBitmap() || !source) return 0;
+  GpGraphics* graphics = nullptr;
+  if (GdipGetImageGraphicsContext(target.GetBitmap()->GetNative(), &graphics) != Ok) return 0;
+  GpInterpolationMode before = InterpolationModeDefault;
+  GdipGetInterpolationMode(graphics, &before);
+  GpStatus status = GdipSetInterpolationMode(graphics, InterpolationModeHighQualityBicubic);
+  if (status != Ok) {
+    ReportSystem(modeSite, pictureMode ? StrPicturedStatus(status) : StrJoinInts(status, before));
+  } else {
+    status = GdipDrawImageRectRectI(graphics, source->GetNative(), destination.left, destination.top,
+                                    destination.right - destination.left, destination.bottom - destination.top,
+                                    from.left, from.top, from.right - from.left, from.bottom - from.top, UnitPixel,
+                                    nullptr, nullptr, nullptr);
+    if (status != Ok) ReportSystem(paintSite, StrPicturedStatus(status));
+  }
+  GdipDeleteGraphics(graphics);
+  return status == Ok ? 1 : 0;
 }
 
-void WriteLe32(BYTE* at, DWORD value) {
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<BYTE>(value >> (8 * k));
+// The image's source rectangle drawn at the point through the attributes.
+GpStatus DrawThrough(const GBitmap& bitmap, CDC* dc, const FPoint& topLeft, const FRect& source,
+                     const GImageAttributes& attributes) {
+  const FPoint size = source.Size();
+  GGraphics graphics(dc);
+  return graphics.Keep(GdipDrawImageRectRectI(graphics.GetNative(), bitmap.GetNative(), topLeft.x, topLeft.y, size.x,
+                                              size.y, source.left, source.top, size.x, size.y, UnitPixel,
+                                              attributes.GetNative(), nullptr, nullptr));
 }
 
 }  // namespace
 
-FAlphaImage::FAlphaImage(int width, int height) : FAlphaImage() {
+FAlphaImage::FAlphaImage(int width, int height) {
   if (width <= 0 || height <= 0) {
     ReportLogic(width <= 0 ? "AlphaImg:Cstr1:E001A" : "AlphaImg:Cstr1:E001B", StrJoinInts(width, height));
     return;
   }
-  width_ = width;
-  height_ = height;
-  opacity_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  if (GdiPlusAvailable()) MakeBitmap(width, height, 0, 0);
+  MakeBitmap(width, height, 0, 0);
+}
+
+FAlphaImage::FAlphaImage(const GBitmap* drawing, LONG factor) {
+  const FPoint size = drawing ? drawing->GetSize() : FPoint(0, 0);
+  const CString described = drawing ? StrDescribeGBitmap(*drawing) : StrDescribeGBitmapOrNull(nullptr);
+  if (size.x == 0) {
+    ReportLogic("AlphaImg:Cstr2:E001A", StrJoin(StrTraceInt(size.x), described));
+    return;
+  }
+  if (size.y == 0) {
+    ReportLogic("AlphaImg:Cstr2:E001B", StrJoin(StrTraceInt(size.y), described));
+    return;
+  }
+  if (factor <= 0) {
+    ReportLogic("AlphaImg:Cstr2:E001C", StrJoin(StrTraceLong(factor), described));
+    return;
+  }
+  const DWORD divisor = static_cast<DWORD>(factor);
+  // Colour -1: the pixels are all painted over next.
+  if (MakeBitmap(static_cast<int>(static_cast<DWORD>(size.x) / divisor),
+                 static_cast<int>(static_cast<DWORD>(size.y) / divisor), static_cast<COLORREF>(-1), 255) &&
+      PaintBitmapScaled(drawing)) {
+    ConvertToAlpha();
+  }
 }
 
 BYTE FAlphaImage::GetOpacity(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || opacity_.empty()) return 0;
-  return opacity_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  ARGB pixel = 0;
+  if (!GetBitmap() || GdipBitmapGetPixel(GetBitmap()->GetNative(), x, y, &pixel) != Ok) return 0;
+  return GColour(pixel).GetAlpha();
 }
 
 void FAlphaImage::SetOpacity(int x, int y, BYTE opacity) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || opacity_.empty()) return;
-  opacity_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = opacity;
+  if (GetBitmap()) GdipBitmapSetPixel(GetBitmap()->GetNative(), x, y, static_cast<ARGB>(opacity) << 24);
 }
 
-int FAlphaImage::GetItemBufferLength() const {
-  if (opacity_.empty() || width_ > kLargestSide || height_ > kLargestSide) return 0;
-  const int raw = static_cast<int>(opacity_.size());
-  const int runs = RunsOf(opacity_).GetCompressedLength();
-  return kAlphaBufferHeader + (runs < raw ? runs : raw);
+int FAlphaImage::ConvertToAlpha() {
+  if (!GetBitmap()) return 0;
+  return ConvertPixels(*GetBitmap(), kToAlphaSites, [](GColour pixel) { return pixel.AlphaFromBlue(); });
 }
 
-int FAlphaImage::CompressTo(FBuffer* buffer) const {
-  if (opacity_.empty()) return 0;
-  // The header holds 16 bits a side: a larger image cannot be stored faithfully.
-  if (width_ > kLargestSide || height_ > kLargestSide) {
-    ReportLogic("AlphaImg:CmprsTo:E004", StrJoinInts(width_, height_));
-    return 0;
-  }
-  const int start = buffer ? buffer->GetPosition() : 0;
-  BYTE* header = buffer ? buffer->Reserve(kAlphaBufferHeader) : nullptr;
-  if (!header) {
-    ReportLogic("AlphaImg:CmprsTo:E002", DescribeBuffer(buffer));
-    return 0;
-  }
-  const FRLEList runs = RunsOf(opacity_);
-  const int raw = static_cast<int>(opacity_.size());
-  const int packed = runs.GetCompressedLength();
-  const bool useRuns = packed < raw;
-  if (!(useRuns ? runs.CompressTo(buffer) : runs.AssignTo(buffer))) return 0;
-  WriteLe32(header, static_cast<DWORD>(buffer->GetPosition() - start));
-  WriteLe32(header + 4, useRuns ? kAlphaBufferRuns : kAlphaBufferRaw);
-  header[8] = static_cast<BYTE>(width_);
-  header[9] = static_cast<BYTE>(width_ >> 8);
-  header[10] = static_cast<BYTE>(height_);
-  header[11] = static_cast<BYTE>(height_ >> 8);
-  return 1;
+int FAlphaImage::ConvertToGray() {
+  if (!GetBitmap()) return 0;
+  return ConvertPixels(*GetBitmap(), kToGraySites, GreyOf);
 }
 
-int FAlphaImage::DecompressFrom(FBuffer* buffer) {
-  opacity_.clear();
-  width_ = height_ = 0;
-  BYTE header[kAlphaBufferHeader] = {};
-  if (!buffer || !buffer->ReadBytes(header, kAlphaBufferHeader)) {
-    ReportCorruptIn(buffer, "AlphaImg:DcmprsFrm:E001", StrJoin(StrTraceInt(kAlphaBufferHeader), DescribeBuffer(buffer)));
-    return 0;
-  }
-  const DWORD kind = static_cast<DWORD>(ReadLe32(header + 4));
-  const bool raw = (kind & kAlphaBufferRaw) != 0;
-  if (raw == ((kind & kAlphaBufferRuns) != 0)) {
-    ReportCorruptIn(buffer, "AlphaImg:DcmprsFrm:E002", StrJoin(StrTraceHex(kind), StrTraceInt(ReadLe32(header))));
-    return 0;
-  }
-  const int width = header[8] | header[9] << 8;
-  const int height = header[10] | header[11] << 8;
-  // No bitmap can be made of no pixels: refused as a bitmap of that size would be.
-  if (width == 0 || height == 0) {
-    ReportLogic("Bmpp:Cstr:E001", StrJoinInts(width, height));
-    return 0;
-  }
-  // The size comes from the file: pixels the remaining bytes cannot hold (one byte each raw,
-  // at most 255 per two-byte item) are refused before anything is allocated.
-  const std::size_t total = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  const std::size_t left = static_cast<std::size_t>(buffer->GetRemaining());
-  if (total > (raw ? left : left / 2 * 255)) {
-    ReportCorruptIn(buffer, raw ? "AlphaImg:DcmprsFrm:E008" : "AlphaImg:DcmprsFrm:E004",
-                    StrJoin(StrTraceInt(0), DescribeBuffer(buffer), StrJoinInts(width, height)));
-    return 0;
-  }
-  std::vector<BYTE> pixels(total, 0);
-  auto fail = [&](const char* site, std::size_t at) {
-    ReportCorruptIn(buffer, site, StrJoin(StrTraceInt(static_cast<int>(at)), DescribeBuffer(buffer),
-                                          StrJoinInts(width, height)));
-    return 0;
-  };
-  for (std::size_t i = 0; i < total;) {
-    if (raw) {
-      if (!buffer->ReadByte(pixels[i])) return fail("AlphaImg:DcmprsFrm:E008", i);
-      ++i;
-      continue;
-    }
-    WORD item = 0;
-    if (!buffer->ReadWord(item)) return fail("AlphaImg:DcmprsFrm:E004", i);
-    const std::size_t count = item & 0xFFu;
-    const BYTE value = static_cast<BYTE>(item >> 8);
-    if (count != 0) {
-      if (count > total - i) return fail("AlphaImg:DcmprsFrm:E005", i);
-      for (std::size_t k = 0; k < count; ++k) pixels[i + k] = value;
-      i += count;
-      continue;
-    }
-    // A literal block: the writer ends a long group with blocks of 1 or 2, so any length from
-    // 1 is read; 0, or more than the pixels left, is corrupt.
-    if (value == 0 || value > total - i) return fail("AlphaImg:DcmprsFrm:E007", i);
-    for (std::size_t k = 0; k < value; ++k, ++i) {
-      if (!buffer->ReadByte(pixels[i])) return fail("AlphaImg:DcmprsFrm:E006", i);
+int FAlphaImage::Soften(FRect area) {
+  if (!GdiPlusAvailable() || !GetBitmap()) return 0;
+  area.SetToIntersection(GetRect(), FRect(area));
+  if (area.IsUndefined() || area.IsEmpty()) return 0;
+  LockedPixels pixels(*GetBitmap(), area, kReadWrite, kSoftenSites, false);
+  if (!pixels.IsLocked()) return 0;
+  const int width = pixels.GetWidth();
+  const int height = pixels.GetHeight();
+  const DWORD rowBytes = 4u * static_cast<DWORD>(width);
+  // Every pixel is smoothed from the values before the pass.
+  FVirtual snapshot(rowBytes, static_cast<DWORD>(height));
+  if (!snapshot.GetBlock()) return 0;
+  for (int y = 0; y < height; ++y) std::memcpy(snapshot.GetBlock() + y * rowBytes, pixels.Row(y), rowBytes);
+  const FRect local(0, 0, width, height);
+  const auto* before = reinterpret_cast<const ARGB*>(snapshot.GetBlock());
+  for (int y = 0; y < height; ++y) {
+    ARGB* row = pixels.Row(y);
+    for (int x = 0; x < width; ++x) {
+      GColour pixel(before[y * width + x]);
+      if (pixel.GetAlpha() == 0) continue;
+      pixel.SetAlphaFromNeighbours(snapshot.GetBlock(), local, static_cast<int>(rowBytes), FPoint(x, y));
+      row[x] = pixel.GetValue();
     }
   }
-  width_ = width;
-  height_ = height;
-  colour_ = kind & 0xFFFFFFu;
-  opacity_ = std::move(pixels);
-  return 1;
+  return pixels.Unlock();
+}
+
+int FAlphaImage::PaintBitmapAt(const GBitmap* source, FRect destination, FRect sourceRect) {
+  return PaintInto(*this, source, destination, sourceRect, "AlphaImg:PaintBtmp2:E001A", "AlphaImg:PaintBtmp2:E001B",
+                   true);
+}
+
+int FAlphaImage::PaintBitmapScaled(const GBitmap* source) {
+  if (!source) return 0;
+  UINT width = 0;
+  UINT height = 0;
+  GdipGetImageWidth(source->GetNative(), &width);
+  GdipGetImageHeight(source->GetNative(), &height);
+  return PaintInto(*this, source, GetRect(), FRect(0, 0, static_cast<LONG>(width), static_cast<LONG>(height)),
+                   "AlphaImg:PaintBtmp1:E001A", "AlphaImg:PaintBtmp1:E001B", false);
+}
+
+int FAlphaImage::DrawTinted(CDC* dc, const FPoint& topLeft, const FRect& source, COLORREF colour) const {
+  if (!GdiPlusAvailable() || !GetBitmap()) return 0;
+  if (!dc) {
+    ReportLogic("AlphaImg:Draw2:E001", CString());
+    return 0;
+  }
+  const GImageAttributes attributes(colour);
+  const GpStatus status = DrawThrough(*GetBitmap(), dc, topLeft, source, attributes);
+  if (status == Ok) return 1;
+  ReportSystem("AlphaImg:Draw2:E003",
+               StrJoin(StrDescribeImage(this), StrTraceInt(status), StrTracePointer(dc->GetSafeHdc()),
+                       StrDescribeRect(FRect(topLeft.x, topLeft.y, topLeft.x + source.Size().x,
+                                             topLeft.y + source.Size().y))));
+  return 0;
+}
+
+int FAlphaImage::DrawTintedWhole(CDC* dc, const FPoint& topLeft, COLORREF colour) const {
+  return DrawTinted(dc, topLeft, GetRect(), colour);
+}
+
+int FAlphaImage::DrawTintedAlpha(CDC* dc, const FPoint& topLeft, const FRect& source,
+                                 const FPlusContext* context) const {
+  if (!GdiPlusAvailable() || !GetBitmap() || !context) return 0;
+  if (!dc) {
+    ReportLogic("AlphaImg:Draw3:E001", CString());
+    return 0;
+  }
+  const GImageAttributes attributes(context->GetPenFColour());
+  const GpStatus status = DrawThrough(*GetBitmap(), dc, topLeft, source, attributes);
+  if (status == Ok) return 1;
+  if (status == OutOfMemory) {
+    ReportMemory("AlphaImg:Draw3:E003A", StrDescribeImage(this));
+  } else {
+    ReportSystem("AlphaImg:Draw3:E003B", StrJoin(StrDescribeImage(this), StrTraceInt(status)));
+  }
+  return 0;
+}
+
+CString FAlphaImage::ReportImage(const CString& title) {
+  if (!GetBitmap()) return CString();
+  const std::unique_ptr<GBitmap> copy(GetBitmap()->Clone());
+  if (!copy || !ConvertPixels(*copy, kReportSites, GreyOf)) return CString();
+  FImage grey(copy.get(), CString());
+  return grey.FImage::ReportImage(title);
 }

@@ -53,24 +53,10 @@ std::vector<BYTE> PaddedToPages(std::vector<BYTE> data) {
   return data;
 }
 
-// A started program in a folder of its own (log, file types, capture path) with GDI+.
-struct StartedProgram {
-  StartedProgram() {
-    std::ofstream(folder.File("profile.ini")) << "";
-    started = app.OnInit(folder.File("log.txt").c_str(), nullptr);
-    app.StartGdiPlus();
-    platform::testing::ResetModalScript();
-  }
-  ~StartedProgram() { app.ShutdownGdiPlus(); }
-  platform::testing::TemporaryProgramFolder folder;
-  FApplication app{"Skorvelan"};
-  int started = 0;
-};
-
 }  // namespace
 
 TEST(ImageFiles, SavedAsABitmapFileThatAnotherReaderReads) {
-  StartedProgram program;
+  graphics_testing::CaptureProgram program;
   ASSERT_TRUE(program.started);
   const auto& folder = program.folder;
   FImage image(3, 2, RGB(10, 20, 30), 255);
@@ -90,7 +76,7 @@ TEST(ImageFiles, SavedAsABitmapFileThatAnotherReaderReads) {
 }
 
 TEST(ImageFiles, TheCaptureNamesOnlyAFileItWrote) {
-  StartedProgram program;
+  graphics_testing::CaptureProgram program;
   ASSERT_TRUE(program.started);
   const auto& programFolder = program.folder;
 

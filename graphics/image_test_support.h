@@ -1,6 +1,6 @@
 #pragma once
-// For the image tests: the pixels of an image's bitmap, read and set as ARGB words, and the
-// bytes of a fixture file.
+// For the image tests: the pixels of an image's bitmap, read and set as ARGB words, the
+// bytes of a fixture file, and a program whose captures land in a folder of its own.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,7 +8,10 @@
 
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/image.h"
+#include "messages/application.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/program_folder.h"
 
 namespace graphics_testing {
 
@@ -35,5 +38,19 @@ inline bool Near(ARGB a, ARGB b, int tolerance) {
   }
   return true;
 }
+
+// A started program in a folder of its own (log, file types, capture path) with GDI+.
+struct CaptureProgram {
+  CaptureProgram() {
+    std::ofstream(folder.File("profile.ini")) << "";
+    started = app.OnInit(folder.File("log.txt").c_str(), nullptr);
+    app.StartGdiPlus();
+    platform::testing::ResetModalScript();
+  }
+  ~CaptureProgram() { app.ShutdownGdiPlus(); }
+  platform::testing::TemporaryProgramFolder folder;
+  FApplication app{"Skorvelan"};
+  int started = 0;
+};
 
 }  // namespace graphics_testing

@@ -36,6 +36,8 @@ class FBuffer : public FObject {
   // Typed writes: 1, or 0 (nothing written) when too few bytes remain or a non-zero kind
   // differs from the operation's own.
   BOOL WriteFill(int byte, int count, int kind = kKindNone);
+  // The name the run lists' writers know it by.
+  BOOL FillBytes(int byte, int count, int kind = kKindNone) { return WriteFill(byte, count, kind); }
   BOOL WriteShort(SHORT value, int kind = kKindNone);
   BOOL WriteWord(WORD value, int kind = kKindNone);
   BOOL WriteDword(DWORD value, int kind = kKindNone);
