@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -29,6 +30,28 @@ QRgb ThroughMatrix(QRgb c, const ColorMatrix& m) {
   return qRgba(Channel(out[0]), Channel(out[1]), Channel(out[2]), Channel(out[3]));
 }
 
+// Masks hold one colour at many opacities: a pixel's matrix result is looked up by its colour
+// before it is worked out again.
+class MatrixMemo {
+ public:
+  explicit MatrixMemo(const ColorMatrix& m) : matrix_(m) {}
+  QRgb operator()(QRgb c) {
+    Entry& e = entries_[(c ^ (c >> 11) ^ (c >> 22)) & (kSize - 1)];
+    if (!e.valid || e.in != c) e = Entry{c, ThroughMatrix(c, matrix_), true};
+    return e.out;
+  }
+
+ private:
+  static constexpr unsigned kSize = 512;
+  struct Entry {
+    QRgb in = 0;
+    QRgb out = 0;
+    bool valid = false;
+  };
+  const ColorMatrix& matrix_;
+  Entry entries_[kSize];
+};
+
 bool SmoothReduction(GpInterpolationMode mode) {
   return mode == InterpolationModeHighQuality || mode == InterpolationModeHighQualityBicubic ||
          mode == InterpolationModeHighQualityBilinear || mode == InterpolationModeBicubic;
@@ -41,6 +64,8 @@ QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttr
   if (!attributes || copy.isNull()) return copy;
   const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
   if (!a.Any()) return copy;
+  std::optional<MatrixMemo> matrix;
+  if (a.matrix) matrix.emplace(*a.matrix);
   for (int y = 0; y < copy.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
     for (int x = 0; x < copy.width(); ++x) {
@@ -55,7 +80,7 @@ QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttr
           break;
         }
       }
-      if (a.matrix) c = ThroughMatrix(c, *a.matrix);
+      if (matrix) c = (*matrix)(c);
       row[x] = c;
     }
   }
