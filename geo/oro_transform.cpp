@@ -70,6 +70,7 @@ ROroTransform::ROroTransform(const FGridRect& rect, const FScale& scale, LONG yS
   SetOrigin(rect.GetFirst());
   const SIZE size = scale.GetPixelSize(rect);
   pixelRect_ = FRect(0, 0, size.cx, size.cy);
+  ForgetClipMemo();
 }
 
 ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, const FChart* chart)
@@ -87,6 +88,7 @@ ROroTransform& ROroTransform::operator=(const ROroTransform& other) {
   pixelRect_ = other.pixelRect_;
   ySign_ = other.ySign_;
   scale_ = other.scale_;
+  ForgetClipMemo();
   return *this;
 }
 
@@ -98,6 +100,7 @@ void ROroTransform::Set(const ROroTransform* other) {
   OriginX = 0;
   OriginY = 0;
   ySign_ = -1;
+  ForgetClipMemo();
   if (other) *this = *other;
 }
 
@@ -105,6 +108,7 @@ void ROroTransform::SetScale(double metresPerPixel) {
   scale_ = FScale(metresPerPixel);
   metresPerPixelX_ = scale_.GetValue();
   metresPerPixelY_ = metresPerPixelX_;
+  ForgetClipMemo();
 }
 
 FGridPoint ROroTransform::GetOrigin() const { return FGridPoint(OriginX, OriginY); }
@@ -114,6 +118,7 @@ void ROroTransform::SetOrigin(const FDecPoint& point) {
   const FPixelGridPoint snapped(point, metresPerPixelY_);
   OriginX = RoundToNearestInt(snapped.GetX());
   OriginY = RoundToNearestInt(snapped.GetY());
+  ForgetClipMemo();
 }
 
 void ROroTransform::CentreOn(const FDecPoint& point) {
@@ -166,6 +171,7 @@ void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, cons
   SetOrigin(point);
   SetScale(chart->GetDefaultScale());
   pixelRect_ = pixels;
+  ForgetClipMemo();
   CentreOn(point);
 }
 

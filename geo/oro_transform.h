@@ -13,7 +13,8 @@
 // point never wraps.
 //
 // A transform is a plain value; the drawing thread keeps its own copy (operator=) and no
-// operation takes a lock.
+// operation takes a lock. ClipSegmentToPixels remembers the view's edges and the last end it
+// converted, so one transform is not to be clipped with on two threads at once.
 #include <memory>
 
 #include "foundation/item.h"
@@ -127,6 +128,23 @@ class ROroTransform : public FItem {
   // False, and nothing set, for a pixel outside the valid range.
   bool PixelToGridXY(const POINT& pixel, double& x, double& y) const;
   void Zoom(int selector, bool in);
+  // What ClipSegmentToPixels works out once for a view: its grid edges (none usable when the
+  // pixels or the origin are undefined), and the last segment end it converted (after
+  // clipping) with its pixel, since a polyline's next segment starts there. Never copied.
+  struct FClipMemo {
+    bool viewKnown = false;
+    bool viewUsable = false;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool endKnown = false;
+    double endX = 0;
+    double endY = 0;
+    FPoint endPixel;
+  };
+  // Whatever changes the view calls this: what ClipSegmentToPixels remembered would be stale.
+  void ForgetClipMemo() { clipMemo_ = FClipMemo{}; }
 
   double metresPerPixelX_ = 0;
   double metresPerPixelY_ = 0;
@@ -136,4 +154,5 @@ class ROroTransform : public FItem {
   FScale scale_;
   LONG OriginX = 0;
   LONG OriginY = 0;
+  mutable FClipMemo clipMemo_;
 };

@@ -1,6 +1,8 @@
 // The conversions of the map transform between grid points and pixels.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
@@ -118,6 +120,8 @@ class FPixelConverter {
   double stepY_;
 };
 
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 enum EClipOutcome { kWhole, kMisses, kToBeWorkedOut };
 
 // What FGridRect::ClipSegment makes of the segment, where that is plain without its
@@ -196,21 +200,36 @@ FRect ROroTransform::GridLineToPixelRect(const FDecTwoPoint& line) const {
 }
 
 FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p2) const {
-  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment. The
-  // top-left pixel's grid point is the origin itself, the metres per pixel being finite.
-  const double left = OriginX, top = OriginY;
-  double right = 0, bottom = 0;
-  if (p1.IsUndefined() || p2.IsUndefined() || !IsValidCoordinate(pixelRect_.left) || !IsValidCoordinate(pixelRect_.top) ||
-      !PixelToGridXY(pixelRect_.BottomRight(), right, bottom) || IsUndefinedDecCoordinate(left) ||
-      IsUndefinedDecCoordinate(top) || IsUndefinedDecCoordinate(right) || IsUndefinedDecCoordinate(bottom))
-    return FRect();
+  // GetGridRect().ClipLineUnlimitedSlope on plain coordinates: no objects per segment.
+  FClipMemo& memo = clipMemo_;
+  if (!memo.viewKnown) {
+    // The top-left pixel's grid point is the origin itself, the metres per pixel being finite.
+    memo.viewKnown = true;
+    memo.left = OriginX;
+    memo.top = OriginY;
+    memo.viewUsable = IsValidCoordinate(pixelRect_.left) && IsValidCoordinate(pixelRect_.top) &&
+                      PixelToGridXY(pixelRect_.BottomRight(), memo.right, memo.bottom) &&
+                      !IsUndefinedDecCoordinate(memo.left) && !IsUndefinedDecCoordinate(memo.top) &&
+                      !IsUndefinedDecCoordinate(memo.right) && !IsUndefinedDecCoordinate(memo.bottom);
+  }
+  if (!memo.viewUsable || p1.IsUndefined() || p2.IsUndefined()) return FRect();
   FPlainSegment segment{p1.GetX(), p1.GetY(), p2.GetX(), p2.GetY()};
-  const EClipOutcome outcome = ClipWithoutWorking(left, top, right, bottom, segment);
+  const EClipOutcome outcome = ClipWithoutWorking(memo.left, memo.top, memo.right, memo.bottom, segment);
   if (outcome == kMisses ||
-      (outcome == kToBeWorkedOut && !FGridRect::ClipSegment(left, top, right, bottom, false, segment)))
+      (outcome == kToBeWorkedOut &&
+       !FGridRect::ClipSegment(memo.left, memo.top, memo.right, memo.bottom, false, segment)))
     return FRect();
   const FPixelConverter convert(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_);
-  return FRect(convert(segment.x1, segment.y1), convert(segment.x2, segment.y2));
+  // A polyline's segment starts where the one before ended: that end's pixel serves again,
+  // the same bits converting the same way.
+  const FPoint start = memo.endKnown && SameBits(memo.endX, segment.x1) && SameBits(memo.endY, segment.y1)
+                           ? memo.endPixel
+                           : convert(segment.x1, segment.y1);
+  memo.endKnown = true;
+  memo.endX = segment.x2;
+  memo.endY = segment.y2;
+  memo.endPixel = convert(segment.x2, segment.y2);
+  return FRect(start, memo.endPixel);
 }
 
 FCircle ROroTransform::GridCircleToPixel(const FGridCircle& circle) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -126,6 +127,49 @@ TEST_F(TransformTest, ClipsAsTheViewsGridRectangleDoesOnEitherYSign) {
         EXPECT_EQ(view.ClipSegmentToPixels(line.GetStart(), line.GetEnd()), expected)
             << ySign << " " << line.GetStartPoint().Format() << " " << line.GetEndPoint().Format();
       }
+    }
+  }
+}
+
+TEST_F(TransformTest, ClippingAfterTheViewChangesNeverReusesAStaleConversion) {
+  // Each segment clipped after the change must come out as the changed view's grid rectangle
+  // and GridToPixel make it, though the first starts where the clip before the change ended.
+  ASSERT_TRUE(app.BuildProjections());  // for placing a point at a pixel
+  const FGridPoint centre(500000, 500000);
+  const FRect pixels(0, 0, 80, 60);  // 2560 m by 1920 m at the default 32 m per pixel
+  const FGridPoint p = centre + FDecPoint(-300, 200);
+  const FGridPoint q = p + FDecPoint(50, -30);
+  const std::vector<std::pair<FGridPoint, FGridPoint>> after = {
+      {p, q}, {centre + FDecPoint(0, -900), centre + FDecPoint(0, -1000)}, {centre, centre + FDecPoint(1200, 0)}};
+  const ROroTransform upward(FGridRect(centre, centre + FDecPoint(2560, -1920)), FScale(32.0), 1);
+  const ROroTransform beside(centre + FDecPoint(96, 64), pixels, &chart);
+  struct Change {
+    const char* name;
+    std::function<void(ROroTransform&)> apply;
+  };
+  for (const Change& change : std::vector<Change>{
+           {"scroll north", [](ROroTransform& v) { v.Scroll(2); }},
+           {"zoom in", [](ROroTransform& v) { v.ZoomIn(2); }},
+           {"zoom out", [](ROroTransform& v) { v.ZoomOut(2); }},
+           {"scale", [](ROroTransform& v) { v.SetScale(16); }},
+           {"origin", [](ROroTransform& v) { v.SetOrigin(v.GetOrigin() + FDecPoint(64, -64)); }},
+           {"centre", [&](ROroTransform& v) { v.CentreOn(centre + FDecPoint(64, 0)); }},
+           {"point at pixel", [&](ROroTransform& v) { v.PlacePointAtPixel(p, FPoint(10, 10)); }},
+           {"pixels", [&](ROroTransform& v) { v.ZoomDefine(centre, FRect(10, 20, 90, 80), &chart); }},
+           {"assigned", [&](ROroTransform& v) { v = beside; }},
+           {"assigned upward", [&](ROroTransform& v) { v = upward; }},
+           {"set", [&](ROroTransform& v) { v.Set(&beside); }}}) {
+    ROroTransform view(centre, pixels, &chart);
+    const FRect before = view.ClipSegmentToPixels(q, p);
+    ASSERT_EQ(before.BottomRight(), view.GridToPixel(p)) << change.name;
+    change.apply(view);
+    EXPECT_NE(view.GridToPixel(p), before.BottomRight()) << change.name;
+    for (const auto& [a, b] : after) {
+      const FGridLine clipped = view.GetGridRect().ClipLineUnlimitedSlope(FGridLine(a, b));
+      const FRect expected = clipped.GetStart().IsUndefined()
+                                 ? FRect()
+                                 : FRect(view.GridToPixel(clipped.GetStart()), view.GridToPixel(clipped.GetEnd()));
+      EXPECT_EQ(view.ClipSegmentToPixels(a, b), expected) << change.name << " " << a.Format() << " " << b.Format();
     }
   }
 }
