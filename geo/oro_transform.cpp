@@ -81,8 +81,8 @@ ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, cons
 ROroTransform& ROroTransform::operator=(const ROroTransform& other) {
   if (this == &other) return *this;
   chart_ = other.chart_;
-  OriginX = other.OriginX;
-  OriginY = other.OriginY;
+  originX_ = other.originX_;
+  originY_ = other.originY_;
   metresPerPixelX_ = other.metresPerPixelX_;
   metresPerPixelY_ = other.metresPerPixelY_;
   pixelRect_ = other.pixelRect_;
@@ -97,8 +97,8 @@ void ROroTransform::Set(const ROroTransform* other) {
   metresPerPixelX_ = 0;
   metresPerPixelY_ = 0;
   chart_ = nullptr;
-  OriginX = 0;
-  OriginY = 0;
+  originX_ = 0;
+  originY_ = 0;
   ySign_ = -1;
   ForgetClipMemo();
   if (other) *this = *other;
@@ -111,13 +111,13 @@ void ROroTransform::SetScale(double metresPerPixel) {
   ForgetClipMemo();
 }
 
-FGridPoint ROroTransform::GetOrigin() const { return FGridPoint(OriginX, OriginY); }
+FGridPoint ROroTransform::GetOrigin() const { return FGridPoint(originX_, originY_); }
 
 void ROroTransform::SetOrigin(const FDecPoint& point) {
   if (point.IsUndefined()) return;
   const FPixelGridPoint snapped(point, metresPerPixelY_);
-  OriginX = RoundToNearestInt(snapped.GetX());
-  OriginY = RoundToNearestInt(snapped.GetY());
+  originX_ = RoundToNearestInt(snapped.GetX());
+  originY_ = RoundToNearestInt(snapped.GetY());
   ForgetClipMemo();
 }
 
@@ -178,7 +178,7 @@ void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, cons
 BOOL ROroTransform::Covers(const ROroTransform& other) const {
   const auto width = [](const FRect& r) { return LONGLONG{r.right} - r.left; };
   const auto height = [](const FRect& r) { return LONGLONG{r.bottom} - r.top; };
-  return OriginX == other.OriginX && OriginY == other.OriginY && metresPerPixelX_ == other.metresPerPixelX_ &&
+  return originX_ == other.originX_ && originY_ == other.originY_ && metresPerPixelX_ == other.metresPerPixelX_ &&
          metresPerPixelY_ == other.metresPerPixelY_ && width(pixelRect_) >= width(other.pixelRect_) &&
          height(pixelRect_) >= height(other.pixelRect_);
 }

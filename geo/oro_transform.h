@@ -152,7 +152,7 @@ class ROroTransform : public FItem {
   LONG ySign_ = -1;
   const FChart* chart_ = nullptr;
   FScale scale_;
-  LONG OriginX = 0;
-  LONG OriginY = 0;
+  LONG originX_ = 0;
+  LONG originY_ = 0;
   mutable FClipMemo clipMemo_;
 };

@@ -159,8 +159,8 @@ FGridRect WidenedBounds(const FGridCircle& circle, double step) {
 
 inline bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
   if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
-  x = (static_cast<double>(pixel.x) - pixelRect_.left) * metresPerPixelX_ + OriginX;
-  y = OriginY - (static_cast<double>(pixelRect_.top) - pixel.y) * ySign_ * metresPerPixelY_;
+  x = (static_cast<double>(pixel.x) - pixelRect_.left) * metresPerPixelX_ + originX_;
+  y = originY_ - (static_cast<double>(pixelRect_.top) - pixel.y) * ySign_ * metresPerPixelY_;
   return true;
 }
 
@@ -176,21 +176,21 @@ FGridRect ROroTransform::PixelRectToGrid(const FRect& pixels) const {
 FGridRect ROroTransform::GetGridRect() const { return PixelRectToGrid(pixelRect_); }
 
 FPoint ROroTransform::GridToPixel(const FDecPoint& point) const {
-  return FPixelConverter(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_)(point);
+  return FPixelConverter(pixelRect_, originX_, originY_, metresPerPixelX_, metresPerPixelY_)(point);
 }
 
 
 FPoint ROroTransform::GridToPixel(const POINT* point) const {
   if (!point) return FPoint();
   const FOffsetScaler scaler(scale_);
-  const LONGLONG dx = scaler(LONGLONG{point->x} - OriginX);
-  const LONGLONG dy = scaler(LONGLONG{OriginY} - point->y);
+  const LONGLONG dx = scaler(LONGLONG{point->x} - originX_);
+  const LONGLONG dy = scaler(LONGLONG{originY_} - point->y);
   return GuardedPixel(pixelRect_.left + dx, pixelRect_.top - dy * ySign_);
 }
 
 FPoint ROroTransform::GridToPixelFast(const FDecPoint* point) const {
   if (!point) return FPoint();
-  return FFastConverter(scale_, OriginX, OriginY, pixelRect_)(*point);
+  return FFastConverter(scale_, originX_, originY_, pixelRect_)(*point);
 }
 
 FRect ROroTransform::GridRectToPixel(const FDecRect& rect) const { return GridLineToPixelRect(rect); }
@@ -205,8 +205,8 @@ FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p
   if (!memo.viewKnown) {
     // The top-left pixel's grid point is the origin itself, the metres per pixel being finite.
     memo.viewKnown = true;
-    memo.left = OriginX;
-    memo.top = OriginY;
+    memo.left = originX_;
+    memo.top = originY_;
     memo.viewUsable = IsValidCoordinate(pixelRect_.left) && IsValidCoordinate(pixelRect_.top) &&
                       PixelToGridXY(pixelRect_.BottomRight(), memo.right, memo.bottom) &&
                       !IsUndefinedDecCoordinate(memo.left) && !IsUndefinedDecCoordinate(memo.top) &&
@@ -219,7 +219,7 @@ FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p
       (outcome == kToBeWorkedOut &&
        !FGridRect::ClipSegment(memo.left, memo.top, memo.right, memo.bottom, false, segment)))
     return FRect();
-  const FPixelConverter convert(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_);
+  const FPixelConverter convert(pixelRect_, originX_, originY_, metresPerPixelX_, metresPerPixelY_);
   // A polyline's segment starts where the one before ended: that end's pixel serves again,
   // the same bits converting the same way.
   const FPoint start = memo.endKnown && SameBits(memo.endX, segment.x1) && SameBits(memo.endY, segment.y1)
@@ -243,7 +243,7 @@ FArc ROroTransform::GridArcToPixel(const FGridArc& arc) const {
 
 FPolygon ROroTransform::MakePixelPolygon(const FDecPolyline& polyline) const {
   FPolygon polygon(polyline.GetCount());
-  FillPoints(polygon, polyline, FPixelConverter(pixelRect_, OriginX, OriginY, metresPerPixelX_, metresPerPixelY_));
+  FillPoints(polygon, polyline, FPixelConverter(pixelRect_, originX_, originY_, metresPerPixelX_, metresPerPixelY_));
   return polygon;
 }
 
@@ -254,13 +254,13 @@ std::unique_ptr<GPolyline> ROroTransform::MakePolyline(const FDecPolyline& polyl
       app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(Describe(), StrDescribeDecPolyline(&polyline)));
     return nullptr;
   }
-  FillPoints(*shape, polyline, FFastConverter(scale_, OriginX, OriginY, pixelRect_));
+  FillPoints(*shape, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));
   return shape;
 }
 
 std::unique_ptr<GPolygon> ROroTransform::MakePolygon(const FDecPolyline& polyline) const {
   auto shape = std::make_unique<GPolygon>(polyline.GetCount());
   if (!shape->HasPlusPoints()) return nullptr;
-  FillPoints(*shape, polyline, FFastConverter(scale_, OriginX, OriginY, pixelRect_));
+  FillPoints(*shape, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));
   return shape;
 }
