@@ -18,6 +18,9 @@ class FRLEList : public FDWORDList {
   BOOL TailValueIs(DWORD value) const;
   // False when empty; else whether the tail's length (a signed 16-bit number) is 0 to limit.
   BOOL TailRunAtMost(int limit) const;
+  // The names the image code knows them by.
+  BOOL LastValueIs(DWORD value) const { return TailValueIs(value); }
+  BOOL LastCountWithin(int limit) const { return TailRunAtMost(limit); }
   // The tail run one longer; nothing when empty.
   void ExtendLastRun();
 

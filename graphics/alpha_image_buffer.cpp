@@ -33,7 +33,7 @@ FRLEList RunsOf(const LockedPixels& pixels) {
     const ARGB* row = pixels.Row(y);
     for (int x = 0; x < pixels.GetWidth(); ++x) {
       const BYTE opacity = GColour(row[x]).GetAlpha();
-      if (runs.TailValueIs(opacity) && runs.TailRunAtMost(kLongestRun - 1)) {
+      if (runs.LastValueIs(opacity) && runs.LastCountWithin(kLongestRun - 1)) {
         runs.ExtendLastRun();
       } else {
         runs.AddRun(opacity, 1);
