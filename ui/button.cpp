@@ -1,9 +1,13 @@
 #include "ui/button.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "foundation/reporting.h"
+#include "graphics/alpha_image.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_image.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"
@@ -11,7 +15,6 @@
 #include "platform/win/dialog.h"
 #include "platform/win/icons.h"
 #include "platform/win/system_metrics.h"
-#include "ui/button_image.h"
 #include "ui/control_operations.h"
 #include "ui/owner_draw_support.h"
 #include "ui/window.h"
@@ -25,6 +28,8 @@ constexpr COLORREF kFaceKeyLow = RGB(0, 0, 124);
 constexpr COLORREF kFaceKeyHigh = RGB(0, 0, 255);
 constexpr BYTE kGreyLow = 108;
 constexpr BYTE kGreyHigh = 160;
+
+bool HasPixels(const FImage& image) { return image.GetBitmap() && image.GetWidth() > 0 && image.GetHeight() > 0; }
 
 }  // namespace
 
@@ -90,23 +95,23 @@ BOOL FButton::MakeImage(UINT bitmapId) {
   return MakeImageFromBitmap(&bitmap, bitmapId);
 }
 
-BOOL FButton::MakeImageFromBitmap(const CBitmap* bitmap, UINT bitmapId) {
+BOOL FButton::MakeImageFromBitmap(FBitmap* bitmap, UINT bitmapId) {
   const CString detail = StrJoin(StrDescribeWindow(this), StrTraceLong(static_cast<LONG>(bitmapId)));
-  std::unique_ptr<FButtonImage> loaded(new (std::nothrow) FButtonImage(bitmap));
+  std::unique_ptr<FBitmapImage> loaded(new (std::nothrow) FBitmapImage(bitmap));
   if (!loaded) {
     ReportSystem("Btn:MkeImg:E001A", detail);
     return FALSE;
   }
-  if (!loaded->HasPixels()) {
+  if (!HasPixels(*loaded)) {
     ReportSystem("Btn:MkeImg:E001B", detail);
     return FALSE;
   }
-  std::unique_ptr<FButtonImage> transparent = loaded->MakeTransparent(kFaceKeyLow, kFaceKeyHigh);
+  std::unique_ptr<FImage> transparent(loaded->MakeTransparent(kFaceKeyLow, kFaceKeyHigh));
   if (!transparent) {
     ReportSystem("Btn:MkeImg:E002A", detail);
     return FALSE;
   }
-  if (!transparent->HasPixels()) {
+  if (!HasPixels(*transparent)) {
     ReportSystem("Btn:MkeImg:E002B", detail);
     return FALSE;
   }

@@ -11,7 +11,8 @@
 #include "platform/mfc/controls.h"
 #include "platform/win/control_messages.h"
 
-class FButtonImage;
+class FBitmap;
+class FImage;
 
 class FButton : public CButton {
  public:
@@ -63,7 +64,7 @@ class FButton : public CButton {
   // Loads the icon resource and shows it; the window text is emptied.
   void ShowIcon(UINT iconId);
   // MakeImage's steps on a loaded bitmap (the id names it in reports).
-  BOOL MakeImageFromBitmap(const CBitmap* bitmap, UINT bitmapId);
+  BOOL MakeImageFromBitmap(FBitmap* bitmap, UINT bitmapId);
   // The state an owner-drawn button draws as down: pressed for a plain one, checked for a
   // toggle.
   virtual bool IsDrawnDown(const DRAWITEMSTRUCT& item) const;
@@ -75,6 +76,6 @@ class FButton : public CButton {
   FAlignment alignment_;
   UINT iconId_ = 0;
   FBitmapObjList bitmaps_;
-  std::unique_ptr<FButtonImage> image_;
+  std::unique_ptr<FImage> image_;
   FItem item_;
 };

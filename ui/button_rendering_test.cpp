@@ -11,6 +11,8 @@
 
 #include "foundation/integer_list.h"
 #include "foundation/object.h"
+#include "graphics/bitmap.h"
+#include "graphics/graphics_test_support.h"
 #include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/gdi_object_classes.h"
@@ -65,8 +67,9 @@ class ImageButton : public FButton {
     for (int y = 3; y < 10; ++y) {
       for (int x = 3; x < 10; ++x) bits[static_cast<std::size_t>(y * 13 + x)] = 0x00C80000u;  // red
     }
-    CBitmap bitmap;
+    FBitmap bitmap;
     bitmap.CreateBitmap(13, 13, 1, 32, bits.data());
+    bitmap.SetHeader();
     return MakeImageFromBitmap(&bitmap, 0);
   }
 };
@@ -79,7 +82,8 @@ RECT ChildRect(HWND dialog, int id) {
 }
 
 TEST(ButtonsAndCombos, ShowEachKindAsTheyShouldLook) {
-  FApplication app;
+  graphics_testing::GdiPlusApplication program;
+  ASSERT_TRUE(program.app.CreateHeap());
   AnswerErrorBoxes();
   platform::DialogTemplate dialogTemplate = platform::testing::TemplateFromText(kShowcase);
   CDialog dialog;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/alpha_image.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_image.h"
+#include "graphics/graphics_test_support.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
@@ -16,7 +20,6 @@
 #include "platform/testing/dialog_recorder.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/system_metrics.h"
-#include "ui/button_image.h"
 #include "ui/control_operations.h"
 #include "ui/icon_button.h"
 #include "ui/toggle_button.h"
@@ -35,10 +38,11 @@ const char* const kButtons =
 
 // 13 x 13 red with a pure blue column at x = 6, so drawn into the 13-pixel square it lands
 // pixel for pixel.
-CBitmap* MakeFaceBitmap(CBitmap& bitmap) {
+FBitmap* MakeFaceBitmap(FBitmap& bitmap) {
   std::vector<std::uint32_t> bits(13 * 13, 0x00C80000u);  // B G R X: red 200
   for (int y = 0; y < 13; ++y) bits[static_cast<std::size_t>(y * 13 + 6)] = 0x000000FFu;  // blue 255
   bitmap.CreateBitmap(13, 13, 1, 32, bits.data());
+  bitmap.SetHeader();
   return &bitmap;
 }
 
@@ -50,6 +54,7 @@ class FaceButton : public FButton {
 class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(program_.app.CreateHeap());
     AnswerErrorBoxes();
     template_ = platform::testing::TemplateFromText(kButtons);
     ASSERT_TRUE(dialog_.CreateIndirect(&template_));
@@ -61,14 +66,14 @@ class ButtonTest : public ::testing::Test {
     return DrawRecord(dc, ODT_BUTTON, 0, action, state, RECT{0, 0, 30, 20});
   }
 
-  FApplication app_;
+  graphics_testing::GdiPlusApplication program_;
   platform::DialogTemplate template_;
   CDialog dialog_;
 };
 
 TEST_F(ButtonTest, TheFaceFramesTheItemAndDrawsTheImageInItsSquare) {
   FaceButton button;
-  CBitmap bitmap;
+  FBitmap bitmap;
   ASSERT_TRUE(button.MakeImageFromBitmap(MakeFaceBitmap(bitmap), 1));
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   struct Case {
@@ -148,11 +153,12 @@ TEST_F(ButtonTest, TheImageKeysOutPureBluesFrom124Up) {
     bits.push_back(static_cast<std::uint32_t>(GetBValue(p.colour)) | (static_cast<std::uint32_t>(GetGValue(p.colour)) << 8) |
                    (static_cast<std::uint32_t>(GetRValue(p.colour)) << 16));
   }
-  CBitmap bitmap;
+  FBitmap bitmap;
   ASSERT_TRUE(bitmap.CreateBitmap(6, 1, 1, 32, bits.data()));
-  FButtonImage image(&bitmap);
-  std::unique_ptr<FButtonImage> keyed = image.MakeTransparent(RGB(0, 0, 124), RGB(0, 0, 255));
-  ASSERT_TRUE(keyed && keyed->HasPixels());
+  ASSERT_TRUE(bitmap.SetHeader());
+  FBitmapImage image(&bitmap);
+  std::unique_ptr<FAlphaImage> keyed(image.MakeTransparent(RGB(0, 0, 124), RGB(0, 0, 255)));
+  ASSERT_TRUE(keyed && keyed->GetWidth() == 6);
   CRecordingDC dc(6, 1);
   FRect all(0, 0, 6, 1);
   all.Fill(&dc, RGB(0, 255, 0));
@@ -164,7 +170,7 @@ TEST_F(ButtonTest, TheImageKeysOutPureBluesFrom124Up) {
 
 TEST_F(ButtonTest, ImageFailuresAndARepeatedAttachKeepTheImage) {
   FaceButton button;
-  CBitmap bitmap;
+  FBitmap bitmap;
   ASSERT_TRUE(button.SubclassItemWithAlignment(20, &dialog_, FAlignment(3, nullptr)));
   ASSERT_TRUE(button.MakeImageFromBitmap(MakeFaceBitmap(bitmap), 1));
   EXPECT_FALSE(button.MakeImage(32001));  // no such bitmap
@@ -172,15 +178,17 @@ TEST_F(ButtonTest, ImageFailuresAndARepeatedAttachKeepTheImage) {
   EXPECT_FALSE(button.SubclassItemWithImage(20, &dialog_, 32001, FAlignment(0, nullptr)));
   EXPECT_TRUE(button.HasImage());
   const std::vector<std::string> shown = ShownBoxTexts();
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0], "E0505  System error detected at: 'Bmp:LoadRes:E001'");
-  EXPECT_EQ(shown[1], "E0505  System error detected at: 'Btn:MkeImg:E001B'");
-  EXPECT_EQ(shown[2], "E0508  Definition error detected at: 'Btn:Sub3:E001'");
+  // The image of the unloaded bitmap reports its own failure before the button's.
+  EXPECT_EQ(shown, (std::vector<std::string>{"E0505  System error detected at: 'Bmp:LoadRes:E001'",
+                                            "E0505  System error detected at: 'DIB:XtrctBmp:E001'",
+                                            "E0505  System error detected at: 'BmpImg:MkeBmp:E001B'",
+                                            "E0505  System error detected at: 'Btn:MkeImg:E001B'",
+                                            "E0508  Definition error detected at: 'Btn:Sub3:E001'"}));
   // A missing item is reported by each attach.
   FButton other;
   EXPECT_FALSE(other.SubclassItemWithAlignment(99, &dialog_, FAlignment()));
   EXPECT_FALSE(other.SubclassItemAligned(99, &dialog_, 0));
-  EXPECT_EQ(ShownBoxTexts().size(), 5u);
+  EXPECT_EQ(ShownBoxTexts().size(), shown.size() + 2);
 }
 
 TEST_F(ButtonTest, CheckStatesWithAndWithoutAWindow) {
