@@ -106,7 +106,9 @@ TEST(GdiplusBitmap, CopiesOfGdiBitmapsAreOpaque) {
   ASSERT_EQ(GdipCreateBitmapFromHBITMAP(mono, nullptr, &bitmap), Ok);
   EXPECT_EQ(Pixel(bitmap, 0, 0), 0xFF000000u);
   EXPECT_EQ(Pixel(bitmap, 3, 1), 0xFFFFFFFFu);
-  EXPECT_EQ(GdipCreateBitmapFromHBITMAP(nullptr, nullptr, &bitmap), InvalidParameter);
+  GpBitmap* none = nullptr;
+  EXPECT_EQ(GdipCreateBitmapFromHBITMAP(nullptr, nullptr, &none), InvalidParameter);
+  EXPECT_EQ(none, nullptr);
   GdipDisposeImage(bitmap);
   DeleteObject(mono);
   DeleteDC(dc);

@@ -20,6 +20,7 @@ struct Drawing {
     GdipGetImageGraphicsContext(bitmap, &g);
   }
   ~Drawing() {
+    for (GpPen* pen : pens) GdipDeletePen(pen);
     GdipDeleteGraphics(g);
     GdipDisposeImage(bitmap);
   }
