@@ -76,7 +76,8 @@ void BM_PostedMessageInRunningLoop(benchmark::State& state) {
 BENCHMARK(BM_PostedMessageInRunningLoop)->Unit(benchmark::kMillisecond);
 
 // ScrollWindow of a 1920 × 1080 window by a few rows: to and fro (the first), always the same
-// way (the spare rows run out now and then), and sideways (a move of every row).
+// way (the spare rows run out now and then), sideways, sideways one way (the spare columns run
+// out now and then) and diagonally.
 void ScrollFullHd(benchmark::State& state, int dx, int dy, bool toAndFro) {
   platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(1920, 1080);
@@ -92,8 +93,12 @@ void ScrollFullHd(benchmark::State& state, int dx, int dy, bool toAndFro) {
 void BM_ScrollWindowFullHd(benchmark::State& state) { ScrollFullHd(state, 0, 7, true); }
 void BM_ScrollWindowFullHdOneWay(benchmark::State& state) { ScrollFullHd(state, 0, 7, false); }
 void BM_ScrollWindowFullHdSideways(benchmark::State& state) { ScrollFullHd(state, 7, 0, true); }
+void BM_ScrollWindowFullHdSidewaysOneWay(benchmark::State& state) { ScrollFullHd(state, 7, 0, false); }
+void BM_ScrollWindowFullHdDiagonal(benchmark::State& state) { ScrollFullHd(state, 7, 5, true); }
 BENCHMARK(BM_ScrollWindowFullHd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollWindowFullHdOneWay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollWindowFullHdSideways)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWindowFullHdSidewaysOneWay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWindowFullHdDiagonal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

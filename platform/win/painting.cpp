@@ -444,10 +444,10 @@ void MovePixels(QImage& image, const Region& to, int dx, int dy, SlidingRows& sl
   }
   const RECT& r = rects.front();
   const std::size_t length = static_cast<std::size_t>(r.right - r.left) * static_cast<std::size_t>(bytes);
+  const bool wholeImage = r.left == std::max(dx, 0) && r.right == image.width() + std::min(dx, 0) &&
+                          r.top == std::max(dy, 0) && r.bottom == image.height() + std::min(dy, 0);
+  if (wholeImage && sliding.Shift(image, dx, dy)) return;
   const bool wholeRows = dx == 0 && r.left == 0 && r.right == image.width();
-  if (wholeRows && r.top == std::max(dy, 0) && r.bottom == image.height() + std::min(dy, 0) && sliding.Shift(image, dy)) {
-    return;
-  }
   if (wholeRows && static_cast<qsizetype>(length) == image.bytesPerLine()) {
     // Whole rows lie next to each other: one move of the block.
     const std::size_t rows = static_cast<std::size_t>(r.bottom - r.top);

@@ -241,12 +241,12 @@ TEST(Painting, ScrollWindowMovesThePixelsAndAsksForTheUncoveredPart) {
   EXPECT_EQ(w.Pixel(5, 5), RGB(0, 255, 0));
 }
 
-// What moving the whole rows by dy inside the image gives: row y takes row y - dy, the rows
-// uncovered keep theirs.
-QImage RowsMoved(const QImage& image, int dy) {
+// What moving the pixels by (dx, dy) row by row inside the image gives: pixel (x, y) takes
+// (x - dx, y - dy), the pixels uncovered keep theirs.
+QImage PixelsMoved(const QImage& image, int dx, int dy) {
   QImage moved = image.copy();
   for (int y = std::max(dy, 0); y < image.height() + std::min(dy, 0); ++y) {
-    std::memcpy(moved.scanLine(y), image.constScanLine(y - dy), static_cast<std::size_t>(image.bytesPerLine()));
+    for (int x = std::max(dx, 0); x < image.width() + std::min(dx, 0); ++x) moved.setPixel(x, y, image.pixel(x - dx, y - dy));
   }
   return moved;
 }
@@ -259,19 +259,26 @@ void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
   ReleaseDC(hwnd, dc);
 }
 
-TEST(Painting, WholeWindowVerticalScrollsGiveTheRowsMovedWhateverTheirLengthAndOrder) {
+TEST(Painting, WholeWindowScrollsGiveThePixelsMovedWhateverTheirLengthDirectionAndOrder) {
   PaintingWindow w;  // 100 x 80
   ProcessPendingMessages();
-  for (int y = 0; y < 80; ++y) Fill(w.hwnd(), RECT{0, y, 100, y + 1}, RGB(y * 3, 255 - y * 3, (y * 37) & 255));
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 100; x += 10) Fill(w.hwnd(), RECT{x, y, x + 10, y + 1}, RGB(y * 3, 255 - x * 2, (y * 37 + x) & 255));
+  }
   QImage expected = platform::BackingImage(w.hwnd())->copy();
-  // Runs one way past any spare rows, single rows, steps longer than a quarter of the height,
-  // and scrolls mixed with drawing.
-  const int steps[] = {7, 7, 7, 7, 7, 7, -3, -11, -11, -11, -11, -11, 1, -1, 30, -45, 79, -79, 5, 5, 5, 5, 5, 5, 5};
+  // Runs one way past any spare rows or columns, single rows and columns, steps longer than the
+  // spare, diagonal steps, steps of all but one row or column, and scrolls mixed with drawing.
+  const POINT steps[] = {{0, 7},  {0, 7},   {0, 7},  {0, 7},   {0, 7},   {0, 7},  {0, -3},  {0, -11}, {0, -11},
+                         {0, -11}, {0, -11}, {0, -11}, {0, 1}, {0, -1},  {0, 30}, {0, -45}, {0, 79},  {0, -79},
+                         {7, 0},  {7, 0},   {7, 0},  {7, 0},   {-3, 0},  {-9, 0}, {-9, 0},  {-9, 0},  {-9, 0},
+                         {1, 0},  {-1, 0},  {30, 0}, {-45, 0}, {99, 0},  {-99, 0}, {5, 5},  {5, 5},   {5, 5},
+                         {5, 5},  {-6, 4},  {-6, 4}, {-6, 4},  {-6, 4},  {3, -9}, {3, -9},  {-7, -7}, {-7, -7},
+                         {-7, -7}, {16, -20}, {17, 3}, {2, 21},  {99, 79}, {-1, 1},  {0, 5},   {5, 0},   {5, 5}};
   int drawn = 0;
-  for (int dy : steps) {
-    ScrollWindow(w.hwnd(), 0, dy, nullptr, nullptr);
-    expected = RowsMoved(expected, dy);
-    ASSERT_EQ(*platform::BackingImage(w.hwnd()), expected) << "after a scroll by " << dy;
+  for (const POINT& d : steps) {
+    ScrollWindow(w.hwnd(), d.x, d.y, nullptr, nullptr);
+    expected = PixelsMoved(expected, d.x, d.y);
+    ASSERT_EQ(*platform::BackingImage(w.hwnd()), expected) << "after a scroll by " << d.x << ", " << d.y;
     RECT r{drawn % 90, (drawn * 13) % 70, drawn % 90 + 10, (drawn * 13) % 70 + 10};
     Fill(w.hwnd(), r, RGB(drawn, 0, 200));
     for (int y = r.top; y < r.bottom; ++y) {
@@ -292,6 +299,8 @@ TEST(Painting, ACopyOfTheBackingImageKeepsItsPixelsThroughScrollsAndDrawing) {
   const QImage snapshot = kept.copy();
   ScrollWindow(w.hwnd(), 0, 5, nullptr, nullptr);
   ScrollWindow(w.hwnd(), 0, -9, nullptr, nullptr);
+  ScrollWindow(w.hwnd(), 6, -2, nullptr, nullptr);
+  ScrollWindow(w.hwnd(), -4, 0, nullptr, nullptr);
   Fill(w.hwnd(), RECT{0, 0, 100, 80}, RGB(0, 255, 0));
   EXPECT_EQ(kept, snapshot);
   EXPECT_EQ(w.Pixel(50, 70), RGB(0, 255, 0));

@@ -1,7 +1,8 @@
 #pragma once
-// A window's backing image that scrolls up and down without moving its pixels: the image is a
-// view into a taller buffer, and a scroll moves the view. A full-window vertical scroll then
-// copies only the rows it uncovers instead of the whole image.
+// A window's backing image that scrolls without moving its pixels: the image is a view into a
+// larger buffer, with spare rows above and below and spare columns left and right, and a scroll
+// moves the view. A full-window scroll then copies only the rows and columns it uncovers instead
+// of the whole image.
 #include <memory>
 
 class QImage;
@@ -10,11 +11,12 @@ namespace platform {
 
 class SlidingRows {
  public:
-  // Moves the whole rows of image by dy as a move of rows inside it would: row y takes what row
-  // y - dy held, and the rows uncovered keep what they held. False, with the image untouched,
-  // when this cannot be done by moving the view (a copy of the image is held elsewhere, or dy
-  // is beyond the spare rows); the caller then moves the rows itself.
-  bool Shift(QImage& image, int dy);
+  // Moves the pixels of image by (dx, dy) as a move of rows inside it would: pixel (x, y) takes
+  // what (x - dx, y - dy) held, and the pixels uncovered keep what they held. False, with the
+  // image untouched, when this cannot be done by moving the view (a copy of the image is held
+  // elsewhere, or a step is beyond the spare rows or columns); the caller then moves the rows
+  // itself.
+  bool Shift(QImage& image, int dx, int dy);
 
   struct Buffer;
 
