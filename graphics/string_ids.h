@@ -4,6 +4,8 @@
 
 inline constexpr UINT kIdsBlack = 9227;  // "black"
 inline constexpr UINT kIdsColourTable = 9359;  // "Colour table: %1"
+inline constexpr UINT kIdsAlphaWord = 9388;  // "alpha"
+inline constexpr UINT kIdsWidthWord = 9399;  // "width"
 inline constexpr UINT kIdsFontWord = 9402;  // "font"
 inline constexpr UINT kIdsStretchArrowUp = 10048;  // "(50,0),(100,50),(80,50),(80,100),(20,100),(20,50),(0,50)"
 inline constexpr UINT kIdsStretchArrowUpRight = 10050;  // "(31,0),(100,0),(100,69),(83,52),(38,100),(0,62),(48,17)"
@@ -13,6 +15,8 @@ inline constexpr UINT kIdsStretchTriangleUp = 10081;  // "(10,85),(50,15),(90,85
 inline constexpr UINT kIdsImageWord = 10129;  // "image"
 inline constexpr UINT kIdsRestoreFailed = 10135;  // "E0290  Restore failed for map window bitmap - app: '%1'  ..."
 inline constexpr UINT kIdsBitmapWord = 10255;  // "bitmap"
+inline constexpr UINT kIdsExpandedWord = 10337;  // "expanded"
+inline constexpr UINT kIdsShapeWord = 10348;  // "shape"
 inline constexpr UINT kIdsGraphicsMemory = 10299;  // "E0210  Memory error - insufficient memory available for g..."
 inline constexpr UINT kIdsDIBitmap = 10369;  // "DI bitmap"
 inline constexpr UINT kIdsColourWord = 25000;  // "colour"

@@ -1,0 +1,19 @@
+// The map document's silhouette sets, drawn nine times larger and reduced, or reduced from the
+// large one-bit pictures, all built once as the document is made. Target: 250 ms for all.
+#include <benchmark/benchmark.h>
+
+#include "map/map_document.h"
+#include "messages/application.h"
+
+static void BM_BuildSilhouetteSets(benchmark::State& state) {
+  FApplication app;
+  app.StartGdiPlus();
+  for (auto _ : state) {
+    ROroDocument document;
+    document.BuildSymbolShapes();
+    benchmark::DoNotOptimize(document.GetSymbolShape(10));
+  }
+  state.SetLabel("the nine drawn and bitmap sets; target 250 ms for all");
+  app.ShutdownGdiPlus();
+}
+BENCHMARK(BM_BuildSilhouetteSets)->Unit(benchmark::kMillisecond);
