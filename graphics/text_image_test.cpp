@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/string_list.h"
 #include "geo/angle.h"
@@ -73,6 +74,25 @@ TEST_F(TextImage, WithoutLinesOrFontThereIsNoImageAndTheExtentIsUndefined) {
   EXPECT_TRUE(FTextImage::GetTurnedExtent(&lines, nullptr, FPoint(0, 0), FAngle(1), FALSE).IsUndefined());
   EXPECT_TRUE(FTextImage::GetTurnedExtent(nullptr, &font, FPoint(0, 0), FAngle(1), FALSE).IsUndefined());
   EXPECT_EQ(FTextImage::MakeExpanded(&none, &font, FPoint(0, 0), 0), nullptr);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
+TEST_F(TextImage, AnEmptyTextIsReportedByTheMaskAndTheExpansion) {
+  const FStringList blank = FStringList::Of("");
+  const FTextImage label(&blank, &font, FPoint(0, 0), -0.2f, FALSE, 0);
+  EXPECT_EQ(label.GetBitmap(), nullptr);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MonoBmp:Crte1:E001A", "E0505 TxtImg:MkeXpnd:E001"}));
+}
+
+TEST_F(TextImage, WithoutGdiPlusNothingIsMadeOrReported) {
+  const FStringList lines = FStringList::Of("Soaring");
+  started.app.ShutdownGdiPlus();
+  const FTextImage slanted(&lines, &font, FPoint(0, 0), -0.2f, FALSE, 0);
+  const FTextImage turned(&lines, &font, FPoint(0, 0), FAngle(1), FALSE, 0);
+  started.app.StartGdiPlus();
+  EXPECT_EQ(slanted.GetBitmap(), nullptr);
+  EXPECT_EQ(turned.GetBitmap(), nullptr);
+  EXPECT_FALSE(FTextImage::GetShearedExtent(&lines, &font, FPoint(0, 0), -0.2f, FALSE).IsUndefined());
   EXPECT_TRUE(ShownSites().empty());
 }
 
