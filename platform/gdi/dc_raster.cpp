@@ -59,6 +59,7 @@ inline std::uint32_t Rop3(unsigned code, std::uint32_t p, std::uint32_t s, std::
 
 bool UsesSource(unsigned code) { return (((code >> 2) ^ code) & 0x33) != 0; }
 bool UsesPattern(unsigned code) { return (((code >> 4) ^ code) & 0x0F) != 0; }
+bool UsesDestination(unsigned code) { return (((code >> 1) ^ code) & 0x55) != 0; }
 
 // Source pixels as destination values: colour bits for a colour destination, 0 or 255 for a
 // monochrome one.
@@ -133,6 +134,8 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
     const bool plainCopy = needSource && code == 0xCC && !convert.sourceMono && !mono;
     const std::uint32_t keep = mono ? 0xFFu : 0x00FFFFFFu;
     const std::uint32_t set = mono ? 0u : 0xFF000000u;
+    const bool constant = !needSource && !UsesPattern(code) && !UsesDestination(code);
+    const std::uint32_t constantPixel = (Rop3(code, 0, 0, 0) & keep) | set;
     const RECT clipBox = canvas.Clip().Box();
     std::size_t hint = 0;
 
@@ -148,6 +151,16 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
         const int x1 = std::max<int>(span.x1, dest.left);
         const int x2 = std::min<int>(span.x2, dest.right);
         if (x1 >= x2) continue;
+        if (constant) {
+          // Neither source, pattern nor destination decides: one value for the whole span.
+          if (mono) {
+            std::memset(canvas.Row8(y) + x1, static_cast<int>(constantPixel), static_cast<std::size_t>(x2 - x1));
+          } else {
+            std::fill(canvas.Row32(y) + x1, canvas.Row32(y) + x2, constantPixel);
+          }
+          canvas.MarkDirty(x1, y, x2, y + 1);
+          continue;
+        }
         if (plainCopy && !stretched) {
           // Whole pixels, row by row.
           const int from = std::max(x1, dest.left + (0 - src.left));

@@ -132,6 +132,26 @@ TEST(Raster, BlitsAreClippedAndOverlapSafely) {
   EXPECT_EQ(clipped.At(5, 0), kWhite);
 }
 
+TEST(Raster, WhitenessAndBlacknessFillOnlyTheClippedArea) {
+  for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_Grayscale8}) {
+    ImageDC d(8, 3, kBlack, format);
+    ExcludeClipRect(d.dc, 3, 1, 5, 2);  // a hole in the middle row
+    EXPECT_TRUE(PatBlt(d.dc, 1, 0, 6, 3, WHITENESS));
+    EXPECT_EQ(d.Picture(0, 0, 8, 3, kWhite), (std::vector<std::string>{".######.", ".##..##.", ".######."}))
+        << format;
+    if (format != QImage::Format_Grayscale8) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(d.image.constScanLine(1));
+      EXPECT_EQ(row[1], 0xFFFFFFFFu);  // the surface stays opaque
+    }
+    EXPECT_TRUE(PatBlt(d.dc, 2, 0, 4, 3, BLACKNESS));
+    EXPECT_EQ(d.Picture(0, 0, 8, 3, kWhite), (std::vector<std::string>{".#....#.", ".#....#.", ".#....#."}))
+        << format;
+    ASSERT_EQ(d.dirty.size(), 2u);
+    EXPECT_EQ(d.dirty[1].left, 2);
+    EXPECT_EQ(d.dirty[1].right, 6);
+  }
+}
+
 TEST(Raster, StretchBltTakesTheNearestSourcePixel) {
   ImageDC source(2, 2);
   SetPixel(source.dc, 0, 0, RGB(255, 0, 0));

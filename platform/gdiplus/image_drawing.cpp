@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -60,7 +61,10 @@ bool SmoothReduction(GpInterpolationMode mode) {
 }  // namespace
 
 QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
-  QImage copy = image.image.copy(source).convertToFormat(QImage::Format_ARGB32);
+  // The whole image is converted straight from the original (shared when already ARGB32); the
+  // pixel loop below detaches it before writing.
+  QImage copy = source == image.image.rect() ? image.image.convertToFormat(QImage::Format_ARGB32)
+                                             : image.image.copy(source).convertToFormat(QImage::Format_ARGB32);
   if (!attributes || copy.isNull()) return copy;
   const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
   if (!a.Any()) return copy;
@@ -107,6 +111,9 @@ GpStatus GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, 
     const QRectF device = graphics->world.mapRect(target);
     const QSize size(std::max(1, static_cast<int>(std::lround(device.width()))),
                      std::max(1, static_cast<int>(std::lround(device.height()))));
+    // The averaging works on premultiplied pixels; converted here, in place when unshared,
+    // rather than copied again inside the scaling.
+    source = std::move(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return PaintOn(graphics, false, target.normalized(), [&](QPainter& painter) {

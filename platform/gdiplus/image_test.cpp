@@ -66,6 +66,11 @@ TEST(GdiplusImages, HighQualityReductionsAverageTheSource) {
   ASSERT_EQ(Draw(target, source, 0, 0, 2, 1, nullptr, InterpolationModeHighQualityBicubic), Ok);
   EXPECT_NEAR(static_cast<int>(Pixel(target, 0, 0) & 0xFF), 191, 3);
   EXPECT_EQ(Pixel(target, 1, 0), 0xFFFFFFFFu);
+  // Reduced onto itself, the image is read as it was before the drawing.
+  ASSERT_EQ(Draw(source, source, 8, 4, 2, 1, nullptr, InterpolationModeHighQualityBicubic), Ok);
+  EXPECT_EQ(Pixel(source, 8, 4), Pixel(target, 0, 0));
+  EXPECT_EQ(Pixel(source, 0, 0), 0xFF000000u);
+  EXPECT_EQ(Pixel(source, 15, 7), 0xFFFFFFFFu);
   GdipDisposeImage(target);
   GdipDisposeImage(source);
 }
@@ -108,6 +113,10 @@ TEST(GdiplusImages, AttributesRecolourKeyAndRemap) {
   ASSERT_EQ(Draw(remapped, source, 0, 0, 3, 1, remap), Ok);
   EXPECT_EQ(Pixel(remapped, 2, 0), 0xFF00FF00u);
   EXPECT_EQ(Pixel(remapped, 0, 0), 0x80000000u);
+
+  // The attributes act on a copy: the source keeps its pixels.
+  EXPECT_EQ(Pixel(source, 0, 0), 0x80000000u);
+  EXPECT_EQ(Pixel(source, 2, 0), 0xFF000000u);
 
   for (GpImageAttributes* a : {tint, key, remap}) GdipDisposeImageAttributes(a);
   for (GpBitmap* b : {source, tinted, keyed, remapped}) GdipDisposeImage(b);
