@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/decimal.h"
+#include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "graphics/text_extent.h"
@@ -112,11 +113,7 @@ int FEdit::GetInteger() const {
 
 int FEdit::GetRoundedInteger() const {
   if (!IsNumber()) return 0;
-  const double value = std::round(ReadValue());
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return 2147483647;
-  if (value <= -2147483648.0) return static_cast<int>(-2147483647 - 1);
-  return static_cast<int>(value);
+  return PDecimal(ReadValue()).ToInt();
 }
 
 void FEdit::SetMargins(int pixels) {
