@@ -216,7 +216,7 @@ TEST_F(AlphaImage, ASoftenedTintedDiscIsExactInsideAndGradedAtItsEdge) {
   constexpr COLORREF kInk = RGB(20, 90, 200);
   ASSERT_EQ(disc.DrawTintedWhole(target.dc, FPoint(5, 5), kInk), 1);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
-    target.image.image.save(QString::fromStdString(std::string(folder) + "/alpha_disc_tinted.png"));
+    target.image.SavePng(std::string(folder) + "/alpha_disc_tinted.png");
   }
   EXPECT_EQ(target.image.At(20, 20), kInk);
   EXPECT_EQ(target.image.At(6, 6), RGB(255, 255, 255));

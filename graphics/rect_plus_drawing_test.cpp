@@ -34,8 +34,8 @@ bool IsMostly(COLORREF pixel, COLORREF ink) {
 
 int CountBlends(const ColourDC& canvas, COLORREF background, COLORREF ink) {
   int n = 0;
-  for (int y = 0; y < canvas.image.image.height(); ++y) {
-    for (int x = 0; x < canvas.image.image.width(); ++x) n += IsBlend(canvas.image.At(x, y), background, ink) ? 1 : 0;
+  for (int y = 0; y < canvas.image.Height(); ++y) {
+    for (int x = 0; x < canvas.image.Width(); ++x) n += IsBlend(canvas.image.At(x, y), background, ink) ? 1 : 0;
   }
   return n;
 }

@@ -137,7 +137,7 @@ TEST_F(SilhouetteSet, OnlyTheArrowTurnsToTheAngle) {
   ColourDC turned(100, 100);
   EXPECT_EQ(head.Draw(upright.dc, FPoint(50, 50), 20, kInk), 21);
   EXPECT_EQ(head.DrawAtAngle(turned.dc, FPoint(50, 50), 20, FAngle(1.0), kInk), 21);
-  EXPECT_EQ(upright.image.image, turned.image.image);
+  EXPECT_TRUE(upright.image.SamePixels(turned.image));
   EXPECT_TRUE(ShownSites().empty());
 }
 
@@ -289,7 +289,7 @@ TEST_F(SilhouetteSet, SetsDrawInAnyColourAtAnySize) {
   const FSilhouetteSet arrow(kSilhouetteArrow, "arrow shape", 31, 5);
   arrow.DrawAtAngle(target.dc, FPoint(200, 100), 17, FAngle(0.7), kSecondInk);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
-    target.image.image.scaled(1020, 360).save(QString::fromStdString(std::string(folder) + "/silhouette_sets.png"));
+    target.image.SavePng(std::string(folder) + "/silhouette_sets.png", 3);
   }
   // Centres of the large disc and of the small cairn in their colours.
   EXPECT_EQ(target.image.At(175, 25), kInk);

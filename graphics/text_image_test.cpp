@@ -273,7 +273,7 @@ TEST_F(TextImage, SlantedAndTurnedLabelsDrawInColour) {
   ASSERT_EQ(slanted.DrawTintedWhole(map.dc, FPoint(10, 10), kInk), 1);
   ASSERT_EQ(turned.DrawTintedWhole(map.dc, FPoint(110, 20), kInk), 1);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
-    map.image.image.save(QString::fromStdString(std::string(folder) + "/text_images.png"));
+    map.image.SavePng(std::string(folder) + "/text_images.png");
   }
   int inked = 0;
   for (int y = 0; y < 140; ++y) {

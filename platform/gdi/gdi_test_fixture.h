@@ -66,6 +66,16 @@ struct ImageDC {
     return box.right > box.left ? box : RECT{};
   }
 
+  int Width() const { return image.width(); }
+  int Height() const { return image.height(); }
+  bool SamePixels(const ImageDC& other) const { return image == other.image; }
+
+  // For looking at a drawing: the image as a PNG file, enlarged by the factor.
+  bool SavePng(const std::string& path, int factor = 1) const {
+    const QImage shown = factor == 1 ? image : image.scaled(image.width() * factor, image.height() * factor);
+    return shown.save(QString::fromStdString(path));
+  }
+
   QImage image;
   HDC dc = nullptr;
   std::vector<RECT> dirty;
