@@ -14,6 +14,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "ui/control_operations.h"
+#include "ui/owner_draw_support.h"
 #include "ui/window.h"
 
 BOOL FListBox::Attach(UINT id, CWnd* parent) { return SubclassDlgItem(id, parent); }
@@ -187,9 +188,5 @@ void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   const DWORD data = static_cast<DWORD>(GetItemDataAt(index));
   value.DrawTextOpaque(dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
                        background, kSideRight);
-  if (!brush && (item->itemAction & ODA_FOCUS)) {
-    FRect focus = row;
-    focus.Inflate(-2, -2);
-    ::DrawFocusRect(item->hDC, &focus);
-  }
+  if (!brush) DrawItemFocus(dc, *item);
 }
