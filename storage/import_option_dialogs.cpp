@@ -81,7 +81,8 @@ BOOL FImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   // A field tells of a change by its own id alone.
-  const bool field = id >= kSpeedPeriod && id <= kClimbAverage && reinterpret_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, id);
+  const bool field =
+      id >= kSpeedPeriod && id <= kClimbAverage && reinterpret_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, id);
   if (field || IsSelectionChange(wParam, kDatum)) OnOptionChanged();
   return FDialog::OnCommand(wParam, lParam);
 }
