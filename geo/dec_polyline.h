@@ -163,6 +163,10 @@ class FGridPolygon : public FDecPolygon {
   // FGridLine::GetSharedStretchWithEdge and the indexes of this polygon's first and last
   // edges on it (kUndefinedIndex until found).
   FGridLine FindSharedStretch(const FDecPolyline& other, int edge, int& first, int& last) const;
+  // Every point of the other inside; true when it has none.
+  BOOL ContainsAllPoints(const FDecPolyline& other) const {
+    return other.GetCount() == 0 || ContainsPoints(other, TRUE);
+  }
   // Some edge of the other, run the same way round, has a shared stretch.
   BOOL SharesBoundaryWith(const FDecPolyline& other) const;
   // The pieces of this polygon cut along the line (or its segment) appended to the list;

@@ -139,6 +139,12 @@ TEST(DecPolyline, ContainsByRayCasting) {
   const FDecPolyline inner(FDecPoint(9, 9), FDecPoint(0.5, 0.5), FDecPoint(9, 9));
   EXPECT_TRUE(square.ContainsPoints(inner, FALSE));
   EXPECT_FALSE(square.ContainsPoints(inner, TRUE));
+
+  const FGridPolygon grid(square, "zone");
+  EXPECT_TRUE(grid.ContainsAllPoints(FDecPolyline()));
+  EXPECT_FALSE(grid.ContainsAllPoints(inner));
+  EXPECT_TRUE(grid.ContainsAllPoints(FDecPolyline(FDecPoint(0.2, 0.2), FDecPoint(0.5, 0.5), FDecPoint(0.8, 0.1))));
+  EXPECT_FALSE(FGridPolygon().ContainsAllPoints(inner));  // an empty ring holds nothing
 }
 
 // The textbook even-odd rule, for points well away from every edge and vertex.

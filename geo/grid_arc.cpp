@@ -19,6 +19,14 @@ void FGridArc::TraceDetail() const {
                          StrTraceInt(direction_)));
 }
 
+CString FGridArc::Dump(const CString& detail) {
+  FGridCircle::Dump(detail);
+  WriteTraceLine(StrJoin(StrAngleBracket(StrLoad(kIdsArcWord), CString()), StrDescribeDecPoint(start_),
+                         StrDescribeDecPoint(end_), StrTraceDouble(GetChord().Length()), StrTraceInt(direction_),
+                         StrTraceInt(GetSweepClass())));
+  return detail;
+}
+
 void FGridArc::Reverse() {
   std::swap(start_, end_);
   direction_ = direction_ ? kArcAnticlockwise : kArcClockwise;
@@ -36,6 +44,24 @@ float FGridArc::GetSweepDegrees() const {
 }
 
 float FGridArc::GetStartDegrees() const { return FAngle::FromPoints(centre_, start_).GetClockwiseDegrees(); }
+
+BOOL FGridArc::IsRisingAtStart() const { return IsRisingAt(start_, TRUE); }
+
+BOOL FGridArc::IsRisingAtEnd() const { return IsRisingAt(end_, FALSE); }
+
+BOOL FGridArc::IsRisingAt(const FGridPoint& point, BOOL belowRises) const {
+  if (point.GetX() == centre_.GetX()) return belowRises ? point.GetY() < centre_.GetY() : point.GetY() > centre_.GetY();
+  switch (GetQuadrant(point)) {
+    case 1:
+    case 4:
+      return IsClockwise();
+    case 2:
+    case 3:
+      return !IsClockwise();
+    default:
+      return FALSE;
+  }
+}
 
 int FGridArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), centre_, radius_, direction_); }
 

@@ -53,11 +53,19 @@ class FGridArc : public FGridCircle {
   BOOL ContainsDirectionOf(const FDecPoint& point) const;
   // The angle swept from the start to the point's direction, 0 .. 2 pi.
   double GetAngleFromStart(const FDecPoint& point) const;
+  // Whether the arc's drawing runs upwards at its start (end): by the end's quadrant when it
+  // lies east or west of the centre (the western half for a clockwise arc, the eastern for an
+  // anticlockwise one), else by the end lying below (start) or above (end) the centre.
+  BOOL IsRisingAtStart() const;
+  BOOL IsRisingAtEnd() const;
   // count equal steps from the start to the end (count + 1 points); only the start when the
   // arc sweeps nothing.
   void ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const;
   // Two trace lines: centre and radius; ends, chord length and direction.
   void TraceDetail() const;
+  // The circle's trace line, then "<arc>" with the ends, the chord length, the direction and
+  // the sweep class.
+  CString Dump(const CString& detail) override;
 
   // Not valid, or sweeping no angle.
   BOOL IsEmpty() const { return !IsValid() || GetSweepRadians() <= 0; }
@@ -90,6 +98,8 @@ class FGridArc : public FGridCircle {
   void GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear) const;
 
  private:
+  BOOL IsRisingAt(const FGridPoint& point, BOOL belowRises) const;
+
   FGridPoint start_;
   FGridPoint end_;
   LONG direction_ = kArcAnticlockwise;

@@ -7,6 +7,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
+#include "messages/test_log.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -57,6 +58,72 @@ TEST(GridArc, SweepDirectionAndSteps) {
   EXPECT_EQ(texts[1], "E0501  Logic error detected at: 'GrdArc:ExtPoly2:E001'");
 }
 
+
+TEST(GridArc, DegreesForTheDrawingLayerRunClockwise) {
+  StartedApplication started;
+  const FGridCircle origin(FGridPoint(0, 0), 10);
+  const FGridArc clockwise(Line(0, 10, 10, 0), origin, kArcClockwise);
+  const FGridArc anticlockwise(Line(0, 10, 10, 0), origin, kArcAnticlockwise);
+  static_assert(std::is_same_v<decltype(clockwise.GetSweepDegrees()), float>);
+  static_assert(std::is_same_v<decltype(clockwise.GetStartDegrees()), float>);
+  EXPECT_EQ(clockwise.GetSweepDegrees(), static_cast<float>(clockwise.GetSweepRadians() * 180 / kPi));
+  EXPECT_FLOAT_EQ(clockwise.GetSweepDegrees(), 90.0f);
+  EXPECT_FLOAT_EQ(anticlockwise.GetSweepDegrees(), -270.0f);
+  EXPECT_FLOAT_EQ(clockwise.GetStartDegrees(), -90.0f);  // north of the centre
+  EXPECT_FLOAT_EQ(clockwise.GetReversed().GetStartDegrees(), 0.0f);
+  EXPECT_FLOAT_EQ(FGridArc(Line(-10, 0, 10, 0), origin, kArcClockwise).GetStartDegrees(), -180.0f);
+  EXPECT_FLOAT_EQ(FGridArc(Line(0, -10, 10, 0), origin, kArcClockwise).GetStartDegrees(), 90.0f);
+  EXPECT_EQ(FGridArc(FGridLine(FGridPoint(), FGridPoint(10, 0)), origin, kArcClockwise).GetStartDegrees(), 0.0f);
+  EXPECT_EQ(FGridArc(Line(0, 10, 10, 0), FGridCircle(), kArcClockwise).GetStartDegrees(), 0.0f);
+}
+
+TEST(GridArc, RisingEndsByQuadrantAndStraightAboveOrBelow) {
+  const FGridCircle origin(FGridPoint(0, 0), 10);
+  const FGridPoint other(-10, 0.5);
+  struct Case {
+    const char* where;
+    double x, y;
+    bool clockwiseRising, anticlockwiseRising;  // the same at the start and at the end
+  };
+  const Case byQuadrant[] = {{"quadrant 1", -6, -8, true, false},
+                             {"quadrant 2", 8, -6, false, true},
+                             {"quadrant 3", 6, 8, false, true},
+                             {"quadrant 4", -8, 6, true, false},
+                             {"due west", -10, 0, true, false},
+                             {"due east", 10, 0, false, true}};
+  for (const Case& c : byQuadrant) {
+    SCOPED_TRACE(c.where);
+    const FGridPoint point(c.x, c.y);
+    for (LONG direction : {kArcClockwise, kArcAnticlockwise}) {
+      const bool rising = direction == kArcClockwise ? c.clockwiseRising : c.anticlockwiseRising;
+      EXPECT_EQ(FGridArc(FGridLine(point, other), origin, direction).IsRisingAtStart(), rising);
+      EXPECT_EQ(FGridArc(FGridLine(other, point), origin, direction).IsRisingAtEnd(), rising);
+    }
+  }
+  // Straight above or below the centre the direction does not count: the start rises below
+  // the centre, the end above it.
+  for (LONG direction : {kArcClockwise, kArcAnticlockwise}) {
+    const FGridPoint above(0, 10), below(0, -10);
+    EXPECT_FALSE(FGridArc(FGridLine(above, other), origin, direction).IsRisingAtStart());
+    EXPECT_TRUE(FGridArc(FGridLine(below, other), origin, direction).IsRisingAtStart());
+    EXPECT_TRUE(FGridArc(FGridLine(other, above), origin, direction).IsRisingAtEnd());
+    EXPECT_FALSE(FGridArc(FGridLine(other, below), origin, direction).IsRisingAtEnd());
+    EXPECT_FALSE(FGridArc(FGridLine(FGridPoint(), other), origin, direction).IsRisingAtStart());
+  }
+}
+
+TEST(GridArc, DetailWritesTheCircleAndTheArcLines) {
+  messages_testing::LoggedApplication logged;
+  FGridArc quarter(Line(0, 10, 10, 0), FGridCircle(FGridPoint(0, 0), 10), kArcClockwise);
+  EXPECT_EQ(quarter.AddDetail("detail"), "detail");
+  const auto lines = logged.LogLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("<circle> "), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("[10.00000000]"), std::string::npos) << lines[1];
+  const auto arc = lines[2].find("<arc> ");
+  ASSERT_NE(arc, std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("[14.14213562] [1] [179]", arc), std::string::npos) << lines[2];
+}
 
 TEST(GridArc, Midpoints) {
   StartedApplication started;

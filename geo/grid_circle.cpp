@@ -5,6 +5,10 @@
 #include "geo/dec_polyline.h"
 #include "geo/grid_vector.h"
 #include "geo/gridpoint_list.h"
+#include "geo/string_ids.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
 
 FGridCircle::FGridCircle(const FDecRect& rect) {
   if (rect.IsUndefined() || rect.IsEmpty()) return;
@@ -31,6 +35,12 @@ FGridRect FGridCircle::GetBoundsWithMargin(double margin) const {
   FGridRect bounds = GetBounds();
   if (margin != 0) bounds.Inflate(margin, margin);
   return bounds;
+}
+
+CString FGridCircle::Dump(const CString& detail) {
+  WriteTraceLine(StrJoin(StrAngleBracket(StrLoad(kIdsCircleWord), CString()), StrQuoted(Describe(), false),
+                         StrDescribeDecPoint(centre_), StrTraceDouble(radius_)));
+  return detail;
 }
 
 int FGridCircle::GetQuadrant(const FDecPoint& point) const {

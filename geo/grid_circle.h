@@ -38,8 +38,15 @@ class FGridCircle : public FDecCircle {
   FGridPoint GetSouthPoint() const { return FGridPoint(centre_.GetX(), centre_.GetY() - radius_); }
   FGridPoint GetEastPoint() const { return FGridPoint(centre_.GetX() + radius_, centre_.GetY()); }
   FGridPoint GetWestPoint() const { return FGridPoint(centre_.GetX() - radius_, centre_.GetY()); }
+  FGridCircle GetCopy() const { return *this; }
   FGridRect GetBounds() const;
+  FGridRect GetBoundsNoMargin() const { return FGridCircle::GetBounds(); }
   virtual FGridRect GetBoundsWithMargin(double margin) const;
+  // Offsets from the centre.
+  double GetXOffset(double x) const { return x - centre_.GetX(); }
+  double GetYOffset(double y) const { return y - centre_.GetY(); }
+  double GetXOffsetOf(const FDecPoint& point) const { return GetXOffset(point.GetX()); }
+  double GetYOffsetOf(const FDecPoint& point) const { return GetYOffset(point.GetY()); }
 
   // 0 when either is undefined.
   double DistanceSquaredTo(const FDecPoint& point) const { return centre_.DistanceSquaredTo(point); }
@@ -80,6 +87,10 @@ class FGridCircle : public FDecCircle {
   void GetPolygon(FDecPolyline& polyline, double deviation) const;
   // Round the whole circle clockwise from north in steps of about the angle.
   void ExtendPolylineByStep(FDecPolyline& polyline, double step, BOOL clear) const;
+
+  // One trace line: "<circle>", the description, the centre and the radius.
+  CString Dump(const CString& detail) override;
+  CString AddDetail(const CString& detail) { return Dump(detail); }
 
  protected:
   // Chords of the given length round the circle from the start until one passes the end's

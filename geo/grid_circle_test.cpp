@@ -8,6 +8,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
+#include "messages/test_log.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -60,6 +61,32 @@ TEST(GridCircle, ConstructionAndTests) {
   ExpectPoint(c.SnapPoint(FGridPoint(100, 107), 2), 100, 105);
   EXPECT_TRUE(c.SnapPoint(FGridPoint(100, 108), 2).IsUndefined());
   EXPECT_TRUE(c.ProjectPoint(FGridPoint(100, 100)).IsUndefined());
+}
+
+bool SameRect(const FGridRect& a, const FGridRect& b) {
+  return a.GetFirst() == b.GetFirst() && a.GetSecond() == b.GetSecond();
+}
+
+TEST(GridCircle, OffsetsBoundsAndCopies) {
+  const FGridCircle circle(FGridPoint(100, 200), 5);
+  EXPECT_DOUBLE_EQ(circle.GetXOffsetOf(FGridPoint(93, 250)), -7);
+  EXPECT_DOUBLE_EQ(circle.GetYOffsetOf(FGridPoint(93, 250)), 50);
+  EXPECT_DOUBLE_EQ(circle.GetXOffset(101.5), 1.5);
+  EXPECT_DOUBLE_EQ(circle.GetYOffset(150), -50);
+  EXPECT_TRUE(SameRect(circle.GetBoundsNoMargin(), circle.GetBounds()));
+  EXPECT_TRUE(circle.GetCopy() == circle);
+  // An arc's own bounds cover its sweep only; the circle's are the whole square.
+  const FGridArc quarter(Line(100, 205, 105, 200), circle, kArcClockwise);
+  EXPECT_TRUE(SameRect(quarter.GetBoundsNoMargin(), circle.GetBounds()));
+  EXPECT_FALSE(SameRect(quarter.GetBounds(), circle.GetBounds()));
+
+  messages_testing::LoggedApplication logged;
+  FGridCircle copy = circle.GetCopy();
+  EXPECT_EQ(copy.AddDetail("circle detail"), "circle detail");
+  const auto lines = logged.LogLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("<circle> "), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("[5.00000000]"), std::string::npos) << lines[1];
 }
 
 TEST(GridCircle, LineAndCircleCrossings) {

@@ -5,6 +5,7 @@
 constexpr UINT WM_QUERY_WINDOW_KIND = 0x8000;
 constexpr UINT WM_QUERY_WINDOW_SUBJECT = 0x8001;
 constexpr UINT WM_QUERY_CHILD_KIND = 0x8002;
+constexpr UINT WM_QUERY_VIEW_ID = WM_QUERY_CHILD_KIND;  // what a view (or activity window) answers
 constexpr UINT WM_SET_PREFERRED_CHILD = 0x8003;
 constexpr UINT WM_GET_PREFERRED_CHILD = 0x8004;
 constexpr UINT WM_QUERY_FRAME_KIND = 0x8007;

@@ -1,6 +1,8 @@
 #include "storage/import_option_dialogs.h"
 
 #include "foundation/csv_list.h"
+#include "foundation/reporting.h"
+#include "geo/geo_formats.h"
 #include "import/igc_altitude_types.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
@@ -13,6 +15,16 @@ namespace {
 
 constexpr UINT kTextFileTypes[] = {23093, 23094, 23095};  // igc, ewx, flx
 
+// The options of the fields 1284 to 1288, in that order; the threshold's defaults are a
+// glider's and a hang glider's.
+const char* const kDecimalOptions[] = {"IMPORT,SpeedPeriod,30", "IMPORT,SpeedThreshold,(10.29559,2.5738975)",
+                                       "IMPORT,ClimbPeriod,20", "IMPORT,ClimbInitial,1.029559",
+                                       "IMPORT,ClimbAverage,3.088677"};
+const char* const kFieldSites[] = {"ImptOptDlg:GetPflVals:E001", "ImptOptDlg:GetPflVals:E002",
+                                   "ImptOptDlg:GetPflVals:E003", "ImptOptDlg:GetPflVals:E004",
+                                   "ImptOptDlg:GetPflVals:E005"};
+const char kGpsDatum[] = "IMPORT,GpsDatum,100";
+
 const char kTextFile[] = "IMPORT,TextFile,igc";
 const char kIgcTask[] = "IMPORT,IgcTask,2";
 
@@ -22,6 +34,71 @@ bool IsClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOW
 bool IsSelectionChange(WPARAM wParam, int id) { return HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == id; }
 
 }  // namespace
+
+FImportOptionsDialog::FImportOptionsDialog(CWnd* parent)
+    : FDialog(kTemplate, parent),
+      fields_{FDecimalOptionWnd(kDecimalOptions[0]), FDecimalOptionWnd(kDecimalOptions[1]),
+              FDecimalOptionWnd(kDecimalOptions[2]), FDecimalOptionWnd(kDecimalOptions[3]),
+              FDecimalOptionWnd(kDecimalOptions[4])} {}
+
+BOOL FImportOptionsDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  if (!GetProfileValues()) {
+    CloseDialog();
+    return TRUE;
+  }
+  DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+  fields_[0].FocusFirstElement(FALSE);
+  return FALSE;
+}
+
+BOOL FImportOptionsDialog::GetProfileValues() {
+  for (int i = 0; i < 5; ++i) {
+    if (!fields_[i].Subclass(static_cast<UINT>(kSpeedPeriod + i), this)) {
+      ReportDefinition(kFieldSites[i], CString());
+      return FALSE;
+    }
+  }
+  if (!gliderKind_.SubclassAndLoad(kGliderKind, this, FCSVList::FromId(kIdsGliderKinds))) {
+    ReportDefinition("ImptOptDlg:GetPflVals:E006", CString());
+    return FALSE;
+  }
+  if (!datum_.Subclass(kDatum, this, FDatumList(), kGpsDatum)) {
+    ReportDefinition("ImptOptDlg:GetPflVals:E007", CString());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (IsClick(wParam, kSaveButton)) {
+    OnSave();
+    return TRUE;
+  }
+  if (IsClick(wParam, kDefaultButton)) {
+    OnDefault();
+    return TRUE;
+  }
+  // A field tells of a change by its own id alone.
+  const bool field =
+      id >= kSpeedPeriod && id <= kClimbAverage && reinterpret_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, id);
+  if (field || IsSelectionChange(wParam, kDatum)) OnOptionChanged();
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FImportOptionsDialog::OnDefault() {
+  const int kind = gliderKind_.GetCurSel();
+  for (FDecimalOptionWnd& field : fields_) field.Reset(kind < 0 ? 0 : kind);
+  datum_.Reset();
+  OnOptionChanged();
+}
+
+void FImportOptionsDialog::OnSave() {
+  for (const FDecimalOptionWnd& field : fields_) field.Store();
+  datum_.Store();
+  EndDialog(IDOK);
+}
 
 BOOL FTextImportOptionsDialog::OnInitDialog() {
   const DWORD filser = FilserOptions().GetValue();

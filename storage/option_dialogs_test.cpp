@@ -24,6 +24,7 @@
 #include "storage/print_options_dialog.h"
 #include "storage/profile_map.h"
 #include "storage/test_block_files.h"
+#include "storage/test_dialogs.h"
 #include "storage/units_select_dialog.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -184,20 +185,6 @@ class Document : public ROroDocument {
   void UpdateAllViews(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
   std::vector<LPARAM> hints;
 };
-
-void Click(HWND dialog, int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-void Choose(HWND dialog, int id, int index) {
-  HWND combo = GetDlgItem(dialog, id);
-  SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-}
-bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)); }
-bool Ticked(HWND dialog, int id) { return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-CString ItemText(HWND dialog, int id) {
-  char text[64] = {};
-  GetWindowText(GetDlgItem(dialog, id), text, sizeof text);
-  return text;
-}
 
 TEST_F(OptionDialogs, PrintOptionsSaveThePagesAndTheDynamicFlag) {
   WhenNextDialogStarts([](HWND dialog) {

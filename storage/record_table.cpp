@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -42,6 +44,11 @@ BOOL FRecord::StoreParts(FFile*) { return 1; }
 BOOL FRecord::LoadParts(FFile*) { return 1; }
 CString FRecord::GetKey() const { return CString(); }
 CString FRecord::GetCode() const { return CString(); }
+
+FDecimal* FRecord::GetDecimal(int columnCode) const {
+  if (columnCode != kColumnId) return FEntity::GetDecimal(columnCode);
+  return new FDecimal(FDecimal::FromInt(recordNumber_, 0, CString(), kIntegerPicture));
+}
 
 int FRecord::CompareKeyText(const CString& key) const {
   const CString own = GetKey();

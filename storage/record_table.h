@@ -15,6 +15,9 @@ class FFile;
 
 class FRecord : public FEntity {
  public:
+  // The column of the record number, "ID".
+  static constexpr int kColumnId = 10253;
+
   explicit FRecord(LONG recordNumber = 0) : FEntity(0, CString(), nullptr), recordNumber_(recordNumber) {}
   FRecord(const FRecord&) = default;
   FRecord& operator=(const FRecord& other);
@@ -34,6 +37,8 @@ class FRecord : public FEntity {
   // +1 when this key is empty or sorts after the key, 0 when equal, -1 when before (byte order).
   int CompareKeyText(const CString& key) const;
   int CompareKey(const FRecord* other) const;
+  // The record number for the ID column, with the integer picture; other columns as any entity.
+  FDecimal* GetDecimal(int columnCode) const override;
   // The record number and the quoted key and code.
   CString Describe() const override;
   // Traces the description.

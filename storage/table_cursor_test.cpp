@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include "foundation/decimal.h"
+#include "messages/trace_format.h"
 
 #include "platform/testing/file_size_limit.h"
 #include "platform/win/command_ids.h"
@@ -64,6 +68,18 @@ TEST(TableCursorTest, RecordNumbersAreOneBased) {
   EXPECT_TRUE(at.NextBefore(171));
   EXPECT_FALSE(at.NextBefore(171));
   EXPECT_EQ(TagOf(at), 171);
+}
+
+TEST(TableCursorTest, ARecordsIdColumnIsItsRecordNumber) {
+  TestRecord record(kFixes, 1);
+  for (LONG number : {0, 7, 1234567, 2147483647, -12}) {
+    record.SetRecordNumber(number);
+    std::unique_ptr<FDecimal> id(record.GetDecimal(10253));
+    EXPECT_TRUE(id->IsDefined());
+    EXPECT_EQ(id->GetString(CString()), StrFromInt(number)) << number;
+  }
+  std::unique_ptr<FDecimal> other(record.GetDecimal(10254));
+  EXPECT_FALSE(other->IsDefined());
 }
 
 TEST(TableCursorTest, UnpositionedCursorStartsAtEitherEndAndRunsOffBoth) {

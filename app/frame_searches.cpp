@@ -1,0 +1,44 @@
+// The main frame's searches among all windows below it.
+#include "app/main_frame.h"
+#include "messages/private_messages.h"
+#include "platform/win/window.h"
+
+namespace {
+
+// Whether the window answers the message with the wanted value; the answer is cut to the
+// 32 bits the callers compare.
+bool Answers(HWND window, UINT message, LPARAM wanted) {
+  return static_cast<LONG>(::SendMessage(window, message, 0, 0)) == static_cast<LONG>(wanted);
+}
+
+}  // namespace
+
+BOOL FMainFrame::FindFrameCallback(HWND window, LPARAM kind) {
+  if (!Answers(window, WM_QUERY_FRAME_KIND, kind)) return TRUE;
+  if (FMainFrame* frame = GetMainFrame()) frame->frameSearchResult_ = window;
+  return FALSE;
+}
+
+BOOL FMainFrame::FindProcCallback(HWND window, LPARAM id) {
+  if (!Answers(window, WM_QUERY_VIEW_ID, id)) return TRUE;
+  if (FMainFrame* frame = GetMainFrame()) frame->viewSearchResult_ = window;
+  return FALSE;
+}
+
+CWnd* FMainFrame::FindFrameOfKind(int kind) {
+  frameSearchResult_ = nullptr;
+  // Every window that does not know the message answers 0.
+  if (kind == 0) return nullptr;
+  ::EnumChildWindows(m_hWnd, &FMainFrame::FindFrameCallback, kind);
+  return frameSearchResult_ ? CWnd::FromHandle(frameSearchResult_) : nullptr;
+}
+
+CWnd* FMainFrame::FindViewWithId(int id) {
+  viewSearchResult_ = nullptr;
+  if (id == 0) return nullptr;
+  ::EnumChildWindows(m_hWnd, &FMainFrame::FindProcCallback, id);
+  if (viewSearchResult_) return CWnd::FromHandle(viewSearchResult_);
+  if (preferredChild_ && preferredChild_->m_hWnd && Answers(preferredChild_->m_hWnd, WM_QUERY_VIEW_ID, id))
+    return preferredChild_;
+  return nullptr;
+}
