@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kIconLeft = 2;       // from column 0's left edge to the small image
 constexpr int kLabelPadding = 2;   // inside column 0's label
-constexpr int kCellPadding = 6;    // inside a sub-item, and inside a heading
+constexpr int kCellPadding = 6;    // inside a sub-item
+constexpr int kHeadingPadding = 3; // inside a heading: a heading and one character fit
 constexpr int kRowExtra = 4;       // a row is this much taller than the font's line
 constexpr int kHeaderExtra = 8;    // and the header this much
 
@@ -656,7 +657,7 @@ void HeaderControl::Paint(QPainter& painter) {
     for (const Column& column : owner->Columns()) {
       RECT divider{x + column.width - 1, 2, x + column.width, size.height() - 3};
       if (column.width > 0) FillRect(dc, &divider, shadow);
-      RECT text{x + kCellPadding, 0, x + column.width - kCellPadding, size.height() - 1};
+      RECT text{x + kHeadingPadding, 0, x + column.width - kHeadingPadding, size.height() - 1};
       if (text.right > text.left) {
         DrawText(dc, column.heading.c_str(), static_cast<int>(column.heading.size()), &text,
                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | AlignmentFormat(column.fmt));
