@@ -63,17 +63,18 @@ TEST_F(ListCtrlTest, ColumnWidthsComeFromCharactersOrTheHeadingPlusOne) {
   ASSERT_TRUE(list.SubclassItem(10, &dialog_,
                                 FDefinitionList::FDefinitionListFromText(
                                     "(Take Off,Takeoff,6),(Pilots,Pilot,24,L),(Kind,Kind,3,lower),"
-                                    "(Heading longer text,Long,10,R),(Id,Id,2.5)",
+                                    "(Heading longer text,Long,10,R),(Id,Id,2.5),(Huge,Huge,99999999999)",
                                     1),
                                 rect));
   // "Kind" is 25 wide: 25 + 7 beats 3 characters; 2.5 characters round to 3.
-  EXPECT_EQ(Widths(list, 5), (std::vector<int>{52, 168, 32, 114, 21}));
+  // Eleven digits of characters are held at the widest column instead of overflowing.
+  EXPECT_EQ(Widths(list, 6), (std::vector<int>{52, 168, 32, 114, 21, 32767}));
   EXPECT_EQ(Format(list, 0), LVCFMT_CENTER);
   EXPECT_EQ(Format(list, 1), LVCFMT_LEFT);
   EXPECT_EQ(Format(list, 2), LVCFMT_CENTER);  // a lower-case l
   EXPECT_EQ(Format(list, 3), LVCFMT_RIGHT);
   EXPECT_EQ(list.GetItemText(0, 0), "");
-  EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 5);
+  EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 6);
   EXPECT_EQ(Ltrb(RectInParent(list.m_hWnd)), Ltrb(rect));
   list.UnsubclassWindow();
 }

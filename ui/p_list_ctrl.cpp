@@ -123,6 +123,8 @@ void PListCtrl::DrawItem(LPDRAWITEMSTRUCT item) {
 
   const int index = static_cast<int>(item->itemID);
   FRect row = GetItemRect(index);
+  // A row the control does not hold has no place to draw in.
+  if (row.IsUndefined()) return;
   const BOOL focused = ::GetFocus() == m_hWnd;
   const int highlighted = (focused || (GetStyle() & LVS_SHOWSELALWAYS)) && HasItemState(index, LVIS_SELECTED) ? 1 : 0;
   row.Fill(dc, GetRowBackColour(highlighted));

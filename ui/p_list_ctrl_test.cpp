@@ -253,6 +253,8 @@ TEST_F(PListCtrlTest, DrawingFaultsAreReportedOnceAndDrawNothing) {
     list_.DrawItem(&noDc);
   }
   notReport.UnsubclassWindow();
+  DRAWITEMSTRUCT missing = DrawRecord(dc, ODT_LISTVIEW, 5, ODA_DRAWENTIRE, 0, RECT{0, 0, 200, 20});
+  list_.DrawItem(&missing);  // no such row: nothing drawn, nothing reported
   EXPECT_EQ(ShownBoxTexts(), (std::vector<std::string>{"E0505  System error detected at: 'ListCtrl:DrawItem:E001'",
                                                        "E0505  System error detected at: 'ListCtrl:DrawItem:E002'",
                                                        "E0508  Definition error detected at: 'ListCtrl:DrawItem:E003'",
