@@ -15,6 +15,8 @@
 #include "platform/win/image_list.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/pointer.h"
+#include "platform/win/scroll_codes.h"
+#include "platform/win/window_scroll_bars.h"
 #include "platform/win/standard_controls.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
@@ -284,8 +286,22 @@ TEST_F(ListViews, PaintsRowsImagesAndTheSelection) {
   EXPECT_EQ(shown.pixel(icon.left + 3, icon.top + 8), qRgb(0, 0, 128));
   EXPECT_EQ(shown.pixel(icon.left + 1, icon.top + 1), colour(COLOR_WINDOW));
   SetFocus(list);
+  SetText(list, 0, 1, "7");  // Size, right-aligned (80 to 140)
+  SetText(list, 0, 2, "x");  // Kind, centred (140 to 210)
   shown = platform::testing::RenderWindow(list);
   EXPECT_EQ(shown.pixel(label.right - 3, label.top + 3), colour(COLOR_HIGHLIGHT));
+  const auto dark = [&](int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) {
+      for (int y = icon.top; y < icon.bottom; ++y) n += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(dark(80, 120), 0);
+  EXPECT_GT(dark(120, 140), 0);
+  EXPECT_EQ(dark(140, 165), 0);
+  EXPECT_GT(dark(165, 185), 0);
+  EXPECT_EQ(dark(185, 210), 0);
   DestroyWindow(list);
 
   HWND always = Filled(LVS_SHOWSELALWAYS, 3);
@@ -314,6 +330,30 @@ TEST_F(ListViews, ThePointerAndKeysSelectRows) {
   EXPECT_EQ(SendMessage(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 3);
   SendMessage(list, WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(Selected(list), (std::vector<int>{4}));
+}
+
+TEST_F(ListViews, RowsBeyondThePageScroll) {
+  ShowWindow(parent.hwnd(), SW_SHOW);
+  HWND list = Filled(0, 30);
+  const int page = static_cast<int>(SendMessage(list, LVM_GETCOUNTPERPAGE, 0, 0));
+  ASSERT_LT(page, 30);
+  SCROLLINFO info;
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+  EXPECT_EQ(info.nMax, 29);
+  EXPECT_EQ(static_cast<int>(info.nPage), page);
+  SendMessage(list, LVM_ENSUREVISIBLE, 29, FALSE);
+  EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 30 - page);
+  EXPECT_EQ(GetScrollPos(list, SB_VERT), 30 - page);
+  // The rows above the top lie above the client area; the top row just below the header.
+  const RECT top = ItemRect(list, 30 - page, LVIR_BOUNDS);
+  EXPECT_LT(ItemRect(list, 0, LVIR_BOUNDS).bottom, 0);
+  SendMessage(list, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 29 - page);
+  EXPECT_EQ(ItemRect(list, 30 - page, LVIR_BOUNDS).top, top.bottom);
+  SendMessage(list, WM_KEYDOWN, VK_HOME, 0);
+  EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 0);
 }
 
 }  // namespace
