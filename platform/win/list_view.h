@@ -7,8 +7,6 @@
 // headings and counts the columns. A click selects the row under the pointer (Control adds or
 // removes it) and gives it the focus state; the arrow keys move both.
 #include "platform/core/types.h"
-#include "platform/win/window_messages.h"
-#include "platform/win/window_types.h"
 
 inline constexpr const char* WC_LISTVIEW = "SysListView32";
 inline constexpr const char* WC_HEADER = "SysHeader32";
