@@ -4,6 +4,7 @@
 #include "platform/win/combo_box_control.h"
 #include "platform/win/edit_control.h"
 #include "platform/win/list_box_control.h"
+#include "platform/win/list_view.h"
 #include "platform/win/scroll_bar_control.h"
 #include "platform/win/static_control.h"
 #include "platform/win/tool_bar_control.h"
@@ -21,6 +22,7 @@ void RegisterStandardControls() {
     RegisterScrollBarClass();
     RegisterTrackbarClass();
     RegisterToolBarClass();
+    RegisterListViewClass();
     return true;
   }();
   (void)registered;
