@@ -13,6 +13,7 @@
 #include "graphics/rect.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
+#include "foundation/document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
@@ -34,6 +35,12 @@ CString CaptureTitle(const CString& name, UINT wordId) {
 }
 
 }  // namespace
+
+FSilhouetteSet* GetActiveSymbolShape(LONG id) {
+  FApplication* app = GetApplication();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  return document ? document->GetSymbolShape(id) : nullptr;
+}
 
 BOOL SilhouetteTableReportsOn() { return FFlagOption(CString(kImageTable)).IsSet(); }
 

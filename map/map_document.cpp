@@ -2,7 +2,7 @@
 
 #include "drawing/draw_command_names.h"
 #include "foundation/flags_item.h"
-#include "graphics/silhouette_set.h"
+#include "graphics/rectangular_image.h"
 #include "messages/application.h"
 
 namespace {
@@ -62,6 +62,9 @@ void ROroDocument::BuildSymbolShapes() {
   for (const BitmapShape& shape : kBitmapShapes) {
     AddSymbolShape(
         new FSilhouetteSet(shape.id, CString(shape.name), shape.resourceId, shape.largest, shape.smallest));
+  }
+  for (const FRectangularShapeDefinition& shape : kRectangularShapes) {
+    AddSymbolShape(new FRectangularImage(shape.identifier, CString(shape.definition)));
   }
 }
 
