@@ -107,6 +107,17 @@ void FSilhouetteSet::CopyFrom(const FSilhouetteSet* other) {
   if (other->GetBitmap()) AdoptBitmap(other->GetBitmap()->Clone());
 }
 
+void FSilhouetteSet::SoftenMembers() {
+  const FIntegerList sizes(sizes_);
+  for (int i = 0; i < sizes.GetCount(); ++i) {
+    const int side = sizes.GetValueAt(i);
+    const FRect member = GetSourceRect(side);
+    const int passes = (side + 3) / 6 + 1;
+    for (int pass = 0; pass < passes && Soften(member); ++pass) {
+    }
+  }
+}
+
 FRect FSilhouetteSet::GetSourceRect(int size) const {
   const int count = sizes_.GetCount();
   if (count == 0) return FRect();

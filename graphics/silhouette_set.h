@@ -38,6 +38,10 @@ class FSilhouetteSet : public FAlphaImage {
   // The other's sizes and a clone of its strip; identifier and name stay. Nothing for null.
   void CopyFrom(const FSilhouetteSet* other);
 
+  // Each member softened (s + 3) / 6 + 1 times within its square, largest first; a pass that
+  // fails ends that member's passes.
+  void SoftenMembers();
+
   const FIntegerList& GetSizes() const { return sizes_; }
   // The strip rectangle of the smallest member not smaller than the size (the largest when
   // none is); undefined without sizes.

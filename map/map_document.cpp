@@ -3,6 +3,7 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/flags_item.h"
 #include "graphics/rectangular_image.h"
+#include "graphics/soft_image.h"
 #include "messages/application.h"
 
 namespace {
@@ -66,6 +67,9 @@ void ROroDocument::BuildSymbolShapes() {
   for (const FRectangularShapeDefinition& shape : kRectangularShapes) {
     AddSymbolShape(new FRectangularImage(shape.identifier, CString(shape.definition)));
   }
+  AddSymbolShape(new FSoftImage(kSoftDiscShape, "soft disc shape", GetSymbolShape(kSilhouetteDisc)));
+  AddSymbolShape(new FRectangularImage(kGhostCrossShape.identifier, GetSymbolShape(kSoftDiscShape),
+                                       CString(kGhostCrossShape.definition)));
 }
 
 FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
