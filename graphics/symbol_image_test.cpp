@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "foundation/dword_list.h"
+#include "geo/angle.h"
 #include "foundation/integer_list.h"
 #include "foundation/ularge_list.h"
 #include "graphics/colour_list.h"
@@ -132,6 +133,19 @@ TEST_F(SymbolImage, DrawsCentredOnDefinedPointsOnly) {
   EXPECT_EQ(image.Draw(nullptr, FPoint(20, 20)), 0);
   ASSERT_EQ(ShownSites().size(), 1u);
   EXPECT_NE(ShownSites()[0].find("SymbImg:Draw:E001"), std::string::npos);
+
+  program.app.ClearLastErrorSite();
+  platform::testing::ResetModalScript();
+  EXPECT_EQ(image.DrawRotated(target.dc, FPoint(-147483648, 5), FAngle(1.0)), 0);
+  EXPECT_TRUE(ShownSites().empty());
+  EXPECT_EQ(image.DrawRotated(nullptr, FPoint(20, 20), FAngle(1.0)), 0);
+  ASSERT_EQ(ShownSites().size(), 1u);
+  EXPECT_NE(ShownSites()[0].find("SymbImg:Draw2:E001"), std::string::npos);
+  ColourDC turned(40, 40);
+  EXPECT_EQ(image.DrawRotated(turned.dc, FPoint(20, 20), FAngle(0.7853981634)), 1);
+  EXPECT_NE(turned.image.At(20, 20), ink::kWhite);
+  EXPECT_NE(turned.image.At(20, 7), ink::kWhite);  // a corner turned up
+  EXPECT_EQ(turned.image.At(10, 10), ink::kWhite);
 
   FSymbolImage empty(identity, 0, FDWORDList(), FIntegerList(), FColourList(), FULargeList());
   EXPECT_EQ(empty.Draw(target.dc, FPoint(20, 20)), 0);
