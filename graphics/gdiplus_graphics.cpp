@@ -76,3 +76,11 @@ CString StrDescribeGGraphics(const GGraphics& graphics) { return StrDescribeRect
 CString StrDescribeGGraphicsOrNull(const GGraphics* graphics) {
   return graphics ? StrDescribeGGraphics(*graphics) : StrDescribeNull();
 }
+
+GpStatus DrawImageSection(const GGraphics& graphics, const GBitmap& bitmap, const FRect& source,
+                          const FRect& destination, const GpImageAttributes* attributes) {
+  return graphics.Keep(GdipDrawImageRectRectI(
+      graphics.GetNative(), bitmap.GetNative(), destination.left, destination.top, destination.right - destination.left,
+      destination.bottom - destination.top, source.left, source.top, source.right - source.left,
+      source.bottom - source.top, UnitPixel, attributes, nullptr, nullptr));
+}

@@ -60,3 +60,8 @@ class GGraphics {
 CString StrDescribeGGraphics(const GGraphics& graphics);
 // "<null>" for none.
 CString StrDescribeGGraphicsOrNull(const GGraphics* graphics);
+
+// The source section of the bitmap into the destination, in pixels; the status, kept by the
+// graphics when it failed.
+GpStatus DrawImageSection(const GGraphics& graphics, const GBitmap& bitmap, const FRect& source,
+                          const FRect& destination, const GpImageAttributes* attributes);

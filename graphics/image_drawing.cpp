@@ -26,14 +26,6 @@ constexpr COLORREF kNearWhiteLow = RGB(240, 240, 240);
 constexpr COLORREF kNearWhiteHigh = RGB(255, 255, 255);
 constexpr double kPulsePi = 3.1415926535;
 
-GpStatus DrawImageSection(GGraphics& graphics, const GBitmap& bitmap, const FRect& source, const FRect& destination,
-                          const GpImageAttributes* attributes) {
-  return graphics.Keep(GdipDrawImageRectRectI(
-      graphics.GetNative(), bitmap.GetNative(), destination.left, destination.top, destination.right - destination.left,
-      destination.bottom - destination.top, source.left, source.top, source.right - source.left,
-      source.bottom - source.top, UnitPixel, attributes, nullptr, nullptr));
-}
-
 CString DescribeTurn(GpStatus status, const FRect& source, const FRect& destination, const FAngle& angle) {
   return StrJoin(StrTraceInt(status), StrDescribeRect(source), StrDescribeRect(destination), StrDescribeAngle(angle));
 }

@@ -169,6 +169,11 @@ class FRect : public RECT {
   void DrawLinePlus(CDC* dc, const FPlusContext* context) const;
   // Into the image's bitmap; nothing without an image.
   void DrawLinePlus(FImage* image, const FPlusContext* context) const;
+  // Grid lines across the rectangle in the context's pen colour and opacity, its zoomed line
+  // width and spacing apart, the leftover split on both sides, drawn through an alpha image.
+  // Nothing without a DC or context, for an undefined or empty rectangle or a spacing below 1;
+  // a refused line ("Rect:GridPlus:E001" vertical, "E002" horizontal) paints nothing.
+  void GridPlus(CDC* dc, const FPlusContext* context) const;
   // Filled in the context's brush colour at its alpha; the graphics' own smoothing.
   void FillPlus(CDC* dc, const FPlusContext* context) const;
   // The rounded figure (corner size GetCornerSize) in the brush colour, outlined in the pen

@@ -13,6 +13,7 @@
 #include "graphics/rect.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
+#include "foundation/document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
@@ -34,6 +35,12 @@ CString CaptureTitle(const CString& name, UINT wordId) {
 }
 
 }  // namespace
+
+FSilhouetteSet* GetActiveSymbolShape(LONG id) {
+  FApplication* app = GetApplication();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  return document ? document->GetSymbolShape(id) : nullptr;
+}
 
 BOOL SilhouetteTableReportsOn() { return FFlagOption(CString(kImageTable)).IsSet(); }
 
@@ -98,6 +105,17 @@ void FSilhouetteSet::CopyFrom(const FSilhouetteSet* other) {
   if (!other) return;
   sizes_ = other->sizes_;
   if (other->GetBitmap()) AdoptBitmap(other->GetBitmap()->Clone());
+}
+
+void FSilhouetteSet::SoftenMembers() {
+  const FIntegerList sizes(sizes_);
+  for (int i = 0; i < sizes.GetCount(); ++i) {
+    const int side = sizes.GetValueAt(i);
+    const FRect member = GetSourceRect(side);
+    const int passes = (side + 3) / 6 + 1;
+    for (int pass = 0; pass < passes && Soften(member); ++pass) {
+    }
+  }
 }
 
 FRect FSilhouetteSet::GetSourceRect(int size) const {

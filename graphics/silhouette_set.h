@@ -38,6 +38,10 @@ class FSilhouetteSet : public FAlphaImage {
   // The other's sizes and a clone of its strip; identifier and name stay. Nothing for null.
   void CopyFrom(const FSilhouetteSet* other);
 
+  // Each member softened (s + 3) / 6 + 1 times within its square, largest first; a pass that
+  // fails ends that member's passes.
+  void SoftenMembers();
+
   const FIntegerList& GetSizes() const { return sizes_; }
   // The strip rectangle of the smallest member not smaller than the size (the largest when
   // none is); undefined without sizes.
@@ -63,13 +67,22 @@ class FSilhouetteSet : public FAlphaImage {
   void PaintRing(int side, GBitmap* reportStrip);
   void PaintChute(int side, GBitmap* reportStrip);
 
+ protected:
+  // The strip of every member, opaque white; 0 when it could not be made.
+  int MakeStrip();
+  // The captures the "REPORTS,Image,0" switches ask for, the expanded picture first (none:
+  // the mask alone).
+  void ReportBuild(const GBitmap* expanded);
+  // For sets whose sides are not steps of two.
+  void SetSizes(const FIntegerList& sizes) { sizes_ = sizes; }
+
  private:
   enum class Painter { kArrow, kArrow34, kCairn, kDisc, kRing, kChute };
   void BuildPainted(Painter painter);
-  // The strip of every member, opaque white; 0 when it could not be made.
-  int MakeStrip();
-  // The captures the "REPORTS,Image,0" switches ask for, the expanded picture first.
-  void ReportBuild(const GBitmap* expanded);
 
   FIntegerList sizes_;
 };
+
+// The symbol shape of the identifier in the current document (the active window's, else the
+// application's); null when that document has none.
+FSilhouetteSet* GetActiveSymbolShape(LONG id);

@@ -2,7 +2,8 @@
 
 #include "drawing/draw_command_names.h"
 #include "foundation/flags_item.h"
-#include "graphics/silhouette_set.h"
+#include "graphics/rectangular_image.h"
+#include "graphics/soft_image.h"
 #include "messages/application.h"
 
 namespace {
@@ -63,6 +64,12 @@ void ROroDocument::BuildSymbolShapes() {
     AddSymbolShape(
         new FSilhouetteSet(shape.id, CString(shape.name), shape.resourceId, shape.largest, shape.smallest));
   }
+  for (const FRectangularShapeDefinition& shape : kRectangularShapes) {
+    AddSymbolShape(new FRectangularImage(shape.identifier, CString(shape.definition)));
+  }
+  AddSymbolShape(new FSoftImage(kSoftDiscShape, "soft disc shape", GetSymbolShape(kSilhouetteDisc)));
+  AddSymbolShape(new FRectangularImage(kGhostCrossShape.identifier, GetSymbolShape(kSoftDiscShape),
+                                       CString(kGhostCrossShape.definition)));
 }
 
 FItemList ROroDocument::GetLayersWithFlags(DWORD flags) const {
