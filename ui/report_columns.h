@@ -7,6 +7,7 @@
 
 class CImageList;
 class CListCtrl;
+class CString;
 class CWnd;
 class FDefinitionList;
 class FStringMap;

@@ -13,6 +13,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
 #include "platform/win/image_list.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/pointer.h"
 #include "platform/win/scroll_codes.h"
