@@ -33,6 +33,14 @@ BOOL ROroDocument::IsLayerHidden(LONG id) const {
   return layer && (layer->GetFlags() & kLayerHidden) != 0;
 }
 
+void ROroDocument::ResetItemFlags(const FIntegerList& ids, BOOL notify, BOOL force) {
+  bool changed = false;
+  for (int i = 0; i < ids.GetCount(); ++i) {
+    if (FFlagsItem* layer = FindLayer(ids.GetValueAt(i))) changed = layer->ClearFlags(kLayerHidden) || changed;
+  }
+  if ((changed && notify) || force) UpdateAllViews(nullptr, 15, nullptr);
+}
+
 LONG ROroDocument::LoadLayerVisibility() {
   LONG firstChanged = -1;
   const FItemList& items = layerFlags_.GetItems();

@@ -125,6 +125,22 @@ TEST_F(MapDocument, LayerVisibilityComesFromTheProfile) {
   EXPECT_EQ(printable.GetCount(), 5);
 }
 
+TEST_F(MapDocument, ResettingItemFlagsShowsLayersAndTellsTheViewsOnce) {
+  FIntegerList ids = FIntegerList::FromValues(kLayerTask, 4242, kLayerFlight);
+  document_.ResetItemFlags(ids, TRUE, FALSE);
+  EXPECT_TRUE(document_.hints.empty()) << "no hidden layer among the ids";
+  document_.FindLayer(kLayerTask)->SetFlags(ROroDocument::kLayerHidden);
+  document_.FindLayer(kLayerFlight)->SetFlags(ROroDocument::kLayerHidden);
+  document_.ResetItemFlags(ids, FALSE, FALSE);
+  EXPECT_FALSE(document_.IsLayerHidden(kLayerTask));
+  EXPECT_FALSE(document_.IsLayerHidden(kLayerFlight));
+  EXPECT_TRUE(document_.hints.empty()) << "not asked to notify";
+  document_.FindLayer(kLayerTask)->SetFlags(ROroDocument::kLayerHidden);
+  document_.ResetItemFlags(ids, TRUE, FALSE);
+  document_.ResetItemFlags(FIntegerList(), FALSE, TRUE);
+  EXPECT_EQ(document_.hints, (std::vector<LPARAM>{15, 15}));
+}
+
 TEST_F(MapDocument, SteppingSkipsHiddenAndNeverActiveLayers) {
   // Candidates: Airspace, Waypoints, Task (Backdrop, Thermals and Flight hidden; Events never).
   UseProfile("[MAP LAYERS]\nBackdrop=0\nThermals=0\nFlight=0\nActive=Backdrop\n");

@@ -103,6 +103,7 @@ TEST(OroContextStacks, EmptyStacksGiveTheirDefaults) {
   context.PopMode();
   EXPECT_EQ(context.GetMode(), "track");
   EXPECT_EQ(ROroContext(nullptr, nullptr, 0x40000).GetFlags(), 0x40000u);
+  EXPECT_EQ(context.AddDetail("detail"), "detail");
 }
 
 TEST(OroContextStacks, FlagsModesAndLabelFieldsNest) {
