@@ -320,6 +320,19 @@ TEST_F(MapDocument, ANewDocumentBuildsItsTables) {
   EXPECT_EQ(ShownSites(), std::vector<std::string>{});
 }
 
+// A document whose text styles cannot be made.
+class StylelessDocument : public ROroDocument {
+ protected:
+  BOOL BuildTextStyles() override { return FALSE; }
+};
+
+TEST_F(MapDocument, ANewDocumentStopsWhenItsTextStylesCannotBeMade) {
+  StylelessDocument document;
+  EXPECT_FALSE(document.OnNewDocument());
+  EXPECT_TRUE(document.GetMapScales().IsEmpty());
+  EXPECT_TRUE(document.GetMapShapes().IsEmpty());
+}
+
 TEST_F(MapDocument, TheTableCheckNamesEachEmptyTableInOrder) {
   EXPECT_FALSE(document_.ValidateTables());
   std::vector<std::string> texts;
