@@ -8,6 +8,7 @@
 #include "foundation/reporting.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
+#include "geo/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/object_describers.h"
 #include "messages/plural.h"

@@ -8,6 +8,8 @@ class FSilhouetteSet;
 
 class FDocument : public CDocument {
  public:
+  // The framework's new-document handling: nothing to undo here, so it always succeeds.
+  virtual BOOL OnNewDocument() { return TRUE; }
   // The symbol shape registered under the identifier; null for a document without shapes.
   virtual FSilhouetteSet* GetSymbolShape(LONG) const { return nullptr; }
 };

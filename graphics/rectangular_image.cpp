@@ -8,20 +8,6 @@
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/shape_rect.h"
 
-const FRectangularShapeDefinition kRectangularShapes[6] = {
-    {21, "letterbox shape,(61,9),((500,500,1000,355,BS))"},
-    {22, "column shape,(61,9),((500,500,355,1000,BS))"},
-    {100, "solid cross shape,(45,9),((500,500,1000,161,BS),(500,500,161,1000,BS))"},
-    {101, "thick cross shape,(45,9),((500,500,1000,161,BTX),(500,500,161,1000,BTX))"},
-    {102,
-     "hollow cross shape,(45,9),((500,500,1000,161,BTX),(500,500,161,1000,BTX),(500,500,1000,161,WT),(500,500,161,1000,"
-     "WT))"},
-    {103, "open cross shape,(61,9),((500,500,1000,161,B),(500,500,161,1000,B),(500,500,290,290,WS))"},
-};
-
-const FRectangularShapeDefinition kGhostCrossShape = {503,
-                                                      "ghost cross shape,,((500,500,1000,161,WTX),(500,500,161,1000,WTX))"};
-
 namespace {
 
 // Name, sizes and the rectangle texts (each without its brackets).

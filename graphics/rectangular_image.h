@@ -8,15 +8,6 @@
 
 class FStringList;
 
-struct FRectangularShapeDefinition {
-  LONG identifier;
-  const char* definition;
-};
-
-// The sets of the map document painted on white, and the ghost cross cut out of the soft disc.
-extern const FRectangularShapeDefinition kRectangularShapes[6];
-extern const FRectangularShapeDefinition kGhostCrossShape;
-
 class FRectangularImage : public FSilhouetteSet {
  public:
   // The sizes of the definition ("SlhuetSet:SetPrms:E001" and nothing painted when they are

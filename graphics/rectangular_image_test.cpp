@@ -18,10 +18,29 @@ namespace rectangular_image_tests {
 
 using graphics_testing::ShownSites;
 
+struct Definition {
+  LONG identifier;
+  const char* definition;
+};
+
+// The map document's sets painted on white, and the ghost cross cut out of the soft disc.
+constexpr Definition kRectangularShapes[6] = {
+    {21, "letterbox shape,(61,9),((500,500,1000,355,BS))"},
+    {22, "column shape,(61,9),((500,500,355,1000,BS))"},
+    {100, "solid cross shape,(45,9),((500,500,1000,161,BS),(500,500,161,1000,BS))"},
+    {101, "thick cross shape,(45,9),((500,500,1000,161,BTX),(500,500,161,1000,BTX))"},
+    {102,
+     "hollow cross shape,(45,9),((500,500,1000,161,BTX),(500,500,161,1000,BTX),(500,500,1000,161,WT),(500,500,161,1000,"
+     "WT))"},
+    {103, "open cross shape,(61,9),((500,500,1000,161,B),(500,500,161,1000,B),(500,500,290,290,WS))"},
+};
+
+constexpr Definition kGhostCrossShape = {503, "ghost cross shape,,((500,500,1000,161,WTX),(500,500,161,1000,WTX))"};
+
 BYTE AlphaAt(const FImage& image, int x, int y) { return graphics_testing::PixelOf(image, x, y) >> 24; }
 
 CString DefinitionOf(LONG identifier) {
-  for (const FRectangularShapeDefinition& shape : kRectangularShapes) {
+  for (const Definition& shape : kRectangularShapes) {
     if (shape.identifier == identifier) return shape.definition;
   }
   return CString();
@@ -34,7 +53,7 @@ class RectangularImage : public ::testing::Test {
 
 TEST_F(RectangularImage, TheDocumentsDefinitionsBuildTheirSets) {
   graphics_testing::SymbolDocument symbols(program.app);
-  for (const FRectangularShapeDefinition& shape : kRectangularShapes) {
+  for (const Definition& shape : kRectangularShapes) {
     symbols.document.AddSymbolShape(new FRectangularImage(shape.identifier, shape.definition));
   }
   struct Expected {

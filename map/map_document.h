@@ -1,22 +1,37 @@
 #pragma once
-// ROroDocument: the map document. So far its layer table: one flags item per map layer (id,
-// name, flags), filled once by the application's document. Flag 1 marks a hidden layer, 2 a
-// layer that never becomes the active one, 4 a layer whose presentation the print options copy.
-// Its command names are the keywords of the drawing-command type codes, for traces and reports.
-// Placed texts are sized from its map scales (the scale steps), its label heights (one per
-// step) and its label fonts. Its symbol shapes are the silhouette sets that marks and symbols
-// are drawn from, found by identifier.
-#include <memory>
-#include <vector>
-
+// ROroDocument: the map document, base of the flight document. It holds what every map
+// drawing and map tool shares: the drawing tables (built once by OnNewDocument and read-only
+// afterwards, so the drawing thread reads them without a lock), the layer table with the
+// active layer (kept by name in the profile), the backdrop modes with the one in force, the
+// ranked title of the main window and the conversions through the current chart's projection.
+//
+// Layer flag 1 marks a hidden layer, 2 a layer that never becomes the active one, 4 a layer
+// whose presentation the print options copy.
+#include "foundation/definition_set.h"
+#include "foundation/document.h"
 #include "foundation/integer_list.h"
 #include "foundation/item_list.h"
 #include "foundation/item_set.h"
+#include "geo/geo_point.h"
+#include "geo/grid_rect.h"
 #include "geo/scale_list.h"
-#include "foundation/document.h"
 
+class FChart;
 class FFlagsItem;
+class FGeoRect;
 class FSilhouetteSet;
+
+// Backdrop modes.
+constexpr LONG kBackdropAuto = 1;
+constexpr LONG kBackdropPhoto = 2;
+constexpr LONG kBackdropTopo = 6;
+
+// Map layer ids (the string ids of their names).
+constexpr LONG kLayerFlight = 9346;
+constexpr LONG kLayerTask = 9348;
+constexpr LONG kLayerWaypoints = 9349;
+constexpr LONG kLayerAirspace = 9350;
+constexpr LONG kLayerBackdrop = 9351;
 
 class ROroDocument : public FDocument {
  public:
@@ -24,39 +39,168 @@ class ROroDocument : public FDocument {
   static constexpr DWORD kLayerNeverActive = 2;
   static constexpr DWORD kLayerPrintable = 4;
 
+  // The tables named and empty, the three backdrop modes with auto current, content level 0,
+  // both extents undefined.
   ROroDocument();
   ~ROroDocument() override;
 
+  // Builds the fixed tables; false (nothing built) when the base's handling fails.
+  BOOL OnNewDocument() override;
+  // One E0051 box for each of the ten checked tables that is empty; true when none is.
+  BOOL ValidateTables();
+
+  // --- Layer table and active layer.
   FItemSet& GetLayerFlags() { return layerFlags_; }
   // Copies (id and name) of the layers whose flags hold every bit of the value, in order.
   FItemList GetLayersWithFlags(DWORD flags) const;
   FFlagsItem* FindLayer(LONG id) const;
   // Flag 1 of the layer; false for an id no layer has.
   BOOL IsLayerHidden(LONG id) const;
+  // Shows the listed layers again (unknown ids skipped); update hint 15 once when a flag
+  // changed and notify is set, or when force is set.
+  void ResetItemFlags(const FIntegerList& ids, BOOL notify, BOOL force);
+  // Each layer's hidden flag from "MAP LAYERS" (a missing key shows it); the first layer whose
+  // flag changed, or -1.
+  LONG LoadLayerVisibility();
+  // The layer named by "MAP LAYERS,Active" (exact case); the default layer, stored, when the
+  // option is empty; the default, not stored, for a name no layer has.
+  LONG GetActiveLayer();
+  // Stores the layer's name; nothing for -1; "MapDoc:SetActLyr:E001" for an unknown id.
+  void SetActiveLayer(LONG id);
+  LONG GetDefaultLayer() const { return layerFlags_.GetDefaultId(); }
+  // The layer's name equals the stored one, case ignored; false for an unknown id.
+  BOOL IsActiveLayer(LONG id) const;
+  // The next (or previous) shown layer that may be active, wrapping; a beep when there is
+  // none other than the active one.
+  void StepActiveLayer(BOOL forward);
 
-  // Builds the document's tables afresh for a new document; true when they are built.
-  BOOL OnNewDocument();
+  // --- Title.
+  // The application's name, "  [chart]  " or " - ", the text, as the main window's title.
+  void SetTitleText(const CString& text);
+  // Level 1 only while nothing is shown; other levels when at least the current one.
+  void SetTitle(WORD level, const CString& text);
+  // Back to level 1 and no text, when the level is the current one.
+  void ClearTitle(WORD level);
+  void ResetTitle();
+  void RefreshTitle() { SetTitleText(titleText_); }
+  void SetContentLevel(WORD level);
+  WORD GetContentLevel() const { return contentLevel_; }
+  const CString& GetTitleText() const { return titleText_; }
+
+  // --- Extents.
+  const FGridRect& GetRequestedExtent() const { return requestedExtent_; }
+  // Stored, then update hint 3 to the views.
+  void SetRequestedExtent(const FGridRect& extent);
+  const FGridRect& GetShownExtent() const { return shownExtent_; }
+  // A defined extent sends hint 6 and raises level 0 to 1; an undefined one sets level 0.
+  void SetShownExtent(const FGridRect& extent);
+
+  // --- Chart and coordinates.
+  // The flight document's current chart; none here.
+  virtual const FChart* GetCurrentChart() const { return nullptr; }
+  // The chart's tile width over 6250 m/px, the resolution at or below which auto mode shows
+  // photographs. Charts learn their tile width with their definitions, which this base does
+  // not read: the flight document answers from its chart manager.
+  virtual double GetPhotoThreshold(const FChart& chart) const;
+  // Undefined without a chart or its projection.
+  FGridPoint GeoToGrid(const FGeoPoint& point) const;
+  FGridRect GeoRectToGrid(const FGeoRect& rect) const;
+  // Id 1 is the current chart's projection; undefined without a chart, whatever the id.
+  FGeoPoint GridToGeo(const FGridPoint& point, DWORD projectionId) const;
+
+  // --- Backdrop modes and colours.
+  FItemList& GetBackdropModes() { return backdropModes_; }
+  // The current entry becomes the mode's; false when the list holds no such mode.
+  BOOL SelectBackdropMode(LONG mode) { return backdropModes_.SelectId(mode); }
+  // Topographic without a chart or a chart without photo tiles; auto resolved by scale.
+  LONG GetBackdropMode(BOOL resolveAuto) const;
+  virtual BOOL IsBackdropMode(LONG mode, BOOL resolveAuto) const { return GetBackdropMode(resolveAuto) == mode; }
+  // The colour of the name in the scheme's column; "background" is fixed. -1 for none.
+  COLORREF GetSchemeColour(const CString& scheme, const CString& colourName) const;
+  // The element's colour name of the sublayer's field 5, in the scheme.
+  COLORREF GetBackdropColour(const CString& scheme, LONG sublayerCode, int element) const;
+  FDefinitionSet& GetSublayerDefinitions() { return sublayerDefinitions_; }
+  FDefinitionSet& GetBackdropColours() { return backdropColours_; }
+
+  // --- Drawing tables.
   const FItemList& GetCommandNames() const { return commandNames_; }
+  const FIntegerList& GetFontScales() const { return fontScales_; }
   const FScaleList& GetMapScales() const { return mapScales_; }
   const FIntegerList& GetLabelHeights() const { return labelHeights_; }
-  // Empty until the fonts are made; the set owns its fonts.
+  const FIntegerList& GetSymbolSizes() const { return symbolSizes_; }
+  FItemList& GetSublayerKeys() { return sublayerKeys_; }
+  FItemList& GetImportActions() { return importActions_; }
+  FItemList& GetDrawingModels() { return drawingModels_; }
+  FItemSet& GetBackdropKeywords() { return backdropKeywords_; }
+  // The font lists; empty until the fonts are made, each set owning its fonts.
+  FItemSet& GetMapFonts() { return mapFonts_; }
   FItemSet& GetLabelFonts() { return labelFonts_; }
   const FItemSet& GetLabelFonts() const { return labelFonts_; }
+  FItemSet& GetBoldFonts() { return boldFonts_; }
+  // The table's name as the table check reports it ("map scales" ...).
+  const CString& GetTableName(int table) const { return tableNames_[table]; }
 
-  // The first shape of the list with the identifier; null when none has it.
-  FSilhouetteSet* GetSymbolShape(LONG id) const override;
+  // --- Map shapes.
+  // The first shape of the list with the id; null when none has it.
+  virtual FSilhouetteSet* GetSilhouetteSet(LONG id) const;
+  FSilhouetteSet* GetSymbolShape(LONG id) const override { return GetSilhouetteSet(id); }
+  // The shapes in their order, owned by the list.
+  const FObjectList& GetMapShapes() const { return mapShapes_; }
   // Appended to the list, which owns it from then on; ignored for null.
   void AddSymbolShape(FSilhouetteSet* shape);
-  // The sets drawn by kind and reduced from bitmaps, built afresh (GDI+ must be started).
+  // The map shapes afresh, in their fixed order (GDI+ must be started).
   void BuildSymbolShapes();
 
+  // Tables, in the order of their names.
+  enum Table {
+    kBackdropModesTable,
+    kCommandNamesTable,
+    kSublayerKeysTable,
+    kFontScalesTable,
+    kMapScalesTable,
+    kLabelHeightsTable,
+    kSublayerDefinitionsTable,
+    kImportActionsTable,
+    kDrawingModelsTable,
+    kBackdropColoursTable,
+    kMapShapesTable,
+    kTableCount
+  };
+
  protected:
+  // The steps of OnNewDocument that the backdrop vocabulary and the text styles fill: the four
+  // keyword tables; the symbol and text styles, text colours and font lists (false when one
+  // cannot be made, reported); the font reports.
+  virtual void BuildBackdropVocabulary() {}
+  virtual BOOL BuildTextStyles() { return TRUE; }
+  virtual void ReportFonts() {}
+
   FItemSet layerFlags_;
+
+ private:
+  bool IsTableEmpty(Table table) const;
+
+  CString titleText_;
+  WORD contentLevel_ = 0;
+  FItemList backdropModes_;
+  FGridRect requestedExtent_;
+  FGridRect shownExtent_;
+  FItemSet mapFonts_;
+  FItemSet labelFonts_;
+  FItemSet boldFonts_;
   FItemList commandNames_;
+  FItemList sublayerKeys_;
+  FIntegerList fontScales_;
   FScaleList mapScales_;
   FIntegerList labelHeights_;
-  FItemSet labelFonts_;
-  std::vector<std::unique_ptr<FSilhouetteSet>> symbolShapes_;
+  FIntegerList symbolSizes_;
+  FDefinitionSet sublayerDefinitions_;
+  FItemList importActions_;
+  FItemList drawingModels_;
+  FItemSet backdropKeywords_;
+  FDefinitionSet backdropColours_;
+  FObjectList mapShapes_;
+  CString tableNames_[kTableCount];
 };
 
 // The map document the application shows; null when there is none.
