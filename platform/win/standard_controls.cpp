@@ -6,8 +6,10 @@
 #include "platform/win/list_box_control.h"
 #include "platform/win/scroll_bar_control.h"
 #include "platform/win/static_control.h"
+#include "platform/win/tab_control.h"
 #include "platform/win/tool_bar_control.h"
 #include "platform/win/trackbar_control.h"
+#include "platform/win/tree_view_control.h"
 
 namespace platform {
 
@@ -21,6 +23,8 @@ void RegisterStandardControls() {
     RegisterScrollBarClass();
     RegisterTrackbarClass();
     RegisterToolBarClass();
+    RegisterTreeViewClass();
+    RegisterTabControlClass();
     return true;
   }();
   (void)registered;
