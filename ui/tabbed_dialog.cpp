@@ -128,6 +128,10 @@ BOOL FTabOwnerDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_SHOW_FIRST_PAGE:
       *result = OnShowFirstPage(wParam, lParam);
       return TRUE;
+    case WM_DESTROY:
+      // The pages are child windows and go next, each deleting itself: none may stay listed.
+      pages_.RemoveAll();
+      return FDialog::OnWndMsg(message, wParam, lParam, result);
     default:
       return FDialog::OnWndMsg(message, wParam, lParam, result);
   }

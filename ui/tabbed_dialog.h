@@ -33,6 +33,7 @@ class FTabOwnerDialog : public FDialog {
 
   // The derived owner appends its pages in tab order.
   void AddPage(FTabModeless* page);
+  // Empty once the window is destroyed, as the pages are then gone.
   const FWndList& GetPages() const { return pages_; }
 
   BOOL OnInitDialog() override;

@@ -93,8 +93,8 @@ class TestPage : public FTabModeless {
 
 class TestOwner : public FTabOwnerDialog {
  public:
-  TestOwner(std::vector<const char*> pages, PageLog* log)
-      : FTabOwnerDialog(0, nullptr), template_(platform::testing::TemplateFromText(kOwnerTemplate)),
+  TestOwner(std::vector<const char*> pages, PageLog* log, const char* ownerText = kOwnerTemplate)
+      : FTabOwnerDialog(0, nullptr), template_(platform::testing::TemplateFromText(ownerText)),
         pageTexts_(std::move(pages)), log_(log) {
     InitModalIndirect(&template_);
   }
@@ -177,6 +177,15 @@ TEST_F(TabbedDialogs, AnOwnerWithOnePageReportsAndCloses) {
   EXPECT_EQ(Sites(), (std::vector<std::string>{"TabOwnrDlg:nIniDlg:E001"}));
   EXPECT_EQ(log.events, (std::vector<std::string>{"close", "init"}));
   EXPECT_EQ(log.deleted, (std::map<int, int>{{2001, 1}}));
+  EXPECT_EQ(owner.GetPages().GetCount(), 0);
+}
+
+TEST_F(TabbedDialogs, AnOwnerWithoutItsTabControlCloses) {
+  const std::string text = std::string(kOwnerTemplate).replace(std::string(kOwnerTemplate).find("1299"), 4, "1298");
+  TestOwner owner({kFullPage, kOkPage}, &log, text.c_str());
+  EXPECT_EQ(owner.DoModal(), IDCANCEL);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"close", "init"}));
+  EXPECT_EQ(log.deleted, (std::map<int, int>{{2001, 1}, {2002, 1}}));
 }
 
 TEST_F(TabbedDialogs, PageTemplatesMustBePlainChildWindows) {
@@ -334,6 +343,7 @@ TEST_F(TabbedDialogs, ThePagesButtonsEndTheOwner) {
     }
     EXPECT_EQ(pageLog.events.back() == "close", c.closed);
     EXPECT_EQ(pageLog.deleted, (std::map<int, int>{{2001, 1}, {2002, 1}, {2003, 1}}));
+    EXPECT_EQ(owner.GetPages().GetCount(), 0);
   }
 }
 
