@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/item_list.h"
 #include "platform/mfc/dialog.h"
@@ -54,17 +55,7 @@ TEST_F(TabDialog, ThreePageItemsGiveThreeTabsFillingTheDialog) {
   leftover.pszText = const_cast<char*>("Old");
   ::SendMessage(::GetDlgItem(dialog_.m_hWnd, 1299), TCM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&leftover));
   ASSERT_EQ(tabs.SubclassItemWithPages(1299, &dialog_, pages), 1);
-  ASSERT_EQ(tabs.GetItemCount(), 3);
-  for (int i = 0; i < 3; ++i) {
-    char text[64];
-    TCITEM item;
-    item.mask = TCIF_TEXT | TCIF_PARAM;
-    item.pszText = text;
-    item.cchTextMax = 64;
-    ASSERT_TRUE(tabs.GetItem(i, &item));
-    EXPECT_EQ(item.lParam, 2001 + i);
-    EXPECT_EQ(std::string(text), pages.GetItemAt(i)->GetNameRef().GetString());
-  }
+  EXPECT_EQ(TabTexts(tabs.m_hWnd), (std::vector<std::string>{"Fixes=2001", "Heights=2002", "Engine=2003"}));
   EXPECT_EQ(tabs.GetCurSel(), 0);
   RECT client;
   dialog_.GetClientRect(&client);

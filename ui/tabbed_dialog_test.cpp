@@ -277,19 +277,8 @@ TEST_F(TabbedDialogs, TheFirstPageShowsAndTabsSwitchPages) {
 TEST_F(TabbedDialogs, TheTabsOfThePagesCarryTheirTitlesAndIds) {
   TestOwner owner({kFullPage, kOkPage, kPlainPage}, &log);
   WhenNextDialogStarts([&](HWND dialog) {
-    HWND tabs = ::GetDlgItem(dialog, 1299);
-    EXPECT_EQ(::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
-    const char* titles[] = {"Fixes", "Header", "Engine"};
-    for (int i = 0; i < 3; ++i) {
-      char text[64];
-      TCITEM item;
-      item.mask = TCIF_TEXT | TCIF_PARAM;
-      item.pszText = text;
-      item.cchTextMax = 64;
-      EXPECT_TRUE(::SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)));
-      EXPECT_EQ(std::string(text), titles[i]);
-      EXPECT_EQ(item.lParam, 2001 + i);
-    }
+    EXPECT_EQ(TabTexts(::GetDlgItem(dialog, 1299)),
+              (std::vector<std::string>{"Fixes=2001", "Header=2002", "Engine=2003"}));
     return IDCANCEL;
   });
   owner.DoModal();
