@@ -19,6 +19,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/text_buffer.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ class TreeViewControl : public Control {
  public:
   using Control::Control;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintWidget(QWidget* widget) override;
   void Paint(QPainter& painter) override;
 
  private:
@@ -64,6 +66,10 @@ class TreeViewControl : public Control {
   TVITEM Describe(HTREEITEM item) const;
   BOOL Expand(HTREEITEM item, WPARAM code);
   void EnsureVisible(HTREEITEM item);
+  // Shows the rows from the one given (held within the rows there are), keeps the vertical bar
+  // in step and repaints.
+  void ScrollTo(int top);
+  void Scroll(WORD code);
   std::vector<TreeRow> Rows() const;
   void AddRows(const std::vector<HTREEITEM>& items, int depth, std::vector<TreeRow>& rows) const;
   int RowIndex(HTREEITEM item) const;
@@ -135,7 +141,7 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& insert) {
   auto handle = reinterpret_cast<HTREEITEM>(nextHandle_++);
   siblings.insert(at, handle);
   nodes_.emplace(handle, std::move(node));
-  Repaint();
+  ScrollTo(top_);
   return handle;
 }
 
@@ -246,9 +252,7 @@ BOOL TreeViewControl::Expand(HTREEITEM item, WPARAM code) {
   }
   // A caret hidden by the collapse moves up to the item collapsed.
   if (!node->expanded && caret_ && RowIndex(caret_) < 0) caret_ = item;
-  const int rows = static_cast<int>(Rows().size());
-  top_ = std::max(0, std::min(top_, rows - VisibleRowCount()));
-  Repaint();
+  ScrollTo(top_);
   return TRUE;
 }
 
@@ -256,8 +260,57 @@ void TreeViewControl::EnsureVisible(HTREEITEM item) {
   for (TreeNode* node = Node(item); node && node->parent; node = Node(node->parent))
     Node(node->parent)->expanded = true;
   const int row = RowIndex(item);
-  if (row < top_) top_ = row;
-  if (row >= top_ + VisibleRowCount()) top_ = row - VisibleRowCount() + 1;
+  int top = top_;
+  if (row < top) top = row;
+  if (row >= top + VisibleRowCount()) top = row - VisibleRowCount() + 1;
+  ScrollTo(top);
+}
+
+void TreeViewControl::ScrollTo(int top) {
+  const int rows = static_cast<int>(Rows().size());
+  const int page = VisibleRowCount();
+  top_ = std::max(0, std::min(top, rows - page));
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(0, rows - 1);
+  info.nPage = static_cast<UINT>(page);
+  info.nPos = top_;
+  SetScrollInfo(Hwnd(), SB_VERT, &info, TRUE);
+  Repaint();
+}
+
+void TreeViewControl::Scroll(WORD code) {
+  SCROLLINFO info;
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(Hwnd(), SB_VERT, &info);
+  const int page = VisibleRowCount();
+  switch (code) {
+    case SB_LINEUP:
+      ScrollTo(top_ - 1);
+      break;
+    case SB_LINEDOWN:
+      ScrollTo(top_ + 1);
+      break;
+    case SB_PAGEUP:
+      ScrollTo(top_ - page);
+      break;
+    case SB_PAGEDOWN:
+      ScrollTo(top_ + page);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      ScrollTo(info.nTrackPos);
+      break;
+    case SB_TOP:
+      ScrollTo(0);
+      break;
+    case SB_BOTTOM:
+      ScrollTo(static_cast<int>(Rows().size()));
+      break;
+    default:
+      break;
+  }
 }
 
 void TreeViewControl::AddRows(const std::vector<HTREEITEM>& items, int depth, std::vector<TreeRow>& rows) const {
@@ -395,8 +448,7 @@ LRESULT TreeViewControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!Node(item)) return FALSE;
         Delete(item);
       }
-      top_ = std::max(0, std::min(top_, static_cast<int>(Rows().size()) - VisibleRowCount()));
-      Repaint();
+      ScrollTo(top_);
       return TRUE;
     case TVM_EXPAND:
       return Expand(item, wParam);
@@ -459,13 +511,15 @@ LRESULT TreeViewControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_MOUSEWHEEL: {
-      const int rows = static_cast<int>(Rows().size());
-      const int delta = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam)));
-      top_ = std::max(0, std::min(top_ - 3 * delta / WHEEL_DELTA, rows - VisibleRowCount()));
-      Repaint();
+    case WM_MOUSEWHEEL:
+      ScrollTo(top_ - 3 * static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))) / WHEEL_DELTA);
       return 0;
-    }
+    case WM_VSCROLL:
+      Scroll(LOWORD(wParam));
+      return 0;
+    case WM_SIZE:
+      ScrollTo(top_);
+      break;
     case WM_KEYDOWN:
       KeyDown(wParam);
       return 0;
@@ -475,6 +529,14 @@ LRESULT TreeViewControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return Default(message, wParam, lParam);
+}
+
+void TreeViewControl::PaintWidget(QWidget* widget) {
+  Control::PaintWidget(widget);
+  QPainter painter(widget);
+  const RECT client = ClientAreaInWidget(Hwnd());
+  detail::PaintWindowScrollBars(painter, Hwnd(),
+                                QRect(client.left, client.top, client.right - client.left, client.bottom - client.top));
 }
 
 void TreeViewControl::Paint(QPainter& painter) {

@@ -17,6 +17,7 @@
 #include "platform/win/window.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace {
 
@@ -193,6 +194,37 @@ TEST_F(TreeViews, ClicksAndArrowKeysSelectAndExpand) {
   SendMessage(tree, WM_KEYDOWN, VK_RIGHT, 0);
   SendMessage(tree, WM_KEYDOWN, VK_RIGHT, 0);
   EXPECT_EQ(Next(TVGN_CARET, nullptr), a);
+}
+
+TEST_F(TreeViews, ScrollsRowsThatDoNotFitWithItsVerticalBar) {
+  MoveWindow(tree, 10, 10, 200, 100, FALSE);
+  HTREEITEM root = Insert(TVI_ROOT, TVI_LAST, "Waypoints");
+  std::vector<HTREEITEM> items;
+  for (int i = 0; i < 30; ++i) items.push_back(Insert(root, TVI_LAST, ("Point " + std::to_string(i)).c_str()));
+  EXPECT_EQ(GetWindowLong(tree, GWL_STYLE) & WS_VSCROLL, 0);  // one row only: nothing to scroll
+  SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+  EXPECT_NE(GetWindowLong(tree, GWL_STYLE) & WS_VSCROLL, 0);
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(tree, SB_VERT, &info));
+  EXPECT_EQ(info.nMax, 30);
+  const int page = static_cast<int>(info.nPage);
+  ASSERT_GT(page, 2);
+  EXPECT_EQ(Next(TVGN_FIRSTVISIBLE, nullptr), root);
+  SendMessage(tree, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(Next(TVGN_FIRSTVISIBLE, nullptr), items[0]);
+  SendMessage(tree, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(Next(TVGN_FIRSTVISIBLE, nullptr), items[static_cast<std::size_t>(31 - page - 1)]);
+  EXPECT_EQ(GetScrollPos(tree, SB_VERT), 31 - page);
+  // Selecting an item above the rows shown brings it into view.
+  Select(items[2]);
+  EXPECT_EQ(Next(TVGN_FIRSTVISIBLE, nullptr), items[2]);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::RenderWindow(tree).save(QString(folder) + "/tree_view_scrolled.png");
+  // Collapsing leaves nothing to scroll again.
+  SendMessage(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(root));
+  EXPECT_EQ(Next(TVGN_FIRSTVISIBLE, nullptr), root);
+  EXPECT_EQ(GetWindowLong(tree, GWL_STYLE) & WS_VSCROLL, 0);
 }
 
 TEST_F(TreeViews, DrawsTheNormalImageListAndTheSelectedItem) {
