@@ -23,6 +23,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/focus.h"
+#include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -272,6 +273,25 @@ TEST_F(TabbedDialogs, TheFirstPageShowsAndTabsSwitchPages) {
   });
   EXPECT_EQ(owner.DoModal(), IDCANCEL);
   EXPECT_TRUE(ShownBoxTexts().empty());
+}
+
+TEST_F(TabbedDialogs, UnderTheMainFrameOnlyTheOwnerIsModalAndPagesStillLieOnTheArea) {
+  FrameStandIn frame;
+  TestOwner owner({kFullPage, kOkPage}, &log);
+  HWND shown = nullptr;
+  WhenNextDialogStarts([&](HWND dialog) {
+    shown = dialog;
+    EXPECT_TRUE(Visible(owner.Page(0)));
+    EXPECT_EQ(GetWindowRectRelativeTo(owner.Page(0), dialog), owner.PageArea());
+    ClickTab(dialog, 1);
+    EXPECT_EQ(GetWindowRectRelativeTo(owner.Page(1), dialog), owner.PageArea());
+    return IDCANCEL;
+  });
+  EXPECT_EQ(owner.DoModal(), IDCANCEL);
+  const auto pushes = frame.Messages(WM_PUSH_MODAL_DIALOG);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].wParam, reinterpret_cast<WPARAM>(shown));
+  EXPECT_EQ(log.deleted, (std::map<int, int>{{2001, 1}, {2002, 1}}));
 }
 
 TEST_F(TabbedDialogs, TheTabsOfThePagesCarryTheirTitlesAndIds) {

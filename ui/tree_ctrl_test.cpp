@@ -54,6 +54,7 @@ TEST_F(TreeDialog, BranchesNestAndLeavesNeedAnOpenBranch) {
   FItem lasham(3, "Lasham");
   FItem orphan(4, "Orphan");
   tree_.AddItem(&orphan, "", FALSE);  // no branch open: nothing
+  tree_.EndBranch();                  // none to close: nothing
   EXPECT_EQ(tree_.GetCount(), 0u);
   tree_.BeginBranch(nullptr, 0, "");  // nothing for no object
   tree_.BeginBranch(&europe, 1, "");  // a root item named by its object
