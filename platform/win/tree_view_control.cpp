@@ -60,6 +60,7 @@ class TreeViewControl : public Control {
   void SetFields(TreeNode& node, const TVITEM& item);
   BOOL GetFields(TVITEM& item) const;
   HTREEITEM Next(WPARAM code, HTREEITEM item) const;
+  bool HasNextSibling(HTREEITEM item) const;
   // Moves the caret, asking the parent first; FALSE when the parent kept the old one.
   BOOL Select(HTREEITEM item, UINT action);
   LRESULT Tell(UINT code, UINT action, HTREEITEM oldItem, HTREEITEM newItem) const;
@@ -196,6 +197,13 @@ HTREEITEM TreeViewControl::Next(WPARAM code, HTREEITEM item) const {
       return caret_;
   }
   return nullptr;
+}
+
+bool TreeViewControl::HasNextSibling(HTREEITEM item) const {
+  const TreeNode* node = Node(item);
+  if (!node) return false;
+  const std::vector<HTREEITEM>& siblings = node->parent ? Node(node->parent)->children : roots_;
+  return siblings.back() != item;
 }
 
 TVITEM TreeViewControl::Describe(HTREEITEM item) const {
@@ -562,12 +570,12 @@ void TreeViewControl::Paint(QPainter& painter) {
       const bool first = row.depth == 0 && index == 0;
       painter.drawLine(x, first ? middle : y, x, middle);
       painter.drawLine(x, middle, level * kIndent - 1, middle);
-      if (Next(TVGN_NEXT, row.item)) painter.drawLine(x, middle, x, y + height);
+      if (HasNextSibling(row.item)) painter.drawLine(x, middle, x, y + height);
       // The lines of the ancestors that have siblings still to come.
       int ancestorLevel = level - 1;
       for (HTREEITEM up = node->parent; up && ancestorLevel > 0; up = Node(up)->parent, --ancestorLevel) {
         const int ax = (ancestorLevel - 1) * kIndent + kIndent / 2;
-        if (Next(TVGN_NEXT, up)) painter.drawLine(ax, y, ax, y + height);
+        if (HasNextSibling(up)) painter.drawLine(ax, y, ax, y + height);
       }
     }
     if ((style & TVS_HASBUTTONS) && level > 0 && !node->children.empty()) {

@@ -2,10 +2,10 @@
 // The tree-view control class "SysTreeView32": items with a text, two image indexes (the
 // selected one drawn while the item is selected) and pointer-sized data (D16), inserted first,
 // last or in alphabetical position (case ignored) among their siblings; the caret (selected)
-// item; expanding and collapsing; an image list drawn beside the texts. A click or the arrow
-// keys move the caret and tell the parent TVN_SELCHANGING (a non-zero answer keeps the old
-// one) and TVN_SELCHANGED through WM_NOTIFY; TVM_SELECTITEM does too. Item handles are never
-// reused: a deleted item's handle is refused.
+// item; expanding and collapsing; an image list drawn beside the texts; a vertical bar while the
+// rows do not fit. A click or the arrow keys move the caret and tell the parent TVN_SELCHANGING
+// (a non-zero answer keeps the old one) and TVN_SELCHANGED through WM_NOTIFY; TVM_SELECTITEM
+// does too. Item handles are never reused: a deleted item's handle is refused.
 #include "platform/core/types.h"
 #include "platform/win/image_list.h"
 #include "platform/win/notify_header.h"
