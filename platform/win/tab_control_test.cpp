@@ -1,6 +1,7 @@
 #include "platform/win/tab_control.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/testing/render_window.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/standard_controls.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -104,23 +106,25 @@ TEST_F(TabControls, AClickOnATabAsksTheParentThenTellsItThroughWmNotify) {
 
 TEST_F(TabControls, TheBodyShowsTheWindowsBeneathIt) {
   Insert(0, "Fixes", 1);
-  // A page under the body, made after the tabs and so beneath them.
-  HWND page = CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | 0x0004 /* SS_BLACKRECT */, 20, 60, 100, 80,
-                             parent.hwnd(), nullptr, nullptr, nullptr);
-  ASSERT_TRUE(page);
+  // Pages under the body, made after the tabs and so beneath them.
+  HWND black = CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | 0x0004 /* SS_BLACKRECT */, 20, 60, 100, 40,
+                              parent.hwnd(), nullptr, nullptr, nullptr);
+  HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE, 20, 110, 100, 40, parent.hwnd(), nullptr,
+                             nullptr, nullptr);
+  ASSERT_TRUE(black && list);
+  ShowWindow(parent.hwnd(), SW_SHOW);
   const QImage shot = platform::testing::RenderWindow(parent.hwnd());
-  RECT client;
-  GetClientRect(parent.hwnd(), &client);
-  POINT inside{70, 100};
-  ClientToScreen(parent.hwnd(), &inside);
-  RECT window;
-  GetWindowRect(parent.hwnd(), &window);
-  EXPECT_EQ(shot.pixel(inside.x - window.left, inside.y - window.top), qRgb(0, 0, 0));
-  // The strip is the control's own.
+  const RECT client = platform::ClientAreaInWidget(parent.hwnd());
+  EXPECT_EQ(shot.pixel(client.left + 70, client.top + 80), qRgb(0, 0, 0));
+  // The strip is the control's own: the button face beside the tab.
   const RECT tab = TabRect(0);
-  POINT strip{tab.right + 20, tab.top + 4};
-  ClientToScreen(parent.hwnd(), &strip);
-  EXPECT_NE(shot.pixel(strip.x - window.left, strip.y - window.top), qRgb(0, 0, 0));
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(shot.pixel(client.left + tab.right + 20, client.top + tab.top + 4),
+            qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
+  // The pointer finds the page there, and the tabs on their strip.
+  QWidget* parentWidget = platform::WidgetOf(parent.hwnd());
+  EXPECT_EQ(parentWidget->childAt(client.left + 70, client.top + 130), platform::WidgetOf(list));
+  EXPECT_EQ(parentWidget->childAt(client.left + tab.left + 4, client.top + tab.top + 4), platform::WidgetOf(tabs));
 }
 
 }  // namespace
