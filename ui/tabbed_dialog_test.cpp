@@ -23,6 +23,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/focus.h"
+#include "platform/win/virtual_keys.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
 
@@ -379,6 +380,23 @@ TEST_F(TabbedDialogs, AnEditChangeEnablesOkOnEveryPageThatHasOne) {
   });
   owner.DoModal();
   EXPECT_TRUE(ShownBoxTexts().empty());
+}
+
+TEST_F(TabbedDialogs, EnterOnAChangedPageEndsTheOwnerWithOk) {
+  TestOwner owner({kFullPage, kOkPage}, &log);
+  WhenNextDialogStarts([&](HWND) {
+    HWND edit = ::GetDlgItem(owner.Page(0), FTabModeless::kChangeEditId);
+    ::SetFocus(edit);
+    ::SendMessage(edit, WM_CHAR, 'K', 0);
+    platform::testing::ProcessPendingMessages();
+    ::PostMessage(edit, WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessage(edit, WM_KEYUP, VK_RETURN, 0);
+    return -5;  // not used: Enter ends the dialog
+  });
+  EXPECT_EQ(owner.DoModal(), IDOK);
+  EXPECT_EQ(log.clickedPages, (std::vector<int>{2001, 2002}));
+  ASSERT_FALSE(log.clicks.empty());
+  EXPECT_EQ(log.clicks.front(), std::make_pair(static_cast<WPARAM>(IDOK), static_cast<LPARAM>(2001)));
 }
 
 TEST_F(TabbedDialogs, ThePageAreaFollowsTheOwnersSize) {
