@@ -120,8 +120,10 @@ void FDialog::AppendWordToCaption(const CString& text) {
   SetWindowText(caption.GetString());
 }
 
+CString FDialog::TitleFromId(UINT stringId) { return StrTitleCaseFromId(stringId, kTitleAcronyms, CString()); }
+
 void FDialog::PrefixTitle(UINT stringId) {
-  CString title = StrTitleCaseFromId(stringId, kTitleAcronyms, CString());
+  CString title = TitleFromId(stringId);
   CString caption;
   if (m_hWnd) GetWindowText(caption);
   StrAppendWord(title, caption);
@@ -487,7 +489,7 @@ void FDialog::SetButtonMnemonicText(int id, const CString& text) {
 }
 
 void FDialog::SetButtonTextFromId(int id, UINT stringId) {
-  SetButtonMnemonicText(id, StrTitleCaseFromId(stringId, kTitleAcronyms, CString()));
+  SetButtonMnemonicText(id, TitleFromId(stringId));
 }
 
 void FDialog::SetStaticTextFitted(int id, const CString& text, BOOL beep) {

@@ -35,6 +35,8 @@ class FDialog : public CDialog {
   void AppendWordToCaption(const CString& text);
   // The string's text in title case, then the caption as a word: "New Waypoint".
   void PrefixTitle(UINT stringId);
+  // The string's text in title case, the usual acronyms kept: "IGC Options".
+  static CString TitleFromId(UINT stringId);
 
   // Framework overrides.
   BOOL OnInitDialog() override;

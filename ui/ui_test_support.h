@@ -9,7 +9,9 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/tab_control.h"
 #include "platform/win/window.h"
 
 class Pane {
@@ -79,4 +81,23 @@ inline int CountDark(const std::vector<COLORREF>& pixels) {
   int n = 0;
   for (COLORREF c : pixels) n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 240 ? 1 : 0;
   return n;
+}
+
+// Each tab of a tab control as "text=data", in order; "<err>" for a tab that cannot be read.
+inline std::vector<std::string> TabTexts(HWND tabs) {
+  std::vector<std::string> out;
+  const auto count = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[64];
+    TCITEM item;
+    item.mask = TCIF_TEXT | TCIF_PARAM;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    if (!SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item))) {
+      out.push_back("<err>");
+    } else {
+      out.push_back(std::string(text) + "=" + std::to_string(item.lParam));
+    }
+  }
+  return out;
 }

@@ -16,29 +16,6 @@ WPARAM Index(int index) { return static_cast<WPARAM>(static_cast<INT_PTR>(index)
 
 }  // namespace
 
-// CImageList.
-
-CImageList::~CImageList() { DeleteImageList(); }
-
-BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF mask) {
-  DeleteImageList();
-  m_hImageList = ImageList_LoadBitmap(nullptr, MAKEINTRESOURCE(static_cast<int>(bitmapId)), cx, grow, mask);
-  return m_hImageList != nullptr;
-}
-
-BOOL CImageList::DeleteImageList() {
-  if (!m_hImageList) return FALSE;
-  ImageList_Destroy(m_hImageList);
-  m_hImageList = nullptr;
-  return TRUE;
-}
-
-int CImageList::GetImageCount() const { return m_hImageList ? ImageList_GetImageCount(m_hImageList) : 0; }
-
-BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT style) {
-  return m_hImageList && dc && ImageList_Draw(m_hImageList, image, dc->GetSafeHdc(), point.x, point.y, style);
-}
-
 // CHeaderCtrl.
 
 int CHeaderCtrl::GetItemCount() const {

@@ -1,30 +1,13 @@
 #pragma once
-// The framework's list control (CListCtrl) over "SysListView32", its column header and the
-// image list a control shows its small images from. An owner-drawn list control draws its rows
+// The framework's list control (CListCtrl) over "SysListView32" and its column header; the
+// control shows its small images from an image list (image_list.h). An owner-drawn list control draws its rows
 // in DrawItem, which the parent's WM_DRAWITEM reaches by reflection (wnd.h).
 #include "platform/core/cstring.h"
+#include "platform/mfc/image_list.h"
 #include "platform/mfc/wnd.h"
-#include "platform/win/image_list.h"
 #include "platform/win/list_view.h"
 
 class CDC;
-
-class CImageList : public CObject {
- public:
-  CImageList() = default;
-  ~CImageList() override;
-  CImageList(const CImageList&) = delete;
-  CImageList& operator=(const CImageList&) = delete;
-
-  // Images cx wide cut from the bitmap resource; FALSE when it is missing.
-  BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
-  BOOL DeleteImageList();
-  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
-  int GetImageCount() const;
-  BOOL Draw(CDC* dc, int image, POINT point, UINT style);
-
-  HIMAGELIST m_hImageList = nullptr;
-};
 
 // A list control's column header; GetHeaderCtrl hands out the control's own.
 class CHeaderCtrl {

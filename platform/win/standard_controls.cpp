@@ -7,8 +7,10 @@
 #include "platform/win/list_view.h"
 #include "platform/win/scroll_bar_control.h"
 #include "platform/win/static_control.h"
+#include "platform/win/tab_control.h"
 #include "platform/win/tool_bar_control.h"
 #include "platform/win/trackbar_control.h"
+#include "platform/win/tree_view_control.h"
 
 namespace platform {
 
@@ -23,6 +25,8 @@ void RegisterStandardControls() {
     RegisterTrackbarClass();
     RegisterToolBarClass();
     RegisterListViewClass();
+    RegisterTreeViewClass();
+    RegisterTabControlClass();
     return true;
   }();
   (void)registered;
