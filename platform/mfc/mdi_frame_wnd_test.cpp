@@ -243,7 +243,10 @@ TEST_F(MdiFrame, RendersAMaximisedAndANormalChild) {
   RECT caption = InClient(second_);
   POINT p{caption.left + 60, caption.top + 10};
   ::MapWindowPoints(main_.m_hWndMDIClient, main_.m_hWnd, &p, 1);
+  p.y += GetSystemMetrics(SM_CYMENU);  // the image holds the menu bar above the client area
   EXPECT_EQ(shot.At(p.x, p.y), GetSysColor(COLOR_INACTIVECAPTION));
+  // The menu bar shows every top-level menu of resource 257, the frame's menu.
+  EXPECT_NE(shot.At(5, GetSystemMetrics(SM_CYMENU) / 2), GetSysColor(COLOR_WINDOW));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/core/embedded_resources.h"
 #include "platform/win/dialog.h"
+#include "platform/win/menu_bar.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/resource_lines.h"
 #include "platform/win/string_table.h"
@@ -270,9 +271,12 @@ HMENU LoadMenu(HINSTANCE, LPCSTR name) {
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   if (!IsWindow(hwnd)) return FALSE;
-  Menus& m = TheMenus();
-  std::lock_guard lock(m.mutex);
-  m.windowMenus[hwnd] = menu;
+  {
+    Menus& m = TheMenus();
+    std::lock_guard lock(m.mutex);
+    m.windowMenus[hwnd] = menu;
+  }
+  platform::detail::MenuBarChanged(hwnd);
   return TRUE;
 }
 
@@ -286,9 +290,12 @@ HMENU GetMenu(HWND hwnd) {
 
 BOOL DrawMenuBar(HWND hwnd) {
   if (!IsWindow(hwnd)) return FALSE;
-  Menus& m = TheMenus();
-  std::lock_guard lock(m.mutex);
-  ++m.drawCounts[hwnd];
+  {
+    Menus& m = TheMenus();
+    std::lock_guard lock(m.mutex);
+    ++m.drawCounts[hwnd];
+  }
+  platform::detail::MenuBarChanged(hwnd);
   return TRUE;
 }
 
@@ -322,3 +329,14 @@ std::string MenuItemText(HMENU menu, UINT id) {
 }
 
 }  // namespace platform
+
+namespace platform::detail {
+
+bool MenuAttached(HWND hwnd) {
+  Menus& m = TheMenus();
+  std::lock_guard lock(m.mutex);
+  auto it = m.windowMenus.find(hwnd);
+  return it != m.windowMenus.end() && it->second;
+}
+
+}  // namespace platform::detail

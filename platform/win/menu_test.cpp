@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <string>
+#include <vector>
 
 #include "platform/win/accelerators.h"
 #include "platform/win/dialog.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -127,6 +131,72 @@ TEST(Accelerators, TranslatesOnlyKeysWithExactlyTheirModifiers) {
   platform::detail::ResetKeyStates();
   DestroyAcceleratorTable(table);
   DestroyWindow(hwnd);
+}
+
+std::vector<MSG>& Received() {
+  static std::vector<MSG> received;
+  return received;
+}
+
+// Greys "&Pause" whenever a popup opens, as an update handler would.
+LRESULT MenuOwner(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITMENUPOPUP || message == WM_COMMAND || message == WM_MENUSELECT) {
+    MSG msg;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    Received().push_back(msg);
+  }
+  if (message == WM_INITMENUPOPUP) EnableMenuItem(GetMenu(hwnd), 32835, MF_BYCOMMAND | MF_GRAYED);
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST(MenuBar, ShowsAboveTheClientAreaAndOpensPopupsThroughTheWindow) {
+  WNDCLASS c;
+  c.lpfnWndProc = MenuOwner;
+  c.lpszClassName = "MenuOwner";
+  RegisterClass(&c);
+  HWND hwnd = CreateWindowEx(0, "MenuOwner", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr, nullptr,
+                             nullptr);
+  RECT before;
+  GetClientRect(hwnd, &before);
+  HMENU menu = LoadMenu(nullptr, MAKEINTRESOURCE(257));
+  SetMenu(hwnd, menu);
+  RECT after;
+  GetClientRect(hwnd, &after);
+  EXPECT_EQ(after.bottom, before.bottom - GetSystemMetrics(SM_CYMENU));
+
+  auto* bar = platform::WidgetOf(hwnd)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 9);
+  EXPECT_EQ(bar->actions()[1]->text().toStdString(), "&View");
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  Received().clear();
+  emit file->aboutToShow();
+  ASSERT_FALSE(Received().empty());
+  EXPECT_EQ(Received()[0].message, WM_INITMENUPOPUP);
+  EXPECT_EQ(reinterpret_cast<HMENU>(Received()[0].wParam), GetSubMenu(menu, 0));
+  QAction* pause = nullptr;
+  QAction* open = nullptr;
+  for (QAction* a : file->actions()) {
+    if (a->text() == "&Pause\tCtrl+S") pause = a;
+    if (a->text() == "&Open...\tCtrl+O") open = a;
+  }
+  ASSERT_TRUE(pause && open);
+  EXPECT_FALSE(pause->isEnabled());  // as the window set it before the popup showed
+  Received().clear();
+  open->trigger();
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, MAKEWPARAM(32866, 0));
+  emit file->aboutToHide();
+  ASSERT_FALSE(Received().empty());
+  EXPECT_EQ(Received().back().message, WM_MENUSELECT);
+  EXPECT_EQ(HIWORD(Received().back().wParam), 0xFFFF);
+  EXPECT_EQ(Received().back().lParam, 0);
+  DestroyWindow(hwnd);
+  DestroyMenu(menu);
 }
 
 }  // namespace
