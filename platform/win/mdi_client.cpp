@@ -1,5 +1,7 @@
 #include "platform/win/mdi_client.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -146,6 +148,25 @@ HWND NextChild(HWND client, HWND from, bool previous) {
   return (it + 1 == children.end()) ? children.front() : *(it + 1);
 }
 
+// A press anywhere in an MDI child (its caption, its view, a control) activates the child, as
+// WM_MOUSEACTIVATE does on Windows.
+class ClickActivation : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !object->isWidgetType()) return false;
+    HWND hwnd = nullptr;
+    for (auto* w = static_cast<QWidget*>(object); w && !hwnd; w = w->parentWidget()) hwnd = platform::WindowOfWidget(w);
+    for (; hwnd; hwnd = GetParent(hwnd)) {
+      HWND client = ClientOf(hwnd);
+      if (!client) continue;
+      if (Clients()[client].active != hwnd) SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+      break;
+    }
+    return false;
+  }
+};
+
 LRESULT MdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ClientState& state = Clients()[hwnd];
   switch (message) {
@@ -258,6 +279,14 @@ HWND CreateMdiClient(HWND frame, UINT id) {
     return RegisterClass(&c) != 0;
   }();
   (void)registered;
+  static const bool filtering = [] {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      app->installEventFilter(new ClickActivation(app));
+      return true;
+    }
+    return false;
+  }();
+  (void)filtering;
   RECT area{};
   GetClientRect(frame, &area);
   return CreateWindowEx(WS_EX_CLIENTEDGE, kMdiClientClass, nullptr,
