@@ -115,6 +115,8 @@ TEST_F(Templates, NewFileCommandBeforeTheLoopMakesDocumentFrameAndView) {
   CString caption;
   child->GetWindowText(caption);
   EXPECT_EQ(caption, "Flight1");
+  main_.GetWindowText(caption);
+  EXPECT_EQ(caption, "Skorvelan - Flight1");
 
   // Another template opens a frame of its own on the same document; views hear of changes
   // made by others.

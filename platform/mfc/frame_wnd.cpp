@@ -228,6 +228,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible) {
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
   if (!m_hWnd) return;
   CString caption = title_;
+  // A main frame whose resource string names no title takes the application's name.
+  if (caption.IsEmpty() && !::GetParent(m_hWnd) && AfxGetApp()) caption = AfxGetApp()->m_pszAppName;
   CDocument* doc = GetActiveDocument();
   if (addToTitle && (frameStyle_ & FWS_ADDTOTITLE) && doc) {
     if (::GetParent(m_hWnd))

@@ -129,6 +129,8 @@ TEST(Accelerators, TranslatesOnlyKeysWithExactlyTheirModifiers) {
   EXPECT_EQ(TranslateAccelerator(hwnd, table, &msg), 1);
   EXPECT_EQ(GetWindowLongPtr(hwnd, GWLP_USERDATA), static_cast<LONG_PTR>(MAKEWPARAM(40090, 1)));
   platform::detail::ResetKeyStates();
+  EXPECT_EQ(TranslateAccelerator(hwnd, table, &msg), 1);  // F10 alone comes as a system key
+  EXPECT_EQ(GetWindowLongPtr(hwnd, GWLP_USERDATA), static_cast<LONG_PTR>(MAKEWPARAM(40029, 1)));
   DestroyAcceleratorTable(table);
   DestroyWindow(hwnd);
 }
