@@ -14,11 +14,12 @@ class Frame : public FMainFrame {
  public:
   Frame(int width, int height) {
     CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1100, 900, nullptr, nullptr);
-    client = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, m_hWnd, nullptr, nullptr,
-                              nullptr);
+    // The MDI client's client area is width x height inside its edge.
+    RECT edge{0, 0, width, height};
+    AdjustWindowRectEx(&edge, WS_CHILD, FALSE, WS_EX_CLIENTEDGE);
+    ::MoveWindow(m_hWndMDIClient, 0, 0, edge.right - edge.left, edge.bottom - edge.top, TRUE);
   }
   ~Frame() override { DestroyWindow(); }
-  HWND client = nullptr;
 };
 
 // A window that answers WM_QUERY_WINDOW_KIND with its kind.

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/canvas.h"
+#include "platform/win/system_metrics.h"
 
 namespace platform::gdi {
 namespace {
@@ -59,17 +60,11 @@ int UnitsPerInch(int mode) {
 }  // namespace
 
 DeviceCaps DisplayCaps() {
-  static const DeviceCaps caps = [] {
-    DeviceCaps c;
-    if (qGuiApp) {
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        c.width = screen->geometry().width();
-        c.height = screen->geometry().height();
-      }
-    }
-    return c;
-  }();
-  return caps;
+  DeviceCaps c;
+  const SIZE resolution = DisplayResolution();
+  c.width = resolution.cx;
+  c.height = resolution.cy;
+  return c;
 }
 
 DeviceContext::DeviceContext(Kind kind)

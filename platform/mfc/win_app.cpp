@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/mfc/doc_template.h"
+#include "platform/mfc/document.h"
+#include "platform/mfc/frame_wnd.h"
 #include "platform/sys/threads.h"
+#include "platform/win/menu.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/string_table.h"
 
@@ -25,16 +29,38 @@ std::string DefaultName() {
 
 }  // namespace
 
+// Runs the application's idle work once the loop has nothing else to serve, once after each
+// message that makes it due.
+class CWinApp::IdleSource : public platform::IdleMessageSource {
+ public:
+  explicit IdleSource(CWinApp* app) : app_(app) {}
+  bool Take(MSG*, HWND hwnd, UINT min, UINT max, bool remove) override {
+    if (!remove || hwnd || min || max || !app_->idlePending_) return false;
+    app_->idlePending_ = false;
+    for (LONG count = 0; app_->OnIdle(count); ++count) {
+    }
+    return false;
+  }
+
+ private:
+  CWinApp* app_;
+};
+
 CWinApp::CWinApp(LPCTSTR appName) : name_(appName ? appName : DefaultName()) {
   m_pszAppName = name_.c_str();
   if (!current_app) current_app = this;
   platform::SetApplicationMessageFilter([](MSG* msg) {
     CWinApp* app = AfxGetApp();
-    return app && app->PreTranslateMessage(msg);
+    return app && app->FilterQueuedMessage(msg);
   });
+  OnCommandId(ID_FILE_NEW, [this] { OnFileNew(); });
+  OnCommandId(ID_APP_EXIT, [this] { OnAppExit(); });
+  OnCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](UINT id) { OnOpenRecentFile(id); });
+  OnUpdateCommandUI(ID_FILE_MRU_FIRST, [this](CCmdUI* ui) { UpdateRecentFileMenu(ui); });
 }
 
 CWinApp::~CWinApp() {
+  for (CDocTemplate* t : templates_) delete t;
   if (current_app == this) {
     current_app = nullptr;
     platform::SetApplicationMessageFilter(nullptr);
@@ -42,8 +68,74 @@ CWinApp::~CWinApp() {
 }
 
 int CWinApp::Run() {
+  idleSource_ = std::make_unique<IdleSource>(this);
+  platform::AddIdleMessageSource(idleSource_.get(), 100);
   exitCode_ = platform::RunMessageLoop();
+  platform::RemoveIdleMessageSource(idleSource_.get());
+  idleSource_.reset();
   return ExitInstance();
+}
+
+BOOL CWinApp::FilterQueuedMessage(MSG* msg) {
+  if (msg->message != WM_PAINT) idlePending_ = true;
+  return PreTranslateMessage(msg);
+}
+
+BOOL CWinApp::OnIdle(LONG count) {
+  if (count == 0) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd); frame && frame->m_hWnd) frame->OnIdleUpdateCmdUI();
+  }
+  return FALSE;
+}
+
+LRESULT CWinApp::ProcessWndProcException(CException*, const MSG* msg) {
+  return msg && msg->message == WM_CREATE ? -1 : 0;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+  if (docTemplate) templates_.push_back(docTemplate);
+}
+
+void CWinApp::OnFileNew() {
+  if (!templates_.empty()) templates_.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::OnOpenRecentFile(UINT id) {
+  const int index = static_cast<int>(id - ID_FILE_MRU_FIRST);
+  if (!recentFiles_ || index >= recentFiles_->GetSize()) return;
+  const CString path = (*recentFiles_)[index];
+  if (!OpenDocumentFile(path)) {
+    recentFiles_->Remove(index);
+    if (!registryKey_.empty()) recentFiles_->WriteList();
+  }
+}
+
+void CWinApp::UpdateRecentFileMenu(CCmdUI* ui) {
+  HMENU menu = ui->m_pMenu;
+  if (!menu) return;
+  for (UINT id = ID_FILE_MRU_FIRST + 1; id <= ID_FILE_MRU_LAST; ++id) {
+    while (DeleteMenu(menu, id, MF_BYCOMMAND)) {
+    }
+  }
+  const int count = recentFiles_ ? recentFiles_->GetSize() : 0;
+  if (count == 0) {
+    ModifyMenu(menu, ui->m_nIndex, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FIRST, "Recent File");
+    ui->Enable(FALSE);
+    return;
+  }
+  for (int i = 0; i < count && i <= static_cast<int>(ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST); ++i) {
+    const CString text = CString("&") + CString(std::to_string(i + 1)) + " " + (*recentFiles_)[i];
+    const UINT id = ID_FILE_MRU_FIRST + static_cast<UINT>(i);
+    if (i == 0)
+      ModifyMenu(menu, ui->m_nIndex, MF_BYPOSITION | MF_STRING, id, text);
+    else
+      InsertMenu(menu, ui->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, id, text);
+  }
+  ui->Enable(TRUE);
 }
 
 int CWinApp::ExitInstance() {
@@ -88,7 +180,9 @@ void CWinApp::AddToRecentFileList(LPCTSTR path) {
   if (!registryKey_.empty()) recentFiles_->WriteList();
 }
 
-CDocument* CWinApp::OpenDocumentFile(LPCTSTR) { return nullptr; }
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR path) {
+  return templates_.empty() ? nullptr : templates_.front()->OpenDocumentFile(path);
+}
 
 CWinApp* AfxGetApp() { return current_app; }
 

@@ -5,6 +5,7 @@
 // to PreTranslateMessage, then ExitInstance.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
@@ -12,8 +13,10 @@
 #include "platform/sys/recent_file_list.h"
 
 class CDocument;
+class CDocTemplate;
+class CException;
 
-class CWinApp : public CObject {
+class CWinApp : public CCmdTarget {
  public:
   // A null name takes the application title (string 57344), else the program file's name.
   explicit CWinApp(LPCTSTR appName = nullptr);
@@ -44,9 +47,29 @@ class CWinApp : public CObject {
   void LoadStdProfileSettings(UINT count = 4);
   // Puts the path first in the recent-file list and saves the list at once.
   virtual void AddToRecentFileList(LPCTSTR path);
-  // Opens a file named by the user (the recent-file list); the application decides what that
-  // means. Null here.
+  // Opens a file named by the user (the recent-file list, items 57616 to 57631): the first
+  // template's OpenDocumentFile; null without a template. An entry whose opening gives null
+  // leaves the list.
   virtual CDocument* OpenDocumentFile(LPCTSTR path);
+
+  // Templates, owned by the application from here on.
+  void AddDocTemplate(CDocTemplate* docTemplate);
+  const std::vector<CDocTemplate*>& DocTemplates() const { return templates_; }
+  // The framework's new-file command (57600): a new document of the first template.
+  void OnFileNew();
+  // The framework's exit command (57665): the main window is asked to close.
+  void OnAppExit();
+
+  // An exception that a message handler let escape; msg is the message being handled. The
+  // result is the message's: -1 for WM_CREATE, 0 for others. The user exception is silent; the
+  // system's application tells the user of the others.
+  virtual LRESULT ProcessWndProcException(CException* exception, const MSG* msg);
+  // Idle work when the queue has emptied: count 0 runs the main frame's idle update of its bars.
+  // TRUE asks for more idle calls.
+  virtual BOOL OnIdle(LONG count);
+  // What the message loop does with each queued message before it is dispatched: notes that
+  // idle work is due again (not for WM_PAINT), then PreTranslateMessage.
+  BOOL FilterQueuedMessage(MSG* msg);
 
   CWnd* GetMainWnd() { return m_pMainWnd; }
   // "HKEY_CURRENT_USER\Software\<key>\<application name>"; empty without a registry key.
@@ -56,7 +79,14 @@ class CWinApp : public CObject {
   std::string name_;
   std::string registryKey_;
   std::unique_ptr<platform::CRecentFileList> recentFiles_;
+  std::vector<CDocTemplate*> templates_;
   int exitCode_ = 0;
+  bool idlePending_ = true;
+
+  void OnOpenRecentFile(UINT id);
+  void UpdateRecentFileMenu(CCmdUI* ui);
+  class IdleSource;
+  std::unique_ptr<IdleSource> idleSource_;
 };
 
 CWinApp* AfxGetApp();

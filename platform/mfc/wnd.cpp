@@ -63,8 +63,15 @@ LRESULT FrameworkWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   LRESULT result = 0;
   try {
     result = wnd->WindowProc(message, wParam, lParam);
-  } catch (const CUserException&) {
-    // The user has been told already; the operation is abandoned.
+  } catch (CException& e) {
+    // The operation is abandoned; the application decides what the user is told.
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    CWinApp* app = AfxGetApp();
+    result = app ? app->ProcessWndProcException(&e, &msg) : (message == WM_CREATE ? -1 : 0);
   }
   if (message == WM_NCDESTROY) {
     CWinApp* app = AfxGetApp();
@@ -180,10 +187,23 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     RegisterFrameworkClass();
     className = kFrameworkClass;
   }
+  CREATESTRUCT cs;
+  cs.dwExStyle = exStyle;
+  cs.lpszClass = className;
+  cs.lpszName = windowName;
+  cs.style = static_cast<LONG>(style);
+  cs.x = x;
+  cs.y = y;
+  cs.cx = width;
+  cs.cy = height;
+  cs.hwndParent = parent;
+  cs.hMenu = idOrMenu;
+  cs.lpCreateParams = param;
+  if (!PreCreateWindow(cs)) return FALSE;
   CWnd* outer = creating;
   creating = this;
-  HWND hwnd = ::CreateWindowEx(exStyle, className, windowName, style, x, y, width, height, parent, idOrMenu, nullptr,
-                               param);
+  HWND hwnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                               cs.cx, cs.cy, cs.hwndParent, cs.hMenu, nullptr, cs.lpCreateParams);
   creating = outer;
   // A window of another class never called the framework's procedure: take it over now.
   if (hwnd && !m_hWnd) SubclassWindow(hwnd);
@@ -196,6 +216,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
                   rect.bottom - rect.top, platform::SafeHwnd(parent),
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
 }
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
 
@@ -243,12 +265,6 @@ void CWnd::GetWindowText(CString& text) const {
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (OnWndMsg(message, wParam, lParam, &result)) return result;
-  return DefWindowProc(message, wParam, lParam);
-}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_pfnSuper) return ::CallWindowProc(m_pfnSuper, m_hWnd, message, wParam, lParam);

@@ -4,6 +4,7 @@
 // the object of a handle. The framework's window procedure catches CUserException.
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
+#include "platform/mfc/cmd_target.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/window.h"
@@ -29,7 +30,7 @@ namespace platform {
 inline HWND SafeHwnd(const CWnd* wnd);
 }  // namespace platform
 
-class CWnd : public CObject {
+class CWnd : public CCmdTarget {
  public:
   CWnd() = default;
   // A window still attached is detached and destroyed (its messages no longer reach the
@@ -65,6 +66,9 @@ class CWnd : public CObject {
   BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                 UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
+  // Called by CreateEx before the window is made; may change the class, styles, place and
+  // name. FALSE abandons the creation.
+  virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -105,6 +109,7 @@ class CWnd : public CObject {
   BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
   BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
   BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+  BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
 
   // The window's own scroll bars (SB_HORZ, SB_VERT; SB_BOTH to show or hide both).
   void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, static_cast<int>(bar), show); }
@@ -147,7 +152,8 @@ class CWnd : public CObject {
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // Each base handler first offers the message to the control's own object (ReflectLastMsg),
   // then does the default processing; WM_COMMAND and WM_NOTIFY answer FALSE when nothing took
-  // them.
+  // them. A WM_COMMAND not taken by the control goes to OnCmdMsg (a menu's or an
+  // accelerator's as CN_COMMAND, a control's with its notification code).
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);

@@ -119,8 +119,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  (void)wParam;
-  return lParam && ReflectLastMsg(reinterpret_cast<HWND>(lParam));
+  if (lParam && ReflectLastMsg(reinterpret_cast<HWND>(lParam))) return TRUE;
+  const int code = lParam ? static_cast<int>(HIWORD(wParam)) : CN_COMMAND;
+  return OnCmdMsg(LOWORD(wParam), code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -172,6 +173,14 @@ BOOL CWnd::ReflectLastMsg(HWND child, LRESULT* result) {
   const Handling& h = handling.back();
   LRESULT ignored = 0;
   return object->OnChildNotify(h.message, h.wParam, h.lParam, result ? result : &ignored);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Default() serves overrides of OnWndMsg that handle a message before the base sees it.
+  HandlingScope scope(this, message, wParam, lParam);
+  LRESULT result = 0;
+  if (OnWndMsg(message, wParam, lParam, &result)) return result;
+  return DefWindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {

@@ -16,6 +16,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/standard_controls.h"
+#include "platform/win/system_metrics.h"
 
 namespace platform::testing {
 
@@ -55,6 +56,7 @@ void ResetHarness() {
   FollowDesktopActivation(false);
   SetApplicationActive(true);
   detail::ResetClipboard();
+  SetDisplayResolution(SIZE{0, 0});
 }
 
 }  // namespace platform::testing

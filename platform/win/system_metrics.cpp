@@ -78,7 +78,13 @@ void ApplyToApplicationPalette(int index, COLORREF colour) {
   QGuiApplication::setPalette(palette);
 }
 
+SIZE& ResolutionOverride() {
+  static SIZE size{0, 0};
+  return size;
+}
+
 QSize ScreenSize() {
+  if (ResolutionOverride().cx > 0) return QSize(ResolutionOverride().cx, ResolutionOverride().cy);
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     if (QScreen* screen = app->primaryScreen()) return screen->geometry().size();
   }
@@ -86,6 +92,17 @@ QSize ScreenSize() {
 }
 
 }  // namespace
+
+namespace platform {
+
+SIZE DisplayResolution() {
+  QSize size = ScreenSize();
+  return SIZE{size.width(), size.height()};
+}
+
+void SetDisplayResolution(SIZE size) { ResolutionOverride() = size; }
+
+}  // namespace platform
 
 int GetSystemMetrics(int index) {
   switch (index) {

@@ -109,3 +109,14 @@ HBRUSH GetSysColorBrush(int index);
 BOOL SetSysColors(int count, const int* elements, const COLORREF* colours);
 // Milliseconds between the clicks of a double click.
 UINT GetDoubleClickTime();
+
+namespace platform {
+
+// The display's resolution in pixels: what SM_CXSCREEN, SM_CYSCREEN and a display DC's HORZRES
+// and VERTRES give (1280 x 1024 under the tests' offscreen screen).
+SIZE DisplayResolution();
+// Tests set another resolution (the 800-pixel cases); {0, 0} goes back to the screen's. The
+// harness goes back before each test.
+void SetDisplayResolution(SIZE size);
+
+}  // namespace platform

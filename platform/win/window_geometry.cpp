@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/win/focus.h"
+#include "platform/win/menu_bar.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
@@ -74,6 +75,7 @@ RECT InnerInsets(const Window& w) {
   RECT r = EdgeInsetsFor(w.exStyle);
   if (w.style & WS_VSCROLL) r.right += GetSystemMetrics(SM_CXVSCROLL);
   if (w.style & WS_HSCROLL) r.bottom += GetSystemMetrics(SM_CYHSCROLL);
+  if (HasMenuBar(w.handle, w.style)) r.top += GetSystemMetrics(SM_CYMENU);
   return r;
 }
 

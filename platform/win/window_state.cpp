@@ -1,6 +1,7 @@
 // Visible and enabled states of windows.
 #include "platform/win/message_queue.h"
 #include "platform/win/focus.h"
+#include "platform/win/mdi_client.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
 #include "platform/win/window_widget.h"
@@ -13,6 +14,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (!w) return FALSE;
   bool was = (w->style & WS_VISIBLE) != 0;
   bool show = command != SW_HIDE;
+  const DWORD oldStyle = w->style;
   switch (command) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
@@ -27,6 +29,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
       w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
       break;
   }
+  platform::detail::PlaceShownMdiChild(hwnd, command, oldStyle);
+  if (!(w = FindWindowObject(hwnd))) return was;
   if (show != was) {
     SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!(w = FindWindowObject(hwnd))) return was;

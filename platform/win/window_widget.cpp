@@ -7,6 +7,7 @@
 
 #include "platform/win/gui_thread.h"
 #include "platform/win/input_events.h"
+#include "platform/win/mdi_client.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
@@ -50,6 +51,22 @@ void Edge(QPainter& painter, const QRect& r, int topLeft, int bottomRight) {
   painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), SysColour(bottomRight));
 }
 
+// The caption of a child window (an MDI child frame), in the active colours while it is the
+// active child.
+void PaintChildCaption(QPainter& painter, const Window& w, const QRect& r, const RECT& frame) {
+  const int border = frame.left;
+  QRect caption(r.left() + border, r.top() + border, r.width() - 2 * border, frame.top - border);
+  if (caption.isEmpty()) return;
+  const bool active = detail::IsActiveMdiChild(w.handle);
+  painter.fillRect(caption, SysColour(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  painter.setPen(SysColour(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromStdString(w.text));
+}
+
 // The non-client parts the widget holds: its own frame (unless the desktop draws it), the
 // client edge and the corner between two scroll bars.
 void PaintNonClient(QPainter& painter, const Window& w, const QRect& all, const QRect& client) {
@@ -65,6 +82,7 @@ void PaintNonClient(QPainter& painter, const Window& w, const QRect& all, const 
       Edge(painter, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
       Edge(painter, r.adjusted(1, 1, -1, -1), COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     }
+    if ((w.style & WS_CHILD) && (w.style & WS_CAPTION) == WS_CAPTION) PaintChildCaption(painter, w, r, frame);
     r.adjust(frame.left, frame.top, -frame.right, -frame.bottom);
   }
   if (w.exStyle & WS_EX_CLIENTEDGE) {

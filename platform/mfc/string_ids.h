@@ -1,0 +1,5 @@
+#pragma once
+// String-table ids of the framework's own texts.
+#include "platform/core/types.h"
+
+constexpr UINT kIdsIdleMessage = 0xE001;  // "For Help, press F1"

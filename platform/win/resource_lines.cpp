@@ -1,0 +1,50 @@
+#include "platform/win/resource_lines.h"
+
+#include "platform/core/embedded_resources.h"
+#include "platform/win/string_table.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields;
+  while (true) {
+    std::size_t tab = line.find('\t');
+    std::string problem;
+    fields.push_back(UnescapeResourceText(line.substr(0, tab), &problem));
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::vector<ResourceLine> ResourceBlock(std::string_view folder, std::string_view kind, UINT id) {
+  const std::string header = std::string(kind) + "\t" + std::to_string(id);
+  for (const EmbeddedResource* r = EmbeddedResources(); r->name; ++r) {
+    std::string_view name(r->name);
+    if (!name.starts_with(folder) || !name.ends_with(".txt")) continue;
+    std::string_view data(reinterpret_cast<const char*>(r->data), r->size);
+    bool inside = false;
+    std::vector<ResourceLine> lines;
+    while (!data.empty()) {
+      std::size_t end = data.find('\n');
+      std::string_view line = data.substr(0, end);
+      data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!inside) {
+        inside = line == header;
+        continue;
+      }
+      if (line.empty()) break;
+      if (line.front() == '#') continue;
+      lines.push_back(ResourceLine{Fields(line)});
+    }
+    if (inside) return lines;
+  }
+  return {};
+}
+
+}  // namespace platform
