@@ -10,45 +10,10 @@
 
 #include "drawing/command_cursor.h"
 #include "drawing/test_commands.h"
+#include "drawing/test_outlines.h"
 #include "geo/grid_polyline.h"
 
 namespace {
-
-std::vector<LONG> Types(const FDrawingEntity& entity) {
-  std::vector<LONG> types;
-  FCommandCursor cursor(&entity.GetCommands());
-  while (cursor.Next()) types.push_back(cursor.GetCurrentType());
-  return types;
-}
-
-// Each command as the segment it draws from the pen point: "x0,y0>x1,y1".
-std::vector<std::string> Segments(const FDrawingEntity& entity) {
-  std::vector<std::string> segments;
-  FCommandCursor cursor(&entity.GetCommands());
-  while (cursor.Next()) {
-    const FGridPoint a = cursor.GetCurrentStartPoint().IsDefined() ? cursor.GetCurrentStartPoint() : cursor.GetPenPoint();
-    const FGridPoint b = cursor.GetCurrentEndPoint();
-    segments.push_back(std::to_string(a.GetRoundedX()) + "," + std::to_string(a.GetRoundedY()) + ">" +
-                       std::to_string(b.GetRoundedX()) + "," + std::to_string(b.GetRoundedY()));
-  }
-  return segments;
-}
-
-FGridPolyline Polyline(const std::vector<std::pair<double, double>>& points) {
-  FGridPolyline polyline;
-  for (auto [x, y] : points) polyline.AddPoint(FGridPoint(x, y), FALSE);
-  return polyline;
-}
-
-std::unique_ptr<FDrawingEntity> Entity(DWORD kind = 3, const char* name = "zone") {
-  return std::make_unique<FDrawingEntity>(kind, nullptr, nullptr, name, CString());
-}
-
-std::unique_ptr<FDrawingEntity> Path(const std::vector<std::pair<double, double>>& points) {
-  auto entity = Entity();
-  entity->AddPolyline(Polyline(points), FALSE);
-  return entity;
-}
 
 TEST(DrawingEntity, LineToMovesFirstThenDrawsALineThenLineTos) {
   DrawingApplication started;
