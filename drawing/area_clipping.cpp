@@ -22,14 +22,14 @@ constexpr DWORD kOutsidePiece = 0x10000;
 // Crossings this close to a boundary path's ends are the ends themselves.
 constexpr double kPathEndTolerance = 0.1;
 
-using Piece = std::unique_ptr<FDrawingEntity>;
-using Pieces = std::vector<Piece>;
+using ClipPiece = std::unique_ptr<FDrawingEntity>;
+using ClipPieces = std::vector<ClipPiece>;
 
 bool IsOutside(const FDrawingEntity* piece) { return piece->GetFlags() == kOutsidePiece; }
 
 // The part continues the last piece when that is of the same side, else starts a new one.
 template <typename Shape>
-void AddPart(Pieces& pieces, const Shape& part, DWORD side) {
+void AddPart(ClipPieces& pieces, const Shape& part, DWORD side) {
   if (!pieces.empty() && pieces.back()->GetFlags() == side) {
     if constexpr (std::is_same_v<Shape, FGridArc>)
       pieces.back()->AddArc(part);
@@ -38,15 +38,15 @@ void AddPart(Pieces& pieces, const Shape& part, DWORD side) {
     return;
   }
   // A piece that cannot be made leaves its run out, as a degenerate part would be.
-  Piece piece(new (std::nothrow) FDrawingEntity(side, part));
+  ClipPiece piece(new (std::nothrow) FDrawingEntity(side, part));
   if (piece) pieces.push_back(std::move(piece));
 }
 
-void AddLinePart(Pieces& pieces, const FGridLine& part, DWORD side) {
+void AddLinePart(ClipPieces& pieces, const FGridLine& part, DWORD side) {
   if (part.HasLength()) AddPart(pieces, part, side);
 }
 
-void AddArcParts(Pieces& pieces, const FGridArc& arc, const FGridRect& area) {
+void AddArcParts(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area) {
   FObjectList parts;
   area.ClipArc(arc, parts);
   for (int i = 0; i < static_cast<int>(parts.GetCount()); i += 2) {
@@ -68,11 +68,11 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
   if (area.ContainsRect(FGridRect(bounds.GetCentre(), halfDiagonal))) return TRUE;
 
   const INT_PTR before = out.GetCount();
-  Pieces pieces;
+  ClipPieces pieces;
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (type == kDrawLineto || type == kDrawLine) {
+    if (IsLineCommandType(type)) {
       FGridLine ahead;
       FGridLine behind;
       const FGridLine inside = area.ClipLine(cursor.GetCurrentLine(), ahead, behind);
@@ -81,7 +81,7 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
       AddLinePart(pieces, behind, kOutsidePiece);
     } else if (type == kDrawCircle) {
       ClipToGridCircle(cursor.GetCurrentCircle(), out, area);
-    } else if (type >= kDrawClockwiseArcto && type <= kDrawAnticlockwiseArc) {
+    } else if (IsArcCommandType(type)) {
       AddArcParts(pieces, cursor.GetCurrentArc(), area);
     }
   }
@@ -89,7 +89,7 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
     if (!IsOutside(pieces.front().get())) {
       out.Add(pieces.front().release());
     } else if (ContainsRect(area)) {
-      Piece whole(new (std::nothrow) FDrawingEntity(kInsidePiece, area));
+      ClipPiece whole(new (std::nothrow) FDrawingEntity(kInsidePiece, area));
       if (whole) out.Add(whole.release());
     }
   } else if (pieces.size() > 1) {
@@ -102,8 +102,8 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
       pieces.push_back(std::move(pieces.front()));
       pieces.erase(pieces.begin());
     }
-    Pieces open;
-    for (Piece& piece : pieces) {
+    ClipPieces open;
+    for (ClipPiece& piece : pieces) {
       FDrawingEntity* last = open.empty() ? nullptr : open.back().get();
       if (IsOutside(piece.get())) {
         ExtendAlongRect(last, piece->GetCurrentPoint(), area);
@@ -126,7 +126,7 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
 
 int FDrawingEntity::ClipToGridCircle(const FGridCircle& circle, FEntityOblist& out, const FGridRect& area) const {
   if (!circle.IsDefined() || !FGridRect::Intersects(circle.GetBounds(), area, TRUE)) return 0;
-  Piece piece(new (std::nothrow) FDrawingEntity(kInsidePiece, FGridLine()));
+  ClipPiece piece(new (std::nothrow) FDrawingEntity(kInsidePiece, FGridLine()));
   if (!piece) {
     ReportMemory("DrawEnt:ClpGrdCirc:E001", StrDescribeObject(this));
     return 0;

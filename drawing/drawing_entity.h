@@ -224,6 +224,20 @@ class FDrawingEntity : public FGridEntity {
   // Each line and line-to as a grid line named "<qualified name>.<index>".
   void CollectSegments(FObjectList& lines) const;
 
+  // Runs and flags (docs/drawing.md). A command matches a mask when its flag word shares a bit
+  // with it or equals it (a mask of 0 matches the commands whose flags are 0).
+  // The runs between matching commands as new entities; false (nothing added) when a run
+  // could not be made.
+  BOOL FlattenFlags(FEntityOblist& out, DWORD mask) const;
+  // Keeps only the runs' commands; unchanged when the runs could not be made. The points and
+  // the bounds stay as they were.
+  void RemoveFlaggedCommands(DWORD mask);
+  // Both outlines marked where they share a border, when their bounds meet.
+  void MergeFlagsFrom(FDrawingEntity* other);
+  // Commands split where they cross the other's outline (FCommandList::SplitAtCrossings);
+  // 0 for none or bounds that do not meet.
+  int SplitAtCrossingsWith(const FDrawingEntity* other);
+
   // Area clipping: new closed pieces of the outline that lie inside the area, closed along its
   // boundary, added to the output list (which owns them); the entity is not changed.
   // True when the entity lies well inside (nothing added) or a piece was added.
@@ -238,6 +252,10 @@ class FDrawingEntity : public FGridEntity {
   BOOL ExtendAlongRect(FDrawingEntity* piece, const FGridPoint& point, const FGridRect& area) const;
   // True when the piece is closed, closing it along the boundary where a way inside exists.
   BOOL CloseAlongRect(FDrawingEntity* piece, const FGridRect& area) const;
+
+ protected:
+  // A new empty run for FlattenFlags; null when no memory is left.
+  virtual FDrawingEntity* NewRun() const;
 
  private:
   struct Load;

@@ -16,18 +16,14 @@
 
 namespace {
 
-constexpr DWORD kEndsNorth = 0x2000000;
-constexpr DWORD kEndsSouth = 0x8000000;
 // Within this the ray's line and a horizontal edge are the same line.
 constexpr double kLevelTolerance = kSlopeTolerance;
 
-bool IsLineType(LONG type) { return type == kDrawLineto || type == kDrawLine; }
-bool IsArcType(LONG type) { return type >= kDrawClockwiseArcto && type <= kDrawAnticlockwiseArc; }
 
 // The arrival direction the command leaves behind: 1 north, 0 south, unchanged without one.
 int ArrivalAfter(DWORD flags, int arrival) {
-  if (flags & kEndsNorth) return 1;
-  if (flags & kEndsSouth) return 0;
+  if (flags & kCmdReachesNorth) return 1;
+  if (flags & kCmdReachesSouth) return 0;
   return arrival;
 }
 
@@ -80,7 +76,7 @@ BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
     const LONG type = cursor.GetCurrentType();
     FGridPoint start;
     FGridPoint end;
-    if (IsLineType(type)) {
+    if (IsLineCommandType(type)) {
       const FGridLine edge = cursor.GetCurrentLine();
       if (!edge.HasBothEnds()) continue;
       if (edge.IsHorizontal()) {
@@ -93,7 +89,7 @@ BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
         if (edge.Intersection(ray, TRUE).IsDefined()) ++crossings;
         continue;
       }
-    } else if (IsArcType(type)) {
+    } else if (IsArcCommandType(type)) {
       const FGridArc arc = cursor.GetCurrentArc();
       if (!arc.IsValid()) continue;
       start = arc.GetStart();
@@ -150,11 +146,11 @@ void CollectLineCrossings(const FCommandList& commands, const FGridRect& bounds,
   FCommandCursor cursor(&commands);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineType(type))
+    if (IsLineCommandType(type))
       sorted.InsertByDistance(cursor.GetCurrentLine().Intersection(line, TRUE), TRUE);
     else if (type == kDrawCircle)
       sorted.InsertLineEnds(cursor.GetCurrentCircle().IntersectLine(line, TRUE), TRUE);
-    else if (IsArcType(type))
+    else if (IsArcCommandType(type))
       sorted.InsertLineEnds(cursor.GetCurrentArc().IntersectLine(line, TRUE), TRUE);
   }
   sorted.RemoveHead();
@@ -182,11 +178,11 @@ void FDrawingEntity::CrossingsWithArc(const FGridArc& arc, FGridpointList& list)
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineType(type))
+    if (IsLineCommandType(type))
       AddEnds(points, arc.IntersectLine(cursor.GetCurrentLine(), TRUE));
     else if (type == kDrawCircle)
       AddEnds(points, cursor.GetCurrentCircle().IntersectArc(arc));
-    else if (IsArcType(type))
+    else if (IsArcCommandType(type))
       AddEnds(points, arc.IntersectArc(cursor.GetCurrentArc()));
   }
   for (auto& [key, point] : points) key = arc.GetAngleFromStart(point);
@@ -199,11 +195,11 @@ void FDrawingEntity::CrossingsWithCircle(const FGridCircle& circle, FGridpointLi
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineType(type))
+    if (IsLineCommandType(type))
       AddEnds(points, circle.IntersectLine(cursor.GetCurrentLine(), TRUE));
     else if (type == kDrawCircle)
       AddEnds(points, circle.IntersectCircle(cursor.GetCurrentCircle()));
-    else if (IsArcType(type))
+    else if (IsArcCommandType(type))
       AddEnds(points, circle.IntersectArc(cursor.GetCurrentArc()));
   }
   for (auto& [key, point] : points) key = AngleRound(circle.GetCentre(), point);
@@ -214,13 +210,13 @@ void FDrawingEntity::ToPolyline(FGridPolyline& polyline, double deviation) const
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineType(type)) {
+    if (IsLineCommandType(type)) {
       polyline.AddPoint(cursor.GetCurrentEndPoint(), TRUE);
     } else if (type == kDrawCircle) {
       FGridPolyline ring;
       cursor.GetCurrentCircle().GetPolygon(ring, deviation);
       polyline.AddPoints(ring, FALSE);
-    } else if (IsArcType(type)) {
+    } else if (IsArcCommandType(type)) {
       // Each arc's chords are worked out on their own, so that a long outline does not use
       // up the polyline's bound; the arc's start is the point before it.
       FGridPolyline chords;
@@ -238,7 +234,7 @@ void FDrawingEntity::CollectSegments(FObjectList& lines) const {
   int index = 0;
   FCommandCursor cursor(&commands_);
   for (; cursor.Next(); ++index)
-    if (IsLineType(cursor.GetCurrentType()))
+    if (IsLineCommandType(cursor.GetCurrentType()))
       AddGridLineToList(lines, cursor.GetCurrentLine(), prefix + FormatByPicture(index, kIntegerPicture));
 }
 

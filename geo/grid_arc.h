@@ -66,6 +66,8 @@ class FGridArc : public FGridCircle {
   // The stretch both arcs share when their circles agree within the tolerance, in the
   // other's direction; undefined when there is none or it is 500 m or shorter.
   FGridArc GetOverlap(const FGridArc& other, double tolerance) const;
+  // The same for any length beyond the tolerance (the shared border of two outlines).
+  FGridArc CommonPart(const FGridArc& other, double tolerance) const;
   // The ends and the circle's extreme points that the arc passes.
   FGridRect GetBounds() const;
   FGridRect GetBoundsWithMargin(double margin) const override;
@@ -90,6 +92,9 @@ class FGridArc : public FGridCircle {
   void GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear) const;
 
  private:
+  // The overlap when it is longer than the minimum.
+  FGridArc SharedPart(const FGridArc& other, double tolerance, double minimum) const;
+
   FGridPoint start_;
   FGridPoint end_;
   LONG direction_ = kArcAnticlockwise;
