@@ -2,12 +2,14 @@
 // pre-filter (target under 1 s), and 1,000 zones across a view edge clipped and flattened.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "drawing/test_commands.h"
 #include "drawing/test_zones.h"
+#include "geo/geometry_constants.h"
 #include "geo/grid_polyline.h"
 
 namespace {
@@ -97,5 +99,31 @@ void BM_ToPolylineAtPixelDeviation(benchmark::State& state) {
   state.SetLabel("1,000 zones, 30 % arcs, deviation 50 m");
 }
 BENCHMARK(BM_ToPolylineAtPixelDeviation)->Unit(benchmark::kMillisecond);
+
+// One zone of about 2,000 commands (its polygon through MakeSyntheticZone's vertices, then
+// densified) across a view edge, as the map clips a large zone on every redraw.
+void BM_ClipToAreaLargeZone(benchmark::State& state) {
+  DrawingApplication started;
+  auto zone = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "zone", CString());
+  zone->MoveTo(FGridPoint(100000, 0));
+  for (int k = 1; k <= 2000; ++k) {
+    const double angle = kTwoPi * k / 2000;
+    const double r = 100000 + 3000 * std::sin(17 * angle);
+    if (k % 3 == 0)
+      zone->AddArcTo(FGridPoint(r * std::cos(angle), r * std::sin(angle)), FGridPoint(0, 0), 0, FALSE);
+    else
+      zone->AddLineTo(FGridPoint(r * std::cos(angle), r * std::sin(angle)));
+  }
+  INT_PTR pieces = 0;
+  for (auto _ : state) {
+    FEntityOblist out;
+    zone->ClipToArea(out, FGridRect(FGridPoint(0, 200000), FGridPoint(200000, -200000)));
+    pieces = out.GetCount();
+  }
+  state.counters["commands"] = zone->GetCommandCount();
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.SetLabel("one 2,000-command zone on the view edge (part of the 2 ms clip-region target)");
+}
+BENCHMARK(BM_ClipToAreaLargeZone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
