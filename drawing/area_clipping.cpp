@@ -39,7 +39,10 @@ void AddPart(ClipPieces& pieces, const Shape& part, DWORD side) {
   }
   // A piece that cannot be made leaves its run out, as a degenerate part would be.
   ClipPiece piece(new (std::nothrow) FDrawingEntity(side, part));
-  if (piece) pieces.push_back(std::move(piece));
+  if (!piece) return;
+  // The runs only grow at their ends until the walk is over.
+  piece->DeferDirectionFlags(TRUE);
+  pieces.push_back(std::move(piece));
 }
 
 void AddLinePart(ClipPieces& pieces, const FGridLine& part, DWORD side) {
@@ -85,6 +88,7 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
       AddArcParts(pieces, cursor.GetCurrentArc(), area);
     }
   }
+  for (ClipPiece& piece : pieces) piece->DeferDirectionFlags(FALSE);
   if (pieces.size() == 1) {
     if (!IsOutside(pieces.front().get())) {
       out.Add(pieces.front().release());

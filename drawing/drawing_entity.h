@@ -133,6 +133,10 @@ class FDrawingEntity : public FGridEntity {
   // 1 when the other's outline was joined on at one end.
   int JoinWith(const FDrawingEntity* other, double tolerance);
   void RefreshDirectionFlags();
+  // For a run of appends only: the building operations leave the direction bits until the
+  // deferral ends, which sets them for every command at once. Appending moves no earlier
+  // command's pen and bits are only ever added, so the bits come out the same.
+  void DeferDirectionFlags(BOOL defer);
 
   // Tree and lookups (docs/drawing.md).
   using FGridEntity::AddChild;
@@ -280,4 +284,5 @@ class FDrawingEntity : public FGridEntity {
   FGridRect bounds_;
   FCommandList commands_;
   LONG sequence_ = 0;
+  BOOL deferDirectionFlags_ = FALSE;
 };

@@ -255,6 +255,33 @@ TEST(DrawingEntity, ClearAndResetKeepWhatTheyShould) {
   EXPECT_EQ(IntAt(std::vector<BYTE>(root->GetRecord(), root->GetRecord() + 52), 20), 0);
 }
 
+TEST(DrawingEntity, DeferredDirectionBitsComeOutAsIfSetEachTime) {
+  DrawingApplication started;
+  const auto build = [](FDrawingEntity& entity) {
+    entity.AddLine(FGridLine(FGridPoint(0, 0), FGridPoint(0, 100)));
+    entity.AddLineTo(FGridPoint(100, 100));
+    entity.AddArcTo(FGridPoint(100, -100), FGridPoint(100, 0), 100, TRUE);
+    entity.AddLine(FGridLine(FGridPoint(100, -100), FGridPoint(0, 0)));
+    entity.AddArc(FGridArc(FGridLine(FGridPoint(0, 0), FGridPoint(0, -200)), FGridCircle(FGridPoint(0, -100), 100),
+                           kArcAnticlockwise));
+  };
+  const auto flags = [](const FDrawingEntity& entity) {
+    std::vector<DWORD> words;
+    FCommandCursor cursor(&entity.GetCommands());
+    while (cursor.Next()) words.push_back(cursor.GetCurrentFlags());
+    return words;
+  };
+  auto each = Entity();
+  build(*each);
+  auto deferred = Entity();
+  deferred->DeferDirectionFlags(TRUE);
+  build(*deferred);
+  EXPECT_EQ(flags(*deferred), std::vector<DWORD>(5, 0));
+  deferred->DeferDirectionFlags(FALSE);
+  EXPECT_EQ(flags(*deferred), flags(*each));
+  EXPECT_NE(flags(*each), std::vector<DWORD>(5, 0));
+}
+
 TEST(DrawingEntity, BothAParentAndAContainerAreReported) {
   DrawingApplication started;
   char place = 0;
