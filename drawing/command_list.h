@@ -11,7 +11,9 @@
 
 class FCommand;
 class FDecRect;
+class FDrawingEntity;
 class FGridArc;
+class FGridLine;
 class FGridPolygon;
 class FGridRect;
 class FRect;
@@ -77,4 +79,21 @@ class FCommandList : public FObjectList {
   void HatchBackward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
   void HatchForward(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
   void HatchVertical(GGraphics& graphics, const FRect& rect, const GPen& pen, int spacing) const;
+
+  // Flags from other outlines (docs/drawing.md). Bit 1: on a border shared with another
+  // outline; 2: the other lies beyond that border, or the piece lies inside the other; 4: the
+  // segment repeats an earlier one and is not drawn.
+  // Bit 4 on every line command whose segment an earlier visible one already draws.
+  void HideDuplicateLines();
+  // Cuts the lines, arcs and circles without bit 1 where they cross the other's outline, bit 2
+  // on the pieces inside it. A command is replaced only when all its pieces could be made.
+  // True when nothing with points is left and every circle lies inside.
+  bool SplitAtCrossings(const FDrawingEntity* other);
+  // Marks the borders this list shares with the other within 60 m in both lists, cutting
+  // lines and arcs where a shared stretch begins or ends.
+  void MergeFlags(FCommandList& other);
+  // The pieces that replace a split or cut command: a line (arc) when it is the first piece of
+  // a line (arc) command, else a line-to (arc-to); null when no memory is left.
+  virtual FCommand* NewLinePiece(const FGridLine& line, BOOL first, DWORD flags) const;
+  virtual FCommand* NewArcPiece(const FGridArc& arc, BOOL first, DWORD flags) const;
 };

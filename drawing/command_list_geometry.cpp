@@ -27,7 +27,6 @@ FGridPoint FCommandList::GetFirstCentre() const {
 namespace {
 
 bool IsLineOrArc(LONG type) { return type >= kDrawLineto && type <= kDrawAnticlockwiseArc; }
-bool IsArc(LONG type) { return type >= kDrawClockwiseArcto && type <= kDrawAnticlockwiseArc; }
 bool IsClockwiseArc(LONG type) { return type == kDrawClockwiseArcto || type == kDrawClockwiseArc; }
 
 }  // namespace
@@ -49,7 +48,7 @@ bool FCommandList::IsClockwise() const {
   FCommandCursor cursor(this);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (!IsArc(type)) continue;
+    if (!IsArcCommandType(type)) continue;
     const double radius = cursor.GetCurrentRadius();
     if (keptType == 0 || radius < keptRadius) {
       keptType = type;
@@ -66,7 +65,7 @@ FGridPoint FCommandList::FindNearestPoint(const FGridPoint& point, double tolera
   for (int index = 0; cursor.Next(); ++index) {
     FGridPoint candidate;
     const LONG type = cursor.GetCurrentType();
-    if (type == kDrawLineto || type == kDrawLine) {
+    if (IsLineCommandType(type)) {
       candidate = cursor.GetCurrentLine().FindNearestPoint(point, tolerance);
     } else if (type == kDrawCircle) {
       candidate = cursor.GetCurrentCircle().FindNearestPoint(point, tolerance);

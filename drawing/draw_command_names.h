@@ -24,6 +24,10 @@ constexpr LONG kLegacyAnticlockwiseArc = 16002;
 constexpr LONG kLegacyCircle = 16003;
 constexpr LONG kLegacyLabel = 16007;
 
+// Line-to and line; the four arc codes.
+constexpr bool IsLineCommandType(LONG type) { return type == kDrawLineto || type == kDrawLine; }
+constexpr bool IsArcCommandType(LONG type) { return type >= kDrawClockwiseArcto && type <= kDrawAnticlockwiseArc; }
+
 // Northing increasing counts as north; level counts as south.
 constexpr DWORD kCmdLeavesNorth = 0x1000000u;
 constexpr DWORD kCmdReachesNorth = 0x2000000u;

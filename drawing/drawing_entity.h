@@ -22,8 +22,11 @@ class FBlockHeader32;
 class FCommand;
 class FDrawings;
 class FGridArc;
+class FGridCircle;
 class FGridLine;
 class FGridPolyline;
+class FGridpointList;
+class FObjectList;
 class FProjection;
 class FULargeList;
 
@@ -130,6 +133,10 @@ class FDrawingEntity : public FGridEntity {
   // 1 when the other's outline was joined on at one end.
   int JoinWith(const FDrawingEntity* other, double tolerance);
   void RefreshDirectionFlags();
+  // For a run of appends only: the building operations leave the direction bits until the
+  // deferral ends, which sets them for every command at once. Appending moves no earlier
+  // command's pen and bits are only ever added, so the bits come out the same.
+  void DeferDirectionFlags(BOOL defer);
 
   // Tree and lookups (docs/drawing.md).
   using FGridEntity::AddChild;
@@ -199,6 +206,61 @@ class FDrawingEntity : public FGridEntity {
   // The drawing commands proper: lines, arcs, circles, polygons and polylines.
   static BOOL IsDrawingType(LONG type);
 
+  // Outline queries (docs/drawing.md). They only read the entity, so the map drawing thread
+  // may ask them while it holds the layer's mutex.
+  // Inside the outline by the even-odd rule, on a horizontal edge, or inside one of its circles.
+  BOOL ContainsPoint(const FGridPoint& point) const;
+  // Within the bounds, and a child's or an own label lies within the distance.
+  BOOL HasLabelNear(const FGridPoint& point, double distance) const;
+  // Every point inside (with all clear, the first and the last are not tested).
+  BOOL ContainsPolylinePoints(const FGridPolyline& polyline, BOOL all) const;
+  // The four corners inside and no side crossing the outline.
+  BOOL ContainsRect(const FGridRect& rect) const;
+  // Crossings with the outline's lines, circles and arcs, repeats left out: in order of
+  // distance from the line's start (inserted so), segment by segment (appended), along the
+  // arc, or anticlockwise round the circle from east (appended).
+  void CrossingsWithLine(const FGridLine& line, FGridpointList& list) const;
+  void CrossingsWithPolyline(const FGridPolyline& polyline, FGridpointList& list) const;
+  void CrossingsWithArc(const FGridArc& arc, FGridpointList& list) const;
+  void CrossingsWithCircle(const FGridCircle& circle, FGridpointList& list) const;
+  // Appends the end points of the outline, curves as chords within the deviation.
+  void ToPolyline(FGridPolyline& polyline, double deviation) const;
+  // Each line and line-to as a grid line named "<qualified name>.<index>".
+  void CollectSegments(FObjectList& lines) const;
+
+  // Runs and flags (docs/drawing.md). A command matches a mask when its flag word shares a bit
+  // with it or equals it (a mask of 0 matches the commands whose flags are 0).
+  // The runs between matching commands as new entities; false (nothing added) when a run
+  // could not be made.
+  BOOL FlattenFlags(FEntityOblist& out, DWORD mask) const;
+  // Keeps only the runs' commands; unchanged when the runs could not be made. The points and
+  // the bounds stay as they were.
+  void RemoveFlaggedCommands(DWORD mask);
+  // Both outlines marked where they share a border, when their bounds meet.
+  void MergeFlagsFrom(FDrawingEntity* other);
+  // Commands split where they cross the other's outline (FCommandList::SplitAtCrossings);
+  // 0 for none or bounds that do not meet.
+  int SplitAtCrossingsWith(const FDrawingEntity* other);
+
+  // Area clipping: new closed pieces of the outline that lie inside the area, closed along its
+  // boundary, added to the output list (which owns them); the entity is not changed.
+  // True when the entity lies well inside (nothing added) or a piece was added.
+  BOOL ClipToArea(FEntityOblist& out, const FGridRect& area) const;
+  // 1 when a piece of the circle was added.
+  int ClipToGridCircle(const FGridCircle& circle, FEntityOblist& out, const FGridRect& area) const;
+  BOOL IntersectsArea(const FDecRect& area) const override;
+  // Along the area's boundary from one boundary point to the other, clockwise or else
+  // anticlockwise, whichever way stays inside the outline; empty when neither does.
+  FGridPolyline BoundaryPathInside(const FGridRect& area, const FGridPoint& from, const FGridPoint& to) const;
+  // The piece extended along the boundary to the point (true also when it ends there).
+  BOOL ExtendAlongRect(FDrawingEntity* piece, const FGridPoint& point, const FGridRect& area) const;
+  // True when the piece is closed, closing it along the boundary where a way inside exists.
+  BOOL CloseAlongRect(FDrawingEntity* piece, const FGridRect& area) const;
+
+ protected:
+  // A new empty run for FlattenFlags; null when no memory is left.
+  virtual FDrawingEntity* NewRun() const;
+
  private:
   struct Load;
   int ReloadTree(FBinaryFile* file, CWnd* progress, Load& load, int depth);
@@ -222,4 +284,5 @@ class FDrawingEntity : public FGridEntity {
   FGridRect bounds_;
   FCommandList commands_;
   LONG sequence_ = 0;
+  BOOL deferDirectionFlags_ = FALSE;
 };

@@ -186,6 +186,12 @@ void FDrawingEntity::DeleteCommand(FCommand* command) {
 }
 
 void FDrawingEntity::RefreshDirectionFlags() {
+  if (deferDirectionFlags_) return;
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) cursor.SetCurrentDirectionFlags();
+}
+
+void FDrawingEntity::DeferDirectionFlags(BOOL defer) {
+  deferDirectionFlags_ = defer;
+  if (!defer) RefreshDirectionFlags();
 }

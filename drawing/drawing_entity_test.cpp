@@ -10,45 +10,10 @@
 
 #include "drawing/command_cursor.h"
 #include "drawing/test_commands.h"
+#include "drawing/test_outlines.h"
 #include "geo/grid_polyline.h"
 
 namespace {
-
-std::vector<LONG> Types(const FDrawingEntity& entity) {
-  std::vector<LONG> types;
-  FCommandCursor cursor(&entity.GetCommands());
-  while (cursor.Next()) types.push_back(cursor.GetCurrentType());
-  return types;
-}
-
-// Each command as the segment it draws from the pen point: "x0,y0>x1,y1".
-std::vector<std::string> Segments(const FDrawingEntity& entity) {
-  std::vector<std::string> segments;
-  FCommandCursor cursor(&entity.GetCommands());
-  while (cursor.Next()) {
-    const FGridPoint a = cursor.GetCurrentStartPoint().IsDefined() ? cursor.GetCurrentStartPoint() : cursor.GetPenPoint();
-    const FGridPoint b = cursor.GetCurrentEndPoint();
-    segments.push_back(std::to_string(a.GetRoundedX()) + "," + std::to_string(a.GetRoundedY()) + ">" +
-                       std::to_string(b.GetRoundedX()) + "," + std::to_string(b.GetRoundedY()));
-  }
-  return segments;
-}
-
-FGridPolyline Polyline(const std::vector<std::pair<double, double>>& points) {
-  FGridPolyline polyline;
-  for (auto [x, y] : points) polyline.AddPoint(FGridPoint(x, y), FALSE);
-  return polyline;
-}
-
-std::unique_ptr<FDrawingEntity> Entity(DWORD kind = 3, const char* name = "zone") {
-  return std::make_unique<FDrawingEntity>(kind, nullptr, nullptr, name, CString());
-}
-
-std::unique_ptr<FDrawingEntity> Path(const std::vector<std::pair<double, double>>& points) {
-  auto entity = Entity();
-  entity->AddPolyline(Polyline(points), FALSE);
-  return entity;
-}
 
 TEST(DrawingEntity, LineToMovesFirstThenDrawsALineThenLineTos) {
   DrawingApplication started;
@@ -288,6 +253,33 @@ TEST(DrawingEntity, ClearAndResetKeepWhatTheyShould) {
   // The record's links mean none.
   EXPECT_EQ(IntAt(std::vector<BYTE>(root->GetRecord(), root->GetRecord() + 52), 4), -1);
   EXPECT_EQ(IntAt(std::vector<BYTE>(root->GetRecord(), root->GetRecord() + 52), 20), 0);
+}
+
+TEST(DrawingEntity, DeferredDirectionBitsComeOutAsIfSetEachTime) {
+  DrawingApplication started;
+  const auto build = [](FDrawingEntity& entity) {
+    entity.AddLine(FGridLine(FGridPoint(0, 0), FGridPoint(0, 100)));
+    entity.AddLineTo(FGridPoint(100, 100));
+    entity.AddArcTo(FGridPoint(100, -100), FGridPoint(100, 0), 100, TRUE);
+    entity.AddLine(FGridLine(FGridPoint(100, -100), FGridPoint(0, 0)));
+    entity.AddArc(FGridArc(FGridLine(FGridPoint(0, 0), FGridPoint(0, -200)), FGridCircle(FGridPoint(0, -100), 100),
+                           kArcAnticlockwise));
+  };
+  const auto flags = [](const FDrawingEntity& entity) {
+    std::vector<DWORD> words;
+    FCommandCursor cursor(&entity.GetCommands());
+    while (cursor.Next()) words.push_back(cursor.GetCurrentFlags());
+    return words;
+  };
+  auto each = Entity();
+  build(*each);
+  auto deferred = Entity();
+  deferred->DeferDirectionFlags(TRUE);
+  build(*deferred);
+  EXPECT_EQ(flags(*deferred), std::vector<DWORD>(5, 0));
+  deferred->DeferDirectionFlags(FALSE);
+  EXPECT_EQ(flags(*deferred), flags(*each));
+  EXPECT_NE(flags(*each), std::vector<DWORD>(5, 0));
 }
 
 TEST(DrawingEntity, BothAParentAndAContainerAreReported) {

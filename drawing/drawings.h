@@ -43,6 +43,8 @@ class FDrawings : public FContainer {
   // status under "replaced" or "inserted".
   void AddOrReplaceEntity(FDrawingEntity* entity, FImportStatus& status);
   int CountEntities() const;
+  // Some root, tried in order, has a label within the distance of the point.
+  BOOL HasLabelNear(const FGridPoint& point, double distance) const;
   int CountOfKind(DWORD kind) const;
   // Empties the list (its own RemoveAll), then collects from every root's subtree.
   void CollectByKind(FPointerList& list, DWORD kind, DWORD required, DWORD excluded) const;

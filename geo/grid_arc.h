@@ -74,6 +74,8 @@ class FGridArc : public FGridCircle {
   // The stretch both arcs share when their circles agree within the tolerance, in the
   // other's direction; undefined when there is none or it is 500 m or shorter.
   FGridArc GetOverlap(const FGridArc& other, double tolerance) const;
+  // The same for any length beyond the tolerance (the shared border of two outlines).
+  FGridArc CommonPart(const FGridArc& other, double tolerance) const;
   // The ends and the circle's extreme points that the arc passes.
   FGridRect GetBounds() const;
   FGridRect GetBoundsWithMargin(double margin) const override;
@@ -99,6 +101,8 @@ class FGridArc : public FGridCircle {
 
  private:
   BOOL IsRisingAt(const FGridPoint& point, BOOL belowRises) const;
+  // The overlap when it is longer than the minimum.
+  FGridArc SharedPart(const FGridArc& other, double tolerance, double minimum) const;
 
   FGridPoint start_;
   FGridPoint end_;

@@ -48,6 +48,12 @@ FGridPoint FGridArc::GetMidpoint() const {
 }
 
 FGridArc FGridArc::GetOverlap(const FGridArc& other, double tolerance) const {
+  return SharedPart(other, tolerance, 500);
+}
+
+FGridArc FGridArc::CommonPart(const FGridArc& other, double tolerance) const { return SharedPart(other, tolerance, tolerance); }
+
+FGridArc FGridArc::SharedPart(const FGridArc& other, double tolerance, double minimum) const {
   if (!IsValid() || !other.IsValid() || !centre_.IsWithin(other.centre_, tolerance) ||
       std::fabs(radius_ - other.radius_) > tolerance)
     return FGridArc();
@@ -69,7 +75,7 @@ FGridArc FGridArc::GetOverlap(const FGridArc& other, double tolerance) const {
   if (endCode == 0) return FGridArc();
   const FGridPoint end = endCode == 2 ? ProjectPoint(other.end_) : aligned.end_;
 
-  if (start.IsWithin(end, 500)) return FGridArc();
+  if (start.IsWithin(end, minimum)) return FGridArc();
   return FGridArc(FGridLine(start, end), FGridCircle(centre_, radius_), other.direction_);
 }
 

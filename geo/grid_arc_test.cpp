@@ -204,6 +204,13 @@ TEST(GridArc, Overlap) {
   EXPECT_FALSE(a.GetOverlap(shortShare, 100).IsValid());
   EXPECT_FALSE(a.GetOverlap(b, 5).IsValid());
   EXPECT_FALSE(a.GetOverlap(Arc(0, 0, 10000, Line(-10000, 0, 0, -10000), kArcAnticlockwise), 100).IsValid());
+  // A common part needs only to be longer than the tolerance.
+  const FGridArc part = a.CommonPart(shortShare, 100);
+  ASSERT_TRUE(part.IsValid());
+  EXPECT_EQ(part.GetDirection(), kArcClockwise);
+  ExpectPoint(part.GetStart(), 0, 10000);
+  ExpectPoint(part.GetEnd(), 300, 9995.5, 0.01);
+  EXPECT_FALSE(a.CommonPart(Arc(0, 0, 10000, Line(-10000, 0, 50, 9999.875), kArcClockwise), 100).IsValid());
 }
 
 TEST(GridArc, PointsAlongTheArc) {

@@ -119,6 +119,10 @@ class FGridLine : public FDecLine {
   FGridLine GetSharedStretchWithEdge(const FDecPolyline& polygon, int edge) const;
   // The part of this line that runs along the other within the tolerance; longer than 500 m.
   FGridLine GetCommonStretch(const FDecLine& other, double tolerance) const;
+  // The same for any length beyond the tolerance: the part of this line that runs along the
+  // other, in the other's direction; 1 in an end's identifier when it is this line's end, 2
+  // when it answers to the other's end, 3 both.
+  FGridLine CommonPart(const FDecLine& other, double tolerance) const;
 };
 
 // Appends a named copy of a line that has both ends; nothing otherwise.

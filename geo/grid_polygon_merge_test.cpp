@@ -45,6 +45,15 @@ TEST(GridSharedStretch, LinesAlongEdges) {
   ExpectPoint(common.GetEnd(), 5000, 0, 1e-3);  // the foot of a perpendicular
   EXPECT_EQ(common.GetStart().GetId(), 1);
   EXPECT_EQ(common.GetEnd().GetId(), 2);
+
+  // The common part needs only to be longer than the tolerance.
+  const FGridLine part = base.CommonPart(FGridLine(FGridPoint(9600, 50), FGridPoint(20000, 50)), 60);
+  ExpectPoint(part.GetStart(), 9600, 0, 1e-3);
+  ExpectPoint(part.GetEnd(), 10000, 0);
+  EXPECT_EQ(part.GetStart().GetId(), 2);
+  EXPECT_EQ(part.GetEnd().GetId(), 1);
+  EXPECT_FALSE(base.CommonPart(FGridLine(FGridPoint(9950, 50), FGridPoint(20000, 50)), 60).HasBothEnds());
+  EXPECT_FALSE(base.CommonPart(FGridLine(FGridPoint(5000, 100), FGridPoint(20000, 100)), 60).HasBothEnds());
 }
 
 TEST(GridPolygonMerge, NeighboursJoinAlongTheirBorder) {

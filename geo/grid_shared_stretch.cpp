@@ -44,22 +44,36 @@ FGridLine FGridLine::GetSharedStretchWithEdge(const FDecPolyline& polygon, int e
   return FGridLine(Coded(start, startCode), Coded(end, endCode), Name);
 }
 
-FGridLine FGridLine::GetCommonStretch(const FDecLine& other, double tolerance) const {
-  if (!HasBothEnds() || !other.HasBothEnds()) return FGridLine();
+namespace {
+
+// The part of the line that runs along the other within the tolerance, in the other's
+// direction, its ends coded; undefined unless it is longer than the minimum.
+FGridLine SharedPart(const FGridLine& line, const FDecLine& other, double tolerance, double minimum) {
+  if (!line.HasBothEnds() || !other.HasBothEnds()) return FGridLine();
   const FGridLine side(other);
-  FGridLine aligned(*this);
+  FGridLine aligned(line);
   aligned.AlignDirectionWith(side);
-  const int startCode = (side.IsNearPoint(aligned.first_, TRUE, tolerance) ? 1 : 0) +
+  const int startCode = (side.IsNearPoint(aligned.GetStart(), TRUE, tolerance) ? 1 : 0) +
                         (aligned.IsNearPoint(side.GetStart(), TRUE, tolerance) ? 2 : 0);
   if (startCode == 0) return FGridLine();
   const FGridPoint start = (startCode & 1) ? aligned.GetStartPoint() : aligned.SnapPoint(side.GetStart(), TRUE, tolerance);
-  const int endCode = (side.IsNearPoint(aligned.second_, TRUE, tolerance) ? 1 : 0) +
+  const int endCode = (side.IsNearPoint(aligned.GetEnd(), TRUE, tolerance) ? 1 : 0) +
                       (aligned.IsNearPoint(side.GetEnd(), TRUE, tolerance) ? 2 : 0);
   if (endCode == 0) return FGridLine();
   const FGridPoint end = (endCode & 1) ? aligned.GetEndPoint() : aligned.SnapPoint(side.GetEnd(), TRUE, tolerance);
+  if (start.IsWithin(end, minimum)) return FGridLine();
+  return FGridLine(Coded(start, startCode), Coded(end, endCode), line.GetName());
+}
+
+}  // namespace
+
+FGridLine FGridLine::GetCommonStretch(const FDecLine& other, double tolerance) const {
   // However close the caller looks, a common stretch is longer than the merge tolerance.
-  if (start.IsWithin(end, kStretchTolerance)) return FGridLine();
-  return FGridLine(Coded(start, startCode), Coded(end, endCode), Name);
+  return SharedPart(*this, other, tolerance, kStretchTolerance);
+}
+
+FGridLine FGridLine::CommonPart(const FDecLine& other, double tolerance) const {
+  return SharedPart(*this, other, tolerance, tolerance);
 }
 
 FGridLine FGridPolygon::FindSharedStretch(const FDecPolyline& other, int edge, int& first, int& last) const {

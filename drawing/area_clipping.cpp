@@ -1,0 +1,231 @@
+// Clipping an entity's outline to a grid rectangle: runs of the outline inside and outside
+// the rectangle become pieces, and the inside runs are closed along the rectangle's boundary
+// wherever that way stays inside the outline.
+#include <cmath>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+#include "drawing/command_cursor.h"
+#include "drawing/draw_command_names.h"
+#include "drawing/drawing_entity.h"
+#include "foundation/reporting.h"
+#include "geo/grid_polyline.h"
+#include "geo/gridpoint_list.h"
+#include "messages/object_describers.h"
+
+namespace {
+
+constexpr DWORD kInsidePiece = 0;
+constexpr DWORD kOutsidePiece = 0x10000;
+// Crossings this close to a boundary path's ends are the ends themselves.
+constexpr double kPathEndTolerance = 0.1;
+
+using ClipPiece = std::unique_ptr<FDrawingEntity>;
+using ClipPieces = std::vector<ClipPiece>;
+
+bool IsOutside(const FDrawingEntity* piece) { return piece->GetFlags() == kOutsidePiece; }
+
+// The part continues the last piece when that is of the same side, else starts a new one.
+template <typename Shape>
+void AddPart(ClipPieces& pieces, const Shape& part, DWORD side) {
+  if (!pieces.empty() && pieces.back()->GetFlags() == side) {
+    if constexpr (std::is_same_v<Shape, FGridArc>)
+      pieces.back()->AddArc(part);
+    else
+      pieces.back()->AddLine(part);
+    return;
+  }
+  // A piece that cannot be made leaves its run out, as a degenerate part would be.
+  ClipPiece piece(new (std::nothrow) FDrawingEntity(side, part));
+  if (!piece) return;
+  // The runs only grow at their ends until the walk is over.
+  piece->DeferDirectionFlags(TRUE);
+  pieces.push_back(std::move(piece));
+}
+
+void AddLinePart(ClipPieces& pieces, const FGridLine& part, DWORD side) {
+  if (part.HasLength()) AddPart(pieces, part, side);
+}
+
+void AddArcParts(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area) {
+  FObjectList parts;
+  area.ClipArc(arc, parts);
+  for (int i = 0; i < static_cast<int>(parts.GetCount()); i += 2) {
+    const auto* outside = static_cast<const FGridArc*>(parts.GetAtOrNull(i));
+    if (outside->IsValid()) AddPart(pieces, *outside, kOutsidePiece);
+    const auto* inside = static_cast<const FGridArc*>(parts.GetAtOrNull(i + 1));
+    if (inside && inside->IsValid()) AddPart(pieces, *inside, kInsidePiece);
+  }
+}
+
+}  // namespace
+
+BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const {
+  if (area.IsUndefined() || area.IsEmpty()) return FALSE;
+  const FGridRect bounds = GetBounds();
+  if (!FGridRect::Intersects(bounds, area, TRUE)) return FALSE;
+  // Well inside: the caller takes the whole entity.
+  const double halfDiagonal = bounds.GetFirst().DistanceTo(bounds.GetSecond()) / 2;
+  if (area.ContainsRect(FGridRect(bounds.GetCentre(), halfDiagonal))) return TRUE;
+
+  const INT_PTR before = out.GetCount();
+  ClipPieces pieces;
+  FCommandCursor cursor(&commands_);
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    if (IsLineCommandType(type)) {
+      FGridLine ahead;
+      FGridLine behind;
+      const FGridLine inside = area.ClipLine(cursor.GetCurrentLine(), ahead, behind);
+      AddLinePart(pieces, ahead, kOutsidePiece);
+      AddLinePart(pieces, inside, kInsidePiece);
+      AddLinePart(pieces, behind, kOutsidePiece);
+    } else if (type == kDrawCircle) {
+      ClipToGridCircle(cursor.GetCurrentCircle(), out, area);
+    } else if (IsArcCommandType(type)) {
+      AddArcParts(pieces, cursor.GetCurrentArc(), area);
+    }
+  }
+  for (ClipPiece& piece : pieces) piece->DeferDirectionFlags(FALSE);
+  if (pieces.size() == 1) {
+    if (!IsOutside(pieces.front().get())) {
+      out.Add(pieces.front().release());
+    } else if (ContainsRect(area)) {
+      ClipPiece whole(new (std::nothrow) FDrawingEntity(kInsidePiece, area));
+      if (whole) out.Add(whole.release());
+    }
+  } else if (pieces.size() > 1) {
+    // The first and the last piece are the two halves of the run through the outline's start.
+    if (IsOutside(pieces.front().get()) == IsOutside(pieces.back().get())) {
+      pieces.back()->TakeCommandsOf(pieces.front().release());
+      pieces.erase(pieces.begin());
+    }
+    if (IsOutside(pieces.front().get())) {
+      pieces.push_back(std::move(pieces.front()));
+      pieces.erase(pieces.begin());
+    }
+    ClipPieces open;
+    for (ClipPiece& piece : pieces) {
+      FDrawingEntity* last = open.empty() ? nullptr : open.back().get();
+      if (IsOutside(piece.get())) {
+        ExtendAlongRect(last, piece->GetCurrentPoint(), area);
+        piece.reset();
+      } else {
+        ExtendAlongRect(last, piece->GetStartPoint(), area);
+        if (last && last->GetCurrentPoint() == piece->GetStartPoint())
+          last->TakeCommandsOf(piece.release());
+        else
+          open.push_back(std::move(piece));
+      }
+      if (!open.empty() && CloseAlongRect(open.back().get(), area)) {
+        out.Add(open.back().release());
+        open.pop_back();
+      }
+    }
+  }
+  return out.GetCount() > before;
+}
+
+int FDrawingEntity::ClipToGridCircle(const FGridCircle& circle, FEntityOblist& out, const FGridRect& area) const {
+  if (!circle.IsDefined() || !FGridRect::Intersects(circle.GetBounds(), area, TRUE)) return 0;
+  ClipPiece piece(new (std::nothrow) FDrawingEntity(kInsidePiece, FGridLine()));
+  if (!piece) {
+    ReportMemory("DrawEnt:ClpGrdCirc:E001", StrDescribeObject(this));
+    return 0;
+  }
+  const FGridPoint c = circle.GetCentre();
+  const double r = circle.GetRadius();
+  FDrawingEntity& e = *piece;
+  if (area.ContainsRect(FGridRect(c, r * std::sqrt(2.0)))) {
+    e.AddCircle(c, r);
+    out.Add(piece.release());
+    return 1;
+  }
+  // Along the circle to the point when the trace has begun, else a start there.
+  const auto arcOrLineTo = [&](const FGridPoint& point) {
+    if (e.GetCurrentPoint().IsDefined())
+      e.AddArcTo(point, c, r, TRUE);
+    else
+      e.AddLineTo(point);
+  };
+  const double left = area.Left();
+  const double top = area.Top();
+  const double right = area.Right();
+  const double bottom = area.Bottom();
+  const FGridLine topChord = circle.GetHorizontalChord(top);
+  if (topChord.HasBothEnds() && area.OverlapsInX(topChord)) {
+    e.MoveTo(topChord.GetStart().GetX() < left ? area.GetTopLeft() : topChord.GetStartPoint());
+    e.AddLineTo(topChord.GetEnd().GetX() > right ? area.GetTopRight() : topChord.GetEndPoint());
+  }
+  const FGridLine rightChord = circle.GetVerticalChord(right);
+  if (rightChord.HasBothEnds() && area.OverlapsInY(rightChord)) {
+    if (rightChord.GetStart().GetY() > top)
+      e.AddLineTo(area.GetTopRight());
+    else
+      arcOrLineTo(rightChord.GetStartPoint());
+    e.AddLineTo(rightChord.GetEnd().GetY() < bottom ? area.GetBottomRightCorner() : rightChord.GetEndPoint());
+  }
+  const FGridLine bottomChord = circle.GetHorizontalChord(bottom);
+  if (bottomChord.HasBothEnds() && area.OverlapsInX(bottomChord)) {
+    if (bottomChord.GetEnd().GetX() > right)
+      e.AddLineTo(area.GetBottomRightCorner());
+    else
+      arcOrLineTo(bottomChord.GetEndPoint());
+    e.AddLineTo(bottomChord.GetStart().GetX() < left ? area.GetBottomLeft() : bottomChord.GetStartPoint());
+  }
+  const FGridLine leftChord = circle.GetVerticalChord(left);
+  if (leftChord.HasBothEnds() && area.OverlapsInY(leftChord)) {
+    if (leftChord.GetEnd().GetY() < bottom)
+      e.AddLineTo(area.GetBottomLeft());
+    else
+      arcOrLineTo(leftChord.GetEndPoint());
+    e.AddLineTo(leftChord.GetStart().GetY() > top ? area.GetTopLeft() : leftChord.GetStartPoint());
+  }
+  if (e.GetCurrentPoint() != e.GetStartPoint()) e.AddArcTo(e.GetStartPoint(), c, r, TRUE);
+  // A circle that no side reaches lies wholly inside the area, or wholly outside it.
+  if (e.GetCommands().IsEmpty() && area.ContainsCircle(circle)) e.AddCircle(c, r);
+  if (e.GetCommands().IsEmpty()) return 0;
+  out.Add(piece.release());
+  return 1;
+}
+
+BOOL FDrawingEntity::IntersectsArea(const FDecRect& area) const {
+  FEntityOblist pieces;
+  return ClipToArea(pieces, FGridRect(area));
+}
+
+FGridPolyline FDrawingEntity::BoundaryPathInside(const FGridRect& area, const FGridPoint& from,
+                                                 const FGridPoint& to) const {
+  for (const BOOL clockwise : {TRUE, FALSE}) {
+    const FGridPolyline path =
+        clockwise ? area.BoundaryPathClockwise(from, to) : area.BoundaryPathAnticlockwise(from, to);
+    FGridpointList crossings;
+    CrossingsWithPolyline(path, crossings);
+    if (!crossings.IsEmpty() && crossings.GetHead().IsWithin(path.GetFirst(), kPathEndTolerance)) crossings.RemoveHead();
+    if (!crossings.IsEmpty() && crossings.GetTail().IsWithin(path.GetLast(), kPathEndTolerance)) crossings.RemoveTail();
+    if (!crossings.IsEmpty()) continue;
+    const bool inside = path.GetCount() == 2 ? ContainsPoint(path.GetFirstSegment().GetCentre())
+                                             : ContainsPolylinePoints(path, FALSE);
+    if (inside) return path;
+  }
+  return FGridPolyline();
+}
+
+BOOL FDrawingEntity::ExtendAlongRect(FDrawingEntity* piece, const FGridPoint& point, const FGridRect& area) const {
+  if (!piece || piece->IsClosed()) return FALSE;
+  if (piece->GetCurrentPoint() == point) return TRUE;
+  const FGridPolyline path = BoundaryPathInside(area, piece->GetCurrentPoint(), point);
+  if (path.IsEmpty()) return FALSE;
+  piece->AddPolyline(path, FALSE);
+  return TRUE;
+}
+
+BOOL FDrawingEntity::CloseAlongRect(FDrawingEntity* piece, const FGridRect& area) const {
+  if (!piece) return FALSE;
+  if (piece->IsClosed()) return TRUE;
+  const FGridPolyline path = BoundaryPathInside(area, piece->GetCurrentPoint(), piece->GetStartPoint());
+  if (!path.IsEmpty()) piece->AddPolyline(path, FALSE);
+  return piece->IsClosed();
+}
