@@ -22,6 +22,7 @@ int CEditElement::Create(UINT id, const CString& picture, CWnd* owner) {
   auto* field = dynamic_cast<CCompoundWnd*>(owner);
   if (!field) return 1;
   RECT rect = field->GetElementsRect();
+  rect.left = rect.right;
   const HFONT font = reinterpret_cast<HFONT>(field->SendMessage(WM_GETFONT));
   {
     CClientDC dc(field);

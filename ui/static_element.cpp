@@ -10,6 +10,7 @@
 int CStaticElement::Create(UINT, CCompoundWnd* owner, const CString& text, BOOL show) {
   owner_ = owner;
   RECT rect = owner->GetElementsRect();
+  rect.left = rect.right;
   const HFONT font = reinterpret_cast<HFONT>(owner->SendMessage(WM_GETFONT));
   {
     CClientDC dc(owner);
