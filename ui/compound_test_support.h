@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/testing/message_pump.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_queue.h"
 #include "ui/decimal_wnd.h"

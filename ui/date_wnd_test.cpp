@@ -4,6 +4,7 @@
 
 #include "platform/win/focus.h"
 #include "ui/compound_test_support.h"
+#include "ui/ui_test_support.h"
 
 namespace {
 

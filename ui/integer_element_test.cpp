@@ -7,6 +7,7 @@
 #include "platform/win/virtual_keys.h"
 #include "ui/character_element.h"
 #include "ui/compound_test_support.h"
+#include "ui/ui_test_support.h"
 
 namespace {
 
