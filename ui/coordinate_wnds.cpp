@@ -19,43 +19,41 @@ FChart* CurrentChart() {
   return document ? document->GetCurrentChart() : nullptr;
 }
 
+// The easting (or northing) of the point relative to the chart's origin; nothing without a chart.
+void ShowGridValue(CDecimalWnd& field, const FGridPoint& point, bool easting) {
+  const FChart* chart = CurrentChart();
+  if (!chart) return;
+  if (point.IsUndefined()) {
+    field.SetNull();
+    return;
+  }
+  const FGridPoint relative = chart->ToChartGrid(point);
+  field.SetValue(easting ? relative.GetX() : relative.GetY());
+}
+
+double ReadGridValue(const CDecimalWnd& field, bool easting) {
+  const FChart* chart = CurrentChart();
+  if (!chart || field.IsEmpty()) return kUndefinedFieldValue;
+  const double value = field.GetValue();
+  const FGridPoint point = chart->FromChartGrid(easting ? FGridPoint(value, 0) : FGridPoint(0, value));
+  return easting ? point.GetX() : point.GetY();
+}
+
 }  // namespace
 
 CGridEastWnd::CGridEastWnd(int elementFlags)
     : CDecimalWnd(elementFlags | kElementReportsChange, elementFlags | kElementReportsChange) {}
 
-void CGridEastWnd::SetPoint(const FGridPoint& point) {
-  const FChart* chart = CurrentChart();
-  if (!chart) return;
-  if (point.IsUndefined())
-    SetNull();
-  else
-    SetValue(chart->ToChartGrid(point).GetX());
-}
+void CGridEastWnd::SetPoint(const FGridPoint& point) { ShowGridValue(*this, point, true); }
 
-double CGridEastWnd::GetEasting() const {
-  const FChart* chart = CurrentChart();
-  if (!chart || IsEmpty()) return kUndefinedFieldValue;
-  return chart->FromChartGrid(FGridPoint(GetValue(), 0)).GetX();
-}
+double CGridEastWnd::GetEasting() const { return ReadGridValue(*this, true); }
 
 CGridNorthWnd::CGridNorthWnd(int elementFlags)
     : CDecimalWnd(elementFlags | kElementReportsChange, elementFlags | kElementReportsChange) {}
 
-void CGridNorthWnd::SetPoint(const FGridPoint& point) {
-  const FChart* chart = CurrentChart();
-  if (!chart) return;
-  if (point.IsUndefined())
-    SetNull();
-  else
-    SetValue(chart->ToChartGrid(point).GetY());
-}
+void CGridNorthWnd::SetPoint(const FGridPoint& point) { ShowGridValue(*this, point, false); }
 
-double CGridNorthWnd::GetNorthing() const {
-  const FChart* chart = CurrentChart();
-  if (!chart || IsEmpty()) return kUndefinedFieldValue;
-  return chart->FromChartGrid(FGridPoint(0, GetValue())).GetY();
-}
+double CGridNorthWnd::GetNorthing() const { return ReadGridValue(*this, false); }
 
 CCoordinateWnd::CCoordinateWnd(const FCoordinateAxis& axis)
     : CDecimalWnd(kElementPictureFormat | kElementReportsChange, kElementReportsChange),
