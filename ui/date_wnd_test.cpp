@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
 #include "ui/compound_test_support.h"
 #include "ui/ui_test_support.h"
@@ -19,8 +20,20 @@ TEST_F(DateWnd, TheZeroDateGivesADisabledFieldReadUndefinedWithoutChecks) {
   CDateWnd field;
   FDate zero;
   FieldHost host(kDateTemplate, [&](FieldHost& dialog) { EXPECT_EQ(field.SubclassItem(30, &dialog, &zero), 1); });
-  host.Run([&](HWND) {
+  host.Run([&](HWND dialog) {
     EXPECT_FALSE(field.IsWindowEnabled());
+    // The separators in grey: ink, but nothing darker than the grey.
+    const RECT slash = RectInParent(GetWindow(field.GetDayElement().m_hWnd, GW_HWNDNEXT));
+    const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(dialog);
+    int ink = 0;
+    int darkest = 255;
+    for (COLORREF c : Region(shot, slash.left, slash.top, slash.right, slash.bottom)) {
+      const int grey = (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
+      ink += grey < 0xC0 ? 1 : 0;
+      darkest = std::min(darkest, grey);
+    }
+    EXPECT_GT(ink, 3);
+    EXPECT_GE(darkest, 0x70);
     EXPECT_FALSE(field.GetDayElement().IsWindowVisible());
     EXPECT_FALSE(field.GetYearElement().IsWindowVisible());
     EXPECT_FALSE(field.GetDate().IsDefined());
