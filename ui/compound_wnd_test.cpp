@@ -98,6 +98,12 @@ TEST_F(CompoundWnd, AClickFocusesTheEditableElementLeftOfTheMidpoint) {
     SetFocus(GetDlgItem(GetParent(field.m_hWnd), 1));
     SetFocus(field.m_hWnd);
     EXPECT_EQ(GetFocus(), field.left.m_hWnd);
+    // Tab goes along the editable elements, then on to the dialog's next item.
+    const HWND dialog = GetParent(field.m_hWnd);
+    SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    EXPECT_EQ(GetFocus(), field.right.m_hWnd);
+    SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1));
   });
 }
 
