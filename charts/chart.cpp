@@ -53,3 +53,13 @@ CString FChart::GetZoomText(double value) const {
 }
 
 CString FChart::GetZoomText(const FScale& scale) const { return GetZoomText(scale.GetValue()); }
+
+FGridPoint FChart::ToChartGrid(const FGridPoint& point) const {
+  if (point.IsUndefined() || origin_.IsUndefined()) return FGridPoint::Undefined();
+  return FGridPoint(point.GetX() - origin_.GetX(), point.GetY() - origin_.GetY());
+}
+
+FGridPoint FChart::FromChartGrid(const FGridPoint& point) const {
+  if (point.IsUndefined() || origin_.IsUndefined()) return FGridPoint::Undefined();
+  return FGridPoint(point.GetX() + origin_.GetX(), point.GetY() + origin_.GetY());
+}

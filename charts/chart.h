@@ -33,6 +33,10 @@ class FChart : public FItem {
   // origin northing).
   FGridRect GetGridRect() const;
 
+  // The point relative to the chart's grid origin, and back; undefined when either is.
+  FGridPoint ToChartGrid(const FGridPoint& point) const;
+  FGridPoint FromChartGrid(const FGridPoint& point) const;
+
   // The projection of the chart's id in the application's list; none without one.
   const FProjection* GetProjection() const;
   // The undefined point without the projection.

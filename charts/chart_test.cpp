@@ -42,6 +42,18 @@ TEST_F(Chart, GivesItsExtentAndConvertsThroughItsProjection) {
   EXPECT_TRUE(DefinedChart(77).GridToGeo(FGridPoint(0, 0)).IsUndefined());
 }
 
+TEST_F(Chart, ConvertsPointsToAndFromItsGridOrigin) {
+  const DefinedChart chart(2);
+  const FGridPoint relative = chart.ToChartGrid(FGridPoint(1500, 1750));
+  EXPECT_EQ(relative.GetX(), 500);
+  EXPECT_EQ(relative.GetY(), -250);
+  const FGridPoint back = chart.FromChartGrid(relative);
+  EXPECT_EQ(back.GetX(), 1500);
+  EXPECT_EQ(back.GetY(), 1750);
+  EXPECT_TRUE(chart.ToChartGrid(FGridPoint::Undefined()).IsUndefined());
+  EXPECT_TRUE(FChart("Blank").ToChartGrid(FGridPoint(1, 2)).IsUndefined());  // no origin yet
+}
+
 TEST_F(Chart, ShowsTheZoomAsAPercentageOfTheDefaultScale) {
   const DefinedChart chart(2);
   EXPECT_EQ(FChart::GetDefaultScale(), 32.0);

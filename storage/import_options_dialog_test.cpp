@@ -19,6 +19,7 @@
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
 #include "storage/test_files.h"
+#include "ui/compound_test_support.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -55,19 +56,16 @@ class ImportOptions : public ::testing::Test {
 };
 
 // A decimal field's number and fraction.
-std::string FieldText(HWND dialog, int id) {
-  const HWND field = GetDlgItem(dialog, id);
-  const std::string number = ItemText(field, 10140).str();
-  const HWND fraction = GetDlgItem(field, 10141);
-  return fraction ? number + "." + ItemText(field, 10141).str() : number;
-}
+std::string FieldText(HWND dialog, int id) { return DecimalText(dialog, id); }
+
+HWND NumberOf(HWND dialog, int id) { return DecimalFieldOf(dialog, id)->GetIntegerElement().m_hWnd; }
 
 TEST_F(ImportOptions, OpensWithSaveDisabledAndTheFocusInTheFirstField) {
   UseProfile("SpeedPeriod = 45\r\nGpsDatum = 32\r\n");
   WhenNextDialogStarts([](HWND dialog) {
     EXPECT_FALSE(Enabled(dialog, 10172));
     EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, IDCANCEL);
-    EXPECT_EQ(GetFocus(), GetDlgItem(GetDlgItem(dialog, 1284), 10140));
+    EXPECT_EQ(GetFocus(), NumberOf(dialog, 1284));
     EXPECT_EQ(SendMessage(GetDlgItem(dialog, 331), CB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(SendMessage(GetDlgItem(dialog, 331), CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(ItemText(dialog, 331).str(), "glider");
@@ -85,14 +83,12 @@ TEST_F(ImportOptions, OpensWithSaveDisabledAndTheFocusInTheFirstField) {
     if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
       platform::testing::SaveWindowPng(dialog, std::string(folder) + "/import_options.png");
     RECT number;
-    GetWindowRect(GetDlgItem(GetDlgItem(dialog, 1285), 10140), &number);
+    GetWindowRect(NumberOf(dialog, 1285), &number);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<LPPOINT>(&number), 2);
     EXPECT_GT(CountDark(Region(shot, number.left + 2, number.top + 2, number.right - 2, number.bottom - 2)), 10);
 
     // The person types a period; the field tells the dialog by a posted command: Save is ready.
-    SetWindowText(GetDlgItem(GetDlgItem(dialog, 1286), 10140), "25");
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    TypeInto(NumberOf(dialog, 1286), "25");
     EXPECT_TRUE(Enabled(dialog, 10172));
     return IDCANCEL;
   });

@@ -58,7 +58,9 @@ class FOptionsListWnd : public FComboBox {
 // and limits.
 class FDecimalOptionWnd : public CDecimalWnd {
  public:
-  explicit FDecimalOptionWnd(const CString& descriptor) : descriptor_(descriptor) {}
+  // Every change is reported, so that the dialog can enable Save.
+  explicit FDecimalOptionWnd(const CString& descriptor)
+      : CDecimalWnd(kElementReportsChange, kElementReportsChange), descriptor_(descriptor) {}
 
   BOOL Subclass(UINT id, CWnd* dialog);
   // Writes only a changed field (by the person or by Reset), so that opening and saving a

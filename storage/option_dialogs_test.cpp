@@ -26,6 +26,7 @@
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
 #include "storage/units_select_dialog.h"
+#include "ui/compound_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
 
@@ -340,10 +341,8 @@ const char* const kDecimals =
     "control\tStatic\t31\t5\t20\t120\t12\tWS_VISIBLE|SS_NOTIFY\t%D,(Interval,W),999,120,0\n"
     "control\tStatic\t32\t5\t35\t120\t12\tWS_VISIBLE|SS_NOTIFY\t%LT,,90:00,99,0,59\n";
 
-CString ElementText(CWnd& field, int id) {
-  char text[32] = {};
-  GetWindowText(GetDlgItem(field.m_hWnd, id), text, sizeof text);
-  return text;
+CString ElementText(CDecimalWnd& field, int id) {
+  return id == CDecimalWnd::kIntegerElement ? field.GetIntegerElement().GetText() : field.GetFractionElement().GetText();
 }
 
 TEST_F(OptionDialogs, DecimalFieldsShowTheValueInTheChosenUnitAndWriteOnlyAChange) {
@@ -367,7 +366,7 @@ TEST_F(OptionDialogs, DecimalFieldsShowTheValueInTheChosenUnitAndWriteOnlyAChang
     EXPECT_TRUE(period.Store());
 
     // The person types: the field is changed and tells the dialog.
-    SetWindowText(GetDlgItem(period.m_hWnd, CDecimalWnd::kIntegerElement), "45");
+    TypeInto(period.GetIntegerElement().m_hWnd, "45");
     EXPECT_TRUE(period.IsChanged());
     EXPECT_DOUBLE_EQ(period.GetValue(), 45.0);
     EXPECT_TRUE(period.Store());

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 #include "platform/core/cstring.h"
@@ -126,7 +128,9 @@ class LineView : public RoutedEdit<QLineEdit> {
 
 class TextView : public RoutedEdit<QPlainTextEdit> {
  public:
-  using RoutedEdit::RoutedEdit;
+  // Text starts a pixel from the top left, as in the system's edits (Qt leaves 4 pixels), so a
+  // one-line edit of the font's height shows its line whole.
+  TextView(HWND hwnd, QWidget* parent) : RoutedEdit(hwnd, parent) { document()->setDocumentMargin(1); }
   QString Text() const override { return toPlainText(); }
   void SetText(const QString& t) override { setPlainText(t); }
   int SelectionStart() const override { return textCursor().selectionStart(); }
@@ -141,7 +145,11 @@ class TextView : public RoutedEdit<QPlainTextEdit> {
   void Insert(const QString& t) override { insertPlainText(t); }
   void SetReadOnly(bool r) override { setReadOnly(r); }
   void SetMargins(int left, int right) override { setViewportMargins(left, 0, right, 0); }
-  void SetAlignment(Qt::Alignment) override {}
+  void SetAlignment(Qt::Alignment a) override {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(a & Qt::AlignHorizontal_Mask);
+    document()->setDefaultTextOption(option);
+  }
   void SetPassword(bool) override {}
   void ScrollToCursor() override { ensureCursorVisible(); }
   int FirstVisibleLine() const override { return firstVisibleBlock().blockNumber(); }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include "platform/win/pointer.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -183,6 +187,37 @@ TEST_F(Edits, FocusNotificationsAndDialogCodes) {
   SendMessage(wantsReturn, WM_CHAR, 0x0D, 0);
   SendMessage(wantsReturn, WM_CHAR, 'b', 0);
   EXPECT_EQ(Text(wantsReturn), "a\nb");
+}
+
+}  // namespace
+
+namespace {
+
+// Columns of the edit holding dark (text) pixels: the leftmost and the rightmost.
+std::pair<int, int> InkColumns(HWND edit) {
+  QImage image = platform::WidgetOf(edit)->grab().toImage();
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 100) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return {first, last};
+}
+
+TEST_F(Edits, AMultiLineEditOfOneLineShowsItsTextAlignedAsItsStyleSays) {
+  HWND left = Make(ES_MULTILINE, "42");
+  HWND right = Make(ES_MULTILINE | ES_RIGHT, "42", 101);
+  MoveWindow(left, 0, 0, 120, 16, TRUE);
+  MoveWindow(right, 0, 20, 120, 16, TRUE);
+  const auto [leftFirst, leftLast] = InkColumns(left);
+  const auto [rightFirst, rightLast] = InkColumns(right);
+  EXPECT_GE(leftLast, leftFirst);  // the line shows within a font's height
+  EXPECT_LT(leftFirst, 6);
+  EXPECT_GT(rightLast, 120 - 8);
+  EXPECT_GT(rightFirst, 60);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 thread_local HWND focus = nullptr;
 thread_local int settingQtFocus = 0;
+thread_local unsigned focusMoves = 0;
 
 // True when hwnd is w or one of its descendants.
 bool Within(HWND hwnd, HWND w) {
@@ -23,8 +24,13 @@ bool Within(HWND hwnd, HWND w) {
 HWND MoveFocus(HWND hwnd, bool giveQtFocus) {
   HWND old = focus;
   if (hwnd == old) return old;
+  const unsigned moves = focusMoves;
   if (old && IsWindow(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   if (hwnd && !IsWindow(hwnd)) return old;  // destroyed by the old focus window's handler
+  // The old focus window's handler put the focus elsewhere (back on itself, or on a part to
+  // correct): that move stands.
+  if (focusMoves != moves) return old;
+  ++focusMoves;
   focus = hwnd;
   if (giveQtFocus && hwnd) {
     if (QWidget* widget = WidgetOf(hwnd)) {

@@ -38,6 +38,23 @@ TEST(Focus, KillComesBeforeSetAndEachNamesTheOther) {
   EXPECT_EQ(GetFocus(), b.hwnd());
 }
 
+TEST(Focus, AFocusSetWhileTheOldWindowLosesItStands) {
+  RecordingWindow parent(nullptr, 0, WS_POPUP | WS_VISIBLE);
+  RecordingWindow a(parent.hwnd(), 1, WS_CHILD | WS_VISIBLE);
+  RecordingWindow b(parent.hwnd(), 2, WS_CHILD | WS_VISIBLE);
+  RecordingWindow c(parent.hwnd(), 3, WS_CHILD | WS_VISIBLE);
+  SetFocus(a.hwnd());
+  // a sends the focus to c when it loses it to b (a part pointed at after a check).
+  a.SetHandler([&c](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_KILLFOCUS && reinterpret_cast<HWND>(wParam) != c.hwnd()) SetFocus(c.hwnd());
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  });
+  b.Clear();
+  SetFocus(b.hwnd());
+  EXPECT_EQ(GetFocus(), c.hwnd());
+  EXPECT_TRUE(b.Messages(WM_SETFOCUS, WM_SETFOCUS).empty());
+}
+
 TEST(Focus, HidingDisablingAndDestroyingTakeTheFocusAway) {
   RecordingWindow parent(nullptr, 0, WS_POPUP | WS_VISIBLE);
   RecordingWindow a(parent.hwnd(), 1, WS_CHILD | WS_VISIBLE);
