@@ -12,7 +12,10 @@
 #include "geo/grid_rect.h"
 #include "storage/record_table.h"
 
+class FBuffer;
 class FEngineNoise;
+class FFieldList;
+class FFlightFile;
 class FFlightFix;
 class FFlightRange;
 class FFlightSummary;
@@ -78,6 +81,26 @@ class CFlight : public FRecordTable {
   FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
   FStringList* GetBlockNames() const override;
   WORD GetBlockType() const { return kFlightBlockType; }
+
+  // The flight file. SaveAs writes a new file whole (a temporary file renamed over the target)
+  // at the path with the extension "fli", case kept; Save rewrites the flight's file in place;
+  // Load reads it (the flight's path must be set). Each shows its message and returns 1 on
+  // success; a failed header leaves the flight unchanged.
+  int SaveAs(const CString& path);
+  int Save() override;
+  int Load() override;
+  // Header, changed fix blocks and header text; clears the modified flags.
+  BOOL WriteRecords(FFlightFile* file);
+  // Fix blocks with their bounds, the conversion of old files, header text and analyses.
+  BOOL ReadRecords(FFlightFile* file);
+  BOOL WriteAuditTrail(FFlightFile* file);
+  // A file without the block keeps the trail as it is.
+  BOOL ReadAuditTrail(FFlightFile* file);
+  BOOL ReadAnalyses(FFlightFile* file);
+  // The audit-trail record: fields 3 action, 4 time-stamp, 5 source, 6 version.
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
+  int AssignTo(FBuffer* buffer, const FFieldList* format) override;
+  int ExtractFrom(FBuffer* buffer, const FFieldList* format) override;
 
   // Both bounds as the union of the blocks' rectangles.
   void ComputeBounds();
@@ -156,6 +179,10 @@ class CFlight : public FRecordTable {
   FEngineNoise* GetEngineNoise() const { return engineNoise_.get(); }
 
  private:
+  int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
+  int AssignAudit(FBuffer* buffer, const FFieldList* format, int depth);
+  int ExtractAudit(FBuffer* buffer, const FFieldList* format, int depth);
+
   WORD gpsDatum_;
   WORD projectionId_ = 1;
   FDate date_;

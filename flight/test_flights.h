@@ -1,12 +1,13 @@
 #pragma once
-// Helpers of the flight tests: the application with its projections in a program folder of
-// the test's own, and fixes made as the importers make them.
+// Helpers of the flight tests: the application with its projections and its record formats in a
+// program folder of the test's own, and fixes made as the importers make them.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/oro_application.h"
+#include "app/skorvelan_dictionary.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "platform/testing/harness.h"
@@ -17,6 +18,7 @@ class FlightTest : public platform::testing::ProgramFolderTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(app.OnInit("", nullptr));
+    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
     platform::testing::ResetHarness();
   }
 
