@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/string_ids.h"
+#include "foundation/template_statics.h"
 #include "graphics/text_extent.h"
 #include "messages/title_case.h"
 #include "storage/value_kinds.h"
@@ -12,14 +13,17 @@ namespace {
 
 using Field = FDictionary::FieldSpec;
 
+// "Waypoint Record Dictionary Template": one static per field of the waypoint record.
+constexpr int kWaypointRecordTemplate = 1194;
+
 struct AppFormat {
   const char* name;
   const char* site;
   Field fields[15];  // up to the first without a name
 };
 
-// In the order they are built; the waypoint record comes between the waypoint entity and the
-// logbook record.
+// In the order they are built; the waypoint record, read from its template, comes before the
+// last, the logbook record.
 const AppFormat kAppFormats[] = {
     {"flight composite summary",
      "ZkvDict:Cstr:E001A",
@@ -118,8 +122,10 @@ const Column* FindColumn(int id) {
 
 FSkorvelanDictionary::FSkorvelanDictionary() {
   if (!GetFormats()) return;
-  for (const AppFormat& format : kAppFormats)
+  for (const AppFormat& format : kAppFormats) {
+    if (&format == std::end(kAppFormats) - 1) AddFormat(ExtractTemplateRecordFormat(kWaypointRecordTemplate, "waypoint record"));
     if (!BuildFormat(format.name, format.site, format.fields, static_cast<int>(std::size(format.fields)))) return;
+  }
 }
 
 CString FSkorvelanDictionary::GetColumnHeading(int id) const {

@@ -37,7 +37,7 @@ TEST_F(AppDictionary, TheApplicationFormatsFollowTheBaseFormats) {
   std::vector<std::string> expected = Names(*base.GetFormats());
   for (const char* name : {"flight composite summary", "engine analysis summary", "engine noise data",
                            "smooth tour block", "track analysis block", "track interpolation block", "wind vector",
-                           "wind estimate", "waypoint entity", "logbook record"})
+                           "wind estimate", "waypoint entity", "waypoint record", "logbook record"})
     expected.push_back(name);
   EXPECT_EQ(Names(*dictionary.GetFormats()), expected);
 
@@ -55,6 +55,27 @@ TEST_F(AppDictionary, TheApplicationFormatsFollowTheBaseFormats) {
     for (int i = 0; format && i < format->GetFieldCount(); ++i) EXPECT_GT(format->GetField(i)->GetId(), 2) << name;
   }
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+// The type of each field is its static's top edge in pixels: 7 + 10 i dialog units of the
+// 8-point dialog font at 96 DPI.
+TEST_F(AppDictionary, TheWaypointRecordComesFromItsTemplateInTheOrderOfTheTopEdges) {
+  const FSkorvelanDictionary dictionary;
+  const FFieldList* format = dictionary.FindFormat("waypoint record");
+  ASSERT_NE(format, nullptr);
+  std::vector<std::pair<LONG, std::string>> fields;
+  std::vector<int> tops;
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    fields.emplace_back(format->GetField(i)->GetId(), format->GetField(i)->GetName().str());
+    tops.push_back(format->GetField(i)->GetKind());
+  }
+  EXPECT_EQ(fields, (std::vector<std::pair<LONG, std::string>>{
+                        {9164, "label"}, {9165, "name"}, {1277, "number"}, {1278, "type"}, {1280, "source"},
+                        {1118, "exactpoint"}, {1119, "description"}, {9166, "latitude"}, {9167, "longitude"},
+                        {1281, "elevation,,,,,Height"}}));
+  EXPECT_EQ(format->GetField(9)->GetDisplayName(), "elevation");
+  // A vertical dialog unit is 12 / 8 pixels: 7 units are 10.5, rounded to 11.
+  EXPECT_EQ(tops, (std::vector<int>{11, 26, 41, 56, 71, 86, 101, 116, 131, 146}));
 }
 
 TEST_F(AppDictionary, ColumnsHaveHeadingsSamplesAndTheWiderOfTheirWidths) {
