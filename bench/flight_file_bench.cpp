@@ -10,6 +10,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "platform/testing/harness.h"
+#include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 
@@ -19,6 +20,9 @@ constexpr LONG kFixes = 36000;
 
 struct FlightFileBench {
   FlightFileBench() {
+    platform::testing::EnsureHeadlessApplication();
+    // Save As and the loads tell the user; nobody is there to answer.
+    platform::testing::InstallModalScript();
     std::ofstream(programFolder.File("profile.ini"));
     app.OnInit("", nullptr);
     app.SetDictionary(std::make_unique<FSkorvelanDictionary>());

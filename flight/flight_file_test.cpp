@@ -273,6 +273,20 @@ TEST_F(FlightFileTest, AReadOnlyFlightFileCannotBeOpened) {
   EXPECT_TRUE(HasBox("E0301"));
 }
 
+TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  FFile holder(Path("Day1.fli").c_str());
+  ASSERT_TRUE(holder.OpenForUpdate());
+  platform::testing::ForgetShownMessageBoxes();
+  CFlight loaded(Path("Day1.fli").c_str());
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(flight->Save());
+  EXPECT_TRUE(HasBox("E0301"));
+  holder.Close();
+  EXPECT_TRUE(loaded.Load());
+}
+
 TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
   flight->SetHeaderText("Pilot: A. Wing\r\n");
