@@ -9,6 +9,7 @@
 #include "flight/test_flights.h"
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
+#include "storage/profile_map.h"
 #include "storage/test_block_files.h"
 #include "storage/test_files.h"
 
@@ -271,6 +272,22 @@ TEST_F(FlightFileTest, AReadOnlyFlightFileCannotBeOpened) {
   CFlight loaded(Path("Day1.fli").c_str());
   EXPECT_FALSE(loaded.Load());
   EXPECT_TRUE(HasBox("E0301"));
+}
+
+TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  std::ofstream(Path("profile.ini"), std::ios::binary)
+      << "[REPORTS]\r\nTable = flight,load\r\n[PATHS]\r\nReport = " << Path("report.txt") << "\r\n";
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(Path("profile.ini").c_str(), FALSE));
+  app.SetProfile(profile);
+  std::ofstream(Path("report.txt"));  // reports go only into a report file the user made
+  CFlight loaded(Path("Day1.fli").c_str());
+  ASSERT_TRUE(loaded.Load());
+  const std::string report = ReadAll(Path("report.txt"));
+  EXPECT_NE(report.find("Record Table Report"), std::string::npos) << report;
+  EXPECT_NE(report.find("Records: 5"), std::string::npos) << report;
 }
 
 TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {

@@ -14,6 +14,7 @@
 #include "platform/sys/file.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
+#include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 #include "storage/paths.h"
 #include "storage/stored_text.h"
@@ -95,7 +96,9 @@ int CFlight::Load() {
   date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
   flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
   altitudeOffset_ = file.GetAltitudeOffset();
-  return ReadAuditTrail(&file) && ReadRecords(&file);
+  const BOOL read = ReadAuditTrail(&file) && ReadRecords(&file);
+  if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
+  return read;
 }
 
 BOOL CFlight::WriteRecords(FFlightFile* file) {
