@@ -1,5 +1,6 @@
 #include "foundation/dictionary.h"
 
+#include <iterator>
 #include <new>
 
 #include "foundation/string_list.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-struct BaseField {
-  LONG number;
-  const char* name;
-  int kind;
-  int length;
-  const char* nested;  // the format of a structure field
-};
+using BaseField = FDictionary::FieldSpec;
 
 struct BaseFormat {
   const char* name;
@@ -92,18 +87,23 @@ void FDictionary::BuildRecordFormats() {
   }
   if (!formats_) return;
   for (const BaseFormat& base : kBaseFormats) {
-    FFieldList* format = MakeFieldList(base.name);
-    if (!format) {
-      if (FApplication* application = GetApplication()) application->ReportMemoryError(base.site, CString());
-      return;
-    }
-    for (const BaseField& field : base.fields) {
-      if (!field.name) break;
-      format->Append(field.nested ? FFieldItem::OfStructure(field.number, field.name, field.nested)
-                                  : FFieldItem(field.number, field.name, field.kind, field.length));
-    }
-    AddFormat(format);
+    if (!BuildFormat(base.name, base.site, base.fields, static_cast<int>(std::size(base.fields)))) return;
   }
+}
+
+BOOL FDictionary::BuildFormat(const char* name, const char* site, const FieldSpec* fields, int count) {
+  FFieldList* format = MakeFieldList(name);
+  if (!format) {
+    if (FApplication* application = GetApplication()) application->ReportMemoryError(site, CString());
+    return FALSE;
+  }
+  for (int i = 0; i < count && fields[i].name; ++i) {
+    const FieldSpec& field = fields[i];
+    format->Append(field.nested ? FFieldItem::OfStructure(field.number, field.name, field.nested)
+                                : FFieldItem(field.number, field.name, field.kind, field.length));
+  }
+  AddFormat(format);
+  return TRUE;
 }
 
 void FDictionary::WriteReport(UINT titleId, int width) {

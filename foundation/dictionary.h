@@ -32,6 +32,17 @@ class FDictionary : public FObject {
   const FFormatList* GetFormats() const { return formats_.get(); }
   // A new empty format for the caller, who adds it with AddFormat; null without a format list.
   FFieldList* MakeFieldList(const CString& name) const;
+  // One field of a format built in code; nested names the format of a structure field.
+  struct FieldSpec {
+    LONG number;
+    const char* name;
+    int kind;
+    int length;
+    const char* nested;
+  };
+  // Builds the format of the fields up to the first without a name and adds it; false, with a
+  // memory error at the site, when its list cannot be made.
+  BOOL BuildFormat(const char* name, const char* site, const FieldSpec* fields, int count);
   // Adds a format the dictionary then owns; a format already held is not added again.
   BOOL AddFormat(FFieldList* format);
   // Adds the named format to the list unless it is there, then the formats its structure

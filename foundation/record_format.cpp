@@ -37,6 +37,12 @@ FFieldItem FFieldItem::OfStructure(LONG number, const CString& name, const CStri
   return field;
 }
 
+FFieldItem FFieldItem::OfText(LONG number, const CString& text, int kind) {
+  FFieldItem field(number, text, kind, 0);
+  field.Name = text;
+  return field;
+}
+
 CString FFieldItem::GetDisplayName() const { return FCSVList(Name, TRUE).GetAt(kNamePart); }
 
 BOOL FFieldItem::IsNumericKind(int kind) {

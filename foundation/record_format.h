@@ -24,6 +24,9 @@ class FFieldItem : public FItem {
   FFieldItem(LONG number, const CString& name, int kind, int length);
   // A structure field: "name,256,format".
   static FFieldItem OfStructure(LONG number, const CString& name, const CString& format);
+  // A field whose definition text is given whole and whose kind is given apart (formats read
+  // from template statics, whose kind is the static's top edge).
+  static FFieldItem OfText(LONG number, const CString& text, int kind);
   FFieldItem(const FFieldItem&) = default;
   FFieldItem& operator=(const FFieldItem&) = default;
   ~FFieldItem() override = default;

@@ -262,6 +262,8 @@ BOOL FBuffer::IsFieldKindKnown(int kind) {
     case kKindList:
     case kKindStringList:
     case kKindByteBlock:
+    case kKindCompressedList:
+    case kKindGridPolyline:
       return TRUE;
     default:
       return GetKindSize(kind) != 0;
@@ -274,7 +276,11 @@ BOOL FBuffer::IncludeEmpty(int kind) {
     case kKindInt:
     case kKindStringList:
     case kKindByteBlock:
+    case kKindGridPolyline:
       return WriteDword(0);
+    case kKindCompressedList:
+      // The byte count of what follows (the value count alone), then no values.
+      return CanTake(8, kKindNone, kKindNone) && WriteDword(4) && WriteDword(0);
     case kKindDouble:
       return WriteDouble(0.0);
     case kKindString:
@@ -316,6 +322,8 @@ BOOL FBuffer::Skip(int kind) {
       for (DWORD i = 0; done && i < count; ++i) done = Skip(kKindString);
       break;
     case kKindByteBlock:
+    case kKindCompressedList:
+    case kKindGridPolyline:
       done = ReadDword(count) && static_cast<LONG>(count) >= 0 && Advance(static_cast<int>(count));
       break;
     default:
@@ -347,7 +355,10 @@ int FBuffer::EmptyFieldLength(const FFieldItem* field, int depth) const {
     case kKindList:
     case kKindStringList:
     case kKindByteBlock:
+    case kKindGridPolyline:
       return 4;
+    case kKindCompressedList:
+      return 8;
     case kKindStructure:
       return EmptyRecordLength(FindFormat(field->GetDetail()), depth + 1);
     default:

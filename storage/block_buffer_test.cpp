@@ -200,7 +200,8 @@ TEST(BlockBuffer, EmptyValuesAreSkippedWhole) {
     int kind;
     int length;
   } cases[] = {{kKindDword, 4}, {kKindInt, 4},        {kKindDouble, 8},         {kKindString, 8},
-               {kKindLarge, 8}, {kKindItem, 12},      {kKindStringList, 4},     {kKindByteBlock, 4}};
+               {kKindLarge, 8}, {kKindItem, 12},      {kKindStringList, 4},     {kKindByteBlock, 4},
+               {kKindCompressedList, 8}, {kKindGridPolyline, 4}};
   for (const auto& c : cases) {
     FBuffer buffer(64);
     ASSERT_TRUE(buffer.IncludeEmpty(c.kind)) << c.kind;
@@ -229,7 +230,7 @@ TEST(BlockBuffer, SkipPassesStoredListsAndRefusesBadCounts) {
   for (DWORD bad : {0xFFFFFFFFu, 0x7FFFFFFFu, 100u}) {
     FBuffer data(16);
     Fill(data, {BYTE(bad), BYTE(bad >> 8), BYTE(bad >> 16), BYTE(bad >> 24)});
-    for (int kind : {kKindString, kKindStringList, kKindByteBlock}) {
+    for (int kind : {kKindString, kKindStringList, kKindByteBlock, kKindCompressedList, kKindGridPolyline}) {
       EXPECT_FALSE(data.Skip(kind)) << kind << " " << bad;
       EXPECT_EQ(data.GetPosition(), 0);
     }
@@ -267,7 +268,7 @@ TEST(BlockBuffer, EmptyFieldLengths) {
     int length;
   } cases[] = {{"a,4", 4},   {"a,6", 8},    {"a,9", 8},     {"a,10", 8},        {"a,11", 12},
                {"a,12", 8},  {"a,257", 4},  {"a,512", 4},   {"a,516", 4},       {"a,8,,4,20", 20},
-               {"a,1", 1},   {"a,3", 2}};
+               {"a,1", 1},   {"a,3", 2},    {"a,513", 8},   {"a,769", 4}};
   FBuffer buffer(0);
   FFieldList format("record");
   int total = 0;
@@ -280,8 +281,8 @@ TEST(BlockBuffer, EmptyFieldLengths) {
   EXPECT_EQ(buffer.GetEmptyRecordLength(&format), total);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 
-  const FFieldItem polyline = StoredField("a,769");
-  EXPECT_EQ(buffer.GetEmptyFieldLength(&polyline), 0);
+  const FFieldItem unknown = StoredField("a,770");
+  EXPECT_EQ(buffer.GetEmptyFieldLength(&unknown), 0);
   const FFieldItem nested = StoredField("a,256,nowhere");  // a buffer without a file has no formats
   EXPECT_EQ(buffer.GetEmptyFieldLength(&nested), 0);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0501  Logic error detected at: 'FBuf:GetEmtyLen1:E001'",

@@ -25,6 +25,12 @@ class FRecord : public FEntity {
 
   LONG GetRecordNumber() const { return recordNumber_; }
   void SetRecordNumber(LONG number) { recordNumber_ = number; }
+  // The message ids a table's owner leaves in a record it refused (a flight: 10366 for a
+  // repeated time, 10367 for a step back); 0 when none.
+  LONG GetDuplicateMessage() const { return field2_; }
+  void SetDuplicateMessage(LONG id) { field2_ = id; }
+  LONG GetSequenceMessage() const { return field3_; }
+  void SetSequenceMessage(LONG id) { field3_ = id; }
 
   // The record's fixed bytes into a slot; its variable parts into the file before them.
   virtual BOOL StoreFixed(BYTE* address);
@@ -77,6 +83,7 @@ class FRecordTable : public FContainer {
   static SHORT ComputeSlots(int typeCode, LONG recordLength);
 
   WORD GetFormatLevel() const { return formatLevel_; }
+  void SetFormatLevel(WORD level) { formatLevel_ = level; }
   DWORD GetSoftLevel() const { return softLevel_; }
   SHORT GetSlots() const { return slots_; }
   LONG GetRecordLength() const { return recordLength_; }

@@ -1,0 +1,278 @@
+#include "flight/flight.h"
+
+#include <new>
+
+#include "analysis/engine_noise.h"
+#include "analysis/flight_summary.h"
+#include "analysis/performance.h"
+#include "analysis/track_analysis.h"
+#include "analysis/transit_analysis.h"
+#include "app/oro_application.h"
+#include "flight/fix_cursor.h"
+#include "flight/fix_record.h"
+#include "flight/flight_block.h"
+#include "flight/flight_fix.h"
+#include "flight/flight_range.h"
+#include "flight/string_ids.h"
+#include "flight/track_selection.h"
+#include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
+#include "foundation/string_list.h"
+#include "geo/projection.h"
+#include "messages/message.h"
+#include "storage/main_window_progress.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+#include "tasks/task.h"
+
+namespace {
+
+constexpr LONG kSecondsPerDay = 86400;
+// Backward steps up to this many seconds are recorder faults, longer ones pass midnight.
+constexpr LONG kLongestBackStep = 30;
+constexpr double kNoFixAltitude = -32768.0;
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeOrNull(Args&&... args) {
+  return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+CFlight::CFlight(const CString& path)
+    : FRecordTable(kFlightTypeCode, kFixRecordLength, path),
+      gpsDatum_(static_cast<WORD>(FIntegerOption("IMPORT,GpsDatum,100").GetValue())) {
+  SetFormatLevel(1);
+  SetLayoutVersion(1);
+  summary_ = MakeOrNull<FFlightSummary>(this);
+  performances_ = MakeOrNull<FPerformanceList>();
+  thermalAnalyses_ = MakeOrNull<FThermalAnalysesList>();
+  trackSelection_ = MakeOrNull<FTrackSelection>();
+  if (!summary_)
+    ReportMemory("Fli:Cstr:E001", CString());
+  else if (!performances_)
+    ReportMemory("Fli:Cstr:E002", CString());
+  else if (!thermalAnalyses_)
+    ReportMemory("Fli:Cstr:E003", CString());
+  else if (!trackSelection_)
+    ReportMemory("Fli:Cstr:E004", CString());
+}
+
+CFlight::~CFlight() {
+  task_.reset();
+  summary_.reset();
+  performances_.reset();
+  thermalAnalyses_.reset();
+  transitAnalysis_.reset();
+  trackSelection_.reset();
+  trackAnalysis_.reset();
+  engineNoise_.reset();
+}
+
+CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
+  AddResult result;
+  if (!fix) {
+    result.stored = 1;
+    return result;
+  }
+  fix->SetFlight(this);
+  if (fix->GetFixTime().IsDefined() && lastFixTime_.IsDefined()) {
+    // Recorders give times of day, while the last fix after midnight is stored a day later:
+    // the new time is compared on the last fix's day, so that a repeated or backward time
+    // after midnight is refused as before it, never stored days later.
+    const LONGLONG last = lastFixTime_.GetSeconds();
+    const LONGLONG given = fix->GetFixTime().GetSeconds();
+    LONGLONG seconds = given;
+    if (last > seconds) seconds += kSecondsPerDay * ((last - seconds) / kSecondsPerDay);
+    const LONGLONG back = last - seconds;
+    if (back == 0 || (back > 0 && back <= kLongestBackStep)) {
+      if (back == 0)
+        fix->SetDuplicateMessage(kIdsDuplicateTimestamp);
+      else
+        fix->SetSequenceMessage(kIdsTimeSequenceError);
+      result.rejected = std::move(fix);
+      return result;
+    }
+    while (seconds < last) seconds += kSecondsPerDay;
+    fix->AddSeconds(static_cast<LONG>(seconds - given));
+  }
+  lastFixTime_ = fix->GetFixTime();
+  if (gpsDatum_ != kDatumWgs84) fix->ConvertDatum(gpsDatum_);
+  result.stored = LoadRecord(fix.get());
+  if (result.stored)
+    if (auto* block = static_cast<FFlightBlock*>(GetLastBlock())) block->IncludeRecord(block->GetCount() - 1);
+  if (noise >= 0) {
+    if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
+    if (engineNoise_) engineNoise_->Append(noise);
+  }
+  modifiedFlags_ |= kModifiedFixData;
+  return result;
+}
+
+FRecordBlock* CFlight::MakeBlock(const FRecordBlock* templateBlock, LONG position) {
+  return new (std::nothrow) FFlightBlock(this, templateBlock, position);
+}
+
+FRecord* CFlight::MakeRecord(const CTableCursor* cursor, int) {
+  if (!cursor || cursor->IsUnpositioned()) return nullptr;
+  auto* fix = new (std::nothrow) FFlightFix(this, cursor->GetRecord());
+  if (fix) fix->SetRecordNumber(cursor->GetRecordNumber());
+  return fix;
+}
+
+FStringList* CFlight::GetBlockNames() const {
+  auto* names = new FStringList();
+  for (const char* name : {"file audit trail", "engine noise data", "engine analysis summary", "smooth tour block",
+                           "track analysis block", "track interpolation block", "wind estimate"})
+    names->Append(name);
+  return names;
+}
+
+void CFlight::ComputeBounds() {
+  geoBounds_.SetUndefined();
+  gridBounds_.Clear();
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    const auto* block = static_cast<const FFlightBlock*>(GetBlockAt(i));
+    geoBounds_.Include(block->GetGeoRect());
+    gridBounds_.Include(block->GetGridRect());
+  }
+}
+
+void CFlight::Reproject(const FProjection& projection) {
+  SendProgressBegin(kIdsConvertingFlightCoordinates, GetBlockCount());
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeGridPoints(projection);
+    SendProgressStep(1);
+  }
+  SendProgressEnd();
+  projectionId_ = projection.GetId();
+  modifiedFlags_ |= kModifiedProjection;
+  flightFlags_ |= kFlightGridValid;
+  ComputeBounds();
+  if (summary_) summary_->SetGridExtent(gridBounds_, projectionId_);
+}
+
+BOOL CFlight::ConvertCoordinates() {
+  const ROroApplication* application = GetOroApplication();
+  const FProjection* projection = application ? application->FindProjection(0) : nullptr;
+  if (!projection) return 0;
+  SendProgressBegin(kIdsConvertingFlightCoordinates, GetBlockCount());
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeGeoPoints(*projection);
+    SendProgressStep(1);
+  }
+  SendProgressEnd();
+  flightFlags_ |= kFlightGeoValid | kFlightGridValid;
+  projectionId_ = 0;
+  return 1;
+}
+
+void CFlight::SetTakeOffAltitude(double altitude) {
+  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  if (takeOff.IsUnpositioned()) return;
+  altitudeOffset_ = altitude - takeOff.GetAltitude(0);
+  modifiedFlags_ |= kModifiedTakeOffAltitude;
+}
+
+double CFlight::GetMaximumAltitude(int flags) {
+  double highest = kNoFixAltitude;
+  bool any = false;
+  FFixCursor cursor(this, 0);
+  while (cursor.Next()) {
+    const double altitude = cursor.GetAltitude(flags);
+    if (!any || altitude > highest) highest = altitude;
+    any = true;
+  }
+  return highest;
+}
+
+FAltitudeRange CFlight::GetAltitudeRange() const {
+  FAltitudeRange range;
+  if (!summary_) return range;
+  range.low = RoundToNearestInt(summary_->GetLowestAltitude());
+  range.high = RoundToNearestInt(summary_->GetHighestAltitude());
+  return range;
+}
+
+FFlightRange CFlight::GetFixRange() {
+  const LONG count = CountRecords();
+  if (count == 0) return FFlightRange();
+  return FFlightRange(1, static_cast<DWORD>(count), this);
+}
+
+FFlightRange CFlight::GetFlightRange() { return summary_ ? summary_->GetFlyingRange() : FFlightRange(); }
+
+FFlightFix CFlight::GetRangeStartFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetTakeOffFix() : 0)); }
+
+FFlightFix CFlight::GetRangeEndFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetLandingFix() : 0)); }
+
+int CFlight::GetFlightDuration(BOOL minutes) {
+  const int seconds = GetRangeEndFix().GetFixTime().SecondsAfter(GetRangeStartFix().GetFixTime());
+  return minutes ? RoundedIntegerDivision(seconds, 60, FALSE) : seconds;
+}
+
+FPerformance* CFlight::GetPerformance() const {
+  return performances_ ? static_cast<FPerformance*>(performances_->GetHeadOrNull()) : nullptr;
+}
+
+void CFlight::MakeTransitAnalysis() {
+  transitAnalysis_.reset();
+  transitAnalysis_ = MakeOrNull<FTransitAnalysis>(this);
+}
+
+void CFlight::DeleteTransitAnalysis() { transitAnalysis_.reset(); }
+
+FTimeRange CFlight::GetSelectionTimeRange(BOOL clear) {
+  FTimeRange range;
+  if (!trackSelection_) return range;
+  for (int i = 0; i < trackSelection_->GetCount(); ++i)
+    range.Include(FFixCursor(this, static_cast<LONG>(trackSelection_->GetValueAt(i))).GetTime());
+  if (clear)
+    while (!trackSelection_->IsEmpty()) trackSelection_->Unselect();
+  return range;
+}
+
+BOOL CFlight::ReplaceTask() {
+  task_.reset();
+  task_ = MakeOrNull<FTask>(0, projectionId_);
+  if (task_) return 1;
+  ReportMemory("Fli:RepTsk:E001", GetFilePath());
+  return 0;
+}
+
+CString CFlight::GetFilePath() const { return (modifiedFlags_ & kModifiedFixData) ? auditSource_ : GetPathName(); }
+
+CString CFlight::GetFileName() const { return PathGetFileName(GetFilePath()); }
+
+CString CFlight::GetFileTitle() const { return PathGetTitle(GetFilePath()); }
+
+void CFlight::QuerySaveChanges() {
+  static constexpr struct {
+    DWORD flag;
+    UINT id;
+  } kChanges[] = {{kModifiedProjection, kIdsChangedProjection},       {kModifiedTakeOffAltitude, kIdsChangedTakeOffAltitude},
+                  {kModifiedTask, kIdsChangedTaskDefinition},         {kModifiedPerformance, kIdsChangedTaskPerformance},
+                  {kModifiedFlightData, kIdsChangedFlightDataRecord}, {kModifiedEngineAnalysis, kIdsChangedEngineAnalysis}};
+  CString changes;
+  for (const auto& change : kChanges)
+    if (modifiedFlags_ & change.flag) changes += FMessage::FromId(change.id).GetText();
+  if (changes.IsEmpty()) return;
+  if (FMessage::WithTwoArguments(kIdsFlightChangedQuestion, GetFileName(), changes).AskYesNo()) Save();
+}
+
+void CFlight::ForgetFilePositions() {
+  DetachBlocks();
+  if (summary_) summary_->SetFilePosition(-1);
+  if (performances_)
+    for (POSITION at = performances_->GetHeadPosition(); at;)
+      static_cast<FPerformance*>(FPointerList::ElementAt(performances_->GetNext(at)))->ResetFilePosition();
+}
+
+void CFlight::SetAudit(DWORD action, const CString& timeStamp, const CString& source, const CString& version) {
+  auditAction_ = action;
+  auditTimeStamp_ = timeStamp;
+  auditSource_ = source;
+  auditVersion_ = version;
+}
+
+void CFlight::SetTrackAnalysis(std::unique_ptr<FTrackAnalysis> analysis) { trackAnalysis_ = std::move(analysis); }

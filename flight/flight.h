@@ -1,0 +1,211 @@
+#pragma once
+// CFlight: one recorded flight in memory, a record table of 24-byte fixes (fix_record.h) with
+// its date, datum, projection, bounds, altitude offset, header text, audit fields, flags, its
+// declared task and the analyses computed for it. Importers append fixes with AddFix; loading a
+// flight file fills the same object.
+#include <memory>
+
+#include "foundation/date.h"
+#include "foundation/pointer_list.h"
+#include "foundation/time_range.h"
+#include "geo/geo_rect.h"
+#include "geo/grid_rect.h"
+#include "storage/record_table.h"
+
+class FBuffer;
+class FEngineNoise;
+class FFieldList;
+class FFlightFile;
+class FFlightFix;
+class FFlightRange;
+class FFlightSummary;
+class FPerformance;
+class FProjection;
+class FTask;
+class FTrackAnalysis;
+class FTrackSelection;
+class FTransitAnalysis;
+
+// Flight flags, stored in the flight file.
+inline constexpr DWORD kFlightGeoValid = 1;
+inline constexpr DWORD kFlightGridValid = 2;
+inline constexpr DWORD kFlightPressureAltitudes = 4;
+inline constexpr DWORD kFlightGpsAltitudes = 8;
+// Modified flags, in memory only: cleared when the records are written.
+inline constexpr DWORD kModifiedFixData = 0x01;
+inline constexpr DWORD kModifiedProjection = 0x02;
+inline constexpr DWORD kModifiedTakeOffAltitude = 0x04;
+inline constexpr DWORD kModifiedTask = 0x08;
+inline constexpr DWORD kModifiedPerformance = 0x10;
+inline constexpr DWORD kModifiedFlightData = 0x20;
+inline constexpr DWORD kModifiedEngineAnalysis = 0x40;
+// The file type of flight files and the block type of their fix blocks.
+inline constexpr int kFlightTypeCode = 7;
+inline constexpr WORD kFlightBlockType = 5;
+// Datum codes.
+inline constexpr WORD kDatumWgs84 = 100;
+// Audit actions.
+inline constexpr DWORD kAuditImported = 3;
+inline constexpr DWORD kAuditAnalysisAdded = 5;
+
+// The lowest and highest altitude of a flight or a block, whole metres or feet.
+struct FAltitudeRange {
+  LONG low = static_cast<LONG>(0x80000000u);
+  LONG high = static_cast<LONG>(0x80000000u);
+};
+
+// The owning lists of a flight's analyses; their heads are the current ones.
+class FPerformanceList : public FObjectList {};
+class FThermalAnalysesList : public FObjectList {};
+
+class CFlight : public FRecordTable {
+ public:
+  explicit CFlight(const CString& path = CString());
+  ~CFlight() override;
+
+  // What became of a fix handed to AddFix. Only a rejected fix comes back to the caller, with
+  // its message id; a stored fix, and one whose table write failed, belong to the flight.
+  struct AddResult {
+    BOOL stored = 0;
+    std::unique_ptr<FFlightFix> rejected;
+  };
+  // Appends a fix in time order: a repeated time is rejected with 10366, a step back of at most
+  // 30 s with 10367; a longer step back passes midnight (86400 s added until it is later).
+  // noise >= 0 is appended to the engine noise. A null fix is "stored" and changes nothing.
+  AddResult AddFix(std::unique_ptr<FFlightFix> fix, int noise = -1);
+
+  // The record table.
+  WORD GetKeyCode() const override { return kFlightBlockType; }
+  CString GetDefaultHighKey() const override { return CString(); }
+  FRecordBlock* MakeBlock(const FRecordBlock* templateBlock, LONG position) override;
+  FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
+  FStringList* GetBlockNames() const override;
+  WORD GetBlockType() const { return kFlightBlockType; }
+
+  // The flight file. SaveAs writes a new file whole (a temporary file renamed over the target)
+  // at the path with the extension "fli", case kept; Save rewrites the flight's file in place;
+  // Load reads it (the flight's path must be set). Each shows its message and returns 1 on
+  // success; a failed header leaves the flight unchanged.
+  int SaveAs(const CString& path);
+  int Save() override;
+  int Load() override;
+  // Header, changed fix blocks and header text; clears the modified flags.
+  BOOL WriteRecords(FFlightFile* file);
+  // Fix blocks with their bounds, the conversion of old files, header text and analyses.
+  BOOL ReadRecords(FFlightFile* file);
+  BOOL WriteAuditTrail(FFlightFile* file);
+  // A file without the block keeps the trail as it is.
+  BOOL ReadAuditTrail(FFlightFile* file);
+  BOOL ReadAnalyses(FFlightFile* file);
+  // The audit-trail record: fields 3 action, 4 time-stamp, 5 source, 6 version.
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
+  int AssignTo(FBuffer* buffer, const FFieldList* format) override;
+  int ExtractFrom(FBuffer* buffer, const FFieldList* format) override;
+
+  // Both bounds as the union of the blocks' rectangles.
+  void ComputeBounds();
+  // Every fix's grid coordinates in the projection (the document's), with progress; the
+  // projection id becomes its id, and flag 2 and modified flag 2 are set.
+  void Reproject(const FProjection& projection);
+  // Every fix's longitude and latitude from its grid coordinates through projection 0; 0 and
+  // nothing changed without that projection.
+  BOOL ConvertCoordinates();
+  // The offset that shows the take-off fix at the altitude.
+  void SetTakeOffAltitude(double altitude);
+  // The highest altitude of all fixes; -32768 without fixes.
+  double GetMaximumAltitude(int flags);
+  FAltitudeRange GetAltitudeRange() const;
+  FGridRect GetBoundingGridRect() const { return gridBounds_; }
+  const FGeoRect& GetBoundingGeoRect() const { return geoBounds_; }
+  // Fixes 1 to n of this flight; the empty range without a flight when there are none.
+  FFlightRange GetFixRange();
+  // The summary's flying range; the empty range without a flight without a summary.
+  FFlightRange GetFlightRange();
+  FFlightFix GetRangeStartFix();
+  FFlightFix GetRangeEndFix();
+  // Landing after take-off in seconds (over midnight too); in minutes, rounded, with the flag.
+  int GetFlightDuration(BOOL minutes);
+  FPerformance* GetPerformance() const;
+  void MakeTransitAnalysis();
+  void DeleteTransitAnalysis();
+  // The times of the selected fixes; with clear the selection is emptied.
+  FTimeRange GetSelectionTimeRange(BOOL clear);
+  // A new empty task for the flight's projection; 0 (task null) after a memory error.
+  BOOL ReplaceTask();
+  // The audit source while fix data is unwritten (an imported flight), else the file's path.
+  CString GetFilePath() const;
+  // GetFilePath without folders; case kept.
+  CString GetFileName() const;
+  CString GetFileTitle() const;
+  // Asks Q1710 about changed data other than fixes; Yes saves.
+  void QuerySaveChanges();
+  // Every block, the summary and every performance as written nowhere yet.
+  void ForgetFilePositions();
+  CString GetHeaderText() const { return headerText_; }
+  void SetHeaderText(const CString& text) { headerText_ = text; }
+
+  WORD GetGpsDatum() const { return gpsDatum_; }
+  void SetGpsDatum(WORD datum) { gpsDatum_ = datum; }
+  WORD GetProjectionId() const { return projectionId_; }
+  void SetProjectionId(WORD id) { projectionId_ = id; }
+  const FDate& GetDate() const { return date_; }
+  void SetDate(const FDate& date) { date_ = date; }
+  DWORD GetFlightFlags() const { return flightFlags_; }
+  void SetFlightFlags(DWORD flags) { flightFlags_ = flags; }
+  LONG GetTimeShift() const { return timeShift_; }
+  void SetTimeShift(LONG seconds) { timeShift_ = seconds; }
+  double GetAltitudeOffset() const { return altitudeOffset_; }
+  void SetAltitudeOffset(double offset) { altitudeOffset_ = offset; }
+  DWORD GetModifiedFlags() const { return modifiedFlags_; }
+  void SetModified(DWORD flags) { modifiedFlags_ |= flags; }
+  void ClearModified() { modifiedFlags_ = 0; }
+  DWORD GetAuditAction() const { return auditAction_; }
+  const CString& GetAuditTimeStamp() const { return auditTimeStamp_; }
+  const CString& GetAuditSource() const { return auditSource_; }
+  const CString& GetAuditVersion() const { return auditVersion_; }
+  void SetAudit(DWORD action, const CString& timeStamp, const CString& source, const CString& version);
+  const FTime& GetLastFixTime() const { return lastFixTime_; }
+  int GetTrackColourIndex() const { return trackColourIndex_; }
+  void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
+
+  FTask* GetTask() const { return task_.get(); }
+  FFlightSummary* GetSummary() const { return summary_.get(); }
+  FPerformanceList* GetPerformanceList() const { return performances_.get(); }
+  FThermalAnalysesList* GetThermalAnalysesList() const { return thermalAnalyses_.get(); }
+  FTransitAnalysis* GetTransitAnalysis() const { return transitAnalysis_.get(); }
+  FTrackSelection* GetTrackSelection() const { return trackSelection_.get(); }
+  FTrackAnalysis* GetTrackAnalysis() const { return trackAnalysis_.get(); }
+  void SetTrackAnalysis(std::unique_ptr<FTrackAnalysis> analysis);
+  FEngineNoise* GetEngineNoise() const { return engineNoise_.get(); }
+
+ private:
+  int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
+  int AssignAudit(FBuffer* buffer, const FFieldList* format, int depth);
+  int ExtractAudit(FBuffer* buffer, const FFieldList* format, int depth);
+
+  WORD gpsDatum_;
+  WORD projectionId_ = 1;
+  FDate date_;
+  DWORD flightFlags_ = 0;
+  LONG timeShift_ = 0;
+  double altitudeOffset_ = 0;
+  FGeoRect geoBounds_;
+  FGridRect gridBounds_;
+  DWORD auditAction_ = 0;
+  CString auditTimeStamp_;
+  CString auditSource_;
+  CString auditVersion_;
+  FTime lastFixTime_;
+  DWORD modifiedFlags_ = 0;
+  CString headerText_;
+  int trackColourIndex_ = -1;
+  // Deleted in this order.
+  std::unique_ptr<FTask> task_;
+  std::unique_ptr<FFlightSummary> summary_;
+  std::unique_ptr<FPerformanceList> performances_;
+  std::unique_ptr<FThermalAnalysesList> thermalAnalyses_;
+  std::unique_ptr<FTransitAnalysis> transitAnalysis_;
+  std::unique_ptr<FTrackSelection> trackSelection_;
+  std::unique_ptr<FTrackAnalysis> trackAnalysis_;
+  std::unique_ptr<FEngineNoise> engineNoise_;
+};

@@ -1,0 +1,320 @@
+// The flight file: the bytes of a new file, Save As and its messages, the round trip of every
+// fix and header value, Save in place, old files, missing blocks and damaged files.
+#include <cstring>
+#include <filesystem>
+
+#include "flight/fix_cursor.h"
+#include "flight/fix_record.h"
+#include "flight/flight_file.h"
+#include "flight/test_flights.h"
+#include "geo/projection.h"
+#include "messages/test_fuzz.h"
+#include "storage/profile_map.h"
+#include "storage/test_block_files.h"
+#include "storage/test_files.h"
+
+namespace {
+
+using platform::testing::ShownMessageBoxes;
+
+LONG Le32At(const std::string& bytes, size_t at) {
+  LONG value;
+  std::memcpy(&value, bytes.data() + at, 4);
+  return value;
+}
+WORD Le16At(const std::string& bytes, size_t at) { return static_cast<WORD>(Le32At(bytes, at) & 0xFFFF); }
+
+bool HasBox(const std::string& part) {
+  for (const std::string& text : BoxTexts())
+    if (text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class FlightFileTest : public FlightTest {
+ protected:
+  std::string Path(const std::string& name) const { return programFolder.File(name); }
+
+  // A flight as an import leaves it: n fixes a second apart, one position each fix.
+  std::unique_ptr<CFlight> Imported(LONG n, const std::string& source) {
+    auto flight = std::make_unique<CFlight>();
+    flight->SetAudit(kAuditImported, "10:00:00 01/06/2016", source.c_str(), "Skorvelan 2.3.0");
+    for (LONG i = 0; i < n; ++i) {
+      auto fix = MakeFix(*flight, 36000 + i, 300 + i % 500, 51.5 + i * 1e-4, -1.25 - i * 1e-4);
+      fix->SetGridPoint(FGridPoint(400000 + i, 200000 - i));
+      EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
+    }
+    return flight;
+  }
+
+  // Every fix record of a flight, in order.
+  static std::string Records(CFlight& flight) {
+    std::string bytes;
+    FFixCursor cursor(&flight, 0);
+    while (cursor.Next()) bytes.append(reinterpret_cast<const char*>(cursor.GetRecord()), kFixRecordLength);
+    return bytes;
+  }
+};
+
+TEST_F(FlightFileTest, ANewFileHasItsHeadersAnchorsAndBlocksInPlace) {
+  std::unique_ptr<CFlight> flight = Imported(171, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  const std::string bytes = ReadAll(Path("Day1.fli"));
+  ASSERT_GT(bytes.size(), 168u + 2 * 4090);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("FI\x01\x00\x02\x00\x03\x00", 8));
+  EXPECT_EQ(Le16At(bytes, 8), 170);   // slots
+  EXPECT_EQ(Le16At(bytes, 10), 24);   // record size
+  EXPECT_EQ(Le32At(bytes, 30), 104);  // the anchor table
+  // The flight header at 42.
+  EXPECT_EQ(Le16At(bytes, 42), 0);
+  EXPECT_EQ(Le32At(bytes, 44), -1);  // no header text
+  for (size_t slot : {48u, 56u, 64u}) EXPECT_EQ(Le32At(bytes, slot + 4), -1) << slot;
+  EXPECT_EQ(Le16At(bytes, 72), 100);
+  EXPECT_EQ(Le16At(bytes, 74), 1);
+  EXPECT_EQ(bytes.substr(76, 8), "00000000");
+  EXPECT_EQ(Le32At(bytes, 88), 0);  // time shift
+  // The fix blocks: linked from the chain head, after 168, 4090 bytes each with 170 fixes.
+  const LONG first = Le32At(bytes, 8 + 26 + 4);
+  EXPECT_EQ(Le16At(bytes, 8 + 26), 5);
+  EXPECT_EQ(Le16At(bytes, 8 + 28), 4090);
+  EXPECT_GE(first, 168);
+  EXPECT_EQ(Le16At(bytes, static_cast<size_t>(first) + 8), 170);
+  EXPECT_EQ(Le32At(bytes, static_cast<size_t>(first) + 10 + kFixLatitude), 3090000);
+  EXPECT_EQ(Le32At(bytes, static_cast<size_t>(first) + 10 + kFixLongitude), -75000);
+  const LONG second = Le32At(bytes, static_cast<size_t>(first) + 4);
+  EXPECT_GT(second, first);
+  EXPECT_EQ(Le16At(bytes, static_cast<size_t>(second) + 8), 1);
+}
+
+TEST_F(FlightFileTest, SaveAsForcesOnlyTheExtensionAndTellsWhereTheFlightWent) {
+  std::unique_ptr<CFlight> flight = Imported(3, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  EXPECT_EQ(flight->GetPathName(), Path("Day1.fli").c_str());
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(BoxText(0), "I0120  Flight 'Day1.IGC' saved as file '" + Path("Day1.fli") + "'");
+  EXPECT_EQ(flight->GetModifiedFlags(), 0u);
+  EXPECT_EQ(flight->GetFilePath(), Path("Day1.fli").c_str());
+
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str()));
+  EXPECT_EQ(flight->GetPathName(), Path("abc.fli").c_str());
+  EXPECT_FALSE(ReadAll(Path("abc.fli")).empty());
+  EXPECT_TRUE(ReadAll(Path("abc.fli.~new")).empty());  // no work file left behind
+
+  ASSERT_TRUE(flight->Save());
+  EXPECT_EQ(BoxText(2), "I0122  Changes to flight 'abc.fli' have been saved");
+  EXPECT_FALSE(flight->SaveAs(CString()));
+  EXPECT_TRUE(HasBox("'Fli:SavAs:E001'"));
+}
+
+TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
+  std::unique_ptr<CFlight> flight = Imported(1000, Path("Day1.IGC"));
+  flight->SetHeaderText("Pilot: A. Wing\r\nGlider Type: ASW 20\r\n");
+  flight->SetGpsDatum(32);
+  flight->SetProjectionId(3);
+  flight->SetDate(FDate::FromNumbers(29, 5, 2016));
+  flight->SetFlightFlags(kFlightGeoValid | kFlightPressureAltitudes);
+  flight->SetAltitudeOffset(-12.25);
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+
+  CFlight loaded(Path("Day1.fli").c_str());
+  ASSERT_TRUE(loaded.Load());
+  EXPECT_EQ(loaded.CountRecords(), 1000);
+  EXPECT_EQ(Records(loaded), Records(*flight));
+  EXPECT_EQ(loaded.GetHeaderText(), flight->GetHeaderText());
+  EXPECT_EQ(loaded.GetGpsDatum(), 32);
+  EXPECT_EQ(loaded.GetProjectionId(), 3);
+  EXPECT_EQ(loaded.GetDate().GetDigits(), "20160529");
+  EXPECT_EQ(loaded.GetFlightFlags(), kFlightGeoValid | kFlightPressureAltitudes);
+  EXPECT_EQ(loaded.GetAltitudeOffset(), -12.25);
+  EXPECT_EQ(loaded.GetAuditAction(), kAuditImported);
+  EXPECT_EQ(loaded.GetAuditSource(), Path("Day1.IGC").c_str());
+  EXPECT_EQ(loaded.GetAuditVersion(), "Skorvelan 2.3.0");
+  EXPECT_EQ(loaded.GetAuditTimeStamp(), "10:00:00 01/06/2016");
+  EXPECT_EQ(loaded.GetModifiedFlags(), 0u);
+  EXPECT_EQ(loaded.GetFilePath(), Path("Day1.fli").c_str());
+  // Bounds come from the blocks as they are read.
+  loaded.ComputeBounds();
+  EXPECT_EQ(loaded.GetBoundingGridRect().Left(), 400000);
+  EXPECT_EQ(loaded.GetBoundingGridRect().Right(), 400999);
+  // The analyses are not in the file yet: the preparation computes them.
+  EXPECT_TRUE(HasBox("'Fli:ReadAns:E001'"));
+  ASSERT_NE(loaded.GetTask(), nullptr);
+}
+
+TEST_F(FlightFileTest, SaveRewritesOnlyChangedBlocksAndTheHeaderFieldsItOwns) {
+  std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  CFlight loaded(Path("Day1.fli").c_str());
+  ASSERT_TRUE(loaded.Load());
+  const std::string before = ReadAll(Path("Day1.fli"));
+  const LONG first = Le32At(before, 8 + 26 + 4);
+  // A mark in the first block on disk: a Save that rewrote the block would wipe it.
+  PatchFile(Path("Day1.fli"), first + 10 + 22, std::string("\x5A", 1));
+  ASSERT_TRUE(loaded.AddFix(MakeFix(loaded, 50000, 700)).stored);
+  loaded.SetProjectionId(7);
+  loaded.SetFlightFlags(kFlightGeoValid | kFlightGridValid);
+  loaded.SetAltitudeOffset(3.5);
+  loaded.SetTimeShift(-60);
+  ASSERT_TRUE(loaded.Save());
+  const std::string after = ReadAll(Path("Day1.fli"));
+  EXPECT_EQ(after[static_cast<size_t>(first) + 10 + 22], '\x5A');
+  for (size_t i = 0; i < 62; ++i) {
+    const bool owned = i == 32 || i == 33 || (i >= 42 && i < 50) || i >= 54;
+    if (!owned) {
+      EXPECT_EQ(before[42 + i], after[42 + i]) << "header offset " << i;
+    }
+  }
+  EXPECT_EQ(Le16At(after, 42 + 32), 7);
+  EXPECT_EQ(Le32At(after, 42 + 42), 3);
+  EXPECT_EQ(Le32At(after, 42 + 46), -60);
+
+  CFlight again(Path("Day1.fli").c_str());
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.CountRecords(), 201);
+  EXPECT_EQ(FFixCursor(&again, 201).GetTime().GetSeconds(), 50000);
+  EXPECT_EQ(again.GetAltitudeOffset(), 3.5);
+  EXPECT_EQ(again.GetTimeShift(), 0);  // written, never read back
+}
+
+// A file as the earliest writers left it: grid coordinates of the national grid only.
+TEST_F(FlightFileTest, FilesOfOldWritersGetTheirPositionsFromTheNationalGrid) {
+  const FProjection* grid = app.FindProjection(0);
+  ASSERT_NE(grid, nullptr);
+  const FGridPoint at = grid->GeoToGrid(FGeoPoint(52.25, -1.5));
+  struct Case {
+    const char* writer;
+    LONG flags;
+    bool converted;
+  };
+  for (const Case& c : {Case{"\x01\x00\x01\x01", 0, true}, Case{"\x01\x00\x01\x01", 3, false},
+                        Case{"\x02\x00\x03\x00", 0, false}}) {
+    CFlight old;
+    for (LONG i = 0; i < 3; ++i) {
+      auto fix = std::make_unique<FFlightFix>(&old, FGeoPoint(0, 0), 400, FTime::FromSeconds(100 + i));
+      fix->SetGridPoint(at);
+      ASSERT_TRUE(old.AddFix(std::move(fix)).stored);
+    }
+    old.SetFlightFlags(static_cast<DWORD>(c.flags));
+    ASSERT_TRUE(old.SaveAs(Path("old").c_str()));
+    PatchFile(Path("old.fli"), 4, std::string(c.writer, 4));
+    CFlight loaded(Path("old.fli").c_str());
+    ASSERT_TRUE(loaded.Load()) << c.flags;
+    const FFlightFix fix(FFixCursor(&loaded, 2));
+    if (c.converted) {
+      EXPECT_NEAR(fix.GetPosition().GetLatitude(), 52.25, 1e-4);
+      EXPECT_NEAR(fix.GetPosition().GetLongitude(), -1.5, 1e-4);
+      EXPECT_EQ(loaded.GetFlightFlags(), 3u);
+      EXPECT_EQ(loaded.GetProjectionId(), 0);
+      // Rewritten during the load.
+      const std::string bytes = ReadAll(Path("old.fli"));
+      EXPECT_EQ(Le32At(bytes, 42 + 42), 3);
+      EXPECT_EQ(Le16At(bytes, 42 + 32), 0);
+    } else {
+      EXPECT_EQ(fix.GetPosition().GetLatitude(), 0) << c.flags;
+      EXPECT_EQ(loaded.GetFlightFlags(), static_cast<DWORD>(c.flags));
+    }
+  }
+}
+
+TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  {
+    flight->SetPathName(Path("bare.fli").c_str());
+    FFlightFile file(flight.get());
+    ASSERT_TRUE(file.WriteHeader());
+    ASSERT_TRUE(flight->WriteRecords(&file));
+    file.Close();
+  }
+  CFlight bare(Path("bare.fli").c_str());
+  ASSERT_TRUE(bare.Load());
+  EXPECT_EQ(bare.GetAuditAction(), 0u);
+  EXPECT_EQ(bare.CountRecords(), 5);
+
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  std::string bytes = ReadAll(Path("Day1.fli"));
+  // The stored format of the audit trail is renamed; its block stays.
+  const size_t format = bytes.find("file audit trail");
+  ASSERT_NE(format, std::string::npos);
+  PatchFile(Path("Day1.fli"), static_cast<long>(format), "FILE");
+  platform::testing::ForgetShownMessageBoxes();
+  CFlight unformatted(Path("Day1.fli").c_str());
+  EXPECT_TRUE(unformatted.Load());
+  EXPECT_TRUE(HasBox("'Fli:ReadAudt:E001'"));
+  EXPECT_EQ(unformatted.GetAuditAction(), 0u);
+}
+
+TEST_F(FlightFileTest, AFileWithoutFixesIsRefused) {
+  CFlight empty;
+  ASSERT_TRUE(empty.SaveAs(Path("empty.fli").c_str()));
+  CFlight loaded(Path("empty.fli").c_str());
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_TRUE(HasBox("E1711  Flight data error\n\nNo GPS fixes in flight '" + Path("empty.fli") +
+                     "'\n\nFlight load terminated"));
+}
+
+TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  PatchFile(Path("Day1.fli"), 0, "XX");
+  CFlight loaded(Path("Day1.fli").c_str());
+  loaded.SetAltitudeOffset(9);
+  loaded.SetGpsDatum(32);
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_TRUE(HasBox("E0722"));
+  EXPECT_EQ(loaded.GetAltitudeOffset(), 9);
+  EXPECT_EQ(loaded.GetGpsDatum(), 32);
+  EXPECT_EQ(loaded.CountRecords(), 0);
+}
+
+TEST_F(FlightFileTest, AReadOnlyFlightFileCannotBeOpened) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  std::filesystem::permissions(Path("Day1.fli"), std::filesystem::perms::owner_read);
+  CFlight loaded(Path("Day1.fli").c_str());
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_TRUE(HasBox("E0301"));
+}
+
+TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  std::ofstream(Path("profile.ini"), std::ios::binary)
+      << "[REPORTS]\r\nTable = flight,load\r\n[PATHS]\r\nReport = " << Path("report.txt") << "\r\n";
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(Path("profile.ini").c_str(), FALSE));
+  app.SetProfile(profile);
+  std::ofstream(Path("report.txt"));  // reports go only into a report file the user made
+  CFlight loaded(Path("Day1.fli").c_str());
+  ASSERT_TRUE(loaded.Load());
+  const std::string report = ReadAll(Path("report.txt"));
+  EXPECT_NE(report.find("Record Table Report"), std::string::npos) << report;
+  EXPECT_NE(report.find("Records: 5"), std::string::npos) << report;
+}
+
+TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  FFile holder(Path("Day1.fli").c_str());
+  ASSERT_TRUE(holder.OpenForUpdate());
+  platform::testing::ForgetShownMessageBoxes();
+  CFlight loaded(Path("Day1.fli").c_str());
+  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(flight->Save());
+  EXPECT_TRUE(HasBox("E0301"));
+  holder.Close();
+  EXPECT_TRUE(loaded.Load());
+}
+
+TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
+  std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
+  flight->SetHeaderText("Pilot: A. Wing\r\n");
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
+  const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
+    WriteBytes(Path("fuzz.fli"), input);
+    CFlight loaded(Path("fuzz.fli").c_str());
+    return messages_testing::Verdict(loaded.Load());
+  }, 300);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+}
+
+}  // namespace

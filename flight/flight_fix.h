@@ -1,0 +1,70 @@
+#pragma once
+// FFlightFix: one fix of a flight as an object, read from a fix record or made by an importer,
+// and written back into a 24-byte record (fix_record.h) when the flight stores it.
+#include "foundation/time_of_day.h"
+#include "geo/geo_point.h"
+#include "geo/grid_point.h"
+#include "storage/record_table.h"
+
+class CFlight;
+class FFixCursor;
+
+// Column ids of the fix browser that fixes answer.
+inline constexpr int kFixColumnTime = 1254;
+inline constexpr int kFixColumnPosition = 1255;
+inline constexpr int kFixColumnAltitude = 1257;
+// Altitude flags of fixes, cursors, flights and blocks.
+inline constexpr int kAltitudeWithOffset = 1;
+inline constexpr int kAltitudeInFeet = 2;
+inline constexpr double kFeetPerMetre = 3.2808;
+
+class FFlightFix : public FRecord {
+ public:
+  // The fix at the cursor; without a record everything stays undefined and the altitude is
+  // -2147483648.0.
+  explicit FFlightFix(const FFixCursor& cursor);
+  // The fix of a raw record (record number 0); altitude 0 without a record.
+  FFlightFix(CFlight* flight, const BYTE* record);
+  // The importers' fix: no grid point yet.
+  FFlightFix(CFlight* flight, const FGeoPoint& position, double altitude, const FTime& time);
+  FFlightFix(const FFlightFix&) = default;
+  FFlightFix& operator=(const FFlightFix& other);
+  ~FFlightFix() override = default;
+
+  CFlight* GetFlight() const { return flight_; }
+  void SetFlight(CFlight* flight) { flight_ = flight; }
+  // flags: kAltitudeWithOffset adds the flight's altitude offset, then kAltitudeInFeet converts.
+  double GetAltitude(int flags) const;
+  FGeoPoint GetPosition() const { return position_; }
+  FGridPoint GetGridPoint() const { return gridPoint_; }
+  void SetGridPoint(const FGridPoint& point) { gridPoint_ = point; }
+  const FTime& GetFixTime() const { return time_; }
+  BOOL IsTimeUndefined() const { return !time_.IsDefined(); }
+  void AddSeconds(LONG seconds) { time_.AddSeconds(seconds); }
+  void ConvertDatum(DWORD datum) { position_.ConvertFromDatum(datum); }
+  // Same flight and same record number.
+  BOOL IsSameFix(const FFlightFix& other) const;
+
+  // Zeros, then the rounded grid point, longitude and latitude × 60000, the seconds and the
+  // altitude clamped to int16 and rounded (IGC altitudes have five digits); the address past
+  // the 24 bytes.
+  BYTE* WriteRecord(BYTE* buffer) const;
+  BOOL StoreFixed(BYTE* address) override { return WriteRecord(address) != nullptr; }
+
+  // The flight's file name, a blank and the record's description.
+  CString Describe() const override;
+  // One trace line: description, time, position, grid point and altitude.
+  CString Dump(const CString& detail) override;
+  FDecimal* GetDecimal(int columnCode) const override;
+  FTime GetTime(int columnCode) const override;
+  CString GetString(int columnCode) const override;
+
+ private:
+  void ReadRecord(const BYTE* record);
+
+  CFlight* flight_ = nullptr;
+  FGeoPoint position_;
+  FGridPoint gridPoint_;
+  double altitude_ = 0;
+  FTime time_;
+};

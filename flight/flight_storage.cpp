@@ -1,0 +1,287 @@
+// CFlight and its flight file: Save As, Save, Load and the records, links and audit trail they
+// write and read.
+#include <memory>
+
+#include "flight/fix_record.h"
+#include "flight/flight.h"
+#include "flight/flight_block.h"
+#include "flight/flight_file.h"
+#include "flight/string_ids.h"
+#include "foundation/record_format.h"
+#include "foundation/reporting.h"
+#include "messages/message.h"
+#include "messages/trace_format.h"
+#include "platform/sys/file.h"
+#include "storage/block_buffer.h"
+#include "storage/block_descriptor.h"
+#include "storage/dword_option.h"
+#include "storage/main_window_progress.h"
+#include "storage/paths.h"
+#include "storage/stored_text.h"
+#include "storage/whole_text_file.h"
+
+namespace {
+
+constexpr LONG kAuditDescriptor = 101;
+constexpr char kAuditTrail[] = "file audit trail";
+constexpr LONG kAuditAction = 3;
+constexpr LONG kAuditTimeStamp = 4;
+constexpr LONG kAuditSource = 5;
+constexpr LONG kAuditVersion = 6;
+// Nested formats deeper than this are a format that nests itself.
+constexpr int kDeepestNesting = 8;
+// Writers up to 1.1.1 kept grid coordinates only.
+constexpr DWORD kLastGridOnlyWriter = 0x10101;
+
+// The flight file is ours alone while an operation runs; it is closed on every way out.
+struct ClosingFile {
+  explicit ClosingFile(CFlight* flight) : file(flight) {}
+  ~ClosingFile() {
+    if (file.IsOpen()) file.Close();
+  }
+  FFlightFile file;
+};
+
+CString FlightLabel(const CString& name, int capitalise) {
+  return FMessage::WithArgument(kIdsFlightLabel, name, capitalise).GetText();
+}
+
+}  // namespace
+
+int CFlight::SaveAs(const CString& path) {
+  if (path.IsEmpty()) {
+    ReportLogic("Fli:SavAs:E001", Describe());
+    return 0;
+  }
+  const CString name = GetFileName();
+  const CString target = PathReplaceExtension(path, "fli");
+  SetPathName(target);
+  // Written whole beside the target, then renamed over it: a failure keeps the old file.
+  const CString temporary = WholeTextFileTemporary(target);
+  BOOL written = 0;
+  {
+    ClosingFile opened(this);
+    opened.file.TakePath(temporary);
+    written = opened.file.WriteHeader() && WriteAuditTrail(&opened.file);
+    if (written) {
+      ForgetFilePositions();
+      written = WriteRecords(&opened.file);
+    }
+    if (opened.file.IsOpen()) opened.file.Close();
+  }
+  if (!written || !RenameFile(temporary, target)) {
+    platform::CFile::Remove(temporary);
+    return 0;
+  }
+  FMessage::WithTwoArguments(kIdsSavedAsFile, FlightLabel(name, 1), target).ShowInformation();
+  return 1;
+}
+
+int CFlight::Save() {
+  BOOL written = 0;
+  {
+    ClosingFile opened(this);
+    written = opened.file.ReadHeader() && WriteRecords(&opened.file);
+  }
+  if (written) FMessage::WithArgument(kIdsChangesSaved, FlightLabel(GetFileName(), 0)).ShowInformation();
+  return written;
+}
+
+int CFlight::Load() {
+  ClosingFile opened(this);
+  FFlightFile& file = opened.file;
+  if (!file.ReadHeader() || !TakeHeader(&file)) return 0;
+  gpsDatum_ = file.GetWordAt(FFlightFile::kDatum);
+  projectionId_ = file.GetWordAt(FFlightFile::kProjection);
+  date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
+  flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
+  altitudeOffset_ = file.GetAltitudeOffset();
+  const BOOL read = ReadAuditTrail(&file) && ReadRecords(&file);
+  if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
+  return read;
+}
+
+BOOL CFlight::WriteRecords(FFlightFile* file) {
+  if (!file || !file->RewriteHeader() || !WriteBlocks(file)) return 0;
+  LONG text = file->GetLongAt(FFlightFile::kTextLink);
+  if (!CStringBlock(0).Write(*file, text, headerText_) || !file->WriteInt32At(file->GetTextLinkPosition(), text))
+    return 0;
+  file->SetLongAt(FFlightFile::kTextLink, text);
+  // The summary with its performance, the task and the analyses keep their links (-1 in a new
+  // file) until their own subsystems write them.
+  modifiedFlags_ = 0;
+  return 1;
+}
+
+BOOL CFlight::ReadRecords(FFlightFile* file) {
+  if (!file) return 0;
+  const LONGLONG length = file->GetLength();
+  SendProgressBegin(kIdsLoadingFlight, length > 0 ? static_cast<LPARAM>(length / kFixRecordLength) : 0);
+  BOOL read = ReadBlocks(file);
+  for (int i = 0; read && i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
+  SendProgressEnd();
+  if (!read) return 0;
+  const bool convert = GetSoftLevel() <= kLastGridOnlyWriter &&
+                       (flightFlags_ & (kFlightGeoValid | kFlightGridValid)) != (kFlightGeoValid | kFlightGridValid);
+  if (convert && !ConvertCoordinates()) return 0;
+  if (!CStringBlock(0).Read(*file, file->GetLongAt(FFlightFile::kTextLink), headerText_)) return 0;
+  if (CountRecords() == 0) {
+    FMessage::WithArgument(kIdsNoGpsFixes, GetPathName()).ShowWarning();
+    return 0;
+  }
+  ComputeBounds();
+  if (!ReplaceTask() || !ReadAnalyses(file)) return 0;
+  return !convert || WriteRecords(file);
+}
+
+BOOL CFlight::ReadAnalyses(FFlightFile* file) {
+  if (!file) return 0;
+  if (file->GetLongAt(FFlightFile::kSummaryLink) == -1) {
+    // Not the file's fault alone: the preparation computes the analyses anew. The file stays open.
+    ReportCorrupt("Fli:ReadAns:E001", file->GetPath(), nullptr);
+    return 1;
+  }
+  return 1;
+}
+
+BOOL CFlight::WriteAuditTrail(FFlightFile* file) {
+  if (!file) return 0;
+  const FFieldList* format = file->FindFormat(kAuditTrail);
+  if (!format) {
+    ReportLogic("Fli:WriAudt:E001", file->GetPath() + " " + GetFilePath());
+    return 0;
+  }
+  const FBlockDescriptor descriptor(kAuditDescriptor, kAuditTrail);
+  FBuffer sizing(0, file);
+  const int size = FBlockHeader32::kStoredLength + descriptor.GetItemBufferLength() + GetBufferLength(&sizing, format);
+  FBuffer buffer(size, file);
+  if (!buffer.GetData()) {
+    ReportMemory("Fli:WriAudt:E002", StrFromInt(size) + " " + kAuditTrail);
+    return 0;
+  }
+  if (!FBlockHeader32().WriteToBuffer(buffer, FALSE)) {
+    ReportLogic("Fli:WriAudt:E003A", buffer.Describe());
+    return 0;
+  }
+  if (!descriptor.AssignItemTo(&buffer)) {
+    ReportLogic("Fli:WriAudt:E003B", buffer.Describe());
+    return 0;
+  }
+  if (!AssignTo(&buffer, format)) return 0;
+  FBlockHeader32 link = file->FindBlockAt(0, descriptor);
+  if (link.GetStoragePosition() == -1) {
+    ReportCorrupt("Fli:WriAudt:E004A", link.Describe(), nullptr);
+    return 0;
+  }
+  if (!buffer.Replace(link)) {
+    ReportCorrupt("Fli:WriAudt:E004B", link.Describe() + " " + file->GetPath(), nullptr);
+    return 0;
+  }
+  return 1;
+}
+
+BOOL CFlight::ReadAuditTrail(FFlightFile* file) {
+  if (!file) return 0;
+  const FBlockDescriptor descriptor(kAuditDescriptor, kAuditTrail);
+  const FBlockHeader32 link = file->FindBlockAt(0, descriptor);
+  if (link.PointsNowhere()) return 1;
+  const FFieldList* format = file->FindFormat(kAuditTrail);
+  if (!format) {
+    ReportCorrupt("Fli:ReadAudt:E001", kAuditTrail, nullptr);
+    return 1;
+  }
+  FBuffer buffer(0, file);
+  return buffer.LoadBlock(link, TRUE) && ExtractFrom(&buffer, format);
+}
+
+// ---- the audit-trail record
+
+int CFlight::GetBufferLength(FBuffer* buffer, const FFieldList* format) { return AuditLength(buffer, format, 0); }
+int CFlight::AssignTo(FBuffer* buffer, const FFieldList* format) { return AssignAudit(buffer, format, 0); }
+int CFlight::ExtractFrom(FBuffer* buffer, const FFieldList* format) { return ExtractAudit(buffer, format, 0); }
+
+int CFlight::AuditLength(FBuffer* buffer, const FFieldList* format, int depth) {
+  if (!format || !buffer || depth > kDeepestNesting) {
+    ReportLogic("Fli:GetBufLen:E001", CString());
+    return 0;
+  }
+  int length = 0;
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    switch (field->GetId()) {
+      case kAuditTimeStamp: length += FBuffer::GetStringLength(auditTimeStamp_); break;
+      case kAuditSource: length += FBuffer::GetStringLength(auditSource_); break;
+      case kAuditVersion: length += FBuffer::GetStringLength(auditVersion_); break;
+      default:
+        length += field->GetKind() == kKindStructure
+                      ? AuditLength(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)
+                      : buffer->GetEmptyFieldLength(field);
+    }
+  }
+  return length;
+}
+
+int CFlight::AssignAudit(FBuffer* buffer, const FFieldList* format, int depth) {
+  if (!format || !buffer || depth > kDeepestNesting) {
+    ReportLogic("Fli:AsgnTo:E001", CString());
+    return 0;
+  }
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    const LONG number = field->GetId();
+    const int kind = field->GetKind();
+    const char* site = nullptr;
+    CString detail;
+    if (number == kAuditAction) {
+      if (!buffer->WriteInt(static_cast<LONG>(auditAction_), kind)) site = "Fli:AsgnTo:E002";
+      detail = StrTraceHex(auditAction_);
+    } else if (number == kAuditTimeStamp || number == kAuditSource || number == kAuditVersion) {
+      const CString& text = number == kAuditTimeStamp ? auditTimeStamp_ : number == kAuditSource ? auditSource_ : auditVersion_;
+      if (!buffer->WriteString(text, kind))
+        site = number == kAuditTimeStamp ? "Fli:AsgnTo:E003" : number == kAuditSource ? "Fli:AsgnTo:E004" : "Fli:AsgnTo:E005";
+      detail = "'" + text + "'";
+    } else if (kind == kKindStructure) {
+      if (!AssignAudit(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+    } else {
+      buffer->IncludeEmpty(kind);
+    }
+    if (site) {
+      ReportLogic(site, detail + " " + field->GetDisplayName() + " " + buffer->Describe());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int CFlight::ExtractAudit(FBuffer* buffer, const FFieldList* format, int depth) {
+  if (!format || !buffer || depth > kDeepestNesting) {
+    ReportLogic("Fli:ExtFrm:E001", CString());
+    return 0;
+  }
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    const LONG number = field->GetId();
+    const int kind = field->GetKind();
+    const char* site = nullptr;
+    if (number == kAuditAction) {
+      LONG action = 0;
+      if (buffer->ReadInt(action, kind))
+        auditAction_ = static_cast<DWORD>(action);
+      else
+        site = "Fli:ExtFrm:E002";
+    } else if (number == kAuditTimeStamp || number == kAuditSource || number == kAuditVersion) {
+      CString& text = number == kAuditTimeStamp ? auditTimeStamp_ : number == kAuditSource ? auditSource_ : auditVersion_;
+      if (!buffer->ReadString(text, kind))
+        site = number == kAuditTimeStamp ? "Fli:ExtFrm:E003" : number == kAuditSource ? "Fli:ExtFrm:E004" : "Fli:AsgnTo:E005";
+    } else if (kind == kKindStructure) {
+      if (!ExtractAudit(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+    } else if (!buffer->Skip(kind)) {
+      return 0;
+    }
+    if (site) {
+      ReportLogic(site, field->GetDisplayName() + " " + buffer->Describe());
+      return 0;
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,184 @@
+// The flight: appending fixes in time order (midnight, duplicates, backward steps) with explicit
+// ownership of refused fixes, record blocks and bounds, the empty flight, its paths, the
+// question about unsaved changes and the datum of the positions.
+#include <fstream>
+
+#include "analysis/engine_noise.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight_block.h"
+#include "flight/flight_range.h"
+#include "flight/test_flights.h"
+#include "platform/win/command_ids.h"
+#include "storage/profile_map.h"
+#include "tasks/task.h"
+
+namespace {
+
+using platform::testing::AnswerMessageBoxes;
+using platform::testing::ShownMessageBoxes;
+
+LONG StoredSeconds(CFlight& flight, LONG number) { return FFixCursor(&flight, number).GetTime().GetSeconds(); }
+
+TEST_F(FlightTest, FixesPassMidnightAndRepeatedOrShortBackwardTimesAreRefused) {
+  CFlight flight;
+  for (LONG seconds : {86390, 86398, 5}) EXPECT_TRUE(flight.AddFix(MakeFix(flight, seconds)).stored);
+  EXPECT_EQ(StoredSeconds(flight, 3), 86405);
+
+  struct Case {
+    LONG seconds;  // as the recorder gives it
+    LONG duplicate;
+    LONG sequence;
+  };
+  // The last fix is at 86405 (00:00:05 after midnight).
+  for (const Case& c : {Case{86405 - 20, 0, 10367}, Case{86405 - 30, 0, 10367}, Case{86405, 10366, 0}}) {
+    CFlight::AddResult result = flight.AddFix(MakeFix(flight, c.seconds));
+    EXPECT_FALSE(result.stored) << c.seconds;
+    ASSERT_NE(result.rejected, nullptr) << c.seconds;
+    EXPECT_EQ(result.rejected->GetDuplicateMessage(), c.duplicate);
+    EXPECT_EQ(result.rejected->GetSequenceMessage(), c.sequence);
+    EXPECT_EQ(result.rejected->GetFlight(), &flight);
+  }
+  EXPECT_EQ(flight.CountRecords(), 3);
+  // After midnight a repeated or short backward time is refused too, never stored days later.
+  for (LONG seconds : {5, 1}) EXPECT_NE(flight.AddFix(MakeFix(flight, seconds)).rejected, nullptr) << seconds;
+  EXPECT_TRUE(flight.AddFix(MakeFix(flight, 9)).stored);
+  EXPECT_EQ(StoredSeconds(flight, 4), 86409);
+
+  // 45 s back is a day later, after the first midnight as after the second.
+  CFlight other;
+  ASSERT_TRUE(other.AddFix(MakeFix(other, 1000)).stored);
+  CFlight::AddResult later = other.AddFix(MakeFix(other, 955));
+  EXPECT_TRUE(later.stored);
+  EXPECT_EQ(later.rejected, nullptr);
+  EXPECT_EQ(StoredSeconds(other, 2), 955 + 86400);
+  // Later fixes are compared with the stored time.
+  EXPECT_TRUE(other.AddFix(MakeFix(other, 959)).stored);
+  EXPECT_EQ(StoredSeconds(other, 3), 959 + 86400);
+  EXPECT_TRUE(other.AddFix(MakeFix(other, 930)).rejected);
+  EXPECT_TRUE(other.GetModifiedFlags() & kModifiedFixData);
+}
+
+// Under AddressSanitizer: a fix is freed exactly once, whoever ends up owning it.
+TEST_F(FlightTest, OnlyRefusedFixesComeBackToTheCaller) {
+  CFlight flight;
+  int stored = 0;
+  int refused = 0;
+  for (LONG seconds : {100, 104, 104, 90, 108, 108, 30, 40, 35}) {
+    CFlight::AddResult result = flight.AddFix(MakeFix(flight, seconds), seconds % 3 == 0 ? 7 : -1);
+    EXPECT_NE(result.stored != 0, result.rejected != nullptr) << seconds;
+    stored += result.stored ? 1 : 0;
+    refused += result.rejected ? 1 : 0;
+  }
+  EXPECT_EQ(stored, 5);  // 100, 104, 108, 30 and 40 (a day later)
+  EXPECT_EQ(refused, 4);
+  EXPECT_EQ(flight.CountRecords(), 5);
+  EXPECT_EQ(StoredSeconds(flight, 4), 30 + 86400);
+  ASSERT_NE(flight.GetEngineNoise(), nullptr);
+  EXPECT_EQ(flight.GetEngineNoise()->GetCount(), 2);  // 108 and 30; 90 and the second 108 were refused
+  CFlight::AddResult none = flight.AddFix(nullptr);
+  EXPECT_TRUE(none.stored);
+  EXPECT_EQ(flight.CountRecords(), 5);
+}
+
+TEST_F(FlightTest, TheHundredAndSeventyFirstFixOpensASecondBlockWithItsOwnBounds) {
+  CFlight flight;
+  for (LONG i = 0; i < 171; ++i) ASSERT_TRUE(flight.AddFix(MakeGridFix(flight, i, 1000 + i, 2000 - i)).stored);
+  ASSERT_EQ(flight.GetBlockCount(), 2);
+  EXPECT_EQ(flight.GetBlockAt(0)->GetCount(), 170);
+  const auto* second = static_cast<const FFlightBlock*>(flight.GetBlockAt(1));
+  EXPECT_EQ(second->GetGridRect().Left(), 1170);
+  EXPECT_EQ(second->GetGridRect().Right(), 1170);
+  EXPECT_EQ(second->GetEndTime().GetSeconds(), 170);
+  flight.ComputeBounds();
+  EXPECT_EQ(flight.GetBoundingGridRect().Left(), 1000);
+  EXPECT_EQ(flight.GetBoundingGridRect().Right(), 1170);
+  EXPECT_EQ(flight.GetBoundingGridRect().Top(), 2000);
+  EXPECT_EQ(flight.GetBoundingGridRect().Bottom(), 1830);
+  EXPECT_DOUBLE_EQ(flight.GetBoundingGeoRect().GetFirstCorner().GetLatitude(), 52);
+}
+
+TEST_F(FlightTest, AFlightWithoutFixesHasNoRangeAndTheLowestAltitude) {
+  CFlight flight("/data/Flights/Day1.fli");
+  const FFlightRange range = flight.GetFixRange();
+  EXPECT_TRUE(range.IsEmpty());
+  EXPECT_EQ(range.GetFlight(), nullptr);
+  EXPECT_EQ(flight.GetMaximumAltitude(0), -32768);
+  EXPECT_EQ(flight.GetFlightRange().GetFlight(), &flight);  // the summary's range, empty
+  EXPECT_TRUE(flight.GetFlightRange().IsEmpty());
+
+  EXPECT_EQ(flight.GetFilePath(), "/data/Flights/Day1.fli");
+  flight.SetAudit(kAuditImported, "10:00:00 01/06/2016", "/data/Import/Day1.IGC", "2.3.0");
+  ASSERT_TRUE(flight.AddFix(MakeFix(flight, 100, 612.4)).stored);
+  ASSERT_TRUE(flight.AddFix(MakeFix(flight, 104, 640)).stored);
+  EXPECT_EQ(flight.GetFilePath(), "/data/Import/Day1.IGC");
+  EXPECT_EQ(flight.GetFileName(), "Day1.IGC");
+  EXPECT_EQ(flight.GetFileTitle(), "Day1");
+  EXPECT_EQ(flight.GetFixRange().GetHigh(), 2u);
+  EXPECT_EQ(flight.GetFixRange().GetFlight(), &flight);
+  flight.SetAltitudeOffset(10);
+  EXPECT_DOUBLE_EQ(flight.GetMaximumAltitude(kAltitudeWithOffset), 650);
+  flight.ClearModified();
+  EXPECT_EQ(flight.GetFilePath(), "/data/Flights/Day1.fli");
+}
+
+TEST_F(FlightTest, OnlyChangesBeyondTheFixesAreAskedAbout) {
+  CFlight flight("/data/Flights/Day1.fli");
+  flight.SetModified(kModifiedFixData);
+  flight.ClearModified();
+  flight.SetModified(kModifiedFixData);
+  flight.QuerySaveChanges();
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+
+  flight.ClearModified();
+  flight.SetModified(kModifiedProjection | kModifiedTask);
+  AnswerMessageBoxes({IDNO});
+  flight.QuerySaveChanges();
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(BoxText(0),
+            "Q1710  The following data for flight 'Day1.fli' has changed:\n\n- projection of coordinates\n- task "
+            "definition\n\nDo you want to save your changes?");
+}
+
+TEST_F(FlightTest, PositionsOfAnOsgb36FlightAreConvertedAsTheyArrive) {
+  std::ofstream(programFolder.File("profile.ini"), std::ios::binary) << "[IMPORT]\r\nGpsDatum = 32\r\n";
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
+  app.SetProfile(profile);
+
+  CFlight osgb;
+  EXPECT_EQ(osgb.GetGpsDatum(), 32);
+  ASSERT_TRUE(osgb.AddFix(MakeFix(osgb, 100, 500, 51.5, -0.1)).stored);
+  FGeoPoint expected(51.5, -0.1);
+  expected.ConvertFromDatum(32);
+  const FFlightFix stored(FFixCursor(&osgb, 1));
+  EXPECT_NEAR(stored.GetPosition().GetLatitude(), expected.GetLatitude(), 1 / 60000.0);
+  EXPECT_NEAR(stored.GetPosition().GetLongitude(), expected.GetLongitude(), 1 / 60000.0);
+  EXPECT_GT(stored.GetPosition().DistanceTo(FGeoPoint(51.5, -0.1)), 50);
+
+  osgb.SetGpsDatum(kDatumWgs84);
+  ASSERT_TRUE(osgb.AddFix(MakeFix(osgb, 104, 500, 51.5, -0.1)).stored);
+  const FFlightFix kept(FFixCursor(&osgb, 2));
+  EXPECT_DOUBLE_EQ(kept.GetPosition().GetLatitude(), 51.5);
+  EXPECT_DOUBLE_EQ(kept.GetPosition().GetLongitude(), -0.1);
+}
+
+TEST_F(FlightTest, ANewFlightTakesTheDefaultDatumAndItsParts) {
+  CFlight flight;
+  EXPECT_EQ(flight.GetGpsDatum(), 100);
+  EXPECT_EQ(flight.GetProjectionId(), 1);
+  EXPECT_EQ(flight.GetTrackColourIndex(), -1);
+  EXPECT_NE(flight.GetSummary(), nullptr);
+  EXPECT_NE(flight.GetTrackSelection(), nullptr);
+  EXPECT_EQ(flight.GetPerformance(), nullptr);
+  EXPECT_EQ(flight.GetTask(), nullptr);
+  flight.SetProjectionId(3);
+  EXPECT_TRUE(flight.ReplaceTask());
+  ASSERT_NE(flight.GetTask(), nullptr);
+  EXPECT_EQ(flight.GetTask()->GetProjectionId(), 3);
+  std::unique_ptr<FStringList> names(flight.GetBlockNames());
+  EXPECT_EQ(names->GetCount(), 7);
+  EXPECT_EQ(names->GetHead(), "file audit trail");
+  EXPECT_EQ(names->GetTail(), "wind estimate");
+}
+
+}  // namespace
