@@ -2,6 +2,7 @@
 
 #include "platform/win/button_control.h"
 #include "platform/win/combo_box_control.h"
+#include "platform/win/date_time_picker.h"
 #include "platform/win/edit_control.h"
 #include "platform/win/list_box_control.h"
 #include "platform/win/scroll_bar_control.h"
@@ -21,6 +22,7 @@ void RegisterStandardControls() {
     RegisterScrollBarClass();
     RegisterTrackbarClass();
     RegisterToolBarClass();
+    RegisterDateTimePickerClass();
     return true;
   }();
   (void)registered;
