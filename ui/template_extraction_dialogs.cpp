@@ -8,17 +8,6 @@
 #include "platform/win/command_ids.h"
 #include "ui/string_ids.h"
 
-namespace {
-
-// Both end before they are shown, once the pass has met every static.
-BOOL EndAfterThePass(FDialog* dialog, BOOL (FDialog::*initialise)()) {
-  (dialog->*initialise)();
-  dialog->EndDialog(IDOK);
-  return TRUE;
-}
-
-}  // namespace
-
 FStaticExtractDialog::FStaticExtractDialog(UINT templateId)
     : FDialog(templateId), extract_(StrPluralFromIds(kIdsTemplateWord, kIdsItemWord)) {}
 
@@ -29,7 +18,12 @@ FItemList FStaticExtractDialog::GetExtract() {
   return FItemList();
 }
 
-BOOL FStaticExtractDialog::OnInitDialog() { return EndAfterThePass(this, &FDialog::OnInitDialog); }
+// Ends before it is shown, once the pass has met every static.
+BOOL FStaticExtractDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  EndDialog(IDOK);
+  return TRUE;
+}
 
 void FStaticExtractDialog::SubclassStatic(int id) { extract_.AddItem(id, GetItemText(id), FALSE); }
 
@@ -44,7 +38,11 @@ FFieldList* FRecordDefinitionDialog::GetDefinition() {
   return format_.release();
 }
 
-BOOL FRecordDefinitionDialog::OnInitDialog() { return EndAfterThePass(this, &FDialog::OnInitDialog); }
+BOOL FRecordDefinitionDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  EndDialog(IDOK);
+  return TRUE;
+}
 
 void FRecordDefinitionDialog::SubclassStatic(int id) {
   if (!format_) return;
