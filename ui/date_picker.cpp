@@ -17,14 +17,18 @@ void ReportLogic(const char* site) {
   if (FApplication* app = GetApplication()) app->ReportLogicError(site, CString());
 }
 
+// Attached to the dialog's item and showing the format; the site reports a refused format.
+bool AttachWithFormat(CDateTimeCtrl& picker, UINT id, CWnd* dialog, const char* format, const char* site) {
+  if (!picker.SubclassDlgItem(id, dialog)) return false;
+  if (picker.SetFormat(format)) return true;
+  ReportLogic(site);
+  return false;
+}
+
 }  // namespace
 
 int FDatePicker::SubclassItem(UINT id, CWnd* dialog, const FDate* date) {
-  if (!SubclassDlgItem(id, dialog)) return 0;
-  if (!SetFormat(kDateFormat)) {
-    ReportLogic("DatePkr:Sub:E001");
-    return 0;
-  }
+  if (!AttachWithFormat(*this, id, dialog, kDateFormat, "DatePkr:Sub:E001")) return 0;
   SetDate(date);
   return 1;
 }
@@ -50,11 +54,7 @@ FDate FDatePicker::GetDate() const {
 }
 
 int FTimePicker::SubclassItem(UINT id, CWnd* dialog, const FTime* time) {
-  if (!SubclassDlgItem(id, dialog)) return 0;
-  if (!SetFormat(kTimeFormat)) {
-    ReportLogic("TimePkr:Sub:E001");
-    return 0;
-  }
+  if (!AttachWithFormat(*this, id, dialog, kTimeFormat, "TimePkr:Sub:E001")) return 0;
   SetTime(time);
   return 1;
 }

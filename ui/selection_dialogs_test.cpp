@@ -2,11 +2,14 @@
 // window and driven by the harness: button states, the ids given back, sizing to the list.
 #include "ui/selection_dialogs.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "messages/application.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/pointer.h"
@@ -101,6 +104,8 @@ TEST_F(SelectionDialogs, OkGivesTheCheckedIdsInRowOrder) {
     caption = text;
     ClickRow(d, FSelectItemsDialog::kList, 1, 6);
     ClickRow(d, FSelectItemsDialog::kList, 3, 6);
+    if (const char* folder = std::getenv("SKORVELAN_RENDER_FOLDER"))
+      platform::testing::SaveWindowPng(d, std::string(folder) + "/select_items.png");
     EXPECT_TRUE(Enabled(d, IDOK));
     EXPECT_TRUE(Enabled(d, FSelectItemsDialog::kAll));
     Press(d, IDOK);
