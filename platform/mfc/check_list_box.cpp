@@ -1,6 +1,7 @@
 #include "platform/mfc/check_list_box.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/gdi/gdi.h"
 #include "platform/win/control_messages.h"
@@ -22,6 +23,8 @@ int CCheckListBox::GetCheckAreaWidth() { return kBoxSize + 2 * kBoxMargin; }
 void CCheckListBox::SetCheckStyle(UINT style) { checkStyle_ = style == BS_AUTO3STATE ? BS_AUTO3STATE : BS_AUTOCHECKBOX; }
 
 std::vector<CCheckListBox::RowState>& CCheckListBox::Rows() const {
+  // The boxes are drawn with the owner's rows: a plain list box would never show them.
+  assert(!m_hWnd || ((GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && (GetStyle() & LBS_HASSTRINGS)));
   const int count = m_hWnd ? std::max(0, GetCount()) : 0;
   rows_.resize(static_cast<size_t>(count));
   return rows_;
