@@ -20,12 +20,11 @@
 
 namespace {
 
-// 0x0002: DTS_SHOWNONE.
 const char* const kPickerDialog =
     "dialog\t906\t0\t0\t230\t110\tWS_POPUP|WS_VISIBLE\n"
     "control\tSysDateTimePick32\t20\t5\t5\t100\t14\tWS_CHILD|WS_VISIBLE|WS_TABSTOP\n"
-    "control\tSysDateTimePick32\t21\t5\t25\t100\t14\tWS_CHILD|WS_VISIBLE|WS_TABSTOP|0x0002\n"
-    "control\tSysDateTimePick32\t22\t5\t45\t100\t14\tWS_CHILD|WS_VISIBLE|WS_TABSTOP|0x0002\n"
+    "control\tSysDateTimePick32\t21\t5\t25\t100\t14\tWS_CHILD|WS_VISIBLE|WS_TABSTOP|DTS_SHOWNONE\n"
+    "control\tSysDateTimePick32\t22\t5\t45\t100\t14\tWS_CHILD|WS_VISIBLE|WS_TABSTOP|DTS_SHOWNONE\n"
     "control\tListBox\t10\t115\t5\t105\t60\tWS_CHILD|WS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|"
     "LBS_NOTIFY|LBS_NOINTEGRALHEIGHT\n";
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/embedded_resources.h"
 #include "platform/win/control_styles.h"
+#include "platform/win/date_time_picker.h"
 #include "platform/win/string_table.h"
 #include "platform/win/window_messages.h"
 
@@ -60,6 +61,7 @@ const StyleName kStyleNames[] = {
     STYLE(TBS_AUTOTICKS), STYLE(TBS_VERT), STYLE(TBS_HORZ), STYLE(TBS_TOP), STYLE(TBS_BOTTOM), STYLE(TBS_LEFT),
     STYLE(TBS_RIGHT), STYLE(TBS_BOTH), STYLE(TBS_NOTICKS), STYLE(TBS_ENABLESELRANGE), STYLE(TBS_FIXEDLENGTH),
     STYLE(TBS_NOTHUMB), STYLE(TBS_TOOLTIPS), STYLE(TBS_REVERSED), STYLE(TBS_DOWNISLEFT),
+    STYLE(DTS_UPDOWN), STYLE(DTS_SHOWNONE), STYLE(DTS_LONGDATEFORMAT), STYLE(DTS_TIMEFORMAT),
 };
 #undef STYLE
 
