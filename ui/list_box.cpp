@@ -117,16 +117,18 @@ DWORD_PTR FListBox::UpdateCache() {
   return cachedData_;
 }
 
-int FListBox::GetContentHeight() const {
-  if (!m_hWnd) return 0;
-  const bool variable = (CWnd::GetStyle() & LBS_OWNERDRAWVARIABLE) != 0;
-  const int count = GetCount();
-  const long long rowHeight = GetItemHeight(0);
+int GetListRowsHeight(const CListBox& box, int minimumRows) {
+  if (!box.m_hWnd) return 0;
+  const bool variable = (box.GetStyle() & LBS_OWNERDRAWVARIABLE) != 0;
+  const int count = box.GetCount();
+  const long long rowHeight = box.GetItemHeight(0);
   long long height = 0;
-  for (int k = 0; k < count; ++k) height += variable ? GetItemHeight(k) : rowHeight;
-  if (minimumRows_ > 0 && !variable) height = std::max(height, rowHeight * minimumRows_);
+  for (int k = 0; k < count; ++k) height += variable ? box.GetItemHeight(k) : rowHeight;
+  if (minimumRows > 0 && !variable) height = std::max(height, rowHeight * minimumRows);
   return height > 32766 ? 32767 : static_cast<int>(height);
 }
+
+int FListBox::GetContentHeight() const { return GetListRowsHeight(*this, minimumRows_); }
 
 int FListBox::FitHeight(BOOL repaint) {
   FWindow view(this);

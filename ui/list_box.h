@@ -70,6 +70,10 @@ class FListBox : public CListBox {
   FItem item_;
 };
 
+// The height of the box's rows: each row's own with LBS_OWNERDRAWVARIABLE, else the common
+// height per row and at least minimumRows of them; at most 32767, 0 without a window.
+int GetListRowsHeight(const CListBox& box, int minimumRows);
+
 // Entries shown as "name : " and the item data as an unsigned number at the right of the content
 // width.
 class FItemListbox : public FListBox {

@@ -5,6 +5,7 @@
 
 #include "platform/core/embedded_resources.h"
 #include "platform/win/control_styles.h"
+#include "platform/win/date_time_picker.h"
 #include "platform/win/list_view.h"
 #include "platform/win/string_table.h"
 #include "platform/win/window_messages.h"
@@ -63,6 +64,7 @@ const StyleName kStyleNames[] = {
     STYLE(TBS_NOTHUMB), STYLE(TBS_TOOLTIPS), STYLE(TBS_REVERSED), STYLE(TBS_DOWNISLEFT),
     STYLE(LVS_REPORT), STYLE(LVS_SMALLICON), STYLE(LVS_LIST), STYLE(LVS_SINGLESEL), STYLE(LVS_SHOWSELALWAYS), STYLE(LVS_OWNERDRAWFIXED),
     STYLE(LVS_NOCOLUMNHEADER), STYLE(LVS_NOSORTHEADER),
+    STYLE(DTS_UPDOWN), STYLE(DTS_SHOWNONE), STYLE(DTS_LONGDATEFORMAT), STYLE(DTS_TIMEFORMAT),
 };
 #undef STYLE
 

@@ -414,6 +414,10 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Invalidate();
       return Default(message, wParam, lParam);
+    case WM_PAINT:
+      // An invalidated box asks its owner for the rows again, as they may have changed.
+      if (!PaintsNow(Hwnd())) imageValid_ = false;
+      return Default(message, wParam, lParam);
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING:

@@ -66,6 +66,10 @@ struct PaintState {
     if (!update_.IsEmpty() && !Within(update_.Box(), box)) return false;
     return std::all_of(gathered_.begin(), gathered_.end(), [&](const RECT& r) { return Within(r, box); });
   }
+  void Clear() {
+    update_ = Region();
+    gathered_.clear();
+  }
   void Remove(const Region& part) {
     if (part.IsRectangle() && Inside(part.Box())) {
       update_ = Region();
@@ -235,7 +239,12 @@ void Change(Window& w, Area area, UINT flags) {
     }
     if (flags & RDW_INTERNALPAINT) s.internalPaint = true;
     if (flags & RDW_VALIDATE) {
-      s.Remove(part);
+      // The whole window: nothing stays, not even what lay in a client area since shrunk.
+      if (area.rect || area.region) {
+        s.Remove(part);
+      } else {
+        s.Clear();
+      }
       if (s.Update().IsEmpty()) s.erase = false;
     }
     if (flags & RDW_NOERASE) s.erase = false;

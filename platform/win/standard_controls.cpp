@@ -2,6 +2,7 @@
 
 #include "platform/win/button_control.h"
 #include "platform/win/combo_box_control.h"
+#include "platform/win/date_time_picker.h"
 #include "platform/win/edit_control.h"
 #include "platform/win/list_box_control.h"
 #include "platform/win/list_view.h"
@@ -27,6 +28,7 @@ void RegisterStandardControls() {
     RegisterListViewClass();
     RegisterTreeViewClass();
     RegisterTabControlClass();
+    RegisterDateTimePickerClass();
     return true;
   }();
   (void)registered;

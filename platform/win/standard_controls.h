@@ -1,7 +1,7 @@
 #pragma once
 // The standard control classes: "Button", "Edit", "Static", "ListBox", "ComboBox",
-// "ScrollBar", "msctls_trackbar32", "ToolbarWindow32", "SysListView32", "SysTreeView32" and
-// "SysTabControl32", Qt widgets behind the Windows class names.
+// "ScrollBar", "msctls_trackbar32", "ToolbarWindow32", "SysListView32", "SysTreeView32",
+// "SysTabControl32" and "SysDateTimePick32", Qt widgets behind the Windows class names.
 
 namespace platform {
 
