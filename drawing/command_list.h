@@ -87,7 +87,7 @@ class FCommandList : public FObjectList {
   // Anti-aliased outline; plus-context flag 2 closes it and insets the pen.
   void DrawPlus(ROroContext* context) const;
   void FillPlus(ROroContext* context) const;
-  // Lines the second width apart inside the outline, "\" (0x100), "/" (0x200) or "|".
+  // Lines the second width apart inside the outline: "/" (0x100), "\" (0x200) or "|".
   void HatchPlus(ROroContext* context) const;
   // Every command 101-107 as the DC's current path (BeginPath ... EndPath).
   void SetGdiPath(ROroContext* context, BOOL close) const;
