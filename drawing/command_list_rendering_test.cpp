@@ -10,6 +10,7 @@
 #include "drawing/test_commands.h"
 #include "geo/dec_polyline.h"
 #include "graphics/gdiplus_bitmap.h"
+#include "graphics/graphics_path.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 #include "map/oro_context.h"
@@ -426,6 +427,52 @@ TEST_F(Rendering, DrawsOnAWorkerThreadUnderALayerMutex) {
   worker.Join();
   EXPECT_EQ(platform::gdi::ObjectTable::Instance().LiveCount(), before);
   EXPECT_TRUE(ShownSites().empty());
+}
+
+}  // namespace command_list_rendering_test
+
+namespace command_list_rendering_test {
+
+// A path GDI+ refused to make: every call on it fails.
+class RefusedHolder : public GPlusPath {
+ public:
+  explicit RefusedHolder(DWORD close) : GPlusPath(close, nullptr) {}
+};
+
+TEST_F(Rendering, RefusedCallsAreReportedAtTheirSites) {
+  const struct {
+    FCommand* command;
+    DWORD close;
+    const char* site;
+  } cases[] = {{new FLineCommand(P(100, 100), P(500, 100), 0), 0, "E0505 CmdLst:SetPlusPth:E001B"},
+               {new FArcCommand(P(500, 500), P(400, 500), P(600, 500), TRUE, 0), 0, "E0505 CmdLst:SetPlusPth:E002A"},
+               {new FCircleCommand(P(500, 500), 100), 0, "E0505 CmdLst:SetPlusPth:E002B"},
+               {new FLabelCommand(P(500, 500), "label"), 1, "E0505 CmdLst:SetPlusPth:E003"}};
+  for (const auto& c : cases) {
+    platform::testing::ResetModalScript();
+    FCommandList list;
+    list.Add(c.command);
+    RefusedHolder holder(c.close);
+    list.SetPlusPath(holder, &context_, 0);
+    EXPECT_EQ(ShownSites(), std::vector<std::string>{c.site});
+    EXPECT_NE(holder.GetLastStatus(), Ok);
+  }
+
+  // A DC whose handle names nothing refuses the path, the fill, the clip and the brush.
+  platform::testing::ResetModalScript();
+  FCommandList triangle;
+  AddOpenTriangle(triangle);
+  CDC gone;
+  ROroContext onGone(&gone, &view_, 0);
+  onGone.PushColours(kRed, kNone, kNone, kNone);
+  onGone.PushWidths(1, 5);
+  triangle.SetGdiPath(&onGone, TRUE);
+  triangle.FillPlus(&onGone);
+  triangle.HatchPlus(&onGone);
+  EXPECT_EQ(triangle.DrawSilhouette(&onGone), 0);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0505 CmdLst:SetGDIPth:E001", "E0505 CmdLst:FillPlus:E001",
+                                                    "E0505 CmdLst:HatchPlus:E002", "E0505 CmdLst:SetGDIPth:E001",
+                                                    "E0505 CmdLst:DrwSlhuet:E001A"}));
 }
 
 }  // namespace command_list_rendering_test
