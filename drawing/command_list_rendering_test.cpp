@@ -153,8 +153,12 @@ TEST_F(Rendering, MembershipOfTheWaysOfDrawing) {
   EXPECT_FALSE(Painted(30, 30));  // on the flagged side
   EXPECT_TRUE(Painted(70, 30));
   EXPECT_FALSE(Painted(20, 90));  // on the polygon
+  const int outline = CountPainted();
   list.FillPlus(&context_);
-  EXPECT_FALSE(Painted(50, 40));  // a lone side fills nothing
+  context_.PushWidths(1, 3);
+  list.HatchPlus(&context_);
+  context_.PopWidths();
+  EXPECT_EQ(CountPainted(), outline);  // a lone side fills and hatches nothing
 
   // GDI: the stroke, the silhouette and command by command keep it.
   platform::gdi::ClearRecordedCalls(dc_);
