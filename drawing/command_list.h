@@ -20,6 +20,7 @@ class FRect;
 class GGraphics;
 class GGraphicsPath;
 class GPen;
+class ROroContext;
 class ROroTransform;
 
 class FCommandList : public FObjectList {
@@ -96,4 +97,24 @@ class FCommandList : public FObjectList {
   // a line (arc) command, else a line-to (arc-to); null when no memory is left.
   virtual FCommand* NewLinePiece(const FGridLine& line, BOOL first, DWORD flags) const;
   virtual FCommand* NewArcPiece(const FGridArc& arc, BOOL first, DWORD flags) const;
+
+  // Rendering on a map context with the attributes pushed on its stacks (docs/drawing.md);
+  // nothing without a context. Failures are reported, each site once, and end the drawing.
+  // The GDI+ path: commands 101-107 that share no bit with the mask and lack flag 4; lines and
+  // arcs start figures. The holder's close flag closes the last figure.
+  void SetPlusPath(GGraphicsPath& holder, const ROroContext* context, DWORD mask) const;
+  // Anti-aliased outline; plus-context flag 2 closes it and insets the pen.
+  void DrawPlus(ROroContext* context) const;
+  void FillPlus(ROroContext* context) const;
+  // Lines the second width apart inside the outline: "/" (0x100), "\" (0x200) or "|".
+  void HatchPlus(ROroContext* context) const;
+  // Every command 101-107 as the DC's current path (BeginPath ... EndPath).
+  void SetGdiPath(ROroContext* context, BOOL close) const;
+  void StrokeGdiPath(ROroContext* context) const;
+  // The path filled black; non-zero when filled.
+  int DrawSilhouette(ROroContext* context) const;
+  // An outer line (second colour, width, alpha, style) under an inner one, as the line mode says.
+  void DrawLines(ROroContext* context) const;
+  // Command by command with the context's plain GDI drawing; polygons and polylines too.
+  void DrawCommands(ROroContext* context, int mode) const;
 };

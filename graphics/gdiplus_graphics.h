@@ -44,7 +44,11 @@ class GGraphics {
   // The visible clip bounds; the undefined rectangle after "GGphcs:GetVisClipRect:E001".
   FRect GetVisibleClipRect() const;
 
-  GpStatus SetSmoothingMode(GpSmoothingMode mode) { return Keep(GdipSetSmoothingMode(native_, mode)); }
+  // On a graphics GDI+ refused to make, the status it was refused with.
+  GpStatus SetSmoothingMode(GpSmoothingMode mode) {
+    if (!native_ && lastStatus_ != Ok) return lastStatus_;
+    return Keep(GdipSetSmoothingMode(native_, mode));
+  }
   GpStatus Clear(ARGB colour) { return Keep(GdipGraphicsClear(native_, colour)); }
 
  protected:

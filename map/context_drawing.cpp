@@ -75,13 +75,18 @@ void ROroContext::DrawArc(const FCommand* command) {
 
 void ROroContext::DrawCircleGdi(const FCommand* command) {
   const auto* circle = dynamic_cast<const FCircleCommand*>(command);
-  if (!dc_ || !circle) return;
-  FCircle shape = GridCircleToPixel(circle->GetCircle());
+  if (circle) DrawCircleGdi(circle->GetCircle());
+}
+
+void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
+  if (!dc_) return;
+  FCircle shape = GridCircleToPixel(circle);
   if (shape.IsUndefined()) return;
+  // Made before the saved state, so the old pen is back before this one is deleted.
+  CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
   SavedPenAndMode saved(dc_);
   CBrush* brush = dc_->GetCurrentBrush();
   ::SelectObject(dc_->GetSafeHdc(), ::GetStockObject(NULL_BRUSH));
-  CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
   dc_->SelectObject(&pen);
   shape.Render(dc_);
   dc_->SelectObject(brush);
@@ -89,11 +94,15 @@ void ROroContext::DrawCircleGdi(const FCommand* command) {
 
 void ROroContext::DrawArcGdi(const FCommand* command) {
   const auto* arc = dynamic_cast<const FArcCommand*>(command);
-  if (!dc_ || !arc) return;
-  FArc shape = GridArcToPixel(arc->GetArc(arc->GetStartPoint()));
+  if (arc) DrawArcGdi(arc->GetArc(arc->GetStartPoint()));
+}
+
+void ROroContext::DrawArcGdi(const FGridArc& arc) {
+  if (!dc_) return;
+  FArc shape = GridArcToPixel(arc);
   if (shape.IsUndefined()) return;
-  SavedPenAndMode saved(dc_);
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
+  SavedPenAndMode saved(dc_);
   dc_->SelectObject(&pen);
   shape.Render(dc_);
 }
@@ -113,8 +122,8 @@ bool ROroContext::ClipToPixels(const FDecLine& line, FRect& pixels) const {
 void ROroContext::DrawLineGdi(const FDecLine& line) {
   FRect pixels;
   if (!dc_ || !ClipToPixels(line, pixels)) return;
-  SavedPenAndMode saved(dc_);
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
+  SavedPenAndMode saved(dc_);
   dc_->SelectObject(&pen);
   DrawPixelLine(dc_, pixels);
 }

@@ -53,6 +53,7 @@ ROroContext::ROroContext(const ROroContext& source, const ROroTransform* transfo
       symbolStepShifts_(source.symbolStepShifts_),
       penWidth_(source.penWidth_),
       commandFilters_(source.commandFilters_),
+      lineModes_(source.lineModes_),
       labelFields_(source.labelFields_),
       fonts_(source.fonts_),
       textOptions_(source.textOptions_),

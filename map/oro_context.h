@@ -76,6 +76,7 @@ class ROroContext : public ROroTransform {
   DWORD PopStyleFlags() { return Pop(styleFlags_, 0u); }
   DWORD GetStyleFlags() const { return Head(styleFlags_, 0u); }
   BOOL HasGraphicsFlags(DWORD mask) const { return plus_.HasFlags(mask); }
+  BOOL HasPlusFlags(DWORD mask) const { return HasGraphicsFlags(mask); }
 
   // --- Device context.
   // A DC in a mapping mode other than MM_TEXT.
@@ -121,6 +122,8 @@ class ROroContext : public ROroTransform {
   void PushStyles(DWORD style, DWORD secondStyle);
   void PopStyles();
   DWORD GetStyle() const { return plus_.GetLineStyle(); }
+  int GetLineStyle() const { return GetStyleCode(); }
+  int GetSecondLineStyle() const { return GetSecondStyleCode(); }
   int GetStyleCode() const { return static_cast<int>(GetStyle() & 0xFF); }
   int GetSecondStyleCode() const { return static_cast<int>(Head(secondStyles_, 0u) & 0xFF); }
   void PushWidth(LONG width) { plus_.PushStyle(width, -1); }
@@ -132,6 +135,7 @@ class ROroContext : public ROroTransform {
   void PushCaps(DWORD caps) { plus_.PushCaps(caps); }
   void PopCaps() { plus_.PopCaps(); }
   DWORD GetCaps() const { return plus_.GetCaps(); }
+  DWORD GetLineCaps() const { return GetCaps(); }
   UINT GetStartCap() const { return plus_.GetStartCap(); }
   UINT GetEndCap() const { return plus_.GetEndCap(); }
   // The alpha onto the drawing attributes, the second alpha onto this context's own stack.
@@ -172,6 +176,14 @@ class ROroContext : public ROroTransform {
   int PopSymbolStepShift() { return Pop(symbolStepShifts_, 0); }
   int GetSymbolStepShift() const { return Head(symbolStepShifts_, 0); }
   DWORD GetCommandFilter() const { return Head(commandFilters_, 0u); }
+  // Commands sharing a bit with the mask are left out of command-list drawing.
+  void PushCommandMask(DWORD mask) { commandFilters_.push_back(mask); }
+  DWORD PopCommandMask() { return Pop(commandFilters_, 0u); }
+  DWORD GetCommandMask() const { return GetCommandFilter(); }
+  // Which lines of a two-tone line are drawn: 0 the outer, 1 the inner, -1 both.
+  void PushLineMode(int mode) { lineModes_.push_back(mode); }
+  int PopLineMode() { return Pop(lineModes_, -1); }
+  int GetLineMode() const { return Head(lineModes_, -1); }
   void PushFont(FDrawFont* font);
   FDrawFont* PopFont() { return Pop(fonts_, static_cast<FDrawFont*>(nullptr)); }
   FDrawFont* GetFont() const { return Head(fonts_, static_cast<FDrawFont*>(nullptr)); }
@@ -207,6 +219,15 @@ class ROroContext : public ROroTransform {
   void DrawArc(const FCommand* command);
   void DrawCircleGdi(const FCommand* command);
   void DrawArcGdi(const FCommand* command);
+  // Outline only, with a solid pen of the line colour and width.
+  void DrawCircleGdi(const FGridCircle& circle);
+  void DrawArcGdi(const FGridArc& arc);
+  void DrawLine(const FDecLine& line) { DrawLineGdi(line); }
+  // Segment by segment: the edges with the pushed edge pen when asked for, then the lines.
+  void DrawPolygon(const FDecPolyline* points, int edges, int lines) { DrawPolygonWithPens(points, edges, lines); }
+  void DrawPolyline(const FDecPolyline& points, int edges, int lines) {
+    DrawPolylineWithPens(points, edges, lines);
+  }
   // Clipped to the view widened by the line's width in metres.
   void DrawLineGdi(const FDecLine& line);
   void DrawLineGdi(const FDecPoint& from, const FDecPoint& to);
@@ -268,6 +289,7 @@ class ROroContext : public ROroTransform {
   std::unique_ptr<CPen> thirdPen_;
   int penWidth_ = 1;
   std::vector<DWORD> commandFilters_;
+  std::vector<int> lineModes_;
   std::vector<CString> labelFields_;
   std::vector<FRegion*> clipRegions_;
   std::vector<FDrawFont*> fonts_;

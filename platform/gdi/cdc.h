@@ -146,6 +146,17 @@ class CDC {
   BOOL Chord(LPCRECT r, POINT start, POINT end) {
     return ::Chord(m_hDC, r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
   }
+  BOOL ArcTo(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    return ::ArcTo(m_hDC, l, t, r, b, x1, y1, x2, y2);
+  }
+  BOOL ArcTo(LPCRECT r, POINT start, POINT end) {
+    return ::ArcTo(m_hDC, r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
+  }
+  BOOL BeginPath() { return ::BeginPath(m_hDC); }
+  BOOL EndPath() { return ::EndPath(m_hDC); }
+  BOOL CloseFigure() { return ::CloseFigure(m_hDC); }
+  BOOL StrokePath() { return ::StrokePath(m_hDC); }
+  BOOL FillPath() { return ::FillPath(m_hDC); }
   void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
   // As the framework does it: through an opaque ExtTextOut, leaving the background colour set.
   void FillSolidRect(LPCRECT rect, COLORREF colour);

@@ -266,10 +266,17 @@ void DeviceContext::PaintShape(Canvas& canvas, const Region& interior, const Reg
 bool DeviceContext::MoveTo(int x, int y, POINT* previous) {
   if (previous) *previous = state_.position;
   state_.position = POINT{x, y};
+  // In a path the next line starts a figure of its own here.
+  path_.figureOpen = false;
   return true;
 }
 
 bool DeviceContext::LineTo(int x, int y) {
+  if (path_.open) {
+    AddPathPoint(ToDevice(x, y));
+    state_.position = POINT{x, y};
+    return true;
+  }
   const std::vector<POINT> pts{ToDevice(state_.position), ToDevice(x, y)};
   state_.position = POINT{x, y};
   return StrokePolyline(pts, false);
@@ -384,6 +391,12 @@ bool DeviceContext::RoundRect(int left, int top, int right, int bottom, int widt
 }
 
 bool DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+  if (path_.open) {
+    const POINT east{right, (top + bottom) / 2};
+    path_.figures.push_back(PathFigure{ArcPoints(RECT{left, top, right, bottom}, east, east), true});
+    path_.figureOpen = false;
+    return true;
+  }
   const RECT d = ToDeviceRect(RECT{left, top, right, bottom});
   return Paint([&](Canvas& canvas) {
     const RECT box = canvas.Clip().Box();

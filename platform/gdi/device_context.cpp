@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <mutex>
 
@@ -386,6 +387,8 @@ int DeviceContext::ClipBox(RECT* box) {
 }
 
 bool DeviceContext::Paint(const std::function<void(Canvas&)>& draw) {
+  // Only the path calls may be made between BeginPath and EndPath.
+  assert(!path_.open);
   QImage* image = Target();
   if (!image || image->isNull()) return false;
   const Region& clip = EffectiveClip();

@@ -145,6 +145,9 @@ class DeviceContext : public GdiObject {
   enum class ArcKind { Arc, Pie, Chord };
   bool Ellipse(int left, int top, int right, int bottom);
   bool ArcShape(ArcKind kind, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+  // The arc walked in the arc direction, after a line from the current position to its start;
+  // the position ends on the arc's end. Equal radial points give the whole ellipse.
+  bool ArcTo(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
   bool FillRect(const RECT& rect, const Brush* brush);
   bool FrameRect(const RECT& rect, const Brush* brush);
   bool InvertRect(const RECT& rect);
@@ -152,6 +155,16 @@ class DeviceContext : public GdiObject {
   bool FrameRegion(const Region& logicalRegion, const Brush* brush, int width, int height);
   COLORREF SetPixel(int x, int y, COLORREF colour);
   COLORREF GetPixel(int x, int y);
+
+  // Paths (dc_paths.cpp). Between BeginPath and EndPath, MoveTo, LineTo, ArcTo and Ellipse add
+  // to the path instead of drawing; any other drawing there is a mistake of the caller. Stroking
+  // or filling uses the finished path up; both fail without one.
+  bool BeginPath();
+  bool EndPath();
+  bool CloseFigure();
+  bool StrokePath();
+  bool FillPath();
+  bool InPathBracket() const { return path_.open; }
 
   // Raster operations (dc_raster.cpp).
   bool PatBlt(int x, int y, int width, int height, DWORD rop);
@@ -190,6 +203,20 @@ class DeviceContext : public GdiObject {
   double PenDeviceWidth() const;
   bool PenInk(Ink& ink, bool monochrome) const;
   void InvalidateClip() { clipValid_ = false; }
+  // Points of the arc (device units) from its start to its end, in the arc direction.
+  std::vector<POINT> ArcPoints(const RECT& logicalBox, POINT radialStart, POINT radialEnd) const;
+  void AddPathPoint(POINT devicePoint);
+
+  struct PathFigure {
+    std::vector<POINT> points;  // device units
+    bool closed = false;
+  };
+  struct Path {
+    bool open = false;      // inside BeginPath ... EndPath
+    bool finished = false;  // ended, not yet used up
+    bool figureOpen = false;
+    std::vector<PathFigure> figures;
+  };
 
   Kind kind_;
   QImage* image_ = nullptr;
@@ -204,6 +231,7 @@ class DeviceContext : public GdiObject {
   bool clipValid_ = false;
   QSize clipImageSize_;
   std::unique_ptr<CallLog> log_;
+  Path path_;
 };
 
 // Device contexts are looked up by handle.

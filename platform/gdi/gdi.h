@@ -95,6 +95,10 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+// A line from the current position to the arc's start, then the arc in the DC's arc direction
+// (as seen on the device, y down); the position ends on the arc. Equal radial points: the
+// whole ellipse.
+BOOL ArcTo(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* rect);
@@ -107,6 +111,16 @@ BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
+
+// Paths. Between BeginPath and EndPath, MoveToEx, LineTo, ArcTo and Ellipse build the DC's path
+// instead of drawing (MoveToEx starts a new figure); no other drawing call may be made there.
+// StrokePath (pen) and FillPath (brush, fill mode, every figure closed) use the ended path up
+// and fail without one; EndPath and CloseFigure fail outside BeginPath ... EndPath.
+BOOL BeginPath(HDC dc);
+BOOL EndPath(HDC dc);
+BOOL CloseFigure(HDC dc);
+BOOL StrokePath(HDC dc);
+BOOL FillPath(HDC dc);
 
 // Text.
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);

@@ -124,6 +124,21 @@ GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width,
 
 GpStatus GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
   if (!path) return InvalidParameter;
+  // A single figure (or several of an opaque pen) under round caps takes the direct stroker
+  // along its flattened points: open or closed, its ends then look the same.
+  if (graphics && pen && platform::gdiplus::StrokesDirectly(*graphics, *pen) && pen->startCap == LineCapRound &&
+      pen->endCap == LineCapRound) {
+    const QList<QPolygonF> figures = path->path.toSubpathPolygons();
+    if (figures.size() == 1 || (figures.size() > 1 && (pen->colour >> 24) == 0xFF)) {
+      GpStatus status = Ok;
+      bool drawn = true;
+      for (const QPolygonF& figure : figures) {
+        drawn = drawn && platform::gdiplus::StrokePolyline(graphics, *pen, figure.constData(),
+                                                           static_cast<int>(figure.size()), false, status);
+      }
+      if (drawn) return status;
+    }
+  }
   return Stroke(graphics, pen, path->path);
 }
 

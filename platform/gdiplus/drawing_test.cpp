@@ -195,3 +195,39 @@ TEST(GdiplusDrawing, CustomStartCapsSitOnTheLineAndShortenIt) {
   GdipDeleteCustomLineCap(cap);
   GdipDeletePath(head);
 }
+
+TEST(GdiplusDrawing, RoundCappedPathsOfArcsAndFiguresPaintEachPixelOnce) {
+  // A half-transparent round-capped pen: an arc figure and a line figure crossing it.
+  Drawing d;
+  GpPen* pen = d.Pen(4, 0x80000000u);
+  GdipSetPenLineCap197819(pen, LineCapRound, LineCapRound, DashCapFlat);
+  GdipSetPenLineJoin(pen, LineJoinRound);
+  GdipSetSmoothingMode(d.g, SmoothingModeAntiAlias);
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathArcI(path, 10, 10, 20, 20, 180, 180);  // the upper half, (10, 20) to (30, 20)
+  GdipClosePathFigure(path);
+  GdipStartPathFigure(path);
+  GdipAddPathLineI(path, 20, 0, 20, 39);
+  ASSERT_EQ(GdipDrawPath(d.g, pen, path), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 20, 10), 0x80);  // arc and line cross: still painted once
+  EXPECT_EQ(Alpha(d.bitmap, 20, 20), 0x80);  // the closing chord and the line
+  EXPECT_EQ(Alpha(d.bitmap, 16, 16), 0);     // inside the half disc
+  EXPECT_EQ(Alpha(d.bitmap, 20, 30), 0x80);
+  EXPECT_EQ(Alpha(d.bitmap, 25, 30), 0);
+  GdipDeletePath(path);
+
+  // Opaque: the arc alone, its ends round.
+  Drawing opaque;
+  GpPen* solid = opaque.Pen(4);
+  GdipSetPenLineCap197819(solid, LineCapRound, LineCapRound, DashCapFlat);
+  GdipSetPenLineJoin(solid, LineJoinRound);
+  GdipSetSmoothingMode(opaque.g, SmoothingModeAntiAlias);
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathArcI(path, 10, 10, 20, 20, 180, 180);
+  ASSERT_EQ(GdipDrawPath(opaque.g, solid, path), Ok);
+  EXPECT_EQ(Alpha(opaque.bitmap, 20, 10), 255);
+  EXPECT_EQ(Alpha(opaque.bitmap, 10, 21), 255);  // the round cap past the arc's end
+  EXPECT_EQ(Alpha(opaque.bitmap, 20, 20), 0);
+  GdipDeletePath(path);
+}

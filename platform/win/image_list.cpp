@@ -33,7 +33,9 @@ ImageLists& AllImageLists() {
   return lists;
 }
 
+// Null for no list; a handle the lists never made asserts.
 ImageList* Checked(HIMAGELIST handle) {
+  if (!handle) return nullptr;
   ImageLists& all = AllImageLists();
   std::lock_guard<std::mutex> lock(all.mutex);
   auto it = all.byHandle.find(handle);

@@ -1,8 +1,9 @@
 #pragma once
 // Image lists: images of one size, by index, that list and tree views draw beside their items.
 // Images come from bitmaps cut into pieces of the list's width; a mask colour makes pixels of
-// that colour see-through. A handle the lists did not make (or one already destroyed) is a
-// programming error and asserts; handles are never reused.
+// that colour see-through. Null stands for no list (no images, no size); a handle the lists did
+// not make (or one already destroyed) is a programming error and asserts; handles are never
+// reused.
 #include "platform/core/types.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/window_types.h"
