@@ -3,3 +3,5 @@
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsMinLengthWarning = 9922;  // "W0221  Warning - '%1' must contain at least %2 character(s)."
+inline constexpr UINT kIdsAllPorts = 9121;       // "< all >"
+inline constexpr UINT kIdsCancelPending = 9424;  // "Cancel pending"
