@@ -5,3 +5,5 @@
 inline constexpr UINT kIdsMinLengthWarning = 9922;  // "W0221  Warning - '%1' must contain at least %2 character(s)."
 inline constexpr UINT kIdsCupTurnpointStyles = 452;  // "CUP styles that are turnpoints"
 inline constexpr UINT kIdsTemplateWord = 10341;      // "template"
+inline constexpr UINT kIdsAllPorts = 9121;       // "< all >"
+inline constexpr UINT kIdsCancelPending = 9424;  // "Cancel pending"

@@ -1,0 +1,63 @@
+// Serial devices on real pseudo-terminals: opened without blocking and held exclusively, a
+// terminal reporting an RS-232 port, nothing left open.
+#include "platform/sys/serial_port.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/testing/pseudo_terminal.h"
+#include "platform/testing/temporary_folder.h"
+
+namespace {
+
+using platform::testing::CountOpenDescriptors;
+using platform::testing::PseudoTerminal;
+
+TEST(SerialPort, ATerminalIsAnRs232PortHeldExclusivelyUntilClosed) {
+  PseudoTerminal terminal;
+  const int before = CountOpenDescriptors();
+  HANDLE port = platform::OpenSerialDevice(terminal.DevicePath());
+  ASSERT_NE(port, nullptr);
+  COMMPROP properties;
+  properties.dwServiceMask = 0xFFFF;
+  EXPECT_TRUE(GetCommProperties(port, &properties));
+  EXPECT_EQ(properties.dwServiceMask, SP_SERIALCOMM);
+  EXPECT_EQ(properties.dwProvSubType, PST_RS232);
+
+  EXPECT_EQ(platform::OpenSerialDevice(terminal.DevicePath()), nullptr) << "busy: counts as absent";
+  platform::CloseSerialDevice(port);
+  EXPECT_EQ(CountOpenDescriptors(), before);
+
+  HANDLE again = platform::OpenSerialDevice(terminal.DevicePath());
+  ASSERT_NE(again, nullptr) << "free again once closed";
+  platform::CloseSerialDevice(again);
+  EXPECT_EQ(CountOpenDescriptors(), before);
+}
+
+TEST(SerialPort, MissingDevicesDoNotOpenAndOtherFilesAreNoSerialPorts) {
+  EXPECT_EQ(platform::OpenSerialDevice(""), nullptr);
+  EXPECT_EQ(platform::OpenSerialDevice("/nonexistent/ttyUSB0"), nullptr);
+
+  platform::testing::TemporaryFolder folder;
+  std::ofstream(folder.File("plain")) << "x";
+  HANDLE file = platform::OpenSerialDevice(folder.File("plain"));
+  ASSERT_NE(file, nullptr);
+  COMMPROP properties;
+  EXPECT_FALSE(GetCommProperties(file, &properties));
+  EXPECT_EQ(properties.dwServiceMask, 0u);
+  EXPECT_EQ(properties.dwProvSubType, 0u);
+  platform::CloseSerialDevice(file);
+}
+
+TEST(SerialPort, PortNumbersHaveTheirUsualDevices) {
+  struct Case {
+    int port;
+    const char* device;
+  };
+  for (const Case& c : {Case{1, "/dev/ttyUSB0"}, Case{4, "/dev/ttyUSB3"}, Case{5, "/dev/ttyACM0"}, Case{8, "/dev/ttyACM3"},
+                        Case{9, "/dev/ttyS0"}, Case{12, "/dev/ttyS3"}, Case{0, ""}, Case{13, ""}})
+    EXPECT_EQ(platform::DefaultSerialDevice(c.port), c.device) << c.port;
+}
+
+}  // namespace

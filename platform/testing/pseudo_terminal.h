@@ -1,0 +1,26 @@
+#pragma once
+// Pseudo-terminals for tests of serial ports: each holds its controlling side open for its
+// life, so its terminal device (the path a port maps to) can be opened like a serial device.
+// And the count of the process's open descriptors, to show that a probe leaves none behind.
+#include <string>
+
+namespace platform::testing {
+
+class PseudoTerminal {
+ public:
+  // Asserts when the system gives no pseudo-terminal.
+  PseudoTerminal();
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  const std::string& DevicePath() const { return path_; }
+
+ private:
+  int master_ = -1;
+  std::string path_;
+};
+
+int CountOpenDescriptors();
+
+}  // namespace platform::testing

@@ -1,0 +1,71 @@
+#include "ui/folder_selection_dialog.h"
+
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "storage/dword_option.h"
+#include "storage/folder_prompt.h"
+#include "storage/string_option.h"
+#include "ui/prompt_settings.h"
+
+namespace {
+
+constexpr UINT kFolderTemplate = 10217;
+constexpr int kFolderLimit = 260;
+constexpr int kFolderEditMargin = 4;
+
+FStringOption StoredFolder(const CString& key) { return FStringOption(kPathsSection, key, CString()); }
+
+}  // namespace
+
+FFolderSelectionDialog::FFolderSelectionDialog(const CString& purpose, const CString& key)
+    : FDialog(kFolderTemplate), purpose_(purpose), key_(key) {}
+
+CString FFolderSelectionDialog::SelectFolder() {
+  folder_ = StoredFolder(key_).GetValue();
+  if (!folder_.IsEmpty() && NoPromptsOption(key_).IsNonZero()) return folder_;
+  if (DoModal() != IDOK) return CString();
+  StoredFolder(key_).SetValue(folder_);
+  NoPromptsOption(key_).SetValue(static_cast<DWORD>(dontPrompt_));
+  return folder_;
+}
+
+BOOL FFolderSelectionDialog::OnInitDialog() {
+  AppendWordToItem(kGroupItem, purpose_);
+  if (!edit_.SubclassItemLimited(kEditItem, this, kFolderLimit, kFolderEditMargin)) {
+    CloseDialog();
+    return FALSE;
+  }
+  edit_.SetTextAndScroll(StoredFolder(key_).GetValue(), FALSE);
+  FDialog::OnInitDialog();
+  UpdateButtons();
+  return TRUE;
+}
+
+void FFolderSelectionDialog::UpdateButtons() {
+  const BOOL hasFolder = !GetItemText(kEditItem).IsEmpty();
+  if (hasFolder)
+    EnableAndMakeDefault(IDOK);
+  else
+    DisableAndSwitchDefault(IDOK, IDCANCEL);
+  EnableItem(kNoPromptItem, hasFolder);
+}
+
+void FFolderSelectionDialog::OnBrowse() {
+  const CString chosen = FOutputFolderPrompt(0, this).GetFolder();
+  if (!chosen.IsEmpty()) edit_.SetTextAndScroll(chosen, FALSE);
+  UpdateButtons();
+}
+
+void FFolderSelectionDialog::OnOK() {
+  folder_ = GetItemText(kEditItem);
+  dontPrompt_ = IsButtonChecked(kNoPromptItem) ? 1 : 0;
+  FDialog::OnOK();
+}
+
+BOOL FFolderSelectionDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kBrowseItem && HIWORD(wParam) == BN_CLICKED) {
+    OnBrowse();
+    return TRUE;
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
