@@ -19,10 +19,10 @@ constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kField = RGB(60, 140, 70);
 constexpr COLORREF kSubstitute = RGB(230, 30, 30);
 
-const FGridRect kView(FGridPoint(0, 100000), FGridPoint(100000, 0));
+const FGridRect kStripView(FGridPoint(0, 100000), FGridPoint(100000, 0));
 
 // A view at the metres per pixel.
-ROroTransform ViewAt(double metresPerPixel) { return ROroTransform(kView, FScale(metresPerPixel), -1); }
+ROroTransform ViewAt(double metresPerPixel) { return ROroTransform(kStripView, FScale(metresPerPixel), -1); }
 
 class SymbolStrips : public ::testing::Test {
  protected:
