@@ -10,6 +10,7 @@
 #include "geo/grid_point.h"
 #include "graphics/rect.h"
 #include "map/feature_list.h"
+#include "waypoints/waypoint.h"
 
 class FRegion;
 class FSymbolFeature;
@@ -65,6 +66,8 @@ class ROroFeature : public FGridEntity {
   // Appended (a null child is not) and, with a context, scaled for its grid rectangle.
   virtual void AddChildFeature(ROroContext* context, ROroFeature* child);
   virtual FSymbolFeature* GetAnchorSymbol() const { return nullptr; }
+  // The waypoint the feature stands for; an empty one here.
+  virtual FWaypoint GetWaypoint() const { return FWaypoint(); }
 
   // --- Not virtual.
   ROroLayer* GetLayer() const { return layer_; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/oro_application.h"
 #include "graphics/graphics_test_support.h"
 #include "map/feature_list.h"
@@ -12,6 +14,8 @@
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"
+#include "map/symbols_bitmap.h"
+#include "map/waypoint_feature.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 
@@ -203,6 +207,92 @@ TEST_F(MapFeatures, LabelsSitAgainstTheirSymbolAndDrawByTheFlags) {
   EXPECT_NE(joined.find(box), std::string::npos) << joined;
   EXPECT_NE(joined.find("ASTON"), std::string::npos) << joined;
   EXPECT_NE(joined.find("SetTextColor(0)"), std::string::npos) << joined;
+  DeleteDC(hdc);
+}
+
+TEST_F(MapFeatures, AHighlightedLabelIsABoxWithBlackTextWithoutShadow) {
+  HDC hdc = platform::gdi::CreateRecordingDC(400, 400);
+  CDC* dc = CDC::FromHandle(hdc);
+  ROroLayer layer(nullptr, kIdsUserLayer, 0);
+  ROroContext context(dc, &view_);
+  FLabelFeature label(&layer, FGridPoint(3200, 96800), CString("BICESTER"));
+  label.ScaleFeature(&context, kFeatureView);
+  ASSERT_FALSE(label.GetPixelRect().IsUndefined());
+  EXPECT_EQ(label.GetPixelRect().Centre(), FPoint(100, 100));
+  context.PushColours(RGB(1, 1, 1), RGB(0, 0, 200), RGB(255, 255, 255), RGB(250, 250, 100));
+  platform::gdi::ClearRecordedCalls(hdc);
+  label.DrawHighlighted(&context);
+  std::vector<std::string> calls;
+  for (const auto& call : platform::gdi::RecordedCalls(hdc)) {
+    if (call.name == "TextOut" || call.name == "ExtTextOut" || call.name == "SetTextColor" ||
+        call.name == "Rectangle" || call.name == "SelectObject") {
+      calls.push_back(call.ToString());
+    }
+  }
+  std::string joined;
+  for (const auto& line : calls) joined += line + "\n";
+  EXPECT_NE(joined.find("SelectObject(0, " + std::to_string(RGB(250, 250, 100)) + ", 0, brush)"), std::string::npos)
+      << joined;
+  EXPECT_NE(joined.find("SelectObject(0, 1, " + std::to_string(RGB(0, 0, 200)) + ", pen)"), std::string::npos)
+      << joined;
+  // Black text, and no shadow colour set at all.
+  int colours = 0;
+  for (const auto& call : platform::gdi::RecordedCalls(hdc)) {
+    if (call.name != "SetTextColor") continue;
+    ++colours;
+    EXPECT_EQ(call.args, std::vector<long long>{0}) << joined;
+  }
+  EXPECT_GE(colours, 1);
+  EXPECT_EQ(context.GetFlags(), 0u) << "the highlight flag popped";
+  DeleteDC(hdc);
+}
+
+TEST_F(MapFeatures, UnderGraphicsFlag4TheStripDrawsTheCellOfTheLevel) {
+  // Size 31 doubles to a 62 rectangle, but the strip draws its cell for the pixel-size level,
+  // centred: 15 wide only at level 5.
+  graphics_testing::ColourDC canvas(200, 200, RGB(60, 140, 70));
+  const ROroTransform level5(kFeatureView, FScale(300.0), -1);
+  ROroContext context(canvas.dc, &level5);
+  FSymbolsBitmap strip(1070);
+  strip.SelectSymbolSize(&context);
+  context.SetSymbolsBitmap(&strip);
+  context.GetPlusContext().PushFlags(4);
+  FSymbolFeature symbol(nullptr, FGridPoint(30000, 70000), 0);  // pixel (100, 100)
+  symbol.ScaleFeature(&context, kFeatureView);
+  const LONG size = symbol.GetPixelRect().Size().x;
+  EXPECT_EQ(size, 2 * document_.GetSymbolSizes().GetValueAt(context.GetScaleStep()));
+  symbol.Draw(&context, FRect());
+  strip.ReleaseMasks();
+  int left = 200, right = -1;
+  for (int x = 0; x < 200; ++x) {
+    if (canvas.image.At(x, 100) != RGB(60, 140, 70)) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  EXPECT_LE(right - left + 1, 15) << "the level-5 cell";
+  EXPECT_GE(right - left + 1, 9);
+  EXPECT_LT(left, 100);
+  EXPECT_GT(right, 100);
+}
+
+TEST_F(MapFeatures, AWaypointIsASymbolWithItsNameAgainstIt) {
+  HDC hdc = platform::gdi::CreateRecordingDC(400, 400);
+  ROroContext context(CDC::FromHandle(hdc), &view_);
+  ROroLayer layer(nullptr, kIdsUserLayer, 0);
+  const FWaypoint named(FGeoPoint(), FGridPoint(3200, 96800), "LASHAM", "Lasham Airfield");
+  FWaypointFeature feature(&layer, named);
+  EXPECT_EQ(feature.GetName(), "User F000001 LASHAM");
+  EXPECT_EQ(feature.GetWaypoint().GetWaypointName(), "LASHAM");
+  EXPECT_EQ(feature.GetLabel()->GetLabelText(), "LASHAM");
+  EXPECT_EQ(feature.GetLabel()->GetAnchorSymbol(), feature.GetSymbol());
+  feature.ScaleFeature(&context, kFeatureView);
+  EXPECT_EQ(feature.GetPixelPosition(), FPoint(100, 100));
+  FRect both = feature.GetSymbol()->GetPixelRect();
+  both.Include(feature.GetLabel()->GetPixelRect());
+  EXPECT_EQ(feature.GetPixelRect(), both);
+  const FWaypoint unnamed(FGeoPoint(), FGridPoint(3200, 96800), "", "Lasham Airfield");
+  EXPECT_EQ(FWaypointFeature(&layer, unnamed).GetName(), "User F000001 Lasham A");
   DeleteDC(hdc);
 }
 

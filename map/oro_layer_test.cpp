@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -20,6 +21,10 @@
 #include "map/oro_window.h"
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"
+#include "map/waypoint_feature.h"
+#include "foundation/colour_pair_list.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/profile_map.h"
 
@@ -185,6 +190,66 @@ TEST_F(MapLayers, TheLockIsARealMutexOnlyInAThreadedWindow) {
   held.reset();
   other.join();
   EXPECT_TRUE(taken.load());
+}
+
+// The main frame whose layer window the layers ask for (0x8050 with wparam 1).
+class FrameWithLayerWindow : public platform::testing::MainWindowStandIn {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == 0x8050 && wParam == 1) return reinterpret_cast<LRESULT>(layerWindow);
+    return MainWindowStandIn::WindowProc(message, wParam, lParam);
+  }
+  CWnd* layerWindow = nullptr;
+};
+
+TEST_F(MapLayers, TheLayerWindowIsReturnedOnlyWhenItShowsTheLayer) {
+  ROroLayer flight(nullptr, kLayerFlight, 0);
+  EXPECT_EQ(flight.GetLayerWindow(-1), nullptr) << "no main window";
+  FrameWithLayerWindow frame;
+  EXPECT_EQ(flight.GetLayerWindow(-1), nullptr) << "no layer window";
+  platform::testing::RecordingWindow shown(frame.GetSafeHwnd(), 0, WS_CHILD);
+  LRESULT showing = kLayerTask;
+  shown.SetHandler([&](HWND, UINT message, WPARAM, LPARAM) { return message == 0x8001 ? showing : 0; });
+  frame.layerWindow = CWnd::FromHandle(shown.hwnd());
+  EXPECT_EQ(flight.GetLayerWindow(-1), nullptr) << "it shows the task";
+  showing = kLayerFlight;
+  EXPECT_EQ(flight.GetLayerWindow(-1), frame.layerWindow);
+  EXPECT_EQ(flight.GetLayerWindow(kLayerTask), nullptr);
+  const auto asked = shown.Messages(0x8001, 0x8001);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().wParam, 0u);
+  EXPECT_EQ(asked.back().lParam, 0);
+}
+
+TEST_F(MapLayers, ALayerDrawsItsWaypointsWithItsStrip) {
+  constexpr COLORREF kLand = RGB(98, 144, 80);
+  graphics_testing::ColourDC canvas(320, 200, kLand);
+  ROroContext context(canvas.dc, &view_);  // 32 m a pixel: level 2, cells of 27
+  ROroLayer task(nullptr, kLayerTask, 1076);
+  FColourPairList pairs;
+  pairs.AddPair(RGB(255, 255, 0), RGB(230, 30, 30));
+  task.GetSymbolsBitmap().SetNormalColours(pairs);
+  task.GetSymbolsBitmap().SetSelectedColours(pairs);
+  const struct {
+    LONG x, y;
+    const char* name;
+  } points[] = {{1600, 96800, "LASHAM"}, {4800, 98720, "ASTON DOWN"}, {1920, 94880, "BICESTER"}};
+  for (const auto& p : points) {
+    task.AddFeature(nullptr, new FWaypointFeature(&task, FWaypoint(FGeoPoint(), FGridPoint(p.x, p.y), p.name, p.name)));
+  }
+  task.Prepare(&context);
+  context.PushColours(RGB(24, 24, 24), RGB(255, 255, 255), RGB(24, 24, 24), RGB(255, 255, 160));
+  context.PushFont(task.FindLabelFont(&context, FULarge(2, 4)));
+  task.DrawFeatures(&context, FRect(0, 0, 320, 200));
+  FFeatureList highlight;
+  highlight.Append(task.GetFeatures().GetFeatureAt(2));
+  highlight.DrawHighlighted(&context, FPoint(0, 0));
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
+    canvas.image.SavePng(std::string(folder) + "/layer_waypoints.png", 2);
+  }
+  EXPECT_EQ(canvas.image.At(50, 100), RGB(230, 30, 30)) << "the symbol's centre, substituted";
+  EXPECT_EQ(canvas.image.Count(FBitmap::kKeyColour), 0);
+  EXPECT_EQ(ShownSites(), std::vector<std::string>{});
 }
 
 TEST_F(MapLayers, TheLayerListAndItsCursor) {
