@@ -201,9 +201,12 @@ int ROroFeature::CountFeatures() const {
 ROroFeature* ROroFeature::HitTestTree(LONG& best, const FPoint& pixel) {
   if (IsPassive()) return nullptr;
   ROroFeature* result = nullptr;
-  ForEachFeature(children_, [&](ROroFeature* child) {
-    if (ROroFeature* hit = child->HitTestTree(best, pixel)) result = hit;
-  });
+  // Most features of a flight are leaves: no walk for them.
+  if (!children_.IsEmpty()) {
+    ForEachFeature(children_, [&](ROroFeature* child) {
+      if (ROroFeature* hit = child->HitTestTree(best, pixel)) result = hit;
+    });
+  }
   const LONG distance = HitDistance(pixel);
   if (distance >= 0 && (distance < best || best < 0)) {
     best = distance;
