@@ -160,6 +160,10 @@ BOOL FFeatureList::MoveToPixel(ROroContext* context, const FPoint& pixel) {
   return moved;
 }
 
+void FFeatureList::CollectLinkedItems(FPointerList& items, BOOL deep) const {
+  ForEachFeature(*this, [&](ROroFeature* f) { f->CollectLinkedItems(items, deep); });
+}
+
 FGridRect FFeatureList::GetBounds() const {
   FGridRect bounds;
   ForEachFeature(*this, [&](ROroFeature* f) {

@@ -41,6 +41,8 @@ class FFeatureList : public FGridList {
   void DrawShading(ROroContext* context);
   void DrawLabelFeatures(ROroContext* context);
   BOOL MoveToPixel(ROroContext* context, const FPoint& pixel);
+  // Each feature's linked items (with deep, of its whole tree), not owned by the list given.
+  void CollectLinkedItems(FPointerList& items, BOOL deep) const;
   // The union of the features' bounds; undefined for an empty list.
   FGridRect GetBounds() const;
   // Every feature of the list, and with descendants each one's tree, taken out of this list.

@@ -52,8 +52,8 @@ ROroFeature::ROroFeature(const ROroFeature* source) : FGridEntity(CString(), FSc
   pixelRect_ = source->pixelRect_;
   linkedObject_ = source->linkedObject_;
   linkNumber_ = source->linkNumber_;
-  // A source that stood for itself gives a copy that stands for itself.
-  if (source->linkedItem_ != source) linkedItem_ = source->linkedItem_;
+  // A source that stood for itself, or for nothing, gives a copy that stands for itself.
+  if (source->linkedItem_ && source->linkedItem_ != source) linkedItem_ = source->linkedItem_;
   BuildName();
 }
 
@@ -147,6 +147,22 @@ int ROroFeature::ClearLinks() {
 
 void ROroFeature::CollectFeaturesWithId(FFeatureList& list, LONG id) {
   ForEachFeature(children_, [&](ROroFeature* child) { child->CollectFeaturesWithId(list, id); });
+}
+
+BOOL ROroFeature::CollectFeaturesOfEntity(FFeatureList& list, const FGridEntity* entity, BOOL withParts) {
+  BOOL found = FALSE;
+  ForEachFeature(children_, [&](ROroFeature* child) { found |= child->CollectFeaturesOfEntity(list, entity, withParts); });
+  return found;
+}
+
+int ROroFeature::SetFeatureFlags(DWORD value, DWORD mask) {
+  featureFlags_ = (featureFlags_ & ~mask) | (value & mask);
+  return 0;
+}
+
+void ROroFeature::CollectLinkedItems(FPointerList& items, BOOL deep) const {
+  if (linkedItem_) items.AddTail(linkedItem_);
+  if (deep) ForEachFeature(children_, [&](ROroFeature* child) { child->CollectLinkedItems(items, TRUE); });
 }
 
 void ROroFeature::AddChildFeature(ROroContext* context, ROroFeature* child) {

@@ -12,6 +12,8 @@
 #include "map/feature_list.h"
 #include "waypoints/waypoint.h"
 
+class FCommandList;
+class FDrawingEntity;
 class FRegion;
 class FSymbolFeature;
 class ROroContext;
@@ -52,6 +54,27 @@ class ROroFeature : public FGridEntity {
   virtual BOOL IsShown(ROroContext* context) const { (void)context; return TRUE; }
   virtual BOOL IsPassive() const { return FALSE; }
   virtual LONG GetSymbolId() const { return 0; }
+  // flags = (flags & ~mask) | (value & mask); 0.
+  virtual int SetFeatureFlags(DWORD value, DWORD mask);
+  DWORD GetFeatureFlags() const { return featureFlags_; }
+  virtual LONG GetLineWidth(ROroContext* context) const { (void)context; return 3; }
+  // The drawing-entity family's operations; nothing here.
+  virtual CString GetEntityText() const { return CString(); }
+  virtual CString GetEntityName() const { return CString(); }
+  virtual FGridPoint GetStretchPoint() const { return FGridPoint(); }
+  virtual FCommandList* GetCommandList() const { return nullptr; }
+  virtual FDrawingEntity* GetDrawingEntity() const { return nullptr; }
+  virtual void DrawDecoration(ROroContext* context, const FRect& pixels) { (void)context, (void)pixels; }
+  virtual void DrawFlagged(ROroContext* context) { (void)context; }
+  virtual void DrawSpare(ROroContext* context) { (void)context; }
+  virtual void DrawSilhouette(ROroContext* context) { (void)context; }
+  virtual void DrawOutline(ROroContext* context) { (void)context; }
+  virtual void DrawHatching(ROroContext* context) { (void)context; }
+  virtual void DrawFill(ROroContext* context) { (void)context; }
+  virtual void DrawLines(ROroContext* context, FCommandList* commands) { (void)context, (void)commands; }
+  virtual FRegion* MakeClipRegion(ROroContext* context) { (void)context; return nullptr; }
+  // The area to repaint after following a moving source; undefined here.
+  virtual FRect RefreshPosition(ROroContext* context) { (void)context; return FRect(); }
   // False when the point is undefined or the position already; the pixel geometry follows.
   virtual BOOL MoveTo(ROroContext* context, const FGridPoint& point);
   // The feature's pixel position (the rectangle's centre when undefined) lands on the pointer.
@@ -63,6 +86,12 @@ class ROroFeature : public FGridEntity {
   LONG GetLinkNumber() const { return linkNumber_; }
   virtual int ClearLinks();
   virtual void CollectFeaturesWithId(FFeatureList& list, LONG id);
+  // The OR of the children's answers.
+  virtual BOOL CollectFeaturesOfEntity(FFeatureList& list, const FGridEntity* entity, BOOL withParts);
+  virtual void CollectFeaturesInCircle(FFeatureList& list, const FGridPoint& centre, const FGridPoint& edge,
+                                       BOOL unique) {
+    (void)list, (void)centre, (void)edge, (void)unique;
+  }
   // Appended (a null child is not) and, with a context, scaled for its grid rectangle.
   virtual void AddChildFeature(ROroContext* context, ROroFeature* child);
   virtual FSymbolFeature* GetAnchorSymbol() const { return nullptr; }
@@ -76,6 +105,8 @@ class ROroFeature : public FGridEntity {
   // In the layer's selection; with deep, or any feature of the tree.
   BOOL IsSelected(BOOL deep) const;
   void CollectDescendants(FFeatureList& list) const;
+  // The linked item (when there is one) appended; with deep, those of the whole tree.
+  void CollectLinkedItems(FPointerList& items, BOOL deep) const;
   ROroFeature* FindInTree(const ROroFeature* feature);
   ROroFeature* FindLinkedObject(const void* object);
   int CountFeatures() const;
@@ -100,4 +131,5 @@ class ROroFeature : public FGridEntity {
   FItem* linkedItem_ = nullptr;
   void* linkedObject_ = nullptr;
   LONG linkNumber_ = 0;
+  DWORD featureFlags_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "app/oro_application.h"
 #include "graphics/graphics_test_support.h"
+#include "drawing/shape_commands.h"
 #include "map/feature_list.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
@@ -84,6 +85,50 @@ TEST_F(MapFeatures, NamesComeFromTheLayerAndItsFeatureCount) {
   FItem other(5, "other");
   self.SetLinks(&other, nullptr, 0);
   EXPECT_EQ(ROroFeature(&self).GetLinkedItem(), &other);
+}
+
+TEST_F(MapFeatures, TheBaseWalksItsTreeAndKeepsItsLinks) {
+  PlacedFeature root;
+  auto* child = new PlacedFeature;
+  auto* grandchild = new PlacedFeature;
+  child->AppendChild(grandchild);
+  root.AppendChild(child);
+  root.AddChildFeature(nullptr, nullptr);
+  EXPECT_EQ(root.CountFeatures(), 3);
+  FFeatureList descendants;
+  root.CollectDescendants(descendants);
+  EXPECT_EQ(descendants.GetCount(), 2);
+  EXPECT_EQ(root.FindInTree(grandchild), grandchild);
+  int marker = 0;
+  FItem item(4, "item");
+  grandchild->SetLinks(&item, &marker, 9);
+  EXPECT_EQ(root.FindLinkedObject(&marker), grandchild);
+  FPointerList items;
+  root.CollectLinkedItems(items, TRUE);
+  EXPECT_EQ(items.GetCount(), 1);
+  EXPECT_EQ(grandchild->GetCaption(), "item");
+  EXPECT_EQ(grandchild->ClearLinks(), 0);
+  EXPECT_EQ(grandchild->GetLinkedItem(), nullptr);
+  EXPECT_EQ(root.SetFeatureFlags(0x0F, 0x05), 0);
+  EXPECT_EQ(root.SetFeatureFlags(0x00, 0x01), 0);
+  EXPECT_EQ(root.GetFeatureFlags(), 0x04u);
+  EXPECT_EQ(root.GetLineWidth(nullptr), 3);
+  EXPECT_TRUE(root.RefreshPosition(nullptr).IsUndefined());
+  EXPECT_TRUE(root.GetStretchPoint().IsUndefined());
+
+  // Labels from a label command and as copies.
+  const FLabelCommand command(FGridPoint(3200, 96800), "WP1");
+  const FLabelFeature fromCommand(nullptr, &command);
+  EXPECT_EQ(fromCommand.GetLabelText(), "WP1");
+  EXPECT_TRUE(fromCommand.GetPosition() == FGridPoint(3200, 96800));
+  EXPECT_EQ(fromCommand.GetLinkedObject(), &command);
+  FSymbolFeature anchor(nullptr, FGridPoint(1, 1), 0);
+  const FLabelFeature original(nullptr, CString("NAME"), &anchor);
+  const FLabelFeature copy(&original);
+  EXPECT_EQ(copy.GetLabelText(), "NAME");
+  EXPECT_EQ(copy.GetAnchorSymbol(), &anchor);
+  EXPECT_EQ(copy.GetLinkedItem(), &copy) << "the source stood for nothing";
+  EXPECT_EQ(copy.GetCaption(), "NAME - ") << "the text, then the base caption";
 }
 
 TEST_F(MapFeatures, HitTestsCompareSquaredDistancesAndKeepTheFirstOfEquals) {

@@ -97,6 +97,31 @@ void ROroLayer::DrawShading(ROroContext* context, const FRect& pixels) {
   for (FFeatureCursor cursor(&features_); cursor.Next();) cursor.GetCurrentFeature()->DrawShading(context, pixels);
 }
 
+DWORD ROroLayer::OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL leftDown, BOOL shiftDown) {
+  (void)context, (void)pixel, (void)leftDown, (void)shiftDown;
+  return 0;
+}
+
+void ROroLayer::OnPointerDown(ROroContext* context, FPoint& pixel, DWORD& keyState, BOOL shiftDown) {
+  (void)context, (void)pixel, (void)keyState, (void)shiftDown;
+}
+
+int ROroLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL shiftDown, BOOL ctrlDown) {
+  (void)context, (void)pixel, (void)shiftDown, (void)ctrlDown;
+  return 0;
+}
+
+DWORD ROroLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
+  (void)context, (void)hint, (void)data;
+  return 0;
+}
+
+void ROroLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
+  (void)context, (void)wParam, (void)lParam;
+}
+
+void ROroLayer::OnLayerMessage(ROroContext* context, LPARAM lParam) { (void)context, (void)lParam; }
+
 void ROroLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
   (void)context;
   ClearTransients(keepHitFeature);
@@ -264,6 +289,13 @@ CWnd* ROroLayer::GetLayerWindow(LONG id) const {
   if (!window || !window->GetSafeHwnd()) return nullptr;
   const LRESULT shown = SendMessage(window->GetSafeHwnd(), WM_QUERY_WINDOW_SUBJECT, 0, 0);
   return shown == OwnId(id) ? window : nullptr;
+}
+
+void ROroLayer::RefreshLayerWindow(LONG id) const {
+  if (CWnd* window = GetLayerWindow(id)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+  if (CWnd* frame = AfxGetMainWnd()) {
+    RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
+  }
 }
 
 LONG ROroLayer::LabelSizeAt(const ROroContext* context) const {

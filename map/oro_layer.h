@@ -16,8 +16,11 @@
 #include "map/feature_list.h"
 #include "map/symbols_bitmap.h"
 
+class CObject;
 class CWnd;
 class FDrawFont;
+class FGeoPoint;
+class FIndexRange;
 class FItemSet;
 class FSymbolImage;
 class ROroContext;
@@ -45,8 +48,31 @@ class ROroLayer : public FItem {
   virtual int DrawSelection(ROroContext* context, const FRect& pixels);
   virtual void DrawHighlights(ROroContext* context, const FRect& pixels) { (void)context, (void)pixels; }
   virtual void DrawShading(ROroContext* context, const FRect& pixels);
+  // Pointer input (512 moved, 513 left down, 514 left up) for layers that take it. The move's
+  // result is or-ed into the window's redraw flags (0x10 refresh the pointer bitmap, 0x20 show
+  // it); the down may change the pointer record's point and key state.
+  virtual BOOL HandlesMouseMessage(UINT message) const { (void)message; return FALSE; }
+  virtual DWORD OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL leftDown, BOOL shiftDown);
+  virtual void OnPointerDown(ROroContext* context, FPoint& pixel, DWORD& keyState, BOOL shiftDown);
+  virtual int OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL shiftDown, BOOL ctrlDown);
   virtual void ResetTransients(ROroContext* context, BOOL keepHitFeature);
   virtual void BuildFeatures() {}
+  // Redraw flags: 1 full redraw, 8 selections, 0x10 transients.
+  virtual DWORD OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data);
+  // Offered hints 8, 9 and 10 layer after layer until one takes them.
+  virtual BOOL CentreOnFix(const FObject* fix) { (void)fix; return FALSE; }
+  virtual BOOL CentreOnObject(const FObject* object) { (void)object; return FALSE; }
+  virtual BOOL CentreOnPoint(const FGeoPoint& point) { (void)point; return FALSE; }
+  virtual void SetIndexRange(const FIndexRange* range) { (void)range; }
+  // Messages 0x8023 (every layer) and 0x8025 (the layer of the wparam).
+  virtual void OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam);
+  virtual void OnLayerMessage(ROroContext* context, LPARAM lParam);
+  virtual FObject* GetImageCache() { return nullptr; }
+  // Answered by the backdrop layer; the defaults here.
+  virtual LONG GetBackdropMode() const { return 0; }
+  virtual BOOL IsBackdropMode(LONG mode) const { (void)mode; return FALSE; }
+  virtual FItemList* GetBackdropModes() { return nullptr; }
+  virtual FItem* GetBackdropModeOf(LONG mode) { (void)mode; return nullptr; }
   // The bold font for twice the size under graphics flag 4.
   virtual FDrawFont* FindFont(ROroContext* context);
   // The label font of the label height at the context's scale step (zoomed by the ratio under
@@ -110,6 +136,14 @@ class ROroLayer : public FItem {
   BOOL IsActive(LONG id) const;
   // The main frame's layer window, when it shows the layer of the id; else null.
   CWnd* GetLayerWindow(LONG id) const;
+  // The layer window of the id (when it shows that layer) refreshed, then the main window and
+  // its children redrawn at once.
+  void RefreshLayerWindow(LONG id) const;
+  FObject* GetAttachedObject() const { return attached_.get(); }
+  void SetAttachedObject(FObject* object) { attached_.reset(object); }
+  DWORD GetDerivedWord() const { return derivedWord_; }
+  void SetDerivedWord(DWORD word) { derivedWord_ = word; }
+  FBitmap& GetTransientBitmap() { return transientBitmap_; }
 
  private:
   // The lists' item for the id, own id for -1.

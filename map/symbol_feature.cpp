@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drawing/shape_commands.h"
 #include "foundation/ularge.h"
 #include "graphics/symbol_image.h"
 #include "graphics/text_extent.h"
@@ -91,6 +92,18 @@ FLabelFeature::FLabelFeature(ROroLayer* layer, const FGridPoint& position, const
 
 FLabelFeature::FLabelFeature(ROroLayer* layer, const CString& text, FSymbolFeature* anchor)
     : ROroFeature(layer, FGridPoint(), nullptr), text_(text), anchor_(anchor) {}
+
+FLabelFeature::FLabelFeature(ROroLayer* layer, const FLabelCommand* command)
+    : ROroFeature(layer, command ? command->GetLabel().GetPosition() : FGridPoint(), nullptr) {
+  if (!command) return;
+  text_ = command->GetLabel().GetText();
+  linkedObject_ = const_cast<FLabelCommand*>(command);
+}
+
+FLabelFeature::FLabelFeature(const FLabelFeature* source)
+    : ROroFeature(source),
+      text_(source ? source->GetLabelText() : CString()),
+      anchor_(source ? source->GetAnchorSymbol() : nullptr) {}
 
 CString FLabelFeature::GetCaption() const { return text_ + " - " + ROroFeature::GetCaption(); }
 

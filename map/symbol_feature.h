@@ -4,6 +4,8 @@
 // short text, free at a grid point or placed against a symbol, overlapping it by 3 pixels.
 #include "map/oro_feature.h"
 
+class FLabelCommand;
+
 class FSymbolFeature : public ROroFeature {
  public:
   FSymbolFeature(ROroLayer* layer, const FGridPoint& position, LONG colourIndex);
@@ -36,6 +38,10 @@ class FLabelFeature : public ROroFeature {
   FLabelFeature(ROroLayer* layer, const FGridPoint& position, const CString& text);
   // A label placed against a symbol.
   FLabelFeature(ROroLayer* layer, const CString& text, FSymbolFeature* anchor);
+  // Position and text from the command's label; the command is kept as the linked object.
+  FLabelFeature(ROroLayer* layer, const FLabelCommand* command);
+  // A copy with the source's text and anchor.
+  explicit FLabelFeature(const FLabelFeature* source);
 
   CString GetLabelText() const override { return text_; }
   // The text, " - " and the linked item's caption.
