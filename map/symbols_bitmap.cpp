@@ -5,10 +5,19 @@
 #include "map/oro_context.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "messages/value_describers.h"
 
 namespace {
 
 constexpr LONG kSymbolCells[FSymbolSizes::kLevels] = {39, 31, 27, 23, 19, 15, 11, 9};
+
+// The colours of the list in hexadecimal, blank-separated.
+CString DescribeColours(const char* label, const FColourList& colours) {
+  CString line(label);
+  for (int i = 0; i < colours.GetCount(); ++i) line += " " + StrTraceHex(colours.GetValueAt(i));
+  return line;
+}
 
 void SetPairs(FColourList& list, const FColourPairList& pairs) {
   list.RemoveAll();
@@ -56,6 +65,16 @@ void FSymbolsBitmap::AddThirdPair(COLORREF first, COLORREF second) {
 void FSymbolsBitmap::SetNormalColours(const FColourPairList& pairs) { SetPairs(normalColours_, pairs); }
 
 void FSymbolsBitmap::SetSelectedColours(const FColourPairList& pairs) { SetPairs(selectedColours_, pairs); }
+
+CString FSymbolsBitmap::Trace(const CString& text) const {
+  CString sizes("symbol sizes");
+  for (int level = 0; level < FSymbolSizes::kLevels; ++level) sizes += " " + StrTraceInt(sizes_.GetSize(level).x);
+  WriteTraceLine(StrJoin(sizes, StrDescribeRect(source_)));
+  WriteTraceLine(DescribeColours("normal", normalColours_));
+  WriteTraceLine(DescribeColours("selected", selectedColours_));
+  WriteTraceLine(DescribeColours("third", thirdColours_));
+  return text;
+}
 
 void FSymbolsBitmap::SelectSymbolSize(const ROroContext* context) {
   const LONG width = GetHeader().bmWidth;

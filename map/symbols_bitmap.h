@@ -50,6 +50,9 @@ class FSymbolsBitmap : public FBitmap {
   void Draw(ROroContext* context, const FRect& pixels, BOOL selected, BOOL release, int colourRow);
   // Masks for the selected or the normal colours, when none are built.
   void PrepareColours(ROroContext* context, BOOL selected);
+  // Trace lines: the cell sizes with the source rectangle, then each colour list; the text
+  // comes back.
+  CString Trace(const CString& text) const;
 
  private:
   FSymbolSizes sizes_;

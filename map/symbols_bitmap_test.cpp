@@ -9,6 +9,7 @@
 #include "foundation/colour_pair_list.h"
 #include "graphics/graphics_test_support.h"
 #include "map/oro_context.h"
+#include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
 
 namespace {
@@ -78,6 +79,21 @@ TEST_F(SymbolStrips, ColourListsTakeBothColoursOfEachPair) {
   strip.AddThirdPair(RGB(7, 0, 0), RGB(8, 0, 0));
   EXPECT_EQ(strip.GetSelectedColours().GetCount(), 2);
   EXPECT_EQ(strip.GetThirdColours().GetCount(), 2);
+}
+
+TEST(SymbolStripTrace, SizesSourceAndTheThreeColourLists) {
+  messages_testing::LoggedApplication logged;
+  FSymbolsBitmap strip(0);
+  strip.AddNormalPair(RGB(255, 255, 0), RGB(255, 0, 0));
+  EXPECT_EQ(strip.Trace("kept"), "kept");
+  const auto lines = logged.LogLines();
+  ASSERT_GE(lines.size(), 4u);
+  const std::string sizes = lines[lines.size() - 4];
+  EXPECT_NE(sizes.find("symbol sizes [39] [31] [27] [23] [19] [15] [11] [9]"), std::string::npos) << sizes;
+  EXPECT_NE(lines[lines.size() - 3].find("normal [xFF00FFFF] [xFF0000FF]"), std::string::npos)
+      << lines[lines.size() - 3];
+  EXPECT_NE(lines[lines.size() - 2].find("selected"), std::string::npos);
+  EXPECT_NE(lines.back().find("third"), std::string::npos);
 }
 
 TEST_F(SymbolStrips, ColourRowsLieACellHeightApartAndOutsideIsADefinitionError) {
