@@ -1,6 +1,6 @@
 #include "map/oro_feature.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
@@ -9,6 +9,9 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/object_describers.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
 
 namespace {
 
@@ -132,6 +135,14 @@ BOOL ROroFeature::MoveToPixel(ROroContext* context, const FPoint& pixel) {
     if (!pixelRect_.IsUndefined()) pixelRect_.OffsetBy(shift);
   }
   return TRUE;
+}
+
+CString ROroFeature::Dump(const CString& detail) {
+  const auto object = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(linkedObject_));
+  const CString links = StrJoin(StrDescribeItem(linkedItem_), StrTraceHex(object), StrTraceLong(linkNumber_));
+  WriteTraceLine(StrJoin(StrLoad(kIdsFeatureWord) + ":", StrJoin(Describe(), StrDescribePointerList(&children_)),
+                         StrJoin(StrTraceInt(CountFeatures()), links)));
+  return detail;
 }
 
 void ROroFeature::SetLinks(FItem* item, void* object, LONG number) {

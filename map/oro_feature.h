@@ -98,6 +98,11 @@ class ROroFeature : public FGridEntity {
   // The waypoint the feature stands for; an empty one here.
   virtual FWaypoint GetWaypoint() const { return FWaypoint(); }
 
+  // One trace line headed "feature": the feature, its child list, the size of its tree, its
+  // linked item, linked object and link number. The detail comes back.
+  CString Dump(const CString& detail) override;
+  CString AddDetail(const CString& detail) { return Dump(detail); }
+
   // --- Not virtual.
   ROroLayer* GetLayer() const { return layer_; }
   void AppendChild(ROroFeature* child);

@@ -10,9 +10,11 @@
 #include "graphics/graphics_test_support.h"
 #include "drawing/shape_commands.h"
 #include "map/feature_list.h"
+#include "messages/test_log.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
+#include "map/oro_window.h"
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"
 #include "map/symbols_bitmap.h"
@@ -129,6 +131,39 @@ TEST_F(MapFeatures, TheBaseWalksItsTreeAndKeepsItsLinks) {
   EXPECT_EQ(copy.GetAnchorSymbol(), &anchor);
   EXPECT_EQ(copy.GetLinkedItem(), &copy) << "the source stood for nothing";
   EXPECT_EQ(copy.GetCaption(), "NAME - ") << "the text, then the base caption";
+}
+
+TEST(FeatureTrace, OneLineHeadedFeature) {
+  messages_testing::LoggedApplication logged;
+  ROroFeature feature(nullptr, FGridPoint(1, 1), nullptr);
+  feature.AppendChild(new ROroFeature(nullptr, FGridPoint(2, 2), nullptr));
+  feature.SetLinks(nullptr, nullptr, 42);
+  EXPECT_EQ(feature.AddDetail("given"), "given");
+  const std::string line = logged.LogLines().back();
+  EXPECT_NE(line.find("feature:"), std::string::npos) << line;
+  EXPECT_NE(line.find("[2]"), std::string::npos) << "the tree's size: " << line;
+  EXPECT_NE(line.find("[42]"), std::string::npos) << line;
+}
+
+TEST_F(MapFeatures, BoundsGoThroughTheLayersWindowAndScalingGrowsARectangle) {
+  ROroWindow window;
+  window.SetMapTransform(view_);
+  ROroLayer layer(&window, kIdsUserLayer, 0);
+  ROroContext context(nullptr, &view_);
+  FFeatureOblist list;
+  auto* near = new FSymbolFeature(&layer, FGridPoint(3200, 96800), 0);  // (100, 100), 31 wide
+  auto* far = new FSymbolFeature(&layer, FGridPoint(6400, 93600), 0);   // (200, 200)
+  list.Append(near);
+  list.Append(far);
+  FRect grown;
+  list.ScaleFeatures(&context, FALSE, &grown);
+  EXPECT_EQ(grown, FRect(85, 85, 216, 216));
+  const FGridRect bounds = near->GetBounds();
+  EXPECT_NEAR(bounds.Left(), 85 * 32.0, 1e-6);
+  EXPECT_NEAR(bounds.Right(), 116 * 32.0, 1e-6);
+  const FGridRect both = list.GetBounds();
+  EXPECT_NEAR(both.Right(), 216 * 32.0, 1e-6);
+  EXPECT_TRUE(FFeatureList().GetBounds().IsUndefined());
 }
 
 TEST_F(MapFeatures, HitTestsCompareSquaredDistancesAndKeepTheFirstOfEquals) {
