@@ -61,7 +61,7 @@ BOOL ROroContext::DrawText(const FRect& rect, const FStringList* lines, int alig
     DrawTextLines(shadow, *lines, GetSecondColour(), metrics.tmHeight, spacing.y, alignment);
   }
   DrawTextLines(rect, *lines, GetThirdColour(), metrics.tmHeight, spacing.y, alignment);
-  dc_->SelectObject(previousFont);
+  if (previousFont) dc_->SelectObject(previousFont);
   dc_->SetTextCharacterExtra(previousExtra);
   dc_->SetBkMode(previousMode);
   return TRUE;
