@@ -268,6 +268,14 @@ TEST_F(MapFeatures, LabelsSitAgainstTheirSymbolAndDrawByTheFlags) {
   EXPECT_EQ(label.GetPixelPosition(), FPoint(100, 100));
   EXPECT_EQ(label.GetAnchorSymbol(), &symbol);
 
+  // In a mapped mode top and bottom change places.
+  dc->SetMapMode(MM_LOMETRIC);
+  FLabelFeature mapped(&layer, CString("ASTON"), &symbol);
+  mapped.ScaleFeature(&context, kFeatureView);
+  EXPECT_GT(mapped.GetPixelRect().top, mapped.GetPixelRect().bottom);
+  EXPECT_EQ(mapped.GetPixelRect().top, 116);
+  dc->SetMapMode(MM_TEXT);
+
   FLabelFeature empty(&layer, CString(), &symbol);
   empty.ScaleFeature(&context, kFeatureView);
   EXPECT_TRUE(empty.GetPixelRect().IsUndefined());
