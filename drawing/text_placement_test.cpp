@@ -20,6 +20,8 @@ constexpr LONG kLargeFont = 2;
 class PlacementApplication : public DrawingApplication {
  public:
   PlacementApplication() {
+    FItemList none;  // in place of the document's own label fonts
+    document.GetLabelFonts().SetItems(none);
     document.GetLabelFonts().AddItem(new FDrawFont(kSmallFont, "S,Arial,14,400,,"));
     document.GetLabelFonts().AddItem(new FDrawFont(kLargeFont, "L,Arial,40,400,,"));
   }

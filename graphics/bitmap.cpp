@@ -327,6 +327,17 @@ void FBitmap::PrepareTransparency(CDC *dc, FColourList *colours) {
   AddColourReplacements(dc, colours);
 }
 
+void FBitmap::PrepareMasks(CDC *dc, const FColourList &colours) {
+  ReleaseMasks();
+  FColourList pairs(colours);
+  PrepareTransparency(dc, &pairs);
+}
+
+void FBitmap::ReleaseMasks() {
+  DeleteMasks();
+  ClearOverlays();
+}
+
 void FBitmap::AddColourReplacements(CDC *dc, FColourList *colours) {
   if (!colours) return;
   while (colours->GetCount() >= 2) {

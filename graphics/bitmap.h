@@ -85,6 +85,14 @@ class FBitmap : public CBitmap {
   void MakeMasks(CDC *dc);
   void DeleteMasks();
   void PrepareTransparency(CDC *dc, FColourList *colours);
+  // The masks with exactly these colour substitutions (pairs of from, to; the list is left as
+  // it is), made afresh; drawing through them with DrawMasked keeps them until ReleaseMasks.
+  void PrepareMasks(CDC *dc, const FColourList &colours);
+  BOOL HasMasks() const { return xorMask_ && andMask_; }
+  int DrawMasked(CDC *dc, const FRect &destination, const FRect &source) {
+    return DrawTransparentRect(dc, destination, source, 0, 0);
+  }
+  void ReleaseMasks();
 
   // Colour replacements: pairs of (from, to) colours drawn over the bitmap
   // after it.

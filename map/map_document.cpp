@@ -11,6 +11,8 @@
 #include "graphics/string_ids.h"
 #include "map/backdrop_mode.h"
 #include "map/string_ids.h"
+#include "map/text_colours.h"
+#include "map/text_styles.h"
 #include "messages/application.h"
 #include "messages/plural.h"
 #include "storage/dword_option.h"
@@ -131,7 +133,12 @@ ROroDocument::ROroDocument()
   backdropModes_.SelectId(kBackdropAuto);
 }
 
-ROroDocument::~ROroDocument() = default;
+ROroDocument::~ROroDocument() {
+  // The styles go before the fonts they point at.
+  symbolStyles_.reset();
+  textStyles_.reset();
+  textColours_.reset();
+}
 
 BOOL ROroDocument::OnNewDocument() {
   if (!FDocument::OnNewDocument()) return FALSE;

@@ -7,6 +7,8 @@
 //
 // Layer flag 1 marks a hidden layer, 2 a layer that never becomes the active one, 4 a layer
 // whose presentation the print options copy.
+#include <memory>
+
 #include "foundation/definition_set.h"
 #include "foundation/document.h"
 #include "foundation/integer_list.h"
@@ -16,10 +18,13 @@
 #include "geo/grid_rect.h"
 #include "geo/scale_list.h"
 
+class FBkdrpSymbolStyles;
+class FBkdrpTextStyles;
 class FChart;
 class FFlagsItem;
 class FGeoRect;
 class FSilhouetteSet;
+class FTextColours;
 
 // Backdrop modes.
 constexpr LONG kBackdropAuto = 1;
@@ -137,6 +142,11 @@ class ROroDocument : public FDocument {
   FItemSet& GetLabelFonts() { return labelFonts_; }
   const FItemSet& GetLabelFonts() const { return labelFonts_; }
   FItemSet& GetBoldFonts() { return boldFonts_; }
+  // The backdrop's symbol styles, text colours and compiled text styles; null until a new
+  // document made them.
+  const FBkdrpSymbolStyles* GetSymbolStyles() const { return symbolStyles_.get(); }
+  const FTextColours* GetTextColours() const { return textColours_.get(); }
+  const FBkdrpTextStyles* GetTextStyles() const { return textStyles_.get(); }
   // The table's name as the table check reports it ("map scales" ...).
   const CString& GetTableName(int table) const { return tableNames_[table]; }
 
@@ -171,9 +181,9 @@ class ROroDocument : public FDocument {
   // The steps of OnNewDocument that the backdrop vocabulary and the text styles fill: the four
   // keyword tables; the symbol and text styles, text colours and font lists (false when one
   // cannot be made, reported); the font reports.
-  virtual void BuildBackdropVocabulary() {}
-  virtual BOOL BuildTextStyles() { return TRUE; }
-  virtual void ReportFonts() {}
+  virtual void BuildBackdropVocabulary();
+  virtual BOOL BuildTextStyles();
+  virtual void ReportFonts();
 
   FItemSet layerFlags_;
 
@@ -185,9 +195,12 @@ class ROroDocument : public FDocument {
   FItemList backdropModes_;
   FGridRect requestedExtent_;
   FGridRect shownExtent_;
+  std::unique_ptr<FBkdrpSymbolStyles> symbolStyles_;
+  std::unique_ptr<FTextColours> textColours_;
   FItemSet mapFonts_;
   FItemSet labelFonts_;
   FItemSet boldFonts_;
+  std::unique_ptr<FBkdrpTextStyles> textStyles_;
   FItemList commandNames_;
   FItemList sublayerKeys_;
   FIntegerList fontScales_;

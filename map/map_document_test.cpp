@@ -362,8 +362,7 @@ TEST_F(MapDocument, TheTableCheckNamesEachEmptyTableInOrder) {
   EXPECT_FALSE(document_.ValidateTables());
   texts.clear();
   for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
-  EXPECT_EQ(texts.size(), 6u) << "keys, actions, models, keywords wait for the backdrop vocabulary";
-  EXPECT_EQ(texts[0], expected[3]);
+  EXPECT_EQ(texts, (std::vector<std::string>{expected[3], expected[8]})) << "only the backdrop's own tables";
 }
 
 // The scale box's icons, drawn on a recording DC.

@@ -27,7 +27,9 @@ class FCommand;
 class FDecPolyline;
 class FDrawFont;
 class FImage;
+class FRect;
 class FRegion;
+class FStringList;
 class FSymbolsBitmap;
 class ROroDrawingThread;
 class ROroWindow;
@@ -191,6 +193,17 @@ class ROroContext : public ROroTransform {
   void PopTextSpacing() { plus_.PopTextSpacing(); }
   LONG GetCharacterExtra() const { return plus_.GetCharacterSpacing(); }
   LONG GetLineGap() const { return plus_.GetTextLineSpacing(); }
+  // Text in the current font. Alignment 4 right, 16 centred, anything else left. The extent
+  // counts the character extra and the line gap ((0, 0) without lines or font). DrawText draws
+  // in the third colour over a shadow one pixel right and down in the second (none for -1).
+  SIZE GetTextExtent(const FStringList* lines) const;
+  BOOL DrawText(const FRect& rect, const FStringList* lines, int alignment);
+  BOOL DrawTextLines(const FRect& rect, const FStringList& lines, COLORREF colour, LONG lineHeight, LONG gap,
+                     int alignment);
+  // A clip region of the logical rectangle, or a copy of the device region, pushed and
+  // selected; pushed even when it could not be made (reported, nothing selected).
+  void PushTextClipRect(const FRect& rect);
+  void PushTextClipRegion(const FRegion* region);
   void PushTextOptions(DWORD options) { textOptions_.push_back(options); }
   DWORD PopTextOptions() { return Pop(textOptions_, 0u); }
   DWORD GetTextOptions() const { return Head(textOptions_, 0u); }
