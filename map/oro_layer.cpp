@@ -25,9 +25,6 @@
 
 namespace {
 
-// Asked of the main frame with wparam 1: its layer window (the application shell's message).
-constexpr UINT kGetLayerWindowMessage = 0x8050;
-
 CString DescribeRatio(const FULarge& ratio) {
   return StrJoin(StrTraceLong(ratio.GetHighInt()), StrTraceLong(ratio.GetLowInt()));
 }
@@ -285,7 +282,7 @@ BOOL ROroLayer::IsActive(LONG id) const {
 CWnd* ROroLayer::GetLayerWindow(LONG id) const {
   CWnd* frame = AfxGetMainWnd();
   if (!frame || !frame->GetSafeHwnd()) return nullptr;
-  auto* window = reinterpret_cast<CWnd*>(SendMessage(frame->GetSafeHwnd(), kGetLayerWindowMessage, 1, 0));
+  auto* window = reinterpret_cast<CWnd*>(SendMessage(frame->GetSafeHwnd(), WM_GET_DIALOG_OF_KIND, 1, 0));
   if (!window || !window->GetSafeHwnd()) return nullptr;
   const LRESULT shown = SendMessage(window->GetSafeHwnd(), WM_QUERY_WINDOW_SUBJECT, 0, 0);
   return shown == OwnId(id) ? window : nullptr;

@@ -22,6 +22,7 @@
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"
 #include "map/waypoint_feature.h"
+#include "messages/private_messages.h"
 #include "foundation/colour_pair_list.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
@@ -192,11 +193,11 @@ TEST_F(MapLayers, TheLockIsARealMutexOnlyInAThreadedWindow) {
   EXPECT_TRUE(taken.load());
 }
 
-// The main frame whose layer window the layers ask for (0x8050 with wparam 1).
+// The main frame whose layer window the layers ask for (WM_GET_DIALOG_OF_KIND with wparam 1).
 class FrameWithLayerWindow : public platform::testing::MainWindowStandIn {
  public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == 0x8050 && wParam == 1) return reinterpret_cast<LRESULT>(layerWindow);
+    if (message == WM_GET_DIALOG_OF_KIND && wParam == 1) return reinterpret_cast<LRESULT>(layerWindow);
     return MainWindowStandIn::WindowProc(message, wParam, lParam);
   }
   CWnd* layerWindow = nullptr;

@@ -37,6 +37,7 @@ constexpr UINT WM_RECORDER_REFRESH_PAGE = 0x8044;
 constexpr UINT WM_PROGRESS_BEGIN = 0x8045;  // wParam: caption's string id; lParam: steps
 constexpr UINT WM_PROGRESS_END = 0x8046;
 constexpr UINT WM_GET_TAB_OWNER = 0x8048;  // to a tab page's parent, passed up by tab controls
+constexpr UINT WM_GET_DIALOG_OF_KIND = 0x8050;  // to the main frame: its window of the kind in wParam
 constexpr UINT WM_GET_MAP_WINDOW = 0x8055;
 constexpr UINT WM_GET_PAGE_OWNER = 0x8056;  // to a page's parent: the owner
 constexpr UINT WM_GET_PAGE_AREA = 0x8057;   // to a tab owner: wParam an FRect* for the page area
