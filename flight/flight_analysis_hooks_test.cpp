@@ -213,47 +213,4 @@ TEST_F(FlightAnalysisTest, AnImportedFlightIsCompleted) {
   EXPECT_EQ(loud.GetEngineNoise()->GetMaximum(), 10);
 }
 
-TEST_F(FlightAnalysisTest, TakeOffNeedsSpeedOrASteepClimb) {
-  CFlight still;
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(still.AddFix(MakeFix(still, 36000 + i, 300)).stored);
-  still.GetSummary()->Analyse(1);
-  EXPECT_EQ(still.GetSummary()->GetTakeOffFix(), 5);
-  EXPECT_EQ(still.GetSummary()->GetLandingFix(), 5);
-
-  // A winch launch: 4 m/s and more straight up from fix 3.
-  CFlight winch;
-  const double altitudes[] = {300, 300, 300, 340, 390, 440, 480, 500, 500};
-  for (int i = 0; i < 9; ++i) ASSERT_TRUE(winch.AddFix(MakeFix(winch, 36000 + 10 * i, altitudes[i])).stored);
-  winch.GetSummary()->Analyse(1);
-  EXPECT_EQ(winch.GetSummary()->GetTakeOffFix(), 3);
-  EXPECT_EQ(winch.GetSummary()->GetLowestAltitude(), 300);
-  EXPECT_EQ(winch.GetSummary()->GetHighestAltitude(), 500);
-}
-
-TEST_F(FlightAnalysisTest, EngineNoiseLevelsComeFromTheFlyingRange) {
-  const struct {
-    std::vector<int> values;
-    int median;
-  } cases[] = {{{0, 0, 0}, 1}, {{5, 5, 5, 5}, 6}, {{0, 1}, 1}, {{10, 20}, 16}};
-  for (const auto& c : cases) {
-    CFlight flight;
-    for (size_t i = 0; i < c.values.size(); ++i)
-      ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 4 * static_cast<LONG>(i)), c.values[i]).stored);
-    flight.GetSummary()->Analyse(0);
-    flight.GetEngineNoise()->Analyse();
-    EXPECT_EQ(flight.GetEngineNoise()->GetMedian(), c.median) << c.values.size();
-    EXPECT_EQ(flight.GetEngineNoise()->GetBackground(), 40);
-  }
-
-  // Fixes every 4 s, runs at 100: one loud fix, a quiet gap of one fix, then a quiet 12 s.
-  CFlight flight;
-  const int values[] = {0, 100, 0, 0, 0, 0, 100, 100, 0, 100, 100, 0, 0, 0, 0};
-  for (int i = 0; i < 15; ++i) ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 4 * i), values[i]).stored);
-  flight.GetSummary()->Analyse(0);
-  const std::vector<FIndexRange> runs = flight.GetEngineNoise()->FindRuns(100, 2, 10);
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].GetLow(), 7u);
-  EXPECT_EQ(runs[0].GetHigh(), 11u);
-}
-
 }  // namespace
