@@ -177,6 +177,27 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 0);
 }
 
+TEST_F(FlightAnalysisTest, RangesGainTaskDistanceTowardTheirLegsPoint) {
+  CFlight flight;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 10 * i, 500, 52, -1 + 0.01 * i)).stored);
+  auto performance = std::make_unique<FPerformance>(&flight);
+  performance->SetAchievingFixes({1, 3});
+  ASSERT_TRUE(flight.GetPerformanceList()->AddAndRelease(performance));
+  const FFlightRange range(1, 2, &flight);
+  EXPECT_EQ(range.GetTaskDistanceGained(), 0);  // no current task
+
+  document_.task = std::make_unique<FTask>(0, 1);
+  const FGeoPoint turn(52, -0.9);
+  ASSERT_TRUE(document_.task->AppendPoint(FGeoPoint(52, -1)));
+  ASSERT_TRUE(document_.task->AppendPoint(turn));
+  EXPECT_FALSE(document_.task->AppendPoint(FGeoPoint()));
+  const double gained = FGeoPoint(52, -1).DistanceTo(turn) - FGeoPoint(52, -0.99).DistanceTo(turn);
+  EXPECT_NEAR(range.GetTaskDistanceGained(), gained, 1e-6);
+  EXPECT_NEAR(range.GetTaskSpeed(), gained / 10, 1e-6);
+  EXPECT_EQ(FFlightRange(1, 3, &flight).GetLegIndex(), 1);
+  EXPECT_EQ(FFlightRange(1, 1, &flight).GetTaskDistanceGained(), 0);  // leg 0
+}
+
 TEST_F(FlightAnalysisTest, CopyingNeedsExactlyOneThermalAnalysis) {
   CFlight flight;
   flight.CopyPerformance(0);

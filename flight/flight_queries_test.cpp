@@ -1,12 +1,14 @@
 // Fixes closest to a time, the measurements of fix ranges and the turn estimates of three fixes.
 #include <cmath>
 
+#include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
 #include "geo/dec_polyline.h"
 #include "geo/geometry_constants.h"
 #include "geo/vector.h"
+#include "messages/object_describers.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ TEST_F(FlightTest, SetClosestFindsTheNearestFixAcrossBlocks) {
     EXPECT_EQ(cursor.IsUnpositioned(), c.fix == 0) << c.seconds;
     EXPECT_EQ(FFixCursor(&flight, FTime::FromSeconds(c.seconds)).GetRecordNumber(), c.fix) << c.seconds;
   }
+  EXPECT_EQ(StrDescribeFixCursor(FFixCursor(&flight, 2)).Find("[2]"), 1);
+  flight.GetSummary()->Analyse(0);
+  EXPECT_NE(StrDescribeFlight(&flight).Find("(1 : 400"), -1) << StrDescribeFlight(&flight).GetString();
+  EXPECT_EQ(StrDescribeFlight(nullptr), StrDescribeNull());
   FFixCursor none(nullptr, 0);
   EXPECT_FALSE(none.SetClosest(FTime::FromSeconds(start)));
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
