@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <memory>
 
 #include "app/oro_application.h"
+#include "bench/bench_flight.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_fix.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -24,11 +23,7 @@ void BM_SetClosest(benchmark::State& state) {
   ROroApplication app("Skorvelan");
   app.OnInit("", nullptr);
   CFlight flight;
-  for (LONG i = 0; i < kFixes; ++i) {
-    auto fix = std::make_unique<FFlightFix>(&flight, FGeoPoint(52 + i * 1e-5, -1 - i * 1e-5), 500 + i % 700,
-                                            FTime::FromSeconds(kStart + i));
-    if (!flight.AddFix(std::move(fix)).stored) state.SkipWithError("fix refused");
-  }
+  if (!AddLongFlightFixes(flight, kFixes, kStart)) state.SkipWithError("fix refused");
   FFixCursor cursor(&flight, 0);
   LONG found = 0;
   for (auto _ : state) {
