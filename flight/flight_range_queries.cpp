@@ -41,35 +41,29 @@ FTime FFlightRange::GetDuration() const {
   return FTime::FromSeconds(GetSeconds());
 }
 
-DWORD FFlightRange::FindHighestFix() const {
-  FFixCursor cursor = CursorAt(GetLow());
+namespace {
+
+// The fix of the strictly highest (or lowest) altitude met walking from the cursor forward to the
+// limit (or back to it), so the earliest highest and the latest lowest; 0 when unpositioned.
+DWORD ExtremeFix(FFixCursor cursor, DWORD limit, bool highest) {
   if (cursor.IsUnpositioned()) return 0;
   DWORD best = static_cast<DWORD>(cursor.GetRecordNumber());
-  double highest = cursor.GetAltitude(0);
-  while (cursor.NextBefore(GetHigh())) {
+  double extreme = cursor.GetAltitude(0);
+  while (highest ? cursor.NextBefore(limit) : cursor.PreviousAfter(limit)) {
     const double altitude = cursor.GetAltitude(0);
-    if (altitude > highest) {
-      highest = altitude;
+    if (highest ? altitude > extreme : altitude < extreme) {
+      extreme = altitude;
       best = static_cast<DWORD>(cursor.GetRecordNumber());
     }
   }
   return best;
 }
 
-DWORD FFlightRange::FindLowestFix() const {
-  FFixCursor cursor = CursorAt(GetHigh());
-  if (cursor.IsUnpositioned()) return 0;
-  DWORD best = static_cast<DWORD>(cursor.GetRecordNumber());
-  double lowest = cursor.GetAltitude(0);
-  while (cursor.PreviousAfter(GetLow())) {
-    const double altitude = cursor.GetAltitude(0);
-    if (altitude < lowest) {
-      lowest = altitude;
-      best = static_cast<DWORD>(cursor.GetRecordNumber());
-    }
-  }
-  return best;
-}
+}  // namespace
+
+DWORD FFlightRange::FindHighestFix() const { return ExtremeFix(CursorAt(GetLow()), GetHigh(), true); }
+
+DWORD FFlightRange::FindLowestFix() const { return ExtremeFix(CursorAt(GetHigh()), GetLow(), false); }
 
 DWORD FFlightRange::FindFirstDip() const {
   FFixCursor a = CursorAt(GetLow());
