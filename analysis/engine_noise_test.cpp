@@ -33,4 +33,32 @@ TEST_F(FlightTest, EngineNoiseLevelsComeFromTheFlyingRange) {
   EXPECT_EQ(runs[0].GetHigh(), 11u);
 }
 
+TEST_F(FlightTest, TheAutomaticThresholdFollowsTheEngineAtLandingElseSevenBackgrounds) {
+  const struct {
+    int loudFrom, loudTo, loudValue;
+    int launch, landing, automatic, duration;
+  } cases[] = {
+      {1, 10, 300, 300, -1, 280, 36},  // engine at launch only
+      {31, 40, 200, -1, 200, 440, 0},  // engine at landing: the threshold rises above it
+  };
+  for (const auto& c : cases) {
+    CFlight flight;
+    for (int fix = 1; fix <= 40; ++fix) {
+      const int noise = fix >= c.loudFrom && fix <= c.loudTo ? c.loudValue : 5;
+      ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 4 * fix), noise).stored);
+    }
+    flight.GetSummary()->Analyse(0);
+    FEngineNoise& noise = *flight.GetEngineNoise();
+    noise.Analyse();
+    EXPECT_EQ(noise.GetMedian(), 6) << c.loudFrom;
+    EXPECT_EQ(noise.GetBackground(), 40) << c.loudFrom;
+    EXPECT_EQ(noise.GetLaunch(), c.launch) << c.loudFrom;
+    EXPECT_EQ(noise.GetLanding(), c.landing) << c.loudFrom;
+    EXPECT_EQ(noise.GetAutomaticThreshold(), c.automatic) << c.loudFrom;
+    EXPECT_EQ(noise.GetActiveThreshold(), c.automatic) << c.loudFrom;
+    EXPECT_EQ(noise.GetDuration(), c.duration) << c.loudFrom;
+    EXPECT_TRUE(noise.HasNoise());
+  }
+}
+
 }  // namespace
