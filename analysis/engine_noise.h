@@ -1,14 +1,18 @@
 #pragma once
-// FEngineNoise: the engine-noise value of every fix of a flight, as the recorder gave it.
+// FEngineNoise: the engine-noise value of every fix of a flight, as the recorder gave it, and
+// the levels and engine runs worked out from them over the flying range. A statistic of -1 has
+// not been worked out yet.
 #include <vector>
 
+#include "foundation/index_range.h"
 #include "platform/core/types.h"
 
 class CFlight;
 
 class FEngineNoise {
  public:
-  explicit FEngineNoise(CFlight* flight) : flight_(flight) {}
+  // The threshold, sample and persistence options are read here, once.
+  explicit FEngineNoise(CFlight* flight);
 
   CFlight* GetFlight() const { return flight_; }
   void Append(int value) { values_.push_back(value); }
@@ -16,7 +20,47 @@ class FEngineNoise {
   // 0 outside the values.
   int GetValue(int i) const { return i >= 0 && i < GetCount() ? values_[static_cast<size_t>(i)] : 0; }
 
+  // Works out the statistics still -1, then the runs at the active threshold and their seconds.
+  void Analyse();
+  // Whether the loudest value over the flying range reaches "ENGINE ANALYSIS,NoiseExist,10".
+  BOOL HasNoise() const;
+  // Stretches of the flying range at or above the threshold (-1: the automatic one) that, like
+  // the quiet gaps that end them, last at least the fixes and the seconds.
+  std::vector<FIndexRange> FindRuns(int threshold, int leastFixes, int leastSeconds) const;
+  // Sets background, launch and landing levels; returns the automatic threshold.
+  int SetAutomaticLevel();
+  int GetActiveThreshold() const { return threshold_ == -1 ? auto_ : threshold_; }
+  // The summed seconds of the ranges.
+  int GetRunSeconds(const std::vector<FIndexRange>& ranges) const;
+  const std::vector<FIndexRange>& GetRuns() const { return runs_; }
+  int GetMedian() const { return median_; }
+  int GetMaximum() const { return maximum_; }
+  int GetBackground() const { return background_; }
+  int GetLaunch() const { return launch_; }
+  int GetLanding() const { return landing_; }
+  int GetAutomaticThreshold() const { return auto_; }
+  int GetDuration() const { return duration_; }
+
  private:
+  FIndexRange GetFlyingRange() const;
+  // One more than the median of the flying range's values (0 for missing values).
+  int FindMedianLevel() const;
+  // The median of the values of the fixes of the range.
+  int MedianInRange(const FIndexRange& range) const;
+  // The range from the fix, widened fix by fix (backward when asked) while under 30 s long.
+  FIndexRange Window(DWORD fix, BOOL backward) const;
+
   CFlight* flight_;
   std::vector<int> values_;
+  int threshold_;
+  int sample_;
+  int persistence_;
+  int median_ = -1;
+  int maximum_ = -1;
+  int background_ = -1;
+  int launch_ = -1;
+  int landing_ = -1;
+  int auto_ = -1;
+  std::vector<FIndexRange> runs_;
+  int duration_ = -1;
 };

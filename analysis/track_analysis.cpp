@@ -1,5 +1,8 @@
 #include "analysis/track_analysis.h"
 
+#include "flight/flight.h"
+#include "foundation/reporting.h"
+
 FTrackAnalysis::FTrackAnalysis(const FFlightRange& range)
     : range_(range), calculation_("Calculation", kCalculationRowSize) {}
 
@@ -19,4 +22,21 @@ double FTrackAnalysis::GetTurnRate(int rangeOffset) const {
   return rangeOffset >= 0 && static_cast<size_t>(rangeOffset) < turnRates_.size()
              ? turnRates_[static_cast<size_t>(rangeOffset)]
              : 0.0;
+}
+
+int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+  if (!range_.GetFlight()) {
+    ReportLogic("TrkAnlys:Anlys:E001", CString());
+    return 0;
+  }
+  averagerPeriod_ = averagerPeriod;
+  pass1Spread_ = pass1Spread;
+  pass2Spread_ = pass2Spread;
+  zeroWindFactor_ = zeroWindFactor;
+  return 1;
+}
+
+BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
+  if (any) return bits == 0 ? flags_ == 0 : (flags_ & bits) != 0;
+  return (flags_ & bits) == bits;
 }

@@ -10,12 +10,26 @@
 
 // The row size of the "Calculation" array.
 inline constexpr LONG kCalculationRowSize = 140;
+// Completion flags: tour, pass 1, pass 2 and interpolation; all four make a complete analysis.
+inline constexpr DWORD kTrackAnalysisComplete = 0x0F;
 
 class FTrackAnalysis {
  public:
   explicit FTrackAnalysis(const FFlightRange& range);
 
   const FFlightRange& GetRange() const { return range_; }
+  // Runs the analysis with the averager period (s), the two pass spreads (percent) and the
+  // zero-wind factor, which it keeps. So far the parameters only: the passes are the track
+  // analysis's own work. 0 without a flight.
+  int Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  LONG GetAveragerPeriod() const { return averagerPeriod_; }
+  double GetPass1Spread() const { return pass1Spread_; }
+  double GetPass2Spread() const { return pass2Spread_; }
+  double GetZeroWindFactor() const { return zeroWindFactor_; }
+  // All the bits set, or with any at least one of them (no bits: whether the flags are 0).
+  BOOL TestFlags(DWORD bits, BOOL any) const;
+  DWORD GetFlags() const { return flags_; }
+  void SetFlags(DWORD bits) { flags_ |= bits; }
   // The wind vector of the entry whose offsets hold the range offset, else the last entry's;
   // null without entries.
   FVector* GetWindVector(int rangeOffset);
@@ -32,6 +46,11 @@ class FTrackAnalysis {
   };
 
   FFlightRange range_;
+  LONG averagerPeriod_ = -1;
+  double pass1Spread_ = 0;
+  double pass2Spread_ = 0;
+  double zeroWindFactor_ = 0;
+  DWORD flags_ = 0;
   std::vector<WindEntry> winds_;
   std::vector<double> turnRates_;
   FStructureArray calculation_;

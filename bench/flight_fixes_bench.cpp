@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <memory>
 
 #include "app/oro_application.h"
+#include "bench/bench_flight.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_fix.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/program_folder.h"
 
@@ -24,11 +23,7 @@ void BM_FlightAppendAndWalk(benchmark::State& state) {
   double sum = 0;
   for (auto _ : state) {
     CFlight flight;
-    for (LONG i = 0; i < kFixes; ++i) {
-      auto fix = std::make_unique<FFlightFix>(&flight, FGeoPoint(52 + i * 1e-5, -1 - i * 1e-5), 500 + i % 700,
-                                              FTime::FromSeconds(36000 + i));
-      if (!flight.AddFix(std::move(fix)).stored) state.SkipWithError("fix refused");
-    }
+    if (!AddLongFlightFixes(flight, kFixes)) state.SkipWithError("fix refused");
     FFixCursor cursor(&flight, 0);
     while (cursor.Next()) sum += cursor.GetAltitude(0) + cursor.GetTime().GetSeconds();
   }

@@ -21,6 +21,7 @@ class FFlightRange;
 class FFlightSummary;
 class FPerformance;
 class FProjection;
+class FStringMap;
 class FTask;
 class FTrackAnalysis;
 class FTrackSelection;
@@ -102,6 +103,31 @@ class CFlight : public FRecordTable {
   int AssignTo(FBuffer* buffer, const FFieldList* format) override;
   int ExtractFrom(FBuffer* buffer, const FFieldList* format) override;
 
+  // The analyses. AnalyseImport completes an imported flight: geographic positions valid,
+  // bounds, take-off and landing, and the engine noise kept only when it holds noise.
+  void AnalyseImport(int summaryFlag);
+  // The head performance, or a new one, becomes the only one and is analysed against the
+  // document's current task; without a current task the list is emptied.
+  void AnalysePerformance(int argument);
+  // Opens an adjustment: a working copy of the performance (with copy, else an empty slot) and
+  // an empty thermal slot on the lists' heads; the summary saves its adjustable fix.
+  void CopyPerformance(int copy);
+  // Cancels an adjustment: the working entries go and the adjustable fix is restored.
+  void ConfirmPerformance();
+  // Ends an adjustment and keeps it: the working performance and new thermals are analysed.
+  void ConfirmTaskAnalysis(int argument);
+  // A new track analysis over the flying range, run with the values; 0 on a memory error.
+  virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  // Runs the "WIND" options' first values unless a complete track analysis exists; the run's
+  // result, 1 when the complete analysis is kept.
+  int RunTrackAnalysis();
+  // One run for every combination of the "WIND" option ranges, counted down, at most 1000;
+  // the last run's result.
+  int CalibrateTrackAnalysis();
+  // The track analysis (calibrated when "REPORTS,Calibrate,0,wind" is set), then a new thermal
+  // analysis; the track analysis's result.
+  int AnalyseThermals();
+
   // Both bounds as the union of the blocks' rectangles.
   void ComputeBounds();
   // Every fix's grid coordinates in the projection (the document's), with progress; the
@@ -143,6 +169,25 @@ class CFlight : public FRecordTable {
   void ForgetFilePositions();
   CString GetHeaderText() const { return headerText_; }
   void SetHeaderText(const CString& text) { headerText_ = text; }
+  // The seven labelled lines of the header fields "pilot1", "pilot2", "glider type", "glider
+  // registration", "glider number", "comp title" and "comp class": each set from the map (empty
+  // when it lacks the name), other lines kept; modified flag 0x20.
+  void SetHeaderFields(const FStringMap& fields);
+  // Every one of the seven, "pilot2" only when not empty.
+  FStringMap GetHeaderFields() const;
+  // The 8 characters after "USER: " up to a blank; else the digits of the first word "U<digits>"
+  // other than "U0".
+  CString GetRecorderUser() const;
+  // Registration, competition number, recorder user or the source file's last name piece, in
+  // upper case: its last 6 characters, or with the short flag the last 2 (letters only) or 3.
+  CString GetGliderIdentifier(int shortFlag) const;
+  // The file name and the glider identifier.
+  CString Describe() const override;
+  // The source record of an import, or of an analysis added to the loaded file.
+  void SetImportSource(const CString& path);
+  void SetUpdateSource(const FFlightFile* file);
+  // "source", "time-stamp", "version" and "imported" for an imported flight; empty otherwise.
+  FStringMap GetSourceFields() const;
 
   WORD GetGpsDatum() const { return gpsDatum_; }
   void SetGpsDatum(WORD datum) { gpsDatum_ = datum; }

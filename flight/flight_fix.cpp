@@ -23,6 +23,10 @@ FFlightFix::FFlightFix(const FFixCursor& cursor) : FRecord(cursor.GetRecordNumbe
   if (const BYTE* record = cursor.GetRecord(); record && !cursor.IsUnpositioned()) ReadRecord(record);
 }
 
+FFlightFix::FFlightFix(const FFlightFix* other) : altitude_(kUnreadFixAltitude) {
+  if (other) *this = *other;
+}
+
 FFlightFix::FFlightFix(CFlight* flight, const BYTE* record) : flight_(flight) {
   if (record) ReadRecord(record);
 }

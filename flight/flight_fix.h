@@ -23,6 +23,8 @@ class FFlightFix : public FRecord {
   // The fix at the cursor; without a record everything stays undefined and the altitude is
   // -2147483648.0.
   explicit FFlightFix(const FFixCursor& cursor);
+  // Everything undefined, altitude -2147483648.0 and no flight; a copy of the other when given.
+  explicit FFlightFix(const FFlightFix* other = nullptr);
   // The fix of a raw record (record number 0); altitude 0 without a record.
   FFlightFix(CFlight* flight, const BYTE* record);
   // The importers' fix: no grid point yet.

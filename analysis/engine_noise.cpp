@@ -1,0 +1,149 @@
+#include "analysis/engine_noise.h"
+
+#include <algorithm>
+
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_range.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr int kLeastBackground = 20;
+constexpr int kWindowSeconds = 30;
+constexpr int kNoMaximum = static_cast<int>(0x80000000u);
+
+}  // namespace
+
+FEngineNoise::FEngineNoise(CFlight* flight)
+    : flight_(flight),
+      threshold_(FIntegerOption("ENGINE ANALYSIS,NoiseThreshold,-1").GetValue()),
+      sample_(FIntegerOption("ENGINE ANALYSIS,NoiseSample,2").GetValue()),
+      persistence_(FIntegerOption("ENGINE ANALYSIS,NoisePersist,10").GetValue()) {}
+
+FIndexRange FEngineNoise::GetFlyingRange() const {
+  if (!flight_) return FIndexRange();
+  const FFlightRange range = flight_->GetFlightRange();
+  return FIndexRange(range.GetLow(), range.GetHigh());
+}
+
+void FEngineNoise::Analyse() {
+  if (median_ < 0) median_ = FindMedianLevel();
+  if (maximum_ < 0) {
+    const FIndexRange range = GetFlyingRange();
+    maximum_ = kNoMaximum;
+    for (DWORD fix = range.GetLow(); !range.IsEmpty() && fix <= range.GetHigh() && fix <= values_.size(); ++fix)
+      maximum_ = std::max(maximum_, values_[fix - 1]);
+  }
+  if (auto_ < 0) auto_ = SetAutomaticLevel();
+  runs_ = FindRuns(GetActiveThreshold(), sample_, persistence_);
+  duration_ = GetRunSeconds(runs_);
+}
+
+BOOL FEngineNoise::HasNoise() const { return maximum_ >= FIntegerOption("ENGINE ANALYSIS,NoiseExist,10").GetValue(); }
+
+int FEngineNoise::FindMedianLevel() const {
+  const FIndexRange range = GetFlyingRange();
+  if (range.IsEmpty()) return -1;
+  const DWORD n = range.GetHigh() - range.GetLow() + 1;
+  std::vector<DWORD> bins;
+  for (DWORD fix = range.GetLow(); fix <= range.GetHigh(); ++fix) {
+    const int value = std::max(0, GetValue(static_cast<int>(fix) - 1));
+    if (bins.size() <= static_cast<size_t>(value)) bins.resize(static_cast<size_t>(value) + 1);
+    ++bins[static_cast<size_t>(value)];
+  }
+  DWORD cumulative = 0;
+  size_t bin = 0;
+  const auto stepUntil = [&](DWORD reach) {
+    for (; bin < bins.size(); ++bin) {
+      cumulative += bins[bin];
+      if (cumulative >= reach) return static_cast<int>(bin) + 1;
+    }
+    return static_cast<int>(bins.size());
+  };
+  if (n % 2 == 1) return stepUntil((n + 1) / 2);
+  const int lower = stepUntil(n / 2);
+  if (cumulative > n / 2) return (lower + lower) / 2;
+  ++bin;
+  const int upper = stepUntil(n / 2 + 1);
+  return (lower + upper) / 2;
+}
+
+std::vector<FIndexRange> FEngineNoise::FindRuns(int threshold, int leastFixes, int leastSeconds) const {
+  std::vector<FIndexRange> runs;
+  const FIndexRange range = GetFlyingRange();
+  if (values_.empty() || range.IsEmpty()) return runs;
+  if (threshold == -1) threshold = auto_;
+  const auto lasts = [&](const FIndexRange& stretch) {
+    return static_cast<int>(stretch.GetHigh() - stretch.GetLow() + 1) >= leastFixes &&
+           GetRunSeconds({stretch}) >= leastSeconds;
+  };
+  FIndexRange run;
+  FIndexRange gap;
+  for (DWORD fix = range.GetLow(); fix <= range.GetHigh() && fix <= values_.size(); ++fix) {
+    const int value = values_[fix - 1];
+    if (run.IsEmpty()) {
+      if (value >= threshold) run = FIndexRange(fix, fix);
+    } else if (value >= threshold) {
+      run.Include(fix);
+      gap = FIndexRange();
+    } else if (gap.IsEmpty()) {
+      gap = FIndexRange(fix, fix);
+    } else {
+      gap.Include(fix);
+      if (lasts(gap)) {
+        if (lasts(run)) runs.push_back(run);
+        run = gap = FIndexRange();
+      }
+    }
+  }
+  if (!run.IsEmpty() && lasts(run)) runs.push_back(run);
+  return runs;
+}
+
+int FEngineNoise::GetRunSeconds(const std::vector<FIndexRange>& ranges) const {
+  int seconds = 0;
+  for (const FIndexRange& range : ranges) seconds += FFlightRange(range.GetLow(), range.GetHigh(), flight_).GetSeconds();
+  return seconds;
+}
+
+FIndexRange FEngineNoise::Window(DWORD fix, BOOL backward) const {
+  FIndexRange window(fix, fix);
+  FFixCursor cursor(flight_, static_cast<LONG>(fix));
+  while (FFlightRange(window.GetLow(), window.GetHigh(), flight_).GetSeconds() < kWindowSeconds &&
+         (backward ? cursor.Previous() : cursor.Next()))
+    window.Include(static_cast<DWORD>(cursor.GetRecordNumber()));
+  return window;
+}
+
+int FEngineNoise::MedianInRange(const FIndexRange& range) const {
+  std::vector<int> values;
+  for (DWORD fix = range.GetLow(); fix <= range.GetHigh(); ++fix) values.push_back(GetValue(static_cast<int>(fix) - 1));
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+int FEngineNoise::SetAutomaticLevel() {
+  background_ = 2 * std::max(median_, kLeastBackground);
+  const std::vector<FIndexRange> runs = FindRuns(background_, sample_, persistence_);
+  const FIndexRange flying = GetFlyingRange();
+  if (!flying.IsEmpty()) {
+    const FIndexRange launch = Window(flying.GetLow(), FALSE);
+    for (const FIndexRange& run : runs)
+      if (run.Overlaps(launch) || launch.Overlaps(run)) {
+        if (const FIndexRange overlap = run.Intersect(launch); !overlap.IsEmpty()) launch_ = MedianInRange(overlap);
+        break;
+      }
+  }
+  int level = 3 * background_;
+  if (!flying.IsEmpty()) {
+    const FIndexRange landing = Window(flying.GetHigh(), TRUE);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+      if (run->Overlaps(landing) || landing.Overlaps(*run)) {
+        if (const FIndexRange overlap = run->Intersect(landing); !overlap.IsEmpty()) level = landing_ = MedianInRange(overlap);
+        break;
+      }
+  }
+  return background_ + 2 * level;
+}

@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include "flight/fix_cursor.h"
+#include "flight/fix_record.h"
+#include "flight/flight.h"
+#include "flight/flight_block.h"
+#include "flight/flight_fix.h"
+#include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
+#include "geo/angle.h"
+#include "geo/dec_polyline.h"
+#include "geo/geometry_constants.h"
+#include "geo/vector.h"
+
+namespace {
+
+// The radius that stands for a straight line.
+constexpr double kStraightRadius = 99999.0;
+constexpr double kUnpositionedTrack = 1.5707963268;
+
+LONG RecordSeconds(const BYTE* record) { return FixRecordLong(record, kFixTime); }
+
+// The point moved by the vector scaled by the seconds.
+FGridPoint Drifted(const FGridPoint& point, const FVector& vector, int seconds) {
+  const double length = vector.GetMagnitude() * seconds;
+  const FAngle angle = vector.GetAngle();
+  return FGridPoint(point.GetX() + angle.GetX(length), point.GetY() + angle.GetY(length));
+}
+
+}  // namespace
+
+FFixCursor::FFixCursor(CFlight* flight, const FTime& time) : CTableCursor(flight, 0) { SetClosest(time); }
+
+BOOL FFixCursor::SetClosest(const FTime& time) {
+  Unposition(0);
+  CFlight* flight = GetFlight();
+  if (!flight || GetCount() == 0 || !time.IsDefined()) return 0;
+  const LONG wanted = time.GetSeconds();
+  const FFixCursor first(flight, 1);
+  const FFixCursor last(flight, GetCount());
+  if (wanted < first.GetTime().GetSeconds() || wanted > last.GetTime().GetSeconds()) return 0;
+
+  // Whole blocks are passed by their last fix's time.
+  LONG before = 0;
+  LONG gapBefore = 0;
+  FFlightBlock* block = nullptr;
+  for (int b = 0; b < flight->GetBlockCount(); ++b) {
+    auto* candidate = static_cast<FFlightBlock*>(flight->GetBlockAt(b));
+    if (candidate->GetCount() == 0) continue;
+    const LONG end = RecordSeconds(candidate->GetLastRecord());
+    if (end >= wanted) {
+      block = candidate;
+      break;
+    }
+    before += candidate->GetCount();
+    gapBefore = wanted - end;
+  }
+  int slot = 0;
+  for (; block && slot < block->GetCount(); ++slot) {
+    const LONG seconds = RecordSeconds(block->AddressRecord(slot));
+    if (seconds >= wanted) break;
+    gapBefore = wanted - seconds;
+  }
+  if (!block || slot >= block->GetCount()) {
+    ReportLogic("FliCsr:SetClost:E001", StrDescribeFlight(flight) + " " + time.Format24Hour());
+    return 0;
+  }
+  MoveToRecord(before + slot + 1);
+  const LONG gapAfter = RecordSeconds(GetRecord()) - wanted;
+  if (GetRecordNumber() > 1 && gapBefore < gapAfter) Previous();
+  return 1;
+}
+
+FGridPoint FFixCursor::GetGridPointCopy(FGridPoint& point) const {
+  point = GetGridPoint();
+  return point;
+}
+
+FGeoPoint FFixCursor::GetGeoPoint() const {
+  if (IsUnpositioned()) return FGeoPoint();
+  FGeoPoint point = FixRecordGeoPoint(GetRecord());
+  point.SetId(RoundToNearestInt(GetAltitude(kAltitudeWithOffset)));
+  return point;
+}
+
+double FFixCursor::GetSpeed() const {
+  if (IsUnpositioned()) return 0;
+  FFixCursor previous(*this);
+  if (!previous.Previous()) return 0;
+  const int seconds = SecondsSince(previous);
+  return seconds == 0 ? 0 : previous.GetGeoPoint().DistanceTo(GetGeoPoint()) / seconds;
+}
+
+double FFixCursor::GetTrack() const {
+  if (IsUnpositioned()) return kUnpositionedTrack;
+  FFixCursor other(*this);
+  if (other.Previous()) return FAngle::FromPoints(other.GetGridPoint(), GetGridPoint()).GetValue();
+  other = *this;
+  if (other.Next()) return FAngle::FromPoints(GetGridPoint(), other.GetGridPoint()).GetValue();
+  return 0;
+}
+
+FGridPolygon FFixCursor::MakeTurnTriangle(const FFixCursor& earlier, const FFixCursor& later,
+                                          const FVector* wind) const {
+  FGridPolygon triangle;
+  if (IsUnpositioned() || earlier.IsUnpositioned() || later.IsUnpositioned()) return triangle;
+  FGridPoint a = earlier.GetGridPoint();
+  FGridPoint c = later.GetGridPoint();
+  if (wind) {
+    a = Drifted(a, wind->Reversed(), SecondsSince(earlier));
+    c = Drifted(c, *wind, later.SecondsSince(*this));
+  }
+  triangle.AddPoint(a, TRUE);
+  triangle.AddPoint(GetGridPoint(), TRUE);
+  triangle.AddPoint(c, TRUE);
+  if (triangle.GetCount() != 3) return FGridPolygon();
+  return triangle;
+}
+
+BOOL FFixCursor::EstimateTurn(const FFixCursor& earlier, const FFixCursor& later, const FVector* wind,
+                              double& angle, double& radius) const {
+  const FGridPolygon triangle = MakeTurnTriangle(earlier, later, wind);
+  if (triangle.GetCount() != 3) return 0;
+  const FDecPoint a = triangle.GetAt(0);
+  const FDecPoint b = triangle.GetAt(1);
+  const FDecPoint c = triangle.GetAt(2);
+  const double c1 = std::sqrt(a.DistanceSquaredTo(b));
+  const double c2 = std::sqrt(b.DistanceSquaredTo(c));
+  angle = FAnglePair(FAngle::FromPoints(a, b), FAngle::FromPoints(b, c)).GetSmallestDifference();
+  const double divisor = 4 * std::sin(angle / 2);
+  radius = divisor == 0 ? kStraightRadius : (c1 + c2) / divisor;
+  return 1;
+}
+
+double FFixCursor::GetTurnSpeed(const FFixCursor& earlier, const FFixCursor& later, const FVector* wind) const {
+  double angle = 0;
+  double radius = 0;
+  if (!EstimateTurn(earlier, later, wind, angle, radius)) return 0;
+  const int seconds = later.SecondsSince(earlier);
+  return seconds == 0 ? 0 : 2 * angle * radius / seconds;
+}
+
+double FFixCursor::GetCirclingSpeed() const {
+  if (IsUnpositioned()) return 0;
+  FFixCursor previous(*this);
+  FFixCursor next(*this);
+  if (!previous.Previous() || !next.Next()) return 0;
+  return GetTurnSpeed(previous, next, GetWindVector());
+}
+
+FGridCircle FFixCursor::FitTurnCircle(const FFixCursor& earlier, const FFixCursor& later, BOOL direction,
+                                      const FVector* wind, double radius) const {
+  double angle = 0;
+  double estimated = 0;
+  if (!EstimateTurn(earlier, later, wind, angle, estimated)) return FGridCircle();
+  if (radius > 0) estimated = radius;
+  if (std::fabs(estimated) >= kStraightRadius) return FGridCircle();
+  const FGridPolygon triangle = MakeTurnTriangle(earlier, later, wind);
+  const FAngle in = FAngle::FromPoints(triangle.GetAt(0), triangle.GetAt(1));
+  const FAngle out = FAngle::FromPoints(triangle.GetAt(1), triangle.GetAt(2));
+  const FAngle towards = in.Bisect(out, direction);
+  const FDecPoint b = triangle.GetAt(1);
+  return FGridCircle(FDecPoint(b.GetX() + towards.GetX(estimated), b.GetY() + towards.GetY(estimated)), estimated);
+}
