@@ -22,10 +22,12 @@ TEST(CommonControlObjects, AnImageListObjectOwnsItsList) {
     EXPECT_EQ(CImageList::FromHandlePermanent(handle), &list);
   }
   EXPECT_EQ(CImageList::FromHandlePermanent(handle), nullptr);
-  EXPECT_EQ(ImageList_GetImageCount(handle), 0);
-  int cx = 0;
-  int cy = 0;
-  EXPECT_FALSE(ImageList_GetIconSize(handle, &cx, &cy));
+  // Null is no list; a destroyed list's handle is a programming error.
+  EXPECT_EQ(ImageList_GetImageCount(nullptr), 0);
+#ifndef NDEBUG
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(ImageList_GetImageCount(handle), "not an image list");
+#endif
 }
 
 TEST(CommonControlObjects, AnImageListFromABitmapResource) {
