@@ -139,6 +139,7 @@ TEST_F(MapDocument, ResettingItemFlagsShowsLayersAndTellsTheViewsOnce) {
   document_.FindLayer(kLayerFlight)->SetFlags(ROroDocument::kLayerHidden);
   document_.ResetItemFlags(ids, FALSE, FALSE);
   EXPECT_FALSE(document_.IsLayerHidden(kLayerTask));
+  EXPECT_EQ(document_.FindLayer(kLayerTask)->GetFlags(), ROroDocument::kLayerPrintable) << "only the hidden flag goes";
   EXPECT_FALSE(document_.IsLayerHidden(kLayerFlight));
   EXPECT_TRUE(document_.hints.empty()) << "not asked to notify";
   document_.FindLayer(kLayerTask)->SetFlags(ROroDocument::kLayerHidden);
