@@ -148,6 +148,13 @@ TEST_F(MapDocument, ResettingItemFlagsShowsLayersAndTellsTheViewsOnce) {
   EXPECT_EQ(document_.hints, (std::vector<LPARAM>{15, 15}));
 }
 
+TEST_F(MapDocument, FontsAreFoundByName) {
+  EXPECT_EQ(document_.FindFont("Arial 8"), nullptr);
+  FItem* font = document_.GetMapFonts().Add(3, "Arial 8");
+  EXPECT_EQ(document_.FindFont("Arial 8"), font);
+  EXPECT_EQ(document_.FindFont("Arial 9"), nullptr);
+}
+
 TEST_F(MapDocument, SteppingSkipsHiddenAndNeverActiveLayers) {
   // Candidates: Airspace, Waypoints, Task (Backdrop, Thermals and Flight hidden; Events never).
   UseProfile("[MAP LAYERS]\nBackdrop=0\nThermals=0\nFlight=0\nActive=Backdrop\n");
