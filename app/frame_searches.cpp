@@ -1,5 +1,8 @@
 // The main frame's searches among all windows below it.
 #include "app/main_frame.h"
+
+#include <memory>
+
 #include "messages/private_messages.h"
 #include "platform/win/window.h"
 
@@ -20,7 +23,7 @@ BOOL FMainFrame::FindFrameCallback(HWND window, LPARAM kind) {
 }
 
 BOOL FMainFrame::FindProcCallback(HWND window, LPARAM id) {
-  if (!Answers(window, WM_QUERY_VIEW_ID, id)) return TRUE;
+  if (!Answers(window, WM_QUERY_PROCESS, id)) return TRUE;
   if (FMainFrame* frame = GetMainFrame()) frame->viewSearchResult_ = window;
   return FALSE;
 }
@@ -38,7 +41,20 @@ CWnd* FMainFrame::FindViewWithId(int id) {
   if (id == 0) return nullptr;
   ::EnumChildWindows(m_hWnd, &FMainFrame::FindProcCallback, id);
   if (viewSearchResult_) return CWnd::FromHandle(viewSearchResult_);
-  if (preferredChild_ && preferredChild_->m_hWnd && Answers(preferredChild_->m_hWnd, WM_QUERY_VIEW_ID, id))
+  if (preferredChild_ && preferredChild_->m_hWnd && Answers(preferredChild_->m_hWnd, WM_QUERY_PROCESS, id))
     return preferredChild_;
   return nullptr;
+}
+
+std::unique_ptr<FWndList> FMainFrame::GetAuxiliaryFrames() const {
+  auto frames = std::make_unique<FWndList>();
+  ::EnumChildWindows(
+      m_hWnd,
+      [](HWND window, LPARAM list) -> BOOL {
+        const auto kind = static_cast<DWORD>(::SendMessage(window, WM_QUERY_FRAME_KIND, 0, 0));
+        if (kind > 1) reinterpret_cast<FWndList*>(list)->AddWindow(CWnd::FromHandle(window));
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(frames.get()));
+  return frames;
 }

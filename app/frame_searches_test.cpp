@@ -9,7 +9,7 @@
 
 namespace {
 
-// A window answering WM_QUERY_FRAME_KIND and WM_QUERY_VIEW_ID with its kind and id (0 for
+// A window answering WM_QUERY_FRAME_KIND and WM_QUERY_PROCESS with its kind and id (0 for
 // neither, as a window that does not know the messages), counting the questions.
 class Answering : public CWnd {
  public:
@@ -18,7 +18,7 @@ class Answering : public CWnd {
   }
   ~Answering() override { DestroyWindow(); }
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
-    if (message == WM_QUERY_FRAME_KIND || message == WM_QUERY_VIEW_ID) {
+    if (message == WM_QUERY_FRAME_KIND || message == WM_QUERY_PROCESS) {
       ++asked;
       *result = message == WM_QUERY_FRAME_KIND ? kind_ : id_;
       return TRUE;

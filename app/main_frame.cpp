@@ -2,20 +2,34 @@
 
 #include <algorithm>
 
+#include "app/status_bar.h"
 #include "foundation/window_helpers.h"
+#include "messages/application.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/string_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window_messages.h"
 
 namespace {
 
+// The MDI client (the frame's pane), else its top child, else the frame itself.
 HWND ClientOf(HWND frame) {
-  HWND top = frame ? ::GetTopWindow(frame) : nullptr;
+  if (!frame) return nullptr;
+  if (HWND pane = ::GetDlgItem(frame, AFX_IDW_PANE_FIRST)) return pane;
+  HWND top = ::GetTopWindow(frame);
   return top ? top : frame;
 }
 
 }  // namespace
+
+FMainFrame::FMainFrame() = default;
+
+FMainFrame::~FMainFrame() = default;
+
+void FMainFrame::SetToolBar(CWnd* toolBar) { toolBar_.reset(toolBar); }
+
+void FMainFrame::SetStatusBar(FStatusBar* statusBar) { statusBar_.reset(statusBar); }
 
 CWnd* FMainFrame::FindChildByKind(int kind) const {
   if (kind == 0) return nullptr;
@@ -28,14 +42,125 @@ CWnd* FMainFrame::FindChildByKind(int kind) const {
   return nullptr;
 }
 
+void FMainFrame::BroadcastHint(LPARAM hint, CObject* hintObject) {
+  const LPARAM object = reinterpret_cast<LPARAM>(hintObject);
+  windowList_.PostToAll(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), object);
+  if (preferredChild_) preferredChild_->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), object);
+  if (toolBar_) toolBar_->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), object);
+}
+
+BOOL FMainFrame::IsReady() {
+  const auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+  if (!frame || !frame->MDIGetActive()) return FALSE;
+  FApplication* app = GetApplication();
+  return app && app->GetActiveDocument();
+}
+
+void FMainFrame::BeginWait(UINT captionId, LPARAM steps) {
+  if (statusBar_) statusBar_->BeginProgress(captionId, steps);
+  BeginWaitCursor();
+}
+
+void FMainFrame::EndWait() {
+  if (statusBar_) statusBar_->ResetProgress();
+  ShowIdlePrompt();
+  EndWaitCursor();
+}
+
+void FMainFrame::SetStatusPrompt(UINT id) {
+  if (id == 0) {
+    ShowIdlePrompt();
+    return;
+  }
+  PostMessage(WM_SETMESSAGESTRING, id, 0);
+}
+
+void FMainFrame::ShowIdlePrompt() { SendMessage(WM_SETMESSAGESTRING, kIdsIdleMessage, 0); }
+
+void FMainFrame::OnProgressBegin(UINT captionId, LPARAM steps) {
+  progressStack_.AddHeadAlways(FDWORDList::ToElement(captionId));
+  if (progressStack_.GetCount() == 1) BeginWait(captionId, steps);
+}
+
+void FMainFrame::OnProgressEnd() {
+  if (progressStack_.IsEmpty()) return;
+  progressStack_.PopHead();
+  if (progressStack_.IsEmpty()) EndWait();
+}
+
+void FMainFrame::OnProgress(UINT message, LPARAM value) {
+  // An inner operation's steps would be read on the outer one's scale.
+  if (progressStack_.GetCount() > 1 || !statusBar_ || !statusBar_->m_hWnd) return;
+  if (message == WM_PROGRESS_STEP && value <= 0) value = 1;
+  statusBar_->SendMessage(message, 0, value);
+}
+
 int FMainFrame::GetScreenMargin() const { return ScreenMarginOf(m_hWnd); }
 
 FRect FMainFrame::GetScreenWorkRect() const { return ScreenWorkRectOf(m_hWnd); }
 
 FRect FMainFrame::GetDialogArea() const { return DialogAreaOf(m_hWnd); }
 
+void FMainFrame::RecalcLayout(BOOL notify) {
+  CMDIFrameWnd::RecalcLayout(notify);
+  GetAuxiliaryFrames()->SendToAll(WM_REALIGN, 0, 0);
+  ::EnumChildWindows(
+      m_hWnd,
+      [](HWND window, LPARAM) -> BOOL {
+        ::SendMessage(window, WM_FRAME_LAYOUT_CHANGED, 0, 0);
+        return TRUE;
+      },
+      0);
+}
+
+BOOL FMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (FApplication* app = GetApplication()) app->ClearLastErrorSite();
+  return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+BOOL FMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
+  if (CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
+  return statusBar_ && statusBar_->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
 BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (message == WM_ACTIVATEAPP) applicationActive_ = wParam ? TRUE : FALSE;
+  switch (message) {
+    case WM_ACTIVATEAPP:
+      applicationActive_ = wParam ? TRUE : FALSE;
+      break;
+    case WM_SET_PREFERRED_CHILD:
+      preferredChild_ = reinterpret_cast<CWnd*>(wParam);
+      *result = 0;
+      return TRUE;
+    case WM_GET_PREFERRED_CHILD:
+      *result = reinterpret_cast<LRESULT>(preferredChild_);
+      return TRUE;
+    case WM_PROGRESS_STEP:
+    case WM_PROGRESS_SET:
+      OnProgress(message, lParam);
+      *result = 0;
+      return TRUE;
+    case WM_PROGRESS_BEGIN:
+      OnProgressBegin(static_cast<UINT>(wParam), lParam);
+      *result = 0;
+      return TRUE;
+    case WM_PROGRESS_END:
+      OnProgressEnd();
+      *result = 0;
+      return TRUE;
+    case WM_POST_UPDATE_HINT:
+      if (IsReady()) {
+        if (CDocument* document = GetApplication()->GetActiveDocument())
+          document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam));
+      }
+      *result = 0;
+      return TRUE;
+    case WM_GET_DIALOG_OF_KIND:
+      *result = IsReady() ? reinterpret_cast<LRESULT>(FindChildByKind(static_cast<int>(wParam))) : 0;
+      return TRUE;
+    default:
+      break;
+  }
   return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
@@ -65,4 +190,10 @@ FRect DialogAreaOf(HWND frame) {
   if (!screen.IsUndefined()) area.CentreOnRect(screen);
   area.MoveInside(ScreenWorkRectOf(frame));
   return area;
+}
+
+int VerticalSideOfPoint(const POINT& point) {
+  const CWnd* main = AfxGetMainWnd();
+  const FRect area = DialogAreaOf(main ? main->GetSafeHwnd() : nullptr);
+  return point.y > area.top + (area.bottom - area.top) / 2 ? 2 : 8;
 }

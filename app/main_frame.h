@@ -1,16 +1,31 @@
 #pragma once
-// FMainFrame: the base of the program's main window, so far what the dialogs rely on: the list
-// of registered modeless dialogs and the search by window kind, the searches for a frame or a
-// view among all windows below it, the recorded activation state of the application, and the
-// area on which dialogs are placed.
+// FMainFrame: the base of the program's main window. It carries what does not depend on the
+// product: the nesting progress display and the wait state, the relay of update hints to the
+// document and from the document to the modeless dialogs, the preferred child and the tool
+// bar, the list of registered modeless dialogs with the searches for a dialog, a frame or a
+// view, and the layout the docked frames and the dialogs rely on.
+//
+// Many handlers act only when the frame is ready: the application has a main window with an
+// active MDI child and there is a current document.
+#include <memory>
+
+#include "foundation/dword_list.h"
 #include "graphics/rect.h"
 #include "platform/mfc/frame_wnd.h"
 #include "ui/window_lists.h"
 
+class FStatusBar;
+
 class FMainFrame : public CMDIFrameWnd {
  public:
-  FMainFrame() = default;
-  ~FMainFrame() override = default;
+  FMainFrame();
+  ~FMainFrame() override;
+
+  // The bars, made by the product's frame and owned from then on (the previous one deleted).
+  void SetToolBar(CWnd* toolBar);
+  void SetStatusBar(FStatusBar* statusBar);
+  CWnd* GetToolBar() const { return toolBar_.get(); }
+  FStatusBar* GetStatusBar() const { return statusBar_.get(); }
 
   // Registered modeless dialogs, in registration order (not owned).
   void RegisterWindow(CWnd* window) { windowList_.AddWindow(window); }
@@ -23,7 +38,7 @@ class FMainFrame : public CMDIFrameWnd {
   // to WM_QUERY_FRAME_KIND is the kind; none for kind 0. The result is kept until the next
   // search.
   CWnd* FindFrameOfKind(int kind);
-  // The same by WM_QUERY_VIEW_ID; when no window below answers the id, the preferred child
+  // The same by WM_QUERY_PROCESS; when no window below answers the id, the preferred child
   // when its own answer is the id. None for id 0.
   CWnd* FindViewWithId(int id);
   HWND GetFrameSearchResult() const { return frameSearchResult_; }
@@ -32,22 +47,57 @@ class FMainFrame : public CMDIFrameWnd {
   // wanted value, kept in the application's main frame; 1 (go on) otherwise.
   static BOOL FindFrameCallback(HWND window, LPARAM kind);
   static BOOL FindProcCallback(HWND window, LPARAM id);
+  // The windows below the frame whose frame kind, unsigned, is above 1 (the docking frames),
+  // in the order of the searches.
+  std::unique_ptr<FWndList> GetAuxiliaryFrames() const;
 
   // The window of the current activity (not owned), or none.
   void SetPreferredChild(CWnd* window) { preferredChild_ = window; }
   CWnd* GetPreferredChild() const { return preferredChild_; }
 
+  // Posts WM_POST_UPDATE_HINT to each registered window, the preferred child and the tool bar.
+  void BroadcastHint(LPARAM hint, CObject* hintObject);
+  // Main window, active MDI child and current document.
+  static BOOL IsReady();
+
+  // The progress display of the outermost operation, with the wait cursor.
+  void BeginWait(UINT captionId, LPARAM steps);
+  void EndWait();
+  // The string in the status bar's message pane; 0 the idle prompt.
+  void SetStatusPrompt(UINT id);
+  void ShowIdlePrompt();
+  // Caption ids of the open operations, the innermost first.
+  const FDWORDList& GetProgressStack() const { return progressStack_; }
+
   // The last WM_ACTIVATEAPP state.
   BOOL IsApplicationActive() const { return applicationActive_; }
 
+  // The MDI client's area that no docked frame covers along the right, left or bottom edge;
+  // the whole client when an edge cannot be settled.
+  FRect GetFreeClientRect() const;
   int GetScreenMargin() const;
   FRect GetScreenWorkRect() const;
   // The screen rectangle on which dialogs are centred.
   virtual FRect GetDialogArea() const;
 
+  // The base layout, then WM_REALIGN to each docking frame and WM_FRAME_LAYOUT_CHANGED to
+  // every window below the frame.
+  void RecalcLayout(BOOL notify = TRUE) override;
+  // Every command starts with no file remembered as reported corrupt.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The status bar takes what nothing else took.
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
+  void OnProgressBegin(UINT captionId, LPARAM steps);
+  void OnProgressEnd();
+  // Step and set messages while only the outermost operation is open (or none).
+  void OnProgress(UINT message, LPARAM value);
+
+  std::unique_ptr<CWnd> toolBar_;
+  std::unique_ptr<FStatusBar> statusBar_;
+  FDWORDList progressStack_;
   FWndList windowList_;
   HWND frameSearchResult_ = nullptr;
   HWND viewSearchResult_ = nullptr;
@@ -59,7 +109,7 @@ class FMainFrame : public CMDIFrameWnd {
 FMainFrame* GetMainFrame();
 
 // The frame's area computations, also for a main window that is not an FMainFrame. The client
-// window is the frame's top child (the frame itself when it has none). The margin is 30 pixels
+// window is the frame's pane (the MDI client), else its top child, else the frame itself. The margin is 30 pixels
 // when that client is at least 1024 wide, 10 when narrower than 800, else 20.
 int ScreenMarginOf(HWND frame);
 // The screen shrunk by the margin, and by 20 pixels more at the bottom.
@@ -67,3 +117,6 @@ FRect ScreenWorkRectOf(HWND frame);
 // The client's rectangle with its right edge held to 800..1024 and its bottom to 600..648,
 // shrunk by the margin, centred on the client's screen rectangle and moved onto the work area.
 FRect DialogAreaOf(HWND frame);
+// 2 when the point lies below the middle of the main window's dialog area, else 8: dialogs
+// opened for a clicked point open on the other side.
+int VerticalSideOfPoint(const POINT& point);

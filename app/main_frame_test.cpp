@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "messages/private_messages.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/application_state.h"
@@ -61,6 +63,15 @@ TEST(MainFrame, RecordsTheApplicationsActivation) {
   EXPECT_TRUE(frame.IsApplicationActive());
   platform::SetApplicationActive(false);
   EXPECT_FALSE(frame.IsApplicationActive());
+}
+
+TEST(MainFrame, TheScreenMarginFollowsTheClientsWidth) {
+  for (const auto& [width, margin] : {std::pair{799, 10}, {800, 20}, {1023, 20}, {1024, 30}}) {
+    Frame frame(width, 600);
+    EXPECT_EQ(frame.GetScreenMargin(), margin) << width;
+    // The work area: the 1280 x 1024 screen less the margin, and 20 more at the bottom.
+    EXPECT_EQ(frame.GetScreenWorkRect(), FRect(margin, margin, 1280 - margin, 1024 - margin - 20));
+  }
 }
 
 TEST(MainFrame, DialogAreaIsAtLeast800By600LessTheMargins) {

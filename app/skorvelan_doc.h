@@ -1,16 +1,32 @@
 #pragma once
-// FSkorvelanDoc: the program's document. So far what the entry fields ask of it: the chart
-// that grid coordinates are read and shown against.
-#include "platform/mfc/document.h"
+// FSkorvelanDoc: the program's document, the flight document over the map document. So far:
+// the chart accessors the rest of the program calls through the current document (the chart
+// manager's answers; null, or projection 1, while there is no chart), and the relay of every
+// update hint to the main frame's modeless dialogs, preferred child and tool bar.
+#include "map/map_document.h"
 
 class FChart;
+class FChartProfileMap;
 
-class FSkorvelanDoc : public CDocument {
+class FSkorvelanDoc : public ROroDocument {
  public:
+  FSkorvelanDoc() = default;
+  ~FSkorvelanDoc() override = default;
+
   // The chart manager's current chart; null when there is none.
-  FChart* GetCurrentChart() const { return currentChart_; }
+  FChart* GetCurrentChart() const override { return currentChart_; }
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }
+  // The chart manager's chart profile map; null without the chart manager.
+  FChartProfileMap* GetChartProfileMap() const { return nullptr; }
+  // The current chart's projection; 1 without a chart.
+  WORD GetProjectionId() const;
+
+  // The views' update, then (but for hints 0 and 41) the main frame's broadcast.
+  void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr) override;
 
  private:
   FChart* currentChart_ = nullptr;  // not owned
 };
+
+// The document as the flight document; null when the current document is none or another.
+FSkorvelanDoc* GetSkorvelanDoc();

@@ -37,6 +37,8 @@ class FChart : public FItem {
   FGridPoint ToChartGrid(const FGridPoint& point) const;
   FGridPoint FromChartGrid(const FGridPoint& point) const;
 
+  // The 16-bit id of the chart's projection.
+  WORD GetProjectionId() const { return projectionId_; }
   // The projection of the chart's id in the application's list; none without one.
   const FProjection* GetProjection() const;
   // The undefined point without the projection.

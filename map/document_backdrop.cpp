@@ -10,25 +10,33 @@
 
 namespace {
 
-constexpr LRESULT kMasterViewKind = 2210;
+constexpr LRESULT kMasterViewId = 2210;
 
 BOOL FindMasterView(HWND window, LPARAM found) {
-  if (SendMessage(window, WM_QUERY_CHILD_KIND, 0, 0) != kMasterViewKind) return TRUE;
+  if (SendMessage(window, WM_QUERY_PROCESS, 0, 0) != kMasterViewId) return TRUE;
   *reinterpret_cast<HWND*>(found) = window;
   return FALSE;
 }
 
-// The main map window of the main frame's master view; none without either.
-const ROroWindow* FindMainMapWindow() {
+}  // namespace
+
+ROroWindow* ROroDocument::GetMainMapWindow() const {
   const CWnd* frame = AfxGetMainWnd();
   if (!frame) return nullptr;
   HWND view = nullptr;
   EnumChildWindows(frame->GetSafeHwnd(), FindMasterView, reinterpret_cast<LPARAM>(&view));
   if (!view) return nullptr;
-  return reinterpret_cast<const ROroWindow*>(SendMessage(view, WM_GET_MAP_WINDOW, 0, 0));
+  return reinterpret_cast<ROroWindow*>(SendMessage(view, WM_GET_MAP_WINDOW, 0, 0));
 }
 
-}  // namespace
+BOOL ROroDocument::SelectBackdropMode(LONG mode) {
+  FObject* const start = backdropModes_.GetCurrent();
+  if (backdropModes_.SelectId(mode)) return TRUE;
+  backdropModes_.SetCurrent(start);
+  return FALSE;
+}
+
+FItem* ROroDocument::FindFont(const CString& name) const { return mapFonts_.FindByName(name); }
 
 double ROroDocument::GetPhotoThreshold(const FChart&) const { return 0; }
 
@@ -37,7 +45,7 @@ LONG ROroDocument::GetBackdropMode(BOOL resolveAuto) const {
   if (!chart || (chart->GetId() & 1) == 0) return kBackdropTopo;
   const LONG mode = backdropModes_.GetCurrentId();
   if (mode != kBackdropAuto || !resolveAuto) return mode;
-  const ROroWindow* window = FindMainMapWindow();
+  const ROroWindow* window = GetMainMapWindow();
   if (!window) return kBackdropTopo;
   const ROroTransform* transform = window->GetMapTransform();
   const double metresPerPixel = transform ? transform->GetMetresPerPixelY() : 0;

@@ -1,11 +1,14 @@
-// The map document's title and content level: the main window shows the highest-ranked
-// content (a flight's file over a task's name over a waypoint file's name), after the
-// application's name and the current chart.
+// The map document's title and title kind: the main window shows the highest-ranked content
+// (a flight's file over a task's name over a waypoint file's name), after the application's
+// name and the current chart; and the extents the views show.
 #include "charts/chart.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/painting.h"
+#include "platform/win/window.h"
 
 void ROroDocument::SetTitleText(const CString& text) {
   titleText_ = text;
@@ -20,37 +23,43 @@ void ROroDocument::SetTitleText(const CString& text) {
   if (CWnd* main = AfxGetMainWnd()) main->SetWindowText(title);
 }
 
-void ROroDocument::SetTitle(WORD level, const CString& text) {
-  const bool allowed = level == 1 ? contentLevel_ == 0 : level >= contentLevel_;
+void ROroDocument::SetTitle(WORD kind, const CString& text) {
+  const bool allowed = kind == 1 ? titleKind_ == 0 : kind >= titleKind_;
   if (!allowed) return;
-  SetContentLevel(level);
+  SetTitleKind(kind);
   SetTitleText(text);
 }
 
-void ROroDocument::ClearTitle(WORD level) {
-  if (contentLevel_ != level) return;
-  SetContentLevel(1);
+void ROroDocument::ClearTitle(WORD kind) {
+  if (titleKind_ != kind) return;
+  SetTitleKind(1);
   SetTitleText(CString());
 }
 
 void ROroDocument::ResetTitle() {
-  SetContentLevel(0);
+  SetTitleKind(0);
   SetTitleText(CString());
 }
 
-void ROroDocument::SetContentLevel(WORD level) { contentLevel_ = level; }
-
-void ROroDocument::SetRequestedExtent(const FGridRect& extent) {
-  requestedExtent_ = extent;
-  UpdateAllViews(nullptr, 3, nullptr);
+void ROroDocument::SetTitleKind(WORD kind) {
+  titleKind_ = kind;
+  const CWnd* main = AfxGetMainWnd();
+  if (HWND toolBar = main ? ::GetDlgItem(main->GetSafeHwnd(), AFX_IDW_TOOLBAR) : nullptr)
+    ::InvalidateRect(toolBar, nullptr, FALSE);
 }
 
-void ROroDocument::SetShownExtent(const FGridRect& extent) {
-  shownExtent_ = extent;
+void ROroDocument::ShowExtent(const FGridRect& extent, LPARAM flag) {
+  extentToShow_ = extent;
+  UpdateAllViews(nullptr, 3, reinterpret_cast<CObject*>(flag));
+}
+
+void ROroDocument::SetMapExtent(const FGridRect& extent, double scale) {
+  mapExtent_ = extent;
+  mapScale_ = scale;
   if (!extent.HasBothEnds()) {
-    SetContentLevel(0);
+    SetTitleKind(0);
     return;
   }
   UpdateAllViews(nullptr, 6, nullptr);
-  if (contentLevel_ == 0) SetContentLevel(1);
+  if (titleKind_ == 0) SetTitleKind(1);
 }

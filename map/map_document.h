@@ -25,6 +25,7 @@ class FFlagsItem;
 class FGeoRect;
 class FSilhouetteSet;
 class FTextColours;
+class ROroWindow;
 
 // Backdrop modes.
 constexpr LONG kBackdropAuto = 1;
@@ -44,7 +45,7 @@ class ROroDocument : public FDocument {
   static constexpr DWORD kLayerNeverActive = 2;
   static constexpr DWORD kLayerPrintable = 4;
 
-  // The tables named and empty, the three backdrop modes with auto current, content level 0,
+  // The tables named and empty, the three backdrop modes with auto current, title kind 0,
   // both extents undefined.
   ROroDocument();
   ~ROroDocument() override;
@@ -82,23 +83,26 @@ class ROroDocument : public FDocument {
   // --- Title.
   // The application's name, "  [chart]  " or " - ", the text, as the main window's title.
   void SetTitleText(const CString& text);
-  // Level 1 only while nothing is shown; other levels when at least the current one.
-  void SetTitle(WORD level, const CString& text);
-  // Back to level 1 and no text, when the level is the current one.
-  void ClearTitle(WORD level);
+  // Kind 1 only while the kind is 0; other kinds when at least the current one.
+  void SetTitle(WORD kind, const CString& text);
+  // Back to kind 1 and no text, when the kind is the current one.
+  void ClearTitle(WORD kind);
   void ResetTitle();
   void RefreshTitle() { SetTitleText(titleText_); }
-  void SetContentLevel(WORD level);
-  WORD GetContentLevel() const { return contentLevel_; }
+  // 0 none, 1 map only, 2 task, 3 flight. The main frame's tool bar shows it, so it repaints.
+  void SetTitleKind(WORD kind);
+  WORD GetTitleKind() const { return titleKind_; }
   const CString& GetTitleText() const { return titleText_; }
 
   // --- Extents.
-  const FGridRect& GetRequestedExtent() const { return requestedExtent_; }
-  // Stored, then update hint 3 to the views.
-  void SetRequestedExtent(const FGridRect& extent);
-  const FGridRect& GetShownExtent() const { return shownExtent_; }
-  // A defined extent sends hint 6 and raises level 0 to 1; an undefined one sets level 0.
-  void SetShownExtent(const FGridRect& extent);
+  const FGridRect& GetExtentToShow() const { return extentToShow_; }
+  // Stored, then update hint 3 to the views with the flag as the hint object.
+  void ShowExtent(const FGridRect& extent, LPARAM flag);
+  const FGridRect& GetMapExtent() const { return mapExtent_; }
+  double GetMapScale() const { return mapScale_; }
+  // A defined extent sends hint 6 and raises kind 0 to 1; an undefined one sets kind 0 and
+  // sends nothing.
+  void SetMapExtent(const FGridRect& extent, double scale);
 
   // --- Chart and coordinates.
   // The flight document's current chart; none here.
@@ -113,11 +117,20 @@ class ROroDocument : public FDocument {
   // Id 1 is the current chart's projection; undefined without a chart, whatever the id.
   FGeoPoint GridToGeo(const FGridPoint& point, DWORD projectionId) const;
 
+  // The map window of the master view (the window below the main window answering
+  // WM_QUERY_PROCESS with 2210), asked by WM_GET_MAP_WINDOW; null without either.
+  ROroWindow* GetMainMapWindow() const;
+
   // --- Backdrop modes and colours.
   FItemList& GetBackdropModes() { return backdropModes_; }
-  // The current entry becomes the mode's; false when the list holds no such mode.
-  BOOL SelectBackdropMode(LONG mode) { return backdropModes_.SelectId(mode); }
-  // Topographic without a chart or a chart without photo tiles; auto resolved by scale.
+  // The current entry becomes the mode's; false, the current entry unchanged, when the list
+  // holds no such mode.
+  BOOL SelectBackdropMode(LONG mode);
+  // One mode on or back, wrapping.
+  void NextBackdropMode() { backdropModes_.SelectNext(); }
+  void PreviousBackdropMode() { backdropModes_.SelectPrevious(); }
+  // Topographic without a chart or a chart without photo tiles; auto resolved by scale
+  // (topographic without the main map window).
   LONG GetBackdropMode(BOOL resolveAuto) const;
   virtual BOOL IsBackdropMode(LONG mode, BOOL resolveAuto) const { return GetBackdropMode(resolveAuto) == mode; }
   // The colour of the name in the scheme's column; "background" is fixed. -1 for none.
@@ -147,6 +160,8 @@ class ROroDocument : public FDocument {
   const FBkdrpSymbolStyles* GetSymbolStyles() const { return symbolStyles_.get(); }
   const FTextColours* GetTextColours() const { return textColours_.get(); }
   const FBkdrpTextStyles* GetTextStyles() const { return textStyles_.get(); }
+  // The map font of the name; null when none has it.
+  FItem* FindFont(const CString& name) const;
   // The table's name as the table check reports it ("map scales" ...).
   const CString& GetTableName(int table) const { return tableNames_[table]; }
 
@@ -191,10 +206,11 @@ class ROroDocument : public FDocument {
   bool IsTableEmpty(Table table) const;
 
   CString titleText_;
-  WORD contentLevel_ = 0;
+  WORD titleKind_ = 0;
   FItemList backdropModes_;
-  FGridRect requestedExtent_;
-  FGridRect shownExtent_;
+  FGridRect extentToShow_;
+  FGridRect mapExtent_;
+  double mapScale_ = 0;
   std::unique_ptr<FBkdrpSymbolStyles> symbolStyles_;
   std::unique_ptr<FTextColours> textColours_;
   FItemSet mapFonts_;

@@ -18,11 +18,13 @@
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/mfc/framework_ids.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_box.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
@@ -41,10 +43,14 @@ class FlightDocument : public ROroDocument {
   }
   const FChart* GetCurrentChart() const override { return chart; }
   double GetPhotoThreshold(const FChart&) const override { return threshold; }
-  void UpdateAllViews(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  void UpdateAllViews(CView*, LPARAM hint, CObject* object) override {
+    hints.push_back(hint);
+    hintObjects.push_back(reinterpret_cast<LPARAM>(object));
+  }
   const FChart* chart = nullptr;
   double threshold = 0;
   std::vector<LPARAM> hints;
+  std::vector<LPARAM> hintObjects;
 };
 
 // GDI+ for the shapes, for the length of a test.
@@ -133,12 +139,20 @@ TEST_F(MapDocument, ResettingItemFlagsShowsLayersAndTellsTheViewsOnce) {
   document_.FindLayer(kLayerFlight)->SetFlags(ROroDocument::kLayerHidden);
   document_.ResetItemFlags(ids, FALSE, FALSE);
   EXPECT_FALSE(document_.IsLayerHidden(kLayerTask));
+  EXPECT_EQ(document_.FindLayer(kLayerTask)->GetFlags(), ROroDocument::kLayerPrintable) << "only the hidden flag goes";
   EXPECT_FALSE(document_.IsLayerHidden(kLayerFlight));
   EXPECT_TRUE(document_.hints.empty()) << "not asked to notify";
   document_.FindLayer(kLayerTask)->SetFlags(ROroDocument::kLayerHidden);
   document_.ResetItemFlags(ids, TRUE, FALSE);
   document_.ResetItemFlags(FIntegerList(), FALSE, TRUE);
   EXPECT_EQ(document_.hints, (std::vector<LPARAM>{15, 15}));
+}
+
+TEST_F(MapDocument, FontsAreFoundByName) {
+  EXPECT_EQ(document_.FindFont("Arial 8"), nullptr);
+  FItem* font = document_.GetMapFonts().Add(3, "Arial 8");
+  EXPECT_EQ(document_.FindFont("Arial 8"), font);
+  EXPECT_EQ(document_.FindFont("Arial 9"), nullptr);
 }
 
 TEST_F(MapDocument, SteppingSkipsHiddenAndNeverActiveLayers) {
@@ -176,16 +190,16 @@ TEST_F(MapDocument, TitlesRankTheContent) {
   document_.SetTitle(1, "south.cup");
   EXPECT_EQ(title(), "Skorvelan - south.cup");
   document_.SetTitle(2, "Triangle");
-  EXPECT_EQ(document_.GetContentLevel(), 2);
+  EXPECT_EQ(document_.GetTitleKind(), 2);
   document_.SetTitle(1, "north.cup");
   EXPECT_EQ(title(), "Skorvelan - Triangle") << "a waypoint file does not replace a task";
   document_.ClearTitle(3);
-  EXPECT_EQ(document_.GetContentLevel(), 2);
+  EXPECT_EQ(document_.GetTitleKind(), 2);
   document_.ClearTitle(2);
-  EXPECT_EQ(document_.GetContentLevel(), 1);
+  EXPECT_EQ(document_.GetTitleKind(), 1);
   EXPECT_EQ(document_.GetTitleText(), "");
   document_.SetTitle(1, "north.cup");
-  EXPECT_EQ(document_.GetContentLevel(), 1) << "still refused until reset";
+  EXPECT_EQ(document_.GetTitleKind(), 1) << "still refused until reset";
   EXPECT_EQ(title(), "Skorvelan - ");
   document_.ResetTitle();
   document_.SetTitle(1, "north.cup");
@@ -200,13 +214,25 @@ TEST_F(MapDocument, TitlesRankTheContent) {
   EXPECT_EQ(title(), "Skorvelan - flight.igc");
 }
 
-TEST_F(MapDocument, ShownExtentsRaiseTheContentLevelAndTellTheViews) {
-  document_.SetRequestedExtent(FGridRect(FDecPoint(0, 100), FDecPoint(100, 0)));
-  document_.SetShownExtent(FGridRect(FDecPoint(0, 100), FDecPoint(100, 0)));
-  EXPECT_EQ(document_.GetContentLevel(), 1);
-  document_.SetShownExtent(FGridRect());
-  EXPECT_EQ(document_.GetContentLevel(), 0);
-  EXPECT_EQ(document_.hints, (std::vector<LPARAM>{3, 6}));
+TEST_F(MapDocument, MapExtentsRaiseTheTitleKindAndTellTheViews) {
+  const FGridRect extent(FDecPoint(0, 100), FDecPoint(100, 0));
+  document_.ShowExtent(extent, 1);
+  EXPECT_TRUE(document_.GetExtentToShow().HasBothEnds());
+  EXPECT_EQ(document_.hintObjects.back(), 1) << "the flag rides as the hint object";
+  document_.SetMapExtent(extent, 32.5);
+  EXPECT_EQ(document_.GetTitleKind(), 1);
+  EXPECT_EQ(document_.GetMapScale(), 32.5);
+  document_.SetMapExtent(FGridRect(), 8);
+  EXPECT_EQ(document_.GetTitleKind(), 0);
+  EXPECT_EQ(document_.hints, (std::vector<LPARAM>{3, 6})) << "no hint for an undefined extent";
+
+  // A task or flight title stays when the map moves; the tool bar repaints on every change.
+  platform::testing::MainWindowStandIn frame;
+  platform::testing::RecordingWindow toolBar(frame.GetSafeHwnd(), AFX_IDW_TOOLBAR, WS_CHILD | WS_VISIBLE);
+  document_.SetTitleKind(3);
+  document_.SetMapExtent(extent, 8);
+  EXPECT_EQ(document_.GetTitleKind(), 3);
+  EXPECT_TRUE(::GetUpdateRect(toolBar.hwnd(), nullptr, FALSE));
 }
 
 TEST_F(MapDocument, TheBackdropModeNeedsAChartWithPhotosAndResolvesAutoByScale) {
@@ -219,12 +245,20 @@ TEST_F(MapDocument, TheBackdropModeNeedsAChartWithPhotosAndResolvesAutoByScale) 
   EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropPhoto);
   EXPECT_TRUE(document_.IsBackdropMode(kBackdropPhoto, TRUE));
   EXPECT_FALSE(document_.SelectBackdropMode(5));
+  EXPECT_EQ(document_.GetBackdropMode(FALSE), kBackdropPhoto) << "the mark stays where it was";
+  document_.NextBackdropMode();
+  EXPECT_EQ(document_.GetBackdropMode(FALSE), kBackdropTopo);
+  document_.NextBackdropMode();
+  EXPECT_EQ(document_.GetBackdropMode(FALSE), kBackdropAuto) << "wraps forward";
+  document_.PreviousBackdropMode();
+  EXPECT_EQ(document_.GetBackdropMode(FALSE), kBackdropTopo) << "wraps back";
   EXPECT_TRUE(document_.SelectBackdropMode(kBackdropAuto));
   EXPECT_EQ(document_.GetBackdropMode(FALSE), kBackdropAuto);
   EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropTopo) << "no main window";
 
   platform::testing::MainWindowStandIn frame;
   EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropTopo) << "no master view";
+  EXPECT_EQ(document_.GetMainMapWindow(), nullptr);
   ROroWindow map;
   platform::testing::RecordingWindow view(frame.GetSafeHwnd(), 0, WS_CHILD);
   platform::testing::RecordingWindow other(frame.GetSafeHwnd(), 0, WS_CHILD);
@@ -234,9 +268,10 @@ TEST_F(MapDocument, TheBackdropModeNeedsAChartWithPhotosAndResolvesAutoByScale) 
     return 0;
   });
   document_.threshold = 16;  // a 100 km tile
+  EXPECT_EQ(document_.GetMainMapWindow(), &map);
   EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropPhoto) << "a window without transform: 0 m/px";
   EXPECT_EQ(view.Numbers(WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW),
-            (std::vector<UINT>{WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW}));
+            (std::vector<UINT>{WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW, WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW}));
   ROroTransform transform;
   transform.SetScale(16);
   map.SetMapTransform(transform);

@@ -1,5 +1,6 @@
 #include "platform/mfc/cmd_target.h"
 
+#include "platform/mfc/win_app.h"
 #include "platform/win/menu.h"
 
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
@@ -80,4 +81,12 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
   }
   return handled;
+}
+
+void CCmdTarget::BeginWaitCursor() {
+  if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(1);
+}
+
+void CCmdTarget::EndWaitCursor() {
+  if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(-1);
 }

@@ -34,6 +34,10 @@ class CCmdTarget : public CObject {
   // handler is only named there, not run. TRUE when the table has one.
   virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
 
+  // The application's wait cursor (CWinApp::DoWaitCursor); nothing without an application.
+  void BeginWaitCursor();
+  void EndWaitCursor();
+
  protected:
   void OnCommandId(UINT id, std::function<void()> handler);
   // One handler for the ids first to last, given the id.

@@ -1,6 +1,8 @@
 #include "platform/mfc/win_app.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <cassert>
 #include <filesystem>
 #include <system_error>
 
@@ -158,6 +160,20 @@ void CWinApp::SetRegistryKey(LPCTSTR key) {
   registryKey_ = key ? key : "";
   m_pszRegistryKey = registryKey_.empty() ? nullptr : registryKey_.c_str();
   m_pszProfileName = m_pszRegistryKey ? m_pszAppName : nullptr;
+}
+
+void CWinApp::DoWaitCursor(int code) {
+  if (code > 0) {
+    ++waitCursors_;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else if (code < 0) {
+    assert(waitCursors_ > 0 && "a wait cursor ended that was never begun");
+    if (waitCursors_ <= 0) return;
+    --waitCursors_;
+    QGuiApplication::restoreOverrideCursor();
+  } else if (waitCursors_ > 0) {
+    QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+  }
 }
 
 CString CWinApp::GetAppRegistryKey() const {

@@ -72,6 +72,12 @@ class CWinApp : public CCmdTarget {
   BOOL FilterQueuedMessage(MSG* msg);
 
   CWnd* GetMainWnd() { return m_pMainWnd; }
+
+  // The wait cursor, which nests: 1 shows it (once more), -1 ends one showing (the normal
+  // cursor is back after the last), 0 shows it again while any showing is open. Ending more
+  // than were begun is a fault.
+  virtual void DoWaitCursor(int code);
+  int GetWaitCursorCount() const { return waitCursors_; }
   // "HKEY_CURRENT_USER\Software\<key>\<application name>"; empty without a registry key.
   CString GetAppRegistryKey() const;
 
@@ -82,6 +88,7 @@ class CWinApp : public CCmdTarget {
   std::vector<CDocTemplate*> templates_;
   int exitCode_ = 0;
   bool idlePending_ = true;
+  int waitCursors_ = 0;
 
   void OnOpenRecentFile(UINT id);
   void UpdateRecentFileMenu(CCmdUI* ui);

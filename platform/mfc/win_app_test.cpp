@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include "platform/mfc/afx_message_box.h"
 #include "platform/mfc/user_exception.h"
 #include "platform/sys/registry_store.h"
@@ -33,6 +36,27 @@ TEST(WinApp, IsTheCurrentApplicationWithItsNameAndMainWindow) {
   EXPECT_STREQ(named.m_pszAppName, "Other");
   ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].caption, "Skorvelan");
+}
+
+TEST(WinApp, WaitCursorsNestAndTheLastEndBringsTheNormalCursorBack) {
+  CWinApp app;
+  CCmdTarget target;
+  auto waiting = [] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+  };
+  target.BeginWaitCursor();
+  target.BeginWaitCursor();
+  EXPECT_EQ(app.GetWaitCursorCount(), 2);
+  target.EndWaitCursor();
+  EXPECT_TRUE(waiting()) << "one showing still open";
+  app.DoWaitCursor(0);
+  EXPECT_TRUE(waiting());
+  target.EndWaitCursor();
+  EXPECT_EQ(app.GetWaitCursorCount(), 0);
+  EXPECT_FALSE(waiting());
+  app.DoWaitCursor(0);
+  EXPECT_FALSE(waiting()) << "restoring shows nothing when none is open";
 }
 
 TEST(WinApp, RecentFileListIsKeptInTheRegistryStoreAcrossRuns) {
