@@ -12,6 +12,7 @@
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/test_block_files.h"
+#include "tasks/task.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ TEST(DocumentCharts, WithoutAChartTheBackdropIsTopoAndTheProjectionOne) {
   ChartInProjection chart(0);
   document.SetCurrentChart(&chart);
   EXPECT_EQ(document.GetProjectionId(), 0);
+}
+
+TEST(DocumentTask, FlightsAndAnalysesFindTheActiveDocumentsCurrentTask) {
+  FApplication app("Skorvelan");
+  EXPECT_EQ(GetCurrentTask(), nullptr);
+  FSkorvelanDoc document;
+  app.SetDefaultDocument(&document);
+  EXPECT_EQ(GetCurrentTask(), nullptr);
+  FTask task(0, 1);
+  document.SetCurrentTask(&task);
+  EXPECT_EQ(GetCurrentTask(), &task);
+  app.SetDefaultDocument(nullptr);
+  EXPECT_EQ(GetCurrentTask(), nullptr);
 }
 
 TEST(UpdateHintFilter, NeedsAMainWindowAndADocumentAndHonoursTheTracesExclusions) {

@@ -2,13 +2,15 @@
 // FSkorvelanDoc: the program's document, the flight document over the map document. So far:
 // the chart accessors the rest of the program calls through the current document (the chart
 // manager's answers; null, or projection 1, while there is no chart), and the relay of every
-// update hint to the main frame's modeless dialogs, preferred child and tool bar.
+// update hint to the main frame's modeless dialogs, preferred child and tool bar, and the
+// current task that flights and analyses ask for.
 #include "map/map_document.h"
+#include "tasks/current_task.h"
 
 class FChart;
 class FChartProfileMap;
 
-class FSkorvelanDoc : public ROroDocument {
+class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
  public:
   FSkorvelanDoc() = default;
   ~FSkorvelanDoc() override = default;
@@ -21,11 +23,16 @@ class FSkorvelanDoc : public ROroDocument {
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
 
+  // The current task (not owned: the task slots own their tasks); null without one.
+  FTask* GetCurrentTask() const override { return currentTask_; }
+  void SetCurrentTask(FTask* task) { currentTask_ = task; }
+
   // The views' update, then (but for hints 0 and 41) the main frame's broadcast.
   void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr) override;
 
  private:
   FChart* currentChart_ = nullptr;  // not owned
+  FTask* currentTask_ = nullptr;    // not owned
 };
 
 // The document as the flight document; null when the current document is none or another.
