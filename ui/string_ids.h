@@ -3,3 +3,4 @@
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsMinLengthWarning = 9922;  // "W0221  Warning - '%1' must contain at least %2 character(s)."
+inline constexpr UINT kIdsNotAvailable = 10047;  // "n/a"
