@@ -154,8 +154,7 @@ BOOL FDialog::OnInitDialog() {
 
 void FDialog::Place() {
   FRect r = GetWindowRectOrUndefined(m_hWnd);
-  FMainFrame* frame = GetMainFrame();
-  FRect area = frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
+  FRect area = GetMainDialogArea();
   HWND parent = Handle(m_pParentWnd);
   if (placementCode_ >= kPlaceOnParent && parent && ::IsWindow(parent)) {
     area = GetWindowRectOrUndefined(parent);
@@ -271,14 +270,9 @@ BOOL FDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_QUERY_CHILD_KIND:
       *result = childKind_;
       return TRUE;
-    case WM_NCHITTEST: {
-      FMainFrame* frame = GetMainFrame();
-      FApplication* app = GetApplication();
-      if (HasOverlappedStyle(frame) && frame->IsApplicationActive() && app) {
-        if (CDocument* document = app->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
-      }
+    case WM_NCHITTEST:
+      UpdateViewsOnHitTest();
       break;
-    }
     case WM_QUERYNEWPALETTE: {
       FApplication* app = GetApplication();
       CPalette* palette = app ? app->GetPalette() : nullptr;
@@ -350,6 +344,19 @@ void FDialog::DisableItem(int id) {
   const bool hadFocus = ::GetFocus() == item->m_hWnd;
   item->EnableWindow(FALSE);
   if (hadFocus) ::SetFocus(NextEnabledTabItem(m_hWnd, item->m_hWnd));
+}
+
+FRect FDialog::GetMainDialogArea() {
+  FMainFrame* frame = GetMainFrame();
+  return frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
+}
+
+void FDialog::UpdateViewsOnHitTest() {
+  FMainFrame* frame = GetMainFrame();
+  FApplication* app = GetApplication();
+  if (HasOverlappedStyle(frame) && frame->IsApplicationActive() && app) {
+    if (CDocument* document = app->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
+  }
 }
 
 HWND FDialog::NextEnabledTabItem(HWND container, HWND item) {

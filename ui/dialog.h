@@ -67,6 +67,11 @@ class FDialog : public CDialog {
   static HWND NextEnabledTabItem(HWND container, HWND item);
   // Gives or takes the default-button look and redraws the button now.
   static void SetDefaultLook(HWND button, bool on);
+  // The rectangle the main frame grants dialogs (screen coordinates).
+  static FRect GetMainDialogArea();
+  // While the application is active, hint 0 to the current document's views (pointer
+  // read-outs); every hit test of a dialog, a table list box or a table button runs it.
+  static void UpdateViewsOnHitTest();
   // The text shortened in the middle to the static's client width, in the static's font.
   static void SetStaticTextFittedOn(HWND container, HWND label, const CString& text, BOOL beep);
 

@@ -43,8 +43,21 @@ int TextHeight(CDC* dc) {
   return tm.tmHeight;
 }
 
-void ReportDefinition(const char* site) {
+void ReportHeadingError(const char* site) {
   if (FApplication* app = GetApplication()) app->ReportDefinitionError(site, CString());
+}
+
+// Dialogs and form views offer the same item operations.
+template <class Items>
+FFieldHeading* MakeFromItem(FColumnHeading* owner, Items* items, int fieldId, int referenceId,
+                            void (FFieldHeading::*showLabel)(Items*)) {
+  auto* field = new FFieldHeading(owner, fieldId);
+  if (field->ReadSpecification(items->GetItemText(fieldId))) {
+    (field->*showLabel)(items);
+    field->SetDesignRects(items->GetItemRectFromItem(fieldId, referenceId),
+                          owner ? items->GetItemRectFromItem(owner->GetHeadingId(), referenceId) : FRect());
+  }
+  return field;
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ BOOL FFieldHeading::ReadSpecification(const CString& caption) {
   const CString format = Entry(entries, 6);
   format_ = FCSVList(format.IsEmpty() ? CString(kDefaultFormat) : format, FALSE);
   if (Entry(entries, 0) != kMarker) {
-    ReportDefinition("FldHdg:Cstr:E001");
+    ReportHeadingError("FldHdg:Cstr:E001");
     return FALSE;
   }
   label_ = Entry(entries, 1);
@@ -102,24 +115,12 @@ void FFieldHeading::SetDesignRects(const FRect& field, const FRect& column) {
 
 FFieldHeading* FFieldHeading::FFieldHeadingFromItem(FColumnHeading* owner, FDialog* dialog, int fieldId,
                                                     int referenceId) {
-  auto* field = new FFieldHeading(owner, fieldId);
-  if (field->ReadSpecification(dialog->GetItemText(fieldId))) {
-    field->ShowLabel(dialog);
-    field->SetDesignRects(dialog->GetItemRectFromItem(fieldId, referenceId),
-                          owner ? dialog->GetItemRectFromItem(owner->GetHeadingId(), referenceId) : FRect());
-  }
-  return field;
+  return MakeFromItem(owner, dialog, fieldId, referenceId, &FFieldHeading::ShowLabel);
 }
 
 FFieldHeading* FFieldHeading::FFieldHeadingFromWindow(FColumnHeading* owner, FFormView* view, int fieldId,
                                                       int referenceId) {
-  auto* field = new FFieldHeading(owner, fieldId);
-  if (field->ReadSpecification(view->GetItemText(fieldId))) {
-    field->ShowLabelInView(view);
-    field->SetDesignRects(view->GetItemRectFromItem(fieldId, referenceId),
-                          owner ? view->GetItemRectFromItem(owner->GetHeadingId(), referenceId) : FRect());
-  }
-  return field;
+  return MakeFromItem(owner, view, fieldId, referenceId, &FFieldHeading::ShowLabelInView);
 }
 
 CString FFieldHeading::GetLabel() const {
@@ -165,7 +166,7 @@ void FFieldHeading::PaintData(CDC* dc, const RECT& row, FObject* rowObject, int 
     case 'D': PaintDecimal(dc, GetFieldRect(dc, row.top, firstLineOffset, lineGap), rowObject); return;
     case 'T': PaintTime(dc, GetFieldRect(dc, row.top, firstLineOffset, lineGap), rowObject); return;
     case 'S': PaintText(dc, GetFieldRect(dc, row.top, firstLineOffset, lineGap), rowObject); return;
-    default: ReportDefinition("FldHdg:PntData:E001");
+    default: ReportHeadingError("FldHdg:PntData:E001");
   }
 }
 

@@ -35,6 +35,9 @@ class FFieldHeading : public FObject {
   CString GetLabel() const;
   void ShowLabel(FDialog* dialog);
   void ShowLabelInView(FFormView* view);
+  // The rectangles of a successful read (x from the reference item); a missing owner is a
+  // logic error ("FldHdg:Cstr:E001") and leaves them undefined.
+  void SetDesignRects(const FRect& field, const FRect& column);
 
   void PaintData(CDC* dc, const RECT& row, FObject* rowObject, int firstLineOffset, int lineGap, BOOL selected);
   FRect GetFieldRect(CDC* dc, int rowTop, int firstLineOffset, int lineGap) const;
@@ -57,8 +60,6 @@ class FFieldHeading : public FObject {
   void PaintText(CDC* dc, const FRect& field, FObject* rowObject);
   // Draws the text at x from the field's left edge, centred in its height, clipped and opaque.
   static void DrawInField(CDC* dc, const FRect& field, int x, const CString& text);
-  // Records the rectangles of a successful read; reports a missing owner.
-  void SetDesignRects(const FRect& field, const FRect& column);
 
   FColumnHeading* owner_;
   int fieldId_;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kDefaultSeparator[] = " - ";
 
-void ReportDefinition(const char* site) {
+void ReportFormViewError(const char* site) {
   if (FApplication* app = GetApplication()) app->ReportDefinitionError(site, CString());
 }
 
@@ -76,14 +76,14 @@ void FFormView::CloseParentFrame() {
 
 CWnd* FFormView::GetControl(int id) const {
   HWND item = m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
-  if (!item) ReportDefinition("FrmView:Ctrl:E001");
+  if (!item) ReportFormViewError("FrmView:Ctrl:E001");
   return item ? CWnd::FromHandle(item) : nullptr;
 }
 
 CWnd* FFormView::GetTyped(int id, int kind, const char* site) const {
   CWnd* control = GetControl(id);
   if (control && GetControlKind(control->m_hWnd) == kind) return control;
-  ReportDefinition(site);
+  ReportFormViewError(site);
   return nullptr;
 }
 
