@@ -1,6 +1,7 @@
 #include "ui/data_table_listbox.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/entity.h"
 #include "foundation/window_helpers.h"
@@ -11,6 +12,7 @@
 #include "platform/win/owner_draw.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
+#include "storage/record_table.h"
 #include "ui/dialog.h"
 #include "ui/listbox_item.h"
 
@@ -112,6 +114,15 @@ void FDataTableListbox::DrawRow(LPDRAWITEMSTRUCT item, FObject* rowObject) {
   FListboxItem row(item->rcItem, rowObject, GetParentTable());
   row.Draw(CDC::FromHandle(item->hDC), (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0,
            (item->itemState & ODS_SELECTED) != 0, (item->itemAction & ODA_FOCUS) != 0);
+}
+
+void FDataTableListbox::DrawRecordRow(LPDRAWITEMSTRUCT item, FRecordTable* table) {
+  std::unique_ptr<FRecord> record;
+  if (table) {
+    CTableCursor cursor(table, static_cast<LONG>(item->itemData));
+    record.reset(cursor.MakeRecord(0));
+  }
+  DrawRow(item, record.get());
 }
 
 void FDataTableListbox::DrawItem(LPDRAWITEMSTRUCT item) {

@@ -9,6 +9,7 @@
 class FColumnHeadingList;
 class FDialog;
 class FObject;
+class FRecordTable;
 
 class FDataTableListbox : public FListBox {
  public:
@@ -52,6 +53,8 @@ class FDataTableListbox : public FListBox {
  protected:
   // Draws the row of the item with this row object.
   void DrawRow(LPDRAWITEMSTRUCT item, FObject* rowObject);
+  // Draws the row with the record whose number is the item data, made for this row only.
+  void DrawRecordRow(LPDRAWITEMSTRUCT item, FRecordTable* table);
 
   FObject* source_ = nullptr;
   FRect designClient_{0, 0, 100, 100};

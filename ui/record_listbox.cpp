@@ -172,13 +172,7 @@ CString FRecordListbox::AppendTypeAhead(char c) {
 
 void FRecordListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   if (!item || item->itemID == static_cast<UINT>(-1)) return;
-  FRecordTable* table = GetTable();
-  std::unique_ptr<FRecord> record;
-  if (table) {
-    CTableCursor cursor(table, static_cast<LONG>(item->itemData));
-    record.reset(cursor.MakeRecord(0));
-  }
-  DrawRow(item, record.get());
+  DrawRecordRow(item, GetTable());
   if ((item->itemAction & ODA_SELECT) && (item->itemState & ODS_SELECTED)) {
     if (FDataTableListbox* extension = GetExtensionListbox()) extension->SyncSelection(static_cast<int>(item->itemID));
   }

@@ -13,6 +13,7 @@
 #include "platform/win/window.h"
 #include "storage/record_table.h"
 #include "ui/data_table_listbox.h"
+#include "ui/extension_dialog.h"
 #include "ui/record_listbox.h"
 #include "ui/slider.h"
 
@@ -226,6 +227,14 @@ void FRecordTableDialog::OnVScroll(UINT code, UINT position, CWnd* bar) {
     case SB_BOTTOM: list->GoToLast(); break;
     default: break;  // tracking and the end of a scroll change nothing
   }
+}
+
+void FRecordTableDialog::OnHScroll(UINT code, UINT position, CWnd*) {
+  CWnd* bar = GetControl(kHorizontalBar, TRUE);
+  auto* extension = dynamic_cast<FExtensionDialog*>(extension_);
+  if (!bar || !extension || extension->GetColumnStops().GetCount() == 0 || code == SB_ENDSCROLL) return;
+  const int current = ::GetScrollPos(bar->m_hWnd, SB_CTL);
+  ::SetScrollPos(bar->m_hWnd, SB_CTL, extension->ScrollToStop(code, static_cast<int>(position), current), TRUE);
 }
 
 BOOL FRecordTableDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -58,6 +58,9 @@ class FTableDialog : public FDialog {
   FDataTableListbox* GetList() const { return listbox_; }
   FColumnHeadingList& GetColumnHeadings() { return columns_; }
   const FRect& GetButtonsRect() const { return buttonsRect_; }
+  // The window placed beside the list (not owned).
+  void SetExtension(CWnd* extension) { extension_ = extension; }
+  CWnd* GetExtension() const { return extension_; }
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -100,9 +103,12 @@ class FRecordTableDialog : public FTableDialog {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnVScroll(UINT code, UINT position, CWnd* bar) override;
+  // From the horizontal bar (10251): the extension's columns, stop by stop.
+  void OnHScroll(UINT code, UINT position, CWnd* bar) override;
 
   static constexpr int kCloseButton = 9001;
   static constexpr int kVerticalBar = 10252;
+  static constexpr int kHorizontalBar = 10251;
 
  protected:
   FRecordTable* table_;
