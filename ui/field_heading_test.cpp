@@ -14,7 +14,10 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/win/dialog_template.h"
 #include "platform/core/embedded_resources.h"
+#include "foundation/dictionary.h"
+#include "foundation/units_definitions.h"
 #include "ui/column_heading.h"
+#include "ui/compound_test_support.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
 
@@ -182,6 +185,25 @@ TEST(FieldHeadingTemplates, EveryFieldCaptionOfTheTemplatesReads) {
   }
   EXPECT_GT(fields, 0);
   EXPECT_TRUE(ShownBoxTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class FieldLabels : public CompoundFieldTest {};
+
+TEST_F(FieldLabels, AUnitFlagTAddsTheUnitsTitleInBrackets) {
+  const FUnitsDefinition* unit = app_.GetDictionary()->AddressUnitsDefinition("TaskDistance");
+  ASSERT_NE(unit, nullptr);
+  ASSERT_FALSE(unit->GetUnitsLabel().IsEmpty());
+  FFieldHeading titled(nullptr, 1);
+  ASSERT_TRUE(titled.ReadSpecification("%F,Dist,(TaskDistance,T),0,,,"));
+  EXPECT_EQ(titled.GetLabel(), "Dist (" + unit->GetUnitsLabel() + ")");
+  // 'R' puts the unit on each value, not on the label.
+  FFieldHeading perValue(nullptr, 2);
+  ASSERT_TRUE(perValue.ReadSpecification("%F,Track,(Heading,R),0,,,(D,R,990,::)"));
+  EXPECT_EQ(perValue.GetLabel(), "Track");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ const char* const kList =
     "dialog\t930\t0\t0\t220\t200\tWS_POPUP|WS_CAPTION\tRecords\n"
     "control\tListBox\t10109\t5\t5\t150\t12\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n"
     "control\tScrollBar\t10252\t160\t5\t10\t100\tWS_VISIBLE|SBS_VERT\n"
-    "control\tListBox\t20\t5\t120\t150\t10\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n";
+    "control\tListBox\t20\t5\t120\t150\t10\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n"
+    "control\tListBox\t21\t5\t140\t150\t0\tWS_VISIBLE|LBS_OWNERDRAWFIXED|LBS_NOINTEGRALHEIGHT\n";
 
 // A list that records its type-ahead keys through the base's helper.
 class TypingListbox : public FRecordListbox {
@@ -219,6 +220,18 @@ TEST_F(RecordPaging, DestroyingTheListEndsTheCapture) {
   Open(3);
   list_.DestroyWindow();
   EXPECT_EQ(list_.m_hWnd, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordPaging, ARowHeightBelowOneCountsAsOne) {
+  FDataTableListbox flat(0, 0, 0);
+  ASSERT_TRUE(flat.Attach(21, &dialog_, nullptr, FALSE));
+  EXPECT_EQ(flat.GetRowHeight(), 1);
+  EXPECT_GT(flat.SizeToRows(FRect(0, 0, 300, 40)), 0);
+  flat.UnsubclassWindow();
 }
 
 }  // namespace
