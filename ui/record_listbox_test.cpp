@@ -9,6 +9,7 @@
 
 #include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/control_messages.h"
@@ -216,10 +217,21 @@ TEST_F(RecordPaging, DrillCyclesTheLevelsAndKeepsTheTopRow) {
   deeper.UnsubclassWindow();
 }
 
-TEST_F(RecordPaging, DestroyingTheListEndsTheCapture) {
-  Open(3);
+TEST_F(RecordPaging, CapturedKeysReachTheListUntilItsWindowGoes) {
+  Open(100);
+  // The active child (it needs no window) shows a document.
+  struct Child : CMDIChildWnd {
+    CDocument* GetActiveDocument() override { return &document; }
+    HintDocument document;
+  } child;
+  frame_.SetActiveChild(&child);
+  MSG key{frame_.m_hWnd, WM_KEYDOWN, VK_END, 0, 0, {0, 0}};
+  EXPECT_TRUE(started_.app.PreTranslateMessage(&key));
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(list_.GetTopRecord(), 91);
   list_.DestroyWindow();
-  EXPECT_EQ(list_.m_hWnd, nullptr);
+  EXPECT_FALSE(started_.app.PreTranslateMessage(&key));
+  frame_.SetActiveChild(nullptr);
 }
 
 }  // namespace
