@@ -37,13 +37,6 @@ constexpr UINT kHintDialogClosed = 4;
 // Words that keep their capitals in titles made from string-table texts.
 constexpr char kTitleAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
-void SetDefaultLook(HWND button, bool on) {
-  DWORD style = static_cast<DWORD>(::GetWindowLong(button, GWL_STYLE)) & 0xFFFF;
-  style = on ? (style | BS_DEFPUSHBUTTON) : (style & ~BS_DEFPUSHBUTTON);
-  ::SendMessage(button, BM_SETSTYLE, style, TRUE);
-  ::RedrawWindow(button, nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-}
-
 HWND Handle(const CWnd* wnd) { return wnd ? wnd->m_hWnd : nullptr; }
 
 BOOL CollectChild(HWND child, LPARAM list) {
@@ -161,8 +154,7 @@ BOOL FDialog::OnInitDialog() {
 
 void FDialog::Place() {
   FRect r = GetWindowRectOrUndefined(m_hWnd);
-  FMainFrame* frame = GetMainFrame();
-  FRect area = frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
+  FRect area = GetMainDialogArea();
   HWND parent = Handle(m_pParentWnd);
   if (placementCode_ >= kPlaceOnParent && parent && ::IsWindow(parent)) {
     area = GetWindowRectOrUndefined(parent);
@@ -278,14 +270,9 @@ BOOL FDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_QUERY_CHILD_KIND:
       *result = childKind_;
       return TRUE;
-    case WM_NCHITTEST: {
-      FMainFrame* frame = GetMainFrame();
-      FApplication* app = GetApplication();
-      if (HasOverlappedStyle(frame) && frame->IsApplicationActive() && app) {
-        if (CDocument* document = app->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
-      }
+    case WM_NCHITTEST:
+      UpdateViewsOnHitTest();
       break;
-    }
     case WM_QUERYNEWPALETTE: {
       FApplication* app = GetApplication();
       CPalette* palette = app ? app->GetPalette() : nullptr;
@@ -356,16 +343,35 @@ void FDialog::DisableItem(int id) {
   if (!item) return;
   const bool hadFocus = ::GetFocus() == item->m_hWnd;
   item->EnableWindow(FALSE);
-  if (!hadFocus) return;
-  HWND next = item->m_hWnd;
-  for (HWND candidate = ::GetNextDlgTabItem(m_hWnd, item->m_hWnd, FALSE); candidate && candidate != item->m_hWnd;
-       candidate = ::GetNextDlgTabItem(m_hWnd, candidate, FALSE)) {
-    if (::IsWindowEnabled(candidate)) {
-      next = candidate;
-      break;
-    }
+  if (hadFocus) ::SetFocus(NextEnabledTabItem(m_hWnd, item->m_hWnd));
+}
+
+FRect FDialog::GetMainDialogArea() {
+  FMainFrame* frame = GetMainFrame();
+  return frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
+}
+
+void FDialog::UpdateViewsOnHitTest() {
+  FMainFrame* frame = GetMainFrame();
+  FApplication* app = GetApplication();
+  if (HasOverlappedStyle(frame) && frame->IsApplicationActive() && app) {
+    if (CDocument* document = app->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
   }
-  ::SetFocus(next);
+}
+
+HWND FDialog::NextEnabledTabItem(HWND container, HWND item) {
+  for (HWND candidate = ::GetNextDlgTabItem(container, item, FALSE); candidate && candidate != item;
+       candidate = ::GetNextDlgTabItem(container, candidate, FALSE)) {
+    if (::IsWindowEnabled(candidate)) return candidate;
+  }
+  return item;
+}
+
+void FDialog::SetDefaultLook(HWND button, bool on) {
+  DWORD style = static_cast<DWORD>(::GetWindowLong(button, GWL_STYLE)) & 0xFFFF;
+  style = on ? (style | BS_DEFPUSHBUTTON) : (style & ~BS_DEFPUSHBUTTON);
+  ::SendMessage(button, BM_SETSTYLE, style, TRUE);
+  ::RedrawWindow(button, nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 BOOL FDialog::IsItemEnabled(int id) const {
@@ -493,15 +499,17 @@ void FDialog::SetButtonTextFromId(int id, UINT stringId) {
 }
 
 void FDialog::SetStaticTextFitted(int id, const CString& text, BOOL beep) {
-  CWnd* label = GetStatic(id);
-  if (!label) return;
+  if (CWnd* label = GetStatic(id)) SetStaticTextFittedOn(m_hWnd, label->m_hWnd, text, beep);
+}
+
+void FDialog::SetStaticTextFittedOn(HWND container, HWND label, const CString& text, BOOL beep) {
   CString fitted = text;
   {
     // Measured in the font the static shows its text in.
-    FMeasuringDC dc(m_hWnd, reinterpret_cast<HFONT>(label->SendMessage(WM_GETFONT)));
-    StrFitToDCMiddle(fitted, dc.Get(), GetClientRectOrUndefined(label->m_hWnd).Size().x);
+    FMeasuringDC dc(container, reinterpret_cast<HFONT>(::SendMessage(label, WM_GETFONT, 0, 0)));
+    StrFitToDCMiddle(fitted, dc.Get(), GetClientRectOrUndefined(label).Size().x);
   }
-  label->SetWindowText(fitted.GetString());
+  ::SetWindowText(label, fitted.GetString());
   if (beep) ::MessageBeep(MB_ICONEXCLAMATION);
 }
 

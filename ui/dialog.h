@@ -62,6 +62,19 @@ class FDialog : public CDialog {
   // Twice the dialog frame's width.
   virtual int GetFrameMargin();
 
+  // Shared with the form views, which lay out their items the same way.
+  // The next enabled tab stop of the container after the item, the item itself when none.
+  static HWND NextEnabledTabItem(HWND container, HWND item);
+  // Gives or takes the default-button look and redraws the button now.
+  static void SetDefaultLook(HWND button, bool on);
+  // The rectangle the main frame grants dialogs (screen coordinates).
+  static FRect GetMainDialogArea();
+  // While the application is active, hint 0 to the current document's views (pointer
+  // read-outs); every hit test of a dialog, a table list box or a table button runs it.
+  static void UpdateViewsOnHitTest();
+  // The text shortened in the middle to the static's client width, in the static's font.
+  static void SetStaticTextFittedOn(HWND container, HWND label, const CString& text, BOOL beep);
+
   // The item, reporting "Dlg:Ctrl:E001" (definition) when it is missing and report is set.
   CWnd* GetControl(int id, BOOL report) const;
   // Typed getters: the item when its class is the expected one, else null with the getter's

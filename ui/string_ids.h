@@ -7,3 +7,4 @@ inline constexpr UINT kIdsCupTurnpointStyles = 452;  // "CUP styles that are tur
 inline constexpr UINT kIdsTemplateWord = 10341;      // "template"
 inline constexpr UINT kIdsAllPorts = 9121;       // "< all >"
 inline constexpr UINT kIdsCancelPending = 9424;  // "Cancel pending"
+inline constexpr UINT kIdsNotAvailable = 10047;  // "n/a"

@@ -16,6 +16,7 @@
 #include "platform/win/owner_draw.h"
 #include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace platform {
 
@@ -60,6 +61,9 @@ class ListBoxControl : public Control {
   // Draws one row now (owner-drawn rows are told ODA_SELECT or ODA_FOCUS as they change).
   void DrawNow(int index, UINT action);
   void Invalidate();
+  // The vertical bar of a list made with WS_VSCROLL: shown only while rows overflow.
+  void UpdateBar();
+  void OnScroll(WORD code, int thumb);
   int Find(int after, LPARAM what, bool exact) const;
 
   ItemList items_;
@@ -71,6 +75,8 @@ class ListBoxControl : public Control {
   bool focused_ = false;
   bool tracking_ = false;
   int selectedAtPress_ = -1;
+  bool hasBar_ = false;       // made with WS_VSCROLL (the style bit goes while the bar is hidden)
+  bool updatingBar_ = false;  // showing or hiding the bar resizes the client area
   QImage image_;  // owner-drawn rows as drawn
   bool imageValid_ = false;
 };
@@ -130,7 +136,45 @@ bool ListBoxControl::IsSelected(int index) const {
 
 void ListBoxControl::Invalidate() {
   imageValid_ = false;
+  UpdateBar();
   Repaint();
+}
+
+void ListBoxControl::UpdateBar() {
+  if (!hasBar_ || updatingBar_) return;
+  updatingBar_ = true;
+  const int height = ClientSize().height();
+  int page = 0;
+  for (int i = top_, y = 0; i < items_.Count() && y + RowHeight(i) <= height; ++i, ++page) y += RowHeight(i);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(0, items_.Count() - 1);
+  // A page that holds every row leaves nothing to scroll, which hides the bar.
+  info.nPage = static_cast<UINT>(std::max(1, page));
+  info.nPos = top_;
+  SetScrollInfo(Hwnd(), SB_VERT, &info, TRUE);
+  updatingBar_ = false;
+}
+
+void ListBoxControl::OnScroll(WORD code, int thumb) {
+  const int height = ClientSize().height();
+  int page = 0;
+  for (int i = top_, y = 0; i < items_.Count() && y + RowHeight(i) <= height; ++i, ++page) y += RowHeight(i);
+  page = std::max(1, page);
+  switch (code) {
+    case SB_LINEUP: SetTop(top_ - 1); break;
+    case SB_LINEDOWN: SetTop(top_ + 1); break;
+    case SB_PAGEUP: SetTop(top_ - page); break;
+    case SB_PAGEDOWN: SetTop(top_ + page); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: SetTop(thumb); break;
+    case SB_TOP: SetTop(0); break;
+    case SB_BOTTOM: SetTop(items_.Count()); break;
+    default: return;
+  }
+  UpdateBar();
 }
 
 void ListBoxControl::DrawNow(int index, UINT action) {
@@ -404,6 +448,11 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       if ((Style() & LBS_OWNERDRAWFIXED) && !Variable()) itemHeight_ = MeasureRow(Owner(), 0, 0, RowHeight(-1));
+      hasBar_ = (Style() & WS_VSCROLL) != 0;
+      UpdateBar();
+      return 0;
+    case WM_VSCROLL:
+      if (lParam == 0) OnScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
       return 0;
     case WM_SETFONT: {
       LRESULT result = Default(message, wParam, lParam);

@@ -14,7 +14,9 @@
 #include "platform/win/pointer.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window_scroll_bars.h"
 
 namespace {
 
@@ -239,6 +241,35 @@ TEST_F(ListBoxes, OwnerDrawnRowsAreMeasuredAndDrawnByTheParent) {
   EXPECT_EQ(drawn[3].action, ODA_FOCUS);
   EXPECT_EQ(drawn[3].id, 1u);
   EXPECT_EQ(drawn[3].state, static_cast<UINT>(ODS_SELECTED | ODS_FOCUS));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListBoxes, TheVerticalBarShowsOnlyWhileRowsOverflow) {
+  HWND list = Make(WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 60);
+  SendMessage(list, LB_SETITEMHEIGHT, 0, 20);
+  RECT window;
+  GetWindowRect(list, &window);
+  RECT client;
+  GetClientRect(list, &client);
+  const LONG fullWidth = client.right;
+  EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, 0);  // no rows: no bar
+  Add(list, {"a", "b", "c"});
+  EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, 0);  // three rows fit 60 pixels
+  Add(list, {"d", "e"});
+  EXPECT_NE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, 0);
+  GetClientRect(list, &client);
+  EXPECT_EQ(fullWidth - client.right, GetSystemMetrics(SM_CXHTHUMB));
+  EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), 17);
+  SendMessage(list, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 1);
+  EXPECT_EQ(GetScrollPos(list, SB_VERT), 1);
+  SendMessage(list, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 2);  // a full last page
+  SendMessage(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, 0);
 }
 
 }  // namespace
