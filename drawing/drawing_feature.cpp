@@ -196,21 +196,46 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
   }
   if (regions.IsEmpty() || bandWidth <= 0) return 1;
   CDC* dc = context->GetDC();
+  // The clip the pass had (a layer's pushed region) bounds the band too and is back afterwards;
+  // dropping it would let the rest of the pass draw outside it.
+  CRgn passClip;
+  passClip.CreateRectRgn(0, 0, 0, 0);
+  const BOOL hadClip = ::GetClipRgn(dc->GetSafeHdc(), passClip) == 1;
   BOOL first = TRUE;
   for (FRegionCursor cursor(&regions); cursor.Next(); first = FALSE) {
     dc->SelectClipRgn(cursor.GetCurrentRegion(), first ? RGN_COPY : RGN_OR);
   }
+  if (hadClip) dc->SelectClipRgn(&passClip, RGN_AND);
   const int penWidth = 2 * bandWidth - 1;
   CPen pen(PS_SOLID, penWidth, colour);
   CPen* old = dc->SelectObject(&pen);
-  // The context's line operations draw with their own pen of its colour and width, so the
-  // band's colour and width go onto its stacks too.
-  context->PushColours(colour, context->GetSecondColour(), context->GetThirdColour(), context->GetFillColour());
-  context->PushWidth(penWidth);
-  Draw(context, FRect());
-  context->PopWidths();
-  context->PopColours();
+  DrawBand(context, colour, penWidth);
   dc->SelectObject(old);
-  dc->SelectClipRgn(nullptr);
+  dc->SelectClipRgn(hadClip ? &passClip : nullptr);
   return 1;
+}
+
+void FDrawingFeature::DrawBand(ROroContext* context, COLORREF colour, int penWidth) {
+  if (context->GetCommandMask() != 0) {
+    // Commands the mask leaves out stay out of the band: the outline goes command by command.
+    // The context's line operations draw with pens of their own, so the band's colour and
+    // width go onto its stacks.
+    context->PushColours(colour, context->GetSecondColour(), context->GetThirdColour(), context->GetFillColour());
+    context->PushWidth(penWidth);
+    Draw(context, FRect());
+    context->PopWidths();
+    context->PopColours();
+    return;
+  }
+  // The whole outline as one stroke of the selected pen: the same band as the commands drawn
+  // one by one, at a fraction of the clipping work.
+  if (!IsInView(context) || (entity_->GetFlags() & kEntityFlaggedPass)) return;
+  const FPolygon outline = PixelOutline(context, entity_);
+  const FPoint* points = outline.GetPoints();
+  int run = 0;
+  for (int i = 0; i <= outline.GetCount(); ++i) {
+    if (i < outline.GetCount() && !points[i].IsUndefined()) continue;
+    if (i - run > 1) context->GetDC()->Polyline(points + run, i - run);
+    run = i + 1;
+  }
 }

@@ -57,5 +57,8 @@ class FDrawingFeature : public ROroFeature {
   static void AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions);
 
  private:
+  // The outline with the DC's selected pen (the caller has set the clip).
+  void DrawBand(ROroContext* context, COLORREF colour, int penWidth);
+
   FDrawingEntity* entity_;
 };

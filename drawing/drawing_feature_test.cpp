@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/command_cursor.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawing_label.h"
 #include "drawing/test_commands.h"
@@ -286,9 +287,34 @@ TEST_F(DrawingFeatures, InnerShadeDrawsTheInnerHalfOfAWideBand) {
     EXPECT_EQ(silver, 24) << y;
     EXPECT_EQ(white, 24) << y;
   }
+  EXPECT_EQ(CallsNamed(dc_, {"SelectClipRgn"}).back(), "SelectClipRgn()");
+
+  // Under a command mask the band goes command by command, leaving out the masked ones.
+  Clear();
+  auto masked = Square(200, 200, 800, 800);
+  for (FCommandCursor cursor(masked->GetCommandList()); cursor.Next();) {
+    if (cursor.GetCurrentType() == kDrawLineto && cursor.GetCurrentLine().GetStart().GetX() == 800) {
+      cursor.GetCurrentCommand()->AddFlags(0x80000);  // the east side
+    }
+  }
+  context_.PushCommandMask(0x80000);
+  EXPECT_EQ(FDrawingFeature(&layer_, masked.get()).DrawInnerShade(&context_, kBlue, 5), 1);
+  context_.PopCommandMask();
+  EXPECT_EQ(dc_.GetPixel(22, 50), kBlue);
+  EXPECT_NE(dc_.GetPixel(78, 50), kBlue);
   EXPECT_EQ(context_.GetWidth(FALSE), 2);
   EXPECT_EQ(context_.GetColour(), kRed);
-  EXPECT_EQ(CallsNamed(dc_, {"SelectClipRgn"}).back(), "SelectClipRgn()");
+
+  // A clip the pass had bounds the band and is back afterwards.
+  Clear();
+  EXPECT_TRUE(context_.PushClipRegion(new FRegion(FRect(0, 0, 100, 40), &dc_)));
+  EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
+  EXPECT_EQ(dc_.GetPixel(22, 30), kBlue);
+  dc_.FillSolidRect(0, 0, 100, 100, kRed);
+  context_.PopClipRegion();
+  EXPECT_EQ(dc_.GetPixel(22, 60), kWhite);
+  EXPECT_EQ(dc_.GetPixel(50, 60), kWhite);
+  EXPECT_EQ(dc_.GetPixel(50, 30), kRed);
 
   // Nothing to band, still 1; nothing at all before the entity meets the view.
   Clear();
