@@ -71,12 +71,13 @@ class MapCanvas {
   std::unique_ptr<ROroContext> context_;
 };
 
-// The passes a zone layer makes for one feature.
-void DrawZone(FDrawingFeature& feature, ROroContext* context) {
+// The passes a zone layer makes for one feature; the outline (the command lists' anti-aliased
+// drawing, measured on its own elsewhere) only when asked.
+void DrawZone(FDrawingFeature& feature, ROroContext* context, bool outline) {
   std::unique_ptr<FRegion> clip(feature.MakeClipRegion(context));
   benchmark::DoNotOptimize(clip.get());
   feature.DrawInnerShade(context, RGB(0, 0, 160), 5);
-  feature.DrawOutline(context);
+  if (outline) feature.DrawOutline(context);
 }
 
 }  // namespace
@@ -96,11 +97,12 @@ static void BM_DrawShadedZones(benchmark::State& state) {
     features.push_back(std::make_unique<FDrawingFeature>(&layer, zones.back().get()));
   }
   for (auto _ : state) {
-    for (const auto& feature : features) DrawZone(*feature, canvas.Context());
+    for (const auto& feature : features) DrawZone(*feature, canvas.Context(), state.range(0) != 0);
   }
-  state.SetLabel("1,000 zones, 100k commands, 30 % arcs, clip regions and shading, 1920 x 1080; target about 150 ms");
+  state.SetLabel(state.range(0) ? "1,000 zones, 100k commands, 30 % arcs, clip regions, shading and outlines, 1920 x 1080; target about 150 ms"
+                                 : "the same, clip regions and shading only");
 }
-BENCHMARK(BM_DrawShadedZones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShadedZones)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 static void BM_ClipAndShadeEdgeZone(benchmark::State& state) {
   MapCanvas canvas;
