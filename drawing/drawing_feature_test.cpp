@@ -332,6 +332,21 @@ TEST_F(DrawingFeatures, InnerShadeDrawsTheInnerHalfOfAWideBand) {
   EXPECT_TRUE(ShownSites().empty());
 }
 
+TEST_F(DrawingFeatures, MappedModesShadeThroughAMaskOfTheWholeContext) {
+  // One logical unit a pixel, but a mapped mode (as printing uses).
+  dc_.SetMapMode(MM_ANISOTROPIC);
+  auto zone = Square(200, 200, 800, 800);
+  FDrawingFeature feature(&layer_, zone.get());
+  EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
+  EXPECT_EQ(dc_.GetPixel(22, 50), kBlue);
+  EXPECT_EQ(dc_.GetPixel(17, 50), kWhite);
+  const int phase = dc_.GetPixel(40, 40) == kSilver ? 0 : 1;
+  for (const FPoint& p : {FPoint(40, 40), FPoint(41, 40), FPoint(27, 73), FPoint(72, 72)}) {
+    EXPECT_EQ(dc_.GetPixel(p.x, p.y), (p.x + p.y) % 2 == phase ? kSilver : kWhite) << p.x << ", " << p.y;
+  }
+  EXPECT_EQ(dc_.GetPixel(90, 90), kWhite);
+}
+
 TEST_F(DrawingFeatures, LabelsFollowTheirAnchorAndAreCollectedWithTheirEntity) {
   auto zone = Square(200, 200, 800, 800);
   auto* part = Square(300, 300, 400, 400, "part").release();
