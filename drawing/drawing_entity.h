@@ -28,6 +28,8 @@ class FGridPolyline;
 class FGridpointList;
 class FObjectList;
 class FProjection;
+class ROroFeature;
+class ROroLayer;
 class FULargeList;
 
 class FDrawingEntity : public FGridEntity {
@@ -198,6 +200,13 @@ class FDrawingEntity : public FGridEntity {
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
   virtual int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link);
+
+  // Map features (docs/drawing.md): one for the outline, one a label command in command
+  // order, then the children's; nothing for a null layer.
+  virtual void AddFeaturesToLayer(ROroLayer* layer);
+  // The feature becomes the layer's, at the head of its list when asked; without a layer the
+  // feature, handed over, is deleted.
+  void AddFeatureToLayer(ROroLayer* layer, ROroFeature* feature, BOOL atHead);
 
   // Labels.
   void SetLabelText(const CString& text);

@@ -10,6 +10,7 @@
 
 class FImportStatus;
 class FProjection;
+class ROroLayer;
 
 class FDrawings : public FContainer {
  public:
@@ -49,6 +50,8 @@ class FDrawings : public FContainer {
   // Empties the list (its own RemoveAll), then collects from every root's subtree.
   void CollectByKind(FPointerList& list, DWORD kind, DWORD required, DWORD excluded) const;
   int CountCommandsOfType(LONG type) const;
+  // Every root's map features; nothing for a null layer.
+  void AddFeaturesToLayer(ROroLayer* layer) const;
 
   FEntityOblist& GetEntities() { return entities_; }
   const FEntityOblist& GetEntities() const { return entities_; }

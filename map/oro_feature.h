@@ -64,10 +64,12 @@ class ROroFeature : public FGridEntity {
   virtual FGridPoint GetStretchPoint() const { return FGridPoint(); }
   virtual FCommandList* GetCommandList() const { return nullptr; }
   virtual FDrawingEntity* GetDrawingEntity() const { return nullptr; }
+  // Whether what the feature shows is hidden; its passes then leave it out.
+  virtual BOOL IsHidden() const { return FALSE; }
   virtual void DrawDecoration(ROroContext* context, const FRect& pixels) { (void)context, (void)pixels; }
   virtual void DrawFlagged(ROroContext* context) { (void)context; }
   virtual void DrawSpare(ROroContext* context) { (void)context; }
-  virtual void DrawSilhouette(ROroContext* context) { (void)context; }
+  virtual int DrawSilhouette(ROroContext* context) { (void)context; return 0; }
   virtual void DrawOutline(ROroContext* context) { (void)context; }
   virtual void DrawHatching(ROroContext* context) { (void)context; }
   virtual void DrawFill(ROroContext* context) { (void)context; }

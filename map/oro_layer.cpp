@@ -138,6 +138,15 @@ void ROroLayer::AddFeature(ROroContext* context, ROroFeature* feature) {
   if (context) feature->ScaleFeature(context, context->GetGridRect());
 }
 
+void ROroLayer::InsertFeature(ROroFeature* feature, BOOL atHead) {
+  if (!feature) return;
+  if (atHead) {
+    features_.Prepend(feature);
+  } else {
+    features_.Append(feature);
+  }
+}
+
 void ROroLayer::AddFeatureToBoth(ROroFeature* feature) {
   if (!feature) return;
   features_.Append(feature);

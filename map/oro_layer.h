@@ -86,6 +86,8 @@ class ROroLayer : public FItem {
   void ScaleFeatures(ROroContext* context, const FGridRect& area);
   void AddFeature(ROroContext* context, ROroFeature* feature);
   void AddFeatureToBoth(ROroFeature* feature);
+  // At the head of the feature list when asked, else at its tail; unscaled.
+  void InsertFeature(ROroFeature* feature, BOOL atHead);
   // Features, selection, added features and transients gone; with refresh the layer window
   // is asked to refresh.
   void RemoveAllFeatures(BOOL refresh);
