@@ -136,6 +136,7 @@ TEST_F(ImportTest, DatumDialogCancelOkAndAlways) {
   importer.Import(&flight);
   flight.SetGpsDatum(100);
   WhenNextDialogStarts([](HWND dialog) {
+    Snapshot(dialog, "source_datum");
     EXPECT_EQ(ItemText(dialog, 327), "Tokyo");
     EXPECT_EQ(SendMessage(GetDlgItem(dialog, 330), CB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, IDOK);

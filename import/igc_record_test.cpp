@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "foundation/string_map.h"
 #include "import/igc_body_records.h"
 #include "import/igc_short_file_name.h"
 #include "import/string_ids.h"
@@ -75,6 +76,15 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
     EXPECT_EQ(importer.GetWarnings(), c.warnings) << c.line;
   }
   EXPECT_EQ(LastLogLine(), "Warning (line 5) - The pilot header record has no text ");
+
+  // The flight reads its header fields from the lines written.
+  importer.HeaderText().Empty();
+  FIgcTaggedHeader pilot(&importer, "PLT");
+  Put(pilot, "HFPLTPILOT:A PILOT");
+  pilot.Parse();
+  pilot.AddToHeaderText();
+  flight.SetHeaderText(importer.GetHeaderText());
+  EXPECT_EQ(flight.GetHeaderFields().GetValue("pilot1"), "A PILOT");
 }
 
 TEST_F(IgcRecords, AccuracyAndDatumHeaders) {

@@ -1,13 +1,10 @@
 #include "import/import_dialogs.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
 #include "import/test_imports.h"
 #include "platform/testing/modal_script.h"
-#include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
@@ -17,13 +14,6 @@
 using platform::testing::WhenNextDialogStarts;
 
 namespace {
-
-// The pictures land beside the test when SKORVELAN_SNAPSHOTS names a folder.
-void Snapshot(HWND dialog, const char* name) {
-  if (const char* folder = std::getenv("SKORVELAN_SNAPSHOTS")) {
-    platform::testing::SaveWindowPng(dialog, std::string(folder) + "/" + name + ".png");
-  }
-}
 
 class CompletedWithDocument : public FFlightImportCompleted {
  public:

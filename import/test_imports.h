@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the import tests: an IGC importer whose file reading is not under test, over a
 // started application with its log, profile and projections.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "import/igc_import.h"
 #include "import/string_ids.h"
 #include "messages/test_log.h"
+#include "platform/testing/window_snapshot.h"
 
 class TestIgcImport : public FIgcImport {
  public:
@@ -33,3 +35,10 @@ class ImportTest : public FlightTest {
     return lines.size() <= count ? lines : std::vector<std::string>(lines.end() - static_cast<long>(count), lines.end());
   }
 };
+
+// The dialog as a picture in the folder SKORVELAN_SNAPSHOTS names, when it names one.
+inline void Snapshot(HWND dialog, const char* name) {
+  if (const char* folder = std::getenv("SKORVELAN_SNAPSHOTS")) {
+    platform::testing::SaveWindowPng(dialog, std::string(folder) + "/" + name + ".png");
+  }
+}
