@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flight/flight.h"
 #include "foundation/string_ids.h"
 #include "geo/geo_coordinate.h"
 #include "import/igc_import.h"
@@ -10,6 +11,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
+#include "tasks/task.h"
 
 namespace {
 
@@ -121,4 +123,17 @@ int FIgcTaskPoint::Parse() {
   name_ = text.Mid(digits);
   if (name_.IsEmpty()) name_ = code_;
   return 256;
+}
+
+FWaypoint FIgcTaskPoint::MakeWaypoint() const {
+  CString label;
+  if (!code_.IsEmpty()) {
+    label = StrOverlayEnd("TP0000", code_);
+  } else {
+    const CFlight* flight = importer_ ? importer_->GetFlight() : nullptr;
+    const FTask* task = flight ? flight->GetTask() : nullptr;
+    label = StrNumberedName("TP00", task ? task->GetPointCount() : 0);
+  }
+  const CString name = name_.IsEmpty() ? label : name_.Left(24);
+  return FWaypoint(position_, FGridPoint(), label, name);
 }

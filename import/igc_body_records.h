@@ -5,6 +5,7 @@
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
 #include "import/igc_record.h"
+#include "waypoints/waypoint.h"
 
 class FIgcFixExtensions : public FIgcRecord {
  public:
@@ -63,6 +64,10 @@ class FIgcTaskPoint : public FIgcRecord {
  public:
   explicit FIgcTaskPoint(FIgcImport* importer) : FIgcRecord(importer, 'C') {}
   int Parse();
+  // A waypoint of the point: label "TP0000" ending in the code (without a code "TP00" ending
+  // in the number of points the flight's task holds), the name's first 24 characters (the
+  // label when it has none) shown.
+  FWaypoint MakeWaypoint() const;
   const FGeoPoint& GetPosition() const { return position_; }
   const CString& GetCode() const { return code_; }
   const CString& GetName() const { return name_; }
