@@ -7,6 +7,8 @@
 #include "import/import_error_list.h"
 #include "import/source_datum_dialog.h"
 #include "import/test_imports.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "storage/dword_option.h"
@@ -187,14 +189,22 @@ TEST_F(ImportTest, FailureTextsAndTheirLogLine) {
   EXPECT_EQ(errors.GetLogText(15), "");
 }
 
-TEST_F(ImportTest, PostProcessAnalysesTheFlight) {
+TEST_F(ImportTest, PostProcessAnalysesTheFlightUnderProgress) {
+  platform::testing::MainWindowStandIn main;
   CFlight flight;
   TestIgcImport importer("/f/day.igc");
   importer.PostProcess();  // no flight: nothing
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
   importer.Import(&flight);
   for (LONG s = 0; s < 20; ++s) flight.AddFix(MakeFix(flight, 3600 + s * 4, 500 + s * 10));
   importer.PostProcess();
   EXPECT_TRUE(flight.GetFlightFlags() & 1);
+  const auto sent = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].message, WM_PROGRESS_BEGIN);
+  EXPECT_EQ(sent[0].wParam, 269u);
+  EXPECT_EQ(sent[0].lParam, 20);
+  EXPECT_EQ(sent[1].message, WM_PROGRESS_END);
 }
 
 }  // namespace

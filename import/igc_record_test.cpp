@@ -13,7 +13,9 @@
 #include "import/igc_short_file_name.h"
 #include "import/string_ids.h"
 #include "import/test_imports.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "storage/text_file.h"
 
 namespace {
@@ -301,6 +303,7 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   std::ofstream(path, std::ios::binary) << "AXXX001\r\nHFDTE160516\r\nHFPLTPILOT:Jos\xE9\r\n";
   FTextFile file(path.c_str(), kImportBufferSize);
   ASSERT_TRUE(file.OpenForReading());
+  platform::testing::MainWindowStandIn main;
   FIgcRecord record(&importer, 'A');
   EXPECT_EQ(record.ReadNext(nullptr), 4105);
   EXPECT_EQ(record.ReadNext(&file), 'A');
@@ -312,6 +315,10 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   EXPECT_EQ(date.ReadNext(&file), 'H');
   EXPECT_EQ(date.GetItem().GetName(), "HFPLTPILOT:José");  // Windows-1252 read as such
   EXPECT_EQ(date.ReadNext(&file), 257);
+  const auto positions = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  ASSERT_EQ(positions.size(), 4u);  // one for each line handed out, the put-back one again
+  EXPECT_EQ(positions[0].lParam, 9);
+  EXPECT_EQ(positions[3].lParam, 39);  // the end of the file
   for (int i = 0; i < 51; ++i) importer.ReportError(FItem(1, "x"), kIdsInvalidDate, 0);
   EXPECT_EQ(date.ReadNext(&file), 4098);
   file.Close();
