@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "foundation/string_map.h"
 #include "geo/geo_formats.h"
 #include "import/import_error_list.h"
 #include "import/source_datum_dialog.h"
@@ -101,6 +102,13 @@ TEST_F(ImportTest, SourceNameNumbersLaterFlightsOfAFile) {
   EXPECT_EQ(importer.GetSourceName("/flights/day.trk"), "/flights/day [2].trk");
   importer.SetFlightNumber(12);
   EXPECT_EQ(importer.GetSourceName("/Flights/Day.TRK"), "/flights/day [12].trk");
+
+  CFlight flight;
+  importer.SetFlight(&flight);
+  importer.HeaderText() = "Pilot:  x\r\n";
+  EXPECT_EQ(importer.SetFlightSource("/Flights/Day.TRK"), 0);
+  EXPECT_TRUE(importer.GetHeaderText().IsEmpty());
+  EXPECT_EQ(flight.GetSourceFields().GetValue("source"), "/flights/day [12].trk");
 }
 
 TEST_F(ImportTest, KnownDatumNamesWriteOnlyTheSourceLine) {
