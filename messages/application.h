@@ -157,6 +157,8 @@ class FApplication : public CWinApp {
   void LogItemError(const FItem* line, const CString& message);
   void LogItemWarning(const FItem* line, const CString& message);
   void LogLineError(const FItem* line, const CString& message) { LogItemError(line, message); }
+  void LogRecordError(const FItem* record, const CString& message) { LogItemError(record, message); }
+  void LogRecordWarning(const FItem* record, const CString& message) { LogItemWarning(record, message); }
 
   // Report files. The report path is the log's with the title "report" and the capture path
   // the log's with "capture". The writers add to the report only when a file or folder

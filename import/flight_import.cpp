@@ -1,0 +1,148 @@
+#include "import/flight_import.h"
+
+#include "flight/flight.h"
+#include "foundation/digit_picture.h"
+#include "foundation/item.h"
+#include "geo/geo_formats.h"
+#include "import/source_datum_dialog.h"
+#include "import/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "storage/dword_option.h"
+#include "storage/file_definitions.h"
+#include "storage/main_window_progress.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+
+int GetFlightFileKind(const CString& path) {
+  static const char* const kExtensions[] = {"fli", "ewt", "ewx", "flx", "igc", "gps", "trk"};
+  const CString extension = StrLower(PathGetExtension(path));
+  for (int kind = 0; kind < 7; ++kind) {
+    if (extension == kExtensions[kind]) return kind;
+  }
+  return kFlightKindOther;
+}
+
+int GetImportType(const CString& path) {
+  const int kind = GetFlightFileKind(path);
+  if (kind >= kFlightKindEwTrace && kind <= kFlightKindGarmin) return kind;
+  const CString named = StrLower(FStringOption("IMPORT", "TextFile", "igc").GetValue());
+  const FFileDefinitions* types = GetFileDefinitions();
+  const int type = types ? types->FindByExtension(named) : 0;
+  return type >= kFlightKindEwTrace && type <= kFlightKindGarmin ? type : 0;
+}
+
+CString PathLowered(const CString& path) { return StrLower(path); }
+
+FImportTypeList::FImportTypeList() : FFileTypeList({4, 1, 6, 3, 5, 2, kFileTypeAllFiles}) {}
+
+FFlightImport::FFlightImport(const CString& sourcePath)
+    : previousPosition_(-2147483647.0, -2147483647.0), sourcePath_(sourcePath) {
+  ResetCounts();
+}
+
+void FFlightImport::ResetCounts() {
+  skippedFixes_ = 0;
+  errors_ = 0;
+  warnings_ = 0;
+}
+
+CString FFlightImport::GetSourceFileName() const { return StrLower(PathGetFileName(sourcePath_)); }
+
+CString FFlightImport::GetSourceName(const CString& path) const {
+  if (flightNumber_ < 2) return path;
+  const CString title = PathGetTitle(path) + " [" + FormatByPicture(flightNumber_, kIntegerPicture) + "]";
+  return StrLower(PathMake(PathGetFolder(path), title, PathGetExtension(path)));
+}
+
+int FFlightImport::SetFlightSource(const CString& textFilePath) {
+  headerText_.Empty();
+  if (flight_) flight_->SetImportSource(GetSourceName(textFilePath));
+  return 0;
+}
+
+namespace {
+
+// Both a count and a rate per thousand fixes.
+bool IsImportLimitReached(int count, DWORD limit, const CFlight* flight) {
+  const long long fixes = flight ? flight->CountRecords() : 0;
+  return count > static_cast<long long>(limit) && count * 1000LL > fixes * static_cast<long long>(limit);
+}
+
+}  // namespace
+
+bool FFlightImport::IsErrorLimitReached() const {
+  return IsImportLimitReached(errors_, FImportErrorLimit().GetValue(), flight_);
+}
+
+bool FFlightImport::IsWarningLimitReached() const {
+  return IsImportLimitReached(warnings_, FImportWarningLimit().GetValue(), flight_);
+}
+
+int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {
+  if (FApplication* app = GetApplication()) {
+    app->LogRecordError(&record, FMessage::WithArgument(messageId, argument).GetText());
+  }
+  ++errors_;
+  return result;
+}
+
+int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument) {
+  if (FApplication* app = GetApplication()) {
+    app->LogRecordWarning(&record, FMessage::WithArgument(messageId, argument).GetText());
+  }
+  ++warnings_;
+  return result;
+}
+
+int FFlightImport::CountSkippedFix() {
+  ++skippedFixes_;
+  return kRecordSkippedFix;
+}
+
+int FFlightImport::CheckSourceDatum(const CString& datumName) {
+  const FDatumList datums;
+  LONG code = 0;
+  bool chosen = false;
+  if (const FItem* named = datums.FindByName(datumName, TRUE)) {
+    code = named->GetId();
+  } else {
+    const LONG fallback = static_cast<LONG>(FDwordOption("IMPORT", "DefaultDatum", 0).GetValue());
+    if (datums.FindById(fallback)) {
+      code = fallback;
+    } else {
+      const WORD answer = AskSourceDatum(datumName);
+      if (answer == kNoDatumChosen) return kRecordCancelled;
+      code = answer;
+      chosen = true;
+    }
+  }
+  if (flight_) flight_->SetGpsDatum(static_cast<WORD>(code));
+  StrAppendWithBlank(headerText_, FMessage::WithArgument(kIdsSourceDatum, datumName).GetText());
+  if (chosen) {
+    const FItem* taken = datums.FindById(code);
+    StrAppendWithBlank(headerText_,
+                       FMessage::WithArgument(kIdsImportedAsDatum, taken ? taken->GetName() : CString()).GetText());
+  }
+  StrAppendLine(headerText_, CString());
+  return kRecordOk;
+}
+
+int FFlightImport::CheckSourceDatumCode(LONG datumCode) {
+  const FDatumList datums;
+  const FItem* named = datums.FindById(datumCode);
+  return CheckSourceDatum(named ? named->GetName()
+                                : FMessage::WithArgument(kIdsIgcDatumCode, FormatByPicture(datumCode, kIntegerPicture))
+                                      .GetText());
+}
+
+WORD FFlightImport::AskSourceDatum(const CString& datumName) { return FSourceDatumDialog(datumName).Run(); }
+
+void FFlightImport::PostProcess() {
+  if (!flight_) return;
+  SendProgressBegin(kIdsAnalysingFlight, flight_->CountRecords());
+  flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0);
+  SendProgressEnd();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// FFlightImport: the base of every importer that reads a recorder file into flights. The
+// document picks the importer class from the file's extension, then for each flight of the file
+// creates an empty CFlight and calls NextFlight, Import and, when the flight has fixes,
+// PostProcess. The importer counts the errors and warnings it logs against line-numbered
+// records, checks the limits of the "IMPORT" options and collects the flight's header text.
+// It owns neither the flight nor the file it reads.
+#include "foundation/object.h"
+#include "foundation/time_of_day.h"
+#include "geo/geo_point.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+#include "storage/file_type_list.h"
+
+class CFlight;
+class FItem;
+
+// Results of Import that cross to the document.
+enum FImportResult : int {
+  kImportLastFlight = 1,
+  kImportMoreFlights = 3,
+  kImportFileError = 5,
+  kImportNoHeader = 6,
+  kImportUnsupported = 7,
+  kImportCancelled = 8,
+  kImportOutsideChart = 9,
+  kImportNoFixes = 10,
+  kImportErrorLimit = 11,
+  kImportWarningLimit = 12,
+  kImportLogicError = 13,
+  kImportSystemError = 14,
+};
+
+// Statuses the record readers return to their callers; they never reach the document.
+enum FRecordStatus : int {
+  kRecordOk = 256,
+  kRecordEndOfFile = 257,
+  kRecordSkippedFix = 258,
+  kRecordHeaderEndOfFile = 4096,
+  kRecordError = 4097,
+  kRecordErrorLimit = 4098,
+  kRecordWarningLimit = 4099,
+  kRecordOutsideRange = 4100,
+  kRecordCompanionMissing = 4101,
+  kRecordCancelled = 4102,
+  kRecordUnsupportedUnits = 4103,
+  kRecordUnsupportedHeader = 4104,
+  kRecordNoSource = 4105,
+  kRecordOutOfSequence = -3,
+  kRecordBelongsLater = -4,
+  kRecordUnknownType = -5,
+};
+
+// Kinds of flight files by extension.
+enum FFlightFileKind : int {
+  kFlightKindFlight = 0,
+  kFlightKindEwTrace = 1,
+  kFlightKindEwText = 2,
+  kFlightKindFilser = 3,
+  kFlightKindIgc = 4,
+  kFlightKindCambridge = 5,
+  kFlightKindGarmin = 6,
+  kFlightKindOther = 7,
+};
+
+// The buffer the importers read their text files with.
+inline constexpr int kImportBufferSize = 8190;
+// What CheckSourceDatum's dialog gives for Cancel.
+inline constexpr WORD kNoDatumChosen = 0xFFFF;
+
+// 0 to 7 from the extension of the file-name component (case ignored).
+int GetFlightFileKind(const CString& path);
+// The kind when it is 1 to 6; else the type whose extension "IMPORT,TextFile,igc" names (0
+// when it names none).
+int GetImportType(const CString& path);
+CString PathLowered(const CString& path);
+
+// The file types the import prompt offers, in its order.
+class FImportTypeList : public FFileTypeList {
+ public:
+  FImportTypeList();
+};
+
+class FFlightImport : public FObject {
+ public:
+  explicit FFlightImport(const CString& sourcePath);
+  ~FFlightImport() override = default;
+
+  // Sets the flight first; the result is one of FImportResult.
+  virtual int Import(CFlight* flight) = 0;
+  virtual void PostProcess();
+  virtual bool FindTakeOffAndLanding() { return true; }
+  virtual void NextFlight() { flightNumber_ = 0; }
+
+  void ResetCounts();
+  const CString& GetSourcePath() const { return sourcePath_; }
+  // The file name in lower case.
+  CString GetSourceFileName() const;
+  // The path itself for flight numbers below 2; else folder, title, " [n]" and extension, lower
+  // case.
+  CString GetSourceName(const CString& path) const;
+  // Empties the header text and stamps the flight with the import source; 0.
+  int SetFlightSource(const CString& textFilePath);
+
+  bool IsErrorLimitReached() const;
+  bool IsWarningLimitReached() const;
+  // Log the message (id, %1 = argument) against the record, count it; give back result.
+  int ReportError(const FItem& record, UINT messageId, int result, const CString& argument = CString());
+  int ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument = CString());
+  int CountSkippedFix();
+  // 256, or 4102 when the user cancels the datum choice.
+  int CheckSourceDatum(const CString& datumName);
+  int CheckSourceDatumCode(LONG datumCode);
+
+  CFlight* GetFlight() const { return flight_; }
+  void SetFlight(CFlight* flight) { flight_ = flight; }
+  int GetErrors() const { return errors_; }
+  int GetWarnings() const { return warnings_; }
+  int GetSkippedFixes() const { return skippedFixes_; }
+  int GetFlightNumber() const { return flightNumber_; }
+  void SetFlightNumber(int number) { flightNumber_ = number; }
+  CString& HeaderText() { return headerText_; }
+  const CString& GetHeaderText() const { return headerText_; }
+  CString& LogbookText() { return logbookText_; }
+
+ protected:
+  // Shows the source datum dialog; the chosen code or kNoDatumChosen.
+  virtual WORD AskSourceDatum(const CString& datumName);
+
+  FGeoPoint previousPosition_;
+  FTime previousTime_;
+  CString sourcePath_;
+  LONG resumeOffset_ = -1;
+  int skippedFixes_ = 0;
+  int errors_ = 0;
+  int warnings_ = 0;
+  CFlight* flight_ = nullptr;
+  int flightNumber_ = 0;
+  CString headerText_;
+  CString logbookText_;
+};

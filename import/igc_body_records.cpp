@@ -1,0 +1,139 @@
+#include "import/igc_body_records.h"
+
+#include <cmath>
+
+#include "flight/flight.h"
+#include "foundation/string_ids.h"
+#include "geo/geo_coordinate.h"
+#include "import/igc_import.h"
+#include "import/string_ids.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
+#include "tasks/task.h"
+
+namespace {
+
+// Degrees, minutes and thousandths of a minute, hemisphere letter last.
+constexpr int kIgcCoordinateFormat = 21;
+
+// Recorders give thousandths of a minute: kept exactly, as 1/60000 degree.
+double Thousandths(double degrees) {
+  return std::isfinite(degrees) ? std::round(degrees * 60000.0) / 60000.0 : degrees;
+}
+
+// An undefined point when either coordinate does not read.
+FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
+  const FGeoCoordinate lat = FGeoCoordinate::ParseLatitude(latitude, kIgcCoordinateFormat);
+  const FGeoCoordinate lon = FGeoCoordinate::ParseLongitude(longitude, kIgcCoordinateFormat);
+  if (lat.GetError() != 0 || lon.GetError() != 0) return FGeoPoint::Undefined();
+  return FGeoPoint(Thousandths(lat.GetValue()), Thousandths(lon.GetValue()));
+}
+
+bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
+
+}  // namespace
+
+int FIgcFixExtensions::Parse() {
+  extensions_.RemoveAll();
+  if (item_.GetNameRef().GetLength() < 3) return Error(kIdsRecordTooShort, 4097);
+  const CString count = Cols(2, 3);
+  if (count.GetLength() != 2 || !StrIsDigits(count)) return Error(kIdsInvalidCountField, 4097);
+  const LONG n = IgcRoundedNumber(count);
+  for (int k = 0; k < n; ++k) {
+    const int at = 4 + 7 * k;
+    const CString startText = Cols(at, at + 1);
+    const CString finishText = Cols(at + 2, at + 3);
+    const CString code = Cols(at + 4, at + 6);
+    const LONG start = IgcRoundedNumber(startText);
+    const LONG finish = IgcRoundedNumber(finishText);
+    if (startText.GetLength() != 2 || !StrIsDigits(startText) || start < 36) return Error(kIdsInvalidStartByte, 4097);
+    if (finishText.GetLength() != 2 || !StrIsDigits(finishText) || finish < start) {
+      return Error(kIdsInvalidFinishByte, 4097);
+    }
+    if (code.GetLength() != 3 || !StrIsLetters(code)) {
+      Warning(kIdsInvalidCodeField, 0);
+      continue;
+    }
+    extensions_.AddItem(start + finish * 65536, code, FALSE);
+  }
+  return 256;
+}
+
+int FIgcFix::Parse() {
+  if (item_.GetNameRef().GetLength() < 35) return Error(kIdsRecordTooShort, 4097);
+  time_ = FTime::FromText(Cols(2, 7), FALSE);
+  if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
+  position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
+  if (!position_.IsInMercatorBounds()) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
+  if (IsNullIsland(position_) && Cols(25, 25) != "A") return importer_ ? importer_->CountSkippedFix() : 258;
+  pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
+  gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
+  engineNoise_ = -1;
+  if (importer_) {
+    if (const FItem* enl = importer_->GetFixExtensions().FindByName("ENL", FALSE)) {
+      const CString field = Cols(enl->GetId() & 0xFFFF, enl->GetId() >> 16);
+      if (!StrIsDigits(field)) Warning(kIdsInvalidExtensionField, 0);
+      engineNoise_ = IgcRoundedNumber(field);
+    }
+  }
+  return 256;
+}
+
+int FIgcTaskID::Parse() {
+  if (declarationDate_.SetFromText(Cols(2, 7)) != 0) Error(kIdsInvalidDate, 0);
+  declarationTime_ = FTime::FromText(Cols(8, 13), FALSE);
+  if (!declarationTime_.IsDefined()) Error(kIdsInvalidTimeOfDay, 0);
+  if (flightDate_.SetFromText(Cols(14, 19)) != 0) Warning(kIdsInvalidDeclaredDate, 0);
+  taskId_ = Cols(20, 23);
+  turnPoints_ = IgcRoundedNumber(Cols(24, 25));
+  return 256;
+}
+
+CString FIgcTaskID::GetTaskText() const {
+  CString text = taskId_;
+  return StrAppendWord(text, ColsFrom(26));
+}
+
+void FIgcTaskID::AddToHeaderText() {
+  if (!importer_) return;
+  CString label = StrLoad(kIdsDeclaration);
+  StrAppendWordFromId(label, kIdsIgcHeaderDate);
+  CString value = declarationDate_.FormatDayMonthYear('/');
+  value += ' ';
+  StrAppendWithBlank(value, StrLabelledFromId(kIdsTime, CString(), true));
+  value += declarationTime_.GetString(CString());
+  AddHeaderLine(label, value);
+  label = StrLoad(kIdsDeclared);
+  StrAppendWordFromId(label, kIdsIgcRecordTask);
+  AddHeaderLine(label, GetTaskText());
+}
+
+int FIgcTaskPoint::Parse() {
+  const int status = CheckRecordType(true);
+  if (status != 256) return status;
+  position_ = ParseIgcPosition(Cols(2, 9), Cols(10, 18));
+  if (!position_.IsInMercatorBounds()) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
+  if (IsNullIsland(position_)) return 4100;
+  const CString text = StrTrimmed(ColsFrom(19));
+  int digits = 0;
+  while (digits < text.GetLength() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  code_ = text.Left(digits);
+  name_ = text.Mid(digits);
+  if (name_.IsEmpty()) name_ = code_;
+  return 256;
+}
+
+FWaypoint FIgcTaskPoint::MakeWaypoint() const {
+  CString label;
+  if (!code_.IsEmpty()) {
+    label = StrOverlayEnd("TP0000", code_);
+  } else {
+    const CFlight* flight = importer_ ? importer_->GetFlight() : nullptr;
+    const FTask* task = flight ? flight->GetTask() : nullptr;
+    label = StrNumberedName("TP00", task ? task->GetPointCount() : 0);
+  }
+  const CString name = name_.IsEmpty() ? label : name_.Left(24);
+  return FWaypoint(position_, FGridPoint(), label, name);
+}

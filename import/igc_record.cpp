@@ -1,0 +1,219 @@
+#include "import/igc_record.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "flight/string_ids.h"
+#include "foundation/digit_picture.h"
+#include "import/igc_import.h"
+#include "import/string_ids.h"
+#include "messages/labelled_text.h"
+#include "messages/outside_text.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
+#include "platform/mfc/win_app.h"
+#include "storage/text_file.h"
+
+namespace {
+
+constexpr char kRecordLetters[] = "ABCDEFGHIJKL";
+constexpr char kOrderedLetters[] = "AHC";
+constexpr const char* kIgcSequence[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
+constexpr int kIgcSequenceLength = 6;
+
+int IgcLetterIndex(const char* letters, char c) {
+  for (int i = 0; letters[i]; ++i) {
+    if (letters[i] == c) return i;
+  }
+  return -1;
+}
+
+// A code outside the sequence comes after all of it.
+int IgcSequencePosition(const CString& code) {
+  for (int i = 0; i < kIgcSequenceLength; ++i) {
+    if (code == kIgcSequence[i]) return i;
+  }
+  return kIgcSequenceLength;
+}
+
+}  // namespace
+
+LONG IgcRoundedNumber(const CString& text) {
+  const std::string digits(StrTrimmed(text).view());
+  const double value = std::strtod(digits.c_str(), nullptr);
+  return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
+}
+
+bool FIgcImport::TakePending(FItem& record) {
+  if (pending_.empty()) return false;
+  record = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+int FIgcRecord::ReadNext(FTextFile* file) {
+  if (!importer_ || !file) return 4105;
+  if (importer_->IsErrorLimitReached()) return 4098;
+  if (importer_->IsWarningLimitReached()) return 4099;
+  if (!importer_->TakePending(item_)) {
+    if (!file->ReadNumberedLine(item_, TRUE)) return 257;
+    item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
+  }
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file->GetNextLineOffset());
+  return GetRecordLetter();
+}
+
+char FIgcRecord::GetRecordLetter() const {
+  const CString& line = item_.GetNameRef();
+  return line.IsEmpty() ? 'M' : line[0];
+}
+
+CString FIgcRecord::GetTypeName(char letter) {
+  const int index = IgcLetterIndex(kRecordLetters, letter);
+  return index < 0 ? CString() : StrLoad(kIdsIgcRecordNames + static_cast<UINT>(index));
+}
+
+int FIgcRecord::CheckRecordType(bool report) {
+  const char line = GetRecordLetter();
+  if (line == 0 || IgcLetterIndex(kRecordLetters, line) < 0) return Error(kIdsRecordTypeUnknown, -5);
+  const int expected = IgcLetterIndex(kOrderedLetters, typeLetter_);
+  if (typeLetter_ == 0 || expected < 0) return 256;
+  int position = IgcLetterIndex(kOrderedLetters, line);
+  if (position < 0) position = 3;
+  if (position == expected) return 256;
+  if (position > expected) return report ? Warning(kIdsRecordTypeExpected, -4, GetTypeName(typeLetter_)) : 1;
+  return Warning(kIdsRecordTypeExpected, -3, GetTypeName(typeLetter_));
+}
+
+void FIgcRecord::PutBack() const {
+  if (importer_) importer_->PutBack(item_);
+}
+
+CString FIgcRecord::Cols(int first, int last) const { return item_.GetNameRef().Mid(first - 1, last - first + 1); }
+
+CString FIgcRecord::ColsFrom(int first) const { return item_.GetNameRef().Mid(first - 1); }
+
+int FIgcRecord::Error(UINT messageId, int result, const CString& argument) {
+  return importer_ ? importer_->ReportError(item_, messageId, result, argument) : result;
+}
+
+int FIgcRecord::Warning(UINT messageId, int result, const CString& argument) {
+  return importer_ ? importer_->ReportWarning(item_, messageId, result, argument) : result;
+}
+
+CString& FIgcRecord::HeaderText() { return importer_->HeaderText(); }
+
+void FIgcRecord::AddHeaderLine(const CString& label, const CString& value) {
+  if (!importer_) return;
+  StrAppendWithBlank(HeaderText(), StrLabelled(label, CString(), true));
+  StrAppendLine(HeaderText(), value);
+}
+
+CString FIgcRecorderID::GetManufacturerName(const CString& code) {
+  static constexpr const char* kMakers[][2] = {
+      {"BOR", "Borgelt"}, {"CAM", "Cambridge"},   {"EWA", "EW"},        {"FIL", "Filser"},   {"IEC", "Ilec"},
+      {"MET", "Metron"},  {"PES", "Peschges"},    {"SKY", "SkyForce"},  {"PTR", "PathTracker"}, {"VAR", "Varcom"},
+      {"WES", "Westerboer"}, {"ZAN", "Zander"},   {"COL", "Collins"},   {"HON", "Honeywell"}, {"KNG", "King"},
+      {"GAR", "Garmin"},  {"TRB", "Trimble"},     {"MOT", "Motorola"},  {"MAG", "Magellan"}, {"ROK", "Rockwell"}};
+  for (const auto& maker : kMakers) {
+    if (code == maker[0]) return maker[1];
+  }
+  return code;
+}
+
+void FIgcRecorderID::AddToHeaderText() {
+  if (!importer_) return;
+  CString value = GetManufacturerName(Cols(2, 4));
+  value += ' ';
+  StrAppendWithBlank(value, Cols(5, 9));
+  value += ColsFrom(10);
+  StrAppendLine(HeaderText(), StrLabelledFromId(kIdsFlightRecorder, value, true));
+}
+
+CString FIgcHeader::GetHeaderName(const CString& code) {
+  static constexpr struct {
+    const char* code;
+    UINT id;
+  } kNames[] = {{"DTE", kIdsIgcHeaderDate}, {"FXA", kIdsIgcHeaderAccuracy}, {"PLT", kIdsHeaderPilot},
+                {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
+                {"CID", kIdsHeaderCompetition},             {"CCL", kIdsHeaderClass},                  {"GPS", kIdsIgcHeaderType}};
+  for (const auto& name : kNames) {
+    if (code == name.code) return StrLoad(name.id);
+  }
+  return CString();
+}
+
+int FIgcHeader::CheckSequence() {
+  const int status = CheckRecordType(!expectedCode_.IsEmpty());
+  if (status != 256) return status;
+  if (expectedCode_.IsEmpty()) return Cols(3, 5) == "DTM" ? 3 : 256;
+  const int expected = IgcSequencePosition(expectedCode_);
+  if (expected == kIgcSequenceLength) return 256;
+  const int line = IgcSequencePosition(Cols(3, 5));
+  if (line == expected) return 256;
+  return Warning(kIdsHeaderExpected, line > expected ? -4 : -3, GetHeaderName(expectedCode_));
+}
+
+int FIgcTaggedHeader::Parse() {
+  colon_ = item_.GetNameRef().Find(':');
+  if (colon_ < 0) {
+    colon_ = 4;
+    Warning(kIdsHeaderNoText, 0, GetOwnHeaderName());
+  }
+  return 256;
+}
+
+void FIgcTaggedHeader::AddToHeaderText() {
+  CString label = GetOwnHeaderName();
+  if (label.IsEmpty()) label = Cols(6, colon_);
+  if (label.IsEmpty()) label = Cols(3, 5);
+  AddHeaderLine(label, StrTrimmed(item_.GetNameRef().Mid(colon_ + 1)));
+}
+
+int FIgcDatum::Parse() {
+  FIgcTaggedHeader::Parse();
+  const CString digits = Cols(6, 8);
+  if (digits.GetLength() != 3 || !StrIsDigits(digits)) return Error(kIdsHeaderNotNumeric, 4097, GetOwnHeaderName());
+  datumCode_ = static_cast<WORD>(IgcRoundedNumber(digits));
+  return 256;
+}
+
+UINT FIgcDate::SetFromText(const CString& text) {
+  text_ = text;
+  if (text == "000000") {
+    *this = FIgcDate();
+    text_ = text;
+    return 0;
+  }
+  if (text.GetLength() != 6 || !StrIsDigits(text)) {
+    SetFromParts("00", "00", "0000", FALSE);
+    return kIdsInvalidDate;
+  }
+  return SetFromParts(text.Mid(0, 2), text.Mid(2, 2), text.Mid(4, 2), FALSE) == 0 ? 0 : kIdsInvalidDate;
+}
+
+int FIgcDateRecord::Parse() {
+  // Newer recorders write "HFDTEDATE:ddmmyy,nn".
+  const CString digits = Cols(6, 10) == "DATE:" ? Cols(11, 16) : Cols(6, 11);
+  if (date_.SetFromText(digits) != 0) return Error(kIdsInvalidDate, 4097);
+  return 256;
+}
+
+void FIgcDateRecord::AddToHeaderText() { AddHeaderLine(StrLoad(kIdsIgcHeaderDate), date_.FormatDayMonthYear('/')); }
+
+int FIgcAccuracy::Parse() {
+  const CString digits = Cols(6, 8);
+  if (digits.GetLength() != 3 || !StrIsDigits(digits)) return 4097;
+  accuracy_ = IgcRoundedNumber(digits);
+  return 256;
+}
+
+void FIgcAccuracy::AddToHeaderText() {
+  CString value = FormatByPicture(accuracy_, kIntegerPicture);
+  StrAppendWithBlank(value, CString());
+  value += StrLoad(kIdsMetres);
+  AddHeaderLine(StrLoad(kIdsIgcHeaderAccuracy), value);
+}

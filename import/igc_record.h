@@ -1,0 +1,131 @@
+#pragma once
+// The records of an IGC file as the importer reads them: each record object knows the type
+// letter it expects, reads its line through the importer (a line put back comes first), checks
+// the letter and, for headers, the order of the header codes, and parses its fields by fixed
+// columns counted from 1 at the letter of the trimmed line. Every message goes through the
+// importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
+// stops the import, the importer decides from the status.
+#include "foundation/date.h"
+#include "foundation/item.h"
+#include "foundation/object.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class FIgcImport;
+class FTextFile;
+
+class FIgcRecord : public FObject {
+ public:
+  FIgcRecord(FIgcImport* importer, char typeLetter) : importer_(importer), typeLetter_(typeLetter) {}
+  FIgcRecord(const FIgcRecord& other) = default;
+  FIgcRecord& operator=(const FIgcRecord& other) = default;
+
+  // The letter of the line read, or a status: 4105 without importer or file, 4098 or 4099 at a
+  // limit, 257 at the end of the file.
+  int ReadNext(FTextFile* file);
+  // The line's first character; 'M' for an empty line.
+  char GetRecordLetter() const;
+  // 256, 1 (a later letter, not reported), -3, -4 or -5.
+  int CheckRecordType(bool report);
+  static CString GetTypeName(char letter);
+  CString GetOwnTypeName() const { return GetTypeName(GetRecordLetter()); }
+
+  const FItem& GetItem() const { return item_; }
+  void SetItem(const FItem& item) { item_ = item; }
+  // Puts the line back on the importer for the next ReadNext.
+  void PutBack() const;
+  char GetTypeLetter() const { return typeLetter_; }
+  // Cols first to last; what lies past the end of the line is left out.
+  CString Cols(int first, int last) const;
+  CString ColsFrom(int first) const;
+
+ protected:
+  int Error(UINT messageId, int result, const CString& argument = CString());
+  int Warning(UINT messageId, int result, const CString& argument = CString());
+  // Appends a labelled line: the title-cased label, its colon and blank, a blank, the value.
+  void AddHeaderLine(const CString& label, const CString& value);
+  CString& HeaderText();
+
+  FItem item_;
+  FIgcImport* importer_ = nullptr;
+  char typeLetter_ = 0;
+};
+
+class FIgcRecorderID : public FIgcRecord {
+ public:
+  explicit FIgcRecorderID(FIgcImport* importer) : FIgcRecord(importer, 'A') {}
+  // The maker's name of a three-letter code; an unknown code stands for itself.
+  static CString GetManufacturerName(const CString& code);
+  void AddToHeaderText();
+};
+
+class FIgcHeader : public FIgcRecord {
+ public:
+  FIgcHeader(FIgcImport* importer, const CString& expectedCode) : FIgcRecord(importer, 'H'), expectedCode_(expectedCode) {}
+  // CheckRecordType's statuses, and 3 for a DTM line read with no code expected.
+  int CheckSequence();
+  static CString GetHeaderName(const CString& code);
+  CString GetOwnHeaderName() const { return GetHeaderName(Cols(3, 5)); }
+
+ protected:
+  CString expectedCode_;
+};
+
+class FIgcTaggedHeader : public FIgcHeader {
+ public:
+  FIgcTaggedHeader(FIgcImport* importer, const CString& expectedCode) : FIgcHeader(importer, expectedCode) {}
+  // A line without a colon is warned of (9988) and read from col 6.
+  int Parse();
+  void AddToHeaderText();
+
+ protected:
+  int colon_ = 4;
+};
+
+class FIgcDatum : public FIgcTaggedHeader {
+ public:
+  explicit FIgcDatum(FIgcImport* importer) : FIgcTaggedHeader(importer, "DTM") {}
+  int Parse();
+  WORD GetDatumCode() const { return datumCode_; }
+
+ private:
+  WORD datumCode_ = 0;
+};
+
+// A date with the text it was set from.
+class FIgcDate : public FDate {
+ public:
+  // Six digits: day, month, two-digit year. 0 on success (also for all zeros, which leave the
+  // date undefined); else the message id.
+  UINT SetFromText(const CString& text);
+  const CString& GetText() const { return text_; }
+
+ private:
+  CString text_;
+};
+
+class FIgcDateRecord : public FIgcHeader {
+ public:
+  explicit FIgcDateRecord(FIgcImport* importer) : FIgcHeader(importer, "DTE") {}
+  // Reads both "HFDTEddmmyy" and "HFDTEDATE:ddmmyy,nn".
+  int Parse();
+  void AddToHeaderText();
+  const FIgcDate& GetDate() const { return date_; }
+
+ private:
+  FIgcDate date_;
+};
+
+class FIgcAccuracy : public FIgcHeader {
+ public:
+  explicit FIgcAccuracy(FIgcImport* importer) : FIgcHeader(importer, "FXA") {}
+  int Parse();
+  void AddToHeaderText();
+  LONG GetAccuracy() const { return accuracy_; }
+
+ private:
+  LONG accuracy_ = 0;
+};
+
+// The rounded number of a decimal text; 0 when it holds none.
+LONG IgcRoundedNumber(const CString& text);

@@ -1,0 +1,413 @@
+#include "import/igc_record.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "flight/flight.h"
+#include "foundation/string_map.h"
+#include "import/igc_body_records.h"
+#include "import/igc_short_file_name.h"
+#include "import/string_ids.h"
+#include "import/test_imports.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/text_file.h"
+
+namespace {
+
+class IgcRecords : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    importer.Import(&flight);
+  }
+  static void Put(FIgcRecord& record, const char* text) { record.SetItem(FItem(5, text)); }
+  std::string LastLogLine() const { return LogLines().size() >= 2 ? LogLines()[LogLines().size() - 2] : ""; }
+
+  CFlight flight;
+  TestIgcImport importer{"/f/day.igc"};
+};
+
+TEST_F(IgcRecords, DateHeaderReadsBothForms) {
+  for (const char* text : {"HFDTE160516", "HFDTEDATE:160516,01"}) {
+    FIgcDateRecord date(&importer);
+    Put(date, text);
+    EXPECT_EQ(date.CheckSequence(), 256) << text;
+    ASSERT_EQ(date.Parse(), 256) << text;
+    EXPECT_EQ(date.GetDate().GetDigits(), "20160516") << text;
+  }
+  FIgcDateRecord zero(&importer);
+    Put(zero, "HFDTE000000");
+  EXPECT_EQ(zero.Parse(), 256);
+  EXPECT_FALSE(zero.GetDate().IsDefined());
+  FIgcDateRecord bad(&importer);
+    Put(bad, "HFDTE321316");
+  EXPECT_EQ(bad.Parse(), 4097);
+  EXPECT_EQ(LastLogLine(), "Error (line 5) - E0430  Data error - invalid date ");
+  EXPECT_EQ(importer.GetErrors(), 1);
+  FIgcDateRecord good(&importer);
+    Put(good, "HFDTE160516");
+  good.Parse();
+  good.AddToHeaderText();
+  EXPECT_EQ(importer.GetHeaderText(), "Date:  16/05/16\r\n");
+}
+
+TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
+  struct Case {
+    const char* line;
+    const char* header;
+    int warnings;
+  };
+  for (const Case& c : {Case{"HFPLTPILOT:A PILOT", "Pilot:  A PILOT\r\n", 0},
+                        Case{"HFXYZNAME:abc", "Name:  abc\r\n", 0},
+                        Case{"HFPLTSmith", "Pilot:  Smith\r\n", 1},
+                        Case{"HFXYZ:value", "Xyz:  value\r\n", 0},
+                        Case{"HFGTYGLIDERTYPE:  LS 8 ", "Glider Type:  LS 8\r\n", 0}}) {
+    importer.HeaderText().Empty();
+    importer.ResetCounts();
+    FIgcTaggedHeader header(&importer, CString());
+    Put(header, c.line);
+    EXPECT_EQ(header.Parse(), 256) << c.line;
+    header.AddToHeaderText();
+    EXPECT_EQ(importer.GetHeaderText(), c.header) << c.line;
+    EXPECT_EQ(importer.GetWarnings(), c.warnings) << c.line;
+  }
+  EXPECT_EQ(LastLogLine(), "Warning (line 5) - The pilot header record has no text ");
+
+  // The flight reads its header fields from the lines written.
+  importer.HeaderText().Empty();
+  FIgcTaggedHeader pilot(&importer, "PLT");
+  Put(pilot, "HFPLTPILOT:A PILOT");
+  pilot.Parse();
+  pilot.AddToHeaderText();
+  flight.SetHeaderText(importer.GetHeaderText());
+  EXPECT_EQ(flight.GetHeaderFields().GetValue("pilot1"), "A PILOT");
+}
+
+TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
+  FIgcAccuracy accuracy(&importer);
+    Put(accuracy, "HFFXA035");
+  ASSERT_EQ(accuracy.Parse(), 256);
+  EXPECT_EQ(accuracy.GetAccuracy(), 35);
+  accuracy.AddToHeaderText();
+  EXPECT_EQ(importer.GetHeaderText(), "Fix Accuracy:  35 metres\r\n");
+  FIgcAccuracy letters(&importer);
+    Put(letters, "HFFXAabc");
+  EXPECT_EQ(letters.Parse(), 4097);
+  EXPECT_EQ(importer.GetErrors() + importer.GetWarnings(), 0);
+
+  FIgcDatum datum(&importer);
+    Put(datum, "HFDTM100GPSDATUM:WGS-1984");
+  EXPECT_EQ(datum.CheckSequence(), 256);
+  ASSERT_EQ(datum.Parse(), 256);
+  EXPECT_EQ(datum.GetDatumCode(), 100);
+  importer.HeaderText().Empty();
+  EXPECT_EQ(importer.CheckSourceDatumCode(datum.GetDatumCode()), 256);  // no dialog: WGS84 is known
+  EXPECT_EQ(importer.GetHeaderText(), "Source data recorded with GPS datum: 'WGS84' \r\n");
+  FIgcDatum odd(&importer);
+    Put(odd, "HFDTM1X0GPSDATUM:Odd");
+  EXPECT_EQ(odd.Parse(), 4097);
+  EXPECT_EQ(LastLogLine(), "Error (line 5) - The GPS Datum header record contains a non-numeric character ");
+}
+
+TEST_F(IgcRecords, RecordAndHeaderSequence) {
+  struct Case {
+    char expected;
+    const char* line;
+    bool report;
+    int status;
+  };
+  for (const Case& c : {Case{'A', "AXYZ001", true, 256}, Case{'A', "HFDTE160516", true, -4},
+                        Case{'A', "HFDTE160516", false, 1}, Case{'H', "AXYZ", true, -3}, Case{'H', "B1234", true, -4},
+                        Case{'C', "HFDTE1", true, -3}, Case{'I', "B1234", true, 256}, Case{'A', "Z123", true, -5},
+                        Case{'A', "", true, -5}, Case{0, "K123", true, 256}}) {
+    FIgcRecord record(&importer, c.expected);
+    Put(record, c.line);
+    EXPECT_EQ(record.CheckRecordType(c.report), c.status) << c.expected << " " << c.line;
+  }
+  FIgcRecord header(&importer, 'A');
+    Put(header, "HFDTE160516");
+  header.CheckRecordType(true);
+  EXPECT_EQ(LastLogLine(), "Warning (line 5) - A flight recorder id record type was expected");
+  FIgcRecord unknown(&importer, 'A');
+    Put(unknown, "Z123");
+  unknown.CheckRecordType(true);
+  EXPECT_EQ(LastLogLine(), "Error (line 5) - The record type was not recognized ");
+
+  struct Sequence {
+    const char* expected;
+    const char* line;
+    int status;
+  };
+  for (const Sequence& s : {Sequence{"FXA", "HFFXA035", 256}, Sequence{"FXA", "HFPLTPILOT:x", -4},
+                            Sequence{"PLT", "HFDTE160516", -3}, Sequence{"PLT", "HFCIDCOMPETITIONID:1", -4},
+                            Sequence{"", "HFDTM100", 3}, Sequence{"", "HFPLT", 256}, Sequence{"CID", "HFPLT", 256},
+                            Sequence{"DTE", "B123", -4}}) {
+    FIgcHeader header2(&importer, s.expected);
+    Put(header2, s.line);
+    EXPECT_EQ(header2.CheckSequence(), s.status) << s.expected << " " << s.line;
+  }
+  FIgcHeader late(&importer, "DTE");
+    Put(late, "HFPLTPILOT:x");
+  late.CheckSequence();
+  EXPECT_EQ(LastLogLine(), "Warning (line 5) - A date header record was expected");
+}
+
+TEST_F(IgcRecords, RecorderIdNamesTheMaker) {
+  FIgcRecorderID known(&importer);
+    Put(known, "ALXVABC FLIGHT:1");
+  FIgcRecorderID::GetManufacturerName("CAM");
+  EXPECT_EQ(FIgcRecorderID::GetManufacturerName("CAM"), "Cambridge");
+  EXPECT_EQ(FIgcRecorderID::GetManufacturerName("cam"), "cam");
+  known.AddToHeaderText();
+  EXPECT_EQ(importer.GetHeaderText(), "Flight Recorder: LXV ABC F LIGHT:1\r\n");
+  importer.HeaderText().Empty();
+  FIgcRecorderID cam(&importer);
+    Put(cam, "ACAM12345rest");
+  cam.AddToHeaderText();
+  EXPECT_EQ(importer.GetHeaderText(), "Flight Recorder: Cambridge 12345 rest\r\n");
+}
+
+TEST_F(IgcRecords, FixExtensionsDeclareColumns) {
+  FIgcFixExtensions good(&importer);
+    Put(good, "I023638FXA3940SIU");
+  ASSERT_EQ(good.Parse(), 256);
+  ASSERT_EQ(good.GetExtensions().GetCount(), 2);
+  EXPECT_EQ(good.GetExtensions().GetItemAt(0)->GetId(), 36 + 38 * 65536);
+  EXPECT_EQ(good.GetExtensions().GetItemAt(0)->GetName(), "FXA");
+  EXPECT_EQ(good.GetExtensions().GetItemAt(1)->GetId(), 39 + 40 * 65536);
+  struct Case {
+    const char* line;
+    int status;
+    UINT message;
+  };
+  for (const Case& c : {Case{"I0", 4097, kIdsRecordTooShort}, Case{"I0A3638FXA", 4097, kIdsInvalidCountField},
+                        Case{"I013538FXA", 4097, kIdsInvalidStartByte}, Case{"I013635FXA", 4097, kIdsInvalidFinishByte},
+                        Case{"I0136", 4097, kIdsInvalidFinishByte}, Case{"I013638F1A", 256, kIdsInvalidCodeField},
+                        Case{"I00", 256, 0}}) {
+    importer.ResetCounts();
+    FIgcFixExtensions record(&importer);
+    Put(record, c.line);
+    EXPECT_EQ(record.Parse(), c.status) << c.line;
+    EXPECT_EQ(importer.GetErrors() + importer.GetWarnings(), c.message ? 1 : 0) << c.line;
+    if (c.message) {
+      EXPECT_NE(LastLogLine().find(StrLoad(c.message).str()), std::string::npos) << c.line;
+    }
+  }
+}
+
+TEST_F(IgcRecords, FixesAreReadExactlyOrReported) {
+  FIgcFix fix(&importer);
+    Put(fix, "B1101355206343N00006198WA0058700558");
+  ASSERT_EQ(fix.Parse(), 256);
+  EXPECT_EQ(fix.GetTime().GetSeconds(), 11 * 3600 + 60 + 35);
+  EXPECT_EQ(fix.GetPosition().GetLatitude(), (52 * 60000 + 6343) / 60000.0);
+  EXPECT_EQ(fix.GetPosition().GetLongitude(), -(0 * 60000 + 6198) / 60000.0);
+  EXPECT_EQ(std::lround(fix.GetPosition().GetLatitude() * 60000), 52 * 60000 + 6343);
+  EXPECT_EQ(fix.GetPressureAltitude(), 587);
+  EXPECT_EQ(fix.GetGpsAltitude(), 558);
+  EXPECT_EQ(fix.GetEngineNoise(), -1);
+
+  struct Case {
+    const char* line;
+    int status;
+    int errors;
+    int warnings;
+    int skipped;
+  };
+  for (const Case& c : {Case{"B1101355206343N00006198WA005870055", 4097, 1, 0, 0},
+                        Case{"B2501355206343N00006198WA0058700558", 4097, 1, 0, 0},
+                        Case{"B1101358606343N00006198WA0058700558", 4100, 0, 1, 0},
+                        Case{"B1101350000000N00000000EV0058700558", 258, 0, 0, 1},
+                        Case{"B1101350000000N00000000EA0058700558", 256, 0, 0, 0},
+                        Case{"B11013552O6343N00006198WA0058700558", 4100, 0, 1, 0}}) {
+    importer.ResetCounts();
+    FIgcFix record(&importer);
+    Put(record, c.line);
+    EXPECT_EQ(record.Parse(), c.status) << c.line;
+    EXPECT_EQ(importer.GetErrors(), c.errors) << c.line;
+    EXPECT_EQ(importer.GetWarnings(), c.warnings) << c.line;
+    EXPECT_EQ(importer.GetSkippedFixes(), c.skipped) << c.line;
+  }
+  EXPECT_EQ(LastLogLine(), "Warning (line 5) - coordinates outside the supported range");
+
+  importer.GetFixExtensions().AddItem(36 + 38 * 65536, "enl", FALSE);
+  importer.ResetCounts();
+  FIgcFix noisy(&importer);
+    Put(noisy, "B1101355206343N00006198WA0058700558012");
+  EXPECT_EQ(noisy.Parse(), 256);
+  EXPECT_EQ(noisy.GetEngineNoise(), 12);
+  FIgcFix cut(&importer);
+    Put(cut, "B1101355206343N00006198WA0058700558");
+  EXPECT_EQ(cut.Parse(), 256);
+  EXPECT_EQ(importer.GetWarnings(), 1);
+  EXPECT_EQ(LastLogLine(), "Warning (line 5) - invalid extension field");
+}
+
+TEST_F(IgcRecords, DeclarationAndTaskPoints) {
+  FIgcRecord read(&importer, 'C');
+    Put(read, "C150516103045160516000102Club task");
+  FIgcTaskID task(read);
+  EXPECT_EQ(task.Parse(), 256);
+  EXPECT_EQ(task.GetTurnPoints(), 2);
+  EXPECT_EQ(task.GetDeclarationTime().GetSeconds(), 10 * 3600 + 30 * 60 + 45);
+  EXPECT_EQ(task.GetTaskText(), "0001 Club task");
+  task.AddToHeaderText();
+  EXPECT_EQ(importer.GetHeaderText(),
+            "Declaration Date:  15/05/16 Time:  10:30:45\r\nDeclared Task:  0001 Club task\r\n");
+  EXPECT_EQ(importer.GetErrors() + importer.GetWarnings(), 0);
+  FIgcRecord badRead(&importer, 'C');
+  Put(badRead, "C991316250000999999000102");
+  FIgcTaskID bad(badRead);
+  EXPECT_EQ(bad.Parse(), 256);
+  EXPECT_EQ(importer.GetErrors(), 2);
+  EXPECT_EQ(importer.GetWarnings(), 1);
+
+  FIgcTaskPoint point(&importer);
+    Put(point, "C5111359N00101899W012 Lasham");
+  ASSERT_EQ(point.Parse(), 256);
+  EXPECT_EQ(point.GetCode(), "012");
+  EXPECT_EQ(point.GetName(), " Lasham");
+  EXPECT_EQ(point.MakeWaypoint().GetWaypointName(), "TP0012");
+  EXPECT_EQ(point.MakeWaypoint().GetDisplayName(), " Lasham");
+  EXPECT_EQ(point.MakeWaypoint().GetGeoPoint().GetLatitude(), (51 * 60000 + 11359) / 60000.0);
+  FIgcTaskPoint named(&importer);
+  Put(named, "C5111359N00101899W1234567Long name of a turn point here");
+  ASSERT_EQ(named.Parse(), 256);
+  EXPECT_EQ(named.MakeWaypoint().GetWaypointName(), "234567");
+  EXPECT_EQ(named.MakeWaypoint().GetDisplayName(), "Long name of a turn poin");
+  FIgcTaskPoint uncoded(&importer);
+  Put(uncoded, "C5111359N00101899WLasham");
+  ASSERT_EQ(uncoded.Parse(), 256);
+  EXPECT_EQ(uncoded.MakeWaypoint().GetWaypointName(), "TP00");
+  EXPECT_EQ(uncoded.MakeWaypoint().GetDisplayName(), "Lasham");
+  FIgcTaskPoint bare(&importer);
+    Put(bare, "C5111359N00101899W 7");
+  ASSERT_EQ(bare.Parse(), 256);
+  EXPECT_EQ(bare.GetName(), "7");
+  FIgcTaskPoint zero(&importer);
+    Put(zero, "C0000000N00000000E");
+  EXPECT_EQ(zero.Parse(), 4100);
+  FIgcTaskPoint fix(&importer);
+    Put(fix, "B1101355206343N00006198WA0058700558");
+  EXPECT_EQ(fix.Parse(), -4);
+}
+
+TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
+  const std::string path = std::string(app.GetLogPath().str()) + ".igc";
+  std::ofstream(path, std::ios::binary) << "AXXX001\r\nHFDTE160516\r\nHFPLTPILOT:Jos\xE9\r\n";
+  FTextFile file(path.c_str(), kImportBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  platform::testing::MainWindowStandIn main;
+  FIgcRecord record(&importer, 'A');
+  EXPECT_EQ(record.ReadNext(nullptr), 4105);
+  EXPECT_EQ(record.ReadNext(&file), 'A');
+  EXPECT_EQ(record.ReadNext(&file), 'H');
+  record.PutBack();
+  FIgcDateRecord date(&importer);
+  EXPECT_EQ(date.ReadNext(&file), 'H');
+  EXPECT_EQ(date.GetItem().GetId(), 2);
+  EXPECT_EQ(date.ReadNext(&file), 'H');
+  EXPECT_EQ(date.GetItem().GetName(), "HFPLTPILOT:José");  // Windows-1252 read as such
+  EXPECT_EQ(date.ReadNext(&file), 257);
+  const auto positions = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  ASSERT_EQ(positions.size(), 4u);  // one for each line handed out, the put-back one again
+  EXPECT_EQ(positions[0].lParam, 9);
+  EXPECT_EQ(positions[3].lParam, 39);  // the end of the file
+  for (int i = 0; i < 51; ++i) importer.ReportError(FItem(1, "x"), kIdsInvalidDate, 0);
+  EXPECT_EQ(date.ReadNext(&file), 4098);
+  file.Close();
+}
+
+TEST_F(IgcRecords, ShortFileNames) {
+  EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(9, 7, 2017), 'A', "XYZ", 2), "779axyz2.igc");
+  EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(31, 12, 2019), 'A', "1", 35), "9cva1z.igc");
+  EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(31, 12, 2019), 'A', "1", 36), "9cva1z.igc");
+  EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(31, 12, 2019), 'A', "1", -1), "9cva10.igc");
+  EXPECT_EQ(IgcShortFileName(FDate(), 'A', "XYZ", 1), "000axyz1.igc");
+}
+
+TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
+  std::mt19937 random(68);
+  const std::string good = "B1101355206343N00006198WA0058700558012";
+  importer.GetFixExtensions().AddItem(36 + 38 * 65536, "ENL", FALSE);
+  for (int i = 0; i < 400; ++i) {
+    std::string line = i % 2 ? good : std::string("I023638FXA3940SIU");
+    switch (i % 4) {
+      case 0: line.resize(random() % (line.size() + 1)); break;
+      case 1: line[random() % line.size()] = static_cast<char>(random() % 256); break;
+      case 2: line += std::string(random() % 9000, static_cast<char>('0' + random() % 10)); break;
+      default: for (char& c : line) if (random() % 3 == 0) c = static_cast<char>(random() % 256);
+    }
+    const CString text(line.c_str());
+    for (char letter : {'A', 'H', 'C', 'I', '\0'}) {
+      FIgcRecord record(&importer, letter);
+      record.SetItem(FItem(i, text));
+      record.CheckRecordType(true);
+    }
+    FIgcFix fix(&importer);
+    fix.SetItem(FItem(i, text));
+    fix.Parse();
+    FIgcFixExtensions extensions(&importer);
+    extensions.SetItem(FItem(i, text));
+    extensions.Parse();
+    FIgcTaggedHeader header(&importer, "PLT");
+    header.SetItem(FItem(i, text));
+    header.CheckSequence();
+    header.Parse();
+    header.AddToHeaderText();
+    FIgcTaskPoint point(&importer);
+    point.SetItem(FItem(i, text));
+    point.Parse();
+    FIgcTaskID task(point);
+    task.Parse();
+    importer.ResetCounts();
+  }
+}
+
+TEST_F(IgcRecords, RealFilesReadWithoutErrors) {
+  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
+  int files = 0;
+  int allFixes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".igc") continue;
+    ++files;
+    TestIgcImport reader(entry.path().string().c_str());
+    CFlight target;
+    reader.Import(&target);
+    FTextFile file(entry.path().string().c_str(), kImportBufferSize);
+    ASSERT_TRUE(file.OpenForReading());
+    FIgcFix record(&reader);
+    int fixes = 0;
+    for (int letter; (letter = record.ReadNext(&file)) < 256;) {
+      if (letter == 'I') {
+        FIgcFixExtensions extensions(&reader);
+        extensions.SetItem(record.GetItem());
+        EXPECT_EQ(extensions.Parse(), 256) << entry.path();
+        reader.GetFixExtensions().RemoveAll();
+        reader.GetFixExtensions().AddCopiesOf(extensions.GetExtensions());
+      } else if (letter == 'B') {
+        EXPECT_EQ(record.Parse(), 256) << entry.path() << " " << record.GetItem().GetName().str();
+        ++fixes;
+      } else if (letter == 'H' && record.Cols(3, 5) == "DTE") {
+        FIgcDateRecord date(&reader);
+        date.SetItem(record.GetItem());
+        EXPECT_EQ(date.Parse(), 256) << entry.path();
+        EXPECT_TRUE(date.GetDate().IsDefined()) << entry.path();
+      }
+    }
+    file.Close();
+    allFixes += fixes;
+    EXPECT_EQ(reader.GetErrors(), 0) << entry.path();
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_GT(allFixes, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the import tests: an IGC importer whose file reading is not under test, over a
+// started application with its log, profile and projections.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "flight/test_flights.h"
+#include "import/igc_import.h"
+#include "import/string_ids.h"
+#include "messages/test_log.h"
+#include "platform/testing/window_snapshot.h"
+
+class TestIgcImport : public FIgcImport {
+ public:
+  using FIgcImport::FIgcImport;
+  int Import(CFlight* flight) override {
+    SetFlight(flight);
+    return kImportLastFlight;
+  }
+};
+
+class ImportTest : public FlightTest {
+ protected:
+  void SetUp() override {
+    FlightTest::SetUp();
+    app.StartLog(programFolder.File("log.txt").c_str());
+  }
+  std::vector<std::string> LogLines() const {
+    return messages_testing::SplitLines(messages_testing::ReadBytes(app.GetLogPath().str()));
+  }
+  // The log's lines from the first one that holds text.
+  std::vector<std::string> LogTail(size_t count) const {
+    const std::vector<std::string> lines = LogLines();
+    return lines.size() <= count ? lines : std::vector<std::string>(lines.end() - static_cast<long>(count), lines.end());
+  }
+};
+
+// The dialog as a picture in the folder SKORVELAN_SNAPSHOTS names, when it names one.
+inline void Snapshot(HWND dialog, const char* name) {
+  if (const char* folder = std::getenv("SKORVELAN_SNAPSHOTS")) {
+    platform::testing::SaveWindowPng(dialog, std::string(folder) + "/" + name + ".png");
+  }
+}
