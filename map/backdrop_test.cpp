@@ -149,6 +149,7 @@ TEST(Backdrop, LoadingRefusesAnotherProjectionUnknownKindsAndLoops) {
       {"kind250", "Bkdrp:RLoad:E001"},
       {"cyclic-entities", "Bkdrp:RLoad:E002"},
       {"cyclic-formats", "Bkdrp:RLoadFmts:E001"},
+      {"bad-format", "Bkdrp:RLoadFmts:E003"},
   };
   for (const auto& load : refused) {
     platform::testing::ResetHarness();

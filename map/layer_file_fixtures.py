@@ -154,6 +154,11 @@ def build(fixture):
         at = struct.unpack_from("<I", layer.data, 16)[0]
         layer.data[at:at + 8] = layer.data[16:24]
         return layer
+    if fixture == "bad-format":
+        # A field definition whose stored length runs past its block.
+        layer = Layer()
+        layer.descriptor(1, "backdrop entity", struct.pack("<ii", 3, 1000) + b"ID,9\0\0\0\0")
+        return layer
     if fixture == "tables":
         layer = Layer(count=0)
         layer.format("backdrop entity", ENTITY_FORMAT)
