@@ -48,6 +48,12 @@ int FBackdropEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& l
     ReportLogic("BkdpEnt:RLoadAtts:E001", GetName());
     return 0;
   }
+  return ReadAttributeBlocks(file, link, "BkdpEnt:RLoadAtts:E002", "BkdpEnt:RLoadAtts:E003",
+                             [&](FBuffer& buffer) { return ExtractFrom(&buffer, format); });
+}
+
+int FBackdropEntity::ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite,
+                                         const char* typeSite, const std::function<BOOL(FBuffer&)>& read) {
   FBlockChainWalk walk(file, link);
   for (;;) {
     FBuffer buffer(0, file);
@@ -55,16 +61,16 @@ int FBackdropEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& l
       case FBlockChainWalk::kEnd: return 1;
       case FBlockChainWalk::kReadFailed: return 0;
       case FBlockChainWalk::kBadLink:
-        ReportCorrupt("BkdpEnt:RLoadAtts:E002", walk.GetLink().Describe(), file);
+        ReportCorrupt(linkSite, walk.GetLink().Describe(), file);
         return 0;
       case FBlockChainWalk::kLoaded: break;
     }
     LONG type = 0;
     if (!buffer.ReadInt(type)) {
-      ReportCorrupt("BkdpEnt:RLoadAtts:E003", buffer.Describe(), file);
+      ReportCorrupt(typeSite, buffer.Describe(), file);
       return 0;
     }
-    if (type == kAttributeRecordType && !ExtractFrom(&buffer, format)) return 0;
+    if (type == kAttributeRecordType && !read(buffer)) return 0;
   }
 }
 
@@ -180,24 +186,9 @@ int FBackdropEntity::ReloadLegacyAttributes(FBinaryFile* file, const FBlockHeade
     if (backdrop) ReportLogic("BkdpEnt:RLoadLgcyAtts:E001", GetName());
     return 0;
   }
-  FBlockChainWalk walk(file, link);
-  for (BOOL more = TRUE; more;) {
-    FBuffer buffer(0, file);
-    switch (walk.Next(buffer)) {
-      case FBlockChainWalk::kEnd: more = FALSE; continue;
-      case FBlockChainWalk::kReadFailed: return 0;
-      case FBlockChainWalk::kBadLink:
-        ReportCorrupt("BkdpEnt:RLoadLgcyAtts:E002", walk.GetLink().Describe(), file);
-        return 0;
-      case FBlockChainWalk::kLoaded: break;
-    }
-    LONG type = 0;
-    if (!buffer.ReadInt(type)) {
-      ReportCorrupt("BkdpEnt:RLoadLgcyAtts:E003", buffer.Describe(), file);
-      return 0;
-    }
-    if (type == kAttributeRecordType && !ReadLegacyFields(&buffer, format, file)) return 0;
-  }
+  if (!ReadAttributeBlocks(file, link, "BkdpEnt:RLoadLgcyAtts:E002", "BkdpEnt:RLoadLgcyAtts:E003",
+                           [&](FBuffer& buffer) { return ReadLegacyFields(&buffer, format, file); }))
+    return 0;
   if (GetEntityKind() == backdrop_kinds::kChartPolySublayer && sublayerKey_ == kOldCoastKey &&
       legacyValues_[0] == kOldCoastValue) {
     sublayerKey_ = kCoastKey;

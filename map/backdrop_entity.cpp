@@ -74,25 +74,16 @@ FCommand* FBackdropEntity::GetTextCommandForScale(const FScale& scale) const {
   return best;
 }
 
-LONG FBackdropPolyEntity::GetSublayerKey() const {
-  const FBackdropEntity* sublayer = FindSelfOrAncestor(kChartPolySublayer);
-  return sublayer ? sublayer->GetOwnSublayerKey() : 0;
+LONG FBackdropEntity::OwnKeysOf(DWORD kind, bool modifier) const {
+  const FBackdropEntity* sublayer = FindSelfOrAncestor(kind);
+  if (!sublayer) return 0;
+  return modifier ? sublayer->GetOwnModifierKey() : sublayer->GetOwnSublayerKey();
 }
 
-LONG FBackdropPolyEntity::GetModifierKey() const {
-  const FBackdropEntity* sublayer = FindSelfOrAncestor(kChartPolySublayer);
-  return sublayer ? sublayer->GetOwnModifierKey() : 0;
-}
-
-LONG FBackdropTextEntity::GetSublayerKey() const {
-  const FBackdropEntity* sublayer = FindSelfOrAncestor(kChartTextSublayer);
-  return sublayer ? sublayer->GetOwnSublayerKey() : 0;
-}
-
-LONG FBackdropTextEntity::GetModifierKey() const {
-  const FBackdropEntity* sublayer = FindSelfOrAncestor(kChartTextSublayer);
-  return sublayer ? sublayer->GetOwnModifierKey() : 0;
-}
+LONG FBackdropPolyEntity::GetSublayerKey() const { return OwnKeysOf(kChartPolySublayer, false); }
+LONG FBackdropPolyEntity::GetModifierKey() const { return OwnKeysOf(kChartPolySublayer, true); }
+LONG FBackdropTextEntity::GetSublayerKey() const { return OwnKeysOf(kChartTextSublayer, false); }
+LONG FBackdropTextEntity::GetModifierKey() const { return OwnKeysOf(kChartTextSublayer, true); }
 
 int FChartPolyImage::ReloadCommands(FBinaryFile*, const FBlockHeader32& link) {
   commandReference_ = link;

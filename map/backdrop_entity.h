@@ -5,6 +5,8 @@
 // group, high half the order within it) and a modifier key; images and tile sublayers answer
 // the key of their chart polygon sublayer, text points that of their chart text sublayer.
 // Polygon images keep only the place of their command block at load and read it on first use.
+#include <functional>
+
 #include "drawing/drawing_entity.h"
 #include "storage/block_header.h"
 
@@ -71,11 +73,17 @@ class FBackdropEntity : public FDrawingEntity {
  protected:
   // The nearest of the kind, this entity first; none without one.
   const FBackdropEntity* FindSelfOrAncestor(DWORD kind) const;
+  // The modifier key or the sublayer key of the nearest of the kind; 0 without one.
+  LONG OwnKeysOf(DWORD kind, bool modifier) const;
 
  private:
   BOOL ExtractNested(FBuffer* buffer, const FFieldList* format, int depth);
   BOOL AssignNested(FBuffer* buffer, const FFieldList* format, int depth) const;
   BOOL ReadLegacyFields(FBuffer* buffer, const FFieldList* format, FBinaryFile* file);
+  // Walks the attribute chain, handing each block of record type 5 to read (its position
+  // behind the type); the sites name an unusable link and an unreadable type.
+  int ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite, const char* typeSite,
+                          const std::function<BOOL(FBuffer&)>& read);
 
   LONG sublayerKey_ = 0;
   LONG modifierKey_ = 0;
