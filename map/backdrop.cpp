@@ -116,7 +116,11 @@ BOOL FBackdrop::ReloadEntities(FLayerFile& file, CWnd* progress) {
       return FALSE;
     }
     BYTE record[FDrawingEntity::kRecordLength];
-    if (!file.ReadAt(link.GetPosition(), record, FDrawingEntity::kRecordLength)) break;
+    // The file has shown why; the load is not a success.
+    if (!file.ReadAt(link.GetPosition(), record, FDrawingEntity::kRecordLength)) {
+      if (CWnd* window = ProgressWindow(progress)) window->SendMessage(WM_PROGRESS_END, 0, 0);
+      return FALSE;
+    }
     FBackdropEntity* entity = CreateEntity(record, nullptr);
     if (!entity) {
       ReportCorrupt("Bkdrp:RLoad:E001", FormatByPicture(FDrawingEntity::KindOfRecord(record), kIntegerPicture), &file);

@@ -17,6 +17,7 @@
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/recording_window.h"
+#include "storage/string_option.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/backdrop_test_support.h"
 
@@ -195,6 +196,19 @@ TEST(Backdrop, TablesBlockFillsTheDocument) {
   EXPECT_EQ(colours.GetDefinitionKey(1), "sea");
   EXPECT_EQ(colours.GetDefinitionKey(3), "road");
   EXPECT_TRUE(backdrop.ReloadTablesOnly());
+
+  // Both tables in the report file when asked for, at width 112.
+  const std::string reportPath = folder.File("report.txt");
+  WriteBytes(reportPath, "");
+  FStringOption("PATHS", "Report", "").SetValue(reportPath.c_str());
+  FStringOption("REPORTS", "Backdrop", "").SetValue("table");
+  EXPECT_TRUE(backdrop.ReloadTablesOnly());
+  FStringOption("REPORTS", "Backdrop", "").SetValue("");
+  const std::string report = ReadAll(reportPath);
+  EXPECT_NE(report.find("ublayers"), std::string::npos) << report;
+  EXPECT_NE(report.find("olours"), std::string::npos);
+  EXPECT_NE(report.find("road - B road"), std::string::npos);
+  EXPECT_NE(report.find(std::string(112, '/').substr(0, 100)), std::string::npos) << "framed 112 wide";
   EXPECT_EQ(started.document.GetSublayerDefinitions().GetCount(), 2);
 }
 
