@@ -1,6 +1,6 @@
 // The attribute blocks of backdrop entities: a chain, newest first, of blocks holding a record
 // type and, for type 5, the entity's fields in the order of the file's own record format.
-#include <cstring>
+#include <functional>
 
 #include "foundation/reporting.h"
 #include "geo/scale.h"
@@ -37,23 +37,10 @@ enum FieldNumber : LONG {
 // The field's kind, for a read that checks it; a number stored untyped is read as it is.
 int IntKind(int kind) { return kind == kKindNone ? kKindNone : kKindInt; }
 
-}  // namespace
-
-int FBackdropEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
-  FBackdrop* backdrop = GetBackdrop();
-  if (!backdrop) return 0;
-  const FFieldList* format = backdrop->GetFormats().Find(FBackdrop::kEntityFormat);
-  if (!format) {
-    if (backdrop->GetFormats().Find(FBackdrop::kLegacyFormat)) return ReloadLegacyAttributes(file, link);
-    ReportLogic("BkdpEnt:RLoadAtts:E001", GetName());
-    return 0;
-  }
-  return ReadAttributeBlocks(file, link, "BkdpEnt:RLoadAtts:E002", "BkdpEnt:RLoadAtts:E003",
-                             [&](FBuffer& buffer) { return ExtractFrom(&buffer, format); });
-}
-
-int FBackdropEntity::ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite,
-                                         const char* typeSite, const std::function<BOOL(FBuffer&)>& read) {
+// Walks an attribute chain, handing each block of record type 5 to read (its position behind
+// the type); the sites name an unusable link and an unreadable type.
+int ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite, const char* typeSite,
+                        const std::function<BOOL(FBuffer&)>& read) {
   FBlockChainWalk walk(file, link);
   for (;;) {
     FBuffer buffer(0, file);
@@ -70,8 +57,23 @@ int FBackdropEntity::ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32
       ReportCorrupt(typeSite, buffer.Describe(), file);
       return 0;
     }
-    if (type == kAttributeRecordType && !read(buffer)) return 0;
+    if (type == FBackdropEntity::kAttributeRecordType && !read(buffer)) return 0;
   }
+}
+
+}  // namespace
+
+int FBackdropEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
+  FBackdrop* backdrop = GetBackdrop();
+  if (!backdrop) return 0;
+  const FFieldList* format = backdrop->GetFormats().Find(FBackdrop::kEntityFormat);
+  if (!format) {
+    if (backdrop->GetFormats().Find(FBackdrop::kLegacyFormat)) return ReloadLegacyAttributes(file, link);
+    ReportLogic("BkdpEnt:RLoadAtts:E001", GetName());
+    return 0;
+  }
+  return ReadAttributeBlocks(file, link, "BkdpEnt:RLoadAtts:E002", "BkdpEnt:RLoadAtts:E003",
+                             [&](FBuffer& buffer) { return ExtractFrom(&buffer, format); });
 }
 
 BOOL FBackdropEntity::ExtractFrom(FBuffer* buffer, const FFieldList* format) {

@@ -91,6 +91,8 @@ int FChartPolyImage::ReloadCommands(FBinaryFile*, const FBlockHeader32& link) {
 }
 
 BOOL FChartPolyImage::ReloadOnDemand() {
+  // Read once: the commands in memory serve every later use.
+  if (GetCommandCount() > 0) return TRUE;
   const FBackdrop* backdrop = GetBackdrop();
   const CString path = backdrop ? backdrop->GetFilePath() : CString();
   if (path.IsEmpty() || !PathExists(path)) {

@@ -5,8 +5,6 @@
 // group, high half the order within it) and a modifier key; images and tile sublayers answer
 // the key of their chart polygon sublayer, text points that of their chart text sublayer.
 // Polygon images keep only the place of their command block at load and read it on first use.
-#include <functional>
-
 #include "drawing/drawing_entity.h"
 #include "storage/block_header.h"
 
@@ -80,10 +78,6 @@ class FBackdropEntity : public FDrawingEntity {
   BOOL ExtractNested(FBuffer* buffer, const FFieldList* format, int depth);
   BOOL AssignNested(FBuffer* buffer, const FFieldList* format, int depth) const;
   BOOL ReadLegacyFields(FBuffer* buffer, const FFieldList* format, FBinaryFile* file);
-  // Walks the attribute chain, handing each block of record type 5 to read (its position
-  // behind the type); the sites name an unusable link and an unreadable type.
-  int ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite, const char* typeSite,
-                          const std::function<BOOL(FBuffer&)>& read);
 
   LONG sublayerKey_ = 0;
   LONG modifierKey_ = 0;

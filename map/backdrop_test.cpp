@@ -19,7 +19,7 @@
 #include "platform/testing/recording_window.h"
 #include "storage/string_option.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
-#include "map/backdrop_test_support.h"
+#include "map/test_backdrops.h"
 
 namespace {
 
@@ -308,7 +308,7 @@ TEST(Backdrop, WrittenAndReadBackWithProgressAndImagesOnDemand) {
 
   ASSERT_EQ(read.GetEntities().GetCount(), 2);
   EXPECT_EQ(read.CountEntities(), written.CountEntities());
-  const FBackdropEntity* roads = Root(read, 0);
+  FBackdropEntity* roads = Root(read, 0);
   EXPECT_EQ(roads->GetName(), "north.roads");
   EXPECT_EQ(roads->GetOwnSublayerKey(), 0x50050);
   EXPECT_EQ(roads->GetOwnModifierKey(), 0x10);
@@ -319,6 +319,8 @@ TEST(Backdrop, WrittenAndReadBackWithProgressAndImagesOnDemand) {
   EXPECT_EQ(image->GetSublayerKey(), 0x50050);
   ASSERT_TRUE(image->ReloadOnDemand());
   EXPECT_EQ(image->GetCommandCount(), 2);
+  EXPECT_TRUE(image->ReloadOnDemand());
+  EXPECT_EQ(image->GetCommandCount(), 2) << "read once";
   auto* tileImage = dynamic_cast<FTilePolyImage*>(Child(Child(roads, 1), 0));
   ASSERT_TRUE(tileImage);
   EXPECT_EQ(tileImage->GetName(), "25");
@@ -335,6 +337,9 @@ TEST(Backdrop, WrittenAndReadBackWithProgressAndImagesOnDemand) {
   EXPECT_FALSE(tileImage->ReloadOnDemand());
   EXPECT_EQ(tileImage->GetCommandCount(), 0);
   EXPECT_TRUE(BoxShows("TilePolyImg:RLoadOnDmnd:E001"));
+  auto* otherImage = AddChild<FChartPolyImage>(roads, 264, "25");
+  EXPECT_FALSE(otherImage->ReloadOnDemand());
+  EXPECT_TRUE(BoxShows("ChrtPolyImg:RLoadOnDmnd:E001"));
 }
 
 TEST(Backdrop, AttributeBlocksAreWrittenNewestFirst) {

@@ -5,7 +5,7 @@
 
 #include "map/backdrop.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
-#include "map/backdrop_test_support.h"
+#include "map/test_backdrops.h"
 
 namespace {
 
