@@ -29,6 +29,13 @@ FNestedCSVList Fields(const CString& text) { return FNestedCSVList(text, FALSE, 
 
 CString FieldOf(const CString& text, int field) { return Fields(text).GetAt(field); }
 
+// The stored form: the header string, then each definition.
+FStringList StoredTable(const FDefinitionSet& set) {
+  FStringList stored = FStringList::OfItemNames(&set.GetDefinitions());
+  stored.AddHead(set.MakeTableHeader());
+  return stored;
+}
+
 void ReportWrongType(const char* site, const FDefinitionSet& set, int fieldType) {
   if (FApplication* app = GetApplication())
     app->ReportLogicError(site, StrJoin(StrDescribeDefinitionSet(&set), StrTraceHex(static_cast<DWORD>(fieldType))));
@@ -180,9 +187,17 @@ int FDefinitionSet::GetBufferLength(int fieldType) const {
     ReportWrongType("DefnSet:GetBufLen:E001", *this, fieldType);
     return 0;
   }
-  FStringList stored = FStringList::OfItemNames(&Definitions);
-  stored.AddHead(MakeTableHeader());
+  const FStringList stored = StoredTable(*this);
   return stored.GetBufferLength();
+}
+
+BOOL FDefinitionSet::AssignTo(FBuffer* buffer, int fieldType) const {
+  if (fieldType != kKindStringList) {
+    ReportWrongType("DefnSet:AsgnTo:E001", *this, fieldType);
+    return 0;
+  }
+  const FStringList stored = StoredTable(*this);
+  return buffer && stored.AssignTo(buffer, kKindStringList);
 }
 
 BOOL FDefinitionSet::ExtractFrom(FBuffer* buffer, int fieldType, const FItemList* keyIds) {

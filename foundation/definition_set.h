@@ -72,6 +72,8 @@ class FDefinitionSet : public FItem {
   // Replaces the contents by the stored table. With keyIds, a definition's id is the id of
   // the item named by its key (0 when none); otherwise rows are numbered 1, 2, 3.
   BOOL ExtractFrom(FBuffer* buffer, int fieldType, const FItemList* keyIds);
+  // Writes the stored table: the header string, then the definitions.
+  BOOL AssignTo(FBuffer* buffer, int fieldType) const;
   // The header string of the stored table, written now.
   CString MakeTableHeader() const;
 

@@ -29,6 +29,8 @@ class FFile {
   // The name part of the path.
   CString GetFileName() const;
   const CString& GetDescription() const { return description_; }
+  // The text that names the file in its own messages.
+  void SetDescription(const CString& description) { description_ = description; }
   BOOL IsOpen() const { return handle_.IsOpen(); }
   int GetOpenMode() const { return openMode_; }
   BOOL IsAtEndOfFile() const { return endOfFile_; }

@@ -1,0 +1,17 @@
+#include "map/block_chain_walk.h"
+
+#include "storage/binary_file.h"
+#include "storage/block_buffer.h"
+
+FBlockChainWalk::Step FBlockChainWalk::Next(FBuffer& buffer) {
+  if (link_.PointsNowhere()) return kEnd;
+  const LONG position = link_.GetTarget();
+  const LONG length = link_.GetLength();
+  const LONGLONG size = file_ ? file_->GetLength() : -1;
+  if (position < 0 || length < FBlockHeader32::kStoredLength || size < 0 ||
+      static_cast<LONGLONG>(position) + length > size || !visited_.insert(position).second)
+    return kBadLink;
+  buffer.SetFile(file_);
+  if (!buffer.Allocate(length) || !buffer.ReadFromFileAt(file_, position)) return kReadFailed;
+  return link_.ReadFromBuffer(buffer) ? kLoaded : kBadLink;
+}

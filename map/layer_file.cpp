@@ -1,0 +1,98 @@
+#include "map/layer_file.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "drawing/drawings.h"
+#include "messages/title_case.h"
+#include "storage/file_definitions.h"
+#include "storage/stored_text.h"
+
+namespace {
+
+// Words the layer name keeps in capitals when it becomes the description.
+constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
+constexpr char kNoDate[] = "00000000";
+constexpr int kFirstDateOffset = 22;
+constexpr int kDateLength = 8;
+
+void StoreLong(BYTE* at, LONG value) {
+  const auto bits = static_cast<DWORD>(value);
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(bits >> (8 * i));
+}
+
+LONG LoadLong(const BYTE* at) {
+  return static_cast<LONG>(static_cast<DWORD>(at[0]) | static_cast<DWORD>(at[1]) << 8 |
+                           static_cast<DWORD>(at[2]) << 16 | static_cast<DWORD>(at[3]) << 24);
+}
+
+}  // namespace
+
+FLayerFile::FLayerFile(FDrawings* owner) : FBinaryFile(CString(), kFileTypeMapLayer) {
+  assert(owner && "a layer file stores a container of entities");
+  TakePath(owner->GetFilePath());
+  layerName_ = owner->GetTypeWord();
+  SetDescription(StrTitleCase(layerName_, kAcronyms, CString()) + " " + GetDescription());
+  FBlockHeader().GetStored(header_.data());
+  FBlockHeader32().StoreTo(header_.data() + kFormatChainOffset);
+  FStringRef name;
+  StringRefCopy(name, header_.data() + kNameOffset);
+  std::memcpy(header_.data() + kFirstDateOffset, kNoDate, kDateLength);
+  std::memcpy(header_.data() + kFirstDateOffset + kDateLength, kNoDate, kDateLength);
+  StoreLong(header_.data() + kEntityCountOffset, owner->CountEntities());
+  const WORD projection = owner->GetProjectionId();
+  header_[kProjectionOffset] = static_cast<BYTE>(projection);
+  header_[kProjectionOffset + 1] = static_cast<BYTE>(projection >> 8);
+}
+
+FLayerFile::~FLayerFile() = default;
+
+BOOL FLayerFile::Create() {
+  if (!CreateWithHeader()) return FALSE;
+  const LONGLONG end = SeekToEnd();
+  if (end == -1) return FALSE;
+  headerPosition_ = static_cast<LONG>(end);
+  if (!WriteHeader()) return FALSE;
+  if (!StoreName()) return FALSE;
+  return WriteHeader();
+}
+
+BOOL FLayerFile::Open(const CString& path) {
+  if (!OpenChecked(path)) return FALSE;
+  const LONGLONG reached = Seek(FBinaryFile::kHeaderLength);
+  if (reached == -1) return FALSE;
+  headerPosition_ = static_cast<LONG>(reached);
+  if (!ReloadHeader()) return FALSE;
+  ReadName();
+  return TRUE;
+}
+
+BOOL FLayerFile::WriteHeader() {
+  if (headerPosition_ == -1) return FALSE;
+  return WriteAt(headerPosition_, header_.data(), kLayerHeaderLength);
+}
+
+BOOL FLayerFile::ReloadHeader() {
+  if (headerPosition_ == -1) return FALSE;
+  return ReadAt(headerPosition_, header_.data(), kLayerHeaderLength);
+}
+
+FBlockHeader FLayerFile::GetFirstEntityReference() const { return FBlockHeader::FromStored(header_.data()); }
+
+LONG FLayerFile::GetEntityCount() const { return LoadLong(header_.data() + kEntityCountOffset); }
+
+WORD FLayerFile::GetProjectionId() const {
+  return static_cast<WORD>(header_[kProjectionOffset] | header_[kProjectionOffset + 1] << 8);
+}
+
+BOOL FLayerFile::StoreName() {
+  FStringRef reference;
+  StringRefFromStored(reference, header_.data() + kNameOffset);
+  return StringRefStore(reference, *this, layerName_);
+}
+
+void FLayerFile::ReadName() {
+  FStringRef reference;
+  StringRefFromStored(reference, header_.data() + kNameOffset);
+  layerName_ = StringRefRead(reference, *this);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers of the layer-file and backdrop tests: an application with its projections and a
+// map document holding the sublayer keys, and layer files written by the independent
+// fixture script (LAYER_FIXTURE_SCRIPT, defined by the test before it includes this).
+#include <cstdlib>
+#include <string>
+
+#include "app/oro_application.h"
+#include "map/map_document.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/testing/harness.h"
+#include "storage/test_files.h"
+
+class BackdropApplication {
+ public:
+  BackdropApplication() {
+    app.OnInit("");
+    platform::testing::ResetHarness();
+    app.StartGdiPlus();
+    app.BuildProjections();
+    document.OnNewDocument();
+    app.SetDefaultDocument(&document);
+  }
+  ~BackdropApplication() {
+    app.SetDefaultDocument(nullptr);
+    app.ShutdownGdiPlus();
+  }
+
+  ROroApplication app;
+  ROroDocument document;
+};
+
+// The fixture written by map/layer_file_fixtures.py from the layout alone.
+inline std::string LayerFixture(const platform::testing::TemporaryFolder& folder, const std::string& name) {
+  const std::string path = folder.File(name + ".lyr");
+  const std::string command =
+      "python3 " LAYER_FIXTURE_SCRIPT " " + name + " '" + path + "'";
+  if (std::system(command.c_str()) != 0) return std::string();
+  return path;
+}
+
+inline bool BoxShows(const std::string& text) {
+  for (const std::string& box : BoxTexts())
+    if (box.find(text) != std::string::npos) return true;
+  return false;
+}
