@@ -18,6 +18,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/storage_describers.h"
+#include "messages/trace_format.h"
 #include "platform/mfc/win_app.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
