@@ -46,7 +46,8 @@ inline std::vector<BYTE> ReadBytes(const std::string& path) {
   return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A w x h picture of one colour with a darker left half, through cjpeg; empty when cjpeg fails.
+// A w x h picture of the colour, from half its strength at the left to full at the right, through
+// cjpeg; empty when cjpeg fails. Smooth, so that decoders with other settings agree closely.
 inline std::vector<BYTE> MakeJpeg(const std::string& folder, int w, int h, BYTE r, BYTE g, BYTE b) {
   const std::string ppm = folder + "/piece.ppm";
   {
@@ -54,8 +55,8 @@ inline std::vector<BYTE> MakeJpeg(const std::string& folder, int w, int h, BYTE 
     out << "P6\n" << w << " " << h << "\n255\n";
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        const int shade = x < w / 2 ? 2 : 1;
-        out.put(static_cast<char>(r / shade)).put(static_cast<char>(g / shade)).put(static_cast<char>(b / shade));
+        const double shade = 0.5 + 0.5 * x / w;
+        out.put(static_cast<char>(r * shade)).put(static_cast<char>(g * shade)).put(static_cast<char>(b * shade));
       }
     }
   }
