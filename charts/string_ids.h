@@ -17,3 +17,4 @@ inline constexpr UINT kIdsTileReport = 29906;        // "Tile: %1  images: %2"
 inline constexpr UINT kIdsImageReport = 29907;       // "Image: %1  scale: %2"
 inline constexpr UINT kIdsColoursReport = 29908;     // "-- Colours: %1"
 inline constexpr UINT kIdsSelectChartDialog = 29909; // dialog "Select Chart"
+inline constexpr UINT kIdSelectChartPlaceholder = 29910;  // its placeholder control
