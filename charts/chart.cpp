@@ -40,8 +40,8 @@ const int FChart::kTileReductions[7] = {1, 2, 4, 8, 16, 32, 64};
 FChart::FChart(const CString& name) : FChart(nullptr, name) {}
 
 FChart::FChart(FChartManager* owner, const CString& name)
-    : owner_(owner), chartName_(name), tileManager_(std::make_unique<FChartTileManager>(this)),
-      heap_(std::make_unique<FHeap>(name)) {}
+    : owner_(owner), chartName_(name), heap_(std::make_unique<FHeap>(name)),
+      tileManager_(std::make_unique<FChartTileManager>(this)) {}
 
 FChart::~FChart() = default;
 

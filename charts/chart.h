@@ -164,7 +164,8 @@ class FChart : public FItem {
   LONG tilePixelHeight_ = 0;
   std::unique_ptr<FScaleList> zoomScalesA_;
   std::unique_ptr<FScaleList> zoomScalesB_;
+  // Before the tiles: their pieces give their buffers back to it as they go.
+  std::unique_ptr<FHeap> heap_;
   std::unique_ptr<FChartTileManager> tileManager_;
   std::unique_ptr<FChartBackdrop> backdrop_;
-  std::unique_ptr<FHeap> heap_;
 };

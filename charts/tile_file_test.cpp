@@ -161,4 +161,57 @@ TEST_F(TileFileTest, AGridTileKeepsOnlySubTilesWithReadableFiles) {
   TakeBoxes();
 }
 
+TEST_F(TileFileTest, ASmallHeapFreesOtherZoomLevelsFirstAndFreedPiecesLoadAgain) {
+  FHeap& heap = *chart.GetHeap();
+  heap.DestroyHeap();
+  for (DWORD divisor = 40; divisor < 400 && !(heap.HasHeap() && heap.GetCreatedSize() <= 0x1000000); divisor += 4) {
+    heap.DestroyHeap();
+    app.SetHeapDivisor(divisor);
+    heap.Create(TRUE);
+  }
+  ASSERT_TRUE(heap.HasHeap());
+  const int fit = static_cast<int>(heap.GetCreatedSize() / 0x71000);
+  const int pieces = fit;
+  TileSpec spec = Spec();
+  Image fine{1024, 1024, {}};
+  Image coarse{512, 512, {}};
+  for (int i = 0; i < pieces; ++i) {
+    fine.pieces.push_back(FakeJpeg(0x70000));
+    coarse.pieces.push_back(FakeJpeg(0x70000));
+  }
+  spec.images = {fine, coarse};
+  Write("track", TileBytes(spec));
+  ROroTile tile(&chart, 0, 0, "track");
+  ASSERT_TRUE(tile.Load());
+  FTileImage& first = *tile.GetImage(0);
+  FTileImage& second = *tile.GetImage(1);
+  EXPECT_EQ(second.GetPiece(0)->GetAffinity(), 2u);
+  auto present = [&](FTileDIB* piece) {
+    if (!heap.Lock(piece->GetElement())) return false;
+    heap.Unlock(piece->GetElement());
+    return true;
+  };
+  const int kept = fit * 2 / 3;  // two thirds of the heap each: the fine level needs room
+  for (int i = 0; i < kept; ++i) {
+    ASSERT_NE(second.GetPiece(i)->LockBitmap(), nullptr);
+    second.GetPiece(i)->Unlock();
+  }
+  for (int i = 0; i < kept; ++i) {
+    ASSERT_NE(first.GetPiece(i)->LockBitmap(), nullptr) << i;
+    first.GetPiece(i)->Unlock();
+  }
+  // Room was made from the other level: the fine pieces are all still there.
+  for (int i = 0; i < kept; ++i) EXPECT_TRUE(present(first.GetPiece(i))) << i;
+  int freed = 0;
+  for (int i = 0; i < kept; ++i) freed += present(second.GetPiece(i)) ? 0 : 1;
+  EXPECT_GT(freed, 0);
+  for (int i = 0; i < kept; ++i) {
+    FTileDIB* piece = second.GetPiece(i);
+    ASSERT_NE(piece->LockBitmap(), nullptr);  // loads again
+    EXPECT_EQ(piece->GetBits() == nullptr, true);  // JPEG: no rows
+    EXPECT_EQ(piece->GetLoadState(), FDIBitmap::kLoadOk);
+    piece->Unlock();
+  }
+}
+
 }  // namespace

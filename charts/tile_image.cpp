@@ -48,6 +48,8 @@ BOOL FTileImage::Load(const BYTE* block, std::size_t blockLength, std::size_t he
   const LONG count = TileFieldInt32(header + 8);
   const LONG offset = TileFieldInt32(header + 12);
   const LONGLONG fileSize = tile_ ? static_cast<LONGLONG>(tile_->GetFileSize()) : 0;
+  info.biSizeImage = 0;
+  SetHeader(&info);  // the pieces take their heap tag from the image's height
   BOOL first = TRUE;
   for (LONG k = 0; k < count; ++k) {
     const LONGLONG descriptor = static_cast<LONGLONG>(headerOffset) + offset + LONGLONG{kDescriptorLength} * k;
@@ -65,7 +67,6 @@ BOOL FTileImage::Load(const BYTE* block, std::size_t blockLength, std::size_t he
     pieces_.push_back(std::move(piece));
   }
   if (mixed_) info.biCompression = kMixedCompression;
-  info.biSizeImage = 0;
   SetHeader(&info);
   return TRUE;
 }
