@@ -13,6 +13,7 @@
 #include "charts/tile_image.h"
 #include "charts/tile_test_support.h"
 #include "foundation/heap.h"
+#include "messages/test_log.h"
 
 namespace {
 
@@ -159,6 +160,23 @@ TEST_F(TileFileTest, AGridTileKeepsOnlySubTilesWithReadableFiles) {
   EXPECT_EQ(grid.GetName(), "Alps-A01");
   EXPECT_EQ(grid.GetTrackTile()->GetName(), "Alps-A01-track");
   TakeBoxes();
+}
+
+TEST_F(TileFileTest, TheChartReportCountsThePhotoPieces) {
+  const std::string log = programFolder.File("log.txt");
+  ASSERT_TRUE(app.StartLog(log.c_str()));
+  TileSpec spec = Spec();
+  spec.images = {{64, 64, {FakeJpeg(100), FakeJpeg(201)}}};
+  Write("photo", TileBytes(spec));
+  chart.GetTileManager()->BuildTiles("");
+  chart.GetTileManager()->LoadTiles("");
+  ASSERT_TRUE(chart.GetTileManager()->HasPhotoTiles());
+  chart.Report(2);
+  const std::vector<std::string> lines = messages_testing::SplitLines(messages_testing::ReadBytes(log));
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("  ////  Chart: Alps tiles: 1"));
+  EXPECT_TRUE(has("  -- DIBs: 2  Size: 151 (201)  Format: "));
+  EXPECT_TRUE(has("      Tile: A01  images: 0"));
 }
 
 TEST_F(TileFileTest, ASmallHeapFreesOtherZoomLevelsFirstAndFreedPiecesLoadAgain) {
