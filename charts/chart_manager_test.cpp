@@ -135,6 +135,8 @@ TEST_F(ChartManagerTest, SelectsLoadsAndKeepsTheCurrentChartOnAnUnknownName) {
   WriteFile("Zulu/Tiles/backdrop Z230b.lyr", "layer");
   SetChartBackdropFactory(MakeRecordingBackdrop);
   record = {};
+  const std::string log = programFolder.File("log.txt");
+  ASSERT_TRUE(app.StartLog(log.c_str()));
   FChartManager manager(definitions.c_str(), programFolder.Path().c_str(), "charts");
   ASSERT_TRUE(manager.Load());
   TakeBoxes();
@@ -167,6 +169,13 @@ TEST_F(ChartManagerTest, SelectsLoadsAndKeepsTheCurrentChartOnAnUnknownName) {
   EXPECT_EQ(zulu->GetTileManager()->GetTileCount(), 6);  // tiles stay
   EXPECT_EQ(record.made, 2);  // Alpha's backdrop, with no file to read
   EXPECT_EQ(record.reloads, 1);
+  // Logged for the file read only.
+  const std::string text = ReadWhole(log);
+  const std::string loaded = "I0092  Layer 'backdrop' loaded from file '";
+  const auto first = text.find(loaded);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(text.find("Zulu/Tiles/backdrop Z230b.lyr'", first), std::string::npos);
+  EXPECT_EQ(text.find(loaded, first + 1), std::string::npos);
 }
 
 }  // namespace
