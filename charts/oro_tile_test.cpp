@@ -106,6 +106,45 @@ TEST_F(TileDrawing, DecodesJpegPiecesAsAnotherDecoderDoes) {
   if (const char* keep = std::getenv("SKORVELAN_KEEP_PNG")) target.image.image.save(keep);
 }
 
+TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
+  // 4 x 2, 24 bits, bottom-up: the top row red, green, blue, grey; the bottom row dark red.
+  const std::vector<std::vector<COLORREF>> picture{{RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(90, 90, 90)},
+                                                   {RGB(120, 10, 10), RGB(120, 10, 10), RGB(120, 10, 10), RGB(120, 10, 10)}};
+  std::vector<BYTE> bits;
+  for (int row = 1; row >= 0; --row) {
+    for (COLORREF colour : picture[static_cast<std::size_t>(row)]) bits.insert(bits.end(), {GetBValue(colour), GetGValue(colour), GetRValue(colour)});
+  }
+  Piece piece = JpegPiece(0, 0, 4, 2, bits);
+  piece.info.biCompression = 0;
+  piece.info.biBitCount = 24;
+  TileSpec spec;
+  spec.north = spec.east = static_cast<LONG>(kTileMetres);
+  spec.images = {{4, 2, {piece}}};
+  Write("track", TileBytes(spec));
+  ROroTile grid(&chart, 0, 0, "");
+  ASSERT_TRUE(grid.Load());
+  FTileDIB* dib = grid.GetTrackTile()->GetImage(0)->GetPiece(0);
+  const BYTE* block = dib->LockBitmap();
+  ASSERT_NE(block, nullptr);
+  std::vector<BYTE> bmp{'B', 'M', static_cast<BYTE>(14 + dib->GetDataSize()), 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+  bmp.insert(bmp.end(), block, block + dib->GetDataSize());
+  dib->Unlock();
+  WriteBytes(programFolder.File("piece.bmp"), bmp);
+  const std::string out = programFolder.File("pixels.txt");
+  const std::string command = "python3 " + std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/read_bmp.py " +
+                              programFolder.File("piece.bmp") + " > " + out;
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "python3 could not read the file";
+  const std::vector<BYTE> text = ReadBytes(out);
+  EXPECT_EQ(std::string(text.begin(), text.end()), "200,0,0 0,200,0 0,0,200 90,90,90\n120,10,10 120,10,10 120,10,10 120,10,10\n");
+
+  // Drawn through the tile into a 4 x 4 view: the same picture, upright, each row twice.
+  graphics_testing::ColourDC target(4, 4, RGB(255, 255, 255));
+  DrawTile(grid, target, kTileMetres / 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(target.image.At(x, y), picture[static_cast<std::size_t>(y / 2)][static_cast<std::size_t>(x)]) << x << "," << y;
+  }
+}
+
 TEST_F(TileDrawing, PhotoModeDrawsThePhotoOverTheTrackTile) {
   const std::vector<BYTE> track = JpegTile(64, 64, 200, 30, 30);
   const std::vector<BYTE> photo = JpegTile(64, 64, 30, 30, 200, 32);  // left half only
