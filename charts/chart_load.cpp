@@ -4,6 +4,7 @@
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_tile_manager.h"
+#include "charts/decoded_piece_cache.h"
 #include "charts/oro_tile.h"
 #include "charts/string_ids.h"
 #include "foundation/heap.h"
@@ -49,7 +50,10 @@ void FChart::Load(BOOL withContents) {
       app->WriteLog(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsBackdropWord), backdrop_->GetFilePath()).GetText(), 0, FALSE);
 }
 
-void FChart::Unload() { heap_->DestroyHeap(); }
+void FChart::Unload() {
+  pieceCache_->Clear();
+  heap_->DestroyHeap();
+}
 
 BOOL FChart::BuildBackdrop(const CString& path) {
   backdrop_.reset();

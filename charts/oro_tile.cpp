@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kTileFileVersion = 2;
-constexpr DWORD kJpegCompression = 4;
 constexpr LONG kPhotoMode = 2;
 constexpr LONG kThumbnailMode = 100;
 
@@ -123,7 +122,7 @@ FTileImage* ROroTile::SelectImage(const ROroContext& context) const {
       continue;
     }
     const double resolution = image->GetResolution();
-    if (IsPhoto() && image->GetHeader().biCompression != kJpegCompression && resolution < view) continue;
+    if (IsPhoto() && image->GetHeader().biCompression != FTileImage::kJpegCompression && resolution < view) continue;
     const double difference = std::fabs(view - resolution);
     // On equal differences the later image wins.
     if (best < 0 || best >= difference) {

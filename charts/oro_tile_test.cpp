@@ -9,6 +9,7 @@
 #include "charts/chart_manager.h"
 #include "charts/chart_test_support.h"
 #include "charts/chart_tile_manager.h"
+#include "charts/decoded_piece_cache.h"
 #include "charts/string_ids.h"
 #include "charts/tile_image.h"
 #include "charts/tile_test_support.h"
@@ -102,6 +103,14 @@ TEST_F(TileDrawing, DecodesJpegPiecesAsAnotherDecoderDoes) {
     }
   }
   EXPECT_LE(worst, 6);
+
+  // The decoded piece is kept for the next drawing, which draws the same, and goes with an unload.
+  ASSERT_EQ(chart.GetPieceCache()->GetCount(), 1u);
+  graphics_testing::ColourDC again(64, 64, RGB(255, 255, 255));
+  DrawTile(grid, again, kTileMetres / 64);
+  EXPECT_EQ(again.image.image, target.image.image);
+  chart.Unload();
+  EXPECT_EQ(chart.GetPieceCache()->GetCount(), 0u);
   target.image.image.save(programFolder.File("tile.png").c_str());
   if (const char* keep = std::getenv("SKORVELAN_KEEP_PNG")) target.image.image.save(keep);
 }
@@ -143,6 +152,24 @@ TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(target.image.At(x, y), picture[static_cast<std::size_t>(y / 2)][static_cast<std::size_t>(x)]) << x << "," << y;
   }
+}
+
+TEST_F(TileDrawing, TheDecodedPiecesStayWithinTheirBudget) {
+  const std::vector<BYTE> jpeg = MakeJpeg(programFolder.Path(), 64, 64, 200, 60, 30);
+  if (jpeg.empty()) GTEST_SKIP() << "cjpeg is not installed";
+  FDecodedPieceCache cache(64 * 64 + 10);
+  graphics_testing::ColourDC target(64, 64, RGB(255, 255, 255));
+  const int pieces[3] = {};
+  for (const int& piece : pieces) {
+    EXPECT_EQ(cache.DrawKeyed(&piece, jpeg.data(), jpeg.size(), "p", target.dc, FRect(0, 0, 64, 64), FRect(0, 0, 64, 64)), 1);
+    EXPECT_EQ(cache.GetCount(), 1u);
+  }
+  const std::vector<BYTE> junk(100, 7);
+  EXPECT_EQ(cache.DrawKeyed(&junk, junk.data(), junk.size(), "junk", target.dc, FRect(0, 0, 4, 4), FRect(0, 0, 4, 4)), 0);
+  EXPECT_EQ(cache.GetCount(), 1u);
+  cache.Forget(&pieces[2]);
+  EXPECT_EQ(cache.GetCount(), 0u);
+  TakeBoxes();
 }
 
 TEST_F(TileDrawing, PhotoModeDrawsThePhotoOverTheTrackTile) {

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "charts/chart.h"
+#include "charts/decoded_piece_cache.h"
+#include "foundation/heap.h"
 #include "charts/oro_tile.h"
 #include "charts/tile_file.h"
 #include "foundation/reporting.h"
@@ -13,8 +15,7 @@
 
 namespace {
 
-constexpr double kResolutionLimit = 1000000;
-constexpr DWORD kJpegCompression = 4;
+constexpr double kImageResolutionLimit = 1000000;
 constexpr LONG kThumbnailSize = 48;
 constexpr DWORD kThumbnailCompression = 1;
 constexpr int kColourTableLength = 1024;
@@ -85,7 +86,7 @@ DWORD FTileImage::GetLargestPiece() const {
 
 double FTileImage::GetResolution() const {
   if (!tile_) return 0;
-  return SafeDivide(tile_->GetTileRect().Height(), GetHeader().biHeight, kResolutionLimit);
+  return SafeDivide(tile_->GetTileRect().Height(), GetHeader().biHeight, kImageResolutionLimit);
 }
 
 DWORD FTileImage::GetReductionFactor() const {
@@ -122,6 +123,22 @@ FTileDIB::FTileDIB(FTileImage* image)
   if (image) SetFileName(image->GetTilePath());
 }
 
+FTileDIB::~FTileDIB() {
+  if (FDecodedPieceCache* cache = PieceCache()) cache->Forget(this);
+}
+
+FDecodedPieceCache* FTileDIB::PieceCache() const {
+  const ROroTile* tile = image_ ? image_->GetTile() : nullptr;
+  return tile && tile->GetChart() ? tile->GetChart()->GetPieceCache() : nullptr;
+}
+
+int FTileDIB::DrawJPEG(CDC* dc, const FRect& source, const FRect& destination) {
+  FDecodedPieceCache* cache = PieceCache();
+  const FHeapElement* element = GetElement();
+  if (!cache || !element || !element->buffer) return FDIBitmap::DrawJPEG(dc, source, destination);
+  return cache->DrawKeyed(this, element->buffer, element->size, GetFileName(), dc, source, destination);
+}
+
 BOOL FTileDIB::Load(const BYTE* descriptor, LONGLONG fileSize) {
   if (!descriptor) {
     ReportLogic("TilDIB:Load:E001", CString());
@@ -131,7 +148,7 @@ BOOL FTileDIB::Load(const BYTE* descriptor, LONGLONG fileSize) {
   std::memcpy(&info, descriptor + 12, sizeof(info));
   const LONG position = TileFieldInt32(descriptor + 8);
   // The data must lie within the file: a bad size or position never sizes a buffer.
-  if (position < 0 || (info.biCompression != kJpegCompression && info.biSize != sizeof(info)) || info.biWidth < 0 || info.biHeight < 0 ||
+  if (position < 0 || (info.biCompression != FTileImage::kJpegCompression && info.biSize != sizeof(info)) || info.biWidth < 0 || info.biHeight < 0 ||
       LONGLONG{position} + static_cast<LONGLONG>(info.biSizeImage) > fileSize)
     return FALSE;
   x_ = TileFieldInt32(descriptor);

@@ -9,6 +9,7 @@
 
 #include "graphics/di_bitmap.h"
 
+class FDecodedPieceCache;
 class FTileDIB;
 class FTileFile;
 class ROroTile;
@@ -18,6 +19,7 @@ class FTileImage : public FDIBitmap {
   static constexpr int kImageHeaderLength = 16;
   static constexpr int kDescriptorLength = 52;
   static constexpr DWORD kMixedCompression = 999;
+  static constexpr DWORD kJpegCompression = 4;
 
   explicit FTileImage(ROroTile* tile);
   ~FTileImage() override;
@@ -59,6 +61,7 @@ class FTileImage : public FDIBitmap {
 class FTileDIB : public FDIBitmap {
  public:
   explicit FTileDIB(FTileImage* image);
+  ~FTileDIB() override;
 
   // The descriptor's position, information header and data position; the data must lie
   // within the tile file's size. 0 (nothing kept) when it does not.
@@ -75,7 +78,13 @@ class FTileDIB : public FDIBitmap {
   LONG GetDataPosition() const { return dataPosition_; }
   FRect GetPixelRect() const;
 
+ protected:
+  // Through the chart's cache of decoded pieces.
+  int DrawJPEG(CDC* dc, const FRect& source, const FRect& destination) override;
+
  private:
+  FDecodedPieceCache* PieceCache() const;
+
   FTileImage* image_;
   LONG x_ = 0;
   LONG y_ = 0;
