@@ -54,6 +54,8 @@ class FProjection : public FObject {
   // "E04N03A": east or west and north or south of the false origin, each with the distance
   // in 100 km as two digits, then the letter; upper case.
   CString GetSquareReference(const FGridPoint& point) const;
+  // The name a chart gives the tile whose top-left corner is the point.
+  CString GetGridSquareName(const FGridPoint& point) const { return GetSquareReference(point); }
 
  protected:
   double originLatitude_ = 0;   // radians

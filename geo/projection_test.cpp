@@ -153,6 +153,9 @@ TEST(Projection, SquareReferences) {
   EXPECT_EQ(grid.GetSquareReference(FGridPoint(300000.0, -250000.0)), "W01S02A");
   EXPECT_EQ(grid.GetSquareReference(FGridPoint(1000000.0, 1120000.0)), "E06N12A");
   EXPECT_EQ(grid.GetSquareReference(FGridPoint(400000.0, -100000.0)), "E00N00A");
+  // Tile names: the two digits widen rather than lose one at 100 squares or more.
+  EXPECT_EQ(grid.GetGridSquareName(FGridPoint(1000000.0, 1120000.0)), "E06N12A");
+  EXPECT_EQ(grid.GetGridSquareName(FGridPoint(400000.0 + 12300000.0, -100000.0)), "E123N00A");
 }
 
 TEST(ShiftMatrix, InterpolatesAndCarriesOnBeyondTheGrid) {

@@ -21,6 +21,8 @@ class FScaleList : public FULargeList {
   // A copy before the first larger scale; nothing when one of the same value is there.
   void Insert(const FScale& scale);
   void InsertAll(const FScaleList& other);
+  void InsertScale(const FScale& scale) { Insert(scale); }
+  void InsertScales(const FScaleList& other) { InsertAll(other); }
 
   // Values of the first and last scale; 0 for an empty list.
   double GetSmallest() const;

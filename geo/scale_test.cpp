@@ -72,6 +72,10 @@ TEST(ScaleList, InsertsInAscendingOrderWithoutRepeats) {
   FScaleList merged("1,100");
   merged.InsertAll(three);
   EXPECT_EQ(merged.GetCount(), 8);
+  merged.InsertScales(FScaleList("100,3"));
+  merged.InsertScale(FScale(100u, 1u));
+  EXPECT_EQ(merged.GetCount(), 9);
+  EXPECT_EQ(merged.GetScaleAt(2).GetValue(), 3);
   EXPECT_EQ(FScaleList().GetLargest(), 0);
 }
 

@@ -1,0 +1,135 @@
+// Chart tiles: selecting a 20 x 20 chart of 3072-pixel tiles (400 grid tiles, 1,200 sub-tile
+// files tested, 800 of them opened and read; target 1 s), and drawing the tiles of a 1920 x 1080
+// view with the pieces in memory (target 16 ms) and from the files (target 100 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/oro_application.h"
+#include "charts/chart.h"
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
+#include "charts/tile_test_support.h"
+#include "foundation/heap.h"
+#include "geo/scale.h"
+#include "graphics/graphics_test_support.h"
+#include "map/oro_context.h"
+#include "map/oro_layer.h"
+#include "platform/testing/harness.h"
+#include "platform/testing/temporary_folder.h"
+
+namespace {
+
+using namespace tile_testing;
+
+constexpr int kSide = 20;
+constexpr double kTileMetres = 100000;
+constexpr LONG kPixels = 3072;
+constexpr LONG kPiece = 256;
+
+std::vector<BYTE> ChartPiece() {
+  std::ifstream file(std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/chart_256.jpg", std::ios::binary);
+  return std::vector<BYTE>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Seven images, reductions 1 to 64; the finest cut into 256-pixel JPEG pieces, the others one
+// piece each.
+std::vector<BYTE> TileFile(const FChart& chart, int column, int row, const std::vector<BYTE>& jpeg) {
+  TileSpec spec;
+  const FGridRect rect = chart.GetTileRect(column, row);
+  spec.west = static_cast<LONG>(rect.Left());
+  spec.north = static_cast<LONG>(rect.Top());
+  spec.east = static_cast<LONG>(rect.Right());
+  spec.south = static_cast<LONG>(rect.Bottom());
+  for (int reduction : FChart::kTileReductions) {
+    Image image{kPixels / reduction, kPixels / reduction, {}};
+    const LONG step = reduction == 1 ? kPiece : image.width;
+    for (LONG y = 0; y < image.height; y += step) {
+      for (LONG x = 0; x < image.width; x += step) image.pieces.push_back(JpegPiece(x, y, kPiece, kPiece, jpeg));
+    }
+    spec.images.push_back(std::move(image));
+  }
+  return TileBytes(spec);
+}
+
+constexpr char kDefinition[] = "[Big]\r\nDefinition = Big,2,(0,0),(0,0),2000000,2000000,100000,100000,3072,3072\r\n";
+
+struct ChartFolder {
+  ChartFolder() {
+    std::ofstream(folder.File("charts.ini")) << kDefinition;
+    FChartManager manager(folder.File("charts.ini").c_str(), folder.Path().c_str(), "charts");
+    manager.Load();
+    const FChart& chart = *manager.GetChartList().GetAt(0);
+    std::filesystem::create_directories(chart.GetTilesFolder().GetString());
+    const std::vector<BYTE> jpeg = ChartPiece();
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        const std::vector<BYTE> bytes = TileFile(chart, column, row, jpeg);
+        WriteBytes(chart.GetTilePath(column, row, "track").GetString(), bytes);
+        WriteBytes(chart.GetTilePath(column, row, "photo").GetString(), bytes);
+      }
+    }
+  }
+  platform::testing::TemporaryFolder folder;
+};
+
+}  // namespace
+
+static void BM_SelectTwentyByTwentyChart(benchmark::State& state) {
+  ROroApplication app("Skorvelan");
+  app.OnInit("");
+  app.BuildProjections();
+  platform::testing::ResetHarness();
+  ChartFolder charts;
+  for (auto _ : state) {
+    FChartManager manager(charts.folder.File("charts.ini").c_str(), charts.folder.Path().c_str(), "charts");
+    manager.Load();
+    benchmark::DoNotOptimize(manager.Select("Big", TRUE));
+  }
+  state.SetLabel("400 grid tiles, 1,200 files tested; target 1 s");
+}
+BENCHMARK(BM_SelectTwentyByTwentyChart)->Unit(benchmark::kMillisecond);
+
+static void DrawView(benchmark::State& state, bool fromFiles) {
+  ROroApplication app("Skorvelan");
+  app.OnInit("");
+  app.BuildProjections();
+  app.StartGdiPlus();
+  platform::testing::ResetHarness();
+  ChartFolder charts;
+  FChartManager manager(charts.folder.File("charts.ini").c_str(), charts.folder.Path().c_str(), "charts");
+  manager.Load();
+  manager.Select("Big", TRUE);
+  FChart& chart = *manager.GetCurrentChart();
+  graphics_testing::ColourDC window(1920, 1080);
+  // The finest images at one pixel each, the view across four tiles' corner.
+  const double metresPerPixel = kTileMetres / kPixels;
+  const FGridPoint corner(5 * kTileMetres - 960 * metresPerPixel, 15 * kTileMetres + 540 * metresPerPixel);
+  const ROroTransform view(FGridRect(corner, 1920 * metresPerPixel, 1080 * metresPerPixel), FScale(metresPerPixel), -1);
+  ROroLayer layer(nullptr, 9351, 0);
+  ROroContext context(window.dc, &view);
+  chart.GetTileManager()->DrawTiles(context, &layer);
+  state.counters["blank_pixels"] = window.image.Count(RGB(255, 255, 255));
+  for (auto _ : state) {
+    if (fromFiles) {
+      state.PauseTiming();
+      chart.Unload();
+      chart.GetHeap()->Create(TRUE);
+      state.ResumeTiming();
+    }
+    chart.GetTileManager()->DrawTiles(context, &layer);
+  }
+  state.SetLabel(fromFiles ? "1920 x 1080, pieces read from the files; target 100 ms"
+                           : "1920 x 1080, pieces in memory; target 16 ms");
+  app.ShutdownGdiPlus();
+}
+
+static void BM_DrawViewOfTilesInMemory(benchmark::State& state) { DrawView(state, false); }
+BENCHMARK(BM_DrawViewOfTilesInMemory)->Unit(benchmark::kMillisecond);
+
+static void BM_DrawViewOfTilesFromFiles(benchmark::State& state) { DrawView(state, true); }
+BENCHMARK(BM_DrawViewOfTilesFromFiles)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,135 @@
+#pragma once
+// Tile files for tests and benchmarks, written as the setup program writes them: the container
+// header, the tile header, one image block and each piece's data. JPEG pieces come from cjpeg.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "charts/tile_file.h"
+#include "platform/gdi/bitmap_info.h"
+#include "storage/binary_file.h"
+#include "storage/file_definitions.h"
+
+namespace tile_testing {
+
+struct Piece {
+  LONG x = 0;
+  LONG y = 0;
+  BITMAPINFOHEADER info{};
+  std::vector<BYTE> data;
+};
+
+struct Image {
+  LONG width = 0;
+  LONG height = 0;
+  std::vector<Piece> pieces;
+};
+
+struct TileSpec {
+  std::string folder = "Alps";
+  std::string tag = "v2";
+  WORD projection = 2;
+  LONG west = 0, north = 0, east = 0, south = 0;
+  std::vector<Image> images;
+};
+
+inline void Put32(std::vector<BYTE>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<BYTE>(value >> (8 * i));
+}
+
+inline std::vector<BYTE> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A w x h picture of the colour, from half its strength at the left to full at the right, through
+// cjpeg; empty when cjpeg fails. Smooth, so that decoders with other settings agree closely.
+inline std::vector<BYTE> MakeJpeg(const std::string& folder, int w, int h, BYTE r, BYTE g, BYTE b) {
+  const std::string ppm = folder + "/piece.ppm";
+  {
+    std::ofstream out(ppm, std::ios::binary);
+    out << "P6\n" << w << " " << h << "\n255\n";
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const double shade = 0.5 + 0.5 * x / w;
+        out.put(static_cast<char>(r * shade)).put(static_cast<char>(g * shade)).put(static_cast<char>(b * shade));
+      }
+    }
+  }
+  const std::string jpeg = folder + "/piece.jpg";
+  const std::string command = "cjpeg -quality 95 -outfile '" + jpeg + "' '" + ppm + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return {};
+  return ReadBytes(jpeg);
+}
+
+inline Piece JpegPiece(LONG x, LONG y, LONG w, LONG h, std::vector<BYTE> data) {
+  Piece piece;
+  piece.x = x;
+  piece.y = y;
+  piece.info.biSize = 40;
+  piece.info.biWidth = w;
+  piece.info.biHeight = h;
+  piece.info.biPlanes = 1;
+  piece.info.biCompression = 4;
+  piece.info.biSizeImage = static_cast<DWORD>(data.size());
+  piece.data = std::move(data);
+  return piece;
+}
+
+// The file's bytes; the image block follows the tile header, the pieces' data the block.
+inline std::vector<BYTE> TileBytes(const TileSpec& spec) {
+  std::vector<BYTE> bytes(FBinaryFile::kHeaderLength + FTileFile::kTileHeaderLength, 0);
+  bytes[0] = 'Z';
+  bytes[1] = 'K';
+  bytes[2] = 2;  // format version
+  bytes[4] = 2;  // writer's level 2.3.0
+  bytes[6] = 3;
+  const std::size_t h = FBinaryFile::kHeaderLength;
+  std::memcpy(&bytes[h], spec.folder.data(), std::min<std::size_t>(8, spec.folder.size()));
+  std::memcpy(&bytes[h + 8], spec.tag.data(), std::min<std::size_t>(6, spec.tag.size()));
+  bytes[h + 14] = static_cast<BYTE>(spec.projection);
+  bytes[h + 15] = static_cast<BYTE>(spec.projection >> 8);
+  Put32(bytes, h + 16, static_cast<std::uint32_t>(spec.west));
+  Put32(bytes, h + 20, static_cast<std::uint32_t>(spec.north));
+  Put32(bytes, h + 24, static_cast<std::uint32_t>(spec.east));
+  Put32(bytes, h + 28, static_cast<std::uint32_t>(spec.south));
+  Put32(bytes, h + 40, 0xFFFFFFFF);
+  std::size_t pieceCount = 0;
+  for (const Image& image : spec.images) pieceCount += image.pieces.size();
+  const std::size_t blockStart = bytes.size();
+  const std::size_t blockLength = 16 + 16 * spec.images.size() + 52 * pieceCount;
+  Put32(bytes, h + 32, static_cast<std::uint32_t>(blockStart));
+  Put32(bytes, h + 36, static_cast<std::uint32_t>(blockLength));
+  bytes.resize(blockStart + blockLength, 0);
+  Put32(bytes, blockStart, 0xFFFFFFFF);
+  Put32(bytes, blockStart + 8, 6);
+  Put32(bytes, blockStart + 12, static_cast<std::uint32_t>(spec.images.size()));
+  std::size_t descriptor = blockStart + 16 + 16 * spec.images.size();
+  for (std::size_t i = 0; i < spec.images.size(); ++i) {
+    const Image& image = spec.images[i];
+    const std::size_t header = blockStart + 16 + 16 * i;
+    Put32(bytes, header, static_cast<std::uint32_t>(image.width));
+    Put32(bytes, header + 4, static_cast<std::uint32_t>(image.height));
+    Put32(bytes, header + 8, static_cast<std::uint32_t>(image.pieces.size()));
+    Put32(bytes, header + 12, static_cast<std::uint32_t>(descriptor - header));
+    for (const Piece& piece : image.pieces) {
+      Put32(bytes, descriptor, static_cast<std::uint32_t>(piece.x));
+      Put32(bytes, descriptor + 4, static_cast<std::uint32_t>(piece.y));
+      Put32(bytes, descriptor + 8, static_cast<std::uint32_t>(bytes.size()));
+      std::memcpy(&bytes[descriptor + 12], &piece.info, 40);
+      bytes.insert(bytes.end(), piece.data.begin(), piece.data.end());
+      descriptor += 52;
+    }
+  }
+  return bytes;
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace tile_testing
