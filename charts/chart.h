@@ -87,7 +87,6 @@ class FChart : public FItem {
   WORD GetProjectionId() const { return projectionId_; }
   // The projection of the chart's id in the application's list; none without one.
   const FProjection* GetProjection() const;
-  WORD GetProjectionId() const { return projectionId_; }
   // The undefined point without the projection.
   FGeoPoint GridToGeo(const FGridPoint& point) const;
   FGridPoint GeoToGrid(const FGeoPoint& point) const;
