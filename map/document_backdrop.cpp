@@ -38,7 +38,7 @@ BOOL ROroDocument::SelectBackdropMode(LONG mode) {
 
 FItem* ROroDocument::FindFont(const CString& name) const { return mapFonts_.FindByName(name); }
 
-double ROroDocument::GetPhotoThreshold(const FChart&) const { return 0; }
+double ROroDocument::GetPhotoThreshold(const FChart& chart) const { return chart.GetPhotoThreshold(); }
 
 LONG ROroDocument::GetBackdropMode(BOOL resolveAuto) const {
   const FChart* chart = GetCurrentChart();

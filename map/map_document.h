@@ -107,9 +107,8 @@ class ROroDocument : public FDocument {
   // --- Chart and coordinates.
   // The flight document's current chart; none here.
   virtual const FChart* GetCurrentChart() const { return nullptr; }
-  // The chart's tile width over 6250 m/px, the resolution at or below which auto mode shows
-  // photographs. Charts learn their tile width with their definitions, which this base does
-  // not read: the flight document answers from its chart manager.
+  // The chart's photo threshold (its tile width over 6250), the metres per pixel at or below
+  // which auto mode shows photographs.
   virtual double GetPhotoThreshold(const FChart& chart) const;
   // Undefined without a chart or its projection.
   FGridPoint GeoToGrid(const FGeoPoint& point) const;
