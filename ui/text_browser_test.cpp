@@ -11,6 +11,7 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "ui/prompt_test_support.h"
+#include "ui/record_listbox.h"
 
 using platform::testing::WhenNextDialogStarts;
 
@@ -27,10 +28,10 @@ class TextBrowser : public PromptTest {
     for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
     return text;
   }
-  static std::string Row(HWND dialog, int index) {
-    char text[256] = {};
-    SendMessage(GetDlgItem(dialog, 10109), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-    return text;
+  // A row's text as the column draws it: the line of the record the row stands for.
+  static std::string Row(FTextBrowser& browser, HWND dialog, int index) {
+    const auto record = SendMessage(GetDlgItem(dialog, 10109), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return browser.GetTextTable().GetLine(static_cast<LONG>(record)).str();
   }
   static int Rows(HWND dialog) { return static_cast<int>(SendMessage(GetDlgItem(dialog, 10109), LB_GETCOUNT, 0, 0)); }
 };
@@ -52,7 +53,7 @@ TEST_F(TextBrowser, LinesAreRecordsOfIndexesThatReadBackAsUtf8) {
 
   FTextRecord made("x", &table);
   EXPECT_EQ(made.WriteRecord(nullptr), nullptr);
-  EXPECT_EQ(made.GetDetailText(1111).str(), "");
+  EXPECT_EQ(made.GetString(1111).str(), "");
 }
 
 TEST_F(TextBrowser, AFileThatDoesNotOpenClosesTheDialog) {
@@ -70,31 +71,37 @@ TEST_F(TextBrowser, AnEmptyFileShowsNoRowsAndADisabledBar) {
     prompt_testing::Click(dialog, 9001);
     return 0;
   });
-  EXPECT_EQ(browser.DoModal(), 9001);
+  EXPECT_EQ(browser.DoModal(), IDOK);
 }
 
 TEST_F(TextBrowser, ALongFileOpensOnItsLastPageAndHomeShowsTheFirstLine) {
   FTextBrowser browser(Write("log.txt", Lines(300)).c_str());
   WhenNextDialogStarts([&](HWND dialog) -> int {
-    const int page = browser.GetPageRows();
+    const int page = browser.GetRecordList()->GetVisibleRows();
     EXPECT_GT(page, 3);
     EXPECT_LT(page, 300);
     EXPECT_EQ(Rows(dialog), page);
-    EXPECT_EQ(Row(dialog, page - 1), "line 300");
-    EXPECT_EQ(Row(dialog, 0), "line " + std::to_string(301 - page));
+    EXPECT_EQ(Row(browser, dialog, page - 1), "line 300");
+    EXPECT_EQ(Row(browser, dialog, 0), "line " + std::to_string(301 - page));
     HWND bar = GetDlgItem(dialog, 10252);
     EXPECT_TRUE(IsWindowEnabled(bar));
+    RECT heading{}, list{}, close{};
+    GetWindowRect(GetDlgItem(dialog, 351), &heading);
+    GetWindowRect(GetDlgItem(dialog, 10109), &list);
+    GetWindowRect(GetDlgItem(dialog, 9001), &close);
+    EXPECT_LE(heading.top, list.top) << "the heading frame stays above the rows";
+    EXPECT_GE(close.top, list.bottom) << "Close follows the grown list";
     if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
       platform::testing::SaveWindowPng(dialog, std::string(folder) + "/text_browser.png");
 
     SendMessage(GetDlgItem(dialog, 10109), WM_KEYDOWN, VK_HOME, 0);
-    EXPECT_EQ(Row(dialog, 0), "line 1");
+    EXPECT_EQ(Row(browser, dialog, 0), "line 1");
     SendMessage(dialog, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar));
-    EXPECT_EQ(Row(dialog, 0), "line 2");
+    EXPECT_EQ(Row(browser, dialog, 0), "line 2");
     SendMessage(GetDlgItem(dialog, 10109), WM_KEYDOWN, VK_NEXT, 0);
-    EXPECT_EQ(Row(dialog, 0), "line " + std::to_string(2 + page));
+    EXPECT_EQ(Row(browser, dialog, 0), "line " + std::to_string(1 + page)) << "a page keeps one line";
     SendMessage(GetDlgItem(dialog, 10109), WM_KEYDOWN, VK_END, 0);
-    EXPECT_EQ(Row(dialog, page - 1), "line 300");
+    EXPECT_EQ(Row(browser, dialog, page - 1), "line 300");
     return 0;
   });
   browser.DoModal();

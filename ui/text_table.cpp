@@ -51,8 +51,8 @@ FTextRecord* FTextRecord::FTextRecordAt(const CTableCursor* cursor, FTextTable* 
   return record;
 }
 
-CString FTextRecord::GetDetailText(int fieldId) const {
-  if (fieldId != kLineField) return CString();
+CString FTextRecord::GetString(int fieldId) const {
+  if (fieldId != kLineField) return FRecord::GetString(fieldId);
   return text_.IsEmpty() ? CString("  ") : text_;
 }
 
@@ -91,7 +91,7 @@ CString FTextTable::GetLine(LONG recordNumber) {
   if (!GoToRecord(recordNumber)) return CString();
   std::unique_ptr<FRecord> record(MakeCurrentRecord(0));
   auto* text = dynamic_cast<FTextRecord*>(record.get());
-  return text ? text->GetDetailText(FTextRecord::kLineField) : CString();
+  return text ? text->GetString(FTextRecord::kLineField) : CString();
 }
 
 int FTextTable::KeepLine(const CString& text) {

@@ -22,8 +22,9 @@ class FTextRecord : public FRecord {
   // The record the cursor stands on; its slot is the cursor's record.
   static FTextRecord* FTextRecordAt(const CTableCursor* cursor, FTextTable* table);
 
-  // For the line field, the text, or two blanks for an empty line; else empty.
-  CString GetDetailText(int fieldId) const;
+  // The record's detail text: for the line field, the text, or two blanks for an empty line;
+  // else the entity's empty text.
+  CString GetString(int fieldId) const override;
   // Keeps a copy of the text in the table's line store and writes its index into the slot;
   // the position after the slot, or null without a slot.
   BYTE* WriteRecord(BYTE* slot);
