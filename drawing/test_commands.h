@@ -20,6 +20,20 @@
 #include "storage/block_buffer.h"
 #include "storage/test_block_files.h"
 
+// A map document with its fixed tables (command names, scales, label heights) but without the
+// backdrop vocabulary, text styles, font lists and map shapes: the drawing code reads none of
+// those, and making the fonts and shapes is most of a new document's cost. Tests that measure text give
+// the label fonts they measure with.
+class DrawingDocument : public ROroDocument {
+ protected:
+  void BuildBackdropVocabulary() override {}
+  BOOL BuildTextStyles() override { return TRUE; }
+  void ReportFonts() override {}
+
+ public:
+  void BuildSymbolShapes() override {}
+};
+
 // GDI+ is started, as the program starts it: a text's label image lives in a GDI+ bitmap.
 class DrawingApplication : public StartedApplication {
  public:
@@ -32,7 +46,7 @@ class DrawingApplication : public StartedApplication {
     app.SetDefaultDocument(nullptr);
     app.ShutdownGdiPlus();
   }
-  ROroDocument document;
+  DrawingDocument document;
 };
 
 inline std::unique_ptr<FBuffer> BufferOf(const std::vector<BYTE>& bytes) {

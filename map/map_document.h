@@ -173,7 +173,7 @@ class ROroDocument : public FDocument {
   // Appended to the list, which owns it from then on; ignored for null.
   void AddSymbolShape(FSilhouetteSet* shape);
   // The map shapes afresh, in their fixed order (GDI+ must be started).
-  void BuildSymbolShapes();
+  virtual void BuildSymbolShapes();
 
   // Tables, in the order of their names.
   enum Table {

@@ -45,21 +45,33 @@ class PlacedFeature : public ROroFeature {
 // 100 km square at 32 m a pixel (scale step 2 of the document's steps).
 const FGridRect kFeatureView(FGridPoint(0, 100000), FGridPoint(100000, 0));
 
+// One application and document serve the whole suite: a new document's fonts and shapes are
+// slow to make, and these tests only read it. The document goes before GDI+ shuts down.
 class MapFeatures : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    platform::testing::ResetModalScript();
+    suiteApp_ = new ROroApplication("Skorvelan");
+    suiteApp_->StartGdiPlus();
+    suiteDocument_ = new ROroDocument;
+    suiteDocument_->OnNewDocument();
+    suiteApp_->SetDefaultDocument(suiteDocument_);
+  }
+  static void TearDownTestSuite() {
+    suiteApp_->SetDefaultDocument(nullptr);
+    delete suiteDocument_;
+    suiteDocument_ = nullptr;
+    suiteApp_->ShutdownGdiPlus();
+    delete suiteApp_;
+    suiteApp_ = nullptr;
+  }
   MapFeatures() {
     platform::testing::ResetModalScript();
-    app_.StartGdiPlus();
-    document_.OnNewDocument();
-    app_.SetDefaultDocument(&document_);
     platform::testing::ForgetShownMessageBoxes();
   }
-  ~MapFeatures() override {
-    app_.SetDefaultDocument(nullptr);
-    app_.ShutdownGdiPlus();
-  }
-  ROroApplication app_{"Skorvelan"};
-  ROroDocument document_;
+  static inline ROroApplication* suiteApp_ = nullptr;
+  static inline ROroDocument* suiteDocument_ = nullptr;
+  const ROroDocument& document_ = *suiteDocument_;
   ROroTransform view_{kFeatureView, FScale(32.0), -1};
 };
 
