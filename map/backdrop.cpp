@@ -105,6 +105,18 @@ BOOL FBackdrop::Reload(const CString& path, DWORD flags, CWnd* progress) {
   return TRUE;
 }
 
+BOOL FBackdrop::Reload(const CString& path) { return Reload(path, kReloadClear | kReloadTables | kReloadReport, nullptr); }
+
+namespace {
+
+std::unique_ptr<FChartBackdrop> MakeChartBackdrop(FChart& chart) {
+  return std::unique_ptr<FChartBackdrop>(new (std::nothrow) FBackdrop(&chart, CString()));
+}
+
+}  // namespace
+
+void InstallChartBackdropFactory() { SetChartBackdropFactory(MakeChartBackdrop); }
+
 BOOL FBackdrop::ReloadEntities(FLayerFile& file, CWnd* progress) {
   FBlockHeader link = file.GetFirstEntityReference();
   std::set<LONG> visited;

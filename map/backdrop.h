@@ -3,6 +3,7 @@
 // layer file, with the record formats that file carries. Loading also fills the map document's
 // sublayer definitions and backdrop colour schemes from the file's "backdrop tables block".
 // The command blocks of the polygon images are read only when first drawn.
+#include "charts/chart_backdrop.h"
 #include "drawing/drawings.h"
 
 class CWnd;
@@ -11,7 +12,7 @@ class FBuffer;
 class FChart;
 class FLayerFile;
 
-class FBackdrop : public FDrawings {
+class FBackdrop : public FDrawings, public FChartBackdrop {
  public:
   // Reload flags.
   static constexpr DWORD kReloadClear = 1;
@@ -37,10 +38,13 @@ class FBackdrop : public FDrawings {
   FBackdropEntity* CreateEntity(const BYTE* record, FDrawingEntity* parent);
 
   BOOL Reload(const CString& path, DWORD flags, CWnd* progress);
+  // As a chart reads it: cleared, with the tables, reported.
+  BOOL Reload(const CString& path) override;
+  CString GetFilePath() const override { return FDrawings::GetFilePath(); }
   BOOL ReloadFormats(FLayerFile* file);
   BOOL ReloadTables(FLayerFile* file);
   // The tables of the file of the last load only.
-  BOOL ReloadTablesOnly();
+  BOOL ReloadTablesOnly() override;
   // The stored length of a tables-block payload by the format.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format);
 
@@ -59,3 +63,6 @@ class FBackdrop : public FDrawings {
 
   FChart* chart_;
 };
+
+// Makes every chart's backdrop an FBackdrop from now on; called once at start-up.
+void InstallChartBackdropFactory();

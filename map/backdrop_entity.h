@@ -14,6 +14,7 @@ class FChart;
 class FCommand;
 class FFieldList;
 class FScale;
+class ROroTile;
 
 namespace backdrop_kinds {
 constexpr DWORD kTextpoint = 249;
@@ -90,6 +91,8 @@ class FBackdropPolyEntity : public FBackdropEntity {
   using FBackdropEntity::FBackdropEntity;
   LONG GetSublayerKey() const override;
   LONG GetModifierKey() const override;
+  // The tile of the nearest enclosing tile polygon sublayer; none without one.
+  ROroTile* GetTile() const;
 };
 
 // Text entities take key and modifier from their chart text sublayer.
@@ -100,14 +103,22 @@ class FBackdropTextEntity : public FBackdropEntity {
   LONG GetModifierKey() const override;
 };
 
+// Bound to its chart when read: the name's first part must be the chart's folder name.
 class FChartPolySublayer : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
+  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
 };
 
+// Bound when read to the tile its name designates, in the chart of its chart sublayer.
 class FTilePolySublayer : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
+  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  ROroTile* GetOwnTile() const { return tile_; }
+
+ private:
+  ROroTile* tile_ = nullptr;
 };
 
 // An image of one scale: the command block is read when first needed.
@@ -137,11 +148,18 @@ class FTilePolyImage : public FChartPolyImage {
 class FChartTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
+  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
 };
 
+// Bound when read to the tile its name designates, in the backdrop's own chart.
 class FTileTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
+  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  ROroTile* GetTile() const { return tile_; }
+
+ private:
+  ROroTile* tile_ = nullptr;
 };
 
 class FTextpointEntity : public FBackdropTextEntity {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "charts/chart_backdrop.h"
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/test_commands.h"
@@ -41,7 +42,7 @@ FBackdropEntity* Child(const FDrawingEntity* entity, int index) {
 }
 
 template <class T>
-T* AddChild(FDrawingEntity* parent, DWORD kind, const char* name) {
+T* AddChild(FDrawingEntity* parent, DWORD kind, const CString& name) {
   auto* child = new T(kind, parent, nullptr, name);
   parent->AddChild(child);
   return child;
@@ -175,11 +176,12 @@ TEST(Backdrop, TablesBlockFillsTheDocument) {
   BackdropApplication started;
   TemporaryFolder folder;
   const std::string withoutTables = LayerFixture(folder, "chain");
+  BackdropChart north("north");
   for (DWORD flags : {1u, 5u}) {
-    FBackdrop backdrop(nullptr, "");
+    FBackdrop backdrop(&north.chart, "");
     EXPECT_TRUE(backdrop.Reload(withoutTables.c_str(), flags, nullptr)) << flags;
   }
-  FBackdrop backdrop(nullptr, "");
+  FBackdrop backdrop(&north.chart, "");
   EXPECT_FALSE(backdrop.Reload(withoutTables.c_str(), 2, nullptr));
   EXPECT_TRUE(BoxTexts().empty());
 
@@ -215,7 +217,8 @@ TEST(Backdrop, TablesBlockFillsTheDocument) {
 TEST(Backdrop, AttributeChainsOfCurrentAndOlderFiles) {
   BackdropApplication started;
   TemporaryFolder folder;
-  FBackdrop chain(nullptr, "");
+  BackdropChart north("north");
+  FBackdrop chain(&north.chart, "");
   ASSERT_TRUE(chain.Reload(LayerFixture(folder, "chain").c_str(), 1, nullptr));
   FBackdropEntity* roads = Root(chain, 0);
   ASSERT_TRUE(roads);
@@ -230,16 +233,16 @@ TEST(Backdrop, AttributeChainsOfCurrentAndOlderFiles) {
   EXPECT_EQ(image->GetOwnSublayerKey(), 0);
   EXPECT_EQ(image->GetSublayerKey(), 0x50050);
 
-  FBackdrop extra(nullptr, "");
+  FBackdrop extra(&north.chart, "");
   ASSERT_TRUE(extra.Reload(LayerFixture(folder, "extra102").c_str(), 1, nullptr));
   ASSERT_TRUE(Root(extra, 0));
   EXPECT_EQ(Root(extra, 0)->GetOwnModifierKey(), 0xC90050);
 
-  FBackdrop legacy(nullptr, "");
+  FBackdrop legacy(&north.chart, "");
   ASSERT_TRUE(legacy.Reload(LayerFixture(folder, "legacy").c_str(), 1, nullptr));
   ASSERT_EQ(legacy.GetEntities().GetCount(), 2);
   const FBackdropEntity* coast = Root(legacy, 0);
-  EXPECT_EQ(coast->GetName(), "coast");
+  EXPECT_EQ(coast->GetName(), "north-coast");
   EXPECT_EQ(coast->GetOwnSublayerKey(), 0x65003C);
   EXPECT_EQ(coast->GetOwnModifierKey(), 0);
   EXPECT_EQ(coast->GetSecondLegacyValue(), 0);
@@ -264,12 +267,13 @@ void BuildSample(FBackdrop& backdrop) {
   image->SetScale(FScale(50, 1));
   image->AddCommand(new FLineCommand(FGridPoint(0, 0), FGridPoint(1000, 500), 0));
   image->AddCommand(new FLinetoCommand(FGridPoint(2000, 0), 0));
-  auto* tile = AddChild<FTilePolySublayer>(roads, 261, "A01");
+  const CString tileName = backdrop.GetChart()->GetTileGridName(0, 0, CString());
+  auto* tile = AddChild<FTilePolySublayer>(roads, 261, tileName);
   AddChild<FTilePolyImage>(tile, 262, "25")->AddCommand(new FLineCommand(FGridPoint(5, 5), FGridPoint(9, 9), 0));
   auto* names = new FChartTextSublayer(271, nullptr, &backdrop, "north.names");
   names->SetSublayerKey(0x503E8);
   backdrop.GetEntities().Add(names);
-  auto* tileNames = AddChild<FTileTextSublayer>(names, 272, "A01");
+  auto* tileNames = AddChild<FTileTextSublayer>(names, 272, tileName);
   for (const char* place : {"Ely", "March"}) {
     auto* point = AddChild<FTextpointEntity>(tileNames, 249, place);
     FStringList lines;
@@ -286,11 +290,12 @@ TEST(Backdrop, WrittenAndReadBackWithProgressAndImagesOnDemand) {
   TemporaryFolder folder;
   const std::string path = folder.File("backdrop Z230b.lyr");
   started.document.GetSublayerDefinitions().AddFromList(0x50050, "road - B road tunnel,POLYLINE");
-  FBackdrop written(nullptr, "");
+  BackdropChart north("north", 2);
+  FBackdrop written(&north.chart, "");
   BuildSample(written);
   ASSERT_TRUE(written.Write(path.c_str()));
 
-  FBackdrop read(nullptr, "");
+  FBackdrop read(&north.chart, "");
   platform::testing::RecordingWindow window;
   ASSERT_TRUE(read.Reload(path.c_str(), 7, CWnd::FromHandle(window.hwnd())));
   std::vector<platform::testing::RecordedMessage> messages;
@@ -342,10 +347,101 @@ TEST(Backdrop, WrittenAndReadBackWithProgressAndImagesOnDemand) {
   EXPECT_TRUE(BoxShows("ChrtPolyImg:RLoadOnDmnd:E001"));
 }
 
+TEST(Backdrop, SublayersBindToTheirChartAndTiles) {
+  BackdropApplication started;
+  TemporaryFolder folder;
+  const std::string path = folder.File("backdrop Z230b.lyr");
+  BackdropChart north("north", 2);
+  ASSERT_FALSE(north.TileName(0, 0).IsEmpty());
+  {
+    FBackdrop written(&north.chart, "");
+    BuildSample(written);
+    ASSERT_TRUE(written.Write(path.c_str()));
+  }
+
+  // Read as a chart's load reads it, through the installed factory.
+  const FChartBackdropFactory before = SetChartBackdropFactory(nullptr);
+  InstallChartBackdropFactory();
+  ASSERT_TRUE(north.chart.BuildBackdrop(path.c_str()));
+  const auto* read = dynamic_cast<FBackdrop*>(north.chart.GetBackdrop());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetChart(), &north.chart);
+  EXPECT_EQ(north.chart.GetBackdrop()->GetFilePath(), path.c_str());
+  ASSERT_EQ(read->GetEntities().GetCount(), 2);
+  ROroTile* tile = north.chart.FindTileByGridName(north.TileName(0, 0));
+  ASSERT_TRUE(tile);
+  auto* roads = dynamic_cast<FBackdropPolyEntity*>(Root(*read, 0));
+  ASSERT_TRUE(roads);
+  EXPECT_EQ(roads->GetTile(), nullptr);
+  auto* tileImage = dynamic_cast<FTilePolyImage*>(Child(Child(roads, 1), 0));
+  ASSERT_TRUE(tileImage);
+  EXPECT_EQ(tileImage->GetTile(), tile);
+  auto* tileNames = dynamic_cast<FTileTextSublayer*>(Child(Root(*read, 1), 0));
+  ASSERT_TRUE(tileNames);
+  EXPECT_EQ(tileNames->GetTile(), tile);
+  EXPECT_TRUE(BoxTexts().empty());
+  SetChartBackdropFactory(before);
+
+  // A refused sublayer is corrupt data and is dropped (the report closes the file). The folder is
+  // compared with case; tiles are looked up in the chart read into; no chart has no folder.
+  const std::string texts = folder.File("texts.lyr");
+  {
+    FBackdrop written(&north.chart, "");
+    auto* names = new FChartTextSublayer(kChartTextSublayer, nullptr, &written, "north'names");
+    written.GetEntities().Add(names);
+    AddChild<FTileTextSublayer>(names, kTileTextSublayer, north.TileName(1, 1));
+    ASSERT_TRUE(written.Write(texts.c_str()));
+  }
+  const std::string chain = LayerFixture(folder, "chain");  // projection 1, as a chartless backdrop
+  struct Refusal {
+    const char* folder;
+    const char* origin;
+    const std::string* file;
+    const char* shown;
+  };
+  const Refusal refused[] = {
+      {"North", "(0,0)", &path, "ChrtPolySublyr:RLoadAtts:E002"},
+      {"North", "(0,0)", &texts, "ChrtTxtSublyr:RLoadAtts:E002"},
+      {nullptr, "", &chain, "ChrtPolySublyr:RLoadAtts:E002"},
+      {"north", "(300000,300000)", &path, "TilePolySublyr:RLoadAtts:E001"},
+      {"north", "(300000,300000)", &texts, "TileTxtSublyr:RLoadAtts:E001"},
+  };
+  for (const Refusal& refusal : refused) {
+    platform::testing::ResetHarness();
+    started.app.ClearLastErrorSite();
+    std::unique_ptr<BackdropChart> chart;
+    if (refusal.folder) chart = std::make_unique<BackdropChart>(refusal.folder, 2, refusal.origin);
+    FBackdrop backdrop(chart ? &chart->chart : nullptr, "");
+    backdrop.Reload(refusal.file->c_str(), 5, nullptr);
+    EXPECT_EQ(backdrop.GetEntities().GetCount(), 0) << refusal.shown;
+    EXPECT_TRUE(BoxShows(refusal.shown)) << refusal.shown;
+  }
+  FBackdrop bound(&north.chart, "");
+  ASSERT_TRUE(bound.Reload(texts.c_str(), 7, nullptr));
+  auto* boundNames = dynamic_cast<FTileTextSublayer*>(Child(Root(bound, 0), 0));
+  ASSERT_TRUE(boundNames);
+  EXPECT_EQ(boundNames->GetTile(), north.chart.FindTileByGridName(north.TileName(1, 1).MakeLower()))
+      << "looked up without case";
+
+  // A name without a first part.
+  platform::testing::ResetHarness();
+  started.app.ClearLastErrorSite();
+  {
+    FBackdrop written(&north.chart, "");
+    written.GetEntities().Add(new FChartPolySublayer(kChartPolySublayer, nullptr, &written, "_roads"));
+    ASSERT_TRUE(written.Write(path.c_str()));
+  }
+  FBackdrop unnamed(&north.chart, "");
+  unnamed.Reload(path.c_str(), 7, nullptr);
+  EXPECT_EQ(unnamed.GetEntities().GetCount(), 0);
+  EXPECT_TRUE(BoxShows("ChrtPolySublyr:RLoadAtts:E001"));
+}
+
 TEST(Backdrop, AttributeBlocksAreWrittenNewestFirst) {
   BackdropApplication started;
   TemporaryFolder folder;
-  FBackdrop backdrop(nullptr, "");
+  BackdropChart chart("first");
+  FBackdrop backdrop(&chart.chart, "");
   const std::string path = folder.File("attributes.lyr");
   ASSERT_TRUE(backdrop.Write(path.c_str()));
   FLayerFile file(&backdrop);
@@ -374,8 +470,9 @@ TEST(Backdrop, GeneratedCorruptFilesAreReadOrRefused) {
   BackdropApplication started;
   TemporaryFolder folder;
   const std::string sound = folder.File("sound.lyr");
+  BackdropChart north("north");
   {
-    FBackdrop written(nullptr, "");
+    FBackdrop written(&north.chart, "");
     BuildSample(written);
     ASSERT_TRUE(written.Write(sound.c_str()));
   }
@@ -384,7 +481,7 @@ TEST(Backdrop, GeneratedCorruptFilesAreReadOrRefused) {
       {ReadAll(sound), ReadAll(LayerFixture(folder, "legacy")), ReadAll(LayerFixture(folder, "tables"))},
       [&](const std::string& input) {
         WriteBytes(folder, "fuzzed.lyr", input);
-        FBackdrop backdrop(nullptr, "");
+        FBackdrop backdrop(&north.chart, "");
         // Without flag 2 a missing tables block is no refusal, so every refusal is reported.
         return messages_testing::Verdict(backdrop.Reload(path.c_str(), 5, nullptr));
       },

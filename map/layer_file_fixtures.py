@@ -114,7 +114,7 @@ def build(fixture):
     if fixture == "extra102":
         layer = Layer(count=1)
         layer.format("backdrop entity", ENTITY_FORMAT[:5] + [(102, "extra,5")] + ENTITY_FORMAT[5:])
-        payload = entity_fields("roads", sublayer=0x50050, modifier=0xC90050)
+        payload = entity_fields("north,roads", sublayer=0x50050, modifier=0xC90050)
         payload = payload[:-4] + struct.pack("<i", 12345) + payload[-4:]
         layer.first(layer.entity(263, layer.attributes([(5, payload)])))
         return layer
@@ -126,8 +126,8 @@ def build(fixture):
         def legacy(name, key, first):
             return (string(name) + struct.pack("<i", 0) + strings(["a"]) + struct.pack("<i", key) +
                     string("skipped by kind") + struct.pack("<iiii", 9, 7, 25000, first) + struct.pack("<II", 1, 32))
-        coast = layer.entity(263, layer.attributes([(5, legacy("coast", 20, 2))]))
-        other = layer.entity(263, layer.attributes([(5, legacy("sea", 20, 1))]))
+        coast = layer.entity(263, layer.attributes([(5, legacy("north-coast", 20, 2))]))
+        other = layer.entity(263, layer.attributes([(5, legacy("north_sea", 20, 1))]))
         layer.link_sibling(coast, other)
         layer.first(coast)
         return layer

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/oro_application.h"
+#include "charts/chart.h"
+#include "charts/chart_tile_manager.h"
 #include "map/map_document.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/harness.h"
@@ -44,3 +46,19 @@ inline bool BoxShows(const std::string& text) {
     if (box.find(text) != std::string::npos) return true;
   return false;
 }
+
+// A chart of 2 x 2 tiles of 100 km from the origin given, its grid tiles built (the folder has
+// no tile files). Projection 1, that of the layer fixtures, names no grid squares, so its tiles
+// have no grid names.
+class BackdropChart {
+ public:
+  explicit BackdropChart(const char* folder, int projection = 1, const char* origin = "(0,0)") : chart(folder) {
+    const CString definition =
+        CString(folder) + "," + std::to_string(projection).c_str() + "," + origin + ",(0,0),200000,200000,100000,100000,1024,1024";
+    chart.ParseDefinition(definition);
+    chart.GetTileManager()->BuildTiles(CString());
+  }
+  CString TileName(int column, int row) const { return chart.GetTileGridName(column, row, CString()); }
+
+  FChart chart;
+};
