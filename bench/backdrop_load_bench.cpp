@@ -12,6 +12,8 @@
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "app/oro_application.h"
+#include "charts/chart.h"
+#include "charts/chart_tile_manager.h"
 #include "map/map_document.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
@@ -26,17 +28,23 @@ constexpr int kVerticesEach = 500;  // 10 x 20 x 2 images
 constexpr int kTextTiles = 20;
 constexpr int kPointsEach = 100;
 
-// The application and an empty map document: the tables block is written and read empty.
+// The application, an empty map document (the tables block is written and read empty) and the
+// chart "north" of five by four tiles, to whose folder and tiles the sublayers bind.
 class BenchApplication {
  public:
-  BenchApplication() {
+  BenchApplication() : chart("north") {
     app.OnInit("");
     platform::testing::ResetHarness();
     app.SetDefaultDocument(&document);
+    chart.ParseDefinition("north,2,(0,0),(0,0),500000,400000,100000,100000,1024,1024");
+    chart.GetTileManager()->BuildTiles(CString());
   }
   ~BenchApplication() { app.SetDefaultDocument(nullptr); }
+  // The name of the tile of the index, row by row.
+  CString TileName(int index) const { return chart.GetTileGridName(index % 5, index / 5, CString()); }
   ROroApplication app;
   ROroDocument document;
+  FChart chart;
 };
 
 CString Number(int value) { return CString(std::to_string(value).c_str()); }
@@ -48,8 +56,8 @@ T* AddChild(FDrawingEntity* parent, DWORD kind, const CString& name) {
   return child;
 }
 
-void WriteSample(const std::string& path) {
-  FBackdrop backdrop(nullptr, "");
+void WriteSample(const std::string& path, BenchApplication& started) {
+  FBackdrop backdrop(&started.chart, "");
   std::mt19937 random(7);
   std::uniform_real_distribution<double> step(-500, 500);
   for (int s = 0; s < kSublayers; ++s) {
@@ -57,7 +65,7 @@ void WriteSample(const std::string& path) {
     sublayer->SetSublayerKey(0x10000 * s + 0x50);
     backdrop.GetEntities().Add(sublayer);
     for (int t = 0; t < kTiles; ++t) {
-      auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, "A" + Number(t));
+      auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, started.TileName(t));
       for (DWORD scale : {25u, 50u}) {
         auto* image = AddChild<FTilePolyImage>(tile, kTilePolyImage, Number(static_cast<int>(scale)));
         image->SetScale(FScale(scale, 1));
@@ -72,7 +80,7 @@ void WriteSample(const std::string& path) {
   names->SetSublayerKey(0x503E8);
   backdrop.GetEntities().Add(names);
   for (int t = 0; t < kTextTiles; ++t) {
-    auto* tile = AddChild<FTileTextSublayer>(names, kTileTextSublayer, "A" + Number(t));
+    auto* tile = AddChild<FTileTextSublayer>(names, kTileTextSublayer, started.TileName(t));
     for (int p = 0; p < kPointsEach; ++p) {
       auto* point = AddChild<FTextpointEntity>(tile, kTextpoint, "place" + Number(p));
       auto buffer = BufferOf(TextRecord({{p * 100, t * 100}}, {"Place"}, {}, 0, {1, 80, 0x0002FFFF, 7}));
@@ -86,10 +94,13 @@ void BM_BackdropLoad(benchmark::State& state) {
   BenchApplication started;
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("backdrop Z230b.lyr");
-  WriteSample(path);
+  WriteSample(path, started);
   for (auto _ : state) {
-    FBackdrop backdrop(nullptr, "");
-    benchmark::DoNotOptimize(backdrop.Reload(path.c_str(), 7, nullptr));
+    FBackdrop backdrop(&started.chart, "");
+    if (!backdrop.Reload(path.c_str(), 7, nullptr) || backdrop.GetEntities().GetCount() != kSublayers + 1) {
+      state.SkipWithError("the backdrop did not load whole");
+      break;
+    }
   }
   state.SetLabel("2,000 text points, 400 images of 500 vertices; part of the 1 s of a chart selection");
 }
@@ -99,10 +110,10 @@ void BM_FirstVisitOfAScale(benchmark::State& state) {
   BenchApplication started;
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("backdrop Z230b.lyr");
-  WriteSample(path);
+  WriteSample(path, started);
   for (auto _ : state) {
     state.PauseTiming();
-    auto backdrop = std::make_unique<FBackdrop>(nullptr, "");
+    auto backdrop = std::make_unique<FBackdrop>(&started.chart, "");
     backdrop->Reload(path.c_str(), 7, nullptr);
     FPointerList images;
     backdrop->CollectByKind(images, kTilePolyImage, 0, 0);
