@@ -72,6 +72,7 @@ void ROroDocument::SetActiveLayer(LONG id) {
     return;
   }
   ActiveLayerOption().SetValue(name);
+  RedrawToolBar();
 }
 
 BOOL ROroDocument::IsActiveLayer(LONG id) const {

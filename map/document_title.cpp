@@ -43,6 +43,10 @@ void ROroDocument::ResetTitle() {
 
 void ROroDocument::SetTitleKind(WORD kind) {
   titleKind_ = kind;
+  RedrawToolBar();
+}
+
+void ROroDocument::RedrawToolBar() {
   const CWnd* main = AfxGetMainWnd();
   if (HWND toolBar = main ? ::GetDlgItem(main->GetSafeHwnd(), AFX_IDW_TOOLBAR) : nullptr)
     ::InvalidateRect(toolBar, nullptr, FALSE);

@@ -202,6 +202,8 @@ class ROroDocument : public FDocument {
   FItemSet layerFlags_;
 
  private:
+  // The main frame's tool bar drawn again (its title and active-layer boxes), when it has one.
+  static void RedrawToolBar();
   bool IsTableEmpty(Table table) const;
 
   CString titleText_;

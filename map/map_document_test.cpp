@@ -110,8 +110,15 @@ TEST_F(MapDocument, TheActiveLayerIsReadByExactNameAndComparedWithoutCase) {
   document_.SetActiveLayer(4242);
   EXPECT_EQ(Stored("Active"), "Tas");
   EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0501 MapDoc:SetActLyr:E001"});
+  // The tool bar's active-layer box is drawn again when a layer is stored, not when refused.
+  platform::testing::MainWindowStandIn frame;
+  platform::testing::RecordingWindow toolBar(frame.GetSafeHwnd(), AFX_IDW_TOOLBAR, WS_CHILD | WS_VISIBLE);
+  ::ValidateRect(toolBar.hwnd(), nullptr);
+  document_.SetActiveLayer(4242);
+  EXPECT_FALSE(::GetUpdateRect(toolBar.hwnd(), nullptr, FALSE));
   document_.SetActiveLayer(kLayerFlight);
   EXPECT_EQ(document_.GetActiveLayer(), kLayerFlight);
+  EXPECT_TRUE(::GetUpdateRect(toolBar.hwnd(), nullptr, FALSE));
 }
 
 TEST_F(MapDocument, LayerVisibilityComesFromTheProfile) {
