@@ -39,21 +39,21 @@ std::vector<BYTE> ChartPiece() {
 // Seven images, reductions 1 to 64; the finest cut into 256-pixel JPEG pieces, the others one
 // piece each.
 std::vector<BYTE> TileFile(const FChart& chart, int column, int row, const std::vector<BYTE>& jpeg) {
-  TileSpec spec;
+  TileLayout layout;
   const FGridRect rect = chart.GetTileRect(column, row);
-  spec.west = static_cast<LONG>(rect.Left());
-  spec.north = static_cast<LONG>(rect.Top());
-  spec.east = static_cast<LONG>(rect.Right());
-  spec.south = static_cast<LONG>(rect.Bottom());
+  layout.west = static_cast<LONG>(rect.Left());
+  layout.north = static_cast<LONG>(rect.Top());
+  layout.east = static_cast<LONG>(rect.Right());
+  layout.south = static_cast<LONG>(rect.Bottom());
   for (int reduction : FChart::kTileReductions) {
     Image image{kPixels / reduction, kPixels / reduction, {}};
     const LONG step = reduction == 1 ? kPiece : image.width;
     for (LONG y = 0; y < image.height; y += step) {
       for (LONG x = 0; x < image.width; x += step) image.pieces.push_back(JpegPiece(x, y, kPiece, kPiece, jpeg));
     }
-    spec.images.push_back(std::move(image));
+    layout.images.push_back(std::move(image));
   }
-  return TileBytes(spec);
+  return TileBytes(layout);
 }
 
 constexpr char kDefinition[] = "[Big]\r\nDefinition = Big,2,(0,0),(0,0),2000000,2000000,100000,100000,3072,3072\r\n";

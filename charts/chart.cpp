@@ -7,7 +7,7 @@
 #include "charts/chart_backdrop.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/decoded_piece_cache.h"
+#include "charts/decoded_tile_cache.h"
 #include "charts/string_ids.h"
 #include "foundation/heap.h"
 #include "foundation/percent.h"
@@ -42,7 +42,7 @@ FChart::FChart(const CString& name) : FChart(nullptr, name) {}
 
 FChart::FChart(FChartManager* owner, const CString& name)
     : owner_(owner), chartName_(name), heap_(std::make_unique<FHeap>(name)),
-      pieceCache_(std::make_unique<FDecodedPieceCache>(kDecodedPixelBudget)),
+      pieceCache_(std::make_unique<FDecodedTileCache>(kDecodedPixelBudget)),
       tileManager_(std::make_unique<FChartTileManager>(this)) {}
 
 FChart::~FChart() = default;

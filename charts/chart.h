@@ -13,7 +13,7 @@
 class FChartBackdrop;
 class FChartManager;
 class FChartTileManager;
-class FDecodedPieceCache;
+class FDecodedTileCache;
 class FGeoRect;
 class FHeap;
 class FNestedCSVList;
@@ -148,7 +148,7 @@ class FChart : public FItem {
 
   FHeap* GetHeap() const { return heap_.get(); }
   // Decoded JPEG pieces, emptied when the chart unloads.
-  FDecodedPieceCache* GetPieceCache() const { return pieceCache_.get(); }
+  FDecodedTileCache* GetPieceCache() const { return pieceCache_.get(); }
   static constexpr std::size_t kDecodedPixelBudget = 16 * 1024 * 1024;
   FChartBackdrop* GetBackdrop() const { return backdrop_.get(); }
   // The backdrop file read at load, in the tiles folder.
@@ -171,7 +171,7 @@ class FChart : public FItem {
   std::unique_ptr<FScaleList> zoomScalesB_;
   // Before the tiles: their pieces give their buffers back to it as they go.
   std::unique_ptr<FHeap> heap_;
-  std::unique_ptr<FDecodedPieceCache> pieceCache_;
+  std::unique_ptr<FDecodedTileCache> pieceCache_;
   std::unique_ptr<FChartTileManager> tileManager_;
   std::unique_ptr<FChartBackdrop> backdrop_;
 };

@@ -4,7 +4,7 @@
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/decoded_piece_cache.h"
+#include "charts/decoded_tile_cache.h"
 #include "charts/oro_tile.h"
 #include "charts/string_ids.h"
 #include "foundation/heap.h"

@@ -9,7 +9,7 @@
 #include "charts/chart_manager.h"
 #include "charts/chart_test_support.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/decoded_piece_cache.h"
+#include "charts/decoded_tile_cache.h"
 #include "charts/string_ids.h"
 #include "charts/tile_image.h"
 #include "charts/tile_test_support.h"
@@ -55,11 +55,11 @@ class TileDrawing : public ChartTest {
     const int width = pieceWidth ? pieceWidth : w;
     std::vector<BYTE> jpeg = MakeJpeg(programFolder.Path(), width, h, r, g, b);
     if (jpeg.empty()) return {};
-    TileSpec spec;
-    spec.north = static_cast<LONG>(kTileMetres);
-    spec.east = static_cast<LONG>(kTileMetres);
-    spec.images = {{w, h, {JpegPiece(0, 0, width, h, jpeg)}}};
-    return TileBytes(spec);
+    TileLayout layout;
+    layout.north = static_cast<LONG>(kTileMetres);
+    layout.east = static_cast<LONG>(kTileMetres);
+    layout.images = {{w, h, {JpegPiece(0, 0, width, h, jpeg)}}};
+    return TileBytes(layout);
   }
 
   std::string Write(const std::string& mode, const std::vector<BYTE>& bytes) {
@@ -126,10 +126,10 @@ TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
   Piece piece = JpegPiece(0, 0, 4, 2, bits);
   piece.info.biCompression = 0;
   piece.info.biBitCount = 24;
-  TileSpec spec;
-  spec.north = spec.east = static_cast<LONG>(kTileMetres);
-  spec.images = {{4, 2, {piece}}};
-  Write("track", TileBytes(spec));
+  TileLayout layout;
+  layout.north = layout.east = static_cast<LONG>(kTileMetres);
+  layout.images = {{4, 2, {piece}}};
+  Write("track", TileBytes(layout));
   ROroTile grid(&chart, 0, 0, "");
   ASSERT_TRUE(grid.Load());
   FTileDIB* dib = grid.GetTrackTile()->GetImage(0)->GetPiece(0);
@@ -157,7 +157,7 @@ TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
 TEST_F(TileDrawing, TheDecodedPiecesStayWithinTheirBudget) {
   const std::vector<BYTE> jpeg = MakeJpeg(programFolder.Path(), 64, 64, 200, 60, 30);
   if (jpeg.empty()) GTEST_SKIP() << "cjpeg is not installed";
-  FDecodedPieceCache cache(64 * 64 + 10);
+  FDecodedTileCache cache(64 * 64 + 10);
   graphics_testing::ColourDC target(64, 64, RGB(255, 255, 255));
   const int pieces[3] = {};
   for (const int& piece : pieces) {
@@ -194,16 +194,16 @@ TEST_F(TileDrawing, PhotoModeDrawsThePhotoOverTheTrackTile) {
 }
 
 TEST_F(TileDrawing, ChoosesTheImageClosestToTheView) {
-  TileSpec spec;
-  spec.north = spec.east = static_cast<LONG>(kTileMetres);
+  TileLayout layout;
+  layout.north = layout.east = static_cast<LONG>(kTileMetres);
   Piece jpeg = JpegPiece(0, 0, 16, 16, std::vector<BYTE>(10, 1));
   Piece bits = jpeg;
   bits.info.biCompression = 0;
   bits.info.biBitCount = 8;
-  spec.images = {{64, 64, {jpeg}}, {32, 32, {jpeg}}};
-  Write("track", TileBytes(spec));
-  spec.images = {{128, 128, {bits}}, {64, 64, {jpeg}}, {16, 16, {jpeg}}};
-  Write("photo", TileBytes(spec));
+  layout.images = {{64, 64, {jpeg}}, {32, 32, {jpeg}}};
+  Write("track", TileBytes(layout));
+  layout.images = {{128, 128, {bits}}, {64, 64, {jpeg}}, {16, 16, {jpeg}}};
+  Write("photo", TileBytes(layout));
   ROroTile track(&chart, 0, 0, "track");
   ROroTile photo(&chart, 0, 0, "photo");
   ASSERT_TRUE(track.Load());

@@ -29,11 +29,11 @@ class TileFileTest : public ChartTest {
     chart.GetHeap()->Create(TRUE);
   }
 
-  TileSpec Spec() const {
-    TileSpec spec;
-    spec.north = 100000;
-    spec.east = 100000;
-    return spec;
+  TileLayout Layout() const {
+    TileLayout layout;
+    layout.north = 100000;
+    layout.east = 100000;
+    return layout;
   }
 
   std::string Write(const std::string& mode, const std::vector<BYTE>& bytes) {
@@ -54,11 +54,11 @@ class TileFileTest : public ChartTest {
 };
 
 TEST_F(TileFileTest, ReadsTheHeaderImagesAndPieces) {
-  TileSpec spec = Spec();
-  spec.folder = "EightChr";
-  spec.tag = "tag6ch";
-  spec.images = {{64, 64, {FakeJpeg(100), FakeJpeg(200)}}, {32, 32, {FakeJpeg(50), FakeJpeg(60, 0)}}, {8, 8, {}}};
-  Write("track", TileBytes(spec));
+  TileLayout layout = Layout();
+  layout.folder = "EightChr";
+  layout.tag = "tag6ch";
+  layout.images = {{64, 64, {FakeJpeg(100), FakeJpeg(200)}}, {32, 32, {FakeJpeg(50), FakeJpeg(60, 0)}}, {8, 8, {}}};
+  Write("track", TileBytes(layout));
   ROroTile tile(&chart, 0, 0, "track");
   ASSERT_TRUE(tile.Load());
   EXPECT_EQ(tile.GetLoadFlags(), DWORD{ROroTile::kFileFound});
@@ -88,15 +88,15 @@ TEST_F(TileFileTest, ReadsTheHeaderImagesAndPieces) {
 }
 
 TEST_F(TileFileTest, AnEmptyBlockGivesNoImagesAndDescriptorsMustFitTheBlock) {
-  TileSpec spec = Spec();
-  Write("track", TileBytes(spec));
+  TileLayout layout = Layout();
+  Write("track", TileBytes(layout));
   ROroTile empty(&chart, 0, 0, "track");
   ASSERT_TRUE(empty.Load());
   EXPECT_EQ(empty.GetImageCount(), 0);
 
   // One image of one piece: its descriptor ends on the block's last byte.
-  spec.images = {{16, 16, {FakeJpeg(10)}}};
-  std::vector<BYTE> bytes = TileBytes(spec);
+  layout.images = {{16, 16, {FakeJpeg(10)}}};
+  std::vector<BYTE> bytes = TileBytes(layout);
   Write("track", bytes);
   ROroTile fits(&chart, 0, 0, "track");
   ASSERT_TRUE(fits.Load());
@@ -117,9 +117,9 @@ TEST_F(TileFileTest, AnEmptyBlockGivesNoImagesAndDescriptorsMustFitTheBlock) {
 }
 
 TEST_F(TileFileTest, CorruptFilesAreReadOrRefusedSafely) {
-  TileSpec spec = Spec();
-  spec.images = {{64, 64, {FakeJpeg(100), FakeJpeg(200)}}, {32, 32, {FakeJpeg(50)}}};
-  const std::vector<BYTE> good = TileBytes(spec);
+  TileLayout layout = Layout();
+  layout.images = {{64, 64, {FakeJpeg(100), FakeJpeg(200)}}, {32, 32, {FakeJpeg(50)}}};
+  const std::vector<BYTE> good = TileBytes(layout);
   std::mt19937 random(43);
   const std::size_t blockStart = FBinaryFile::kHeaderLength + FTileFile::kTileHeaderLength;
   for (int round = 0; round < 300; ++round) {
@@ -148,9 +148,9 @@ TEST_F(TileFileTest, CorruptFilesAreReadOrRefusedSafely) {
 }
 
 TEST_F(TileFileTest, AGridTileKeepsOnlySubTilesWithReadableFiles) {
-  TileSpec spec = Spec();
-  spec.images = {{16, 16, {FakeJpeg(10)}}};
-  Write("track", TileBytes(spec));
+  TileLayout layout = Layout();
+  layout.images = {{16, 16, {FakeJpeg(10)}}};
+  Write("track", TileBytes(layout));
   Write("photo", {'n', 'o', 't'});
   ROroTile grid(&chart, 0, 0, "");
   ASSERT_TRUE(grid.Load());
@@ -165,9 +165,9 @@ TEST_F(TileFileTest, AGridTileKeepsOnlySubTilesWithReadableFiles) {
 TEST_F(TileFileTest, TheChartReportCountsThePhotoPieces) {
   const std::string log = programFolder.File("log.txt");
   ASSERT_TRUE(app.StartLog(log.c_str()));
-  TileSpec spec = Spec();
-  spec.images = {{64, 64, {FakeJpeg(100), FakeJpeg(201)}}};
-  Write("photo", TileBytes(spec));
+  TileLayout layout = Layout();
+  layout.images = {{64, 64, {FakeJpeg(100), FakeJpeg(201)}}};
+  Write("photo", TileBytes(layout));
   chart.GetTileManager()->BuildTiles("");
   chart.GetTileManager()->LoadTiles("");
   ASSERT_TRUE(chart.GetTileManager()->HasPhotoTiles());
@@ -190,15 +190,15 @@ TEST_F(TileFileTest, ASmallHeapFreesOtherZoomLevelsFirstAndFreedPiecesLoadAgain)
   ASSERT_TRUE(heap.HasHeap());
   const int fit = static_cast<int>(heap.GetCreatedSize() / 0x71000);
   const int pieces = fit;
-  TileSpec spec = Spec();
+  TileLayout layout = Layout();
   Image fine{1024, 1024, {}};
   Image coarse{512, 512, {}};
   for (int i = 0; i < pieces; ++i) {
     fine.pieces.push_back(FakeJpeg(0x70000));
     coarse.pieces.push_back(FakeJpeg(0x70000));
   }
-  spec.images = {fine, coarse};
-  Write("track", TileBytes(spec));
+  layout.images = {fine, coarse};
+  Write("track", TileBytes(layout));
   ROroTile tile(&chart, 0, 0, "track");
   ASSERT_TRUE(tile.Load());
   FTileImage& first = *tile.GetImage(0);

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "charts/chart.h"
-#include "charts/decoded_piece_cache.h"
+#include "charts/decoded_tile_cache.h"
 #include "foundation/heap.h"
 #include "charts/oro_tile.h"
 #include "charts/tile_file.h"
@@ -124,16 +124,16 @@ FTileDIB::FTileDIB(FTileImage* image)
 }
 
 FTileDIB::~FTileDIB() {
-  if (FDecodedPieceCache* cache = PieceCache()) cache->Forget(this);
+  if (FDecodedTileCache* cache = PieceCache()) cache->Forget(this);
 }
 
-FDecodedPieceCache* FTileDIB::PieceCache() const {
+FDecodedTileCache* FTileDIB::PieceCache() const {
   const ROroTile* tile = image_ ? image_->GetTile() : nullptr;
   return tile && tile->GetChart() ? tile->GetChart()->GetPieceCache() : nullptr;
 }
 
 int FTileDIB::DrawJPEG(CDC* dc, const FRect& source, const FRect& destination) {
-  FDecodedPieceCache* cache = PieceCache();
+  FDecodedTileCache* cache = PieceCache();
   const FHeapElement* element = GetElement();
   if (!cache || !element || !element->buffer) return FDIBitmap::DrawJPEG(dc, source, destination);
   return cache->DrawKeyed(this, element->buffer, element->size, GetFileName(), dc, source, destination);

@@ -9,7 +9,7 @@
 
 #include "graphics/di_bitmap.h"
 
-class FDecodedPieceCache;
+class FDecodedTileCache;
 class FTileDIB;
 class FTileFile;
 class ROroTile;
@@ -83,7 +83,7 @@ class FTileDIB : public FDIBitmap {
   int DrawJPEG(CDC* dc, const FRect& source, const FRect& destination) override;
 
  private:
-  FDecodedPieceCache* PieceCache() const;
+  FDecodedTileCache* PieceCache() const;
 
   FTileImage* image_;
   LONG x_ = 0;

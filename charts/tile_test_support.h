@@ -29,7 +29,7 @@ struct Image {
   std::vector<Piece> pieces;
 };
 
-struct TileSpec {
+struct TileLayout {
   std::string folder = "Alps";
   std::string tag = "v2";
   WORD projection = 2;
@@ -81,7 +81,7 @@ inline Piece JpegPiece(LONG x, LONG y, LONG w, LONG h, std::vector<BYTE> data) {
 }
 
 // The file's bytes; the image block follows the tile header, the pieces' data the block.
-inline std::vector<BYTE> TileBytes(const TileSpec& spec) {
+inline std::vector<BYTE> TileBytes(const TileLayout& layout) {
   std::vector<BYTE> bytes(FBinaryFile::kHeaderLength + FTileFile::kTileHeaderLength, 0);
   bytes[0] = 'Z';
   bytes[1] = 'K';
@@ -89,28 +89,28 @@ inline std::vector<BYTE> TileBytes(const TileSpec& spec) {
   bytes[4] = 2;  // writer's level 2.3.0
   bytes[6] = 3;
   const std::size_t h = FBinaryFile::kHeaderLength;
-  std::memcpy(&bytes[h], spec.folder.data(), std::min<std::size_t>(8, spec.folder.size()));
-  std::memcpy(&bytes[h + 8], spec.tag.data(), std::min<std::size_t>(6, spec.tag.size()));
-  bytes[h + 14] = static_cast<BYTE>(spec.projection);
-  bytes[h + 15] = static_cast<BYTE>(spec.projection >> 8);
-  Put32(bytes, h + 16, static_cast<std::uint32_t>(spec.west));
-  Put32(bytes, h + 20, static_cast<std::uint32_t>(spec.north));
-  Put32(bytes, h + 24, static_cast<std::uint32_t>(spec.east));
-  Put32(bytes, h + 28, static_cast<std::uint32_t>(spec.south));
+  std::memcpy(&bytes[h], layout.folder.data(), std::min<std::size_t>(8, layout.folder.size()));
+  std::memcpy(&bytes[h + 8], layout.tag.data(), std::min<std::size_t>(6, layout.tag.size()));
+  bytes[h + 14] = static_cast<BYTE>(layout.projection);
+  bytes[h + 15] = static_cast<BYTE>(layout.projection >> 8);
+  Put32(bytes, h + 16, static_cast<std::uint32_t>(layout.west));
+  Put32(bytes, h + 20, static_cast<std::uint32_t>(layout.north));
+  Put32(bytes, h + 24, static_cast<std::uint32_t>(layout.east));
+  Put32(bytes, h + 28, static_cast<std::uint32_t>(layout.south));
   Put32(bytes, h + 40, 0xFFFFFFFF);
   std::size_t pieceCount = 0;
-  for (const Image& image : spec.images) pieceCount += image.pieces.size();
+  for (const Image& image : layout.images) pieceCount += image.pieces.size();
   const std::size_t blockStart = bytes.size();
-  const std::size_t blockLength = 16 + 16 * spec.images.size() + 52 * pieceCount;
+  const std::size_t blockLength = 16 + 16 * layout.images.size() + 52 * pieceCount;
   Put32(bytes, h + 32, static_cast<std::uint32_t>(blockStart));
   Put32(bytes, h + 36, static_cast<std::uint32_t>(blockLength));
   bytes.resize(blockStart + blockLength, 0);
   Put32(bytes, blockStart, 0xFFFFFFFF);
   Put32(bytes, blockStart + 8, 6);
-  Put32(bytes, blockStart + 12, static_cast<std::uint32_t>(spec.images.size()));
-  std::size_t descriptor = blockStart + 16 + 16 * spec.images.size();
-  for (std::size_t i = 0; i < spec.images.size(); ++i) {
-    const Image& image = spec.images[i];
+  Put32(bytes, blockStart + 12, static_cast<std::uint32_t>(layout.images.size()));
+  std::size_t descriptor = blockStart + 16 + 16 * layout.images.size();
+  for (std::size_t i = 0; i < layout.images.size(); ++i) {
+    const Image& image = layout.images[i];
     const std::size_t header = blockStart + 16 + 16 * i;
     Put32(bytes, header, static_cast<std::uint32_t>(image.width));
     Put32(bytes, header + 4, static_cast<std::uint32_t>(image.height));

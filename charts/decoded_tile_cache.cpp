@@ -1,18 +1,18 @@
-#include "charts/decoded_piece_cache.h"
+#include "charts/decoded_tile_cache.h"
 
 #include "graphics/image.h"
 
-struct FDecodedPieceCache::Entry {
+struct FDecodedTileCache::Entry {
   const void* piece;
   std::unique_ptr<FImage> image;
   std::size_t pixels;
 };
 
-FDecodedPieceCache::FDecodedPieceCache(std::size_t pixelBudget) : budget_(pixelBudget) {}
+FDecodedTileCache::FDecodedTileCache(std::size_t pixelBudget) : budget_(pixelBudget) {}
 
-FDecodedPieceCache::~FDecodedPieceCache() = default;
+FDecodedTileCache::~FDecodedTileCache() = default;
 
-int FDecodedPieceCache::DrawKeyed(const void* piece, const void* data, std::size_t length, const CString& name,
+int FDecodedTileCache::DrawKeyed(const void* piece, const void* data, std::size_t length, const CString& name,
                                   CDC* dc, const FRect& source, const FRect& destination) {
   std::lock_guard lock(mutex_);
   auto found = entries_.begin();
@@ -33,7 +33,7 @@ int FDecodedPieceCache::DrawKeyed(const void* piece, const void* data, std::size
   return entries_.front().image->DrawSectionKeyed(dc, source, destination);
 }
 
-void FDecodedPieceCache::Forget(const void* piece) {
+void FDecodedTileCache::Forget(const void* piece) {
   std::lock_guard lock(mutex_);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->piece != piece) continue;
@@ -43,13 +43,13 @@ void FDecodedPieceCache::Forget(const void* piece) {
   }
 }
 
-void FDecodedPieceCache::Clear() {
+void FDecodedTileCache::Clear() {
   std::lock_guard lock(mutex_);
   entries_.clear();
   pixels_ = 0;
 }
 
-std::size_t FDecodedPieceCache::GetCount() const {
+std::size_t FDecodedTileCache::GetCount() const {
   std::lock_guard lock(mutex_);
   return entries_.size();
 }

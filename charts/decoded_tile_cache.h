@@ -1,5 +1,5 @@
 #pragma once
-// FDecodedPieceCache: the decoded images of a chart's JPEG tile pieces, most recently drawn
+// FDecodedTileCache: the decoded images of a chart's JPEG tile pieces, most recently drawn
 // first, within a budget of pixels. Decoding dominates drawing a view, and a view redrawn shows
 // the same pieces. The pieces' heap buffers keep their own states and eviction: this only spares
 // the decoder. Safe from the drawing and user-interface threads.
@@ -13,12 +13,12 @@
 class CDC;
 class FImage;
 
-class FDecodedPieceCache {
+class FDecodedTileCache {
  public:
-  explicit FDecodedPieceCache(std::size_t pixelBudget);
-  ~FDecodedPieceCache();
-  FDecodedPieceCache(const FDecodedPieceCache&) = delete;
-  FDecodedPieceCache& operator=(const FDecodedPieceCache&) = delete;
+  explicit FDecodedTileCache(std::size_t pixelBudget);
+  ~FDecodedTileCache();
+  FDecodedTileCache(const FDecodedTileCache&) = delete;
+  FDecodedTileCache& operator=(const FDecodedTileCache&) = delete;
 
   // The piece's image (decoded from the data when not held) drawn keyed; the result of the
   // drawing, 0 when the data does not decode.
