@@ -93,7 +93,7 @@ class FlightChartManagerTest : public ChartTest {
     flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(area.south, area.west), 300, FTime::FromSeconds(36000)));
     if (area.north != area.south || area.east != area.west)
       flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(area.north, area.east), 900, FTime::FromSeconds(36600)));
-    flight->ComputeBounds();
+    flight->AnalyseImport(0);
     return flight;
   }
 
@@ -174,6 +174,7 @@ TEST_F(FlightChartManagerTest, AFlightGoesToTheChartThatHoldsItOrHoldsMostOfIt) 
   for (const Case& c : cases) {
     ASSERT_TRUE(manager.Select("West", FALSE));
     auto flight = Flight(c.flight);
+    EXPECT_EQ(flight->GetRangeStartFix().GetPosition().GetLatitude(), c.flight.south) << c.what;
     EXPECT_TRUE(manager.SelectChartForFlight(flight.get())) << c.what;
     EXPECT_EQ(CurrentName(), c.chart) << c.what;
   }
