@@ -119,6 +119,27 @@ BOOL FAirspace::ReloadEntities(FLayerFile& file) {
   return TRUE;
 }
 
+int FAirspace::SelectFile() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  if (!manager || !manager->GetChartProfile()) return 0;
+  const CString setting = manager->ReadChartString("AirspaceLayer", CString());
+  const CString chosen = FInputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, setting).GetPath();
+  if (chosen.IsEmpty()) return 0;
+  SetFilePath(chosen);
+  SetPathName(chosen);
+  const int loaded = Reload(TRUE);
+  if (loaded) {
+    manager->WriteChartString("AirspaceLayer", chosen);
+  } else {
+    SetFilePath(setting);
+    SetPathName(setting);
+    Reload(TRUE);
+  }
+  document->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  return loaded;
+}
+
 int FAirspace::Save() {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;

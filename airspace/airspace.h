@@ -16,6 +16,7 @@ class FAirspace : public FDrawings {
   // The update hint of a reload, with the layer name's string id as its object.
   static constexpr LPARAM kHintReloaded = 5;
   static constexpr UINT kLayerNameId = 9350;
+  static constexpr LPARAM kHintReverted = 36;
   // An altitude the correction does not know.
   static constexpr LONG kUnsetAltitude = static_cast<LONG>(0x80000000u);
 
@@ -28,6 +29,9 @@ class FAirspace : public FDrawings {
   // Empties the airspace and loads it from its path (notify: the views are told first). An
   // empty path is W0721 and success; a file of another projection is W0431. 1 or 0.
   int Reload(BOOL notify);
+  // Asks for a layer file from the chart's "AirspaceLayer" and reloads from it; a file that
+  // cannot be loaded gives the chart's file back. Hint 36 either way; the first reload's result.
+  int SelectFile();
   // Asks for a path and writes the airspace there as the chart's "AirspaceLayer"; 1 when saved.
   int Save();
   // With unsaved changes, Q0440; Yes saves, and asks again while the save fails.

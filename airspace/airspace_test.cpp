@@ -169,6 +169,35 @@ TEST_F(AirspaceTest, ChangesAreOfferedForSavingUntilSavedOrDeclined) {
   document.SetChartManager(nullptr);
 }
 
+TEST_F(AirspaceTest, ASelectedFileIsKeptOnlyWhenItLoads) {
+  UseProjection(2);
+  FFlightChartManager manager(programFolder.File("Charts.ini").c_str());
+  document.SetChartManager(&manager);
+  manager.Load();
+  WriteEmptyLayer();
+  TakeBoxes();
+  platform::testing::CancelNextFileDialog();
+  manager.SelectAirspaceFile();
+  EXPECT_EQ(manager.GetChartAirspace(), nullptr);  // made for the command, and nothing chosen
+
+  const std::string broken = programFolder.File("broken.lyr");
+  std::ofstream(broken, std::ios::binary) << "not a layer";
+  platform::testing::ChooseFiles({broken});
+  manager.SelectAirspaceFile();
+  EXPECT_EQ(manager.GetChartAirspace(), nullptr);
+  EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), "");
+
+  view.hints.clear();
+  platform::testing::ChooseFiles({path});
+  manager.SelectAirspaceFile();
+  ASSERT_NE(manager.GetChartAirspace(), nullptr);
+  EXPECT_EQ(manager.GetChartAirspace()->GetFilePath(), path.c_str());
+  EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), path.c_str());
+  EXPECT_EQ(view.hints, (std::vector<LPARAM>{FAirspace::kHintReloaded, FAirspace::kHintReverted}));
+  EXPECT_EQ(platform::testing::ShownFileDialogs().back().title, "Select Path for Airspace");
+  document.SetChartManager(nullptr);
+}
+
 TEST_F(AirspaceTest, TheFlightCorrectionComesFromTheTakeOffAndIsCleared) {
   FAirspace airspace("");
   CFlight flight;

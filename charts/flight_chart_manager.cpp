@@ -165,6 +165,13 @@ void FFlightChartManager::ImportAirspace() {
   if (!airspace_->Import() && made) airspace_.reset();
 }
 
+void FFlightChartManager::SelectAirspaceFile() {
+  const bool made = !airspace_;
+  if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
+  if (!airspace_) return;
+  if (!airspace_->SelectFile() && made) airspace_.reset();
+}
+
 void FFlightChartManager::RevertAirspace() {
   LoadAirspace();
   UpdateViews(kHintAirspaceReverted);

@@ -40,6 +40,7 @@ class FFlightChartManager : public FChartManager {
 
   // The chart menu's commands.
   void ImportAirspace();
+  void SelectAirspaceFile();
   void RevertAirspace();
   BOOL NewWaypointFile(BOOL updateViews);
   void SelectWaypointFile();
