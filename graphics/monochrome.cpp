@@ -34,7 +34,16 @@ bool ReadRows(const CDC &dc, MaskRows &rows) {
   rows.rowBytes = header.bmWidthBytes;
   rows.bits.resize(static_cast<std::size_t>(rows.rowBytes) * static_cast<std::size_t>(rows.height));
   const LONG bytes = static_cast<LONG>(rows.bits.size());
-  return bytes > 0 && ::GetBitmapBits(static_cast<HBITMAP>(current), bytes, rows.bits.data()) == bytes;
+  if (bytes <= 0 || ::GetBitmapBits(static_cast<HBITMAP>(current), bytes, rows.bits.data()) != bytes) return false;
+  // The bits past the last pixel of a row are white, so that they never count as black.
+  const int used = (rows.width + 7) / 8;
+  const BYTE past = rows.width % 8 ? static_cast<BYTE>(0xFF >> (rows.width % 8)) : 0;
+  for (int y = 0; y < rows.height; ++y) {
+    BYTE *row = rows.Row(y);
+    row[used - 1] |= past;
+    std::fill(row + used, row + rows.rowBytes, BYTE{0xFF});
+  }
+  return true;
 }
 
 // Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
