@@ -125,6 +125,10 @@ double FTrackAnalysis::GetTurnRate(int rangeOffset) const {
   return rangeOffset >= 0 && rangeOffset < analysis_.GetRowCount() ? analysis_.GetFloat(rangeOffset, kPass2Rate) : 0.0;
 }
 
+double FTrackAnalysis::GetTurnAngle(int rangeOffset) const {
+  return rangeOffset >= 0 && rangeOffset < analysis_.GetRowCount() ? analysis_.GetFloat(rangeOffset, kPass2Angle) : 0.0;
+}
+
 BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
   if (any) return bits == 0 ? flags_ == 0 : (flags_ & bits) != 0;
   return (flags_ & bits) == bits;

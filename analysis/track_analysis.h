@@ -76,8 +76,9 @@ class FTrackAnalysis {
   // null without entries.
   FVector* GetWindVector(int rangeOffset);
   void AddWindVector(const FIndexRange& offsets, const FVector& wind);
-  // The pass-2 turn rate at the range offset; 0 outside the analysed fixes.
+  // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
+  double GetTurnAngle(int rangeOffset) const;
   FStructureArray& GetCalculation() { return calculation_; }
   const FStructureArray& GetCalculation() const { return calculation_; }
   const FStructureArray& GetAnalysis() const { return analysis_; }
