@@ -23,6 +23,10 @@ class ThermalAnalysisTest : public FlightTest {
  protected:
   void SetUp() override {
     FlightTest::SetUp();
+    Build(FIndexRange());
+  }
+  // With the engine loud (300, the rest 5) over the fixes of the range.
+  void Build(const FIndexRange& engine) {
     flight = std::make_unique<CFlight>();
     double x = 0, y = 0, altitude = 500;
     for (LONG s = 0; s < kStraight + kCircling + kGlide; ++s) {
@@ -39,7 +43,8 @@ class ThermalAnalysisTest : public FlightTest {
       }
       auto fix = MakeFix(*flight, 36000 + s, altitude);
       fix->SetGridPoint(FGridPoint(400000 + x, 200000 + y));
-      ASSERT_TRUE(flight->AddFix(std::move(fix)).stored);
+      const int noise = engine.IsEmpty() ? -1 : engine.Contains(s + 1) ? 300 : 5;
+      ASSERT_TRUE(flight->AddFix(std::move(fix), noise).stored);
     }
     flight->AnalyseImport(0);
   }
@@ -78,6 +83,21 @@ TEST_F(ThermalAnalysisTest, TurningCutsTheFlightIntoLaunchClimbAndGlide) {
   EXPECT_EQ(thermals->FindResultAtFix(120), thermals->GetResult(1));
   EXPECT_TRUE(thermals->GetResultRangeAtFix(0).IsEmpty());
   EXPECT_TRUE(ShownMessageBoxes().empty());
+}
+
+TEST_F(ThermalAnalysisTest, AnEngineRunIsAResultOfItsOwn) {
+  Build(FIndexRange(200, 230));
+  ASSERT_TRUE(flight->GetEngineNoise());
+  const FThermalAnalysis* thermals = Analysed();
+  ASSERT_TRUE(thermals);
+  ASSERT_EQ(thermals->GetResultCount(), 5);
+  const FThermalResultKind kinds[] = {kResultLaunch, kResultClimb, kResultGlide, kResultEngine, kResultGlide};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(thermals->GetResult(i)->GetKind(), kinds[i]) << i;
+  // Met at its first fix, the run ends the glide before it.
+  EXPECT_EQ(thermals->GetResult(2)->GetRange().GetHigh(), 199u);
+  EXPECT_EQ(thermals->GetResult(3)->GetRange().GetLow(), 200u);
+  EXPECT_EQ(thermals->GetResult(3)->GetRange().GetHigh(), 230u);
+  EXPECT_EQ(thermals->GetResult(4)->GetRange().GetLow(), 230u);
 }
 
 TEST_F(ThermalAnalysisTest, ByClimbRateTheLaunchEndsIntoAGlide) {
