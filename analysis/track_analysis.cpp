@@ -1,6 +1,8 @@
 #include "analysis/track_analysis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/string_ids.h"
 #include "flight/fix_cursor.h"
@@ -232,43 +234,60 @@ void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
   }
 }
 
-double FTrackAnalysis::WindowWeight(LONG row, LONG centreRow, LONG half) const {
-  const double t = calculation_.GetInt(row, kTime);
-  const double from = t - calculation_.GetInt(row, kSincePrevious);
-  const double to = from + calculation_.GetInt(row, kSpan);
-  const double centre = calculation_.GetInt(centreRow, kTime);
-  double low = std::max(from, centre - half);
-  double high = std::min(to, centre + half);
-  if (row != centreRow) {
-    low = std::max(low, t - half);
-    high = std::min(high, t + half);
-  }
-  return high > low ? high - low : 0;
-}
+struct FTrackAnalysis::RowInterval {
+  double time;
+  double from;
+  double to;
+};
 
-std::vector<std::pair<LONG, double>> FTrackAnalysis::WindowRows(LONG row, LONG half) const {
-  std::vector<std::pair<LONG, double>> rows{{row, WindowWeight(row, row, half)}};
-  for (LONG j = row - 1; j >= 0; --j) {
-    const double weight = WindowWeight(j, row, half);
-    rows.emplace_back(j, weight);
-    if (weight <= 0) break;
-  }
-  for (LONG j = row + 1; j < calculation_.GetRowCount(); ++j) {
-    const double weight = WindowWeight(j, row, half);
-    rows.emplace_back(j, weight);
-    if (weight <= 0) break;
+std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const {
+  std::vector<RowInterval> rows;
+  rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
+    const double time = calculation_.GetInt(row, kTime);
+    const double from = time - calculation_.GetInt(row, kSincePrevious);
+    rows.push_back(RowInterval{time, from, from + calculation_.GetInt(row, kSpan)});
   }
   return rows;
 }
 
+void FTrackAnalysis::WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
+                                std::vector<std::pair<LONG, double>>& weights) {
+  const double centre = rows[static_cast<size_t>(row)].time;
+  // A row's interval within its own window and within row r's.
+  const auto weight = [&](LONG j) {
+    const RowInterval& at = rows[static_cast<size_t>(j)];
+    double low = std::max(at.from, centre - half);
+    double high = std::min(at.to, centre + half);
+    if (j != row) {
+      low = std::max(low, at.time - half);
+      high = std::min(high, at.time + half);
+    }
+    return high > low ? high - low : 0.0;
+  };
+  weights.clear();
+  weights.emplace_back(row, weight(row));
+  for (LONG j = row - 1; j >= 0; --j) {
+    weights.emplace_back(j, weight(j));
+    if (weights.back().second <= 0) break;
+  }
+  for (LONG j = row + 1; j < static_cast<LONG>(rows.size()); ++j) {
+    weights.emplace_back(j, weight(j));
+    if (weights.back().second <= 0) break;
+  }
+}
+
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
+  const std::vector<RowInterval> intervals = GetRowIntervals();
+  std::vector<std::pair<LONG, double>> window;
   RowLoop loop(true);
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
     double fullTurn = 0;
     double radius = 0;
     double weights = 0;
-    for (const auto& [j, w] : WindowRows(row, half)) {
+    WindowRows(intervals, row, half, window);
+    for (const auto& [j, w] : window) {
       fullTurn += calculation_.GetDouble(j, pass.fullTurn) * w;
       radius += calculation_.GetDouble(j, pass.radius) * w;
       weights += w;
@@ -449,10 +468,14 @@ void FTrackAnalysis::SetSmoothTour() {
     altitudes.push_back(fix.GetAltitude(0));
   }
   if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
+  const std::vector<RowInterval> intervals = GetRowIntervals();
+  if (intervals.size() != points.size()) return;
+  std::vector<std::pair<LONG, double>> window;
   RowLoop loop(true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     double x = 0, y = 0, altitude = 0, weights = 0;
-    for (const auto& [j, w] : WindowRows(row, kTourHalfWindow)) {
+    WindowRows(intervals, row, kTourHalfWindow, window);
+    for (const auto& [j, w] : window) {
       x += points[static_cast<size_t>(j)].GetX() * w;
       y += points[static_cast<size_t>(j)].GetY() * w;
       altitude += altitudes[static_cast<size_t>(j)] * w;

@@ -101,10 +101,13 @@ class FTrackAnalysis {
   void SetTurnCentres();
   void DoInterpolation();
   void SetSmoothTour();
-  // The weight of each row's fix interval inside the window of row r (half-width half).
-  double WindowWeight(LONG row, LONG centreRow, LONG half) const;
-  // The rows whose weight in row r's window is above 0, with their weights.
-  std::vector<std::pair<LONG, double>> WindowRows(LONG row, LONG half) const;
+  struct RowInterval;
+  // Each row's time and the interval from its previous to its next fix.
+  std::vector<RowInterval> GetRowIntervals() const;
+  // The rows around row r that weigh in its window (half-width half), with their weights; the
+  // walk each way ends after the first row of no weight.
+  static void WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
+                         std::vector<std::pair<LONG, double>>& weights);
   FGridCircle GetTurnCircleOfRow(LONG row) const;
   int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
                    const FGridCircle& toCircle, BOOL clockwise) const;
