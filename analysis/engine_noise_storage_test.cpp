@@ -8,7 +8,9 @@
 #include "flight/flight_file.h"
 #include "flight/test_flights.h"
 #include "foundation/record_format.h"
+#include "messages/test_fuzz.h"
 #include "storage/block_buffer.h"
+#include "storage/block_descriptor.h"
 #include "storage/profile_map.h"
 #include "storage/test_files.h"
 
@@ -133,6 +135,27 @@ TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
   EXPECT_FALSE(loaded.Load(&file));
   file.Close();
   EXPECT_NE(BoxText(0).find("EngnNse:ExtFrm:E013"), std::string::npos) << BoxText(0);
+}
+
+TEST_F(EngineNoiseStorageTest, DamagedEngineBlocksAreReadOrRefusedWithAReport) {
+  std::unique_ptr<CFlight> flight = Imported();
+  ASSERT_TRUE(SaveWithNoise(*flight, Path("Day1.fli")));
+  const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
+  const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
+    WriteBytes(Path("fuzz.fli"), input);
+    FFlightFile::ReadEngineSummary(Path("fuzz.fli").c_str());
+    FFlightFile file(flight.get());
+    file.TakePath(Path("fuzz.fli").c_str());
+    if (!file.ReadHeader()) return messages_testing::Verdict(false);
+    // A block whose name was damaged is not found: no engine data, as in an older file.
+    const bool present = !file.FindBlockAt(2, FBlockDescriptor(231, "engine noise data")).PointsNowhere() &&
+                         !file.FindBlockAt(3, FBlockDescriptor(232, "engine analysis summary")).PointsNowhere();
+    FEngineNoise noise(flight.get());
+    const bool loaded = noise.Load(&file);
+    file.Close();
+    return messages_testing::Verdict(loaded || !present);
+  }, 300);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }
 
 TEST_F(EngineNoiseStorageTest, TheReportHoldsTheStatisticsRunsAndMarkedFixes) {
