@@ -81,6 +81,7 @@ class FTrackAnalysis {
   double GetTurnAngle(int rangeOffset) const;
   FStructureArray& GetCalculation() { return calculation_; }
   const FStructureArray& GetCalculation() const { return calculation_; }
+  FStructureArray& GetAnalysis() { return analysis_; }
   const FStructureArray& GetAnalysis() const { return analysis_; }
   const FStructureArray& GetTour() const { return tour_; }
   // One polyline per row: from the row's fix up to one step before the next fix.
