@@ -47,13 +47,6 @@ LONG IgcRoundedNumber(const CString& text) {
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
 }
 
-bool FIgcImport::TakePending(FItem& record) {
-  if (pending_.empty()) return false;
-  record = pending_.front();
-  pending_.pop_front();
-  return true;
-}
-
 int FIgcRecord::ReadNext(FTextFile* file) {
   if (!importer_ || !file) return 4105;
   if (importer_->IsErrorLimitReached()) return 4098;
