@@ -1,5 +1,7 @@
 #include "import/igc_import.h"
 
+#include <string_view>
+
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/string_ids.h"
@@ -46,6 +48,20 @@ bool FIgcImport::TakePending(FItem& record) {
   record = pending_.front();
   pending_.pop_front();
   return true;
+}
+
+const FItem* FIgcImport::FindFixExtension(const char* code) const {
+  // Asked for every fix: compared in place, without the list's case-folded copies.
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (int i = 0; i < static_cast<int>(fixExtensions_.GetCount()); ++i) {
+    const FItem* item = fixExtensions_.GetItemAt(i);
+    const std::string_view name = item->GetNameRef().view();
+    if (name.size() == 3 && lower(name[0]) == lower(code[0]) && lower(name[1]) == lower(code[1]) &&
+        lower(name[2]) == lower(code[2])) {
+      return item;
+    }
+  }
+  return nullptr;
 }
 
 int FIgcImport::Import(CFlight* flight) {

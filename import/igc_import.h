@@ -59,6 +59,8 @@ class FIgcImport : public FFlightImport {
 
   // Items: id = start column + finish column × 65536, name = the three-letter code.
   FItemList& GetFixExtensions() { return fixExtensions_; }
+  // The extension of the three-letter code, case ignored; null when the I record declared none.
+  const FItem* FindFixExtension(const char* code) const;
   DWORD GetTaskOption() const { return taskOption_; }
   int GetDeclaredPointCount() const { return static_cast<int>(declaredPoints_.size()); }
   const FIgcTaskPoint& GetDeclaredPoint(int i) const { return *declaredPoints_[static_cast<size_t>(i)]; }
