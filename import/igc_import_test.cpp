@@ -14,7 +14,10 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "import/igc_body_records.h"
+#include "import/string_ids.h"
 #include "import/test_imports.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "storage/dword_option.h"
 #include "tasks/task.h"
 
@@ -100,6 +103,32 @@ TEST_F(IgcImport, HeadersFixesAndLogbookReachTheFlight) {
   EXPECT_EQ(at, header.size());
   importer->PostProcess();
   EXPECT_EQ(flight->GetHeaderText(), importer->GetHeaderText());
+}
+
+TEST_F(IgcImport, ProgressRunsOverTheFileSize) {
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36004, kLat + 1, kLon)})), kImportLastFlight);
+  const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].wParam, kIdsImportingFlight);
+  EXPECT_EQ(begins[0].lParam, static_cast<LPARAM>(std::filesystem::file_size(programFolder.File("flight.igc"))));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  // One a read: the first fix is read and put back by the header loop and the I and J readers.
+  ASSERT_EQ(steps.size(), Headers().size() + 2 + 3);
+  EXPECT_EQ(steps.back().lParam, begins[0].lParam);
+  EXPECT_EQ(main.Numbers().back(), static_cast<UINT>(WM_PROGRESS_END));
+}
+
+TEST_F(IgcImport, LimitsEndTheImport) {
+  FDwordOption("IMPORT", "ErrorLimit", 50).SetValue(2);
+  FDwordOption("IMPORT", "WarningLimit", 100).SetValue(2);
+  const std::vector<std::string> errors = {"Z1", "Z2", "Z3", "Z4"};
+  EXPECT_EQ(Run(With(With(Headers(), {B(36000, kLat, kLon)}), errors)), kImportErrorLimit);
+  EXPECT_EQ(importer->GetErrors(), 3);
+  EXPECT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "I1", "I2", "I3", "I4"})), kImportWarningLimit);
+  EXPECT_EQ(importer->GetWarnings(), 3);
+  // Counted in the headers as in the body.
+  EXPECT_EQ(Run({"HFXYZ:1", "HFXYZ:2", "HFXYZ:3", B(36000, kLat, kLon)}), kImportWarningLimit);
 }
 
 TEST_F(IgcImport, AltitudeOptionPicksPressureOrGps) {
