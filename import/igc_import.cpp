@@ -317,7 +317,8 @@ int FIgcImport::ReadTask(FTextFile* file, const FIgcRecord& record) {
     if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
     if (IsLimit(letter)) return letter;
     const int status = point.Parse();
-    if (status == kRecordBelongsLater) point.PutBack();
+    // Only C lines belong to the declaration: a fix or a header after a short one is the body's.
+    if (status == kRecordBelongsLater || status == kRecordOutOfSequence) point.PutBack();
     if (status == kRecordOk) declaredPoints_.push_back(std::make_unique<FIgcTaskPoint>(point));
   }
   if (taskOption_ & kTaskNameFromDeclaration) flight_->GetTask()->SetName(declaration.GetTaskText());

@@ -243,6 +243,12 @@ TEST_F(IgcImport, AShortDeclarationLeavesTheFixThatFollowsIt) {
   ASSERT_EQ(Run(With(Headers(), {"C150516101500160516000100", B(36000, kLat, kLon)})), kImportLastFlight);
   EXPECT_EQ(flight->CountRecords(), 1);
   EXPECT_EQ(importer->GetDeclaredPointCount(), 0);
+  // A new day's date header after a short declaration still restarts the flight.
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "C150516101500160516000101", "C0000000N00000000E",
+                                 "C5230000N00115000E001Start", "HFDTE170516", B(100, kLat, kLon)})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "17/05/16");
+  EXPECT_EQ(flight->CountRecords(), 1);
 }
 
 TEST_F(IgcImport, AFileEndingInItsDeclarationKeepsItsFixes) {
