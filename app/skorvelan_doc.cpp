@@ -2,9 +2,29 @@
 
 #include "app/main_frame.h"
 #include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
 #include "messages/application.h"
 
-WORD FSkorvelanDoc::GetProjectionId() const { return currentChart_ ? currentChart_->GetProjectionId() : 1; }
+FChart* FSkorvelanDoc::GetCurrentChart() const {
+  return chartManager_ ? chartManager_->GetCurrentChart() : currentChart_;
+}
+
+FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
+  return chartManager_ ? chartManager_->GetChartProfile() : nullptr;
+}
+
+FAirspace* FSkorvelanDoc::GetChartAirspace() const {
+  return chartManager_ ? chartManager_->GetChartAirspace() : nullptr;
+}
+
+FWaypoints* FSkorvelanDoc::GetChartWaypoints() const {
+  return chartManager_ ? chartManager_->GetChartWaypoints() : nullptr;
+}
+
+WORD FSkorvelanDoc::GetProjectionId() const {
+  const FChart* chart = GetCurrentChart();
+  return chart ? chart->GetProjectionId() : 1;
+}
 
 void FSkorvelanDoc::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject) {
   ROroDocument::UpdateAllViews(sender, hint, hintObject);

@@ -7,8 +7,11 @@
 #include "map/map_document.h"
 #include "tasks/current_task.h"
 
+class FAirspace;
 class FChart;
 class FChartProfileMap;
+class FFlightChartManager;
+class FWaypoints;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
  public:
@@ -16,10 +19,16 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   ~FSkorvelanDoc() override = default;
 
   // The chart manager's current chart; null when there is none.
-  FChart* GetCurrentChart() const override { return currentChart_; }
+  FChart* GetCurrentChart() const override;
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }
   // The chart manager's chart profile map; null without the chart manager.
-  FChartProfileMap* GetChartProfileMap() const { return nullptr; }
+  FChartProfileMap* GetChartProfileMap() const;
+  // The flight document's chart manager (not owned here); null before start-up makes it.
+  FFlightChartManager* GetChartManager() const { return chartManager_; }
+  void SetChartManager(FFlightChartManager* manager) { chartManager_ = manager; }
+  // The current chart's airspace and waypoints; null without the manager or the files.
+  FAirspace* GetChartAirspace() const;
+  FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
 
@@ -32,6 +41,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
 
  private:
   FChart* currentChart_ = nullptr;  // not owned
+  FFlightChartManager* chartManager_ = nullptr;
   FTask* currentTask_ = nullptr;    // not owned
 };
 
