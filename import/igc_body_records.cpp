@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "foundation/string_ids.h"
 #include "geo/geo_coordinate.h"
@@ -13,6 +14,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "tasks/task.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -189,6 +191,16 @@ int FIgcTaskPoint::Parse() {
   name_ = text.Mid(digits);
   if (name_.IsEmpty()) name_ = code_;
   return 256;
+}
+
+FWaypoint FIgcTaskPoint::MatchWaypoint(DWORD taskOption) const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
+  if (!waypoints) return FWaypoint();
+  FWaypoint found;
+  if (taskOption & FIgcImport::kTaskMatchLabel) found = waypoints->FindByLabel(code_);
+  if (found.IsUndefined() && (taskOption & FIgcImport::kTaskMatchPosition)) found = waypoints->FindByPosition(position_);
+  return found;
 }
 
 FWaypoint FIgcTaskPoint::MakeWaypoint() const {

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart.h"
+#include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/string_ids.h"
@@ -15,6 +18,7 @@
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint.h"
 
 namespace {
 
@@ -340,4 +344,14 @@ void FIgcImport::PostProcess() {
   AddDeclaredPoints();
 }
 
-void FIgcImport::AddDeclaredPoints() {}
+void FIgcImport::AddDeclaredPoints() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  const FFlightChart* chart = charts ? charts->GetCurrentFlightChart() : nullptr;
+  if (!chart || !chart->DoesProjectFlight(flight_)) return;
+  for (const auto& point : declaredPoints_) {
+    FWaypoint waypoint = point->MatchWaypoint(taskOption_);
+    if (waypoint.IsUndefined()) waypoint = point->MakeWaypoint();
+    if (FTask* task = flight_->GetTask()) task->AppendWaypoint(waypoint);
+  }
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -20,6 +22,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/dword_option.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -268,6 +272,83 @@ TEST_F(IgcImport, BodyRecordsOutOfPlace) {
   EXPECT_EQ(importer->GetWarnings(), 3);
   EXPECT_EQ(importer->GetErrors(), 2);
   EXPECT_EQ(CountLog("The record type was not recognized"), 2);
+}
+
+// The declared points reach the flight's task on the document's chart, matched to the chart's
+// waypoints or made from the declaration.
+class IgcDeclaredTask : public IgcImport {
+ protected:
+  void SetUp() override {
+    IgcImport::SetUp();
+    document.m_bAutoDelete = FALSE;
+    document.SetChartManager(&manager);
+    app.SetDefaultDocument(&document);
+    manager.Load();  // no definitions: the "Default" chart alone
+    platform::testing::ForgetShownMessageBoxes();
+  }
+  void TearDown() override { app.SetDefaultDocument(nullptr); }
+
+  // The chart's waypoint file, in name order.
+  void UseWaypoints(const std::vector<FWaypoint>& waypoints) {
+    const std::string path = programFolder.File("club.wpt");
+    FWaypoints table(path.c_str());
+    for (const FWaypoint& waypoint : waypoints) {
+      CWaypointRecord record(waypoint);
+      ASSERT_TRUE(table.LoadRecord(&record));
+    }
+    ASSERT_TRUE(table.CreateFile());
+    manager.WriteChartString("Waypoints", path.c_str());
+    ASSERT_TRUE(manager.LoadWaypoints());
+    ASSERT_NE(document.GetChartWaypoints(), nullptr);
+  }
+  // Great-circle metres from the task's first point to each further one.
+  std::vector<long> Legs() const {
+    std::vector<long> legs;
+    const FTask* task = flight->GetTask();
+    for (int i = 1; task && i < task->GetPointCount(); ++i) legs.push_back(std::lround(task->GetDistanceTo(i)));
+    return legs;
+  }
+  static std::vector<long> LegsThrough(const std::vector<FGeoPoint>& points) {
+    std::vector<long> legs;
+    double distance = 0;
+    for (size_t i = 1; i < points.size(); ++i) legs.push_back(std::lround(distance += points[i - 1].DistanceTo(points[i])));
+    return legs;
+  }
+  int ImportDeclaration() {
+    const int result = Run(With(Headers(), {"C150516101500160516000102", "C0000000N00000000E", "C5230000N00115000E001Start",
+                                           "C5231000N00116000E002One", "C5232000N00117000ETwo", "C5230000N00115000E001Finish",
+                                           "C0000000N00000000E", B(36000, kLat, kLon), B(36600, kLat + 3000, kLon + 2000)}));
+    importer->PostProcess();
+    return result;
+  }
+
+  FSkorvelanDoc document;
+  FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
+  const FGeoPoint start{52.5, 1.25}, one{52 + 31 / 60.0, 1 + 16 / 60.0}, two{52 + 32 / 60.0, 1 + 17 / 60.0};
+};
+
+TEST_F(IgcDeclaredTask, PointsMatchTheChartsWaypointsByLabelThenPosition) {
+  const FGeoPoint club002(52.7, 1.5), nearTwo(two.GetLatitude() + 0.0002, two.GetLongitude() - 0.0002);
+  UseWaypoints({FWaypoint(club002, FGridPoint(), "002", "Club 002"), FWaypoint(nearTwo, FGridPoint(), "TWO", "Two")});
+  struct Case {
+    DWORD option;
+    std::vector<FGeoPoint> through;
+  };
+  for (const Case& c : {Case{3, {start, club002, nearTwo, start}}, Case{1, {start, club002, two, start}},
+                        Case{2, {start, one, nearTwo, start}}, Case{0, {start, one, two, start}}}) {
+    FDwordOption("IMPORT", "IgcTask", 2).SetValue(c.option);
+    ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
+    ASSERT_NE(flight->GetTask(), nullptr);
+    EXPECT_EQ(flight->GetTask()->GetPointCount(), 4) << c.option;
+    EXPECT_EQ(Legs(), LegsThrough(c.through)) << c.option;
+  }
+}
+
+TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
+  document.SetChartManager(nullptr);
+  ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetPointCount(), 0);
 }
 
 // Each B record as the file gives it, in the flight's units.
