@@ -344,6 +344,19 @@ TEST_F(IgcDeclaredTask, PointsMatchTheChartsWaypointsByLabelThenPosition) {
   }
 }
 
+TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  ASSERT_EQ(RunFile(file.string()), kImportLastFlight);
+  importer->PostProcess();
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
+  // Start and finish at the same point, through Yerong Creek and Jerilderie.
+  const FGeoPoint corowa(-(35 + 58.983 / 60), 146 + 20.784 / 60);
+  EXPECT_EQ(Legs(), LegsThrough({corowa, FGeoPoint(-(35 + 23.3 / 60), 147 + 3.3 / 60),
+                                 FGeoPoint(-(35 + 22.4 / 60), 145 + 43.35 / 60), corowa}));
+}
+
 TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
   document.SetChartManager(nullptr);
   ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
