@@ -10,18 +10,6 @@
 
 namespace {
 
-FStringList Lines(std::initializer_list<const char*> texts) {
-  FStringList lines;
-  for (const char* t : texts) lines.Append(t);
-  return lines;
-}
-
-FIntegerList Format(std::initializer_list<LONG> values) {
-  FIntegerList format;
-  for (LONG v : values) format.AddValue(v);
-  return format;
-}
-
 FStringList Numbered(int count) {
   FStringList lines;
   for (int k = 0; k < count; ++k) lines.Append(CString("row ") + CString(std::to_string(k).c_str()) + "\tvalue");
@@ -41,7 +29,7 @@ TEST(TabbedParagraph, ResumesAtTheFirstLineThatDidNotFitWithTheGapOnlyUnderItsFl
     const int h = screen.LineHeight();
     FTextDocument document("Maxima", 1);
     FMaximaParagraph* table = FMaximaParagraph::FMaximaParagraphWithFormat(
-        Lines({"row 00", "value"}), Numbered(10), Format({20, 0, 0, 6, 4, 0, flags}));
+        LinesOf({"row 00", "value"}), Numbered(10), FormatOf({20, 0, 0, 6, 4, 0, flags}));
     document.AddParagraph(table);
     const int pageHeight = 10 + 4 * (h + 3) + 1;  // the spacing and four lines with their gaps
     const FPrintStatus first = document.LayoutPage(&screen.dc, FPrintStatus(RECT{0, 0, 600, pageHeight}));
@@ -67,15 +55,15 @@ TEST(TabbedParagraph, ResumesAtTheFirstLineThatDidNotFitWithTheGapOnlyUnderItsFl
 TEST(TabbedParagraph, ALineIsTheFontsHeightOrItsWrappedHeight) {
   LayoutDC printer(MM_LOMETRIC);
   const int h = printer.LineHeight();
-  FMaximaParagraph plain(new FStringList(Lines({"Nimbus", "Cumulus"})),
-                         new FStringList(Lines({"one\ttwo", "three\tfour"})), 0);
+  FMaximaParagraph plain(new FStringList(LinesOf({"Nimbus", "Cumulus"})),
+                         new FStringList(LinesOf({"one\ttwo", "three\tfour"})), 0);
   EXPECT_EQ(plain.Measure(&printer.dc, SIZE{1880, 2574}).cy, 2 * h);
   // Under 0x10 a part wider than its column wraps: the line takes the tallest column.
   TEXTMETRIC tm{};
   printer.dc.GetTextMetrics(&tm);
   const int led = h + tm.tmExternalLeading;
   std::unique_ptr<FMaximaParagraph> wrapped(FMaximaParagraph::FMaximaParagraphWithFormat(
-      Lines({"", "WWWW", "WWWW"}), Lines({"x\tstrong lift near the ridge\ty"}), Format({0, 0, 0, 0, 0, 0, 0x10})));
+      LinesOf({"", "WWWW", "WWWW"}), LinesOf({"x\tstrong lift near the ridge\ty"}), FormatOf({0, 0, 0, 0, 0, 0, 0x10})));
   const SIZE size = wrapped->Measure(&printer.dc, SIZE{1880, 2574});
   EXPECT_GE(size.cy, 3 * led);
   EXPECT_EQ(size.cy % led, 0);
@@ -89,7 +77,7 @@ TEST(TabbedParagraph, ALineIsTheFontsHeightOrItsWrappedHeight) {
 TEST(MaximaParagraph, TabStopsFromTheSampleWidths) {
   LayoutDC printer(MM_LOMETRIC);
   const CString fifty('W', 50);
-  FStringList samples = Lines({"WW", "WWWWWWWW"});
+  FStringList samples = LinesOf({"WW", "WWWWWWWW"});
   samples.Append(fifty);
   FMaximaParagraph spaced(new FStringList(samples), new FStringList(), 0);
   spaced.ComputeTabs(&printer.dc);
@@ -98,7 +86,7 @@ TEST(MaximaParagraph, TabStopsFromTheSampleWidths) {
   EXPECT_EQ(spaced.GetTabs().GetValueAt(1), printer.dc.GetTextExtent("WW").cx);
 
   std::unique_ptr<FMaximaParagraph> formatted(
-      FMaximaParagraph::FMaximaParagraphWithFormat(samples, FStringList(), Format({0})));
+      FMaximaParagraph::FMaximaParagraphWithFormat(samples, FStringList(), FormatOf({0})));
   formatted->ComputeTabs(&printer.dc);
   const FIntegerList& stops = formatted->GetTabs();
   ASSERT_EQ(stops.GetCount(), 3);
@@ -107,7 +95,7 @@ TEST(MaximaParagraph, TabStopsFromTheSampleWidths) {
   // Computed once; nothing without a context.
   formatted->ComputeTabs(&printer.dc);
   EXPECT_EQ(formatted->GetTabs().GetCount(), 3);
-  std::unique_ptr<FMaximaParagraph> none(FMaximaParagraph::FMaximaParagraphWithFormat(samples, FStringList(), Format({0})));
+  std::unique_ptr<FMaximaParagraph> none(FMaximaParagraph::FMaximaParagraphWithFormat(samples, FStringList(), FormatOf({0})));
   none->ComputeTabs(nullptr);
   EXPECT_EQ(none->GetTabs().GetCount(), 0);
 }
@@ -115,7 +103,7 @@ TEST(MaximaParagraph, TabStopsFromTheSampleWidths) {
 TEST(TabbedParagraph, ALineTallerThanTheBodyIsDrawnClippedOnAnEmptyPageAndTheLayoutGoesOn) {
   LayoutDC printer(MM_LOMETRIC);
   FTextDocument document("Maxima", 1);
-  document.AddParagraph(new FMaximaParagraph(new FStringList(Lines({"Wave"})), new FStringList(Numbered(3)), 0));
+  document.AddParagraph(new FMaximaParagraph(new FStringList(LinesOf({"Wave"})), new FStringList(Numbered(3)), 0));
   FPrintStatus status(RECT{0, 0, 600, -10});  // lower than one line
   int pages = 0;
   do {
@@ -133,7 +121,7 @@ TEST(TabbedParagraph, ALineTallerThanTheBodyIsDrawnClippedOnAnEmptyPageAndTheLay
 TEST(TabbedParagraph, APartAfterTheLastStopFollowsThePreviousPartAfterTwoBlanks) {
   LayoutDC screen(MM_TEXT);
   std::unique_ptr<FMaximaParagraph> table(FMaximaParagraph::FMaximaParagraphWithFormat(
-      Lines({"WW", "WWWW"}), Lines({"a\tbb\tccc\tdddd"}), Format({0})));
+      LinesOf({"WW", "WWWW"}), LinesOf({"a\tbb\tccc\tdddd"}), FormatOf({0})));
   table->ComputeTabs(&screen.dc);
   const SIZE drawn = table->DrawTabbedLine(&screen.dc, 0, "a\tbb\tccc\tdddd");
   const auto outs = screen.Calls("TextOut");

@@ -16,10 +16,8 @@
 namespace {
 
 // A paragraph of one line with the given format entries.
-FParagraph* Formatted(const char* text, std::vector<LONG> values, FEntity* object = nullptr) {
-  FIntegerList format;
-  for (LONG v : values) format.AddValue(v);
-  return new FParagraph(FStringList::Of(text), format, object);
+FParagraph* Formatted(const char* text, std::initializer_list<LONG> values, FEntity* object = nullptr) {
+  return new FParagraph(FStringList::Of(text), FormatOf(values), object);
 }
 
 // An entity that notes where it was asked to draw its picture.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/integer_list.h"
+#include "foundation/string_list.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "ui/bold_print_font.h"
@@ -35,3 +37,15 @@ struct LayoutDC {
   int mode_;
   FBoldPrintFont font;
 };
+
+inline FIntegerList FormatOf(std::initializer_list<LONG> values) {
+  FIntegerList format;
+  for (LONG v : values) format.AddValue(v);
+  return format;
+}
+
+inline FStringList LinesOf(std::initializer_list<const char*> texts) {
+  FStringList lines;
+  for (const char* t : texts) lines.Append(t);
+  return lines;
+}
