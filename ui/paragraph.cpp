@@ -57,9 +57,9 @@ int FParagraph::ScaleSpacing(CDC* dc, int value) {
   return GetSign(dc) > 0 ? RoundedIntegerDivision(value, 2, FALSE) : value;
 }
 
-FPrintStatus FParagraph::PlaceSpacing(CDC* dc, const FPrintStatus& in) const {
+FPrintStatus FParagraph::PlaceSpacing(CDC* dc, const FPrintStatus& in) {
   if (in.GetResumeParagraph() && in.GetResumeLine() >= 0) return in;
-  FPrintStatus out(in, const_cast<FParagraph*>(this));
+  FPrintStatus out(in, this);
   const LONG depth = in.GetDepth() + ScaleSpacing(dc, spacingBefore_) * GetSign(dc);
   if (in.GetPageSize().cy >= std::abs(depth)) {
     out.SetDepth(depth);

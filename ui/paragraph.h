@@ -43,7 +43,7 @@ class FParagraph : public FItem {
 
   // The spacing before the paragraph, or nothing when it continues from an earlier page; the
   // result's resume line stays -1 when the spacing does not fit: the page is full.
-  FPrintStatus PlaceSpacing(CDC* dc, const FPrintStatus& in) const;
+  FPrintStatus PlaceSpacing(CDC* dc, const FPrintStatus& in);
   // The plain paragraph's rectangle at the top for a page width.
   FRect CalcRect(CDC* dc, int width, int top, const CString& text) const;
   void Draw(CDC* dc, const FPrintStatus& status, const CString& text);

@@ -114,26 +114,24 @@ SIZE FTabbedParagraph::MeasureColumn(CDC* dc, const CString& text, int column) {
 SIZE FTabbedParagraph::DrawColumn(CDC* dc, int y, const CString& text, int column) {
   if (!dc) return SIZE{0, 0};
   const SIZE size = MeasureColumn(dc, text, column);
-  const int left = column >= 0 && column < tabs_.GetCount() ? tabs_.GetValueAt(column) : 0;
+  DrawColumnAt(dc, PartLeft(dc, column, 0), y, text, size);
+  return size;
+}
+
+void FTabbedParagraph::DrawColumnAt(CDC* dc, int left, int y, const CString& text, const SIZE& size) {
   RECT r{left, y, left + size.cx, y + GetSign(dc) * size.cy};
   dc->DrawText(WithLineBreaks(text), -1, &r, DT_WORDBREAK | DT_EXTERNALLEADING);
-  return size;
 }
 
 SIZE FTabbedParagraph::WrappedLine(CDC* dc, int y, const CString& line, bool draw) {
   if (!dc) return SIZE{0, 0};
   const FTabbedList parts(line);
-  const int s = GetSign(dc);
   int end = 0;
   LONG tallest = 0;
   for (int k = 0; k < parts.GetCount(); ++k) {
-    const CString text = WithLineBreaks(parts.GetAt(k));
     const SIZE size = MeasureColumn(dc, parts.GetAt(k), k);
     const int left = PartLeft(dc, k, end);
-    if (draw) {
-      RECT r{left, y, left + size.cx, y + s * size.cy};
-      dc->DrawText(text, -1, &r, DT_WORDBREAK | DT_EXTERNALLEADING);
-    }
+    if (draw) DrawColumnAt(dc, left, y, parts.GetAt(k), size);
     end = left + size.cx;
     tallest = std::max(tallest, size.cy);
   }

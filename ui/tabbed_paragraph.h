@@ -39,4 +39,5 @@ class FTabbedParagraph : public FParagraph {
   // A column's width: to the next stop; a column with no stop after it is as wide as its text.
   int ColumnWidth(CDC* dc, const CString& text, int column) const;
   SIZE WrappedLine(CDC* dc, int y, const CString& line, bool draw);
+  void DrawColumnAt(CDC* dc, int left, int y, const CString& text, const SIZE& size);
 };

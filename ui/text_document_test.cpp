@@ -41,6 +41,34 @@ TEST(TextDocument, AnEmptyDocumentIsCompleteAtOnceAndMeasuresNothing) {
   EXPECT_EQ(document.GetTotalHeight(&printer.dc, SIZE{1880, 2574}), 0);
 }
 
+TEST(PrintStatus, NewPagesAndErrorsKeepWhatTheyShould) {
+  FParagraph* paragraph = FParagraph::FParagraphFromText("Notes", 0, 0, 0);
+  CRgn body;
+  body.CreateRectRgn(0, 0, 400, -100);
+  FPrintStatus status(RECT{100, -190, 1980, -2764});
+  EXPECT_EQ(status.GetPageSize().cx, 1880);
+  EXPECT_EQ(status.GetPageSize().cy, 2574);
+  status.SetClipRegion(&body);
+  status.SetDepth(-700);
+  status.IncludeWidth(900);
+  const FPrintStatus resumed(status, paragraph);
+  EXPECT_EQ(resumed.GetResumeParagraph(), paragraph);
+  EXPECT_EQ(resumed.GetResumeLine(), -1);
+  FPrintStatus partway(resumed);
+  partway.SetResumeLine(3);
+  const FPrintStatus page(partway, POINT{0, 0});
+  EXPECT_EQ(page.GetDepth(), 0);
+  EXPECT_EQ(page.GetUsedWidth(), 0);
+  EXPECT_EQ(page.GetResumeLine(), 3);
+  EXPECT_EQ(page.GetClipRegion(), &body);
+  const FPrintError error(partway);
+  EXPECT_TRUE(error.IsComplete());
+  EXPECT_EQ(error.GetResumeLine(), -1);
+  EXPECT_EQ(error.GetClipRegion(), nullptr);
+  EXPECT_EQ(error.GetDepth(), -700);
+  delete paragraph;
+}
+
 TEST(TextDocument, SpacingIsHalvedOnScreenAndStepsDownwardsOnThePrinter) {
   struct Case {
     int mode;
