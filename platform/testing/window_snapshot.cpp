@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "platform/testing/render_window.h"
+#include "platform/win/painting.h"
 
 namespace platform::testing {
 
@@ -13,8 +14,9 @@ COLORREF WindowSnapshot::At(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-WindowSnapshot SnapshotWindow(HWND hwnd) {
-  const QImage image = RenderWindow(hwnd);
+namespace {
+
+WindowSnapshot SnapshotOf(const QImage& image) {
   WindowSnapshot snapshot;
   if (image.isNull()) return snapshot;
   snapshot.width = image.width();
@@ -28,6 +30,15 @@ WindowSnapshot SnapshotWindow(HWND hwnd) {
     }
   }
   return snapshot;
+}
+
+}  // namespace
+
+WindowSnapshot SnapshotWindow(HWND hwnd) { return SnapshotOf(RenderWindow(hwnd)); }
+
+WindowSnapshot SnapshotBackingImage(HWND hwnd) {
+  const QImage* image = BackingImage(hwnd);
+  return image ? SnapshotOf(*image) : WindowSnapshot();
 }
 
 bool SaveWindowPng(HWND hwnd, const std::string& path) {

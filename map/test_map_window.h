@@ -1,0 +1,163 @@
+#pragma once
+// Helpers of the map window tests and benchmarks: layers that fill a grid square of their own
+// in their own colour and log their calls, a document whose current chart is of projection 2,
+// and an application with a profile of the test's own.
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/oro_application.h"
+#include "charts/chart.h"
+#include "map/map_document.h"
+#include "map/oro_context.h"
+#include "map/oro_layer.h"
+#include "map/oro_window.h"
+#include "platform/sys/threads.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/temporary_folder.h"
+#include "storage/profile_map.h"
+
+namespace map_testing {
+
+// Calls of the layers, in order, from any thread; those of the drawing thread start "T:".
+class CallLog {
+ public:
+  void Add(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(platform::IsUserInterfaceThread() ? line : "T:" + line);
+  }
+  std::vector<std::string> Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  // The lines starting with the prefix.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines())
+      if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+  }
+  std::size_t Count(const std::string& line) const {
+    const std::vector<std::string> lines = Lines();
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// Fills its grid square in its colour ("draw <id> <context flags in hex>"), checking first
+// whether the pass is to be abandoned; its selection is a black 4-pixel square at the
+// square's top-left corner.
+class SquareLayer : public ROroLayer {
+ public:
+  SquareLayer(ROroWindow* window, LONG id, DWORD flags, COLORREF colour, const FGridRect& square, CallLog& log)
+      : ROroLayer(window, id, 0), colour_(colour), square_(square), log_(log) {
+    SetLayerFlags(flags);
+  }
+  void SetColour(COLORREF colour) { colour_ = colour; }
+  std::string Name(const char* call) const { return std::string(call) + " " + std::to_string(GetId()); }
+
+  void Prepare(ROroContext*) override { log_.Add(Name("prep")); }
+  int DrawFeatures(ROroContext* context, const FRect&) override {
+    if (context->CheckAbort()) return 0;
+    char flags[16];
+    std::snprintf(flags, sizeof flags, " %lX", static_cast<unsigned long>(context->GetFlags()));
+    log_.Add(Name("draw") + flags);
+    if (CDC* dc = context->GetDC()) {
+      const FRect pixels = context->GridRectToPixel(square_);
+      dc->FillSolidRect(&pixels, colour_);
+    }
+    return 0;
+  }
+  int DrawSelection(ROroContext* context, const FRect&) override {
+    log_.Add(Name("sel"));
+    if (CDC* dc = context->GetDC()) {
+      const FRect pixels = context->GridRectToPixel(square_);
+      dc->FillSolidRect(pixels.left, pixels.top, 4, 4, RGB(0, 0, 0));
+    }
+    return 0;
+  }
+  void DrawHighlights(ROroContext*, const FRect&) override { log_.Add(Name("highlight")); }
+  BOOL HandlesMouseMessage(UINT) const override { return pointer_; }
+  // Draws a magenta 3 x 3 dot at the pointer; answers the result set.
+  DWORD OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL leftDown, BOOL shiftDown) override {
+    char keys[40];
+    std::snprintf(keys, sizeof keys, " %d %d", leftDown ? 1 : 0, shiftDown ? 1 : 0);
+    log_.Add(Name("move") + keys);
+    if (CDC* dc = context->GetDC()) dc->FillSolidRect(pixel.x - 1, pixel.y - 1, 3, 3, RGB(255, 0, 255));
+    return moveResult_;
+  }
+  void OnPointerDown(ROroContext*, FPoint&, DWORD&, BOOL) override { log_.Add(Name("down")); }
+  int OnPointerUp(ROroContext*, const FPoint&, BOOL, BOOL) override {
+    log_.Add(Name("up"));
+    return 0;
+  }
+  void ResetTransients(ROroContext*, BOOL keep) override { log_.Add(Name("lost") + (keep ? " 1" : " 0")); }
+  DWORD OnUpdateHint(ROroContext*, LPARAM, CObject*) override { return hintResult_; }
+  void OnLayerMessage(ROroContext*, LPARAM lParam) override { log_.Add(Name("message") + " " + std::to_string(lParam)); }
+
+  BOOL pointer_ = FALSE;
+  DWORD moveResult_ = 0;
+  DWORD hintResult_ = 0;
+
+ private:
+  COLORREF colour_;
+  FGridRect square_;
+  CallLog& log_;
+};
+
+class ChartOfProjection2 : public FChart {
+ public:
+  ChartOfProjection2() : FChart("Test") {
+    projectionId_ = 2;
+    BuildZoomScales();
+  }
+};
+
+class ChartDocument : public ROroDocument {
+ public:
+  const FChart* GetCurrentChart() const override { return chart; }
+  const FChart* chart = nullptr;
+};
+
+// The application with projections and GDI+, a profile of the given text and the document
+// with its chart as the active one.
+class MapApplication {
+ public:
+  explicit MapApplication(const std::string& profileText = std::string()) {
+    std::ofstream(dir.File("profile.ini")) << profileText;
+    auto profile = std::make_shared<FProfileMap>();
+    profile->Load(dir.File("profile.ini").c_str(), FALSE);
+    app.SetProfile(profile);
+    app.StartGdiPlus();
+    app.BuildProjections();
+    document.chart = &chart;
+    app.SetDefaultDocument(&document);
+    platform::testing::ResetModalScript();
+    platform::testing::ForgetShownMessageBoxes();
+  }
+  ~MapApplication() {
+    app.SetDefaultDocument(nullptr);
+    app.ShutdownGdiPlus();
+  }
+  MapApplication(const MapApplication&) = delete;
+  MapApplication& operator=(const MapApplication&) = delete;
+
+  platform::testing::TemporaryFolder dir;
+  ROroApplication app{"Skorvelan"};
+  ChartOfProjection2 chart;
+  ChartDocument document;
+};
+
+}  // namespace map_testing
