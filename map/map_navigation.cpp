@@ -4,16 +4,17 @@
 
 #include "charts/chart.h"
 #include "geo/geo_point.h"
+#include "geo/projection.h"
 #include "geo/scale_list.h"
-#include "map/map_document.h"
 #include "map/oro_window.h"
 
 namespace {
 
-// The point has a geographic position in the active document's chart.
-bool IsOnChart(const FDecPoint& point) {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document && !document->GridToGeo(FGridPoint(point), 1).IsUndefined();
+// The point has a geographic position within the bounds of the chart's projection (a point far
+// outside would give a view whose pixels cannot be reached).
+bool IsOnChart(const FChart* chart, const FDecPoint& point) {
+  const FProjection* projection = chart ? chart->GetProjection() : nullptr;
+  return projection && !point.IsUndefined() && !projection->ToGeo(FGridPoint(point)).IsUndefined();
 }
 
 LONG RoundedPosition(double offset, double scrollable) {
@@ -71,7 +72,7 @@ void ROroWindow::ZoomRect(const FGridRect& rect, int fitMode) {
 void ROroWindow::ZoomPoint(const FDecPoint& point, DWORD offsetMode, int steps) {
   if (!transform_ && point.IsUndefined()) return;
   const FDecPoint centre = point.IsUndefined() ? FDecPoint(GetViewGridRect().GetCentre()) : point;
-  if (!IsOnChart(centre)) return;
+  if (!IsOnChart(GetChart(), centre)) return;
   transform_ = std::make_unique<ROroTransform>(FGridPoint(centre), clientWithoutBars_, GetChart());
   for (int i = 0; i < steps; ++i) transform_->ZoomIn(1);
   transform_->Scroll(offsetMode & 0xA);
@@ -98,7 +99,7 @@ void ROroWindow::ZoomOutAbout(const FDecPoint& point, int scaleList) {
 }
 
 void ROroWindow::MoveToPoint(const FDecPoint& point, DWORD flags) {
-  if (!transform_ || !IsOnChart(point)) return;
+  if (!transform_ || !IsOnChart(GetChart(), point)) return;
   SetTransformPixels(clientWithoutBars_);
   transform_->CentreOn(point);
   IncludeInExtent(transform_->GetGridRect());

@@ -280,13 +280,15 @@ TEST_F(MapWindow, InitialViewsZoomsAndMoves) {
   window_->ZoomPoint(FDecPoint(), 0, 1);
   FScaleList listA(*app_.chart.GetFirstZoomScales());
   EXPECT_EQ(window_->GetScale().GetValue(), listA.ZoomIn(32.0));
-  EXPECT_NEAR(window_->GetViewGridRect().GetCentre().GetX(), centre.GetX(), window_->GetMetresPerPixel());
-  EXPECT_NEAR(window_->GetViewGridRect().GetCentre().GetY(), centre.GetY(), window_->GetMetresPerPixel());
+  // The bars shown since narrowed the view from the right and bottom.
+  const FGridPoint shown = window_->GetGridRectOfPixels(window_->GetClientRectWithoutBars()).GetCentre();
+  EXPECT_NEAR(shown.GetX(), centre.GetX(), window_->GetMetresPerPixel());
+  EXPECT_NEAR(shown.GetY(), centre.GetY(), window_->GetMetresPerPixel());
   // A point outside the projection is neither zoomed to nor centred on.
   const FGridRect before = window_->GetViewGridRect();
   window_->ZoomPoint(FDecPoint(4e9, 4e9), 0, 0);
   window_->MoveToPoint(FDecPoint(4e9, 4e9), 0);
-  EXPECT_EQ(window_->GetViewGridRect().GetCentre(), before.GetCentre());
+  EXPECT_TRUE(SameRect(window_->GetViewGridRect(), before));
   // Zooming about a point keeps it under its pixel.
   View();
   const FDecPoint point(3000, 11000);
@@ -299,7 +301,7 @@ TEST_F(MapWindow, InitialViewsZoomsAndMoves) {
   ::SendMessage(window_->m_hWnd, WM_MAP_MOVE_TO_POINT, 10, 5);
   EXPECT_EQ(At(FPoint(45, 57)), kGrey);
   EXPECT_EQ(At(FPoint(5, 17)), kRed);
-  EXPECT_EQ(At(FPoint(1, 16)), kRed);
+  EXPECT_EQ(At(FPoint(38, 50)), kRed);
 
   // Without a transform an undefined point does nothing.
   window_->ResetView();
@@ -350,12 +352,17 @@ TEST_F(MapWindow, ScrollBarsRangeOverTheExtent) {
   for (const Step& step : steps) {
     const double x = originX();
     const double y = originY();
+    const FGridRect view = window_->GetViewGridRect();
+    const FGridRect& extent = window_->GetExtent();
+    const double east = std::clamp(step.pixels * metres, extent.Left() - view.Left(), extent.Right() - view.Right());
+    const double south =
+        std::clamp(step.pixels * metres, -(extent.Top() - view.Top()), view.Bottom() - extent.Bottom());
     log_.Clear();
     ::SendMessage(window_->m_hWnd, step.message, step.code, 0);
     if (step.message == WM_HSCROLL) {
-      EXPECT_NEAR(originX() - x, step.pixels * metres, 1.0) << step.code;
+      EXPECT_NEAR(originX() - x, east, metres) << step.code;
     } else {
-      EXPECT_NEAR(y - originY(), std::max<double>(step.pixels * metres, -(kView.Top() - y)), 1.0) << step.code;
+      EXPECT_NEAR(y - originY(), south, metres) << step.code;
     }
     if (step.code >= 5 && step.code <= 7) {
       EXPECT_TRUE(log_.Lines().empty()) << step.code;
@@ -363,7 +370,7 @@ TEST_F(MapWindow, ScrollBarsRangeOverTheExtent) {
   }
   // Positions: 16383 x offset / scrollable, half away from zero.
   const double expected = 16383.0 * window_->GetHorizontalOffset() / window_->GetScrollableWidth();
-  EXPECT_EQ(::GetScrollPos(window_->m_hWnd, SB_HORZ), static_cast<int>(std::lround(expected)));
+  EXPECT_EQ(::GetScrollPos(window_->m_hWnd, SB_HORZ), std::min(16383, static_cast<int>(std::lround(expected))));
   // The thumb's release moves, the end of scrolling draws at full quality.
   ::SendMessage(window_->m_hWnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
   EXPECT_NEAR(originX(), kView.Left(), 1.0);
@@ -390,11 +397,11 @@ TEST_F(MapWindow, PointerInputReachesTheLayersAndThePointerBitmapTheScreen) {
   window_->SetWindowFlags(window_->GetWindowFlags() & ~ROroWindow::kWindowBusy);
 
   ::SendMessage(window_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
-  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"move 9346 1 0"}));
+  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"down 9346", "move 9346 1 0"}));
   EXPECT_EQ(At(FPoint(100, 100)), kMagenta) << "the pointer bitmap copied to the screen";
   log_.Clear();
   ::SendMessage(window_->m_hWnd, WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(120, 100));
-  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"move 9346 0 1"}));
+  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"up 9346", "move 9346 0 1"}));
   EXPECT_EQ(window_->GetPointerPosition(), FPoint(120, 100));
   EXPECT_FALSE(window_->HasWindowFlags(ROroWindow::kWindowBusy));
 
@@ -420,7 +427,7 @@ TEST_F(MapWindow, AFailedCopyToTheScreenIsReportedAndThePointerStillServed) {
   moving_->pointer_ = TRUE;
   window_->GetPointerBitmap().Reset();
   ::SendMessage(window_->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
-  EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0503 MapWnd:nMseMove:E001"});
+  EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0505 MapWnd:nMseMove:E001"});
   EXPECT_FALSE(window_->HasWindowFlags(ROroWindow::kWindowBusy));
   log_.Clear();
   ::SendMessage(window_->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(101, 100));

@@ -56,8 +56,8 @@ class CallLog {
   std::vector<std::string> lines_;
 };
 
-// Fills its grid square in its colour ("draw <id> <context flags in hex>"), checking first
-// whether the pass is to be abandoned; its selection is a black 4-pixel square at the
+// Fills its grid square in its colour ("draw <id> <context flags in hex>"), then checks
+// whether the pass is to be abandoned, as layers do between features; its selection is a black 4-pixel square at the
 // square's top-left corner.
 class SquareLayer : public ROroLayer {
  public:
@@ -70,7 +70,6 @@ class SquareLayer : public ROroLayer {
 
   void Prepare(ROroContext*) override { log_.Add(Name("prep")); }
   int DrawFeatures(ROroContext* context, const FRect&) override {
-    if (context->CheckAbort()) return 0;
     char flags[16];
     std::snprintf(flags, sizeof flags, " %lX", static_cast<unsigned long>(context->GetFlags()));
     log_.Add(Name("draw") + flags);
@@ -78,6 +77,7 @@ class SquareLayer : public ROroLayer {
       const FRect pixels = context->GridRectToPixel(square_);
       dc->FillSolidRect(&pixels, colour_);
     }
+    context->CheckAbort();
     return 0;
   }
   int DrawSelection(ROroContext* context, const FRect&) override {
