@@ -13,6 +13,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/sys/threads.h"
+#include "platform/win/message_queue.h"
 
 namespace {
 

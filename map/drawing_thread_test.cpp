@@ -22,8 +22,8 @@ using graphics_testing::ShownSites;
 using map_testing::CallLog;
 using map_testing::SquareLayer;
 
-const FGridRect kView(FGridPoint(0, 15000), FGridPoint(20000, 0));
-FGridRect Square(LONG left) { return FGridRect(FGridPoint(left, 13000), FGridPoint(left + 4000, 9000)); }
+using map_testing::Square;
+const FGridRect& kView = map_testing::kSquaresView;
 
 // A layer that draws until its pass is abandoned (two seconds at most).
 class EndlessLayer : public ROroLayer {
@@ -46,15 +46,10 @@ class EndlessLayer : public ROroLayer {
 class DrawingThread : public ::testing::Test {
  protected:
   void Make(DWORD flags) {
-    window_ = std::make_unique<ROroWindow>("map", nullptr, flags);
-    base_ = new SquareLayer(window_.get(), 9351, 0x30000000, RGB(255, 0, 0), Square(1000), log_);
-    fixed_ = new SquareLayer(window_.get(), 9350, 0x10000000, RGB(0, 255, 0), Square(7000), log_);
-    moving_ = new SquareLayer(window_.get(), 9346, 0, RGB(0, 0, 255), Square(13000), log_);
-    window_->AddLayer(base_);
-    window_->AddLayer(fixed_);
-    window_->AddLayer(moving_);
-    const RECT rect{0, 0, 200, 150};
-    ASSERT_TRUE(window_->CreateMapWindow(rect, CWnd::FromHandle(parent_.hwnd()), 112, 0));
+    map_testing::SquareLayers layers;
+    window_ = map_testing::MakeSquaresWindow(flags, parent_.hwnd(), log_, layers);
+    ASSERT_NE(window_, nullptr);
+    moving_ = layers.moving;
   }
   bool Idle() {
     ROroDrawingThread* thread = window_->GetDrawingThread();
@@ -66,8 +61,6 @@ class DrawingThread : public ::testing::Test {
   platform::testing::RecordingWindow parent_{nullptr, 0, WS_OVERLAPPEDWINDOW | WS_VISIBLE};
   CallLog log_;
   std::unique_ptr<ROroWindow> window_;
-  SquareLayer* base_ = nullptr;
-  SquareLayer* fixed_ = nullptr;
   SquareLayer* moving_ = nullptr;
 };
 

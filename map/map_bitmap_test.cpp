@@ -15,7 +15,7 @@ using graphics_testing::ShownSites;
 using map_testing::CallLog;
 using map_testing::SquareLayer;
 
-FGridRect Square(LONG left) { return FGridRect(FGridPoint(left, 13000), FGridPoint(left + 4000, 9000)); }
+using map_testing::Square;
 
 class MapBitmap : public ::testing::Test {
  protected:

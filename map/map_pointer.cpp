@@ -96,7 +96,7 @@ void ROroWindow::OnMouseMove(DWORD keyFlags, int x, int y) {
       return;
     }
   }
-  if (result & kRefreshPointerBitmap) pointerBitmap_.CopyFromBitmap(&windowBitmap_);
+  if (result & kRefreshPointerBitmap) CopyPicture(pointerBitmap_, windowBitmap_);
   pointer_ = FPoint(x, y);
   pointerKeys_ = keyFlags & 0xFFFF;
 }

@@ -15,6 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
+#include "platform/gdi/gdi.h"
 #include "platform/win/application_state.h"
 #include "platform/win/timers.h"
 #include "storage/dword_option.h"
@@ -82,8 +83,13 @@ void ROroWindow::UpdateWindowBitmap(DWORD flags) {
     DrawLayersOnWindow(&dc, &drawing, transform_->GetPixelRect(), flags);
   }
   if (windowFlags_ & kWindowOutstanding) return;
-  windowBitmap_.CopyFromBitmap(&drawing);
-  pointerBitmap_.CopyFromBitmap(&drawing);
+  CopyPicture(windowBitmap_, drawing);
+  CopyPicture(pointerBitmap_, drawing);
+}
+
+BOOL ROroWindow::CopyPicture(FBitmap& target, FBitmap& source) {
+  if (::CopyBitmapPixels(target, source)) return TRUE;
+  return target.CopyFromBitmap(&source);
 }
 
 void ROroWindow::DrawLayersOnWindow(CDC* dc, FBitmap* bitmap, const FRect& rect, DWORD flags) {
@@ -225,7 +231,7 @@ BOOL ROroWindow::RedrawSelections(CDC* dc) {
       return false;
     });
   }
-  if (!pointerBitmap_.CopyFromBitmap(&windowBitmap_)) return FALSE;
+  if (!CopyPicture(pointerBitmap_, windowBitmap_)) return FALSE;
   if (!windowBitmap_.PaintArea(dc, pixels))
     ReportSystem("MapWnd:RdrwSelns:E001", StrJoin(StrDescribeRect(pixels), windowBitmap_.Describe(), Describe()));
   pointer_ = position;
@@ -235,7 +241,7 @@ BOOL ROroWindow::RedrawSelections(CDC* dc) {
 
 BOOL ROroWindow::RedrawTransients(CDC* dc) {
   if (!transform_) return FALSE;
-  if (!windowBitmap_.CopyFromBitmap(&pointerBitmap_)) return FALSE;
+  if (!CopyPicture(windowBitmap_, pointerBitmap_)) return FALSE;
   const FRect pixels = transform_->GetPixelRect();
   {
     FBitmapDC bits(this, &windowBitmap_, pixels);

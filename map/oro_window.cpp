@@ -12,6 +12,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/win/painting.h"
+#include "platform/win/timers.h"
 
 namespace {
 // How long a closing window waits for its drawing thread to end.
@@ -157,8 +158,7 @@ int ROroWindow::GetFixedGroupEnd() const {
   return index;
 }
 
-template <class Call>
-void ROroWindow::ForEachLockedLayer(Call call) {
+void ROroWindow::ForEachLockedLayer(const std::function<bool(ROroLayer*)>& call) {
   for (int i = 0; ROroLayer* layer = LayerAt(i); ++i) {
     FMutexLock lock(&layer->GetMutex());
     if (!lock.Lock(platform::INFINITE)) continue;

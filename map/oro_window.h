@@ -12,6 +12,7 @@
 // transients only, 0x20 fixed group changed, 0x40 base group changed, 0x100 lay the scroll
 // bars out, 0x200 set their positions, 0x400 tell the parent the extent changed, 0x1000 quick,
 // 0x2000 full quality, 0x4000 abandonable.
+#include <functional>
 #include <memory>
 
 #include "geo/grid_rect.h"
@@ -180,11 +181,12 @@ class ROroWindow : public FWindow {
   int GetFixedGroupEnd() const;
   ROroLayer* LayerAt(int index) const;
   // The call for every layer in order under the layer's lock, until it answers true.
-  template <class Call>
-  void ForEachLockedLayer(Call call);
+  void ForEachLockedLayer(const std::function<bool(ROroLayer*)>& call);
   // Where the pointer handlers may run; false leaves them doing nothing.
   BOOL TakesPointer() const;
   void StopSubthread();
+  // The whole picture copied, shared until either bitmap is drawn on when they are alike.
+  static BOOL CopyPicture(FBitmap& target, FBitmap& source);
   // The transform's pixel rectangle replaced, its origin and scale kept.
   void SetTransformPixels(const FRect& pixels);
   void ShowScrollBars(BOOL show);

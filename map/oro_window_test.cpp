@@ -36,10 +36,7 @@ constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
-// 100 m a pixel on the 200 x 150 client area; the squares lie at x 10-50, 70-110, 130-170,
-// y 20-60.
-const FGridRect kView(FGridPoint(0, 15000), FGridPoint(20000, 0));
-FGridRect Square(LONG left) { return FGridRect(FGridPoint(left, 13000), FGridPoint(left + 4000, 9000)); }
+const FGridRect& kView = map_testing::kSquaresView;
 bool SameRect(const FGridRect& a, const FGridRect& b) {
   return a.GetTopLeft() == b.GetTopLeft() && a.GetBottomRightCorner() == b.GetBottomRightCorner();
 }
@@ -51,15 +48,12 @@ const FPoint kOutside(100, 120);
 class MapWindow : public ::testing::Test {
  protected:
   void Make(DWORD flags, LONG baseId = ROroWindow::kBaseLayerId) {
-    window_ = std::make_unique<ROroWindow>("map", nullptr, flags);
-    base_ = new SquareLayer(window_.get(), baseId, 0x30000000, kRed, Square(1000), log_);
-    fixed_ = new SquareLayer(window_.get(), 9350, 0x10000000, kGreen, Square(7000), log_);
-    moving_ = new SquareLayer(window_.get(), 9346, 0, kBlue, Square(13000), log_);
-    window_->AddLayer(base_);
-    window_->AddLayer(fixed_);
-    window_->AddLayer(moving_);
-    const RECT rect{0, 0, 200, 150};
-    ASSERT_TRUE(window_->CreateMapWindow(rect, CWnd::FromHandle(parent_.hwnd()), 112, 0));
+    map_testing::SquareLayers layers;
+    window_ = map_testing::MakeSquaresWindow(flags, parent_.hwnd(), log_, layers, baseId);
+    ASSERT_NE(window_, nullptr);
+    base_ = layers.base;
+    fixed_ = layers.fixed;
+    moving_ = layers.moving;
   }
   // The view, drawn and every message served.
   void View() {

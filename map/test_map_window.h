@@ -17,6 +17,7 @@
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
+#include "platform/gdi/cdc.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
@@ -116,6 +117,34 @@ class SquareLayer : public ROroLayer {
   FGridRect square_;
   CallLog& log_;
 };
+
+// 100 m a pixel on a 200 x 150 client area; the squares lie at pixels y 20-60 and, from x
+// 1000, 7000 and 13000 m, x 10-50, 70-110 and 130-170.
+inline const FGridRect kSquaresView(FGridPoint(0, 15000), FGridPoint(20000, 0));
+inline FGridRect Square(LONG left) { return FGridRect(FGridPoint(left, 13000), FGridPoint(left + 4000, 9000)); }
+
+struct SquareLayers {
+  SquareLayer* base = nullptr;
+  SquareLayer* fixed = nullptr;
+  SquareLayer* moving = nullptr;
+};
+
+// A 200 x 150 map window of the flags under the parent, with a base layer (flags 0x30000000,
+// red), a fixed layer 9350 (green) and a moving layer 9346 (blue); null when it could not be
+// made.
+inline std::unique_ptr<ROroWindow> MakeSquaresWindow(DWORD flags, HWND parent, CallLog& log, SquareLayers& layers,
+                                                     LONG baseId = 9351) {
+  auto window = std::make_unique<ROroWindow>("map", nullptr, flags);
+  layers.base = new SquareLayer(window.get(), baseId, 0x30000000, RGB(255, 0, 0), Square(1000), log);
+  layers.fixed = new SquareLayer(window.get(), 9350, 0x10000000, RGB(0, 255, 0), Square(7000), log);
+  layers.moving = new SquareLayer(window.get(), 9346, 0, RGB(0, 0, 255), Square(13000), log);
+  window->AddLayer(layers.base);
+  window->AddLayer(layers.fixed);
+  window->AddLayer(layers.moving);
+  const RECT rect{0, 0, 200, 150};
+  if (!window->CreateMapWindow(rect, CWnd::FromHandle(parent), 112, 0)) return nullptr;
+  return window;
+}
 
 class ChartOfProjection2 : public FChart {
  public:
