@@ -36,7 +36,10 @@ ROroDrawingThread::ROroDrawingThread(HWND window) : window_(window) {
 }
 
 ROroDrawingThread::~ROroDrawingThread() {
-  if (thread_) thread_->Join();
+  if (!thread_) return;
+  // A thread still waiting for work is told to end rather than joined for ever.
+  close_.Set();
+  thread_->Join();
 }
 
 int ROroDrawingThread::Begin() {

@@ -28,7 +28,7 @@ class ROroDrawingThread : public FItem {
   static constexpr DWORD kStartWait = 20000;
 
   explicit ROroDrawingThread(HWND window = nullptr);
-  // Joins a thread that was begun (its window has closed it first).
+  // Closes and joins a thread that was begun.
   ~ROroDrawingThread() override;
   ROroDrawingThread(const ROroDrawingThread&) = delete;
   ROroDrawingThread& operator=(const ROroDrawingThread&) = delete;
