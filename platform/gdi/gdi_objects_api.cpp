@@ -1,5 +1,6 @@
 // The object calls: stock objects, creation of pens, brushes, fonts and bitmaps, deletion,
 // description, and the bits of bitmaps.
+#include <cassert>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -200,6 +201,15 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
     }
   }
   return rows * rowBytes;
+}
+
+BOOL CopyBitmapPixels(HBITMAP target, HBITMAP source) {
+  auto to = FindObject<Bitmap>(target, OBJ_BITMAP);
+  auto from = FindObject<Bitmap>(source, OBJ_BITMAP);
+  if (!to || !from || to->BitsPixel() != from->BitsPixel() || to->Image().size() != from->Image().size()) return FALSE;
+  assert(to->owner.load() == nullptr && "a selected bitmap's pixels are the DC's");
+  if (to != from) to->Image() = from->Image();
+  return TRUE;
 }
 
 LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {

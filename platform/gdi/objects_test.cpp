@@ -95,6 +95,33 @@ TEST(Selection, SaveAndRestoreStates) {
   EXPECT_TRUE(DeleteObject(pen));  // no saved state holds it any more
 }
 
+TEST(Bitmaps, CopiedPixelsAreSharedUntilEitherBitmapIsDrawnOn) {
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HBITMAP source = CreateCompatibleBitmap(screen, 6, 4);
+  HBITMAP target = CreateCompatibleBitmap(screen, 6, 4);
+  HBITMAP smaller = CreateCompatibleBitmap(screen, 5, 4);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ initial = SelectObject(memory, source);
+  SetPixel(memory, 1, 1, RGB(10, 20, 30));
+  SelectObject(memory, initial);
+  ASSERT_TRUE(CopyBitmapPixels(target, source));
+  EXPECT_FALSE(CopyBitmapPixels(smaller, source)) << "another size";
+  EXPECT_FALSE(CopyBitmapPixels(target, nullptr));
+  // Drawing on the source leaves the copy as it was.
+  SelectObject(memory, source);
+  SetPixel(memory, 1, 1, RGB(200, 0, 0));
+  SelectObject(memory, target);
+  EXPECT_EQ(GetPixel(memory, 1, 1), RGB(10, 20, 30));
+  SetPixel(memory, 2, 2, RGB(0, 0, 200));
+  SelectObject(memory, source);
+  EXPECT_EQ(GetPixel(memory, 2, 2), GetPixel(memory, 3, 3)) << "nor drawing on the copy the source";
+  SelectObject(memory, initial);
+  DeleteDC(memory);
+  DeleteDC(screen);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(source), static_cast<HGDIOBJ>(target), static_cast<HGDIOBJ>(smaller)})
+    EXPECT_TRUE(DeleteObject(o));
+}
+
 TEST(Bitmaps, MemoryDCsAndCompatibleBitmaps) {
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   HDC memory = CreateCompatibleDC(screen);

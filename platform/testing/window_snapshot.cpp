@@ -6,6 +6,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/testing/render_window.h"
+#include "platform/win/painting.h"
 
 namespace platform::testing {
 
@@ -14,8 +15,9 @@ COLORREF WindowSnapshot::At(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-WindowSnapshot SnapshotWindow(HWND hwnd) {
-  const QImage image = RenderWindow(hwnd);
+namespace {
+
+WindowSnapshot SnapshotOf(const QImage& image) {
   WindowSnapshot snapshot;
   if (image.isNull()) return snapshot;
   snapshot.width = image.width();
@@ -29,6 +31,15 @@ WindowSnapshot SnapshotWindow(HWND hwnd) {
     }
   }
   return snapshot;
+}
+
+}  // namespace
+
+WindowSnapshot SnapshotWindow(HWND hwnd) { return SnapshotOf(RenderWindow(hwnd)); }
+
+WindowSnapshot SnapshotBackingImage(HWND hwnd) {
+  const QImage* image = BackingImage(hwnd);
+  return image ? SnapshotOf(*image) : WindowSnapshot();
 }
 
 bool SaveWindowPng(HWND hwnd, const std::string& path) {

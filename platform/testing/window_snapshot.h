@@ -20,6 +20,9 @@ struct WindowSnapshot {
 
 // An empty snapshot for a window without a widget.
 WindowSnapshot SnapshotWindow(HWND hwnd);
+// The window's backing image as it stands, without painting anything first (empty for a
+// window without one): what client DCs drew, and nothing else.
+WindowSnapshot SnapshotBackingImage(HWND hwnd);
 
 // The window rendered and written as a PNG file; false when it could not be.
 bool SaveWindowPng(HWND hwnd, const std::string& path);
