@@ -4,11 +4,15 @@
 #include "analysis/performance.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
 #include "analysis/igc_test_fixes.h"
+#include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
@@ -35,7 +39,8 @@ const FGridPoint kS(0, 0), kA(20000, 0), kB(20000, 20000), kF(0, 20000);
 
 // Zones as the task's defaults lay them out: a track start sector (3000 m, 90°) opening west
 // of S, track sectors (5000 m, 90°) outside each turn, a finish line across the last leg.
-std::unique_ptr<FTask> MakeTask(const LocalPlane& plane, const std::vector<FGridPoint>& points) {
+std::unique_ptr<FTask> MakeTask(const LocalPlane& plane, const std::vector<FGridPoint>& points,
+                                DWORD turnShape = kZoneTrackSector) {
   auto task = std::make_unique<FTask>(0, 1);
   for (const FGridPoint& p : points) {
     const auto [latitude, longitude] = plane.ToGeo(p.GetX(), p.GetY());
@@ -52,7 +57,7 @@ std::unique_ptr<FTask> MakeTask(const LocalPlane& plane, const std::vector<FGrid
       zone = std::make_unique<FPieZone>(points[at], 0, 3000, kHalfPi, kZoneTrackSector);
       if (n > 1) zone->SetStartOrientation(points[1]);
     } else {
-      zone = std::make_unique<FPieZone>(points[at], 0, 5000, kHalfPi, kZoneTrackSector);
+      zone = std::make_unique<FPieZone>(points[at], 0, 5000, kHalfPi, turnShape);
       zone->SetTurnPointOrientation(points[at - 1], points[at + 1]);
     }
     task->SetZoneAt(i, std::move(zone));
@@ -259,6 +264,84 @@ TEST_F(PerformanceTest, WithoutATaskOfTwoPointsNothingIsSearched) {
   EXPECT_EQ(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
+}
+
+// What a performance achieved, for the report.
+void Print(const std::filesystem::path& file, const FPerformance& result) {
+  const auto clock = [&](DWORD fix) {
+    const LONG t = FFixCursor(result.GetFlight(), static_cast<LONG>(fix)).GetTime().GetSeconds() % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", static_cast<long>(t / 3600), static_cast<long>(t / 60 % 60),
+                  static_cast<long>(t % 60));
+    return std::string(text);
+  };
+  std::printf("%s: start %s UTC (fix %lu), points at fixes", file.filename().c_str(), clock(result.GetAchievedFix(0)).c_str(),
+              static_cast<unsigned long>(result.GetAchievedFix(0)));
+  for (int i = 1; i < result.GetPositionCount(); ++i)
+    std::printf(" %lu%s", static_cast<unsigned long>(result.GetAchievedFix(i)), result.IsPartial(i) ? " (partial)" : "");
+  std::printf("; %.1f km", result.GetAchievedDistance() / 1000);
+  if (result.IsComplete())
+    std::printf(" in %ld s, %.1f km/h", static_cast<long>(result.GetElapsedTime().GetSeconds()), result.GetSpeed() * 3.6);
+  std::printf("\n");
+}
+
+// The declared task of a real flight (its C records), the zones as the task defaults give them
+// (turn points as track thistles).
+TEST_F(PerformanceTest, ARealFlightFliesElsewhereThanItsDeclaredTaskAndCompletesOneAroundItsOwnTurns) {
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::vector<IgcFix> fixes = ReadIgcFixes(file);
+  ASSERT_GT(fixes.size(), 4000u);
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  for (const IgcFix& fix : fixes) {
+    auto made = MakeFix(*flight_, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
+    made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
+    flight_->AddFix(std::move(made));
+  }
+  flight_->AnalyseImport(0);
+  // COR 14, Yerong Creek, Jerilderie, COR 14 (degrees and minutes of the C records).
+  const auto grid = [&](double latitude, double latitudeMinutes, double longitude, double longitudeMinutes) {
+    return plane.ToGrid(-(latitude + latitudeMinutes / 60), longitude + longitudeMinutes / 60);
+  };
+  const std::vector<FGridPoint> points{grid(35, 58.983, 146, 20.784), grid(35, 23.300, 147, 3.300),
+                                       grid(35, 22.400, 145, 43.350), grid(35, 58.983, 146, 20.784)};
+  document_.task = MakeTask(plane, points, kZoneTrackThistle);
+  const FPerformance& result = Analyse();
+
+  // The pilot flew elsewhere (Yerong Creek is never nearer than 69 km): the start is the last
+  // departure from its sector, on the way home, and the first leg ends short at the landing.
+  const LONG landing = flight_->GetSummary()->GetLandingFix();
+  EXPECT_FALSE(result.IsComplete());
+  EXPECT_EQ(result.GetLastAchievedIndex(), 1);
+  EXPECT_EQ(result.GetAchievedFix(1), static_cast<DWORD>(landing));
+  EXPECT_TRUE(result.IsPartial(1));
+  EXPECT_TRUE(result.IsExcluded(2) && result.IsExcluded(3));
+  const LONG start = static_cast<LONG>(result.GetAchievedFix(0));
+  const auto at = [&](LONG fix) { return FFixCursor(flight_.get(), fix).GetGridPoint(); };
+  const FTaskControl& startZone = *document_.task->GetZone(0);
+  EXPECT_TRUE(startZone.IsLeaving(at(start), at(start + 1)));
+  for (LONG fix = start + 1; fix < landing; ++fix) EXPECT_FALSE(startZone.IsLeaving(at(fix), at(fix + 1))) << fix;
+  const double short1 = document_.task->GetLegProgress(1, FFixCursor(flight_.get(), landing).GetGeoPoint());
+  EXPECT_NEAR(result.GetAchievedDistance(), std::max(0.0, short1), 1e-6);
+  Print(file, result);
+
+  // The same flight around two of its own turning points (the fixes farthest out on each
+  // stretch) and home: flown completely.
+  document_.task = MakeTask(plane, {points[0], at(1000), at(2600), points[3]}, kZoneTrackThistle);
+  const FPerformance& flown = Analyse();
+  ASSERT_TRUE(flown.IsComplete());
+  const std::vector<LONG> reached = flown.GetAchievingFixes();
+  EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end()));
+  EXPECT_GE(reached[0], flight_->GetSummary()->GetTakeOffFix());
+  EXPECT_LE(reached[1], 1000);
+  EXPECT_LE(reached[2], 2600);
+  EXPECT_LE(reached[3], landing);
+  EXPECT_LE(at(reached[1]).DistanceTo(at(1000)), 5000);
+  EXPECT_LE(at(reached[2]).DistanceTo(at(2600)), 5000);
+  EXPECT_NEAR(flown.GetAchievedDistance(), document_.task->GetDistance(), 1e-6);
+  EXPECT_EQ(flown.GetElapsedTime().GetSeconds(),
+            FFixCursor(flight_.get(), reached[3]).SecondsSince(FFixCursor(flight_.get(), reached[0])));
+  Print(file, flown);
 }
 
 }  // namespace

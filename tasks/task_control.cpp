@@ -41,11 +41,7 @@ BOOL FTaskControl::IsLeaving(const FGridPoint& previous, const FGridPoint& curre
 }
 
 FPieZone::FPieZone(const FGridPoint& centre, double orientation, double radius, double angle, DWORD shape)
-    : FTaskControl(centre) {
-  orientation_ = orientation;
-  radius_ = radius;
-  angle_ = angle;
-  shape_ = shape;
+    : FTaskControl(centre, {radius, 0, 0, angle, orientation, shape}) {
   UpdateGeometry();
 }
 
@@ -85,11 +81,7 @@ void FPieZone::SetTurnPointOrientation(const FGridPoint& previous, const FGridPo
 
 FFinishLine::FFinishLine(const FGridPoint& centre, double orientation, double leftLength, double rightLength,
                          DWORD style)
-    : FTaskControl(centre) {
-  orientation_ = orientation;
-  leftLength_ = leftLength;
-  rightLength_ = rightLength;
-  shape_ = style;
+    : FTaskControl(centre, {0, leftLength, rightLength, 0, orientation, style}) {
   UpdateGeometry();
 }
 

@@ -20,7 +20,23 @@ inline constexpr DWORD kFinishTrackAlignment = 4;
 
 class FTaskControl {
  public:
-  explicit FTaskControl(const FGridPoint& centre) : centre_(centre) {}
+  // The parameters as a stored task point carries them.
+  struct Parameters {
+    double radius;
+    double leftLength;
+    double rightLength;
+    double angle;
+    double orientation;
+    DWORD shape;
+  };
+  FTaskControl(const FGridPoint& centre, const Parameters& parameters)
+      : centre_(centre),
+        radius_(parameters.radius),
+        leftLength_(parameters.leftLength),
+        rightLength_(parameters.rightLength),
+        angle_(parameters.angle),
+        orientation_(parameters.orientation),
+        shape_(parameters.shape) {}
   virtual ~FTaskControl() = default;
 
   // Whether the flight achieved the point between two consecutive fixes.
@@ -45,12 +61,12 @@ class FTaskControl {
 
  protected:
   FGridPoint centre_;
-  double radius_ = 0;
-  double leftLength_ = 0;
-  double rightLength_ = 0;
-  double angle_ = 0;
-  double orientation_ = 0;
-  DWORD shape_ = 0;
+  double radius_;
+  double leftLength_;
+  double rightLength_;
+  double angle_;
+  double orientation_;
+  DWORD shape_;
   // Pie geometry: the radius as a grid length and the pie from start to end angle.
   double gridRadius_ = 0;
   double startAngle_ = 0;
