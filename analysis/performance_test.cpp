@@ -153,7 +153,14 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   const Track track = MakeTrack({{-2000, 0}, {1000, 0}, {-2000, 0}, {1000, 0}, {-2000, 0}, {22000, -2000},
                                  {22000, 22000}, {-1000, 20500}, {-1500, 20500}});
   Fly(track);
+  platform::testing::MainWindowStandIn main;
   const FPerformance& result = Analyse();
+  const auto progress = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(progress[0].wParam, 268u);
+  EXPECT_EQ(progress[0].lParam, static_cast<LPARAM>(track.points.size()));
+  EXPECT_EQ(main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET).back().lParam,
+            static_cast<LPARAM>((track.points.size() - 1) / 5 * 5));
 
   // The fix before the third departure: the last fix in the sector before x turns positive
   // for the third time.
@@ -214,6 +221,29 @@ TEST_F(PerformanceTest, ASecondStartAfterTurnPointOneGivesAFasterAttemptThatWins
   EXPECT_EQ(result.GetAchievedFix(1), secondA);
   EXPECT_GT(secondA, firstA);
   EXPECT_EQ(result.GetElapsedTime().GetSeconds(), track.Seconds(result.GetAchievedFix(3)) - track.Seconds(secondStart));
+}
+
+TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  Fly(track);
+  Analyse();
+  const DWORD handSet = performance_->GetAchievedFix(1) + 3;
+  performance_->GetPosition(1)->SetByHand(handSet);
+  const FPerformance& result = Analyse();
+  // The second attempt, from the hand-set fix, finds no new start and achieves nothing.
+  EXPECT_FALSE(Shown("Perf:BldAtmps:E002B"));
+  // The departure before the hand-set point still starts the task.
+  EXPECT_TRUE(result.IsComplete());
+  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
+  EXPECT_EQ(result.GetAchievedFix(1), handSet);
+  EXPECT_EQ(result.GetPositionFlags(1), kPositionAchieved | kPositionByHand);
+  EXPECT_STREQ(result.GetPosition(1)->GetMark(), "a");
+  EXPECT_GT(result.GetAchievedFix(2), handSet);
+
+  performance_->Analyse(1, 0);  // reset: found again
+  EXPECT_EQ(result.GetAchievedFix(1), handSet - 3);
+  EXPECT_FALSE(result.IsSetByHand(1));
 }
 
 TEST_F(PerformanceTest, AnEngineRunEndsThePieceBeforeItWithAnEMark) {

@@ -83,4 +83,7 @@ class CTaskAttempt : public FObject {
  private:
   void ConstructResults(const FIndexRange& range, DWORD endMark);
   void WalkFixes(const FIndexRange& range, const FTask& task);
+  // Whether a departure at the fix still moves the start: IsStartOpen, or point 1 set by hand
+  // at a later fix.
+  BOOL IsStartOpenAt(DWORD fix) const;
 };

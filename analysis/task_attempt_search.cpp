@@ -41,7 +41,8 @@ void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
   }
   if (!CheckOrder(range)) return;
   const FFlightSummary* summary = GetSummary();
-  if (IsStartOpen() && range.GetLow() == static_cast<DWORD>(summary->GetTakeOffFix())) SetPosition(0, range.GetLow());
+  if (IsStartOpenAt(range.GetLow()) && range.GetLow() == static_cast<DWORD>(summary->GetTakeOffFix()))
+    SetPosition(0, range.GetLow());
   if (!task->GetZone(0)) {
     ReportLogic("TskAtmpt:CstRslts:E002", DescribeFlight());
     return;
@@ -69,7 +70,7 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
     const FGridPoint current = FFixCursor(flight_, static_cast<LONG>(c)).GetGridPoint();
     if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
     // The last departure from the start zone before point 1 counts.
-    if (IsStartOpen() && start->IsLeaving(previous, current)) SetPosition(0, c - 1);
+    if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) SetPosition(0, c - 1);
     // One segment may achieve several points in turn.
     if (c >= GetSearchStartFix()) {
       for (int open = GetFirstOpenIndex(); open >= 0; open = GetFirstOpenIndex()) {
@@ -80,6 +81,12 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
     }
     previous = current;
   }
+}
+
+BOOL CTaskAttempt::IsStartOpenAt(DWORD fix) const {
+  // A point 1 set by hand must not close the start before the flight gets there: the start
+  // would never be found and the whole task lost.
+  return IsStartOpen() || (!IsSetByHand(0) && IsSetByHand(1) && fix <= GetAchievedFix(1));
 }
 
 BOOL CTaskAttempt::CheckOrder(const FIndexRange& range) const {
