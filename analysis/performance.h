@@ -9,7 +9,6 @@
 
 class CFlight;
 class FIndexRange;
-class FObjectList;
 
 // Flag of a performance: split the analysis at engine runs.
 inline constexpr WORD kPerformanceSplitAtEngineRuns = 0x0004;
