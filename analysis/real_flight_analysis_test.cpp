@@ -8,35 +8,12 @@
 #include <vector>
 
 #include "analysis/flight_summary.h"
+#include "analysis/igc_test_fixes.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/track_analysis.h"
 #include "flight/test_flights.h"
 
 namespace {
-
-struct IgcFix {
-  LONG seconds;
-  double latitude;
-  double longitude;
-  double altitude;
-};
-
-// The valid B records: time, position and GPS altitude, by their fixed columns.
-std::vector<IgcFix> ReadFixes(const std::filesystem::path& path) {
-  std::vector<IgcFix> fixes;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 35 || line[0] != 'B' || line[24] != 'A') continue;
-    const auto number = [&](size_t at, size_t n) { return std::stod(line.substr(at, n)); };
-    double latitude = number(7, 2) + number(9, 5) / 60000;
-    double longitude = number(15, 3) + number(18, 5) / 60000;
-    if (line[14] == 'S') latitude = -latitude;
-    if (line[23] == 'W') longitude = -longitude;
-    const LONG seconds = static_cast<LONG>(number(1, 2) * 3600 + number(3, 2) * 60 + number(5, 2));
-    fixes.push_back({seconds, latitude, longitude, number(30, 5)});
-  }
-  return fixes;
-}
 
 // Circling as a plain heading change: turning one way faster than 5°/s for at least 30 s in
 // all, pauses of less than 20 s (re-centring) counting as part of the same climb.
@@ -72,14 +49,11 @@ class RealFlights : public FlightTest, public ::testing::WithParamInterface<cons
 TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
   const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / GetParam();
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
-  const std::vector<IgcFix> fixes = ReadFixes(file);
+  const std::vector<IgcFix> fixes = ReadIgcFixes(file);
   ASSERT_GT(fixes.size(), 4000u);
   // A local plane, grid north true north, metres.
-  const double lat0 = fixes[0].latitude * M_PI / 180;
-  const auto grid = [&](const IgcFix& fix) {
-    return FGridPoint(6371000 * std::cos(lat0) * (fix.longitude - fixes[0].longitude) * M_PI / 180,
-                      6371000 * (fix.latitude - fixes[0].latitude) * M_PI / 180);
-  };
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  const auto grid = [&](const IgcFix& fix) { return plane.ToGrid(fix.latitude, fix.longitude); };
   CFlight flight;
   std::vector<FGridPoint> points;
   std::vector<LONG> seconds;

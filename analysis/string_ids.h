@@ -14,3 +14,4 @@ inline constexpr UINT kIdsMedian = 9314;  // "median"
 inline constexpr UINT kIdsFix = 9971;  // "fix" (the second of import's record names)
 inline constexpr UINT kIdsErrorThresholdReached = 10277;  // "E0550  Logic error - loop terminated because error threshold reached."
 inline constexpr UINT kIdsAnalysingThermals = 322;  // "Analysing flight for thermals"
+inline constexpr UINT kIdsAnalysingPerformance = 268;  // "Analysing flight task performance"
