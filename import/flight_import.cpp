@@ -102,6 +102,10 @@ int FFlightImport::CountSkippedFix() {
   return kRecordSkippedFix;
 }
 
+void FFlightImport::SendFilePosition(LONG position) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
+}
+
 int FFlightImport::CheckSourceDatum(const CString& datumName) {
   const FDatumList datums;
   LONG code = 0;
