@@ -82,9 +82,7 @@ LONG FEWTImport::BlockLong(int offset) const { return LittleLong(block_ + offset
 int FEWTImport::BlockShort(int offset) const { return LittleShort(block_ + offset); }
 
 int FEWTImport::Import(CFlight* flight) {
-  flight_ = flight;
-  if (!flight) return kImportLogicError;
-  flight->SetFlightFlags(flight->GetFlightFlags() | kFlightPressureAltitudes);
+  if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   FFile file(sourcePath_);
   if (!file.OpenForReading()) return kImportFileError;
   const int result = ReadFile(file);

@@ -33,9 +33,7 @@ FEwxDate::FEwxDate(const CString& headerLine) {
 }
 
 int FEWXImport::Import(CFlight* flight) {
-  flight_ = flight;
-  if (!flight) return kImportLogicError;
-  flight->SetFlightFlags(flight->GetFlightFlags() | kFlightPressureAltitudes);
+  if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenForReading()) return kImportFileError;
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));

@@ -57,6 +57,13 @@ CString FFlightImport::GetSourceName(const CString& path) const {
   return StrLower(PathMake(PathGetFolder(path), title, PathGetExtension(path)));
 }
 
+bool FFlightImport::TakeFlight(CFlight* flight, DWORD altitudeFlag) {
+  flight_ = flight;
+  if (!flight) return false;
+  flight->SetFlightFlags(flight->GetFlightFlags() | altitudeFlag);
+  return true;
+}
+
 int FFlightImport::SetFlightSource(const CString& textFilePath) {
   headerText_.Empty();
   if (flight_) flight_->SetImportSource(GetSourceName(textFilePath));

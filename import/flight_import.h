@@ -115,6 +115,8 @@ class FFlightImport : public FObject {
   int CheckSourceDatumCode(LONG datumCode);
 
   CFlight* GetFlight() const { return flight_; }
+  // Sets the flight first and marks its altitudes with the flag; false for no flight.
+  bool TakeFlight(CFlight* flight, DWORD altitudeFlag);
   void SetFlight(CFlight* flight) { flight_ = flight; }
   int GetErrors() const { return errors_; }
   int GetWarnings() const { return warnings_; }

@@ -116,9 +116,7 @@ FDate FGarminRecord::GetDate() {
 }
 
 int FGarminImport::Import(CFlight* flight) {
-  flight_ = flight;
-  if (!flight) return kImportLogicError;
-  flight->SetFlightFlags(flight->GetFlightFlags() | kFlightGpsAltitudes);
+  if (!TakeFlight(flight, kFlightGpsAltitudes)) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenForReading()) return kImportFileError;
   const int result = ReadFile(file);

@@ -28,14 +28,7 @@ std::string Point(const char* date, const char* time, const char* altitude = "00
   return std::string("T  ") + position + " " + date + " " + time + " " + altitude + "\r\n";
 }
 
-class GarminImport : public ImportFileTest {
- protected:
-  // Runs the importer as the document does: NextFlight, then Import with a new flight.
-  int Next(FGarminImport& importer, CFlight& flight) {
-    importer.NextFlight();
-    return importer.Import(&flight);
-  }
-};
+using GarminImport = ImportFileTest;
 
 TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   const CString path = Write("Day.trk", kHeader + Point("21-JUL-99", "10:00:00") + Point("21-JUL-99", "10:00:04") +
@@ -44,7 +37,7 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   platform::testing::MainWindowStandIn main;
   FGarminImport importer(path);
   CFlight first;
-  EXPECT_EQ(Next(importer, first), kImportMoreFlights);
+  EXPECT_EQ(ImportNext(importer, first), kImportMoreFlights);
   EXPECT_EQ(first.CountRecords(), 2);
   EXPECT_EQ(first.GetDate().GetDigits(), "19990721");
   EXPECT_TRUE(first.GetFlightFlags() & kFlightGpsAltitudes);
@@ -52,7 +45,7 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   EXPECT_EQ(importer.GetSourceName(path), path);
 
   CFlight second;
-  EXPECT_EQ(Next(importer, second), kImportMoreFlights);
+  EXPECT_EQ(ImportNext(importer, second), kImportMoreFlights);
   EXPECT_EQ(importer.GetFlightNumber(), 2);
   ASSERT_EQ(second.CountRecords(), 2);
   EXPECT_EQ(SecondsOf(second, 1), 9 * 3600);
@@ -63,7 +56,7 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   EXPECT_TRUE(second.GetHeaderText().IsEmpty());
 
   CFlight third;
-  EXPECT_EQ(Next(importer, third), kImportLastFlight);
+  EXPECT_EQ(ImportNext(importer, third), kImportLastFlight);
   EXPECT_EQ(importer.GetFlightNumber(), 3);
   EXPECT_EQ(third.CountRecords(), 1);
   EXPECT_EQ(third.GetDate().GetDigits(), "19990723");
@@ -79,7 +72,7 @@ TEST_F(GarminImport, OneDateKeepsThePlainSourceAndReadsTheHeader) {
                                             Point("21-JUL-99", "10:00:02", "350.5"));
   FGarminImport importer(path);
   CFlight flight;
-  EXPECT_EQ(Next(importer, flight), kImportLastFlight);
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   EXPECT_EQ(importer.GetFlightNumber(), 0);
   EXPECT_EQ(importer.GetSourceName(path), path);
   ASSERT_EQ(flight.CountRecords(), 2);
@@ -104,16 +97,16 @@ TEST_F(GarminImport, BadPointsAreReportedAndLeftOut) {
                                             "T  N5130.12345 W00012.34567 21-JUL-99\r\n");
   FGarminImport importer(path);
   CFlight flight;
-  EXPECT_EQ(Next(importer, flight), kImportMoreFlights);
+  EXPECT_EQ(ImportNext(importer, flight), kImportMoreFlights);
   EXPECT_EQ(flight.CountRecords(), 2);
   EXPECT_EQ(LogCount("Error (line 9) - E0420  Data error - invalid time-of-day"), 1);
   EXPECT_EQ(LogCount("Warning (line 10) - coordinates outside the supported range"), 1);
   EXPECT_EQ(LogCount("E0430  Data error - invalid date"), 1);
   CFlight next;
-  EXPECT_EQ(Next(importer, next), kImportMoreFlights);
+  EXPECT_EQ(ImportNext(importer, next), kImportMoreFlights);
   EXPECT_EQ(next.CountRecords(), 1);  // the unknown month is a date of its own
   CFlight last;
-  EXPECT_EQ(Next(importer, last), kImportLastFlight);
+  EXPECT_EQ(ImportNext(importer, last), kImportLastFlight);
   EXPECT_EQ(last.CountRecords(), 0);  // a point without a time is no midnight fix
   EXPECT_EQ(LogCount("Error (line 13) - E0420  Data error - invalid time-of-day"), 1);
 }
@@ -148,7 +141,7 @@ TEST_F(GarminImport, HeaderFaultsAndTheirResults) {
   for (const Case& c : cases) {
     FGarminImport importer(Write("h" + std::to_string(++n) + ".trk", c.text));
     CFlight flight;
-    EXPECT_EQ(Next(importer, flight), c.result) << c.text;
+    EXPECT_EQ(ImportNext(importer, flight), c.result) << c.text;
     if (c.logged) {
       EXPECT_EQ(LogCount(c.logged), 1) << c.text;
     }
@@ -165,13 +158,13 @@ TEST_F(GarminImport, LineInPlaceOfAMissingCompanionIsTheNextRecord) {
   FGarminImport units(Write("u.trk", "H  SOFTWARE NAME\r\nH  COORDINATE SYSTEM\r\nU  LAT LON DMS\r\n" +
                                           Point("21-JUL-99", "10:00:00")));
   CFlight flight;
-  EXPECT_EQ(Next(units, flight), kImportNoHeader);  // the units were checked
+  EXPECT_EQ(ImportNext(units, flight), kImportNoHeader);  // the units were checked
   EXPECT_EQ(LogCount("Warning (line 2) - A I record type was expected"), 1);
 
   FGarminImport point(Write("p.trk", "H  R DATUM\r\n" + Point("21-JUL-99", "10:00:00") +
                                           Point("21-JUL-99", "10:00:05")));
   CFlight kept;
-  EXPECT_EQ(Next(point, kept), kImportLastFlight);
+  EXPECT_EQ(ImportNext(point, kept), kImportLastFlight);
   EXPECT_EQ(kept.CountRecords(), 2);
   EXPECT_EQ(SecondsOf(kept, 1), 36000);
 }
@@ -182,9 +175,9 @@ TEST_F(GarminImport, EveryFlightTakesTheHeadersDatum) {
   const CString path = Write("gb.trk", header + Point("21-JUL-99", "10:00:00") + Point("22-JUL-99", "10:00:00"));
   FGarminImport importer(path);
   CFlight first;
-  ASSERT_EQ(Next(importer, first), kImportMoreFlights);
+  ASSERT_EQ(ImportNext(importer, first), kImportMoreFlights);
   CFlight second;
-  ASSERT_EQ(Next(importer, second), kImportLastFlight);
+  ASSERT_EQ(ImportNext(importer, second), kImportLastFlight);
   EXPECT_EQ(first.GetGpsDatum(), 32);
   EXPECT_EQ(second.GetGpsDatum(), 32);
   const FGeoPoint a = FixOf(first, 1).GetPosition();

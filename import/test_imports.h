@@ -52,6 +52,11 @@ class ImportFileTest : public ImportTest {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return CString(path.c_str());
   }
+  // Runs the importer as the document does: NextFlight, then Import with the flight.
+  static int ImportNext(FFlightImport& importer, CFlight& flight) {
+    importer.NextFlight();
+    return importer.Import(&flight);
+  }
   // Fix n of the flight, from 1.
   static FFlightFix FixOf(CFlight& flight, LONG n) { return FFlightFix(FFixCursor(&flight, n)); }
   static LONG SecondsOf(CFlight& flight, LONG n) { return FixOf(flight, n).GetFixTime().GetSeconds(); }
