@@ -136,6 +136,8 @@ TEST_F(GarminImport, HeaderFaultsAndTheirResults) {
       {"X  stray\r\n" + Point("21-JUL-99", "10:00:00"), kImportLastFlight,
        "Warning (line 1) - A H record type was expected"},
       {std::string(kHeader), kImportNoFixes, nullptr},
+      // An unknown datum asks; the dialog, left alone, is cancelled.
+      {"H  R DATUM\r\nM  G XYZ 99\r\n" + Point("21-JUL-99", "10:00:00"), kImportCancelled, nullptr},
   };
   int n = 0;
   for (const Case& c : cases) {
