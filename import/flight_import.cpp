@@ -72,20 +72,26 @@ int FFlightImport::SetFlightSource(const CString& textFilePath) {
 
 namespace {
 
-// Both a count and a rate per thousand fixes.
-bool IsImportLimitReached(int count, DWORD limit, const CFlight* flight) {
+// Both a count and a rate per thousand fixes. Tested before every line: nothing is looked up
+// while nothing was counted, and the fixes are counted only past the limit.
+bool IsImportLimitReached(int count, const FDwordOption& option, const CFlight* flight) {
+  if (count <= 0) return false;
+  const long long limit = option.GetValue();
+  if (count <= limit) return false;
   const long long fixes = flight ? flight->CountRecords() : 0;
-  return count > static_cast<long long>(limit) && count * 1000LL > fixes * static_cast<long long>(limit);
+  return count * 1000LL > fixes * limit;
 }
 
 }  // namespace
 
 bool FFlightImport::IsErrorLimitReached() const {
-  return IsImportLimitReached(errors_, FImportErrorLimit().GetValue(), flight_);
+  static const FImportErrorLimit limit;
+  return IsImportLimitReached(errors_, limit, flight_);
 }
 
 bool FFlightImport::IsWarningLimitReached() const {
-  return IsImportLimitReached(warnings_, FImportWarningLimit().GetValue(), flight_);
+  static const FImportWarningLimit limit;
+  return IsImportLimitReached(warnings_, limit, flight_);
 }
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
@@ -39,6 +40,12 @@ int IgcSequencePosition(const CString& code) {
   return kIgcSequenceLength;
 }
 
+bool IsAscii(std::string_view text) {
+  unsigned char high = 0;
+  for (const char c : text) high |= static_cast<unsigned char>(c);
+  return high < 0x80;
+}
+
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
@@ -47,20 +54,14 @@ LONG IgcRoundedNumber(const CString& text) {
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
 }
 
-bool FIgcImport::TakePending(FItem& record) {
-  if (pending_.empty()) return false;
-  record = pending_.front();
-  pending_.pop_front();
-  return true;
-}
-
 int FIgcRecord::ReadNext(FTextFile* file) {
   if (!importer_ || !file) return 4105;
   if (importer_->IsErrorLimitReached()) return 4098;
   if (importer_->IsWarningLimitReached()) return 4099;
   if (!importer_->TakePending(item_)) {
     if (!file->ReadNumberedLine(item_, TRUE)) return 257;
-    item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
+    // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
+    if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));
   }
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file->GetNextLineOffset());
   return GetRecordLetter();

@@ -1,10 +1,14 @@
 #include "tasks/task.h"
 
+#include "waypoints/waypoint.h"
+
 BOOL FTask::AppendPoint(const FGeoPoint& position) {
   if (position.IsUndefined()) return 0;
   points_.push_back(position);
   return 1;
 }
+
+BOOL FTask::AppendWaypoint(const FWaypoint& waypoint) { return AppendPoint(waypoint.GetGeoPoint()); }
 
 double FTask::GetDistanceTo(int n) const {
   if (n < 0 || n >= GetPointCount()) return 0;

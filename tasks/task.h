@@ -5,6 +5,8 @@
 #include "foundation/object.h"
 #include "geo/geo_point.h"
 
+class FWaypoint;
+
 class FTask : public FObject {
  public:
   // An empty task; owner 0 and the projection id of the flight it belongs to.
@@ -17,6 +19,8 @@ class FTask : public FObject {
 
   // A turn point at the position; 0 and nothing added for an undefined position.
   BOOL AppendPoint(const FGeoPoint& position);
+  // A turn point at the waypoint; 0 and nothing added when its position is undefined.
+  BOOL AppendWaypoint(const FWaypoint& waypoint);
   int GetPointCount() const { return static_cast<int>(points_.size()); }
   // Great-circle metres from the first point through each leg to point n (0-based); 0 outside.
   double GetDistanceTo(int n) const;

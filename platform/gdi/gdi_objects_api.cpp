@@ -1,15 +1,19 @@
 // The object calls: stock objects, creation of pens, brushes, fonts and bitmaps, deletion,
 // description, and the bits of bitmaps.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/core/last_error.h"
 #include "platform/gdi/api_support.h"
+#include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 
 using namespace platform::gdi;
 
 namespace {
+
+std::atomic<int> refusedFonts{0};
 
 template <class H, class T>
 H AddObject(std::shared_ptr<T> object) {
@@ -108,8 +112,16 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   return AddObject<HBRUSH>(std::make_shared<Brush>(b->Image(), b->IsMonochrome()));
 }
 
+void platform::gdi::RefuseFontCreations(int count) { refusedFonts.store(std::max(count, 0)); }
+
 HFONT CreateFontIndirect(const LOGFONT* font) {
   if (!font) return nullptr;
+  for (int left = refusedFonts.load(); left > 0;) {
+    if (refusedFonts.compare_exchange_weak(left, left - 1)) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+  }
   return AddObject<HFONT>(std::make_shared<Font>(*font));
 }
 

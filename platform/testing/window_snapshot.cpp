@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "platform/gdi/device_context.h"
 #include "platform/testing/render_window.h"
 
 namespace platform::testing {
@@ -33,6 +34,12 @@ WindowSnapshot SnapshotWindow(HWND hwnd) {
 bool SaveWindowPng(HWND hwnd, const std::string& path) {
   const QImage image = RenderWindow(hwnd);
   return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+}
+
+bool SaveDCPng(HDC dc, const std::string& path) {
+  auto context = platform::gdi::FindDC(dc);
+  const QImage* image = context ? context->Source() : nullptr;
+  return image && !image->isNull() && image->save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace platform::testing
