@@ -195,7 +195,7 @@ void FFilserImport::ReadTaskPoint(FFilserRecord& record) {
     waypoint = FWaypoint(position, name, label);
   }
   if (!flight_->GetTask() && !flight_->ReplaceTask()) return;
-  flight_->GetTask()->AppendPoint(waypoint.GetGeoPoint());
+  flight_->GetTask()->AppendWaypoint(waypoint);
 }
 
 FWaypoints* FFilserImport::GetChartWaypoints() const {

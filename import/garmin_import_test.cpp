@@ -1,16 +1,23 @@
 #include "import/garmin_import.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "import/igc_import.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/sys/process.h"
 #include "platform/testing/modal_script.h"
+#include "storage/dword_option.h"
 
 namespace {
 
@@ -29,6 +36,19 @@ std::string Point(const char* date, const char* time, const char* altitude = "00
 }
 
 using GarminImport = ImportFileTest;
+
+// The program's path from PATH; empty when it is not installed.
+std::string FindOnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (size_t start = 0; start <= folders.size();) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / program;
+    if (end > start && std::filesystem::exists(candidate)) return candidate.string();
+    start = end + 1;
+  }
+  return std::string();
+}
 
 TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   const CString path = Write("Day.trk", kHeader + Point("21-JUL-99", "10:00:00") + Point("21-JUL-99", "10:00:04") +
@@ -187,6 +207,49 @@ TEST_F(GarminImport, EveryFlightTakesTheHeadersDatum) {
   EXPECT_NE(a.GetLongitude(), -(12.34567 / 60));  // converted from OSGB36
   EXPECT_EQ(a.GetLatitude(), b.GetLatitude());
   EXPECT_EQ(a.GetLongitude(), b.GetLongitude());
+}
+
+// The same track written as IGC and, by an outside tool, as track text imports alike.
+TEST_F(GarminImport, TrackTextMatchesTheIgcImportOfTheSameTrack) {
+  const std::string tool = FindOnPath("gpsbabel");
+  if (tool.empty()) GTEST_SKIP() << "gpsbabel is not installed";
+  const std::string igcPath = programFolder.File("cross.igc");
+  const std::string trkPath = programFolder.File("cross.trk");
+  {
+    std::ofstream igc(igcPath, std::ios::binary);
+    igc << "AXXXABC\r\nHFDTE160516\r\nHFDTM100GPSDATUM:WGS-1984\r\n";
+    for (int i = 0; i < 120; ++i) {
+      const int seconds = 36000 + 4 * i;
+      const int latitude = 52 * 60000 + 30000 + 37 * i;
+      const int longitude = 60000 + 15000 + 53 * i;
+      char line[64];
+      std::snprintf(line, sizeof line, "B%02d%02d%02d%02d%05dN%03d%05dWA%05d%05d\r\n", seconds / 3600, seconds / 60 % 60,
+                    seconds % 60, latitude / 60000, latitude % 60000, longitude / 60000, longitude % 60000, 500 + i,
+                    520 + i);
+      igc << line;
+    }
+  }
+  platform::Process babel;
+  const std::string command = "gpsbabel -i igc -f \"" + igcPath + "\" -o pcx -F \"" + trkPath + "\"";
+  ASSERT_TRUE(babel.Start(tool.c_str(), command.c_str()));
+  ASSERT_TRUE(babel.Wait());
+  ASSERT_EQ(babel.GetExitCode(), 0u);
+
+  FDwordOption("IMPORT", "IgcAltitude", 0).SetValue(1);  // GPS altitudes, as the track text has
+  FIgcImport igcImporter(igcPath.c_str());
+  CFlight fromIgc;
+  ASSERT_EQ(igcImporter.Import(&fromIgc), kImportLastFlight);
+  FGarminImport garminImporter(trkPath.c_str());
+  CFlight fromTrk;
+  ASSERT_EQ(ImportNext(garminImporter, fromTrk), kImportLastFlight);
+  ASSERT_EQ(fromTrk.CountRecords(), fromIgc.CountRecords());
+  for (LONG n = 1; n <= fromIgc.CountRecords(); ++n) {
+    const FFlightFix a = FixOf(fromIgc, n);
+    const FFlightFix b = FixOf(fromTrk, n);
+    EXPECT_EQ(b.GetFixTime().GetSeconds(), a.GetFixTime().GetSeconds()) << n;
+    EXPECT_EQ(b.GetPosition().GetLatitude(), a.GetPosition().GetLatitude()) << n;
+    EXPECT_EQ(b.GetPosition().GetLongitude(), a.GetPosition().GetLongitude()) << n;
+  }
 }
 
 }  // namespace
