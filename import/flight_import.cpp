@@ -57,6 +57,13 @@ CString FFlightImport::GetSourceName(const CString& path) const {
   return StrLower(PathMake(PathGetFolder(path), title, PathGetExtension(path)));
 }
 
+bool FFlightImport::TakeFlight(CFlight* flight, DWORD altitudeFlag) {
+  flight_ = flight;
+  if (!flight) return false;
+  flight->SetFlightFlags(flight->GetFlightFlags() | altitudeFlag);
+  return true;
+}
+
 int FFlightImport::SetFlightSource(const CString& textFilePath) {
   headerText_.Empty();
   if (flight_) flight_->SetImportSource(GetSourceName(textFilePath));
@@ -106,6 +113,10 @@ int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result
 int FFlightImport::CountSkippedFix() {
   ++skippedFixes_;
   return kRecordSkippedFix;
+}
+
+void FFlightImport::SendFilePosition(LONG position) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
 }
 
 int FFlightImport::CheckSourceDatum(const CString& datumName) {

@@ -63,7 +63,7 @@ int FIgcRecord::ReadNext(FTextFile* file) {
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
     if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));
   }
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file->GetNextLineOffset());
+  FFlightImport::SendFilePosition(file->GetNextLineOffset());
   return GetRecordLetter();
 }
 

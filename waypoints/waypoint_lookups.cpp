@@ -1,4 +1,5 @@
-// The waypoint table's lookups by label and by position.
+// The waypoint table's lookups by label, by name and by position.
+#include <algorithm>
 #include <cmath>
 
 #include "geo/geo_point.h"
@@ -16,6 +17,8 @@ CString WithoutLeadingZeros(const CString& text) {
   return text.Mid(skip);
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
 
 FWaypoint FWaypoints::FindByLabel(const CString& text) {
@@ -24,6 +27,23 @@ FWaypoint FWaypoints::FindByLabel(const CString& text) {
   while (cursor.Next()) {
     const FWaypoint waypoint = CWaypointRecord::ReadWaypoint(cursor.GetRecord());
     if (WithoutLeadingZeros(waypoint.GetLabel()).CompareNoCase(wanted) == 0) return waypoint;
+  }
+  return FWaypoint();
+}
+
+FWaypoint FWaypoints::FindByName(const CString& text, int shortest, BOOL caseSensitive) {
+  const int length = text.GetLength();
+  const int last = shortest < 0 ? length : std::max(shortest, 1);
+  for (int n = length; n >= last; --n) {
+    // A beginning never ends inside a character.
+    if (n < length && IsContinuationByte(text[n])) continue;
+    const CString wanted = text.Left(n);
+    CTableCursor cursor(this, 0);
+    while (cursor.Next()) {
+      const FWaypoint waypoint = CWaypointRecord::ReadWaypoint(cursor.GetRecord());
+      const CString start = waypoint.GetName().Left(n);
+      if (caseSensitive ? start == wanted : start.CompareNoCase(wanted) == 0) return waypoint;
+    }
   }
   return FWaypoint();
 }

@@ -61,6 +61,10 @@ class FWaypoints : public FRecordTable {
   // The first waypoint whose label equals the text, leading zeros and case ignored; undefined
   // when none.
   FWaypoint FindByLabel(const CString& text);
+  // The first waypoint, in name order, whose name begins with the text's first n characters, n
+  // from the whole text down to shortest (-1: the whole text only); case counts when
+  // caseSensitive is set. Undefined for an empty text or when none matches.
+  FWaypoint FindByName(const CString& text, int shortest, BOOL caseSensitive);
   // The first waypoint, in table order, within 1/3600 degree in latitude and longitude.
   FWaypoint FindByPosition(const FGeoPoint& point);
 

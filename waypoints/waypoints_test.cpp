@@ -83,6 +83,26 @@ TEST_F(WaypointsTest, AWrittenFileReadsBackAndIsSearchedByLabelAndPosition) {
   }
 }
 
+TEST_F(WaypointsTest, NamesAreFoundByEverShorterBeginnings) {
+  UseProjection(2);
+  Write({At(51.71, -2.28, "Nympsfield", "NYM"), At(51.2, -1.1, "Nympton", "NYT"), At(51.19, -1.03, "Odiham", "ODI")});
+  FWaypoints table(path.c_str());
+  ASSERT_TRUE(table.Load());
+  struct Case {
+    const char* text;
+    int shortest;
+    BOOL caseSensitive;
+    const char* name;  // empty: none
+  };
+  for (const Case& c : {Case{"Odiham", -1, TRUE, "Odiham"}, Case{"Odi", -1, TRUE, "Odiham"},
+                        Case{"Odiham Airfield", -1, TRUE, ""}, Case{"Odiham Airfield", 4, TRUE, "Odiham"},
+                        Case{"Nympx", 4, TRUE, "Nympsfield"}, Case{"nympt", 4, TRUE, ""},
+                        Case{"nympt", 4, FALSE, "Nympton"}, Case{"Nyx", 4, TRUE, ""}, Case{"", 4, TRUE, ""},
+                        Case{"Od\xC3\xA9", 3, TRUE, ""}}) {
+    EXPECT_EQ(table.FindByName(c.text, c.shortest, c.caseSensitive).GetName(), c.name) << c.text;
+  }
+}
+
 TEST_F(WaypointsTest, WithoutAPathTheTableIsEmptyAfterAWarning) {
   UseProjection(2);
   FWaypoints table("");
