@@ -175,12 +175,21 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
   const int rowBytes = b->WidthBytes();
   const int rows = std::min<int>(image.height(), bytes / rowBytes);
   auto* out = static_cast<std::uint8_t*>(bits);
+  const int width = image.width();
+  const bool mono = b->IsMonochrome();
   for (int y = 0; y < rows; ++y) {
     std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * rowBytes;
-    if (b->IsMonochrome()) {
+    if (mono) {
       std::memset(row, 0, static_cast<std::size_t>(rowBytes));
       const uchar* line = image.constScanLine(y);
-      for (int x = 0; x < image.width(); ++x) {
+      const int whole = width / 8;
+      for (int k = 0; k < whole; ++k) {
+        const uchar* eight = line + 8 * k;
+        unsigned packed = 0;
+        for (int i = 0; i < 8; ++i) packed = (packed << 1) | (eight[i] ? 1u : 0u);
+        row[k] = static_cast<std::uint8_t>(packed);
+      }
+      for (int x = whole * 8; x < width; ++x) {
         if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
     } else {
@@ -197,14 +206,16 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
   const int rowBytes = b->WidthBytes();
   const int rows = std::min<int>(image.height(), static_cast<int>(bytes / static_cast<DWORD>(rowBytes)));
   const auto* in = static_cast<const std::uint8_t*>(bits);
+  const int width = image.width();
+  const bool mono = b->IsMonochrome();
   for (int y = 0; y < rows; ++y) {
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
-    if (b->IsMonochrome()) {
+    if (mono) {
       uchar* line = image.scanLine(y);
-      for (int x = 0; x < image.width(); ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+      for (int x = 0; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
     } else {
       auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
+      for (int x = 0; x < width; ++x) {
         std::uint32_t p;
         std::memcpy(&p, row + 4 * x, 4);
         line[x] = p | 0xFF000000u;  // the bitmap stays opaque
