@@ -106,6 +106,9 @@ void MixRun(unsigned code, Pixel* row, int from, int to, const std::uint8_t* src
     case 0xEE:
       run([](std::uint32_t s, std::uint32_t d) { return s | d; });
       break;
+    case 0xB8:
+      run([p](std::uint32_t s, std::uint32_t d) { return (s & d) | (~s & p); });
+      break;
     default:
       run([&](std::uint32_t s, std::uint32_t d) { return Rop3(code, p, s, d); });
       break;

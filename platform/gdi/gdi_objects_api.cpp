@@ -1,6 +1,7 @@
 // The object calls: stock objects, creation of pens, brushes, fonts and bitmaps, deletion,
 // description, and the bits of bitmaps.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/core/last_error.h"
@@ -14,6 +15,18 @@ namespace {
 template <class H, class T>
 H AddObject(std::shared_ptr<T> object) {
   return static_cast<H>(ObjectTable::Instance().Add(std::move(object)));
+}
+
+// The eight monochrome pixels (0 or 255, the leftmost first) of each packed byte.
+const std::array<std::uint8_t, 8>& UnpackedBits(std::uint8_t packed) {
+  static const auto table = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      for (int i = 0; i < 8; ++i) t[b][i] = (b & (0x80 >> i)) ? 0xFF : 0x00;
+    }
+    return t;
+  }();
+  return table[packed];
 }
 
 }  // namespace
@@ -212,7 +225,9 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
     if (mono) {
       uchar* line = image.scanLine(y);
-      for (int x = 0; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+      const int whole = width / 8;
+      for (int k = 0; k < whole; ++k) std::memcpy(line + 8 * k, &UnpackedBits(row[k]), 8);
+      for (int x = whole * 8; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
     } else {
       auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) {
