@@ -60,6 +60,42 @@ void AddArcParts(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area)
   }
 }
 
+// The area less a margin: a command within it lies wholly inside the area, with no crossing
+// that rounding could find, so it needs no clipping.
+class InnerArea {
+ public:
+  explicit InnerArea(const FGridRect& area)
+      : left_(area.Left() + kMargin), right_(area.Right() - kMargin), bottom_(area.Bottom() + kMargin),
+        top_(area.Top() - kMargin) {}
+  bool Contains(const FDecPoint& point) const {
+    return left_ <= point.GetX() && point.GetX() <= right_ && bottom_ <= point.GetY() && point.GetY() <= top_;
+  }
+  bool Contains(const FDecLine& line) const { return Contains(line.GetStart()) && Contains(line.GetEnd()); }
+  bool ContainsCircleOf(const FGridArc& arc) const {
+    const FGridPoint centre = arc.GetCentre();
+    const double r = arc.GetRadius();
+    return left_ <= centre.GetX() - r && centre.GetX() + r <= right_ && bottom_ <= centre.GetY() - r &&
+           centre.GetY() + r <= top_;
+  }
+
+ private:
+  static constexpr double kMargin = 1;
+  double left_;
+  double right_;
+  double bottom_;
+  double top_;
+};
+
+// The arc as the area's clipping gives it back when it lies inside whole (its circle taken
+// again through its ends); false when that piece would not be whole and inside.
+bool AddWholeArc(ClipPieces& pieces, const FGridArc& arc, const InnerArea& inner) {
+  if (!arc.IsValid() || arc.IsFullCircle() || !inner.ContainsCircleOf(arc)) return false;
+  const FGridArc piece(arc.GetCentre(), arc.GetStart(), arc.GetEnd(), arc.GetDirection());
+  if (!piece.IsValid() || !inner.Contains(piece.GetMidpoint())) return false;
+  AddPart(pieces, piece, kInsidePiece);
+  return true;
+}
+
 }  // namespace
 
 BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const {
@@ -72,20 +108,27 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
 
   const INT_PTR before = out.GetCount();
   ClipPieces pieces;
+  const InnerArea inner(area);
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
     if (IsLineCommandType(type)) {
+      const FGridLine line = cursor.GetCurrentLine();
+      if (line.HasBothEnds() && inner.Contains(line)) {
+        AddLinePart(pieces, FGridLine(line.GetStartPoint(), line.GetEndPoint()), kInsidePiece);
+        continue;
+      }
       FGridLine ahead;
       FGridLine behind;
-      const FGridLine inside = area.ClipLine(cursor.GetCurrentLine(), ahead, behind);
+      const FGridLine inside = area.ClipLine(line, ahead, behind);
       AddLinePart(pieces, ahead, kOutsidePiece);
       AddLinePart(pieces, inside, kInsidePiece);
       AddLinePart(pieces, behind, kOutsidePiece);
     } else if (type == kDrawCircle) {
       ClipToGridCircle(cursor.GetCurrentCircle(), out, area);
     } else if (IsArcCommandType(type)) {
-      AddArcParts(pieces, cursor.GetCurrentArc(), area);
+      const FGridArc arc = cursor.GetCurrentArc();
+      if (!AddWholeArc(pieces, arc, inner)) AddArcParts(pieces, arc, area);
     }
   }
   for (ClipPiece& piece : pieces) piece->DeferDirectionFlags(FALSE);

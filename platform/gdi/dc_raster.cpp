@@ -85,9 +85,18 @@ void MixRun(unsigned code, Pixel* row, int from, int to, const std::uint8_t* src
   auto run = [&](auto mix) {
     if (!srcRow) {
       for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(0u, row[x]) & keep) | set);
+    } else if (convert.sourceMono && !convert.destMono) {
+      // 0 takes the zero bits, 255 the one bits, without a branch.
+      const std::uint8_t* s = srcRow + shift;
+      const std::uint32_t zero = convert.zeroBits;
+      const std::uint32_t flip = convert.zeroBits ^ convert.oneBits;
+      for (int x = from; x < to; ++x) {
+        const std::uint32_t colour = zero ^ (flip & (0u - static_cast<std::uint32_t>(s[x] != 0)));
+        row[x] = static_cast<Pixel>((mix(colour, row[x]) & keep) | set);
+      }
     } else if (convert.sourceMono) {
       const std::uint8_t* s = srcRow + shift;
-      for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(convert(s[x]), row[x]) & keep) | set);
+      for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(s[x], row[x]) & keep) | set);
     } else {
       const auto* s = reinterpret_cast<const std::uint32_t*>(srcRow) + shift;
       for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(convert(s[x]), row[x]) & keep) | set);

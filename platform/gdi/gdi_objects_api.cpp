@@ -2,6 +2,7 @@
 // description, and the bits of bitmaps.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/core/last_error.h"
@@ -15,6 +16,17 @@ namespace {
 template <class H, class T>
 H AddObject(std::shared_ptr<T> object) {
   return static_cast<H>(ObjectTable::Instance().Add(std::move(object)));
+}
+
+// Eight monochrome pixels as one byte, the leftmost in the top bit, any nonzero pixel a 1: each
+// byte's flag moves to its own bit of the top byte by one multiplication.
+static_assert(std::endian::native == std::endian::little, "pixels are read eight at a time, the first lowest");
+std::uint8_t PackedBits(const uchar* eight) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  std::uint64_t v;
+  std::memcpy(&v, eight, 8);
+  const std::uint64_t nonzero = ((((v & kLow7) + kLow7) | v) & ~kLow7) >> 7;
+  return static_cast<std::uint8_t>((nonzero * 0x8040201008040201ULL) >> 56);
 }
 
 // The eight monochrome pixels (0 or 255, the leftmost first) of each packed byte.
@@ -196,12 +208,7 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
       std::memset(row, 0, static_cast<std::size_t>(rowBytes));
       const uchar* line = image.constScanLine(y);
       const int whole = width / 8;
-      for (int k = 0; k < whole; ++k) {
-        const uchar* eight = line + 8 * k;
-        unsigned packed = 0;
-        for (int i = 0; i < 8; ++i) packed = (packed << 1) | (eight[i] ? 1u : 0u);
-        row[k] = static_cast<std::uint8_t>(packed);
-      }
+      for (int k = 0; k < whole; ++k) row[k] = PackedBits(line + 8 * k);
       for (int x = whole * 8; x < width; ++x) {
         if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
