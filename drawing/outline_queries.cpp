@@ -138,20 +138,62 @@ BOOL FDrawingEntity::ContainsRect(const FGridRect& rect) const {
 
 namespace {
 
+// A line's extent widened by more than any rounding of a crossing's computation: what lies
+// beyond it cannot cross the line.
+class CrossingReach {
+ public:
+  explicit CrossingReach(const FDecLine& line)
+      : left_(std::min(line.GetStart().GetX(), line.GetEnd().GetX()) - kMargin),
+        right_(std::max(line.GetStart().GetX(), line.GetEnd().GetX()) + kMargin),
+        bottom_(std::min(line.GetStart().GetY(), line.GetEnd().GetY()) - kMargin),
+        top_(std::max(line.GetStart().GetY(), line.GetEnd().GetY()) + kMargin) {}
+  bool Misses(const FDecLine& other) const {
+    const FDecPoint& a = other.GetStart();
+    const FDecPoint& b = other.GetEnd();
+    return Beyond(std::min(a.GetX(), b.GetX()), std::max(a.GetX(), b.GetX()), std::min(a.GetY(), b.GetY()),
+                  std::max(a.GetY(), b.GetY()));
+  }
+  bool Misses(const FGridCircle& circle) const {
+    const FGridPoint c = circle.GetCentre();
+    const double r = circle.GetRadius();
+    return Beyond(c.GetX() - r, c.GetX() + r, c.GetY() - r, c.GetY() + r);
+  }
+
+ private:
+  static constexpr double kMargin = 1;
+  bool Beyond(double left, double right, double bottom, double top) const {
+    return right < left_ || left > right_ || top < bottom_ || bottom > top_;
+  }
+  double left_;
+  double right_;
+  double bottom_;
+  double top_;
+};
+
 // The crossings of the line with the outline, in order of distance from the line's start.
 void CollectLineCrossings(const FCommandList& commands, const FGridRect& bounds, const FGridLine& line,
                           FGridpointList& sorted) {
   if (!FGridRect::Intersects(line.GetBounds(), bounds, TRUE)) return;
   sorted.AddPoint(line.GetStartPoint());
+  // A line of no length meets what its point lies on, by the circles' own tolerance.
+  const bool prefilter = line.HasBothEnds() && !line.IsDegenerate();
+  const CrossingReach reach(line);
   FCommandCursor cursor(&commands);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineCommandType(type))
-      sorted.InsertByDistance(cursor.GetCurrentLine().Intersection(line, TRUE), TRUE);
-    else if (type == kDrawCircle)
-      sorted.InsertLineEnds(cursor.GetCurrentCircle().IntersectLine(line, TRUE), TRUE);
-    else if (IsArcCommandType(type))
-      sorted.InsertLineEnds(cursor.GetCurrentArc().IntersectLine(line, TRUE), TRUE);
+    if (IsLineCommandType(type)) {
+      const FGridLine edge = cursor.GetCurrentLine();
+      if (prefilter && edge.HasBothEnds() && reach.Misses(edge)) continue;
+      sorted.InsertByDistance(edge.Intersection(line, TRUE), TRUE);
+    } else if (type == kDrawCircle) {
+      const FGridCircle circle = cursor.GetCurrentCircle();
+      if (prefilter && circle.IsDefined() && reach.Misses(circle)) continue;
+      sorted.InsertLineEnds(circle.IntersectLine(line, TRUE), TRUE);
+    } else if (IsArcCommandType(type)) {
+      const FGridArc arc = cursor.GetCurrentArc();
+      if (prefilter && arc.IsDefined() && reach.Misses(arc)) continue;
+      sorted.InsertLineEnds(arc.IntersectLine(line, TRUE), TRUE);
+    }
   }
   sorted.RemoveHead();
 }
