@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geo/dec_polyline.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
@@ -79,6 +80,38 @@ TEST(GridArc, ContainsDirectionAtEndsAcrossTheWestAndForFullCircles) {
                 << from << " " << sweep << " " << direction << " " << probe << " " << hair;
           }
         }
+      }
+    }
+  }
+}
+
+// The arc's chords stepped round from its start, as for arcs of any sweep.
+struct SteppedArc : FGridArc {
+  using FGridArc::FGridArc;
+  void Stepped(FDecPolyline& polyline, double chord) const {
+    AddChordsAround(polyline, chord, GetStart(), GetEnd(), IsClockwise(), "step", "step");
+  }
+};
+
+TEST(GridArc, ShortArcsGiveTheirEndsAsTheStepsWould) {
+  StartedApplication started;
+  const FGridCircle circle(FGridPoint(500.5, -300.25), 1000);
+  auto at = [&](double radians) {
+    return FGridPoint(500.5 + 1000 * std::cos(radians), -300.25 + 1000 * std::sin(radians));
+  };
+  const double deviation = 1;  // chords of about 89, taken whole below a quarter of that
+  for (double from : {0.0, 1.0, kPi / 2, 3.0, -2.0}) {
+    for (double sweep : {1e-7, 1e-5, 0.01, 0.02, 0.0224, 0.03, 0.2, kTwoPi - 0.01}) {
+      for (LONG direction : {kArcClockwise, kArcAnticlockwise}) {
+        const double to = direction == kArcClockwise ? from - sweep : from + sweep;
+        const SteppedArc arc(FGridLine(at(from), at(to)), circle, direction);
+        FDecPolyline taken;
+        arc.GetPolyline(taken, deviation, TRUE);
+        FDecPolyline stepped;
+        arc.Stepped(stepped, std::sqrt(8 * deviation * 1000));
+        SCOPED_TRACE(testing::Message() << from << " " << sweep << " " << direction);
+        ASSERT_EQ(taken.GetCount(), stepped.GetCount());
+        for (int i = 0; i < taken.GetCount(); ++i) EXPECT_TRUE(taken.GetAt(i) == stepped.GetAt(i)) << i;
       }
     }
   }
