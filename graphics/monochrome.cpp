@@ -9,6 +9,8 @@
 namespace {
 
 constexpr DWORD kPatternOrDestination = 0xFA0089;
+// The destination where the source is 1 (white), the pattern where it is 0.
+constexpr DWORD kColourWhereSourceBlack = 0xB8074A;
 
 void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site,
             const CString &detail = CString()) {
@@ -92,8 +94,28 @@ int PaintBlackRows(FMonochromeDC *mask, CDC *destination, COLORREF colour, MaskR
       mask->GetMapMode() != MM_TEXT) {
     return mask->PaintColourOfSize(destination, colour, FPoint(rows.width, rows.height));
   }
+  // On a colour bitmap one pass does what PaintColourOfRect's two do on white: the colour
+  // where the mask is black, the destination elsewhere.
+  BITMAP target;
+  HGDIOBJ surface = ::GetCurrentObject(destination->GetSafeHdc(), OBJ_BITMAP);
+  const bool onePass = surface && ::GetObject(surface, sizeof target, &target) && target.bmBitsPixel == 32;
+  CBrush brush;
+  CBrush *oldBrush = nullptr;
+  COLORREF oldText = 0;
+  if (onePass && brush.CreateSolidBrush(colour)) {
+    oldBrush = destination->SelectObject(&brush);
+    if (oldBrush) oldText = destination->SetTextColor(RGB(0, 0, 0));
+  }
+  const auto paint = [&](const FRect &area) {
+    if (!oldBrush) return PaintColourOfRect(mask, destination, colour, area);
+    return destination->BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, mask, area.left,
+                               area.top, kColourWhereSourceBlack)
+               ? 1
+               : 0;
+  };
+  int done = 1;
   constexpr int kBandRows = 16;
-  for (int top = 0; top < rows.height; top += kBandRows) {
+  for (int top = 0; top < rows.height && done; top += kBandRows) {
     const int bottom = std::min(rows.height, top + kBandRows);
     int first = rows.rowBytes;
     int last = -1;
@@ -114,9 +136,13 @@ int PaintBlackRows(FMonochromeDC *mask, CDC *destination, COLORREF colour, MaskR
     }
     if (last < first) continue;
     const int right = std::min(rows.width, last * 8 + 8);
-    if (!PaintColourOfRect(mask, destination, colour, FRect(first * 8, top, right, bottom))) return 0;
+    done = paint(FRect(first * 8, top, right, bottom));
   }
-  return 1;
+  if (oldBrush) {
+    destination->SelectObject(oldBrush);
+    destination->SetTextColor(oldText);
+  }
+  return done;
 }
 
 }  // namespace

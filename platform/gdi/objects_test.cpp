@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
@@ -176,6 +177,26 @@ TEST(Bitmaps, BitsRoundTripInWindowsRowLayout) {
   EXPECT_EQ(GetPixel(memory, 8, 1), RGB(0, 0, 0));
   DeleteDC(memory);
   DeleteObject(mono);
+
+  // Every byte value, then a ragged end of five pixels (the padding reads back as 0).
+  constexpr int kWidth = 256 * 8 + 5;
+  constexpr int kRowBytes = (kWidth + 15) / 16 * 2;
+  std::vector<BYTE> all(kRowBytes, 0);
+  for (int b = 0; b < 256; ++b) all[b] = static_cast<BYTE>(b);
+  all[256] = 0xD8;
+  HBITMAP wide = CreateBitmap(kWidth, 1, 1, 1, all.data());
+  std::vector<BYTE> wideBack(kRowBytes, 0xEE);
+  EXPECT_EQ(GetBitmapBits(wide, kRowBytes, wideBack.data()), kRowBytes);
+  EXPECT_EQ(wideBack, all);
+  memory = CreateCompatibleDC(nullptr);
+  SelectObject(memory, wide);
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5, 0), RGB(255, 255, 255));  // 1010 0101
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5 + 1, 0), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5 + 7, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(memory, kWidth - 2, 0), RGB(255, 255, 255));  // 1101 1
+  EXPECT_EQ(GetPixel(memory, kWidth - 3, 0), RGB(0, 0, 0));
+  DeleteDC(memory);
+  DeleteObject(wide);
 
   const DWORD pixels[] = {0x00112233, 0x00445566};
   HBITMAP colour = CreateBitmap(2, 1, 1, 32, pixels);
