@@ -16,6 +16,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/sys/process.h"
+#include "platform/win/command_ids.h"
 #include "platform/testing/modal_script.h"
 #include "storage/dword_option.h"
 
