@@ -46,6 +46,10 @@ void FStatusBar::ResetProgress() {
 
 void FStatusBar::DrawProgress() {
   if (total_ < 1 || !m_hWnd) return;
+  // Most lines of a long import leave the bar as wide as it was: nothing to draw then.
+  const LONG frameWidth = frame_.right - frame_.left;
+  const LONG width = std::min(frameWidth, ProgressBarWidth(frameWidth, position_, total_));
+  if (width <= 0 || width == bar_.right - bar_.left) return;
   CClientDC dc(this);
   FillBar(&dc);
   platform::ShowDrawingNow(m_hWnd, kShowInterval);

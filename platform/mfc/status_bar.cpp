@@ -8,7 +8,6 @@
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/frame_wnd.h"
-#include "platform/mfc/paint_dc.h"
 #include "platform/win/string_table.h"
 #include "platform/win/system_metrics.h"
 
@@ -37,12 +36,7 @@ class CStatusCmdUI : public CCmdUI {
 }  // namespace
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
-  barStyle_ = style & CBRS_ALL;
-  RECT area{0, 0, 0, 0};
-  if (parent) parent->GetClientRect(&area);
-  const DWORD windowStyle = (style & ~CBRS_ALL) | WS_CHILD;
-  if (!CWnd::CreateEx(0, nullptr, "", windowStyle, RECT{0, area.bottom - 1, area.right, area.bottom}, parent, id))
-    return FALSE;
+  if (!CreateBar(parent, style, id)) return FALSE;
   FitHeight();
   return TRUE;
 }
@@ -175,11 +169,7 @@ void CStatusBar::FitHeight() {
   HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), Font());
   const int height = std::max(kStatusBarMinimumHeight, static_cast<int>(dc.GetTextExtent("Wg", 2).cy) + 8);
   ::SelectObject(dc.GetSafeHdc(), old);
-  RECT now;
-  GetWindowRect(&now);
-  if (now.bottom - now.top == height) return;
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, now.right - now.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)))) frame->RecalcLayout();
+  SetBarHeight(height);
 }
 
 void CStatusBar::InvalidatePane(int index) {
@@ -189,12 +179,8 @@ void CStatusBar::InvalidatePane(int index) {
 }
 
 void CStatusBar::DrawBar(CDC* dc) {
-  RECT client;
-  GetClientRect(&client);
-  dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
   const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  if (barStyle_ & CBRS_BORDER_TOP) dc->FillSolidRect(0, 0, client.right, 1, shadow);
   HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), Font());
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
@@ -217,10 +203,7 @@ void CStatusBar::DrawBar(CDC* dc) {
   ::SelectObject(dc->GetSafeHdc(), oldFont);
 }
 
-void CStatusBar::OnIdleUpdate(BOOL disableIfNoHandler) {
-  CWnd* owner = GetParentFrameOf(this);
-  if (!owner) owner = CWnd::FromHandle(::GetParent(m_hWnd));
-  if (!owner) return;
+void CStatusBar::OnUpdateCmdUI(CWnd* owner, BOOL disableIfNoHandler) {
   for (int i = 0; i < GetCount(); ++i) {
     Pane& pane = panes_[static_cast<std::size_t>(i)];
     if (pane.id == ID_SEPARATOR) continue;
@@ -238,19 +221,6 @@ void CStatusBar::OnIdleUpdate(BOOL disableIfNoHandler) {
 
 BOOL CStatusBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_PAINT: {
-      CPaintDC dc(this);
-      DrawBar(&dc);
-      *result = 0;
-      return TRUE;
-    }
-    case WM_ERASEBKGND:
-      *result = 1;
-      return TRUE;
-    case WM_IDLEUPDATECMDUI:
-      OnIdleUpdate(static_cast<BOOL>(wParam));
-      *result = 0;
-      return TRUE;
     case WM_SIZE:
       ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
@@ -277,5 +247,5 @@ BOOL CStatusBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       return TRUE;
     }
   }
-  return CWnd::OnWndMsg(message, wParam, lParam, result);
+  return CControlBar::OnWndMsg(message, wParam, lParam, result);
 }

@@ -6,8 +6,7 @@
 // through the frame's routing (a disabled pane shows no text).
 #include <vector>
 
-#include "platform/mfc/framework_ids.h"
-#include "platform/mfc/tool_bar.h"
+#include "platform/mfc/control_bar.h"
 
 constexpr UINT ID_SEPARATOR = 0;
 
@@ -17,7 +16,7 @@ constexpr UINT SBPS_POPOUT = 0x0200;
 constexpr UINT SBPS_DISABLED = 0x04000000;
 constexpr UINT SBPS_STRETCH = 0x08000000;
 
-class CStatusBar : public CWnd {
+class CStatusBar : public CControlBar {
  public:
   CStatusBar() = default;
   ~CStatusBar() override = default;
@@ -42,12 +41,12 @@ class CStatusBar : public CWnd {
   UINT GetPaneStyle(int index) const;
   void SetPaneStyle(int index, UINT style);
 
-  DWORD GetBarStyle() const { return barStyle_; }
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
-  // The bar's face and panes.
-  virtual void DrawBar(CDC* dc);
+  // The panes.
+  void DrawBar(CDC* dc) override;
+  void OnUpdateCmdUI(CWnd* owner, BOOL disableIfNoHandler) override;
 
  private:
   struct Pane {
@@ -59,8 +58,6 @@ class CStatusBar : public CWnd {
   HFONT Font() const;
   void FitHeight();
   void InvalidatePane(int index);
-  void OnIdleUpdate(BOOL disableIfNoHandler);
 
   std::vector<Pane> panes_;
-  DWORD barStyle_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/frame_wnd.h"
-#include "platform/mfc/paint_dc.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/win/painting.h"
 #include "platform/win/string_table.h"
@@ -34,12 +33,6 @@ COLORREF ToolImageColour(COLORREF pixel, bool enabled) {
 // A button's state word: the button's state in the high word with the enabled bit inverted.
 bool IsButtonEnabled(UINT style) { return !(style & TBBS_DISABLED); }
 bool IsSeparatorStyle(UINT style) { return (style & 0xFFFF) & TBBS_SEPARATOR; }
-
-// The frame the bar reports to: the nearest frame above it, else its parent.
-CWnd* BarOwnerOf(const CWnd* bar) {
-  if (CFrameWnd* frame = GetParentFrameOf(bar)) return frame;
-  return CWnd::FromHandle(::GetParent(bar->m_hWnd));
-}
 
 HWND BarChildAt(HWND parent, POINT client) {
   for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
@@ -76,12 +69,8 @@ CToolBar::~CToolBar() {
 
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD controlStyle, DWORD style, const RECT& borders, UINT id) {
   (void)controlStyle;  // the bar always draws flat
-  barStyle_ = style & CBRS_ALL;
   borders_ = borders;
-  RECT area{0, 0, 0, 0};
-  if (parent) parent->GetClientRect(&area);
-  const DWORD windowStyle = (style & ~CBRS_ALL) | WS_CHILD;
-  if (!CWnd::CreateEx(0, nullptr, "", windowStyle, RECT{0, 0, area.right, 1}, parent, id)) return FALSE;
+  if (!CreateBar(parent, style, id)) return FALSE;
   FitHeight();
   return TRUE;
 }
@@ -217,13 +206,7 @@ int CToolBar::IndexAt(POINT point) const {
 }
 
 void CToolBar::FitHeight() {
-  if (!m_hWnd) return;
-  const int height = ButtonTop() + buttonSize_.cy + kToolBarMargin + borders_.bottom + ((barStyle_ & CBRS_BORDER_BOTTOM) ? 1 : 0);
-  RECT now;
-  GetWindowRect(&now);
-  if (now.bottom - now.top == height) return;
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, now.right - now.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)))) frame->RecalcLayout();
+  SetBarHeight(ButtonTop() + buttonSize_.cy + kToolBarMargin + borders_.bottom + ((barStyle_ & CBRS_BORDER_BOTTOM) ? 1 : 0));
 }
 
 void CToolBar::InvalidateButton(int index) {
@@ -233,15 +216,9 @@ void CToolBar::InvalidateButton(int index) {
 }
 
 void CToolBar::DrawBar(CDC* dc) {
-  RECT client;
-  GetClientRect(&client);
-  dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
-  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  if (barStyle_ & CBRS_BORDER_TOP) dc->FillSolidRect(0, 0, client.right, 1, shadow);
-  if (barStyle_ & CBRS_BORDER_BOTTOM) dc->FillSolidRect(0, client.bottom - 1, client.right, 1, shadow);
   if (barStyle_ & CBRS_GRIPPER)
-    dc->Draw3dRect(kToolBarMargin + borders_.left + 2, ButtonTop() + 1, 3, buttonSize_.cy - 2, light, shadow);
+    dc->Draw3dRect(kToolBarMargin + borders_.left + 2, ButtonTop() + 1, 3, buttonSize_.cy - 2,
+                   GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
   for (int i = 0; i < GetCount(); ++i) DrawButton(dc, i);
 }
 
@@ -276,9 +253,7 @@ void CToolBar::DrawButton(CDC* dc, int index) {
   ::DeleteDC(source);
 }
 
-void CToolBar::OnIdleUpdate(BOOL disableIfNoHandler) {
-  CWnd* owner = BarOwnerOf(this);
-  if (!owner) return;
+void CToolBar::OnUpdateCmdUI(CWnd* owner, BOOL disableIfNoHandler) {
   for (int i = 0; i < GetCount(); ++i) {
     Button& b = buttons_[static_cast<std::size_t>(i)];
     if (IsSeparatorStyle(b.style)) continue;
@@ -298,7 +273,7 @@ void CToolBar::OnMouseMove(POINT point) {
   const int hot = index >= 0 && !IsSeparatorStyle(buttons_[static_cast<std::size_t>(index)].style) ? index : -1;
   if (hot == hot_) return;
   hot_ = hot;
-  if (CWnd* owner = BarOwnerOf(this))
+  if (CWnd* owner = GetOwnerFrame())
     owner->SendMessage(WM_SETMESSAGESTRING, hot >= 0 ? buttons_[static_cast<std::size_t>(hot)].id : kIdsIdleMessage);
 }
 
@@ -306,15 +281,6 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
   const POINT point{static_cast<short>(LOWORD(static_cast<DWORD>(lParam))),
                     static_cast<short>(HIWORD(static_cast<DWORD>(lParam)))};
   switch (message) {
-    case WM_PAINT: {
-      CPaintDC dc(this);
-      DrawBar(&dc);
-      *result = 0;
-      return TRUE;
-    }
-    case WM_ERASEBKGND:
-      *result = 1;  // the paint fills the face
-      return TRUE;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
       if (lParam && m_hWnd) ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -322,10 +288,6 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
       return TRUE;
     case WM_GETFONT:
       *result = reinterpret_cast<LRESULT>(font_ ? font_ : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
-      return TRUE;
-    case WM_IDLEUPDATECMDUI:
-      OnIdleUpdate(static_cast<BOOL>(wParam));
-      *result = 0;
       return TRUE;
     case WM_MOUSEMOVE:
       OnMouseMove(point);
@@ -344,7 +306,7 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
       if (pressed >= 0) {
         SetButtonStyle(pressed, GetButtonStyle(pressed) & ~TBBS_PRESSED);
         if (IndexAt(point) == pressed) {
-          if (CWnd* owner = BarOwnerOf(this))
+          if (CWnd* owner = GetOwnerFrame())
             owner->SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(GetItemID(pressed)), 0), 0);
         }
       }
@@ -352,5 +314,5 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
       return TRUE;
     }
   }
-  return CWnd::OnWndMsg(message, wParam, lParam, result);
+  return CControlBar::OnWndMsg(message, wParam, lParam, result);
 }

@@ -11,26 +11,8 @@
 // button-highlight and button-shadow colours, so a recolouring of those reaches the images.
 #include <vector>
 
-#include "platform/mfc/framework_ids.h"
-#include "platform/mfc/wnd.h"
+#include "platform/mfc/control_bar.h"
 #include "platform/win/tool_bar_control.h"
-
-// Control-bar styles, kept by the bar beside its window style.
-constexpr DWORD CBRS_TOOLTIPS = 0x0010;
-constexpr DWORD CBRS_FLYBY = 0x0020;
-constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0080;
-constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
-constexpr DWORD CBRS_BORDER_TOP = 0x0200;
-constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
-constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
-constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
-constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
-constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
-constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
-constexpr DWORD CBRS_GRIPPER = 0x00400000;
-constexpr DWORD CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
-constexpr DWORD CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
-constexpr DWORD CBRS_ALL = 0x0040FFFF;
 
 // The tool-bar control's flat look.
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
@@ -44,7 +26,7 @@ constexpr UINT TBBS_CHECKED = 0x00010000;
 constexpr UINT TBBS_PRESSED = 0x00020000;
 constexpr UINT TBBS_DISABLED = 0x00040000;  // the state's enabled bit, inverted
 
-class CToolBar : public CWnd {
+class CToolBar : public CControlBar {
  public:
   CToolBar() = default;
   ~CToolBar() override;
@@ -78,7 +60,6 @@ class CToolBar : public CWnd {
   void GetButtonInfo(int index, UINT& id, UINT& style, int& image) const;
   void SetButtonInfo(int index, UINT id, UINT style, int image);
 
-  DWORD GetBarStyle() const { return barStyle_; }
   // The tip of what lies under the point: a button's or a child window's id as a string id,
   // the part after its "\n"; empty without tips or without a tip part.
   CString GetToolTipText(POINT client) const;
@@ -86,8 +67,9 @@ class CToolBar : public CWnd {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
-  // The bar's face, gripper, border and buttons.
-  virtual void DrawBar(CDC* dc);
+  // The gripper and the buttons.
+  void DrawBar(CDC* dc) override;
+  void OnUpdateCmdUI(CWnd* owner, BOOL disableIfNoHandler) override;
 
  private:
   struct Button {
@@ -102,11 +84,9 @@ class CToolBar : public CWnd {
   void FitHeight();
   void InvalidateButton(int index);
   void DrawButton(CDC* dc, int index);
-  void OnIdleUpdate(BOOL disableIfNoHandler);
   void OnMouseMove(POINT point);
 
   std::vector<Button> buttons_;
-  DWORD barStyle_ = 0;
   RECT borders_{0, 0, 0, 0};
   SIZE buttonSize_{23, 22};
   SIZE imageSize_{16, 15};
