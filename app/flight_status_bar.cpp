@@ -3,8 +3,8 @@
 #include "app/main_frame.h"
 #include "geo/geo_point.h"
 #include "map/map_document.h"
-#include "platform/win/painting.h"
 #include "platform/mfc/cmd_target.h"
+#include "platform/win/painting.h"
 #include "storage/dword_option.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "app/main_frame.h"
 #include "app/oro_application.h"
 #include "messages/private_messages.h"
-#include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/temporary_folder.h"
@@ -53,15 +52,9 @@ class ImportBench {
  public:
   ImportBench() : path(WriteIgc(folder.File("long.igc"))) {
     platform::testing::EnsureHeadlessApplication();
-    app.OnInit("");
-    platform::testing::ResetHarness();
     frame.CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr);
     app.m_pMainWnd = &frame;
     platform::testing::ProcessPendingMessages();
-  }
-  ~ImportBench() {
-    app.m_pMainWnd = nullptr;
-    frame.DestroyWindow();
   }
   void ShowStatusBar(bool shown) {
     if (!shown) {
@@ -106,9 +99,10 @@ class ImportBench {
   std::vector<Fix> fixes;
 };
 
+// Kept to the end of the process: its windows must not outlive the window layer's statics.
 ImportBench& Bench() {
-  static ImportBench bench;
-  return bench;
+  static ImportBench* const bench = new ImportBench;
+  return *bench;
 }
 
 void BM_BlockingImportWithoutStatusBar(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/gdi/bitmap_resources.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/frame_wnd.h"
