@@ -33,7 +33,7 @@ void FStatusBar::BeginProgress(UINT captionId, LPARAM steps) {
   frame_.left = std::min<LONG>(frame_.right, frame_.left + captionWidth + 3);
   bar_ = FRect(frame_.left, frame_.top, frame_.left, frame_.bottom);
   DrawFrame(&dc);
-  platform::ShowDrawingNow(m_hWnd, 0);
+  platform::ShowDrawingNow(m_hWnd, kShowInterval);
 }
 
 void FStatusBar::ResetProgress() {
