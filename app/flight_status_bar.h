@@ -3,12 +3,13 @@
 // (9210), which shows the geographic point under the pointer over the map. The position panes
 // are enabled while the document's title kind is not 0.
 #include "app/status_bar.h"
+#include "app/string_ids.h"
 
 class FGeoPoint;
 
 class FFlightStatusBar : public FStatusBar {
  public:
-  static constexpr UINT kPositionPane = 9210;
+  static constexpr UINT kPositionPane = kIdsPositionPane;
   static constexpr UINT kSecondPositionPane = 9211;
 
   FFlightStatusBar();

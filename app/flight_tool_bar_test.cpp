@@ -303,6 +303,8 @@ TEST_F(FlightToolBars, TheReplayButtonBlinksOnlyWhileAReplayRunsAndItIsDown) {
   WindowSnapshot shot = Shown(bar.m_hWnd);
   EXPECT_EQ(shot.At(face.x, face.y), dim);
   EXPECT_EQ(shot.At(triangle.x + 1, triangle.y + 1), dim) << "the highlight too";
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(bar.m_hWnd, std::string(folder) + "/flight_tool_bar_replay.png");
   bar.ToggleReplayBlink();
   EXPECT_EQ(bar.GetReplayBlink(), 0u);
   EXPECT_EQ(platform::testing::SnapshotWindow(bar.m_hWnd).At(face.x, face.y), bright) << "updated at once";

@@ -3,6 +3,7 @@
 // with the icon of the backdrop mode in force unless that is "auto") and the active-layer box
 // (the active map layer's name, on light grey while the layer shows). Both draw their text on
 // one line, centred, ending in an ellipsis when it does not fit.
+#include "app/string_ids.h"
 #include "ui/text_control.h"
 
 class CDC;
@@ -38,7 +39,7 @@ class FScaleWindow : public FToolBarBox {
 
 class FToolbarInspect : public FToolBarBox {
  public:
-  static constexpr UINT kControlId = 368;
+  static constexpr UINT kControlId = kIdsActiveLayerBox;
 
  protected:
   // The active layer's name while the frame is ready.
