@@ -54,7 +54,8 @@ CString FFlightImport::GetSourceFileName() const { return StrLower(PathGetFileNa
 CString FFlightImport::GetSourceName(const CString& path) const {
   if (flightNumber_ < 2) return path;
   const CString title = PathGetTitle(path) + " [" + FormatByPicture(flightNumber_, kIntegerPicture) + "]";
-  return StrLower(PathMake(PathGetFolder(path), title, PathGetExtension(path)));
+  // Case kept, as on disk.
+  return PathMake(PathGetFolder(path), title, PathGetExtension(path));
 }
 
 bool FFlightImport::TakeFlight(CFlight* flight, DWORD altitudeFlag) {

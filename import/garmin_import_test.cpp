@@ -73,7 +73,7 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   EXPECT_EQ(FixOf(second, 1).GetAltitude(0), 400);
   EXPECT_EQ(second.GetDate().GetDigits(), "19990722");
   const std::string name = importer.GetSourceName(path).str();
-  EXPECT_EQ(name.substr(name.rfind('/')), "/day [2].trk");
+  EXPECT_EQ(name.substr(name.rfind('/')), "/Day [2].trk");
   EXPECT_TRUE(second.GetHeaderText().IsEmpty());
 
   CFlight third;

@@ -15,6 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
+#include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
 #include "storage/text_file.h"
 
@@ -49,8 +50,8 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
-  const std::string digits(StrTrimmed(text).view());
-  const double value = std::strtod(digits.c_str(), nullptr);
+  // The file's decimal point whatever the locale.
+  const double value = platform::ParseDouble(StrTrimmed(text).view());
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
 }
 

@@ -362,6 +362,13 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   file.Close();
 }
 
+// The test main runs under a decimal-comma locale when one is installed.
+TEST_F(IgcRecords, RoundedNumbersReadTheFilesDecimalPoint) {
+  EXPECT_EQ(IgcRoundedNumber(" 12.5 "), 13);
+  EXPECT_EQ(IgcRoundedNumber("-0.4"), 0);
+  EXPECT_EQ(IgcRoundedNumber("abc"), 0);
+}
+
 TEST_F(IgcRecords, ShortFileNames) {
   EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(9, 7, 2017), 'A', "XYZ", 2), "779axyz2.igc");
   EXPECT_EQ(IgcShortFileName(FDate::FromNumbers(31, 12, 2019), 'A', "1", 35), "9cva1z.igc");
