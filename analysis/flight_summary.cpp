@@ -13,15 +13,18 @@ namespace {
 constexpr char kCompositeSummary[] = "flight composite summary";
 constexpr char kBasicSummary[] = "flight basic summary";
 constexpr char kDataRecord[] = "flight data record";
-// Kinds of the data record's fields that are not stored in it.
-constexpr int kFirstUnstoredKind = 103;
-constexpr int kLastUnstoredKind = 112;
+// Numbers of the data record's fields that are not stored in it.
+constexpr LONG kFirstUnstoredField = 103;
+constexpr LONG kLastUnstoredField = 112;
+// Numbers of the composite's fields that name a nested format.
+constexpr LONG kBasicSummaryField = 3;
+constexpr LONG kDataRecordField = 4;
 // Nested formats deeper than this are a format that nests itself.
 constexpr int kDeepestSummaryNesting = 8;
 
 bool NamesNestedFormat(const FFieldItem* field) {
-  const int kind = field->GetKind();
-  return (kind == kKindWord || kind == kKindDword || kind == kKindStructure) && !field->GetDetail().IsEmpty();
+  const LONG number = field->GetId();
+  return number == kBasicSummaryField || number == kDataRecordField || field->GetKind() == kKindStructure;
 }
 
 }  // namespace
@@ -77,8 +80,8 @@ int FFlightSummary::MeasureFormat(FBuffer* buffer, const FFieldList* format, int
   int length = 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
-    const int kind = field->GetKind();
-    if (dataRecord && kind >= kFirstUnstoredKind && kind <= kLastUnstoredKind) continue;
+    const LONG number = field->GetId();
+    if (dataRecord && number >= kFirstUnstoredField && number <= kLastUnstoredField) continue;
     if (composite && NamesNestedFormat(field))
       length += MeasureFormat(buffer, buffer->FindFormat(field->GetDetail()), depth + 1);
     else

@@ -11,7 +11,10 @@
 #include "flight/flight_file.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/record_format.h"
 #include "geo/dec_rect.h"
+#include "storage/block_buffer.h"
+#include "storage/value_kinds.h"
 #include "storage/file.h"
 #include "storage/string_option.h"
 #include "storage/test_files.h"
@@ -130,6 +133,8 @@ TEST_F(FlightTest, OptionsAreReadWithoutTheLocale) {
   // 11 m/s: above the default threshold of 10.29559, below 12.
   const std::vector<Step> steps = {{0, 0}, {10, 0}, {20, 110}, {30, 220}, {40, 330}, {50, 440}};
   EXPECT_EQ(Detected(steps).first, 2);
+  // 10.2 m/s: fast for a threshold read as 10 or as the list's second number, slow for 10.29559.
+  EXPECT_EQ(Detected({{0, 0}, {10, 0}, {20, 102}, {30, 204}, {40, 306}, {50, 408}}).first, 6);
   ASSERT_TRUE(FStringOption::FromText("IMPORT,SpeedThreshold,(10.29559,2.5738975)").SetValue("12"));
   EXPECT_EQ(Detected(steps).first, 6);
   ASSERT_TRUE(FStringOption::FromText("IMPORT,SpeedThreshold,(10.29559,2.5738975)").SetValue("(10.5,1)"));
@@ -175,7 +180,19 @@ TEST_F(FlightTest, BoundsAreKeptForTheNationalGridOnly) {
 
 TEST_F(FlightTest, ABufferLengthNeedsARecordFormat) {
   CFlight flight;
-  EXPECT_EQ(flight.GetSummary()->GetBufferLength(nullptr, nullptr), 0);
+  FFlightSummary& summary = *flight.GetSummary();
+  FBuffer buffer;
+  const auto format = [](const char* name) {
+    auto list = std::make_unique<FFieldList>(name);
+    list->Append(FFieldItem(1, "a", kKindDouble, 0));
+    list->Append(FFieldItem(103, "noise", kKindDword, 0));
+    list->Append(FFieldItem(2, "b", kKindDword, 0));
+    return list;
+  };
+  EXPECT_EQ(summary.GetBufferLength(&buffer, format("flight basic summary").get()), 16);
+  EXPECT_EQ(summary.GetBufferLength(&buffer, format("flight data record").get()), 12);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_EQ(summary.GetBufferLength(&buffer, nullptr), 0);
   EXPECT_NE(BoxText(0).find("FliSumAns:GetBufLen:E001"), std::string::npos) << BoxText(0);
 }
 
