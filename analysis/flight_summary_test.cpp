@@ -144,6 +144,9 @@ TEST_F(FlightTest, OptionsAreReadWithoutTheLocale) {
   EXPECT_EQ(Detected({{0, 0}, {10, 0}, {20, 110}, {30, 220}, {40, 330}}).first, 2);
   ASSERT_TRUE(FStringOption::FromText("IMPORT,SpeedPeriod,30").SetValue("31"));
   EXPECT_EQ(Detected({{0, 0}, {10, 0}, {20, 110}, {30, 220}, {40, 330}}).first, 5);
+  // A period past any whole number of seconds is held, not overflowed: nothing is that long.
+  ASSERT_TRUE(FStringOption::FromText("IMPORT,SpeedPeriod,30").SetValue("1e30"));
+  EXPECT_EQ(Detected(steps).first, 6);
 }
 
 TEST_F(FlightTest, TheAnalysisRangeStopsAtTheCutOffFix) {
