@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/flight_summary.h"
@@ -15,11 +16,22 @@ struct FFlightSummary::Options {
   double climbAverage;
 };
 
+namespace {
+
+// Whole seconds, truncated; a typed value beyond a day's many times over is held there rather
+// than overflowing the conversion.
+LONG TruncatedSeconds(double value) {
+  constexpr double kLongest = 1e9;
+  return static_cast<LONG>(std::trunc(std::clamp(value, -kLongest, kLongest)));
+}
+
+}  // namespace
+
 void FFlightSummary::Analyse(BOOL detect) {
   if (!flight_) return;
-  const Options options{static_cast<LONG>(FDecimalOption("IMPORT,SpeedPeriod,30").GetValue()),
+  const Options options{TruncatedSeconds(FDecimalOption("IMPORT,SpeedPeriod,30").GetValue()),
                         FDecimalOption("IMPORT,SpeedThreshold,(10.29559,2.5738975)").GetValue(),
-                        static_cast<LONG>(FDecimalOption("IMPORT,ClimbPeriod,20").GetValue()),
+                        TruncatedSeconds(FDecimalOption("IMPORT,ClimbPeriod,20").GetValue()),
                         FDecimalOption("IMPORT,ClimbInitial,1.029559").GetValue(),
                         FDecimalOption("IMPORT,ClimbAverage,3.088677").GetValue()};
   FFixCursor cursor(flight_, 1);

@@ -59,7 +59,8 @@ class FFixCursor : public CTableCursor {
   FGridPoint GetGridPointCopy(FGridPoint& point) const;
   // Longitude and latitude with the altitude (offset added, rounded) as the point's id.
   FGeoPoint GetGeoPoint() const;
-  // Great-circle metres from the previous fix over its seconds; 0 at the first fix.
+  // Great-circle metres from the previous fix over its seconds; 0 at the first fix. Not guarded:
+  // equal times give infinity, or NaN when the fix did not move.
   double GetSpeed() const;
   // Radians of the grid vector from the previous fix (at the first fix: to the next); 0 for a
   // one-fix flight, pi/2 when unpositioned.

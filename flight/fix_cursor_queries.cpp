@@ -87,8 +87,9 @@ double FFixCursor::GetSpeed() const {
   if (IsUnpositioned()) return 0;
   FFixCursor previous(*this);
   if (!previous.Previous()) return 0;
-  const int seconds = SecondsSince(previous);
-  return seconds == 0 ? 0 : previous.GetGeoPoint().DistanceTo(GetGeoPoint()) / seconds;
+  // Unguarded: a fix at its predecessor's time is infinitely fast when it moved and NaN (neither
+  // slow nor fast) when it did not; the take-off and landing walk relies on both.
+  return previous.GetGeoPoint().DistanceTo(GetGeoPoint()) / SecondsSince(previous);
 }
 
 double FFixCursor::GetTrack() const {

@@ -149,7 +149,7 @@ void CFlight::Reproject(const FProjection& projection) {
   modifiedFlags_ |= kModifiedProjection;
   flightFlags_ |= kFlightGridValid;
   ComputeBounds();
-  if (summary_) summary_->SetGridExtent(gridBounds_, projectionId_);
+  if (summary_) summary_->SetBounds(gridBounds_, projectionId_);
 }
 
 BOOL CFlight::ConvertCoordinates() {
@@ -262,7 +262,7 @@ void CFlight::QuerySaveChanges() {
 
 void CFlight::ForgetFilePositions() {
   DetachBlocks();
-  if (summary_) summary_->SetFilePosition(-1);
+  if (summary_) summary_->ForgetPerformanceBlock();
   if (performances_)
     for (POSITION at = performances_->GetHeadPosition(); at;)
       static_cast<FPerformance*>(FPointerList::ElementAt(performances_->GetNext(at)))->ResetFilePosition();

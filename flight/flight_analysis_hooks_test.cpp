@@ -112,6 +112,7 @@ TEST_F(FlightAnalysisTest, CalibrationStopsAfterAThousandRuns) {
 TEST_F(FlightAnalysisTest, OneRunTakesTheFirstValuesUnlessTheAnalysisIsComplete) {
   FStringOption("WIND", "CircleAverager", CString()).SetValue("20,10,5");
   RecordingFlight flight;
+  flight.GetSummary()->SetFlyingRange(0, 0);  // no flying range: the analysis stays incomplete
   EXPECT_EQ(flight.AnalyseThermals(), 1);
   EXPECT_EQ(flight.runs, (std::vector<RecordingFlight::Run>{{20, 35, 30, 0.25}}));
   flight.AnalyseThermals();  // incomplete: runs again

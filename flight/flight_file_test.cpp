@@ -67,7 +67,9 @@ TEST_F(FlightFileTest, ANewFileHasItsHeadersAnchorsAndBlocksInPlace) {
   // The flight header at 42.
   EXPECT_EQ(Le16At(bytes, 42), 0);
   EXPECT_EQ(Le32At(bytes, 44), -1);  // no header text
-  for (size_t slot : {48u, 56u, 64u}) EXPECT_EQ(Le32At(bytes, slot + 4), -1) << slot;
+  EXPECT_EQ(Le32At(bytes, 48), 0);
+  EXPECT_GT(Le32At(bytes, 52), 168);  // the summary block
+  for (size_t slot : {56u, 64u}) EXPECT_EQ(Le32At(bytes, slot + 4), -1) << slot;
   EXPECT_EQ(Le16At(bytes, 72), 100);
   EXPECT_EQ(Le16At(bytes, 74), 1);
   EXPECT_EQ(bytes.substr(76, 8), "00000000");
@@ -135,8 +137,10 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   loaded.ComputeBounds();
   EXPECT_EQ(loaded.GetBoundingGridRect().Left(), 400000);
   EXPECT_EQ(loaded.GetBoundingGridRect().Right(), 400999);
-  // The analyses are not in the file yet: the preparation computes them.
-  EXPECT_TRUE(HasBox("'Fli:ReadAns:E001'"));
+  // The summary comes back with the file; the other analyses are not in it yet.
+  EXPECT_FALSE(HasBox("'Fli:ReadAns:E001'"));
+  EXPECT_EQ(loaded.GetFlightRange().GetLow(), flight->GetFlightRange().GetLow());
+  EXPECT_EQ(loaded.GetFlightRange().GetHigh(), flight->GetFlightRange().GetHigh());
   ASSERT_NE(loaded.GetTask(), nullptr);
 }
 

@@ -51,6 +51,8 @@ class FFlightRange : public FIndexRange {
   DWORD FindFirstDip() const;
   double GetGridDistance() const;
   double GetDistance() const;
+  // The great-circle distance under the analyses' name for it.
+  double GetStraightDistance() const { return GetDistance(); }
   double GetAverageSpeed() const;
   FGridPoint GetStartGridPoint() const;
   FGridPoint GetEndGridPoint() const;

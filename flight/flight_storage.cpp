@@ -2,6 +2,8 @@
 // write and read.
 #include <memory>
 
+#include "analysis/flight_summary.h"
+#include "analysis/performance.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_block.h"
@@ -107,8 +109,14 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
   if (!CStringBlock(0).Write(*file, text, headerText_) || !file->WriteInt32At(file->GetTextLinkPosition(), text))
     return 0;
   file->SetLongAt(FFlightFile::kTextLink, text);
-  // The summary with its performance, the task and the analyses keep their links (-1 in a new
-  // file) until their own subsystems write them.
+  if (summary_) {
+    const FPerformance* performance = GetPerformance();
+    if (!summary_->WriteBlock(file, file->GetSummaryLinkPosition(), performance ? performance->GetFilePosition() : -1))
+      return 0;
+    file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
+  }
+  // The task and the other analyses keep their links (-1 in a new file) until their own
+  // subsystems write them.
   modifiedFlags_ = 0;
   return 1;
 }
@@ -141,7 +149,7 @@ BOOL CFlight::ReadAnalyses(FFlightFile* file) {
     ReportCorrupt("Fli:ReadAns:E001", file->GetPath(), nullptr);
     return 1;
   }
-  return 1;
+  return summary_ ? summary_->ReadBlock(file, file->GetLongAt(FFlightFile::kSummaryLink)) : 1;
 }
 
 BOOL CFlight::WriteAuditTrail(FFlightFile* file) {

@@ -103,8 +103,9 @@ TEST_F(FlightTest, AFlightWithoutFixesHasNoRangeAndTheLowestAltitude) {
   EXPECT_TRUE(range.IsEmpty());
   EXPECT_EQ(range.GetFlight(), nullptr);
   EXPECT_EQ(flight.GetMaximumAltitude(0), -32768);
-  EXPECT_EQ(flight.GetFlightRange().GetFlight(), &flight);  // the summary's range, empty
-  EXPECT_TRUE(flight.GetFlightRange().IsEmpty());
+  EXPECT_EQ(flight.GetFlightRange().GetFlight(), &flight);  // the summary's range, as made
+  EXPECT_EQ(flight.GetFlightRange().GetLow(), 1u);
+  EXPECT_EQ(flight.GetFlightRange().GetHigh(), 1u);
 
   EXPECT_EQ(flight.GetFilePath(), "/data/Flights/Day1.fli");
   flight.SetAudit(kAuditImported, "10:00:00 01/06/2016", "/data/Import/Day1.IGC", "2.3.0");
