@@ -6,6 +6,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight_file.h"
+#include "flight/flight_range.h"
 #include "flight/test_flights.h"
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
