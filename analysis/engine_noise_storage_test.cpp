@@ -84,6 +84,23 @@ TEST_F(EngineNoiseStorageTest, BothBlocksReadBackAndTheStoredOptionsReplaceThePr
   EXPECT_EQ(loaded.GetBufferLength(&sizing, format), 9 * 4 + 4 + 8 * static_cast<int>(noise.GetRuns().size()) + 4);
 }
 
+TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) {
+  std::unique_ptr<CFlight> flight = Imported();
+  ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str()));
+  CFlight loud(Path("Loud.fli").c_str());
+  ASSERT_TRUE(loud.Load());
+  ASSERT_NE(loud.GetEngineNoise(), nullptr);
+  EXPECT_EQ(loud.GetEngineNoise()->GetCount(), 40);
+  EXPECT_EQ(loud.GetEngineNoise()->GetValue(39), 200);
+
+  CFlight quiet;
+  for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
+  ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str()));
+  CFlight loaded(Path("Quiet.fli").c_str());
+  ASSERT_TRUE(loaded.Load());
+  EXPECT_EQ(loaded.GetEngineNoise(), nullptr);
+}
+
 TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   std::unique_ptr<CFlight> flight = Imported();
   ASSERT_TRUE(SaveWithNoise(*flight, Path("Day1.fli")));
@@ -96,7 +113,9 @@ TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   EXPECT_EQ(summary.GetValue("duration"), "0");
 
   // A flight file without engine blocks, and no file at all, give an empty map.
-  ASSERT_TRUE(flight->SaveAs(Path("Day2.fli").c_str()));
+  CFlight quiet;
+  for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
+  ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str()));
   EXPECT_TRUE(FFlightFile::ReadEngineSummary(Path("Day2.fli").c_str()).IsEmpty());
   EXPECT_TRUE(FFlightFile::ReadEngineSummary(Path("none.fli").c_str()).IsEmpty());
   // Another kind of file is refused.

@@ -2,6 +2,7 @@
 // write and read.
 #include <memory>
 
+#include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
 #include "flight/fix_record.h"
@@ -115,8 +116,9 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
       return 0;
     file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
   }
-  // The task and the other analyses keep their links (-1 in a new file) until their own
+  // The task and the track analysis keep their links (-1 in a new file) until their own
   // subsystems write them.
+  if (engineNoise_ && engineNoise_->GetCount() > 0 && !engineNoise_->Save(file)) return 0;
   modifiedFlags_ = 0;
   return 1;
 }
@@ -149,7 +151,12 @@ BOOL CFlight::ReadAnalyses(FFlightFile* file) {
     ReportCorrupt("Fli:ReadAns:E001", file->GetPath(), nullptr);
     return 1;
   }
-  return summary_ ? summary_->ReadBlock(file, file->GetLongAt(FFlightFile::kSummaryLink)) : 1;
+  if (summary_ && !summary_->ReadBlock(file, file->GetLongAt(FFlightFile::kSummaryLink))) return 0;
+  // A file without engine blocks leaves no empty object behind.
+  if (!engineNoise_) engineNoise_ = std::make_unique<FEngineNoise>(this);
+  engineNoise_->Load(file);
+  if (engineNoise_->GetCount() == 0) engineNoise_.reset();
+  return 1;
 }
 
 BOOL CFlight::WriteAuditTrail(FFlightFile* file) {
