@@ -69,6 +69,13 @@ CFlight::~CFlight() {
   engineNoise_.reset();
 }
 
+void CFlight::RemoveAllFixes() {
+  ClearBlocks();
+  lastFixTime_ = FTime();
+  engineNoise_.reset();
+  modifiedFlags_ |= kModifiedFixData;
+}
+
 CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
   AddResult result;
   if (!fix) {

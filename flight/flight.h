@@ -210,6 +210,9 @@ class CFlight : public FRecordTable {
   const CString& GetAuditVersion() const { return auditVersion_; }
   void SetAudit(DWORD action, const CString& timeStamp, const CString& source, const CString& version);
   const FTime& GetLastFixTime() const { return lastFixTime_; }
+  // Every fix gone, with the last fix's time and the engine noise kept beside the fixes, so
+  // that a flight restarted by its recorder's file begins afresh.
+  void RemoveAllFixes();
   int GetTrackColourIndex() const { return trackColourIndex_; }
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 

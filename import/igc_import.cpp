@@ -260,7 +260,7 @@ int FIgcImport::ReadBody(FTextFile* file) {
       if (record.Cols(3, 5) == "DTE") {
         record.PutBack();
         if (ReadDateRecord(file) == kRecordOk) {
-          flight_->ClearBlocks();
+          flight_->RemoveAllFixes();
           return ReportWarning(record.GetItem(), kIdsDateRestartsFlight, kRecordOk,
                                flight_->GetDate().FormatDayMonthYear('/'));
         }

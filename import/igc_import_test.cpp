@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/engine_noise.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
@@ -198,14 +199,19 @@ TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
 }
 
 TEST_F(IgcImport, ASecondDateRestartsTheFlight) {
-  ASSERT_EQ(Run(With(Headers(), {B(80000, kLat, kLon), B(80004, kLat + 1, kLon), "HFDTE170516",
-                                 B(100, kLat + 2, kLon), "HFXYZ:late header"})),
+  ASSERT_EQ(Run(With(Headers(), {"I013638ENL", B(80000, kLat, kLon, 500, 520, "100"), B(80004, kLat + 1, kLon, 500, 520, "100"),
+                                 "HFDTE170516", B(100, kLat + 2, kLon, 500, 520, "300"), "HFXYZ:late header"})),
             kImportLastFlight);
   EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "17/05/16");
   ASSERT_EQ(flight->CountRecords(), 1);
+  // The new day's first fix keeps its own time, and its noise is the only one.
+  EXPECT_EQ(Seconds(1), 100);
+  ASSERT_NE(flight->GetEngineNoise(), nullptr);
+  EXPECT_EQ(flight->GetEngineNoise()->GetCount(), 1);
+  EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), 300);
   EXPECT_EQ(Fix(1).GetPosition().GetLatitude(), (kLat + 2) / 60000.0);
-  EXPECT_EQ(CountLog("Warning (line 11) - Out of sequence date record for '17/05/16' - preceding fixes removed"), 1);
-  EXPECT_EQ(CountLog("Warning (line 13) - The header record type is out of sequence"), 1);
+  EXPECT_EQ(CountLog("Warning (line 12) - Out of sequence date record for '17/05/16' - preceding fixes removed"), 1);
+  EXPECT_EQ(CountLog("Warning (line 14) - The header record type is out of sequence"), 1);
 }
 
 TEST_F(IgcImport, LogbookStopsAtItsLimit) {
