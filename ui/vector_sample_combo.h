@@ -1,6 +1,49 @@
 #pragma once
 // FVectorSampleCombo: the base of the map's style-sample combos, which add their own sample
-// drawing; it draws nothing of its own.
+// drawing. It keeps the style and filter values its samples are drawn from, lies on the area of
+// a dialog's placeholder items (all sample combos of a dialog on one another), and draws the
+// frame around each item's sample.
+#include "foundation/integer_list.h"
+#include "graphics/rect.h"
 #include "ui/combo_box.h"
 
-class FVectorSampleCombo : public FComboBox {};
+class CDC;
+class FStringList;
+
+class FVectorSampleCombo : public FComboBox {
+ public:
+  // Attaches to the dialog's item and, when that worked, moves onto the placeholders' area.
+  BOOL SubclassSample(UINT id, CWnd* dialog, const FIntegerList& placeholders);
+  // SubclassSample, then the texts in their order and the first selected; the subclassing's
+  // result whatever the adding gave.
+  BOOL LoadSampleItems(UINT id, CWnd* dialog, const FStringList& texts, const FIntegerList& placeholders);
+  // The union of the placeholders' window rectangles in the dialog's client coordinates: the
+  // selection field gets its height h, the list items h × 8 ÷ 10 (h when that is not above 0).
+  void PlaceInArea(CWnd* dialog, const FIntegerList& placeholders);
+
+  // Stores both values and shows the combo; the part combos then select their item.
+  virtual void SetSampleValues(const CString& style, const CString& filter);
+  CString GetStyle() const { return style_; }
+  CString GetFilter() const { return filter_; }
+  // Elements 0 and 1 of the style's colour part (RGB, -1 for none).
+  COLORREF GetFirstColour() const;
+  COLORREF GetSecondColour() const;
+  // Element k of the line part; 0 when missing.
+  int GetLineValue(int k) const;
+  // The style part as a decimal cut to its integer part.
+  int GetStyleCode() const;
+
+  // The item shrunk by 2 and, for a list item (lower than the selection field), further at left
+  // and right so that it keeps the selection field's proportions.
+  FRect GetSampleRect(const RECT& item) const;
+  // The frame around the sample: highlight when selected, else inactive caption in the list and
+  // scroll bar colour in the selection field; clipped to the item.
+  void DrawItemFrame(CDC* dc, const RECT& item, BOOL selected) const;
+
+ protected:
+  // The first item beginning with the text (case ignored); the first item when none does.
+  void SelectPartItem(const CString& text);
+
+  CString style_;
+  CString filter_;
+};

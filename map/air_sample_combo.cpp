@@ -1,0 +1,31 @@
+#include "map/air_sample_combo.h"
+
+#include "airspace/airspace_sample_layer.h"
+#include "map/map_bitmap.h"
+#include "map/map_sample.h"
+#include "map/oro_context.h"
+#include "map/string_ids.h"
+
+namespace {
+
+constexpr COLORREF kAirspaceFill = 0xF0CAA6;
+
+}  // namespace
+
+void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, int lineSecond, COLORREF first,
+                                 int lineFirst, int shading, const CString& filter) const {
+  FMapSample kind;
+  kind.metresPerPixel = kMetresPerPixel;
+  kind.site = "AirSmplCmbo:DrwSmpl:E001";
+  kind.reportNameId = kIdsAirspaceSample;
+  kind.makeLayer = [](ROroBitmap& bitmap, const FRect&) -> ROroLayer* {
+    return new FAirspaceSampleLayer(bitmap.GetTransform());
+  };
+  kind.pushLook = [&](ROroContext& context) {
+    context.PushColours(second, first, second, kAirspaceFill);
+    context.PushWidths(lineSecond, lineFirst);
+    context.PushStyleFlags(static_cast<DWORD>(shading));
+    context.PushLabelFields(filter);
+  };
+  DrawMapSample(dc, sample, kind);
+}

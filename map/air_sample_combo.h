@@ -1,0 +1,13 @@
+#pragma once
+// FAirSampleCombo: the airspace profile's sample combos; each item is drawn as a sample zone of
+// the airspace layer with the item put into the profile.
+#include "ui/vector_sample_combo.h"
+
+class FAirSampleCombo : public FVectorSampleCombo {
+ public:
+  static constexpr double kMetresPerPixel = 128.0;
+
+  // The zone in the second colour over the first, with the line elements 1 and 0 as widths.
+  void DrawSample(CDC* dc, const FRect& sample, COLORREF second, int lineSecond, COLORREF first, int lineFirst,
+                  int shading, const CString& filter) const;
+};

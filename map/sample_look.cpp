@@ -1,0 +1,25 @@
+#include "map/sample_look.h"
+
+#include "foundation/csv_list.h"
+#include "map/oro_context.h"
+
+FSampleLook FSampleLook::Read(const ROroContext& context) {
+  FSampleLook look;
+  look.pen = context.GetColour();
+  look.second = context.GetSecondColour();
+  look.text = context.GetThirdColour();
+  look.fill = context.GetFillColour();
+  look.width = context.GetWidth(FALSE);
+  look.secondWidth = context.GetSecondWidth(FALSE);
+  look.style = context.GetStyleFlags();
+  look.flags = context.GetFlags();
+  look.filter = context.GetLabelFields();
+  return look;
+}
+
+BOOL FSampleLook::Shows(const char* word) const {
+  const FCSVList words(filter, TRUE);
+  for (int i = 0; i < words.GetCount(); ++i)
+    if (words.GetAt(i) == word) return TRUE;
+  return FALSE;
+}

@@ -1,0 +1,38 @@
+#include "map/task_sample_combo.h"
+
+#include "graphics/colour.h"
+#include "map/map_bitmap.h"
+#include "map/map_sample.h"
+#include "map/oro_context.h"
+#include "map/string_ids.h"
+#include "storage/string_option.h"
+#include "tasks/task_sample_layer.h"
+
+namespace {
+
+constexpr BYTE kZoneBrightness = 224;
+
+}  // namespace
+
+double FTaskSampleCombo::GetMetresPerPixel(LONG sampleHeight) {
+  if (sampleHeight == 0) return 1000000.0;
+  return 2.0 * FDecimalOption("TASK,TurnPointRadius,5000.0").GetValue() / static_cast<double>(sampleHeight);
+}
+
+void FTaskSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF colourA, int widthA, COLORREF colourB,
+                                  int widthB, const CString& filter) const {
+  FMapSample kind;
+  kind.metresPerPixel = GetMetresPerPixel(sample.bottom - sample.top);
+  kind.site = "TskStylCmbo:DrwSmpl:E001";
+  kind.reportNameId = kIdsTaskSample;
+  const double metresPerPixel = kind.metresPerPixel;
+  kind.makeLayer = [metresPerPixel](ROroBitmap&, const FRect& pixels) -> ROroLayer* {
+    return new FTaskSampleLayer(pixels, metresPerPixel);
+  };
+  kind.pushLook = [&](ROroContext& context) {
+    context.PushColours(colourA, colourB, colourA, FColour(colourA, 255).VaryBrightness(kZoneBrightness));
+    context.PushWidths(widthA, widthB);
+    context.PushLabelFields(filter);
+  };
+  DrawMapSample(dc, sample, kind);
+}
