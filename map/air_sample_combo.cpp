@@ -1,6 +1,7 @@
 #include "map/air_sample_combo.h"
 
 #include "airspace/airspace_sample_layer.h"
+#include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"
 #include "map/oro_context.h"
@@ -28,4 +29,16 @@ void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, 
     context.PushLabelFields(filter);
   };
   DrawMapSample(dc, sample, kind);
+}
+
+void FAirSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {
+  CString text;
+  CDC* dc = GetItemDC(item, site, &text);
+  if (!dc) return;
+  CString style;
+  CString filter;
+  GetItemValues(part, text, &style, &filter);
+  DrawSample(dc, GetSampleRect(item->rcItem), FLayerProfile::GetColour(style, 1), FLayerProfile::GetLineValue(style, 1),
+             FLayerProfile::GetColour(style, 0), FLayerProfile::GetLineValue(style, 0), FLayerProfile::GetStyleCode(style), filter);
+  DrawItemFrame(dc, item->rcItem, (item->itemState & ODS_SELECTED) != 0);
 }

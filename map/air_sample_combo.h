@@ -5,6 +5,9 @@
 
 class FAirSampleCombo : public FVectorSampleCombo {
  public:
+  // A part combo's item: the stored values with the item's text in the part, drawn as a sample
+  // and framed; the item errors at the site ("AirClrCmbo:DrwItm").
+  void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
   static constexpr double kMetresPerPixel = 128.0;
 
   // The zone in the second colour over the first, with the line elements 1 and 0 as widths.

@@ -70,7 +70,8 @@ CString FLayerProfile::SetPart(const CString& value, int n, const CString& text)
 COLORREF FLayerProfile::GetColour(const CString& value, int k) {
   const FStringList colours = SplitValue(GetPart(value, kColourPart));
   const CString text = colours.GetAt(k);
-  if (text.IsEmpty()) return kNoColour;
+  // Three numbers or none: Parse would take a missing channel as 0.
+  if (FCSVList(text, TRUE).GetCount() != 3) return kNoColour;
   return FColour::Parse(text).GetRGB();
 }
 

@@ -5,6 +5,9 @@
 
 class FTaskSampleCombo : public FVectorSampleCombo {
  public:
+  // A part combo's item: the stored values with the item's text in the part, drawn as a sample
+  // and framed; the item errors at the site ("AirClrCmbo:DrwItm").
+  void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
   // Metres per pixel that make the task's turn-point zone as high as the sample.
   static double GetMetresPerPixel(LONG sampleHeight);
 

@@ -7,7 +7,9 @@
 #include "foundation/window_helpers.h"
 #include "graphics/colour.h"
 #include "graphics/graphics_path.h"
+#include "foundation/reporting.h"
 #include "map/layer_profile.h"
+#include "ui/owner_draw_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
 
@@ -61,6 +63,10 @@ void FVectorSampleCombo::SelectPartItem(const CString& text) {
   if (text.IsEmpty() || !SelectByPrefix(text)) SetCurSel(0);
 }
 
+void FVectorSampleCombo::SelectItemOfPart(int part) {
+  SelectPartItem(part == kFilterPart ? filter_ : FLayerProfile::GetPart(style_, part));
+}
+
 FRect FVectorSampleCombo::GetSampleRect(const RECT& item) const {
   const LONGLONG h = item.bottom - item.top;
   const LONGLONG f = m_hWnd ? GetSelectionHeight() : h;
@@ -90,4 +96,22 @@ void FVectorSampleCombo::DrawItemFrame(CDC* dc, const RECT& item, BOOL selected)
   GGraphicsPath path(sample, 2);
   path.DrawOutside(dc, FColour(colour, 255), width);
   dc->RestoreDC(saved);
+}
+
+CDC* FVectorSampleCombo::GetItemDC(const DRAWITEMSTRUCT* item, const char* site, CString* text) const {
+  const CString prefix(site);
+  if (item && static_cast<int>(item->itemID) < 0) {
+    ReportSystem(prefix + ":E002", CString());
+    return nullptr;
+  }
+  const CString noRecord = prefix + ":E001";
+  const CString noDc = prefix + ":E003";
+  CDC* dc = OwnerDrawDC(item, noRecord.GetString(), noDc.GetString());
+  if (dc && text) *text = GetEntryText(static_cast<int>(item->itemID));
+  return dc;
+}
+
+void FVectorSampleCombo::GetItemValues(int part, const CString& text, CString* style, CString* filter) const {
+  *style = part == kFilterPart ? style_ : FLayerProfile::SetPart(style_, part, text);
+  *filter = part == kFilterPart ? text : filter_;
 }

@@ -6,6 +6,7 @@
 #include "foundation/integer_list.h"
 #include "graphics/rect.h"
 #include "ui/combo_box.h"
+#include "platform/win/owner_draw.h"
 
 class CDC;
 class FStringList;
@@ -41,8 +42,17 @@ class FVectorSampleCombo : public FComboBox {
   void DrawItemFrame(CDC* dc, const RECT& item, BOOL selected) const;
 
  protected:
+  // The part a combo edits that is not a position of the style value.
+  static constexpr int kFilterPart = -1;
+  // The item's DC and text; without a record, for an index below 0 and without a DC the system
+  // errors "<site>:E001", "E002" and "E003" (empty detail) and null.
+  CDC* GetItemDC(const DRAWITEMSTRUCT* item, const char* site, CString* text) const;
+  // The stored values with the item's text put in the part.
+  void GetItemValues(int part, const CString& text, CString* style, CString* filter) const;
   // The first item beginning with the text (case ignored); the first item when none does.
   void SelectPartItem(const CString& text);
+  // SelectPartItem with the stored values' text of the part.
+  void SelectItemOfPart(int part);
 
   CString style_;
   CString filter_;
