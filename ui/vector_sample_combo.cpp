@@ -36,8 +36,10 @@ void FVectorSampleCombo::PlaceInArea(CWnd* dialog, const FIntegerList& placehold
     HWND item = ::GetDlgItem(dialog->m_hWnd, static_cast<int>(placeholders.GetValueAt(i)));
     if (!item) continue;
     const FRect r = GetWindowRectRelativeTo(item, dialog->m_hWnd);
-    area = first ? r : FRect(std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
-                             std::max(area.bottom, r.bottom));
+    if (first)
+      area = r;
+    else
+      area.Include(r);
     first = false;
   }
   if (first) return;
