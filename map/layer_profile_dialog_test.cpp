@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
 #include "platform/testing/dialog_recorder.h"
+#include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/system_metrics.h"
@@ -151,6 +153,14 @@ TEST_F(ProfileDialog, OpeningPressesColourAndTheButtonsShowTheirCombosOnOnePlace
     EXPECT_TRUE(Enabled(hwnd, 10312));
     EXPECT_TRUE(Visible(hwnd, 1340));
     EXPECT_FALSE(Visible(hwnd, 1338));
+
+    // The line combo's items drawn in the dialog.
+    platform::testing::ProcessPendingMessages();
+    const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(hwnd);
+    const FRect combo = dialog.GetItemRect(1340);
+    EXPECT_NE(shot.At((combo.left + combo.right) / 2, (combo.top + combo.bottom) / 2), GetSysColor(COLOR_BTNFACE));
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+      platform::testing::SaveWindowPng(hwnd, std::string(folder) + "/airspace_profile_dialog.png");
 
     ::SendMessage(hwnd, WM_BUTTON_CLICKED, 77, 0);
     EXPECT_TRUE(Visible(hwnd, 1340)) << "an unknown button changes nothing";
