@@ -13,8 +13,8 @@ constexpr COLORREF kAirspaceFill = 0xF0CAA6;
 
 }  // namespace
 
-void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, int lineSecond, COLORREF first,
-                                 int lineFirst, int shading, const CString& filter) const {
+FMapSample FAirSampleCombo::GetMapSample(COLORREF second, int lineSecond, COLORREF first, int lineFirst, int shading,
+                                         const CString& filter) {
   FMapSample kind;
   kind.metresPerPixel = kMetresPerPixel;
   kind.site = "AirSmplCmbo:DrwSmpl:E001";
@@ -22,13 +22,18 @@ void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, 
   kind.makeLayer = [](ROroBitmap& bitmap, const FRect&) -> ROroLayer* {
     return new FAirspaceSampleLayer(bitmap.GetTransform());
   };
-  kind.pushLook = [&](ROroContext& context) {
+  kind.pushLook = [=](ROroContext& context) {
     context.PushColours(second, first, second, kAirspaceFill);
     context.PushWidths(lineSecond, lineFirst);
     context.PushStyleFlags(static_cast<DWORD>(shading));
     context.PushLabelFields(filter);
   };
-  DrawMapSample(dc, sample, kind);
+  return kind;
+}
+
+void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, int lineSecond, COLORREF first,
+                                 int lineFirst, int shading, const CString& filter) const {
+  DrawMapSample(dc, sample, GetMapSample(second, lineSecond, first, lineFirst, shading, filter));
 }
 
 void FAirSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {

@@ -1,6 +1,7 @@
 #pragma once
 // FAirSampleCombo: the airspace profile's sample combos; each item is drawn as a sample zone of
 // the airspace layer with the item put into the profile.
+#include "map/map_sample.h"
 #include "ui/vector_sample_combo.h"
 
 class FAirSampleCombo : public FVectorSampleCombo {
@@ -10,6 +11,9 @@ class FAirSampleCombo : public FVectorSampleCombo {
   void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
   static constexpr double kMetresPerPixel = 128.0;
 
+  // The sample's bitmap scale, layer and the look pushed for it.
+  static FMapSample GetMapSample(COLORREF second, int lineSecond, COLORREF first, int lineFirst, int shading,
+                                 const CString& filter);
   // The zone in the second colour over the first, with the line elements 1 and 0 as widths.
   void DrawSample(CDC* dc, const FRect& sample, COLORREF second, int lineSecond, COLORREF first, int lineFirst,
                   int shading, const CString& filter) const;

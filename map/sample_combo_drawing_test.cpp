@@ -6,15 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/string_list.h"
 #include "graphics/graphics_test_support.h"
+#include "airspace/airspace_sample_layer.h"
 #include "map/air_sample_combo.h"
 #include "map/layer_profile.h"
+#include "map/map_bitmap.h"
 #include "map/map_sample.h"
 #include "map/task_sample_combo.h"
 #include "map/test_map_window.h"
+#include "tasks/task_sample_layer.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"
@@ -96,6 +100,49 @@ TEST_F(SampleDrawing, ListItemsKeepTheFieldsProportionsAndFrameInTheirColours) {
     if (c.index == 1 && c.rect.bottom == 40 && c.state == 0) Save(shown, "airspace_item_field");
   }
   EXPECT_TRUE(ShownBoxTexts().empty());
+}
+
+// Keeps the look its layer drew with when the sample deletes it.
+template <class Layer>
+class Kept : public Layer {
+ public:
+  template <class... Args>
+  Kept(FSampleLook& kept, Args&&... args) : Layer(std::forward<Args>(args)...), kept_(kept) {}
+  ~Kept() override { kept_ = Layer::GetLook(); }
+
+ private:
+  FSampleLook& kept_;
+};
+
+TEST_F(SampleDrawing, TheLookReachesTheSampleLayersAsPushed) {
+  graphics_testing::ColourDC shown(160, 80);
+  FSampleLook air;
+  FMapSample kind = FAirSampleCombo::GetMapSample(RGB(0, 160, 0), 1, RGB(200, 0, 0), 3, 1, "waypoints");
+  EXPECT_EQ(kind.metresPerPixel, 128.0);
+  kind.makeLayer = [&](ROroBitmap& bitmap, const FRect&) -> ROroLayer* {
+    return new Kept<FAirspaceSampleLayer>(air, bitmap.GetTransform());
+  };
+  ASSERT_TRUE(DrawMapSample(shown.dc, FRect(0, 0, 160, 80), kind));
+  EXPECT_EQ(std::vector<COLORREF>({air.pen, air.second, air.text, air.fill}),
+            std::vector<COLORREF>({RGB(0, 160, 0), RGB(200, 0, 0), RGB(0, 160, 0), kAirspaceFill}));
+  EXPECT_EQ(std::vector<LONG>({air.width, air.secondWidth}), std::vector<LONG>({1, 3}));
+  EXPECT_EQ(air.style, 1u);
+  EXPECT_EQ(air.flags, 0x40u);
+  EXPECT_EQ(air.filter, CString("waypoints"));
+
+  FSampleLook task;
+  const COLORREF a = RGB(255, 255, 128);
+  kind = FTaskSampleCombo::GetMapSample(80, a, 2, RGB(0, 68, 0), 6, "controls");
+  EXPECT_DOUBLE_EQ(kind.metresPerPixel, 125.0);
+  kind.makeLayer = [&](ROroBitmap&, const FRect& pixels) -> ROroLayer* {
+    return new Kept<FTaskSampleLayer>(task, pixels, 125.0);
+  };
+  ASSERT_TRUE(DrawMapSample(shown.dc, FRect(0, 0, 160, 80), kind));
+  EXPECT_EQ(std::vector<COLORREF>({task.pen, task.second, task.text, task.fill}),
+            std::vector<COLORREF>({a, RGB(0, 68, 0), a, FColour(a, 255).VaryBrightness(224)}));
+  EXPECT_EQ(std::vector<LONG>({task.width, task.secondWidth}), std::vector<LONG>({2, 6}));
+  EXPECT_EQ(task.flags, 0x40u);
+  EXPECT_EQ(task.filter, CString("controls"));
 }
 
 TEST_F(SampleDrawing, TheAirspaceZoneShowsThePushedColoursWidthsShadingAndFilter) {

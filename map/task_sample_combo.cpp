@@ -20,22 +20,27 @@ double FTaskSampleCombo::GetMetresPerPixel(LONG sampleHeight) {
   return 2.0 * FDecimalOption("TASK,TurnPointRadius,5000.0").GetValue() / static_cast<double>(sampleHeight);
 }
 
-void FTaskSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF colourA, int widthA, COLORREF colourB,
-                                  int widthB, const CString& filter) const {
+FMapSample FTaskSampleCombo::GetMapSample(LONG sampleHeight, COLORREF colourA, int widthA, COLORREF colourB, int widthB,
+                                          const CString& filter) {
   FMapSample kind;
-  kind.metresPerPixel = GetMetresPerPixel(sample.bottom - sample.top);
+  kind.metresPerPixel = GetMetresPerPixel(sampleHeight);
   kind.site = "TskStylCmbo:DrwSmpl:E001";
   kind.reportNameId = kIdsTaskSample;
   const double metresPerPixel = kind.metresPerPixel;
   kind.makeLayer = [metresPerPixel](ROroBitmap&, const FRect& pixels) -> ROroLayer* {
     return new FTaskSampleLayer(pixels, metresPerPixel);
   };
-  kind.pushLook = [&](ROroContext& context) {
+  kind.pushLook = [=](ROroContext& context) {
     context.PushColours(colourA, colourB, colourA, FColour(colourA, 255).VaryBrightness(kZoneBrightness));
     context.PushWidths(widthA, widthB);
     context.PushLabelFields(filter);
   };
-  DrawMapSample(dc, sample, kind);
+  return kind;
+}
+
+void FTaskSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF colourA, int widthA, COLORREF colourB,
+                                  int widthB, const CString& filter) const {
+  DrawMapSample(dc, sample, GetMapSample(sample.bottom - sample.top, colourA, widthA, colourB, widthB, filter));
 }
 
 void FTaskSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {

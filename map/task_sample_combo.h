@@ -1,6 +1,7 @@
 #pragma once
 // FTaskSampleCombo: the task profile's sample combos; each item is drawn as a three-point sample
 // task whose turn-point zone spans the sample's height.
+#include "map/map_sample.h"
 #include "ui/vector_sample_combo.h"
 
 class FTaskSampleCombo : public FVectorSampleCombo {
@@ -11,6 +12,9 @@ class FTaskSampleCombo : public FVectorSampleCombo {
   // Metres per pixel that make the task's turn-point zone as high as the sample.
   static double GetMetresPerPixel(LONG sampleHeight);
 
+  // The sample's bitmap scale, layer and the look pushed for it.
+  static FMapSample GetMapSample(LONG sampleHeight, COLORREF colourA, int widthA, COLORREF colourB, int widthB,
+                                 const CString& filter);
   void DrawSample(CDC* dc, const FRect& sample, COLORREF colourA, int widthA, COLORREF colourB, int widthB,
                   const CString& filter) const;
 };
