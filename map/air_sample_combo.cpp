@@ -36,14 +36,8 @@ void FAirSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF second, 
   DrawMapSample(dc, sample, GetMapSample(second, lineSecond, first, lineFirst, shading, filter));
 }
 
-void FAirSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {
-  CString text;
-  CDC* dc = GetItemDC(item, site, &text);
-  if (!dc) return;
-  CString style;
-  CString filter;
-  GetItemValues(part, text, &style, &filter);
-  DrawSample(dc, GetSampleRect(item->rcItem), FLayerProfile::GetColour(style, 1), FLayerProfile::GetLineValue(style, 1),
-             FLayerProfile::GetColour(style, 0), FLayerProfile::GetLineValue(style, 0), FLayerProfile::GetStyleCode(style), filter);
-  DrawItemFrame(dc, item->rcItem, (item->itemState & ODS_SELECTED) != 0);
+void FAirSampleCombo::DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const {
+  DrawSample(dc, sample, FLayerProfile::GetColour(style, 1), FLayerProfile::GetLineValue(style, 1),
+             FLayerProfile::GetColour(style, 0), FLayerProfile::GetLineValue(style, 0), FLayerProfile::GetStyleCode(style),
+             filter);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // FAirSampleCombo: the airspace profile's sample combos; each item is drawn as a sample zone of
 // the airspace layer with the item put into the profile.
-#include "map/map_sample.h"
 #include "ui/vector_sample_combo.h"
+
+struct FMapSample;
 
 class FAirSampleCombo : public FVectorSampleCombo {
  public:
-  // A part combo's item: the stored values with the item's text in the part, drawn as a sample
-  // and framed; the item errors at the site ("AirClrCmbo:DrwItm").
-  void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
+  // Colours and widths of the style's elements 1 and 0 (the colour pair's second first).
+  void DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const override;
   static constexpr double kMetresPerPixel = 128.0;
 
   // The sample's bitmap scale, layer and the look pushed for it.

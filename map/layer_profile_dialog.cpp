@@ -19,10 +19,7 @@ void FLayerProfileDialog::AddPart(UINT buttonId, UINT comboId, FVectorSampleComb
 }
 
 FIntegerList FLayerProfileDialog::GetPlaceholders() const {
-  FIntegerList ids;
-  ids.AddValue(kTopLeftPlaceholder);
-  ids.AddValue(kBottomRightPlaceholder);
-  return ids;
+  return FIntegerList::FromValues(kTopLeftPlaceholder, kBottomRightPlaceholder);
 }
 
 int FLayerProfileDialog::FindPart(UINT buttonId) const {

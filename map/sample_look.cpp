@@ -17,9 +17,4 @@ FSampleLook FSampleLook::Read(const ROroContext& context) {
   return look;
 }
 
-BOOL FSampleLook::Shows(const char* word) const {
-  const FCSVList words(filter, TRUE);
-  for (int i = 0; i < words.GetCount(); ++i)
-    if (words.GetAt(i) == word) return TRUE;
-  return FALSE;
-}
+BOOL FSampleLook::Shows(const char* word) const { return FCSVList(filter, TRUE).Contains(word, TRUE); }

@@ -43,14 +43,7 @@ void FTaskSampleCombo::DrawSample(CDC* dc, const FRect& sample, COLORREF colourA
   DrawMapSample(dc, sample, GetMapSample(sample.bottom - sample.top, colourA, widthA, colourB, widthB, filter));
 }
 
-void FTaskSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {
-  CString text;
-  CDC* dc = GetItemDC(item, site, &text);
-  if (!dc) return;
-  CString style;
-  CString filter;
-  GetItemValues(part, text, &style, &filter);
-  DrawSample(dc, GetSampleRect(item->rcItem), FLayerProfile::GetColour(style, 1), FLayerProfile::GetLineValue(style, 1),
+void FTaskSampleCombo::DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const {
+  DrawSample(dc, sample, FLayerProfile::GetColour(style, 1), FLayerProfile::GetLineValue(style, 1),
              FLayerProfile::GetColour(style, 0), FLayerProfile::GetLineValue(style, 0), filter);
-  DrawItemFrame(dc, item->rcItem, (item->itemState & ODS_SELECTED) != 0);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // FTaskSampleCombo: the task profile's sample combos; each item is drawn as a three-point sample
 // task whose turn-point zone spans the sample's height.
-#include "map/map_sample.h"
 #include "ui/vector_sample_combo.h"
+
+struct FMapSample;
 
 class FTaskSampleCombo : public FVectorSampleCombo {
  public:
-  // A part combo's item: the stored values with the item's text in the part, drawn as a sample
-  // and framed; the item errors at the site ("AirClrCmbo:DrwItm").
-  void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
+  // Colours and widths of the style's elements 1 and 0 (the colour pair's second first).
+  void DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const override;
   // Metres per pixel that make the task's turn-point zone as high as the sample.
   static double GetMetresPerPixel(LONG sampleHeight);
 

@@ -117,3 +117,14 @@ void FVectorSampleCombo::GetItemValues(int part, const CString& text, CString* s
   *style = part == kFilterPart ? style_ : FLayerProfile::SetPart(style_, part, text);
   *filter = part == kFilterPart ? text : filter_;
 }
+
+void FVectorSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {
+  CString text;
+  CDC* dc = GetItemDC(item, site, &text);
+  if (!dc) return;
+  CString style;
+  CString filter;
+  GetItemValues(part, text, &style, &filter);
+  DrawValues(dc, GetSampleRect(item->rcItem), style, filter);
+  DrawItemFrame(dc, item->rcItem, (item->itemState & ODS_SELECTED) != 0);
+}

@@ -34,6 +34,14 @@ class FVectorSampleCombo : public FComboBox {
   // The style part as a decimal cut to its integer part.
   int GetStyleCode() const;
 
+  // A part combo's item: the stored values with the item's text in the part drawn as a sample
+  // (DrawValues), then the frame; the item errors at the site ("AirClrCmbo:DrwItm").
+  void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
+  // One sample of the values in the rectangle; the kinds' sample combos draw theirs.
+  virtual void DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const {
+    (void)dc, (void)sample, (void)style, (void)filter;
+  }
+
   // The item shrunk by 2 and, for a list item (lower than the selection field), further at left
   // and right so that it keeps the selection field's proportions.
   FRect GetSampleRect(const RECT& item) const;
