@@ -177,7 +177,8 @@ TEST_F(ProfileDialog, OpeningPressesColourAndTheButtonsShowTheirCombosOnOnePlace
 
 class StoredPrefix : public ProfileDialog {
  protected:
-  StoredPrefix() : ProfileDialog("[MAP LAYER STYLES]\nAirspace=((200,0,0),(0,0,200)),(2),7\n") {}
+  StoredPrefix()
+      : ProfileDialog("[MAP LAYER STYLES]\nAirspace=((200,0,0),(0,0,200)),(2),7\n[MAP LAYER FILTERS]\nAirspace=NOTH\n") {}
 };
 
 TEST_F(StoredPrefix, APrefixSelectsItsItemAChangeEnablesSaveAndSaveWritesTheWrittenForm) {
@@ -186,8 +187,8 @@ TEST_F(StoredPrefix, APrefixSelectsItsItemAChangeEnablesSaveAndSaveWritesTheWrit
     EXPECT_EQ(dialog.colour.GetCurSel(), 1);
     EXPECT_EQ(dialog.line.GetCurSel(), 2) << "\"2\" selects the first item beginning with it";
     EXPECT_EQ(dialog.style.GetCurSel(), 0) << "\"7\" matches nothing";
-    EXPECT_EQ(dialog.filter.GetCurSel(), 0) << "the default filter \"waypoints\"";
-    dialog.filter.SetCurSel(1);
+    EXPECT_EQ(dialog.filter.GetCurSel(), 1) << "case is ignored";
+    dialog.filter.SetCurSel(0);
     ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(1343, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dialog.filter.m_hWnd));
     EXPECT_TRUE(Enabled(hwnd, 10172));
     EXPECT_TRUE(IsDefault(hwnd, 10172));
@@ -197,7 +198,7 @@ TEST_F(StoredPrefix, APrefixSelectsItsItemAChangeEnablesSaveAndSaveWritesTheWrit
   EXPECT_EQ(dialog.DoModal(), 10172);
   const std::string profile = Profile();
   EXPECT_NE(profile.find("Airspace = ((200,0,0),(0,0,200)),(2,4),0\r\n"), std::string::npos) << profile;
-  EXPECT_NE(profile.find("Airspace = nothing\r\n"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("Airspace = waypoints\r\n"), std::string::npos) << profile;
 }
 
 TEST_F(ProfileDialog, ACombowThatCannotBeSubclassedClosesTheDialogAndStoresNothing) {
