@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/window_helpers.h"
 #include "graphics/colour.h"
 #include "graphics/graphics_path.h"
-#include "foundation/reporting.h"
 #include "map/layer_profile.h"
-#include "ui/owner_draw_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
+#include "ui/owner_draw_support.h"
 
 BOOL FVectorSampleCombo::SubclassSample(UINT id, CWnd* dialog, const FIntegerList& placeholders) {
   if (!SubclassItem(id, dialog, 0)) return FALSE;

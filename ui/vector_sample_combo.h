@@ -5,8 +5,8 @@
 // frame around each item's sample.
 #include "foundation/integer_list.h"
 #include "graphics/rect.h"
-#include "ui/combo_box.h"
 #include "platform/win/owner_draw.h"
+#include "ui/combo_box.h"
 
 class CDC;
 class FStringList;
