@@ -33,3 +33,5 @@ inline constexpr UINT kIdsBackdropSublayersTitle = 9382;  // "backdrop sublayers
 inline constexpr UINT kIdsLoadingLayerFile = 10208;  // "Loading layer file"
 inline constexpr UINT kIdsBackdropColoursTitle = 10269;  // "backdrop colours"
 inline constexpr UINT kIdsProjectionMismatch = 28042;  // "W0431  Warning - chart '%1' cannot use: '%2'\n\nThat file was created using a different map projection:'%3'"
+inline constexpr UINT kIdsTaskSample = 423;  // "task sample"
+inline constexpr UINT kIdsAirspaceSample = 425;  // "airspace sample"
