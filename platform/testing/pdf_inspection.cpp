@@ -1,0 +1,74 @@
+#include "platform/testing/pdf_inspection.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::testing {
+namespace {
+
+std::string RunTool(const std::string& command, int* status = nullptr) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (int c; pipe && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  const int rc = pipe ? pclose(pipe) : -1;
+  if (status) *status = rc;
+  return output;
+}
+
+std::string QuotedPath(const std::string& path) { return "'" + path + "'"; }
+
+double PdfNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string UnescapeXml(std::string s) {
+  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                                          {"&apos;", "'"}, {"&amp;", "&"}};
+  for (auto [from, to] : entities) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+      s.replace(at, std::strlen(from), to);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<PdfPage> ReadPdfPages(const std::string& path) {
+  const std::string html = RunTool("pdftotext -bbox-layout " + QuotedPath(path) + " - 2>/dev/null");
+  // The value of an attribute inside the tag that starts at 'at'.
+  auto attribute = [&](std::size_t at, const char* name) {
+    const std::size_t close = html.find('>', at);
+    const std::size_t found = html.find(std::string(" ") + name + "=\"", at);
+    if (found == std::string::npos || found > close) return 0.0;
+    return PdfNumber(html.substr(found + std::strlen(name) + 3));
+  };
+  std::vector<PdfPage> pages;
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.compare(at, 6, "<page ") == 0) {
+      pages.push_back(PdfPage{attribute(at, "width"), attribute(at, "height"), {}});
+    } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+      const std::size_t open = html.find('>', at) + 1;
+      const std::size_t close = html.find("</word>", open);
+      if (close == std::string::npos) break;
+      pages.back().words.push_back(PdfWord{static_cast<int>(pages.size()), UnescapeXml(html.substr(open, close - open)),
+                                           attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
+                                           attribute(at, "yMax")});
+    }
+  }
+  return pages;
+}
+
+std::string PageText(const PdfPage& page) {
+  std::string text;
+  for (const PdfWord& word : page.words) text += (text.empty() ? "" : " ") + word.text;
+  return text;
+}
+
+std::string PdfFontTable(const std::string& path) { return RunTool("pdffonts " + QuotedPath(path) + " 2>&1"); }
+
+bool PdfStructureIsSound(const std::string& path) {
+  int status = -1;
+  RunTool("qpdf --check " + QuotedPath(path) + " 2>&1", &status);
+  return status == 0;
+}
+
+}  // namespace platform::testing
