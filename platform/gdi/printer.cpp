@@ -28,6 +28,7 @@ struct PrintJob {
   QPainter painter;
   QImage page;
   QPoint offset;  // device pixels from the paper's corner to the DC's origin
+  QRect drawn;    // what shapes covered of the page image
   std::weak_ptr<DeviceContext> dc;
   bool started = false;
   bool pageOpen = false;
@@ -84,7 +85,10 @@ HDC CreatePrinterDC(const PrinterChoice& choice) {
   job->page = QImage(paper.width() - job->offset.x(), paper.height() - job->offset.y(), QImage::Format_ARGB32);
   job->page.fill(Qt::transparent);
 
-  auto context = std::make_shared<DeviceContext>(&job->page, DirtyHook{});
+  PrintJob* raw = job.get();
+  auto context = std::make_shared<DeviceContext>(&job->page, [raw](const RECT& r) {
+    raw->drawn |= QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+  });
   DeviceCaps caps;
   caps.technology = DT_RASPRINTER;
   caps.width = job->page.width();
@@ -132,6 +136,7 @@ int StartPage(HDC dc) {
     return SP_ERROR;
   }
   job->page.fill(Qt::transparent);
+  job->drawn = QRect();
   job->painter.resetTransform();
   job->painter.translate(job->offset);
   job->pageOpen = true;
@@ -147,7 +152,8 @@ int EndPage(HDC dc) {
   if (auto context = job->dc.lock()) context->SetTextPainter(nullptr);
   // Shapes go over the text: the page image is clear wherever nothing was drawn.
   job->painter.setClipping(false);
-  job->painter.drawImage(QPoint(0, 0), job->page);
+  const QRect drawn = job->drawn & job->page.rect();
+  if (!drawn.isEmpty()) job->painter.drawImage(drawn.topLeft(), job->page.copy(drawn));
   return 1;
 }
 
