@@ -19,6 +19,8 @@
 #include "platform/testing/print_dialog_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "ui/paragraph.h"
+#include "ui/maxima_paragraph.h"
+#include "ui/text_document_test_support.h"
 #include "ui/print_status.h"
 #include "ui/string_ids.h"
 #include "ui/text_document.h"
@@ -244,6 +246,21 @@ TEST_F(PrintJobTest, WideRowsAreCutAtTheColumnBoundariesIntoSheets) {
     EXPECT_NEAR(TopLeft(*word).x, kAcross + 100 + c.xOnSheet, 5);
     EXPECT_NEAR(TopLeft(*Find(pages[0], "Airfield")).x, kAcross + 100, 5);
   }
+}
+
+TEST_F(PrintJobTest, ATabbedLineTallerThanTheBodyPrintsOnceAndTheRunGoesOn) {
+  Briefing document;
+  document.AddParagraph(FParagraph::FParagraphFromText("Before", 0, 0, 0));
+  document.AddParagraph(FMaximaParagraph::FMaximaParagraphWithFormat(FStringList::Of("WWWW"), FStringList::Of("Tall"),
+                                                                     FormatOf({0, 0, 0, 3000, 0})));
+  document.AddParagraph(FParagraph::FParagraphFromText("After", 0, 0, 0));
+  const std::string file = Pdf("tall.pdf");
+  PrintNextToPdf(file);
+  document.Print();
+  const std::vector<PdfPage> pages = ReadPdfPages(file);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(Find(pages[0], "Before"), nullptr);
+  EXPECT_NE(Find(pages[2], "After"), nullptr);
 }
 
 TEST_F(PrintJobTest, LetterPaperIsWarnedOfOnceAndStillPrinted) {
