@@ -122,6 +122,8 @@ TEST_F(PrintJobTest, APortraitPageHasItsHeaderBodyAndFooterWhereTheLayoutPutsThe
   EXPECT_NEAR(footer.x, kAcross + 100, 5);
   EXPECT_NEAR(footer.y, kDown + 2790, 5);
 
+  // The job is named as the header names it.
+  EXPECT_EQ(PdfTitle(file), "Skorvelan Task briefing");
   const std::string fonts = PdfFontTable(file);
   EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find(" yes "), std::string::npos) << fonts;

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/testing/message_pump.h"
+#include "platform/win/system_metrics.h"
+#include "ui/maxima_paragraph.h"
 #include "ui/paragraph.h"
 #include "ui/text_document.h"
+#include "ui/text_document_test_support.h"
 #include "ui/ui_test_support.h"
 
 namespace {
@@ -103,6 +107,40 @@ TEST(TextDocumentWindow, ALongDocumentScrollsByTwentiethsAndQuarters) {
     platform::testing::SaveWindowPng(window.GetHwnd(), std::string(folder) + "/preview_long.png");
   EXPECT_GT(CountDark(Region(shot, 10, client.y - 20, 100, client.y)), 10);
   EXPECT_EQ(shot.At(client.x - 5, 2), RGB(255, 255, 255));
+}
+
+TEST(TextDocumentWindow, AWideDocumentGetsBothBarsAndStepsAcrossByHundredthsAndTenths) {
+  FontParent parent;
+  FTextDocument document("Report", 1);
+  AddLines(document, 40);
+  FStringList samples;
+  samples.Append(CString(std::string(60, 'W').c_str()));
+  document.AddParagraph(FMaximaParagraph::FMaximaParagraphWithFormat(samples, FStringList::Of("Wide"), FormatOf({0})));
+  FTextDocumentWindow window(RECT{10, 10, 410, 310}, &document, &parent);
+  const FRect content = window.GetContentRect();
+  const FPoint client = window.GetClientSize();
+  int minimum = -1;
+  int maximum = -1;
+  window.GetScrollRange(SB_HORZ, &minimum, &maximum);
+  // The horizontal range is measured after the vertical bar took its width.
+  EXPECT_EQ(maximum, content.right - client.x);
+  window.GetScrollRange(SB_VERT, &minimum, &maximum);
+  EXPECT_EQ(maximum, content.bottom - client.y);
+  EXPECT_EQ(client.x, 398 - GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(client.y, 298 - GetSystemMetrics(SM_CYHSCROLL));
+
+  window.GetScrollRange(SB_HORZ, &minimum, &maximum);
+  auto scroll = [&](int code) {
+    window.SendMessage(WM_HSCROLL, MAKEWPARAM(code, 0), 0);
+    return window.GetScrollPos(SB_HORZ);
+  };
+  EXPECT_EQ(scroll(SB_LINEDOWN), std::max(1, maximum / 100));
+  EXPECT_EQ(scroll(SB_PAGEDOWN), std::max(1, maximum / 100) + std::max(1, maximum / 10));
+  EXPECT_EQ(scroll(SB_ENDSCROLL), std::max(1, maximum / 100) + std::max(1, maximum / 10));
+  EXPECT_EQ(scroll(SB_BOTTOM), maximum);
+  EXPECT_EQ(scroll(SB_LINEDOWN), maximum);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(window.GetHwnd(), std::string(folder) + "/preview_wide.png");
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ std::string PageText(const PdfPage& page) {
   return text;
 }
 
+std::string PdfTitle(const std::string& path) {
+  const std::string info = RunTool("pdfinfo " + QuotedPath(path) + " 2>/dev/null");
+  const std::size_t at = info.find("Title:");
+  if (at == std::string::npos) return std::string();
+  const std::size_t start = info.find_first_not_of(' ', at + 6);
+  const std::size_t end = info.find('\n', start);
+  return info.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 std::string PdfFontTable(const std::string& path) { return RunTool("pdffonts " + QuotedPath(path) + " 2>&1"); }
 
 bool PdfStructureIsSound(const std::string& path) {

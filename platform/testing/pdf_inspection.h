@@ -22,6 +22,8 @@ struct PdfPage {
 std::vector<PdfPage> ReadPdfPages(const std::string& path);
 // The words of a page joined by blanks.
 std::string PageText(const PdfPage& page);
+// The document's title as pdfinfo gives it.
+std::string PdfTitle(const std::string& path);
 // pdffonts' table, and whether qpdf finds the file sound.
 std::string PdfFontTable(const std::string& path);
 bool PdfStructureIsSound(const std::string& path);
