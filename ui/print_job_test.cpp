@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <cmath>
 #include <filesystem>
 
@@ -130,12 +128,10 @@ TEST_F(PrintJobTest, APortraitPageHasItsHeaderBodyAndFooterWhereTheLayoutPutsThe
   EXPECT_TRUE(PdfStructureIsSound(file));
 
   // The header box and the footer's rule, drawn: dark at their lines, white inside the box.
-  const std::string png = folder.File("portrait");
-  ASSERT_EQ(std::system(("pdftoppm -r 254 -gray -singlefile -png '" + file + "' '" + png + "'").c_str()), 0);
-  const QImage image(QString::fromStdString(png + ".png"));
-  ASSERT_FALSE(image.isNull());
+  const PdfRaster image = RasterisePdfPage(file, 1);
+  ASSERT_GT(image.width, 0);
   auto dark = [&](double x, double y) {
-    return qGray(image.pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)))) < 100;
+    return image.Dark(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
   };
   EXPECT_TRUE(dark(kAcross + 1000, kDown + 102));   // box top, 4 thick from -100
   EXPECT_TRUE(dark(kAcross + 1000, kDown + 174));   // box bottom at -176

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <cmath>
 #include <cstring>
 
@@ -114,13 +112,11 @@ TEST(PrinterDC, PrintsTextAtItsPlaceOnThePaperWithTheFontEmbedded) {
   EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find(" yes "), std::string::npos) << fonts;
   EXPECT_TRUE(PdfStructureIsSound(file));
-  // The box is drawn: a dark pixel on its left edge once rasterised.
-  const std::string png = folder.File("page");
-  ASSERT_EQ(std::system(("pdftoppm -r 254 -gray -f 1 -l 1 -singlefile -png '" + file + "' '" + png + "'").c_str()), 0);
-  const QImage image(QString::fromStdString(png + ".png"));
-  ASSERT_FALSE(image.isNull());
-  EXPECT_LT(qGray(image.pixel(35 + 50, 25 + 200)), 80);
-  EXPECT_GT(qGray(image.pixel(35 + 500, 25 + 200)), 240);
+  // The box is drawn: dark on its left edge, white inside.
+  const PdfRaster image = RasterisePdfPage(file, 1);
+  ASSERT_GT(image.width, 0);
+  EXPECT_TRUE(image.Dark(35 + 50, 25 + 200));
+  EXPECT_FALSE(image.Dark(35 + 500, 25 + 200));
 }
 
 TEST(PrinterDC, TurnsThePaperInLandscape) {

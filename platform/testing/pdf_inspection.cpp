@@ -1,5 +1,8 @@
 #include "platform/testing/pdf_inspection.h"
 
+#include <QImage>
+
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +64,30 @@ std::string PageText(const PdfPage& page) {
   std::string text;
   for (const PdfWord& word : page.words) text += (text.empty() ? "" : " ") + word.text;
   return text;
+}
+
+int PdfRaster::At(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width && y < height);
+  return grey[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+PdfRaster RasterisePdfPage(const std::string& path, int page) {
+  const std::string png = path + ".page" + std::to_string(page);
+  const std::string n = std::to_string(page);
+  int status = -1;
+  RunTool("pdftoppm -r 254 -gray -singlefile -f " + n + " -l " + n + " -png " + QuotedPath(path) + " " + QuotedPath(png) +
+              " 2>&1",
+          &status);
+  const QImage image(QString::fromStdString(png + ".png"));
+  std::remove((png + ".png").c_str());
+  PdfRaster raster;
+  if (status != 0 || image.isNull()) return raster;
+  raster.width = image.width();
+  raster.height = image.height();
+  raster.grey.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) raster.grey.push_back(static_cast<unsigned char>(qGray(image.pixel(x, y))));
+  return raster;
 }
 
 std::string PdfTitle(const std::string& path) {

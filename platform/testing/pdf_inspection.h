@@ -27,6 +27,15 @@ std::string PdfTitle(const std::string& path);
 // pdffonts' table, and whether qpdf finds the file sound.
 std::string PdfFontTable(const std::string& path);
 bool PdfStructureIsSound(const std::string& path);
+// A page rendered in grey at 254 pixels per inch (one pixel per tenth of a millimetre), from
+// the paper's top-left corner; empty when it could not be rendered.
+struct PdfRaster {
+  int width = 0, height = 0;
+  std::vector<unsigned char> grey;  // rows from the top, 0 black to 255 white
+  int At(int x, int y) const;
+  bool Dark(int x, int y) const { return At(x, y) < 100; }
+};
+PdfRaster RasterisePdfPage(const std::string& path, int page);
 // Points to tenths of a millimetre.
 inline double PointsToTenthMm(double points) { return points * 254.0 / 72.0; }
 
