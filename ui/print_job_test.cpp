@@ -12,6 +12,7 @@
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
+#include "platform/gdi/object_table.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/pdf_inspection.h"
 #include "platform/testing/print_dialog_script.h"
@@ -246,6 +247,18 @@ TEST_F(PrintJobTest, WideRowsAreCutAtTheColumnBoundariesIntoSheets) {
   }
 }
 
+TEST_F(PrintJobTest, FewerThanTwoBoundariesPrintTheRowAsOneSheet) {
+  Briefing document;
+  document.boundaries = {500};
+  for (int i = 0; i < 60; ++i) document.AddParagraph(FParagraph::FParagraphFromText("Ridge", 20, 0, 0));
+  const std::string file = Pdf("one.pdf");
+  PrintNextToPdf(file);
+  document.Print();
+  const std::vector<PdfPage> pages = ReadPdfPages(file);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NE(PageText(pages[1]).find("Lasham page 2"), std::string::npos);
+}
+
 TEST_F(PrintJobTest, ATabbedLineTallerThanTheBodyPrintsOnceAndTheRunGoesOn) {
   Briefing document;
   document.AddParagraph(FParagraph::FParagraphFromText("Before", 0, 0, 0));
@@ -278,6 +291,7 @@ TEST_F(PrintJobTest, LetterPaperIsWarnedOfOnceAndStillPrinted) {
 TEST_F(PrintJobTest, CancellingOrAMissingDeviceModePrintsNothing) {
   Briefing document;
   document.AddParagraph(FParagraph::FParagraphFromText("Ridge", 0, 0, 0));
+  const std::size_t objects = platform::gdi::ObjectTable::Instance().LiveCount();
   CancelNextPrintDialog();
   document.Print();
   EXPECT_TRUE(ShownBoxTexts().empty());
@@ -292,13 +306,17 @@ TEST_F(PrintJobTest, CancellingOrAMissingDeviceModePrintsNothing) {
   EXPECT_EQ(ShownPrintDialogs()[0].flags,
             PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
   EXPECT_FALSE(ShownPrintDialogs()[0].setupOnly);
+  // The printer DC the dialog gave went with the job.
+  EXPECT_EQ(platform::gdi::ObjectTable::Instance().LiveCount(), objects);
 }
 
 TEST_F(PrintJobTest, APdfThatCannotBeWrittenEndsTheRunQuietly) {
   Briefing document;
   document.AddParagraph(FParagraph::FParagraphFromText("Ridge", 0, 0, 0));
+  const std::size_t objects = platform::gdi::ObjectTable::Instance().LiveCount();
   PrintNextToPdf(folder.File("missing/out.pdf"));
   document.Print();
+  EXPECT_EQ(platform::gdi::ObjectTable::Instance().LiveCount(), objects);
   // The page failures are the layer's to tell; the job goes through its pages and ends.
   EXPECT_TRUE(ShownBoxTexts().empty());
   EXPECT_EQ(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).size(), 2u);
