@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "ui/paragraph.h"
+#include "ui/print_job.h"
 #include "ui/print_status.h"
 
 FTextDocument::FTextDocument(const CString& title, LONG id) : FItem(id, title) {}
+
+void FTextDocument::Print() {
+  FPrintJob job(this);
+  job.Run();
+}
 
 void FTextDocument::AddParagraph(FParagraph* paragraph) { paragraphs_.Add(paragraph); }
 

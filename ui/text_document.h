@@ -24,11 +24,15 @@ class FTextDocument : public FItem {
   virtual int GetFontHeight() const { return 0; }
   virtual int GetLayoutHint() const { return 0; }
   virtual void Prepare(CDC* dc, const SIZE& body) { (void)dc, (void)body; }
-  // The x positions where wide content may be cut into pages side by side; none by default.
+  // The x positions where wide content may be cut into pages side by side, as a new list the
+  // caller deletes; none by default.
   virtual FIntegerList* GetColumnBoundaries(CDC* dc) {
     (void)dc;
     return nullptr;
   }
+
+  // Prints the document on the printer the user picks in the print dialog.
+  void Print();
 
   // The document owns the paragraph from then on.
   void AddParagraph(FParagraph* paragraph);

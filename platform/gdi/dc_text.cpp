@@ -149,7 +149,8 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
     if (clip.IsEmpty()) return;
 
-    QPainter painter(image);
+    QPainter own;
+    QPainter& painter = BeginTextPainter(own, image);
     painter.setClipRegion(ToQRegion(clip));
     if (rect && (options & ETO_OPAQUE)) {
       const RECT r = ToDeviceRect(*rect);
@@ -176,7 +177,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
       painter.drawText(QPointF(left, baseline), s);
     }
     const QRect bounds = painter.transform().mapRect(cell).adjusted(-2, -2, 2, 2);
-    painter.end();
+    EndTextPainter(own, painter);
     const RECT box = clip.Box();
     canvas.MarkDirty(std::max<int>(bounds.left(), box.left), std::max<int>(bounds.top(), box.top),
                      std::min<int>(bounds.right() + 1, box.right), std::min<int>(bounds.bottom() + 1, box.bottom));
@@ -188,6 +189,23 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     if (horizontal == TA_RIGHT) state_.position.x -= advance;
   }
   return drew;
+}
+
+QPainter& DeviceContext::BeginTextPainter(QPainter& own, QImage* image) {
+  if (!textPainter_) {
+    own.begin(image);
+    return own;
+  }
+  textPainter_->save();
+  return *textPainter_;
+}
+
+void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
+  if (&painter == &own) {
+    own.end();
+  } else {
+    painter.restore();
+  }
 }
 
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
@@ -329,7 +347,8 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     Region clip = canvas.Clip();
     if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(box));
     if (clip.IsEmpty()) return;
-    QPainter painter(image);
+    QPainter own;
+    QPainter& painter = BeginTextPainter(own, image);
     painter.setClipRegion(ToQRegion(clip));
     QFont drawFont = font->MakeQFont();
     if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
@@ -355,7 +374,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       }
       y += lineHeight;
     }
-    painter.end();
+    EndTextPainter(own, painter);
     const RECT cb = clip.Box();
     canvas.MarkDirty(cb.left, std::max<int>(top, cb.top), cb.right, std::min<int>(y, cb.bottom));
   });

@@ -14,6 +14,8 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 
+class QPainter;
+
 namespace platform::gdi {
 
 class Canvas;
@@ -129,6 +131,15 @@ class DeviceContext : public GdiObject {
   const Region& EffectiveClip();
   int ClipBox(RECT* box);
 
+  // A printer's open page: text goes as vector drawing onto its painter (already mapped to the
+  // DC's device units) rather than into the image; keep lives as long as the DC (the printer).
+  void SetTextPainter(QPainter* painter) { textPainter_ = painter; }
+  void Keep(std::shared_ptr<void> keep) { keep_ = std::move(keep); }
+  // The painter text is drawn with: the page's, or own begun on the image; EndTextPainter
+  // finishes either.
+  QPainter& BeginTextPainter(QPainter& own, QImage* image);
+  void EndTextPainter(QPainter& own, QPainter& painter);
+
   // Recording: with a log, the drawing and attribute calls are logged as they are made.
   CallLog* Log() const { return log_.get(); }
   void StartLog();
@@ -218,6 +229,8 @@ class DeviceContext : public GdiObject {
     std::vector<PathFigure> figures;
   };
 
+  std::shared_ptr<void> keep_;
+  QPainter* textPainter_ = nullptr;
   Kind kind_;
   QImage* image_ = nullptr;
   QImage ownImage_;

@@ -10,6 +10,7 @@
 #include "platform/sys/registry_store.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/print_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/application_state.h"
@@ -39,6 +40,7 @@ void InstallHarness() {
   RegisterStandardControls();
   InstallModalScript();
   InstallFileDialogScript();
+  InstallPrintDialogScript();
   InstallBeepRecord();
   ResetHarness();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
@@ -48,6 +50,7 @@ void ResetHarness() {
   static int tests = 0;
   ResetModalScript();
   ResetFileDialogScript();
+  ResetPrintDialogScript();
   ResetBeepRecord();
   ResetClock();
   SetProgramFolder("");

@@ -1,0 +1,110 @@
+#include "platform/testing/pdf_inspection.h"
+
+#include <QImage>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::testing {
+namespace {
+
+std::string RunTool(const std::string& command, int* status = nullptr) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (int c; pipe && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  const int rc = pipe ? pclose(pipe) : -1;
+  if (status) *status = rc;
+  return output;
+}
+
+std::string QuotedPath(const std::string& path) { return "'" + path + "'"; }
+
+double PdfNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string UnescapeXml(std::string s) {
+  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                                          {"&apos;", "'"}, {"&amp;", "&"}};
+  for (auto [from, to] : entities) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+      s.replace(at, std::strlen(from), to);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<PdfPage> ReadPdfPages(const std::string& path) {
+  const std::string html = RunTool("pdftotext -bbox-layout " + QuotedPath(path) + " - 2>/dev/null");
+  // The value of an attribute inside the tag that starts at 'at'.
+  auto attribute = [&](std::size_t at, const char* name) {
+    const std::size_t close = html.find('>', at);
+    const std::size_t found = html.find(std::string(" ") + name + "=\"", at);
+    if (found == std::string::npos || found > close) return 0.0;
+    return PdfNumber(html.substr(found + std::strlen(name) + 3));
+  };
+  std::vector<PdfPage> pages;
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.compare(at, 6, "<page ") == 0) {
+      pages.push_back(PdfPage{attribute(at, "width"), attribute(at, "height"), {}});
+    } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+      const std::size_t open = html.find('>', at) + 1;
+      const std::size_t close = html.find("</word>", open);
+      if (close == std::string::npos) break;
+      pages.back().words.push_back(PdfWord{static_cast<int>(pages.size()), UnescapeXml(html.substr(open, close - open)),
+                                           attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
+                                           attribute(at, "yMax")});
+    }
+  }
+  return pages;
+}
+
+std::string PageText(const PdfPage& page) {
+  std::string text;
+  for (const PdfWord& word : page.words) text += (text.empty() ? "" : " ") + word.text;
+  return text;
+}
+
+int PdfRaster::At(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width && y < height);
+  return grey[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+PdfRaster RasterisePdfPage(const std::string& path, int page) {
+  const std::string png = path + ".page" + std::to_string(page);
+  const std::string n = std::to_string(page);
+  int status = -1;
+  RunTool("pdftoppm -r 254 -gray -singlefile -f " + n + " -l " + n + " -png " + QuotedPath(path) + " " + QuotedPath(png) +
+              " 2>&1",
+          &status);
+  const QImage image(QString::fromStdString(png + ".png"));
+  std::remove((png + ".png").c_str());
+  PdfRaster raster;
+  if (status != 0 || image.isNull()) return raster;
+  raster.width = image.width();
+  raster.height = image.height();
+  raster.grey.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) raster.grey.push_back(static_cast<unsigned char>(qGray(image.pixel(x, y))));
+  return raster;
+}
+
+std::string PdfTitle(const std::string& path) {
+  const std::string info = RunTool("pdfinfo " + QuotedPath(path) + " 2>/dev/null");
+  const std::size_t at = info.find("Title:");
+  if (at == std::string::npos) return std::string();
+  const std::size_t start = info.find_first_not_of(' ', at + 6);
+  const std::size_t end = info.find('\n', start);
+  return info.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string PdfFontTable(const std::string& path) { return RunTool("pdffonts " + QuotedPath(path) + " 2>&1"); }
+
+bool PdfStructureIsSound(const std::string& path) {
+  int status = -1;
+  RunTool("qpdf --check " + QuotedPath(path) + " 2>&1", &status);
+  return status == 0;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,42 @@
+#pragma once
+// Reads PDF files the way a person's tools do, for tests of printing: the words with their boxes
+// (pdftotext -bbox-layout), the page sizes, the fonts (pdffonts) and the structure check
+// (qpdf --check). Positions are in points from each page's top-left corner.
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+struct PdfWord {
+  int page = 0;  // 1-based
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct PdfPage {
+  double width = 0, height = 0;
+  std::vector<PdfWord> words;
+};
+
+// Every page with its words, in reading order; empty when the file is no readable PDF.
+std::vector<PdfPage> ReadPdfPages(const std::string& path);
+// The words of a page joined by blanks.
+std::string PageText(const PdfPage& page);
+// The document's title as pdfinfo gives it.
+std::string PdfTitle(const std::string& path);
+// pdffonts' table, and whether qpdf finds the file sound.
+std::string PdfFontTable(const std::string& path);
+bool PdfStructureIsSound(const std::string& path);
+// A page rendered in grey at 254 pixels per inch (one pixel per tenth of a millimetre), from
+// the paper's top-left corner; empty when it could not be rendered.
+struct PdfRaster {
+  int width = 0, height = 0;
+  std::vector<unsigned char> grey;  // rows from the top, 0 black to 255 white
+  int At(int x, int y) const;
+  bool Dark(int x, int y) const { return At(x, y) < 100; }
+};
+PdfRaster RasterisePdfPage(const std::string& path, int page);
+// Points to tenths of a millimetre.
+inline double PointsToTenthMm(double points) { return points * 254.0 / 72.0; }
+
+}  // namespace platform::testing
