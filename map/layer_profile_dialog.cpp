@@ -1,6 +1,7 @@
 #include "map/layer_profile_dialog.h"
 
 #include "foundation/reporting.h"
+#include "foundation/string_list.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
 #include "platform/win/control_messages.h"

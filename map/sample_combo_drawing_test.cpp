@@ -9,20 +9,21 @@
 #include <utility>
 #include <vector>
 
+#include "airspace/airspace_sample_layer.h"
 #include "foundation/string_list.h"
 #include "graphics/graphics_test_support.h"
-#include "airspace/airspace_sample_layer.h"
 #include "map/air_sample_combo.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"
 #include "map/task_sample_combo.h"
 #include "map/test_map_window.h"
-#include "tasks/task_sample_layer.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/system_metrics.h"
+#include "storage/string_option.h"
+#include "tasks/task_sample_layer.h"
 #include "storage/dword_option.h"
 #include "ui/ui_test_support.h"
 
