@@ -55,17 +55,23 @@ bool FIgcImport::TakePending(FItem& record) {
 }
 
 const FItem* FIgcImport::FindFixExtension(const char* code) const {
-  // Asked for every fix: compared in place, without the list's case-folded copies.
+  FoundExtension& found = foundExtension_;
+  if (found.code[0] != 0 && found.code[0] == code[0] && found.code[1] == code[1] && found.code[2] == code[2]) {
+    return found.item;
+  }
+  // Compared in place, without the list's case-folded copies.
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (int i = 0; i < static_cast<int>(fixExtensions_.GetCount()); ++i) {
+  const FItem* match = nullptr;
+  for (int i = 0; !match && i < static_cast<int>(fixExtensions_.GetCount()); ++i) {
     const FItem* item = fixExtensions_.GetItemAt(i);
     const std::string_view name = item->GetNameRef().view();
     if (name.size() == 3 && lower(name[0]) == lower(code[0]) && lower(name[1]) == lower(code[1]) &&
         lower(name[2]) == lower(code[2])) {
-      return item;
+      match = item;
     }
   }
-  return nullptr;
+  if (code[0] != 0 && code[1] != 0 && code[2] != 0) found = {{code[0], code[1], code[2]}, match};
+  return match;
 }
 
 int FIgcImport::Import(CFlight* flight) {
@@ -212,7 +218,7 @@ int FIgcImport::ReadFixExtensions(FTextFile* file) {
     case 'I': {
       const int status = record.Parse();
       if (status == kRecordOk) {
-        fixExtensions_ = record.GetExtensions();
+        GetFixExtensions() = record.GetExtensions();
         return kRecordOk;
       }
       return status == kRecordError ? kRecordError : kRecordNoSource;
@@ -240,7 +246,8 @@ int FIgcImport::ReadAfterExtensions(FTextFile* file) {
 }
 
 int FIgcImport::ReadBody(FTextFile* file) {
-  FIgcFix record(this);
+  if (!bodyRecord_) bodyRecord_ = std::make_unique<FIgcFix>(this);
+  FIgcFix& record = *bodyRecord_;
   const int letter = record.ReadNext(file);
   if (letter == kRecordEndOfFile || IsLimit(letter)) return letter;
   switch (letter) {

@@ -58,7 +58,11 @@ class FIgcImport : public FFlightImport {
   bool HasPending() const { return !pending_.empty(); }
 
   // Items: id = start column + finish column × 65536, name = the three-letter code.
-  FItemList& GetFixExtensions() { return fixExtensions_; }
+  // Handing the list out for change forgets the last lookup.
+  FItemList& GetFixExtensions() {
+    foundExtension_ = {};
+    return fixExtensions_;
+  }
   // The extension of the three-letter code, case ignored; null when the I record declared none.
   const FItem* FindFixExtension(const char* code) const;
   DWORD GetTaskOption() const { return taskOption_; }
@@ -76,7 +80,15 @@ class FIgcImport : public FFlightImport {
   void AddDeclaredPoints();
 
   FItemList fixExtensions_;
+  // The last FindFixExtension, asked for on every fix: the code as asked and what it found.
+  struct FoundExtension {
+    char code[3] = {};
+    const FItem* item = nullptr;
+  };
+  mutable FoundExtension foundExtension_;
   DWORD taskOption_ = 0;
   std::deque<FItem> pending_;
   std::vector<std::unique_ptr<FIgcTaskPoint>> declaredPoints_;
+  // The body's record, kept from line to line so that one line's storage serves the next.
+  std::unique_ptr<FIgcFix> bodyRecord_;
 };

@@ -170,9 +170,13 @@ BOOL FRecordBlock::Write(FFile* file) {
 
 BOOL FRecordBlock::AppendRecord(FRecord* record) {
   if (!record || !buffer_.GetData() || count_ >= slots_) return 0;
-  record->StoreFixed(AddressRecord(count_));
+  BYTE* at = AddressRecord(count_);
+  record->StoreFixed(at);
   SetCount(count_ + 1);
-  Refresh();
+  // What Refresh gives, for a block that only grew at its end.
+  firstRecord_ = AddressRecord(0);
+  lastRecord_ = at;
+  highKey_ = GetRecordKey(count_ - 1);
   written_ = 0;
   return 1;
 }

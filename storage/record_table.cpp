@@ -1,6 +1,7 @@
 #include "storage/record_table.h"
 
 #include <algorithm>
+#include <cassert>
 #include <set>
 
 #include "foundation/decimal.h"
@@ -121,6 +122,7 @@ BOOL FRecordTable::TakeHeader(FBlockedFile* file) {
 void FRecordTable::ClearBlocks() {
   cursor_->Unposition(0);
   blocks_.clear();
+  cursor_->RefreshCount();
 }
 
 BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
@@ -185,6 +187,7 @@ void FRecordTable::DeleteBlockAt(int i) {
   if (!block) return;
   if (cursor_->GetBlock() == block) cursor_->Unposition(0);
   blocks_.erase(blocks_.begin() + i);
+  cursor_->RefreshCount();
 }
 
 std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock* templateBlock) {
@@ -221,7 +224,9 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
     }
     blocks_.push_back(std::move(block));
   }
-  cursor_->RefreshCount();
+  // Counted on rather than recounted: appending is the hot path of every import.
+  cursor_->CountAppended();
+  assert(cursor_->GetCount() == CountRecords());
   return 1;
 }
 

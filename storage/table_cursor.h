@@ -25,6 +25,8 @@ class CTableCursor : public FObject {
   int GetSlot() const;
 
   void RefreshCount();
+  // One record appended to the table, whose count this cursor held.
+  void CountAppended() { ++count_; }
   bool IsUnpositioned() const { return count_ == 0 || !block_ || !record_ || recordNumber_ == 0; }
   // flag 1: a walk ran off the end; 0: repositioning.
   virtual void Unposition(int flag);

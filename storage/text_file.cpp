@@ -120,9 +120,9 @@ BOOL FTextFile::ReadLine(CString& line) {
   // 2), so a NUL in the line is text like any other byte and nothing after it is lost.
   std::size_t stored = handle.GetLastReadByteCount();
   if (stored >= 2 && read[stored - 1] != '\n' && read[stored - 2] == '\n') --stored;
-  line = CString(read, static_cast<int>(stored));
-  int end = line.Find('\n');
-  if (end >= 0) line = line.Left(end);
+  if (stored > 0 && read[stored - 1] == '\n') --stored;
+  // Into the line's own storage: a reader of many lines allocates once.
+  line.Append(read, static_cast<int>(stored));
   ++lineCount_;
   lastLineOffset_ = nextLineOffset_;
   nextLineOffset_ += static_cast<LONG>(handle.GetLastReadByteCount());
@@ -139,12 +139,11 @@ BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
 }
 
 BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
-  item = FItem(lineCount_, CString());
-  CString text;
-  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
-  if (trim) text.Trim();
-  item = FItem(lineCount_, text);
-  return TRUE;
+  const int before = lineCount_;
+  const BOOL found = ReadNonBlankLine(lineText_, trim);
+  item.SetId(found ? lineCount_ : before);
+  item.SetName(lineText_);
+  return found;
 }
 
 BOOL FTextFile::ReadNumberedRawLine(FItem& item) {

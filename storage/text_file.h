@@ -90,6 +90,8 @@ class FTextFile : public FFile {
   void FreeBuffers();
 
   std::unique_ptr<char[]> lineBuffer_;
+  // The last numbered line, kept so that its storage serves the next.
+  CString lineText_;
   int lineBufferSize_;
   int lineCount_ = 0;
   LONG nextLineOffset_ = 0;

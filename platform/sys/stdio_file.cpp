@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -26,25 +27,28 @@ void CStdioFile::BeforeHandleAccess() {
   aheadPos_ = aheadEnd_ = 0;
 }
 
-int CStdioFile::NextByte() {
-  if (aheadPos_ == aheadEnd_) {
-    if (Handle() < 0) {
-      Fail(EBADF);
-      return -1;
-    }
-    ahead_.resize(kReadAhead);
-    aheadPos_ = aheadEnd_ = 0;
-    ssize_t n;
-    do {
-      n = ::read(Handle(), ahead_.data(), ahead_.size());
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-      Fail(errno);
-      return -1;
-    }
-    if (n == 0) return -1;
-    aheadEnd_ = static_cast<std::size_t>(n);
+bool CStdioFile::FillAhead() {
+  if (aheadPos_ < aheadEnd_) return true;
+  if (Handle() < 0) {
+    Fail(EBADF);
+    return false;
   }
+  ahead_.resize(kReadAhead);
+  aheadPos_ = aheadEnd_ = 0;
+  ssize_t n;
+  do {
+    n = ::read(Handle(), ahead_.data(), ahead_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    Fail(errno);
+    return false;
+  }
+  aheadEnd_ = static_cast<std::size_t>(n);
+  return n > 0;
+}
+
+int CStdioFile::NextByte() {
+  if (!FillAhead()) return -1;
   ++lastReadBytes_;
   return static_cast<unsigned char>(ahead_[aheadPos_++]);
 }
@@ -71,12 +75,32 @@ char* CStdioFile::ReadString(char* buffer, UINT max) {
   ClearError();
   lastReadBytes_ = 0;
   if (!buffer || max == 0) return nullptr;
-  UINT n = 0;
-  while (n + 1 < max) {
-    int c = NextChar();
-    if (c < 0) break;
-    buffer[n++] = static_cast<char>(c);
-    if (c == '\n') break;
+  // Whole runs of the read-ahead up to the line end are copied at once; in text mode only a
+  // CR right before an LF changes, and only the last byte stored can be one whose LF is still
+  // unread (at the end of the read-ahead or of the buffer).
+  std::size_t n = 0;
+  const std::size_t room = max - 1;
+  bool ended = false;
+  while (n < room && !ended && FillAhead()) {
+    const char* from = ahead_.data() + aheadPos_;
+    const std::size_t span = std::min(room - n, aheadEnd_ - aheadPos_);
+    const char* lf = static_cast<const char*>(std::memchr(from, '\n', span));
+    const std::size_t count = lf ? static_cast<std::size_t>(lf - from) + 1 : span;
+    std::memcpy(buffer + n, from, count);
+    n += count;
+    aheadPos_ += count;
+    lastReadBytes_ += static_cast<UINT>(count);
+    if (!lf) continue;
+    ended = true;
+    if (text_ && n >= 2 && buffer[n - 2] == '\r') {
+      buffer[n - 2] = '\n';
+      --n;
+    }
+  }
+  if (!ended && text_ && n > 0 && buffer[n - 1] == '\r' && FillAhead() && ahead_[aheadPos_] == '\n') {
+    buffer[n - 1] = '\n';
+    ++aheadPos_;
+    ++lastReadBytes_;
   }
   buffer[n] = '\0';
   if (n == 0 && max > 1) return nullptr;

@@ -30,6 +30,8 @@ class CStdioFile : public CFile {
   void BeforeHandleAccess() override;
 
  private:
+  // Reads ahead when all was taken: false at the end of the file or on failure.
+  bool FillAhead();
   // The next byte of the read-ahead, or -1 at the end of the file or on failure.
   int NextByte();
   // The next character with CR LF taken as "\n" in text mode.

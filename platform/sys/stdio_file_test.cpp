@@ -138,3 +138,51 @@ TEST(CStdioFile, BinaryModeTranslatesNothing) {
   file.Close();
   EXPECT_EQ(ReadBytes(path), "a\r\nb\n");
 }
+
+namespace {
+
+// fgets on the bytes with CR LF as one "\n" (a CR is judged by the byte after it): each piece
+// with the bytes it took.
+std::vector<std::pair<std::string, UINT>> ModelPieces(const std::string& bytes, std::size_t max) {
+  std::vector<std::pair<std::string, UINT>> pieces;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::string piece;
+    const std::size_t from = at;
+    while (piece.size() + 1 < max && at < bytes.size()) {
+      char c = bytes[at++];
+      if (c == '\r' && at < bytes.size() && bytes[at] == '\n') c = bytes[at++];
+      piece += c;
+      if (c == '\n') break;
+    }
+    pieces.emplace_back(piece, static_cast<UINT>(at - from));
+  }
+  return pieces;
+}
+
+}  // namespace
+
+TEST(CStdioFile, FixedBufferReadsMatchCharacterByCharacterReading) {
+  // Lone CRs, CR LF and LF around the read-ahead's edge and at every buffer limit.
+  std::string bytes;
+  for (int i = 0; bytes.size() < 40000; ++i) {
+    bytes += std::string(static_cast<std::size_t>(i % 23), static_cast<char>('a' + i % 26));
+    bytes += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+  }
+  bytes.insert(16383, "\r\n");
+  bytes += "\r";
+  platform::testing::TemporaryFolder dir;
+  const std::string path = dir.File("mixed.txt");
+  WriteBytes(path, bytes);
+  for (const std::size_t max : {2u, 3u, 7u, 64u, 8192u}) {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), kTextRead));
+    std::vector<char> buffer(max);
+    for (const auto& [text, taken] : ModelPieces(bytes, max)) {
+      ASSERT_NE(file.ReadString(buffer.data(), static_cast<UINT>(max)), nullptr) << max;
+      ASSERT_EQ(std::string(buffer.data()), text) << max;
+      ASSERT_EQ(file.GetLastReadByteCount(), taken) << max;
+    }
+    EXPECT_EQ(file.ReadString(buffer.data(), static_cast<UINT>(max)), nullptr);
+  }
+}
