@@ -18,6 +18,11 @@ class FTask : public FObject {
   // A turn point at the position; 0 and nothing added for an undefined position.
   BOOL AppendPoint(const FGeoPoint& position);
   int GetPointCount() const { return static_cast<int>(points_.size()); }
+  // No turn points and no name.
+  void Clear() {
+    points_.clear();
+    name_.Empty();
+  }
   // Great-circle metres from the first point through each leg to point n (0-based); 0 outside.
   double GetDistanceTo(int n) const;
   // The distance to point n less the great-circle distance from the position to it; 0 for a
