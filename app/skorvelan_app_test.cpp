@@ -21,6 +21,7 @@
 #include "platform/sys/single_instance.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 
@@ -184,9 +185,29 @@ TEST_F(StartUp, TheMainFramesPlacementAndTheAuxiliaryFramesFollowTheProfile) {
     WriteProfile(std::string("[SETTINGS]\n") + c.settings);
     ASSERT_TRUE(Start());
     EXPECT_EQ(::IsZoomed(app_->m_pMainWnd->GetSafeHwnd()) != FALSE, c.maximised);
+    RECT rect{};
+    ::GetWindowRect(app_->m_pMainWnd->GetSafeHwnd(), &rect);
+    if (c.maximised) {
+      EXPECT_EQ(rect.right - rect.left, GetSystemMetrics(SM_CXSCREEN)) << "covers the screen";
+    }
     EXPECT_EQ(app_->frameCommands, c.commands);
     Stop();
   }
+}
+
+TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
+  // The stage script copies the program and the files beside it, and writes a first profile.
+  const std::string build = std::filesystem::path(SKORVELAN_TEST_LIBRARY_FOLDER).parent_path().string();
+  if (!std::filesystem::exists(build + "/app/skorvelan")) GTEST_SKIP() << "the program is not built";
+  const std::string command = std::string(SKORVELAN_SOURCE_DIR) + "/tools/stage '" + build + "' '" + programFolder.Path() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(LoggedInOrder({"I0000  Control File Loaded", "I0010  Mainframe Loaded", "I0020  Application Colours Set",
+                             "I0030  Mainframe Displayed", "I0040  Document Constructed", "I0050  Document Initialized",
+                             "I0060  Document Opened", "I0070  Dictionary Constructed",
+                             "I0071  Logbook loaded - '" + programFolder.File("Logbook.lbk") + "'",
+                             "I0090  Document Loading Data", "I0095  Document Load Completed"}));
+  EXPECT_TRUE(app_->GetLogbook());
 }
 
 TEST(Application, AnExceptionWithoutAnObjectIsShownWithNullClassAndMessage) {
