@@ -138,6 +138,58 @@ void FFlightList::AnalyseThermals() {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->AnalyseThermals();
 }
 
+CFlight* FFlightList::SelectRange(const FFlightFix& start, const FFlightFix& end) {
+  SelectFix(start);
+  return SelectFix(end);
+}
+
+FAltitudeRange FFlightList::GetAltitudeRange() const {
+  FAltitudeRange all;
+  constexpr LONG kUndefined = static_cast<LONG>(0x80000000u);
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
+    const FAltitudeRange range = flight->GetAltitudeRange();
+    if (range.low != kUndefined && (all.low == kUndefined || range.low < all.low)) all.low = range.low;
+    if (range.high != kUndefined && (all.high == kUndefined || range.high > all.high)) all.high = range.high;
+  }
+  return all;
+}
+
+FTimeRange FFlightList::GetSelectionTimeRange(BOOL clear) const {
+  FTimeRange all;
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) all.IncludeRange(flight->GetSelectionTimeRange(clear));
+  return all;
+}
+
+// Comparisons with an undefined time are false, so an undefined flight time never replaces.
+FTime FFlightList::GetEarliestStart() const {
+  FTime earliest;
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
+    const FTime start = flight->GetRangeStartFix().GetFixTime();
+    if (!earliest.IsDefined() || start.IsNotAfter(earliest)) earliest = start;
+  }
+  return earliest;
+}
+
+FTime FFlightList::GetLatestEnd() const {
+  FTime latest;
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
+    const FTime end = flight->GetRangeEndFix().GetFixTime();
+    if (!latest.IsDefined() || end.IsNotBefore(latest)) latest = end;
+  }
+  return latest;
+}
+
+FTimeRange FFlightList::GetTimeRange() const { return FTimeRange(GetEarliestStart(), GetLatestEnd()); }
+
+CFlight* FFlightList::FindFlightAtTime(const FTime& time) const {
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
+    const FTime start = flight->GetRangeStartFix().GetFixTime();
+    const FTime end = flight->GetRangeEndFix().GetFixTime();
+    if (time.IsNotBefore(start) && time.IsNotAfter(end)) return flight;
+  }
+  return nullptr;
+}
+
 LONG FFlightList::SecondsToNeighbourFix(const FTime& time, BOOL next) const {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
     const LONG seconds = ::SecondsToNeighbourFix(flight, time, next);

@@ -5,7 +5,9 @@
 // after the change is complete.
 #include <memory>
 
+#include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/time_range.h"
 #include "foundation/pointer_list.h"
 
 class CFlight;
@@ -48,6 +50,19 @@ class FFlightList : public FObjectList {
   void CopyPerformances();
   void ConfirmPerformances();
   void AnalyseThermals();
+  // The fix's flight selects the range's start fix, then its end fix; the end fix's flight.
+  CFlight* SelectRange(const FFlightFix& start, const FFlightFix& end);
+  // The union of the flights' altitude ranges; undefined for an empty list.
+  FAltitudeRange GetAltitudeRange() const;
+  // The union of the flights' selection time ranges; undefined when no flight has a selection.
+  FTimeRange GetSelectionTimeRange(BOOL clear) const;
+  // The earliest take-off and latest landing over the flights (undefined for an empty list), and
+  // the range between them, which replay runs through.
+  FTime GetEarliestStart() const;
+  FTime GetLatestEnd() const;
+  FTimeRange GetTimeRange() const;
+  // The first flight whose take-off to landing contains the time; null when none does.
+  CFlight* FindFlightAtTime(const FTime& time) const;
   // The first defined answer of the flights in list order, else 0x80000000.
   LONG SecondsToNeighbourFix(const FTime& time, BOOL next) const;
 

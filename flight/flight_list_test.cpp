@@ -134,6 +134,22 @@ TEST_F(FlightList, SecondsToTheNeighbouringFixWrapOverMidnight) {
   EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(3000), TRUE), static_cast<LONG>(0x80000000u));
 }
 
+TEST_F(FlightList, TheReplayRangeRunsFromTheEarliestTakeOffToTheLatestLanding) {
+  FFlightList list;
+  EXPECT_FALSE(list.GetEarliestStart().IsDefined());
+  EXPECT_FALSE(list.GetLatestEnd().IsDefined());
+  CFlight* late = MakeFlight(5000);
+  CFlight* early = MakeFlight(1000);
+  list.AddFlight(late);
+  list.AddFlight(early);
+  EXPECT_EQ(list.GetEarliestStart().GetSeconds(), 1000);
+  EXPECT_EQ(list.GetLatestEnd().GetSeconds(), 5040);
+  EXPECT_EQ(list.GetTimeRange().GetDurationSeconds(), 4040);
+  EXPECT_EQ(list.FindFlightAtTime(FTime::FromSeconds(1040)), early);
+  EXPECT_EQ(list.FindFlightAtTime(FTime::FromSeconds(5000)), late);
+  EXPECT_EQ(list.FindFlightAtTime(FTime::FromSeconds(3000)), nullptr);
+}
+
 TEST_F(FlightList, AnalysesOfEveryFlightAtOnce) {
   FFlightList list;
   CFlight* a = MakeFlight();
