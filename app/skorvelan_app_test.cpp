@@ -8,6 +8,8 @@
 
 #include "app/map_wnd.h"
 #include "app/skorvelan_doc.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
 #include "app/startup_test_support.h"
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
@@ -20,6 +22,7 @@
 #include "platform/mfc/view.h"
 #include "platform/sys/single_instance.h"
 #include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -208,6 +211,22 @@ TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
                              "I0071  Logbook loaded - '" + programFolder.File("Logbook.lbk") + "'",
                              "I0090  Document Loading Data", "I0095  Document Load Completed"}));
   EXPECT_TRUE(app_->GetLogbook());
+}
+
+TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_NE(document, nullptr);
+  auto* flight = new CFlight;
+  flight->SetImportSource(programFolder.File("160529-ABC.igc").c_str());
+  flight->SetModified(kModifiedFixData);
+  document->GetFlightList()->AddFlight(flight);
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::AnswerMessageBoxes({IDNO});
+  app_->m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(ShownMessageBoxes()[0].text, "Q1219  Do you want to save the imported flight '160529-ABC.igc' as a flight file?");
 }
 
 TEST(Application, AnExceptionWithoutAnObjectIsShownWithNullClassAndMessage) {

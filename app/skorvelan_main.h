@@ -1,6 +1,7 @@
 #pragma once
 // FSkorvelanMain: the program's main window, loaded from resource 257 (menu, icon,
-// accelerators). So far it runs the document's deferred actions and takes the Window >
+// accelerators). So far it closes the document's contents when it closes, runs the document's
+// deferred actions and takes the Window >
 // Barograph and Window > Panel commands; the frames those open come with the barograph and the
 // instrument panel.
 #include "app/main_frame.h"
