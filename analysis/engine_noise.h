@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "foundation/index_range.h"
+#include "foundation/string_map.h"
 #include "platform/core/types.h"
 
 class CFlight;
+class FBinaryFile;
+class FBlockDescriptor;
+class FBuffer;
+class FFieldList;
+class FStringList;
 
 class FEngineNoise {
  public:
@@ -40,9 +46,46 @@ class FEngineNoise {
   int GetLanding() const { return landing_; }
   int GetAutomaticThreshold() const { return auto_; }
   int GetDuration() const { return duration_; }
+  int GetThreshold() const { return threshold_; }
+  int GetSample() const { return sample_; }
+  int GetPersistence() const { return persistence_; }
+  // The options used and the statistics worked out, each as "9999999990" pictures them; the
+  // statistics still -1 are left out.
+  FStringMap GetStatistics() const;
+  // "engine noise data", with " - " and the flight's file name when there is a flight.
+  CString GetDisplayText() const;
+
+  // Storage in the flight file: the values as "engine noise data" (blocks of kind 2) and the
+  // options, statistics and runs as "engine analysis summary" (kind 3), each under the record
+  // format of that name the file carries. False at the first block that fails.
+  BOOL Save(FBinaryFile* file);
+  BOOL SaveData(FBinaryFile* file);
+  BOOL SaveSummary(FBinaryFile* file);
+  // Load also writes the report when "REPORTS,Analysis,0,engine" is set.
+  BOOL Load(FBinaryFile* file);
+  BOOL LoadData(FBinaryFile* file);
+  BOOL LoadSummary(FBinaryFile* file);
+  // The record under the format; depth counts the nested formats followed.
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format, int depth = 0) const;
+  BOOL AssignTo(FBuffer* buffer, const FFieldList* format, int depth = 0) const;
+  BOOL ExtractFrom(FBuffer* buffer, const FFieldList* format, int depth = 0);
+
+  // The engine analysis report: statistics, the runs at the background level and at the active
+  // threshold, and a line for every fix.
+  void Report() const;
+  int GetReportWidth() const;
+  static CString GetRunHeading();
+  static CString GetFixHeading();
+  FStringList GetRunLines(int threshold, int leastFixes, int leastSeconds) const;
 
  private:
   FIndexRange GetFlyingRange() const;
+  // The 32-bit member stored under the field number; null for any other field.
+  int* WordMember(LONG number);
+  BOOL SaveBlock(FBinaryFile* file, const FBlockDescriptor& descriptor, int kind, const char* const* sites);
+  BOOL LoadBlock(FBinaryFile* file, const FBlockDescriptor& descriptor, int kind);
+  // Values from 0 to 999 only (an empty list passes); else corrupt data in the buffer's file.
+  BOOL CheckValues(const FBuffer* buffer) const;
   // One more than the median of the flying range's values (0 for missing values).
   int FindMedianLevel() const;
   // The median of the values of the fixes of the range.

@@ -1,5 +1,155 @@
 #include "analysis/performance.h"
 
-void FPerformance::Analyse(int, int split) {
+#include <algorithm>
+
+#include "analysis/engine_noise.h"
+#include "analysis/flight_summary.h"
+#include "analysis/string_ids.h"
+#include "flight/flight.h"
+#include "flight/flight_range.h"
+#include "foundation/index_range.h"
+#include "foundation/reporting.h"
+#include "storage/main_window_progress.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+
+std::vector<LONG> FPerformance::GetAchievingFixes() const {
+  std::vector<LONG> fixes;
+  for (int i = 0; i < GetPositionCount(); ++i) fixes.push_back(static_cast<LONG>(GetAchievedFix(i)));
+  return fixes;
+}
+
+void FPerformance::SetAchievingFixes(const std::vector<LONG>& fixes) {
+  positions_.clear();
+  for (LONG fix : fixes) {
+    positions_.push_back(std::make_unique<CAnalysisPosition>(this));
+    if (fix > 0) positions_.back()->Set(static_cast<DWORD>(fix));
+  }
+}
+
+void FPerformance::Analyse(int reset, int split) {
+  PrepareSkeleton(reset);
+  const FTask* task = GetCurrentTask();
+  if (!task || task->GetPointCount() < 2 || !flight_ || !GetSummary()) return;
   flags_ = static_cast<WORD>(split ? flags_ | kPerformanceSplitAtEngineRuns : flags_ & ~kPerformanceSplitAtEngineRuns);
+  const FFlightRange range = GetSummary()->GetFlyingRange();
+  SendProgressBegin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
+  const std::unique_ptr<CTaskAttempt> best = FindBestAttempt();
+  UpdateResult(best.get());
+  flight_->SetModified(kModifiedPerformance);
+  SendProgressEnd();
+}
+
+void FPerformance::PrepareSkeleton(int reset) {
+  if (reset) {
+    positions_.clear();
+    if (FFlightSummary* summary = GetSummary()) summary->SetAdjustableFix(0);
+  }
+  const FTask* task = GetCurrentTask();
+  const int n = task ? task->GetPointCount() : 0;
+  if (GetPositionCount() < n) positions_.resize(static_cast<size_t>(n));
+  for (auto& position : positions_) {
+    if (!position) position = std::make_unique<CAnalysisPosition>(this);
+    if (position->GetFlags() & kPositionByHand)
+      position->SetByHand(position->GetAchievingFix());
+    else
+      position->Clear();
+  }
+}
+
+std::vector<std::pair<FIndexRange, DWORD>> FPerformance::GetPieces() const {
+  const FFlightSummary* summary = GetSummary();
+  FIndexRange range(static_cast<DWORD>(summary->GetTakeOffFix()), static_cast<DWORD>(summary->GetLandingFix()));
+  const DWORD cutOff = summary->GetAdjustableFix() > 0 ? static_cast<DWORD>(summary->GetAdjustableFix()) : 0;
+  if (cutOff) range.LowerHigh(cutOff);
+  if (range.IsEmpty()) return {};
+  std::vector<FIndexRange> pieces{range};
+  const FEngineNoise* noise = flight_->GetEngineNoise();
+  if (IsSplitAtEngineRuns() && noise) {
+    const DWORD handSet = GetLatestHandSetFix();
+    for (FIndexRange run : noise->GetRuns()) {
+      run.RaiseLow(handSet);
+      if (run.IsEmpty() || run.GetLow() == run.GetHigh()) continue;
+      // Both boundary fixes stay with the pieces.
+      std::vector<FIndexRange> left;
+      for (const FIndexRange& piece : pieces) {
+        if (run.GetLow() >= piece.GetLow()) left.emplace_back(piece.GetLow(), std::min(piece.GetHigh(), run.GetLow()));
+        if (piece.GetHigh() >= run.GetHigh()) left.emplace_back(std::max(piece.GetLow(), run.GetHigh()), piece.GetHigh());
+      }
+      pieces = std::move(left);
+    }
+  }
+  std::vector<std::pair<FIndexRange, DWORD>> marked;
+  for (const FIndexRange& piece : pieces) {
+    const DWORD mark = cutOff && piece.GetHigh() == cutOff ? kPositionEndsAtCutOff
+                       : piece.GetHigh() < static_cast<DWORD>(summary->GetLandingFix()) ? kPositionEndsAtEngineRun
+                                                                                         : 0;
+    marked.emplace_back(piece, mark);
+  }
+  return marked;
+}
+
+std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt() {
+  if (!GetSummary()) return nullptr;
+  std::vector<std::unique_ptr<CTaskAttempt>> attempts;
+  for (const auto& [piece, mark] : GetPieces()) BuildAttempts(attempts, piece, mark);
+  double bestSpeed = 0;
+  double bestDistance = 0;
+  std::unique_ptr<CTaskAttempt>* result = nullptr;
+  for (auto& attempt : attempts) {
+    if (attempt->IsComplete()) {
+      if (attempt->GetSpeed() >= bestSpeed) {
+        bestSpeed = attempt->GetSpeed();
+        result = &attempt;
+      }
+    } else if (bestSpeed <= 0 && attempt->GetAchievedDistance() >= bestDistance) {
+      bestDistance = attempt->GetAchievedDistance();
+      result = &attempt;
+    }
+  }
+  return result ? std::move(*result) : nullptr;
+}
+
+void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range,
+                                 DWORD endMark) {
+  if (!GetSummary()) return;
+  auto* first = new (std::nothrow) CTaskAttempt(this, range, endMark);
+  if (!first) {
+    ReportMemory("Perf:BldAtmps:E001", DescribeFlight());
+    return;
+  }
+  attempts.emplace_back(first);
+  if (IsSetByHand(0)) return;
+  // Each further attempt looks for a new start from where the one before reached point 1.
+  while (attempts.back()->IsFullyAchieved(1)) {
+    const DWORD reached = attempts.back()->GetAchievedFix(1);
+    FIndexRange next = range;
+    next.RaiseLow(reached);
+    auto* attempt = new (std::nothrow) CTaskAttempt(this, next, endMark);
+    if (!attempt) {
+      ReportMemory("Perf:BldAtmps:E002A", DescribeFlight());
+      return;
+    }
+    attempts.emplace_back(attempt);
+    if (attempt->GetAchievedFix(1) == reached) {
+      ReportLogic("Perf:BldAtmps:E002B", DescribeFlight());
+      return;
+    }
+  }
+}
+
+void FPerformance::UpdateResult(CTaskAttempt* attempt) {
+  if (!attempt) {
+    ReportLogic("Perf:UpdtReslt:E001", DescribeFlight());
+    // Cleared positions beside the last run's figures would be a result nobody achieved.
+    achievedDistance_ = 0;
+    elapsedTime_ = FTime();
+    return;
+  }
+  for (int i = 0; i < attempt->GetPositionCount(); ++i) {
+    if (positions_.size() <= static_cast<size_t>(i)) positions_.resize(static_cast<size_t>(i) + 1);
+    positions_[static_cast<size_t>(i)] = attempt->TakePosition(i, this);
+  }
+  achievedDistance_ = attempt->GetAchievedDistance();
+  elapsedTime_ = attempt->GetElapsedTime();
 }

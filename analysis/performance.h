@@ -1,38 +1,52 @@
 #pragma once
-// FPerformance: a flight's performance on a task: for each task point the record number of the
-// fix that achieved it (0: not achieved), its flags and where it was last written.
+// FPerformance: how a flight flew the document's current task: the best of its attempts, with
+// the flags and file position of its stored block. Points set by hand in it (and the cut-off
+// fix of the flight summary) carry into every attempt of the next analysis.
+#include <memory>
 #include <vector>
 
-#include "foundation/object.h"
+#include "analysis/task_attempt.h"
 
 class CFlight;
+class FIndexRange;
 
 // Flag of a performance: split the analysis at engine runs.
 inline constexpr WORD kPerformanceSplitAtEngineRuns = 0x0004;
 
-class FPerformance : public FObject {
+class FPerformance : public CTaskAttempt {
  public:
-  explicit FPerformance(CFlight* flight) : flight_(flight) {}
+  explicit FPerformance(CFlight* flight) : CTaskAttempt(flight) {}
   // Everything of the other, its block position too: the adjustment edits the copy.
   FPerformance(const FPerformance& other) = default;
   FPerformance& operator=(const FPerformance&) = delete;
 
-  CFlight* GetFlight() const { return flight_; }
-  const std::vector<LONG>& GetAchievingFixes() const { return achievingFixes_; }
-  void SetAchievingFixes(std::vector<LONG> fixes) { achievingFixes_ = std::move(fixes); }
+  // The achieved fix of each position (0 where none), in task point order.
+  std::vector<LONG> GetAchievingFixes() const;
+  // Positions achieved at the fixes, cleared where a fix is 0.
+  void SetAchievingFixes(const std::vector<LONG>& fixes);
   LONG GetFilePosition() const { return filePosition_; }
   void ResetFilePosition() { filePosition_ = -1; }
   WORD GetFlags() const { return flags_; }
   BOOL IsSplitAtEngineRuns() const { return (flags_ & kPerformanceSplitAtEngineRuns) != 0; }
 
-  // Analyses the flight against the document's current task; reset drops hand-set positions,
-  // split sets the engine-run flag. So far the flag only: the achievement search is the task
-  // performance's own work.
+  // Analyses the flight against the document's current task: one attempt per start, the
+  // fastest complete one (else the one that got furthest) becomes the result. reset drops the
+  // points and cut-off set by hand; split cuts the flight at its engine runs.
   void Analyse(int reset, int split);
+  // Only the points set by hand stay, n positions at least; with reset none, nor the cut-off.
+  void PrepareSkeleton(int reset);
+  // The best attempt over the analysis range, or null.
+  std::unique_ptr<CTaskAttempt> FindBestAttempt();
+  // An attempt over the range, then one more from each point 1 reached for a later start.
+  void BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range, DWORD endMark);
+  // The attempt's positions and figures become this performance's; without an attempt the
+  // performance achieves nothing.
+  void UpdateResult(CTaskAttempt* attempt);
 
  private:
-  CFlight* flight_;
-  std::vector<LONG> achievingFixes_;
+  // The analysis range less the engine runs (when split), each piece with its end mark.
+  std::vector<std::pair<FIndexRange, DWORD>> GetPieces() const;
+
   LONG filePosition_ = -1;
   WORD flags_ = 0;
 };

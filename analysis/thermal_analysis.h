@@ -1,16 +1,64 @@
 #pragma once
-// FThermalAnalysis: the climbs, glides and engine results of a flight, found once when it is
-// made and kept until it is deleted. So far it holds no results: the search is the thermal
-// analysis's own work.
+// FThermalAnalysis: a flight's flying range cut into launch, engine, glide and climb results,
+// found once, in the constructor, and kept until it is deleted. A climb is recognised by the
+// track's turn rate (criterion 0) or by the climb rate (criterion 1); the periods and
+// thresholds come from the "THERMAL ANALYSIS" options.
+#include <memory>
+#include <vector>
+
+#include "analysis/thermal_result.h"
 #include "foundation/object.h"
 
 class CFlight;
+class FFixCursor;
+class FPerformance;
 
 class FThermalAnalysis : public FObject {
  public:
-  explicit FThermalAnalysis(CFlight* flight) : flight_(flight) {}
+  explicit FThermalAnalysis(CFlight* flight);
+  // Tells the active document's views (hint 34) before the results go.
+  ~FThermalAnalysis() override;
+  FThermalAnalysis(const FThermalAnalysis&) = delete;
+  FThermalAnalysis& operator=(const FThermalAnalysis&) = delete;
+
   CFlight* GetFlight() const { return flight_; }
+  int GetCriterion() const { return criterion_; }
+  DWORD GetFlags() const { return flags_; }
+  int GetResultCount() const { return static_cast<int>(results_.size()); }
+  const FThermalResult* GetResult(int i) const;
+  // The first result when it is the launch; null otherwise.
+  const FThermalResult* GetLaunchResult() const;
+  // The first result whose fixes hold the fix, ends included; null when none.
+  const FThermalResult* FindResultAtFix(DWORD fixIndex) const;
+  // That result's range, or (0, 0).
+  FIndexRange GetResultRangeAtFix(DWORD fixIndex) const;
+  FPerformance* GetPerformance() const;
+
+  // Results for the range, one per piece between task-point fixes.
+  void ConstructResult(const FIndexRange& range, int kind);
+
+  // The transition tests at the cursor's fix; the cursor is never moved.
+  int LaunchEnds(const FFixCursor& at) const;
+  BOOL ClimbStarts(const FFixCursor& at) const;
+  BOOL ClimbEnds(const FFixCursor& at) const;
+  BOOL ClimbStartsByTurnRate(const FFixCursor& at) const;
+  BOOL ClimbEndsByTurnRate(const FFixCursor& at) const;
+  BOOL ClimbStartsByClimbRate(const FFixCursor& at) const;
+  BOOL ClimbEndsByClimbRate(const FFixCursor& at) const;
 
  private:
+  struct Test;
+  void FindResults();
+  // The turn or climb average from two consecutive fixes on, as a test describes it.
+  BOOL Scan(const FFixCursor& first, const Test& test) const;
+  double TurnAngleAt(const FFixCursor& at) const;
+
   CFlight* flight_;
+  std::vector<std::unique_ptr<FThermalResult>> results_;
+  int criterion_ = 0;
+  DWORD flags_ = 0;
+  LONG p3_ = 0, p4_ = 0, p1_ = 0, p2_ = 0;
+  double t1_ = 0, t2_ = 0, t3_ = 0, t4_ = 0, t5_ = 0, t6_ = 0;
+  double v1_ = 0, v2_ = 0, v3_ = 0, v4_ = 0, v5_ = 0, v6_ = 0;
+  DWORD last_ = 0;  // the flying range's last fix
 };

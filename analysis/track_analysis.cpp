@@ -1,10 +1,115 @@
 #include "analysis/track_analysis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/string_ids.h"
+#include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
+#include "geo/angle.h"
+#include "geo/geometry_constants.h"
+#include "geo/grid_arc.h"
+#include "geo/grid_line.h"
+#include "geo/dec_polyline.h"
+#include "messages/application.h"
+#include "storage/dword_option.h"
+#include "storage/main_window_progress.h"
+
+namespace {
+
+// Columns of the "Calculation" row.
+constexpr LONG kTime = 0;
+constexpr LONG kSincePrevious = 4;
+constexpr LONG kSpan = 8;
+constexpr LONG kPass1FullTurn = 12;
+constexpr LONG kPass1Radius = 28;
+constexpr LONG kTurnCentre = 44;
+constexpr LONG kCircleCentre1 = 68;
+constexpr LONG kCircleCentre2 = 124;
+
+constexpr double kMostTightRadius = 2000.0;
+constexpr double kLeastTightRate = 0.15;
+constexpr double kStraightRadius = 99999.0;
+constexpr double kNoWeight = 1000000.0;
+constexpr LONG kTourHalfWindow = 60;
+constexpr LONG kProgressRows = 50;
+constexpr double kMostCurveRadius = 5000.0;
+constexpr double kFarSquared = 4000000.0;
+constexpr double kShortestChord = 0.010000000000000002;
+
+// Progress and the error guard of the per-fix loops.
+class RowLoop {
+ public:
+  explicit RowLoop(bool guarded) : guarded_(guarded) {
+    if (FApplication* application = GetApplication(); application && guarded_) application->ResetErrorCount();
+  }
+  ~RowLoop() { SendProgressStep(rows_ % kProgressRows); }
+  // After each row: false once 20 errors were reported since the loop began.
+  bool Next() {
+    if (++rows_ % kProgressRows == 0) SendProgressStep(kProgressRows);
+    FApplication* application = GetApplication();
+    if (!guarded_ || !application || !application->TooManyErrors()) return true;
+    ShowStringMessage(kIdsErrorThresholdReached, 0);
+    return false;
+  }
+
+ private:
+  bool guarded_;
+  LONG rows_ = 0;
+};
+
+// The three-cursor walk: step(row, previous, current, next) for every row whose fix has a next
+// fix no further than one past the range; the current cursor ends on the first row not done.
+template <typename Step>
+void WalkRows(const FFlightRange& range, bool guarded, FFixCursor& current, FFixCursor& previous, Step step) {
+  RowLoop loop(guarded);
+  FFixCursor next(current);
+  for (LONG row = 0; next.NextBefore(range.GetHigh() + 1); ++row) {
+    step(row, previous, current, next);
+    previous = current;
+    current = next;
+    if (!loop.Next()) return;
+  }
+}
+
+FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
+  const FDecPoint centre = circle.GetCentre();
+  const double dx = point.GetX() - centre.GetX();
+  const double dy = point.GetY() - centre.GetY();
+  const double length = std::sqrt(dx * dx + dy * dy);
+  return FGridPoint(centre.GetX() + SafeDivide(dx * circle.GetRadius(), length, 0),
+                    centre.GetY() + SafeDivide(dy * circle.GetRadius(), length, 0));
+}
+
+double Bearing(const FDecPoint& from, const FDecPoint& to) {
+  return std::atan2(to.GetY() - from.GetY(), to.GetX() - from.GetX());
+}
+
+}  // namespace
+
+// The columns one pass reads and writes.
+struct FTrackAnalysis::PassColumns {
+  LONG flags, angle, rate;                              // "Analysis"
+  LONG fullTurn, smoothFullTurn, radius, smoothRadius;  // "Calculation"
+};
 
 FTrackAnalysis::FTrackAnalysis(const FFlightRange& range)
-    : range_(range), calculation_("Calculation", kCalculationRowSize) {}
+    : range_(range),
+      calculation_("Calculation", kCalculationRowSize),
+      analysis_("Analysis", kAnalysisRowSize),
+      tour_("Tour", kTourRowSize) {}
+
+DWORD FTrackAnalysis::GetFixIndex(LONG row) const {
+  return row >= 0 && row < analysis_.GetRowCount() ? static_cast<DWORD>(row) + range_.GetLow() : 0;
+}
+
+LONG FTrackAnalysis::GetRow(DWORD fixIndex) const {
+  return fixIndex < range_.GetLow() || fixIndex > range_.GetHigh() ? -1 : static_cast<LONG>(fixIndex - range_.GetLow());
+}
 
 // Index ranges are 1-based, so offset r is kept as r + 1.
 FVector* FTrackAnalysis::GetWindVector(int rangeOffset) {
@@ -19,9 +124,16 @@ void FTrackAnalysis::AddWindVector(const FIndexRange& offsets, const FVector& wi
 }
 
 double FTrackAnalysis::GetTurnRate(int rangeOffset) const {
-  return rangeOffset >= 0 && static_cast<size_t>(rangeOffset) < turnRates_.size()
-             ? turnRates_[static_cast<size_t>(rangeOffset)]
-             : 0.0;
+  return rangeOffset >= 0 && rangeOffset < analysis_.GetRowCount() ? analysis_.GetFloat(rangeOffset, kPass2Rate) : 0.0;
+}
+
+double FTrackAnalysis::GetTurnAngle(int rangeOffset) const {
+  return rangeOffset >= 0 && rangeOffset < analysis_.GetRowCount() ? analysis_.GetFloat(rangeOffset, kPass2Angle) : 0.0;
+}
+
+BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
+  if (any) return bits == 0 ? flags_ == 0 : (flags_ & bits) != 0;
+  return (flags_ & bits) == bits;
 }
 
 int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
@@ -33,10 +145,345 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   pass1Spread_ = pass1Spread;
   pass2Spread_ = pass2Spread;
   zeroWindFactor_ = zeroWindFactor;
+  // A flight without a flying range has no fixes to analyse: nothing is done and nothing is
+  // wrong, and the flags stay clear so that a later run finds the range.
+  if (range_.IsEmpty()) return 1;
+  const LONG n = static_cast<LONG>(range_.GetHigh() - range_.GetLow() + 1);
+  if (!calculation_.SetRowCount(n) || !analysis_.SetRowCount(n) || !tour_.SetRowCount(n)) return 0;
+  for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
+    if (!calculation_.SetAllGridPoints(column)) return 0;
+  SendProgressBegin(kIdsAnalysingTrack, 11 * n);
+  SetFixTimes();
+  // Pass 1 on the ground track. Pass 2 corrects the track by the pass-1 wind averages; the
+  // circling spans that estimate the wind are not found yet, so it sees no wind.
+  const PassColumns pass1{kPass1Flags, kPass1Angle, kPass1Rate, kPass1FullTurn, 20, kPass1Radius, 36};
+  SetTurnGeometry(pass1);
+  const PassColumns pass2{kPass2Flags, kPass2Angle, kPass2Rate, 84, 92, 100, 108};
+  SetTurnGeometry(pass2);
+  flags_ |= kTrackPass1Done;
+  flags_ |= kTrackPass2Done;
+  SendProgressEnd();
+  const int enriched = EnrichTrack();
+  calculation_.SetRowCount(0);
+  return enriched;
+}
+
+void FTrackAnalysis::SetFixTimes() {
+  FFixCursor current(range_);
+  FFixCursor previous(current);
+  WalkRows(range_, true, current, previous,
+           [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
+             calculation_.SetInt(row, kTime, at.GetTime().GetSeconds());
+             calculation_.SetInt(row, kSincePrevious, at.SecondsSince(before));
+             calculation_.SetInt(row, kSpan, after.SecondsSince(before));
+           });
+  // No fix after the range: the last row spans only back to its previous fix.
+  const LONG row = GetRow(static_cast<DWORD>(current.GetRecordNumber()));
+  if (row == calculation_.GetRowCount() - 1 && current.GetRecordNumber() == static_cast<LONG>(range_.GetHigh())) {
+    FFixCursor next(current);
+    if (!next.Next()) {
+      calculation_.SetInt(row, kTime, current.GetTime().GetSeconds());
+      calculation_.SetInt(row, kSincePrevious, current.SecondsSince(previous));
+      calculation_.SetInt(row, kSpan, current.SecondsSince(previous));
+    }
+  }
+}
+
+void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass) {
+  FFixCursor current(range_);
+  FFixCursor previous(current);
+  WalkRows(range_, true, current, previous,
+           [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
+             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, nullptr);
+             if (polygon.GetCount() < 3) return;
+             analysis_.OrWord(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
+             const FDecPoint a = polygon.GetAt(0);
+             const FDecPoint b = polygon.GetAt(1);
+             const FDecPoint c = polygon.GetAt(2);
+             double angle = std::fabs(Bearing(a, b) - Bearing(b, c));
+             if (kTwoPi - angle < angle) angle = kTwoPi - angle;
+             const double span = calculation_.GetInt(row, kSpan);
+             const double rate = SafeDivide(angle, span * 0.5, 0);
+             const double radius =
+                 SafeDivide(std::sqrt(a.DistanceSquaredTo(b)) + std::sqrt(b.DistanceSquaredTo(c)), 4 * std::sin(angle * 0.5),
+                            kStraightRadius);
+             analysis_.SetFloat(row, pass.angle, static_cast<float>(angle));
+             analysis_.SetFloat(row, pass.rate, static_cast<float>(rate));
+             calculation_.SetDouble(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
+             calculation_.SetDouble(row, pass.radius, std::fabs(radius));
+           });
+  ClassifyDirections(pass);
+  SmoothTurns(pass, averagerPeriod_);
+}
+
+// Within tight, fast turning a fix keeps the previous fix's classified direction when its raw
+// direction flips.
+void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
+  for (LONG row = 0; row < analysis_.GetRowCount(); ++row) {
+    const LONG prev = row > 0 ? row - 1 : 0;
+    const WORD flags = analysis_.GetWord(row, pass.flags);
+    const WORD before = analysis_.GetWord(prev, pass.flags);
+    const bool crossed = calculation_.GetDouble(row, pass.radius) <= kMostTightRadius &&
+                         ((before & (kTurnRight | kTurnLeft)) >> 2) != (flags & (kTurnRawRight | kTurnRawLeft)) &&
+                         analysis_.GetFloat(prev, pass.rate) >= kLeastTightRate &&
+                         analysis_.GetFloat(row, pass.rate) >= kLeastTightRate;
+    WORD classified = 0;
+    if (flags & kTurnRawRight) classified |= crossed ? kTurnLeft : kTurnRight;
+    if (flags & kTurnRawLeft) classified |= crossed ? kTurnRight : kTurnLeft;
+    analysis_.OrWord(row, pass.flags, classified);
+  }
+}
+
+struct FTrackAnalysis::RowInterval {
+  double time;
+  double from;
+  double to;
+};
+
+std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const {
+  std::vector<RowInterval> rows;
+  rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
+    const double time = calculation_.GetInt(row, kTime);
+    const double from = time - calculation_.GetInt(row, kSincePrevious);
+    rows.push_back(RowInterval{time, from, from + calculation_.GetInt(row, kSpan)});
+  }
+  return rows;
+}
+
+void FTrackAnalysis::WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
+                                std::vector<std::pair<LONG, double>>& weights) {
+  const double centre = rows[static_cast<size_t>(row)].time;
+  // A row's interval within its own window and within row r's.
+  const auto weight = [&](LONG j) {
+    const RowInterval& at = rows[static_cast<size_t>(j)];
+    double low = std::max(at.from, centre - half);
+    double high = std::min(at.to, centre + half);
+    if (j != row) {
+      low = std::max(low, at.time - half);
+      high = std::min(high, at.time + half);
+    }
+    return high > low ? high - low : 0.0;
+  };
+  weights.clear();
+  weights.emplace_back(row, weight(row));
+  for (LONG j = row - 1; j >= 0; --j) {
+    weights.emplace_back(j, weight(j));
+    if (weights.back().second <= 0) break;
+  }
+  for (LONG j = row + 1; j < static_cast<LONG>(rows.size()); ++j) {
+    weights.emplace_back(j, weight(j));
+    if (weights.back().second <= 0) break;
+  }
+}
+
+void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
+  const LONG half = RoundedIntegerDivision(period, 2, FALSE);
+  const std::vector<RowInterval> intervals = GetRowIntervals();
+  std::vector<std::pair<LONG, double>> window;
+  RowLoop loop(true);
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
+    double fullTurn = 0;
+    double radius = 0;
+    double weights = 0;
+    WindowRows(intervals, row, half, window);
+    for (const auto& [j, w] : window) {
+      fullTurn += calculation_.GetDouble(j, pass.fullTurn) * w;
+      radius += calculation_.GetDouble(j, pass.radius) * w;
+      weights += w;
+    }
+    calculation_.SetDouble(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
+    calculation_.SetDouble(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
+    if (!loop.Next()) return;
+  }
+}
+
+int FTrackAnalysis::EnrichTrack() {
+  if (TestFlags(kTrackTourDone | kTrackInterpolated, FALSE)) return 1;
+  if (calculation_.GetRowCount() == 0) {
+    ReportSystem("TrkAnlys:NrichTrk:E001", StrDescribeFlightRange(range_));
+    return 0;
+  }
+  if (!range_.GetFlight()) return 0;
+  SendProgressBegin(kIdsInterpolatingTrack, 3 * calculation_.GetRowCount());
+  SetTurnCentres();
+  DoInterpolation();
+  flags_ |= kTrackInterpolated;
+  SetSmoothTour();
+  flags_ |= kTrackTourDone;
+  SendProgressEnd();
   return 1;
 }
 
-BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
-  if (any) return bits == 0 ? flags_ == 0 : (flags_ & bits) != 0;
-  return (flags_ & bits) == bits;
+void FTrackAnalysis::SetTurnCentres() {
+  FFixCursor current(range_);
+  FFixCursor previous(current);
+  WalkRows(range_, false, current, previous,
+           [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
+             const WORD flags = analysis_.GetWord(row, kPass1Flags);
+             const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
+             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDouble(row, kPass1Radius));
+             calculation_.SetGridPoint(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
+           });
+}
+
+FGridCircle FTrackAnalysis::GetTurnCircleOfRow(LONG row) const {
+  const double radius = calculation_.GetDouble(row, kPass1Radius);
+  const FGridPoint centre = calculation_.GetGridPoint(row, kTurnCentre);
+  return radius > 0 && centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
+}
+
+void FTrackAnalysis::DoInterpolation() {
+  if (!range_.GetFlight() || calculation_.GetRowCount() == 0 || analysis_.GetRowCount() == 0) return;
+  FFixCursor from(range_);
+  {
+    RowLoop loop(true);
+    FFixCursor to(from);
+    for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
+      const FGridCircle fromCircle = GetTurnCircleOfRow(row);
+      const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+      const int gap = to.SecondsSince(from);
+      const WORD fromFlags = analysis_.GetWord(row, kPass1Flags);
+      const WORD toFlags = analysis_.GetWord(row + 1, kPass1Flags);
+      const bool bothRight = (fromFlags & kTurnRight) && (toFlags & kTurnRight);
+      const bool bothLeft = (fromFlags & kTurnLeft) && (toFlags & kTurnLeft);
+      const bool opposite =
+          ((fromFlags & kTurnRight) && (toFlags & kTurnLeft)) || ((fromFlags & kTurnLeft) && (toFlags & kTurnRight));
+      const bool circles = fromCircle.IsDefined() && toCircle.IsDefined() && (bothRight || bothLeft || opposite);
+      const auto small = [](const FGridCircle& circle) {
+        return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
+      };
+      const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
+      WORD mark = far ? kCurveFar : 0;
+      FGridPolyline polyline;
+      if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
+        if (opposite) {
+          MakeSmoothCurve(polyline, from, fromCircle, to, toCircle);
+          mark |= kCurveSBend;
+        } else {
+          MakeArcCurve(polyline, from, fromCircle, to, toCircle, bothRight);
+          mark |= kCurveArcBlend;
+        }
+      }
+      if (polyline.GetCount() == 0) {
+        FGridLine(from.GetGridPoint(), to.GetGridPoint()).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
+        mark |= kCurveStraight;
+      }
+      analysis_.OrWord(row, kPass1Flags, mark);
+      if (polyline.GetCount() > 1) polyline.RemoveTail();
+      interpolations_.push_back(polyline);
+      from = to;
+      if (!loop.Next()) break;
+    }
+  }
+  FGridPolyline last;
+  last.AddPoint(from.GetGridPoint(), FALSE);
+  interpolations_.push_back(last);
+  if (static_cast<LONG>(interpolations_.size()) != analysis_.GetRowCount())
+    ReportLogic("TrkAnlys:DoInpltn:E001", StrDescribeFlightRange(range_));
+}
+
+int FTrackAnalysis::MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
+                                 const FFixCursor& to, const FGridCircle& toCircle, BOOL clockwise) const {
+  const int gap = to.SecondsSince(from);
+  const LONG direction = clockwise ? kArcClockwise : 0;
+  const FGridLine line1(from.GetGridPoint(), PointTowards(fromCircle, to.GetGridPoint()));
+  if (line1.GetLength() < kShortestChord) return 0;
+  const FGridArc arc1(line1, fromCircle, direction);
+  if (arc1.IsEmpty()) return 0;
+  FGridPolyline poly1;
+  arc1.ExtendPolylineByCount(poly1, gap, TRUE);
+  if (poly1.GetCount() == 0) return 0;
+  const FGridLine line2(PointTowards(toCircle, from.GetGridPoint()), to.GetGridPoint());
+  if (line2.GetLength() < kShortestChord) return 0;
+  const FGridArc arc2(line2, toCircle, direction);
+  if (arc2.IsEmpty()) return 0;
+  FGridPolyline poly2;
+  arc2.ExtendPolylineByCount(poly2, gap, TRUE);
+  if (poly2.GetCount() == 0) return 0;
+  output = poly1.GetMerged(poly2);
+  return 1;
+}
+
+int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
+                                    const FFixCursor& to, const FGridCircle& toCircle) const {
+  if (analysis_.GetRowCount() == 0) return 0;
+  const FGridPoint p1 = from.GetGridPoint();
+  const FGridPoint p2 = to.GetGridPoint();
+  const double dx = p2.GetX() - p1.GetX();
+  const double dy = p2.GetY() - p1.GetY();
+  const double d2 = dx * dx + dy * dy;
+  const double r1 = fromCircle.GetRadius();
+  const double r2 = toCircle.GetRadius();
+  const double theta1 = Bearing(p1, fromCircle.GetCentre());
+  const double theta2 = Bearing(toCircle.GetCentre(), p2);
+  const double c1 = std::cos(theta1), s1 = std::sin(theta1), c2 = std::cos(theta2), s2 = std::sin(theta2);
+  if (c1 == 1 && c2 == 1) return 0;
+  const double k = SafeDivide(r1, r2, kNoWeight);
+  const double m = 1 + s1 * s2 - c1 * c2;
+  const double b = (dx * c2 + dy * s2) + k * (dx * c1 + dy * s1);
+  const double rho1 =
+      std::sqrt(SafeDivide(b * b, m * m, kNoWeight) - SafeDivide(-k * d2 / 2, m, kNoWeight)) - SafeDivide(b, m, kNoWeight);
+  if (!(rho1 >= 0)) {
+    CString detail;
+    detail.Format(" %g %g %g", rho1, m, c1 * c2);
+    ReportLogic("TrkAnlys:MkeSCrve:E001A", StrDescribeFixCursor(from) + detail);
+    return 0;
+  }
+  const double rho2 =
+      SafeDivide(d2 / 2 - rho1 * (dx * c1 + dy * s1), rho1 * (1 - c1 * c2 - s1 * s2) + dx * c2 + dy * s2, kNoWeight);
+  if (rho2 < 0) {
+    CString detail;
+    detail.Format(" %g", rho2);
+    ReportLogic("TrkAnlys:MkeSCrve:E001B", StrDescribeFixCursor(from) + detail);
+    return 0;
+  }
+  const FGridPoint o1(p1.GetX() + rho1 * c1, p1.GetY() + rho1 * s1);
+  const FGridPoint o2(p2.GetX() - rho2 * c2, p2.GetY() - rho2 * s2);
+  const FGridCircle k1(o1, rho1);
+  const FGridCircle k2(o2, rho2);
+  const LONG row = GetRow(static_cast<DWORD>(from.GetRecordNumber()));
+  const LONG direction1 = (analysis_.GetWord(row, kPass1Flags) & kTurnRight) ? kArcClockwise : 0;
+  const LONG direction2 = (analysis_.GetWord(row + 1, kPass1Flags) & kTurnRight) ? kArcClockwise : 0;
+  const FGridArc arc1(FGridLine(p1, PointTowards(k1, o2)), k1, direction1);
+  const FGridArc arc2(FGridLine(PointTowards(k2, o1), p2), k2, direction2);
+  if (arc1.IsEmpty() || arc2.IsEmpty()) return 0;
+  const int gap = to.SecondsSince(from);
+  FGridPolyline both;
+  arc1.ExtendPolylineByCount(both, gap, TRUE);
+  if (both.GetCount() >= 2) both.RemoveTail();
+  arc2.ExtendPolylineByCount(both, gap, FALSE);
+  output = FGridPolyline();
+  for (int i = 0; i < both.GetCount(); i += 2) output.AddPoint(both.GetAt(i), FALSE);
+  return 1;
+}
+
+void FTrackAnalysis::SetSmoothTour() {
+  // Each fix is read once: the windows overlap about 120 rows deep.
+  std::vector<FGridPoint> points;
+  std::vector<double> altitudes;
+  FFixCursor fix(range_);
+  for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
+    points.push_back(fix.GetGridPoint());
+    altitudes.push_back(fix.GetAltitude(0));
+  }
+  if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
+  const std::vector<RowInterval> intervals = GetRowIntervals();
+  if (intervals.size() != points.size()) return;
+  std::vector<std::pair<LONG, double>> window;
+  RowLoop loop(true);
+  for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
+    double x = 0, y = 0, altitude = 0, weights = 0;
+    WindowRows(intervals, row, kTourHalfWindow, window);
+    for (const auto& [j, w] : window) {
+      x += points[static_cast<size_t>(j)].GetX() * w;
+      y += points[static_cast<size_t>(j)].GetY() * w;
+      altitude += altitudes[static_cast<size_t>(j)] * w;
+      weights += w;
+    }
+    tour_.SetGridPoint(row, kTourPoint,
+                       FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
+    tour_.SetDouble(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
+    if (!loop.Next()) return;
+  }
 }

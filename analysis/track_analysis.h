@@ -1,27 +1,66 @@
 #pragma once
-// FTrackAnalysis: the wind and track analysis of a flight's flying range. Its per-fix arrays
-// have one row per fix from the range's first fix on; the analysis fills them.
+// FTrackAnalysis: the track analysis of a flight's flying range: per-fix turn geometry in two
+// passes, direction classes, smoothing over the averager period, turn centres, the track
+// interpolated about once a second and the 120-second smooth tour. Row r of every per-fix
+// array belongs to fix first + r of the range.
 #include <memory>
 #include <vector>
 
 #include "analysis/structure_array.h"
 #include "flight/flight_range.h"
+#include "geo/grid_polyline.h"
 #include "geo/vector.h"
 
-// The row size of the "Calculation" array.
+class FFixCursor;
+class FGridCircle;
+
+// Row sizes of the working "Calculation" array and of the kept "Analysis" and "Tour" arrays.
 inline constexpr LONG kCalculationRowSize = 140;
+inline constexpr LONG kAnalysisRowSize = 20;
+inline constexpr LONG kTourRowSize = 24;
+
 // Completion flags: tour, pass 1, pass 2 and interpolation; all four make a complete analysis.
+inline constexpr DWORD kTrackTourDone = 0x01;
+inline constexpr DWORD kTrackPass1Done = 0x02;
+inline constexpr DWORD kTrackPass2Done = 0x04;
+inline constexpr DWORD kTrackInterpolated = 0x08;
 inline constexpr DWORD kTrackAnalysisComplete = 0x0F;
+inline constexpr DWORD kTrackSaved = 0x10;
+inline constexpr DWORD kTrackLoaded = 0x20;
+
+// Bits of the flag words of the "Analysis" row (offset 0 for pass 1, 10 for pass 2).
+inline constexpr WORD kTurnRawRight = 0x0001;
+inline constexpr WORD kTurnRawLeft = 0x0002;
+inline constexpr WORD kTurnRight = 0x0004;
+inline constexpr WORD kTurnLeft = 0x0008;
+inline constexpr WORD kCurveSBend = 0x1000;
+inline constexpr WORD kCurveArcBlend = 0x2000;
+inline constexpr WORD kCurveStraight = 0x4000;
+inline constexpr WORD kCurveFar = 0x8000;
+
+// Columns of the "Analysis" row.
+inline constexpr LONG kPass1Flags = 0;
+inline constexpr LONG kPass1Angle = 2;
+inline constexpr LONG kPass1Rate = 6;
+inline constexpr LONG kPass2Flags = 10;
+inline constexpr LONG kPass2Angle = 12;
+inline constexpr LONG kPass2Rate = 16;
+// Columns of the "Tour" row.
+inline constexpr LONG kTourPoint = 0;
+inline constexpr LONG kTourAltitude = 16;
 
 class FTrackAnalysis {
  public:
   explicit FTrackAnalysis(const FFlightRange& range);
 
   const FFlightRange& GetRange() const { return range_; }
-  // Runs the analysis with the averager period (s), the two pass spreads (percent) and the
-  // zero-wind factor, which it keeps. So far the parameters only: the passes are the track
-  // analysis's own work. 0 without a flight.
+  FIndexRange GetFlyingRange() const { return FIndexRange(range_.GetLow(), range_.GetHigh()); }
+  // Runs the whole analysis with the averager period (s), the two pass spreads (percent) and
+  // the zero-wind factor, which it keeps. Leaves "Analysis", "Tour" and the interpolations
+  // filled, "Calculation" without memory and flags 0x0F set. 0 without a flight.
   int Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  // Turn centres, interpolation and smooth tour; 1 when done or already done.
+  int EnrichTrack();
   LONG GetAveragerPeriod() const { return averagerPeriod_; }
   double GetPass1Spread() const { return pass1Spread_; }
   double GetPass2Spread() const { return pass2Spread_; }
@@ -30,28 +69,61 @@ class FTrackAnalysis {
   BOOL TestFlags(DWORD bits, BOOL any) const;
   DWORD GetFlags() const { return flags_; }
   void SetFlags(DWORD bits) { flags_ |= bits; }
+  // The fix number of an "Analysis" row, 0 outside; the row of a fix number, -1 outside.
+  DWORD GetFixIndex(LONG row) const;
+  LONG GetRow(DWORD fixIndex) const;
   // The wind vector of the entry whose offsets hold the range offset, else the last entry's;
   // null without entries.
   FVector* GetWindVector(int rangeOffset);
   void AddWindVector(const FIndexRange& offsets, const FVector& wind);
-  // The turn rate at the range offset; 0 outside the analysed fixes.
+  // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
+  double GetTurnAngle(int rangeOffset) const;
   FStructureArray& GetCalculation() { return calculation_; }
   const FStructureArray& GetCalculation() const { return calculation_; }
+  FStructureArray& GetAnalysis() { return analysis_; }
+  const FStructureArray& GetAnalysis() const { return analysis_; }
+  const FStructureArray& GetTour() const { return tour_; }
+  // One polyline per row: from the row's fix up to one step before the next fix.
+  const std::vector<FGridPolyline>& GetInterpolations() const { return interpolations_; }
 
  private:
   struct WindEntry {
     FIndexRange offsets;
     FVector wind;
   };
+  struct PassColumns;
+
+  // Per-fix steps; each does nothing without a flight.
+  void SetFixTimes();
+  void SetTurnGeometry(const PassColumns& pass);
+  void ClassifyDirections(const PassColumns& pass);
+  void SmoothTurns(const PassColumns& pass, LONG period);
+  void SetTurnCentres();
+  void DoInterpolation();
+  void SetSmoothTour();
+  struct RowInterval;
+  // Each row's time and the interval from its previous to its next fix.
+  std::vector<RowInterval> GetRowIntervals() const;
+  // The rows around row r that weigh in its window (half-width half), with their weights; the
+  // walk each way ends after the first row of no weight.
+  static void WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
+                         std::vector<std::pair<LONG, double>>& weights);
+  FGridCircle GetTurnCircleOfRow(LONG row) const;
+  int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
+                   const FGridCircle& toCircle, BOOL clockwise) const;
+  int MakeSmoothCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
+                      const FFixCursor& to, const FGridCircle& toCircle) const;
 
   FFlightRange range_;
+  DWORD flags_ = 0;
+  std::vector<WindEntry> winds_;
+  std::vector<FGridPolyline> interpolations_;
+  FStructureArray calculation_;
+  FStructureArray analysis_;
+  FStructureArray tour_;
   LONG averagerPeriod_ = -1;
   double pass1Spread_ = 0;
   double pass2Spread_ = 0;
   double zeroWindFactor_ = 0;
-  DWORD flags_ = 0;
-  std::vector<WindEntry> winds_;
-  std::vector<double> turnRates_;
-  FStructureArray calculation_;
 };

@@ -10,6 +10,7 @@
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
+#include "map/backdrop.h"
 #include "map/master_view.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -114,6 +115,8 @@ BOOL FSkorvelanApp::InitInstance() {
   ::UpdateWindow(frame->GetSafeHwnd());
   LogId(kIdsMainframeDisplayed);
 
+  // Charts read their backdrops through the map's backdrop model.
+  InstallChartBackdropFactory();
   OnFileNew();
   LogId(kIdsDocumentOpened);
   SetDefaultDocument(GetActiveDocument());

@@ -63,16 +63,16 @@ TEST_F(StartUp, LogsEachStepInOrderAndLeavesOneDocumentWithItsMapFrameAndMasterV
   ASSERT_NE(dynamic_cast<FMasterView*>(view), nullptr);
   EXPECT_EQ(view->SendMessage(WM_QUERY_PROCESS, 0, 0), FMasterView::kViewId);
   EXPECT_EQ(view->GetDocument(), document);
-  // Without a chart neither the charts nor the backdrop's definition tables load, so start-up
-  // is incomplete, and says so.
-  EXPECT_EQ(app_->GetStartupFailures(), FSkorvelanApp::kChartsNotLoaded | FSkorvelanApp::kTablesFaulty);
+  // Without a chart definitions file the manager's default chart has no backdrop, so the
+  // backdrop's definition tables stay empty: start-up is incomplete, and says so.
+  EXPECT_EQ(app_->GetStartupFailures(), FSkorvelanApp::kTablesFaulty);
+  ASSERT_NE(document->GetChartManager(), nullptr);
   EXPECT_TRUE(Logged(kIncomplete));
   const auto boxes = ShownMessageBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, kIncomplete);
   EXPECT_EQ(boxes.back().helpId, 9162u);
   EXPECT_EQ(boxes.back().icon, MB_ICONEXCLAMATION);
-  for (size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_EQ(boxes[i].text.rfind("E0051", 0), 0u) << boxes[i].text;
   EXPECT_TRUE(app_->frameCommands.empty()) << "no Graph or Panel placement stored";
 }
 

@@ -8,7 +8,9 @@
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
 #include "app/update_hint_filter.h"
+#include "airspace/airspace.h"
 #include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/reporting.h"
@@ -19,9 +21,12 @@
 #include "platform/win/focus.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
+#include "platform/sys/paths.h"
 #include "storage/path_prompts.h"
+#include "storage/paths.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"
+#include "waypoints/waypoints.h"
 
 IMPLEMENT_DYNCREATE(FSkorvelanDoc)
 
@@ -82,6 +87,9 @@ BOOL FSkorvelanDoc::OnNewDocument() {
     ReportMemory("FliDoc:nNewDoc:E001B", CString());
     return FALSE;
   }
+  // The charts load later, in LoadData.
+  ownChartManager_.reset(new (std::nothrow) FFlightChartManager(PathMake(platform::GetProgramFolder(), "Charts", "ini")));
+  chartManager_ = ownChartManager_.get();
   Log(kIdsDocumentInitialized);
   return TRUE;
 }
@@ -91,7 +99,7 @@ int FSkorvelanDoc::LoadData() {
   FSkvlDynamicLayers layers;
   GetLayerFlags().TakeOver(layers);
   LoadLayerVisibility();
-  const int loaded = 0;  // the charts load with the chart manager
+  const int loaded = chartManager_ ? chartManager_->Load() : 0;
   SetLayerStyleColours();
   Log(kIdsDocumentLoadCompleted);
   if (loaded)
@@ -124,7 +132,24 @@ void FSkorvelanDoc::SetLayerStyleColours() {
 
 CFlight* FSkorvelanDoc::GetCurrentFlight() const { return flights_ ? flights_->GetCurrentFlight() : nullptr; }
 
-WORD FSkorvelanDoc::GetProjectionId() const { return currentChart_ ? currentChart_->GetProjectionId() : 1; }
+FChart* FSkorvelanDoc::GetCurrentChart() const {
+  return chartManager_ ? chartManager_->GetCurrentChart() : currentChart_;
+}
+
+FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
+  return chartManager_ ? chartManager_->GetChartProfile() : nullptr;
+}
+
+FAirspace* FSkorvelanDoc::GetChartAirspace() const { return chartManager_ ? chartManager_->GetChartAirspace() : nullptr; }
+
+FWaypoints* FSkorvelanDoc::GetChartWaypoints() const {
+  return chartManager_ ? chartManager_->GetChartWaypoints() : nullptr;
+}
+
+WORD FSkorvelanDoc::GetProjectionId() const {
+  const FChart* chart = GetCurrentChart();
+  return chart ? chart->GetProjectionId() : 1;
+}
 
 void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (processManager_) processManager_->EndProcess(TRUE);
@@ -133,9 +158,16 @@ void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (FMainFrame* frame = GetMainFrame())
     if (CWnd* transits = frame->FindFrameOfKind(kFrameKindTransits)) transits->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   ClearContents();
+  if (FAirspace* airspace = GetChartAirspace()) airspace->ClearAltitudeOffsets();
+  if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->ClearTemporaries();
   if (FSkorvelanApp* app = GetSkorvelanApp())
     if (FLogbook* logbook = app->GetLogbook()) logbook->ResetInsertCounts();
   UpdateViews(nullptr, kHintContentsClosed, hintObject);
+}
+
+void FSkorvelanDoc::OnCloseDocument() {
+  if (FAirspace* airspace = GetChartAirspace()) airspace->QuerySaveChanges();
+  ROroDocument::OnCloseDocument();
 }
 
 void FSkorvelanDoc::ClearContents() {
@@ -198,8 +230,12 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
     case kHintFlightTransits:
     case kHintTrackSelection: {
       if (LOWORD(hint) == kHintFlightTransits && hintObject && flights_ &&
-          flights_->HoldsFlight(static_cast<CFlight*>(hintObject)))
-        static_cast<CFlight*>(hintObject)->DeleteTransitAnalysis();
+          flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) {
+        auto* flight = static_cast<CFlight*>(hintObject);
+        flight->DeleteTransitAnalysis();
+        if (flight == GetCurrentFlight())
+          if (FAirspace* airspace = GetChartAirspace()) airspace->PrepareForFlight(flight);
+      }
       FMainFrame* frame = GetMainFrame();
       if (processManager_->GetProcessKind() == kProcessAdjustment && frame && frame->GetPreferredChild())
         ::SetFocus(frame->GetPreferredChild()->GetSafeHwnd());
@@ -227,7 +263,13 @@ void FSkorvelanDoc::BeginNewTask() {
 }
 
 void FSkorvelanDoc::BeginTaskEdit() {
-  BeginTaskDefinition(currentTask_ ? std::make_unique<FTask>(*currentTask_) : std::make_unique<FTask>(0, GetProjectionId()));
+  // The turn points and name of the task being replaced; its zones come with the task editor.
+  auto task = std::make_unique<FTask>(0, currentTask_ ? currentTask_->GetProjectionId() : GetProjectionId());
+  if (currentTask_) {
+    task->SetName(currentTask_->GetName());
+    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendPoint(currentTask_->GetGeoPoint(i));
+  }
+  BeginTaskDefinition(std::move(task));
 }
 
 void FSkorvelanDoc::AcceptNewTask() {

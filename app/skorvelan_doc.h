@@ -14,12 +14,15 @@
 
 class CFlight;
 class CReplayControl;
+class FAirspace;
 class FChart;
 class FChartProfileMap;
+class FFlightChartManager;
 class FFlightList;
 class FProcessManager;
 class FTask;
 class FToolManager;
+class FWaypoints;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   DECLARE_DYNCREATE(FSkorvelanDoc)
@@ -32,9 +35,11 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FSkorvelanDoc();
   ~FSkorvelanDoc() override;
 
-  // The map document's tables, the contents cleared; false (with a memory error) when a manager
-  // is missing. The charts load later, in LoadData.
+  // The map document's tables, the contents cleared and the chart manager made; false (with a
+  // memory error) when a manager is missing.
   BOOL OnNewDocument() override;
+  // Offers unsaved airspace changes for saving, then closes.
+  void OnCloseDocument() override;
   // The layer flags and their visibility, the layer-style colours and the charts; non-zero when
   // the charts loaded, which clears the application's start-up failure bit for them.
   int LoadData();
@@ -44,11 +49,18 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // --- Accessors; null when the thing does not exist.
   FFlightList* GetFlightList() const { return flights_.get(); }
   CFlight* GetCurrentFlight() const;
-  // The chart manager's current chart; null when there is none.
-  FChart* GetCurrentChart() const override { return currentChart_; }
+  // The chart manager's current chart (without a manager, the one a test set); null when none.
+  FChart* GetCurrentChart() const override;
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }
   // The chart manager's chart profile map; null without the chart manager.
-  FChartProfileMap* GetChartProfileMap() const { return nullptr; }
+  FChartProfileMap* GetChartProfileMap() const;
+  // The chart manager, which OnNewDocument makes on "Charts.ini" of the program folder (owned
+  // then); a test may set one of its own (not owned). Null before.
+  FFlightChartManager* GetChartManager() const { return chartManager_; }
+  void SetChartManager(FFlightChartManager* manager) { chartManager_ = manager; }
+  // The current chart's airspace and waypoints; null without the manager or the files.
+  FAirspace* GetChartAirspace() const;
+  FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   FToolManager* GetToolManager() const { return toolManager_.get(); }
@@ -111,6 +123,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   LPARAM deferredHint_ = 0;
   CObject* deferredHintObject_ = nullptr;
   FChart* currentChart_ = nullptr;  // not owned
+  std::unique_ptr<FFlightChartManager> ownChartManager_;
+  FFlightChartManager* chartManager_ = nullptr;
 };
 
 // The document as the flight document; null when the current document is none or another.

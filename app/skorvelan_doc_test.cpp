@@ -110,7 +110,8 @@ TEST_F(FlightDocument, ANewDocumentNeedsBothManagers) {
 TEST_F(FlightDocument, LoadingTheDataTakesTheLayersTheirVisibilityAndTheStyleColours) {
   UseProfile("[MAP LAYERS]\nTask=0\n");
   ASSERT_TRUE(document.OnNewDocument());
-  EXPECT_EQ(document.LoadData(), 0) << "no chart manager yet";
+  ASSERT_NE(document.GetChartManager(), nullptr) << "made by the new document";
+  document.LoadData();
   EXPECT_EQ(document.GetLayerFlags().GetItems().GetCount(), 7);
   EXPECT_EQ(document.GetDefaultLayer(), kLayerWaypoints);
   EXPECT_TRUE(document.IsLayerHidden(kLayerTask));

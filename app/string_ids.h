@@ -3,6 +3,8 @@
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsMonthWord = 9123;  // "month"
+inline constexpr UINT kIdsActiveLayerBox = 368;  // "\nActive Map Layer" (the box's control id too)
+inline constexpr UINT kIdsPositionPane = 9210;   // "W180°59.999'  N90°59.999'" (the pane's id too)
 inline constexpr UINT kIdsApplicationTitle = 57344;         // "Skorvelan"
 inline constexpr UINT kIdsAlreadyRunning = 355;              // "W1000  Skorvelan is already running."
 inline constexpr UINT kIdsInitialisationIncomplete = 9162;   // "E0002  Initialisation incomplete\n..."

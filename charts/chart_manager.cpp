@@ -60,10 +60,10 @@ FChartManager::FChartManager(const CString& definitionsPath, const CString& char
 
 FChartManager::~FChartManager() = default;
 
-BOOL FChartManager::Load() {
+BOOL FChartManager::ReadDefinitions(const CString& memorySite) {
   chartProfile_.reset(new (std::nothrow) FChartProfileMap);
   if (!chartProfile_) {
-    ReportMemory("ChrtMgr:Load:E001", definitionsPath_);
+    ReportMemory(memorySite, definitionsPath_);
     return FALSE;
   }
   // "Charts.ini" and "charts.ini" are one file: later writes go to the one on disk.
@@ -75,6 +75,11 @@ BOOL FChartManager::Load() {
     FMessage::WithArgument(kIdsProfileLoadError, definitionsPath_).ShowWarning();
   }
   chartList_.RemoveAll();
+  return TRUE;
+}
+
+BOOL FChartManager::Load() {
+  if (!ReadDefinitions("ChrtMgr:Load:E001")) return FALSE;
   FStringList names;
   chartProfile_->GetSectionNames(names);
   for (int i = 0; i < static_cast<int>(names.GetCount()); ++i) {

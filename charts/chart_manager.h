@@ -70,6 +70,10 @@ class FChartManager : public FItem {
   BOOL WriteChartList(const CString& key, const FStringList& list);
 
  protected:
+  // A new profile read from the definitions file (E0701 when it cannot be, and a file that
+  // failed to load is never written) and an empty chart list; 0 when the profile cannot be made.
+  BOOL ReadDefinitions(const CString& memorySite);
+
   CString definitionsPath_;
   CString chartsFolder_;
   std::unique_ptr<FChartProfileMap> chartProfile_;

@@ -1,6 +1,7 @@
 // Clipping an entity's outline to a grid rectangle: runs of the outline inside and outside
 // the rectangle become pieces, and the inside runs are closed along the rectangle's boundary
 // wherever that way stays inside the outline.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -60,6 +61,69 @@ void AddArcParts(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area)
   }
 }
 
+// The area less a margin and the area plus one: a command within the first lies wholly
+// inside the area, one beyond the second on a side wholly outside, with no crossing that
+// rounding could find, so neither needs clipping.
+class AreaMargins {
+ public:
+  explicit AreaMargins(const FGridRect& area)
+      : left_(area.Left()), right_(area.Right()), bottom_(area.Bottom()), top_(area.Top()) {}
+  bool Inside(double left, double right, double bottom, double top) const {
+    return left_ + kMargin <= left && right <= right_ - kMargin && bottom_ + kMargin <= bottom &&
+           top <= top_ - kMargin;
+  }
+  // Beyond a side, and not reaching the lines of the sides across it (where clipping takes
+  // a line along them as entering at the corner).
+  bool Outside(double left, double right, double bottom, double top) const {
+    const bool eastOrWest = right < left_ - kMargin || left > right_ + kMargin;
+    const bool northOrSouth = top < bottom_ - kMargin || bottom > top_ + kMargin;
+    return (eastOrWest && !Reaches(bottom, top, bottom_) && !Reaches(bottom, top, top_)) ||
+           (northOrSouth && !Reaches(left, right, left_) && !Reaches(left, right, right_));
+  }
+
+ private:
+  static constexpr double kMargin = 1;
+  static bool Reaches(double low, double high, double at) { return low <= at + kMargin && at - kMargin <= high; }
+  double left_;
+  double right_;
+  double bottom_;
+  double top_;
+};
+
+// The line's part when it lies inside or outside whole, as clipping would give it; false
+// when it needs clipping.
+bool AddWholeLine(ClipPieces& pieces, const FGridLine& line, const AreaMargins& margins) {
+  if (!line.HasBothEnds()) return false;
+  const FGridPoint a = line.GetStartPoint();
+  const FGridPoint b = line.GetEndPoint();
+  const double left = std::min(a.GetX(), b.GetX());
+  const double right = std::max(a.GetX(), b.GetX());
+  const double bottom = std::min(a.GetY(), b.GetY());
+  const double top = std::max(a.GetY(), b.GetY());
+  if (margins.Inside(left, right, bottom, top)) {
+    AddLinePart(pieces, FGridLine(a, b), kInsidePiece);
+    return true;
+  }
+  if (margins.Outside(left, right, bottom, top)) {
+    AddLinePart(pieces, line, kOutsidePiece);
+    return true;
+  }
+  return false;
+}
+
+// The same for an arc: clipping gives it back (its circle taken again through its ends),
+// marked inside when its midpoint is.
+bool AddWholeArc(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area, const AreaMargins& margins) {
+  if (!arc.IsValid() || arc.IsFullCircle()) return false;
+  const FGridRect bounds = arc.GetBounds();
+  const bool inside = margins.Inside(bounds.Left(), bounds.Right(), bounds.Bottom(), bounds.Top());
+  if (!inside && !margins.Outside(bounds.Left(), bounds.Right(), bounds.Bottom(), bounds.Top())) return false;
+  const FGridArc piece(arc.GetCentre(), arc.GetStart(), arc.GetEnd(), arc.GetDirection());
+  if (!piece.IsValid() || (area.Contains(piece.GetMidpoint()) != FALSE) != inside) return false;
+  AddPart(pieces, piece, inside ? kInsidePiece : kOutsidePiece);
+  return true;
+}
+
 }  // namespace
 
 BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const {
@@ -72,20 +136,24 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
 
   const INT_PTR before = out.GetCount();
   ClipPieces pieces;
+  const AreaMargins margins(area);
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
     if (IsLineCommandType(type)) {
+      const FGridLine line = cursor.GetCurrentLine();
+      if (AddWholeLine(pieces, line, margins)) continue;
       FGridLine ahead;
       FGridLine behind;
-      const FGridLine inside = area.ClipLine(cursor.GetCurrentLine(), ahead, behind);
+      const FGridLine inside = area.ClipLine(line, ahead, behind);
       AddLinePart(pieces, ahead, kOutsidePiece);
       AddLinePart(pieces, inside, kInsidePiece);
       AddLinePart(pieces, behind, kOutsidePiece);
     } else if (type == kDrawCircle) {
       ClipToGridCircle(cursor.GetCurrentCircle(), out, area);
     } else if (IsArcCommandType(type)) {
-      AddArcParts(pieces, cursor.GetCurrentArc(), area);
+      const FGridArc arc = cursor.GetCurrentArc();
+      if (!AddWholeArc(pieces, arc, area, margins)) AddArcParts(pieces, arc, area);
     }
   }
   for (ClipPiece& piece : pieces) piece->DeferDirectionFlags(FALSE);

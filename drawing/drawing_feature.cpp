@@ -136,8 +136,11 @@ void FDrawingFeature::AddEntityRegion(ROroContext* context, const FDrawingEntity
 }
 
 void FDrawingFeature::AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions) {
+  AddOutlineShade(context, PixelOutline(context, entity), regions);
+}
+
+void FDrawingFeature::AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions) {
   CDC* dc = context->GetDC();
-  const FPolygon outline = PixelOutline(context, entity);
   if (outline.GetCount() <= 2) return;
   // In a plain pixel mapping the mask covers only the outline's part of the view: the same
   // picture as a mask of the whole view, at a fraction of the work.
@@ -190,8 +193,16 @@ FRegion* FDrawingFeature::MakeClipRegion(ROroContext* context) {
 int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int bandWidth) {
   if (!context || !context->GetDC() || !entity_ || !layer_) return 0;
   FRegionList regions;
-  if (!ForEachPartInArea(entity_, context->GetGridRect(),
-                         [&](const FDrawingEntity* part) { AddShadedRegion(context, part, regions); })) {
+  // The whole entity's outline serves the band too.
+  std::unique_ptr<FPolygon> whole;
+  if (!ForEachPartInArea(entity_, context->GetGridRect(), [&](const FDrawingEntity* part) {
+        if (part != entity_) {
+          AddShadedRegion(context, part, regions);
+          return;
+        }
+        whole = std::make_unique<FPolygon>(PixelOutline(context, entity_));
+        AddOutlineShade(context, *whole, regions);
+      })) {
     return 0;
   }
   if (regions.IsEmpty() || bandWidth <= 0) return 1;
@@ -209,13 +220,13 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
   const int penWidth = 2 * bandWidth - 1;
   CPen pen(PS_SOLID, penWidth, colour);
   CPen* old = dc->SelectObject(&pen);
-  DrawBand(context, colour, penWidth);
+  DrawBand(context, colour, penWidth, whole.get());
   dc->SelectObject(old);
   dc->SelectClipRgn(hadClip ? &passClip : nullptr);
   return 1;
 }
 
-void FDrawingFeature::DrawBand(ROroContext* context, COLORREF colour, int penWidth) {
+void FDrawingFeature::DrawBand(ROroContext* context, COLORREF colour, int penWidth, const FPolygon* outline) {
   if (context->GetCommandMask() != 0) {
     // Commands the mask leaves out stay out of the band: the outline goes command by command.
     // The context's line operations draw with pens of their own, so the band's colour and
@@ -230,11 +241,15 @@ void FDrawingFeature::DrawBand(ROroContext* context, COLORREF colour, int penWid
   // The whole outline as one stroke of the selected pen: the same band as the commands drawn
   // one by one, at a fraction of the clipping work.
   if (!IsInView(context) || (entity_->GetFlags() & kEntityFlaggedPass)) return;
-  const FPolygon outline = PixelOutline(context, entity_);
-  const FPoint* points = outline.GetPoints();
+  std::unique_ptr<FPolygon> made;
+  if (!outline) {
+    made = std::make_unique<FPolygon>(PixelOutline(context, entity_));
+    outline = made.get();
+  }
+  const FPoint* points = outline->GetPoints();
   int run = 0;
-  for (int i = 0; i <= outline.GetCount(); ++i) {
-    if (i < outline.GetCount() && !points[i].IsUndefined()) continue;
+  for (int i = 0; i <= outline->GetCount(); ++i) {
+    if (i < outline->GetCount() && !points[i].IsUndefined()) continue;
     if (i - run > 1) context->GetDC()->Polyline(points + run, i - run);
     run = i + 1;
   }

@@ -8,6 +8,7 @@
 #include "map/oro_feature.h"
 
 class FDrawingEntity;
+class FPolygon;
 class FRegionList;
 
 // The entity's drawing goes to the flagged pass instead of the normal one.
@@ -57,8 +58,10 @@ class FDrawingFeature : public ROroFeature {
   static void AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions);
 
  private:
-  // The outline with the DC's selected pen (the caller has set the clip).
-  void DrawBand(ROroContext* context, COLORREF colour, int penWidth);
+  static void AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions);
+  // The outline (the entity's, made when not given) with the DC's selected pen (the caller
+  // has set the clip).
+  void DrawBand(ROroContext* context, COLORREF colour, int penWidth, const FPolygon* outline);
 
   FDrawingEntity* entity_;
 };

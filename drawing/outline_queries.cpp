@@ -58,6 +58,38 @@ void AddEnds(std::vector<std::pair<double, FGridPoint>>& points, const FGridLine
     if (p.IsDefined()) points.emplace_back(0.0, p);
 }
 
+// A line's extent widened by more than any rounding of a crossing's computation: what lies
+// beyond it cannot cross the line.
+class CrossingReach {
+ public:
+  explicit CrossingReach(const FDecLine& line)
+      : left_(std::min(line.GetStart().GetX(), line.GetEnd().GetX()) - kMargin),
+        right_(std::max(line.GetStart().GetX(), line.GetEnd().GetX()) + kMargin),
+        bottom_(std::min(line.GetStart().GetY(), line.GetEnd().GetY()) - kMargin),
+        top_(std::max(line.GetStart().GetY(), line.GetEnd().GetY()) + kMargin) {}
+  bool Misses(const FDecLine& other) const {
+    const FDecPoint& a = other.GetStart();
+    const FDecPoint& b = other.GetEnd();
+    return Beyond(std::min(a.GetX(), b.GetX()), std::max(a.GetX(), b.GetX()), std::min(a.GetY(), b.GetY()),
+                  std::max(a.GetY(), b.GetY()));
+  }
+  bool Misses(const FGridCircle& circle) const {
+    const FGridPoint c = circle.GetCentre();
+    const double r = circle.GetRadius();
+    return Beyond(c.GetX() - r, c.GetX() + r, c.GetY() - r, c.GetY() + r);
+  }
+
+ private:
+  static constexpr double kMargin = 1;
+  bool Beyond(double left, double right, double bottom, double top) const {
+    return right < left_ || left > right_ || top < bottom_ || bottom > top_;
+  }
+  double left_;
+  double right_;
+  double bottom_;
+  double top_;
+};
+
 }  // namespace
 
 BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
@@ -69,6 +101,8 @@ BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
     while (walk.Next()) arrival = ArrivalAfter(walk.GetCurrentFlags(), arrival);
   }
   const FGridLine ray(FGridPoint(bounds.Left() - 1, point.GetY()), point);
+  // What lies clear of the ray neither crosses it nor has a vertex on it.
+  const CrossingReach clear(ray);
   int crossings = 0;
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
@@ -79,6 +113,7 @@ BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
     if (IsLineCommandType(type)) {
       const FGridLine edge = cursor.GetCurrentLine();
       if (!edge.HasBothEnds()) continue;
+      if (clear.Misses(edge)) continue;
       if (edge.IsHorizontal()) {
         if (IsOnLevelEdge(edge, point)) return TRUE;
         continue;
@@ -92,6 +127,7 @@ BOOL FDrawingEntity::ContainsPoint(const FGridPoint& point) const {
     } else if (IsArcCommandType(type)) {
       const FGridArc arc = cursor.GetCurrentArc();
       if (!arc.IsValid()) continue;
+      if (clear.Misses(arc)) continue;
       start = arc.GetStart();
       end = arc.GetEnd();
       if (!LiesOnRay(end, ray) && !LiesOnRay(start, ray)) {
@@ -143,15 +179,25 @@ void CollectLineCrossings(const FCommandList& commands, const FGridRect& bounds,
                           FGridpointList& sorted) {
   if (!FGridRect::Intersects(line.GetBounds(), bounds, TRUE)) return;
   sorted.AddPoint(line.GetStartPoint());
+  // A line of no length meets what its point lies on, by the circles' own tolerance.
+  const bool prefilter = line.HasBothEnds() && !line.IsDegenerate();
+  const CrossingReach reach(line);
   FCommandCursor cursor(&commands);
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
-    if (IsLineCommandType(type))
-      sorted.InsertByDistance(cursor.GetCurrentLine().Intersection(line, TRUE), TRUE);
-    else if (type == kDrawCircle)
-      sorted.InsertLineEnds(cursor.GetCurrentCircle().IntersectLine(line, TRUE), TRUE);
-    else if (IsArcCommandType(type))
-      sorted.InsertLineEnds(cursor.GetCurrentArc().IntersectLine(line, TRUE), TRUE);
+    if (IsLineCommandType(type)) {
+      const FGridLine edge = cursor.GetCurrentLine();
+      if (prefilter && edge.HasBothEnds() && reach.Misses(edge)) continue;
+      sorted.InsertByDistance(edge.Intersection(line, TRUE), TRUE);
+    } else if (type == kDrawCircle) {
+      const FGridCircle circle = cursor.GetCurrentCircle();
+      if (prefilter && circle.IsDefined() && reach.Misses(circle)) continue;
+      sorted.InsertLineEnds(circle.IntersectLine(line, TRUE), TRUE);
+    } else if (IsArcCommandType(type)) {
+      const FGridArc arc = cursor.GetCurrentArc();
+      if (prefilter && arc.IsDefined() && reach.Misses(arc)) continue;
+      sorted.InsertLineEnds(arc.IntersectLine(line, TRUE), TRUE);
+    }
   }
   sorted.RemoveHead();
 }

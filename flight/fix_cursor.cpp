@@ -100,8 +100,10 @@ double FFixCursor::GetTurnRate() const {
 double FFixCursor::GetCalculationValue(int byteOffset) const {
   const CFlight* flight = GetFlight();
   const FTrackAnalysis* analysis = flight ? flight->GetTrackAnalysis() : nullptr;
-  if (IsUnpositioned() || !analysis || analysis->GetCalculation().GetRowCount() == 0) return 0;
-  return analysis->GetCalculation().GetFloat(GetRangeOffset(), byteOffset);
+  // The working "Calculation" array is released once the analysis is done; the turn angle and
+  // rate stay in "Analysis" at the same offsets.
+  if (IsUnpositioned() || !analysis || analysis->GetAnalysis().GetRowCount() == 0) return 0;
+  return analysis->GetAnalysis().GetFloat(GetRangeOffset(), byteOffset);
 }
 
 CString FFixCursor::Describe() const {

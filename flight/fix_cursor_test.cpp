@@ -86,8 +86,8 @@ TEST_F(FlightTest, RangeOffsetsAndAnalysisValuesNeedTheFlyingRangeAndAnAnalysis)
   flight.SetTrackAnalysis(std::move(analysis));
   EXPECT_EQ(FFixCursor(&flight, 5).GetCalculationValue(12), 0);  // empty array: no report
   EXPECT_TRUE(ShownMessageBoxes().empty());
-  ASSERT_TRUE(track->GetCalculation().SetRowCount(6));
-  ASSERT_TRUE(track->GetCalculation().SetFloat(2, 16, 2.5f));
+  ASSERT_TRUE(track->GetAnalysis().SetRowCount(6));
+  ASSERT_TRUE(track->GetAnalysis().SetFloat(2, 16, 2.5f));
   EXPECT_DOUBLE_EQ(FFixCursor(&flight, 5).GetCalculationValue(16), 2.5);
   EXPECT_EQ(FFixCursor(&flight, 9).GetCalculationValue(16), 0);
   EXPECT_NE(BoxText(0).find("'StrctArry:GetFlot:E001'"), std::string::npos) << BoxText(0);

@@ -61,6 +61,7 @@ void CFlight::AnalyseImport(int summaryFlag) {
   summary_->Analyse(summaryFlag);
   if (engineNoise_) engineNoise_->Analyse();
   if (engineNoise_ && !engineNoise_->HasNoise()) engineNoise_.reset();
+  if (engineNoise_ && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) engineNoise_->Report();
 }
 
 void CFlight::AnalysePerformance(int argument) {

@@ -170,7 +170,8 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   EXPECT_EQ(flight.GetPerformance(), nullptr);
   flight.ConfirmTaskAnalysis(0);
   ASSERT_NE(flight.GetPerformance(), nullptr);
-  EXPECT_NE(flight.GetPerformance(), working);
+  // The kept one went first, so its address may come back: count, not compare.
+  EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
 
   document_.task.reset();
   flight.AnalysePerformance(0);

@@ -23,6 +23,8 @@ COLORREF FEntity::GetTextColour(BOOL selected) const { return selected ? 0x80800
 COLORREF FEntity::GetBackColour(BOOL selected) const { return selected ? 0xFFFFFF : 0; }
 FColourList FEntity::GetColourList() const { return FColourList(); }
 void FEntity::DrawCell(CDC*, const RECT&) {}
+
+void FEntity::DrawInRect(CDC*, const RECT&) {}
 COLORREF FEntity::GetSymbolColour(BOOL) const { return 0; }
 
 int FEntity::PassesCondition(const FObject* condition) { return condition ? Test(condition) : 1; }

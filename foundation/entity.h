@@ -38,6 +38,8 @@ class FEntity : public FItem {
   // Empty by default.
   virtual FColourList GetColourList() const;
   virtual void DrawCell(CDC* dc, const RECT& cell);
+  // The entity's picture in the rectangle (a printed paragraph's picture square); none here.
+  virtual void DrawInRect(CDC* dc, const RECT& rect);
   virtual COLORREF GetSymbolColour(BOOL selected) const;
 
   // Test with the condition; no condition passes.

@@ -103,8 +103,17 @@ void FDecRect::Include(const FDecPoint& point) {
     *this = FDecRect(point, 0.0);
     return;
   }
-  *this = FDecRect(FDecPoint(std::min(point.GetX(), Left()), std::max(point.GetY(), Top())),
-                   FDecPoint(std::max(point.GetX(), Right()), std::min(point.GetY(), Bottom())));
+  const double left = std::min(point.GetX(), Left());
+  const double top = std::max(point.GetY(), Top());
+  const double right = std::max(point.GetX(), Right());
+  const double bottom = std::min(point.GetY(), Bottom());
+  // A point already within a rectangle of plain corners leaves it as it is.
+  const auto plain = [](const FItem& item) { return item.GetId() == 0 && item.GetNameRef().IsEmpty(); };
+  if (left == Left() && top == Top() && right == Right() && bottom == Bottom() && plain(*this) && plain(first_) &&
+      plain(second_)) {
+    return;
+  }
+  *this = FDecRect(FDecPoint(left, top), FDecPoint(right, bottom));
 }
 
 void FDecRect::Include(const FDecRect& other) {

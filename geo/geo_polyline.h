@@ -37,4 +37,5 @@ class FGeoPolygon : public FGeoPolyline {
   // Points read with FGeoPoint's text form; repeats of the last point and undefined points
   // are left out.
   explicit FGeoPolygon(const CString& text);
+  BOOL ContainsPoint(const FGeoPoint& point) const { return Contains(point); }
 };

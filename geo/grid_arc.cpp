@@ -92,8 +92,40 @@ double FGridArc::GetSweepRadians() const {
   }
 }
 
+namespace {
+
+// Which side of direction a the direction b lies: 1 anticlockwise, -1 clockwise, 0 when the
+// two are too close to parallel (or one is nought) for the sign to be sure.
+int SureSide(double ax, double ay, double bx, double by) {
+  const double cross = ax * by - ay * bx;
+  const double scale = (std::fabs(ax) + std::fabs(ay)) * (std::fabs(bx) + std::fabs(by));
+  if (!(std::fabs(cross) > 1e-9 * scale)) return 0;
+  return cross > 0 ? 1 : -1;
+}
+
+}  // namespace
+
 BOOL FGridArc::ContainsDirectionOf(const FDecPoint& point) const {
   if (!IsValid() || point.IsUndefined()) return FALSE;
+  // Sides of the ends' directions decide most points without angles; directions near an end,
+  // and half or full circles, take the angles below.
+  const double ox = centre_.GetX();
+  const double oy = centre_.GetY();
+  const double px = point.GetX() - ox;
+  const double py = point.GetY() - oy;
+  const double sx = start_.GetX() - ox;
+  const double sy = start_.GetY() - oy;
+  const double ex = end_.GetX() - ox;
+  const double ey = end_.GetY() - oy;
+  // The span runs anticlockwise from the first to the second.
+  const int spanSide = IsClockwise() ? SureSide(ex, ey, sx, sy) : SureSide(sx, sy, ex, ey);
+  const int fromFirst = IsClockwise() ? SureSide(ex, ey, px, py) : SureSide(sx, sy, px, py);
+  const int toSecond = IsClockwise() ? SureSide(px, py, sx, sy) : SureSide(px, py, ex, ey);
+  if (spanSide != 0 && fromFirst != 0 && toSecond != 0) {
+    const bool after = fromFirst > 0;
+    const bool before = toSecond > 0;
+    return (spanSide > 0 ? after && before : after || before) ? TRUE : FALSE;
+  }
   const double toStart = FGridLine(centre_, start_).GetAngle();
   const double toEnd = FGridLine(centre_, end_).GetAngle();
   // The span runs anticlockwise from c to d.

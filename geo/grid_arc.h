@@ -101,6 +101,8 @@ class FGridArc : public FGridCircle {
 
  private:
   BOOL IsRisingAt(const FGridPoint& point, BOOL belowRises) const;
+  // Sweeping well less than one chord of the given length takes from the start.
+  BOOL IsWithinOneChord(double chord) const;
   // The overlap when it is longer than the minimum.
   FGridArc SharedPart(const FGridArc& other, double tolerance, double minimum) const;
 

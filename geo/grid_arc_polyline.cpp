@@ -36,6 +36,27 @@ void FGridArc::GetPolyline(FDecPolyline& polyline, double deviation, BOOL clear)
     return;
   }
   if (deviation > radius_) return;
-  AddChordsAround(polyline, std::sqrt(8 * deviation * radius_), start_, end_, IsClockwise(), "GrdArc:GetPoly:E003",
-                  "GrdArc:GetPoly:E004");
+  const double chord = std::sqrt(8 * deviation * radius_);
+  if (IsWithinOneChord(chord)) {
+    // The first chord already passes the end.
+    polyline.AddPoint(start_, TRUE);
+    polyline.AddPoint(end_, TRUE);
+    return;
+  }
+  AddChordsAround(polyline, chord, start_, end_, IsClockwise(), "GrdArc:GetPoly:E003", "GrdArc:GetPoly:E004");
+}
+
+BOOL FGridArc::IsWithinOneChord(double chord) const {
+  if (!IsValid() || !(chord > 0)) return FALSE;
+  const double sx = start_.GetX() - centre_.GetX();
+  const double sy = start_.GetY() - centre_.GetY();
+  const double ex = end_.GetX() - centre_.GetX();
+  const double ey = end_.GetY() - centre_.GetY();
+  const double gap = std::hypot(ex - sx, ey - sy);
+  // Ends on the circle, a short way apart in the arc's direction, and far from both the
+  // chord's length and nothing: well clear of where rounding could decide otherwise.
+  const auto onCircle = [&](double x, double y) { return std::fabs(std::hypot(x, y) - radius_) <= 0.01 * radius_; };
+  if (!onCircle(sx, sy) || !onCircle(ex, ey) || gap >= chord / 4 || gap <= 1e-6 * radius_) return FALSE;
+  const double turn = sx * ey - sy * ex;
+  return IsClockwise() ? turn < 0 : turn > 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geo/dec_polyline.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
@@ -14,6 +15,106 @@ namespace {
 
 FGridArc Arc(double cx, double cy, double r, const FGridLine& chord, LONG direction) {
   return FGridArc(chord, FGridCircle(FGridPoint(cx, cy), r), direction);
+}
+
+// Containment by the directions' angles, ends included: what side tests must agree with.
+bool ContainsByAngles(const FGridArc& arc, const FDecPoint& point) {
+  const FGridPoint centre = arc.GetCentre();
+  const double toStart = FGridLine(centre, arc.GetStart()).GetAngle();
+  const double toEnd = FGridLine(centre, arc.GetEnd()).GetAngle();
+  const double low = arc.IsClockwise() ? toEnd : toStart;
+  const double high = arc.IsClockwise() ? toStart : toEnd;
+  const double e = FGridLine(centre, point).GetAngle();
+  return high >= low ? low <= e && e <= high : e >= low || e <= high;
+}
+
+TEST(GridArc, ContainsDirectionAtEndsAcrossTheWestAndForFullCircles) {
+  StartedApplication started;
+  const FGridCircle circle(FGridPoint(1000.5, -2000.25), 300);
+  auto at = [&](double degrees, double scale = 1) {
+    const double a = degrees * kPi / 180;
+    return FGridPoint(1000.5 + 300 * scale * std::cos(a), -2000.25 + 300 * scale * std::sin(a));
+  };
+  struct Case {
+    double from, to;  // ends' directions in degrees
+    LONG direction;
+    double probe;
+    bool inside;
+  };
+  const Case cases[] = {
+      {10, 80, kArcAnticlockwise, 10, true},     {10, 80, kArcAnticlockwise, 80, true},
+      {10, 80, kArcAnticlockwise, 9.99, false},  {10, 80, kArcAnticlockwise, 80.01, false},
+      {10, 80, kArcClockwise, 45, false},        {10, 80, kArcClockwise, 10, true},
+      {10, 80, kArcClockwise, 180, true},        {170, -170, kArcAnticlockwise, 180, true},
+      {170, -170, kArcAnticlockwise, 0, false},  {170, -170, kArcClockwise, 180, false},
+      {170, -170, kArcClockwise, 0, true},       {180, 90, kArcClockwise, 135, true},
+      {180, 90, kArcClockwise, 180, true},       {-90, 90, kArcAnticlockwise, 0, true},
+      {-90, 90, kArcAnticlockwise, 180, false},  {90, -90, kArcAnticlockwise, 180, true},
+      {-90, 90, kArcClockwise, 180, true},       {30, 30, kArcClockwise, 30, true},
+      {30, 30, kArcClockwise, 31, false},        {30, 30, kArcAnticlockwise, 210, false},
+      {10, 350, kArcAnticlockwise, 0, false},    {10, 350, kArcAnticlockwise, 359.999, false},
+      {10, 350, kArcClockwise, 0, true},         {179.9, 180.1, kArcAnticlockwise, 180, true},
+  };
+  for (const Case& c : cases) {
+    const FGridArc arc(FGridLine(at(c.from), at(c.to)), circle, c.direction);
+    for (double scale : {1.0, 0.25, 7.0}) {
+      const FGridPoint probe = c.probe == c.from && scale == 1 ? arc.GetStart()
+                               : c.probe == c.to && scale == 1 ? arc.GetEnd()
+                                                               : at(c.probe, scale);
+      SCOPED_TRACE(testing::Message() << c.from << " " << c.to << " " << c.direction << " " << c.probe << " x" << scale);
+      EXPECT_EQ(arc.ContainsDirectionOf(probe) != FALSE, ContainsByAngles(arc, probe));
+      if (scale == 1) {
+        EXPECT_EQ(arc.ContainsDirectionOf(probe) != FALSE, c.inside);
+      }
+    }
+  }
+  // Directions a hair from the ends and all round, on arcs of every size.
+  for (int from = -180; from < 180; from += 45) {
+    for (int sweep = 15; sweep <= 360; sweep += 45) {
+      for (LONG direction : {kArcClockwise, kArcAnticlockwise}) {
+        const FGridArc arc(FGridLine(at(from), at(from + sweep)), circle, direction);
+        for (double probe = -180; probe <= 180; probe += 2.5) {
+          for (double hair : {0.0, 1e-7, -1e-7, 1e-12, -1e-12}) {
+            const FGridPoint point = at(probe + hair, 3);
+            ASSERT_EQ(arc.ContainsDirectionOf(point) != FALSE, ContainsByAngles(arc, point))
+                << from << " " << sweep << " " << direction << " " << probe << " " << hair;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The arc's chords stepped round from its start, as for arcs of any sweep.
+struct SteppedArc : FGridArc {
+  using FGridArc::FGridArc;
+  void Stepped(FDecPolyline& polyline, double chord) const {
+    AddChordsAround(polyline, chord, GetStart(), GetEnd(), IsClockwise(), "step", "step");
+  }
+};
+
+TEST(GridArc, ShortArcsGiveTheirEndsAsTheStepsWould) {
+  StartedApplication started;
+  const FGridCircle circle(FGridPoint(500.5, -300.25), 1000);
+  auto at = [&](double radians) {
+    return FGridPoint(500.5 + 1000 * std::cos(radians), -300.25 + 1000 * std::sin(radians));
+  };
+  const double deviation = 1;  // chords of about 89, taken whole below a quarter of that
+  for (double from : {0.0, 1.0, kPi / 2, 3.0, -2.0}) {
+    for (double sweep : {1e-7, 1e-5, 0.01, 0.02, 0.0224, 0.03, 0.2, kTwoPi - 0.01}) {
+      for (LONG direction : {kArcClockwise, kArcAnticlockwise}) {
+        const double to = direction == kArcClockwise ? from - sweep : from + sweep;
+        const SteppedArc arc(FGridLine(at(from), at(to)), circle, direction);
+        FDecPolyline taken;
+        arc.GetPolyline(taken, deviation, TRUE);
+        FDecPolyline stepped;
+        arc.Stepped(stepped, std::sqrt(8 * deviation * 1000));
+        SCOPED_TRACE(testing::Message() << from << " " << sweep << " " << direction);
+        ASSERT_EQ(taken.GetCount(), stepped.GetCount());
+        for (int i = 0; i < taken.GetCount(); ++i) EXPECT_TRUE(taken.GetAt(i) == stepped.GetAt(i)) << i;
+      }
+    }
+  }
 }
 
 TEST(GridArc, SweepDirectionAndSteps) {

@@ -1,16 +1,148 @@
 #include "graphics/monochrome.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "messages/application.h"
 
 namespace {
 
 constexpr DWORD kPatternOrDestination = 0xFA0089;
+// The destination where the source is 1 (white), the pattern where it is 0.
+constexpr DWORD kColourWhereSourceBlack = 0xB8074A;
 
 void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site,
             const CString &detail = CString()) {
   if (FApplication *application = GetApplication()) (application->*reporter)(site, detail);
+}
+
+// A mono bitmap's packed rows (a set bit is white), as the bitmap's own bits give them.
+struct MaskRows {
+  int width = 0;
+  int height = 0;
+  int rowBytes = 0;
+  std::vector<BYTE> bits;
+  BYTE *Row(int y) { return bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes); }
+};
+
+// The rows of the bitmap selected in the DC; false when it is not one bit a pixel.
+bool ReadRows(const CDC &dc, MaskRows &rows) {
+  BITMAP header;
+  HGDIOBJ current = ::GetCurrentObject(dc.m_hDC, OBJ_BITMAP);
+  if (!current || !::GetObject(current, sizeof header, &header) || header.bmBitsPixel != 1) return false;
+  rows.width = header.bmWidth;
+  rows.height = header.bmHeight;
+  rows.rowBytes = header.bmWidthBytes;
+  rows.bits.resize(static_cast<std::size_t>(rows.rowBytes) * static_cast<std::size_t>(rows.height));
+  const LONG bytes = static_cast<LONG>(rows.bits.size());
+  if (bytes <= 0 || ::GetBitmapBits(static_cast<HBITMAP>(current), bytes, rows.bits.data()) != bytes) return false;
+  // The bits past the last pixel of a row are white, so that they never count as black.
+  const int used = (rows.width + 7) / 8;
+  const BYTE past = rows.width % 8 ? static_cast<BYTE>(0xFF >> (rows.width % 8)) : 0;
+  for (int y = 0; y < rows.height; ++y) {
+    BYTE *row = rows.Row(y);
+    row[used - 1] |= past;
+    std::fill(row + used, row + rows.rowBytes, BYTE{0xFF});
+  }
+  return true;
+}
+
+// Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
+bool AddPattern(MaskRows &rows, int stockObject) {
+  // One tile of the brush, drawn as the copy of the mask would have it.
+  FMonochromeBitmap tile;
+  if (!tile.Create(8, 8)) return false;
+  FMonochromeDC tileDC(&tile, FPoint(0, 0), FALSE);
+  if (!tileDC.m_hDC) return false;
+  tileDC.SelectStockObject(stockObject);
+  MaskRows pattern;
+  if (!tileDC.PatBlt(0, 0, 8, 8, PATCOPY) || !ReadRows(tileDC, pattern)) return false;
+  for (int y = 0; y < rows.height; ++y) {
+    const BYTE dots = pattern.Row(y % 8)[0];
+    BYTE *row = rows.Row(y);
+    for (int b = 0; b < rows.rowBytes; ++b) row[b] |= dots;
+  }
+  return true;
+}
+
+int PaintColourOfRect(FMonochromeDC *mask, CDC *destination, COLORREF colour, const FRect &area) {
+  if (!destination) return 0;
+  const COLORREF text = destination->SetTextColor(RGB(0, 0, 0));
+  const COLORREF background = destination->GetBkColor();
+  const int x = area.left;
+  const int y = area.top;
+  const int w = area.right - area.left;
+  const int h = area.bottom - area.top;
+  // Where the mask is black the destination turns black, then takes the colour.
+  int done = destination->BitBlt(x, y, w, h, mask, x, y, SRCAND);
+  if (done) {
+    destination->SetTextColor(colour);
+    destination->SetBkColor(RGB(0, 0, 0));
+    done = destination->BitBlt(x, y, w, h, mask, x, y, SRCINVERT);
+  }
+  destination->SetTextColor(text);
+  destination->SetBkColor(background);
+  return done ? 1 : 0;
+}
+
+// PaintColour of a mask whose rows are given. White mask pixels leave a white-backed
+// destination as it was, and without a mapping the mask's pixels are the destination's: then
+// only the stretches of rows that hold black are painted.
+int PaintBlackRows(FMonochromeDC *mask, CDC *destination, COLORREF colour, MaskRows &rows) {
+  if (destination->GetBkColor() != RGB(255, 255, 255) || destination->GetMapMode() != MM_TEXT ||
+      mask->GetMapMode() != MM_TEXT) {
+    return mask->PaintColourOfSize(destination, colour, FPoint(rows.width, rows.height));
+  }
+  // On a colour bitmap one pass does what PaintColourOfRect's two do on white: the colour
+  // where the mask is black, the destination elsewhere.
+  BITMAP target;
+  HGDIOBJ surface = ::GetCurrentObject(destination->GetSafeHdc(), OBJ_BITMAP);
+  const bool onePass = surface && ::GetObject(surface, sizeof target, &target) && target.bmBitsPixel == 32;
+  CBrush brush;
+  CBrush *oldBrush = nullptr;
+  COLORREF oldText = 0;
+  if (onePass && brush.CreateSolidBrush(colour)) {
+    oldBrush = destination->SelectObject(&brush);
+    if (oldBrush) oldText = destination->SetTextColor(RGB(0, 0, 0));
+  }
+  const auto paint = [&](const FRect &area) {
+    if (!oldBrush) return PaintColourOfRect(mask, destination, colour, area);
+    return destination->BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, mask, area.left,
+                               area.top, kColourWhereSourceBlack)
+               ? 1
+               : 0;
+  };
+  int done = 1;
+  constexpr int kBandRows = 16;
+  for (int top = 0; top < rows.height && done; top += kBandRows) {
+    const int bottom = std::min(rows.height, top + kBandRows);
+    int first = rows.rowBytes;
+    int last = -1;
+    for (int y = top; y < bottom; ++y) {
+      const BYTE *row = rows.Row(y);
+      for (int b = 0; b < first; ++b) {
+        if (row[b] != 0xFF) {
+          first = b;
+          break;
+        }
+      }
+      for (int b = rows.rowBytes - 1; b > last; --b) {
+        if (row[b] != 0xFF) {
+          last = b;
+          break;
+        }
+      }
+    }
+    if (last < first) continue;
+    const int right = std::min(rows.width, last * 8 + 8);
+    done = paint(FRect(first * 8, top, right, bottom));
+  }
+  if (oldBrush) {
+    destination->SelectObject(oldBrush);
+    destination->SetTextColor(oldText);
+  }
+  return done;
 }
 
 }  // namespace
@@ -108,19 +240,7 @@ int FMonochromeDC::PaintColour(CDC *destination, COLORREF colour) {
 }
 
 int FMonochromeDC::PaintColourOfSize(CDC *destination, COLORREF colour, const FPoint &size) {
-  if (!destination) return 0;
-  const COLORREF text = destination->SetTextColor(RGB(0, 0, 0));
-  const COLORREF background = destination->GetBkColor();
-  // Where the mask is black the destination turns black, then takes the colour.
-  int done = destination->BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCAND);
-  if (done) {
-    destination->SetTextColor(colour);
-    destination->SetBkColor(RGB(0, 0, 0));
-    done = destination->BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCINVERT);
-  }
-  destination->SetTextColor(text);
-  destination->SetBkColor(background);
-  return done ? 1 : 0;
+  return PaintColourOfRect(this, destination, colour, FRect(0, 0, size.x, size.y));
 }
 
 void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing, COLORREF colour) {
@@ -154,9 +274,17 @@ int FMonochromeDC::Shade(CDC *destination, COLORREF colour, int stockObject) {
   const FPoint size = GetBitmapSize();
   FMonochromeBitmap dots;
   if (!dots.Create(size)) return 0;
-  FMonochromeDC copy(&dots, FPoint(0, 0), TRUE);
-  if (!copy.m_hDC || !copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY)) return 0;
-  // The black mask pixels keep only the pattern's black dots.
+  // The copy is written whole, so it needs no clearing first.
+  FMonochromeDC copy(&dots, FPoint(0, 0), FALSE);
+  if (!copy.m_hDC) return 0;
+  // The black mask pixels keep only the pattern's black dots: on the packed rows where the
+  // bitmap gives them, else by raster operations.
+  MaskRows rows;
+  if (ReadRows(*this, rows) && AddPattern(rows, stockObject) &&
+      dots.SetBitmapBits(static_cast<DWORD>(rows.bits.size()), rows.bits.data()) == rows.bits.size()) {
+    return PaintBlackRows(&copy, destination, colour, rows);
+  }
+  if (!copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY)) return 0;
   copy.SelectStockObject(stockObject);
   if (!copy.PatBlt(0, 0, size.x, size.y, kPatternOrDestination)) return 0;
   return copy.PaintColourOfSize(destination, colour, size);

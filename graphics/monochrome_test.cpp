@@ -87,4 +87,43 @@ TEST(MonochromeDC, ShadingPaintsTheMaskAsDotsOfTheColour) {
   EXPECT_EQ(target.dc->GetBkColor(), RGB(255, 255, 255));
 }
 
+// Shading works on the mask's rows and paints only the stretches that hold black: every pixel
+// must still come out as the mask copied through the pattern and painted whole would leave it,
+// on a mask of an odd width with black across several bands and in its last corner, for a
+// destination on white and one on another background.
+TEST(MonochromeDC, ShadingMatchesTheMaskCopiedThroughThePatternAndPaintedWhole) {
+  PaletteApplication started;
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 40;
+  FMonochromeBitmap mask;
+  ASSERT_TRUE(mask.Create(kWidth, kHeight));
+  FMonochromeDC dc(&mask, FPoint(0, 0), TRUE);
+  dc.SelectStockObject(BLACK_BRUSH);
+  dc.SelectStockObject(BLACK_PEN);
+  dc.Ellipse(3, 5, 30, 36);
+  dc.SetPixel(kWidth - 1, kHeight - 1, RGB(0, 0, 0));
+  for (const COLORREF background : {RGB(255, 255, 255), RGB(200, 100, 50)}) {
+    ColourDC shaded(kWidth, kHeight, RGB(10, 120, 200));
+    ColourDC expected(kWidth, kHeight, RGB(10, 120, 200));
+    shaded.dc->SetBkColor(background);
+    expected.dc->SetBkColor(background);
+    ASSERT_EQ(dc.Shade(shaded.dc, RGB(192, 192, 192), GRAY_BRUSH), 1);
+
+    FMonochromeBitmap dots;
+    ASSERT_TRUE(dots.Create(kWidth, kHeight));
+    FMonochromeDC copy(&dots, FPoint(0, 0), TRUE);
+    ASSERT_TRUE(copy.BitBlt(0, 0, kWidth, kHeight, &dc, 0, 0, SRCCOPY));
+    copy.SelectStockObject(GRAY_BRUSH);
+    ASSERT_TRUE(copy.PatBlt(0, 0, kWidth, kHeight, 0xFA0089));  // pattern OR destination
+    ASSERT_EQ(copy.PaintColour(expected.dc, RGB(192, 192, 192)), 1);
+
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) differing += shaded.image.At(x, y) != expected.image.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "background " << background;
+    EXPECT_GT(shaded.image.Count(RGB(192, 192, 192)), 200);
+  }
+}
+
 }  // namespace

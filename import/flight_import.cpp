@@ -54,7 +54,15 @@ CString FFlightImport::GetSourceFileName() const { return StrLower(PathGetFileNa
 CString FFlightImport::GetSourceName(const CString& path) const {
   if (flightNumber_ < 2) return path;
   const CString title = PathGetTitle(path) + " [" + FormatByPicture(flightNumber_, kIntegerPicture) + "]";
-  return StrLower(PathMake(PathGetFolder(path), title, PathGetExtension(path)));
+  // Case kept, as on disk.
+  return PathMake(PathGetFolder(path), title, PathGetExtension(path));
+}
+
+bool FFlightImport::TakeFlight(CFlight* flight, DWORD altitudeFlag) {
+  flight_ = flight;
+  if (!flight) return false;
+  flight->SetFlightFlags(flight->GetFlightFlags() | altitudeFlag);
+  return true;
 }
 
 int FFlightImport::SetFlightSource(const CString& textFilePath) {
@@ -65,20 +73,26 @@ int FFlightImport::SetFlightSource(const CString& textFilePath) {
 
 namespace {
 
-// Both a count and a rate per thousand fixes.
-bool IsImportLimitReached(int count, DWORD limit, const CFlight* flight) {
+// Both a count and a rate per thousand fixes. Tested before every line: nothing is looked up
+// while nothing was counted, and the fixes are counted only past the limit.
+bool IsImportLimitReached(int count, const FDwordOption& option, const CFlight* flight) {
+  if (count <= 0) return false;
+  const long long limit = option.GetValue();
+  if (count <= limit) return false;
   const long long fixes = flight ? flight->CountRecords() : 0;
-  return count > static_cast<long long>(limit) && count * 1000LL > fixes * static_cast<long long>(limit);
+  return count * 1000LL > fixes * limit;
 }
 
 }  // namespace
 
 bool FFlightImport::IsErrorLimitReached() const {
-  return IsImportLimitReached(errors_, FImportErrorLimit().GetValue(), flight_);
+  static const FImportErrorLimit limit;
+  return IsImportLimitReached(errors_, limit, flight_);
 }
 
 bool FFlightImport::IsWarningLimitReached() const {
-  return IsImportLimitReached(warnings_, FImportWarningLimit().GetValue(), flight_);
+  static const FImportWarningLimit limit;
+  return IsImportLimitReached(warnings_, limit, flight_);
 }
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {
@@ -100,6 +114,10 @@ int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result
 int FFlightImport::CountSkippedFix() {
   ++skippedFixes_;
   return kRecordSkippedFix;
+}
+
+void FFlightImport::SendFilePosition(LONG position) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
 }
 
 int FFlightImport::CheckSourceDatum(const CString& datumName) {

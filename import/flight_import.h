@@ -108,16 +108,22 @@ class FFlightImport : public FObject {
   int ReportError(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int CountSkippedFix();
+  // WM_PROGRESS_SET to the main window with the file position after the line just read.
+  static void SendFilePosition(LONG position);
   // 256, or 4102 when the user cancels the datum choice.
   int CheckSourceDatum(const CString& datumName);
   int CheckSourceDatumCode(LONG datumCode);
 
   CFlight* GetFlight() const { return flight_; }
+  // Sets the flight first and marks its altitudes with the flag; false for no flight.
+  bool TakeFlight(CFlight* flight, DWORD altitudeFlag);
   void SetFlight(CFlight* flight) { flight_ = flight; }
   int GetErrors() const { return errors_; }
   int GetWarnings() const { return warnings_; }
   int GetSkippedFixes() const { return skippedFixes_; }
   int GetFlightNumber() const { return flightNumber_; }
+  // Where the next flight of the file starts; -1 before the file has been read.
+  LONG GetResumeOffset() const { return resumeOffset_; }
   void SetFlightNumber(int number) { flightNumber_ = number; }
   CString& HeaderText() { return headerText_; }
   const CString& GetHeaderText() const { return headerText_; }

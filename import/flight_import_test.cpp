@@ -101,14 +101,14 @@ TEST_F(ImportTest, SourceNameNumbersLaterFlightsOfAFile) {
   importer.SetFlightNumber(2);
   EXPECT_EQ(importer.GetSourceName("/flights/day.trk"), "/flights/day [2].trk");
   importer.SetFlightNumber(12);
-  EXPECT_EQ(importer.GetSourceName("/Flights/Day.TRK"), "/flights/day [12].trk");
+  EXPECT_EQ(importer.GetSourceName("/Flights/Day.TRK"), "/Flights/Day [12].TRK");
 
   CFlight flight;
   importer.SetFlight(&flight);
   importer.HeaderText() = "Pilot:  x\r\n";
   EXPECT_EQ(importer.SetFlightSource("/Flights/Day.TRK"), 0);
   EXPECT_TRUE(importer.GetHeaderText().IsEmpty());
-  EXPECT_EQ(flight.GetSourceFields().GetValue("source"), "/flights/day [12].trk");
+  EXPECT_EQ(flight.GetSourceFields().GetValue("source"), "/Flights/Day [12].TRK");
 }
 
 TEST_F(ImportTest, KnownDatumNamesWriteOnlyTheSourceLine) {

@@ -1,7 +1,9 @@
 #include "import/igc_body_records.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "foundation/string_ids.h"
 #include "geo/geo_coordinate.h"
@@ -12,6 +14,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "tasks/task.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -32,6 +35,63 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 }
 
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
+
+// The fast reading of a well-formed B record, taken on every line of a long flight: the number
+// of the n digits at p, -1 when one is not a digit.
+LONG DigitsAt(std::string_view line, size_t at, size_t n) {
+  if (at + n > line.size()) return -1;
+  LONG value = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    const char c = line[i];
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Six digits of a time of day; false for anything the time parser would have to judge.
+bool ReadTimeDigits(std::string_view line, FTime& time) {
+  const LONG h = DigitsAt(line, 1, 2), m = DigitsAt(line, 3, 2), s = DigitsAt(line, 5, 2);
+  if (h < 0 || m < 0 || s < 0 || h > 24 || m > 59 || s > 59) return false;
+  time = FTime::FromSeconds(h * 3600 + m * 60 + s);
+  return true;
+}
+
+// Degrees and thousandths of a minute with the hemisphere letter, in range: the same value the
+// coordinate parser gives, rounded to the thousandth.
+bool ReadCoordinateDigits(std::string_view line, size_t at, size_t degreeDigits, char positive, char negative,
+                          LONG limit, double& value) {
+  const LONG degrees = DigitsAt(line, at, degreeDigits);
+  const LONG thousandths = DigitsAt(line, at + degreeDigits, 5);
+  const size_t letter = at + degreeDigits + 5;
+  if (degrees < 0 || thousandths < 0 || thousandths >= 60000 || letter >= line.size()) return false;
+  const char sense = line[letter];
+  if (sense != positive && sense != negative) return false;
+  const LONG units = degrees * 60000 + thousandths;
+  if (units > limit * 60000) return false;
+  value = units / 60000.0;
+  if (sense == negative) value = -value;
+  return true;
+}
+
+bool ReadPositionDigits(std::string_view line, FGeoPoint& position) {
+  double latitude = 0, longitude = 0;
+  if (!ReadCoordinateDigits(line, 7, 2, 'N', 'S', 90, latitude)) return false;
+  if (!ReadCoordinateDigits(line, 15, 3, 'E', 'W', 180, longitude)) return false;
+  position = FGeoPoint(latitude, longitude);
+  return true;
+}
+
+// An altitude or extension field of digits, or of '-' and digits.
+bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
+  if (n == 0 || n > 9 || at + n > line.size()) return false;
+  const bool negative = line[at] == '-';
+  if (negative && n == 1) return false;
+  const LONG digits = negative ? DigitsAt(line, at + 1, n - 1) : DigitsAt(line, at, n);
+  if (digits < 0) return false;
+  value = negative ? -digits : digits;
+  return true;
+}
 
 }  // namespace
 
@@ -62,20 +122,28 @@ int FIgcFixExtensions::Parse() {
 }
 
 int FIgcFix::Parse() {
-  if (item_.GetNameRef().GetLength() < 35) return Error(kIdsRecordTooShort, 4097);
-  time_ = FTime::FromText(Cols(2, 7), FALSE);
+  const std::string_view line = item_.GetNameRef().view();
+  if (line.size() < 35) return Error(kIdsRecordTooShort, 4097);
+  if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
-  position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
+  if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
   if (!position_.IsInMercatorBounds()) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
-  if (IsNullIsland(position_) && Cols(25, 25) != "A") return importer_ ? importer_->CountSkippedFix() : 258;
-  pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
-  gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
+  if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
+  if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
+  if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->GetFixExtensions().FindByName("ENL", FALSE)) {
-      const CString field = Cols(enl->GetId() & 0xFFFF, enl->GetId() >> 16);
-      if (!StrIsDigits(field)) Warning(kIdsInvalidExtensionField, 0);
-      engineNoise_ = IgcRoundedNumber(field);
+    if (const FItem* enl = importer_->FindFixExtension("ENL")) {
+      const int start = enl->GetId() & 0xFFFF;
+      const int finish = enl->GetId() >> 16;
+      const LONG digits = start >= 1 && finish >= start ? DigitsAt(line, static_cast<size_t>(start - 1), static_cast<size_t>(finish - start + 1)) : -1;
+      if (digits >= 0 && finish - start < 9) {
+        engineNoise_ = digits;
+      } else {
+        const CString field = Cols(start, finish);
+        if (!StrIsDigits(field)) Warning(kIdsInvalidExtensionField, 0);
+        engineNoise_ = IgcRoundedNumber(field);
+      }
     }
   }
   return 256;
@@ -123,6 +191,16 @@ int FIgcTaskPoint::Parse() {
   name_ = text.Mid(digits);
   if (name_.IsEmpty()) name_ = code_;
   return 256;
+}
+
+FWaypoint FIgcTaskPoint::MatchWaypoint(DWORD taskOption) const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
+  if (!waypoints) return FWaypoint();
+  FWaypoint found;
+  if (taskOption & FIgcImport::kTaskMatchLabel) found = waypoints->FindByLabel(code_);
+  if (found.IsUndefined() && (taskOption & FIgcImport::kTaskMatchPosition)) found = waypoints->FindByPosition(position_);
+  return found;
 }
 
 FWaypoint FIgcTaskPoint::MakeWaypoint() const {

@@ -64,6 +64,9 @@ class FIgcTaskPoint : public FIgcRecord {
  public:
   explicit FIgcTaskPoint(FIgcImport* importer) : FIgcRecord(importer, 'C') {}
   int Parse();
+  // The chart's waypoint for the point: by label (option bit 1), else by position within
+  // 1/3600 degree (bit 2); undefined when the chart has no waypoints or none matches.
+  FWaypoint MatchWaypoint(DWORD taskOption) const;
   // A waypoint of the point: label "TP0000" ending in the code (without a code "TP00" ending
   // in the number of points the flight's task holds), the name's first 24 characters (the
   // label when it has none) shown.

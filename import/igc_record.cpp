@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
@@ -14,6 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
+#include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
 #include "storage/text_file.h"
 
@@ -39,19 +41,18 @@ int IgcSequencePosition(const CString& code) {
   return kIgcSequenceLength;
 }
 
+bool IsAscii(std::string_view text) {
+  unsigned char high = 0;
+  for (const char c : text) high |= static_cast<unsigned char>(c);
+  return high < 0x80;
+}
+
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
-  const std::string digits(StrTrimmed(text).view());
-  const double value = std::strtod(digits.c_str(), nullptr);
+  // The file's decimal point whatever the locale.
+  const double value = platform::ParseDouble(StrTrimmed(text).view());
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
-}
-
-bool FIgcImport::TakePending(FItem& record) {
-  if (pending_.empty()) return false;
-  record = pending_.front();
-  pending_.pop_front();
-  return true;
 }
 
 int FIgcRecord::ReadNext(FTextFile* file) {
@@ -60,9 +61,10 @@ int FIgcRecord::ReadNext(FTextFile* file) {
   if (importer_->IsWarningLimitReached()) return 4099;
   if (!importer_->TakePending(item_)) {
     if (!file->ReadNumberedLine(item_, TRUE)) return 257;
-    item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
+    // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
+    if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));
   }
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file->GetNextLineOffset());
+  FFlightImport::SendFilePosition(file->GetNextLineOffset());
   return GetRecordLetter();
 }
 

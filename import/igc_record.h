@@ -64,6 +64,8 @@ class FIgcHeader : public FIgcRecord {
   FIgcHeader(FIgcImport* importer, const CString& expectedCode) : FIgcRecord(importer, 'H'), expectedCode_(expectedCode) {}
   // CheckRecordType's statuses, and 3 for a DTM line read with no code expected.
   int CheckSequence();
+  // The fields, after the sequence check passed; 256 when they read.
+  virtual int Parse() { return 256; }
   static CString GetHeaderName(const CString& code);
   CString GetOwnHeaderName() const { return GetHeaderName(Cols(3, 5)); }
 
@@ -75,7 +77,7 @@ class FIgcTaggedHeader : public FIgcHeader {
  public:
   FIgcTaggedHeader(FIgcImport* importer, const CString& expectedCode) : FIgcHeader(importer, expectedCode) {}
   // A line without a colon is warned of (9988) and read from col 6.
-  int Parse();
+  int Parse() override;
   void AddToHeaderText();
 
  protected:
@@ -85,7 +87,7 @@ class FIgcTaggedHeader : public FIgcHeader {
 class FIgcDatum : public FIgcTaggedHeader {
  public:
   explicit FIgcDatum(FIgcImport* importer) : FIgcTaggedHeader(importer, "DTM") {}
-  int Parse();
+  int Parse() override;
   WORD GetDatumCode() const { return datumCode_; }
 
  private:
@@ -108,7 +110,7 @@ class FIgcDateRecord : public FIgcHeader {
  public:
   explicit FIgcDateRecord(FIgcImport* importer) : FIgcHeader(importer, "DTE") {}
   // Reads both "HFDTEddmmyy" and "HFDTEDATE:ddmmyy,nn".
-  int Parse();
+  int Parse() override;
   void AddToHeaderText();
   const FIgcDate& GetDate() const { return date_; }
 
@@ -119,7 +121,7 @@ class FIgcDateRecord : public FIgcHeader {
 class FIgcAccuracy : public FIgcHeader {
  public:
   explicit FIgcAccuracy(FIgcImport* importer) : FIgcHeader(importer, "FXA") {}
-  int Parse();
+  int Parse() override;
   void AddToHeaderText();
   LONG GetAccuracy() const { return accuracy_; }
 

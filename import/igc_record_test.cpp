@@ -1,6 +1,7 @@
 #include "import/igc_record.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "flight/flight.h"
 #include "foundation/string_map.h"
+#include "geo/geo_coordinate.h"
 #include "import/igc_body_records.h"
 #include "import/igc_short_file_name.h"
 #include "import/string_ids.h"
@@ -249,6 +251,42 @@ TEST_F(IgcRecords, FixesAreReadExactlyOrReported) {
   EXPECT_EQ(LastLogLine(), "Warning (line 5) - invalid extension field");
 }
 
+// Well-formed fixes are read without the general coordinate and number parsers: every field
+// must come out as those parsers give it, bit for bit, the sign of a zero included.
+TEST_F(IgcRecords, FixFieldsEqualTheGeneralParsers) {
+  const auto general = [](const std::string& text, bool latitude) {
+    const FGeoCoordinate c = latitude ? FGeoCoordinate::ParseLatitude(text.c_str(), 21)
+                                      : FGeoCoordinate::ParseLongitude(text.c_str(), 21);
+    return c.GetError() != 0 ? 999.0 : std::round(c.GetValue() * 60000.0) / 60000.0;
+  };
+  std::vector<std::string> lines = {"B2400000000000S00000000WA-0012-0005", "B1200008400000N18000000EA0000000000",
+                                    "B1200008359999S17959999WA9999999999", "B1200005230000n00115000eA0050000520",
+                                    "B120000523000 N00115000EA 0500 0520", "B1200005230000N00115000EA00500+0520"};
+  std::mt19937 engine(69);
+  const auto random = [&engine] { return static_cast<unsigned>(engine()); };
+  for (int i = 0; i < 2000; ++i) {
+    char line[40];
+    const unsigned lat = random() % (84 * 60000 + 1), lon = random() % (180 * 60000 + 1);
+    std::snprintf(line, sizeof line, "B%02u%02u%02u%02u%05u%c%03u%05u%cA%05u%05u", random() % 24, random() % 60,
+                  random() % 60, lat / 60000, lat % 60000, random() % 2 ? 'N' : 'S', lon / 60000, lon % 60000,
+                  random() % 2 ? 'E' : 'W', random() % 100000, random() % 100000);
+    lines.push_back(line);
+  }
+  for (const std::string& text : lines) {
+    FIgcFix fix(&importer);
+    Put(fix, text.c_str());
+    ASSERT_EQ(fix.Parse(), 256) << text;
+    EXPECT_EQ(fix.GetTime().GetSeconds(), FTime::FromText(text.substr(1, 6).c_str(), FALSE).GetSeconds()) << text;
+    const double latitude = general(text.substr(7, 8), true), longitude = general(text.substr(15, 9), false);
+    EXPECT_EQ(fix.GetPosition().GetLatitude(), latitude) << text;
+    EXPECT_EQ(std::signbit(fix.GetPosition().GetLatitude()), std::signbit(latitude)) << text;
+    EXPECT_EQ(fix.GetPosition().GetLongitude(), longitude) << text;
+    EXPECT_EQ(std::signbit(fix.GetPosition().GetLongitude()), std::signbit(longitude)) << text;
+    EXPECT_EQ(fix.GetPressureAltitude(), IgcRoundedNumber(text.substr(25, 5).c_str())) << text;
+    EXPECT_EQ(fix.GetGpsAltitude(), IgcRoundedNumber(text.substr(30, 5).c_str())) << text;
+  }
+}
+
 TEST_F(IgcRecords, DeclarationAndTaskPoints) {
   FIgcRecord read(&importer, 'C');
     Put(read, "C150516103045160516000102Club task");
@@ -322,6 +360,13 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   for (int i = 0; i < 51; ++i) importer.ReportError(FItem(1, "x"), kIdsInvalidDate, 0);
   EXPECT_EQ(date.ReadNext(&file), 4098);
   file.Close();
+}
+
+// The test main runs under a decimal-comma locale when one is installed.
+TEST_F(IgcRecords, RoundedNumbersReadTheFilesDecimalPoint) {
+  EXPECT_EQ(IgcRoundedNumber(" 12.5 "), 13);
+  EXPECT_EQ(IgcRoundedNumber("-0.4"), 0);
+  EXPECT_EQ(IgcRoundedNumber("abc"), 0);
 }
 
 TEST_F(IgcRecords, ShortFileNames) {

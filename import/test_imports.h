@@ -2,9 +2,12 @@
 // Helpers of the import tests: an IGC importer whose file reading is not under test, over a
 // started application with its log, profile and projections.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "flight/fix_cursor.h"
+#include "flight/flight_fix.h"
 #include "flight/test_flights.h"
 #include "import/igc_import.h"
 #include "import/string_ids.h"
@@ -33,6 +36,35 @@ class ImportTest : public FlightTest {
   std::vector<std::string> LogTail(size_t count) const {
     const std::vector<std::string> lines = LogLines();
     return lines.size() <= count ? lines : std::vector<std::string>(lines.end() - static_cast<long>(count), lines.end());
+  }
+};
+
+// Importers of whole files: the projections built, files written into the program folder and
+// the fixes read back.
+class ImportFileTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    ASSERT_TRUE(app.BuildProjections());
+  }
+  CString Write(const std::string& name, const std::string& bytes) const {
+    const std::string path = programFolder.File(name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return CString(path.c_str());
+  }
+  // Runs the importer as the document does: NextFlight, then Import with the flight.
+  static int ImportNext(FFlightImport& importer, CFlight& flight) {
+    importer.NextFlight();
+    return importer.Import(&flight);
+  }
+  // Fix n of the flight, from 1.
+  static FFlightFix FixOf(CFlight& flight, LONG n) { return FFlightFix(FFixCursor(&flight, n)); }
+  static LONG SecondsOf(CFlight& flight, LONG n) { return FixOf(flight, n).GetFixTime().GetSeconds(); }
+  // The log's lines that hold the text.
+  int LogCount(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
+    return n;
   }
 };
 

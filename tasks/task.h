@@ -1,14 +1,19 @@
 #pragma once
 // FTask: a task, a named sequence of turn points, kept in the grid of its projection.
+#include <memory>
 #include <vector>
 
 #include "foundation/object.h"
 #include "geo/geo_point.h"
 
+class FTaskControl;
+class FWaypoint;
+
 class FTask : public FObject {
  public:
   // An empty task; owner 0 and the projection id of the flight it belongs to.
-  FTask(LONG owner, WORD projectionId) : owner_(owner), projectionId_(projectionId) {}
+  FTask(LONG owner, WORD projectionId);
+  ~FTask() override;
 
   WORD GetProjectionId() const { return projectionId_; }
   LONG GetOwner() const { return owner_; }
@@ -17,21 +22,34 @@ class FTask : public FObject {
 
   // A turn point at the position; 0 and nothing added for an undefined position.
   BOOL AppendPoint(const FGeoPoint& position);
+  // A turn point at the waypoint; 0 and nothing added when its position is undefined.
+  BOOL AppendWaypoint(const FWaypoint& waypoint);
   int GetPointCount() const { return static_cast<int>(points_.size()); }
   // No turn points and no name.
-  void Clear() {
-    points_.clear();
-    name_.Empty();
-  }
+  void Clear();
   // Great-circle metres from the first point through each leg to point n (0-based); 0 outside.
   double GetDistanceTo(int n) const;
   // The distance to point n less the great-circle distance from the position to it; 0 for a
   // point outside the task.
   double GetDistanceAchieved(const FGeoPoint& position, int n) const;
+  // The undefined point outside the task.
+  FGeoPoint GetGeoPoint(int index) const;
+  // Great-circle metres from the point before; 0 for the start and outside the task.
+  double GetLegLength(int index) const;
+  // The sum of the legs; 0 for fewer than two points.
+  double GetDistance() const { return GetDistanceTo(GetPointCount() - 1); }
+  // The leg length to the point less the great-circle distance from the position to it.
+  double GetLegProgress(int index, const FGeoPoint& position) const;
+
+  // The point's zone, which decides when a flight achieved it; null outside the task or
+  // before one is set. Setting outside the task drops the zone.
+  FTaskControl* GetZone(int index) const;
+  void SetZoneAt(int index, std::unique_ptr<FTaskControl> zone);
 
  private:
   LONG owner_;
   WORD projectionId_;
   CString name_;
   std::vector<FGeoPoint> points_;
+  std::vector<std::unique_ptr<FTaskControl>> zones_;  // by point index; may be shorter
 };

@@ -82,6 +82,7 @@ TEST_F(Statics, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
   FTextControl box;
   ASSERT_TRUE(box.Create(500, &bar, 101, 1, "9999.99WWW"));  // before the first: button 0 itself
   CClientDC measure(nullptr);
+  ::SelectObject(measure.GetSafeHdc(), bar.GetTextFont());  // the bar measures in its own font
   const int width = measure.GetTextExtent("9999.99WWW  ").cx;
   EXPECT_EQ(bar.CommandToIndex(101), -1) << "button 0 is a separator now";
   const FRect button = bar.GetButtonRect(0);

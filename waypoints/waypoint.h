@@ -1,27 +1,56 @@
 #pragma once
-// FWaypoint: one waypoint as the map shows it: its geographic point, its grid point on the
-// current chart, its name (the map label) and its display name.
+// FWaypoint: a named point, its position held twice (geographic, and grid on the chart in use)
+// with a short label and a longer name. A plain value: copied, never shared. The map shows the
+// label beside its symbol.
 #include "foundation/object.h"
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 
+// The flat form a waypoint table's record gives.
+struct WaypointData {
+  double latitude = 0;
+  double longitude = 0;
+  LONG easting = 0;
+  LONG northing = 0;
+  char label[8] = {};
+  char name[24] = {};
+};
+
 class FWaypoint : public FObject {
  public:
+  // The table keeps this much of a label and of a name.
+  static constexpr int kLabelLength = 8;
+  static constexpr int kNameLength = 24;
+
+  // Both points undefined, empty label and name.
   FWaypoint() = default;
-  FWaypoint(const FGeoPoint& geoPoint, const FGridPoint& gridPoint, const CString& name, const CString& displayName)
-      : geoPoint_(geoPoint), gridPoint_(gridPoint), name_(name), displayName_(displayName) {}
+  // Both points as given, nothing converted.
+  FWaypoint(const FGeoPoint& geoPoint, const FGridPoint& gridPoint, const CString& label, const CString& name)
+      : geoPoint_(geoPoint), gridPoint_(gridPoint), label_(label), name_(name) {}
+  // The grid point through the active document's projection (undefined without one); an empty
+  // label is the name's first eight characters.
+  FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label);
+  // No projection consulted; texts up to their first NUL.
+  explicit FWaypoint(const WaypointData& data);
   FWaypoint(const FWaypoint&) = default;
   FWaypoint& operator=(const FWaypoint&) = default;
   ~FWaypoint() override = default;
 
   const FGeoPoint& GetGeoPoint() const { return geoPoint_; }
   const FGridPoint& GetGridPoint() const { return gridPoint_; }
-  const CString& GetWaypointName() const { return name_; }
-  CString GetDisplayName() const override { return displayName_; }
+  const CString& GetLabel() const { return label_; }
+  const CString& GetName() const { return name_; }
+  // The map's label text.
+  const CString& GetWaypointName() const { return label_; }
+  CString GetDisplayName() const override { return name_; }
+  // Latitude or longitude undefined; the grid point plays no part.
+  BOOL IsUndefined() const;
+  // Coordinates exactly equal, then names and labels case-sensitively.
+  BOOL Equals(const FWaypoint& other) const;
 
  private:
   FGeoPoint geoPoint_;
   FGridPoint gridPoint_;
+  CString label_;
   CString name_;
-  CString displayName_;
 };

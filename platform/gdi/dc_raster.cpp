@@ -77,6 +77,53 @@ struct SourceConversion {
   }
 };
 
+// Mixes destination pixels from .. to - 1 with the source pixels shift further on (none
+// without a source row) and one pattern value; the common operations get loops of their own.
+template <typename Pixel>
+void MixRun(unsigned code, Pixel* row, int from, int to, const std::uint8_t* srcRow, int shift,
+            const SourceConversion& convert, std::uint32_t p, std::uint32_t keep, std::uint32_t set) {
+  auto run = [&](auto mix) {
+    if (!srcRow) {
+      for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(0u, row[x]) & keep) | set);
+    } else if (convert.sourceMono && !convert.destMono) {
+      // 0 takes the zero bits, 255 the one bits, without a branch.
+      const std::uint8_t* s = srcRow + shift;
+      const std::uint32_t zero = convert.zeroBits;
+      const std::uint32_t flip = convert.zeroBits ^ convert.oneBits;
+      for (int x = from; x < to; ++x) {
+        const std::uint32_t colour = zero ^ (flip & (0u - static_cast<std::uint32_t>(s[x] != 0)));
+        row[x] = static_cast<Pixel>((mix(colour, row[x]) & keep) | set);
+      }
+    } else if (convert.sourceMono) {
+      const std::uint8_t* s = srcRow + shift;
+      for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(s[x], row[x]) & keep) | set);
+    } else {
+      const auto* s = reinterpret_cast<const std::uint32_t*>(srcRow) + shift;
+      for (int x = from; x < to; ++x) row[x] = static_cast<Pixel>((mix(convert(s[x]), row[x]) & keep) | set);
+    }
+  };
+  switch (code) {
+    case 0xCC:
+      run([](std::uint32_t s, std::uint32_t) { return s; });
+      break;
+    case 0x88:
+      run([](std::uint32_t s, std::uint32_t d) { return s & d; });
+      break;
+    case 0x66:
+      run([](std::uint32_t s, std::uint32_t d) { return s ^ d; });
+      break;
+    case 0xEE:
+      run([](std::uint32_t s, std::uint32_t d) { return s | d; });
+      break;
+    case 0xB8:
+      run([p](std::uint32_t s, std::uint32_t d) { return (s & d) | (~s & p); });
+      break;
+    default:
+      run([&](std::uint32_t s, std::uint32_t d) { return Rop3(code, p, s, d); });
+      break;
+  }
+}
+
 }  // namespace
 
 bool DeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
@@ -137,6 +184,9 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
     const bool constant = !needSource && !UsesPattern(code) && !UsesDestination(code);
     const std::uint32_t constantPixel = (Rop3(code, 0, 0, 0) & keep) | set;
     const RECT clipBox = canvas.Clip().Box();
+    const int sourceWidth = needSource ? sourceImage->width() : 0;
+    const int sourceHeight = needSource ? sourceImage->height() : 0;
+    const bool perPixelPattern = pattern.pattern != nullptr;
     std::size_t hint = 0;
 
     for (int y = std::max<int>(dest.top, clipBox.top); y < std::min<int>(dest.bottom, clipBox.bottom); ++y) {
@@ -144,7 +194,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
       if (needSource) {
         const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh)
                                             : y - dest.top);
-        if (ys < 0 || ys >= sourceImage->height()) continue;
+        if (ys < 0 || ys >= sourceHeight) continue;
         srcRow = sourceImage->constScanLine(ys);
       }
       for (const Span& span : canvas.Clip().Row(y, &hint)) {
@@ -164,13 +214,32 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
         if (plainCopy && !stretched) {
           // Whole pixels, row by row.
           const int from = std::max(x1, dest.left + (0 - src.left));
-          const int to = std::min(x2, dest.left + (sourceImage->width() - src.left));
+          const int to = std::min(x2, dest.left + (sourceWidth - src.left));
           if (from < to) {
             std::memcpy(canvas.Row32(y) + from,
                         reinterpret_cast<const std::uint32_t*>(srcRow) + (src.left + from - dest.left),
                         static_cast<std::size_t>(to - from) * 4);
             canvas.MarkDirty(from, y, to, y + 1);
           }
+          continue;
+        }
+        if (!stretched && !perPixelPattern) {
+          // Unstretched without a tiled pattern: the source pixels that exist, in one run.
+          int from = x1;
+          int to = x2;
+          if (needSource) {
+            from = std::max(from, dest.left - src.left);
+            to = std::min(to, dest.left - src.left + sourceWidth);
+          }
+          if (from >= to) continue;
+          const int shift = src.left - dest.left;
+          const std::uint32_t p = pattern.pixel;
+          if (mono) {
+            MixRun(code, canvas.Row8(y), from, to, srcRow, shift, convert, p, keep, set);
+          } else {
+            MixRun(code, canvas.Row32(y), from, to, srcRow, shift, convert, p, keep, set);
+          }
+          canvas.MarkDirty(from, y, to, y + 1);
           continue;
         }
         int written1 = x2;
@@ -181,7 +250,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
             const int xs =
                 src.left +
                 (stretched ? static_cast<int>((static_cast<std::int64_t>(x - dest.left) * srcW) / dw) : x - dest.left);
-            if (xs < 0 || xs >= sourceImage->width()) continue;
+            if (xs < 0 || xs >= sourceWidth) continue;
             s = convert.sourceMono ? srcRow[xs] : reinterpret_cast<const std::uint32_t*>(srcRow)[xs];
             if (plainCopy) {
               // A colour copy takes the whole pixel.
@@ -192,7 +261,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
             }
             s = convert(s);
           }
-          const std::uint32_t p = pattern.pattern || pattern.pixel ? pattern.At(x, y) : 0;
+          const std::uint32_t p = perPixelPattern ? pattern.At(x, y) : pattern.pixel;
           if (mono) {
             std::uint8_t& d = canvas.Row8(y)[x];
             d = static_cast<std::uint8_t>(Rop3(code, p, s, d) & keep);

@@ -290,12 +290,22 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   const double sx = ScaleX();
   const bool mapped = state_.mapMode != MM_TEXT;
   auto logicalHeight = [&](int device) { return mapped ? ToLogicalLength(device, sy) : device; };
+  // Lines step by the font's height in logical units, as GetTextMetrics gives it, so a text of
+  // n lines is n times that height in every mode and agrees with layouts that count lines.
+  const LONG logicalLine = logicalHeight(font->metrics.tmHeight) +
+                           ((format & DT_EXTERNALLEADING) ? logicalHeight(font->metrics.tmExternalLeading) : 0);
+  const LONG logicalText = logicalLine * static_cast<LONG>(lines.size());
+  auto lineTop = [&](std::size_t index) {
+    if (!mapped) return box.top + lineHeight * static_cast<int>(index);
+    const LONG first = sy < 0 ? std::max(rect->top, rect->bottom) : std::min(rect->top, rect->bottom);
+    return static_cast<int>(ToDevice(rect->left, first + (sy < 0 ? -1 : 1) * logicalLine * static_cast<LONG>(index)).y);
+  };
 
   if (format & DT_CALCRECT) {
     // The rectangle grows or shrinks to the text: right from the widest line, bottom from the
     // height, in the direction the y axis runs.
     const LONG w = mapped ? ToLogicalLength(widest, sx) : widest;
-    const LONG h = logicalHeight(textHeight);
+    const LONG h = logicalText;
     // Wrapped lines keep the rectangle's width unless a word is wider.
     const bool wrapped = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && lines.size() > 1;
     if (!wrapped || widest > boxWidth) rect->right = rect->left + (sx < 0 ? -w : w);
@@ -327,7 +337,9 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     const QColor fore = colour(state_.textColor);
     const bool prefixOnly = format & DT_PREFIXONLY;
     int y = top;
-    for (const TextLine& line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const TextLine& line = lines[index];
+      if (!(format & DT_SINGLELINE)) y = lineTop(index);
       int x = box.left;
       if (format & DT_CENTER) x = box.left + (boxWidth - line.width) / 2;
       if (format & DT_RIGHT) x = box.right - line.width;
@@ -349,7 +361,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   });
 
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return logicalHeight(top - box.top + textHeight);
-  return logicalHeight(textHeight);
+  return logicalText;
 }
 
 }  // namespace platform::gdi

@@ -52,4 +52,8 @@ QString FamilyForFace(const char* face, BYTE pitchAndFamily);
 
 std::shared_ptr<Font> StockFont(int id);
 
+// The next count font creations fail (null, ERROR_NOT_ENOUGH_MEMORY), as they do when the
+// system's font resources run out; tests reach the callers' failure paths this way. 0 ends it.
+void RefuseFontCreations(int count);
+
 }  // namespace platform::gdi

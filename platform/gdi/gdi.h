@@ -35,6 +35,10 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits);
+// The target takes the source's pixels, shared until either is drawn on, so a whole copy
+// costs nothing until then. FALSE unless both exist with one size and depth; the target must
+// not be selected into a DC (asserted).
+BOOL CopyBitmapPixels(HBITMAP target, HBITMAP source);
 
 // Palettes: kept as given, with no effect on colours at 32 bits per pixel. A DC starts with
 // DEFAULT_PALETTE; RealizePalette maps nothing (0).

@@ -1,19 +1,49 @@
 // The object calls: stock objects, creation of pens, brushes, fonts and bitmaps, deletion,
 // description, and the bits of bitmaps.
+#include <cassert>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
 #include <cstring>
 
 #include "platform/core/last_error.h"
 #include "platform/gdi/api_support.h"
+#include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 
 using namespace platform::gdi;
 
 namespace {
 
+std::atomic<int> refusedFonts{0};
+
 template <class H, class T>
 H AddObject(std::shared_ptr<T> object) {
   return static_cast<H>(ObjectTable::Instance().Add(std::move(object)));
+}
+
+// Eight monochrome pixels as one byte, the leftmost in the top bit, any nonzero pixel a 1: each
+// byte's flag moves to its own bit of the top byte by one multiplication.
+static_assert(std::endian::native == std::endian::little, "pixels are read eight at a time, the first lowest");
+std::uint8_t PackedBits(const uchar* eight) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  std::uint64_t v;
+  std::memcpy(&v, eight, 8);
+  const std::uint64_t nonzero = ((((v & kLow7) + kLow7) | v) & ~kLow7) >> 7;
+  return static_cast<std::uint8_t>((nonzero * 0x8040201008040201ULL) >> 56);
+}
+
+// The eight monochrome pixels (0 or 255, the leftmost first) of each packed byte.
+const std::array<std::uint8_t, 8>& UnpackedBits(std::uint8_t packed) {
+  static const auto table = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      for (int i = 0; i < 8; ++i) t[b][i] = (b & (0x80 >> i)) ? 0xFF : 0x00;
+    }
+    return t;
+  }();
+  return table[packed];
 }
 
 }  // namespace
@@ -108,8 +138,16 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   return AddObject<HBRUSH>(std::make_shared<Brush>(b->Image(), b->IsMonochrome()));
 }
 
+void platform::gdi::RefuseFontCreations(int count) { refusedFonts.store(std::max(count, 0)); }
+
 HFONT CreateFontIndirect(const LOGFONT* font) {
   if (!font) return nullptr;
+  for (int left = refusedFonts.load(); left > 0;) {
+    if (refusedFonts.compare_exchange_weak(left, left - 1)) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+  }
   return AddObject<HFONT>(std::make_shared<Font>(*font));
 }
 
@@ -175,12 +213,16 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
   const int rowBytes = b->WidthBytes();
   const int rows = std::min<int>(image.height(), bytes / rowBytes);
   auto* out = static_cast<std::uint8_t*>(bits);
+  const int width = image.width();
+  const bool mono = b->IsMonochrome();
   for (int y = 0; y < rows; ++y) {
     std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * rowBytes;
-    if (b->IsMonochrome()) {
+    if (mono) {
       std::memset(row, 0, static_cast<std::size_t>(rowBytes));
       const uchar* line = image.constScanLine(y);
-      for (int x = 0; x < image.width(); ++x) {
+      const int whole = width / 8;
+      for (int k = 0; k < whole; ++k) row[k] = PackedBits(line + 8 * k);
+      for (int x = whole * 8; x < width; ++x) {
         if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
     } else {
@@ -190,6 +232,15 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
   return rows * rowBytes;
 }
 
+BOOL CopyBitmapPixels(HBITMAP target, HBITMAP source) {
+  auto to = FindObject<Bitmap>(target, OBJ_BITMAP);
+  auto from = FindObject<Bitmap>(source, OBJ_BITMAP);
+  if (!to || !from || to->BitsPixel() != from->BitsPixel() || to->Image().size() != from->Image().size()) return FALSE;
+  assert(to->owner.load() == nullptr && "a selected bitmap's pixels are the DC's");
+  if (to != from) to->Image() = from->Image();
+  return TRUE;
+}
+
 LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
   auto b = FindObject<Bitmap>(bitmap, OBJ_BITMAP);
   if (!b || !bits) return 0;
@@ -197,14 +248,18 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
   const int rowBytes = b->WidthBytes();
   const int rows = std::min<int>(image.height(), static_cast<int>(bytes / static_cast<DWORD>(rowBytes)));
   const auto* in = static_cast<const std::uint8_t*>(bits);
+  const int width = image.width();
+  const bool mono = b->IsMonochrome();
   for (int y = 0; y < rows; ++y) {
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
-    if (b->IsMonochrome()) {
+    if (mono) {
       uchar* line = image.scanLine(y);
-      for (int x = 0; x < image.width(); ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+      const int whole = width / 8;
+      for (int k = 0; k < whole; ++k) std::memcpy(line + 8 * k, &UnpackedBits(row[k]), 8);
+      for (int x = whole * 8; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
     } else {
       auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
+      for (int x = 0; x < width; ++x) {
         std::uint32_t p;
         std::memcpy(&p, row + 4 * x, 4);
         line[x] = p | 0xFF000000u;  // the bitmap stays opaque

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
@@ -95,6 +96,33 @@ TEST(Selection, SaveAndRestoreStates) {
   EXPECT_TRUE(DeleteObject(pen));  // no saved state holds it any more
 }
 
+TEST(Bitmaps, CopiedPixelsAreSharedUntilEitherBitmapIsDrawnOn) {
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HBITMAP source = CreateCompatibleBitmap(screen, 6, 4);
+  HBITMAP target = CreateCompatibleBitmap(screen, 6, 4);
+  HBITMAP smaller = CreateCompatibleBitmap(screen, 5, 4);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ initial = SelectObject(memory, source);
+  SetPixel(memory, 1, 1, RGB(10, 20, 30));
+  SelectObject(memory, initial);
+  ASSERT_TRUE(CopyBitmapPixels(target, source));
+  EXPECT_FALSE(CopyBitmapPixels(smaller, source)) << "another size";
+  EXPECT_FALSE(CopyBitmapPixels(target, nullptr));
+  // Drawing on the source leaves the copy as it was.
+  SelectObject(memory, source);
+  SetPixel(memory, 1, 1, RGB(200, 0, 0));
+  SelectObject(memory, target);
+  EXPECT_EQ(GetPixel(memory, 1, 1), RGB(10, 20, 30));
+  SetPixel(memory, 2, 2, RGB(0, 0, 200));
+  SelectObject(memory, source);
+  EXPECT_EQ(GetPixel(memory, 2, 2), GetPixel(memory, 3, 3)) << "nor drawing on the copy the source";
+  SelectObject(memory, initial);
+  DeleteDC(memory);
+  DeleteDC(screen);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(source), static_cast<HGDIOBJ>(target), static_cast<HGDIOBJ>(smaller)})
+    EXPECT_TRUE(DeleteObject(o));
+}
+
 TEST(Bitmaps, MemoryDCsAndCompatibleBitmaps) {
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -149,6 +177,26 @@ TEST(Bitmaps, BitsRoundTripInWindowsRowLayout) {
   EXPECT_EQ(GetPixel(memory, 8, 1), RGB(0, 0, 0));
   DeleteDC(memory);
   DeleteObject(mono);
+
+  // Every byte value, then a ragged end of five pixels (the padding reads back as 0).
+  constexpr int kWidth = 256 * 8 + 5;
+  constexpr int kRowBytes = (kWidth + 15) / 16 * 2;
+  std::vector<BYTE> all(kRowBytes, 0);
+  for (int b = 0; b < 256; ++b) all[b] = static_cast<BYTE>(b);
+  all[256] = 0xD8;
+  HBITMAP wide = CreateBitmap(kWidth, 1, 1, 1, all.data());
+  std::vector<BYTE> wideBack(kRowBytes, 0xEE);
+  EXPECT_EQ(GetBitmapBits(wide, kRowBytes, wideBack.data()), kRowBytes);
+  EXPECT_EQ(wideBack, all);
+  memory = CreateCompatibleDC(nullptr);
+  SelectObject(memory, wide);
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5, 0), RGB(255, 255, 255));  // 1010 0101
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5 + 1, 0), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(memory, 8 * 0xA5 + 7, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(memory, kWidth - 2, 0), RGB(255, 255, 255));  // 1101 1
+  EXPECT_EQ(GetPixel(memory, kWidth - 3, 0), RGB(0, 0, 0));
+  DeleteDC(memory);
+  DeleteObject(wide);
 
   const DWORD pixels[] = {0x00112233, 0x00445566};
   HBITMAP colour = CreateBitmap(2, 1, 1, 32, pixels);

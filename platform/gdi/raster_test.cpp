@@ -109,6 +109,28 @@ TEST(Raster, OperationsActBitwise) {
   EXPECT_EQ(d.At(0, 0), kWhite);
 }
 
+TEST(Raster, MaskRunsTakeOnlyTheSourcePixelsThatExist) {
+  // Mask bits 0 1 0 0 1 1 0 1 laid from destination x 2: outside the mask nothing changes.
+  MemoryDC mask(8, 1, 1);
+  for (int x : {1, 4, 5, 7}) SetPixel(mask.dc, x, 0, kWhite);
+  const COLORREF before = RGB(10, 20, 30);
+  const COLORREF colour = RGB(200, 100, 0);
+  for (const DWORD rop : {SRCAND, DWORD{0x00B8074A}}) {
+    ImageDC d(12, 1, before);
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ old = SelectObject(d.dc, brush);
+    SetTextColor(d.dc, kBlack);
+    SetBkColor(d.dc, kWhite);
+    EXPECT_TRUE(BitBlt(d.dc, 0, 0, 12, 1, mask.dc, -2, 0, rop));
+    SelectObject(d.dc, old);
+    DeleteObject(brush);
+    const COLORREF painted = rop == SRCAND ? kBlack : colour;
+    const COLORREF expected[12] = {before, before, painted, before, painted, painted,
+                                   before, before, painted, before, before, before};
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(d.At(x, 0), expected[x]) << std::hex << rop << " at " << std::dec << x;
+  }
+}
+
 TEST(Raster, GreyOnAMonochromeSurfaceIsACheckerboard) {
   MemoryDC mono(8, 8, 1);
   SelectObject(mono.dc, GetStockObject(GRAY_BRUSH));

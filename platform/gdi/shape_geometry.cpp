@@ -142,7 +142,7 @@ namespace {
 class CapsuleRows {
  public:
   CapsuleRows(double radius, const RECT& bounds)
-      : r_(radius), bounds_(bounds), rows_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
+      : r_(radius), bounds_(bounds), rowCount_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
 
   void Add(PointD a, PointD b) {
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
@@ -191,23 +191,38 @@ class CapsuleRows {
       if (lo > hi) continue;
       const int x1 = std::max<int>(bounds_.left, static_cast<int>(std::ceil(std::max(lo - 0.5, -1e9))));
       const int x2 = std::min<int>(bounds_.right, static_cast<int>(std::ceil(std::min(hi - 0.5, 1e9))));
-      if (x1 < x2) rows_[static_cast<std::size_t>(y - bounds_.top)].push_back({x1, x2});
+      if (x1 < x2) pieces_.push_back({static_cast<std::size_t>(y - bounds_.top), {x1, x2}});
     }
   }
 
   Region Take() {
+    // The pieces grouped by row (a counting sort), each row's then merged.
+    std::vector<std::size_t> firsts(rowCount_ + 1, 0);
+    for (const Piece& piece : pieces_) ++firsts[piece.row + 1];
+    for (std::size_t i = 0; i < rowCount_; ++i) firsts[i + 1] += firsts[i];
+    std::vector<Span> grouped(pieces_.size());
+    std::vector<std::size_t> next(firsts.begin(), firsts.end() - 1);
+    for (const Piece& piece : pieces_) grouped[next[piece.row]++] = piece.span;
     RegionBuilder out;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      NormaliseSpans(rows_[i]);
-      out.AddRow(bounds_.top + static_cast<int>(i), rows_[i]);
+    std::vector<Span> row;
+    for (std::size_t i = 0; i < rowCount_; ++i) {
+      row.assign(grouped.begin() + static_cast<std::ptrdiff_t>(firsts[i]),
+                 grouped.begin() + static_cast<std::ptrdiff_t>(firsts[i + 1]));
+      NormaliseSpans(row);
+      out.AddRow(bounds_.top + static_cast<int>(i), row);
     }
     return out.Take();
   }
 
  private:
+  struct Piece {
+    std::size_t row;
+    Span span;
+  };
   double r_;
   RECT bounds_;
-  std::vector<std::vector<Span>> rows_;
+  std::size_t rowCount_;
+  std::vector<Piece> pieces_;
 };
 
 RECT BoundsOr(const RECT* bounds, double minX, double minY, double maxX, double maxY, double r) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/core/last_error.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
@@ -273,3 +274,104 @@ TEST(DrawText, CentresInTheRectangleAndUnderlinesThePrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines of a wrapped DrawText in the DC's current mode: the height it gives back and the
+// rectangle it measures from (0, 0) at the given width.
+struct Wrapped {
+  int height;
+  RECT rect;
+};
+
+Wrapped MeasureWrapped(HDC dc, const char* text, int width, UINT extra = 0) {
+  RECT r{0, 0, width, 0};
+  const int h = DrawText(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | extra);
+  return {h, r};
+}
+
+}  // namespace
+
+TEST(DrawText, WrapsAtBlanksInBothMappingModes) {
+  const char* text = "Ridge lift along the western slopes until late afternoon";
+  ImageDC screen(400, 200);
+  WithFont f(screen.dc, MakeFont(15));
+  TEXTMETRIC tm;
+  GetTextMetrics(screen.dc, &tm);
+  const Wrapped pixels = MeasureWrapped(screen.dc, text, 150);
+  const int lines = pixels.height / tm.tmHeight;
+  EXPECT_GT(lines, 2);
+  EXPECT_EQ(pixels.height, lines * tm.tmHeight);
+  EXPECT_EQ(pixels.rect.right, 150);  // wrapped text keeps the width
+  EXPECT_EQ(pixels.rect.bottom, pixels.height);
+
+  // The printer's mode: 0.1 mm, y up. A font of height 40 is 4 mm whatever the resolution, and
+  // the same text wraps into the same number of lines of that height, measured downwards.
+  ImageDC metric(800, 800);
+  SetMapMode(metric.dc, MM_LOMETRIC);
+  WithFont g(metric.dc, MakeFont(40));
+  TEXTMETRIC logical;
+  GetTextMetrics(metric.dc, &logical);
+  EXPECT_NEAR(logical.tmHeight, 40, 2);
+  const Wrapped tenths = MeasureWrapped(metric.dc, text, 397);  // 150 pixels at 96 DPI
+  EXPECT_GT(tenths.height, 0);
+  EXPECT_EQ(tenths.rect.bottom, -tenths.height);
+  EXPECT_EQ(tenths.rect.right, 397);
+  EXPECT_EQ(tenths.height % logical.tmHeight, 0);
+  EXPECT_GT(tenths.height / logical.tmHeight, 2);
+
+  // A word wider than the rectangle stands alone and widens it.
+  const Wrapped wide = MeasureWrapped(screen.dc, "Aerotow Winchlaunch", 10);
+  EXPECT_EQ(wide.height, 2 * tm.tmHeight);
+  EXPECT_GT(wide.rect.right, 10);
+}
+
+TEST(DrawText, ExternalLeadingAddsToEveryLine) {
+  const char* text = "one two three four five six seven eight";
+  for (int mode : {MM_TEXT, MM_LOMETRIC}) {
+    ImageDC d(800, 800);
+    SetMapMode(d.dc, mode);
+    WithFont f(d.dc, MakeFont(mode == MM_TEXT ? 15 : 40));
+    TEXTMETRIC tm;
+    GetTextMetrics(d.dc, &tm);
+    const Wrapped plain = MeasureWrapped(d.dc, text, mode == MM_TEXT ? 80 : 212);
+    const Wrapped led = MeasureWrapped(d.dc, text, mode == MM_TEXT ? 80 : 212, DT_EXTERNALLEADING);
+    const int lines = (plain.height + tm.tmHeight / 2) / tm.tmHeight;
+    EXPECT_GT(lines, 1) << mode;
+    EXPECT_NEAR(led.height, plain.height + lines * tm.tmExternalLeading, lines) << mode;
+  }
+}
+
+TEST(DrawText, WrappedTextStandsUprightInsideItsRectangleOnTheMetricMode) {
+  // Drawn in MM_LOMETRIC the lines run down the page from the rectangle's top, upright: the
+  // ink of the first line sits above the ink of the second, and nothing spills past the bottom.
+  ImageDC d(400, 400);
+  SetMapMode(d.dc, MM_LOMETRIC);
+  SetBkMode(d.dc, TRANSPARENT);
+  WithFont f(d.dc, MakeFont(40));
+  RECT r{100, -100, 400, -100};
+  DrawText(d.dc, "Lift Lift Lift Lift Lift Lift Lift Lift", -1, &r, DT_CALCRECT | DT_WORDBREAK);
+  ASSERT_LE(r.bottom, -100 - 2 * 40);  // two lines at least
+  DrawText(d.dc, "Lift Lift Lift Lift Lift Lift Lift Lift", -1, &r, DT_WORDBREAK);
+  POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+  LPtoDP(d.dc, corners, 2);
+  const RECT ink = d.InkBox(kWhite);
+  EXPECT_GE(ink.top, corners[0].y);
+  EXPECT_LE(ink.bottom, corners[1].y + 1);
+  EXPECT_GE(ink.left, corners[0].x);
+  // Upright: the letter 'L' has its stem at the left of each word, so the leftmost ink column
+  // reaches from near the top of the line to its baseline.
+  int stem = 0;
+  for (int y = ink.top; y < ink.top + 10; ++y) stem += d.image.pixel(ink.left, y) != 0xFFFFFFFFu;
+  EXPECT_GT(stem, 5);
+}
+
+TEST(Fonts, RefusedCreationsFailUntilTheCountIsUsedUp) {
+  platform::gdi::RefuseFontCreations(1);
+  SetLastError(0);
+  EXPECT_EQ(CreateFont(40, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 38, "Arial"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+  HFONT font = CreateFont(40, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 38, "Arial");
+  EXPECT_NE(font, nullptr);
+  DeleteObject(font);
+}

@@ -3,6 +3,7 @@
 // (polyline_stroke.cpp), so a translucent colour never paints a pixel twice.
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
@@ -14,17 +15,46 @@ using platform::gdiplus::StrokeOutline;
 
 namespace {
 
-GpStatus FillArea(GpGraphics* graphics, ARGB colour, const QPainterPath& area) {
+GpStatus FillArea(GpGraphics* graphics, ARGB colour, const QPainterPath& area, const QPainterPath* within = nullptr) {
   if (!graphics) return InvalidParameter;
-  return PaintOn(graphics, true, area.boundingRect(), [&](QPainter& painter) {
+  const QRectF bounds = within ? area.boundingRect().intersected(within->boundingRect()) : area.boundingRect();
+  return PaintOn(graphics, true, bounds, [&](QPainter& painter) {
+    if (within) painter.setClipPath(*within, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(colour));
     painter.drawPath(area);
   });
 }
 
+// An inset pen's band clipped by its closed figures; where the direct stroker serves the
+// doubled centred pen, that band is never built as an outline either.
+GpStatus StrokeInset(GpGraphics* graphics, const GpPen& pen, const QPainterPath& path) {
+  GpPen centred = pen;
+  centred.alignment = PenAlignmentCenter;
+  centred.width = 2 * std::max<REAL>(pen.width, 1);
+  if (platform::gdiplus::StrokesDirectly(*graphics, centred)) {
+    const QList<QPolygonF> figures = path.toSubpathPolygons();
+    // Figures stroked one by one would paint their overlap twice in a translucent colour.
+    if (figures.size() == 1 || (pen.colour >> 24) == 0xFF) {
+      GpStatus status = Ok;
+      bool drawn = true;
+      for (const QPolygonF& figure : figures) {
+        drawn = drawn && platform::gdiplus::StrokePolyline(graphics, centred, figure.constData(),
+                                                           static_cast<int>(figure.size()), true, status, &path);
+      }
+      if (drawn) return status;
+    }
+  }
+  return FillArea(graphics, pen.colour, platform::gdiplus::InsetBand(pen, path), &path);
+}
+
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (!graphics || !pen) return InvalidParameter;
+  // Qt clips by coverage only when anti-aliased, and to a rectangle (a figure of up to five
+  // points may be one) by whole pixels: those take the exact outline, cheap for them.
+  if (graphics->Smooth() && path.elementCount() > 5 && platform::gdiplus::PaintsInset(*pen, path)) {
+    return StrokeInset(graphics, *pen, path);
+  }
   return FillArea(graphics, pen->colour, StrokeOutline(*pen, path));
 }
 

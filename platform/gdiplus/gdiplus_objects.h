@@ -102,6 +102,7 @@ class GpGraphics {
 
   // The image drawn on, or null.
   QImage* Target() const;
+  bool Smooth() const { return smoothing == SmoothingModeHighQuality || smoothing == SmoothingModeAntiAlias; }
 };
 
 namespace platform::gdiplus {
@@ -117,6 +118,12 @@ QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttr
 // The outline a pen paints along a path, in world units (pixel centres at integers), with the
 // caps, joins, dashes, alignment, compound bands and custom caps the pen asks for.
 QPainterPath StrokeOutline(const GpPen& pen, const QPainterPath& path);
+
+// An inset pen on closed figures paints the part inside them of a centred band twice its width
+// (InsetBand): painted through the figures as an anti-aliased clip, that costs no intersection
+// of outlines.
+bool PaintsInset(const GpPen& pen, const QPainterPath& path);
+QPainterPath InsetBand(const GpPen& pen, const QPainterPath& path);
 
 }  // namespace platform::gdiplus
 

@@ -18,13 +18,11 @@ QImage* GpGraphics::Target() const {
 namespace platform::gdiplus {
 namespace {
 
-bool Smooth(GpSmoothingMode mode) { return mode == SmoothingModeHighQuality || mode == SmoothingModeAntiAlias; }
-
 // Qt's anti-aliased geometry has pixel centres at halves, so vectors move by half a pixel; its
 // aliased fill takes the pixels whose centre lies in (left, right], which already puts integer
 // edges between pixels as GDI+ does.
 QTransform DeviceTransform(const GpGraphics& g, bool vector) {
-  const qreal shift = vector && Smooth(g.smoothing) ? 0.5 : 0.0;
+  const qreal shift = vector && g.Smooth() ? 0.5 : 0.0;
   return g.world * QTransform::fromTranslate(g.origin.x() + shift, g.origin.y() + shift);
 }
 
@@ -55,7 +53,7 @@ GpStatus PaintOn(GpGraphics* g, bool vector, const QRectF& worldBounds, const st
     if (g->dcClip) painter.setClipRegion(*g->dcClip);
     if (g->clip) painter.setClipPath(*g->clip, g->dcClip ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setTransform(toDevice);
-    painter.setRenderHint(QPainter::Antialiasing, Smooth(g->smoothing));
+    painter.setRenderHint(QPainter::Antialiasing, g->Smooth());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, g->interpolation != InterpolationModeNearestNeighbor);
     draw(painter);
   }

@@ -243,17 +243,16 @@ bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y
 }  // namespace
 
 bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
-  const bool smooth = graphics.smoothing == SmoothingModeAntiAlias || graphics.smoothing == SmoothingModeHighQuality;
   auto plainCap = [](GpLineCap cap) { return cap == LineCapFlat || cap == LineCapSquare || cap == LineCapRound; };
   // Below two pixels a cap or join is too tight for a pixel's coverage to follow its centre's
   // distance (a one-pixel round cap would cover its end pixel whole).
-  return smooth && pen.width >= 2 && graphics.world.type() <= QTransform::TxTranslate && pen.dash == DashStyleSolid &&
+  return graphics.Smooth() && pen.width >= 2 && graphics.world.type() <= QTransform::TxTranslate && pen.dash == DashStyleSolid &&
          pen.alignment == PenAlignmentCenter && pen.compound.empty() && !pen.customStart && !pen.customEnd &&
          pen.join == LineJoinRound && plainCap(pen.startCap) && plainCap(pen.endCap);
 }
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
-                    GpStatus& status) {
+                    GpStatus& status, const QPainterPath* within) {
   // Buffers kept by the thread, so that a stroke allocates nothing once they have grown.
   thread_local Scratch scratch;
   std::vector<Vec>& corners = scratch.corners;
@@ -280,6 +279,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
   const double half = std::max<double>(pen.width, 1.0) / 2;
   const double reach = half * 1.5 + 1;  // square caps reach out to their corners
   status = PaintOn(graphics, true, bounds.adjusted(-reach, -reach, reach, reach), [&](QPainter& painter) {
+    if (within) painter.setClipPath(*within, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.resetTransform();
     QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());

@@ -5,6 +5,7 @@
 
 class GpGraphics;
 class GpPen;
+class QPainterPath;
 class QPointF;
 
 namespace platform::gdiplus {
@@ -18,8 +19,9 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen);
 // the figure when asked. The coverage of all segments is gathered first and composited once,
 // so a translucent pen never paints a pixel twice where segments overlap. False, with nothing
 // drawn, when the points give no segment (all the same, or not finite): the general outline
-// decides what such a figure paints.
+// decides what such a figure paints. A path within (world units, its own fill rule) keeps the
+// band inside it.
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
-                    GpStatus& status);
+                    GpStatus& status, const QPainterPath* within = nullptr);
 
 }  // namespace platform::gdiplus

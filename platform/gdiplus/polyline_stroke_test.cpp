@@ -2,6 +2,7 @@
 // general outline fills, each pixel painted once, and far-off points handled.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,4 +183,54 @@ TEST(GdiplusPolylineStroke, AMonochromeSurfaceTakesTheBandInBlackAndWhite) {
   }
   GdipDeleteGraphics(g);
   DeleteDC(dc);
+}
+
+// An inset pen paints its doubled band through the closed figures instead of intersecting
+// outlines: a strip one pen wide inside the figure and nothing outside it, on the direct
+// stroker (smooth, one figure) and on the general band (unsmoothed, or translucent figures).
+TEST(GdiplusPolylineStroke, InsetPensPaintAStripInsideTheirFigures) {
+  struct Case {
+    std::string name;
+    GpSmoothingMode smoothing;
+    ARGB colour;
+    REAL width;
+    bool square;  // a second figure, apart from the circle
+  };
+  const std::vector<Case> cases = {
+      {"smooth", SmoothingModeAntiAlias, 0xFF000000u, 4, false},
+      {"smooth, translucent", SmoothingModeAntiAlias, 0x80000000u, 3, false},
+      {"two translucent figures", SmoothingModeAntiAlias, 0x80000000u, 3, true},
+      {"two opaque figures", SmoothingModeAntiAlias, 0xFF000000u, 3, true},
+      {"unsmoothed", SmoothingModeNone, 0xFF000000u, 3, false},
+  };
+  constexpr double kCentre = 26, kRadius = 20, kMargin = 0.9;
+  for (const Case& c : cases) {
+    GpPath* figure = nullptr;
+    GdipCreatePath(FillModeAlternate, &figure);
+    GdipAddPathEllipseI(figure, 6, 6, 40, 40);
+    if (c.square) GdipAddPathRectangleI(figure, 50, 50, 10, 10);
+    Canvas canvas;
+    GdipSetSmoothingMode(canvas.g, c.smoothing);
+    Pen pen(c.width, LineCapRound, c.colour);
+    GdipSetPenMode(pen.pen, PenAlignmentInset);
+    ASSERT_EQ(GdipDrawPath(canvas.g, pen.pen, figure), Ok);
+    const int full = static_cast<int>(c.colour >> 24);
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const double d = std::hypot(x - kCentre, y - kCentre);
+        const int a = Alpha(canvas.bitmap, x, y);
+        if (d > kRadius + kMargin || d < kRadius - c.width - kMargin) {
+          EXPECT_EQ(a, 0) << c.name << " at " << x << "," << y;
+        } else if (d < kRadius - kMargin && d > kRadius - c.width + kMargin) {
+          EXPECT_GE(a, full - 8) << c.name << " at " << x << "," << y;
+        }
+      }
+    }
+    if (c.square) {
+      EXPECT_GE(Alpha(canvas.bitmap, 51, 55), full - 8) << c.name;
+      EXPECT_EQ(Alpha(canvas.bitmap, 55, 55), 0) << c.name;
+      EXPECT_EQ(Alpha(canvas.bitmap, 49, 55), 0) << c.name;
+    }
+    GdipDeletePath(figure);
+  }
 }

@@ -219,6 +219,14 @@ QPainterPath CompoundBands(const GpPen& pen, const QPainterPath& path, qreal wid
 
 }  // namespace
 
+bool PaintsInset(const GpPen& pen, const QPainterPath& path) {
+  return pen.alignment == PenAlignmentInset && pen.compound.empty() && AllClosed(Figures(path));
+}
+
+QPainterPath InsetBand(const GpPen& pen, const QPainterPath& path) {
+  return Band(path, 2 * std::max<qreal>(pen.width, 1.0), pen.join, Qt::FlatCap, DashPattern(pen.dash));
+}
+
 QPainterPath StrokeOutline(const GpPen& pen, const QPainterPath& path) {
   // GDI+ never draws a pen thinner than a pixel.
   const qreal width = std::max<qreal>(pen.width, 1.0);
@@ -229,7 +237,7 @@ QPainterPath StrokeOutline(const GpPen& pen, const QPainterPath& path) {
   if (closed && !pen.compound.empty()) return CompoundBands(pen, path, width);
   if (closed && pen.alignment == PenAlignmentInset) {
     QPainterPath figure = path;
-    return Band(path, 2 * width, pen.join, Qt::FlatCap, dashes).intersected(figure);
+    return InsetBand(pen, path).intersected(figure);
   }
 
   const bool plainCaps = !pen.customStart && !pen.customEnd && pen.startCap == pen.endCap &&

@@ -305,7 +305,9 @@ BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
       return TRUE;
     case WM_SETMESSAGESTRING: {
       const std::string* text = wParam ? platform::LookUpString(static_cast<UINT>(wParam)) : nullptr;
-      messageText_ = text ? CString(*text) : CString(wParam ? "" : reinterpret_cast<LPCSTR>(lParam));
+      // A command's string is "prompt\ntip": the pane shows the prompt.
+      messageText_ = text ? CString(text->substr(0, text->find('\n')).c_str())
+                          : CString(wParam ? "" : reinterpret_cast<LPCSTR>(lParam));
       if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR)) ::SetWindowText(bar, messageText_);
       *result = 0;
       return TRUE;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/clock.h"
+#include "platform/gdi/font.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/registry_store.h"
 #include "platform/testing/beep_record.h"
@@ -57,6 +58,7 @@ void ResetHarness() {
   SetApplicationActive(true);
   detail::ResetClipboard();
   SetDisplayResolution(SIZE{0, 0});
+  platform::gdi::RefuseFontCreations(0);
 }
 
 }  // namespace platform::testing

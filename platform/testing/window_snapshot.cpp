@@ -4,7 +4,9 @@
 
 #include <cassert>
 
+#include "platform/gdi/device_context.h"
 #include "platform/testing/render_window.h"
+#include "platform/win/painting.h"
 
 namespace platform::testing {
 
@@ -13,8 +15,9 @@ COLORREF WindowSnapshot::At(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-WindowSnapshot SnapshotWindow(HWND hwnd) {
-  const QImage image = RenderWindow(hwnd);
+namespace {
+
+WindowSnapshot SnapshotOf(const QImage& image) {
   WindowSnapshot snapshot;
   if (image.isNull()) return snapshot;
   snapshot.width = image.width();
@@ -30,9 +33,24 @@ WindowSnapshot SnapshotWindow(HWND hwnd) {
   return snapshot;
 }
 
+}  // namespace
+
+WindowSnapshot SnapshotWindow(HWND hwnd) { return SnapshotOf(RenderWindow(hwnd)); }
+
+WindowSnapshot SnapshotBackingImage(HWND hwnd) {
+  const QImage* image = BackingImage(hwnd);
+  return image ? SnapshotOf(*image) : WindowSnapshot();
+}
+
 bool SaveWindowPng(HWND hwnd, const std::string& path) {
   const QImage image = RenderWindow(hwnd);
   return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+}
+
+bool SaveDCPng(HDC dc, const std::string& path) {
+  auto context = platform::gdi::FindDC(dc);
+  const QImage* image = context ? context->Source() : nullptr;
+  return image && !image->isNull() && image->save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace platform::testing

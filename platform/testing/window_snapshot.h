@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "platform/gdi/gdi_types.h"
 #include "platform/win/window_types.h"
 
 namespace platform::testing {
@@ -19,8 +20,15 @@ struct WindowSnapshot {
 
 // An empty snapshot for a window without a widget.
 WindowSnapshot SnapshotWindow(HWND hwnd);
+// The window's backing image as it stands, without painting anything first (empty for a
+// window without one): what client DCs drew, and nothing else.
+WindowSnapshot SnapshotBackingImage(HWND hwnd);
 
 // The window rendered and written as a PNG file; false when it could not be.
 bool SaveWindowPng(HWND hwnd, const std::string& path);
+
+// What a device context has drawn (its image or selected bitmap) written as a PNG file; false
+// for a DC with nothing to show.
+bool SaveDCPng(HDC dc, const std::string& path);
 
 }  // namespace platform::testing

@@ -56,6 +56,10 @@ namespace platform {
 
 // The backing image of a window of the calling thread, null when it has none.
 const QImage* BackingImage(HWND hwnd);
+// Shows what client DCs drew on the window at once, even while its thread's loop is blocked
+// (a long import), but at most once per interval of milliseconds of the tick count: TRUE when
+// it was shown now, FALSE when the last showing is more recent (the loop shows it later).
+BOOL ShowDrawingNow(HWND hwnd, DWORD interval);
 
 }  // namespace platform
 

@@ -1,0 +1,377 @@
+// The task performance of synthetic flights around a task of four points (a start sector, two
+// turn-point sectors, a finish line) laid out on a local plane, and of a real IGC flight
+// around its declared task.
+#include "analysis/performance.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "analysis/engine_noise.h"
+#include "analysis/flight_summary.h"
+#include "analysis/igc_test_fixes.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight_range.h"
+#include "flight/test_flights.h"
+#include "geo/geometry_constants.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/document.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/profile_map.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+#include "tasks/task_control.h"
+
+namespace {
+
+class TaskDocument : public CDocument, public FTaskHolder {
+ public:
+  FTask* GetCurrentTask() const override { return task.get(); }
+  std::unique_ptr<FTask> task;
+};
+
+const LocalPlane kPlane{52, -1};
+
+// Start S, turn points A and B, finish F: three legs of 20 km, east, north, west.
+const FGridPoint kS(0, 0), kA(20000, 0), kB(20000, 20000), kF(0, 20000);
+
+// Zones as the task's defaults lay them out: a track start sector (3000 m, 90°) opening west
+// of S, track sectors (5000 m, 90°) outside each turn, a finish line across the last leg.
+std::unique_ptr<FTask> MakeTask(const LocalPlane& plane, const std::vector<FGridPoint>& points,
+                                DWORD turnShape = kZoneTrackSector) {
+  auto task = std::make_unique<FTask>(0, 1);
+  for (const FGridPoint& p : points) {
+    const auto [latitude, longitude] = plane.ToGeo(p.GetX(), p.GetY());
+    if (!task->AppendPoint(FGeoPoint(latitude, longitude))) return nullptr;
+  }
+  const int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    std::unique_ptr<FTaskControl> zone;
+    if (i == n - 1) {
+      zone = std::make_unique<FFinishLine>(points[at], 0, 1000, 1000, kFinishTrackAlignment);
+      if (i > 0) zone->SetFinishOrientation(points[at - 1]);
+    } else if (i == 0) {
+      zone = std::make_unique<FPieZone>(points[at], 0, 3000, kHalfPi, kZoneTrackSector);
+      if (n > 1) zone->SetStartOrientation(points[1]);
+    } else {
+      zone = std::make_unique<FPieZone>(points[at], 0, 5000, kHalfPi, turnShape);
+      zone->SetTurnPointOrientation(points[at - 1], points[at + 1]);
+    }
+    task->SetZoneAt(i, std::move(zone));
+  }
+  return task;
+}
+
+// A flight along the corners, one fix every 10 s and at most 300 m apart, from 10:00:00.
+struct Track {
+  std::vector<FGridPoint> points;
+  LONG Seconds(DWORD fix) const { return 36000 + 10 * static_cast<LONG>(fix - 1); }
+  // The first fix after the given one where the test holds.
+  DWORD FirstAfter(DWORD after, const std::function<bool(const FGridPoint&)>& test) const {
+    for (size_t i = after; i < points.size(); ++i)
+      if (test(points[i])) return static_cast<DWORD>(i + 1);
+    return 0;
+  }
+};
+
+Track MakeTrack(const std::vector<FGridPoint>& corners) {
+  Track track{{corners.front()}};
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const FGridPoint& a = corners[i - 1];
+    const FGridPoint& b = corners[i];
+    const int steps = std::max(1, static_cast<int>(std::ceil(a.DistanceTo(b) / 300)));
+    for (int s = 1; s <= steps; ++s)
+      track.points.emplace_back(a.GetX() + (b.GetX() - a.GetX()) * s / steps, a.GetY() + (b.GetY() - a.GetY()) * s / steps);
+  }
+  return track;
+}
+
+bool InPie(const FGridPoint& p, const FGridPoint& centre, double from, double to, double radius) {
+  const double f = std::atan2(p.GetY() - centre.GetY(), p.GetX() - centre.GetX());
+  return p.DistanceTo(centre) <= radius && f >= from && f <= to;
+}
+// A's pie lies south-east of it, B's north-east.
+bool InA(const FGridPoint& p) { return InPie(p, kA, -kHalfPi, 0, 5000); }
+bool InB(const FGridPoint& p) { return InPie(p, kB, 0, kHalfPi, 5000); }
+bool InStart(const FGridPoint& p) {
+  return p.DistanceTo(kS) <= 3000 && p.GetX() < 0 && std::fabs(p.GetY()) <= -p.GetX();
+}
+
+// The fix before the track first leaves the start sector.
+LONG Departure(const Track& track) {
+  return static_cast<LONG>(track.FirstAfter(0, [](const FGridPoint& p) { return !InStart(p); })) - 1;
+}
+
+class PerformanceTest : public FlightTest {
+ protected:
+  void SetUp() override {
+    FlightTest::SetUp();
+    std::ofstream(programFolder.File("profile.ini"), std::ios::trunc);
+    auto profile = std::make_shared<FProfileMap>();
+    ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
+    app.SetProfile(profile);
+    app.SetDefaultDocument(&document_);
+    flight_ = std::make_unique<CFlight>();
+    performance_ = std::make_unique<FPerformance>(flight_.get());
+  }
+  void TearDown() override { app.SetDefaultDocument(nullptr); }
+
+  // The flight of the track, flying from its first fix to its last.
+  void Fly(const Track& track, const std::function<int(DWORD)>& noise = nullptr) {
+    for (size_t i = 0; i < track.points.size(); ++i) {
+      const FGridPoint& p = track.points[i];
+      const auto [latitude, longitude] = kPlane.ToGeo(p.GetX(), p.GetY());
+      auto fix = MakeFix(*flight_, track.Seconds(static_cast<DWORD>(i + 1)), 1000, latitude, longitude);
+      fix->SetGridPoint(p);
+      const DWORD number = static_cast<DWORD>(i + 1);
+      ASSERT_TRUE(flight_->AddFix(std::move(fix), noise ? noise(number) : -1).stored);
+    }
+    flight_->GetSummary()->SetFlyingRange(1, static_cast<LONG>(track.points.size()));
+  }
+  FPerformance& Analyse(int split = 0) {
+    performance_->Analyse(0, split);
+    return *performance_;
+  }
+  static bool Shown(const std::string& site) {
+    for (const auto& box : platform::testing::ShownMessageBoxes())
+      if (box.text.find(site) != std::string::npos) return true;
+    return false;
+  }
+
+  TaskDocument document_;
+  // Made once the application is up.
+  std::unique_ptr<CFlight> flight_;
+  std::unique_ptr<FPerformance> performance_;
+};
+
+TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPointInTurn) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  // Three departures from the start sector, then the course and a landing past the line.
+  const Track track = MakeTrack({{-2000, 0}, {1000, 0}, {-2000, 0}, {1000, 0}, {-2000, 0}, {22000, -2000},
+                                 {22000, 22000}, {-1000, 20500}, {-1500, 20500}});
+  Fly(track);
+  platform::testing::MainWindowStandIn main;
+  const FPerformance& result = Analyse();
+  const auto progress = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(progress[0].wParam, 268u);
+  EXPECT_EQ(progress[0].lParam, static_cast<LPARAM>(track.points.size()));
+  EXPECT_EQ(main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET).back().lParam,
+            static_cast<LPARAM>((track.points.size() - 1) / 5 * 5));
+
+  // The fix before the third departure: the last fix in the sector before x turns positive
+  // for the third time.
+  DWORD third = 0;
+  for (int departure = 0; departure < 3; ++departure)
+    third = track.FirstAfter(track.FirstAfter(third, [](const FGridPoint& p) { return p.GetX() < 0; }),
+                             [](const FGridPoint& p) { return !InStart(p); });
+  const DWORD a = track.FirstAfter(third, InA);
+  const DWORD b = track.FirstAfter(a, InB);
+  const DWORD f = track.FirstAfter(b, [](const FGridPoint& p) { return p.GetX() <= 0; });
+  EXPECT_EQ(result.GetAchievingFixes(), (std::vector<LONG>{static_cast<LONG>(third - 1), static_cast<LONG>(a),
+                                                           static_cast<LONG>(b), static_cast<LONG>(f)}));
+  EXPECT_TRUE(result.IsComplete());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(result.GetPositionFlags(i), kPositionAchieved) << i;
+  EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetDistance(), 1e-6);
+  EXPECT_NEAR(result.GetAchievedDistance(), 60000, 100);
+  EXPECT_EQ(result.GetElapsedTime().GetSeconds(), track.Seconds(f) - track.Seconds(third - 1));
+  EXPECT_NEAR(result.GetSpeed(), result.GetAchievedDistance() / result.GetElapsedTime().GetSeconds(), 1e-9);
+  EXPECT_NE(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  // A, then straight for the finish: B's sector is never entered.
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {19000, 12000}, {-1000, 12000}});
+  Fly(track);
+  const FPerformance& result = Analyse();
+  const DWORD last = static_cast<DWORD>(track.points.size());
+  EXPECT_EQ(result.GetAchievingFixes(),
+            (std::vector<LONG>{Departure(track), static_cast<LONG>(track.FirstAfter(0, InA)), static_cast<LONG>(last), 0}));
+  EXPECT_FALSE(result.IsComplete());
+  EXPECT_EQ(result.GetPositionFlags(2), kPositionPartial);  // ended at the landing: no mark
+  EXPECT_EQ(result.GetPositionFlags(3), kPositionExcluded);
+  EXPECT_STREQ(result.GetPosition(2)->GetMark(), "");
+  EXPECT_EQ(result.GetLastAchievedIndex(), 2);
+  // Leg 1 whole, leg 2 as far as the last fix got towards B.
+  const auto [latitude, longitude] = kPlane.ToGeo(-1000, 12000);
+  const double leg2 = document_.task->GetLegProgress(2, FGeoPoint(latitude, longitude));
+  EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetLegLength(1) + std::max(0.0, leg2), 1e-6);
+  EXPECT_EQ(result.GetSpeed(), -1);
+  EXPECT_FALSE(result.GetElapsedTime().IsDefined());
+}
+
+TEST_F(PerformanceTest, ASecondStartAfterTurnPointOneGivesAFasterAttemptThatWins) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  // A slow detour after the first start's A, back to the start, then the course.
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, -10000}, {-2000, -1000}, {-2000, 0},
+                                 {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  Fly(track);
+  const FPerformance& result = Analyse();
+  const DWORD firstA = track.FirstAfter(0, InA);
+  const DWORD back = track.FirstAfter(firstA, InStart);
+  const DWORD secondStart = track.FirstAfter(back, [](const FGridPoint& p) { return !InStart(p); }) - 1;
+  const DWORD secondA = track.FirstAfter(secondStart, InA);
+  EXPECT_TRUE(result.IsComplete());
+  EXPECT_EQ(result.GetAchievedFix(0), secondStart);
+  EXPECT_EQ(result.GetAchievedFix(1), secondA);
+  EXPECT_GT(secondA, firstA);
+  EXPECT_EQ(result.GetElapsedTime().GetSeconds(), track.Seconds(result.GetAchievedFix(3)) - track.Seconds(secondStart));
+}
+
+TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  Fly(track);
+  Analyse();
+  const DWORD handSet = performance_->GetAchievedFix(1) + 3;
+  performance_->GetPosition(1)->SetByHand(handSet);
+  const FPerformance& result = Analyse();
+  // The second attempt, from the hand-set fix, finds no new start and achieves nothing.
+  EXPECT_FALSE(Shown("Perf:BldAtmps:E002B"));
+  // The departure before the hand-set point still starts the task.
+  EXPECT_TRUE(result.IsComplete());
+  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
+  EXPECT_EQ(result.GetAchievedFix(1), handSet);
+  EXPECT_EQ(result.GetPositionFlags(1), kPositionAchieved | kPositionByHand);
+  EXPECT_STREQ(result.GetPosition(1)->GetMark(), "a");
+  EXPECT_GT(result.GetAchievedFix(2), handSet);
+
+  performance_->Analyse(1, 0);  // reset: found again
+  EXPECT_EQ(result.GetAchievedFix(1), handSet - 3);
+  EXPECT_FALSE(result.IsSetByHand(1));
+}
+
+TEST_F(PerformanceTest, AnEngineRunEndsThePieceBeforeItWithAnEMark) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  const DWORD a = track.FirstAfter(0, InA);
+  const DWORD engineOn = a + 10, engineOff = a + 40;
+  Fly(track, [&](DWORD fix) { return fix >= engineOn && fix <= engineOff ? 900 : 5; });
+  flight_->GetEngineNoise()->Analyse();
+  ASSERT_FALSE(flight_->GetEngineNoise()->GetRuns().empty());
+  const FIndexRange run = flight_->GetEngineNoise()->GetRuns().front();
+
+  EXPECT_TRUE(Analyse(0).IsComplete());  // not split: the course is flown
+  const FPerformance& result = Analyse(1);
+  EXPECT_TRUE(result.IsSplitAtEngineRuns());
+  EXPECT_FALSE(result.IsComplete());
+  EXPECT_EQ(result.GetAchievingFixes(),
+            (std::vector<LONG>{Departure(track), static_cast<LONG>(a), static_cast<LONG>(run.GetLow()), 0}));
+  EXPECT_EQ(result.GetPositionFlags(2), kPositionPartial | kPositionEndsAtEngineRun);
+  EXPECT_STREQ(result.GetPosition(2)->GetMark(), "e");
+  EXPECT_TRUE(result.IsExcluded(3));
+}
+
+TEST_F(PerformanceTest, ACutOffBeforeTheTakeOffLeavesNothingAchieved) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  Fly(track);
+  Analyse();
+  ASSERT_GT(performance_->GetAchievedDistance(), 0);
+  flight_->GetSummary()->SetFlyingRange(10, static_cast<LONG>(track.points.size()));
+  flight_->GetSummary()->SetAdjustableFix(5);
+  Analyse();
+  EXPECT_TRUE(Shown("Perf:UpdtReslt:E001"));
+  EXPECT_EQ(performance_->GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));
+  EXPECT_EQ(performance_->GetAchievedDistance(), 0);
+  EXPECT_FALSE(performance_->GetElapsedTime().IsDefined());
+}
+
+TEST_F(PerformanceTest, WithoutATaskOfTwoPointsNothingIsSearched) {
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}});
+  Fly(track);
+  platform::testing::MainWindowStandIn main;
+  Analyse();  // no task
+  EXPECT_EQ(performance_->GetPositionCount(), 0);
+  document_.task = MakeTask(kPlane, {kS});
+  Analyse();
+  EXPECT_EQ(performance_->GetAchievingFixes(), (std::vector<LONG>{0}));
+  EXPECT_EQ(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
+}
+
+// What a performance achieved, for the report.
+void Print(const std::filesystem::path& file, const FPerformance& result) {
+  const auto clock = [&](DWORD fix) {
+    const LONG t = FFixCursor(result.GetFlight(), static_cast<LONG>(fix)).GetTime().GetSeconds() % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", static_cast<long>(t / 3600), static_cast<long>(t / 60 % 60),
+                  static_cast<long>(t % 60));
+    return std::string(text);
+  };
+  std::printf("%s: start %s UTC (fix %lu), points at fixes", file.filename().c_str(), clock(result.GetAchievedFix(0)).c_str(),
+              static_cast<unsigned long>(result.GetAchievedFix(0)));
+  for (int i = 1; i < result.GetPositionCount(); ++i)
+    std::printf(" %lu%s", static_cast<unsigned long>(result.GetAchievedFix(i)), result.IsPartial(i) ? " (partial)" : "");
+  std::printf("; %.1f km", result.GetAchievedDistance() / 1000);
+  if (result.IsComplete())
+    std::printf(" in %ld s, %.1f km/h", static_cast<long>(result.GetElapsedTime().GetSeconds()), result.GetSpeed() * 3.6);
+  std::printf("\n");
+}
+
+// The declared task of a real flight (its C records), the zones as the task defaults give them
+// (turn points as track thistles).
+TEST_F(PerformanceTest, ARealFlightFliesElsewhereThanItsDeclaredTaskAndCompletesOneAroundItsOwnTurns) {
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::vector<IgcFix> fixes = ReadIgcFixes(file);
+  ASSERT_GT(fixes.size(), 4000u);
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  for (const IgcFix& fix : fixes) {
+    auto made = MakeFix(*flight_, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
+    made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
+    flight_->AddFix(std::move(made));
+  }
+  flight_->AnalyseImport(0);
+  // COR 14, Yerong Creek, Jerilderie, COR 14 (degrees and minutes of the C records).
+  const auto grid = [&](double latitude, double latitudeMinutes, double longitude, double longitudeMinutes) {
+    return plane.ToGrid(-(latitude + latitudeMinutes / 60), longitude + longitudeMinutes / 60);
+  };
+  const std::vector<FGridPoint> points{grid(35, 58.983, 146, 20.784), grid(35, 23.300, 147, 3.300),
+                                       grid(35, 22.400, 145, 43.350), grid(35, 58.983, 146, 20.784)};
+  document_.task = MakeTask(plane, points, kZoneTrackThistle);
+  const FPerformance& result = Analyse();
+
+  // The pilot flew elsewhere (Yerong Creek is never nearer than 69 km): the start is the last
+  // departure from its sector, on the way home, and the first leg ends short at the landing.
+  const LONG landing = flight_->GetSummary()->GetLandingFix();
+  EXPECT_FALSE(result.IsComplete());
+  EXPECT_EQ(result.GetLastAchievedIndex(), 1);
+  EXPECT_EQ(result.GetAchievedFix(1), static_cast<DWORD>(landing));
+  EXPECT_TRUE(result.IsPartial(1));
+  EXPECT_TRUE(result.IsExcluded(2) && result.IsExcluded(3));
+  const LONG start = static_cast<LONG>(result.GetAchievedFix(0));
+  const auto at = [&](LONG fix) { return FFixCursor(flight_.get(), fix).GetGridPoint(); };
+  const FTaskControl& startZone = *document_.task->GetZone(0);
+  EXPECT_TRUE(startZone.IsLeaving(at(start), at(start + 1)));
+  for (LONG fix = start + 1; fix < landing; ++fix) EXPECT_FALSE(startZone.IsLeaving(at(fix), at(fix + 1))) << fix;
+  const double short1 = document_.task->GetLegProgress(1, FFixCursor(flight_.get(), landing).GetGeoPoint());
+  EXPECT_NEAR(result.GetAchievedDistance(), std::max(0.0, short1), 1e-6);
+  Print(file, result);
+
+  // The same flight around two of its own turning points (the fixes farthest out on each
+  // stretch) and home: flown completely.
+  document_.task = MakeTask(plane, {points[0], at(1000), at(2600), points[3]}, kZoneTrackThistle);
+  const FPerformance& flown = Analyse();
+  ASSERT_TRUE(flown.IsComplete());
+  const std::vector<LONG> reached = flown.GetAchievingFixes();
+  EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end()));
+  EXPECT_GE(reached[0], flight_->GetSummary()->GetTakeOffFix());
+  EXPECT_LE(reached[1], 1000);
+  EXPECT_LE(reached[2], 2600);
+  EXPECT_LE(reached[3], landing);
+  EXPECT_LE(at(reached[1]).DistanceTo(at(1000)), 5000);
+  EXPECT_LE(at(reached[2]).DistanceTo(at(2600)), 5000);
+  EXPECT_NEAR(flown.GetAchievedDistance(), document_.task->GetDistance(), 1e-6);
+  EXPECT_EQ(flown.GetElapsedTime().GetSeconds(),
+            FFixCursor(flight_.get(), reached[3]).SecondsSince(FFixCursor(flight_.get(), reached[0])));
+  Print(file, flown);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// CTaskAttempt: one attempt of a flight at the document's current task, started at one start:
+// one position per task point (index 0 the start, the last the finish), the distance achieved
+// and, once complete, the time from the start's fix to the finish's fix. An attempt is built
+// over a range of fixes from the positions of its source performance (points set by hand stay)
+// by walking the fixes against the task points' zones.
+#include <memory>
+#include <vector>
+
+#include "analysis/analysis_position.h"
+#include "foundation/object.h"
+#include "foundation/time_of_day.h"
+
+class CFlight;
+class FFlightSummary;
+class FIndexRange;
+class FPerformance;
+class FTask;
+
+class CTaskAttempt : public FObject {
+ public:
+  explicit CTaskAttempt(CFlight* flight) : flight_(flight) {}
+  // Copies of the source's positions, then the walk over the range; endMark tells why the
+  // range ends (kPositionEndsAtCutOff, kPositionEndsAtEngineRun or 0).
+  CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark);
+  // Deep copies of the positions, owned by the copy.
+  CTaskAttempt(const CTaskAttempt& other);
+  CTaskAttempt& operator=(const CTaskAttempt&) = delete;
+  ~CTaskAttempt() override;
+
+  CFlight* GetFlight() const { return flight_; }
+  FFlightSummary* GetSummary() const;
+  int GetPositionCount() const { return static_cast<int>(positions_.size()); }
+  // Null for an index outside or an empty slot.
+  CAnalysisPosition* GetPosition(int index) const;
+  // The queries per index answer 0 without a position.
+  DWORD GetPositionFlags(int index) const;
+  DWORD GetAchievedFix(int index) const;
+  BOOL IsAchieved(int index) const;
+  BOOL IsFullyAchieved(int index) const;
+  BOOL IsSetByHand(int index) const { return (GetPositionFlags(index) & kPositionByHand) != 0; }
+  BOOL IsPartial(int index) const { return (GetPositionFlags(index) & kPositionPartial) != 0; }
+  BOOL IsExcluded(int index) const { return (GetPositionFlags(index) & kPositionExcluded) != 0; }
+  void SetPosition(int index, DWORD fix);
+  void SetPartialPosition(int index, DWORD fix, DWORD mark);
+  void ExcludePosition(int index);
+  // The position at the index, leaving its slot empty, owned by the new owner.
+  std::unique_ptr<CAnalysisPosition> TakePosition(int index, CTaskAttempt* owner);
+
+  // The end of the leading run of achieved positions; -1 when the start is not achieved.
+  int GetLastAchievedIndex() const;
+  // The first position not fully achieved; -1 when all are.
+  int GetFirstOpenIndex() const;
+  BOOL IsComplete() const { return GetFirstOpenIndex() == -1; }
+  // The fix of the last position of the leading achieved run; 1 without one.
+  DWORD GetSearchStartFix() const;
+  // The start not set by hand and point 1 not achieved: a departure still moves the start.
+  BOOL IsStartOpen() const;
+  // The latest fix set by hand, the cut-off among them; 0 without one.
+  DWORD GetLatestHandSetFix() const;
+
+  double GetAchievedDistance() const { return achievedDistance_; }
+  const FTime& GetElapsedTime() const { return elapsedTime_; }
+  // Metres per second of a complete attempt; -1 otherwise and for no time.
+  double GetSpeed() const;
+  // Metres of leg index: the whole leg, or as far as the partial end got; 0 when excluded.
+  double GetLegAchievement(int index, const FTask* task) const;
+  // The achieved distance, and the elapsed time of a complete attempt, from the positions.
+  void CalculateAchievement(const FTask* task);
+  // Whether the positions' fixes ascend within the range (a failure at the last one aside)
+  // and a cut-off lies in the range after them.
+  BOOL CheckOrder(const FIndexRange& range) const;
+
+ protected:
+  CString DescribeFlight() const;
+
+  CFlight* flight_;
+  FPerformance* source_ = nullptr;
+  std::vector<std::unique_ptr<CAnalysisPosition>> positions_;  // slots may be empty
+  double achievedDistance_ = 0;
+  FTime elapsedTime_;
+
+ private:
+  void ConstructResults(const FIndexRange& range, DWORD endMark);
+  void WalkFixes(const FIndexRange& range, const FTask& task);
+  // Whether a departure at the fix still moves the start: IsStartOpen, or point 1 set by hand
+  // at a later fix.
+  BOOL IsStartOpenAt(DWORD fix) const;
+};

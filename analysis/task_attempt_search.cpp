@@ -1,0 +1,110 @@
+// How an attempt finds its task points: the walk of its fixes against the zones.
+#include <algorithm>
+
+#include "analysis/flight_summary.h"
+#include "analysis/performance.h"
+#include "analysis/task_attempt.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_range.h"
+#include "foundation/index_range.h"
+#include "foundation/reporting.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+#include "tasks/task_control.h"
+
+CTaskAttempt::CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark)
+    : flight_(source ? source->GetFlight() : nullptr), source_(source) {
+  ConstructResults(range, endMark);
+}
+
+void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
+  const FTask* task = GetCurrentTask();
+  const char* failure = !task || task->GetPointCount() < 2 ? "TskAtmpt:CstRslts:E001A"
+                        : !source_                          ? "TskAtmpt:CstRslts:E001B"
+                        : !flight_                          ? "TskAtmpt:CstRslts:E001C"
+                        : !GetSummary()                     ? "TskAtmpt:CstRslts:E001D"
+                        : range.IsEmpty()                   ? "TskAtmpt:CstRslts:E001E"
+                                                            : nullptr;
+  if (failure) {
+    ReportLogic(failure, DescribeFlight());
+    return;
+  }
+  const int n = task->GetPointCount();
+  positions_.clear();
+  for (int i = 0; i < n; ++i) {
+    const CAnalysisPosition* from = source_->GetPosition(i);
+    positions_.push_back(from ? std::make_unique<CAnalysisPosition>(*from, this)
+                              : std::make_unique<CAnalysisPosition>(this));
+  }
+  if (!CheckOrder(range)) return;
+  const FFlightSummary* summary = GetSummary();
+  if (IsStartOpenAt(range.GetLow()) && range.GetLow() == static_cast<DWORD>(summary->GetTakeOffFix()))
+    SetPosition(0, range.GetLow());
+  if (!task->GetZone(0)) {
+    ReportLogic("TskAtmpt:CstRslts:E002", DescribeFlight());
+    return;
+  }
+  if (range.GetLow() > flight_->GetFixRange().GetHigh()) {
+    ReportLogic("TskAtmpt:CstRslts:E003", DescribeFlight());
+    return;
+  }
+  WalkFixes(range, *task);
+  if (!IsComplete()) {
+    const int open = GetFirstOpenIndex();
+    SetPartialPosition(open, range.GetHigh(), endMark);
+    for (int i = open + 1; i < n; ++i) ExcludePosition(i);
+  }
+  CalculateAchievement(task);
+}
+
+void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
+  const FTaskControl* start = task.GetZone(0);
+  const DWORD takeOff = static_cast<DWORD>(GetSummary()->GetTakeOffFix());
+  CWnd* main = AfxGetMainWnd();
+  const DWORD last = std::min(range.GetHigh(), flight_->GetFixRange().GetHigh());
+  FGridPoint previous = FFixCursor(flight_, static_cast<LONG>(range.GetLow())).GetGridPoint();
+  for (DWORD c = range.GetLow() + 1; c <= last; ++c) {
+    const FGridPoint current = FFixCursor(flight_, static_cast<LONG>(c)).GetGridPoint();
+    if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
+    // The last departure from the start zone before point 1 counts.
+    if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) SetPosition(0, c - 1);
+    // One segment may achieve several points in turn.
+    if (c >= GetSearchStartFix()) {
+      for (int open = GetFirstOpenIndex(); open >= 0; open = GetFirstOpenIndex()) {
+        const FTaskControl* zone = task.GetZone(open);
+        if (!zone || !zone->IsAchieved(previous, current)) break;
+        SetPosition(open, c);
+      }
+    }
+    previous = current;
+  }
+}
+
+BOOL CTaskAttempt::IsStartOpenAt(DWORD fix) const {
+  // A point 1 set by hand must not close the start before the flight gets there: the start
+  // would never be found and the whole task lost.
+  return IsStartOpen() || (!IsSetByHand(0) && IsSetByHand(1) && fix <= GetAchievedFix(1));
+}
+
+BOOL CTaskAttempt::CheckOrder(const FIndexRange& range) const {
+  DWORD accepted = 0;
+  int failedAt = -1;
+  for (int i = 0; i < GetPositionCount(); ++i) {
+    const CAnalysisPosition* position = GetPosition(i);
+    const DWORD fix = position ? position->GetAchievingFix() : 0;
+    if (fix == 0) continue;
+    if (fix < accepted || fix < range.GetLow() || fix > range.GetHigh()) {
+      failedAt = i;
+      break;
+    }
+    accepted = fix;
+  }
+  if (failedAt >= 0 && failedAt < GetPositionCount() - 1) return FALSE;
+  const FFlightSummary* summary = GetSummary();
+  const DWORD cutOff = summary && summary->GetAdjustableFix() > 0 ? static_cast<DWORD>(summary->GetAdjustableFix()) : 0;
+  if (cutOff && (cutOff < range.GetLow() || cutOff > range.GetHigh() || cutOff < accepted)) return FALSE;
+  return TRUE;
+}

@@ -1,0 +1,211 @@
+// The map window's redraws at 1280 x 800 and 1920 x 1080: a full redraw of every layer
+// (0x2040), one with preparation (0x2042), a quick one (0x1000), the moving layer over the
+// fixed snapshot, a pointer move, and the time from a queued key to the pass stopping. Target:
+// a full redraw of a 1920 x 1080 map with backdrop, airspace and a 36,000-fix flight within a
+// 16 ms frame (quick 40 ms, prepared 250 ms, pointer move 8 ms, abandoning 50 ms). The scene
+// starts with benchmark layers of that size: a backdrop of 400 tiles, 500 airspace rings of 64
+// points and a 36,000-point track; the real layers replace them as they are built.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "map/test_map_window.h"
+#include "platform/gdi/gdi_object_classes.h"
+#include "platform/testing/headless_application.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/recording_window.h"
+#include "platform/win/message_queue.h"
+
+namespace {
+
+constexpr double kMetresPerPixel = 32.0;
+
+// Grid points converted to pixels once per preparation, drawn as one GDI polyline each.
+class PolylineBenchLayer : public ROroLayer {
+ public:
+  PolylineBenchLayer(ROroWindow* window, LONG id, DWORD flags, COLORREF colour)
+      : ROroLayer(window, id, 0), colour_(colour) {
+    SetLayerFlags(flags);
+  }
+  void AddLine(std::vector<FDecPoint> points) { lines_.push_back(std::move(points)); }
+  void Prepare(ROroContext* context) override {
+    pixels_.clear();
+    for (const auto& line : lines_) {
+      std::vector<POINT> converted;
+      converted.reserve(line.size());
+      for (const FDecPoint& point : line) converted.push_back(context->GridToPixel(point));
+      pixels_.push_back(std::move(converted));
+    }
+  }
+  int DrawFeatures(ROroContext* context, const FRect&) override {
+    CDC* dc = context->GetDC();
+    if (!dc) return 0;
+    if (pixels_.size() != lines_.size()) Prepare(context);
+    CPen pen(PS_SOLID, 1, colour_);
+    CPen* old = dc->SelectObject(&pen);
+    for (const auto& line : pixels_) {
+      dc->Polyline(line.data(), static_cast<int>(line.size()));
+      if (context->CheckAbort()) break;
+    }
+    dc->SelectObject(old);
+    return 0;
+  }
+
+ private:
+  COLORREF colour_;
+  std::vector<std::vector<FDecPoint>> lines_;
+  std::vector<std::vector<POINT>> pixels_;
+};
+
+// 20 x 20 tiles over the view, each a filled rectangle of its own shade.
+class TileBenchLayer : public ROroLayer {
+ public:
+  TileBenchLayer(ROroWindow* window, const FGridRect& view) : ROroLayer(window, 9351, 0), view_(view) {
+    SetLayerFlags(0x30000000);
+  }
+  int DrawFeatures(ROroContext* context, const FRect&) override {
+    CDC* dc = context->GetDC();
+    if (!dc) return 0;
+    const double w = view_.Width() / 20;
+    const double h = view_.Height() / 20;
+    for (int row = 0; row < 20; ++row) {
+      for (int column = 0; column < 20; ++column) {
+        const FDecRect tile(FDecPoint(view_.Left() + column * w, view_.Top() - row * h), w, h);
+        const FRect pixels = context->GridRectToPixel(tile);
+        dc->FillSolidRect(&pixels, RGB(60 + column * 5, 90 + row * 5, 70));
+        if (context->CheckAbort()) return 0;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  FGridRect view_;
+};
+
+// Draws a short line at the pointer on the pointer bitmap and asks for it to be shown.
+class PointerBenchLayer : public ROroLayer {
+ public:
+  explicit PointerBenchLayer(ROroWindow* window) : ROroLayer(window, 9352, 0) {}
+  BOOL HandlesMouseMessage(UINT) const override { return TRUE; }
+  DWORD OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL, BOOL) override {
+    if (CDC* dc = context->GetDC()) {
+      dc->MoveTo(100, 100);
+      dc->LineTo(pixel.x, pixel.y);
+    }
+    return 0x20 | 0x10;
+  }
+};
+
+class RedrawScene {
+ public:
+  RedrawScene(int width, int height)
+      : view_(FGridPoint(0, height * kMetresPerPixel), FGridPoint(width * kMetresPerPixel, 0)) {
+    platform::testing::EnsureHeadlessApplication();
+    window_ = std::make_unique<ROroWindow>("map", nullptr, ROroWindow::kWindowInteractive);
+    window_->AddLayer(new TileBenchLayer(window_.get(), view_));
+    auto* airspace = new PolylineBenchLayer(window_.get(), 9350, 0x10000000, RGB(200, 0, 0));
+    for (int zone = 0; zone < 500; ++zone) {
+      const FDecPoint centre(view_.Left() + view_.Width() * ((zone * 37) % 100) / 100.0,
+                             view_.Bottom() + view_.Height() * ((zone * 53) % 100) / 100.0);
+      const double radius = 2000 + (zone % 7) * 1500;
+      std::vector<FDecPoint> ring;
+      for (int i = 0; i <= 64; ++i)
+        ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
+                          centre.GetY() + radius * std::sin(i * 0.0981747704));
+      airspace->AddLine(std::move(ring));
+    }
+    window_->AddLayer(airspace);
+    flight_ = new PolylineBenchLayer(window_.get(), 9346, 0, RGB(0, 0, 160));
+    std::vector<FDecPoint> track;
+    for (int i = 0; i < 36000; ++i)
+      track.emplace_back(view_.Left() + view_.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
+                         view_.Bottom() + view_.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
+    flight_->AddLine(std::move(track));
+    window_->AddLayer(flight_);
+    window_->AddLayer(new PointerBenchLayer(window_.get()));
+    const RECT rect{0, 0, width, height};
+    window_->CreateMapWindow(rect, CWnd::FromHandle(parent_.hwnd()), 112, 0);
+    window_->SetInitialRect(view_, TRUE, FALSE);
+    window_->RedrawPaint(0x2042);
+    platform::testing::ProcessPendingMessages();
+  }
+  ~RedrawScene() { window_.reset(); }
+  ROroWindow& Window() { return *window_; }
+
+ private:
+  map_testing::MapApplication app_;
+  platform::testing::RecordingWindow parent_{nullptr, 0, WS_OVERLAPPEDWINDOW | WS_VISIBLE};
+  FGridRect view_;
+  std::unique_ptr<ROroWindow> window_;
+  PolylineBenchLayer* flight_ = nullptr;
+};
+
+void Label(benchmark::State& state, const char* what, const char* target) {
+  state.SetLabel(std::to_string(state.range(0)) + " x " + std::to_string(state.range(1)) + " " + what +
+                 "; target " + target);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench) {
+  bench->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+static void BM_MapFullRedraw(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.Window().RedrawPaint(0x2040);
+  Label(state, "full redraw of every layer (0x2040)", "a 16 ms frame at 1920 x 1080");
+}
+BENCHMARK(BM_MapFullRedraw)->Apply(Sizes);
+
+static void BM_MapFullRedrawPrepared(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.Window().RedrawPaint(0x2042);
+  Label(state, "full redraw with preparation (0x2042)", "250 ms median");
+}
+BENCHMARK(BM_MapFullRedrawPrepared)->Apply(Sizes);
+
+static void BM_MapQuickRedraw(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.Window().RedrawPaint(0x1000);
+  Label(state, "quick redraw (0x1000) over the full snapshots", "40 ms median");
+}
+BENCHMARK(BM_MapQuickRedraw)->Apply(Sizes);
+
+static void BM_MapMovingLayerOverFixedSnapshot(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.Window().RedrawLayer(9346);
+  Label(state, "the flight layer over the fixed snapshot", "full replay step 40 ms");
+}
+BENCHMARK(BM_MapMovingLayerOverFixedSnapshot)->Apply(Sizes);
+
+static void BM_MapPointerMove(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  int x = 0;
+  for (auto _ : state) {
+    ::SendMessage(scene.Window().m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(200 + x % 400, 300));
+    ++x;
+  }
+  Label(state, "pointer move drawn on the pointer bitmap and shown", "8 ms");
+}
+BENCHMARK(BM_MapPointerMove)->Apply(Sizes);
+
+static void BM_MapAbandonOnKey(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  HWND hwnd = scene.Window().m_hWnd;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::PostMessage(hwnd, WM_KEYDOWN, 'Q', 0);
+    state.ResumeTiming();
+    scene.Window().RedrawPaint(0x6040);
+    state.PauseTiming();
+    MSG msg;
+    while (::PeekMessage(&msg, hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+    }
+    state.ResumeTiming();
+  }
+  Label(state, "from a queued key to the full pass stopping", "50 ms");
+}
+BENCHMARK(BM_MapAbandonOnKey)->Apply(Sizes);

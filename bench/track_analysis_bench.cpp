@@ -1,0 +1,58 @@
+// The track analysis of a 10-hour flight of 36,000 one-second fixes that circles for two minutes
+// and glides for two, over and over: turn geometry in two passes, smoothing, interpolation along
+// the circles and the two-minute tour. It is one step of the chain that runs after every import
+// or open (the whole chain: target 1.0 s).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "analysis/track_analysis.h"
+#include "app/oro_application.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "flight/flight_range.h"
+#include "platform/testing/program_folder.h"
+
+namespace {
+
+constexpr LONG kFixes = 36000;
+
+bool AddCirclingFlight(CFlight& flight) {
+  double x = 400000, y = 200000;
+  for (LONG i = 0; i < kFixes; ++i) {
+    const LONG phase = i % 240;
+    if (phase < 120) {
+      const double angle = -6.283185307 * phase / 30;  // a 100 m circle every 30 s
+      x = 400000 + 20 * (i / 240) * 120 + 100 * std::cos(angle);
+      y = 200000 + 100 * std::sin(angle);
+    } else {
+      x += 25;
+    }
+    auto fix = std::make_unique<FFlightFix>(&flight, FGeoPoint(52, -1), 800 + phase, FTime::FromSeconds(36000 + i));
+    fix->SetGridPoint(FGridPoint(x, y));
+    if (!flight.AddFix(std::move(fix)).stored) return false;
+  }
+  return true;
+}
+
+void BM_TrackAnalysis(benchmark::State& state) {
+  platform::testing::TemporaryProgramFolder programFolder;
+  std::ofstream(programFolder.File("profile.ini"));
+  ROroApplication app("Skorvelan");
+  app.OnInit("", nullptr);
+  CFlight flight;
+  if (!AddCirclingFlight(flight)) state.SkipWithError("fix refused");
+  for (auto _ : state) {
+    FTrackAnalysis analysis(FFlightRange(1, kFixes, &flight));
+    analysis.Analyse(10, 35.0, 30.0, 0.25);
+    if (!analysis.TestFlags(kTrackAnalysisComplete, FALSE)) state.SkipWithError("incomplete");
+    benchmark::DoNotOptimize(analysis.GetInterpolations().size());
+  }
+  state.SetLabel("36,000 fixes; one step of the post-import chain (whole chain: target 1.0 s)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_TrackAnalysis)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,215 @@
+#include "charts/flight_chart_manager.h"
+
+#include <algorithm>
+#include <new>
+
+#include "airspace/airspace.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart.h"
+#include "charts/string_ids.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "platform/sys/paths.h"
+#include "storage/file_definitions.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "storage/profile_map.h"
+#include "storage/string_option.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+constexpr int kFileTypeCsv = 19;
+
+FStringOption SelectionOption() { return FStringOption("CHART", "Selection", CString()); }
+
+void WriteLog(const CString& text) {
+  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, FALSE);
+}
+
+// The part of the flight's rectangle that lies on the chart's, in square degrees over the
+// flight's; 0 when either has no area.
+double ShareOf(const FGeoRect& flight, const FGeoRect& chart) {
+  if (chart.IsUndefined()) return 0;
+  const double flightArea = flight.GetWidth() * flight.GetHeight();
+  const double width = std::min(flight.GetSecondCorner().GetLongitude(), chart.GetSecondCorner().GetLongitude()) -
+                       std::max(flight.GetFirstCorner().GetLongitude(), chart.GetFirstCorner().GetLongitude());
+  const double height = std::min(flight.GetFirstCorner().GetLatitude(), chart.GetFirstCorner().GetLatitude()) -
+                        std::max(flight.GetSecondCorner().GetLatitude(), chart.GetSecondCorner().GetLatitude());
+  const double overlap = std::max(width, 0.0) * std::max(height, 0.0);
+  return flightArea > 0 && overlap > 0 ? overlap / flightArea : 0;
+}
+
+}  // namespace
+
+FFlightChartManager::FFlightChartManager(const CString& definitionsPath)
+    : FChartManager(definitionsPath, PathCombine(platform::GetProgramFolder(), "Charts"), CString()) {}
+
+FFlightChartManager::~FFlightChartManager() = default;
+
+BOOL FFlightChartManager::Load() {
+  if (!ReadDefinitions("FliChrtMgr:Load:E001")) return FALSE;
+  FStringList names;
+  chartProfile_->GetSectionNames(names);
+  for (int i = 0; i < static_cast<int>(names.GetCount()); ++i) {
+    const CString name = names.GetAt(i);
+    std::unique_ptr<FFlightChart> chart(new (std::nothrow) FFlightChart(this, name));
+    if (!chart) {
+      ReportMemory("FliChrtMgr:Load:E002", name);
+      return FALSE;
+    }
+    if (chart->SetDefinition(chartProfile_->GetString(name, "Definition", CString()),
+                             chartProfile_->GetString(name, "Select", CString())))
+      chartList_.Append(std::move(chart));
+  }
+  const CString defaultName = StrLoad(kIdsDefaultChart);
+  if (!chartList_.FindChart(defaultName, TRUE)) {
+    std::unique_ptr<FFlightChart> chart(new (std::nothrow) FFlightChart(this, defaultName));
+    if (!chart) {
+      ReportMemory("FliChrtMgr:Load:E003", defaultName);
+      return FALSE;
+    }
+    if (chart->MakeDefaultDefinition()) chartList_.Append(std::move(chart));
+  }
+  BOOL result = Select(SelectionOption().GetValue(), TRUE);
+  if (!chartList_.GetCurrent()) result = Select(defaultName, TRUE);
+  WriteLog(StrLoad(kIdsChartsLoaded));
+  return result;
+}
+
+BOOL FFlightChartManager::Select(const CString& name, BOOL withContents) {
+  if (name.IsEmpty()) return TRUE;
+  if (chartList_.GetCurrent() && chartList_.GetCurrentName() == name) return TRUE;
+  if (airspace_) airspace_->QuerySaveChanges();
+  WriteLog(FMessage::WithArgument(kIdsSelectingChart, name).GetText());
+  if (!FChartManager::Select(name, withContents) || !chartList_.GetCurrent()) {
+    UpdateViews(kHintChartChanged);
+    return FALSE;
+  }
+  SelectionOption().SetValue(name);
+  const int airspace = LoadAirspace();
+  const int waypoints = LoadWaypoints();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RefreshTitle();
+  UpdateViews(kHintChartChanged);
+  return (airspace & 1) & waypoints;
+}
+
+BOOL FFlightChartManager::SelectChartForFlight(CFlight* flight) {
+  if (!flight) return 0;
+  const FGeoRect area = flight->GetBoundingGeoRect();
+  if (area.IsUndefined()) {
+    ReportCorrupt("FliChrtMgr:Sel2:E001", flight->Describe(), nullptr);
+    return 0;
+  }
+  const FGeoPoint takeOff = flight->GetRangeStartFix().GetPosition();
+  const FChart* best = nullptr;
+  double bestShare = 0;
+  for (int i = 0; i < chartList_.GetCount(); ++i) {
+    auto* chart = static_cast<FFlightChart*>(chartList_.GetAt(i));
+    if (chart->IsDefault() || !chart->DoesProjectFlight(flight)) continue;
+    const FGeoRect chartArea = chart->GetGeoRect();
+    if (chart->ContainsPoint(takeOff) && chartArea.Contains(area.GetFirstCorner()) &&
+        chartArea.Contains(area.GetSecondCorner())) {
+      best = chart;
+      break;
+    }
+    if (area.IsEmpty() && chartArea.Contains(area.GetCentre())) {
+      best = chart;
+      break;
+    }
+    const double share = ShareOf(area, chartArea);
+    if (share > bestShare) {
+      bestShare = share;
+      if (share >= kLeastShare) best = chart;
+    }
+  }
+  Select(best ? best->GetName() : StrLoad(kIdsDefaultChart), TRUE);
+  return 1;
+}
+
+int FFlightChartManager::LoadWaypoints() {
+  waypoints_.reset();
+  std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
+  if (!waypoints) {
+    ReportMemory("FliChrtMgr:LoadWpts:E001", CString());
+    return 0;
+  }
+  const int loaded = waypoints->Load();
+  if (loaded && !waypoints->GetPathName().IsEmpty()) waypoints_ = std::move(waypoints);
+  return loaded;
+}
+
+int FFlightChartManager::LoadAirspace() {
+  if (airspace_ && airspace_->HasUnsavedChanges())
+    WriteLog(FMessage::WithArgument(kIdsChangesDiscarded, StrLoad(kIdsAirspaceWord)).GetText());
+  airspace_.reset();
+  std::unique_ptr<FAirspace> airspace(new (std::nothrow) FAirspace(ReadChartString("AirspaceLayer", CString())));
+  if (!airspace) {
+    ReportMemory("FliChrtMgr:LoadAir:E001", CString());
+    return 0;
+  }
+  const int loaded = airspace->Reload(TRUE);
+  if (loaded && !airspace->GetFilePath().IsEmpty()) airspace_ = std::move(airspace);
+  return loaded;
+}
+
+void FFlightChartManager::ImportAirspace() {
+  const bool made = !airspace_;
+  if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
+  if (!airspace_) return;
+  if (!airspace_->Import() && made) airspace_.reset();
+}
+
+void FFlightChartManager::SelectAirspaceFile() {
+  const bool made = !airspace_;
+  if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
+  if (!airspace_) return;
+  if (!airspace_->SelectFile() && made) airspace_.reset();
+}
+
+void FFlightChartManager::RevertAirspace() {
+  LoadAirspace();
+  UpdateViews(kHintAirspaceReverted);
+}
+
+BOOL FFlightChartManager::NewWaypointFile(BOOL updateViews) {
+  const CString proposal = PathReplaceTitle(ReadChartString("Waypoints", CString()), StrLoad(kIdsNewWord));
+  const CString path = FOutputPathPrompt(kFileTypeWaypoint, kIdsNewWaypointFile, proposal).GetPath();
+  if (path.IsEmpty()) return 0;
+  WriteChartString("Waypoints", path);
+  waypoints_.reset();
+  std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
+  if (!waypoints) return 0;
+  if (waypoints->CreateFile()) waypoints_ = std::move(waypoints);
+  if (updateViews) UpdateViews(kHintWaypointFile);
+  return 1;
+}
+
+void FFlightChartManager::SelectWaypointFile() {
+  const bool made = !waypoints_;
+  if (made) waypoints_.reset(new (std::nothrow) FWaypoints(CString()));
+  if (!waypoints_) return;
+  if (!waypoints_->SelectFile() && made) waypoints_.reset();
+}
+
+void FFlightChartManager::MergeWaypoints() {
+  if (!waypoints_) return;
+  const CString path =
+      FInputPathPrompt(FFileTypeList{kFileTypeCsv}, kIdsSelectMergeInput, ReadChartString("WaypointMerge", CString()))
+          .GetPath();
+  if (path.IsEmpty()) return;
+  WriteChartString("WaypointMerge", path);
+}
+
+FFlightChart* FFlightChartManager::GetCurrentFlightChart() const {
+  return static_cast<FFlightChart*>(chartList_.GetCurrent());
+}
+
+void FFlightChartManager::UpdateViews(LPARAM hint) const {
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, hint, nullptr);
+}

@@ -1,0 +1,145 @@
+#include "import/filser_import.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "flight/flight.h"
+#include "import/test_imports.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/dword_option.h"
+#include "tasks/task.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+const char kTwoFlights[] =
+    "VERSION,3.2\r\n"
+    "GPS,POS,-1.0,52.0,1000,09:00:00\r\n"
+    "FLIGHT1\r\n"
+    "DATE,29.05.16\r\n"
+    "FLIGHTSTAT,12,34\r\n"
+    "GPS,FSTART,-1.0,52.0,3280.8,10:00:00\r\n"
+    "GPS,POS,-1.0,52.0,3280.8,10:00:00\r\n"
+    "GPS,TP1,-1.0,52.0,3280.8,10:00:02\r\n"
+    "BAD,POS,-1.001,52.001,3380.8,10:00:04\r\n"
+    "FLIGHT2\r\n"
+    "DATE,30.05.16\r\n"
+    "GPS,POS,-1.0,52.0,3280.8,11:00:00\r\n";
+
+// An importer whose chart holds the given waypoints.
+class ChartFilserImport : public FFilserImport {
+ public:
+  ChartFilserImport(const CString& path, FWaypoints* chart) : FFilserImport(path), chart_(chart) {}
+
+ protected:
+  FWaypoints* GetChartWaypoints() const override { return chart_; }
+
+ private:
+  FWaypoints* chart_;
+};
+
+using FilserImport = ImportFileTest;
+
+TEST_F(FilserImport, EachFlightRecordStartsAFlight) {
+  platform::testing::MainWindowStandIn main;
+  const CString path = Write("day.flx", kTwoFlights);
+  FFilserImport importer(path);
+  CFlight first;
+  EXPECT_EQ(ImportNext(importer, first), kImportMoreFlights);
+  EXPECT_EQ(importer.GetFlightNumber(), 1);
+  EXPECT_EQ(importer.GetSourceName(path), path);
+  ASSERT_EQ(first.CountRecords(), 2);  // the fix before FLIGHT1, FSTART and TP1 give none
+  EXPECT_EQ(SecondsOf(first, 1), 36000);
+  EXPECT_EQ(FixOf(first, 1).GetAltitude(0), 1000);  // 3280.8 feet
+  EXPECT_EQ(first.GetDate().GetDigits(), "20160529");
+  EXPECT_TRUE(first.GetFlightFlags() & kFlightPressureAltitudes);
+  EXPECT_FALSE(importer.FindTakeOffAndLanding());
+
+  CFlight second;
+  EXPECT_EQ(ImportNext(importer, second), kImportLastFlight);
+  EXPECT_EQ(importer.GetFlightNumber(), 2);
+  const std::string name = importer.GetSourceName(path).str();
+  EXPECT_EQ(name.substr(name.rfind('/')), "/day [2].flx");
+  ASSERT_EQ(second.CountRecords(), 1);
+  EXPECT_EQ(SecondsOf(second, 1), 39600);
+  EXPECT_EQ(second.GetDate().GetDigits(), "20160530");
+  EXPECT_EQ(importer.GetErrors() + importer.GetWarnings(), 0);
+  EXPECT_EQ(main.Numbers(WM_PROGRESS_BEGIN, WM_PROGRESS_END),
+            (std::vector<UINT>{WM_PROGRESS_BEGIN, WM_PROGRESS_END, WM_PROGRESS_BEGIN, WM_PROGRESS_END}));
+}
+
+TEST_F(FilserImport, AltitudesAreMetresWithoutTheFeetBit) {
+  FDwordOption("IMPORT", "Filser", 1).SetValue(0);
+  FFilserImport importer(Write("m.flx", "FLIGHT1\r\nGPS,POS,-1.0,52.0,3280.8,10:00:00\r\n"));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  EXPECT_EQ(FixOf(flight, 1).GetAltitude(0), 3281);
+}
+
+TEST_F(FilserImport, TaskPointsMakeTheDeclaredTask) {
+  FFilserImport importer(Write("task.flx", "FLIGHT1\r\n"
+                                           "STATPNT1,ODI,Odiham,-1.0325,51.1875,0\r\n"
+                                           "STATPNT2,NYM,Nympsfield,-2.28,51.71,0\r\n"
+                                           "STATPNT3,FAR,Far Away,-2.28,89.5,0\r\n"
+                                           "STATPNT4,ODI,Odiham,-1.0325,51.1875,0\r\n"
+                                           "STATPNT5,SHORT,-1.0,51.0\r\n"));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  ASSERT_NE(flight.GetTask(), nullptr);
+  EXPECT_EQ(flight.GetTask()->GetPointCount(), 3);  // the point beyond the bounds is left out
+  EXPECT_EQ(LogCount("Warning (line 4) - coordinates outside the supported range"), 1);
+  EXPECT_EQ(LogCount("Error (line 6) - The record is too short - essential data is missing."), 1);
+}
+
+TEST_F(FilserImport, WithTheChartBitTaskPointsAreTheChartsWaypoints) {
+  FWaypoints chart("");
+  CWaypointRecord record(FWaypoint(FGeoPoint(51.19, -1.03), "Odiham", "ODI"));
+  ASSERT_TRUE(chart.LoadRecord(&record));
+  FDwordOption("IMPORT", "Filser", 1).SetValue(3);
+  ChartFilserImport importer(Write("chart.flx", "FLIGHT1\r\n"
+                                                "STATPNT1,ODI,Odiham Airfield,-1.0325,51.1875,0\r\n"
+                                                "STATPNT2,NYM,Nympsfield,-2.28,51.71,0\r\n"),
+                             &chart);
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  ASSERT_NE(flight.GetTask(), nullptr);
+  EXPECT_EQ(flight.GetTask()->GetPointCount(), 2);
+  EXPECT_NEAR(flight.GetTask()->GetDistanceTo(1), FGeoPoint(51.19, -1.03).DistanceTo(FGeoPoint(51.71, -2.28)), 1);
+}
+
+TEST_F(FilserImport, FaultyRecordsAreReportedAndReadingGoesOn) {
+  FFilserImport importer(Write("bad.flx", "FLIGHT1\r\n"
+                                          "GPS,POS,-1.0,52.0,1000,10:00:00\r\n"
+                                          "GPS,POS,-1.0,52.0,1000,10:61:00\r\n"
+                                          "WHAT,1,2\r\n"
+                                          ",POS,-1.0,52.0,1000,10:00:08\r\n"
+                                          "GPS,POS,-1.0,52.0\r\n"
+                                          "DATE\r\n"
+                                          "DATE,31.02.16\r\n"
+                                          "GPS,POS,-1.0,52.0,1000,10:00:04\r\n"));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  ASSERT_EQ(flight.CountRecords(), 2);
+  EXPECT_EQ(SecondsOf(flight, 2), 36004);  // still in time order
+  EXPECT_EQ(LogCount("Error (line 3) - E0420  Data error - invalid time-of-day"), 1);
+  EXPECT_EQ(LogCount("Error (line 4) - The record type was not recognized"), 1);
+  EXPECT_EQ(LogCount("Error (line 5) - The record type was not recognized"), 1);
+  EXPECT_EQ(LogCount("Error (line 6) - The record is too short"), 1);
+  EXPECT_EQ(LogCount("E0430  Data error - invalid date"), 2);
+  EXPECT_EQ(importer.GetErrors(), 6);
+  EXPECT_FALSE(flight.GetDate().IsDefined());
+}
+
+TEST_F(FilserImport, FileWithoutAFlightRecordHasNoHeader) {
+  FFilserImport importer(Write("none.flx", "VERSION,1\r\nWHAT\r\nGPS,POS,-1.0,52.0,1000,10:00:00\r\n"));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportNoHeader);
+  EXPECT_EQ(flight.CountRecords(), 0);
+  EXPECT_EQ(importer.GetErrors(), 0);
+  EXPECT_EQ(importer.Import(nullptr), kImportLogicError);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "import/garmin_import.h"
+
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "foundation/p_decimal.h"
+#include "geo/geo_coordinate.h"
+#include "geo/geo_point.h"
+#include "import/string_ids.h"
+#include "messages/labelled_text.h"
+#include "messages/outside_text.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+
+namespace {
+
+// Hemisphere letter first, degrees and decimal minutes in fixed widths.
+constexpr int kGarminCoordinateFormat = 81;
+constexpr char kMonthNames[] = "JAN,FEB,MAR,APR,MAY,JUN,JUL,AUG,SEP,OCT,NOV,DEC";
+constexpr double kNoAltitude = -9999;
+
+bool IsWordSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+void SplitWords(const CString& line, FStringList& words) {
+  const int n = line.GetLength();
+  for (int at = 0; at < n;) {
+    while (at < n && IsWordSeparator(line[at])) ++at;
+    const int start = at;
+    while (at < n && !IsWordSeparator(line[at])) ++at;
+    if (at > start) words.AddTail(line.Mid(start, at - start));
+  }
+}
+
+}  // namespace
+
+FGarminDate::FGarminDate(const CString& text) {
+  const CString name = StrUpper(text.Mid(3, 3));
+  CString month = "00";
+  if (name.GetLength() == 3) {
+    const CString names(kMonthNames);
+    const int at = names.Find(name);
+    if (at >= 0 && at % 4 == 0) month.Format("%02d", at / 4 + 1);
+  }
+  SetFromParts(text.Mid(0, 2), month, text.Mid(7, 2), FALSE);
+}
+
+int FGarminRecord::ReadNext() {
+  if (!importer_ || !file_) return state_ = kImportLogicError;
+  if (importer_->IsErrorLimitReached()) return state_ = kRecordErrorLimit;
+  if (importer_->IsWarningLimitReached()) return state_ = kRecordWarningLimit;
+  RemoveAll();
+  state_ = kRecordOk;
+  if (!file_->ReadNumberedLine(item_, TRUE)) return state_ = kRecordEndOfFile;
+  item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
+  SplitWords(item_.GetNameRef(), *this);
+  FFlightImport::SendFilePosition(file_->GetNextLineOffset());
+  const CString first = GetHead();
+  return state_ = first.IsEmpty() ? 0 : static_cast<unsigned char>(first[0]);
+}
+
+void FGarminRecord::Restore(const FStringList& words, const FItem& item) {
+  AssignCopies(words);
+  item_ = item;
+  const CString first = GetHead();
+  state_ = first.IsEmpty() ? 0 : static_cast<unsigned char>(first[0]);
+}
+
+int FGarminRecord::ExpectType(char letter) {
+  if (ReadNext() == static_cast<unsigned char>(letter)) return 1;
+  if (importer_) importer_->ReportWarning(item_, kIdsRecordTypeExpected, 0, StrFromChar(letter));
+  return 0;
+}
+
+int FGarminRecord::CheckCoordinateUnits() {
+  static constexpr const char* kUnits[] = {"LAT", "LON", "DM"};
+  for (int i = 0; i < 3; ++i) {
+    const CString word = GetAt(i + 1);
+    if (word != kUnits[i]) {
+      if (importer_) importer_->ReportError(item_, kIdsParameterNotRecognized, 0, word);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+std::unique_ptr<FFlightFix> FGarminRecord::MakeFlightFix() {
+  const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(GetAt(1), kGarminCoordinateFormat);
+  const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(GetAt(2), kGarminCoordinateFormat);
+  const FGeoPoint position = latitude.GetError() || longitude.GetError()
+                                 ? FGeoPoint::Undefined()
+                                 : FGeoPoint(latitude.GetValue(), longitude.GetValue());
+  if (!position.IsInMercatorBounds()) {
+    if (importer_) {
+      importer_->ReportWarning(FItem(item_.GetId(), position.Format()), kIdsOutsideRange, kRecordOutsideRange,
+                               StrLoad(kIdsCoordinates));
+    }
+    return nullptr;
+  }
+  // A missing time word is no time at all, never midnight.
+  const CString timeText = GetAt(4);
+  const FTime time = timeText.IsEmpty() ? FTime() : FClockTime(timeText, ':');
+  if (!time.IsDefined()) {
+    if (importer_) importer_->ReportError(item_, kIdsInvalidTimeOfDay, kRecordError);
+    return nullptr;
+  }
+  double altitude = PDecimal::FromText(GetAt(5)).GetValue();
+  if (altitude == kNoAltitude) altitude = 0;
+  return std::make_unique<FFlightFix>(nullptr, position, altitude, time);
+}
+
+FDate FGarminRecord::GetDate() {
+  const FGarminDate date(GetAt(3));
+  if (date.CompareToZeroDate() && importer_) importer_->ReportError(item_, kIdsInvalidDate, kRecordError);
+  return date;
+}
+
+int FGarminImport::Import(CFlight* flight) {
+  if (!TakeFlight(flight, kFlightGpsAltitudes)) return kImportLogicError;
+  FTextFile file(sourcePath_, kImportBufferSize);
+  if (!file.OpenForReading()) return kImportFileError;
+  const int result = ReadFile(file);
+  file.Close();
+  return result;
+}
+
+int FGarminImport::ReadFile(FTextFile& file) {
+  FGarminRecord record(this, &file);
+  if (resumeOffset_ == -1) {
+    SetFlightSource(sourcePath_);
+    switch (ReadHeader(record)) {
+      case 'T':
+        break;
+      case kRecordEndOfFile:
+        return kImportNoFixes;
+      case kRecordErrorLimit:
+        return kImportErrorLimit;
+      case kRecordWarningLimit:
+        return kImportWarningLimit;
+      case kRecordCancelled:
+        return kImportCancelled;
+      case kRecordUnsupportedUnits:
+        return kImportNoHeader;
+      default:
+        return kImportLogicError;
+    }
+    datum_ = flight_->GetGpsDatum();
+  } else {
+    ResetCounts();
+    record.Restore(savedWords_, savedItem_);
+    // Reading up to the offset keeps the log's line numbers those of the file.
+    if (!file.SkipToOffset(resumeOffset_)) return kImportFileError;
+    SetFlightSource(sourcePath_);
+    flight_->SetGpsDatum(datum_);
+  }
+  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  const int status = ReadTrack(record);
+  SendProgressEnd();
+  switch (status) {
+    case kRecordOk:
+      return kImportMoreFlights;
+    case kRecordEndOfFile:
+      if (flightNumber_ == 1) flightNumber_ = 0;
+      return kImportLastFlight;
+    case kRecordErrorLimit:
+      return kImportErrorLimit;
+    case kRecordWarningLimit:
+      return kImportWarningLimit;
+    default:
+      return kImportLogicError;
+  }
+}
+
+void FGarminImport::PostProcess() {
+  if (flight_) flight_->SetHeaderText(headerText_);
+  FFlightImport::PostProcess();
+}
+
+int FGarminImport::ReadHeader(FGarminRecord& record) {
+  bool handleAgain = false;
+  for (;;) {
+    // A line read in place of a missing companion line is the next record.
+    const int state = handleAgain ? record.GetState() : record.ReadNext();
+    handleAgain = false;
+    if (state == 'T') return 'T';
+    if (state == 'H') {
+      const int status = ReadHeaderRecord(record);
+      if (status == kRecordCompanionMissing) {
+        handleAgain = true;
+      } else if (status != kRecordOk && status != kRecordUnsupportedHeader) {
+        return status;
+      }
+      continue;
+    }
+    if (state >= kRecordOk) return state;
+    ReportWarning(record.GetItem(), kIdsRecordTypeExpected, 0, "H");
+  }
+}
+
+int FGarminImport::ReadHeaderRecord(FGarminRecord& record) {
+  const CString word1 = record.GetAt(1);
+  const CString word2 = record.GetAt(2);
+  if (word1 == StrLoadUpper(kIdsSoftware)) {
+    if (!record.ExpectType('I')) return kRecordCompanionMissing;
+    CString software = record.GetAt(1);
+    StrAppendWord(software, record.GetAt(2));
+    StrAppendLabelledLine(headerText_, kIdsSoftware, software);
+    return kRecordOk;
+  }
+  if (word2 == StrLoadUpper(kIdsDatum)) {
+    if (!record.ExpectType('M')) return kRecordCompanionMissing;
+    return CheckSourceDatum(record.GetAt(2) + record.GetAt(3));
+  }
+  if (word1 == StrLoadUpper(kIdsCoordinate)) {
+    if (!record.ExpectType('U')) return kRecordCompanionMissing;
+    return record.CheckCoordinateUnits() ? kRecordOk : kRecordUnsupportedUnits;
+  }
+  if (word1 == StrLoadUpper(kIdsLatitude) && word2 == StrLoadUpper(kIdsLongitude)) return kRecordOk;
+  return ReportWarning(record.GetItem(), kIdsHeaderNotSupported, kRecordUnsupportedHeader);
+}
+
+int FGarminImport::ReadTrack(FGarminRecord& record) {
+  flight_->SetDate(record.GetDate());
+  for (;;) {
+    // A fix the flight refuses (repeated time, step back) is dropped without a message.
+    flight_->AddFix(record.MakeFlightFix(), -1);
+    int state = 0;
+    do {
+      state = record.ReadNext();
+      if (state >= kRecordOk) return state;
+    } while (state != 'T');
+    if (record.GetDate().GetDigits() == flight_->GetDate().GetDigits()) continue;
+    savedWords_.AssignCopies(record);
+    savedItem_ = record.GetItem();
+    resumeOffset_ = record.GetFile()->GetNextLineOffset();
+    return kRecordOk;
+  }
+}

@@ -1,0 +1,357 @@
+#include "import/igc_import.h"
+
+#include <string_view>
+
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart.h"
+#include "charts/flight_chart_manager.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "flight/string_ids.h"
+#include "foundation/time_stamp.h"
+#include "import/igc_body_records.h"
+#include "import/igc_record.h"
+#include "import/string_ids.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "storage/dword_option.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+#include "tasks/task.h"
+#include "waypoints/waypoint.h"
+
+namespace {
+
+// What a header reader returns when its line could not be read: 4096 at the end of the file, a
+// limit as it came; 0 when a record was read.
+int HeaderReadFailure(int letter) {
+  if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
+  if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
+  return 0;
+}
+
+bool SamePosition(const FGeoPoint& a, const FGeoPoint& b) {
+  return a.GetLatitude() == b.GetLatitude() && a.GetLongitude() == b.GetLongitude();
+}
+
+bool IsLimit(int status) { return status == kRecordErrorLimit || status == kRecordWarningLimit; }
+
+int LimitResult(int status) { return status == kRecordErrorLimit ? kImportErrorLimit : kImportWarningLimit; }
+
+// The headers read before the body take a header that belongs later as read.
+int LaterIsOk(int status) { return status == kRecordBelongsLater ? kRecordOk : status; }
+
+}  // namespace
+
+FIgcImport::FIgcImport(const CString& sourcePath) : FFlightImport(sourcePath) {}
+
+FIgcImport::~FIgcImport() = default;
+
+bool FIgcImport::TakePending(FItem& record) {
+  if (pending_.empty()) return false;
+  record = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+const FItem* FIgcImport::FindFixExtension(const char* code) const {
+  // Asked for every fix: compared in place, without the list's case-folded copies.
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (int i = 0; i < static_cast<int>(fixExtensions_.GetCount()); ++i) {
+    const FItem* item = fixExtensions_.GetItemAt(i);
+    const std::string_view name = item->GetNameRef().view();
+    if (name.size() == 3 && lower(name[0]) == lower(code[0]) && lower(name[1]) == lower(code[1]) &&
+        lower(name[2]) == lower(code[2])) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+int FIgcImport::Import(CFlight* flight) {
+  SetFlight(flight);
+  if (!flight_) return kImportLogicError;
+  FTextFile file(sourcePath_, kImportBufferSize);
+  if (!file.OpenForReading()) return kImportFileError;
+  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  int status = PrepareImport(&file);
+  if (status == 0) status = ReadRecords(&file);
+  if (!logbookText_.IsEmpty()) {
+    headerText_ += "\r\n";
+    StrAppendLine(headerText_, StrLabelledFromId(kIdsLogbookData, CString(), true));
+    headerText_ += logbookText_;
+  }
+  file.Close();
+  SendProgressEnd();
+  return status == 0 ? kImportLastFlight : status;
+}
+
+int FIgcImport::PrepareImport(FTextFile* file) {
+  if (!file || !flight_) return kImportLogicError;
+  const DWORD altitudeFlag = FDwordOption(CString("IMPORT,IgcAltitude,0")).GetValue() != 0 ? kFlightGpsAltitudes
+                                                                                           : kFlightPressureAltitudes;
+  flight_->SetFlightFlags((flight_->GetFlightFlags() & ~(kFlightGpsAltitudes | kFlightPressureAltitudes)) | altitudeFlag);
+  taskOption_ = FDwordOption(CString("IMPORT,IgcTask,2")).GetValue();
+  declaredPoints_.clear();
+  SetFlightSource(file->GetPath());
+  StrAppendLine(headerText_, StrLabelledFromId(kIdsHeaderSource, file->GetPath(), true));
+  StrAppendLine(headerText_, StrLabelledFromId(kIdsHeaderImported, FTimeStamp().GetText(), true));
+  return 0;
+}
+
+int FIgcImport::ReadRecords(FTextFile* file) {
+  if (!file) return kImportLogicError;
+  // The result a header reader's status ends the import with; 0 to go on.
+  const auto ended = [](int status) -> int {
+    if (status == kRecordHeaderEndOfFile) return kImportNoHeader;
+    if (status == kRecordCancelled) return kImportCancelled;
+    if (IsLimit(status)) return LimitResult(status);
+    return 0;
+  };
+  for (int (FIgcImport::*reader)(FTextFile*) :
+       {&FIgcImport::ReadRecorderId, &FIgcImport::ReadDateRecord, &FIgcImport::ReadAccuracy}) {
+    if (const int result = ended((this->*reader)(file))) return result;
+  }
+  for (const char* code : {"PLT", "GTY", "GID"}) {
+    if (const int result = ended(ReadTaggedHeaders(file, code))) return result;
+  }
+  if (const int result = ended(ReadDatum(file))) return result;
+  for (;;) {
+    const int status = ReadTaggedHeaders(file, CString());
+    if (const int result = ended(status)) return result;
+    if (status == 1 || status == kRecordBelongsLater) break;
+  }
+  if (ReadFixExtensions(file) == kRecordHeaderEndOfFile || ReadAfterExtensions(file) == kRecordHeaderEndOfFile) {
+    return kImportNoHeader;
+  }
+  for (;;) {
+    const int status = ReadBody(file);
+    if (status == kRecordEndOfFile || status == kRecordHeaderEndOfFile) return 0;
+    if (IsLimit(status)) return LimitResult(status);
+  }
+}
+
+int FIgcImport::ReadRecorderId(FTextFile* file) {
+  FIgcRecorderID record(this);
+  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
+  const int status = record.CheckRecordType(true);
+  if (status == kRecordOk) record.AddToHeaderText();
+  if (status == kRecordBelongsLater) record.PutBack();
+  return LaterIsOk(status);
+}
+
+int FIgcImport::ReadHeader(FIgcHeader& record, FTextFile* file) {
+  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
+  int status = record.CheckSequence();
+  if (status == kRecordOk) status = record.Parse();
+  if (status == 1 || status == 3 || status == kRecordBelongsLater) record.PutBack();
+  return status;
+}
+
+int FIgcImport::ReadDateRecord(FTextFile* file) {
+  FIgcDateRecord record(this);
+  const int status = ReadHeader(record, file);
+  if (status == kRecordOk) {
+    flight_->SetDate(record.GetDate());
+    record.AddToHeaderText();
+  }
+  return LaterIsOk(status);
+}
+
+int FIgcImport::ReadAccuracy(FTextFile* file) {
+  FIgcAccuracy record(this);
+  const int status = ReadHeader(record, file);
+  if (status == kRecordOk) record.AddToHeaderText();
+  return LaterIsOk(status);
+}
+
+int FIgcImport::ReadTaggedHeaders(FTextFile* file, const CString& expectedCode) {
+  FIgcTaggedHeader record(this, expectedCode);
+  const int status = ReadHeader(record, file);
+  switch (status) {
+    case 1:
+    case kRecordBelongsLater:
+    case kRecordHeaderEndOfFile:
+    case kRecordErrorLimit:
+    case kRecordWarningLimit:
+      return status;
+    case 3:
+      return ReadDatum(file);
+    case kRecordOk:
+      record.AddToHeaderText();
+      return kRecordOk;
+    default:
+      return kRecordError;
+  }
+}
+
+int FIgcImport::ReadDatum(FTextFile* file) {
+  FIgcDatum record(this);
+  const int status = ReadHeader(record, file);
+  switch (status) {
+    case kRecordBelongsLater:
+    case kRecordHeaderEndOfFile:
+    case kRecordErrorLimit:
+    case kRecordWarningLimit:
+      return status;
+    case kRecordOk:
+      return CheckSourceDatumCode(record.GetDatumCode());
+    default:
+      return kRecordError;
+  }
+}
+
+int FIgcImport::ReadFixExtensions(FTextFile* file) {
+  FIgcFixExtensions record(this);
+  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
+  if (record.CheckRecordType(true) != kRecordOk) return kRecordUnknownType;
+  switch (record.GetRecordLetter()) {
+    case 'A':
+    case 'H':
+      return ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
+    case 'I': {
+      const int status = record.Parse();
+      if (status == kRecordOk) {
+        fixExtensions_ = record.GetExtensions();
+        return kRecordOk;
+      }
+      return status == kRecordError ? kRecordError : kRecordNoSource;
+    }
+    default:
+      record.PutBack();
+      return 2;
+  }
+}
+
+int FIgcImport::ReadAfterExtensions(FTextFile* file) {
+  FIgcRecord record(this, 'J');
+  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
+  switch (record.GetRecordLetter()) {
+    case 'A':
+    case 'H':
+    case 'I':
+      return ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
+    case 'J':
+      return kRecordOk;
+    default:
+      record.PutBack();
+      return 2;
+  }
+}
+
+int FIgcImport::ReadBody(FTextFile* file) {
+  FIgcFix record(this);
+  const int letter = record.ReadNext(file);
+  if (letter == kRecordEndOfFile || IsLimit(letter)) return letter;
+  switch (letter) {
+    case 'B':
+      return ReadFix(record);
+    case 'C':
+      return ReadTask(file, record);
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'K':
+      return kRecordOk;
+    case 'L':
+      return ReadLogbook(record);
+    case 'H':
+      if (record.Cols(3, 5) == "DTE") {
+        record.PutBack();
+        if (ReadDateRecord(file) == kRecordOk) {
+          flight_->ClearBlocks();
+          return ReportWarning(record.GetItem(), kIdsDateRestartsFlight, kRecordOk,
+                               flight_->GetDate().FormatDayMonthYear('/'));
+        }
+      }
+      [[fallthrough]];
+    case 'A':
+    case 'I':
+    case 'J':
+      return ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
+    default:
+      return ReportError(record.GetItem(), kIdsRecordTypeUnknown, kRecordUnknownType);
+  }
+}
+
+int FIgcImport::ReadFix(FIgcFix& record) {
+  const int status = record.Parse();
+  if (status != kRecordOk) return status;
+  if (SamePosition(record.GetPosition(), previousPosition_) && record.GetTime().SecondsAfter(previousTime_) == 1) return status;
+  previousPosition_ = record.GetPosition();
+  previousTime_ = record.GetTime();
+  const bool pressure = (flight_->GetFlightFlags() & kFlightPressureAltitudes) != 0;
+  const double altitude = static_cast<double>(pressure ? record.GetPressureAltitude() : record.GetGpsAltitude());
+  const CFlight::AddResult added =
+      flight_->AddFix(std::make_unique<FFlightFix>(flight_, record.GetPosition(), altitude, record.GetTime()),
+                      static_cast<int>(record.GetEngineNoise()));
+  if (added.rejected) {
+    if (added.rejected->GetDuplicateMessage() != 0) {
+      ReportWarning(record.GetItem(), kIdsDuplicateTimestamp, kRecordError);
+    } else {
+      ReportError(record.GetItem(), kIdsTimeSequenceError, kRecordError);
+    }
+  }
+  return status;
+}
+
+int FIgcImport::ReadDeclarationEnd(FTextFile* file) {
+  FIgcRecord record(this, 'C');
+  const int letter = record.ReadNext(file);
+  if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
+  if (IsLimit(letter)) return letter;
+  if (letter == 'C') return kRecordOk;
+  // A short declaration: the record is the body's, never part of the declaration.
+  record.PutBack();
+  return ReportWarning(record.GetItem(), kIdsRecordTypeExpected, kRecordBelongsLater,
+                       FIgcRecord::GetTypeName('C'));
+}
+
+int FIgcImport::ReadTask(FTextFile* file, const FIgcRecord& record) {
+  FIgcTaskID declaration(record);
+  declaration.Parse();
+  declaration.AddToHeaderText();
+  const int takeOff = ReadDeclarationEnd(file);
+  if (takeOff == kRecordHeaderEndOfFile || IsLimit(takeOff)) return takeOff;
+  if (!flight_ || !flight_->ReplaceTask()) return kImportSystemError;
+  for (int i = 0; i < declaration.GetTurnPoints() + 2; ++i) {
+    FIgcTaskPoint point(this);
+    const int letter = point.ReadNext(file);
+    if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
+    if (IsLimit(letter)) return letter;
+    const int status = point.Parse();
+    // Only C lines belong to the declaration: a fix or a header after a short one is the body's.
+    if (status == kRecordBelongsLater || status == kRecordOutOfSequence) point.PutBack();
+    if (status == kRecordOk) declaredPoints_.push_back(std::make_unique<FIgcTaskPoint>(point));
+  }
+  if (taskOption_ & kTaskNameFromDeclaration) flight_->GetTask()->SetName(declaration.GetTaskText());
+  const int landing = ReadDeclarationEnd(file);
+  return landing == kRecordHeaderEndOfFile || IsLimit(landing) ? landing : kRecordOk;
+}
+
+int FIgcImport::ReadLogbook(const FIgcRecord& record) {
+  const CString& text = record.GetItem().GetNameRef();
+  if (text.GetLength() + logbookText_.GetLength() > kLogbookLimit) return kRecordOk;
+  StrAppendLine(logbookText_, text.Mid(4));
+  return kRecordOk;
+}
+
+void FIgcImport::PostProcess() {
+  if (!flight_) return;
+  flight_->SetHeaderText(headerText_);
+  FFlightImport::PostProcess();
+  AddDeclaredPoints();
+}
+
+void FIgcImport::AddDeclaredPoints() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  const FFlightChart* chart = charts ? charts->GetCurrentFlightChart() : nullptr;
+  if (!chart || !chart->DoesProjectFlight(flight_)) return;
+  for (const auto& point : declaredPoints_) {
+    FWaypoint waypoint = point->MatchWaypoint(taskOption_);
+    if (waypoint.IsUndefined()) waypoint = point->MakeWaypoint();
+    if (FTask* task = flight_->GetTask()) task->AppendWaypoint(waypoint);
+  }
+}

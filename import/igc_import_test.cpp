@@ -1,0 +1,445 @@
+#include "import/igc_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "import/igc_body_records.h"
+#include "import/string_ids.h"
+#include "import/test_imports.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/dword_option.h"
+#include "tasks/task.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+// "Bhhmmss", latitude and longitude in thousandths of a minute (north and east), validity 'A',
+// pressure and GPS altitude, then any extension text.
+std::string B(int seconds, int latitude, int longitude, int pressure = 500, int gps = 520, const char* extra = "") {
+  char line[80];
+  std::snprintf(line, sizeof line, "B%02d%02d%02d%02d%05dN%03d%05dEA%05d%05d%s", seconds / 3600 % 24, seconds / 60 % 60,
+                seconds % 60, latitude / 60000, latitude % 60000, longitude / 60000, longitude % 60000, pressure, gps,
+                extra);
+  return line;
+}
+
+constexpr int kLat = 52 * 60000 + 30000;
+constexpr int kLon = 1 * 60000 + 15000;
+
+std::vector<std::string> Headers() {
+  return {"AXXXABC", "HFDTE160516", "HFFXA035", "HFPLTPILOT:A Pilot", "HFGTYGLIDERTYPE:LS 8", "HFGIDGLIDERID:D-1234",
+          "HFDTM100GPSDATUM:WGS-1984", "HFCIDCOMPETITIONID:XY"};
+}
+
+std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+class IgcImport : public ImportTest {
+ protected:
+  int Run(const std::vector<std::string>& lines) {
+    const std::string path = programFolder.File("flight.igc");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.close();
+    return RunFile(path);
+  }
+  int RunFile(const std::string& path) {
+    importer = std::make_unique<FIgcImport>(path.c_str());
+    flight = std::make_unique<CFlight>();
+    return importer->Import(flight.get());
+  }
+  FFlightFix Fix(LONG number) { return FFlightFix(FFixCursor(flight.get(), number)); }
+  LONG Seconds(LONG number) { return Fix(number).GetFixTime().GetSeconds(); }
+  int CountLog(const std::string& text) const {
+    const auto lines = LogLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  }
+
+  std::unique_ptr<FIgcImport> importer;
+  std::unique_ptr<CFlight> flight;
+};
+
+TEST_F(IgcImport, HeadersFixesAndLogbookReachTheFlight) {
+  ASSERT_EQ(Run(With(Headers(), {"I013638ENL", "J010812HDT", B(36000, kLat, kLon, 480, 510, "012"),
+                                 B(36004, kLat + 10, kLon, 490, 515, "250"), "LXXXsome text", "LXXXmore"})),
+            kImportLastFlight);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+  ASSERT_EQ(flight->CountRecords(), 2);
+  EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "16/05/16");
+  EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes), kFlightPressureAltitudes);
+  EXPECT_EQ(Fix(2).GetAltitude(0), 490);
+  EXPECT_EQ(Fix(2).GetPosition().GetLatitude(), (kLat + 10) / 60000.0);
+  const std::string header = importer->GetHeaderText().str();
+  const std::vector<std::string> inOrder = {"Source: " + programFolder.File("flight.igc") + "\r\n",
+                                            "Imported: ",
+                                            "Flight Recorder: XXX ABC",
+                                            "Date:  16/05/16",
+                                            "Fix Accuracy:  35 metres",
+                                            "Pilot:  A Pilot",
+                                            "Glider Type:  LS 8",
+                                            "Glider Number:  D-1234",
+                                            "Source data recorded with GPS datum: 'WGS84'",
+                                            "Competition:  XY",
+                                            "\r\n\r\nLogbook Data: \r\nsome text\r\nmore\r\n"};
+  size_t at = 0;
+  for (const std::string& part : inOrder) {
+    const size_t found = header.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " in\n" << header;
+    at = found + part.size();
+  }
+  EXPECT_EQ(at, header.size());
+  importer->PostProcess();
+  EXPECT_EQ(flight->GetHeaderText(), importer->GetHeaderText());
+}
+
+TEST_F(IgcImport, ProgressRunsOverTheFileSize) {
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36004, kLat + 1, kLon)})), kImportLastFlight);
+  const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].wParam, kIdsImportingFlight);
+  EXPECT_EQ(begins[0].lParam, static_cast<LPARAM>(std::filesystem::file_size(programFolder.File("flight.igc"))));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  // One a read: the first fix is read and put back by the header loop and the I and J readers.
+  ASSERT_EQ(steps.size(), Headers().size() + 2 + 3);
+  EXPECT_EQ(steps.back().lParam, begins[0].lParam);
+  EXPECT_EQ(main.Numbers().back(), static_cast<UINT>(WM_PROGRESS_END));
+}
+
+TEST_F(IgcImport, LimitsEndTheImport) {
+  FDwordOption("IMPORT", "ErrorLimit", 50).SetValue(2);
+  FDwordOption("IMPORT", "WarningLimit", 100).SetValue(2);
+  const std::vector<std::string> errors = {"Z1", "Z2", "Z3", "Z4"};
+  EXPECT_EQ(Run(With(With(Headers(), {B(36000, kLat, kLon)}), errors)), kImportErrorLimit);
+  EXPECT_EQ(importer->GetErrors(), 3);
+  EXPECT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "I1", "I2", "I3", "I4"})), kImportWarningLimit);
+  EXPECT_EQ(importer->GetWarnings(), 3);
+  // Counted in the headers as in the body.
+  EXPECT_EQ(Run({"HFXYZ:1", "HFXYZ:2", "HFXYZ:3", B(36000, kLat, kLon)}), kImportWarningLimit);
+}
+
+TEST_F(IgcImport, AltitudeOptionPicksPressureOrGps) {
+  for (DWORD option : {0u, 1u}) {
+    FDwordOption("IMPORT", "IgcAltitude", 0).SetValue(option);
+    ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon, 480, 510)})), kImportLastFlight);
+    EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes),
+              option ? kFlightGpsAltitudes : kFlightPressureAltitudes);
+    EXPECT_EQ(Fix(1).GetAltitude(0), option ? 510 : 480);
+  }
+}
+
+TEST_F(IgcImport, AFileOfFixesOnlyWarnsOfEachMissingHeader) {
+  ASSERT_EQ(Run({B(36000, kLat, kLon), B(36002, kLat, kLon), B(36004, kLat + 1, kLon)}), kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 3);
+  EXPECT_EQ(importer->GetErrors(), 0);
+  // The A record, then DTE, FXA, PLT, GTY, GID and DTM.
+  EXPECT_EQ(importer->GetWarnings(), 7);
+  EXPECT_EQ(CountLog("Warning (line 1) - A flight recorder id record type was expected"), 1);
+  EXPECT_EQ(CountLog("Warning (line 1) - A header record type was expected"), 6);
+}
+
+TEST_F(IgcImport, AMissingHeaderCostsOneWarning) {
+  std::vector<std::string> lines = Headers();
+  lines.erase(lines.begin() + 2);  // FXA
+  ASSERT_EQ(Run(With(lines, {B(36000, kLat, kLon)})), kImportLastFlight);
+  EXPECT_EQ(importer->GetWarnings(), 1);
+  EXPECT_EQ(CountLog("Warning (line 3) - A fix accuracy header record was expected"), 1);
+  EXPECT_NE(importer->GetHeaderText().Find("Pilot:  A Pilot"), -1);
+}
+
+TEST_F(IgcImport, TheFileEndingInItsHeadersHasNoFlight) {
+  for (size_t keep : {size_t{1}, size_t{5}, Headers().size()}) {
+    std::vector<std::string> lines = Headers();
+    lines.resize(keep);
+    EXPECT_EQ(Run(lines), kImportNoHeader) << keep;
+  }
+  EXPECT_EQ(RunFile(programFolder.File("missing.igc")), kImportFileError);
+  EXPECT_EQ(FIgcImport("x.igc").Import(nullptr), kImportLogicError);
+}
+
+TEST_F(IgcImport, SamePositionOneSecondLaterIsDropped) {
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36001, kLat, kLon), B(36003, kLat, kLon),
+                                 B(36004, kLat + 1, kLon)})),
+            kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 3);
+  EXPECT_EQ(Seconds(1), 36000);
+  EXPECT_EQ(Seconds(2), 36003);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+}
+
+TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36020, kLat + 1, kLon), B(36010, kLat + 2, kLon),
+                                 B(36020, kLat + 3, kLon), B(35980, kLat + 4, kLon)})),
+            kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 3);
+  EXPECT_EQ(Seconds(2), 36020);
+  EXPECT_EQ(Seconds(3), 35980 + 86400);
+  EXPECT_EQ(importer->GetErrors(), 1);
+  EXPECT_EQ(importer->GetWarnings(), 1);
+  EXPECT_EQ(CountLog("Error (line 11) - E0440  Time sequence error "), 1);
+  EXPECT_EQ(CountLog("Warning (line 12) - Duplicate timestamp"), 1);
+}
+
+TEST_F(IgcImport, ASecondDateRestartsTheFlight) {
+  ASSERT_EQ(Run(With(Headers(), {B(80000, kLat, kLon), B(80004, kLat + 1, kLon), "HFDTE170516",
+                                 B(100, kLat + 2, kLon), "HFXYZ:late header"})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "17/05/16");
+  ASSERT_EQ(flight->CountRecords(), 1);
+  EXPECT_EQ(Fix(1).GetPosition().GetLatitude(), (kLat + 2) / 60000.0);
+  EXPECT_EQ(CountLog("Warning (line 11) - Out of sequence date record for '17/05/16' - preceding fixes removed"), 1);
+  EXPECT_EQ(CountLog("Warning (line 13) - The header record type is out of sequence"), 1);
+}
+
+TEST_F(IgcImport, LogbookStopsAtItsLimit) {
+  const std::string long_(2000, 'x');
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "LXXX" + long_, "LXXX" + long_, "LXXX" + long_, "LXXXend"})),
+            kImportLastFlight);
+  EXPECT_EQ(importer->LogbookText().GetLength(), 2 * (2000 + 2) + 3 + 2);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+}
+
+TEST_F(IgcImport, TheDeclarationGivesTheTask) {
+  FDwordOption("IMPORT", "IgcTask", 2).SetValue(6);
+  ASSERT_EQ(Run(With(Headers(), {"C150516101500160516000103Three TPs", "C0000000N00000000E", "C5230000N00115000E001Start",
+                                 "C5231000N00116000E002One", "C5232000N00117000E003Two", "C5233000N00118000EThree",
+                                 "C5230000N00115000E001Finish", "C0000000N00000000E", B(36000, kLat, kLon)})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 1);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+  ASSERT_EQ(importer->GetDeclaredPointCount(), 5);
+  EXPECT_EQ(importer->GetDeclaredPoint(1).GetCode(), "002");
+  EXPECT_EQ(importer->GetDeclaredPoint(3).GetName(), "Three");
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetName(), "0001 Three TPs");
+  EXPECT_NE(importer->GetHeaderText().Find("Declared Task:  0001 Three TPs"), -1);
+}
+
+TEST_F(IgcImport, AShortDeclarationLeavesTheFixThatFollowsIt) {
+  // Three turn points declared, one given: the fix after the finish is put back for each
+  // missing point and for the landing, and then imported.
+  ASSERT_EQ(Run(With(Headers(), {"C150516101500160516000103", "C0000000N00000000E", "C5230000N00115000E001Start",
+                                 "C5231000N00116000E002One", "C5230000N00115000E001Finish", B(36000, kLat, kLon),
+                                 B(36004, kLat + 1, kLon)})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 2);
+  EXPECT_EQ(importer->GetDeclaredPointCount(), 3);
+  EXPECT_EQ(CountLog("Warning (line 14) - A task record type was expected"), 3);
+  // Nothing but the C line's own records after the declaration: the take-off read puts a fix
+  // back too.
+  ASSERT_EQ(Run(With(Headers(), {"C150516101500160516000100", B(36000, kLat, kLon)})), kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 1);
+  EXPECT_EQ(importer->GetDeclaredPointCount(), 0);
+  // A new day's date header after a short declaration still restarts the flight.
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "C150516101500160516000101", "C0000000N00000000E",
+                                 "C5230000N00115000E001Start", "HFDTE170516", B(100, kLat, kLon)})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "17/05/16");
+  EXPECT_EQ(flight->CountRecords(), 1);
+}
+
+TEST_F(IgcImport, AFileEndingInItsDeclarationKeepsItsFixes) {
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36004, kLat + 1, kLon), "C150516101500160516000103",
+                                 "C0000000N00000000E", "C5230000N00115000E001Start"})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 2);
+  EXPECT_EQ(importer->GetDeclaredPointCount(), 1);
+}
+
+TEST_F(IgcImport, BodyRecordsOutOfPlace) {
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), "AXXXABC", "I013638ENL", "J010812HDT", "", "Zfoo", "Z", "D1", "E1",
+                                 "F1", "G1", "K1", B(36004, kLat + 1, kLon)})),
+            kImportLastFlight);
+  // The blank line never arrives.
+  EXPECT_EQ(flight->CountRecords(), 2);
+  EXPECT_EQ(importer->GetWarnings(), 3);
+  EXPECT_EQ(importer->GetErrors(), 2);
+  EXPECT_EQ(CountLog("The record type was not recognized"), 2);
+}
+
+// The declared points reach the flight's task on the document's chart, matched to the chart's
+// waypoints or made from the declaration.
+class IgcDeclaredTask : public IgcImport {
+ protected:
+  void SetUp() override {
+    IgcImport::SetUp();
+    document.m_bAutoDelete = FALSE;
+    document.SetChartManager(&manager);
+    app.SetDefaultDocument(&document);
+    manager.Load();  // no definitions: the "Default" chart alone
+    platform::testing::ForgetShownMessageBoxes();
+  }
+  void TearDown() override { app.SetDefaultDocument(nullptr); }
+
+  // The chart's waypoint file, in name order.
+  void UseWaypoints(const std::vector<FWaypoint>& waypoints) {
+    const std::string path = programFolder.File("club.wpt");
+    FWaypoints table(path.c_str());
+    for (const FWaypoint& waypoint : waypoints) {
+      CWaypointRecord record(waypoint);
+      ASSERT_TRUE(table.LoadRecord(&record));
+    }
+    ASSERT_TRUE(table.CreateFile());
+    manager.WriteChartString("Waypoints", path.c_str());
+    ASSERT_TRUE(manager.LoadWaypoints());
+    ASSERT_NE(document.GetChartWaypoints(), nullptr);
+  }
+  // Great-circle metres from the task's first point to each further one.
+  std::vector<long> Legs() const {
+    std::vector<long> legs;
+    const FTask* task = flight->GetTask();
+    for (int i = 1; task && i < task->GetPointCount(); ++i) legs.push_back(std::lround(task->GetDistanceTo(i)));
+    return legs;
+  }
+  static std::vector<long> LegsThrough(const std::vector<FGeoPoint>& points) {
+    std::vector<long> legs;
+    double distance = 0;
+    for (size_t i = 1; i < points.size(); ++i) legs.push_back(std::lround(distance += points[i - 1].DistanceTo(points[i])));
+    return legs;
+  }
+  int ImportDeclaration() {
+    const int result = Run(With(Headers(), {"C150516101500160516000102", "C0000000N00000000E", "C5230000N00115000E001Start",
+                                           "C5231000N00116000E002One", "C5232000N00117000ETwo", "C5230000N00115000E001Finish",
+                                           "C0000000N00000000E", B(36000, kLat, kLon), B(36600, kLat + 3000, kLon + 2000)}));
+    importer->PostProcess();
+    return result;
+  }
+
+  FSkorvelanDoc document;
+  FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
+  const FGeoPoint start{52.5, 1.25}, one{52 + 31 / 60.0, 1 + 16 / 60.0}, two{52 + 32 / 60.0, 1 + 17 / 60.0};
+};
+
+TEST_F(IgcDeclaredTask, PointsMatchTheChartsWaypointsByLabelThenPosition) {
+  const FGeoPoint club002(52.7, 1.5), nearTwo(two.GetLatitude() + 0.0002, two.GetLongitude() - 0.0002);
+  UseWaypoints({FWaypoint(club002, FGridPoint(), "002", "Club 002"), FWaypoint(nearTwo, FGridPoint(), "TWO", "Two")});
+  struct Case {
+    DWORD option;
+    std::vector<FGeoPoint> through;
+  };
+  for (const Case& c : {Case{3, {start, club002, nearTwo, start}}, Case{1, {start, club002, two, start}},
+                        Case{2, {start, one, nearTwo, start}}, Case{0, {start, one, two, start}}}) {
+    FDwordOption("IMPORT", "IgcTask", 2).SetValue(c.option);
+    ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
+    ASSERT_NE(flight->GetTask(), nullptr);
+    EXPECT_EQ(flight->GetTask()->GetPointCount(), 4) << c.option;
+    EXPECT_EQ(Legs(), LegsThrough(c.through)) << c.option;
+  }
+}
+
+TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  ASSERT_EQ(RunFile(file.string()), kImportLastFlight);
+  importer->PostProcess();
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
+  // Start and finish at the same point, through Yerong Creek and Jerilderie.
+  const FGeoPoint corowa(-(35 + 58.983 / 60), 146 + 20.784 / 60);
+  EXPECT_EQ(Legs(), LegsThrough({corowa, FGeoPoint(-(35 + 23.3 / 60), 147 + 3.3 / 60),
+                                 FGeoPoint(-(35 + 22.4 / 60), 145 + 43.35 / 60), corowa}));
+}
+
+TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
+  document.SetChartManager(nullptr);
+  ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetPointCount(), 0);
+}
+
+// Each B record as the file gives it, in the flight's units.
+struct RecordedFix {
+  LONG seconds;
+  LONG latitude;
+  LONG longitude;
+  LONG pressure;
+};
+
+LONG Thousandths(const std::string& degrees, const std::string& minutes, char hemisphere) {
+  const LONG value = std::stoi(degrees) * 60000 + std::stoi(minutes);
+  return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
+}
+
+// The fixes the flight must keep: every B record but one at the same position exactly one
+// second after the last one kept.
+std::vector<RecordedFix> ExpectedFixes(const std::string& path, int& records) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<RecordedFix> fixes;
+  records = 0;
+  RecordedFix previous{-1, 0, 0, 0};
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] != 'B') continue;
+    ++records;
+    const RecordedFix fix{std::stoi(line.substr(1, 2)) * 3600 + std::stoi(line.substr(3, 2)) * 60 +
+                              std::stoi(line.substr(5, 2)),
+                          Thousandths(line.substr(7, 2), line.substr(9, 5), line[14]),
+                          Thousandths(line.substr(15, 3), line.substr(18, 5), line[23]), std::stoi(line.substr(25, 5))};
+    const bool repeat = fix.latitude == previous.latitude && fix.longitude == previous.longitude &&
+                        (fix.seconds - previous.seconds + 86400) % 86400 == 1;
+    if (repeat) continue;
+    previous = fix;
+    fixes.push_back(fix);
+  }
+  return fixes;
+}
+
+TEST_F(IgcImport, RealFilesArriveFixForFix) {
+  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
+  struct Case {
+    const char* file;
+    int records;
+    LONG fixes;
+    const char* date;
+  };
+  for (const Case& c : {Case{"0asljd01.igc", 4020, 4005, "28/10/10"}, Case{"apf-bug554.igc", 4872, 4872, "18/07/10"},
+                        Case{"18BF14K1.igc", 202, 202, "11/08/11"}, Case{"grecord64a.igc", 0, 0, ""},
+                        Case{"grecord65a.igc", 0, 0, ""}}) {
+    const std::string path = (folder / c.file).string();
+    ASSERT_EQ(RunFile(path), kImportLastFlight) << c.file;
+    int records = 0;
+    const std::vector<RecordedFix> expected = ExpectedFixes(path, records);
+    EXPECT_EQ(records, c.records) << c.file;
+    ASSERT_EQ(flight->CountRecords(), c.fixes) << c.file;
+    ASSERT_EQ(static_cast<LONG>(expected.size()), c.fixes) << c.file;
+    EXPECT_EQ(importer->GetErrors(), 0) << c.file;
+    if (c.fixes == 0) continue;
+    EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), c.date) << c.file;
+    for (LONG n = 1; n <= c.fixes; ++n) {
+      const FFlightFix fix(FFixCursor(flight.get(), n));
+      const RecordedFix& want = expected[static_cast<size_t>(n - 1)];
+      ASSERT_EQ(fix.GetFixTime().GetSeconds() % 86400, want.seconds) << c.file << " fix " << n;
+      ASSERT_EQ(std::lround(fix.GetPosition().GetLatitude() * 60000), want.latitude) << c.file << " fix " << n;
+      ASSERT_EQ(std::lround(fix.GetPosition().GetLongitude() * 60000), want.longitude) << c.file << " fix " << n;
+      ASSERT_EQ(fix.GetAltitude(0), want.pressure) << c.file << " fix " << n;
+    }
+  }
+  ASSERT_EQ(RunFile((folder / "0asljd01.igc").string()), kImportLastFlight);
+  const std::string header = importer->GetHeaderText().str();
+  for (const char* line : {"Pilot:  Hans-Chr Christensen\r\n", "Glider Type:  ASG 29E\r\n",
+                           "Glider Number:  PH-1422\r\n", "Competition:  FA\r\n"}) {
+    EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
+  }
+  ASSERT_EQ(importer->GetDeclaredPointCount(), 4);
+  EXPECT_EQ(importer->GetDeclaredPoint(1).GetName(), "YERONG CREEK");
+  ASSERT_NE(flight->GetTask(), nullptr);
+}
+
+}  // namespace

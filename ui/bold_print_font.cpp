@@ -1,0 +1,21 @@
+#include "ui/bold_print_font.h"
+
+#include "foundation/reporting.h"
+#include "platform/gdi/cdc.h"
+
+FBoldPrintFont::FBoldPrintFont(CDC* dc, int height) {
+  if (!dc) return;
+  if (!CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, 0, 0, 0, 38, "Arial")) {
+    CString detail;
+    detail.Format("%d, %p", height, static_cast<const void*>(dc->GetSafeHdc()));
+    ReportSystem("BldPrtFnt:Cstr:E001", detail);
+    return;
+  }
+  dc_ = dc;
+  previous_ = dc->SelectObject(this);
+}
+
+FBoldPrintFont::~FBoldPrintFont() {
+  if (dc_) dc_->SelectObject(previous_);
+  DeleteObject();
+}

@@ -1,0 +1,36 @@
+#include "waypoints/waypoint.h"
+
+#include <cstring>
+
+#include "geo/geometry_constants.h"
+#include "map/map_document.h"
+#include "messages/application.h"
+
+namespace {
+
+CString FieldText(const char* field, std::size_t width) { return CString(field, static_cast<int>(strnlen(field, width))); }
+
+}  // namespace
+
+FWaypoint::FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label)
+    : geoPoint_(geoPoint), label_(label.IsEmpty() ? name.Left(kLabelLength) : label), name_(name) {
+  FApplication* app = GetApplication();
+  if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
+    gridPoint_ = document->GeoToGrid(geoPoint_);
+}
+
+FWaypoint::FWaypoint(const WaypointData& data)
+    : geoPoint_(data.latitude, data.longitude),
+      gridPoint_(static_cast<double>(data.easting), static_cast<double>(data.northing)),
+      label_(FieldText(data.label, sizeof data.label)),
+      name_(FieldText(data.name, sizeof data.name)) {}
+
+BOOL FWaypoint::IsUndefined() const {
+  return geoPoint_.GetLatitude() <= kUndefinedDecCoordinate || geoPoint_.GetLongitude() <= kUndefinedDecCoordinate;
+}
+
+BOOL FWaypoint::Equals(const FWaypoint& other) const {
+  return geoPoint_.GetLatitude() == other.geoPoint_.GetLatitude() &&
+         geoPoint_.GetLongitude() == other.geoPoint_.GetLongitude() && gridPoint_.GetX() == other.gridPoint_.GetX() &&
+         gridPoint_.GetY() == other.gridPoint_.GetY() && name_ == other.name_ && label_ == other.label_;
+}

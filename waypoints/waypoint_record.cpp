@@ -1,0 +1,86 @@
+#include "waypoints/waypoint_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kEastingOffset = 8;
+constexpr int kNorthingOffset = 16;
+constexpr int kLongitudeOffset = 56;
+constexpr int kLatitudeOffset = 64;
+constexpr int kNumberOffset = 72;
+constexpr int kTypeOffset = 78;
+// A new record's chain header: no extension stored yet.
+constexpr WORD kChainType = 8;
+
+double ReadDouble(const BYTE* at) {
+  double value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+void WriteDouble(BYTE* at, double value) { std::memcpy(at, &value, sizeof value); }
+
+void WriteText(BYTE* at, int width, const CString& text) {
+  std::memset(at, 0, static_cast<std::size_t>(width));
+  std::memcpy(at, text.GetString(), static_cast<std::size_t>(std::min(width, text.GetLength())));
+}
+
+CString ReadText(const BYTE* at, int width) {
+  const char* text = reinterpret_cast<const char*>(at);
+  return CString(text, static_cast<int>(strnlen(text, static_cast<std::size_t>(width))));
+}
+
+// Whole metres, halves away from zero.
+LONG RoundMetres(double value) { return static_cast<LONG>(std::round(value)); }
+
+}  // namespace
+
+CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
+  SetName(waypoint.GetName());
+}
+
+CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
+    : FRecord(recordNumber),
+      waypoint_(ReadWaypoint(stored)),
+      number_(ReadText(stored + kNumberOffset, kNumberLength)),
+      type_(ReadText(stored + kTypeOffset, kTypeLength)) {
+  SetName(waypoint_.GetName());
+}
+
+FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
+  WaypointData data;
+  data.latitude = ReadDouble(stored + kLatitudeOffset);
+  data.longitude = ReadDouble(stored + kLongitudeOffset);
+  data.easting = RoundMetres(ReadDouble(stored + kEastingOffset));
+  data.northing = RoundMetres(ReadDouble(stored + kNorthingOffset));
+  std::memcpy(data.label, stored + kLabelOffset, sizeof data.label);
+  std::memcpy(data.name, stored + kNameOffset, sizeof data.name);
+  return FWaypoint(data);
+}
+
+BOOL CWaypointRecord::SetNumber(const CString& text) {
+  number_ = text.Left(kNumberLength);
+  return text.GetLength() <= kNumberLength;
+}
+
+BOOL CWaypointRecord::SetType(const CString& text) {
+  type_ = text.Left(kTypeLength);
+  return text.GetLength() <= kTypeLength;
+}
+
+BOOL CWaypointRecord::StoreFixed(BYTE* address) {
+  std::memset(address, 0, kStoredLength);
+  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(address);
+  WriteDouble(address + kEastingOffset, waypoint_.GetGridPoint().GetX());
+  WriteDouble(address + kNorthingOffset, waypoint_.GetGridPoint().GetY());
+  WriteText(address + kLabelOffset, FWaypoint::kLabelLength, waypoint_.GetLabel());
+  WriteText(address + kNameOffset, FWaypoint::kNameLength, waypoint_.GetName());
+  WriteDouble(address + kLongitudeOffset, waypoint_.GetGeoPoint().GetLongitude());
+  WriteDouble(address + kLatitudeOffset, waypoint_.GetGeoPoint().GetLatitude());
+  WriteText(address + kNumberOffset, kNumberLength, number_);
+  WriteText(address + kTypeOffset, kTypeLength, type_);
+  return 1;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// CWaypointRecord: one row of the waypoint table, a waypoint with its number and type, and its
+// 110 stored bytes:
+//   0 chain header {u16 type, u16 length, i32 position} | 8 f64 easting | 16 f64 northing
+//   24 label[8] | 32 name[24] | 56 f64 longitude | 64 f64 latitude | 72 number[6] | 78 type[32]
+// Texts are zero-padded, cut to their field, read up to the first NUL.
+#include "storage/record_table.h"
+#include "waypoints/waypoint.h"
+
+class CWaypointRecord : public FRecord {
+ public:
+  static constexpr LONG kStoredLength = 110;
+  static constexpr int kLabelOffset = 24;
+  static constexpr int kNameOffset = 32;
+  static constexpr int kNumberLength = 6;
+  static constexpr int kTypeLength = 32;
+
+  CWaypointRecord() = default;
+  // Type "T".
+  explicit CWaypointRecord(const FWaypoint& waypoint);
+  // The record under the cursor, its easting and northing rounded to whole metres.
+  CWaypointRecord(const BYTE* stored, LONG recordNumber);
+
+  const FWaypoint& GetWaypoint() const { return waypoint_; }
+  const CString& GetNumber() const { return number_; }
+  const CString& GetType() const { return type_; }
+  // Cut to 6 (32) characters; FALSE when the text was longer.
+  BOOL SetNumber(const CString& text);
+  BOOL SetType(const CString& text);
+
+  BOOL StoreFixed(BYTE* address) override;
+  CString GetKey() const override { return waypoint_.GetName(); }
+  CString GetLabelKey() const { return waypoint_.GetLabel(); }
+
+  // The waypoint of stored bytes, without making a record.
+  static FWaypoint ReadWaypoint(const BYTE* stored);
+
+ private:
+  FWaypoint waypoint_;
+  CString number_;
+  CString type_;
+};

@@ -1,0 +1,158 @@
+#include "waypoints/waypoints.h"
+
+#include <new>
+
+#include "app/oro_application.h"
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
+#include "foundation/reporting.h"
+#include "foundation/string_ids.h"
+#include "geo/projection.h"
+#include "map/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "storage/dword_option.h"
+#include "storage/file_definitions.h"
+#include "storage/main_window_progress.h"
+#include "storage/path_prompts.h"
+#include "waypoints/string_ids.h"
+#include "waypoints/waypoint_file.h"
+#include "waypoints/waypoint_record.h"
+
+namespace {
+
+constexpr UINT kHintWaypointFile = 47;
+
+const ROroDocument* ActiveMapDocument() {
+  FApplication* app = GetApplication();
+  return dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+}
+
+const FChart* ActiveChart() {
+  const ROroDocument* document = ActiveMapDocument();
+  return document ? document->GetCurrentChart() : nullptr;
+}
+
+WORD ActiveProjectionId() {
+  const FChart* chart = ActiveChart();
+  return chart ? chart->GetProjectionId() : 1;
+}
+
+}  // namespace
+
+CString FWaypointBlock::GetRecordKey(int i) const {
+  return GetRecordText(i, CWaypointRecord::kNameOffset, FWaypoint::kNameLength);
+}
+
+CString FWaypointBlock::GetRecordLabel(int i) const {
+  return GetRecordText(i, CWaypointRecord::kLabelOffset, FWaypoint::kLabelLength);
+}
+
+FWaypoints::FWaypoints(const CString& path) : FRecordTable(kFileTypeWaypoint, CWaypointRecord::kStoredLength, path) {
+  SetFlags(kUniqueKeys);
+  SetLayoutVersion(kExtensionVersion);
+  temporary_.GetItem().SetName(StrLoad(kIdsTempWord) + " " + StrLoad(kIdsWaypointsWord));
+}
+
+FWaypoints::~FWaypoints() = default;
+
+CString FWaypoints::GetDefaultHighKey() const { return CString('Z', FWaypoint::kNameLength); }
+
+FRecordBlock* FWaypoints::MakeBlock(const FRecordBlock* templateBlock, LONG position) {
+  return new (std::nothrow) FWaypointBlock(this, templateBlock, position);
+}
+
+FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int) {
+  if (!cursor || cursor->IsUnpositioned()) return nullptr;
+  return new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
+}
+
+int FWaypoints::CreateFile() {
+  FWaypointFile file(this);
+  if (!file.Create(ActiveProjectionId())) {
+    if (file.IsOpen()) file.Close();
+    return 0;
+  }
+  const BOOL written = WriteBlocks(&file);
+  file.Close();
+  if (!written) return 0;
+  if (FApplication* app = GetApplication()) {
+    const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
+    app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
+  }
+  return 1;
+}
+
+int FWaypoints::Load() {
+  if (GetPathName().IsEmpty()) {
+    const FChart* chart = ActiveChart();
+    FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsWaypointsWord), chart ? chart->GetName() : CString())
+        .ShowWarning();
+    return 1;
+  }
+  FWaypointFile file(this);
+  if (!file.Open()) return 0;
+  if (!TakeHeader(&file)) {
+    if (file.IsOpen()) file.Close();
+    return 0;
+  }
+  const WORD stored = file.GetProjectionId();
+  if (stored != ActiveProjectionId()) {
+    const FChart* chart = ActiveChart();
+    const ROroApplication* app = GetOroApplication();
+    const FProjection* projection = app ? app->FindProjection(stored) : nullptr;
+    const CString unknown = StrLoad(kIdsUnknownWord);
+    FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, GetPathName(),
+                                 projection ? projection->GetName() : unknown)
+        .ShowWarning();
+    file.Close();
+    return 0;
+  }
+  SendProgressBegin(kIdsLoadingWaypoints, file.GetSlots());
+  const BOOL read = ReadBlocks(&file);
+  SendProgressEnd();
+  file.Close();
+  if (!read) return 0;
+  RebuildLabelMap();
+  if (FApplication* app = GetApplication())
+    app->WriteLog(FMessage::WithArgument(kIdsLoadingWaypointsFrom, GetPathName()).GetText(), 0, FALSE);
+  if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,load").IsSet())
+    WriteTableReport();
+  return 1;
+}
+
+BOOL FWaypoints::SelectFile() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  if (!manager || !manager->GetCurrentChart()) return 0;
+  const CString setting = manager->ReadChartString("Waypoints", CString());
+  const CString chosen = FInputPathPrompt(kFileTypeWaypoint, kIdsSelectWaypointFile, setting).GetPath();
+  if (chosen.IsEmpty()) return 0;
+  ClearBlocks();
+  SetPathName(chosen);
+  const int loaded = Load();
+  if (loaded) {
+    manager->WriteChartString("Waypoints", chosen);
+  } else {
+    ClearBlocks();
+    SetPathName(setting);
+    Load();
+  }
+  document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  return loaded;
+}
+
+int FWaypoints::RebuildLabelMap() {
+  labelMap_.clear();
+  CTableCursor cursor(this, 0);
+  while (cursor.Next())
+    labelMap_[CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetLabel()] = cursor.GetRecordNumber();
+  return 0;
+}
+
+LONG FWaypoints::FindLabel(const CString& label) const {
+  const auto found = labelMap_.find(label);
+  return found == labelMap_.end() ? 0 : found->second;
+}

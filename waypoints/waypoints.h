@@ -1,0 +1,78 @@
+#pragma once
+// FWaypoints: the waypoint table of the chart in use, records in ascending name order (unique
+// names) in a waypoint file, with a map from label to record number and a list of temporary
+// waypoints that lives in memory only.
+#include <map>
+#include <memory>
+
+#include "foundation/pointer_list.h"
+#include "storage/record_table.h"
+#include "waypoints/waypoint.h"
+
+class FGeoPoint;
+
+// An owning list of waypoints.
+class FWaypointList : public FObjectList {
+ public:
+  FWaypointList() { SetOwnsElements(TRUE); }
+  ~FWaypointList() override = default;
+  FWaypoint* GetWaypointAt(int index) const { return static_cast<FWaypoint*>(GetAtOrNull(index)); }
+};
+
+class FWaypointBlock : public FRecordBlock {
+ public:
+  FWaypointBlock(FRecordTable* table, const FRecordBlock* templateBlock, LONG position)
+      : FRecordBlock(table, templateBlock, position) {}
+  CString GetRecordKey(int i) const override;
+  CString GetRecordLabel(int i) const;
+};
+
+class FWaypoints : public FRecordTable {
+ public:
+  static constexpr WORD kBlockType = 7;
+  static constexpr WORD kExtensionVersion = 3;
+
+  // An empty table for the file at the path (which may be empty); nothing is read.
+  explicit FWaypoints(const CString& path);
+  ~FWaypoints() override;
+
+  WORD GetKeyCode() const override { return kBlockType; }
+  WORD GetBlockType() const { return kBlockType; }
+  CString GetDefaultHighKey() const override;
+  CString GetHighKey() const { return GetDefaultHighKey(); }
+  FRecordBlock* MakeBlock(const FRecordBlock* templateBlock, LONG position) override;
+  // A new record of the one under the cursor; none off the records.
+  FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
+
+  // A new file of the table, stamped with the active document's projection. 1 or 0.
+  int CreateFile() override;
+  // An empty path is no error: W0721, and an empty table. A file of another projection is
+  // refused with W0431. 1 or 0.
+  int Load() override;
+  // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
+  // loaded gives the previous one back. The first load's result.
+  BOOL SelectFile();
+
+  // Each label with the number of the last record that has it.
+  int RebuildLabelMap();
+  // The record number stored under the label (case counts), 0 when none.
+  LONG FindLabel(const CString& label) const;
+
+  // The first waypoint whose label equals the text, leading zeros and case ignored; undefined
+  // when none.
+  FWaypoint FindByLabel(const CString& text);
+  // The first waypoint, in name order, whose name begins with the text's first n characters, n
+  // from the whole text down to shortest (-1: the whole text only); case counts when
+  // caseSensitive is set. Undefined for an empty text or when none matches.
+  FWaypoint FindByName(const CString& text, int shortest, BOOL caseSensitive);
+  // The first waypoint, in table order, within 1/3600 degree in latitude and longitude.
+  FWaypoint FindByPosition(const FGeoPoint& point);
+
+  FWaypointList& GetTemporaryWaypoints() { return temporary_; }
+  // Emptied when the document closes its contents.
+  void ClearTemporaries() { temporary_.RemoveAll(); }
+
+ private:
+  std::map<CString, LONG> labelMap_;
+  FWaypointList temporary_;
+};

@@ -1,0 +1,159 @@
+#include "waypoints/waypoints.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/chart_test_support.h"
+#include "geo/projection.h"
+#include "waypoints/waypoint_record.h"
+
+namespace {
+
+class ChartOfProjection : public FChart {
+ public:
+  explicit ChartOfProjection(WORD projection) : FChart("Club") { projectionId_ = projection; }
+};
+
+FWaypoint At(double latitude, double longitude, const char* name, const char* label) {
+  return FWaypoint(FGeoPoint(latitude, longitude), FGridPoint(1000.4, 2000.6), label, name);
+}
+
+// Waypoint files written and read under a current chart of a chosen projection.
+class WaypointsTest : public ChartTest {
+ protected:
+  void SetUp() override {
+    ChartTest::SetUp();
+    document.m_bAutoDelete = FALSE;
+    app.SetDefaultDocument(&document);
+  }
+  void TearDown() override { app.SetDefaultDocument(nullptr); }
+
+  void UseProjection(WORD id) {
+    chart = std::make_unique<ChartOfProjection>(id);
+    document.SetCurrentChart(chart.get());
+  }
+
+  // A file of the waypoints, given in name order.
+  void Write(const std::vector<FWaypoint>& waypoints) {
+    FWaypoints table(path.c_str());
+    for (const FWaypoint& waypoint : waypoints) {
+      CWaypointRecord record(waypoint);
+      ASSERT_TRUE(table.LoadRecord(&record));
+    }
+    ASSERT_TRUE(table.CreateFile());
+  }
+
+  std::string path = programFolder.File("club.wpt");
+  FSkorvelanDoc document;
+  std::unique_ptr<FChart> chart;
+};
+
+TEST_F(WaypointsTest, AWrittenFileReadsBackAndIsSearchedByLabelAndPosition) {
+  UseProjection(2);
+  const std::string full = "Abcdefghijklmnopqrstuvwx";  // the whole name field, no NUL
+  Write({At(51.1875, -1.0325, full.c_str(), "ABC"), At(51.71, -2.28, "Nympsfield", "001NYM"),
+         At(51.19, -1.03, "Odiham", "ODI")});
+  FWaypoints table(path.c_str());
+  ASSERT_TRUE(table.Load());
+  EXPECT_EQ(table.CountRecords(), 3);
+  EXPECT_EQ(table.GetLayoutVersion(), FWaypoints::kExtensionVersion);
+
+  const FWaypoint first = table.FindByLabel("abc");
+  EXPECT_EQ(first.GetName(), full.c_str());
+  EXPECT_EQ(first.GetGridPoint().GetX(), 1000);  // whole metres
+  EXPECT_EQ(first.GetGridPoint().GetY(), 2001);
+  EXPECT_EQ(table.FindByLabel("0001nym").GetName(), "Nympsfield");  // leading zeros of both
+  EXPECT_EQ(table.FindByLabel("1NYM").GetName(), "Nympsfield");
+  EXPECT_TRUE(table.FindByLabel("LAS").IsUndefined());
+  EXPECT_EQ(table.FindLabel("ODI"), 3);
+  EXPECT_EQ(table.FindLabel("odi"), 0);
+
+  struct Case {
+    double latitude, longitude;
+    const char* name;  // empty: none
+  };
+  for (const Case& c : {Case{51.1875, -1.0325, full.c_str()}, Case{51.1877, -1.0323, full.c_str()},
+                        Case{51.19, -1.03, "Odiham"}, Case{51.1878, -1.0325, ""}, Case{51.5, -1.5, ""}}) {
+    const FWaypoint found = table.FindByPosition(FGeoPoint(c.latitude, c.longitude));
+    EXPECT_EQ(found.GetName(), c.name) << c.latitude << " " << c.longitude;
+    EXPECT_EQ(found.IsUndefined(), *c.name == '\0');
+  }
+}
+
+TEST_F(WaypointsTest, NamesAreFoundByEverShorterBeginnings) {
+  UseProjection(2);
+  Write({At(51.71, -2.28, "Nympsfield", "NYM"), At(51.2, -1.1, "Nympton", "NYT"), At(51.19, -1.03, "Odiham", "ODI")});
+  FWaypoints table(path.c_str());
+  ASSERT_TRUE(table.Load());
+  struct Case {
+    const char* text;
+    int shortest;
+    BOOL caseSensitive;
+    const char* name;  // empty: none
+  };
+  for (const Case& c : {Case{"Odiham", -1, TRUE, "Odiham"}, Case{"Odi", -1, TRUE, "Odiham"},
+                        Case{"Odiham Airfield", -1, TRUE, ""}, Case{"Odiham Airfield", 4, TRUE, "Odiham"},
+                        Case{"Nympx", 4, TRUE, "Nympsfield"}, Case{"nympt", 4, TRUE, ""},
+                        Case{"nympt", 4, FALSE, "Nympton"}, Case{"Nyx", 4, TRUE, ""}, Case{"", 4, TRUE, ""},
+                        Case{"Od\xC3\xA9", 3, TRUE, ""}}) {
+    EXPECT_EQ(table.FindByName(c.text, c.shortest, c.caseSensitive).GetName(), c.name) << c.text;
+  }
+}
+
+TEST_F(WaypointsTest, WithoutAPathTheTableIsEmptyAfterAWarning) {
+  UseProjection(2);
+  FWaypoints table("");
+  EXPECT_TRUE(table.Load());
+  EXPECT_EQ(table.CountRecords(), 0);
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"W0721  Warning - no 'waypoints' reference data for chart 'Club'"}));
+}
+
+TEST_F(WaypointsTest, AFileOfAnotherProjectionIsRefused) {
+  UseProjection(3);
+  Write({At(51.71, -2.28, "Nympsfield", "NYM")});
+  UseProjection(2);
+  FWaypoints table(path.c_str());
+  EXPECT_FALSE(table.Load());
+  EXPECT_EQ(table.CountRecords(), 0);
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "W0431  Warning - chart 'Club' cannot use: '" + path +
+                          "'\n\nThat file was created using a different map projection:'" +
+                          app.FindProjection(3)->GetName().GetString() + "'");
+  EXPECT_FALSE(FWaypoints(programFolder.File("missing.wpt").c_str()).Load());
+}
+
+TEST(Waypoint, AnEmptyLabelIsTheNamesFirstEightCharacters) {
+  struct Case {
+    const char* name;
+    const char* label;
+    const char* kept;
+  };
+  for (const Case& c : {Case{"Nympsfield Gliding", "", "Nympsfie"}, Case{"Nympsfield Gliding", "NYM", "NYM"},
+                        Case{"Lasham", "", "Lasham"}}) {
+    const FWaypoint waypoint(FGeoPoint(51.7, -2.3), c.name, c.label);
+    EXPECT_EQ(waypoint.GetLabel(), c.kept);
+    EXPECT_EQ(waypoint.GetName(), c.name);
+    EXPECT_EQ(waypoint.GetDisplayName(), c.name);
+    EXPECT_FALSE(waypoint.IsUndefined());
+    EXPECT_TRUE(waypoint.GetGridPoint().IsUndefined());  // no document
+  }
+  EXPECT_TRUE(FWaypoint().IsUndefined());
+  const FWaypoint a = At(51, -1, "Odiham", "ODI");
+  EXPECT_TRUE(a.Equals(At(51, -1, "Odiham", "ODI")));
+  EXPECT_FALSE(a.Equals(At(51, -1, "Odiham", "odi")));
+}
+
+TEST(Waypoints, TheTemporaryWaypointsAreEmptiedOnRequest) {
+  FWaypoints table("");
+  table.GetTemporaryWaypoints().AddTail(new FWaypoint(At(51, -1, "Waypoint001", "W001")));
+  ASSERT_EQ(table.GetTemporaryWaypoints().GetCount(), 1);
+  EXPECT_EQ(table.GetTemporaryWaypoints().GetWaypointAt(0)->GetLabel(), "W001");
+  table.ClearTemporaries();
+  EXPECT_EQ(table.GetTemporaryWaypoints().GetCount(), 0);
+}
+
+}  // namespace
