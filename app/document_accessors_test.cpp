@@ -62,10 +62,10 @@ TEST(DocumentTask, FlightsAndAnalysesFindTheActiveDocumentsCurrentTask) {
   EXPECT_EQ(GetCurrentTask(), nullptr);
   FSkorvelanDoc document;
   app.SetDefaultDocument(&document);
-  EXPECT_EQ(GetCurrentTask(), nullptr);
-  FTask task(0, 1);
-  document.SetCurrentTask(&task);
-  EXPECT_EQ(GetCurrentTask(), &task);
+  EXPECT_EQ(GetCurrentTask(), document.GetCurrentTask()) << "an empty task from the start";
+  auto* task = new FTask(0, 1);
+  document.SetCurrentTask(task, nullptr);
+  EXPECT_EQ(GetCurrentTask(), task);
   app.SetDefaultDocument(nullptr);
   EXPECT_EQ(GetCurrentTask(), nullptr);
 }

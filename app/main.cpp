@@ -1,3 +1,7 @@
-#include "platform/win/startup_window.h"
+#include "app/skorvelan_app.h"
 
-int main(int argc, char** argv) { return platform::RunStartupWindow(argc, argv, "Skorvelan"); }
+// The one application object: built before main, it touches no window-system object until
+// AfxWinMain starts the window system and runs its start-up.
+static FSkorvelanApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

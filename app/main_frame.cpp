@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/posted_flight.h"
 #include "app/status_bar.h"
 #include "foundation/window_helpers.h"
 #include "messages/application.h"
@@ -149,7 +150,7 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       *result = 0;
       return TRUE;
     case WM_POST_UPDATE_HINT:
-      if (IsReady()) {
+      if (IsReady() && !IsPostedFlightGone(static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam))) {
         if (CDocument* document = GetApplication()->GetActiveDocument())
           document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam));
       }

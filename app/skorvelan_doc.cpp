@@ -1,9 +1,136 @@
 #include "app/skorvelan_doc.h"
 
+#include <new>
+
+#include "app/dynamic_layers.h"
 #include "app/main_frame.h"
+#include "app/skorvelan_app.h"
+#include "app/string_ids.h"
+#include "app/tool_manager.h"
+#include "app/update_hint_filter.h"
+#include "airspace/airspace.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "foundation/reporting.h"
+#include "graphics/colour.h"
+#include "logbook/logbook.h"
 #include "messages/application.h"
+#include "messages/private_messages.h"
+#include "platform/win/focus.h"
+#include "platform/win/window_messages.h"
+#include "replay/replay_control.h"
+#include "platform/sys/paths.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+#include "tasks/task.h"
+#include "waypoints/waypoints.h"
+
+IMPLEMENT_DYNCREATE(FSkorvelanDoc)
+
+namespace {
+
+constexpr LPARAM kHintLayerStyle = 21;
+constexpr LPARAM kHintTaskDisplay = 28;
+constexpr LPARAM kHintChangeNotice = 29;
+constexpr LPARAM kHintFlightOpened = 31;
+constexpr LPARAM kHintContentsClosed = 32;
+constexpr LPARAM kHintTransitsChanged = 36;
+constexpr LPARAM kHintFixPointed = 41;
+constexpr LPARAM kHintTrackSelection = 42;
+constexpr LPARAM kHintTaskChanged = 48;
+constexpr LPARAM kHintTaskCancelled = 49;
+constexpr LPARAM kHintFlightTransits = 52;
+constexpr WORD kNoticeAirspace = 12;
+constexpr WORD kNoticeNotams = 13;
+constexpr int kFrameKindTransits = 6;
+constexpr int kProcessAdjustment = 2;
+constexpr int kFileTypeFlight = 7;
+
+void Log(UINT id) {
+  if (FApplication* app = GetApplication()) app->WriteLog(StrLoad(id), 0, 1);
+}
+
+}  // namespace
+
+FSkorvelanDoc::FSkorvelanDoc()
+    : flights_(new (std::nothrow) FFlightList),
+      currentTask_(new (std::nothrow) FTask(0, 1)),
+      toolManager_(new (std::nothrow) FToolManager),
+      processManager_(new (std::nothrow) FProcessManager),
+      replayControl_(new (std::nothrow) CReplayControl(this)) {
+  Log(kIdsDocumentConstructed);
+}
+
+FSkorvelanDoc::~FSkorvelanDoc() {
+  // Hints sent while the members go find the managers gone and do nothing.
+  flights_.reset();
+  toolManager_.reset();
+  processManager_.reset();
+}
+
+void FSkorvelanDoc::ReleaseManagersForTest() {
+  toolManager_.reset();
+  processManager_.reset();
+}
+
+BOOL FSkorvelanDoc::OnNewDocument() {
+  if (!ROroDocument::OnNewDocument()) return FALSE;
+  ClearContents();
+  if (!toolManager_) {
+    ReportMemory("FliDoc:nNewDoc:E001A", CString());
+    return FALSE;
+  }
+  if (!processManager_) {
+    ReportMemory("FliDoc:nNewDoc:E001B", CString());
+    return FALSE;
+  }
+  // The charts load later, in LoadData.
+  ownChartManager_.reset(new (std::nothrow) FFlightChartManager(PathMake(platform::GetProgramFolder(), "Charts", "ini")));
+  chartManager_ = ownChartManager_.get();
+  Log(kIdsDocumentInitialized);
+  return TRUE;
+}
+
+int FSkorvelanDoc::LoadData() {
+  Log(kIdsDocumentLoadingData);
+  FSkvlDynamicLayers layers;
+  GetLayerFlags().TakeOver(layers);
+  LoadLayerVisibility();
+  const int loaded = chartManager_ ? chartManager_->Load() : 0;
+  SetLayerStyleColours();
+  Log(kIdsDocumentLoadCompleted);
+  if (loaded)
+    if (FSkorvelanApp* app = GetSkorvelanApp()) app->ClearStartupFailure(FSkorvelanApp::kChartsNotLoaded);
+  return loaded;
+}
+
+void FSkorvelanDoc::SetLayerStyleColours() {
+  static constexpr struct {
+    const char* key;
+    const char* defaultValue;
+    LONG firstId;
+  } kStyles[] = {{"Flight", "((0,0,128),(128,255,255)),(2,2,2),2", 3},
+                 {"Waypoints", "((64,0,64),(255,128,255))", 7},
+                 {"Task", "((0,68,0),(255,255,128)),(6,2)", 11}};
+  for (const auto& style : kStyles) {
+    FStringList entries;
+    entries.SplitNested(FStringOption("MAP LAYER STYLES", style.key, style.defaultValue).GetValue(), TRUE, TRUE);
+    FStringList pair;
+    if (!entries.IsEmpty()) pair.SplitNested(entries.GetHead(), TRUE, TRUE);
+    const FColour a = FColour::Parse(pair.IsEmpty() ? CString() : pair.GetHead());
+    const FColour b = FColour::Parse(pair.GetCount() > 1 ? pair.GetAt(1) : CString());
+    const COLORREF varied = FColour(b.GetRGB(), 255).VaryBrightness(224);
+    SetColour(style.firstId, b.GetRGB());
+    SetColour(style.firstId + 1, a.GetRGB());
+    SetColour(style.firstId + 2, b.GetRGB());
+    SetColour(style.firstId + 3, varied);
+  }
+}
+
+CFlight* FSkorvelanDoc::GetCurrentFlight() const { return flights_ ? flights_->GetCurrentFlight() : nullptr; }
 
 FChart* FSkorvelanDoc::GetCurrentChart() const {
   return chartManager_ ? chartManager_->GetCurrentChart() : currentChart_;
@@ -13,9 +140,7 @@ FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
   return chartManager_ ? chartManager_->GetChartProfile() : nullptr;
 }
 
-FAirspace* FSkorvelanDoc::GetChartAirspace() const {
-  return chartManager_ ? chartManager_->GetChartAirspace() : nullptr;
-}
+FAirspace* FSkorvelanDoc::GetChartAirspace() const { return chartManager_ ? chartManager_->GetChartAirspace() : nullptr; }
 
 FWaypoints* FSkorvelanDoc::GetChartWaypoints() const {
   return chartManager_ ? chartManager_->GetChartWaypoints() : nullptr;
@@ -26,12 +151,189 @@ WORD FSkorvelanDoc::GetProjectionId() const {
   return chart ? chart->GetProjectionId() : 1;
 }
 
-void FSkorvelanDoc::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject) {
+void FSkorvelanDoc::CloseContents(CObject* hintObject) {
+  if (processManager_) processManager_->EndProcess(TRUE);
+  if (CFlight* flight = GetCurrentFlight())
+    if (!QuerySaveImportedFlight()) flight->QuerySaveChanges();
+  if (FMainFrame* frame = GetMainFrame())
+    if (CWnd* transits = frame->FindFrameOfKind(kFrameKindTransits)) transits->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  ClearContents();
+  if (FAirspace* airspace = GetChartAirspace()) airspace->ClearAltitudeOffsets();
+  if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->ClearTemporaries();
+  if (FSkorvelanApp* app = GetSkorvelanApp())
+    if (FLogbook* logbook = app->GetLogbook()) logbook->ResetInsertCounts();
+  UpdateViews(nullptr, kHintContentsClosed, hintObject);
+}
+
+void FSkorvelanDoc::OnCloseDocument() {
+  if (FAirspace* airspace = GetChartAirspace()) airspace->QuerySaveChanges();
+  ROroDocument::OnCloseDocument();
+}
+
+void FSkorvelanDoc::ClearContents() {
+  if (flights_) flights_->RemoveAll();
+  if (currentTask_) currentTask_->Clear();
+  ResetTitle();
+}
+
+BOOL FSkorvelanDoc::QuerySaveImportedFlight() {
+  CFlight* flight = GetCurrentFlight();
+  if (!flight || !(flight->GetModifiedFlags() & kModifiedFixData)) return FALSE;
+  const FMessage question = FMessage::WithArgument(kIdsSaveImportedFlight, flight->GetFileName());
+  while (question.AskYesNo(0) && !SaveImportedFlight()) {
+  }
+  return TRUE;
+}
+
+BOOL FSkorvelanDoc::SaveImportedFlight() {
+  CFlight* flight = GetCurrentFlight();
+  if (!flight) return FALSE;
+  CString name = flight->GetDate().GetDigits().Right(6);
+  const CString identifier = flight->GetGliderIdentifier(0);
+  if (!identifier.IsEmpty()) name += "-" + identifier;
+  for (const char c : {'\\', '/', ':', '*', '?', '<', '>', '|'}) name.Remove(c);
+  const CString path = FOutputProfilePrompt("Flight", name, kFileTypeFlight, 0).GetPath();
+  if (path.IsEmpty()) return FALSE;
+  const int saved = flight->SaveAs(path);
+  if (saved) {
+    SetTitle(3, flight->GetFileName());
+    SetPathName(flight->GetFilePath(), TRUE);
+  }
+  return saved;
+}
+
+void FSkorvelanDoc::SetFlightTitle() {
+  const CFlight* flight = GetCurrentFlight();
+  SetTitle(3, flight ? flight->GetFileName() : CString());
+}
+
+int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) {
+  if (!processManager_ || !toolManager_) return IsUpdateHintActive(hint);
+  switch (LOWORD(hint)) {
+    case kHintLayerStyle:
+      if (reinterpret_cast<LPARAM>(hintObject) == kLayerFlight && flights_) flights_->RefreshColours();
+      break;
+    case kHintChangeNotice:
+      if (HIWORD(hint) == kNoticeAirspace || HIWORD(hint) == kNoticeNotams)
+        if (flights_) flights_->DeleteTransitAnalyses();
+      break;
+    case kHintTransitsChanged:
+      if (flights_) flights_->DeleteTransitAnalyses();
+      break;
+    case kHintFlightOpened:
+      // A posted flight that has left the list since is not read.
+      if (hintObject && flights_ && flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) SetFlightTitle();
+      break;
+    case kHintContentsClosed:
+      SetFlightTitle();
+      break;
+    case kHintFlightTransits:
+    case kHintTrackSelection: {
+      if (LOWORD(hint) == kHintFlightTransits && hintObject && flights_ &&
+          flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) {
+        auto* flight = static_cast<CFlight*>(hintObject);
+        flight->DeleteTransitAnalysis();
+        if (flight == GetCurrentFlight())
+          if (FAirspace* airspace = GetChartAirspace()) airspace->PrepareForFlight(flight);
+      }
+      FMainFrame* frame = GetMainFrame();
+      if (processManager_->GetProcessKind() == kProcessAdjustment && frame && frame->GetPreferredChild())
+        ::SetFocus(frame->GetPreferredChild()->GetSafeHwnd());
+      break;
+    }
+    default:
+      break;
+  }
   ROroDocument::UpdateAllViews(sender, hint, hintObject);
   // Hint 0 only clears the views' pointer read-outs and 41 follows the pointer: both stay
   // with the views.
-  if (hint == 0 || hint == 41) return;
-  if (FMainFrame* frame = GetMainFrame()) frame->BroadcastHint(hint, hintObject);
+  if (hint != 0 && hint != kHintFixPointed)
+    if (FMainFrame* frame = GetMainFrame()) frame->BroadcastHint(hint, hintObject);
+  return IsUpdateHintActive(hint);
+}
+
+void FSkorvelanDoc::BeginTaskDefinition(std::unique_ptr<FTask> task) {
+  previousTask_ = std::move(currentTask_);
+  currentTask_ = std::move(task);
+  if (flights_) flights_->CopyPerformances();
+}
+
+void FSkorvelanDoc::BeginNewTask() {
+  BeginTaskDefinition(std::make_unique<FTask>(0, GetProjectionId()));
+}
+
+void FSkorvelanDoc::BeginTaskEdit() {
+  // The turn points and name of the task being replaced; its zones come with the task editor.
+  auto task = std::make_unique<FTask>(0, currentTask_ ? currentTask_->GetProjectionId() : GetProjectionId());
+  if (currentTask_) {
+    task->SetName(currentTask_->GetName());
+    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendPoint(currentTask_->GetGeoPoint(i));
+  }
+  BeginTaskDefinition(std::move(task));
+}
+
+void FSkorvelanDoc::AcceptNewTask() {
+  previousTask_.reset();
+  TaskChanged(nullptr);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionTaskBriefing, 0);
+}
+
+void FSkorvelanDoc::RestorePreviousTask() {
+  if (previousTask_) currentTask_ = std::move(previousTask_);
+  if (flights_) flights_->ConfirmPerformances();
+  UpdateViews(nullptr, kHintTaskCancelled, nullptr);
+  UpdateViews(nullptr, kHintTaskDisplay, nullptr);
+}
+
+void FSkorvelanDoc::SetCurrentTask(FTask* task, CObject* hintObject) {
+  if (!task) return;
+  currentTask_.reset(task);
+  TaskChanged(hintObject);
+}
+
+void FSkorvelanDoc::TaskChanged(CObject* hintObject) {
+  if (!currentTask_) return;
+  SetTitle(2, currentTask_->GetName());
+  if (flights_) {
+    flights_->MarkModified(kModifiedTask);
+    flights_->ConfirmTaskAnalyses(1);
+  }
+  UpdateViews(nullptr, kHintTaskChanged, hintObject);
+}
+
+int FSkorvelanDoc::QueueDeferredHint(int action, LPARAM hint, CObject* hintObject) {
+  deferredActions_.AddValue(static_cast<DWORD>(action));
+  if (action == kActionHint) {
+    deferredHint_ = hint;
+    deferredHintObject_ = hintObject;
+  }
+  return 1;
+}
+
+void FSkorvelanDoc::ClearDeferredHint() {
+  deferredHint_ = 0;
+  deferredHintObject_ = nullptr;
+}
+
+void FSkorvelanDoc::RunDeferredActions(int action, LPARAM /*argument*/) {
+  if (action != 0) deferredActions_.AddValue(static_cast<DWORD>(action));
+  while (!deferredActions_.IsEmpty()) {
+    const DWORD code = deferredActions_.GetValueAt(0);
+    deferredActions_.PopHead();
+    switch (code) {
+      case kActionTaskBriefing:
+        // The briefing itself comes with the task commands.
+        UpdateViews(nullptr, kHintTaskDisplay, nullptr);
+        break;
+      case kActionHint:
+        UpdateViews(nullptr, deferredHint_, deferredHintObject_);
+        ClearDeferredHint();
+        break;
+      default:
+        // The thermal list and the performance dialog come with their dialogs.
+        break;
+    }
+  }
 }
 
 FSkorvelanDoc* GetSkorvelanDoc() {

@@ -1,29 +1,61 @@
 #pragma once
-// FSkorvelanDoc: the program's document, the flight document over the map document. So far:
-// the chart accessors the rest of the program calls through the current document (the chart
-// manager's answers; null, or projection 1, while there is no chart), and the relay of every
-// update hint to the main frame's modeless dialogs, preferred child and tool bar, and the
-// current task that flights and analyses ask for.
+// FSkorvelanDoc: the program's one document, the flight document over the map document. It
+// holds the open flights (the first is the current flight), the current task and the task it
+// replaced while a new one is defined, the map-tool and activity state, the replay control and
+// a queue of actions deferred to a later message. Every change reaches the views as an update
+// hint, which the main frame then relays to its modeless dialogs, preferred child and tool bar.
+#include <memory>
+
+#include "foundation/dword_list.h"
+#include "foundation/string_list.h"
 #include "map/map_document.h"
+#include "platform/mfc/dynamic_creation.h"
 #include "tasks/current_task.h"
 
+class CFlight;
+class CReplayControl;
 class FAirspace;
 class FChart;
 class FChartProfileMap;
 class FFlightChartManager;
+class FFlightList;
+class FProcessManager;
+class FTask;
+class FToolManager;
 class FWaypoints;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
- public:
-  FSkorvelanDoc() = default;
-  ~FSkorvelanDoc() override = default;
+  DECLARE_DYNCREATE(FSkorvelanDoc)
 
-  // The chart manager's current chart; null when there is none.
+ public:
+  // Deferred actions.
+  enum { kActionThermalList = 1, kActionTaskBriefing = 2, kActionTaskPerformance = 3, kActionHint = 4 };
+
+  // The flight list, the managers, the replay control and an empty current task; logs I0040.
+  FSkorvelanDoc();
+  ~FSkorvelanDoc() override;
+
+  // The map document's tables, the contents cleared and the chart manager made; false (with a
+  // memory error) when a manager is missing.
+  BOOL OnNewDocument() override;
+  // Offers unsaved airspace changes for saving, then closes.
+  void OnCloseDocument() override;
+  // The layer flags and their visibility, the layer-style colours and the charts; non-zero when
+  // the charts loaded, which clears the application's start-up failure bit for them.
+  int LoadData();
+  // Colours 3 to 14 from the "Flight", "Waypoints" and "Task" layer styles.
+  void SetLayerStyleColours();
+
+  // --- Accessors; null when the thing does not exist.
+  FFlightList* GetFlightList() const { return flights_.get(); }
+  CFlight* GetCurrentFlight() const;
+  // The chart manager's current chart (without a manager, the one a test set); null when none.
   FChart* GetCurrentChart() const override;
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }
   // The chart manager's chart profile map; null without the chart manager.
   FChartProfileMap* GetChartProfileMap() const;
-  // The flight document's chart manager (not owned here); null before start-up makes it.
+  // The chart manager, which OnNewDocument makes on "Charts.ini" of the program folder (owned
+  // then); a test may set one of its own (not owned). Null before.
   FFlightChartManager* GetChartManager() const { return chartManager_; }
   void SetChartManager(FFlightChartManager* manager) { chartManager_ = manager; }
   // The current chart's airspace and waypoints; null without the manager or the files.
@@ -31,18 +63,68 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
+  FToolManager* GetToolManager() const { return toolManager_.get(); }
+  FProcessManager* GetProcessManager() const { return processManager_.get(); }
+  CReplayControl* GetReplayControl() const { return replayControl_.get(); }
+  // Tests stand in a missing manager, as a failed allocation leaves it.
+  void ReleaseManagersForTest();
 
-  // The current task (not owned: the task slots own their tasks); null without one.
-  FTask* GetCurrentTask() const override { return currentTask_; }
-  void SetCurrentTask(FTask* task) { currentTask_ = task; }
+  // --- Contents.
+  // Ends the activity, offers to save the current flight, closes the transits frame, empties
+  // the document and resets the logbook's counters; hint 32 with the object.
+  void CloseContents(CObject* hintObject);
+  // No flights, an empty current task, the title reset.
+  void ClearContents();
+  // For an imported flight not yet saved (modified flag 1): Q1219 until it is saved or the
+  // answer is No; TRUE. FALSE for any other current flight.
+  BOOL QuerySaveImportedFlight();
+  // The current flight as a flight file at a path the user names; FALSE without a path.
+  BOOL SaveImportedFlight();
 
-  // The views' update, then (but for hints 0 and 41) the main frame's broadcast.
-  void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr) override;
+  // --- Update hints.
+  // The document's reaction, the views, then (but for hints 0 and 41) the main frame's relay;
+  // nothing while a manager is missing. IsUpdateHintActive of the hint.
+  int UpdateViews(CView* sender, LPARAM hint, CObject* hintObject);
+  void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr) override {
+    UpdateViews(sender, hint, hintObject);
+  }
+
+  // --- Task slots.
+  // The current task (never null once constructed).
+  FTask* GetCurrentTask() const override { return currentTask_.get(); }
+  FTask* GetPreviousTask() const { return previousTask_.get(); }
+  void BeginNewTask();
+  void BeginTaskEdit();
+  void AcceptNewTask();
+  void RestorePreviousTask();
+  // Takes the task as the current one (a null task changes nothing).
+  void SetCurrentTask(FTask* task, CObject* hintObject);
+  void TaskChanged(CObject* hintObject);
+
+  // --- Deferred actions.
+  int QueueDeferredHint(int action, LPARAM hint, CObject* hintObject);
+  void ClearDeferredHint();
+  // Queues a non-zero action, then runs the queue empty, each action with the argument.
+  void RunDeferredActions(int action, LPARAM argument);
+  const FDWORDList& GetDeferredActions() const { return deferredActions_; }
 
  private:
+  void BeginTaskDefinition(std::unique_ptr<FTask> task);
+  void SetFlightTitle();
+
+  std::unique_ptr<FFlightList> flights_;
+  std::unique_ptr<FTask> currentTask_;
+  std::unique_ptr<FTask> previousTask_;
+  FStringList pendingImportFiles_;
+  std::unique_ptr<FToolManager> toolManager_;
+  std::unique_ptr<FProcessManager> processManager_;
+  std::unique_ptr<CReplayControl> replayControl_;
+  FDWORDList deferredActions_;
+  LPARAM deferredHint_ = 0;
+  CObject* deferredHintObject_ = nullptr;
   FChart* currentChart_ = nullptr;  // not owned
+  std::unique_ptr<FFlightChartManager> ownChartManager_;
   FFlightChartManager* chartManager_ = nullptr;
-  FTask* currentTask_ = nullptr;    // not owned
 };
 
 // The document as the flight document; null when the current document is none or another.

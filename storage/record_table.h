@@ -103,6 +103,8 @@ class FRecordTable : public FContainer {
   FRecordBlock* GetLastBlock() const { return GetBlockAt(GetBlockCount() - 1); }
   // Takes block i out of the list and deletes it; the own cursor is unpositioned when it stood there.
   void DeleteBlockAt(int i);
+  // A new empty block at the end of the chain, not yet in the file; none when it cannot be made.
+  FRecordBlock* AddEmptyBlock() { return AppendNewBlock(); }
 
   // Takes levels and the header of an opened file; a header that cannot describe a block is
   // refused as corrupt data.

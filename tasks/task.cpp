@@ -50,3 +50,9 @@ void FTask::SetZoneAt(int index, std::unique_ptr<FTaskControl> zone) {
   if (zones_.size() <= static_cast<size_t>(index)) zones_.resize(static_cast<size_t>(index) + 1);
   zones_[static_cast<size_t>(index)] = std::move(zone);
 }
+
+void FTask::Clear() {
+  points_.clear();
+  zones_.clear();
+  name_.Empty();
+}

@@ -25,6 +25,8 @@ class FTask : public FObject {
   // A turn point at the waypoint; 0 and nothing added when its position is undefined.
   BOOL AppendWaypoint(const FWaypoint& waypoint);
   int GetPointCount() const { return static_cast<int>(points_.size()); }
+  // No turn points and no name.
+  void Clear();
   // Great-circle metres from the first point through each leg to point n (0-based); 0 outside.
   double GetDistanceTo(int n) const;
   // The distance to point n less the great-circle distance from the position to it; 0 for a

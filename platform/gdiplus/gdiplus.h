@@ -10,6 +10,14 @@
 GpStatus GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
 void GdiplusShutdown(ULONG_PTR token);
 void* GdipAlloc(std::size_t size);
+
+namespace platform {
+// Tests make the next starts fail (GenericError, no token) to see the program go on without it,
+// and count the shutdowns.
+void SetGdiplusStartupFails(bool fails);
+int GdiplusShutdownCount();
+}  // namespace platform
+
 void GdipFree(void* block);
 
 // Pens.

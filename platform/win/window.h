@@ -42,6 +42,8 @@ class Window {
   std::vector<HWND> children;  // in Z order, topmost first; a new child goes last (creation order)
   QWidget* widget = nullptr;   // the Qt widget that shows the window, when it has one
   bool hasBackingImage = false;  // a window of the layer's own classes, not a standard control
+  RECT normalRect{};               // a maximised top-level window's rectangle before it was
+  bool hasNormalRect = false;      // maximised, given back when it is restored
   bool destroying = false;
 
   // The non-client edges as last worked out, with the styles they came from: the metrics behind

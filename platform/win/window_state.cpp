@@ -3,6 +3,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_widget.h"
 
@@ -30,6 +31,21 @@ BOOL ShowWindow(HWND hwnd, int command) {
       break;
   }
   platform::detail::PlaceShownMdiChild(hwnd, command, oldStyle);
+  // A maximised top-level window covers the screen whether or not a window manager runs.
+  if (!(w->style & WS_CHILD)) {
+    const bool maximise = command == SW_SHOWMAXIMIZED && !(oldStyle & WS_MAXIMIZE);
+    const bool restore = (command == SW_SHOWNORMAL || command == SW_RESTORE) && (oldStyle & WS_MAXIMIZE);
+    if (maximise) {
+      w->normalRect = w->rect;
+      w->hasNormalRect = true;
+      MoveWindow(hwnd, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
+    } else if (restore && w->hasNormalRect) {
+      const RECT normal = w->normalRect;
+      w->hasNormalRect = false;
+      MoveWindow(hwnd, normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top, TRUE);
+    }
+    if (!(w = FindWindowObject(hwnd))) return was;
+  }
   if (!(w = FindWindowObject(hwnd))) return was;
   if (show != was) {
     SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);

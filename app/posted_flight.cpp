@@ -1,0 +1,15 @@
+#include "app/posted_flight.h"
+
+#include "app/skorvelan_doc.h"
+#include "flight/flight_list.h"
+
+BOOL IsPostedFlightGone(LPARAM hint, const CObject* hintObject) {
+  const WORD kind = LOWORD(hint);
+  if ((kind != 31 && kind != 42) || !hintObject) return FALSE;
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  // Compared by address only: the object may already be freed.
+  for (int i = 0; flights && i < flights->GetCount(); ++i)
+    if (static_cast<const CObject*>(flights->GetAtOrNull(i)) == hintObject) return FALSE;
+  return TRUE;
+}

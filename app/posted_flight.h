@@ -1,0 +1,9 @@
+#pragma once
+// A flight posted with hint 31 or 42 may have left the document's flight list (and been
+// deleted) before the message arrives; every receiver asks this before it reads the flight.
+#include "platform/core/types.h"
+
+class CObject;
+
+// TRUE for hint 31 or 42 whose non-null object is not a flight of the current document's list.
+BOOL IsPostedFlightGone(LPARAM hint, const CObject* hintObject);

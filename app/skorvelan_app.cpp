@@ -1,0 +1,218 @@
+#include "app/skorvelan_app.h"
+
+#include <new>
+
+#include "app/map_wnd.h"
+#include "app/skorvelan_dictionary.h"
+#include "app/skorvelan_doc.h"
+#include "app/skorvelan_main.h"
+#include "app/string_ids.h"
+#include "foundation/reporting.h"
+#include "graphics/application_palette.h"
+#include "logbook/logbook.h"
+#include "map/backdrop.h"
+#include "map/master_view.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "platform/mfc/afx_message_box.h"
+#include "platform/mfc/doc_template.h"
+#include "platform/mfc/exceptions.h"
+#include "platform/mfc/framework_ids.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/single_instance.h"
+#include "platform/win/message_box.h"
+#include "platform/win/painting.h"
+#include "platform/win/window_messages.h"
+#include "storage/dword_option.h"
+#include "storage/paths.h"
+#include "storage/program_colours.h"
+#include "storage/string_option.h"
+#include "storage/window_settings.h"
+
+namespace {
+
+constexpr UINT kMessageUserIdle = 0x801B;
+constexpr UINT kMessageNonClientMouseMove = 0x00A0;
+
+void Log(const CString& text) {
+  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+}
+
+void LogId(UINT id) { Log(StrLoad(id)); }
+
+// The first of the framework's exception kinds the exception is of, in the order they are
+// tested; "null" without one.
+CString ExceptionClassWord(const CException* exception) {
+  if (!exception) return "null";
+  if (dynamic_cast<const CInvalidArgException*>(exception)) return "invalid argument";
+  if (dynamic_cast<const CMemoryException*>(exception)) return "memory";
+  if (dynamic_cast<const CNotSupportedException*>(exception)) return "not supported";
+  if (dynamic_cast<const CArchiveException*>(exception)) return "archive";
+  if (dynamic_cast<const CFileException*>(exception)) return "file";
+  if (dynamic_cast<const CResourceException*>(exception)) return "resource";
+  if (dynamic_cast<const CUserException*>(exception)) return "user";
+  if (dynamic_cast<const CInternetException*>(exception)) return "internet";
+  return "null";
+}
+
+}  // namespace
+
+FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {}
+
+FSkorvelanApp::~FSkorvelanApp() {
+  colours_.reset();
+  logbook_.reset();
+}
+
+CString FSkorvelanApp::GetInstanceLockName() { return StrLoad(kIdsApplicationTitle) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; }
+
+FSkorvelanMain* FSkorvelanApp::CreateMainFrame() { return new (std::nothrow) FSkorvelanMain; }
+
+void FSkorvelanApp::ShowExclamation(const CString& text, UINT helpId) { AfxMessageBox(text, MB_ICONEXCLAMATION, helpId); }
+
+void FSkorvelanApp::SignalWarning() { MessageBeep(MB_ICONEXCLAMATION); }
+
+BOOL FSkorvelanApp::InitInstance() {
+  // One running copy: the lock is held for the life of the process.
+  instanceLock_ = std::make_unique<platform::SingleInstanceLock>();
+  if (!instanceLock_->Acquire(GetInstanceLockName())) {
+    instanceLock_.reset();
+    FMessage::FromId(kIdsAlreadyRunning).ShowWarning();
+    return FALSE;
+  }
+
+  AddDocTemplate(new CMultiDocTemplate(kIdsFlightDocument, RUNTIME_CLASS(FSkorvelanDoc), RUNTIME_CLASS(CMapWnd),
+                                       RUNTIME_CLASS(FMasterView)));
+
+  gdiPlusStarted_ = StartGdiPlus();
+  if (!gdiPlusStarted_) ShowExclamation(StrLoad(kIdsGdiPlusFailed), kIdsGdiPlusFailed);
+
+  // The library start has shown its own message when it fails.
+  if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"), nullptr)) return FALSE;
+
+  CreateHeap();
+  BuildSystemInfo();
+  LogId(kIdsControlFileLoaded);
+
+  FSkorvelanMain* frame = CreateMainFrame();
+  if (!frame || !frame->LoadFrame(kIdsFlightDocument, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+    delete frame;
+    ReportSystemError("ZkvApp:Init:E001", CString());
+    return FALSE;
+  }
+  frame->m_bAutoDelete = TRUE;
+  m_pMainWnd = frame;
+  LogId(kIdsMainframeLoaded);
+
+  colours_.reset(new (std::nothrow) FSkorvelanColours);
+  if (!colours_) {
+    ReportMemoryError("ZkvApp:Init:E002", CString());
+    return FALSE;
+  }
+  LogId(kIdsColoursSet);
+
+  frame->ShowWindow(FWindowSettings("Mainframe").GetShowCommand());
+  ::UpdateWindow(frame->GetSafeHwnd());
+  LogId(kIdsMainframeDisplayed);
+
+  // Charts read their backdrops through the map's backdrop model.
+  InstallChartBackdropFactory();
+  OnFileNew();
+  LogId(kIdsDocumentOpened);
+  SetDefaultDocument(GetActiveDocument());
+
+  std::unique_ptr<FSkorvelanDictionary> dictionary(new (std::nothrow) FSkorvelanDictionary);
+  if (!dictionary) {
+    ReportMemoryError("ZkvApp:Init:E003", CString());
+    return FALSE;
+  }
+  SetDictionary(std::move(dictionary));
+  LogId(kIdsDictionaryConstructed);
+
+  LoadLogbook();
+
+  if (FWindowSettings("Graph").GetState() > 0) frame->SendMessage(WM_COMMAND, kCmdBarograph, 0);
+  if (FWindowSettings("Panel").GetState() > 0) frame->SendMessage(WM_COMMAND, kCmdPanel, 0);
+
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (document) {
+    document->LoadData();
+    if (document->ValidateTables()) ClearStartupFailure(kTablesFaulty);
+  }
+
+  if (FFlagOption("REPORTS,Dictionary,0,appl").IsSet())
+    if (FDictionary* report = GetDictionary()) report->WriteReport(kIdsDictionaryReport, 0);
+
+  if (startupFailures_ == 0) {
+    LogId(kIdsApplicationInitialized);
+  } else {
+    const CString text = StrLoad(kIdsInitialisationIncomplete);
+    Log(text);
+    ShowExclamation(text, kIdsInitialisationIncomplete);
+  }
+  Log(CString());
+  return TRUE;
+}
+
+int FSkorvelanApp::ExitInstance() {
+  if (gdiPlusStarted_) ShutdownGdiPlus();
+  gdiPlusStarted_ = FALSE;
+  return ROroApplication::ExitInstance();
+}
+
+int FSkorvelanApp::BuildSystemInfo() { return LoadControlVectorAndPalette(*this); }
+
+void FSkorvelanApp::LoadLogbook() {
+  logbook_.reset(new (std::nothrow) FLogbook(FStringOption("PATHS", "Logbook", CString()).GetValue()));
+  if (!logbook_) {
+    ReportMemoryError("ZkvApp:LoadLbk:E001", CString());
+    return;
+  }
+  if (!logbook_->Load()) {
+    logbook_.reset();
+    return;
+  }
+  Log(FMessage::WithArgument(kIdsLogbookLoaded, logbook_->GetPathName()).Text);
+  ClearStartupFailure(kLogbookNotLoaded);
+}
+
+void FSkorvelanApp::CreateLogbook(const CString& path) {
+  logbook_.reset(new (std::nothrow) FLogbook(path));
+  if (!logbook_) {
+    ReportMemoryError("ZkvApp:CrtLbk:E001", CString());
+    return;
+  }
+  if (!logbook_->CreateFile()) logbook_.reset();
+}
+
+LRESULT FSkorvelanApp::ProcessWndProcException(CException* exception, const MSG* msg) {
+  CString message = "null";
+  if (const auto* described = dynamic_cast<const CExceptionWithMessage*>(exception)) {
+    char buffer[256] = {};
+    described->GetErrorMessage(buffer, sizeof buffer);
+    message = buffer;
+  }
+  CString text = "E0001  Windows generated an exception";
+  text += "\nclass: " + ExceptionClassWord(exception);
+  text += "\nmessage: ";
+  if (!message.IsEmpty()) text += "\"" + message + "\"";
+  AfxMessageBox(text, MB_ICONEXCLAMATION, 0);
+  Log(text);
+  return ROroApplication::ProcessWndProcException(exception, msg);
+}
+
+FSkorvelanApp* GetSkorvelanApp() { return dynamic_cast<FSkorvelanApp*>(GetApplication()); }
+
+BOOL IsUserActivityMessage(const MSG* msg) {
+  if (!msg) return TRUE;
+  switch (msg->message) {
+    case WM_PAINT:
+    case WM_TIMER:
+    case WM_MOUSEMOVE:
+    case kMessageNonClientMouseMove:
+    case kMessageUserIdle:
+      return FALSE;
+    default:
+      return TRUE;
+  }
+}

@@ -1,0 +1,257 @@
+// The program's start-up and shut-down, started in-process as main starts it.
+#include "app/skorvelan_app.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/map_wnd.h"
+#include "app/skorvelan_doc.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "app/startup_test_support.h"
+#include "foundation/dictionary.h"
+#include "graphics/application_palette.h"
+#include "map/master_view.h"
+#include "messages/private_messages.h"
+#include "platform/core/exception.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/mfc/exceptions.h"
+#include "platform/mfc/mdi_frame_wnd.h"
+#include "platform/mfc/view.h"
+#include "platform/sys/single_instance.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/message_box.h"
+#include "platform/win/system_metrics.h"
+#include "platform/win/window.h"
+#include "platform/win/window_messages.h"
+
+using platform::testing::ShownMessageBoxes;
+using startup_test::StartUp;
+
+std::string startup_test::ControlFilePath() { return SKORVELAN_SOURCE_DIR "/data/control.bin"; }
+
+namespace {
+
+const char* const kIncomplete = "E0002  Initialisation incomplete\nSome functions may be unavailable";
+
+}  // namespace
+
+TEST_F(StartUp, LogsEachStepInOrderAndLeavesOneDocumentWithItsMapFrameAndMasterView) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(LoggedInOrder({"I0000  Control File Loaded", "I0010  Mainframe Loaded", "I0020  Application Colours Set",
+                             "I0030  Mainframe Displayed", "I0040  Document Constructed", "I0050  Document Initialized",
+                             "I0060  Document Opened", "I0070  Dictionary Constructed",
+                             "I0071  Logbook loaded - '" + logbookPath_ + "'", "I0090  Document Loading Data",
+                             "I0095  Document Load Completed"}));
+  ASSERT_NE(app_->GetLogbook(), nullptr);
+  EXPECT_EQ(app_->GetStartupFailures() & FSkorvelanApp::kLogbookNotLoaded, 0u);
+  EXPECT_NE(app_->GetDictionary(), nullptr);
+
+  auto* frame = dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  CMDIChildWnd* child = frame->MDIGetActive();
+  ASSERT_NE(dynamic_cast<CMapWnd*>(child), nullptr);
+  EXPECT_EQ(child->SendMessage(WM_QUERY_FRAME_KIND, 0, 0), 0);
+  auto* document = dynamic_cast<FSkorvelanDoc*>(app_->GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(GetSkorvelanDoc(), document);
+  CView* view = child->GetActiveView();
+  ASSERT_NE(dynamic_cast<FMasterView*>(view), nullptr);
+  EXPECT_EQ(view->SendMessage(WM_QUERY_PROCESS, 0, 0), FMasterView::kViewId);
+  EXPECT_EQ(view->GetDocument(), document);
+  // Without a chart definitions file the manager's default chart has no backdrop, so the
+  // backdrop's definition tables stay empty: start-up is incomplete, and says so.
+  EXPECT_EQ(app_->GetStartupFailures(), FSkorvelanApp::kTablesFaulty);
+  ASSERT_NE(document->GetChartManager(), nullptr);
+  EXPECT_TRUE(Logged(kIncomplete));
+  const auto boxes = ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, kIncomplete);
+  EXPECT_EQ(boxes.back().helpId, 9162u);
+  EXPECT_EQ(boxes.back().icon, MB_ICONEXCLAMATION);
+  EXPECT_TRUE(app_->frameCommands.empty()) << "no Graph or Panel placement stored";
+}
+
+TEST_F(StartUp, TheDictionaryReportIsWrittenOnlyWhenAsked) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    std::ofstream(programFolder.File("report.txt"), std::ios::trunc).flush();
+    WriteProfile(asked ? "[REPORTS]\nDictionary=appl\n" : "");
+    ASSERT_TRUE(Start());
+    Stop();
+    std::ifstream report(programFolder.File("report.txt"));
+    const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("Dictionary Report") != std::string::npos, asked);
+  }
+}
+
+TEST_F(StartUp, ASecondCopyIsRefusedBeforeAnyWindowExists) {
+  WriteProfile();
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const CString name = FSkorvelanApp::GetInstanceLockName();
+  const pid_t other = fork();
+  if (other == 0) {
+    close(ready[0]);
+    close(release[1]);
+    platform::SingleInstanceLock lock;
+    const char held = lock.Acquire(name) ? 1 : 0;
+    (void)!write(ready[1], &held, 1);
+    char done = 0;
+    (void)!read(release[0], &done, 1);
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 1);
+
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(ShownMessageBoxes()[0].text, "W1000  Skorvelan is already running.");
+  EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt"))) << "refused before the library started";
+  app_.reset();
+
+  close(release[1]);
+  int status = 0;
+  waitpid(other, &status, 0);
+  ASSERT_TRUE(Start()) << "the lock went with the other process";
+}
+
+TEST_F(StartUp, WithoutTheControlFileTheStartGoesOnWithAOneEntryPalette) {
+  std::filesystem::remove(programFolder.File("control.bin"));
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Logged("I0000  Control File Loaded"));
+  ASSERT_NE(app_->GetPalette(), nullptr);
+  EXPECT_EQ(app_->GetPalette()->GetEntryCount(), 1);
+}
+
+TEST_F(StartUp, WithoutALogbookTheProgramRunsButSaysStartUpIsIncomplete) {
+  WriteProfile(std::string(), false);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app_->GetLogbook(), nullptr);
+  EXPECT_TRUE(app_->GetStartupFailures() & FSkorvelanApp::kLogbookNotLoaded);
+  for (const std::string& line : LogLines()) EXPECT_EQ(line.rfind("I0071", 0), std::string::npos) << line;
+  EXPECT_TRUE(Logged(kIncomplete));
+  EXPECT_NE(app_->m_pMainWnd, nullptr) << "the program runs";
+}
+
+TEST_F(StartUp, AFailedGraphicsStartIsShownAndItsShutdownSkipped) {
+  WriteProfile();
+  platform::SetGdiplusStartupFails(true);
+  const BOOL started = Start();
+  platform::SetGdiplusStartupFails(false);
+  ASSERT_TRUE(started);
+  ASSERT_GE(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(ShownMessageBoxes()[0].text, "E0003  Windows GDI+ initialisation failed\nSome graphics functions will not work");
+  EXPECT_EQ(ShownMessageBoxes()[0].helpId, 9240u);
+  EXPECT_FALSE(app_->GdiPlusStarted());
+  const int shutdowns = platform::GdiplusShutdownCount();
+  Stop();
+  EXPECT_EQ(platform::GdiplusShutdownCount(), shutdowns);
+}
+
+TEST_F(StartUp, AnUnwritableFolderEndsTheStartWithTheLogError) {
+  WriteProfile();
+  std::filesystem::permissions(programFolder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const BOOL started = Start();
+  std::filesystem::permissions(programFolder.Path(), std::filesystem::perms::owner_all);
+  if (geteuid() == 0 && started) GTEST_SKIP() << "root writes anywhere";
+  EXPECT_FALSE(started);
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  EXPECT_EQ(ShownMessageBoxes().back().text,
+            "E0020 File error - unable to create file '" + programFolder.File("log.txt") + "' for writing log");
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+}
+
+TEST_F(StartUp, TheMainFramesPlacementAndTheAuxiliaryFramesFollowTheProfile) {
+  struct Case {
+    const char* settings;
+    bool maximised;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+      {"", true, {}},
+      {"Mainframe=(10,20,640,480,1)\nGraph=(0,0,10,10,0)\nPanel=(0,0,10,10,0)\n", false, {}},
+      {"Mainframe=(10,20,640,480,3)\nPanel=(0,0,10,10,1)\nGraph=(0,0,10,10,6)\n", true, {kCmdBarograph, kCmdPanel}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteProfile(std::string("[SETTINGS]\n") + c.settings);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(::IsZoomed(app_->m_pMainWnd->GetSafeHwnd()) != FALSE, c.maximised);
+    RECT rect{};
+    ::GetWindowRect(app_->m_pMainWnd->GetSafeHwnd(), &rect);
+    if (c.maximised) {
+      EXPECT_EQ(rect.right - rect.left, GetSystemMetrics(SM_CXSCREEN)) << "covers the screen";
+    }
+    EXPECT_EQ(app_->frameCommands, c.commands);
+    Stop();
+  }
+}
+
+TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
+  // The stage script copies the program and the files beside it, and writes a first profile.
+  const std::string build = std::filesystem::path(SKORVELAN_TEST_LIBRARY_FOLDER).parent_path().string();
+  if (!std::filesystem::exists(build + "/app/skorvelan")) GTEST_SKIP() << "the program is not built";
+  const std::string command = std::string(SKORVELAN_SOURCE_DIR) + "/tools/stage '" + build + "' '" + programFolder.Path() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(LoggedInOrder({"I0000  Control File Loaded", "I0010  Mainframe Loaded", "I0020  Application Colours Set",
+                             "I0030  Mainframe Displayed", "I0040  Document Constructed", "I0050  Document Initialized",
+                             "I0060  Document Opened", "I0070  Dictionary Constructed",
+                             "I0071  Logbook loaded - '" + programFolder.File("Logbook.lbk") + "'",
+                             "I0090  Document Loading Data", "I0095  Document Load Completed"}));
+  EXPECT_TRUE(app_->GetLogbook());
+}
+
+TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_NE(document, nullptr);
+  auto* flight = new CFlight;
+  flight->SetImportSource(programFolder.File("160529-ABC.igc").c_str());
+  flight->SetModified(kModifiedFixData);
+  document->GetFlightList()->AddFlight(flight);
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::AnswerMessageBoxes({IDNO});
+  app_->m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(ShownMessageBoxes()[0].text, "Q1219  Do you want to save the imported flight '160529-ABC.igc' as a flight file?");
+}
+
+TEST(Application, AnExceptionWithoutAnObjectIsShownWithNullClassAndMessage) {
+  FSkorvelanApp app;
+  MSG msg{};
+  msg.message = WM_COMMAND;
+  EXPECT_EQ(app.ProcessWndProcException(nullptr, &msg), 0);
+  CFileException file("disk gone");
+  app.ProcessWndProcException(&file, &msg);
+  CUserException user;
+  app.ProcessWndProcException(&user, &msg);
+  const auto boxes = ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, "E0001  Windows generated an exception\nclass: null\nmessage: \"null\"");
+  EXPECT_EQ(boxes[0].icon, MB_ICONEXCLAMATION);
+  EXPECT_EQ(boxes[1].text, "E0001  Windows generated an exception\nclass: file\nmessage: \"disk gone\"");
+  EXPECT_EQ(boxes[2].text, "E0001  Windows generated an exception\nclass: user\nmessage: \"null\"");
+}
+
+TEST(Application, OnlyPaintTimerMouseMovesAndTheIdleNoticeAreNotUserActivity) {
+  for (UINT message = 0; message < 0x10000; ++message) {
+    MSG msg{};
+    msg.message = message;
+    const bool passive = message == 0x000F || message == 0x0113 || message == 0x0200 || message == 0x00A0 ||
+                         message == 0x801B;
+    ASSERT_EQ(IsUserActivityMessage(&msg) != FALSE, !passive) << message;
+  }
+}

@@ -1,0 +1,75 @@
+#include "logbook/logbook.h"
+
+#include "logbook/string_ids.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
+#include "storage/blocked_file.h"
+#include "storage/file_definitions.h"
+#include "foundation/reporting.h"
+
+namespace {
+
+constexpr int kDateOffset = 28;
+constexpr int kDateWidth = 8;
+
+class FLogbookBlock : public FRecordBlock {
+ public:
+  using FRecordBlock::FRecordBlock;
+  CString GetRecordKey(int i) const override { return GetRecordText(i, kDateOffset, kDateWidth); }
+};
+
+// The logbook's own file of its path and type.
+class FLogbookFile : public FBlockedFile {
+ public:
+  explicit FLogbookFile(FLogbook* logbook) : FBlockedFile(logbook) {}
+  ~FLogbookFile() override {
+    if (IsOpen()) Close();
+  }
+};
+
+void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
+}
+
+}  // namespace
+
+FLogbook::FLogbook(const CString& path) : FRecordTable(kFileTypeLogbook, kRecordLength, path) { ResetBrowsePosition(); }
+
+FRecordBlock* FLogbook::MakeBlock(const FRecordBlock* templateBlock, LONG position) {
+  return new FLogbookBlock(this, templateBlock, position);
+}
+
+BOOL FLogbook::CreateFile() {
+  if (GetBlockCount() == 0 && !AddEmptyBlock()) {
+    ReportMemory("Lbk:CrtFile:E001", CString());
+    return FALSE;
+  }
+  FLogbookFile file(this);
+  if (!file.CreateWithHeader()) return FALSE;
+  return WriteBlocks(&file);
+}
+
+int FLogbook::Load() {
+  FLogbookFile file(this);
+  if (!file.OpenWithHeader() || !TakeHeader(&file)) return 0;
+  SendToMainWindow(WM_PROGRESS_BEGIN, kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
+  const BOOL read = ReadBlocks(&file);
+  SendToMainWindow(WM_PROGRESS_END, 0, 0);
+  file.Close();
+  return read;
+}
+
+void FLogbook::SetBrowsePosition(LONG topRecord, LONG selection, BOOL keep) {
+  browseTop_ = topRecord;
+  browseSelection_ = selection;
+  keepBrowsePosition_ = keep;
+}
+
+void FLogbook::ResetBrowsePosition() {
+  if (keepBrowsePosition_) {
+    keepBrowsePosition_ = FALSE;
+    return;
+  }
+  browseTop_ = 0;
+  browseSelection_ = 0;
+}
