@@ -2,13 +2,13 @@
 
 #include <new>
 
+#include "airspace/airspace.h"
 #include "app/dynamic_layers.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_app.h"
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
 #include "app/update_hint_filter.h"
-#include "airspace/airspace.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
@@ -18,10 +18,11 @@
 #include "logbook/logbook.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
+#include "messages/str_build.h"
 #include "platform/win/focus.h"
 #include "platform/win/window_messages.h"
-#include "replay/replay_control.h"
 #include "platform/sys/paths.h"
+#include "replay/replay_control.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/string_option.h"
