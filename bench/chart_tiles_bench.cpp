@@ -3,6 +3,7 @@
 // view with the pieces in memory (target 16 ms) and from the files (target 100 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,10 @@ static void DrawView(benchmark::State& state, bool fromFiles) {
   ROroContext context(window.dc, &view);
   chart.GetTileManager()->DrawTiles(context, &layer);
   state.counters["blank_pixels"] = window.image.Count(RGB(255, 255, 255));
+  // With SKORVELAN_BENCH_PICTURES set to a folder, the drawn view is kept there as a PNG, so a
+  // change meant only for speed can be compared byte for byte.
+  if (const char* pictures = std::getenv("SKORVELAN_BENCH_PICTURES"))
+    window.image.SavePng(std::string(pictures) + (fromFiles ? "/tiles_from_files.png" : "/tiles_in_memory.png"));
   for (auto _ : state) {
     if (fromFiles) {
       state.PauseTiming();

@@ -8,6 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "map/test_map_window.h"
@@ -24,8 +27,8 @@ constexpr double kMetresPerPixel = 32.0;
 // Grid points converted to pixels once per preparation, drawn as one GDI polyline each.
 class PolylineBenchLayer : public ROroLayer {
  public:
-  PolylineBenchLayer(ROroWindow* window, LONG id, DWORD flags, COLORREF colour)
-      : ROroLayer(window, id, 0), colour_(colour) {
+  PolylineBenchLayer(ROroWindow* window, LONG id, DWORD flags, COLORREF colour, int penWidth)
+      : ROroLayer(window, id, 0), colour_(colour), penWidth_(penWidth) {
     SetLayerFlags(flags);
   }
   void AddLine(std::vector<FDecPoint> points) { lines_.push_back(std::move(points)); }
@@ -42,7 +45,7 @@ class PolylineBenchLayer : public ROroLayer {
     CDC* dc = context->GetDC();
     if (!dc) return 0;
     if (pixels_.size() != lines_.size()) Prepare(context);
-    CPen pen(PS_SOLID, 1, colour_);
+    CPen pen(PS_SOLID, penWidth_, colour_);
     CPen* old = dc->SelectObject(&pen);
     for (const auto& line : pixels_) {
       dc->Polyline(line.data(), static_cast<int>(line.size()));
@@ -54,6 +57,7 @@ class PolylineBenchLayer : public ROroLayer {
 
  private:
   COLORREF colour_;
+  int penWidth_;
   std::vector<std::vector<FDecPoint>> lines_;
   std::vector<std::vector<POINT>> pixels_;
 };
@@ -100,12 +104,12 @@ class PointerBenchLayer : public ROroLayer {
 
 class RedrawScene {
  public:
-  RedrawScene(int width, int height)
+  RedrawScene(int width, int height, int penWidth = 1)
       : view_(FGridPoint(0, height * kMetresPerPixel), FGridPoint(width * kMetresPerPixel, 0)) {
     platform::testing::EnsureHeadlessApplication();
     window_ = std::make_unique<ROroWindow>("map", nullptr, ROroWindow::kWindowInteractive);
     window_->AddLayer(new TileBenchLayer(window_.get(), view_));
-    auto* airspace = new PolylineBenchLayer(window_.get(), 9350, 0x10000000, RGB(200, 0, 0));
+    auto* airspace = new PolylineBenchLayer(window_.get(), 9350, 0x10000000, RGB(200, 0, 0), penWidth);
     for (int zone = 0; zone < 500; ++zone) {
       const FDecPoint centre(view_.Left() + view_.Width() * ((zone * 37) % 100) / 100.0,
                              view_.Bottom() + view_.Height() * ((zone * 53) % 100) / 100.0);
@@ -117,7 +121,7 @@ class RedrawScene {
       airspace->AddLine(std::move(ring));
     }
     window_->AddLayer(airspace);
-    flight_ = new PolylineBenchLayer(window_.get(), 9346, 0, RGB(0, 0, 160));
+    flight_ = new PolylineBenchLayer(window_.get(), 9346, 0, RGB(0, 0, 160), penWidth);
     std::vector<FDecPoint> track;
     for (int i = 0; i < 36000; ++i)
       track.emplace_back(view_.Left() + view_.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
@@ -130,9 +134,25 @@ class RedrawScene {
     window_->SetInitialRect(view_, TRUE, FALSE);
     window_->RedrawPaint(0x2042);
     platform::testing::ProcessPendingMessages();
+    SavePicture(width, height, penWidth);
   }
   ~RedrawScene() { window_.reset(); }
   ROroWindow& Window() { return *window_; }
+
+  // With SKORVELAN_BENCH_PICTURES set to a folder, the window bitmap's raw 32-bit rows are
+  // written there once per scene, so a change meant only for speed can be compared byte for byte.
+  void SavePicture(int width, int height, int penWidth) {
+    const char* folder = std::getenv("SKORVELAN_BENCH_PICTURES");
+    if (!folder) return;
+    std::vector<unsigned char> bits(static_cast<std::size_t>(width) * height * 4);
+    window_->GetWindowBitmap().GetBitmapBits(static_cast<DWORD>(bits.size()), bits.data());
+    const std::string path = std::string(folder) + "/redraw_" + std::to_string(width) + "x" +
+                             std::to_string(height) + "_pen" + std::to_string(penWidth) + ".raw";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(bits.data(), 1, bits.size(), file);
+      std::fclose(file);
+    }
+  }
 
  private:
   map_testing::MapApplication app_;
@@ -159,6 +179,13 @@ static void BM_MapFullRedraw(benchmark::State& state) {
   Label(state, "full redraw of every layer (0x2040)", "a 16 ms frame at 1920 x 1080");
 }
 BENCHMARK(BM_MapFullRedraw)->Apply(Sizes);
+
+static void BM_MapFullRedrawWidePens(benchmark::State& state) {
+  RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 2);
+  for (auto _ : state) scene.Window().RedrawPaint(0x2040);
+  Label(state, "full redraw of every layer, 2-pixel pens", "a 16 ms frame at 1920 x 1080");
+}
+BENCHMARK(BM_MapFullRedrawWidePens)->Apply(Sizes);
 
 static void BM_MapFullRedrawPrepared(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -47,13 +47,6 @@ Canvas::Canvas(QImage& image, const Region& clip)
       clipIsRect_(clip.IsEmpty() || clip.IsRectangle()),
       clipBox_(clip.Box()) {}
 
-void Canvas::MarkDirty(int left, int top, int right, int bottom) {
-  dirty_.left = std::min<LONG>(dirty_.left, left);
-  dirty_.top = std::min<LONG>(dirty_.top, top);
-  dirty_.right = std::max<LONG>(dirty_.right, right);
-  dirty_.bottom = std::max<LONG>(dirty_.bottom, bottom);
-}
-
 RECT Canvas::Dirty() const {
   if (dirty_.left >= dirty_.right || dirty_.top >= dirty_.bottom) return RECT{};
   return dirty_;
@@ -83,8 +76,12 @@ void Canvas::FillSpan(int y, int x1, int x2, const Ink& ink) {
 }
 
 void Canvas::FillRegion(const Region& region, const Ink& ink) {
-  const Region visible = clipIsRect_ ? region.Intersected(Region::FromRect(clipBox_)) : region.Intersected(clip_);
-  for (const RECT& r : visible.Rects()) {
+  // Shapes are mostly made within the clip's box already: a rectangular clip then takes them whole.
+  const RECT box = region.Box();
+  const bool whole = clipIsRect_ && box.left >= clipBox_.left && box.top >= clipBox_.top &&
+                     box.right <= clipBox_.right && box.bottom <= clipBox_.bottom;
+  const Region clipped = whole ? Region() : region.Intersected(clipIsRect_ ? Region::FromRect(clipBox_) : clip_);
+  for (const RECT& r : (whole ? region : clipped).Rects()) {
     for (int y = r.top; y < r.bottom; ++y) FillClipped(y, r.left, r.right, ink);
   }
 }

@@ -5,6 +5,7 @@
 // exactly.
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/gdi/gdi_types.h"
@@ -69,6 +70,8 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const Region& Clip() const { return clip_; }
+  // Whether every pixel of the clip's box lies in the clip.
+  bool ClipIsRect() const { return clipIsRect_; }
 
   void FillSpan(int y, int x1, int x2, const Ink& ink);
   void FillRegion(const Region& region, const Ink& ink);
@@ -80,7 +83,12 @@ class Canvas {
     return reinterpret_cast<std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
   }
   std::uint8_t* Row8(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
-  void MarkDirty(int left, int top, int right, int bottom);
+  void MarkDirty(int left, int top, int right, int bottom) {
+    dirty_.left = std::min<LONG>(dirty_.left, left);
+    dirty_.top = std::min<LONG>(dirty_.top, top);
+    dirty_.right = std::max<LONG>(dirty_.right, right);
+    dirty_.bottom = std::max<LONG>(dirty_.bottom, bottom);
+  }
 
   // The box of everything painted so far, (0, 0, 0, 0) when nothing was.
   RECT Dirty() const;

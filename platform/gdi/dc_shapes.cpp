@@ -2,6 +2,7 @@
 // lines leave out their last pixel, filled shapes leave out their right and bottom edges,
 // nothing is anti-aliased.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -124,6 +125,45 @@ void AddLinePixels(std::vector<POINT>& out, POINT a, POINT b, const RECT& box, b
   if (withEnd && b.x >= box.left && b.x < box.right && b.y >= box.top && b.y < box.bottom) out.push_back(b);
 }
 
+// A solid one-pixel pen on a rectangular clip: pixels mixed straight into the rows, the painted
+// box kept in registers and marked once.
+template <class T, class Mix>
+void StrokeSolid(Canvas& canvas, const std::vector<POINT>& pts, bool closed, Mix mix) {
+  const RECT box = canvas.Clip().Box();
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  const std::size_t segments = closed ? pts.size() : pts.size() - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const POINT a = pts[i];
+    const POINT b = pts[(i + 1) % pts.size()];
+    RasterLine(a.x, a.y, b.x, b.y, box, [&](int x, int y, int) {
+      T& d = reinterpret_cast<T*>(canvas.Row8(y))[x];
+      d = static_cast<T>(mix(d));
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    });
+  }
+  if (left <= right) canvas.MarkDirty(left, top, right + 1, bottom + 1);
+}
+
+// The pen's mix on one surface, as Canvas::Plot has it: colour bits mixed, a copied colour made
+// opaque.
+void StrokeSolid(Canvas& canvas, const std::vector<POINT>& pts, bool closed, const Ink& ink) {
+  const std::uint32_t p = ink.pixel;
+  const int rop2 = ink.rop2;
+  if (canvas.Monochrome()) {
+    StrokeSolid<std::uint8_t>(canvas, pts, closed, [=](std::uint32_t d) { return MixPixels(rop2, p, d) & 0xFFu; });
+  } else if (rop2 == R2_COPYPEN) {
+    const std::uint32_t opaque = p | 0xFF000000u;
+    StrokeSolid<std::uint32_t>(canvas, pts, closed, [=](std::uint32_t) { return opaque; });
+  } else {
+    StrokeSolid<std::uint32_t>(canvas, pts, closed, [=](std::uint32_t d) {
+      return (MixPixels(rop2, p, d) & 0x00FFFFFFu) | (d & 0xFF000000u);
+    });
+  }
+}
+
 }  // namespace
 
 // Inks.
@@ -205,6 +245,10 @@ void DeviceContext::StrokeThin(Canvas& canvas, const std::vector<POINT>& pts, bo
   Ink ink;
   if (!PenInk(ink, canvas.Monochrome())) return;
   const DashPattern* dash = DashOf(state_.pen->DrawnStyle());
+  if (!dash && canvas.ClipIsRect()) {
+    StrokeSolid(canvas, pts, closed, ink);
+    return;
+  }
   const bool opaqueGaps = state_.bkMode == OPAQUE;
   const std::uint32_t gap = DevicePixel(state_.bkColor, canvas.Monochrome());
   const RECT box = canvas.Clip().Box();

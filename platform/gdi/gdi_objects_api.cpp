@@ -215,6 +215,11 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
   auto* out = static_cast<std::uint8_t*>(bits);
   const int width = image.width();
   const bool mono = b->IsMonochrome();
+  if (!mono && image.bytesPerLine() == rowBytes) {
+    // Colour rows are laid out alike on both sides: one copy (a whole snapshot of a window).
+    std::memcpy(out, image.constBits(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(rowBytes));
+    return rows * rowBytes;
+  }
   for (int y = 0; y < rows; ++y) {
     std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * rowBytes;
     if (mono) {

@@ -22,6 +22,36 @@ int RasterLine(int x0, int y0, int x1, int y1, const RECT& box, Plot&& plot) {
   const std::int64_t dm = xMajor ? std::llabs(dy) : std::llabs(dx);
   const int sMajor = (xMajor ? dx : dy) > 0 ? 1 : -1;
   const int sMinor = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+  const std::int64_t den = 2 * n;
+
+  // The common case, a segment whose both ends lie in the box: every pixel lies in it too.
+  if (n < (1 << 29) && std::min(x0, x1) >= box.left && std::max(x0, x1) < box.right && std::min(y0, y1) >= box.top &&
+      std::max(y0, y1) < box.bottom) {
+    const int count = static_cast<int>(n);
+    const int step = static_cast<int>(2 * dm);
+    const int whole = static_cast<int>(den);
+    // One loop per orientation, so that the per-pixel work has no orientation test.
+    auto walk = [&](auto plotAt) {
+      int rem = count - 1;
+      int major = xMajor ? x0 : y0;
+      int minor = xMajor ? y0 : x0;
+      for (int i = 0; i < count; ++i, major += sMajor) {
+        plotAt(major, minor, i);
+        rem += step;
+        if (rem >= whole) {
+          rem -= whole;
+          minor += sMinor;
+        }
+      }
+    };
+    if (xMajor) {
+      walk([&](int major, int minor, int i) { plot(major, minor, i); });
+    } else {
+      walk([&](int major, int minor, int i) { plot(minor, major, i); });
+    }
+    return count;
+  }
+
   const std::int64_t m0 = xMajor ? x0 : y0;
   const std::int64_t n0 = xMajor ? y0 : x0;
   const std::int64_t lo = xMajor ? box.left : box.top;
@@ -45,7 +75,6 @@ int RasterLine(int x0, int y0, int x1, int y1, const RECT& box, Plot&& plot) {
   if (first > last) return static_cast<int>(n);
 
   // Minor offset at step i: round(i * dm / n), halves towards the start point.
-  const std::int64_t den = 2 * n;
   std::int64_t acc = 2 * first * dm + n - 1;
   std::int64_t k = acc / den;
   std::int64_t rem = acc % den;

@@ -428,7 +428,11 @@ void CombineSpans(std::span<const Span> a, std::span<const Span> b, int op, std:
 
 void NormaliseSpans(std::vector<Span>& spans) {
   std::erase_if(spans, [](const Span& s) { return s.x2 <= s.x1; });
-  if (spans.size() < 2) return;
+  spans.resize(NormaliseSpans(std::span<Span>(spans)));
+}
+
+std::size_t NormaliseSpans(std::span<Span> spans) {
+  if (spans.size() < 2) return spans.size();
   std::sort(spans.begin(), spans.end(), [](const Span& p, const Span& q) { return p.x1 < q.x1; });
   std::size_t w = 0;
   for (std::size_t r = 1; r < spans.size(); ++r) {
@@ -438,7 +442,7 @@ void NormaliseSpans(std::vector<Span>& spans) {
       spans[++w] = spans[r];
     }
   }
-  spans.resize(w + 1);
+  return w + 1;
 }
 
 }  // namespace platform::gdi

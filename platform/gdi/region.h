@@ -82,5 +82,7 @@ void CombineSpans(std::span<const Span> a, std::span<const Span> b, int op, std:
 
 // Sorts spans and merges those that overlap or touch.
 void NormaliseSpans(std::vector<Span>& spans);
+// The same in place over non-empty spans; returns how many lead the range afterwards.
+std::size_t NormaliseSpans(std::span<Span> spans);
 
 }  // namespace platform::gdi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/polygon_fill.h"
@@ -142,7 +143,10 @@ namespace {
 class CapsuleRows {
  public:
   CapsuleRows(double radius, const RECT& bounds)
-      : r_(radius), bounds_(bounds), rowCount_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))) {}
+      : r_(radius),
+        bounds_(bounds),
+        rowCount_(static_cast<std::size_t>(std::max<LONG>(0, bounds.bottom - bounds.top))),
+        lastPiece_(rowCount_, kNone) {}
 
   void Add(PointD a, PointD b) {
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
@@ -191,7 +195,7 @@ class CapsuleRows {
       if (lo > hi) continue;
       const int x1 = std::max<int>(bounds_.left, static_cast<int>(std::ceil(std::max(lo - 0.5, -1e9))));
       const int x2 = std::min<int>(bounds_.right, static_cast<int>(std::ceil(std::min(hi - 0.5, 1e9))));
-      if (x1 < x2) pieces_.push_back({static_cast<std::size_t>(y - bounds_.top), {x1, x2}});
+      if (x1 < x2) AddPiece(static_cast<std::size_t>(y - bounds_.top), Span{x1, x2});
     }
   }
 
@@ -204,32 +208,55 @@ class CapsuleRows {
     std::vector<std::size_t> next(firsts.begin(), firsts.end() - 1);
     for (const Piece& piece : pieces_) grouped[next[piece.row]++] = piece.span;
     RegionBuilder out;
-    std::vector<Span> row;
     for (std::size_t i = 0; i < rowCount_; ++i) {
-      row.assign(grouped.begin() + static_cast<std::ptrdiff_t>(firsts[i]),
-                 grouped.begin() + static_cast<std::ptrdiff_t>(firsts[i + 1]));
-      NormaliseSpans(row);
-      out.AddRow(bounds_.top + static_cast<int>(i), row);
+      const std::span<Span> row(grouped.data() + firsts[i], firsts[i + 1] - firsts[i]);
+      out.AddRow(bounds_.top + static_cast<int>(i), row.first(NormaliseSpans(row)));
     }
     return out.Take();
   }
 
  private:
+  static constexpr std::size_t kNone = SIZE_MAX;
   struct Piece {
     std::size_t row;
     Span span;
   };
+
+  // Consecutive segments of a polyline mostly overlap on a row: such a piece widens the row's
+  // last one, so a dense track leaves a few pieces a row instead of one per segment.
+  void AddPiece(std::size_t row, Span span) {
+    const std::size_t last = lastPiece_[row];
+    if (last != kNone) {
+      Span& s = pieces_[last].span;
+      if (span.x1 <= s.x2 && s.x1 <= span.x2) {
+        s.x1 = std::min(s.x1, span.x1);
+        s.x2 = std::max(s.x2, span.x2);
+        return;
+      }
+    }
+    lastPiece_[row] = pieces_.size();
+    pieces_.push_back({row, span});
+  }
+
   double r_;
   RECT bounds_;
   std::size_t rowCount_;
+  std::vector<std::size_t> lastPiece_;
   std::vector<Piece> pieces_;
 };
 
+// The rows and columns the stroke can reach, within the bounds when given: a short stroke on a
+// large surface then costs no more than its own rows.
 RECT BoundsOr(const RECT* bounds, double minX, double minY, double maxX, double maxY, double r) {
-  if (bounds) return *bounds;
   auto clampInt = [](double v) { return static_cast<LONG>(std::clamp(v, -1e8, 1e8)); };
-  return RECT{clampInt(std::floor(minX - r - 1)), clampInt(std::floor(minY - r - 1)), clampInt(std::ceil(maxX + r + 1)),
-              clampInt(std::ceil(maxY + r + 1))};
+  RECT reach{clampInt(std::floor(minX - r - 1)), clampInt(std::floor(minY - r - 1)), clampInt(std::ceil(maxX + r + 1)),
+             clampInt(std::ceil(maxY + r + 1))};
+  if (!bounds) return reach;
+  reach.left = std::clamp(reach.left, bounds->left, bounds->right);
+  reach.right = std::clamp(reach.right, reach.left, bounds->right);
+  reach.top = std::clamp(reach.top, bounds->top, bounds->bottom);
+  reach.bottom = std::clamp(reach.bottom, reach.top, bounds->bottom);
+  return reach;
 }
 
 }  // namespace

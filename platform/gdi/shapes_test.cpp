@@ -58,6 +58,40 @@ TEST(Lines, LineDDAGivesThePointsLineToDraws) {
   EXPECT_EQ(d.Count(kBlack), 16);
 }
 
+// Lines lying wholly inside the clip take a quicker path than those it cuts: both must give
+// the same pixels, for thin and wide pens, on a rectangular and on a complex clip.
+TEST(Lines, ClippedLinesKeepThePixelsOfWholeOnes) {
+  const POINT fan[] = {{1, 1}, {38, 3}, {3, 28}, {37, 29}, {20, 0}, {0, 15}, {39, 15}, {20, 29}, {2, 27}};
+  for (int width : {1, 3}) {
+    ImageDC whole(40, 30);
+    ImageDC cut(40, 30);
+    ImageDC holed(40, 30);
+    IntersectClipRect(cut.dc, 6, 5, 31, 22);
+    HRGN left = CreateRectRgn(0, 0, 14, 30);
+    HRGN right = CreateRectRgn(25, 0, 40, 30);
+    CombineRgn(left, left, right, RGN_OR);
+    SelectClipRgn(holed.dc, left);
+    for (ImageDC* d : {&whole, &cut, &holed}) {
+      HPEN pen = CreatePen(PS_SOLID, width, kRed);
+      HGDIOBJ old = SelectObject(d->dc, pen);
+      Polyline(d->dc, fan, static_cast<int>(std::size(fan)));
+      SelectObject(d->dc, old);
+      DeleteObject(pen);
+    }
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const bool inCut = x >= 6 && x < 31 && y >= 5 && y < 22;
+        EXPECT_EQ(cut.At(x, y), inCut ? whole.At(x, y) : kWhite) << width << ": " << x << "," << y;
+        const bool inHoled = x < 14 || x >= 25;
+        EXPECT_EQ(holed.At(x, y), inHoled ? whole.At(x, y) : kWhite) << width << ": " << x << "," << y;
+      }
+    }
+    EXPECT_TRUE(SameRect(whole.dirty.back(), whole.InkBox(kWhite))) << width;
+    DeleteObject(left);
+    DeleteObject(right);
+  }
+}
+
 TEST(Lines, XorLineDrawnTwiceLeavesTheImageUnchanged) {
   for (int mode : {R2_XORPEN, R2_NOTXORPEN}) {
     SCOPED_TRACE(mode);

@@ -58,9 +58,51 @@ bool SmoothReduction(GpInterpolationMode mode) {
          mode == InterpolationModeHighQualityBilinear || mode == InterpolationModeBicubic;
 }
 
+// A colour key alone: converted and keyed in one pass over the source rows, the pixels as the
+// general path makes them. read(row, x) gives the source pixel as an ARGB word.
+template <class Read>
+QImage KeyedCopy(const QImage& image, const QRect& source, ARGB low, ARGB high, Read read) {
+  QImage copy(source.size(), QImage::Format_ARGB32);
+  if (copy.isNull()) return copy;
+  const int width = source.width();
+  const int lowR = qRed(low), lowG = qGreen(low), lowB = qBlue(low);
+  const int highR = qRed(high), highG = qGreen(high), highB = qBlue(high);
+  for (int y = 0; y < source.height(); ++y) {
+    const uchar* in = image.constScanLine(source.top() + y);
+    auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = read(in, source.left() + x);
+      const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+      const bool keyed = r >= lowR && r <= highR && g >= lowG && g <= highG && b >= lowB && b <= highB;
+      out[x] = keyed ? 0 : c;
+    }
+  }
+  return copy;
+}
+
+std::optional<QImage> KeyedCopy(const QImage& image, const QRect& source, const GpImageAttributes* attributes) {
+  if (!attributes || !image.rect().contains(source)) return std::nullopt;
+  const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
+  if (!a.keys || !a.remap.empty() || a.matrix) return std::nullopt;
+  const auto [low, high] = *a.keys;
+  switch (image.format()) {
+    case QImage::Format_ARGB32:
+      return KeyedCopy(image, source, low, high,
+                       [](const uchar* row, int x) { return reinterpret_cast<const QRgb*>(row)[x]; });
+    case QImage::Format_BGR888:
+      return KeyedCopy(image, source, low, high, [](const uchar* row, int x) {
+        const uchar* p = row + 3 * x;
+        return qRgb(p[2], p[1], p[0]);
+      });
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
+  if (std::optional<QImage> keyed = KeyedCopy(image.image, source, attributes)) return std::move(*keyed);
   // The whole image is converted straight from the original (shared when already ARGB32); the
   // pixel loop below detaches it before writing.
   QImage copy = source == image.image.rect() ? image.image.convertToFormat(QImage::Format_ARGB32)

@@ -122,6 +122,28 @@ TEST(GdiplusImages, AttributesRecolourKeyAndRemap) {
   for (GpBitmap* b : {source, tinted, keyed, remapped}) GdipDisposeImage(b);
 }
 
+// Decoded JPEG pieces are 24-bit and drawn a part at a time with a near-white key.
+TEST(GdiplusImages, AColourKeyActsOnAPartOfATwentyFourBitImage) {
+  GpBitmap* source = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromScan0(4, 2, 0, PixelFormat24bppRGB, nullptr, &source), Ok);
+  const ARGB row[] = {0xFF102030u, 0xFFF0F0F0u, 0xFFEFF5F5u, 0xFFF0FFF0u};
+  for (int x = 0; x < 4; ++x) GdipBitmapSetPixel(source, x, 1, row[x]);
+  GpImageAttributes* key = nullptr;
+  GdipCreateImageAttributes(&key);
+  ASSERT_EQ(GdipSetImageAttributesColorKeys(key, ColorAdjustTypeBitmap, TRUE, 0xFFF0F0F0u, 0xFFFFFFFFu), Ok);
+  GpBitmap* target = NewBitmap(4, 1, 0xFF0000FFu);
+  GpGraphics* g = nullptr;
+  GdipGetImageGraphicsContext(target, &g);
+  ASSERT_EQ(GdipDrawImageRectRectI(g, source, 0, 0, 3, 1, 1, 1, 3, 1, UnitPixel, key, nullptr, nullptr), Ok);
+  GdipDeleteGraphics(g);
+  EXPECT_EQ(Pixel(target, 0, 0), 0xFF0000FFu) << "the key's lower corner is keyed";
+  EXPECT_EQ(Pixel(target, 1, 0), 0xFFEFF5F5u) << "one channel below the key is drawn";
+  EXPECT_EQ(Pixel(target, 2, 0), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(target, 3, 0), 0xFF0000FFu) << "outside the drawn part";
+  GdipDisposeImageAttributes(key);
+  for (GpBitmap* b : {source, target}) GdipDisposeImage(b);
+}
+
 TEST(GdiplusImages, TheBmpEncoderIsFoundAndSaves) {
   UINT count = 0, size = 0;
   ASSERT_EQ(GdipGetImageEncodersSize(&count, &size), Ok);
