@@ -78,7 +78,7 @@ TEST_F(RealFlightSummary, TakeOffLandingAndAltitudesAgreeWithTheRecords) {
   const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
   if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
   for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) {
-    const std::string path = (folder / name).string();
+    const std::string path = SampleCopy(folder / name);
     FIgcImport importer(path.c_str());
     auto flight = std::make_unique<CFlight>();
     ASSERT_EQ(importer.Import(flight.get()), kImportLastFlight) << name;

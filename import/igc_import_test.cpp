@@ -353,7 +353,7 @@ TEST_F(IgcDeclaredTask, PointsMatchTheChartsWaypointsByLabelThenPosition) {
 TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
-  ASSERT_EQ(RunFile(file.string()), kImportLastFlight);
+  ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
   importer->PostProcess();
   ASSERT_NE(flight->GetTask(), nullptr);
   EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
@@ -418,7 +418,7 @@ TEST_F(IgcImport, RealFilesArriveFixForFix) {
   for (const Case& c : {Case{"0asljd01.igc", 4020, 4005, "28/10/10"}, Case{"apf-bug554.igc", 4872, 4872, "18/07/10"},
                         Case{"18BF14K1.igc", 202, 202, "11/08/11"}, Case{"grecord64a.igc", 0, 0, ""},
                         Case{"grecord65a.igc", 0, 0, ""}}) {
-    const std::string path = (folder / c.file).string();
+    const std::string path = SampleCopy(folder / c.file);
     ASSERT_EQ(RunFile(path), kImportLastFlight) << c.file;
     int records = 0;
     const std::vector<RecordedFix> expected = ExpectedFixes(path, records);

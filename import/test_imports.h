@@ -2,6 +2,7 @@
 // Helpers of the import tests: an IGC importer whose file reading is not under test, over a
 // started application with its log, profile and projections.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ class ImportTest : public FlightTest {
   std::vector<std::string> LogTail(size_t count) const {
     const std::vector<std::string> lines = LogLines();
     return lines.size() <= count ? lines : std::vector<std::string>(lines.end() - static_cast<long>(count), lines.end());
+  }
+  // A copy of a sample file in the program folder: importers open their file exclusively, so
+  // test binaries running side by side each read their own.
+  std::string SampleCopy(const std::filesystem::path& sample) const {
+    const std::string copy = programFolder.File(sample.filename().string());
+    std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
   }
 };
 
