@@ -96,9 +96,7 @@ BOOL FAirspace::ReloadEntities(FLayerFile& file) {
   FBlockHeader link = file.GetFirstEntityReference();
   std::set<LONG> visited;
   while (link.GetPosition() != -1) {
-    const LONGLONG size = file.GetLength();
-    if (link.GetPosition() < 0 || size < 0 || link.GetPosition() + LONGLONG{FDrawingEntity::kRecordLength} > size ||
-        !visited.insert(link.GetPosition()).second) {
+    if (!file.IsSoundEntityLink(link.GetPosition(), visited)) {
       ReportCorrupt("Air:RLoad:E002", CString(), &file);
       return FALSE;
     }

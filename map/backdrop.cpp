@@ -121,10 +121,7 @@ BOOL FBackdrop::ReloadEntities(FLayerFile& file, CWnd* progress) {
   FBlockHeader link = file.GetFirstEntityReference();
   std::set<LONG> visited;
   while (link.GetPosition() != -1) {
-    // A top-level link that loops or leaves the file would repeat or misread the chain.
-    const LONGLONG size = file.GetLength();
-    if (link.GetPosition() < 0 || size < 0 || link.GetPosition() + LONGLONG{FDrawingEntity::kRecordLength} > size ||
-        !visited.insert(link.GetPosition()).second) {
+    if (!file.IsSoundEntityLink(link.GetPosition(), visited)) {
       ReportCorrupt("Bkdrp:RLoad:E002", StrTraceHex(static_cast<DWORD>(link.GetPosition())), &file);
       return FALSE;
     }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "messages/title_case.h"
 #include "storage/file_definitions.h"
@@ -78,6 +79,12 @@ BOOL FLayerFile::ReloadHeader() {
 }
 
 FBlockHeader FLayerFile::GetFirstEntityReference() const { return FBlockHeader::FromStored(header_.data()); }
+
+BOOL FLayerFile::IsSoundEntityLink(LONG position, std::set<LONG>& visited) {
+  const LONGLONG size = GetLength();
+  return position >= 0 && size >= 0 && position + LONGLONG{FDrawingEntity::kRecordLength} <= size &&
+         visited.insert(position).second;
+}
 
 LONG FLayerFile::GetEntityCount() const { return LoadLong(header_.data() + kEntityCountOffset); }
 

@@ -5,6 +5,7 @@
 // dates, the entity count and the projection id of the stored grid coordinates. Everything
 // else is appended by the owner through the block operations. Layout: docs/backdrop.md.
 #include <array>
+#include <set>
 
 #include "storage/binary_file.h"
 #include "storage/block_header.h"
@@ -31,6 +32,10 @@ class FLayerFile : public FBinaryFile {
   LONG GetHeaderPosition() const { return headerPosition_; }
   LONG GetFormatChainPosition() const { return headerPosition_ == -1 ? -1 : headerPosition_ + kFormatChainOffset; }
   FBlockHeader GetFirstEntityReference() const;
+  // Whether a top-level entity link may be followed: its record lies within the file and the
+  // chain has not been there before (a chain that loops or leaves the file would repeat or
+  // misread entities). The position is added to those visited.
+  BOOL IsSoundEntityLink(LONG position, std::set<LONG>& visited);
   LONG GetEntityCount() const;
   WORD GetProjectionId() const;
   const CString& GetLayerName() const { return layerName_; }
