@@ -88,7 +88,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
   std::unique_ptr<CFlight> flight = Imported();
   ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str()));
   CFlight loud(Path("Loud.fli").c_str());
-  ASSERT_TRUE(loud.Load());
+  ASSERT_TRUE(loud.LoadFile(FALSE));
   ASSERT_NE(loud.GetEngineNoise(), nullptr);
   EXPECT_EQ(loud.GetEngineNoise()->GetCount(), 40);
   EXPECT_EQ(loud.GetEngineNoise()->GetValue(39), 200);
@@ -97,7 +97,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
   ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str()));
   CFlight loaded(Path("Quiet.fli").c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
   EXPECT_EQ(loaded.GetEngineNoise(), nullptr);
 }
 

@@ -233,7 +233,7 @@ TEST_F(FlightTest, TheBlockGoesThroughAFlightFileByteForByte) {
 
   CFlight loaded;
   loaded.SetPathName(path.c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
   BYTE image[FFlightSummary::kBlockLength];
   loaded.GetSummary()->StoreBlock(image);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(image), sizeof image), block);
@@ -275,7 +275,7 @@ TEST_F(FlightTest, AStoredRangeOutsideTheFixesIsDamage) {
   WriteBytes(path, bytes);
   CFlight loaded;
   loaded.SetPathName(path.c_str());
-  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_EQ(Range(loaded), Fixes(1, 1));
   const std::vector<std::string> boxes = BoxTexts();
   EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),

@@ -89,7 +89,16 @@ class CFlight : public FRecordTable {
   // success; a failed header leaves the flight unchanged.
   int SaveAs(const CString& path);
   int Save() override;
-  int Load() override;
+  // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either fails.
+  int Load() override { return LoadFile(TRUE); }
+  // Load, with the fitting to the document only when asked.
+  int LoadFile(BOOL forDocument);
+  // Fits the flight to the document before it joins the flight list: the first flight chooses
+  // the chart, a further one must lie in the current chart's projection (W1410 otherwise); grid
+  // coordinates in the chart's projection; a declared task taken as the document's when that has
+  // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
+  // thermals. 1 when fitted.
+  int PrepareForDocument(int import);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, header text and analyses.

@@ -119,7 +119,7 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
 
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
   EXPECT_EQ(loaded.CountRecords(), 1000);
   EXPECT_EQ(Records(loaded), Records(*flight));
   EXPECT_EQ(loaded.GetHeaderText(), flight->GetHeaderText());
@@ -149,7 +149,7 @@ TEST_F(FlightFileTest, SaveRewritesOnlyChangedBlocksAndTheHeaderFieldsItOwns) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
   const std::string before = ReadAll(Path("Day1.fli"));
   const LONG first = Le32At(before, 8 + 26 + 4);
   // A mark in the first block on disk: a Save that rewrote the block would wipe it.
@@ -173,7 +173,7 @@ TEST_F(FlightFileTest, SaveRewritesOnlyChangedBlocksAndTheHeaderFieldsItOwns) {
   EXPECT_EQ(Le32At(after, 42 + 46), -60);
 
   CFlight again(Path("Day1.fli").c_str());
-  ASSERT_TRUE(again.Load());
+  ASSERT_TRUE(again.LoadFile(FALSE));
   EXPECT_EQ(again.CountRecords(), 201);
   EXPECT_EQ(FFixCursor(&again, 201).GetTime().GetSeconds(), 50000);
   EXPECT_EQ(again.GetAltitudeOffset(), 3.5);
@@ -202,7 +202,7 @@ TEST_F(FlightFileTest, FilesOfOldWritersGetTheirPositionsFromTheNationalGrid) {
     ASSERT_TRUE(old.SaveAs(Path("old").c_str()));
     PatchFile(Path("old.fli"), 4, std::string(c.writer, 4));
     CFlight loaded(Path("old.fli").c_str());
-    ASSERT_TRUE(loaded.Load()) << c.flags;
+    ASSERT_TRUE(loaded.LoadFile(FALSE)) << c.flags;
     const FFlightFix fix(FFixCursor(&loaded, 2));
     if (c.converted) {
       EXPECT_NEAR(fix.GetPosition().GetLatitude(), 52.25, 1e-4);
@@ -230,7 +230,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
     file.Close();
   }
   CFlight bare(Path("bare.fli").c_str());
-  ASSERT_TRUE(bare.Load());
+  ASSERT_TRUE(bare.LoadFile(FALSE));
   EXPECT_EQ(bare.GetAuditAction(), 0u);
   EXPECT_EQ(bare.CountRecords(), 5);
 
@@ -242,7 +242,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
   PatchFile(Path("Day1.fli"), static_cast<long>(format), "FILE");
   platform::testing::ForgetShownMessageBoxes();
   CFlight unformatted(Path("Day1.fli").c_str());
-  EXPECT_TRUE(unformatted.Load());
+  EXPECT_TRUE(unformatted.LoadFile(FALSE));
   EXPECT_TRUE(HasBox("'Fli:ReadAudt:E001'"));
   EXPECT_EQ(unformatted.GetAuditAction(), 0u);
 }
@@ -251,7 +251,7 @@ TEST_F(FlightFileTest, AFileWithoutFixesIsRefused) {
   CFlight empty;
   ASSERT_TRUE(empty.SaveAs(Path("empty.fli").c_str()));
   CFlight loaded(Path("empty.fli").c_str());
-  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_TRUE(HasBox("E1711  Flight data error\n\nNo GPS fixes in flight '" + Path("empty.fli") +
                      "'\n\nFlight load terminated"));
 }
@@ -263,7 +263,7 @@ TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
   CFlight loaded(Path("Day1.fli").c_str());
   loaded.SetAltitudeOffset(9);
   loaded.SetGpsDatum(32);
-  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_TRUE(HasBox("E0722"));
   EXPECT_EQ(loaded.GetAltitudeOffset(), 9);
   EXPECT_EQ(loaded.GetGpsDatum(), 32);
@@ -275,7 +275,7 @@ TEST_F(FlightFileTest, AReadOnlyFlightFileCannotBeOpened) {
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   std::filesystem::permissions(Path("Day1.fli"), std::filesystem::perms::owner_read);
   CFlight loaded(Path("Day1.fli").c_str());
-  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_TRUE(HasBox("E0301"));
 }
 
@@ -289,7 +289,7 @@ TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
   app.SetProfile(profile);
   std::ofstream(Path("report.txt"));  // reports go only into a report file the user made
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
   const std::string report = ReadAll(Path("report.txt"));
   EXPECT_NE(report.find("Record Table Report"), std::string::npos) << report;
   EXPECT_NE(report.find("Records: 5"), std::string::npos) << report;
@@ -302,11 +302,11 @@ TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
   ASSERT_TRUE(holder.OpenForUpdate());
   platform::testing::ForgetShownMessageBoxes();
   CFlight loaded(Path("Day1.fli").c_str());
-  EXPECT_FALSE(loaded.Load());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_FALSE(flight->Save());
   EXPECT_TRUE(HasBox("E0301"));
   holder.Close();
-  EXPECT_TRUE(loaded.Load());
+  EXPECT_TRUE(loaded.LoadFile(FALSE));
 }
 
 TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
@@ -317,7 +317,7 @@ TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
     WriteBytes(Path("fuzz.fli"), input);
     CFlight loaded(Path("fuzz.fli").c_str());
-    return messages_testing::Verdict(loaded.Load());
+    return messages_testing::Verdict(loaded.LoadFile(FALSE));
   }, 300);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }

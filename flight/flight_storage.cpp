@@ -90,7 +90,7 @@ int CFlight::Save() {
   return written;
 }
 
-int CFlight::Load() {
+int CFlight::LoadFile(BOOL forDocument) {
   ClosingFile opened(this);
   FFlightFile& file = opened.file;
   if (!file.ReadHeader() || !TakeHeader(&file)) return 0;
@@ -99,9 +99,9 @@ int CFlight::Load() {
   date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
   flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
   altitudeOffset_ = file.GetAltitudeOffset();
-  const BOOL read = ReadAuditTrail(&file) && ReadRecords(&file);
+  const BOOL loaded = ReadAuditTrail(&file) && ReadRecords(&file) && (!forDocument || PrepareForDocument(0));
   if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
-  return read;
+  return loaded;
 }
 
 BOOL CFlight::WriteRecords(FFlightFile* file) {

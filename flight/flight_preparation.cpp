@@ -1,0 +1,83 @@
+// CFlight's fitting to the document: the chart, the grid coordinates, the declared task and the
+// analyses, before the flight joins the document's flight list.
+#include <memory>
+#include <new>
+
+#include "analysis/performance.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart.h"
+#include "charts/flight_chart_manager.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "flight/string_ids.h"
+#include "geo/projection.h"
+#include "messages/message.h"
+#include "tasks/task.h"
+#include "tasks/task_control.h"
+
+namespace {
+
+BOOL SameTask(const FTask& one, const FTask& other) {
+  if (one.GetName() != other.GetName() || one.GetPointCount() != other.GetPointCount()) return 0;
+  for (int i = 0; i < one.GetPointCount(); ++i) {
+    const FGeoPoint a = one.GetGeoPoint(i);
+    const FGeoPoint b = other.GetGeoPoint(i);
+    if (a.GetLatitude() != b.GetLatitude() || a.GetLongitude() != b.GetLongitude()) return 0;
+  }
+  return 1;
+}
+
+// Null after a memory error.
+std::unique_ptr<FTask> CopyTask(const FTask& task) {
+  std::unique_ptr<FTask> copy(new (std::nothrow) FTask(task.GetOwner(), task.GetProjectionId()));
+  if (!copy) return copy;
+  copy->SetName(task.GetName());
+  for (int i = 0; i < task.GetPointCount(); ++i) {
+    copy->AppendPoint(task.GetGeoPoint(i));
+    if (const FTaskControl* zone = task.GetZone(i)) copy->SetZoneAt(i, zone->Clone());
+  }
+  return copy;
+}
+
+}  // namespace
+
+int CFlight::PrepareForDocument(int import) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  if (!flights || !document->GetCurrentChart() || !summary_) return 0;
+  if (flights->IsNotEmpty()) {
+    auto* chart = dynamic_cast<FFlightChart*>(document->GetCurrentChart());
+    if (!chart || !chart->DoesProjectFlight(this)) {
+      FMessage::WithTwoArguments(kIdsFlightOutsideChart, GetFileName(), document->GetCurrentChart()->GetName())
+          .ShowWarning();
+      return 0;
+    }
+  } else {
+    FFlightChartManager* manager = document->GetChartManager();
+    if (!manager || !manager->SelectChartForFlight(this)) return 0;
+  }
+  // The selection may have replaced the chart.
+  const FChart* chart = document->GetCurrentChart();
+  const FProjection* projection = chart ? chart->GetProjection() : nullptr;
+  if (!projection) return 0;
+  if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
+    ComputeBounds();
+  else
+    Reproject(*projection);  // turn points are kept geographic: nothing of the task to redo
+
+  FTask* current = document->GetCurrentTask();
+  if (!current) return 0;
+  const bool declared = task_ && task_->GetPointCount() > 0;
+  const bool adopted = current->GetPointCount() < 2 && declared;
+  const bool same = !adopted && task_ && SameTask(*task_, *current);
+  if (adopted) {
+    std::unique_ptr<FTask> copy = CopyTask(*task_);
+    if (!copy) return 0;
+    document->SetCurrentTask(copy.release(), nullptr);
+  }
+  const FPerformance* performance = GetPerformance();
+  const bool readPerformance = performance && performance->GetFilePosition() != -1;
+  if (import || !(adopted || same) || !readPerformance) AnalysePerformance(1);
+  AnalyseThermals();
+  return 1;
+}
