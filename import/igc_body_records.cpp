@@ -1,6 +1,7 @@
 #include "import/igc_body_records.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "app/skorvelan_doc.h"
@@ -37,16 +38,18 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
 
 // The fast reading of a well-formed B record, taken on every line of a long flight: the number
-// of the n digits at p, -1 when one is not a digit.
+// of the n digits at p, -1 when one is not a digit or there are more than nine.
 LONG DigitsAt(std::string_view line, size_t at, size_t n) {
-  if (at + n > line.size()) return -1;
-  LONG value = 0;
+  if (n > 9 || at + n > line.size()) return -1;
+  // One test after the loop rather than one per digit: a non-digit's difference is above 9.
+  std::uint32_t value = 0;
+  std::uint32_t bad = 0;
   for (size_t i = at; i < at + n; ++i) {
-    const char c = line[i];
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
+    const std::uint32_t digit = static_cast<unsigned char>(line[i]) - std::uint32_t{'0'};
+    bad |= digit > 9 ? 1u : 0u;
+    value = value * 10 + digit;
   }
-  return value;
+  return bad ? -1 : static_cast<LONG>(value);
 }
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
@@ -127,7 +130,7 @@ int FIgcFix::Parse() {
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
-  if (!position_.IsInMercatorBounds()) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
+  if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
   if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));

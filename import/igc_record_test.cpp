@@ -362,6 +362,18 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   file.Close();
 }
 
+TEST_F(IgcRecords, ANonAsciiByteAnywhereInALongLineIsReadAsWindows1252) {
+  const std::string path = std::string(app.GetLogPath().str()) + ".igc";
+  std::ofstream(path, std::ios::binary) << "LXXX\xE9tape du vol, sans fin\r\nLXXXPLAIN TEXT OF SOME LENGTH\r\n";
+  FTextFile file(path.c_str(), kImportBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  FIgcRecord record(&importer, 'L');
+  EXPECT_EQ(record.ReadNext(&file), 'L');
+  EXPECT_EQ(record.GetItem().GetName(), "LXXXétape du vol, sans fin");
+  EXPECT_EQ(record.ReadNext(&file), 'L');
+  EXPECT_EQ(record.GetItem().GetName(), "LXXXPLAIN TEXT OF SOME LENGTH");
+}
+
 // The test main runs under a decimal-comma locale when one is installed.
 TEST_F(IgcRecords, RoundedNumbersReadTheFilesDecimalPoint) {
   EXPECT_EQ(IgcRoundedNumber(" 12.5 "), 13);
