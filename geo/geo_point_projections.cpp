@@ -1,7 +1,9 @@
-// The members of FGeoPoint that need the application's projection list.
+// What of FGeoPoint needs the application's projection list, and the Mercator bounds.
 #include "app/oro_application.h"
 #include "geo/geo_formats.h"
 #include "geo/geo_point.h"
+#include "geo/mercator_bounds.h"
+#include "geo/projection.h"
 #include "geo/transverse_mercator_projection.h"
 
 namespace {
@@ -16,10 +18,11 @@ const FProjection* FindProjection(DWORD id) {
 
 }  // namespace
 
-BOOL FGeoPoint::IsInMercatorBounds() const {
-  const FProjection* mercator = FindProjection(kMercatorProjectionId);
-  return mercator && mercator->ContainsGeoPoint(*this);
-}
+FMercatorBounds::FMercatorBounds() : mercator_(FindProjection(kMercatorProjectionId)) {}
+
+BOOL FMercatorBounds::Contains(const FGeoPoint& point) const { return mercator_ && mercator_->ContainsGeoPoint(point); }
+
+BOOL FGeoPoint::IsInMercatorBounds() const { return FMercatorBounds().Contains(*this); }
 
 void FGeoPoint::ConvertFromDatum(DWORD datum) {
   if ((datum & 0xFFFF) != static_cast<DWORD>(kDatumOSGB36)) return;

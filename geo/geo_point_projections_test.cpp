@@ -2,6 +2,7 @@
 
 #include "app/oro_application.h"
 #include "geo/geo_point.h"
+#include "geo/mercator_bounds.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -13,6 +14,7 @@ class GeoPointProjections : public platform::testing::ProgramFolderTest {
 
 TEST_F(GeoPointProjections, WithoutTheListNothingIsInsideAndNothingConverts) {
   EXPECT_FALSE(FGeoPoint(10, 10).IsInMercatorBounds());
+  EXPECT_FALSE(FMercatorBounds().Contains(FGeoPoint(10, 10)));
   FGeoPoint point(51.5, -0.1, "Home");
   point.ConvertFromDatum(32);
   EXPECT_EQ(point.GetLatitude(), 51.5);
@@ -26,10 +28,14 @@ TEST_F(GeoPointProjections, MercatorBoundsIncludeTheirEdges) {
     FGeoPoint point;
     bool inside;
   };
+  // Bounds read once answer as the per-point lookup does.
+  const FMercatorBounds bounds;
   for (const Case& c : {Case{FGeoPoint(85, -180), true}, Case{FGeoPoint(-85, 180), true}, Case{FGeoPoint(0, 0), true},
-                        Case{FGeoPoint(85.0001, 0), false}, Case{FGeoPoint(0, 180.0001), false},
+                        Case{FGeoPoint(85.0001, 0), false}, Case{FGeoPoint(-85.0001, 0), false},
+                        Case{FGeoPoint(0, 180.0001), false}, Case{FGeoPoint(0, -180.0001), false},
                         Case{FGeoPoint(), false}}) {
     EXPECT_EQ(c.point.IsInMercatorBounds() != 0, c.inside) << c.point.GetLatitude() << "," << c.point.GetLongitude();
+    EXPECT_EQ(bounds.Contains(c.point) != 0, c.inside) << c.point.GetLatitude() << "," << c.point.GetLongitude();
   }
 }
 

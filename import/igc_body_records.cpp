@@ -1,6 +1,7 @@
 #include "import/igc_body_records.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "app/skorvelan_doc.h"
@@ -37,35 +38,39 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
 
 // The fast reading of a well-formed B record, taken on every line of a long flight: the number
-// of the n digits at p, -1 when one is not a digit.
-LONG DigitsAt(std::string_view line, size_t at, size_t n) {
-  if (at + n > line.size()) return -1;
-  LONG value = 0;
+// of the n digits at p, -1 when one is not a digit or there are more than nine.
+inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
+  if (n > 9 || at + n > line.size()) return -1;
+  // One test after the loop rather than one per digit: a non-digit's difference is above 9.
+  std::uint32_t value = 0;
+  std::uint32_t bad = 0;
   for (size_t i = at; i < at + n; ++i) {
-    const char c = line[i];
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
+    const std::uint32_t digit = static_cast<unsigned char>(line[i]) - std::uint32_t{'0'};
+    bad |= digit > 9 ? 1u : 0u;
+    value = value * 10 + digit;
   }
-  return value;
+  return bad ? -1 : static_cast<LONG>(value);
 }
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
 bool ReadTimeDigits(std::string_view line, FTime& time) {
   const LONG h = DigitsAt(line, 1, 2), m = DigitsAt(line, 3, 2), s = DigitsAt(line, 5, 2);
   if (h < 0 || m < 0 || s < 0 || h > 24 || m > 59 || s > 59) return false;
-  time = FTime::FromSeconds(h * 3600 + m * 60 + s);
+  // Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
+  // only the first builds them; later ones set the seconds alone.
+  if (time.GetPicture().IsEmpty()) {
+    time = FTime::FromSeconds(h * 3600 + m * 60 + s);
+  } else {
+    time.SetHMS(h, m, s, FALSE);
+  }
   return true;
 }
 
-// Degrees and thousandths of a minute with the hemisphere letter, in range: the same value the
-// coordinate parser gives, rounded to the thousandth.
-bool ReadCoordinateDigits(std::string_view line, size_t at, size_t degreeDigits, char positive, char negative,
-                          LONG limit, double& value) {
-  const LONG degrees = DigitsAt(line, at, degreeDigits);
-  const LONG thousandths = DigitsAt(line, at + degreeDigits, 5);
-  const size_t letter = at + degreeDigits + 5;
-  if (degrees < 0 || thousandths < 0 || thousandths >= 60000 || letter >= line.size()) return false;
-  const char sense = line[letter];
+// Degrees and thousandths of a minute (as read, -1 when not digits) with the hemisphere letter,
+// in range: the same value the coordinate parser gives, rounded to the thousandth.
+bool CoordinateFromDigits(LONG degrees, LONG thousandths, char sense, char positive, char negative, LONG limit,
+                          double& value) {
+  if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return false;
   if (sense != positive && sense != negative) return false;
   const LONG units = degrees * 60000 + thousandths;
   if (units > limit * 60000) return false;
@@ -74,11 +79,18 @@ bool ReadCoordinateDigits(std::string_view line, size_t at, size_t degreeDigits,
   return true;
 }
 
+// The columns are fixed, so each field is read with constant widths; the line holds at least
+// the 24 characters up to the longitude's letter.
 bool ReadPositionDigits(std::string_view line, FGeoPoint& position) {
+  if (line.size() < 24) return false;
   double latitude = 0, longitude = 0;
-  if (!ReadCoordinateDigits(line, 7, 2, 'N', 'S', 90, latitude)) return false;
-  if (!ReadCoordinateDigits(line, 15, 3, 'E', 'W', 180, longitude)) return false;
-  position = FGeoPoint(latitude, longitude);
+  if (!CoordinateFromDigits(DigitsAt(line, 7, 2), DigitsAt(line, 9, 5), line[14], 'N', 'S', 90, latitude)) return false;
+  if (!CoordinateFromDigits(DigitsAt(line, 15, 3), DigitsAt(line, 18, 5), line[23], 'E', 'W', 180, longitude)) {
+    return false;
+  }
+  // A fix's position never has an id, a name or an error, so setting the coordinates is
+  // assigning a new point.
+  position.SetXY(longitude, latitude);
   return true;
 }
 
@@ -127,7 +139,7 @@ int FIgcFix::Parse() {
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
-  if (!position_.IsInMercatorBounds()) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
+  if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
   if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));

@@ -4,6 +4,7 @@
 #include "foundation/item_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
+#include "geo/mercator_bounds.h"
 #include "import/igc_record.h"
 #include "waypoints/waypoint.h"
 
@@ -35,6 +36,8 @@ class FIgcFix : public FIgcRecord {
   LONG pressureAltitude_ = kUndefinedAltitude;
   LONG gpsAltitude_ = kUndefinedAltitude;
   LONG engineNoise_ = -1;
+  // Once per import rather than per fix.
+  FMercatorBounds mercatorBounds_;
 };
 
 class FIgcTaskID : public FIgcRecord {

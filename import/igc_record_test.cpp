@@ -272,10 +272,23 @@ TEST_F(IgcRecords, FixFieldsEqualTheGeneralParsers) {
                   random() % 2 ? 'E' : 'W', random() % 100000, random() % 100000);
     lines.push_back(line);
   }
+  // The body reads every line with one record: what it holds must not depend on the line before.
+  FIgcFix reused(&importer);
   for (const std::string& text : lines) {
     FIgcFix fix(&importer);
     Put(fix, text.c_str());
     ASSERT_EQ(fix.Parse(), 256) << text;
+    Put(reused, text.c_str());
+    ASSERT_EQ(reused.Parse(), 256) << text;
+    EXPECT_EQ(reused.GetTime().GetSeconds(), fix.GetTime().GetSeconds()) << text;
+    EXPECT_EQ(reused.GetTime().GetState(), fix.GetTime().GetState()) << text;
+    EXPECT_EQ(reused.GetTime().GetText(), fix.GetTime().GetText()) << text;
+    EXPECT_EQ(reused.GetTime().GetPicture(), fix.GetTime().GetPicture()) << text;
+    const FGeoPoint& a = reused.GetPosition();
+    const FGeoPoint& b = fix.GetPosition();
+    EXPECT_TRUE(a.GetLatitude() == b.GetLatitude() && a.GetLongitude() == b.GetLongitude() &&
+                a.GetId() == b.GetId() && a.GetName() == b.GetName() && a.GetError() == b.GetError())
+        << text;
     EXPECT_EQ(fix.GetTime().GetSeconds(), FTime::FromText(text.substr(1, 6).c_str(), FALSE).GetSeconds()) << text;
     const double latitude = general(text.substr(7, 8), true), longitude = general(text.substr(15, 9), false);
     EXPECT_EQ(fix.GetPosition().GetLatitude(), latitude) << text;
@@ -360,6 +373,18 @@ TEST_F(IgcRecords, ReadNextPutsBackAndStopsAtLimits) {
   for (int i = 0; i < 51; ++i) importer.ReportError(FItem(1, "x"), kIdsInvalidDate, 0);
   EXPECT_EQ(date.ReadNext(&file), 4098);
   file.Close();
+}
+
+TEST_F(IgcRecords, ANonAsciiByteAnywhereInALongLineIsReadAsWindows1252) {
+  const std::string path = std::string(app.GetLogPath().str()) + ".igc";
+  std::ofstream(path, std::ios::binary) << "LXXX\xE9tape du vol, sans fin\r\nLXXXPLAIN TEXT OF SOME LENGTH\r\n";
+  FTextFile file(path.c_str(), kImportBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  FIgcRecord record(&importer, 'L');
+  EXPECT_EQ(record.ReadNext(&file), 'L');
+  EXPECT_EQ(record.GetItem().GetName(), "LXXXétape du vol, sans fin");
+  EXPECT_EQ(record.ReadNext(&file), 'L');
+  EXPECT_EQ(record.GetItem().GetName(), "LXXXPLAIN TEXT OF SOME LENGTH");
 }
 
 // The test main runs under a decimal-comma locale when one is installed.
