@@ -177,4 +177,18 @@ TEST_F(FlightStatusBars, TheBarWidthRoundsHalfAwayFromZero) {
   EXPECT_EQ(bar.GetProgressBar().right - bar.GetProgressBar().left, (odd - 1) / 2);
 }
 
+TEST_F(FlightStatusBars, ABarGrownLineByLineIsFilledThroughout) {
+  FFlightStatusBar& bar = MakeBar();
+  bar.BeginProgress(265, 1000);
+  const FRect frame = bar.GetProgressFrame();
+  const LONG middle = (frame.top + frame.bottom) / 2;
+  // Growing, shrinking back and growing again, a line at a time as an import reports them.
+  for (LPARAM line = 1; line <= 600; ++line) bar.SendMessage(WM_PROGRESS_SET, 0, line);
+  bar.SendMessage(WM_PROGRESS_SET, 0, 200);
+  for (LPARAM line = 202; line <= 1000; line += 2) bar.SendMessage(WM_PROGRESS_SET, 0, line);
+  ASSERT_EQ(bar.GetProgressBar().right, frame.right);
+  const WindowSnapshot shot = platform::testing::SnapshotWindow(bar.m_hWnd);
+  for (LONG x = frame.left; x < frame.right; ++x) ASSERT_EQ(shot.At(x, middle), kProgress) << x;
+}
+
 }  // namespace

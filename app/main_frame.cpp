@@ -93,7 +93,7 @@ void FMainFrame::OnProgress(UINT message, LPARAM value) {
   // An inner operation's steps would be read on the outer one's scale.
   if (progressStack_.GetCount() > 1 || !statusBar_ || !statusBar_->m_hWnd) return;
   if (message == WM_PROGRESS_STEP && value <= 0) value = 1;
-  statusBar_->SendMessage(message, 0, value);
+  statusBar_->AdvanceProgress(message, value);
 }
 
 int FMainFrame::GetScreenMargin() const { return ScreenMarginOf(m_hWnd); }

@@ -33,10 +33,10 @@ class RecordingStatusBar : public FStatusBar {
   ~RecordingStatusBar() override { DestroyWindow(); }
   void BeginProgress(UINT caption, LPARAM steps) override { told.push_back("begin " + N(caption) + " " + N(steps)); }
   void ResetProgress() override { told.push_back("reset"); }
-  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
-    if (message == WM_PROGRESS_STEP) told.push_back("step " + N(lParam));
-    if (message == WM_PROGRESS_SET) told.push_back("set " + N(lParam));
-    return FStatusBar::OnWndMsg(message, wParam, lParam, result);
+  void AdvanceProgress(UINT message, LPARAM value) override {
+    if (message == WM_PROGRESS_STEP) told.push_back("step " + N(value));
+    if (message == WM_PROGRESS_SET) told.push_back("set " + N(value));
+    FStatusBar::AdvanceProgress(message, value);
   }
   BOOL OnCmdMsg(UINT id, int, void*, AFX_CMDHANDLERINFO*) override {
     asked.push_back(id);

@@ -51,7 +51,7 @@ void FStatusBar::DrawProgress() {
   const LONG width = std::min(frameWidth, ProgressBarWidth(frameWidth, position_, total_));
   if (width <= 0 || width == bar_.right - bar_.left) return;
   CClientDC dc(this);
-  FillBar(&dc);
+  FillBar(&dc, TRUE);
   platform::ShowDrawingNow(m_hWnd, kShowInterval);
 }
 
@@ -61,12 +61,18 @@ void FStatusBar::DrawFrame(CDC* dc) const {
   ::DeleteObject(brush);
 }
 
-void FStatusBar::FillBar(CDC* dc) {
+void FStatusBar::FillBar(CDC* dc, BOOL grownOnly) {
   const LONG frameWidth = frame_.right - frame_.left;
   const LONG width = std::min(frameWidth, ProgressBarWidth(frameWidth, position_, total_));
   if (width <= 0) return;
+  // A growing bar already shows its old part: only the new strip is filled.
+  const LONG from = grownOnly && bar_.right > frame_.left && bar_.right < frame_.left + width ? bar_.right : frame_.left;
   bar_ = FRect(frame_.left, frame_.top, frame_.left + width, frame_.bottom);
-  dc->FillSolidRect(&bar_, kProgressColour);
+  const FRect strip(from, bar_.top, bar_.right, bar_.bottom);
+  // A brush fill: no text painter to set up for each strip.
+  HBRUSH brush = ::CreateSolidBrush(kProgressColour);
+  ::FillRect(dc->GetSafeHdc(), &strip, brush);
+  ::DeleteObject(brush);
 }
 
 void FStatusBar::DrawBar(CDC* dc) {
@@ -76,12 +82,15 @@ void FStatusBar::DrawBar(CDC* dc) {
   FillBar(dc);
 }
 
+void FStatusBar::AdvanceProgress(UINT message, LPARAM value) {
+  if (total_ <= 0) return;
+  position_ = message == WM_PROGRESS_STEP ? position_ + value : value;
+  DrawProgress();
+}
+
 BOOL FStatusBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_PROGRESS_STEP || message == WM_PROGRESS_SET) {
-    if (total_ > 0) {
-      position_ = message == WM_PROGRESS_STEP ? position_ + lParam : lParam;
-      DrawProgress();
-    }
+    AdvanceProgress(message, lParam);
     *result = 0;
     return TRUE;
   }

@@ -27,6 +27,10 @@ class FStatusBar : public CStatusBar {
   // The bar's width for the position, rounded half away from zero and never wider than the
   // frame (a position past the total keeps to the frame), filled from the frame's left.
   void DrawProgress();
+  // A step (WM_PROGRESS_STEP adds the value) or a place (WM_PROGRESS_SET) while a progress
+  // counts steps. The frame calls it directly: a message per imported line costs more than the
+  // line's own reading.
+  virtual void AdvanceProgress(UINT message, LPARAM value);
 
   LPARAM GetProgressTotal() const { return total_; }
   LPARAM GetProgressPosition() const { return position_; }
@@ -41,7 +45,7 @@ class FStatusBar : public CStatusBar {
 
  private:
   void DrawFrame(CDC* dc) const;
-  void FillBar(CDC* dc);
+  void FillBar(CDC* dc, BOOL grownOnly = FALSE);
 
   LPARAM total_ = 0;
   LPARAM position_ = 0;
