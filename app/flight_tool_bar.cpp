@@ -4,16 +4,18 @@
 #include <iterator>
 
 #include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
 #include "app/tool_bar_boxes.h"
+#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "graphics/colour.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
-#include "platform/win/painting.h"
 #include "messages/private_messages.h"
 #include "messages/trace_text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "storage/dword_option.h"
 
@@ -186,6 +188,12 @@ void FFlightToolBar::RecolourButton(CDC* dc, UINT command, COLORREF replace, LON
   if (button.IsUndefined()) return;
   const UINT style = GetButtonStyle(CommandToIndex(command));
   ReplaceButtonPixels(dc, button, replace, GetButtonColour(colourId, (style & (TBBS_CHECKED | TBBS_PRESSED)) ? TRUE : FALSE));
+}
+
+int FFlightToolBar::GetActiveProcessKind() const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FProcessManager* manager = document ? document->GetProcessManager() : nullptr;
+  return manager ? manager->GetProcessKind() : 0;
 }
 
 void FFlightToolBar::PaintReplayHighlight(CDC* dc) {

@@ -62,8 +62,8 @@ class FFlightToolBar : public FToolBar {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
-  // The kind of the document's current activity (3: replay). No activity is kept yet: 0.
-  virtual int GetActiveProcessKind() const { return 0; }
+  // The kind of the flight document's current activity (3: replay); 0 without a document.
+  virtual int GetActiveProcessKind() const;
 
  private:
   BOOL CreateBoxes();
