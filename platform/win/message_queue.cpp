@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/exception.h"
 #include "platform/sys/threads.h"
+#include "platform/win/display_flush.h"
 #include "platform/win/focus.h"
 #include "platform/win/gui_thread.h"
 #include "platform/win/keyboard.h"
@@ -137,6 +138,7 @@ const std::shared_ptr<ThreadQueue>& OwnQueue() {
   if (!this_thread.queue->servedByQt && IsGuiThread()) {
     this_thread.queue->servedByQt = true;
     gui_thread = this_thread.queue->thread;
+    detail::FlushDisplayBeforeSleeping();
   }
   return this_thread.queue;
 }
