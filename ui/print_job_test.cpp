@@ -14,7 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/gdi/object_table.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "platform/testing/pdf_inspection.h"
+#include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "ui/paragraph.h"

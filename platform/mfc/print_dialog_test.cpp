@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
-#include "platform/testing/pdf_inspection.h"
+#include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "platform/testing/temporary_folder.h"
 

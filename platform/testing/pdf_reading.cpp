@@ -1,4 +1,4 @@
-#include "platform/testing/pdf_inspection.h"
+#include "platform/testing/pdf_reading.h"
 
 #include <QImage>
 
