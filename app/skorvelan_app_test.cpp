@@ -1,16 +1,14 @@
 // The program's start-up and shut-down, started in-process as main starts it.
 #include "app/skorvelan_app.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/map_wnd.h"
 #include "app/skorvelan_doc.h"
+#include "app/startup_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
-#include "app/startup_test_support.h"
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
 #include "map/master_view.h"
@@ -20,7 +18,7 @@
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/view.h"
-#include "platform/sys/single_instance.h"
+#include "platform/testing/lock_in_other_process.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
@@ -91,26 +89,8 @@ TEST_F(StartUp, TheDictionaryReportIsWrittenOnlyWhenAsked) {
 
 TEST_F(StartUp, ASecondCopyIsRefusedBeforeAnyWindowExists) {
   WriteProfile();
-  int ready[2], release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const CString name = FSkorvelanApp::GetInstanceLockName();
-  const pid_t other = fork();
-  if (other == 0) {
-    close(ready[0]);
-    close(release[1]);
-    platform::SingleInstanceLock lock;
-    const char held = lock.Acquire(name) ? 1 : 0;
-    (void)!write(ready[1], &held, 1);
-    char done = 0;
-    (void)!read(release[0], &done, 1);
-    _exit(0);
-  }
-  close(ready[1]);
-  close(release[0]);
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 1);
+  platform::testing::LockInOtherProcess other(FSkorvelanApp::GetInstanceLockName());
+  ASSERT_TRUE(other.IsHeld());
 
   EXPECT_FALSE(Start());
   EXPECT_EQ(app_->m_pMainWnd, nullptr);
@@ -119,9 +99,7 @@ TEST_F(StartUp, ASecondCopyIsRefusedBeforeAnyWindowExists) {
   EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt"))) << "refused before the library started";
   app_.reset();
 
-  close(release[1]);
-  int status = 0;
-  waitpid(other, &status, 0);
+  other.Release();
   ASSERT_TRUE(Start()) << "the lock went with the other process";
 }
 
