@@ -3,7 +3,14 @@
 // with an I record declaring ENL.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "app/oro_application.h"
+#include "app/skorvelan_dictionary.h"
+#include "platform/testing/headless_application.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/program_folder.h"
 
 constexpr int kLongIgcRecords = 36000;
 
@@ -23,3 +30,19 @@ inline void WriteLongIgc(const std::string& path) {
     out << line;
   }
 }
+
+// An application with its dictionary in a fresh program folder holding the long IGC file.
+struct LongIgcImportSetting {
+  LongIgcImportSetting() {
+    platform::testing::EnsureHeadlessApplication();
+    platform::testing::InstallModalScript();
+    std::ofstream(programFolder.File("profile.ini"));
+    app.OnInit("", nullptr);
+    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
+    WriteLongIgc(LongIgcPath());
+  }
+  std::string LongIgcPath() const { return programFolder.File("long.igc"); }
+
+  platform::testing::TemporaryProgramFolder programFolder;
+  ROroApplication app{"Skorvelan"};
+};

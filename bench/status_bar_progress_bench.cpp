@@ -5,31 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 
 #include "app/flight_status_bar.h"
 #include "app/main_frame.h"
-#include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "bench/bench_igc_file.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
-#include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
-#include "platform/testing/modal_script.h"
-#include "platform/testing/program_folder.h"
 
 namespace {
 
-struct ProgressBench {
+struct ProgressBench : LongIgcImportSetting {
   ProgressBench() {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    std::ofstream(programFolder.File("profile.ini"));
-    app.OnInit("", nullptr);
-    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-    WriteLongIgc(programFolder.File("long.igc"));
     frame.CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr);
     app.m_pMainWnd = &frame;
     platform::testing::ProcessPendingMessages();
@@ -50,7 +38,7 @@ struct ProgressBench {
   // Seconds taken by one import; negative when it failed.
   double TimedImport() {
     CFlight flight;
-    FIgcImport importer(programFolder.File("long.igc").c_str());
+    FIgcImport importer(LongIgcPath().c_str());
     const auto start = std::chrono::steady_clock::now();
     const int status = importer.Import(&flight);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
@@ -58,8 +46,6 @@ struct ProgressBench {
     return taken.count();
   }
 
-  platform::testing::TemporaryProgramFolder programFolder;
-  ROroApplication app{"Skorvelan"};
   FMainFrame frame;
 };
 
