@@ -22,9 +22,11 @@
 #include "graphics/colour_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
+#include "graphics/polyline.h"
 #include "graphics/symbol_image.h"
 #include "map/backdrop_style.h"
 #include "map/oro_feature.h"
+#include "map/tunnel_context.h"
 #include "map/test_map_window.h"
 #include "platform/sys/sync_object.h"
 #include "platform/testing/message_pump.h"
@@ -61,17 +63,44 @@ const FPoint kInPassOne(150, 115);
 // Logs "scale", and "draw <pass> <mode>" for each drawing.
 class PassFeature : public ROroFeature {
  public:
-  PassFeature(ROroLayer* layer, CallLog& log) : ROroFeature(layer, FGridPoint(), nullptr), log_(log) {}
+  PassFeature(ROroLayer* layer, CallLog& log, const FGridRect& square = kFeatureSquare)
+      : ROroFeature(layer, FGridPoint(), nullptr), log_(log), square_(square) {}
   void ScaleFeature(ROroContext*, const FGridRect&) override { log_.Add("scale"); }
   void Draw(ROroContext* context, const FRect&) override {
     log_.Add("draw " + std::to_string(context->GetPass()) + " " + context->GetMode().GetString());
-    FRect pixels = context->GridRectToPixel(kFeatureSquare);
+    FRect pixels = context->GridRectToPixel(square_);
     if (context->GetPass() == 1) pixels.Inflate(-10);
     if (CDC* dc = context->GetDC()) dc->FillSolidRect(&pixels, context->GetPass() == 0 ? kPassZero : kPassOne);
   }
 
  private:
   CallLog& log_;
+  FGridRect square_;
+};
+
+// A tunnel between two grid points: its tube in pass 0, its arches in pass 1.
+class TunnelFeature : public ROroFeature {
+ public:
+  TunnelFeature(ROroLayer* layer, const FGridPoint& from, const FGridPoint& to)
+      : ROroFeature(layer, FGridPoint(), nullptr), from_(from), to_(to) {}
+  void Draw(ROroContext* context, const FRect&) override {
+    FPolyline line(2);
+    line.SetPoint(0, context->GridToPixel(from_));
+    line.SetPoint(1, context->GridToPixel(to_));
+    FTunnelContext tunnel(*context);
+    tunnel.PushWidth(7);
+    if (context->GetPass() == 0) {
+      drawn += tunnel.DrawTube(&line, RGB(60, 60, 60)) ? 1 : 0;
+    } else {
+      drawn += tunnel.DrawArch(&line, TRUE, RGB(0, 0, 0)) ? 1 : 0;
+      drawn += tunnel.DrawArch(&line, FALSE, RGB(0, 0, 0)) ? 1 : 0;
+    }
+  }
+  int drawn = 0;
+
+ private:
+  FGridPoint from_;
+  FGridPoint to_;
 };
 
 // The chart's backdrop as the model will be: it makes the layer's features on request.
@@ -384,6 +413,32 @@ TEST_F(BackdropLayer, AChartUnloadWaitsForTheLockOfAThreadedWindowsBackdropLayer
   chart_.Unload();
   EXPECT_TRUE(released) << "the unload waited for the drawing";
   drawing.join();
+}
+
+// A view of the chart's north-west corner at 32 m a pixel (scale step 2): two features, a
+// tunnel across the coast, topographic and then photographic.
+TEST_F(BackdropLayer, SaveThePictures) {
+  MakeWindow(0, 0);
+  const FGridRect corner(FGridPoint(-1600, 101600), FGridPoint(4800, 96800));
+  window_->SetInitialRect(corner, FALSE, FALSE);
+  layer_->InsertFeature(new PassFeature(layer_, log_, FGridRect(FGridPoint(2000, 100000), FGridPoint(3600, 98400))), FALSE);
+  auto* tunnel = new TunnelFeature(layer_, FGridPoint(-600, 98200), FGridPoint(4200, 97900));
+  layer_->InsertFeature(tunnel, FALSE);
+  const char* folder = std::getenv("SKORVELAN_PICTURES");
+  for (bool photo : {false, true}) {
+    SetPhotoMode(photo);
+    tunnel->drawn = 0;
+    Redraw(0x2042);
+    EXPECT_EQ(tunnel->drawn, 3) << "a tube and two arches";
+    EXPECT_EQ(At(FPoint(20, 20)), kBackground);
+    EXPECT_EQ(At(FPoint(60, 60)), photo ? kPhotoTile : kSea);
+    EXPECT_EQ(At(FPoint(137, 75)), kPassOne);
+    if (folder) {
+      const std::string name = photo ? "/backdrop_photo.png" : "/backdrop_topographic.png";
+      EXPECT_TRUE(platform::testing::SaveWindowPng(window_->m_hWnd, folder + name));
+    }
+  }
+  EXPECT_EQ(ShownSites(), std::vector<std::string>{});
 }
 
 }  // namespace backdrop_layer_test
