@@ -95,6 +95,8 @@ class ROroWindow : public FWindow {
   const FRect& GetClientRectWithBars() const { return clientWithBars_; }
   const FRect& GetClientRectWithoutBars() const { return clientWithoutBars_; }
   void SetEmphasis(DWORD level, LONG layerId) { emphasisLevel_ = level, emphasisLayer_ = layerId; }
+  DWORD GetEmphasisLevel() const { return emphasisLevel_; }
+  LONG GetEmphasisLayer() const { return emphasisLayer_; }
   COLORREF GetBackgroundColour() const { return background_; }
   void SetBackgroundColour(COLORREF colour) { background_ = colour; }
   FWindowBitmap& GetWindowBitmap() { return windowBitmap_; }
