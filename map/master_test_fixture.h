@@ -101,6 +101,7 @@ class Chart400By300 : public FChart {
  public:
   Chart400By300() : FChart("Test") {
     projectionId_ = 2;
+    origin_ = FGridPoint(0, 0);
     width_ = 400000;
     height_ = 300000;
     BuildZoomScales();
@@ -189,6 +190,7 @@ class MasterFixture : public platform::testing::ProgramFolderTest {
       fix->SetGridPoint(FGridPoint(1000.0 * i, 150000));
       EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
     }
+    flight->ComputeBounds();
     document_->GetFlightList()->AddFlight(flight);
     return flight;
   }
