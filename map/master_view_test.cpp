@@ -240,4 +240,156 @@ TEST_F(MasterView, AReplayStepInsideTheViewNotifiesOutsideItTheViewJumpsAhead) {
   EXPECT_EQ(Corners(Map().GetViewGridRect()), before);
 }
 
+
+// The layers drawn by a redraw tell its flags: the base layer only with 0x40, the fixed ones
+// only with 0x20 (else their snapshots are restored).
+TEST_F(MasterView, TheFirstEmphasisHintOnALayerRecordsItFurtherOnesStepTheLevel) {
+  ShowChart();
+  const FStringOption emphasis("MAP LAYERS", "Emphasis", CString());
+  auto step = [&] {
+    Map().RedrawPaint(ROroWindow::kRedrawFull);  // every snapshot valid
+    Log().Clear();
+    Hint(20);
+  };
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Task") << "recorded; the level stays as stored";
+  EXPECT_EQ(Map().GetEmphasisLayer(), 9348);
+  EXPECT_EQ(Map().GetEmphasisLevel(), 0u);
+  EXPECT_EQ(Drawn().front(), "draw 9352 20") << "fixed group again, base restored";
+  EXPECT_EQ(Drawn().size(), 5u);
+  for (const char* expected : {"Task,60", "Task,90", "Task,120", "Task,150", "Task,0", "Task,60"}) {
+    step();
+    EXPECT_EQ(emphasis.GetValue(), expected);
+  }
+  EXPECT_EQ(Map().GetEmphasisLevel(), 60u);
+
+  // A level not in the list steps to 0; from 90 three steps return to 0.
+  emphasis.SetValue("Task,75");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Task,0");
+  emphasis.SetValue("Task,90");
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(emphasis.GetValue(), "Task,0");
+
+  // Another active layer is recorded first, keeping the stored level; the backdrop is
+  // concerned, so the base group is drawn again too.
+  FStringOption("MAP LAYERS", "Active", CString()).SetValue("Backdrop");
+  emphasis.SetValue("Task,120");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Backdrop,120");
+  EXPECT_EQ(Map().GetEmphasisLayer(), 9351);
+  EXPECT_EQ(Map().GetEmphasisLevel(), 120u);
+  EXPECT_EQ(Drawn().front(), "draw 9351 20");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Backdrop,150");
+}
+
+TEST_F(MasterView, ShiftCentresCtrlZoomsToTheChartsScaleAndADoubleClickAsCtrl) {
+  ShowChart();
+  platform::SetApplicationActive(true);
+  auto grid = [&](int x, int y) { return Map().GetMapTransform()->PixelToGrid(FPoint(x, y)); };
+  auto press = [&](UINT message, WPARAM keys, int x, int y) { Map().SendMessage(message, keys, MAKELPARAM(x, y)); };
+  auto near = [&](const FGridPoint& a, const FGridPoint& b) {
+    const double pixel = Map().GetScale().GetValue() * 20;  // within a scroll bar's shift
+    return std::fabs(a.GetX() - b.GetX()) < pixel && std::fabs(a.GetY() - b.GetY()) < pixel;
+  };
+  const double fitted = Map().GetScale().GetValue();
+
+  FGridPoint point = grid(200, 150);
+  press(WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON, 200, 150);
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+  EXPECT_EQ(Map().GetScale().GetValue(), fitted);
+
+  point = grid(300, 200);
+  press(WM_LBUTTONDOWN, MK_CONTROL | MK_LBUTTON, 300, 200);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale());
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  point = grid(100, 100);
+  press(WM_LBUTTONDOWN, MK_CONTROL | MK_SHIFT | MK_LBUTTON, 100, 100);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale() / 4);
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  point = grid(400, 300);
+  press(WM_LBUTTONDBLCLK, MK_LBUTTON, 400, 300);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale());
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  // The layers hear only plain presses and releases.
+  for (int i = 0; i < Map().GetLayers().GetCount(); ++i)
+    static_cast<map_testing::SquareLayer*>(Map().GetLayers().GetItemAt(i))->pointer_ = TRUE;
+  Log().Clear();
+  press(WM_LBUTTONUP, MK_SHIFT, 100, 100);
+  press(WM_LBUTTONUP, MK_CONTROL, 100, 100);
+  EXPECT_TRUE(Log().Starting("up").empty());
+  press(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+  press(WM_LBUTTONUP, 0, 100, 100);
+  EXPECT_EQ(Log().Starting("down").size(), 6u);
+  EXPECT_EQ(Log().Starting("up").size(), 6u);
+  platform::SetApplicationActive(false);
+}
+
+class MasterViewWithoutChart : public MasterView {
+ protected:
+  void SetUp() override {
+    Start();
+    document_->SetCurrentChart(nullptr);
+    Open();
+  }
+};
+
+TEST_F(MasterViewWithoutChart, PaintingRunsTheDocumentsActionsAndLogsTheFirstPaintWithAChart) {
+  const auto painted = [&] {
+    int count = 0;
+    for (const std::string& line : LogLines()) count += line == "I0099  Map Painted";
+    return count;
+  };
+  const auto paint = [&] {
+    Map().Invalidate(TRUE);
+    ::UpdateWindow(Map().m_hWnd);
+  };
+  paint();
+  EXPECT_EQ(painted(), 0) << "no chart yet";
+  EXPECT_FALSE(Map().IsPaintedOnce());
+  document_->SetCurrentChart(&chart_);
+  platform::testing::ProcessPendingMessages();
+  const int before = frame_.documentActions;
+  for (int i = 0; i < 3; ++i) paint();
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(frame_.documentActions - before, 3) << "posted at each paint";
+  EXPECT_EQ(painted(), 1);
+  EXPECT_TRUE(Map().IsPaintedOnce());
+}
+
+TEST_F(MasterView, AnswersItsPrivateMessages) {
+  EXPECT_EQ(view_->SendMessage(WM_QUERY_PROCESS, 0, 0), 2210);
+  EXPECT_EQ(view_->SendMessage(WM_QUERY_FRAME_KIND, 0, 0), 1);
+  EXPECT_EQ(view_->SendMessage(WM_GET_MAP_WINDOW, 0, 0), reinterpret_cast<LRESULT>(static_cast<ROroWindow*>(&Map())));
+  EXPECT_EQ(document_->GetMainMapWindow(), &Map());
+
+  ShowChart();
+  EXPECT_EQ(view_->SendMessage(WM_MAP_EXTENT_CHANGED, 0, 0), 0);
+  EXPECT_EQ(Corners(document_->GetMapExtent()), Corners(Map().GetViewGridRect()));
+  EXPECT_EQ(document_->GetMapScale(), Map().GetMetresPerPixel());
+
+  // The map window hands hints to the document's views: to every view, or to all others.
+  Log().Clear();
+  Map().SendMessage(WM_VIEW_UPDATE_ALL, 26, 0);
+  EXPECT_EQ(Hints().size(), 6u);
+  Log().Clear();
+  Map().SendMessage(WM_VIEW_UPDATE_OTHERS, 26, 0);
+  EXPECT_TRUE(Hints().empty()) << "the master view sent it";
+}
+
+TEST_F(MasterView, AnInitialViewOfNoAreaIsALogicError) {
+  ShowChart();
+  Map().SetInitialRect(FGridRect(), FALSE);
+  Map().SetInitialRect(FGridRect(FGridPoint(1000, 2000), FGridPoint(1000, 1000)), FALSE);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MstrWnd:SetIniRect:E001"}))
+      << "the second report of the same site is dropped";
+  platform::testing::ForgetShownMessageBoxes();
+  Map().SetInitialRect(FGridRect(FGridPoint(0, 300000), FGridPoint(400000, 0)), FALSE);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
 }  // namespace master_view_test
