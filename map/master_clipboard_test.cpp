@@ -23,8 +23,8 @@ using master_testing::TestLayerPlaces;
 class MasterClipboard : public MasterFixture {
  protected:
   void SetUp() override {
-    Start();
-    Open();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open());
     ShowChart();
   }
   // The clipboard's bitmap size; (0, 0) when it holds none.

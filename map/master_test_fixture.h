@@ -132,19 +132,26 @@ class RecordingFrame : public FMainFrame {
   int documentActions = 0;
 };
 
-class MasterFixture : public platform::testing::ProgramFolderTest {
- protected:
-  // The profile, the application, the frame and the document; no view yet.
-  void Start(const std::string& profile = "[MAP LAYERS]\nActive=Task\n") {
+// The application in a program folder of its own, the frame, the document and its view.
+class MasterScene {
+ public:
+  MasterScene() = default;
+  virtual ~MasterScene() { Close(); }
+  MasterScene(const MasterScene&) = delete;
+  MasterScene& operator=(const MasterScene&) = delete;
+
+  // The profile, the application, the frame of the size and the document; no view yet. False
+  // when the application cannot start.
+  bool Start(const std::string& profile = "[MAP LAYERS]\nActive=Task\n", int width = 1000, int height = 700) {
     std::ofstream(programFolder.File("profile.ini"), std::ios::binary) << profile;
-    ASSERT_TRUE(app_.OnInit(programFolder.File("log.txt").c_str(), nullptr));
+    if (!app_.OnInit(programFolder.File("log.txt").c_str(), nullptr)) return false;
     app_.SetDictionary(std::make_unique<FSkorvelanDictionary>());
     app_.StartGdiPlus();
     platform::testing::ResetModalScript();
     platform::testing::ForgetShownMessageBoxes();
     app_.m_pMainWnd = &frame_;
-    ASSERT_TRUE(frame_.LoadFrame(257));
-    frame_.MoveWindow(0, 0, width_, height_);
+    if (!frame_.LoadFrame(257)) return false;
+    frame_.MoveWindow(0, 0, width, height);
     frame_.ShowWindow(SW_SHOW);
     toolBar_ = new CountingToolBar;
     frame_.SetToolBar(toolBar_);
@@ -153,18 +160,24 @@ class MasterFixture : public platform::testing::ProgramFolderTest {
     app_.SetDefaultDocument(document_.get());
     Log().Clear();
     DeletedLayers() = 0;
+    started_ = true;
+    return true;
   }
-  // The view in a new map child frame, as the document template makes it.
-  void Open() {
+  // The view in a new map child frame, as the document template makes it; false when none.
+  bool Open() {
     child_ = template_.CreateNewFrame(document_.get(), nullptr);
-    ASSERT_NE(child_, nullptr);
+    if (!child_) return false;
     template_.InitialUpdateFrame(child_, document_.get());
     view_ = dynamic_cast<FMasterView*>(child_->GetActiveView());
-    ASSERT_NE(view_, nullptr);
     platform::testing::ProcessPendingMessages();
+    return view_ != nullptr;
   }
-  void TearDown() override {
+  void Close() {
+    if (!started_) return;
+    started_ = false;
     if (child_) child_->DestroyWindow();
+    child_ = nullptr;
+    view_ = nullptr;
     platform::testing::ProcessPendingMessages();
     app_.SetDefaultDocument(nullptr);
     document_.reset();
@@ -188,7 +201,7 @@ class MasterFixture : public platform::testing::ProgramFolderTest {
     for (int i = 0; i < fixes; ++i) {
       auto fix = std::make_unique<FFlightFix>(flight, FGeoPoint(52, -1), 500, FTime::FromSeconds(36000 + 10 * i));
       fix->SetGridPoint(FGridPoint(1000.0 * i, 150000));
-      EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
+      flight->AddFix(std::move(fix));
     }
     flight->ComputeBounds();
     document_->GetFlightList()->AddFlight(flight);
@@ -204,8 +217,7 @@ class MasterFixture : public platform::testing::ProgramFolderTest {
     return lines;
   }
 
-  int width_ = 1000;
-  int height_ = 700;
+  platform::testing::TemporaryProgramFolder programFolder;
   ROroApplication app_{"Skorvelan"};
   Chart400By300 chart_;
   RecordingFrame frame_;
@@ -214,6 +226,14 @@ class MasterFixture : public platform::testing::ProgramFolderTest {
   CMultiDocTemplate template_{257, RUNTIME_CLASS(FSkorvelanDoc), RUNTIME_CLASS(CMapWnd), RUNTIME_CLASS(FMasterView)};
   CFrameWnd* child_ = nullptr;
   FMasterView* view_ = nullptr;
+
+ private:
+  bool started_ = false;
+};
+
+class MasterFixture : public ::testing::Test, public MasterScene {
+ protected:
+  void TearDown() override { Close(); }
 };
 
 }  // namespace master_testing

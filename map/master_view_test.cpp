@@ -27,8 +27,8 @@ using master_testing::TestLayerPlaces;
 class MasterView : public MasterFixture {
  protected:
   void SetUp() override {
-    Start();
-    Open();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open());
   }
   TestLayerPlaces places_;
   std::vector<std::string> Drawn() const { return Log().Starting("draw"); }
@@ -332,9 +332,9 @@ TEST_F(MasterView, ShiftCentresCtrlZoomsToTheChartsScaleAndADoubleClickAsCtrl) {
 class MasterViewWithoutChart : public MasterView {
  protected:
   void SetUp() override {
-    Start();
+    ASSERT_TRUE(Start());
     document_->SetCurrentChart(nullptr);
-    Open();
+    ASSERT_TRUE(Open());
   }
 };
 
