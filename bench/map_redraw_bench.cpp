@@ -107,6 +107,33 @@ class PointerBenchLayer : public ROroLayer {
   }
 };
 
+// 500 airspace rings of 64 points spread over the area.
+PolylineBenchLayer* MakeRingsLayer(ROroWindow* window, const FGridRect& area, int penWidth) {
+  auto* airspace = new PolylineBenchLayer(window, 9350, 0x10000000, RGB(200, 0, 0), penWidth);
+  for (int zone = 0; zone < 500; ++zone) {
+    const FDecPoint centre(area.Left() + area.Width() * ((zone * 37) % 100) / 100.0,
+                           area.Bottom() + area.Height() * ((zone * 53) % 100) / 100.0);
+    const double radius = 2000 + (zone % 7) * 1500;
+    std::vector<FDecPoint> ring;
+    for (int i = 0; i <= 64; ++i)
+      ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
+                        centre.GetY() + radius * std::sin(i * 0.0981747704));
+    airspace->AddLine(std::move(ring));
+  }
+  return airspace;
+}
+
+// A 36,000-point track looping over the area.
+PolylineBenchLayer* MakeTrackLayer(ROroWindow* window, const FGridRect& area, int penWidth) {
+  auto* flight = new PolylineBenchLayer(window, 9346, 0, RGB(0, 0, 160), penWidth);
+  std::vector<FDecPoint> track;
+  for (int i = 0; i < 36000; ++i)
+    track.emplace_back(area.Left() + area.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
+                       area.Bottom() + area.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
+  flight->AddLine(std::move(track));
+  return flight;
+}
+
 class RedrawScene {
  public:
   RedrawScene(int width, int height, int penWidth = 1)
@@ -114,24 +141,8 @@ class RedrawScene {
     platform::testing::EnsureHeadlessApplication();
     window_ = std::make_unique<ROroWindow>("map", nullptr, ROroWindow::kWindowInteractive);
     window_->AddLayer(new TileBenchLayer(window_.get(), view_));
-    auto* airspace = new PolylineBenchLayer(window_.get(), 9350, 0x10000000, RGB(200, 0, 0), penWidth);
-    for (int zone = 0; zone < 500; ++zone) {
-      const FDecPoint centre(view_.Left() + view_.Width() * ((zone * 37) % 100) / 100.0,
-                             view_.Bottom() + view_.Height() * ((zone * 53) % 100) / 100.0);
-      const double radius = 2000 + (zone % 7) * 1500;
-      std::vector<FDecPoint> ring;
-      for (int i = 0; i <= 64; ++i)
-        ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
-                          centre.GetY() + radius * std::sin(i * 0.0981747704));
-      airspace->AddLine(std::move(ring));
-    }
-    window_->AddLayer(airspace);
-    flight_ = new PolylineBenchLayer(window_.get(), 9346, 0, RGB(0, 0, 160), penWidth);
-    std::vector<FDecPoint> track;
-    for (int i = 0; i < 36000; ++i)
-      track.emplace_back(view_.Left() + view_.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
-                         view_.Bottom() + view_.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
-    flight_->AddLine(std::move(track));
+    window_->AddLayer(MakeRingsLayer(window_.get(), view_, penWidth));
+    flight_ = MakeTrackLayer(window_.get(), view_, penWidth);
     window_->AddLayer(flight_);
     window_->AddLayer(new PointerBenchLayer(window_.get()));
     const RECT rect{0, 0, width, height};
@@ -247,31 +258,6 @@ namespace {
 // The chart's rectangle, over which the main map's benchmark layers lie.
 const FGridRect kChartRect(FGridPoint(0, 300000), FGridPoint(400000, 0));
 
-ROroLayer* MakeBenchAirspace(ROroWindow* window) {
-  auto* airspace = new PolylineBenchLayer(window, 9350, 0x10000000, RGB(200, 0, 0), 1);
-  for (int zone = 0; zone < 500; ++zone) {
-    const FDecPoint centre(kChartRect.Left() + kChartRect.Width() * ((zone * 37) % 100) / 100.0,
-                           kChartRect.Bottom() + kChartRect.Height() * ((zone * 53) % 100) / 100.0);
-    const double radius = 2000 + (zone % 7) * 1500;
-    std::vector<FDecPoint> ring;
-    for (int i = 0; i <= 64; ++i)
-      ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
-                        centre.GetY() + radius * std::sin(i * 0.0981747704));
-    airspace->AddLine(std::move(ring));
-  }
-  return airspace;
-}
-
-ROroLayer* MakeBenchFlight(ROroWindow* window) {
-  auto* flight = new PolylineBenchLayer(window, 9346, 0, RGB(0, 0, 160), 1);
-  std::vector<FDecPoint> track;
-  for (int i = 0; i < 36000; ++i)
-    track.emplace_back(kChartRect.Left() + kChartRect.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
-                       kChartRect.Bottom() + kChartRect.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
-  flight->AddLine(std::move(track));
-  return flight;
-}
-
 // The master view in a frame whose map is 1920 x 1080, with benchmark layers in the backdrop,
 // airspace and flight places, the chart as the view and the replay at a fix in view.
 class MasterBenchScene : public master_testing::MasterScene {
@@ -280,11 +266,11 @@ class MasterBenchScene : public master_testing::MasterScene {
     platform::testing::EnsureHeadlessApplication();
     FMasterLayerPlaces& places = GetMasterLayerPlaces();
     places.backdrop = [](ROroWindow* window) -> ROroLayer* { return new TileBenchLayer(window, kChartRect); };
-    places.airspace = MakeBenchAirspace;
-    places.flight = MakeBenchFlight;
+    places.airspace = [](ROroWindow* window) -> ROroLayer* { return MakeRingsLayer(window, kChartRect, 1); };
+    places.flight = [](ROroWindow* window) -> ROroLayer* { return MakeTrackLayer(window, kChartRect, 1); };
     places.copyBackdrop = []() -> ROroLayer* { return new TileBenchLayer(nullptr, kChartRect); };
-    places.copyAirspace = [] { return MakeBenchAirspace(nullptr); };
-    places.copyFlight = [] { return MakeBenchFlight(nullptr); };
+    places.copyAirspace = []() -> ROroLayer* { return MakeRingsLayer(nullptr, kChartRect, 1); };
+    places.copyFlight = []() -> ROroLayer* { return MakeTrackLayer(nullptr, kChartRect, 1); };
     ready_ = Start("[MAP LAYERS]\nActive=Task\n", 1920 + 40, 1080 + 80) && Open();
     if (!ready_) return;
     // The frame's menu and borders differ: the map is made 1920 x 1080 whatever they take.

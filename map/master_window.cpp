@@ -168,29 +168,7 @@ LRESULT FMasterWindow::OnViewUpdateOthers(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT FMasterWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = static_cast<short>(LOWORD(lParam));
-  const int y = static_cast<short>(HIWORD(lParam));
-  switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_MOUSEMOVE:
-      OnMouseMove(static_cast<DWORD>(wParam), x, y);
-      return 0;
-    case WM_LBUTTONDOWN:
-      OnLButtonDown(static_cast<DWORD>(wParam), x, y);
-      return 0;
-    case WM_LBUTTONUP:
-      OnLButtonUp(static_cast<DWORD>(wParam), x, y);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      OnLButtonDblClk(static_cast<DWORD>(wParam), x, y);
-      return 0;
-    case WM_VIEW_UPDATE_ALL:
-      return OnViewUpdateAll(wParam, lParam);
-    case WM_VIEW_UPDATE_OTHERS:
-      return OnViewUpdateOthers(wParam, lParam);
-    default:
-      return ROroWindow::WindowProc(message, wParam, lParam);
-  }
+  if (message == WM_VIEW_UPDATE_ALL) return OnViewUpdateAll(wParam, lParam);
+  if (message == WM_VIEW_UPDATE_OTHERS) return OnViewUpdateOthers(wParam, lParam);
+  return ROroWindow::WindowProc(message, wParam, lParam);
 }

@@ -32,14 +32,21 @@ class FMasterWindow : public ROroWindow {
   void ZoomOnClick(const FPoint& point, int steps);
   BOOL IsPaintedOnce() const { return paintedOnce_; }
 
+  // Shift alone centres, Ctrl zooms (with Shift two steps further in); otherwise the base's.
+  void OnLButtonDown(DWORD keyFlags, int x, int y) override;
+  // Ignored with Shift or Ctrl.
+  void OnLButtonUp(DWORD keyFlags, int x, int y) override;
+  // The chart's own scale about the point.
+  void OnLButtonDblClk(DWORD keyFlags, int x, int y) override;
+  // The base's while the application is active; the pointer's position in the status bar.
+  void OnMouseMove(DWORD keyFlags, int x, int y) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+ protected:
+  // The base's, then the document's deferred actions; the first paint with a chart is logged.
+  void OnPaint() override;
+
  private:
-  void OnLButtonDown(DWORD keyFlags, int x, int y);
-  void OnLButtonUp(DWORD keyFlags, int x, int y);
-  void OnLButtonDblClk(DWORD keyFlags, int x, int y);
-  void OnMouseMove(DWORD keyFlags, int x, int y);
-  void OnPaint();
   LRESULT OnViewUpdateAll(WPARAM wParam, LPARAM lParam);
   LRESULT OnViewUpdateOthers(WPARAM wParam, LPARAM lParam);
   // The grid point under the pixel; undefined without a view.
