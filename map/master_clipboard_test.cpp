@@ -128,6 +128,12 @@ TEST_F(MasterClipboard, CreateIsSilentlyFalseForAnUnusableTransform) {
     EXPECT_EQ(bitmap.Create(&transform, FScale(1.0)), inside) << pixels.left << " " << pixels.bottom;
   }
   EXPECT_FALSE(bitmap.Create(std::make_unique<ROroTransform>().get(), FScale(1.0))) << "no metres per pixel";
+
+  // Exact: the bitmap is the size asked, the rectangle widened to its proportions.
+  FMasterBitmap exact;
+  ASSERT_TRUE(exact.CreateForRect(FPoint(300, 100), grid, FScale(1.0), TRUE));
+  EXPECT_EQ(exact.GetSize(), FPoint(300, 100));
+  EXPECT_NEAR(exact.GetTransform()->GetGridRect().Width(), 3000, 10);
   EXPECT_TRUE(ShownSites().empty());
   EXPECT_EQ(bitmap.GetLayers().GetCount(), 5) << "made once, for the one bitmap created";
 }

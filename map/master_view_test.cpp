@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/flight_status_bar.h"
 #include "app/tool_manager.h"
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
@@ -390,6 +391,22 @@ TEST_F(MasterView, AnInitialViewOfNoAreaIsALogicError) {
   platform::testing::ForgetShownMessageBoxes();
   Map().SetInitialRect(FGridRect(FGridPoint(0, 300000), FGridPoint(400000, 0)), FALSE);
   EXPECT_TRUE(ShownSites().empty());
+}
+
+
+TEST_F(MasterView, ThePointersPositionShowsInTheStatusBarUntilHint0) {
+  auto* bar = new FFlightStatusBar;
+  ASSERT_TRUE(bar->Create(&frame_));
+  frame_.SetStatusBar(bar);
+  ShowChart();
+  Map().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(200, 150));
+  const FGeoPoint expected = document_->GridToGeo(Map().GetMapTransform()->PixelToGrid(FPoint(200, 150)), 1);
+  ASSERT_FALSE(expected.IsUndefined());
+  EXPECT_EQ(std::string(bar->GetPaneText(1)), std::string(expected.Format()));
+  const int refreshes = toolBar_->refreshes;
+  Hint(0);
+  EXPECT_EQ(std::string(bar->GetPaneText(1)), "");
+  EXPECT_EQ(toolBar_->refreshes, refreshes);
 }
 
 }  // namespace master_view_test
