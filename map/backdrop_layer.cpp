@@ -196,3 +196,11 @@ FItem* FBackdropLayer::GetBackdropModeOf(LONG mode) {
   if (!document || !document->SelectBackdropMode(mode)) return nullptr;
   return dynamic_cast<FItem*>(document->GetBackdropModes().GetCurrent());
 }
+
+ROroLayer* MakeMasterBackdropLayer(ROroWindow* window) { return new (std::nothrow) FBackdropLayer(window, 0); }
+
+ROroLayer* MakeCopyBackdropLayer() {
+  auto* layer = new (std::nothrow) FBackdropLayer(nullptr, 0);
+  if (layer) layer->BuildFeatures();
+  return layer;
+}

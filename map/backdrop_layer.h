@@ -72,3 +72,8 @@ class FBackdropLayer : public ROroLayer {
   FIntegerList cairnSizes_;
   DWORD creatorFlags_;
 };
+
+// The makers of the main map's place and of its off-screen copy's (no window, features built
+// from the current chart's backdrop); null when the layer cannot be allocated.
+ROroLayer* MakeMasterBackdropLayer(ROroWindow* window);
+ROroLayer* MakeCopyBackdropLayer();

@@ -25,6 +25,7 @@
 #include "graphics/polyline.h"
 #include "graphics/symbol_image.h"
 #include "map/backdrop_style.h"
+#include "map/master_layers.h"
 #include "map/oro_feature.h"
 #include "map/tunnel_context.h"
 #include "map/test_map_window.h"
@@ -413,6 +414,19 @@ TEST_F(BackdropLayer, AChartUnloadWaitsForTheLockOfAThreadedWindowsBackdropLayer
   chart_.Unload();
   EXPECT_TRUE(released) << "the unload waited for the drawing";
   drawing.join();
+}
+
+TEST_F(BackdropLayer, TheMainMapAndItsCopyHaveTheBackdropLayerInTheFirstPlace) {
+  MakeWindow(0, 0);
+  std::unique_ptr<ROroLayer> main(GetMasterLayerPlaces().backdrop(window_.get()));
+  ASSERT_NE(dynamic_cast<FBackdropLayer*>(main.get()), nullptr);
+  EXPECT_EQ(main->GetWindow(), window_.get());
+  EXPECT_EQ(main->GetLayerFlags(), 0x30000000u);
+  EXPECT_EQ(main->GetFeatureCount(), 0) << "built on the hints";
+  std::unique_ptr<ROroLayer> copy(GetMasterLayerPlaces().copyBackdrop());
+  ASSERT_NE(dynamic_cast<FBackdropLayer*>(copy.get()), nullptr);
+  EXPECT_EQ(copy->GetWindow(), nullptr);
+  EXPECT_EQ(copy->GetFeatureCount(), 1) << "built from the current chart's backdrop";
 }
 
 // A view of the chart's north-west corner at 32 m a pixel (scale step 2): two features, a
