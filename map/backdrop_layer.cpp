@@ -32,6 +32,11 @@ constexpr DWORD kRedrawPrepared = 3;
 
 const ROroDocument* Document() { return GetActiveMapDocument(); }
 
+// A name the scheme does not know gives no colour, and nothing is filled.
+void FillIn(const FRect& rect, CDC* dc, COLORREF colour) {
+  if (colour != static_cast<COLORREF>(-1)) rect.Fill(dc, colour);
+}
+
 BOOL InPhotoMode() {
   const ROroDocument* document = Document();
   return document && document->IsBackdropMode(kBackdropPhoto, TRUE);
@@ -126,12 +131,12 @@ int FBackdropLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   // Both modes this layer adds are removed as the last ones, so an outer caller's modes stay
   // as they were.
   context->PushMode(scheme);
-  if (document) pixels.Fill(dc, document->GetSchemeColour(scheme, "background"));
+  if (document) FillIn(pixels, dc, document->GetSchemeColour(scheme, "background"));
   const FChart* chart = context->GetChart();
   if (!(creatorFlags_ & kLeaveChartArea) && IsBackdropMode(kBackdropTopo) && chart && document) {
     FRect sea;
     sea.SetToIntersection(context->GridRectToPixel(chart->GetGridRect()), pixels);
-    sea.Fill(dc, document->GetBackdropColour(context->GetMode(), kReliefSeaSublayer, 0));
+    FillIn(sea, dc, document->GetBackdropColour(context->GetMode(), kReliefSeaSublayer, 0));
   }
   const BOOL quick = context->HasFlags(kContextQuick);
   const BOOL photo = InPhotoMode();

@@ -284,6 +284,12 @@ TEST_F(BackdropLayer, WithoutAWindowOnlyTopographicHoldsTheSeaIsPaintedAndNoTile
     EXPECT_EQ(target.image.At(kInWorld.x, kInWorld.y), kBackground) << flags;
     EXPECT_EQ(target.image.At(kInChart.x, kInChart.y), kSea) << flags;
   }
+  // A sea colour the scheme does not know fills nothing.
+  app_.document.GetSublayerDefinitions().AddDefinition(0x50014, "relief - sea,a,b,c,d,(lake)", "relief - sea");
+  graphics_testing::ColourDC unfilled(200, 150, RGB(255, 255, 255));
+  ROroContext context(unfilled.dc, &view, 0);
+  layer.DrawFeatures(&context, FRect(0, 0, 200, 150));
+  EXPECT_EQ(unfilled.image.At(kInChart.x, kInChart.y), kBackground);
 }
 
 TEST_F(BackdropLayer, ModesAndPassesAreAsTheyWereAfterADrawing) {

@@ -216,10 +216,10 @@ BOOL FTunnelContext::DrawTube(const FPolyline* polyline, COLORREF colour) {
       }
     }
   }
-  const FImage copy(&drawing, CString());
-  if (!copy.GetBitmap()) return FALSE;
-  ReportCopy(*copy.GetBitmap(), "gray", kIdsTubeWord);
-  FAlphaImage mask(copy.GetBitmap(), 1);
+  // The drawing itself serves as the picture the mask is made of.
+  if (!drawing.GetNative()) return FALSE;
+  ReportCopy(drawing, "gray", kIdsTubeWord);
+  FAlphaImage mask(&drawing, 1);
   ReportMask(mask);
   return mask.DrawTintedWhole(GetDC(), FPoint(area.left, area.top), colour) != 0;
 }
