@@ -10,6 +10,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/polyline.h"
 #include "map/test_map_window.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "storage/dword_option.h"
 
 namespace tunnel_context_test {
@@ -191,6 +192,21 @@ TEST_F(TunnelDrawing, WorkingImagesAreReportedUnderTheirNamesWhenAsked) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"alpha", "tube"}));
   for (const char* flag : {"context", "exp", "alpha", "gray"}) FFlagOption(CString("REPORTS,Image,0,") + flag).Set(FALSE);
+}
+
+TEST_F(TunnelDrawing, AGdiPlusFailureReportsItsSiteAndGivesUpThatPartOnly) {
+  const FPolyline line = Line({{60, 60}, {100, 60}});
+  Target(8);
+  context_->PushWidth(6);
+  FTunnelContext tunnel(*context_);
+  platform::SetGdiplusTransformFails(true);
+  EXPECT_FALSE(tunnel.DrawArch(&line, TRUE, kRed));
+  EXPECT_FALSE(tunnel.DrawTube(&line, kRed));
+  platform::SetGdiplusTransformFails(false);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0505 TnlCntxt:DrwArch:E004B", "E0505 TnlCntxt:DrwTube:E001B"}));
+  EXPECT_TRUE(AllBlank());
+  EXPECT_TRUE(tunnel.DrawTube(&line, kRed)) << "the next part is drawn";
+  EXPECT_TRUE(Painted(80, 57) || Painted(80, 58));
 }
 
 }  // namespace tunnel_context_test

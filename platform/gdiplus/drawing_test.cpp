@@ -97,6 +97,23 @@ TEST(GdiplusDrawing, ARoundCapIsAHalfDiscBeyondTheEnd) {
   EXPECT_EQ(Alpha(d.bitmap, 38, 8), 0) << "rounded beyond the end";
 }
 
+TEST(GdiplusDrawing, ATestCanMakeSettingATransformFail) {
+  Drawing d;
+  GpMatrix* shift = nullptr;
+  ASSERT_EQ(GdipCreateMatrix(&shift), Ok);
+  GdipTranslateMatrix(shift, 10, 0, MatrixOrderAppend);
+  platform::SetGdiplusTransformFails(true);
+  EXPECT_EQ(GdipSetWorldTransform(d.g, shift), OutOfMemory);
+  platform::SetGdiplusTransformFails(false);
+  // The transform was kept: a line at x = 5 lands on column 5.
+  ASSERT_EQ(GdipDrawLineI(d.g, d.Pen(1), 5, 0, 5, 39), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 5, 20), 255);
+  EXPECT_EQ(GdipSetWorldTransform(d.g, shift), Ok);
+  ASSERT_EQ(GdipDrawLineI(d.g, d.Pen(1), 5, 0, 5, 39), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 15, 20), 255);
+  GdipDeleteMatrix(shift);
+}
+
 TEST(GdiplusDrawing, CurvesOfTensionZeroAreStraight) {
   Drawing d;
   GpPen* pen = d.Pen(1);
