@@ -10,6 +10,7 @@
 #include "foundation/time_range.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_rect.h"
+#include "map/altitude_range.h"
 #include "storage/record_table.h"
 
 class FBuffer;
@@ -48,12 +49,6 @@ inline constexpr WORD kDatumWgs84 = 100;
 // Audit actions.
 inline constexpr DWORD kAuditImported = 3;
 inline constexpr DWORD kAuditAnalysisAdded = 5;
-
-// The lowest and highest altitude of a flight or a block, whole metres or feet.
-struct FAltitudeRange {
-  LONG low = static_cast<LONG>(0x80000000u);
-  LONG high = static_cast<LONG>(0x80000000u);
-};
 
 // The owning lists of a flight's analyses; their heads are the current ones.
 class FPerformanceList : public FObjectList {};
