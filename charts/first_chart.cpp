@@ -47,6 +47,10 @@ struct ImageScale {
 constexpr ImageScale kTileImages[] = {{32, 20}, {128, 80}};
 constexpr ImageScale kChartImages[] = {{512, 320}};
 
+// The document's map scales. A place gets a text laid out for each of them up to the largest its
+// class shows at: a text's points snap to its own scale, so each scale needs its own.
+constexpr DWORD kMapScales[] = {8, 16, 32, 64, 128, 256, 512, 1024, 2048};
+
 // A place's text: the sublayer of its size and the largest map scale its text is laid out for.
 struct PlaceClass {
   long long below;  // population
@@ -264,7 +268,10 @@ void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Sources& s
               at.GetY() > rect.Top() || at.GetY() <= rect.Bottom())
             continue;
           auto* point = AddChild<FTextpointEntity>(tile, kTextpoint, place.name, 0);
-          if (FCommand* text = NewText(point, FGridPoint(Rounded(at)), place.name, size.textScale)) point->AddCommand(text);
+          for (DWORD scale : kMapScales) {
+            if (scale > size.textScale) break;
+            if (FCommand* text = NewText(point, FGridPoint(Rounded(at)), place.name, scale)) point->AddCommand(text);
+          }
         }
         DropIfEmpty(sublayer, tile, tile->HasContent());
       }

@@ -18,7 +18,10 @@
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/definition_set.h"
+#include "drawing/text_command.h"
 #include "foundation/nested_csv_list.h"
+#include "geo/projection.h"
+#include "geo/scale.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_keyword_tables.h"
@@ -88,6 +91,11 @@ TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
     EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
   }
   EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/SEngland/Refdata")));
+  // What the chart commits stays small.
+  std::uintmax_t committed = std::filesystem::file_size(kSources);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kData + "/Charts"))
+    if (entry.is_regular_file()) committed += entry.file_size();
+  EXPECT_LT(committed, 20u << 20);
 
   // The profile's other keys stay.
   TemporaryFolder kept;
@@ -224,6 +232,38 @@ TEST_F(StagedFirstChartTest, TheChartLoadsWithItsBackdropAndTables) {
   }
   for (POSITION pos = textTiles.GetHeadPosition(); pos;)
     EXPECT_TRUE(static_cast<FTileTextSublayer*>(FPointerList::ElementAt(textTiles.GetNext(pos)))->GetTile());
+
+  // London: in the tile holding it, a text for each map scale, placed where it lies.
+  FPointerList points;
+  backdrop->CollectByKind(points, kTextpoint, 0, 0);
+  const FBackdropEntity* london = nullptr;
+  for (POSITION pos = points.GetHeadPosition(); pos && !london;) {
+    auto* point = static_cast<const FBackdropEntity*>(FPointerList::ElementAt(points.GetNext(pos)));
+    if (point->GetName() == "London") london = point;
+  }
+  ASSERT_TRUE(london);
+  EXPECT_EQ(london->GetParent()->GetName(), "E01N03A");
+  EXPECT_EQ(london->GetSublayerKey(), 0xCB03E8) << "pop text - L urban";
+  EXPECT_EQ(london->GetCommandCount(), 9);
+  const auto* text = dynamic_cast<const FTextCommand*>(london->GetTextCommandForScale(FScale(8, 1)));
+  ASSERT_TRUE(text);
+  const FGridPoint expected = app.FindProjection(0)->ToGrid(FGeoPoint(51.50853, -0.12574));
+  EXPECT_NEAR(text->GetAnchorPoint().GetX(), expected.GetX(), 8);
+  EXPECT_NEAR(text->GetAnchorPoint().GetY(), expected.GetY(), 8);
+  EXPECT_EQ(text->GetTextLines().GetAt(static_cast<int>(0)), "London");
+
+  // The land of that tile, read when first drawn.
+  FPointerList images;
+  backdrop->CollectByKind(images, kTilePolyImage, 0, 0);
+  int landImages = 0;
+  for (POSITION pos = images.GetHeadPosition(); pos;) {
+    auto* image = static_cast<FTilePolyImage*>(FPointerList::ElementAt(images.GetNext(pos)));
+    if (image->GetSublayerKey() != 0x640014 || image->GetParent()->GetName() != "E01N03A") continue;
+    ++landImages;
+    EXPECT_TRUE(image->ReloadOnDemand());
+    EXPECT_GT(image->GetCommandCount(), 0);
+  }
+  EXPECT_EQ(landImages, 2);
 }
 
 // An independent reading of the tables' first lines: Python's XML parser.
