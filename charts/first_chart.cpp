@@ -202,6 +202,14 @@ void DropIfEmpty(FDrawingEntity* parent, FDrawingEntity* child, BOOL keep) {
   if (!keep) parent->RemoveDescendant(child);
 }
 
+// A sublayer with nothing to draw in the chart is left out.
+void AddIfDrawn(FBackdrop& backdrop, FDrawingEntity* sublayer) {
+  if (sublayer->HasContent())
+    backdrop.GetEntities().Add(sublayer);
+  else
+    delete sublayer;
+}
+
 LONG KeyOf(const char* sublayer) { return FBackdropSublayerKeys().FindIdByName(sublayer, TRUE); }
 
 CString SublayerName(const char* name) { return CString(kFolder) + "." + name; }
@@ -229,7 +237,7 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Layer& laye
       DropIfEmpty(sublayer, tile, any);
     }
   }
-  backdrop.GetEntities().Add(sublayer);
+  AddIfDrawn(backdrop, sublayer);
 }
 
 // A placed text as the backdrop file stores it: the scale, the offset, the anchor and the name.
@@ -276,7 +284,7 @@ void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Sources& s
         DropIfEmpty(sublayer, tile, tile->HasContent());
       }
     }
-    backdrop.GetEntities().Add(sublayer);
+    AddIfDrawn(backdrop, sublayer);
   }
 }
 
