@@ -369,4 +369,33 @@ TEST_F(DocumentFlights, AShownFlightsHintIsDroppedWhenAnotherImportRemovedIt) {
   EXPECT_EQ(document.GetTitleText(), "two.igc");
 }
 
+
+TEST_F(DocumentFlights, MakeLinkSavesTheFlightAndAddedFlightsLeaveOneByOne) {
+  const std::string saved = programFolder.File("linked");
+  platform::testing::ChooseFiles({saved});
+  AnswerDialog(FFlightImportCompleted::kMakeLink);
+  EXPECT_EQ(document.RunImport(WriteIgc("one.igc", 36000).c_str(), FSkorvelanDoc::kImportForLogbook),
+            FSkorvelanDoc::kImportSaved);
+  EXPECT_TRUE(fs::exists(saved + ".fli"));
+  CFlight* first = document.GetCurrentFlight();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetModifiedFlags() & 1, 0u);
+  EXPECT_EQ(LogLines().back(), "I0111  Flight import completed ok");
+
+  EXPECT_EQ(document.RunImport(WriteIgc("two.igc", 40000).c_str(), FSkorvelanDoc::kImportAdd),
+            FSkorvelanDoc::kImportGoOn);
+  EXPECT_EQ(captions.size(), 1u) << "no summary for an added flight";
+  ASSERT_EQ(document.GetFlightList()->GetCount(), 2);
+  CFlight* second = document.GetFlightList()->GetFlightAt(1);
+  second->ClearModified();
+
+  view.hints.clear();
+  document.RemoveFlight(second, TRUE);
+  EXPECT_EQ(document.GetFlightList()->GetCount(), 1);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(HintCount(32), 1) << "posted";
+  document.RemoveFlight(first, TRUE);
+  EXPECT_EQ(view.hints.back(), 51) << "the last one closes to the chart";
+}
+
 }  // namespace
