@@ -281,7 +281,7 @@ void FSkorvelanDoc::BeginTaskEdit() {
   auto task = std::make_unique<FTask>(0, currentTask_ ? currentTask_->GetProjectionId() : GetProjectionId());
   if (currentTask_) {
     task->SetName(currentTask_->GetName());
-    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendPoint(currentTask_->GetGeoPoint(i));
+    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendWaypoint(currentTask_->GetWaypoint(i));
   }
   BeginTaskDefinition(std::move(task));
 }
