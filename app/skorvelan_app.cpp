@@ -6,6 +6,7 @@
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
+#include "app/skorvelan_subjects.h"
 #include "app/string_ids.h"
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
@@ -110,7 +111,10 @@ BOOL FSkorvelanApp::InitInstance() {
   if (!gdiPlusStarted_) ShowExclamation(StrLoad(kIdsGdiPlusFailed), kIdsGdiPlusFailed);
 
   // The library start has shown its own message when it fails.
-  if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"), nullptr)) return FALSE;
+  {
+    const FSkorvelanSubjects subjects;
+    if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"), &subjects)) return FALSE;
+  }
 
   CreateHeap();
   BuildSystemInfo();

@@ -6,18 +6,21 @@
 
 #include "app/map_wnd.h"
 #include "app/skorvelan_doc.h"
+#include "app/skorvelan_subjects.h"
 #include "app/startup_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
 #include "map/master_view.h"
+#include "messages/trace.h"
 #include "messages/private_messages.h"
 #include "platform/core/exception.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/view.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/testing/lock_in_other_process.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
@@ -85,6 +88,24 @@ TEST_F(StartUp, TheDictionaryReportIsWrittenOnlyWhenAsked) {
     const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("Dictionary Report") != std::string::npos, asked);
   }
+}
+
+TEST_F(StartUp, TheProgramsTraceSubjectsAndItsRecentFilesJoinTheStart) {
+  WriteProfile("[TRACE]\nTRACEMASTER = 3\nTRACEFLIGHTDOC = 5\nTRACETRANSIT = 65543\n");
+  ASSERT_TRUE(Start());
+  const FTrace& trace = *app_->GetTrace();
+  EXPECT_EQ(trace.GetAt(58), 3);
+  EXPECT_EQ(trace.GetAt(61), 5);
+  EXPECT_EQ(trace.GetAt(76), 7) << "only the low 16 bits count";
+  EXPECT_EQ(trace.GetAt(23), 0) << "a library subject not in the profile";
+  const FSkorvelanSubjects subjects;
+  ASSERT_EQ(subjects.GetCount(), 19);
+  EXPECT_EQ(subjects.GetItemAt(5)->GetName(), "TRACEIMPORT");
+  EXPECT_EQ(subjects.GetItemAt(5)->GetId(), 63);
+  ASSERT_NE(app_->m_pRecentFileList, nullptr);
+  EXPECT_EQ(app_->m_pRecentFileList->GetSize(), 6);
+  EXPECT_EQ(app_->m_pRecentFileList->GetSectionKey(),
+            "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan\\Recent File List");
 }
 
 TEST_F(StartUp, ASecondCopyIsRefusedBeforeAnyWindowExists) {
