@@ -21,6 +21,7 @@
 #include "import/flight_import.h"
 #include "import/import_dialogs.h"
 #include "import/igc_sample_fixes.h"
+#include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
 #include "platform/mfc/framework_ids.h"
@@ -32,6 +33,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "platform/win/window.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"
 
@@ -75,6 +77,8 @@ class DocumentFlights : public platform::testing::ProgramFolderTest {
       CString caption;
       CWnd::FromHandle(dialog)->GetWindowText(caption);
       captions.push_back(caption.str());
+      Snapshot(dialog, ("document " + caption.str()).c_str());
+      if (HWND next = ::GetDlgItem(dialog, FFlightImportCompleted::kContinue)) continueOffered.push_back(::IsWindowEnabled(next));
       ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
       return button;
     });
@@ -124,6 +128,7 @@ class DocumentFlights : public platform::testing::ProgramFolderTest {
   DocumentHintView& view = ready.view;
   FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
   std::vector<std::string> captions;
+  std::vector<BOOL> continueOffered;  // by each summary
 };
 
 TEST_F(DocumentFlights, RealFilesArriveThroughFileImportFixForFix) {
@@ -146,6 +151,7 @@ TEST_F(DocumentFlights, RealFilesArriveThroughFileImportFixForFix) {
     EXPECT_EQ(HintCount(31), 1) << c.file;
   }
   EXPECT_EQ(captions, std::vector<std::string>(3, "Flight Import Completed"));
+  EXPECT_EQ(continueOffered, std::vector<BOOL>(3, FALSE)) << "the importer is gone before the summary";
   EXPECT_TRUE(Logged("I0111  Flight import completed ok"));
 
   Import(SampleCopy("0asljd01.igc"));
@@ -286,6 +292,7 @@ TEST_F(DocumentFlights, NoToContinuingAFileDropsItsImporterAndAsksForANewFile) {
                                            "T  N5130.22345 W00012.44567 22-JUL-99 09:00:04 00410\r\n";
   Import(path);
   ASSERT_NE(document.GetImporter(), nullptr) << "a further flight waits";
+  EXPECT_EQ(continueOffered, std::vector<BOOL>{TRUE});
   EXPECT_EQ(document.GetCurrentFlight()->GetDate().FormatDayMonthYear('/'), "21/07/99");
 
   platform::testing::AnswerMessageBoxes({IDYES});
@@ -336,9 +343,11 @@ TEST_F(DocumentFlights, TheSummarysCancelAndAnUnknownTypeEndTheImport) {
   FStringOption("IMPORT", "TextFile", "igc").SetValue("xyz");
   platform::testing::ForgetShownMessageBoxes();
   const size_t lines = LogLines().size();
-  std::ofstream(programFolder.File("notes.txt")) << "text\n";
-  EXPECT_EQ(document.RunImport(programFolder.File("notes.txt").c_str(), FSkorvelanDoc::kImportReplace),
-            FSkorvelanDoc::kImportFailed);
+  // The type comes from the file's own name, never from a dotted folder.
+  fs::create_directory(programFolder.File("flights.igc"));
+  const std::string notes = programFolder.File("flights.igc/notes.txt");
+  std::ofstream(notes) << "text\n";
+  EXPECT_EQ(document.RunImport(notes.c_str(), FSkorvelanDoc::kImportReplace), FSkorvelanDoc::kImportFailed);
   EXPECT_TRUE(ShownMessageBoxes().empty());
   EXPECT_EQ(LogLines().size(), lines);
   EXPECT_EQ(captions.size(), 1u);
