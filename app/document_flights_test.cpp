@@ -24,6 +24,7 @@
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
+#include "platform/mfc/cmd_target.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/view.h"
 #include "platform/sys/recent_file_list.h"
@@ -351,6 +352,24 @@ TEST_F(DocumentFlights, TheSummarysCancelAndAnUnknownTypeEndTheImport) {
   EXPECT_TRUE(ShownMessageBoxes().empty());
   EXPECT_EQ(LogLines().size(), lines);
   EXPECT_EQ(captions.size(), 1u);
+}
+
+TEST_F(DocumentFlights, CloseAndSaveAsAreEnabledByTheTitleAndTheFlight) {
+  const auto enabled = [this](UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&document, FALSE);
+    return ui.m_bEnabled;
+  };
+  document.ResetTitle();
+  EXPECT_FALSE(enabled(kCmdFileClose));
+  EXPECT_FALSE(enabled(kCmdFileSaveAs));
+  document.SetTitle(1, "");
+  EXPECT_TRUE(enabled(kCmdFileClose)) << "the map is shown";
+  EXPECT_FALSE(enabled(kCmdFileSaveAs));
+  Import(WriteIgc("one.igc", 36000));
+  EXPECT_TRUE(enabled(kCmdFileClose));
+  EXPECT_TRUE(enabled(kCmdFileSaveAs));
 }
 
 TEST_F(DocumentFlights, AnUnsavedImportIsOfferedForSavingWhenTheDocumentCloses) {
