@@ -61,10 +61,12 @@ TEST(Lines, LineDDAGivesThePointsLineToDraws) {
 }
 
 // Lines lying wholly inside the clip take a quicker path than those it cuts: both must give
-// the same pixels, for thin and wide pens, on a rectangular and on a complex clip.
+// the same pixels, for thin and wide pens, on a rectangular and on a complex clip; wide
+// segments beside the clip's columns reach into it by their round ends and sides.
 TEST(Lines, ClippedLinesKeepThePixelsOfWholeOnes) {
-  const POINT fan[] = {{1, 1}, {38, 3}, {3, 28}, {37, 29}, {20, 0}, {0, 15}, {39, 15}, {20, 29}, {2, 27}};
-  for (int width : {1, 3}) {
+  const POINT fan[] = {{1, 1},  {38, 3}, {3, 28}, {37, 29}, {20, 0}, {0, 15}, {39, 15},
+                       {20, 29}, {2, 27}, {3, 20}, {3, 6},  {34, 8}, {35, 24}, {39, 26}, {38, 2}};
+  for (int width : {1, 3, 9}) {
     ImageDC whole(40, 30);
     ImageDC cut(40, 30);
     ImageDC holed(40, 30);
