@@ -221,13 +221,17 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
     const int endRow = std::min<int>(dest.bottom, clipBox.bottom);
     const int prefetchLeft = std::max<int>(dest.left, clipBox.left);
     const int prefetchRight = std::min<int>(dest.right, clipBox.right);
+    // The rows of a large destination come from far caches: each is asked for four rows
+    // before it is mixed.
+    constexpr int kRowsAhead = 4;
+    const bool prefetch = !mono && UsesDestination(code);
+    const auto ask = [&](int row) {
+      const std::uint32_t* pixels = canvas.Row32(row);
+      for (int x = prefetchLeft; x < prefetchRight; x += 16) __builtin_prefetch(pixels + x, 1);
+    };
+    for (int y = firstRow; prefetch && y < std::min(endRow, firstRow + kRowsAhead); ++y) ask(y);
     for (int y = firstRow; y < endRow; ++y) {
-      if (!mono && y + 4 < endRow && UsesDestination(code)) {
-        // The rows of a large destination come from far caches: one four rows on is asked
-        // for while this one is mixed.
-        const std::uint32_t* ahead = canvas.Row32(y + 4);
-        for (int x = prefetchLeft; x < prefetchRight; x += 16) __builtin_prefetch(ahead + x, 1);
-      }
+      if (prefetch && y + kRowsAhead < endRow) ask(y + kRowsAhead);
       const std::uint8_t* srcRow = nullptr;
       if (needSource) {
         const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh)
