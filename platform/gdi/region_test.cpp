@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/polygon_fill.h"
 #include "platform/gdi/region.h"
 
 #include "platform/gdi/gdi.h"
@@ -101,6 +103,44 @@ TEST(Regions, PolygonFillModes) {
   EXPECT_TRUE(PtInRegion(winding, 50, 50));
   EXPECT_TRUE(PtInRegion(alternate, 50, 10));
   EXPECT_TRUE(PtInRegion(winding, 50, 10));
+}
+
+TEST(Regions, PolygonsHoldThePixelsWhoseCentresTheyHold) {
+  // Random polygons, steep and flat edges, off the window too: a pixel is in when its centre
+  // lies at or right of an odd number (ALTERNATE) or a non-zero sum (WINDING) of the crossings
+  // of its row's centre line, worked out exactly.
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> coordinate(-12, 52);
+  std::uniform_int_distribution<int> corners(3, 9);
+  for (int set = 0; set < 200; ++set) {
+    std::vector<POINT> points(static_cast<std::size_t>(corners(random)));
+    for (POINT& p : points) p = POINT{coordinate(random) * (set % 3 == 0 ? 7 : 1), coordinate(random)};
+    for (const bool winding : {false, true}) {
+      const platform::gdi::Region region = platform::gdi::FillPolygon(points, winding);
+      for (int y = -4; y < 44; ++y) {
+        for (int x = -4; x < 44; ++x) {
+          int count = 0;
+          for (std::size_t i = 0; i < points.size(); ++i) {
+            POINT a = points[i];
+            POINT b = points[(i + 1) % points.size()];
+            if (a.y == b.y) continue;
+            const int dir = a.y < b.y ? 1 : -1;
+            if (a.y > b.y) std::swap(a, b);
+            if (y < a.y || y >= b.y) continue;
+            const std::int64_t dx = b.x - a.x;
+            const std::int64_t dy = b.y - a.y;
+            if (2 * std::int64_t{a.x} * dy + (2 * std::int64_t{y} + 1 - 2 * std::int64_t{a.y}) * dx <=
+                (2 * std::int64_t{x} + 1) * dy) {
+              count += winding ? dir : 1;
+            }
+          }
+          const bool in = winding ? count != 0 : count % 2 != 0;
+          ASSERT_EQ(region.Contains(x, y), in) << "set " << set << (winding ? " winding" : " alternate") << " at " << x
+                                               << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST(Regions, OffsetAndRectangleTests) {
