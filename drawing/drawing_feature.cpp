@@ -20,9 +20,17 @@
 
 namespace {
 
-// The entity's outline in pixels, arcs as chords within a pixel's worth of grid units.
+// The entity's outline in pixels, arcs as chords within a pixel's worth of grid units, from
+// the start of its first line or arc (which ToPolyline leaves to a point before it), so that
+// the outline stroked as a polyline has its first side too.
 FPolygon PixelOutline(const ROroContext* context, const FDrawingEntity* entity) {
   FGridPolyline outline;
+  FCommandCursor first(&entity->GetCommands());
+  if (first.Next()) {
+    const LONG type = first.GetCurrentType();
+    if (IsLineCommandType(type)) outline.AddPoint(first.GetCurrentLine().GetStart(), TRUE);
+    if (IsArcCommandType(type)) outline.AddPoint(first.GetCurrentArc().GetStart(), TRUE);
+  }
   entity->ToPolyline(outline, context->GetScale().GetValue());
   return context->MakePixelPolygon(outline);
 }

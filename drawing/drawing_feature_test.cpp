@@ -273,6 +273,10 @@ TEST_F(DrawingFeatures, InnerShadeDrawsTheInnerHalfOfAWideBand) {
   EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
   for (int outside : {15, 17, 19}) EXPECT_EQ(dc_.GetPixel(outside, 50), kWhite) << outside;
   for (int inside : {21, 23}) EXPECT_EQ(dc_.GetPixel(inside, 50), kBlue) << inside;
+  // Every side bands alike, the first one drawn (from the outline's start) too.
+  for (const FPoint& side : {FPoint(50, 21), FPoint(78, 50), FPoint(50, 78), FPoint(22, 22)}) {
+    EXPECT_EQ(dc_.GetPixel(side.x, side.y), kBlue) << side.x << ", " << side.y;
+  }
   EXPECT_EQ(dc_.GetPixel(85, 50), kWhite);
   // Further in, the silver dither through the grey pattern: half the pixels, alternating,
   // across the whole inside.
