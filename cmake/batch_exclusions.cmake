@@ -14,8 +14,6 @@ set_source_files_properties(
   ui/dialog.cpp
 
   foundation/list_cursor_test.cpp
-  map/master_view_test.cpp
-  map/master_clipboard_test.cpp
   platform/gdi/mapping_test.cpp
   drawing/command_list_paths_test.cpp
   drawing/command_list_test.cpp
