@@ -117,7 +117,9 @@ class ROroDocument : public FDocument {
   FGeoPoint GridToGeo(const FGridPoint& point, DWORD projectionId) const;
 
   // The map window of the master view (the window below the main window answering
-  // WM_QUERY_PROCESS with 2210), asked by WM_GET_MAP_WINDOW; null without either.
+  // WM_QUERY_PROCESS with 2210), asked by WM_GET_MAP_WINDOW; null without either, and null on
+  // any other thread than the user-interface thread (a drawing thread holding a layer's lock
+  // must not wait on that thread, which may be waiting for the lock).
   ROroWindow* GetMainMapWindow() const;
 
   // --- Backdrop modes and colours.

@@ -36,3 +36,6 @@ inline constexpr UINT kIdsProjectionMismatch = 28042;  // "W0431  Warning - char
 inline constexpr UINT kIdsTaskSample = 423;  // "task sample"
 inline constexpr UINT kIdsAirspaceSample = 425;  // "airspace sample"
 inline constexpr UINT kIdsMapPainted = 369;  // "I0099  Map Painted"
+inline constexpr UINT kIdsRotatedWord = 10335;  // "rotated"
+inline constexpr UINT kIdsArchWord = 10340;  // "arch"
+inline constexpr UINT kIdsTubeWord = 10342;  // "tube"
