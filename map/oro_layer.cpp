@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts/chart.h"
 #include "foundation/flags_item.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
@@ -271,6 +272,13 @@ void ROroLayer::PrependImage(FSymbolImage* image) {
 }
 
 FSymbolImage* ROroLayer::PopImage() { return dynamic_cast<FSymbolImage*>(images_.TakeHead()); }
+
+const FChart* ROroLayer::GetChart() const { return window_ ? window_->GetChart() : nullptr; }
+
+FChartTileManager* ROroLayer::GetTileManager() const {
+  const FChart* chart = GetChart();
+  return chart ? chart->GetTileManager() : nullptr;
+}
 
 ROroLayer* ROroLayer::FindSiblingLayer(LONG id) const { return layerList_ ? layerList_->FindLayerById(id) : nullptr; }
 

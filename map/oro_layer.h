@@ -18,6 +18,8 @@
 
 class CObject;
 class CWnd;
+class FChart;
+class FChartTileManager;
 class FDrawFont;
 class FGeoPoint;
 class FIndexRange;
@@ -125,6 +127,9 @@ class ROroLayer : public FItem {
 
   // --- Where the layer stands.
   ROroWindow* GetWindow() const { return window_; }
+  // The window's chart, and that chart's tiles; null without either.
+  const FChart* GetChart() const;
+  FChartTileManager* GetTileManager() const;
   ROroLayerList* GetLayerList() const { return layerList_; }
   void SetLayerList(ROroLayerList* list) { layerList_ = list; }
   ROroLayer* FindSiblingLayer(LONG id) const;
