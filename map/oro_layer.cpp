@@ -148,6 +148,15 @@ void ROroLayer::InsertFeature(ROroFeature* feature, BOOL atHead) {
   }
 }
 
+ROroFeature* ROroLayer::TakeFeature(ROroFeature* feature) {
+  if (!feature || !features_.FindFeature(feature)) return nullptr;
+  selection_.RemoveElement(feature);
+  highlight_.RemoveElement(feature);
+  addedFeatures_.RemoveElement(feature);
+  features_.TakeElement(feature);
+  return feature;
+}
+
 void ROroLayer::AddFeatureToBoth(ROroFeature* feature) {
   if (!feature) return;
   features_.Append(feature);
@@ -192,16 +201,23 @@ BOOL ROroLayer::DeleteTransientFeature() {
 }
 
 void ROroLayer::ClearSelection(ROroContext* context) {
-  (void)context;
   selection_.RemoveAllPlain();
+  RedrawWindowSelections(context);
 }
 
 void ROroLayer::SelectFeature(ROroContext* context, ROroFeature* feature, BOOL clearFirst) {
   if (!context) return;
-  if (clearFirst) ClearSelection(context);
-  if (!feature) return;
-  highlight_.RemoveElement(feature);
-  selection_.Append(feature);
+  if (clearFirst) selection_.RemoveAllPlain();
+  if (feature) {
+    highlight_.RemoveElement(feature);
+    selection_.Append(feature);
+  }
+  RedrawWindowSelections(context);
+}
+
+void ROroLayer::RedrawWindowSelections(ROroContext* context) const {
+  ROroWindow* window = context ? context->GetWindow() : nullptr;
+  if (window && window->GetSafeHwnd() && context->GetDC()) window->RedrawSelections(context->GetDC());
 }
 
 ROroFeature* ROroLayer::ToggleSelection(ROroFeature* feature) {

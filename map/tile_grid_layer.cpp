@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr COLORREF kTileColour = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kBrightTileColour = RGB(0xFF, 0xFF, 0xFF);
-constexpr DWORD kTitleCentred = 16;
-constexpr DWORD kFixedGroup = 0x10000000;
-constexpr DWORD kRedrawPointerBitmap = 0x10;
-constexpr DWORD kShowPointerBitmap = 0x20;
-constexpr DWORD kRedrawSelections = 8;
-constexpr LRESULT kPrepareAgain = 3;
+constexpr COLORREF kGridTileColour = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kGridBrightColour = RGB(0xFF, 0xFF, 0xFF);
+constexpr DWORD kGridTitleCentred = 16;
+constexpr DWORD kGridFixedGroup = 0x10000000;
+constexpr DWORD kGridRefreshPointer = 0x10;
+constexpr DWORD kGridShowPointer = 0x20;
+constexpr DWORD kGridRedrawSelections = 8;
+constexpr LRESULT kGridPrepareAgain = 3;
 
 // The square about the centre of the circle through the rectangle's corners.
-FGridRect CircumscribedSquare(const FGridRect& rect) {
+FGridRect GridCircumscribedSquare(const FGridRect& rect) {
   const double radius = std::hypot(rect.Width(), rect.Height()) / 2;
   return FGridRect(FDecPoint(rect.GetCentre()), radius);
 }
@@ -62,9 +62,9 @@ void FGridFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
 void FGridFeature::DrawTile(ROroContext* context, BOOL bright) {
   CDC* dc = context ? context->GetDC() : nullptr;
   if (!tile_ || !dc) return;
-  const COLORREF colour = bright ? kBrightTileColour : kTileColour;
+  const COLORREF colour = bright ? kGridBrightColour : kGridTileColour;
   pixelRect_.DrawFrame(dc, colour, 1);
-  pixelRect_.DrawText(dc, tile_->GetTileName(), colour, static_cast<COLORREF>(-1), kTitleCentred, 0);
+  pixelRect_.DrawText(dc, tile_->GetTileName(), colour, static_cast<COLORREF>(-1), kGridTitleCentred, 0);
 }
 
 void FGridFeature::DrawInView(ROroContext* context, const FRect& pixels, BOOL bright) {
@@ -83,7 +83,7 @@ void FGridFeature::DrawHighlighted(ROroContext* context) {
 }
 
 FGridLayer::FGridLayer(ROroWindow* window) : ROroLayer(window, kLayerId, 0) {
-  SetLayerFlags(GetLayerFlags() | kFixedGroup);
+  SetLayerFlags(GetLayerFlags() | kGridFixedGroup);
   BuildTileFeatures();
 }
 
@@ -113,7 +113,7 @@ DWORD FGridLayer::OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL 
   ROroFeature* tile = GetFeatures().HitTestFlat(pixel);
   const BOOL changed = picking_ ? ExtendHighlight(tile) : SetHighlight(tile);
   GetHighlight().DrawHighlighted(context, FPoint(0, 0));
-  return changed ? kShowPointerBitmap | kRedrawPointerBitmap : kRedrawPointerBitmap;
+  return changed ? kGridShowPointer | kGridRefreshPointer : kGridRefreshPointer;
 }
 
 void FGridLayer::OnPointerDown(ROroContext* context, FPoint& pixel, DWORD& keyState, BOOL shiftDown) {
@@ -149,7 +149,7 @@ BOOL FGridLayer::CommitPick(BOOL extend) {
     picked.Include(band);
   }
   if (!changed && !selected.IsUndefined() && !picked.IsUndefined() &&
-      selected.ContainsRect(CircumscribedSquare(picked))) {
+      selected.ContainsRect(GridCircumscribedSquare(picked))) {
     return FALSE;
   }
   ClearSelection(nullptr);
@@ -166,12 +166,12 @@ DWORD FGridLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data)
   (void)context;
   if (hint == kHintPrepare) {
     BuildTileFeatures();
-    return kPrepareAgain;
+    return kGridPrepareAgain;
   }
   if (hint == kHintClearSelection && reinterpret_cast<INT_PTR>(data) == GetId()) {
     ClearSelection(nullptr);
     ClearTransients(TRUE);
-    return kRedrawSelections;
+    return kGridRedrawSelections;
   }
   return 0;
 }

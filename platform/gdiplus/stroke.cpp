@@ -106,6 +106,9 @@ QPainterPath PlainCap(GpLineCap cap, QPointF end, QPointF out, qreal width) {
     case LineCapRound:
       shape.addEllipse(end, h, h);
       break;
+    case LineCapRoundAnchor:
+      shape.addEllipse(end, width, width);
+      break;
     case LineCapTriangle:
       shape.moveTo(end + across);
       shape.lineTo(end + out * h);
