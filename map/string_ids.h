@@ -36,3 +36,4 @@ inline constexpr UINT kIdsProjectionMismatch = 28042;  // "W0431  Warning - char
 inline constexpr UINT kIdsTaskSample = 423;  // "task sample"
 inline constexpr UINT kIdsAirspaceSample = 425;  // "airspace sample"
 inline constexpr UINT kIdsMeasureWord = 9390;  // "measure"
+inline constexpr UINT kIdsMapPainted = 369;  // "I0099  Map Painted"
