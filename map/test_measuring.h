@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the measuring tool's tests: the main frame with a current document whose tool
 // manager is the tool's, a document that passes its views' hints to the map window (as the main
-// map view does), and a 400 x 300 map window at 100 m a pixel holding the user layer.
+// map view does), and a map window holding the user layer: 400 x 300 at 100 m a pixel unless
+// another size is given.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -83,11 +84,9 @@ class NoticedMeasureDialog : public FMeasureDialog {
   std::vector<Notice> notices;
 };
 
-inline const FGridRect kMeasureView(FGridPoint(0, 30000), FGridPoint(40000, 0));
-
 class MeasureFixture {
  public:
-  MeasureFixture() {
+  explicit MeasureFixture(int width = 400, int height = 300) {
     app.app.SetDictionary(std::make_unique<FDictionary>());
     document.chart = &app.chart;
     document.OnNewDocument();
@@ -97,10 +96,10 @@ class MeasureFixture {
     window = std::make_unique<ROroWindow>("main", &app.chart, ROroWindow::kWindowInteractive);
     layer = new FUserLayer(window.get());
     window->AddLayer(layer);
-    const RECT rect{0, 0, 400, 300};
+    const RECT rect{0, 0, width, height};
     window->CreateMapWindow(rect, CWnd::FromHandle(parent.hwnd()), 112, 0);
     document.window = window.get();
-    window->SetInitialRect(kMeasureView, TRUE, FALSE);
+    window->SetInitialRect(FGridRect(FGridPoint(0, height * 100), FGridPoint(width * 100, 0)), TRUE, FALSE);
     Serve();
   }
   ~MeasureFixture() {

@@ -104,6 +104,15 @@ TEST_F(UserLayer, ButtonDownStretchesAndButtonUpCompletesTheMeasurement) {
   for (int dy = -5; dy <= 5; ++dy) tip += std::abs(dy) >= 4 && m_.At(kEnd.x - 4, kEnd.y + dy) != kBackground;
   EXPECT_GT(tip, 0);
   EXPECT_EQ(ShownSites(), std::vector<std::string>{});
+
+  // Only the selection pass draws it.
+  FBitmapDC bits(m_.window.get(), &m_.window->GetPointerBitmap(), FRect(0, 0, 400, 300));
+  ROroContext context(m_.window.get(), m_.window->GetMapTransform(), &bits, 0);
+  bits.FillSolidRect(0, 0, 400, 300, kBackground);
+  m_.layer->DrawFeatures(&context, context.GetPixelRect());
+  EXPECT_EQ(bits.GetPixel(kMiddle.x, kMiddle.y), kBackground);
+  m_.layer->DrawSelection(&context, context.GetPixelRect());
+  EXPECT_NE(bits.GetPixel(kMiddle.x, kMiddle.y), kBackground);
 }
 
 TEST_F(UserLayer, GrabbingNearTheStartDragsAndKeepsLengthAndBearing) {
