@@ -208,8 +208,9 @@ TEST_F(UserLayer, HintMeasureResetsOrRereadsTheModes) {
   EXPECT_EQ(m_.layer->OnUpdateHint(&context, 0x2001B, nullptr), 0u);
   EXPECT_EQ(m_.layer->GetFeatureCount(), 1);
   // Circle released: the measurement follows the dialog's buttons.
-  ::SendMessage(m_.dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(1215, BN_CLICKED), 0);
-  reinterpret_cast<QToggleButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_.dialog->m_hWnd, 1215)))->Uncheck();
+  auto* circle = dynamic_cast<QToggleButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_.dialog->m_hWnd, 1215)));
+  ASSERT_NE(circle, nullptr);
+  circle->Uncheck();
   EXPECT_EQ(m_.layer->OnUpdateHint(&context, 0x2001A, reinterpret_cast<CObject*>(INT_PTR{0x10000})), 8u);
   EXPECT_EQ(Measurement()->GetFeatureFlags(), 5u | 0x10000u);
   EXPECT_EQ(m_.layer->OnUpdateHint(&context, 0x2001A, nullptr), 8u);
