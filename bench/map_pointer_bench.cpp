@@ -12,8 +12,9 @@
 
 namespace {
 
+// Width, height, and 1 for the line alone (Circle released).
 void Sizes(benchmark::internal::Benchmark* bench) {
-  bench->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+  bench->Args({1280, 800, 0})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -24,6 +25,13 @@ static void BM_MeasuringPointerMove(benchmark::State& state) {
   const int height = static_cast<int>(state.range(1));
   auto scene = std::make_unique<measure_testing::MeasureFixture>(width, height);
   scene->StartTool();
+  const bool lineOnly = state.range(2) != 0;
+  if (lineOnly) {
+    HWND circle = ::GetDlgItem(scene->dialog->m_hWnd, FMeasureDialog::kCircleButton);
+    ::PostMessage(circle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(5, 5));
+    ::PostMessage(circle, WM_LBUTTONUP, 0, MAKELONG(5, 5));
+    scene->Serve();
+  }
   const FPoint start(width / 4, height / 2);
   scene->Move(start);
   scene->Down(start);
@@ -36,6 +44,7 @@ static void BM_MeasuringPointerMove(benchmark::State& state) {
   }
   scene->Up(start);
   state.SetLabel(std::to_string(width) + " x " + std::to_string(height) +
-                 " pointer move with the measuring line stretched, the dialog updated; target 8 ms");
+                 " pointer move with the measuring line" + (lineOnly ? "" : " and circle") +
+                 " stretched, the dialog updated; target 8 ms");
 }
 BENCHMARK(BM_MeasuringPointerMove)->Apply(Sizes);
