@@ -155,7 +155,7 @@ void FDrawingFeature::Fill(ROroContext* context) {
 }
 
 void FDrawingFeature::DrawLines(ROroContext* context, FCommandList* commands) {
-  if (!context || !entity_) return;
+  if (!context || (!commands && !entity_)) return;
   (commands ? commands : &entity_->GetCommands())->DrawLines(context);
 }
 

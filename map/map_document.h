@@ -21,6 +21,7 @@
 class FBkdrpSymbolStyles;
 class FBkdrpTextStyles;
 class FChart;
+class FToolManager;
 class FFlagsItem;
 class FGeoRect;
 class FSilhouetteSet;
@@ -107,6 +108,8 @@ class ROroDocument : public FDocument {
   // --- Chart and coordinates.
   // The flight document's current chart; none here.
   virtual const FChart* GetCurrentChart() const { return nullptr; }
+  // The flight document's map tool manager; none here.
+  virtual FToolManager* GetToolManager() const { return nullptr; }
   // The chart's photo threshold (its tile width over 6250), the metres per pixel at or below
   // which auto mode shows photographs.
   virtual double GetPhotoThreshold(const FChart& chart) const;

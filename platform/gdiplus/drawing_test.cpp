@@ -203,6 +203,23 @@ TEST(GdiplusDrawing, CompoundHalfBandLiesOutsideTheFigure) {
   GdipDeletePath(path);
 }
 
+TEST(GdiplusDrawing, ARoundAnchorIsADiscTwiceThePensWidthOnTheEnd) {
+  Drawing d;
+  GpPen* pen = d.Pen(2);
+  ASSERT_EQ(GdipSetPenEndCap(pen, LineCapRoundAnchor), Ok);
+  GpLineCap cap = LineCapFlat;
+  ASSERT_EQ(GdipGetPenEndCap(pen, &cap), Ok);
+  EXPECT_EQ(cap, LineCapRoundAnchor);
+  ASSERT_EQ(GdipDrawLineI(d.g, pen, 10, 20, 30, 20), Ok);
+  // The disc of radius 2 about (30, 20): above and below the line's band and beyond its end.
+  EXPECT_EQ(Alpha(d.bitmap, 30, 18), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 30, 21), 255);
+  EXPECT_GT(Alpha(d.bitmap, 31, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 30, 23), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 20, 18), 0) << "the band itself is the pen's width";
+  EXPECT_EQ(Alpha(d.bitmap, 10, 18), 0) << "the start keeps its flat cap";
+}
+
 TEST(GdiplusDrawing, CustomStartCapsSitOnTheLineAndShortenIt) {
   // An arrow head 6 widths long, 4 wide, drawn at the start of a line from (30, 20) to (5, 20).
   GpPath* head = nullptr;

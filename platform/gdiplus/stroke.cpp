@@ -113,6 +113,9 @@ QPainterPath PlainCap(GpLineCap cap, QPointF end, QPointF out, qreal width) {
       shape = disc.intersected(ahead);
       break;
     }
+    case LineCapRoundAnchor:
+      shape.addEllipse(end, width, width);
+      break;
     case LineCapTriangle:
       shape.moveTo(end + across);
       shape.lineTo(end + out * h);
