@@ -78,6 +78,7 @@ enum ZonePasses { kShadingOnly = 0, kEverything = 1, kOutlineOnly = 2 };
 // (the command lists' anti-aliased drawing).
 void DrawZone(FDrawingFeature& feature, ROroContext* context, int passes) {
   if (passes != kOutlineOnly) {
+    const FDrawingFeature::FOutlineKeeper keeper(feature);
     std::unique_ptr<FRegion> clip(feature.MakeClipRegion(context));
     benchmark::DoNotOptimize(clip.get());
     feature.DrawInnerShade(context, RGB(0, 0, 160), 5);
@@ -119,6 +120,7 @@ static void BM_ClipAndShadeEdgeZone(benchmark::State& state) {
   const auto zone = MakeRoundZone(FGridPoint(0, 5400), 4000, 2000);
   FDrawingFeature feature(&layer, zone.get());
   for (auto _ : state) {
+    const FDrawingFeature::FOutlineKeeper keeper(feature);
     std::unique_ptr<FRegion> clip(feature.MakeClipRegion(canvas.Context()));
     benchmark::DoNotOptimize(clip.get());
     feature.DrawInnerShade(canvas.Context(), RGB(0, 0, 160), 5);
