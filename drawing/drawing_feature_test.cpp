@@ -50,6 +50,17 @@ std::unique_ptr<FDrawingEntity> Square(double x0, double y0, double x1, double y
 
 void Hide(FDrawingEntity& entity) { entity.SetFlags(entity.GetFlags() & ~FDrawingEntity::kFlagBuilt); }
 
+// A round zone with arcs centred on the view's west edge (pixel centre 0, 50, radius 30).
+std::unique_ptr<FDrawingEntity> RoundAcrossWestEdge() {
+  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
+  round->MoveTo(P(0, 800));
+  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
+  round->AddLineTo(P(0, 200));
+  round->AddLineTo(P(-300, 500));
+  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  return round;
+}
+
 // Grid (0, 0) to (1000, 1000) at 10 m a pixel: grid (x, y) is pixel (x / 10, (1000 - y) / 10).
 class DrawingFeatures : public ::testing::Test {
  protected:
@@ -383,13 +394,8 @@ TEST_F(DrawingFeatures, ZonesAcrossTheViewEdgeClipAndShadeAsTheirPartsInside) {
   EXPECT_EQ(near.pixels[50 * 100 + 47], kBlue);
   EXPECT_NE(near.pixels[50 * 100 + 0], near.pixels[50 * 100 + 1]);  // the dither up to the edge
 
-  // A round zone with arcs centred on the edge (pixel centre 0, 50, radius 30).
-  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
-  round->MoveTo(P(0, 800));
-  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
-  round->AddLineTo(P(0, 200));
-  round->AddLineTo(P(-300, 500));
-  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  // A round zone with arcs centred on the edge.
+  auto round = RoundAcrossWestEdge();
   Clear();
   FDrawingFeature feature(&layer_, round.get());
   std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
@@ -446,12 +452,7 @@ TEST_F(DrawingFeatures, AKeptOutlineServesTheClipRegionAndTheShading) {
     }
     return drawn;
   };
-  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
-  round->MoveTo(P(0, 800));
-  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
-  round->AddLineTo(P(0, 200));
-  round->AddLineTo(P(-300, 500));
-  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  auto round = RoundAcrossWestEdge();
   auto circled = Square(300, 300, 700, 700, "circled");
   circled->AddCircle(P(500, 450), 40);
   std::vector<std::unique_ptr<FDrawingEntity>> zones;
