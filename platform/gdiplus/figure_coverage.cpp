@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/gdiplus/whole_pixels.h"
+
 namespace platform::gdiplus {
 
 void FigureCoverage::Reset(const QRect& area, bool winding) {
@@ -71,16 +73,22 @@ void FigureCoverage::AddInside(double x0, double y0, double x1, double y1) {
     start = 0;
   }
   auto add = [&](int row, int column, double delta) {
-    if (column < width_ && delta != 0) cells_.push_back(Cell{row, column, static_cast<float>(delta)});
+    if (column >= width_ || delta == 0) return;
+    // The lines of a figure follow on: the last cell is often the one again.
+    if (!cells_.empty() && cells_.back().row == row && cells_.back().x == column) {
+      cells_.back().delta += static_cast<float>(delta);
+      return;
+    }
+    cells_.push_back(Cell{row, column, static_cast<float>(delta)});
   };
-  const int lastRow = std::min(height_, static_cast<int>(std::ceil(y1)));
-  for (int row = static_cast<int>(std::floor(start)); row < lastRow; ++row) {
+  const int lastRow = std::min(height_, Ceiling(y1));
+  for (int row = Floor(start); row < lastRow; ++row) {
     const double dy = std::min(row + 1.0, y1) - std::max<double>(row, start);
     const double next = x + dxdy * dy;
     const double d = dy * direction;
     const double low = std::min(x, next), high = std::max(x, next);
-    const double lowFloor = std::floor(low), highCeil = std::ceil(high);
-    const int first = static_cast<int>(lowFloor), last = static_cast<int>(highCeil);
+    const int first = Floor(low), last = Ceiling(high);
+    const double lowFloor = first;
     if (last <= first + 1) {
       // Within one column: the part right of the line's mean position.
       const double mean = 0.5 * (x + next) - lowFloor;
@@ -91,7 +99,7 @@ void FigureCoverage::AddInside(double x0, double y0, double x1, double y1) {
       const double perColumn = 1 / (high - low);
       const double lowPart = low - lowFloor;
       const double a0 = 0.5 * perColumn * (1 - lowPart) * (1 - lowPart);
-      const double highPart = high - highCeil + 1;
+      const double highPart = high - last + 1;
       const double aLast = 0.5 * perColumn * highPart * highPart;
       add(row, first, d * a0);
       if (last == first + 2) {
@@ -112,7 +120,7 @@ void FigureCoverage::AddInside(double x0, double y0, double x1, double y1) {
 float FigureCoverage::Covered(float winding) const {
   float share = std::abs(winding);
   if (winding_) return std::min(share, 1.0f);
-  share -= 2 * std::floor(share / 2);
+  share -= static_cast<float>(2 * static_cast<int>(share / 2));
   return share > 1 ? 2 - share : share;
 }
 

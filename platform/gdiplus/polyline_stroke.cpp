@@ -17,6 +17,7 @@
 #include "platform/gdiplus/figure_coverage.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/whole_pixels.h"
 
 namespace platform::gdiplus {
 namespace {
@@ -28,15 +29,6 @@ struct Vec {
 
 double Clamp01(double value) { return value <= 0 ? 0 : value >= 1 ? 1 : value; }
 
-// Rounding of values well within int, without the library's general case.
-int Floor(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated - (truncated > value);
-}
-int Ceiling(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated + (truncated < value);
-}
 
 std::uint8_t Byte(double cover) { return static_cast<std::uint8_t>(Clamp01(cover) * 255 + 0.5); }
 
