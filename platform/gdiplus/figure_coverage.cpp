@@ -81,7 +81,8 @@ void FigureCoverage::AddInside(double x0, double y0, double x1, double y1) {
     }
     cells_.push_back(Cell{row, column, static_cast<float>(delta)});
   };
-  const int lastRow = std::min(height_, Ceiling(y1));
+  // Limited in floating point first: far-off points must not overflow the conversion.
+  const int lastRow = Ceiling(std::min<double>(height_, y1));
   for (int row = Floor(start); row < lastRow; ++row) {
     const double dy = std::min(row + 1.0, y1) - std::max<double>(row, start);
     const double next = x + dxdy * dy;

@@ -29,7 +29,6 @@ struct Vec {
 
 double Clamp01(double value) { return value <= 0 ? 0 : value >= 1 ? 1 : value; }
 
-
 std::uint8_t Byte(double cover) { return static_cast<std::uint8_t>(Clamp01(cover) * 255 + 0.5); }
 
 // A segment's own ends: joined (and round caps) take the half disc, flat ones stop with a

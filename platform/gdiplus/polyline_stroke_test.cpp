@@ -305,4 +305,21 @@ TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
     EXPECT_GT(drawn, 255 * 60) << c.name;
     GdipDeletePath(path);
   }
+
+  // A figure reaching far beyond the target: its one side across it bands the rows below.
+  const GpPoint far[] = {{-2000000000, 30}, {0, 30}, {2000000000, 30}, {2000000000, 2000000000},
+                         {0, 2000000000}, {-2000000000, 2000000000}};
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathPolygonI(path, far, 6);
+  Canvas canvas;
+  Pen pen(kWidth, LineCapRound);
+  GdipSetPenMode(pen.pen, PenAlignmentInset);
+  ASSERT_EQ(GdipDrawPath(canvas.g, pen.pen, path), Ok);
+  for (int x : {0, 31, 63}) {
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 28), 0) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 31), 255) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 36), 0) << x;
+  }
+  GdipDeletePath(path);
 }
