@@ -77,6 +77,20 @@ bool MeetsPixels(const FRegion& region, const FRect& pixels, CDC* dc) {
   return common.CombineRgn(&region, &view, RGN_AND) > NULLREGION;
 }
 
+// Moves the cursor to the list's first circle; false when it holds none.
+bool FindCircle(FCommandCursor& cursor) {
+  while (cursor.Next()) {
+    if (cursor.GetCurrentType() == kDrawCircle) return true;
+  }
+  return false;
+}
+
+// A circle's region stands for the whole entity's.
+bool HasCircle(const FDrawingEntity* entity) {
+  FCommandCursor cursor(&entity->GetCommands());
+  return FindCircle(cursor);
+}
+
 // Even, so the dither of a mask placed there keeps the phase of one placed at the origin.
 LONG EvenBelow(LONG value) { return value & ~1L; }
 
@@ -88,9 +102,45 @@ FShadeBitmap::FShadeBitmap(const ROroContext* context) {
   Create(std::labs(pixels.right - pixels.left), std::labs(pixels.bottom - pixels.top));
 }
 
+struct FDrawingFeature::FKeptOutline {
+  const ROroContext* context;
+  FGridRect view;
+  double scale;
+  FPolygon outline;
+  std::unique_ptr<FRegion> region;  // the outline's, once asked for
+
+  // A copy of the outline's region for a caller to own.
+  FRegion* CopyRegion(CDC* dc) {
+    if (!region) region = std::make_unique<FRegion>(outline, dc);
+    return new FRegion(region.get());
+  }
+};
+
 FDrawingFeature::FDrawingFeature(ROroLayer* layer, FDrawingEntity* entity)
     : ROroFeature(layer, FGridPoint(), nullptr), entity_(entity) {
   linkedItem_ = entity;
+}
+
+FDrawingFeature::~FDrawingFeature() = default;
+
+FDrawingFeature::FOutlineKeeper::FOutlineKeeper(FDrawingFeature& feature) : feature_(feature) {
+  feature_.keeping_ = true;
+}
+
+FDrawingFeature::FOutlineKeeper::~FOutlineKeeper() {
+  feature_.keeping_ = false;
+  feature_.kept_.reset();
+}
+
+FDrawingFeature::FKeptOutline* FDrawingFeature::KeptOutline(ROroContext* context) {
+  if (!keeping_) return nullptr;
+  const FGridRect& view = context->GetGridRect();
+  const double scale = context->GetScale().GetValue();
+  if (!kept_ || kept_->context != context || kept_->scale != scale || kept_->view.Left() != view.Left() ||
+      kept_->view.Top() != view.Top() || kept_->view.Right() != view.Right() || kept_->view.Bottom() != view.Bottom()) {
+    kept_.reset(new FKeptOutline{context, view, scale, PixelOutline(context, entity_), nullptr});
+  }
+  return kept_.get();
 }
 
 CString FDrawingFeature::Dump(const CString& detail) {
@@ -164,11 +214,7 @@ void FDrawingFeature::AddEntityRegion(ROroContext* context, const FDrawingEntity
   CDC* dc = context->GetDC();
   std::unique_ptr<FRegion> region;
   FCommandCursor cursor(&entity->GetCommands());
-  while (cursor.Next()) {
-    if (cursor.GetCurrentType() != kDrawCircle) continue;
-    region = std::make_unique<FRegion>(context->GridCircleToPixel(cursor.GetCurrentCircle()), dc);
-    break;
-  }
+  if (FindCircle(cursor)) region = std::make_unique<FRegion>(context->GridCircleToPixel(cursor.GetCurrentCircle()), dc);
   if (!region) region = std::make_unique<FRegion>(PixelOutline(context, entity), dc);
   if (region->HasRegion()) regions.AddRegion(region.release());
 }
@@ -178,12 +224,13 @@ void FDrawingFeature::AddShadedRegion(ROroContext* context, const FDrawingEntity
 }
 
 BOOL FDrawingFeature::AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions,
-                                      BOOL mustMeetView) {
+                                      BOOL mustMeetView, FRegion* made) {
   CDC* dc = context->GetDC();
+  std::unique_ptr<FRegion> region(made);
   if (outline.GetCount() <= 2) return TRUE;
   // The outline's one scan conversion: the clip of the band, and in a plain pixel mapping the
   // mask's fill as well.
-  auto region = std::make_unique<FRegion>(outline, dc);
+  if (!region) region = std::make_unique<FRegion>(outline, dc);
   if (mustMeetView && !MeetsPixels(*region, context->GetPixelRect(), dc)) return FALSE;
   if (context->IsMappedMode()) {
     FShadeBitmap mask(context);
@@ -241,7 +288,16 @@ FRegion* FDrawingFeature::MakeClipRegion(ROroContext* context) {
   FRegionList regions;
   bool crosses = false;
   if (!ForEachPartInArea(
-          entity_, area, [&](const FDrawingEntity* part) { AddEntityRegion(context, part, regions); }, &crosses)) {
+          entity_, area,
+          [&](const FDrawingEntity* part) {
+            FKeptOutline* kept = part == entity_ ? KeptOutline(context) : nullptr;
+            if (kept && !HasCircle(part)) {
+              regions.AddRegion(kept->CopyRegion(context->GetDC()));
+              return;
+            }
+            AddEntityRegion(context, part, regions);
+          },
+          &crosses)) {
     return new FRegion();
   }
   if (regions.IsEmpty()) {
@@ -264,7 +320,8 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
   if (!context || !context->GetDC() || !entity_ || !layer_) return 0;
   FRegionList regions;
   // The whole entity's outline serves the band too.
-  std::unique_ptr<FPolygon> whole;
+  std::unique_ptr<FPolygon> made;
+  const FPolygon* whole = nullptr;
   bool crosses = false;
   BOOL meets = TRUE;
   if (!ForEachPartInArea(
@@ -274,8 +331,15 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
               AddShadedRegion(context, part, regions);
               return;
             }
-            whole = std::make_unique<FPolygon>(PixelOutline(context, entity_));
-            meets = AddOutlineShade(context, *whole, regions, crosses ? TRUE : FALSE);
+            FRegion* region = nullptr;
+            if (FKeptOutline* kept = KeptOutline(context)) {
+              whole = &kept->outline;
+              if (kept->outline.GetCount() > 2) region = kept->CopyRegion(context->GetDC());
+            } else {
+              made = std::make_unique<FPolygon>(PixelOutline(context, entity_));
+              whole = made.get();
+            }
+            meets = AddOutlineShade(context, *whole, regions, crosses ? TRUE : FALSE, region);
           },
           &crosses) ||
       !meets) {
@@ -296,7 +360,7 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
   const int penWidth = 2 * bandWidth - 1;
   CPen pen(PS_SOLID, penWidth, colour);
   CPen* old = dc->SelectObject(&pen);
-  DrawBand(context, colour, penWidth, whole.get());
+  DrawBand(context, colour, penWidth, whole);
   dc->SelectObject(old);
   dc->SelectClipRgn(hadClip ? &passClip : nullptr);
   return 1;

@@ -50,6 +50,17 @@ std::unique_ptr<FDrawingEntity> Square(double x0, double y0, double x1, double y
 
 void Hide(FDrawingEntity& entity) { entity.SetFlags(entity.GetFlags() & ~FDrawingEntity::kFlagBuilt); }
 
+// A round zone with arcs centred on the view's west edge (pixel centre 0, 50, radius 30).
+std::unique_ptr<FDrawingEntity> RoundAcrossWestEdge() {
+  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
+  round->MoveTo(P(0, 800));
+  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
+  round->AddLineTo(P(0, 200));
+  round->AddLineTo(P(-300, 500));
+  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  return round;
+}
+
 // Grid (0, 0) to (1000, 1000) at 10 m a pixel: grid (x, y) is pixel (x / 10, (1000 - y) / 10).
 class DrawingFeatures : public ::testing::Test {
  protected:
@@ -383,13 +394,8 @@ TEST_F(DrawingFeatures, ZonesAcrossTheViewEdgeClipAndShadeAsTheirPartsInside) {
   EXPECT_EQ(near.pixels[50 * 100 + 47], kBlue);
   EXPECT_NE(near.pixels[50 * 100 + 0], near.pixels[50 * 100 + 1]);  // the dither up to the edge
 
-  // A round zone with arcs centred on the edge (pixel centre 0, 50, radius 30).
-  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
-  round->MoveTo(P(0, 800));
-  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
-  round->AddLineTo(P(0, 200));
-  round->AddLineTo(P(-300, 500));
-  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  // A round zone with arcs centred on the edge.
+  auto round = RoundAcrossWestEdge();
   Clear();
   FDrawingFeature feature(&layer_, round.get());
   std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
@@ -418,6 +424,59 @@ TEST_F(DrawingFeatures, ZonesAcrossTheViewEdgeClipAndShadeAsTheirPartsInside) {
   ASSERT_TRUE(region && region->HasRegion());
   RECT box;
   EXPECT_EQ(region->GetRgnBox(&box), NULLREGION);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
+// Held for one drawing, a kept outline serves the clip region and the shading: the same
+// region and pixels as each pass making its own, for zones inside the view, across its edge,
+// with arcs and with a circle; once the keeper is gone an edited entity is drawn anew.
+TEST_F(DrawingFeatures, AKeptOutlineServesTheClipRegionAndTheShading) {
+  struct Drawn {
+    std::vector<bool> inside;
+    std::vector<COLORREF> pixels;
+    int shaded = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  auto draw = [&](FDrawingFeature& feature, bool keep) {
+    Clear();
+    std::unique_ptr<FDrawingFeature::FOutlineKeeper> keeper;
+    if (keep) keeper = std::make_unique<FDrawingFeature::FOutlineKeeper>(feature);
+    Drawn drawn;
+    std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+    drawn.shaded = feature.DrawInnerShade(&context_, kBlue, 5);
+    for (int y = -4; y < 104; ++y) {
+      for (int x = -4; x < 104; ++x) drawn.inside.push_back(region->PtInRegion(x, y) != FALSE);
+    }
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) drawn.pixels.push_back(dc_.GetPixel(x, y));
+    }
+    return drawn;
+  };
+  auto round = RoundAcrossWestEdge();
+  auto circled = Square(300, 300, 700, 700, "circled");
+  circled->AddCircle(P(500, 450), 40);
+  std::vector<std::unique_ptr<FDrawingEntity>> zones;
+  zones.push_back(Square(200, 200, 800, 800));
+  zones.push_back(Square(-500, 200, 500, 800));
+  zones.push_back(std::move(round));
+  zones.push_back(std::move(circled));
+  for (const auto& zone : zones) {
+    FDrawingFeature feature(&layer_, zone.get());
+    const Drawn alone = draw(feature, false);
+    EXPECT_EQ(alone.shaded, 1) << zone->GetName();
+    EXPECT_TRUE(draw(feature, true) == alone) << zone->GetName();
+  }
+
+  // The square loses a side between two drawings: the new outline is drawn, not the kept one.
+  auto zone = Square(200, 200, 800, 800);
+  FDrawingFeature feature(&layer_, zone.get());
+  const Drawn before = draw(feature, true);
+  FCommandCursor cursor(&zone->GetCommands());
+  for (int k = 0; k < 3; ++k) cursor.Next();
+  zone->DeleteCommand(cursor.GetCurrentCommand());
+  const Drawn edited = draw(feature, true);
+  EXPECT_TRUE(edited == draw(feature, false));
+  EXPECT_FALSE(edited == before);
   EXPECT_TRUE(ShownSites().empty());
 }
 
