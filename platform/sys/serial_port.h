@@ -33,4 +33,13 @@ HANDLE OpenSerialDevice(const std::string& path);
 // Gives up the exclusive hold and closes the descriptor; asserts on a handle it did not give.
 void CloseSerialDevice(HANDLE device);
 
+// A recorder link: raw 8-bit bytes at the speed (no echo, no line editing, no translation).
+// FALSE for a device that is not a terminal.
+BOOL SetSerialRaw(HANDLE device, DWORD baud);
+// Writes every byte, waiting while the line is full; FALSE on failure.
+BOOL WriteSerial(HANDLE device, const void* data, DWORD size);
+// The bytes that arrive within the time-out, up to size: their count, 0 after the time-out,
+// -1 when the line failed or was hung up.
+int ReadSerial(HANDLE device, void* buffer, DWORD size, DWORD timeoutMs);
+
 }  // namespace platform
