@@ -195,15 +195,14 @@ void FSkorvelanMain::PruneMenu() {
   }
 }
 
-void FSkorvelanMain::OnClose() {
-  if (!IsReady()) return;
+BOOL FSkorvelanMain::OnClose() {
+  if (!IsReady()) return FALSE;
   for (int kind : {kFrameBarograph, kFramePanel, kFrameAirspaceEditor, kFrameNotamBriefing, kFrameTransits,
                    kFrameAirspaceBrowser}) {
     if (CWnd* frame = FindFrameOfKind(kind)) frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   }
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(reinterpret_cast<CObject*>(1));
-  LRESULT ignored = 0;
-  FMainFrame::OnWndMsg(WM_CLOSE, 0, 0, &ignored);
+  return TRUE;
 }
 
 void FSkorvelanMain::OnActivateApp(BOOL active) {
@@ -229,9 +228,8 @@ BOOL FSkorvelanMain::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       if (*result != -1) *result = OnCreateBars();
       return TRUE;
     case WM_CLOSE:
-      OnClose();
       *result = 0;
-      return TRUE;
+      return OnClose() ? FMainFrame::OnWndMsg(message, wParam, lParam, result) : TRUE;
     case WM_ACTIVATEAPP:
       FMainFrame::OnWndMsg(message, wParam, lParam, result);
       OnActivateApp(wParam ? TRUE : FALSE);

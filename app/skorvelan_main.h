@@ -75,7 +75,8 @@ class FSkorvelanMain : public FMainFrame {
   LRESULT OnCreateBars();
   // Takes 40050 and 40056 out of every popup under a top-level item whose text holds "chart".
   void PruneMenu();
-  void OnClose();
+  // The auxiliary frames, then the document's contents; FALSE (nothing done) when not ready.
+  BOOL OnClose();
   void OnActivateApp(BOOL active);
   void OnMenuSelect(WPARAM wParam);
   void ActivatePreferredChild();
