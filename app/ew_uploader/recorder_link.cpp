@@ -29,13 +29,7 @@ bool RecorderLink::Send(const std::string& line) {
 
 bool RecorderLink::ReceiveLine(std::string* line) {
   for (;;) {
-    const std::size_t end = pending_.find('\n');
-    if (end != std::string::npos) {
-      *line = pending_.substr(0, end);
-      if (!line->empty() && line->back() == '\r') line->pop_back();
-      pending_.erase(0, end + 1);
-      return true;
-    }
+    if (platform::TakeLine(&pending_, line)) return true;
     char buffer[1024];
     const int n = platform::ReadSerial(device_, buffer, sizeof buffer, timeoutMs_);
     if (n <= 0) return false;

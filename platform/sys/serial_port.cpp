@@ -143,4 +143,13 @@ int ReadSerial(HANDLE handle, void* buffer, DWORD size, DWORD timeoutMs) {
   return n == 0 ? -1 : static_cast<int>(n);
 }
 
+bool TakeLine(std::string* received, std::string* line) {
+  const std::size_t end = received->find('\n');
+  if (end == std::string::npos) return false;
+  *line = received->substr(0, end);
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  received->erase(0, end + 1);
+  return true;
+}
+
 }  // namespace platform

@@ -41,5 +41,8 @@ BOOL WriteSerial(HANDLE device, const void* data, DWORD size);
 // The bytes that arrive within the time-out, up to size: their count, 0 after the time-out,
 // -1 when the line failed or was hung up.
 int ReadSerial(HANDLE device, void* buffer, DWORD size, DWORD timeoutMs);
+// Takes the first whole line off what a line delivered so far, without its LF or CR LF; false
+// while no whole line has arrived.
+bool TakeLine(std::string* received, std::string* line);
 
 }  // namespace platform

@@ -87,3 +87,19 @@ TEST(SerialPort, ARawLineCarriesBytesBothWaysUnchangedAndReportsTheHangUp) {
   EXPECT_EQ(platform::ReadSerial(device, buffer, sizeof buffer, 2000), -1);
   platform::CloseSerialDevice(device);
 }
+
+TEST(SerialPort, WholeLinesAreTakenOffWhatArrivedWithoutTheirLineEnds) {
+  std::string received = "EWCOUNT 2\r\nEWFLIGHT a\nEWFLI";
+  std::string line;
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWCOUNT 2");
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWFLIGHT a");
+  EXPECT_FALSE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(received, "EWFLI") << "a part line waits for the rest";
+  received += "GHT b\r\n\r\n";
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWFLIGHT b");
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "");
+}

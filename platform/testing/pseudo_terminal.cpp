@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cerrno>
 
+#include "platform/sys/serial_port.h"
+
 namespace platform::testing {
 
 PseudoTerminal::PseudoTerminal() {
@@ -37,13 +39,7 @@ bool PseudoTerminal::Write(const std::string& bytes) {
 
 bool PseudoTerminal::ReadLine(std::string* line, int timeoutMs) {
   for (;;) {
-    const std::size_t end = pending_.find('\n');
-    if (end != std::string::npos) {
-      *line = pending_.substr(0, end);
-      if (!line->empty() && line->back() == '\r') line->pop_back();
-      pending_.erase(0, end + 1);
-      return true;
-    }
+    if (platform::TakeLine(&pending_, line)) return true;
     pollfd ready{master_, POLLIN, 0};
     const int polled = ::poll(&ready, 1, timeoutMs);
     if (polled < 0 && errno == EINTR) continue;
