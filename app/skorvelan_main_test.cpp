@@ -92,7 +92,9 @@ TEST_F(ProductFrame, CreationRegistersFiveClassesMakesBothBarsAndTakesTheCheckCo
   char className[128] = {};
   ::GetClassName(frame_->m_hWnd, className, sizeof className);
   EXPECT_EQ(frame_->GetPairClass(FSkorvelanMain::kMapPair).str(), className);
-  EXPECT_NE(frame_->GetPairClass(FSkorvelanMain::kBarographPair), frame_->GetPairClass(FSkorvelanMain::kMapPair));
+  for (int a = 0; a < FSkorvelanMain::kPairCount; ++a)
+    for (int b = a + 1; b < FSkorvelanMain::kPairCount; ++b)
+      EXPECT_NE(frame_->GetPairClass(a), frame_->GetPairClass(b)) << "each with its own icon";
 
   EXPECT_NE(::GetDlgItem(frame_->m_hWnd, AFX_IDW_TOOLBAR), nullptr);
   EXPECT_NE(::GetDlgItem(frame_->m_hWnd, AFX_IDW_STATUS_BAR), nullptr);
