@@ -11,6 +11,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
+#include "graphics/application_palette.h"
 #include "charts/string_ids.h"
 #include "import/string_ids.h"
 #include "messages/application.h"
@@ -19,6 +20,7 @@
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "notam/notam_briefing_view.h"
+#include "platform/mfc/client_dc.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/win/dialog.h"
@@ -26,6 +28,7 @@
 #include "platform/win/icons.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/menu.h"
+#include "platform/win/painting.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -259,6 +262,23 @@ BOOL FSkorvelanMain::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       ActivatePreferredChild();
       *result = 0;
       return TRUE;
+    case WM_PALETTECHANGED:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      if (reinterpret_cast<HWND>(wParam) != m_hWnd) RealizeApplicationPalette();
+      *result = 0;
+      return TRUE;
+    case WM_QUERYNEWPALETTE:
+      *result = 0;
+      if (!MDIGetActive()) return TRUE;
+      palettePending_ = TRUE;
+      if (!RealizeApplicationPalette()) return TRUE;
+      return FMainFrame::OnWndMsg(message, wParam, lParam, result);
+    case WM_SETFOCUS:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      if (palettePending_) RealizeApplicationPalette();
+      palettePending_ = FALSE;
+      *result = 0;
+      return TRUE;
     default:
       return FMainFrame::OnWndMsg(message, wParam, lParam, result);
   }
@@ -318,6 +338,20 @@ void FSkorvelanMain::OpenBarograph() { OpenFromTemplate(kBarographTemplate); }
 
 void FSkorvelanMain::OpenPanel() {
   if (CFrameWnd* frame = OpenFromTemplate(kPanelTemplate)) SetTopChild(kPanelChild, frame);
+}
+
+BOOL FSkorvelanMain::RealizeApplicationPalette() {
+  FApplication* app = GetApplication();
+  CApplPalette* palette = app ? app->GetPalette() : nullptr;
+  if (!palette || !m_hWnd) return FALSE;
+  {
+    CClientDC dc(this);
+    CPalette* old = dc.SelectPalette(palette, FALSE);
+    dc.RealizePalette();
+    if (old) dc.SelectPalette(old, TRUE);
+  }
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  return TRUE;
 }
 
 BOOL FSkorvelanMain::ShowFrameOfKind(int kind) {

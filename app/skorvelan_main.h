@@ -82,6 +82,9 @@ class FSkorvelanMain : public FMainFrame {
   void ActivatePreferredChild();
   // The window layout: the three placements and the two bars' visibility.
   void SaveSettings();
+  // The application's palette selected and realised in a client DC of the frame, which is
+  // then redrawn at once; FALSE without a palette.
+  BOOL RealizeApplicationPalette();
   // Shows the frame of the kind normally when there is one; FALSE without one.
   BOOL ShowFrameOfKind(int kind);
 
@@ -91,4 +94,5 @@ class FSkorvelanMain : public FMainFrame {
   CWnd* barographFrame_ = nullptr;  // not owned
   CWnd* panelFrame_ = nullptr;      // not owned
   BOOL menuOpen_ = FALSE;
+  BOOL palettePending_ = FALSE;
 };

@@ -8,6 +8,7 @@
 
 #include "airspace/transit_view.h"
 #include "app/docking_frame.h"
+#include "app/status_bar.h"
 #include "app/skorvelan_doc.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
@@ -24,6 +25,7 @@
 #include "platform/win/mdi_client.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -333,4 +335,39 @@ TEST_F(ProductFrame, AMinimisedBriefingIsShownAndTheOthersAreToldItDocked) {
   ASSERT_EQ(docked.size(), 1u);
   EXPECT_EQ(docked[0].wParam, 5u);
   EXPECT_EQ(docked[0].lParam, 0);
+}
+
+TEST_F(ProductFrame, WithoutEitherBarTheWindowIsNotMadeAndTheStatusBarComesOnlyAfterTheToolBar) {
+  Open();
+  struct WithoutBar : FSkorvelanMain {
+    explicit WithoutBar(bool toolBar) {
+      if (toolBar) SetToolBar(nullptr);
+      else SetStatusBar(nullptr);
+    }
+  };
+  WithoutBar noToolBar(true);
+  EXPECT_FALSE(noToolBar.LoadFrame(kIdsFlightDocument, WS_OVERLAPPEDWINDOW));
+  EXPECT_EQ(noToolBar.GetStatusBar()->m_hWnd, nullptr) << "the status bar is not made after a failed tool bar";
+  WithoutBar noStatusBar(false);
+  EXPECT_FALSE(noStatusBar.LoadFrame(kIdsFlightDocument, WS_OVERLAPPEDWINDOW));
+}
+
+TEST_F(ProductFrame, ThePointerOverTheFrameClearsTheViewsReadOutsWhileTheProgramIsActive) {
+  Open();
+  struct HintView : CView {
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+    std::vector<LPARAM> hints;
+  } view;
+  Document()->AddView(&view);
+  platform::SetApplicationActive(false);
+  platform::SetApplicationActive(true);
+  frame_->SendMessage(WM_NCMOUSEMOVE, 0, 0);
+  EXPECT_EQ(view.hints, std::vector<LPARAM>{0});
+  platform::SetApplicationActive(false);
+  frame_->SendMessage(WM_NCMOUSEMOVE, 0, 0);
+  EXPECT_EQ(view.hints, std::vector<LPARAM>{0}) << "not while another program is active";
+  Document()->RemoveView(&view);
+  Stop();
+  platform::SetApplicationActive(true);
 }
