@@ -121,10 +121,10 @@ class EwUpload : public StartUp {
     return texts;
   }
   FSkorvelanDoc* Document() const { return dynamic_cast<FSkorvelanDoc*>(app_->GetActiveDocument()); }
-  static std::vector<std::string> Entries(const FStringList& list) {
-    std::vector<std::string> entries;
-    for (POSITION at = list.GetHeadPosition(); at;) entries.push_back(list.GetNext(at).str());
-    return entries;
+  bool LogHas(const std::string& text) const {
+    for (const std::string& line : LogLines())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
   }
 
   platform::testing::TemporaryFolder flights_;
@@ -151,7 +151,12 @@ TEST_F(EwUpload, OneFlightIsOfferedAndYesHandsItToTheDocument) {
   platform::SetApplicationActive(true);
   const DWORD programHighlight = GetSysColor(COLOR_HIGHLIGHT);
   ASSERT_NE(programHighlight, desktopHighlight);
-  platform::testing::AnswerMessageBoxes({IDYES});
+  // Yes to the offer; the import that follows has no chart to prepare the flight on, and its
+  // questions are answered No.
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
+    if (box.text.rfind("Q1720", 0) == 0) return IDYES;
+    return (box.buttons == MB_YESNO || box.buttons == MB_YESNOCANCEL) ? IDNO : IDOK;
+  });
   Run();
 
   EXPECT_EQ(recorder_->requests, (std::vector<std::string>{"EWLIST", "EWREAD 1"}));
@@ -160,9 +165,9 @@ TEST_F(EwUpload, OneFlightIsOfferedAndYesHandsItToTheDocument) {
   std::string first;
   std::getline(file, first);
   EXPECT_EQ(first, "AXXX001\r");
-  ASSERT_EQ(BoxTexts().size(), 1u);
+  ASSERT_FALSE(BoxTexts().empty());
   EXPECT_EQ(BoxTexts()[0], "Q1720 1 flight was transfered into your flight folder.\n\nDo you want to import into Skorvelan?");
-  EXPECT_EQ(Entries(Document()->GetPendingImportFiles()), std::vector<std::string>{written});
+  EXPECT_TRUE(LogHas("I0110  Importing flight from file: '" + written + "'")) << "handed to the document's import";
   // The uploader ran in the desktop's colours; the program's are back afterwards.
   EXPECT_EQ(recorder_->highlightWhileRunning.load(), desktopHighlight);
   EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), programHighlight);
