@@ -18,6 +18,8 @@
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/sys/process.h"
+#include "platform/testing/program_folder.h"
 #include "platform/testing/pseudo_terminal.h"
 #include "platform/win/application_state.h"
 #include "platform/win/message_box.h"
@@ -265,4 +267,31 @@ TEST_F(EwUpload, CancellingThePortOrHavingNoneEndsWithItsMessage) {
   platform::testing::ForgetShownMessageBoxes();
   app_->m_pMainWnd->SendMessage(WM_COMMAND, kCmdEwUploader, 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0891  Connection error - there are no serial ports"});
+}
+
+TEST(EwUploaderProgram, RefusesBadArgumentsAndSaysWhenNoRecorderAnswered) {
+  platform::testing::TemporaryProgramFolder folder;
+  const std::string program = folder.File(kEwUploaderName);
+  std::filesystem::copy_file(kBuiltUploader, program);
+  // Every port maps to nothing that exists.
+  std::string ports = "[SERIAL PORTS]\n";
+  for (int port = 1; port <= 12; ++port) ports += "COM" + std::to_string(port) + "=" + folder.File("none") + "\n";
+  std::ofstream(folder.File("profile.ini")) << ports;
+  const struct {
+    std::string arguments;
+    DWORD status;
+  } cases[] = {
+      {"-q", 1},                                  // no folder
+      {"-p13 -d\"" + folder.Path() + "\" -q", 1},  // "< all >" is no port number
+      {"-p0 -d\"" + folder.Path() + "\" -q", 1},
+      {"-x -d\"" + folder.Path() + "\"", 1},
+      {"-p5 -d\"" + folder.Path() + "\" -q", 2},
+      {"-d\"" + folder.Path() + "\" -q", 2},
+  };
+  for (const auto& c : cases) {
+    platform::Process process;
+    ASSERT_TRUE(process.Start(program.c_str(), ("\"" + program + "\" " + c.arguments).c_str())) << c.arguments;
+    ASSERT_TRUE(process.Wait());
+    EXPECT_EQ(process.GetExitCode(), c.status) << c.arguments;
+  }
 }
