@@ -11,8 +11,8 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
-#include "graphics/application_palette.h"
 #include "charts/string_ids.h"
+#include "graphics/application_palette.h"
 #include "import/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -44,8 +44,11 @@
 namespace {
 
 constexpr const char* kTitleKeepWords = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
-constexpr UINT kCmdHelp = 57670;
-constexpr UINT kCmdExit = 57665;
+// The icons of the auxiliary windows' classes.
+constexpr UINT kIconBarograph = 1129;
+constexpr UINT kIconPanel = 1094;
+constexpr UINT kIconRecorder = 1231;
+constexpr UINT kIconAirspace = 1232;
 constexpr UINT kMenuClosed = 0xFFFF;
 constexpr LONG kFlightLayer = 9346;
 constexpr LONG kWaypointsLayer = 9349;
@@ -70,10 +73,10 @@ FSkorvelanColours* ProgramColours() {
 
 FSkorvelanMain::FSkorvelanMain() {
   RegisterPair(kMapPair, kIdsMapWord, kIdsFlightDocument);
-  RegisterPair(kBarographPair, kIdsBarographWord, 1129);
-  RegisterPair(kPanelPair, kIdsPanelWord, 1094);
-  RegisterPair(kRecorderPair, kIdsFlightRecorder, 1231);
-  RegisterPair(kAirspacePair, kIdsAirspaceWord, 1232);
+  RegisterPair(kBarographPair, kIdsBarographWord, kIconBarograph);
+  RegisterPair(kPanelPair, kIdsPanelWord, kIconPanel);
+  RegisterPair(kRecorderPair, kIdsFlightRecorder, kIconRecorder);
+  RegisterPair(kAirspacePair, kIdsAirspaceWord, kIconAirspace);
 
   SetToolBar(new FFlightToolBar);
   SetStatusBar(new FFlightStatusBar);
@@ -158,8 +161,8 @@ BOOL FSkorvelanMain::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL FSkorvelanMain::OnCommand(WPARAM wParam, LPARAM lParam) {
   // Help asked with the key goes through the help command's own route.
-  if (LOWORD(wParam) == kCmdHelp && HIWORD(wParam) == 1) return TRUE;
-  if (LOWORD(wParam) == kCmdExit) return FMainFrame::OnCommand(wParam, lParam);
+  if (LOWORD(wParam) == ID_HELP && HIWORD(wParam) == 1) return TRUE;
+  if (LOWORD(wParam) == ID_APP_EXIT) return FMainFrame::OnCommand(wParam, lParam);
   const BOOL handled = FMainFrame::OnCommand(wParam, lParam);
   // A command's own prompt must not stay in view during a tool or a replay.
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
