@@ -1,8 +1,11 @@
 #include "app/tool_manager.h"
 
 #include "app/main_frame.h"
+#include "app/skorvelan_main.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/framework_ids.h"
+#include "platform/mfc/string_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "storage/string_option.h"
@@ -107,6 +110,31 @@ void FToolManager::PostMeasureEnd(WPARAM wParam, LPARAM lParam) const {
 
 void FToolManager::PostMeasureChanged(WPARAM wParam, LPARAM lParam) const {
   NotifyToolWindow(WM_MAP_FEATURE_PICKED, wParam, lParam);
+}
+
+namespace {
+
+constexpr UINT kPromptIds[] = {0, 331, 332, 333, 334};
+
+}  // namespace
+
+int FProcessManager::StartProcess(int kind) {
+  if (kind == processKind_) return kind;
+  EndProcess(TRUE);
+  processKind_ = kind;
+  if (kind == 4)
+    if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceEditor();
+  if (FMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_SETMESSAGESTRING, GetPromptId() ? GetPromptId() : kIdsIdleMessage, 0);
+  return kind;
+}
+
+UINT FProcessManager::GetPromptId() const {
+  return processKind_ > 0 && processKind_ <= 4 ? kPromptIds[processKind_] : 0;
+}
+
+void FProcessManager::ShowPrompt() const {
+  if (processKind_ == 0) return;
+  if (FMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_SETMESSAGESTRING, GetPromptId(), 0);
 }
 
 void FProcessManager::EndProcess(BOOL closeWindow) {

@@ -21,7 +21,6 @@ class FToolManager : public FObject {
 
   int GetToolKind() const { return toolKind_; }
   LONG GetToolLayer() const { return toolLayer_; }
-
   // Another kind or layer ends the current tool (its window destroyed) first; the tool's
   // layers are then shown (hint 15 when one was hidden and update is set).
   void SelectTool(int kind, LONG layerId, BOOL update);
@@ -53,6 +52,13 @@ class FProcessManager : public FObject {
  public:
   int GetProcessKind() const { return processKind_; }
   CWnd* GetProcessWindow() const { return processWindow_; }
+  // Makes the activity current (the one before ended, its window closed) and shows its
+  // prompt; airspace editing opens its editor. The kind; unchanged when it was current.
+  int StartProcess(int kind);
+  // The status-bar prompt of the current activity (331 to 334); 0 without one.
+  UINT GetPromptId() const;
+  // Posts the current activity's prompt to the main frame's status bar; nothing without one.
+  void ShowPrompt() const;
   // Ends the current activity; with closeWindow its window is closed too. Nothing without one.
   void EndProcess(BOOL closeWindow);
   // The activity and its window as starting one leaves them (the activities come later).
