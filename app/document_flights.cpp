@@ -35,10 +35,6 @@ constexpr LPARAM kHintFlightOpened = 31;
 constexpr LPARAM kHintContentsClosed = 32;
 constexpr LPARAM kHintClosedToChart = 51;
 
-void WriteLog(const CString& text) {
-  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
-}
-
 void PostToMainFrame(LPARAM hint, CObject* hintObject) {
   if (CWnd* main = AfxGetMainWnd())
     main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), reinterpret_cast<LPARAM>(hintObject));
@@ -71,7 +67,7 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
     CloseContents(reinterpret_cast<CObject*>(1));
     flights_->RemoveAll();
   }
-  WriteLog(FMessage::WithArgument(kIdsOpeningFlight, path).GetText());
+  WriteLogLine(FMessage::WithArgument(kIdsOpeningFlight, path).GetText());
   CFlight* flight = new (std::nothrow) CFlight(path);
   if (!flight) {
     ReportMemory("FliDoc:OpnFli:E001", CString());
@@ -79,7 +75,7 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
   }
   if (!flight->Load()) {
     delete flight;
-    WriteLog(StrLoad(kIdsFlightOpenFailed));
+    WriteLogLine(StrLoad(kIdsFlightOpenFailed));
     if (flights_->IsEmpty()) CloseContents(nullptr);
     return;
   }
@@ -90,7 +86,7 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
   SetPathName(flight->GetFilePath(), TRUE);
   FStringOption("PATHS", "Flight", CString()).SetValue(flight->GetFilePath());
   if (!add) UpdateViews(nullptr, kHintFlightOpened, flight);
-  WriteLog(StrLoad(kIdsFlightOpened));
+  WriteLogLine(StrLoad(kIdsFlightOpened));
 }
 
 void FSkorvelanDoc::OnFileImport() {
@@ -175,7 +171,7 @@ CFlight* FSkorvelanDoc::PrepareFlight(int mode) {
   }
   if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
   importer_->NextFlight();
-  WriteLog(FMessage::WithArgument(kIdsImportingFlightFrom, importer_->GetSourceName(importer_->GetSourcePath())).GetText());
+  WriteLogLine(FMessage::WithArgument(kIdsImportingFlightFrom, importer_->GetSourceName(importer_->GetSourcePath())).GetText());
   return flight;
 }
 
@@ -212,16 +208,16 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
     const int result = ShowImportSummary(flight, sourceName, counts, mode);
     switch (result) {
       case kImportSaved:
-        WriteLog(StrLoad(kIdsImportCompleted));
+        WriteLogLine(StrLoad(kIdsImportCompleted));
         // Further flights of the file are dropped.
         importer_.reset();
         return kImportSaved;
       case kImportShown:
-        WriteLog(StrLoad(kIdsImportCompleted));
+        WriteLogLine(StrLoad(kIdsImportCompleted));
         PostToMainFrame(kHintFlightOpened, flight);
         return kImportShown;
       case kImportGoOn:
-        WriteLog(StrLoad(kIdsImportCompleted));
+        WriteLogLine(StrLoad(kIdsImportCompleted));
         if (mode == kImportWithMore) return kImportGoOn;
         flight = PrepareFlight(mode);
         if (!flight) {
@@ -246,7 +242,7 @@ int FSkorvelanDoc::ShowImportSummary(CFlight* flight, const CString& sourceName,
 }
 
 void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog) {
-  WriteLog(FImportErrorList().GetLogText(code));
+  WriteLogLine(FImportErrorList().GetLogText(code));
   if (showDialog) {
     FImportTerminatedDialog dialog(flight, importer_.get(), code);
     dialog.DoModal();

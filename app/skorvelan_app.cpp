@@ -40,11 +40,7 @@ constexpr UINT kMessageNonClientMouseMove = 0x00A0;
 constexpr const char* kRegistryKey = "Skorvelan Software";
 constexpr UINT kRecentFiles = 6;
 
-void Log(const CString& text) {
-  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
-}
-
-void LogId(UINT id) { Log(StrLoad(id)); }
+void LogId(UINT id) { WriteLogLine(StrLoad(id)); }
 
 // The first of the framework's exception kinds the exception is of, in the order they are
 // tested; "null" without one.
@@ -173,10 +169,10 @@ BOOL FSkorvelanApp::InitInstance() {
     LogId(kIdsApplicationInitialized);
   } else {
     const CString text = StrLoad(kIdsInitialisationIncomplete);
-    Log(text);
+    WriteLogLine(text);
     ShowExclamation(text, kIdsInitialisationIncomplete);
   }
-  Log(CString());
+  WriteLogLine(CString());
   return TRUE;
 }
 
@@ -198,7 +194,7 @@ void FSkorvelanApp::LoadLogbook() {
     logbook_.reset();
     return;
   }
-  Log(FMessage::WithArgument(kIdsLogbookLoaded, logbook_->GetPathName()).Text);
+  WriteLogLine(FMessage::WithArgument(kIdsLogbookLoaded, logbook_->GetPathName()).Text);
   ClearStartupFailure(kLogbookNotLoaded);
 }
 
@@ -223,7 +219,7 @@ LRESULT FSkorvelanApp::ProcessWndProcException(CException* exception, const MSG*
   text += "\nmessage: ";
   if (!message.IsEmpty()) text += "\"" + message + "\"";
   AfxMessageBox(text, MB_ICONEXCLAMATION, 0);
-  Log(text);
+  WriteLogLine(text);
   return ROroApplication::ProcessWndProcException(exception, msg);
 }
 

@@ -53,7 +53,7 @@ constexpr int kFrameKindTransits = 6;
 constexpr int kProcessAdjustment = 2;
 
 void Log(UINT id) {
-  if (FApplication* app = GetApplication()) app->WriteLog(StrLoad(id), 0, 1);
+  WriteLogLine(StrLoad(id));
 }
 
 }  // namespace

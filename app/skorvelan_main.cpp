@@ -53,10 +53,6 @@ constexpr UINT kMenuClosed = 0xFFFF;
 constexpr LONG kFlightLayer = 9346;
 constexpr LONG kWaypointsLayer = 9349;
 
-void LogFrameLine(const CString& text) {
-  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
-}
-
 // The activity is the replay and it is not paused.
 BOOL IsReplayRunning(const FSkorvelanDoc* document) {
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
@@ -105,7 +101,7 @@ void FSkorvelanMain::RegisterPair(int pair, UINT titleId, UINT iconId) {
   HICON icon = ::LoadIcon(nullptr, MAKEINTRESOURCE(static_cast<int>(iconId)));
   classes_[pair] = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW), nullptr, icon);
   const CString shown = pair == kMapPair ? StrLoad(kIdsApplicationName) : titles_[pair];
-  LogFrameLine(FMessage::WithTwoArguments(kIdsClassRegistered, shown, classes_[pair]).Text);
+  WriteLogLine(FMessage::WithTwoArguments(kIdsClassRegistered, shown, classes_[pair]).Text);
 }
 
 void FSkorvelanMain::RegisterCommands() {

@@ -148,7 +148,7 @@ void FMasterWindow::OnPaint() {
   if (paintedOnce_) return;
   const ROroDocument* document = GetActiveMapDocument();
   if (!document || !document->GetCurrentChart()) return;
-  if (FApplication* app = GetApplication()) app->WriteLog(StrLoad(kIdsMapPainted), 0, 1);
+  WriteLogLine(StrLoad(kIdsMapPainted));
   paintedOnce_ = TRUE;
 }
 

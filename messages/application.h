@@ -271,3 +271,6 @@ FApplication* GetApplication();
 
 // The log line of an error detail: "/--/", two blanks, the local time, a blank, the text.
 CString ErrorDetailLine(const FMessage& message);
+
+// One unindented log line, also given to the trace; nothing without an application.
+void WriteLogLine(const CString& text);

@@ -195,3 +195,7 @@ void FApplication::LogItemError(const FItem* line, const CString& message) {
 void FApplication::LogItemWarning(const FItem* line, const CString& message) {
   if (line) LogLineWarning(line->GetName(), line->GetId(), message);
 }
+
+void WriteLogLine(const CString& text) {
+  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+}

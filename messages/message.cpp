@@ -15,14 +15,10 @@ CString NumberText(long long number) {
   return text;
 }
 
-void Log(const CString& line) {
-  if (FApplication* app = GetApplication()) app->WriteLog(line, 0, 1);
-}
-
 // The table's text, or an empty one and the E0003 line in the log.
 CString LoadText(UINT id) {
   CString text = StrLoad(id);
-  if (text.IsEmpty()) Log(StrLoad(kIdsUnableToLoadString) + NumberText(id));
+  if (text.IsEmpty()) WriteLogLine(StrLoad(kIdsUnableToLoadString) + NumberText(id));
   return text;
 }
 
@@ -144,15 +140,15 @@ CString FMessage::LogLine(int style) const {
 }
 
 void FMessage::ShowWarning(int style) const {
-  Log("\n");
-  Log(LogLine(style));
+  WriteLogLine("\n");
+  WriteLogLine(LogLine(style));
   ShowBox(Text, MB_ICONEXCLAMATION | MB_OK, Id);
 }
 
 void FMessage::ShowInformation(int style, int blankLines) const {
   if (style != kNotLogged) {
-    for (int i = 0; i < blankLines; ++i) Log("\n");
-    Log(LogLine(style));
+    for (int i = 0; i < blankLines; ++i) WriteLogLine("\n");
+    WriteLogLine(LogLine(style));
   }
   ShowBox(Text, MB_ICONINFORMATION | MB_OK, Id);
 }
@@ -161,8 +157,8 @@ int FMessage::AskYesNo(int log) const {
   const CString text = Text;
   auto answered = [text, log](int answer) {
     if (!log) return;
-    Log("\n");
-    Log(AnswerLine(text, '?', answer == IDYES ? kIdsYes : kIdsNo));
+    WriteLogLine("\n");
+    WriteLogLine(AnswerLine(text, '?', answer == IDYES ? kIdsYes : kIdsNo));
   };
   return AskBox(Text, MB_ICONQUESTION | MB_YESNO, Id, answered) == IDYES;
 }
@@ -171,8 +167,8 @@ int FMessage::AskOkCancel(int log) const {
   const CString text = Text;
   auto answered = [text, log](int answer) {
     if (!log) return;
-    Log("\n");
-    Log(AnswerLine(text, '!', answer == IDOK ? kIdsOk : kIdsCancel));
+    WriteLogLine("\n");
+    WriteLogLine(AnswerLine(text, '!', answer == IDOK ? kIdsOk : kIdsCancel));
   };
   return AskBox(Text, MB_ICONEXCLAMATION | MB_OKCANCEL, Id, answered) == IDOK;
 }

@@ -40,10 +40,6 @@ CString Number(LONG value) {
   return text;
 }
 
-void Log(const CString& text) {
-  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
-}
-
 CString LineMessage(UINT id, const FItem& line, const CString& text) {
   return FMessage::WithTwoArguments(id, Number(line.GetId()), text).GetText();
 }
@@ -195,20 +191,20 @@ BOOL FImportStatus::IsWithinWarningLimit(const CString& descriptor) const {
 }
 
 void FImportStatus::AddInformation(const CString& text) {
-  Log(text);
+  WriteLogLine(text);
   AddReportLine(kPlainLine, text);
   AddToCount(Text(kIdsInformationCount), 1);
 }
 
 BOOL FImportStatus::AddError(const CString& text) {
-  Log(text);
+  WriteLogLine(text);
   messages_.AddTail(text);
   AddReportLine(kPlainLine, text);
   return CountError(1);
 }
 
 BOOL FImportStatus::AddWarning(const CString& text) {
-  Log(text);
+  WriteLogLine(text);
   messages_.AddTail(text);
   AddReportLine(kPlainLine, text);
   return CountWarning(1);
@@ -258,31 +254,31 @@ CString FImportStatus::ElapsedText(CString& now) const {
 void FImportStatus::LogStarted() const {
   CString line = "////  Started " + Name + " command at: " + started_.GetText();
   if (!file_.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), file_, false);
-  Log("\n");
-  Log(line);
+  WriteLogLine("\n");
+  WriteLogLine(line);
 }
 
 void FImportStatus::LogCompleted() const {
   CString now;
   CString elapsed = ElapsedText(now);
-  Log("\n");
-  Log("////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed);
+  WriteLogLine("\n");
+  WriteLogLine("////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed);
 }
 
 void FImportStatus::LogAborted(const CString& reason) const {
   CString now;
   CString elapsed = ElapsedText(now);
-  Log("\n");
-  Log("////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed + " - reason: '" + reason + "'");
+  WriteLogLine("\n");
+  WriteLogLine("////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed + " - reason: '" + reason + "'");
 }
 
 void FImportStatus::LogCounts(const CString& subject) const {
   if (counts_.IsEmpty()) return;
-  Log("\n");
-  Log("////  " + StrTitleCaseKeepingText(subject, kAcronyms) + " counts");
+  WriteLogLine("\n");
+  WriteLogLine("////  " + StrTitleCaseKeepingText(subject, kAcronyms) + " counts");
   for (POSITION pos = counts_.GetHeadPosition(); pos;) {
     auto* count = static_cast<FItem*>(counts_.GetNext(pos));
-    Log("----  " + StrLabelledNumber(count->GetNameRef(), count->GetId(), true));
+    WriteLogLine("----  " + StrLabelledNumber(count->GetNameRef(), count->GetId(), true));
   }
 }
 
