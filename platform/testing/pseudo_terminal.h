@@ -15,6 +15,8 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   const std::string& DevicePath() const { return path_; }
+  // The controlling side, for a simulated device that answers what is written to the terminal.
+  int ControllingDescriptor() const { return master_; }
 
  private:
   int master_ = -1;
