@@ -300,8 +300,19 @@ TEST_F(RecorderWindow, ATransferAsksAfterEachFlightAndResumesWhenTheWindowIsRest
   EXPECT_EQ(page->GetPendingRow(), 6);
   EXPECT_EQ(page->GetList().GetSelectedCount(), 1u);
 
+  // Restored with another tab selected: nothing goes on.
+  FFlightRecorderView* view = ViewOf(frame);
+  view->OnUpdate(nullptr, 31, nullptr);
+  view->GetTabs().SetCurSel(3);
+  frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document_.imports.size(), 1u);
+  EXPECT_EQ(page->GetPendingRow(), 6);
+  view->GetTabs().SetCurSel(0);
+
   // The document minimises the window (hint 31); restoring it goes on with row 5.
-  ViewOf(frame)->OnUpdate(nullptr, 31, nullptr);
+  view->OnUpdate(nullptr, 31, nullptr);
+  EXPECT_TRUE(frame->IsIconic());
   frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
   platform::testing::ProcessPendingMessages();
   ASSERT_EQ(document_.imports.size(), 2u);
