@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "import/vldown/recorder_line.h"
+
 #define VLDOWN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -75,50 +77,16 @@ std::string DevicePath(int port) {
 
 speed_t Speed(int baud) {
   switch (baud) {
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    default: return B115200;
-  }
-}
-
-// Texts travel with their tabs, line ends and backslashes escaped.
-std::string Escape(const char* text) {
-  std::string out;
-  for (const char* p = text ? text : ""; *p; ++p) {
-    switch (*p) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += *p;
-    }
-  }
-  return out;
-}
-
-std::string Unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char c = text[++i];
-    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-  }
-  return out;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
+    case 9600:
+      return B9600;
+    case 19200:
+      return B19200;
+    case 38400:
+      return B38400;
+    case 57600:
+      return B57600;
+    default:
+      return B115200;
   }
 }
 
@@ -170,14 +138,14 @@ int Exchange(const std::string& request, std::vector<std::string>& fields) {
   if (!WriteAll(request + "\n")) return kNoAnswer;
   std::string line;
   if (!ReadLine(line)) return kNoAnswer;
-  std::vector<std::string> reply = Split(line);
+  std::vector<std::string> reply = recorder_line::Fields(line);
   if (reply[0] == "ERR" && reply.size() > 1) {
     int code = kBadAnswer;
     std::from_chars(reply[1].data(), reply[1].data() + reply[1].size(), code);
     return code;
   }
   if (reply[0] != "OK") return kBadAnswer;
-  for (std::size_t i = 1; i < reply.size(); ++i) fields.push_back(Unescape(reply[i]));
+  fields.assign(reply.begin() + 1, reply.end());
   return 0;
 }
 
@@ -198,11 +166,7 @@ int Count(const std::string& request) {
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::string Number(float value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
+std::string Number(float value) { return recorder_line::FloatText(value); }
 
 bool Read(const std::string& field, int* value) {
   if (!value) return true;
@@ -242,12 +206,12 @@ int ReadTaskPoint(const std::vector<std::string>& fields, int* lineKm, int* cyli
 std::string TaskPointFields(int lineKm, int cylinderM, int sectorM, int unused1, int zone, const char* name,
                             float latitude, float longitude, int unused2) {
   return Number(lineKm) + "\t" + Number(cylinderM) + "\t" + Number(sectorM) + "\t" + Number(unused1) + "\t" +
-         Number(zone) + "\t" + Escape(name) + "\t" + Number(latitude) + "\t" + Number(longitude) + "\t" +
+         Number(zone) + "\t" + recorder_line::Escape(name) + "\t" + Number(latitude) + "\t" + Number(longitude) + "\t" +
          Number(unused2);
 }
 
-int ReadTask(const std::string& request, int* lineKm, int* cylinderM, int* sectorM, int* unused1, int* zone,
-             char* name, float* latitude, float* longitude, int* unused2) {
+int ReadTask(const std::string& request, int* lineKm, int* cylinderM, int* sectorM, int* unused1, int* zone, char* name,
+             float* latitude, float* longitude, int* unused2) {
   std::vector<std::string> fields;
   const int result = Exchange(request, fields);
   if (result != 0) return result;
@@ -341,8 +305,8 @@ VLDOWN_EXPORT int ReadWayPoint(int index, char* name, float* latitude, float* lo
 VLDOWN_EXPORT int CreateWayPointsObject(int count) { return Count("NEWWAYPOINTS\t" + Number(count)); }
 
 VLDOWN_EXPORT int CreateNewWayPoint(int index, const char* name, float latitude, float longitude, int flags) {
-  return Exchange("SETWAYPOINT\t" + Number(index) + "\t" + Escape(name) + "\t" + Number(latitude) + "\t" +
-                  Number(longitude) + "\t" + Number(flags));
+  return Exchange("SETWAYPOINT\t" + Number(index) + "\t" + recorder_line::Escape(name) + "\t" + Number(latitude) +
+                  "\t" + Number(longitude) + "\t" + Number(flags));
 }
 
 VLDOWN_EXPORT int ReadFlightInfo(char* pilot, char* gliderId, char* gliderType, char* competitionClass,
@@ -354,15 +318,15 @@ VLDOWN_EXPORT int ReadFlightInfo(char* pilot, char* gliderId, char* gliderType, 
   if (fields.size() < 9) return kBadAnswer;
   char* const texts[] = {pilot, gliderId, gliderType, competitionClass, competitionId, homeName};
   for (int i = 0; i < 6; ++i) Fill(texts[i], fields[static_cast<std::size_t>(i)]);
-  return Read(fields[6], homeLatitude) && Read(fields[7], homeLongitude) && Read(fields[8], unused) ? 0
-                                                                                                  : kBadAnswer;
+  return Read(fields[6], homeLatitude) && Read(fields[7], homeLongitude) && Read(fields[8], unused) ? 0 : kBadAnswer;
 }
 
 VLDOWN_EXPORT int WriteFlightInfo(const char* pilot, const char* gliderId, const char* gliderType,
                                   const char* competitionClass, const char* competitionId, const char* homeName,
                                   float homeLatitude, float homeLongitude, int unused) {
-  return Exchange("SETDECLARATION\t" + Escape(pilot) + "\t" + Escape(gliderId) + "\t" + Escape(gliderType) + "\t" +
-                  Escape(competitionClass) + "\t" + Escape(competitionId) + "\t" + Escape(homeName) + "\t" +
+  return Exchange("SETDECLARATION\t" + recorder_line::Escape(pilot) + "\t" + recorder_line::Escape(gliderId) + "\t" +
+                  recorder_line::Escape(gliderType) + "\t" + recorder_line::Escape(competitionClass) + "\t" +
+                  recorder_line::Escape(competitionId) + "\t" + recorder_line::Escape(homeName) + "\t" +
                   Number(homeLatitude) + "\t" + Number(homeLongitude) + "\t" + Number(unused));
 }
 
@@ -380,8 +344,8 @@ VLDOWN_EXPORT int ReadTaskFinishpoint(int* lineKm, int* cylinderM, int* sectorM,
 
 VLDOWN_EXPORT int ReadTaskTurnpoint(int index, int* lineKm, int* cylinderM, int* sectorM, int* unused1, int* zone,
                                     char* name, float* latitude, float* longitude, int* unused2) {
-  return ReadTask("TASKPOINT\t" + Number(index), lineKm, cylinderM, sectorM, unused1, zone, name, latitude,
-                  longitude, unused2);
+  return ReadTask("TASKPOINT\t" + Number(index), lineKm, cylinderM, sectorM, unused1, zone, name, latitude, longitude,
+                  unused2);
 }
 
 VLDOWN_EXPORT int WriteTaskStartpoint(int lineKm, int cylinderM, int sectorM, int unused1, int zone, const char* name,
@@ -390,8 +354,8 @@ VLDOWN_EXPORT int WriteTaskStartpoint(int lineKm, int cylinderM, int sectorM, in
                   TaskPointFields(lineKm, cylinderM, sectorM, unused1, zone, name, latitude, longitude, unused2));
 }
 
-VLDOWN_EXPORT int WriteTaskFinishpoint(int lineKm, int cylinderM, int sectorM, int unused1, int zone,
-                                       const char* name, float latitude, float longitude, int unused2) {
+VLDOWN_EXPORT int WriteTaskFinishpoint(int lineKm, int cylinderM, int sectorM, int unused1, int zone, const char* name,
+                                       float latitude, float longitude, int unused2) {
   return Exchange("SETTASKPOINT\tF\t" +
                   TaskPointFields(lineKm, cylinderM, sectorM, unused1, zone, name, latitude, longitude, unused2));
 }

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "import/vldown/recorder_line.h"
+#include "import/volkslogger_dll.h"
+
 namespace platform::testing {
 
 namespace {
@@ -49,42 +52,6 @@ std::string FunctionOf(const std::vector<std::string>& request) {
   return it == FunctionsByRequest().end() ? word : it->second;
 }
 
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
-  return out;
-}
-
-std::string Unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char c = text[++i];
-    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-  }
-  return out;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(Unescape(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
-  }
-}
-
 int Int(const std::vector<std::string>& fields, std::size_t i) {
   int value = 0;
   if (i < fields.size()) std::from_chars(fields[i].data(), fields[i].data() + fields[i].size(), value);
@@ -101,14 +68,11 @@ std::string Text(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
 }
 
-std::string Number(float value) {
-  char text[64];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string Number(float value) { return recorder_line::FloatText(value); }
 
 std::string Ok(const std::vector<std::string>& fields = {}) {
   std::string line = "OK";
-  for (const std::string& field : fields) line += "\t" + Escape(field);
+  for (const std::string& field : fields) line += "\t" + recorder_line::Escape(field);
   return line + "\n";
 }
 
@@ -117,20 +81,17 @@ std::string Digits(int value, int width) {
   return std::string(width > static_cast<int>(text.size()) ? width - text.size() : 0, '0') + text;
 }
 
-std::string Base36(int value) {
-  static const char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string text;
-  unsigned n = static_cast<unsigned>(value);
-  do {
-    text.insert(text.begin(), kDigits[n % 36]);
-    n /= 36;
-  } while (n);
-  return text;
-}
 
 std::vector<std::string> TaskFields(const VolksloggerSimulator::TaskPoint& point) {
-  return {std::to_string(point.lineKm), std::to_string(point.cylinderM), std::to_string(point.sectorM), "0",
-          std::to_string(point.zone),  point.name, Number(point.latitude), Number(point.longitude), "0"};
+  return {std::to_string(point.lineKm),
+          std::to_string(point.cylinderM),
+          std::to_string(point.sectorM),
+          "0",
+          std::to_string(point.zone),
+          point.name,
+          Number(point.latitude),
+          Number(point.longitude),
+          "0"};
 }
 
 VolksloggerSimulator::TaskPoint TaskPointFrom(const std::vector<std::string>& fields, std::size_t first) {
@@ -220,17 +181,19 @@ VolksloggerSimulator::Declaration VolksloggerSimulator::GetDeclaration() const {
 
 std::string VolksloggerSimulator::IgcText(int index, bool secure) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return index >= 0 && index < static_cast<int>(flights_.size()) ? Igc(flights_[static_cast<std::size_t>(index)], secure)
-                                                                  : std::string();
+  return index >= 0 && index < static_cast<int>(flights_.size())
+             ? Igc(flights_[static_cast<std::size_t>(index)], secure)
+             : std::string();
 }
 
 std::string VolksloggerSimulator::Igc(const Flight& flight, bool secure) const {
   // "mm/dd/yy hh:mm:ss"
   const std::string& s = flight.start;
   const std::string date = s.size() >= 8 ? s.substr(3, 2) + s.substr(0, 2) + s.substr(6, 2) : "010100";
-  int seconds = s.size() >= 17 ? std::stoi(s.substr(9, 2)) * 3600 + std::stoi(s.substr(12, 2)) * 60 + std::stoi(s.substr(15, 2))
-                               : 36000;
-  std::string text = "AGCS" + Base36(flight.serial) + "\r\n";
+  int seconds = s.size() >= 17
+                    ? std::stoi(s.substr(9, 2)) * 3600 + std::stoi(s.substr(12, 2)) * 60 + std::stoi(s.substr(15, 2))
+                    : 36000;
+  std::string text = "AGCS" + VolksloggerSerialText(flight.serial).str() + "\r\n";
   text += "HFDTE" + date + "\r\n";
   text += "HFPLTPILOT:" + flight.pilot + "\r\n";
   text += "HFGTYGLIDERTYPE:" + flight.glider + "\r\n";
@@ -274,7 +237,7 @@ void VolksloggerSimulator::Serve() {
       std::string reply;
       {
         std::lock_guard<std::mutex> guard(lock_);
-        reply = Answer(Split(line));
+        reply = Answer(recorder_line::Fields(line));
       }
       for (std::size_t done = 0; done < reply.size();) {
         const ssize_t written = ::write(fd, reply.data() + done, reply.size() - done);
@@ -336,7 +299,8 @@ std::string VolksloggerSimulator::Answer(const std::vector<std::string>& request
   if (word == "SETWAYPOINT") {
     const int i = Int(request, 1);
     if (i < 0 || i >= static_cast<int>(newWaypoints_.size())) return "ERR\t-100\n";
-    newWaypoints_[static_cast<std::size_t>(i)] = {Text(request, 2), Float(request, 3), Float(request, 4), Int(request, 5)};
+    newWaypoints_[static_cast<std::size_t>(i)] = {Text(request, 2), Float(request, 3), Float(request, 4),
+                                                  Int(request, 5)};
     return Ok();
   }
   if (word == "DECLARATION") {
@@ -345,8 +309,8 @@ std::string VolksloggerSimulator::Answer(const std::vector<std::string>& request
                Number(d.homeLatitude), Number(d.homeLongitude), "0"});
   }
   if (word == "SETDECLARATION") {
-    newDeclaration_ = {Text(request, 1), Text(request, 2), Text(request, 3), Text(request, 4), Text(request, 5),
-                       Text(request, 6), Float(request, 7), Float(request, 8)};
+    newDeclaration_ = {Text(request, 1), Text(request, 2), Text(request, 3),  Text(request, 4),
+                       Text(request, 5), Text(request, 6), Float(request, 7), Float(request, 8)};
     declarationWritten_ = true;
     return Ok();
   }
