@@ -121,6 +121,15 @@ TEST_F(RecorderWindow, ConnectingShowsTheFlightsUnderTheirDownloadNames) {
   EXPECT_EQ(frame->GetStyle() & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
   EXPECT_NE(frame->GetStyle() & WS_MINIMIZEBOX, 0u);
 
+  // Fitted to the form and centred on the MDI client.
+  RECT placedFrame;
+  frame->GetWindowRect(&placedFrame);
+  ::MapWindowPoints(nullptr, main_.m_hWndMDIClient, reinterpret_cast<POINT*>(&placedFrame), 2);
+  RECT client;
+  ::GetClientRect(main_.m_hWndMDIClient, &client);
+  EXPECT_NEAR(placedFrame.left + placedFrame.right, client.right, 1);
+  EXPECT_NEAR(placedFrame.top + placedFrame.bottom, client.bottom, 1);
+
   FFlightRecorderView* view = ViewOf(frame);
   HWND tabs = view->GetTabs().m_hWnd;
   ASSERT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 4);
