@@ -2,6 +2,7 @@
 // recorder, the tabs, the document's hints, the flights page and its downloads.
 #include "import/flight_recorder_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -269,12 +270,14 @@ TEST_F(RecorderWindow, TwoWindowsEachLoadAndFreeTheLibrary) {
   first->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
   platform::testing::ProcessPendingMessages();
   EXPECT_FALSE(::IsWindow(firstWindow));
-  // Still loaded for the second window: its entry points are there and can be called.
-  EXPECT_NE(secondRecorder->GetFunction("ReadNoOfFlights"), nullptr);
-  secondRecorder->CountFlights();
+  // Still loaded and connected for the second window.
+  EXPECT_EQ(secondRecorder->CountFlights(), 1);
+  const std::vector<std::string> calls = recorder_.Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Close"), 0);
   EXPECT_TRUE(Boxes().empty());
   second->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
   platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(recorder_.Calls().back(), "Close");
   EXPECT_TRUE(Boxes().empty());
 }
 

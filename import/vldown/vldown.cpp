@@ -32,7 +32,11 @@ constexpr int kBadPort = -6;
 
 constexpr std::size_t kTextSize = 128;
 
+// One connection for every user of the loaded library: two windows that open the same port share
+// it, and it closes when the last of them closes.
 int device = -1;
+int devicePort = 0;
+int users = 0;
 int timeoutMs = 10000;
 
 std::string Trim(const std::string& text) {
@@ -224,7 +228,15 @@ int ReadTask(const std::string& request, int* lineKm, int* cylinderM, int* secto
 // value is the answer timeout in seconds. The recorder is told all five values.
 VLDOWN_EXPORT int Open(int port, int mode, int timeoutSeconds, int handshake, int baud) {
   if (port < 1 || port > 12) return kBadPort;
+  const std::string hello = "HELLO\t" + Number(port) + "\t" + Number(mode) + "\t" + Number(timeoutSeconds) + "\t" +
+                            Number(handshake) + "\t" + Number(baud);
+  if (device >= 0 && port == devicePort) {
+    const int result = Exchange(hello);
+    if (result == 0) ++users;
+    return result;
+  }
   if (device >= 0) ::close(device);
+  users = 0;
   device = ::open(DevicePath(port).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (device < 0) return kNoDevice;
   termios settings{};
@@ -235,17 +247,20 @@ VLDOWN_EXPORT int Open(int port, int mode, int timeoutSeconds, int handshake, in
     tcsetattr(device, TCSANOW, &settings);
   }
   timeoutMs = (timeoutSeconds > 0 ? timeoutSeconds : 10) * 1000;
-  const int result = Exchange("HELLO\t" + Number(port) + "\t" + Number(mode) + "\t" + Number(timeoutSeconds) + "\t" +
-                              Number(handshake) + "\t" + Number(baud));
+  const int result = Exchange(hello);
   if (result != 0) {
     ::close(device);
     device = -1;
+    return result;
   }
-  return result;
+  devicePort = port;
+  users = 1;
+  return 0;
 }
 
 VLDOWN_EXPORT int Close() {
   if (device < 0) return kNotOpen;
+  if (--users > 0) return 0;
   const int result = Exchange("BYE");
   ::close(device);
   device = -1;
