@@ -24,6 +24,8 @@ class FProcessManager : public FObject {
   CWnd* GetProcessWindow() const { return processWindow_; }
   // Ends the current activity; with closeWindow its window is closed too. Nothing without one.
   void EndProcess(BOOL closeWindow);
+  // The activity and its window as starting one leaves them (the activities come later).
+  void SetCurrentProcess(int kind, CWnd* window) { processKind_ = kind, processWindow_ = window; }
 
  private:
   int processKind_ = 0;

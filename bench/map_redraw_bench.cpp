@@ -5,6 +5,10 @@
 // 16 ms frame (quick 40 ms, prepared 250 ms, pointer move 8 ms, abandoning 50 ms). The scene
 // starts with benchmark layers of that size: a backdrop of 400 tiles, 500 airspace rings of 64
 // points and a 36,000-point track; the real layers replace them as they are built.
+//
+// The main map in its view at 1920 x 1080, with the same benchmark layers in the places of the
+// layers not built yet: the copy to the clipboard (target 2 s) and a replay step, hints 37 and
+// 38 drawing the flight layer over the fixed snapshot (quick 20 ms, full 40 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "map/master_test_fixture.h"
 #include "map/test_map_window.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/testing/headless_application.h"
@@ -102,6 +107,33 @@ class PointerBenchLayer : public ROroLayer {
   }
 };
 
+// 500 airspace rings of 64 points spread over the area.
+PolylineBenchLayer* MakeRingsLayer(ROroWindow* window, const FGridRect& area, int penWidth) {
+  auto* airspace = new PolylineBenchLayer(window, 9350, 0x10000000, RGB(200, 0, 0), penWidth);
+  for (int zone = 0; zone < 500; ++zone) {
+    const FDecPoint centre(area.Left() + area.Width() * ((zone * 37) % 100) / 100.0,
+                           area.Bottom() + area.Height() * ((zone * 53) % 100) / 100.0);
+    const double radius = 2000 + (zone % 7) * 1500;
+    std::vector<FDecPoint> ring;
+    for (int i = 0; i <= 64; ++i)
+      ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
+                        centre.GetY() + radius * std::sin(i * 0.0981747704));
+    airspace->AddLine(std::move(ring));
+  }
+  return airspace;
+}
+
+// A 36,000-point track looping over the area.
+PolylineBenchLayer* MakeTrackLayer(ROroWindow* window, const FGridRect& area, int penWidth) {
+  auto* flight = new PolylineBenchLayer(window, 9346, 0, RGB(0, 0, 160), penWidth);
+  std::vector<FDecPoint> track;
+  for (int i = 0; i < 36000; ++i)
+    track.emplace_back(area.Left() + area.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
+                       area.Bottom() + area.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
+  flight->AddLine(std::move(track));
+  return flight;
+}
+
 class RedrawScene {
  public:
   RedrawScene(int width, int height, int penWidth = 1)
@@ -109,24 +141,8 @@ class RedrawScene {
     platform::testing::EnsureHeadlessApplication();
     window_ = std::make_unique<ROroWindow>("map", nullptr, ROroWindow::kWindowInteractive);
     window_->AddLayer(new TileBenchLayer(window_.get(), view_));
-    auto* airspace = new PolylineBenchLayer(window_.get(), 9350, 0x10000000, RGB(200, 0, 0), penWidth);
-    for (int zone = 0; zone < 500; ++zone) {
-      const FDecPoint centre(view_.Left() + view_.Width() * ((zone * 37) % 100) / 100.0,
-                             view_.Bottom() + view_.Height() * ((zone * 53) % 100) / 100.0);
-      const double radius = 2000 + (zone % 7) * 1500;
-      std::vector<FDecPoint> ring;
-      for (int i = 0; i <= 64; ++i)
-        ring.emplace_back(centre.GetX() + radius * std::cos(i * 0.0981747704),
-                          centre.GetY() + radius * std::sin(i * 0.0981747704));
-      airspace->AddLine(std::move(ring));
-    }
-    window_->AddLayer(airspace);
-    flight_ = new PolylineBenchLayer(window_.get(), 9346, 0, RGB(0, 0, 160), penWidth);
-    std::vector<FDecPoint> track;
-    for (int i = 0; i < 36000; ++i)
-      track.emplace_back(view_.Left() + view_.Width() * (0.5 + 0.45 * std::sin(i * 0.0007)),
-                         view_.Bottom() + view_.Height() * (0.5 + 0.45 * std::sin(i * 0.0011)));
-    flight_->AddLine(std::move(track));
+    window_->AddLayer(MakeRingsLayer(window_.get(), view_, penWidth));
+    flight_ = MakeTrackLayer(window_.get(), view_, penWidth);
     window_->AddLayer(flight_);
     window_->AddLayer(new PointerBenchLayer(window_.get()));
     const RECT rect{0, 0, width, height};
@@ -236,3 +252,91 @@ static void BM_MapAbandonOnKey(benchmark::State& state) {
   Label(state, "from a queued key to the full pass stopping", "50 ms");
 }
 BENCHMARK(BM_MapAbandonOnKey)->Apply(Sizes);
+
+namespace {
+
+// The chart's rectangle, over which the main map's benchmark layers lie.
+const FGridRect kChartRect(FGridPoint(0, 300000), FGridPoint(400000, 0));
+
+// The master view in a frame whose map is 1920 x 1080, with benchmark layers in the backdrop,
+// airspace and flight places, the chart as the view and the replay at a fix in view.
+class MasterBenchScene : public master_testing::MasterScene {
+ public:
+  MasterBenchScene() {
+    platform::testing::EnsureHeadlessApplication();
+    FMasterLayerPlaces& places = GetMasterLayerPlaces();
+    places.backdrop = [](ROroWindow* window) -> ROroLayer* { return new TileBenchLayer(window, kChartRect); };
+    places.airspace = [](ROroWindow* window) -> ROroLayer* { return MakeRingsLayer(window, kChartRect, 1); };
+    places.flight = [](ROroWindow* window) -> ROroLayer* { return MakeTrackLayer(window, kChartRect, 1); };
+    places.copyBackdrop = []() -> ROroLayer* { return new TileBenchLayer(nullptr, kChartRect); };
+    places.copyAirspace = []() -> ROroLayer* { return MakeRingsLayer(nullptr, kChartRect, 1); };
+    places.copyFlight = []() -> ROroLayer* { return MakeTrackLayer(nullptr, kChartRect, 1); };
+    ready_ = Start("[MAP LAYERS]\nActive=Task\n", 1920 + 40, 1080 + 80) && Open();
+    if (!ready_) return;
+    // The frame's menu and borders differ: the map is made 1920 x 1080 whatever they take.
+    const FRect map = Map().GetClientRect();
+    frame_.MoveWindow(0, 0, 1920 + 40 + (1920 - map.Size().x), 1080 + 80 + (1080 - map.Size().y));
+    platform::testing::ProcessPendingMessages();
+    AddFlight(400);
+    SetReplayFix(200);
+    ShowChart();
+  }
+  ~MasterBenchScene() override {
+    Close();
+    GetMasterLayerPlaces() = saved_;
+  }
+  bool Ready() const { return ready_; }
+  std::string Size() {
+    const FRect map = Map().GetClientRect();
+    return std::to_string(map.Size().x) + " x " + std::to_string(map.Size().y);
+  }
+
+ private:
+  FMasterLayerPlaces saved_ = GetMasterLayerPlaces();
+  bool ready_ = false;
+};
+
+}  // namespace
+
+static void BM_MasterClipboardCopy(benchmark::State& state) {
+  MasterBenchScene scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the master view could not be made");
+    return;
+  }
+  for (auto _ : state) scene.Hint(55);
+  state.SetLabel(scene.Size() + " map copied to the clipboard (up to 2030 x 2920); target 2 s");
+}
+BENCHMARK(BM_MasterClipboardCopy)->Unit(benchmark::kMillisecond);
+
+static void BM_MasterReplayStepQuick(benchmark::State& state) {
+  MasterBenchScene scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the master view could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    scene.Hint(37);
+    scene.Hint(38);
+  }
+  state.SetLabel(scene.Size() + " replay step (hints 37, 38), quick drawing; target 20 ms");
+}
+BENCHMARK(BM_MasterReplayStepQuick)->Unit(benchmark::kMillisecond);
+
+static void BM_MasterReplayStepFull(benchmark::State& state) {
+  MasterBenchScene scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the master view could not be made");
+    return;
+  }
+  HWND map = scene.Map().m_hWnd;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Hint(37);
+    scene.Hint(38);
+    state.ResumeTiming();
+    ::SendMessage(map, WM_TIMER, ROroWindow::kRedrawTimer, 0);  // the full drawing that follows
+  }
+  state.SetLabel(scene.Size() + " replay step, the full drawing 50 ms later; target 40 ms");
+}
+BENCHMARK(BM_MasterReplayStepFull)->Unit(benchmark::kMillisecond);

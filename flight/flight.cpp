@@ -196,8 +196,8 @@ double CFlight::GetMaximumAltitude(int flags) {
 FAltitudeRange CFlight::GetAltitudeRange() const {
   FAltitudeRange range;
   if (!summary_) return range;
-  range.low = RoundToNearestInt(summary_->GetLowestAltitude());
-  range.high = RoundToNearestInt(summary_->GetHighestAltitude());
+  range.Include(RoundToNearestInt(summary_->GetLowestAltitude()));
+  range.Include(RoundToNearestInt(summary_->GetHighestAltitude()));
   return range;
 }
 

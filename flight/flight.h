@@ -10,6 +10,7 @@
 #include "foundation/time_range.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_rect.h"
+#include "map/altitude_range.h"
 #include "storage/record_table.h"
 
 class FBuffer;
@@ -25,6 +26,7 @@ class FStringMap;
 class FTask;
 class FTrackAnalysis;
 class FTrackSelection;
+class FWaypoints;
 class FTransitAnalysis;
 
 // Flight flags, stored in the flight file.
@@ -48,12 +50,6 @@ inline constexpr WORD kDatumWgs84 = 100;
 // Audit actions.
 inline constexpr DWORD kAuditImported = 3;
 inline constexpr DWORD kAuditAnalysisAdded = 5;
-
-// The lowest and highest altitude of a flight or a block, whole metres or feet.
-struct FAltitudeRange {
-  LONG low = static_cast<LONG>(0x80000000u);
-  LONG high = static_cast<LONG>(0x80000000u);
-};
 
 // The owning lists of a flight's analyses; their heads are the current ones.
 class FPerformanceList : public FObjectList {};
@@ -99,6 +95,9 @@ class CFlight : public FRecordTable {
   // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
   // thermals. 1 when fitted.
   int PrepareForDocument(int import);
+  // An imported flight's take-off altitude from the ELEVATION of the chart waypoint nearest to
+  // its take-off fix, when that waypoint gives one.
+  void TakeSiteElevation(FWaypoints& waypoints);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, header text and analyses.

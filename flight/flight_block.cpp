@@ -57,8 +57,8 @@ FAltitudeRange FFlightBlock::GetAltitudeRange(int flags) const {
     if (flags & kAltitudeInFeet) value *= kFeetPerMetre;
     return static_cast<LONG>(RoundToNearestInt(value));
   };
-  range.low = convert(lowAltitude_);
-  range.high = convert(highAltitude_);
+  range.Include(convert(lowAltitude_));
+  range.Include(convert(highAltitude_));
   return range;
 }
 

@@ -145,11 +145,9 @@ CFlight* FFlightList::SelectRange(const FFlightFix& start, const FFlightFix& end
 
 FAltitudeRange FFlightList::GetAltitudeRange() const {
   FAltitudeRange all;
-  constexpr LONG kUndefined = static_cast<LONG>(0x80000000u);
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
     const FAltitudeRange range = flight->GetAltitudeRange();
-    if (range.low != kUndefined && (all.low == kUndefined || range.low < all.low)) all.low = range.low;
-    if (range.high != kUndefined && (all.high == kUndefined || range.high > all.high)) all.high = range.high;
+    if (!range.IsUndefined()) all.IncludeRange(range);
   }
   return all;
 }

@@ -5,6 +5,8 @@
 
 class FAltitudeRange : public FULarge {
  public:
+  // Undefined: the start of a gathering.
+  FAltitudeRange() : FULarge(kLargeUndefined, kLargeUndefined) {}
   FAltitudeRange(const FAltitudeRange& range) = default;
   FAltitudeRange& operator=(const FAltitudeRange& range) = default;
   // Starts from (0, 0), then takes in a and b: a range of two altitudes always includes 0, one

@@ -54,7 +54,7 @@ void ROroWindow::OnLButtonDown(DWORD keyFlags, int x, int y) {
     keyFlags = keys;
     pointer_ = FPoint(x, y);
   }
-  OnMouseMove(keyFlags | kFromButton | 0x1, x, y);
+  ROroWindow::OnMouseMove(keyFlags | kFromButton | 0x1, x, y);
 }
 
 void ROroWindow::OnLButtonUp(DWORD keyFlags, int x, int y) {
@@ -71,7 +71,7 @@ void ROroWindow::OnLButtonUp(DWORD keyFlags, int x, int y) {
     });
     pointer_ = FPoint(x, y);
   }
-  OnMouseMove(keyFlags | kFromButton, x, y);
+  ROroWindow::OnMouseMove(keyFlags | kFromButton, x, y);
 }
 
 void ROroWindow::OnMouseMove(DWORD keyFlags, int x, int y) {

@@ -235,7 +235,7 @@ BOOL ROroWindow::RedrawSelections(CDC* dc) {
   if (!windowBitmap_.PaintArea(dc, pixels))
     ReportSystem("MapWnd:RdrwSelns:E001", StrJoin(StrDescribeRect(pixels), windowBitmap_.Describe(), Describe()));
   pointer_ = position;
-  if (!pointer_.IsUndefined()) OnMouseMove(pointerKeys_, pointer_.x, pointer_.y);
+  if (!pointer_.IsUndefined()) ROroWindow::OnMouseMove(pointerKeys_, pointer_.x, pointer_.y);
   return TRUE;
 }
 

@@ -1,18 +1,254 @@
+// The master view: the main map window in the view's client area and the update hints.
 #include "map/master_view.h"
 
+#include "app/flight_status_bar.h"
+#include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "app/tool_bar.h"
+#include "app/tool_manager.h"
+#include "charts/chart.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "geo/geo_point.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
+#include "platform/win/window_messages.h"
+#include "replay/replay_control.h"
 
 IMPLEMENT_DYNCREATE(FMasterView)
 
-void FMasterView::OnDraw(CDC* dc) {
+namespace {
+
+constexpr LONG kFlightLayerId = 9346;
+constexpr int kReplayProcess = 3;
+// Share of the view's width and height that following the replay fills with track.
+constexpr double kFollowShare = 0.9;
+
+// The current flight's fix at the replay time; unpositioned without one.
+FFixCursor GetCurrentFix() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
+  if (!flight || !document->GetReplayControl()) return FFixCursor();
+  return FFixCursor(flight, document->GetReplayControl()->GetReplayTime());
+}
+
+LONG ObjectId(const CObject* object) { return static_cast<LONG>(reinterpret_cast<INT_PTR>(object)); }
+
+}  // namespace
+
+FMasterView::FMasterView() { viewKind_ = kViewId; }
+
+FMasterView::~FMasterView() = default;
+
+void FMasterView::OnInitialUpdate() {
   RECT client{};
   GetClientRect(&client);
-  dc->FillSolidRect(&client, RGB(255, 255, 255));
+  mapWindow_.Create(client, this);
+}
+
+void FMasterView::OnDraw(CDC*) {
+  if (mapWindow_.m_hWnd) mapWindow_.Invalidate(TRUE);
 }
 
 BOOL FMasterView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (message != WM_QUERY_PROCESS) return CView::OnWndMsg(message, wParam, lParam, result);
-  *result = kViewId;
-  return TRUE;
+  switch (message) {
+    case WM_SIZE: {
+      const BOOL handled = FSkorvelanView::OnWndMsg(message, wParam, lParam, result);
+      if (mapWindow_.m_hWnd) {
+        RECT client{};
+        GetClientRect(&client);
+        mapWindow_.OnSizeChanged(FRect(client));
+      }
+      return handled;
+    }
+    case WM_MAP_EXTENT_CHANGED:
+      if (ROroDocument* document = GetActiveMapDocument())
+        document->SetMapExtent(mapWindow_.GetViewGridRect(), mapWindow_.GetMetresPerPixel());
+      *result = 0;
+      return TRUE;
+    case WM_QUERY_FRAME_KIND:
+      *result = 1;
+      return TRUE;
+    case WM_GET_MAP_WINDOW:
+      *result = reinterpret_cast<LRESULT>(static_cast<ROroWindow*>(&mapWindow_));
+      return TRUE;
+    default:
+      return FSkorvelanView::OnWndMsg(message, wParam, lParam, result);
+  }
 }
+
+// --- Update hints.
+
+void FMasterView::Notify(LPARAM hint, CObject* hintObject, BOOL redrawAtOnce) {
+  mapWindow_.NotifyLayers(hint, hintObject, redrawAtOnce);
+}
+
+void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  switch (hint & 0xFFFF) {
+    case 0:
+      if (FMainFrame* frame = GetMainFrame())
+        if (auto* statusBar = dynamic_cast<FFlightStatusBar*>(frame->GetStatusBar())) statusBar->ClearPosition();
+      mapWindow_.MouseLost(0);
+      break;
+    case 2:
+      mapWindow_.ResetLayers();
+      if (chart) mapWindow_.ROroWindow::SetInitialRect(chart->GetGridRect(), TRUE, TRUE);
+      break;
+    case 3:
+      if (document) mapWindow_.ZoomRect(document->GetExtentToShow(), ObjectId(hintObject));
+      break;
+    case 4: case 5: case 12: case 16: case 17: case 21: case 22: case 23: case 24: case 26: case 29:
+    case 32: case 33: case 34: case 35: case 36: case 41: case 42: case 43: case 44: case 45: case 46:
+    case 47: case 49:
+      Notify(hint, hintObject, TRUE);
+      break;
+    case 7:
+      ZoomBySubCode(ObjectId(hintObject));
+      break;
+    case 8:
+      mapWindow_.OfferFixToLayers(dynamic_cast<const FObject*>(hintObject));
+      break;
+    case 9:
+      mapWindow_.OfferObjectToLayers(dynamic_cast<const FObject*>(hintObject));
+      break;
+    case 10:
+      if (const auto* point = dynamic_cast<const FGeoPoint*>(hintObject)) mapWindow_.OfferPointToLayers(*point);
+      break;
+    case 15:
+      mapWindow_.RedrawLayer(ObjectId(hintObject));
+      break;
+    case 18: case 19:
+      Notify(hint, hintObject, TRUE);
+      mapWindow_.RedrawLayer(ObjectId(hintObject));
+      break;
+    case 20:
+      mapWindow_.StepEmphasis();
+      break;
+    case 25:
+      mapWindow_.RedrawPaint(0);
+      break;
+    case 30:
+      Notify(hint, hintObject, TRUE);
+      mapWindow_.ResetView();
+      if (mapWindow_.m_hWnd) mapWindow_.Invalidate(TRUE);
+      break;
+    case 31: case 48:
+      ShowDocumentExtent(hint, hintObject);
+      break;
+    case 37: {
+      ClearFlightIndexRange();
+      const FGridPoint position = GetCurrentFix().GetGridPoint();
+      if (!mapWindow_.GetViewGridRect().Contains(position)) {
+        FollowForward();
+      } else {
+        mapWindow_.RedrawPaint(0);
+      }
+      break;
+    }
+    case 38:
+      OnStepForward();
+      break;
+    case 39:
+      OnStepBackward();
+      break;
+    case 40:
+      ClearFlightIndexRange();
+      mapWindow_.RedrawPaint(0);
+      break;
+    case 55:
+      mapWindow_.CopyMapToClipboard();
+      break;
+    default:  // 1, 6, 11, 13, 14, 27, 28, 50-54 and above 55 change nothing on the map
+      break;
+  }
+  if (hint != 0) RefreshToolBar();
+}
+
+void FMasterView::RefreshToolBar() const {
+  FMainFrame* frame = GetMainFrame();
+  if (auto* toolBar = dynamic_cast<FToolBar*>(frame ? frame->GetToolBar() : nullptr)) toolBar->RefreshBoxes();
+}
+
+void FMasterView::ShowDocumentExtent(LPARAM hint, CObject* hintObject) {
+  const FGridRect extent = GetDocumentExtent();
+  if (!extent.IsUndefined() && !extent.IsEmpty()) mapWindow_.SetInitialRect(extent, FALSE);
+  Notify(hint, hintObject, FALSE);
+  if (mapWindow_.m_hWnd) mapWindow_.Invalidate(TRUE);
+}
+
+FGridPoint FMasterView::GetZoomPoint() const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
+  if (!processes || processes->GetProcessKind() != kReplayProcess) return FGridPoint();
+  return GetCurrentFix().GetGridPoint();
+}
+
+void FMasterView::ZoomBySubCode(LONG subCode) {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  switch (subCode) {
+    case 2:
+    case 18:
+      mapWindow_.ZoomOutAbout(GetZoomPoint(), subCode);
+      break;
+    case 4:
+      mapWindow_.ZoomPoint(FGridPoint(), 16, 0);
+      break;
+    case 8:
+      mapWindow_.SetInitialRect(GetDocumentExtent(), TRUE);
+      break;
+    case 32:
+      if (const FChart* chart = document ? document->GetCurrentChart() : nullptr)
+        mapWindow_.ROroWindow::SetInitialRect(chart->GetGridRect(), TRUE, TRUE);
+      break;
+    case 64:
+      mapWindow_.ZoomPoint(FGridPoint(), 16, 2);
+      break;
+    default:
+      mapWindow_.ZoomInAbout(GetZoomPoint(), subCode);
+      break;
+  }
+}
+
+// --- Following the replay.
+
+void FMasterView::ClearFlightIndexRange() {
+  if (ROroLayer* flight = mapWindow_.FindLayerById(kFlightLayerId)) flight->SetIndexRange(nullptr);
+}
+
+void FMasterView::Follow(BOOL forward) {
+  const FGridRect view = mapWindow_.GetViewGridRect();
+  FFixCursor cursor = GetCurrentFix();
+  const FGridPoint start = cursor.GetGridPoint();
+  if (view.IsUndefined() || start.IsUndefined()) return;
+  const double widthLimit = kFollowShare * view.Width();
+  const double heightLimit = kFollowShare * view.Height();
+  FGridRect shown(start, start);
+  while (forward ? cursor.Next() : cursor.Previous()) {
+    FGridRect grown = shown;
+    grown.Include(cursor.GetGridPoint());
+    if (grown.Width() > widthLimit || grown.Height() > heightLimit) break;
+    shown = grown;
+  }
+  mapWindow_.MoveToPoint(shown.GetCentre(), ROroWindow::kRedrawFull);
+}
+
+void FMasterView::FollowForward() { Follow(TRUE); }
+
+void FMasterView::FollowBackward() { Follow(FALSE); }
+
+void FMasterView::OnStep(BOOL forward, LPARAM hint) {
+  ClearFlightIndexRange();
+  const FGridPoint position = GetCurrentFix().GetGridPoint();
+  if (position.IsUndefined()) return;
+  if (!mapWindow_.GetViewGridRect().Contains(position)) {
+    Follow(forward);
+  } else {
+    Notify(hint, nullptr, TRUE);
+  }
+}
+
+void FMasterView::OnStepForward() { OnStep(TRUE, 38); }
+
+void FMasterView::OnStepBackward() { OnStep(FALSE, 39); }

@@ -229,7 +229,7 @@ void ROroWindow::OnPaint() {
     ::EndPaint(m_hWnd, &paint);
   }
   pointer_ = position;
-  if (!pointer_.IsUndefined()) OnMouseMove(pointerKeys_, pointer_.x, pointer_.y);
+  if (!pointer_.IsUndefined()) ROroWindow::OnMouseMove(pointerKeys_, pointer_.x, pointer_.y);
 }
 
 LRESULT ROroWindow::OnLayersMessage(WPARAM wParam, LPARAM lParam) {

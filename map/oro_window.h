@@ -95,6 +95,8 @@ class ROroWindow : public FWindow {
   const FRect& GetClientRectWithBars() const { return clientWithBars_; }
   const FRect& GetClientRectWithoutBars() const { return clientWithoutBars_; }
   void SetEmphasis(DWORD level, LONG layerId) { emphasisLevel_ = level, emphasisLayer_ = layerId; }
+  DWORD GetEmphasisLevel() const { return emphasisLevel_; }
+  LONG GetEmphasisLayer() const { return emphasisLayer_; }
   COLORREF GetBackgroundColour() const { return background_; }
   void SetBackgroundColour(COLORREF colour) { background_ = colour; }
   FWindowBitmap& GetWindowBitmap() { return windowBitmap_; }
@@ -154,16 +156,18 @@ class ROroWindow : public FWindow {
   void OnVScroll(UINT code, UINT position, CWnd* bar) override;
 
   // --- Pointer input (map_pointer.cpp). Key flags: 0x1 left button, 0x4 shift, 0x8 control.
-  void OnMouseMove(DWORD keyFlags, int x, int y);
-  void OnLButtonDown(DWORD keyFlags, int x, int y);
-  void OnLButtonUp(DWORD keyFlags, int x, int y);
-  void OnLButtonDblClk(DWORD keyFlags, int x, int y);
+  // A derived window may take the messages first; the moves the handlers make themselves stay
+  // the base's.
+  virtual void OnMouseMove(DWORD keyFlags, int x, int y);
+  virtual void OnLButtonDown(DWORD keyFlags, int x, int y);
+  virtual void OnLButtonUp(DWORD keyFlags, int x, int y);
+  virtual void OnLButtonDblClk(DWORD keyFlags, int x, int y);
   LRESULT OnNcHitTest(LPARAM screenPoint);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  void OnPaint();
+  virtual void OnPaint();
   void OnTimer(UINT_PTR id);
   LRESULT OnLayersMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnLayerMessage(WPARAM wParam, LPARAM lParam);

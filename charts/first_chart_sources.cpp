@@ -1,0 +1,52 @@
+#include "charts/first_chart_sources.h"
+
+#include "foundation/string_list.h"
+#include "platform/core/text_format.h"
+
+namespace first_chart {
+
+namespace {
+
+// A number of the whole word, or FALSE.
+BOOL ReadNumber(const CString& word, double& value) {
+  const std::string text(word.GetString());
+  if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return FALSE;
+  value = platform::ParseDouble(text);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL ReadSources(const CString& path, Sources& sources) {
+  FStringList lines;
+  if (!lines.ReadFile(path, FALSE)) return FALSE;
+  SourceShape* shape = nullptr;
+  for (int i = 0; i < static_cast<int>(lines.GetCount()); ++i) {
+    const CString line = lines.GetAt(i);
+    if (line.IsEmpty() || line[0] == '#') continue;
+    const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
+    const CString first = words.GetAt(0);
+    double x = 0;
+    double y = 0;
+    if (first == "polygon" || first == "line") {
+      if (words.GetCount() != 2) return FALSE;
+      sources.shapes.push_back(SourceShape{words.GetAt(1), first == "polygon", {}});
+      shape = &sources.shapes.back();
+    } else if (first == "place") {
+      double population = 0;
+      if (words.GetCount() < 5 || !ReadNumber(words.GetAt(1), population) || !ReadNumber(words.GetAt(2), x) ||
+          !ReadNumber(words.GetAt(3), y))
+        return FALSE;
+      CString name = words.GetAt(4);
+      for (int w = 5; w < static_cast<int>(words.GetCount()); ++w) name += " " + words.GetAt(w);
+      sources.places.push_back(SourcePlace{static_cast<long long>(population), FGeoPoint(y, x), name});
+    } else {
+      if (!shape || words.GetCount() != 2 || !ReadNumber(words.GetAt(0), x) || !ReadNumber(words.GetAt(1), y))
+        return FALSE;
+      shape->points.push_back(FGeoPoint(y, x));
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace first_chart

@@ -1,0 +1,290 @@
+// The first chart: made the same twice and as committed in data/, staged as make run stages it,
+// loaded through the flight document's chart manager and the backdrop, and its authored tables.
+#include "charts/first_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/chart_backdrop.h"
+#include "charts/chart_test_support.h"
+#include "charts/flight_chart_manager.h"
+#include "foundation/definition_set.h"
+#include "drawing/text_command.h"
+#include "foundation/nested_csv_list.h"
+#include "geo/projection.h"
+#include "geo/scale.h"
+#include "map/backdrop.h"
+#include "map/backdrop_entity.h"
+#include "map/backdrop_keyword_tables.h"
+#include "map/map_document.h"
+#include "platform/sys/paths.h"
+#include "platform/testing/temporary_folder.h"
+#include "storage/profile_map.h"
+
+namespace {
+
+using namespace backdrop_kinds;
+using platform::testing::TemporaryFolder;
+
+const std::string kData = SKORVELAN_SOURCE_DIR "/data";
+const std::string kSources = SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt";
+const std::string kBackdrop = "Charts/SEngland/Tiles/backdrop Z230b.lyr";
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The stored tables' XML first lines, in the file's order.
+std::vector<std::string> TableHeaders(const std::string& bytes) {
+  std::vector<std::string> headers;
+  for (std::size_t at = bytes.find("<table"); at != std::string::npos; at = bytes.find("<table", at + 1))
+    headers.push_back(bytes.substr(at, bytes.find('\0', at) - at));
+  return headers;
+}
+
+// A document whose tables the chart's maker and loader fill.
+class FirstChartTest : public ChartTest {
+ protected:
+  void SetUp() override {
+    ChartTest::SetUp();
+    // The harness went back to the executable's folder; the document's charts are the test's.
+    platform::SetProgramFolder(programFolder.Path().c_str());
+    // Charts read their backdrops through the map's backdrop model, as at start-up.
+    factory = SetChartBackdropFactory(nullptr);
+    InstallChartBackdropFactory();
+    app.StartGdiPlus();
+    document.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(document.OnNewDocument());
+    app.SetDefaultDocument(&document);
+  }
+  void TearDown() override {
+    app.SetDefaultDocument(nullptr);
+    app.ShutdownGdiPlus();
+    SetChartBackdropFactory(factory);
+  }
+
+  FSkorvelanDoc document;
+  FChartBackdropFactory factory = nullptr;
+};
+
+TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
+  TemporaryFolder first;
+  TemporaryFolder second;
+  ASSERT_TRUE(first_chart::Make(kSources.c_str(), first.Path().c_str()));
+  ASSERT_TRUE(first_chart::Make(kSources.c_str(), second.Path().c_str()));
+  for (const std::string name : {"charts.ini", "profile.ini", kBackdrop.c_str()}) {
+    const std::string made = Bytes(first.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
+    EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/SEngland/Refdata")));
+  // What the chart commits stays small.
+  std::uintmax_t committed = std::filesystem::file_size(kSources);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kData + "/Charts"))
+    if (entry.is_regular_file()) committed += entry.file_size();
+  EXPECT_LT(committed, 20u << 20);
+
+  // The profile's other keys stay.
+  TemporaryFolder kept;
+  std::ofstream(kept.File("profile.ini")) << "[PATHS]\nLogbook = /x/Logbook.lbk\n[CHART]\nSelection = Default\n";
+  ASSERT_TRUE(first_chart::Make(kSources.c_str(), kept.Path().c_str()));
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(kept.File("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), "/x/Logbook.lbk");
+  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), first_chart::kName);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
+
+TEST_F(FirstChartTest, TablesUseKnownKeysModelsColoursAndFonts) {
+  first_chart::FillTables(document);
+  FDefinitionSet& sublayers = document.GetSublayerDefinitions();
+  const FBackdropSublayerKeys keys;
+  const int steps = static_cast<int>(document.GetMapScales().GetCount());
+  ASSERT_EQ(steps, 9);
+  std::set<std::string> models;
+  for (FItemDefinitionCursor cursor(&sublayers); cursor.Next();) {
+    const CString key = cursor.GetCurrentField(0);
+    EXPECT_NE(cursor.GetCurrentId(), 0) << key;
+    EXPECT_EQ(keys.FindIdByName(key, TRUE), cursor.GetCurrentId()) << key;
+    const CString model = cursor.GetCurrentField(1);
+    models.insert(model.GetString());
+    EXPECT_TRUE(model == "POLYGON" || model == "POLYLINE" || model == "TEXTPOINT") << key;
+    EXPECT_EQ(FNestedCSVList(cursor.GetCurrentField(2), FALSE, TRUE).GetCount(), steps) << key;
+    const FNestedCSVList widths(cursor.GetCurrentField(7), FALSE, TRUE);
+    ASSERT_EQ(widths.GetCount(), steps) << key;
+    const FNestedCSVList colours(cursor.GetCurrentField(5), FALSE, TRUE);
+    ASSERT_GT(colours.GetCount(), 0) << key;
+    for (int i = 0; i < colours.GetCount(); ++i)
+      for (const char* scheme : {"track", "briefing", "photo"})
+        EXPECT_NE(document.GetSchemeColour(scheme, colours.GetAt(i)), static_cast<COLORREF>(-1))
+            << key << " " << colours.GetAt(i) << " in " << scheme;
+    if (model != "TEXTPOINT") continue;
+    for (int step = 0; step < steps; ++step) {
+      const FNestedCSVList look(widths.GetAt(step), FALSE, TRUE);
+      ASSERT_EQ(look.GetCount(), 3) << key;
+      EXPECT_TRUE(document.GetMapFonts().GetItems().ContainsName(look.GetAt(0), TRUE)) << key << " " << look.GetAt(0);
+    }
+  }
+  EXPECT_EQ(models.size(), 3u);
+  for (const char* key : {"relief - sea", "relief - land 0000", "admin - coast", "pop text - S town", "pop text - L urban"})
+    EXPECT_FALSE(sublayers.GetDefinitionByKey(key).IsEmpty()) << key;
+  EXPECT_EQ(document.GetSchemeColour("track", "sea"), RGB(163, 196, 222));
+  EXPECT_EQ(document.GetSchemeColour("briefing", "sea"), RGB(206, 225, 240));
+}
+
+// Staged as make run stages it, into the program folder of the test.
+class StagedFirstChartTest : public FirstChartTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::create_directories(build.File("app")));
+    std::ofstream(build.File("app/skorvelan")) << "program";
+    ASSERT_EQ(Stage(), 0);
+    FirstChartTest::SetUp();
+    ASSERT_TRUE(app.StartLog(programFolder.File("log.txt").c_str()));
+  }
+
+  int Stage() const {
+    const std::string command =
+        "'" SKORVELAN_SOURCE_DIR "/tools/stage' '" + build.Path() + "' '" + programFolder.Path() + "'";
+    return std::system(command.c_str());
+  }
+
+  TemporaryFolder build;
+};
+
+TEST_F(StagedFirstChartTest, StagingKeepsTheDefinitionsAndRenewsTheChartFiles) {
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(programFolder.File("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), first_chart::kName);
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), programFolder.File("Logbook.lbk").c_str());
+  EXPECT_TRUE(Bytes(programFolder.File(kBackdrop)) == Bytes(kData + "/" + kBackdrop));
+
+  // The program writes per-chart settings into the staged definitions; a chart file older than
+  // data/'s is replaced.
+  const std::string definitions = programFolder.File("charts.ini");
+  std::ofstream(definitions, std::ios::app) << "Zoom = 64\r\n";
+  const std::string changed = Bytes(definitions);
+  const std::string backdrop = programFolder.File(kBackdrop);
+  std::ofstream(backdrop, std::ios::trunc) << "old";
+  std::filesystem::last_write_time(
+      backdrop, std::filesystem::last_write_time(kData + "/" + kBackdrop) - std::chrono::hours(24));
+  ASSERT_EQ(Stage(), 0);
+  EXPECT_EQ(Bytes(definitions), changed);
+  EXPECT_TRUE(Bytes(backdrop) == Bytes(kData + "/" + kBackdrop));
+}
+
+TEST_F(StagedFirstChartTest, TheChartLoadsWithItsBackdropAndTables) {
+  ASSERT_TRUE(document.LoadData());
+  FFlightChartManager* manager = document.GetChartManager();
+  ASSERT_TRUE(manager);
+  FChart* chart = manager->GetCurrentChart();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->GetName(), first_chart::kName);
+  EXPECT_EQ(chart->GetProjectionId(), 0);
+  EXPECT_EQ(chart->GetColumnCount(), 6);
+  EXPECT_EQ(chart->GetRowCount(), 3);
+  std::set<std::string> names;
+  for (int row = 0; row < chart->GetRowCount(); ++row)
+    for (int column = 0; column < chart->GetColumnCount(); ++column)
+      names.insert(chart->GetTileGridName(column, row, CString()).GetString());
+  EXPECT_EQ(names.size(), 18u);
+  EXPECT_EQ(chart->GetTileGridName(0, 0, CString()), "W03N04A");
+  EXPECT_TRUE(document.ValidateTables());
+
+  const std::string log = Bytes(programFolder.File("log.txt"));
+  EXPECT_NE(log.find("I0094  Charts Loaded"), std::string::npos) << log;
+  EXPECT_NE(log.find("I0092  Layer 'backdrop' loaded from file '" + programFolder.File(kBackdrop) + "'"), std::string::npos)
+      << log;
+  for (const std::string& box : TakeBoxes()) EXPECT_EQ(box.rfind("W0721", 0), 0u) << box;
+
+  // The whole file was read, and every sublayer is bound to the chart or to its tile.
+  const auto* backdrop = dynamic_cast<FBackdrop*>(chart->GetBackdrop());
+  ASSERT_TRUE(backdrop);
+  const std::string bytes = Bytes(programFolder.File(kBackdrop));
+  ASSERT_EQ(bytes.substr(0, 4), std::string("LY\x03\0", 4));
+  EXPECT_EQ(bytes.substr(54, 9), std::string("backdrop\0", 9));
+  EXPECT_EQ(bytes[52] | bytes[53] << 8, 0) << "the national grid";
+  const int stored = static_cast<unsigned char>(bytes[46]) | static_cast<unsigned char>(bytes[47]) << 8;
+  EXPECT_EQ(backdrop->CountEntities(), stored);
+  FPointerList tiles;
+  backdrop->CollectByKind(tiles, kTilePolySublayer, 0, 0);
+  FPointerList textTiles;
+  backdrop->CollectByKind(textTiles, kTileTextSublayer, 0, 0);
+  ASSERT_GT(tiles.GetCount(), 0);
+  ASSERT_GT(textTiles.GetCount(), 0);
+  for (POSITION pos = tiles.GetHeadPosition(); pos;) {
+    auto* tile = static_cast<FBackdropPolyEntity*>(FPointerList::ElementAt(tiles.GetNext(pos)));
+    EXPECT_EQ(tile->GetChart(), chart);
+    EXPECT_TRUE(tile->GetTile()) << tile->GetName();
+  }
+  for (POSITION pos = textTiles.GetHeadPosition(); pos;)
+    EXPECT_TRUE(static_cast<FTileTextSublayer*>(FPointerList::ElementAt(textTiles.GetNext(pos)))->GetTile());
+
+  // London: in the tile holding it, a text for each map scale, placed where it lies.
+  FPointerList points;
+  backdrop->CollectByKind(points, kTextpoint, 0, 0);
+  const FBackdropEntity* london = nullptr;
+  for (POSITION pos = points.GetHeadPosition(); pos && !london;) {
+    auto* point = static_cast<const FBackdropEntity*>(FPointerList::ElementAt(points.GetNext(pos)));
+    if (point->GetName() == "London") london = point;
+  }
+  ASSERT_TRUE(london);
+  EXPECT_EQ(london->GetParent()->GetName(), "E01N03A");
+  EXPECT_EQ(london->GetSublayerKey(), 0xCB03E8) << "pop text - L urban";
+  EXPECT_EQ(london->GetCommandCount(), 9);
+  const auto* text = dynamic_cast<const FTextCommand*>(london->GetTextCommandForScale(FScale(8, 1)));
+  ASSERT_TRUE(text);
+  const FGridPoint expected = app.FindProjection(0)->ToGrid(FGeoPoint(51.50853, -0.12574));
+  EXPECT_NEAR(text->GetAnchorPoint().GetX(), expected.GetX(), 8);
+  EXPECT_NEAR(text->GetAnchorPoint().GetY(), expected.GetY(), 8);
+  EXPECT_EQ(text->GetTextLines().GetAt(static_cast<int>(0)), "London");
+
+  // The land of that tile, read when first drawn.
+  FPointerList images;
+  backdrop->CollectByKind(images, kTilePolyImage, 0, 0);
+  int landImages = 0;
+  for (POSITION pos = images.GetHeadPosition(); pos;) {
+    auto* image = static_cast<FTilePolyImage*>(FPointerList::ElementAt(images.GetNext(pos)));
+    if (image->GetSublayerKey() != 0x640014 || image->GetParent()->GetName() != "E01N03A") continue;
+    ++landImages;
+    EXPECT_TRUE(image->ReloadOnDemand());
+    EXPECT_GT(image->GetCommandCount(), 0);
+  }
+  EXPECT_EQ(landImages, 2);
+}
+
+// An independent reading of the tables' first lines: Python's XML parser.
+TEST(FirstChartFile, TableHeadersAreWellFormedXml) {
+  const std::vector<std::string> headers = TableHeaders(Bytes(kData + "/" + kBackdrop));
+  ASSERT_EQ(headers.size(), 2u);
+  TemporaryFolder folder;
+  const std::string lines = folder.File("headers.txt");
+  std::ofstream out(lines);
+  for (const std::string& header : headers) out << header << "\n";
+  out.close();
+  const std::string result = folder.File("result.txt");
+  const std::string command =
+      "python3 -c 'import sys, xml.etree.ElementTree as E\n"
+      "for line in open(sys.argv[1]):\n"
+      "  t = E.fromstring(line)\n"
+      "  print(t.tag, \"|\", t.get(\"title\"), \"|\", t.get(\"columns\"))' '" + lines + "' > '" + result + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Bytes(result),
+            "table | sublayer definitions | sublayer,model,display,keywords,import,colours,options,widths\n"
+            "table | backdrop colours | name,track,briefing,photo\n");
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The master view on a real map child frame of the flight document: its window and layers, the
+// update hints, following the replay, the emphasis, the pointer shortcuts, painting and its
+// private messages.
+#include "map/master_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/flight_status_bar.h"
+#include "app/tool_manager.h"
+#include "graphics/graphics_test_support.h"
+#include "map/master_test_fixture.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/application_state.h"
+#include "platform/win/painting.h"
+#include "platform/win/pointer.h"
+#include "platform/win/window_messages.h"
+#include "storage/string_option.h"
+
+namespace master_view_test {
+
+using graphics_testing::ShownSites;
+using master_testing::Log;
+using master_testing::MasterFixture;
+using master_testing::TestLayerPlaces;
+
+class MasterView : public MasterFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open());
+  }
+  TestLayerPlaces places_;
+  std::vector<std::string> Drawn() const { return Log().Starting("draw"); }
+  std::vector<std::string> Hints() const { return Log().Starting("hint"); }
+};
+
+std::string Corners(const FGridRect& rect) {
+  char text[120];
+  std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+  return text;
+}
+
+std::vector<LONG> LayerIds(ROroWindow& window) {
+  std::vector<LONG> ids;
+  for (int i = 0; i < window.GetLayers().GetCount(); ++i)
+    ids.push_back(static_cast<ROroLayer*>(window.GetLayers().GetItemAt(i))->GetId());
+  return ids;
+}
+
+TEST_F(MasterView, FillsItsViewWithTheMapWindowNamedMasterAndItsLayersInOrder) {
+  FMasterWindow& map = Map();
+  ASSERT_NE(map.m_hWnd, nullptr);
+  CString name;
+  map.GetWindowText(name);
+  EXPECT_EQ(name, "Master");
+  EXPECT_EQ(map.GetDlgCtrlID(), 112);
+  EXPECT_EQ(map.GetWindowFlags() & 0xFFFF, 0x9u);
+  EXPECT_EQ(LayerIds(map), (std::vector<LONG>{9351, 9352, 9350, 9349, 9348, 9346}));
+  const std::vector<DWORD> flags{0x30000000, 0x10000000, 0x10000000, 0x10000000, 0x10000000, 0};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(static_cast<ROroLayer*>(map.GetLayers().GetItemAt(i))->GetLayerFlags(), flags[i]) << i;
+
+  // Before an initial view the map shows its background.
+  ::UpdateWindow(map.m_hWnd);
+  const auto shown = platform::testing::SnapshotBackingImage(map.m_hWnd);
+  ASSERT_GT(shown.width, 100);
+  for (const auto& [x, y] : {std::pair{10, 10}, {shown.width / 2, shown.height / 2}, {shown.width - 30, shown.height - 30}})
+    EXPECT_EQ(shown.At(x, y), RGB(144, 168, 144)) << x << "," << y;
+
+  // The window covers the view's client area, and follows it.
+  RECT client{};
+  view_->GetClientRect(&client);
+  EXPECT_EQ(map.GetClientRect().Size(), FRect(client).Size());
+  frame_.MoveWindow(0, 0, 800, 500);
+  platform::testing::ProcessPendingMessages();
+  view_->GetClientRect(&client);
+  EXPECT_EQ(map.GetWindowRect().Size(), FRect(client).Size());
+  EXPECT_LT(client.right, 800);
+}
+
+TEST(MasterWindowPlaces, ALayerNotBuiltYetLeavesItsPlaceEmpty) {
+  map_testing::MapApplication app("[MAP LAYERS]\nBackground=(10,20,30)\n");
+  FMasterWindow window;
+  EXPECT_EQ(window.GetLayers().GetCount(), 0);
+  EXPECT_EQ(window.GetBackgroundColour(), RGB(10, 20, 30));
+}
+
+TEST_F(MasterView, HintsWithoutAMapActionChangeNothingButTheToolBarIsStillRefreshed) {
+  ShowChart();
+  const std::string view = Corners(Map().GetViewGridRect());
+  for (LPARAM hint : {1, 6, 11, 13, 14, 27, 28, 50, 51, 52, 53, 54, 56, 57, 100, 0xFFFF, 0x10001, 0x20006}) {
+    SCOPED_TRACE(hint);
+    const int before = toolBar_->refreshes;
+    Hint(hint);
+    EXPECT_TRUE(Log().Lines().empty()) << Log().Lines().front();
+    EXPECT_EQ(Corners(Map().GetViewGridRect()), view);
+    EXPECT_EQ(toolBar_->refreshes, before + 1);
+  }
+  const int before = toolBar_->refreshes;
+  Hint(0);
+  EXPECT_EQ(toolBar_->refreshes, before) << "hint 0 leaves the tool bar";
+
+  // The low 16 bits choose; the layers get the whole value.
+  Hint(0x2001A, reinterpret_cast<CObject*>(INT_PTR{7}));
+  EXPECT_EQ(Hints(), (std::vector<std::string>{"hint 9351 2001A 7", "hint 9352 2001A 7", "hint 9350 2001A 7",
+                                               "hint 9349 2001A 7", "hint 9348 2001A 7", "hint 9346 2001A 7"}));
+}
+
+
+TEST_F(MasterView, InitialViewsResetsAndLayerRedraws) {
+  // Hint 2: the layers reset, then the chart's rectangle fitted to its scales.
+  Hint(2);
+  EXPECT_EQ(Log().Starting("build").size(), 6u);
+  ASSERT_NE(Map().GetMapTransform(), nullptr);
+  EXPECT_GE(Map().GetViewGridRect().Width(), 399000);
+  EXPECT_GE(Map().GetViewGridRect().Height(), 299000);
+  EXPECT_FALSE(Drawn().empty()) << "drawn at once";
+
+  // Hints 31 and 48: the document's extent, notified without drawing at once.
+  AddFlight(51);
+  for (LPARAM hint : {31, 48}) {
+    SCOPED_TRACE(hint);
+    Hint(30);
+    Log().Clear();
+    Hint(hint);
+    ASSERT_NE(Map().GetMapTransform(), nullptr);
+    const FGridRect view = Map().GetViewGridRect();
+    EXPECT_TRUE(view.Contains(FGridPoint(-1500, 148500)));
+    EXPECT_TRUE(view.Contains(FGridPoint(51500, 151500)));
+    EXPECT_LT(view.Width(), 200000) << "the flight's extent, not the chart's";
+    EXPECT_EQ(Hints().size(), 6u);
+    EXPECT_TRUE(Drawn().empty());
+  }
+
+  // Hint 30: the view is gone.
+  Hint(30);
+  EXPECT_EQ(Map().GetMapTransform(), nullptr);
+
+  // Hint 15: the layer of the id drawn again at full quality, restoring the base snapshot.
+  ShowChart();
+  Hint(15, reinterpret_cast<CObject*>(INT_PTR{9349}));
+  const auto drawn = Drawn();
+  EXPECT_EQ(drawn.size(), 5u) << "all but the base layer";
+  EXPECT_TRUE(Hints().empty());
+}
+
+TEST_F(MasterView, Hint7ZoomsBySubCodeAboutTheCentreOrDuringTheReplayAboutTheCurrentFix) {
+  ShowChart();
+  const double own = FChart::GetDefaultScale();
+  auto scale = [&] { return Map().GetScale().GetValue(); };
+  auto zoom = [&](LONG subCode) { Hint(7, reinterpret_cast<CObject*>(static_cast<INT_PTR>(subCode))); };
+
+  zoom(4);
+  EXPECT_EQ(scale(), own);
+  const FGridPoint centre = Map().GetViewGridRect().GetCentre();
+  EXPECT_NEAR(centre.GetX(), 200000, 1000) << "the view centre, to a pixel of the chart's view";
+  EXPECT_NEAR(centre.GetY(), 150000, 1000);
+  zoom(64);
+  EXPECT_EQ(scale(), own / 4) << "two steps in";
+  zoom(2);
+  EXPECT_EQ(scale(), own / 2);
+  zoom(1);
+  EXPECT_EQ(scale(), own / 4);
+  zoom(5);
+  EXPECT_LT(scale(), own / 4) << "any other sub-code: one step in";
+  EXPECT_NEAR(Map().GetViewGridRect().GetCentre().GetX(), centre.GetX(), 32) << "about the centre";
+  const double in = scale();
+  zoom(18);
+  EXPECT_GT(scale(), in) << "out on the second list";
+  zoom(32);
+  EXPECT_GE(Map().GetViewGridRect().Width(), 399000);
+  EXPECT_NEAR(Map().GetViewGridRect().GetCentre().GetX(), 200000, 1000);
+
+  // The working extent: the flight (0 to 50 km east) and 2 km round it.
+  AddFlight(51);
+  zoom(8);
+  const FGridRect extent = Map().GetViewGridRect();
+  EXPECT_LT(extent.Width(), 100000);
+  EXPECT_TRUE(extent.Contains(FGridPoint(-1900, 150000)));
+  EXPECT_TRUE(extent.Contains(FGridPoint(51900, 150000)));
+
+  // During the replay the current fix keeps its pixel, else the centre its place.
+  SetReplayFix(10);
+  const FGridPoint fix(10000, 150000);
+  const FGridPoint middle = extent.GetCentre();
+  zoom(1);
+  EXPECT_NEAR(Map().GetViewGridRect().GetCentre().GetX(), middle.GetX(), scale()) << "not replaying";
+  zoom(2);
+  document_->GetProcessManager()->SetCurrentProcess(3, nullptr);
+  const FPoint before = Map().GetMapTransform()->GridToPixel(fix);
+  zoom(1);
+  const FPoint after = Map().GetMapTransform()->GridToPixel(fix);
+  EXPECT_NEAR(after.x, before.x, 1);
+  EXPECT_NEAR(after.y, before.y, 1);
+  EXPECT_GT(std::fabs(Map().GetViewGridRect().GetCentre().GetX() - middle.GetX()), 5000);
+  document_->GetProcessManager()->SetCurrentProcess(0, nullptr);
+}
+
+TEST_F(MasterView, AReplayStepInsideTheViewNotifiesOutsideItTheViewJumpsAhead) {
+  AddFlight(400);  // 0 to 399 km east
+  ShowChart();
+  Hint(7, reinterpret_cast<CObject*>(INT_PTR{4}));  // 32 m a pixel about (200, 150) km
+  const FGridRect view = Map().GetViewGridRect();
+  ASSERT_LT(view.Width(), 40000);
+
+  SetReplayFix(200);
+  Log().Clear();
+  Hint(38);
+  EXPECT_EQ(Log().Starting("range"), std::vector<std::string>{"range 9346"});
+  EXPECT_EQ(Hints().size(), 6u);
+  EXPECT_EQ(Hints().front(), "hint 9351 26 0");
+  EXPECT_EQ(Corners(Map().GetViewGridRect()), Corners(view));
+
+  // Outside: the fix and the fixes ahead up to 0.9 of the view's width, centred.
+  SetReplayFix(250);
+  Log().Clear();
+  Hint(38);
+  EXPECT_TRUE(Hints().empty());
+  const FGridRect jumped = Map().GetViewGridRect();
+  const double ahead = std::floor(0.9 * view.Width() / 1000) * 1000;
+  // Within the half of a scroll bar, which the new view shows.
+  EXPECT_NEAR(jumped.GetCentre().GetX(), 250000 + ahead / 2, 400);
+  EXPECT_NEAR(jumped.GetCentre().GetY(), 150000, 400);
+  EXPECT_FALSE(Drawn().empty());
+  for (const std::string& line : Drawn())
+    EXPECT_EQ(std::stoul(line.substr(line.rfind(' ') + 1), nullptr, 16) & 0x20, 0u) << "at full quality: " << line;
+
+  // Backward: the fixes behind.
+  SetReplayFix(100);
+  Hint(39);
+  EXPECT_NEAR(Map().GetViewGridRect().GetCentre().GetX(), 100000 - ahead / 2, 400);
+
+  // No current position: nothing beyond the index range.
+  const std::string before = Corners(Map().GetViewGridRect());
+  SetReplayFix(1000);
+  Log().Clear();
+  Hint(38);
+  EXPECT_EQ(Log().Lines(), std::vector<std::string>{"range 9346"});
+  EXPECT_EQ(Corners(Map().GetViewGridRect()), before);
+}
+
+
+// The layers drawn by a redraw tell its flags: the base layer only with 0x40, the fixed ones
+// only with 0x20 (else their snapshots are restored).
+TEST_F(MasterView, TheFirstEmphasisHintOnALayerRecordsItFurtherOnesStepTheLevel) {
+  ShowChart();
+  const FStringOption emphasis("MAP LAYERS", "Emphasis", CString());
+  auto step = [&] {
+    Map().RedrawPaint(ROroWindow::kRedrawFull);  // every snapshot valid
+    Log().Clear();
+    Hint(20);
+  };
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Task") << "recorded; the level stays as stored";
+  EXPECT_EQ(Map().GetEmphasisLayer(), 9348);
+  EXPECT_EQ(Map().GetEmphasisLevel(), 0u);
+  EXPECT_EQ(Drawn().front(), "draw 9352 20") << "fixed group again, base restored";
+  EXPECT_EQ(Drawn().size(), 5u);
+  for (const char* expected : {"Task,60", "Task,90", "Task,120", "Task,150", "Task,0", "Task,60"}) {
+    step();
+    EXPECT_EQ(emphasis.GetValue(), expected);
+  }
+  EXPECT_EQ(Map().GetEmphasisLevel(), 60u);
+
+  // A level not in the list steps to 0; from 90 three steps return to 0.
+  emphasis.SetValue("Task,75");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Task,0");
+  emphasis.SetValue("Task,90");
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(emphasis.GetValue(), "Task,0");
+
+  // Another active layer is recorded first, keeping the stored level; the backdrop is
+  // concerned, so the base group is drawn again too.
+  FStringOption("MAP LAYERS", "Active", CString()).SetValue("Backdrop");
+  emphasis.SetValue("Task,120");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Backdrop,120");
+  EXPECT_EQ(Map().GetEmphasisLayer(), 9351);
+  EXPECT_EQ(Map().GetEmphasisLevel(), 120u);
+  EXPECT_EQ(Drawn().front(), "draw 9351 20");
+  step();
+  EXPECT_EQ(emphasis.GetValue(), "Backdrop,150");
+}
+
+TEST_F(MasterView, ShiftCentresCtrlZoomsToTheChartsScaleAndADoubleClickAsCtrl) {
+  ShowChart();
+  platform::SetApplicationActive(true);
+  auto grid = [&](int x, int y) { return Map().GetMapTransform()->PixelToGrid(FPoint(x, y)); };
+  auto press = [&](UINT message, WPARAM keys, int x, int y) { Map().SendMessage(message, keys, MAKELPARAM(x, y)); };
+  auto near = [&](const FGridPoint& a, const FGridPoint& b) {
+    const double pixel = Map().GetScale().GetValue() * 20;  // within a scroll bar's shift
+    return std::fabs(a.GetX() - b.GetX()) < pixel && std::fabs(a.GetY() - b.GetY()) < pixel;
+  };
+  const double fitted = Map().GetScale().GetValue();
+
+  FGridPoint point = grid(200, 150);
+  press(WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON, 200, 150);
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+  EXPECT_EQ(Map().GetScale().GetValue(), fitted);
+
+  point = grid(300, 200);
+  press(WM_LBUTTONDOWN, MK_CONTROL | MK_LBUTTON, 300, 200);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale());
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  point = grid(100, 100);
+  press(WM_LBUTTONDOWN, MK_CONTROL | MK_SHIFT | MK_LBUTTON, 100, 100);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale() / 4);
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  point = grid(400, 300);
+  press(WM_LBUTTONDBLCLK, MK_LBUTTON, 400, 300);
+  EXPECT_EQ(Map().GetScale().GetValue(), FChart::GetDefaultScale());
+  EXPECT_TRUE(near(Map().GetViewGridRect().GetCentre(), point));
+
+  // The layers hear only plain presses and releases.
+  for (int i = 0; i < Map().GetLayers().GetCount(); ++i)
+    static_cast<map_testing::SquareLayer*>(Map().GetLayers().GetItemAt(i))->pointer_ = TRUE;
+  Log().Clear();
+  press(WM_LBUTTONUP, MK_SHIFT, 100, 100);
+  press(WM_LBUTTONUP, MK_CONTROL, 100, 100);
+  EXPECT_TRUE(Log().Starting("up").empty());
+  press(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+  press(WM_LBUTTONUP, 0, 100, 100);
+  EXPECT_EQ(Log().Starting("down").size(), 6u);
+  EXPECT_EQ(Log().Starting("up").size(), 6u);
+  platform::SetApplicationActive(false);
+}
+
+class MasterViewWithoutChart : public MasterView {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    document_->SetCurrentChart(nullptr);
+    ASSERT_TRUE(Open());
+  }
+};
+
+TEST_F(MasterViewWithoutChart, PaintingRunsTheDocumentsActionsAndLogsTheFirstPaintWithAChart) {
+  const auto painted = [&] {
+    int count = 0;
+    for (const std::string& line : LogLines()) count += line == "I0099  Map Painted";
+    return count;
+  };
+  const auto paint = [&] {
+    Map().Invalidate(TRUE);
+    ::UpdateWindow(Map().m_hWnd);
+  };
+  paint();
+  EXPECT_EQ(painted(), 0) << "no chart yet";
+  EXPECT_FALSE(Map().IsPaintedOnce());
+  document_->SetCurrentChart(&chart_);
+  platform::testing::ProcessPendingMessages();
+  const int before = frame_.documentActions;
+  for (int i = 0; i < 3; ++i) paint();
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(frame_.documentActions - before, 3) << "posted at each paint";
+  EXPECT_EQ(painted(), 1);
+  EXPECT_TRUE(Map().IsPaintedOnce());
+}
+
+TEST_F(MasterView, AnswersItsPrivateMessages) {
+  EXPECT_EQ(view_->SendMessage(WM_QUERY_PROCESS, 0, 0), 2210);
+  EXPECT_EQ(view_->SendMessage(WM_QUERY_FRAME_KIND, 0, 0), 1);
+  EXPECT_EQ(view_->SendMessage(WM_GET_MAP_WINDOW, 0, 0), reinterpret_cast<LRESULT>(static_cast<ROroWindow*>(&Map())));
+  EXPECT_EQ(document_->GetMainMapWindow(), &Map());
+
+  ShowChart();
+  EXPECT_EQ(view_->SendMessage(WM_MAP_EXTENT_CHANGED, 0, 0), 0);
+  EXPECT_EQ(Corners(document_->GetMapExtent()), Corners(Map().GetViewGridRect()));
+  EXPECT_EQ(document_->GetMapScale(), Map().GetMetresPerPixel());
+
+  // The map window hands hints to the document's views: to every view, or to all others.
+  Log().Clear();
+  Map().SendMessage(WM_VIEW_UPDATE_ALL, 26, 0);
+  EXPECT_EQ(Hints().size(), 6u);
+  Log().Clear();
+  Map().SendMessage(WM_VIEW_UPDATE_OTHERS, 26, 0);
+  EXPECT_TRUE(Hints().empty()) << "the master view sent it";
+}
+
+TEST_F(MasterView, AnInitialViewOfNoAreaIsALogicError) {
+  ShowChart();
+  Map().SetInitialRect(FGridRect(), FALSE);
+  Map().SetInitialRect(FGridRect(FGridPoint(1000, 2000), FGridPoint(1000, 1000)), FALSE);
+  EXPECT_EQ(ShownSites(), (std::vector<std::string>{"E0501 MstrWnd:SetIniRect:E001"}))
+      << "the second report of the same site is dropped";
+  platform::testing::ForgetShownMessageBoxes();
+  Map().SetInitialRect(FGridRect(FGridPoint(0, 300000), FGridPoint(400000, 0)), FALSE);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
+
+TEST_F(MasterView, ThePointersPositionShowsInTheStatusBarUntilHint0) {
+  auto* bar = new FFlightStatusBar;
+  ASSERT_TRUE(bar->Create(&frame_));
+  frame_.SetStatusBar(bar);
+  ShowChart();
+  Map().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(200, 150));
+  const FGeoPoint expected = document_->GridToGeo(Map().GetMapTransform()->PixelToGrid(FPoint(200, 150)), 1);
+  ASSERT_FALSE(expected.IsUndefined());
+  EXPECT_EQ(std::string(bar->GetPaneText(1)), std::string(expected.Format()));
+  const int refreshes = toolBar_->refreshes;
+  Hint(0);
+  EXPECT_EQ(std::string(bar->GetPaneText(1)), "");
+  EXPECT_EQ(toolBar_->refreshes, refreshes);
+}
+
+}  // namespace master_view_test
