@@ -8,16 +8,26 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/document_test_support.h"
 #include "app/main_frame.h"
+#include "app/skorvelan_app.h"
+#include "app/skorvelan_dictionary.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
 #include "foundation/window_helpers.h"
 #include "import/flight_recorder_frame.h"
 #include "import/fr_flights_dialog.h"
-#include "import/recorder_import_target.h"
+#include "import/import_dialogs.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/program_folder.h"
+#include "platform/win/message_box.h"
+#include "storage/profile_map.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/list_view.h"
@@ -25,46 +35,73 @@
 #include "platform/win/tab_control.h"
 
 using platform::testing::VolksloggerSimulator;
+using recorder_testing::Flight;
 
 namespace {
 
-// The flight document as the page sees it: it records the imports asked of it and answers them
-// from a script.
-class ImportingDocument : public CDocument, public FRecorderImportTarget {
- public:
-  int RunImport(const CString& path, int mode) override {
-    imports.emplace_back(path.str(), mode);
-    if (results.empty()) return 0;
-    const int result = results.front();
-    results.erase(results.begin());
-    return result;
-  }
-  void CloseContents(CObject* hintObject) override { closes.push_back(reinterpret_cast<INT_PTR>(hintObject)); }
-
-  std::vector<std::pair<std::string, int>> imports;
-  std::vector<int> results;
-  std::vector<INT_PTR> closes;
-};
-
-class RecorderWindow : public RecorderTest {
+// The program's application and its one document over the "Default" chart, current in a ready
+// MDI main frame; the recorder library beside the program and a simulated recorder on COM3.
+// The import question is answered Yes, other questions No.
+class RecorderWindow : public platform::testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    RecorderTest::SetUp();
-    InstallLibrary();
-    AfxGetApp()->m_pMainWnd = &main_;
+    ASSERT_TRUE(app.OnInit("", nullptr));
+    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
+    platform::testing::ResetHarness();
+    platform::SetProgramFolder(programFolder.Path().c_str());
+    app.StartLog(programFolder.File("log.txt").c_str());
+    ASSERT_TRUE(app.BuildProjections());
+    MapPorts({{3, &recorder_.DevicePath()}});
+    recorder_testing::InstallLibrary(programFolder.Path());
+    app.m_pMainWnd = &main_;
     ASSERT_TRUE(main_.LoadFrame(257, WS_OVERLAPPEDWINDOW));
     main_.MoveWindow(0, 0, 1000, 750);
     main_.ShowWindow(SW_SHOW);
-    document_.SetTitle("Flight1");
     document_.m_bAutoDelete = FALSE;
-    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
-      return box.text.rfind("Q1720", 0) == 0 ? IDYES : IDOK;
-    });
+    child_.SetDocument(&document_);
+    main_.active = &child_;
+    document_.SetChartManager(&manager_);
+    app.SetDefaultDocument(&document_);
+    manager_.Load();
+    document_.CDocument::SetTitle("Flight1");
+    AnswerQuestions([](int) { return IDYES; });
+    platform::testing::ForgetShownMessageBoxes();
   }
   void TearDown() override {
+    app.SetDefaultDocument(nullptr);
     main_.DestroyWindow();
-    AfxGetApp()->m_pMainWnd = frame_.get();
+    app.m_pMainWnd = nullptr;
     platform::testing::ProcessPendingMessages();
+  }
+  // The n-th import question (from 1) is answered as the function says; other questions No.
+  void AnswerQuestions(std::function<int(int)> answer) {
+    questions_ = 0;
+    platform::testing::AnswerMessageBoxesWith([this, answer](const platform::testing::ShownMessageBox& box) {
+      if (box.text.rfind("Q1720", 0) == 0) return answer(++questions_);
+      return box.buttons == MB_YESNO ? IDNO : IDOK;
+    });
+  }
+  // The next import summaries end with these buttons, in order.
+  void AnswerSummaries(std::vector<int> buttons) {
+    if (buttons.empty()) return;
+    platform::testing::WhenNextDialogStarts([this, buttons](HWND dialog) {
+      if (HWND next = ::GetDlgItem(dialog, FFlightImportCompleted::kContinue))
+        continueOffered_.push_back(::IsWindowEnabled(next));
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(buttons.front(), BN_CLICKED), 0);
+      AnswerSummaries(std::vector<int>(buttons.begin() + 1, buttons.end()));
+      return buttons.front();
+    });
+  }
+  void MapPorts(const std::map<int, const std::string*>& devices) {
+    const std::string path = programFolder.File("profile.ini");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << recorder_testing::PortsProfile(devices, programFolder.Path());
+    auto profile = std::make_shared<FProfileMap>();
+    ASSERT_TRUE(profile->Load(path.c_str(), FALSE));
+    app.SetProfile(profile);
+  }
+  std::string Value(const char* section, const char* key) const {
+    const FProfileMap* profile = app.GetProfile();
+    return profile->HasKey(section, key) ? profile->GetString(section, key, CString()).str() : "<absent>";
   }
   // A recorder window on the document, as File > Device > Volkslogger opens one.
   FFlightRecorderFrame* Open() {
@@ -95,8 +132,14 @@ class RecorderWindow : public RecorderTest {
   }
   static bool TransferEnabled(FFRFlightsDialog* page) { return ::IsWindowEnabled(::GetDlgItem(page->m_hWnd, 1196)); }
   static std::string Caption(CWnd* frame) { return GetWindowTextOrEmpty(frame->m_hWnd).str(); }
+  static std::vector<std::string> Boxes() { return recorder_testing::Boxes(); }
+  static std::string LastBox() { return recorder_testing::LastBox(); }
+  // Two flights a day from 1 July 2017, of fixes fixes each.
   void AddFlights(int count, int fixes = 10) {
-    for (int i = 0; i < count; ++i) recorder_.AddFlight(Flight(46655, "07/0" + std::to_string(1 + i / 2) + "/17 10:00:00", fixes));
+    for (int i = 0; i < count; ++i)
+      recorder_.AddFlight(recorder_testing::Flight(46655, "07/0" + std::to_string(1 + i / 2) + "/17 1" +
+                                                              std::to_string(i % 2) + ":00:00",
+                                                   fixes + i));
   }
   std::vector<std::string> Questions() const {
     std::vector<std::string> questions;
@@ -104,10 +147,20 @@ class RecorderWindow : public RecorderTest {
       if (text.rfind("Q1720", 0) == 0) questions.push_back(text);
     return questions;
   }
+  LONG CurrentFixes() const {
+    CFlight* flight = document_.GetCurrentFlight();
+    return flight ? static_cast<LONG>(flight->CountRecords()) : -1;
+  }
 
-  FMainFrame main_;
-  ImportingDocument document_;
+  FSkorvelanApp app;
+  FSkorvelanDoc document_;
+  DocumentFrame main_;
+  platform::testing::MdiChildStandIn child_;
+  FFlightChartManager manager_{programFolder.File("Charts.ini").c_str()};
+  VolksloggerSimulator recorder_;
   HWND opened_ = nullptr;
+  int questions_ = 0;
+  std::vector<BOOL> continueOffered_;  // by each import summary
 };
 
 }  // namespace
@@ -205,7 +258,7 @@ TEST_F(RecorderWindow, AFailedConnectionClosesTheWindowAfterItsOneMessage) {
          MapPorts({{3, &recorder_.DevicePath()}, {4, &second->DevicePath()}});
        },
        "I0210  Volkslogger command cancelled"},
-      {"no library", [&] { std::filesystem::remove(dir_.File("libvldown.so")); },
+      {"no library", [&] { std::filesystem::remove(programFolder.File("libvldown.so")); },
        "E0600  DLL error - unable to load DLL: 'vldown.dll'\n\nCommand aborted"},
   };
   for (const Case& c : cases) {
@@ -283,7 +336,7 @@ TEST_F(RecorderWindow, TwoWindowsEachLoadAndFreeTheLibrary) {
 
 TEST_F(RecorderWindow, ATransferAsksAfterEachFlightAndResumesWhenTheWindowIsRestored) {
   AddFlights(6);
-  const std::string folder = dir_.File("My Flights");
+  const std::string folder = programFolder.File("My Flights");
   std::filesystem::create_directories(folder);
   FFlightRecorderFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
@@ -298,65 +351,65 @@ TEST_F(RecorderWindow, ATransferAsksAfterEachFlightAndResumesWhenTheWindowIsRest
   ASSERT_EQ(platform::testing::ShownFolderBrowsers().size(), 1u);
   EXPECT_EQ(platform::testing::ShownFolderBrowsers()[0].title, "Select folder for transfer");
 
-  // Row 2 is downloaded and imported to be viewed: the run stops with row 5 pending.
-  document_.results = {FRecorderImportTarget::kImportViewed};
+  // Row 2 is downloaded, imported with more to come, and displayed: the run stops with row 5
+  // pending, and the document's hint minimises the window.
+  AnswerSummaries({FFlightImportCompleted::kDisplay, FFlightImportCompleted::kDisplay});
   platform::testing::ChooseFolder(folder);
   page->OnTransfer();
-  const std::string row2 = folder + "/772azzz1.igc";
-  ASSERT_EQ(document_.imports.size(), 1u);
-  EXPECT_EQ(document_.imports[0], std::make_pair(row2, 2));
-  EXPECT_TRUE(std::filesystem::exists(row2));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/772azzz1.igc"));
+  EXPECT_EQ(CurrentFixes(), 12);
+  EXPECT_EQ(continueOffered_, std::vector<BOOL>{TRUE});
   EXPECT_EQ(Questions(), std::vector<std::string>{
                              "Q1720 Flight number 2 (772azzz1.igc) transfered into your flight folder.\n\n"
                              "Do you want to import into Skorvelan?"});
   EXPECT_EQ(page->GetPendingRow(), 6);
   EXPECT_EQ(page->GetList().GetSelectedCount(), 1u);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_TRUE(frame->IsIconic());
 
   // Restored with another tab selected: nothing goes on.
   FFlightRecorderView* view = ViewOf(frame);
-  view->OnUpdate(nullptr, 31, nullptr);
   view->GetTabs().SetCurSel(3);
   frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
   platform::testing::ProcessPendingMessages();
-  EXPECT_EQ(document_.imports.size(), 1u);
+  EXPECT_FALSE(frame->IsIconic());
   EXPECT_EQ(page->GetPendingRow(), 6);
   view->GetTabs().SetCurSel(0);
 
-  // The document minimises the window (hint 31); restoring it goes on with row 5.
+  // Restored with the flights: row 5 follows, the last of the run.
   view->OnUpdate(nullptr, 31, nullptr);
-  EXPECT_TRUE(frame->IsIconic());
   frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
   platform::testing::ProcessPendingMessages();
-  ASSERT_EQ(document_.imports.size(), 2u);
-  EXPECT_EQ(document_.imports[1], std::make_pair(folder + "/773azzz2.igc", 0));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/773azzz2.igc"));
+  EXPECT_EQ(CurrentFixes(), 15);
+  EXPECT_EQ(continueOffered_, (std::vector<BOOL>{TRUE, FALSE}));
   EXPECT_EQ(page->GetPendingRow(), 0);
   EXPECT_EQ(page->GetList().GetSelectedCount(), 0u);
-  EXPECT_EQ(Questions().size(), 2u);
+  ASSERT_EQ(Questions().size(), 2u);
   EXPECT_NE(Questions()[1].find("Flight number 5 (773azzz2.igc)"), std::string::npos);
   EXPECT_FALSE(TransferEnabled(page));
 }
 
-TEST_F(RecorderWindow, TheFlightFollowingAnImportClosesTheDocumentsFlightsAndANoKeepsTheFile) {
+TEST_F(RecorderWindow, ContinuingGoesOnAndADeclinedOrFailedImportKeepsTheFile) {
   AddFlights(3);
-  const std::string folder = dir_.File("flights");
+  recorder_.AddFlight(recorder_testing::Flight(46655, "07/02/17 11:00:00", 0));  // no fixes
+  const std::string folder = programFolder.File("flights");
   std::filesystem::create_directories(folder);
   FFlightRecorderFrame* frame = Open();
   FFRFlightsDialog* page = FlightsOf(frame);
-  Select(page, {0, 1, 2});
+  Select(page, {0, 1, 2, 3});
   ::SendMessage(::GetDlgItem(page->m_hWnd, 1293), BM_SETCHECK, BST_CHECKED, 0);
-  document_.results = {FRecorderImportTarget::kImportNext, 0};
-  int questions = 0;
-  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox& box) {
-    if (box.text.rfind("Q1720", 0) != 0) return IDOK;
-    return ++questions == 2 ? IDNO : IDYES;
-  });
+  AnswerQuestions([](int n) { return n == 2 ? IDNO : IDYES; });
+  // Row 0 goes on to the next flight; row 1 is declined; row 2 is displayed after the run;
+  // row 3 holds no fixes and its import fails.
+  AnswerSummaries({FFlightImportCompleted::kContinue, FFlightImportCompleted::kContinue, IDCANCEL});
   platform::testing::ChooseFolder(folder);
   page->OnTransfer();
-  ASSERT_EQ(document_.imports.size(), 2u);
-  EXPECT_EQ(document_.imports[0].second, 2);
-  EXPECT_EQ(document_.imports[1], std::make_pair(folder + "/772azzz1.igc", 0));
-  EXPECT_EQ(document_.closes, std::vector<INT_PTR>{1});
-  EXPECT_TRUE(std::filesystem::exists(folder + "/771azzz2.igc")) << "declined, and kept";
+  EXPECT_EQ(Questions().size(), 4u);
+  EXPECT_NE(Questions()[0].find("Flight number 0 (771azzz1.igc)"), std::string::npos);
+  EXPECT_EQ(page->GetPendingRow(), 0);
+  for (const char* name : {"771azzz1.igc", "771azzz2.igc", "772azzz1.igc", "772azzz2.igc"})
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
   EXPECT_EQ(Value("VOLKSLOGGER", "Secure"), "1");
   std::ifstream file(folder + "/771azzz1.igc", std::ios::binary);
   std::stringstream text;
@@ -370,10 +423,10 @@ TEST_F(RecorderWindow, AFailedDownloadEndsTheRunWithTheRestStillPending) {
   FFRFlightsDialog* page = FlightsOf(frame);
   Select(page, {2, 4, 5});
   recorder_.FailCall("ReadIgcfile", 12);
-  platform::testing::ChooseFolder(dir_.Path());
+  platform::testing::ChooseFolder(programFolder.Path());
   page->OnTransfer();
   EXPECT_EQ(LastBox(), "E0630  DLL error - unexpected return code '12' from DLL function: 'ReadIgcfile'");
-  EXPECT_TRUE(document_.imports.empty());
+  EXPECT_EQ(CurrentFixes(), -1);
   EXPECT_TRUE(Questions().empty());
   EXPECT_EQ(page->GetPendingRow(), 5);
   EXPECT_EQ(page->GetList().GetSelectedCount(), 3u);

@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
+#include "app/skorvelan_doc.h"
 #include "foundation/date.h"
 #include "foundation/definition_list.h"
 #include "foundation/digit_picture.h"
 #include "import/flight_recorder_view.h"
 #include "import/igc_short_file_name.h"
-#include "import/recorder_import_target.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
 #include "messages/message.h"
@@ -119,11 +119,12 @@ void FFRFlightsDialog::DownloadFlights() {
                                                      PathGetFileName(path))
                               .GetText();
     if (!FMessage::WithArgument(kIdsFlightTransferred, named).AskYesNo()) continue;
-    auto* target = dynamic_cast<FRecorderImportTarget*>(view_->GetDocument());
-    if (!target) continue;
-    const int result = target->RunImport(path, pendingRow_ != 0 ? 2 : 0);
+    auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+    if (!document) continue;
+    const int result = document->RunImport(
+        path, pendingRow_ != 0 ? FSkorvelanDoc::kImportWithMore : FSkorvelanDoc::kImportReplace);
     // The pilot views the flight: the window is minimised, and restoring it goes on from here.
-    if (result == FRecorderImportTarget::kImportViewed) return;
-    if (result == FRecorderImportTarget::kImportNext) target->CloseContents(reinterpret_cast<CObject*>(INT_PTR{1}));
+    if (result == FSkorvelanDoc::kImportShown) return;
+    if (result == FSkorvelanDoc::kImportGoOn) document->CloseContents(reinterpret_cast<CObject*>(INT_PTR{1}));
   }
 }

@@ -200,8 +200,8 @@ std::string VolksloggerSimulator::Igc(const Flight& flight, bool secure) const {
   text += "HFCIDCOMPETITIONID:" + flight.competition + "\r\n";
   for (int i = 0; i < flight.fixes; ++i, ++seconds) {
     const int time = seconds % 86400;
-    text += "B" + Digits(time / 3600, 2) + Digits(time / 60 % 60, 2) + Digits(time % 60, 2) + "47" +
-            Digits(30000 + 10 * i, 5) + "N008" + Digits(30000 + 10 * i, 5) + "EA" + Digits(500 + i, 5) +
+    text += "B" + Digits(time / 3600, 2) + Digits(time / 60 % 60, 2) + Digits(time % 60, 2) + "52" +
+            Digits(30000 + 10 * i, 5) + "N001" + Digits(15000 + 10 * i, 5) + "EA" + Digits(500 + i, 5) +
             Digits(520 + i, 5) + "\r\n";
   }
   if (secure) text += "G5A1F0C3B9E2D4F60\r\nG0123456789ABCDEF\r\n";

@@ -28,7 +28,8 @@ class VolksloggerSimulator {
     std::string pilot;
     std::string competition;
     std::string glider;
-    // The IGC file's B records: one a second from the start time, moving north-east.
+    // The IGC file's B records: one a second from the start time, moving north-east from
+    // 52°30'N 1°15'E (inside the test charts).
     int fixes = 10;
   };
   struct Waypoint {
