@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/document_test_support.h"
 #include "app/main_frame.h"
@@ -22,6 +21,7 @@
 #include "import/import_dialogs.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/file_dialog_script.h"
@@ -411,10 +411,7 @@ TEST_F(RecorderWindow, ContinuingGoesOnAndADeclinedOrFailedImportKeepsTheFile) {
   for (const char* name : {"771azzz1.igc", "771azzz2.igc", "772azzz1.igc", "772azzz2.igc"})
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
   EXPECT_EQ(Value("VOLKSLOGGER", "Secure"), "1");
-  std::ifstream file(folder + "/771azzz1.igc", std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  EXPECT_EQ(text.str(), recorder_.IgcText(0, true)) << "the secure download";
+  EXPECT_EQ(messages_testing::ReadBytes(folder + "/771azzz1.igc"), recorder_.IgcText(0, true)) << "the secure download";
 }
 
 TEST_F(RecorderWindow, AFailedDownloadEndsTheRunWithTheRestStillPending) {

@@ -2,26 +2,16 @@
 // pseudo-terminal.
 #include "import/volkslogger_dll.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "import/volkslogger_test_support.h"
+#include "messages/test_log.h"
 
 using platform::testing::VolksloggerSimulator;
 using platform::testing::WhenNextDialogStarts;
 
 const char* const kRecorderLibraryFolder = SKORVELAN_RECORDER_LIBRARY_FOLDER;
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
+using messages_testing::ReadBytes;
 
 TEST_F(RecorderTest, AMissingLibraryIsNotConnected) {
   FVolksloggerDLL recorder;
@@ -153,10 +143,10 @@ TEST_F(RecorderTest, AnIgcFileIsWrittenAsTheRecorderSendsIt) {
   const std::string path = dir_.File("Flights/779azzz1.igc");
   std::filesystem::create_directories(dir_.File("Flights"));
   ASSERT_TRUE(recorder.DownloadIgcFile(0, CString(path), 1));
-  EXPECT_EQ(ReadFile(path), recorder_.IgcText(0, true));
-  EXPECT_NE(ReadFile(path).find("\r\nG"), std::string::npos);
+  EXPECT_EQ(ReadBytes(path), recorder_.IgcText(0, true));
+  EXPECT_NE(ReadBytes(path).find("\r\nG"), std::string::npos);
   ASSERT_TRUE(recorder.DownloadIgcFile(0, CString(path), 0));
-  EXPECT_EQ(ReadFile(path), recorder_.IgcText(0, false));
+  EXPECT_EQ(ReadBytes(path), recorder_.IgcText(0, false));
   EXPECT_EQ(recorder.waits.back(), 373u);
 
   recorder_.FailCall("ReadIgcfile", 7);
