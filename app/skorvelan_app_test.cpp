@@ -205,6 +205,7 @@ TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
   if (!std::filesystem::exists(build + "/app/skorvelan")) GTEST_SKIP() << "the program is not built";
   const std::string command = std::string(SKORVELAN_SOURCE_DIR) + "/tools/stage '" + build + "' '" + programFolder.Path() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_TRUE(std::filesystem::exists(programFolder.File("EW Windows Uploader.exe")));
   ASSERT_TRUE(Start());
   EXPECT_TRUE(LoggedInOrder({"I0000  Control File Loaded", "I0010  Mainframe Loaded", "I0020  Application Colours Set",
                              "I0030  Mainframe Displayed", "I0040  Document Constructed", "I0050  Document Initialized",

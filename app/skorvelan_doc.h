@@ -65,7 +65,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
-  FToolManager* GetToolManager() const { return toolManager_.get(); }
+  FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
   // Tests stand in a missing manager, as a failed allocation leaves it.

@@ -1,30 +1,410 @@
 #include "app/skorvelan_main.h"
 
+#include "airspace/airspace_browser_view.h"
+#include "airspace/airspace_editor_view.h"
+#include "airspace/transit_view.h"
+#include "app/docking_frame.h"
+#include "app/flight_status_bar.h"
+#include "app/flight_tool_bar.h"
+#include "app/frame_settings.h"
+#include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
+#include "app/tool_manager.h"
+#include "charts/string_ids.h"
+#include "graphics/application_palette.h"
+#include "import/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
 #include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/title_case.h"
+#include "notam/notam_briefing_view.h"
+#include "platform/mfc/client_dc.h"
+#include "platform/mfc/doc_template.h"
+#include "platform/mfc/framework_ids.h"
+#include "platform/win/dialog.h"
+#include "platform/win/focus.h"
+#include "platform/win/icons.h"
+#include "platform/win/mdi_client.h"
+#include "platform/win/menu.h"
+#include "platform/win/painting.h"
+#include "platform/win/pointer.h"
+#include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "replay/barograph_frame.h"
+#include "replay/panel_frame.h"
+#include "replay/panel_settings.h"
+#include "replay/replay_control.h"
+#include "storage/dword_option.h"
+#include "storage/profile_map.h"
+#include "storage/program_colours.h"
+#include "storage/window_settings.h"
+
+namespace {
+
+constexpr const char* kTitleKeepWords = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
+// The icons of the auxiliary windows' classes.
+constexpr UINT kIconBarograph = 1129;
+constexpr UINT kIconPanel = 1094;
+constexpr UINT kIconRecorder = 1231;
+constexpr UINT kIconAirspace = 1232;
+constexpr UINT kMenuClosed = 0xFFFF;
+constexpr LONG kFlightLayer = 9346;
+constexpr LONG kWaypointsLayer = 9349;
+
+void LogFrameLine(const CString& text) {
+  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+}
+
+// The activity is the replay and it is not paused.
+BOOL IsReplayRunning(const FSkorvelanDoc* document) {
+  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
+  const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
+  return processes && processes->GetProcessKind() == 3 && replay && !replay->IsPaused();
+}
+
+FSkorvelanColours* ProgramColours() {
+  FSkorvelanApp* app = GetSkorvelanApp();
+  return app ? app->GetColours() : nullptr;
+}
+
+}  // namespace
+
+FSkorvelanMain::FSkorvelanMain() {
+  RegisterPair(kMapPair, kIdsMapWord, kIdsFlightDocument);
+  RegisterPair(kBarographPair, kIdsBarographWord, kIconBarograph);
+  RegisterPair(kPanelPair, kIdsPanelWord, kIconPanel);
+  RegisterPair(kRecorderPair, kIdsFlightRecorder, kIconRecorder);
+  RegisterPair(kAirspacePair, kIdsAirspaceWord, kIconAirspace);
+
+  SetToolBar(new FFlightToolBar);
+  SetStatusBar(new FFlightStatusBar);
+
+  CRuntimeClass* document = RUNTIME_CLASS(FSkorvelanDoc);
+  auto make = [document](CRuntimeClass* frame, CRuntimeClass* view) {
+    return std::make_unique<CMultiDocTemplate>(kIdsFlightDocument, document, frame, view);
+  };
+  templates_[kBarographTemplate] = make(RUNTIME_CLASS(CBgWnd), RUNTIME_CLASS(CBgView));
+  templates_[kPanelTemplate] = make(RUNTIME_CLASS(CCPWnd), RUNTIME_CLASS(CCPView));
+  // The recorder window's frame and view come with the recorder window; until then its
+  // template cannot make a frame.
+  templates_[kRecorderTemplate] = make(nullptr, nullptr);
+  templates_[kAirspaceEditorTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FAirspaceEditorView));
+  templates_[kNotamTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FNotamBriefingView));
+  templates_[kTransitsTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FTransitView));
+  templates_[kAirspaceBrowserTemplate] = make(RUNTIME_CLASS(FAirspaceBrowserFrame), RUNTIME_CLASS(FAirspaceBrowserView));
+
+  RegisterCommands();
+}
+
+FSkorvelanMain::~FSkorvelanMain() = default;
+
+void FSkorvelanMain::RegisterPair(int pair, UINT titleId, UINT iconId) {
+  titles_[pair] = StrTitleCaseKeepingText(StrLoad(titleId), kTitleKeepWords);
+  HICON icon = ::LoadIcon(nullptr, MAKEINTRESOURCE(static_cast<int>(iconId)));
+  classes_[pair] = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW), nullptr, icon);
+  const CString shown = pair == kMapPair ? StrLoad(kIdsApplicationName) : titles_[pair];
+  LogFrameLine(FMessage::WithTwoArguments(kIdsClassRegistered, shown, classes_[pair]).Text);
+}
+
+void FSkorvelanMain::RegisterCommands() {
+  OnCommandId(kCmdFlightPositionTool, [] {
+    if (!IsReady()) return;
+    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->GetToolManager()->ToggleTool(4, kFlightLayer);
+  });
+  OnUpdateCommandUI(kCmdFlightPositionTool, [](CCmdUI* ui) {
+    if (!IsReady()) return;
+    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    ui->SetCheck(document && document->GetToolManager()->GetToolKind() == 4);
+    ui->Enable(!IsReplayRunning(document));
+  });
+  OnCommandId(kCmdTemporaryWaypointTool, [] {
+    if (!IsReady()) return;
+    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->GetToolManager()->ToggleTool(5, kWaypointsLayer);
+  });
+  OnUpdateCommandUI(kCmdTemporaryWaypointTool, [](CCmdUI* ui) {
+    if (!IsReady()) return;
+    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    ui->SetCheck(document && document->GetToolManager()->GetToolKind() == 5);
+    ui->Enable(document && !IsReplayRunning(document) && document->GetChartWaypoints());
+  });
+  OnCommandId(kCmdBarograph, [this] { OpenBarograph(); });
+  OnUpdateCommandUI(kCmdBarograph, [this](CCmdUI* ui) {
+    if (IsReady()) ui->Enable(barographFrame_ == nullptr);
+  });
+  OnCommandId(kCmdPanel, [this] { OpenPanel(); });
+  OnUpdateCommandUI(kCmdPanel, [this](CCmdUI* ui) {
+    if (IsReady()) ui->Enable(panelFrame_ == nullptr);
+  });
+  OnCommandId(kCmdVolkslogger, [this] { OpenFromTemplate(kRecorderTemplate); });
+  OnCommandId(kCmdEwUploader, [this] { RunEwUploader(); });
+  OnCommandId(kCmdSaveSettings, [this] { SaveSettings(); });
+  OnCommandId(kCmdClearSettings, [] {
+    if (FApplication* app = GetApplication(); app && app->GetProfile()) app->GetProfile()->ClearSection("SETTINGS");
+  });
+  OnCommandId(kCmdRestorePrompts, [] {
+    if (FApplication* app = GetApplication(); app && app->GetProfile()) app->GetProfile()->ClearSection("NO PROMPTS");
+  });
+}
+
+BOOL FSkorvelanMain::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!FMainFrame::PreCreateWindow(cs)) return FALSE;
+  cs.lpszClass = classes_[kMapPair];
+  const FWindowSettings placement("Mainframe");
+  cs.x = placement.GetLeft() > 0 ? placement.GetLeft() : 0;
+  cs.y = placement.GetTop() > 0 ? placement.GetTop() : 0;
+  cs.cx = placement.GetWidth() >= 100 ? placement.GetWidth() : 480;
+  cs.cy = placement.GetHeight() >= 100 ? placement.GetHeight() : 320;
+  return TRUE;
+}
 
 BOOL FSkorvelanMain::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kCmdBarograph:
-      OpenBarograph();
-      return TRUE;
-    case kCmdPanel:
-      OpenPanel();
-      return TRUE;
-    default:
-      return FMainFrame::OnCommand(wParam, lParam);
+  // Help asked with the key goes through the help command's own route.
+  if (LOWORD(wParam) == ID_HELP && HIWORD(wParam) == 1) return TRUE;
+  if (LOWORD(wParam) == ID_APP_EXIT) return FMainFrame::OnCommand(wParam, lParam);
+  const BOOL handled = FMainFrame::OnCommand(wParam, lParam);
+  // A command's own prompt must not stay in view during a tool or a replay.
+  if (FSkorvelanDoc* document = GetSkorvelanDoc())
+    if (FProcessManager* processes = document->GetProcessManager()) processes->ShowPrompt();
+  return handled;
+}
+
+LRESULT FSkorvelanMain::OnCreateBars() {
+  auto* toolBar = static_cast<FFlightToolBar*>(GetToolBar());
+  if (!toolBar || !toolBar->Create(this)) return -1;
+  auto* statusBar = static_cast<FFlightStatusBar*>(GetStatusBar());
+  if (!statusBar || !statusBar->Create(this)) return -1;
+  PruneMenu();
+  return 0;
+}
+
+void FSkorvelanMain::PruneMenu() {
+  HMENU bar = ::GetMenu(m_hWnd);
+  if (!bar) bar = m_hMenuDefault;
+  CString word = StrLoad(kIdsChartWord);
+  word.MakeLower();
+  for (int i = 0; bar && i < ::GetMenuItemCount(bar); ++i) {
+    char buffer[256] = {};
+    ::GetMenuString(bar, static_cast<UINT>(i), buffer, sizeof buffer, MF_BYPOSITION);
+    CString text(buffer);
+    text.MakeLower();
+    HMENU popup = ::GetSubMenu(bar, i);
+    if (!popup || text.Find(word) < 0) continue;
+    for (int k = 0; k < ::GetMenuItemCount(popup); ++k) {
+      HMENU sub = ::GetSubMenu(popup, k);
+      if (!sub) continue;
+      ::DeleteMenu(sub, kCmdCheckX, MF_BYCOMMAND);
+      ::DeleteMenu(sub, kCmdCheckY, MF_BYCOMMAND);
+      ::DrawMenuBar(m_hWnd);
+    }
+  }
+}
+
+BOOL FSkorvelanMain::OnClose() {
+  if (!IsReady()) return FALSE;
+  for (int kind : {kFrameBarograph, kFramePanel, kFrameAirspaceEditor, kFrameNotamBriefing, kFrameTransits,
+                   kFrameAirspaceBrowser}) {
+    if (CWnd* frame = FindFrameOfKind(kind)) frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(reinterpret_cast<CObject*>(1));
+  return TRUE;
+}
+
+void FSkorvelanMain::OnActivateApp(BOOL active) {
+  FSkorvelanColours* colours = ProgramColours();
+  if (!colours) return;
+  if (active) colours->Apply();
+  else colours->Restore();
+}
+
+void FSkorvelanMain::OnMenuSelect(WPARAM wParam) {
+  if (HIWORD(wParam) == kMenuClosed) {
+    menuOpen_ = FALSE;
+    PostMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);
+  } else {
+    menuOpen_ = TRUE;
   }
 }
 
 BOOL FSkorvelanMain::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  // The document's contents close (with their questions) before the window goes.
-  if (message == WM_CLOSE)
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(reinterpret_cast<CObject*>(1));
-  if (message != WM_RUN_DOCUMENT_ACTIONS) return FMainFrame::OnWndMsg(message, wParam, lParam, result);
-  if (MDIGetActive())
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RunDeferredActions(static_cast<int>(wParam), lParam);
-  *result = 0;
+  switch (message) {
+    case WM_CREATE:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      if (*result != -1) *result = OnCreateBars();
+      return TRUE;
+    case WM_CLOSE:
+      *result = 0;
+      return OnClose() ? FMainFrame::OnWndMsg(message, wParam, lParam, result) : TRUE;
+    case WM_ACTIVATEAPP:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      OnActivateApp(wParam ? TRUE : FALSE);
+      *result = 0;
+      return TRUE;
+    case WM_NCMOUSEMOVE:
+      *result = 0;
+      if (!IsReady()) return TRUE;
+      // The pointer is not over the map: the views clear their pointer read-outs.
+      if (IsApplicationActive())
+        if (CDocument* document = GetApplication()->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
+      return FMainFrame::OnWndMsg(message, wParam, lParam, result);
+    case WM_SYSCOMMAND:
+      *result = 0;
+      return IsReady() ? FMainFrame::OnWndMsg(message, wParam, lParam, result) : TRUE;
+    case WM_MENUSELECT:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      OnMenuSelect(wParam);
+      *result = 0;
+      return TRUE;
+    case WM_RUN_DOCUMENT_ACTIONS:
+      if (IsReady())
+        if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RunDeferredActions(static_cast<int>(wParam), lParam);
+      *result = 0;
+      return TRUE;
+    case WM_ACTIVATE_PREFERRED_CHILD:
+      ActivatePreferredChild();
+      *result = 0;
+      return TRUE;
+    case WM_PALETTECHANGED:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      if (reinterpret_cast<HWND>(wParam) != m_hWnd) RealizeApplicationPalette();
+      *result = 0;
+      return TRUE;
+    case WM_QUERYNEWPALETTE:
+      *result = 0;
+      if (!MDIGetActive()) return TRUE;
+      palettePending_ = TRUE;
+      if (!RealizeApplicationPalette()) return TRUE;
+      return FMainFrame::OnWndMsg(message, wParam, lParam, result);
+    case WM_SETFOCUS:
+      FMainFrame::OnWndMsg(message, wParam, lParam, result);
+      if (palettePending_) RealizeApplicationPalette();
+      palettePending_ = FALSE;
+      *result = 0;
+      return TRUE;
+    default:
+      return FMainFrame::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
+void FSkorvelanMain::RecalcLayout(BOOL notify) {
+  FMainFrame::RecalcLayout(notify);
+  if (!m_hWndMDIClient) return;
+  for (UINT message : {WM_KEEP_EDGE_DISTANCE, WM_FIT_MAP_FRAME}) {
+    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+      ::SendMessage(child, message, 0, 0);
+  }
+}
+
+void FSkorvelanMain::ActivatePreferredChild() {
+  if (menuOpen_ || !IsReady()) return;
+  CWnd* candidate = GetPreferredChild();
+  if (!candidate) candidate = FindFrameOfKind(kFrameTransits);
+  for (int kind : {kFrameNotamBriefing, kFrameAirspaceEditor, kFrameAirspaceBrowser}) {
+    if (candidate && !::IsIconic(candidate->m_hWnd)) break;
+    candidate = FindFrameOfKind(kind);
+  }
+  if (!candidate || ::IsIconic(candidate->m_hWnd)) {
+    const FWndList& dialogs = GetWindowList();
+    candidate = dialogs.IsEmpty() ? nullptr : FWndList::WindowOf(dialogs.GetTail());
+  }
+  if (!candidate || !candidate->m_hWnd) return;
+  candidate->SendMessage(WM_CHILDACTIVATE, 0, 0);
+  HWND focus = ::GetFocus();
+  if (focus != candidate->m_hWnd && !::IsChild(candidate->m_hWnd, focus)) ::SetFocus(candidate->m_hWnd);
+}
+
+void FSkorvelanMain::SaveSettings() {
+  FWindowSettings("Mainframe").Save(m_hWnd);
+  FWindowSettings("Graph").Save(barographFrame_ ? barographFrame_->m_hWnd : nullptr);
+  FPanelSettings().Save(panelFrame_ ? panelFrame_->m_hWnd : nullptr);
+  const CWnd* toolBar = GetToolBar();
+  FDwordOption("SETTINGS", "ToolBar", 1).SetValue(toolBar && ::IsWindowVisible(toolBar->m_hWnd) ? 1 : 0);
+  const CWnd* statusBar = reinterpret_cast<const CWnd*>(GetStatusBar());
+  FDwordOption("SETTINGS", "StatusBar", 1).SetValue(statusBar && ::IsWindowVisible(statusBar->m_hWnd) ? 1 : 0);
+}
+
+CFrameWnd* FSkorvelanMain::OpenFromTemplate(int index) {
+  if (!IsReady()) return nullptr;
+  CDocument* document = GetApplication()->GetActiveDocument();
+  CMultiDocTemplate* docTemplate = templates_[index].get();
+  CFrameWnd* frame = docTemplate->CreateNewFrame(document, MDIGetActive());
+  if (!frame) {
+    FMessage::FromId(kIdsResourceError).ShowWarning();
+    return nullptr;
+  }
+  docTemplate->InitialUpdateFrame(frame, document, TRUE);
+  return frame;
+}
+
+void FSkorvelanMain::OpenBarograph() { OpenFromTemplate(kBarographTemplate); }
+
+void FSkorvelanMain::OpenPanel() {
+  if (CFrameWnd* frame = OpenFromTemplate(kPanelTemplate)) SetTopChild(kPanelChild, frame);
+}
+
+BOOL FSkorvelanMain::RealizeApplicationPalette() {
+  FApplication* app = GetApplication();
+  CApplPalette* palette = app ? app->GetPalette() : nullptr;
+  if (!palette || !m_hWnd) return FALSE;
+  {
+    CClientDC dc(this);
+    CPalette* old = dc.SelectPalette(palette, FALSE);
+    dc.RealizePalette();
+    if (old) dc.SelectPalette(old, TRUE);
+  }
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   return TRUE;
+}
+
+BOOL FSkorvelanMain::ShowFrameOfKind(int kind) {
+  CWnd* frame = FindFrameOfKind(kind);
+  if (!frame) return FALSE;
+  frame->ShowWindow(SW_SHOWNORMAL);
+  return TRUE;
+}
+
+void FSkorvelanMain::OpenAirspaceEditor() {
+  if (IsReady() && !FindFrameOfKind(kFrameAirspaceEditor)) OpenFromTemplate(kAirspaceEditorTemplate);
+}
+
+void FSkorvelanMain::OpenNotamBriefing() {
+  if (!IsReady()) return;
+  CWnd* frame = FindFrameOfKind(kFrameNotamBriefing);
+  if (!frame) {
+    OpenFromTemplate(kNotamTemplate);
+    return;
+  }
+  const BOOL wasMinimised = ::IsIconic(frame->m_hWnd);
+  frame->ShowWindow(SW_SHOWNORMAL);
+  if (!wasMinimised) return;
+  // The others give way to the briefing as they do to a frame that docks.
+  ::EnumChildWindows(
+      m_hWnd,
+      [](HWND window, LPARAM) -> BOOL {
+        ::SendMessage(window, WM_FRAME_DOCKED, kFrameNotamBriefing, 0);
+        return TRUE;
+      },
+      0);
+}
+
+void FSkorvelanMain::OpenTransits(WPARAM wParam, LPARAM lParam) {
+  if (!IsReady()) return;
+  if (!ShowFrameOfKind(kFrameTransits) && !OpenFromTemplate(kTransitsTemplate)) return;
+  if (CWnd* view = FindViewWithId(FTransitView::kViewId)) view->PostMessage(WM_SHOW_TRANSITS, wParam, lParam);
+}
+
+void FSkorvelanMain::OpenAirspaceBrowser() {
+  if (IsReady() && !ShowFrameOfKind(kFrameAirspaceBrowser)) OpenFromTemplate(kAirspaceBrowserTemplate);
+}
+
+void FSkorvelanMain::SetTopChild(int index, CWnd* frame) {
+  if (index == kBarographChild) barographFrame_ = frame;
+  else if (index == kPanelChild) panelFrame_ = frame;
+}
+
+CWnd* FSkorvelanMain::GetTopChild(int index) const {
+  if (index == kBarographChild) return barographFrame_;
+  if (index == kPanelChild) return panelFrame_;
+  return nullptr;
 }

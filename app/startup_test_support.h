@@ -43,9 +43,13 @@ class RecordingMain : public FSkorvelanMain {
 class TestApp : public FSkorvelanApp {
  public:
   std::vector<UINT> frameCommands;
+  // The program's own main frame, which opens the windows it is asked for.
+  bool realFrame = false;
 
  protected:
-  FSkorvelanMain* CreateMainFrame() override { return new RecordingMain(&frameCommands); }
+  FSkorvelanMain* CreateMainFrame() override {
+    return realFrame ? FSkorvelanApp::CreateMainFrame() : new RecordingMain(&frameCommands);
+  }
 };
 
 class StartUp : public platform::testing::ProgramFolderTest {
@@ -75,8 +79,9 @@ class StartUp : public platform::testing::ProgramFolderTest {
     std::ofstream(programFolder.File("profile.ini"), std::ios::binary | std::ios::trunc)
         << "[PATHS]\nLogbook=" << (withLogbook ? logbookPath_ : std::string()) << "\n" << extra;
   }
-  BOOL Start() {
+  BOOL Start(bool realFrame = false) {
     app_ = std::make_unique<TestApp>();
+    app_->realFrame = realFrame;
     return app_->InitInstance();
   }
   // The main window goes (with the document), then the application ends.

@@ -71,13 +71,19 @@ class MapCanvas {
   std::unique_ptr<ROroContext> context_;
 };
 
-// The passes a zone layer makes for one feature; the outline (the command lists' anti-aliased
-// drawing, measured on its own elsewhere) only when asked.
-void DrawZone(FDrawingFeature& feature, ROroContext* context, bool outline) {
-  std::unique_ptr<FRegion> clip(feature.MakeClipRegion(context));
-  benchmark::DoNotOptimize(clip.get());
-  feature.DrawInnerShade(context, RGB(0, 0, 160), 5);
-  if (outline) feature.DrawOutline(context);
+// What of a zone a run draws.
+enum ZonePasses { kShadingOnly = 0, kEverything = 1, kOutlineOnly = 2 };
+
+// The passes a zone layer makes for one feature: the clip region and shading, and the outline
+// (the command lists' anti-aliased drawing).
+void DrawZone(FDrawingFeature& feature, ROroContext* context, int passes) {
+  if (passes != kOutlineOnly) {
+    const FDrawingFeature::FOutlineKeeper keeper(feature);
+    std::unique_ptr<FRegion> clip(feature.MakeClipRegion(context));
+    benchmark::DoNotOptimize(clip.get());
+    feature.DrawInnerShade(context, RGB(0, 0, 160), 5);
+  }
+  if (passes != kShadingOnly) feature.DrawOutline(context);
 }
 
 }  // namespace
@@ -97,12 +103,15 @@ static void BM_DrawShadedZones(benchmark::State& state) {
     features.push_back(std::make_unique<FDrawingFeature>(&layer, zones.back().get()));
   }
   for (auto _ : state) {
-    for (const auto& feature : features) DrawZone(*feature, canvas.Context(), state.range(0) != 0);
+    for (const auto& feature : features) DrawZone(*feature, canvas.Context(), static_cast<int>(state.range(0)));
   }
-  state.SetLabel(state.range(0) ? "1,000 zones, 100k commands, 30 % arcs, clip regions, shading and outlines, 1920 x 1080; target about 150 ms"
-                                 : "the same, clip regions and shading only");
+  const char* const labels[] = {
+      "the same, clip regions and shading only",
+      "1,000 zones, 100k commands, 30 % arcs, clip regions, shading and outlines, 1920 x 1080; target about 150 ms",
+      "the same, the outlines only"};
+  state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_DrawShadedZones)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawShadedZones)->Arg(kEverything)->Arg(kShadingOnly)->Arg(kOutlineOnly)->Unit(benchmark::kMillisecond);
 
 static void BM_ClipAndShadeEdgeZone(benchmark::State& state) {
   MapCanvas canvas;
@@ -111,6 +120,7 @@ static void BM_ClipAndShadeEdgeZone(benchmark::State& state) {
   const auto zone = MakeRoundZone(FGridPoint(0, 5400), 4000, 2000);
   FDrawingFeature feature(&layer, zone.get());
   for (auto _ : state) {
+    const FDrawingFeature::FOutlineKeeper keeper(feature);
     std::unique_ptr<FRegion> clip(feature.MakeClipRegion(canvas.Context()));
     benchmark::DoNotOptimize(clip.get());
     feature.DrawInnerShade(canvas.Context(), RGB(0, 0, 160), 5);

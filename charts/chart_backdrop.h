@@ -6,7 +6,9 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class CWnd;
 class FChart;
+class ROroLayer;
 
 class FChartBackdrop {
  public:
@@ -17,6 +19,8 @@ class FChartBackdrop {
   virtual BOOL ReloadTablesOnly() = 0;
   // The file the backdrop was read from; empty before.
   virtual CString GetFilePath() const = 0;
+  // The layer's features made from the backdrop's entities; none until the model has them.
+  virtual void BuildFeatures(ROroLayer* layer, CWnd* progress) { (void)layer, (void)progress; }
 };
 
 using FChartBackdropFactory = std::unique_ptr<FChartBackdrop> (*)(FChart& chart);

@@ -3,6 +3,7 @@
 
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
+#include "charts/chart_drawing_locks.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/decoded_tile_cache.h"
 #include "charts/oro_tile.h"
@@ -51,6 +52,8 @@ void FChart::Load(BOOL withContents) {
 }
 
 void FChart::Unload() {
+  // A drawing thread may be reading the pixels that go now.
+  const FChartDrawingLocks drawing;
   pieceCache_->Clear();
   heap_->DestroyHeap();
 }

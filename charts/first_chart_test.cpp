@@ -22,12 +22,18 @@
 #include "foundation/nested_csv_list.h"
 #include "geo/projection.h"
 #include "geo/scale.h"
+#include "graphics/graphics_test_support.h"
+#include "graphics/symbol_image.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_keyword_tables.h"
+#include "map/backdrop_layer.h"
+#include "map/backdrop_style.h"
 #include "map/map_document.h"
+#include "map/oro_context.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/testing/window_snapshot.h"
 #include "storage/profile_map.h"
 
 namespace {
@@ -264,6 +270,29 @@ TEST_F(StagedFirstChartTest, TheChartLoadsWithItsBackdropAndTables) {
     EXPECT_GT(image->GetCommandCount(), 0);
   }
   EXPECT_EQ(landImages, 2);
+}
+
+TEST_F(StagedFirstChartTest, TheBackdropLayerShowsTheChartInItsOwnSchemesColours) {
+  ASSERT_TRUE(document.LoadData());
+  const FChart* chart = document.GetChartManager()->GetCurrentChart();
+  ASSERT_TRUE(chart);
+  TakeBoxes();
+  graphics_testing::ColourDC target(240, 160, RGB(255, 255, 255));
+  const ROroTransform view(chart->GetGridRect(), FRect(0, 0, 240, 160), chart, 0.0);
+  ROroContext context(target.dc, &view, 0);
+  FBackdropLayer layer(nullptr, 0);
+  layer.Prepare(&context);
+  layer.DrawFeatures(&context, FRect(0, 0, 240, 160));
+  const CString scheme = GetBackdropScheme(&context);
+  const COLORREF sea = document.GetBackdropColour(scheme, 0x50014, 0);
+  EXPECT_NE(sea, static_cast<COLORREF>(-1)) << scheme.GetString();
+  EXPECT_EQ(target.image.At(120, 80), sea) << "the chart's extent";
+  EXPECT_EQ(target.image.At(120, 2), document.GetSchemeColour(scheme, "background")) << "the world around it";
+  EXPECT_TRUE(layer.FindImage(kSpotSymbol) && layer.FindImage(kSpotSymbol)->GetBitmap());
+  EXPECT_TRUE(layer.FindImage(kCairnSymbol) && layer.FindImage(kCairnSymbol)->GetBitmap());
+  if (const char* folder = std::getenv("SKORVELAN_PICTURES"))
+    platform::testing::SaveDCPng(target.image.dc, std::string(folder) + "/first_chart_backdrop.png");
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 // An independent reading of the tables' first lines: Python's XML parser.

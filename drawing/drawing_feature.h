@@ -4,11 +4,14 @@
 // clipping and draws an inner shading band. The entity is not owned and must outlive the
 // feature. FShadeBitmap: the one-bit mask, as large as the map context, the shading is
 // painted through.
+#include <memory>
+
 #include "graphics/monochrome.h"
 #include "map/oro_feature.h"
 
 class FDrawingEntity;
 class FPolygon;
+class FRegion;
 class FRegionList;
 
 // The entity's drawing goes to the flagged pass instead of the normal one.
@@ -23,6 +26,7 @@ class FShadeBitmap : public FMonochromeBitmap {
 class FDrawingFeature : public ROroFeature {
  public:
   FDrawingFeature(ROroLayer* layer, FDrawingEntity* entity);
+  ~FDrawingFeature() override;
 
   CString Dump(const CString& detail) override;
   // The command list's bounds, which may differ from the entity's stored ones.
@@ -57,11 +61,35 @@ class FDrawingFeature : public ROroFeature {
   static void AddEntityRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions);
   static void AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions);
 
+  // While one is held, MakeClipRegion and DrawInnerShade share the entity's outline in pixels
+  // and its region, made once for the view, instead of each making them: for one drawing, in
+  // which neither the entity nor the view changes.
+  class FOutlineKeeper {
+   public:
+    explicit FOutlineKeeper(FDrawingFeature& feature);
+    ~FOutlineKeeper();
+    FOutlineKeeper(const FOutlineKeeper&) = delete;
+    FOutlineKeeper& operator=(const FOutlineKeeper&) = delete;
+
+   private:
+    FDrawingFeature& feature_;
+  };
+
  private:
-  static void AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions);
+  struct FKeptOutline;
+
+  // The outline's inside shaded and its region (made from the outline when not given) added;
+  // when it must meet the view and its region misses it, neither, and false.
+  static BOOL AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions,
+                              BOOL mustMeetView, FRegion* made = nullptr);
+  // The entity's whole outline kept for the context's view, made when missing; null while
+  // no keeper is held.
+  FKeptOutline* KeptOutline(ROroContext* context);
   // The outline (the entity's, made when not given) with the DC's selected pen (the caller
   // has set the clip).
   void DrawBand(ROroContext* context, COLORREF colour, int penWidth, const FPolygon* outline);
 
   FDrawingEntity* entity_;
+  bool keeping_ = false;
+  std::unique_ptr<FKeptOutline> kept_;
 };

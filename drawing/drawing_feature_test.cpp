@@ -50,6 +50,17 @@ std::unique_ptr<FDrawingEntity> Square(double x0, double y0, double x1, double y
 
 void Hide(FDrawingEntity& entity) { entity.SetFlags(entity.GetFlags() & ~FDrawingEntity::kFlagBuilt); }
 
+// A round zone with arcs centred on the view's west edge (pixel centre 0, 50, radius 30).
+std::unique_ptr<FDrawingEntity> RoundAcrossWestEdge() {
+  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
+  round->MoveTo(P(0, 800));
+  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
+  round->AddLineTo(P(0, 200));
+  round->AddLineTo(P(-300, 500));
+  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  return round;
+}
+
 // Grid (0, 0) to (1000, 1000) at 10 m a pixel: grid (x, y) is pixel (x / 10, (1000 - y) / 10).
 class DrawingFeatures : public ::testing::Test {
  protected:
@@ -273,6 +284,10 @@ TEST_F(DrawingFeatures, InnerShadeDrawsTheInnerHalfOfAWideBand) {
   EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
   for (int outside : {15, 17, 19}) EXPECT_EQ(dc_.GetPixel(outside, 50), kWhite) << outside;
   for (int inside : {21, 23}) EXPECT_EQ(dc_.GetPixel(inside, 50), kBlue) << inside;
+  // Every side bands alike, the first one drawn (from the outline's start) too.
+  for (const FPoint& side : {FPoint(50, 21), FPoint(78, 50), FPoint(50, 78), FPoint(22, 22)}) {
+    EXPECT_EQ(dc_.GetPixel(side.x, side.y), kBlue) << side.x << ", " << side.y;
+  }
   EXPECT_EQ(dc_.GetPixel(85, 50), kWhite);
   // Further in, the silver dither through the grey pattern: half the pixels, alternating,
   // across the whole inside.
@@ -345,6 +360,124 @@ TEST_F(DrawingFeatures, MappedModesShadeThroughAMaskOfTheWholeContext) {
     EXPECT_EQ(dc_.GetPixel(p.x, p.y), (p.x + p.y) % 2 == phase ? kSilver : kWhite) << p.x << ", " << p.y;
   }
   EXPECT_EQ(dc_.GetPixel(90, 90), kWhite);
+}
+
+TEST_F(DrawingFeatures, ZonesAcrossTheViewEdgeClipAndShadeAsTheirPartsInside) {
+  // Squares across the west edge: one within reach of the view, taken whole and clipped by
+  // its pixels, one reaching far beyond it, cut to the view first. Inside the view both draw
+  // the same pixels.
+  struct Drawn {
+    std::vector<COLORREF> pixels;
+    RECT box{};
+  };
+  auto draw = [&](double west) {
+    Clear();
+    auto zone = Square(west, 200, 500, 800);
+    FDrawingFeature feature(&layer_, zone.get());
+    Drawn drawn;
+    std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+    region->GetRgnBox(&drawn.box);
+    EXPECT_TRUE(region->PtInRegion(0, 50)) << west;
+    EXPECT_FALSE(region->PtInRegion(52, 50)) << west;
+    EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1) << west;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) drawn.pixels.push_back(dc_.GetPixel(x, y));
+    }
+    return drawn;
+  };
+  const Drawn near = draw(-500);
+  const Drawn far = draw(-50000);
+  EXPECT_EQ(near.pixels, far.pixels);
+  // The region ends at the view widened by the line width (2 pixels).
+  EXPECT_EQ(near.box.left, -2);
+  EXPECT_EQ(far.box.left, -2);
+  EXPECT_EQ(near.pixels[50 * 100 + 47], kBlue);
+  EXPECT_NE(near.pixels[50 * 100 + 0], near.pixels[50 * 100 + 1]);  // the dither up to the edge
+
+  // A round zone with arcs centred on the edge.
+  auto round = RoundAcrossWestEdge();
+  Clear();
+  FDrawingFeature feature(&layer_, round.get());
+  std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+  for (const FPoint& in : {FPoint(0, 50), FPoint(28, 50), FPoint(5, 22), FPoint(15, 62)}) {
+    EXPECT_TRUE(region->PtInRegion(in.x, in.y)) << in.x << ", " << in.y;
+  }
+  for (const FPoint& out : {FPoint(32, 50), FPoint(5, 18), FPoint(25, 75)}) {
+    EXPECT_FALSE(region->PtInRegion(out.x, out.y)) << out.x << ", " << out.y;
+  }
+  EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
+  EXPECT_EQ(dc_.GetPixel(27, 50), kBlue);
+  EXPECT_EQ(dc_.GetPixel(32, 50), kWhite);
+  EXPECT_NE(dc_.GetPixel(10, 50), dc_.GetPixel(11, 50));
+
+  // Bounds across the view but an outline that misses it: nothing drawn, an empty region.
+  auto beside = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "beside", CString());
+  beside->MoveTo(P(-800, 600));
+  beside->AddLineTo(P(-100, 1800));
+  beside->AddLineTo(P(400, 1800));
+  beside->AddLineTo(P(-800, 600));
+  Clear();
+  FDrawingFeature missing(&layer_, beside.get());
+  EXPECT_EQ(missing.DrawInnerShade(&context_, kBlue, 5), 0);
+  EXPECT_EQ(CountPainted(), 0);
+  region.reset(missing.MakeClipRegion(&context_));
+  ASSERT_TRUE(region && region->HasRegion());
+  RECT box;
+  EXPECT_EQ(region->GetRgnBox(&box), NULLREGION);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
+// Held for one drawing, a kept outline serves the clip region and the shading: the same
+// region and pixels as each pass making its own, for zones inside the view, across its edge,
+// with arcs and with a circle; once the keeper is gone an edited entity is drawn anew.
+TEST_F(DrawingFeatures, AKeptOutlineServesTheClipRegionAndTheShading) {
+  struct Drawn {
+    std::vector<bool> inside;
+    std::vector<COLORREF> pixels;
+    int shaded = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  auto draw = [&](FDrawingFeature& feature, bool keep) {
+    Clear();
+    std::unique_ptr<FDrawingFeature::FOutlineKeeper> keeper;
+    if (keep) keeper = std::make_unique<FDrawingFeature::FOutlineKeeper>(feature);
+    Drawn drawn;
+    std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+    drawn.shaded = feature.DrawInnerShade(&context_, kBlue, 5);
+    for (int y = -4; y < 104; ++y) {
+      for (int x = -4; x < 104; ++x) drawn.inside.push_back(region->PtInRegion(x, y) != FALSE);
+    }
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) drawn.pixels.push_back(dc_.GetPixel(x, y));
+    }
+    return drawn;
+  };
+  auto round = RoundAcrossWestEdge();
+  auto circled = Square(300, 300, 700, 700, "circled");
+  circled->AddCircle(P(500, 450), 40);
+  std::vector<std::unique_ptr<FDrawingEntity>> zones;
+  zones.push_back(Square(200, 200, 800, 800));
+  zones.push_back(Square(-500, 200, 500, 800));
+  zones.push_back(std::move(round));
+  zones.push_back(std::move(circled));
+  for (const auto& zone : zones) {
+    FDrawingFeature feature(&layer_, zone.get());
+    const Drawn alone = draw(feature, false);
+    EXPECT_EQ(alone.shaded, 1) << zone->GetName();
+    EXPECT_TRUE(draw(feature, true) == alone) << zone->GetName();
+  }
+
+  // The square loses a side between two drawings: the new outline is drawn, not the kept one.
+  auto zone = Square(200, 200, 800, 800);
+  FDrawingFeature feature(&layer_, zone.get());
+  const Drawn before = draw(feature, true);
+  FCommandCursor cursor(&zone->GetCommands());
+  for (int k = 0; k < 3; ++k) cursor.Next();
+  zone->DeleteCommand(cursor.GetCurrentCommand());
+  const Drawn edited = draw(feature, true);
+  EXPECT_TRUE(edited == draw(feature, false));
+  EXPECT_FALSE(edited == before);
+  EXPECT_TRUE(ShownSites().empty());
 }
 
 TEST_F(DrawingFeatures, LabelsFollowTheirAnchorAndAreCollectedWithTheirEntity) {

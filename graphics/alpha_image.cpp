@@ -90,17 +90,18 @@ FAlphaImage::FAlphaImage(int width, int height) {
 
 FAlphaImage::FAlphaImage(const GBitmap* drawing, LONG factor) {
   const FPoint size = drawing ? drawing->GetSize() : FPoint(0, 0);
-  const CString described = drawing ? StrDescribeGBitmap(*drawing) : StrDescribeGBitmapOrNull(nullptr);
+  // Described only for a report: describing locks and reads the whole drawing.
+  auto described = [drawing] { return drawing ? StrDescribeGBitmap(*drawing) : StrDescribeGBitmapOrNull(nullptr); };
   if (size.x == 0) {
-    ReportLogic("AlphaImg:Cstr2:E001A", StrJoin(StrTraceInt(size.x), described));
+    ReportLogic("AlphaImg:Cstr2:E001A", StrJoin(StrTraceInt(size.x), described()));
     return;
   }
   if (size.y == 0) {
-    ReportLogic("AlphaImg:Cstr2:E001B", StrJoin(StrTraceInt(size.y), described));
+    ReportLogic("AlphaImg:Cstr2:E001B", StrJoin(StrTraceInt(size.y), described()));
     return;
   }
   if (factor <= 0) {
-    ReportLogic("AlphaImg:Cstr2:E001C", StrJoin(StrTraceLong(factor), described));
+    ReportLogic("AlphaImg:Cstr2:E001C", StrJoin(StrTraceLong(factor), described()));
     return;
   }
   const DWORD divisor = static_cast<DWORD>(factor);

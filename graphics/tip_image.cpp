@@ -20,6 +20,13 @@ FTipImage::FTipImage(LONG identifier, const CString& name, const FSilhouetteSet*
 
 FTipImage::~FTipImage() = default;
 
+FPoint FTipImage::GetTipPoint(const FRect& line) const {
+  const FAngle theta = FAngle::FromPixelLine(line.Reversed());
+  const FPoint size = GetSize();
+  return GetRect().Centre().Plus(FPoint(RoundToNearestInt(size.x * std::cos(theta.GetValue()) * 0.5),
+                                        -RoundToNearestInt(size.y * std::sin(theta.GetValue()) * 0.5)));
+}
+
 BOOL FTipImage::PaintAlongLine(CDC*, const FRect& line, const FPlusContext* context) {
   if (!work_ || !context) return FALSE;
   work_->ClearGBitmap(0, 0);
@@ -27,10 +34,7 @@ BOOL FTipImage::PaintAlongLine(CDC*, const FRect& line, const FPlusContext* cont
   const FAngle theta = FAngle::FromPixelLine(line.Reversed());
   const FRect whole = GetRect();
   if (!DrawRotatedInContext(work_.get(), whole, whole, theta)) return FALSE;
-  const FPoint size = GetSize();
-  const FPoint point = whole.Centre().Plus(FPoint(RoundToNearestInt(size.x * std::cos(theta.GetValue()) * 0.5),
-                                                  -RoundToNearestInt(size.y * std::sin(theta.GetValue()) * 0.5)));
-  const FPoint shift = point.Minus(line.TopLeft());
+  const FPoint shift = GetTipPoint(line).Minus(line.TopLeft());
 
   FPlusContext segment;
   segment.PushStyle(context->GetLineWidth(TRUE), -1);

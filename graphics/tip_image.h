@@ -25,6 +25,8 @@ class FTipImage : public FAlphaImage {
   // the image), the work image shows the head on the line's start. The DC is not drawn on.
   // False without a work image or when the turned drawing failed.
   BOOL PaintAlongLine(CDC* dc, const FRect& line, const FPlusContext* context);
+  // A: where the head's point lies in the work image for the line.
+  FPoint GetTipPoint(const FRect& line) const;
 
  private:
   std::unique_ptr<FAlphaImage> work_;

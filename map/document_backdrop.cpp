@@ -6,6 +6,7 @@
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/sys/threads.h"
 #include "platform/win/window.h"
 
 namespace {
@@ -21,6 +22,7 @@ BOOL FindMasterView(HWND window, LPARAM found) {
 }  // namespace
 
 ROroWindow* ROroDocument::GetMainMapWindow() const {
+  if (!platform::IsUserInterfaceThread()) return nullptr;
   const CWnd* frame = AfxGetMainWnd();
   if (!frame) return nullptr;
   HWND view = nullptr;

@@ -125,7 +125,7 @@ void FFeatureList::DrawSelected(ROroContext* context, const FPoint& offset) {
   ForEachFeature(*this, [&](ROroFeature* f) { f->DrawSelected(context, pixels); });
 }
 
-int FFeatureList::DrawHighlighted(ROroContext* context, const FPoint& offset) {
+int FFeatureList::DrawHighlighted(ROroContext* context, const FPoint& offset) const {
   if (!context || IsEmpty()) return 0;
   const OffsetOrigin origin(context, offset);
   context->PushModifiedFlags(kContextHighlighted, 0);

@@ -37,7 +37,7 @@ class FFeatureList : public FGridList {
   // The window origin moved by a non-zero offset while the features draw.
   void DrawSelected(ROroContext* context, const FPoint& offset);
   // 0 and nothing pushed for an empty list; else drawn with flag 2 pushed, 1.
-  int DrawHighlighted(ROroContext* context, const FPoint& offset);
+  int DrawHighlighted(ROroContext* context, const FPoint& offset) const;
   void DrawShading(ROroContext* context);
   void DrawLabelFeatures(ROroContext* context);
   BOOL MoveToPixel(ROroContext* context, const FPoint& pixel);

@@ -21,6 +21,7 @@
 class FBkdrpSymbolStyles;
 class FBkdrpTextStyles;
 class FChart;
+class FToolManager;
 class FFlagsItem;
 class FGeoRect;
 class FSilhouetteSet;
@@ -107,6 +108,8 @@ class ROroDocument : public FDocument {
   // --- Chart and coordinates.
   // The flight document's current chart; none here.
   virtual const FChart* GetCurrentChart() const { return nullptr; }
+  // The flight document's map tool manager; none here.
+  virtual FToolManager* GetToolManager() const { return nullptr; }
   // The chart's photo threshold (its tile width over 6250), the metres per pixel at or below
   // which auto mode shows photographs.
   virtual double GetPhotoThreshold(const FChart& chart) const;
@@ -117,7 +120,9 @@ class ROroDocument : public FDocument {
   FGeoPoint GridToGeo(const FGridPoint& point, DWORD projectionId) const;
 
   // The map window of the master view (the window below the main window answering
-  // WM_QUERY_PROCESS with 2210), asked by WM_GET_MAP_WINDOW; null without either.
+  // WM_QUERY_PROCESS with 2210), asked by WM_GET_MAP_WINDOW; null without either, and null on
+  // any other thread than the user-interface thread (a drawing thread holding a layer's lock
+  // must not wait on that thread, which may be waiting for the lock).
   ROroWindow* GetMainMapWindow() const;
 
   // --- Backdrop modes and colours.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "app/dynamic_layers.h"
 #include "app/oro_application.h"
@@ -286,6 +287,23 @@ TEST_F(MapDocument, TheBackdropModeNeedsAChartWithPhotosAndResolvesAutoByScale) 
   transform.SetScale(16.03125);
   map.SetMapTransform(transform);
   EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropTopo);
+
+  // A drawing thread finds no main map window, and asks this thread nothing: it may hold a
+  // layer's lock that this thread waits for.
+  transform.SetScale(16);
+  map.SetMapTransform(transform);
+  const std::size_t asked = view.Numbers(WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW).size();
+  ROroWindow* found = &map;
+  LONG mode = 0;
+  std::thread drawing([&] {
+    found = document_.GetMainMapWindow();
+    mode = document_.GetBackdropMode(TRUE);
+  });
+  drawing.join();
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(mode, kBackdropTopo);
+  EXPECT_EQ(view.Numbers(WM_QUERY_CHILD_KIND, WM_GET_MAP_WINDOW).size(), asked);
+  EXPECT_EQ(document_.GetBackdropMode(TRUE), kBackdropPhoto) << "this thread still finds it";
 }
 
 TEST_F(MapDocument, CoordinatesNeedTheChartAndAProjection) {

@@ -6,6 +6,7 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
 #include "graphics/device_contexts.h"
+#include "map/backdrop_style.h"
 #include "map/drawing_thread.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
@@ -156,11 +157,7 @@ void ROroWindow::DrawEmphasisVeil(ROroContext& context, LONG layerId) {
   if (pixels.IsUndefined() || pixels.IsEmpty()) return;
   const ROroDocument* document = GetActiveMapDocument();
   if (!document) return;
-  const char* section =
-      context.HasGraphicsFlags(kPlusZoom) && FFlagOption("PRINT,LayerProfiles,0,fixed").IsSet() ? "PRINT LAYER STYLES"
-                                                                                               : "MAP LAYER STYLES";
-  const FNestedCSVList styles(FStringOption(section, "Backdrop", CString()).GetValue(), FALSE, TRUE);
-  const COLORREF colour = document->GetSchemeColour(styles.GetAt(0), "background");
+  const COLORREF colour = document->GetSchemeColour(GetBackdropScheme(&context), "background");
   FPlusContext& plus = context.GetPlusContext();
   plus.PushBrushColour(colour);
   plus.PushAlpha(static_cast<int>(emphasisLevel_));

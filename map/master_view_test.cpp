@@ -10,6 +10,7 @@
 #include "app/flight_status_bar.h"
 #include "app/tool_manager.h"
 #include "graphics/graphics_test_support.h"
+#include "map/backdrop_layer.h"
 #include "map/master_test_fixture.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/application_state.h"
@@ -83,7 +84,8 @@ TEST_F(MasterView, FillsItsViewWithTheMapWindowNamedMasterAndItsLayersInOrder) {
 TEST(MasterWindowPlaces, ALayerNotBuiltYetLeavesItsPlaceEmpty) {
   map_testing::MapApplication app("[MAP LAYERS]\nBackground=(10,20,30)\n");
   FMasterWindow window;
-  EXPECT_EQ(window.GetLayers().GetCount(), 0);
+  EXPECT_EQ(LayerIds(window), (std::vector<LONG>{9351, 9352})) << "the backdrop and user layers alone so far";
+  EXPECT_NE(dynamic_cast<FBackdropLayer*>(window.FindLayerById(9351)), nullptr);
   EXPECT_EQ(window.GetBackgroundColour(), RGB(10, 20, 30));
 }
 

@@ -161,6 +161,10 @@ class ROroContext : public ROroTransform {
   // --- Other stacks.
   void PushMode(const CString& mode) { modes_.push_back(mode); }
   void PopMode();
+  // The mode pushed last removed, for a caller that restores exactly what it pushed.
+  void PopLastMode() {
+    if (!modes_.empty()) modes_.pop_back();
+  }
   CString GetMode() const;
   BOOL IsMode(const CString& mode) const;
   void PushLabelFields(const CString& fields) { labelFields_.push_back(fields); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts/chart.h"
 #include "foundation/flags_item.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
@@ -147,6 +148,15 @@ void ROroLayer::InsertFeature(ROroFeature* feature, BOOL atHead) {
   }
 }
 
+ROroFeature* ROroLayer::TakeFeature(ROroFeature* feature) {
+  if (!feature || !features_.FindFeature(feature)) return nullptr;
+  selection_.RemoveElement(feature);
+  highlight_.RemoveElement(feature);
+  addedFeatures_.RemoveElement(feature);
+  features_.TakeElement(feature);
+  return feature;
+}
+
 void ROroLayer::AddFeatureToBoth(ROroFeature* feature) {
   if (!feature) return;
   features_.Append(feature);
@@ -191,16 +201,23 @@ BOOL ROroLayer::DeleteTransientFeature() {
 }
 
 void ROroLayer::ClearSelection(ROroContext* context) {
-  (void)context;
   selection_.RemoveAllPlain();
+  RedrawWindowSelections(context);
 }
 
 void ROroLayer::SelectFeature(ROroContext* context, ROroFeature* feature, BOOL clearFirst) {
   if (!context) return;
-  if (clearFirst) ClearSelection(context);
-  if (!feature) return;
-  highlight_.RemoveElement(feature);
-  selection_.Append(feature);
+  if (clearFirst) selection_.RemoveAllPlain();
+  if (feature) {
+    highlight_.RemoveElement(feature);
+    selection_.Append(feature);
+  }
+  RedrawWindowSelections(context);
+}
+
+void ROroLayer::RedrawWindowSelections(ROroContext* context) const {
+  ROroWindow* window = context ? context->GetWindow() : nullptr;
+  if (window && window->GetSafeHwnd() && context->GetDC()) window->RedrawSelections(context->GetDC());
 }
 
 ROroFeature* ROroLayer::ToggleSelection(ROroFeature* feature) {
@@ -271,6 +288,13 @@ void ROroLayer::PrependImage(FSymbolImage* image) {
 }
 
 FSymbolImage* ROroLayer::PopImage() { return dynamic_cast<FSymbolImage*>(images_.TakeHead()); }
+
+const FChart* ROroLayer::GetChart() const { return window_ ? window_->GetChart() : nullptr; }
+
+FChartTileManager* ROroLayer::GetTileManager() const {
+  const FChart* chart = GetChart();
+  return chart ? chart->GetTileManager() : nullptr;
+}
 
 ROroLayer* ROroLayer::FindSiblingLayer(LONG id) const { return layerList_ ? layerList_->FindLayerById(id) : nullptr; }
 

@@ -18,6 +18,8 @@
 
 class CObject;
 class CWnd;
+class FChart;
+class FChartTileManager;
 class FDrawFont;
 class FGeoPoint;
 class FIndexRange;
@@ -88,6 +90,8 @@ class ROroLayer : public FItem {
   void AddFeatureToBoth(ROroFeature* feature);
   // At the head of the feature list when asked, else at its tail; unscaled.
   void InsertFeature(ROroFeature* feature, BOOL atHead);
+  // Out of every list and handed to the caller; null when the feature list does not hold it.
+  ROroFeature* TakeFeature(ROroFeature* feature);
   // Features, selection, added features and transients gone; with refresh the layer window
   // is asked to refresh.
   void RemoveAllFeatures(BOOL refresh);
@@ -103,11 +107,15 @@ class ROroLayer : public FItem {
   void SetTransientFeature(ROroFeature* feature);
   BOOL ReplaceTransientFeature(ROroFeature* feature);
   BOOL DeleteTransientFeature();
+  // The transient feature handed to the caller; the slot is empty afterwards.
+  ROroFeature* TakeTransientFeature() { return transient_.release(); }
   ROroFeature* GetTransientFeature() const { return transient_.get(); }
   void SetHitFeature(ROroFeature* feature) { hitFeature_ = feature; }
   BOOL IsHitFeature(const ROroFeature* feature) const { return hitFeature_ == feature; }
+  // Emptied; a map window's context has the window redraw the selections.
   void ClearSelection(ROroContext* context);
-  // Taken off the highlight and appended to the selection (after clearing it when asked).
+  // Taken off the highlight and appended to the selection (after clearing it when asked); the
+  // window redraws the selections.
   void SelectFeature(ROroContext* context, ROroFeature* feature, BOOL clearFirst);
   ROroFeature* ToggleSelection(ROroFeature* feature);
   // The highlight holds exactly the feature (none for null); false when it did already.
@@ -125,6 +133,9 @@ class ROroLayer : public FItem {
 
   // --- Where the layer stands.
   ROroWindow* GetWindow() const { return window_; }
+  // The window's chart, and that chart's tiles; null without either.
+  const FChart* GetChart() const;
+  FChartTileManager* GetTileManager() const;
   ROroLayerList* GetLayerList() const { return layerList_; }
   void SetLayerList(ROroLayerList* list) { layerList_ = list; }
   ROroLayer* FindSiblingLayer(LONG id) const;
@@ -150,6 +161,8 @@ class ROroLayer : public FItem {
  private:
   // The lists' item for the id, own id for -1.
   LONG OwnId(LONG id) const { return id == -1 ? GetId() : id; }
+  // When the context belongs to a map window, that window redraws the selections on its DC.
+  void RedrawWindowSelections(ROroContext* context) const;
   // The list drawn (selected) with the layer's strip as the context's only one.
   void DrawList(ROroContext* context, const FRect& pixels, const FFeatureList& list, BOOL selected, const char* site);
   FDrawFont* FindFontOfSize(const FItemSet& fonts, LONG size) const;

@@ -100,9 +100,12 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     ReportLogic("ProfMap:Load:E001", CString());
     return FALSE;
   }
-  path_ = path;
-  sections_.clear();
-  unreadable_ = FALSE;
+  {
+    const std::unique_lock writing(lock_);
+    path_ = path;
+    sections_.clear();
+    unreadable_ = FALSE;
+  }
   if (!platform::PathIsPresent(path)) {
     if (showMissing) FMessage::WithArgument(kIdsProfileMissing, path).ShowWarning();
     return TRUE;
@@ -127,9 +130,10 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
 }
 
 void FProfileMap::TakeLoadedSection(const CString& name, std::unique_ptr<FProfileSection> section) {
-  FProfileSection* held = name.IsEmpty() ? nullptr : FindSection(name);
+  const std::unique_lock writing(lock_);
+  FProfileSection* held = FindHeldSection(name);
   if (!held) {
-    AddSection(name, std::move(section));
+    AddHeldSection(name, std::move(section));
     return;
   }
   for (POSITION pos = section->GetStartPosition(); pos;) {
@@ -154,11 +158,19 @@ BOOL FProfileMap::Save() {
       ReportSaveError(kIdsCreateFailed, workPath, error.m_cause);
     return FALSE;
   }
-  for (const NamedSection& section : sections_) {
-    if (!section.second->Write(file, section.first)) {
-      ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
-      return FALSE;
+  BOOL written = TRUE;
+  {
+    const std::shared_lock reading(lock_);
+    for (const NamedSection& section : sections_) {
+      if (!section.second->Write(file, section.first)) {
+        written = FALSE;
+        break;
+      }
     }
+  }
+  if (!written) {
+    ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
+    return FALSE;
   }
   if (!file.Commit(&error)) {
     ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kIdsRenameRefused : kIdsWriteFailed, workPath,
@@ -179,7 +191,8 @@ void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int ca
 }
 
 CString FProfileMap::GetString(const CString& section, const CString& key, const CString& fallback) const {
-  FProfileSection* found = FindSection(section);
+  const std::shared_lock reading(lock_);
+  FProfileSection* found = FindHeldSection(section);
   return found ? found->GetValueOr(key, fallback) : fallback;
 }
 
@@ -195,21 +208,32 @@ BOOL FProfileMap::WriteString(const CString& section, const CString& key, const 
     FMessage::WithTwoArguments(kIdsUnwritableSetting, section + "," + key, path_).ShowWarning();
     return FALSE;
   }
-  FProfileSection* found = FindSection(section);
-  if (!found) {
-    std::unique_ptr<FProfileSection> fresh(new (std::nothrow) FProfileSection);
+  // Made before the lock is taken, so that a report never waits inside it.
+  std::unique_ptr<FProfileSection> fresh;
+  if (!HasSection(section)) {
+    fresh.reset(new (std::nothrow) FProfileSection);
     if (!fresh) {
       ReportMemory("ProfMap:WriStr:E001A", CString());
       return FALSE;
     }
-    AddSection(section, std::move(fresh));
-    found = FindSection(section);
-    if (!found) {
-      ReportSystem("ProfMap:WriStr:E001B", CString());
-      return FALSE;
+  }
+  BOOL stored = FALSE;
+  {
+    const std::unique_lock writing(lock_);
+    FProfileSection* found = FindHeldSection(section);
+    if (!found && fresh) {
+      AddHeldSection(section, std::move(fresh));
+      found = FindHeldSection(section);
+    }
+    if (found) {
+      found->SetTrimmed(key, value);
+      stored = TRUE;
     }
   }
-  found->SetTrimmed(key, value);
+  if (!stored) {
+    ReportSystem("ProfMap:WriStr:E001B", CString());
+    return FALSE;
+  }
   return Save();
 }
 
@@ -220,17 +244,30 @@ BOOL FProfileMap::WriteDword(const CString& section, const CString& key, DWORD v
 }
 
 BOOL FProfileMap::HasKey(const CString& section, const CString& key) const {
-  FProfileSection* found = FindSection(section);
+  const std::shared_lock reading(lock_);
+  FProfileSection* found = FindHeldSection(section);
   return found && found->HasKey(key);
 }
 
+BOOL FProfileMap::HasSection(const CString& name) const { return FindSection(name) != nullptr; }
+
 FProfileSection* FProfileMap::FindSection(const CString& name) const {
+  const std::shared_lock reading(lock_);
+  return FindHeldSection(name);
+}
+
+void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+  const std::unique_lock writing(lock_);
+  AddHeldSection(name, std::move(section));
+}
+
+FProfileSection* FProfileMap::FindHeldSection(const CString& name) const {
   if (name.IsEmpty()) return nullptr;
   const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
   return at == sections_.end() ? nullptr : at->second.get();
 }
 
-void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+void FProfileMap::AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section) {
   if (name.IsEmpty() || !section) return;
   const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
   if (at == sections_.end())
@@ -246,7 +283,10 @@ void FProfileMap::GetSectionNames(FStringList& names) const {
 }
 
 BOOL FProfileMap::ClearSection(const CString& name) {
-  if (FProfileSection* section = FindSection(name)) section->RemoveAll();
+  {
+    const std::unique_lock writing(lock_);
+    if (FProfileSection* section = FindHeldSection(name)) section->RemoveAll();
+  }
   return Save();
 }
 

@@ -12,7 +12,12 @@
 // are ignored like those before the first header and reading goes on, and a section given
 // twice is one section whose later values win (D5a). A file that exists but could not be read
 // is never replaced from the map, which holds none of its settings.
+//
+// A map drawing thread reads settings while the user-interface thread writes them: the map has
+// a reader/writer lock of its own, held only inside its operations and never while any other
+// lock is taken or a message shown, so it is always the innermost lock.
 #include <memory>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -66,6 +71,7 @@ class FProfileMap : public FObject {
   BOOL HasKey(const CString& section, const CString& key) const;
 
   FProfileSection* FindSection(const CString& name) const;
+  BOOL HasSection(const CString& name) const;
   // Takes ownership: stored under a non-empty name (replacing and deleting a section held
   // under it), deleted for an empty name.
   void AddSection(const CString& name, std::unique_ptr<FProfileSection> section);
@@ -81,12 +87,16 @@ class FProfileMap : public FObject {
   using NamedSection = std::pair<CString, std::unique_ptr<FProfileSection>>;
   // Adds the keys of a section read from the file, merging a repeated section into the first.
   void TakeLoadedSection(const CString& name, std::unique_ptr<FProfileSection> section);
+  // The same as FindSection and AddSection, for a caller that holds the lock.
+  FProfileSection* FindHeldSection(const CString& name) const;
+  void AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section);
   // Reports a failed replacement of the file.
   void ReportSaveError(UINT stringId, const CString& workPath, int cause) const;
 
   CString path_;
   std::vector<NamedSection> sections_;  // in the order they were first added
   BOOL unreadable_ = FALSE;
+  mutable std::shared_mutex lock_;
 };
 
 // The application's profile; null while the application has none.

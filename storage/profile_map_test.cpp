@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -309,4 +310,26 @@ TEST(ProfileMap, AFileThatCouldNotBeReadIsNeverOverwritten) {
   std::filesystem::remove(path);
   ASSERT_TRUE(map.WriteString("UNITS", "Vario", "knots"));
   EXPECT_EQ(ReadAll(path), "[UNITS]\r\nHeight = feet\r\nVario = knots\r\n  \r\n");
+}
+
+TEST(ProfileMap, AReaderOnAnotherThreadNeverSeesAHalfWrittenValue) {
+  // No path: every change stays in memory, so the writes come quickly.
+  FProfileMap map;
+  const CString first(std::string(300, 'a').c_str());
+  const CString second(std::string(500, 'b').c_str());
+  ASSERT_TRUE(map.WriteString("MAP LAYER STYLES", "Backdrop", first));
+  std::thread writer([&] {
+    for (int i = 0; i < 2000; ++i) {
+      map.WriteString("MAP LAYER STYLES", "Backdrop", i % 2 ? first : second);
+      map.WriteString("MAP LAYER STYLES", CString("key") + std::to_string(i % 50).c_str(), first);
+    }
+  });
+  int torn = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const CString value = map.GetString("MAP LAYER STYLES", "Backdrop", CString());
+    if (value != first && value != second) ++torn;
+    if (!map.HasKey("MAP LAYER STYLES", "Backdrop")) ++torn;
+  }
+  writer.join();
+  EXPECT_EQ(torn, 0);
 }

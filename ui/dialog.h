@@ -144,6 +144,9 @@ class FDialog : public CDialog {
   FRect GetItemRectFromItem(int id, int referenceId) const;
   int GetHeightBelowItemTop(int id) const;
   void FitClientToItems(int rightId, int bottomId, BOOL repaint, BOOL margin);
+  void PlaceItemAtCorner(int rightId, int bottomId, BOOL repaint, BOOL margin) {
+    FitClientToItems(rightId, bottomId, repaint, margin);
+  }
   // The item is hidden, moved and shown again.
   void MoveItem(int id, const RECT& rect, BOOL repaint);
   void MoveItemTo(int id, int x, int y, BOOL repaint);

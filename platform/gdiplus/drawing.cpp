@@ -36,11 +36,13 @@ GpStatus StrokeInset(GpGraphics* graphics, const GpPen& pen, const QPainterPath&
     const QList<QPolygonF> figures = path.toSubpathPolygons();
     // Figures stroked one by one would paint their overlap twice in a translucent colour.
     if (figures.size() == 1 || (pen.colour >> 24) == 0xFF) {
+      const platform::gdiplus::StrokeWithin within{figures.constData(), static_cast<int>(figures.size()),
+                                                   path.fillRule() == Qt::WindingFill};
       GpStatus status = Ok;
       bool drawn = true;
       for (const QPolygonF& figure : figures) {
         drawn = drawn && platform::gdiplus::StrokePolyline(graphics, centred, figure.constData(),
-                                                           static_cast<int>(figure.size()), true, status, &path);
+                                                           static_cast<int>(figure.size()), true, status, &within);
       }
       if (drawn) return status;
     }

@@ -80,6 +80,40 @@ TEST(GdiplusDrawing, TranslucentStrokesPaintEachPixelOnce) {
   EXPECT_EQ(Alpha(d.bitmap, 20, 3), 0);
 }
 
+TEST(GdiplusDrawing, ARoundCapIsAHalfDiscBeyondTheEnd) {
+  Drawing d(60, 40);
+  GdipSetSmoothingMode(d.g, SmoothingModeAntiAlias);
+  GpPen* pen = d.Pen(30);
+  GdipSetPenLineCap197819(pen, LineCapFlat, LineCapRound, DashCapFlat);
+  // A line 6 long under a pen 30 wide: the flat start stays flat, the round end reaches 15
+  // beyond the end and nothing behind the start.
+  ASSERT_EQ(GdipDrawLineI(d.g, pen, 20, 20, 26, 20), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 18, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 10, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 21, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 21, 8), 255) << "the band's full width at the start";
+  EXPECT_EQ(Alpha(d.bitmap, 39, 20), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 43, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 38, 8), 0) << "rounded beyond the end";
+}
+
+TEST(GdiplusDrawing, ATestCanMakeSettingATransformFail) {
+  Drawing d;
+  GpMatrix* shift = nullptr;
+  ASSERT_EQ(GdipCreateMatrix(&shift), Ok);
+  GdipTranslateMatrix(shift, 10, 0, MatrixOrderAppend);
+  platform::SetGdiplusTransformFails(true);
+  EXPECT_EQ(GdipSetWorldTransform(d.g, shift), OutOfMemory);
+  platform::SetGdiplusTransformFails(false);
+  // The transform was kept: a line at x = 5 lands on column 5.
+  ASSERT_EQ(GdipDrawLineI(d.g, d.Pen(1), 5, 0, 5, 39), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 5, 20), 255);
+  EXPECT_EQ(GdipSetWorldTransform(d.g, shift), Ok);
+  ASSERT_EQ(GdipDrawLineI(d.g, d.Pen(1), 5, 0, 5, 39), Ok);
+  EXPECT_EQ(Alpha(d.bitmap, 15, 20), 255);
+  GdipDeleteMatrix(shift);
+}
+
 TEST(GdiplusDrawing, CurvesOfTensionZeroAreStraight) {
   Drawing d;
   GpPen* pen = d.Pen(1);
@@ -167,6 +201,23 @@ TEST(GdiplusDrawing, CompoundHalfBandLiesOutsideTheFigure) {
   EXPECT_EQ(Alpha(d.bitmap, 8, 20), 255);
   EXPECT_EQ(Alpha(d.bitmap, 6, 20), 0);
   GdipDeletePath(path);
+}
+
+TEST(GdiplusDrawing, ARoundAnchorIsADiscTwiceThePensWidthOnTheEnd) {
+  Drawing d;
+  GpPen* pen = d.Pen(2);
+  ASSERT_EQ(GdipSetPenEndCap(pen, LineCapRoundAnchor), Ok);
+  GpLineCap cap = LineCapFlat;
+  ASSERT_EQ(GdipGetPenEndCap(pen, &cap), Ok);
+  EXPECT_EQ(cap, LineCapRoundAnchor);
+  ASSERT_EQ(GdipDrawLineI(d.g, pen, 10, 20, 30, 20), Ok);
+  // The disc of radius 2 about (30, 20): above and below the line's band and beyond its end.
+  EXPECT_EQ(Alpha(d.bitmap, 30, 18), 255);
+  EXPECT_EQ(Alpha(d.bitmap, 30, 21), 255);
+  EXPECT_GT(Alpha(d.bitmap, 31, 20), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 30, 23), 0);
+  EXPECT_EQ(Alpha(d.bitmap, 20, 18), 0) << "the band itself is the pen's width";
+  EXPECT_EQ(Alpha(d.bitmap, 10, 18), 0) << "the start keeps its flat cap";
 }
 
 TEST(GdiplusDrawing, CustomStartCapsSitOnTheLineAndShortenIt) {

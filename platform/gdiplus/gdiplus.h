@@ -16,6 +16,9 @@ namespace platform {
 // and count the shutdowns.
 void SetGdiplusStartupFails(bool fails);
 int GdiplusShutdownCount();
+// Tests make every setting of a world transform fail (OutOfMemory, the transform kept) to see
+// a drawing give up its part and go on.
+void SetGdiplusTransformFails(bool fails);
 }  // namespace platform
 
 void GdipFree(void* block);

@@ -33,6 +33,7 @@ enum GpLineCap {
   LineCapSquare = 1,
   LineCapRound = 2,
   LineCapTriangle = 3,
+  LineCapRoundAnchor = 0x12,  // a disc twice the pen's width across on the end point
   LineCapCustom = 0xFF,
 };
 enum GpDashCap { DashCapFlat = 0, DashCapRound = 2, DashCapTriangle = 3 };

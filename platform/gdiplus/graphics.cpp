@@ -1,10 +1,20 @@
 #include <QPainter>
 
+#include <atomic>
+
 #include "platform/gdi/device_context.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
 
 using platform::gdi::DeviceContext;
+
+namespace {
+std::atomic<bool> transformFails{false};
+}  // namespace
+
+namespace platform {
+void SetGdiplusTransformFails(bool fails) { transformFails = fails; }
+}  // namespace platform
 
 QImage* GpGraphics::Target() const {
   if (image) return image->image.isNull() ? nullptr : &image->image;
@@ -141,6 +151,7 @@ GpStatus GdipGetPageUnit(GpGraphics* graphics, GpUnit* unit) {
 
 GpStatus GdipSetWorldTransform(GpGraphics* graphics, GpMatrix* matrix) {
   if (!graphics || !matrix) return InvalidParameter;
+  if (transformFails) return OutOfMemory;
   graphics->world = matrix->transform;
   return Ok;
 }

@@ -70,7 +70,7 @@ GpStatus GdipGetPenLineJoin(GpPen* pen, GpLineJoin* join) {
 }
 
 namespace {
-bool KnownCap(GpLineCap cap) { return cap >= LineCapFlat && cap <= LineCapTriangle; }
+bool KnownCap(GpLineCap cap) { return (cap >= LineCapFlat && cap <= LineCapTriangle) || cap == LineCapRoundAnchor; }
 }  // namespace
 
 GpStatus GdipSetPenStartCap(GpPen* pen, GpLineCap cap) {

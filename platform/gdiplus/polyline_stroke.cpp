@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdiplus/figure_coverage.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/whole_pixels.h"
 
 namespace platform::gdiplus {
 namespace {
@@ -25,16 +28,6 @@ struct Vec {
 };
 
 double Clamp01(double value) { return value <= 0 ? 0 : value >= 1 ? 1 : value; }
-
-// Rounding of values well within int, without the library's general case.
-int Floor(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated - (truncated > value);
-}
-int Ceiling(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated + (truncated < value);
-}
 
 std::uint8_t Byte(double cover) { return static_cast<std::uint8_t>(Clamp01(cover) * 255 + 0.5); }
 
@@ -58,6 +51,8 @@ class CoverageMask {
   // An empty mask over area for a pen of half width half.
   void Reset(const QRect& area, double half);
   void Add(const Segment& s);
+  // Keeps only the share of each pixel the figures cover.
+  void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
   void Composite(QPainter& painter, ARGB colour);
 
  private:
@@ -66,12 +61,14 @@ class CoverageMask {
   static constexpr int kShades = 4096;
   QRect area_;
   double half_ = 0.5;
+  double tableHalf_ = -1;
   double perSquare_ = 1;
   std::uint8_t byDistance_[kShades + 1];
   std::vector<std::uint8_t> coverage_;
   std::vector<int> rowFirst_;
   std::vector<int> rowLast_;
   std::vector<std::uint32_t> band_;
+  std::vector<std::uint8_t> occupied_;
 };
 
 struct RowStep {
@@ -102,6 +99,9 @@ void CoverageMask::Reset(const QRect& area, double half) {
   coverage_.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
   rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
   rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
+  // The table serves every stroke of the same pen width.
+  if (tableHalf_ == half) return;
+  tableHalf_ = half;
   const double outer = half + 0.5;
   perSquare_ = kShades / (outer * outer);
   for (int i = 0; i < kShades; ++i) byDistance_[i] = Byte(outer - std::sqrt(i / perSquare_));
@@ -185,7 +185,9 @@ void CoverageMask::Add(const Segment& s) {
   }
 }
 
-// The colour at each coverage, premultiplied, drawn over the target band by band.
+// The colour at each coverage, premultiplied, drawn over the target band by band; within a
+// band only the runs of columns something covers, so the bare inside of a figure's outline
+// is neither converted nor blended.
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
   std::uint32_t shades[256];
   const unsigned alpha = colour >> 24;
@@ -194,6 +196,8 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
     shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
   }
   constexpr int kBand = 32;
+  constexpr int kBlock = 16;  // columns marked together
+  constexpr int kGap = 2;     // bare blocks within a run: cheaper blended than drawn apart
   const int width = area_.width();
   for (int top = 0; top < area_.height(); top += kBand) {
     const int rows = std::min(kBand, area_.height() - top);
@@ -204,31 +208,63 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
     }
     if (first > last) continue;
     const int columns = last - first + 1;
-    band_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
-    for (int r = 0; r < rows; ++r) {
-      const std::size_t line = static_cast<std::size_t>(top + r);
+    const int blocks = (columns + kBlock - 1) / kBlock;
+    occupied_.assign(static_cast<std::size_t>(blocks) + 1, 0);
+    for (int r = top; r < top + rows; ++r) {
+      const std::size_t line = static_cast<std::size_t>(r);
       const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width) + first;
-      std::uint32_t* out = band_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
-      // Most of a track's area is bare: eight untouched cells are skipped at once.
       const int end = rowLast_[line] - first + 1;
       int x = rowFirst_[line] - first;
+      // Most of the area is bare: eight untouched cells are skipped at once.
       for (; x + 8 <= end; x += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, cells + x, sizeof eight);
         if (eight == 0) continue;
-        for (int k = x; k < x + 8; ++k) out[k] = shades[cells[k]];
+        occupied_[static_cast<std::size_t>(x / kBlock)] = 1;
+        occupied_[static_cast<std::size_t>((x + 7) / kBlock)] = 1;
       }
-      for (; x < end; ++x) out[x] = shades[cells[x]];
+      for (; x < end; ++x) {
+        if (cells[x]) occupied_[static_cast<std::size_t>(x / kBlock)] = 1;
+      }
     }
-    const QImage image(reinterpret_cast<const uchar*>(band_.data()), columns, rows, columns * 4,
-                       QImage::Format_ARGB32_Premultiplied);
-    painter.drawImage(QPoint(area_.left() + first, area_.top() + top), image);
+    for (int b = 0; b < blocks;) {
+      if (!occupied_[static_cast<std::size_t>(b)]) {
+        ++b;
+        continue;
+      }
+      int runEnd = b + 1;  // one past the run's last occupied block
+      for (int next = runEnd; next < blocks && next <= runEnd + kGap; ++next) {
+        if (occupied_[static_cast<std::size_t>(next)]) runEnd = next + 1;
+      }
+      const int from = b * kBlock, to = std::min(columns, runEnd * kBlock);  // columns after first
+      const int runColumns = to - from;
+      band_.assign(static_cast<std::size_t>(runColumns) * static_cast<std::size_t>(rows), 0);
+      for (int r = 0; r < rows; ++r) {
+        const std::size_t line = static_cast<std::size_t>(top + r);
+        const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width) + first + from;
+        std::uint32_t* out = band_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(runColumns);
+        const int end = std::min(runColumns, rowLast_[line] - first - from + 1);
+        int x = std::max(0, rowFirst_[line] - first - from);
+        for (; x + 8 <= end; x += 8) {
+          std::uint64_t eight;
+          std::memcpy(&eight, cells + x, sizeof eight);
+          if (eight == 0) continue;
+          for (int k = x; k < x + 8; ++k) out[k] = shades[cells[k]];
+        }
+        for (; x < end; ++x) out[x] = shades[cells[x]];
+      }
+      const QImage image(reinterpret_cast<const uchar*>(band_.data()), runColumns, rows, runColumns * 4,
+                         QImage::Format_ARGB32_Premultiplied);
+      painter.drawImage(QPoint(area_.left() + first + from, area_.top() + top), image);
+      b = runEnd;
+    }
   }
 }
 
 struct Scratch {
   std::vector<Vec> corners;
   CoverageMask mask;
+  FigureCoverage figures;
 };
 
 // The point by past end, on the line from other through end.
@@ -252,7 +288,7 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
 }
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
-                    GpStatus& status, const QPainterPath* within) {
+                    GpStatus& status, const StrokeWithin* within) {
   // Buffers kept by the thread, so that a stroke allocates nothing once they have grown.
   thread_local Scratch scratch;
   std::vector<Vec>& corners = scratch.corners;
@@ -279,7 +315,6 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
   const double half = std::max<double>(pen.width, 1.0) / 2;
   const double reach = half * 1.5 + 1;  // square caps reach out to their corners
   status = PaintOn(graphics, true, bounds.adjusted(-reach, -reach, reach, reach), [&](QPainter& painter) {
-    if (within) painter.setClipPath(*within, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.resetTransform();
     QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());
@@ -311,6 +346,14 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
         if (pen.endCap == LineCapSquare) s.b = Beyond(s.b, s.a, half);
       }
       mask.Add(s);
+    }
+    if (within) {
+      scratch.figures.Reset(area, within->winding);
+      for (int f = 0; f < within->count; ++f) {
+        const QPolygonF& figure = within->figures[f];
+        scratch.figures.AddFigure(figure.constData(), static_cast<int>(figure.size()), shiftX, shiftY);
+      }
+      mask.KeepWithin(scratch.figures);
     }
     mask.Composite(painter, pen.colour);
   });

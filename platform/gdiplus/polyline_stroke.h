@@ -5,8 +5,8 @@
 
 class GpGraphics;
 class GpPen;
-class QPainterPath;
 class QPointF;
+class QPolygonF;
 
 namespace platform::gdiplus {
 
@@ -15,13 +15,20 @@ namespace platform::gdiplus {
 // the world transform at most. Anything else takes the general outline.
 bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen);
 
+// Closed figures in world units, filled by the winding rule or odd-even.
+struct StrokeWithin {
+  const QPolygonF* figures;
+  int count;
+  bool winding;
+};
+
 // Paints the pen's band along the points (world units, pixel centres at integers), closing
 // the figure when asked. The coverage of all segments is gathered first and composited once,
 // so a translucent pen never paints a pixel twice where segments overlap. False, with nothing
 // drawn, when the points give no segment (all the same, or not finite): the general outline
-// decides what such a figure paints. A path within (world units, its own fill rule) keeps the
-// band inside it.
+// decides what such a figure paints. Figures within keep the band inside them, anti-aliased
+// as a clip path would.
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
-                    GpStatus& status, const QPainterPath* within = nullptr);
+                    GpStatus& status, const StrokeWithin* within = nullptr);
 
 }  // namespace platform::gdiplus

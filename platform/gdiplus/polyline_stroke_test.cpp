@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/image_dc.h"
@@ -233,4 +235,91 @@ TEST(GdiplusPolylineStroke, InsetPensPaintAStripInsideTheirFigures) {
     }
     GdipDeletePath(figure);
   }
+}
+
+// The figures cut the doubled band as an anti-aliased clip path does: each figure's centred
+// band, scaled by the share of each pixel Qt's own fill of all the figures covers, composited
+// figure after figure. Convex, concave, crossing (where the fill rule decides), nested and
+// partly outside figures.
+TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
+  using Figure = std::vector<GpPoint>;
+  struct Case {
+    std::string name;
+    std::vector<Figure> figures;
+    GpFillMode mode;
+  };
+  const Figure hexagon = {{10, 8}, {40, 5}, {56, 25}, {48, 52}, {20, 58}, {6, 35}};
+  const Figure notch = {{8, 8}, {56, 8}, {56, 56}, {33, 56}, {31, 20}, {29, 56}, {8, 56}};
+  const Figure star = {{32, 3}, {45, 58}, {3, 22}, {61, 22}, {19, 58}};
+  const Figure inner = {{20, 20}, {44, 21}, {43, 44}, {30, 46}, {21, 43}};
+  const Figure across = {{-30, -10}, {50, -20}, {90, 30}, {45, 50}, {20, 40}, {-10, 60}};
+  const std::vector<Case> cases = {
+      {"convex", {hexagon}, FillModeAlternate},
+      {"concave", {notch}, FillModeWinding},
+      {"crossing, odd-even", {star}, FillModeAlternate},
+      {"crossing, winding", {star}, FillModeWinding},
+      {"nested, odd-even", {hexagon, inner}, FillModeAlternate},
+      {"partly outside", {across}, FillModeAlternate},
+  };
+  constexpr REAL kWidth = 3;
+  for (const Case& c : cases) {
+    GpPath* path = nullptr;
+    GdipCreatePath(c.mode, &path);
+    for (const Figure& f : c.figures) GdipAddPathPolygonI(path, f.data(), static_cast<INT>(f.size()));
+    Canvas inset;
+    Pen pen(kWidth, LineCapRound);
+    GdipSetPenMode(pen.pen, PenAlignmentInset);
+    ASSERT_EQ(GdipDrawPath(inset.g, pen.pen, path), Ok) << c.name;
+
+    // Qt's fill of the figures: the clip's share of each pixel.
+    QImage share(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    share.fill(0);
+    {
+      QPainter painter(&share);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.translate(0.5, 0.5);  // pixel centres at integers
+      painter.fillPath(path->path, Qt::black);
+    }
+    // Each figure's band unclipped, then cut and laid over the others.
+    std::vector<double> expected(kSize * kSize, 0);
+    for (const Figure& f : c.figures) {
+      Canvas band;
+      Pen centred(2 * kWidth, LineCapRound);
+      ASSERT_EQ(GdipDrawPolygonI(band.g, centred.pen, f.data(), static_cast<INT>(f.size())), Ok);
+      for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+          const double a = Alpha(band.bitmap, x, y) / 255.0 * qAlpha(share.pixel(x, y)) / 255.0;
+          double& e = expected[static_cast<std::size_t>(y * kSize + x)];
+          e = e + a * (1 - e);
+        }
+      }
+    }
+    long drawn = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const double e = expected[static_cast<std::size_t>(y * kSize + x)] * 255;
+        EXPECT_NEAR(Alpha(inset.bitmap, x, y), e, 4) << c.name << " at " << x << "," << y;
+        drawn += Alpha(inset.bitmap, x, y);
+      }
+    }
+    EXPECT_GT(drawn, 255 * 60) << c.name;
+    GdipDeletePath(path);
+  }
+
+  // A figure reaching far beyond the target: its one side across it bands the rows below.
+  const GpPoint far[] = {{-2000000000, 30}, {0, 30}, {2000000000, 30}, {2000000000, 2000000000},
+                         {0, 2000000000}, {-2000000000, 2000000000}};
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathPolygonI(path, far, 6);
+  Canvas canvas;
+  Pen pen(kWidth, LineCapRound);
+  GdipSetPenMode(pen.pen, PenAlignmentInset);
+  ASSERT_EQ(GdipDrawPath(canvas.g, pen.pen, path), Ok);
+  for (int x : {0, 31, 63}) {
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 28), 0) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 31), 255) << x;
+    EXPECT_EQ(Alpha(canvas.bitmap, x, 36), 0) << x;
+  }
+  GdipDeletePath(path);
 }

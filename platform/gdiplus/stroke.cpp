@@ -95,16 +95,26 @@ QPainterPath PlainCap(GpLineCap cap, QPointF end, QPointF out, qreal width) {
   const QPointF across(-out.y() * h, out.x() * h);
   QPainterPath shape;
   shape.setFillRule(Qt::WindingFill);
+  QPainterPath ahead;  // the half-width square beyond the end
+  ahead.moveTo(end + across);
+  ahead.lineTo(end + across + out * h);
+  ahead.lineTo(end - across + out * h);
+  ahead.lineTo(end - across);
+  ahead.closeSubpath();
   switch (cap) {
     case LineCapSquare:
-      shape.moveTo(end + across);
-      shape.lineTo(end + across + out * h);
-      shape.lineTo(end - across + out * h);
-      shape.lineTo(end - across);
-      shape.closeSubpath();
+      shape = ahead;
       break;
-    case LineCapRound:
-      shape.addEllipse(end, h, h);
+    case LineCapRound: {
+      // Only the half beyond the end: on a line shorter than the half-width a whole disc
+      // would bulge out behind the line's start.
+      QPainterPath disc;
+      disc.addEllipse(end, h, h);
+      shape = disc.intersected(ahead);
+      break;
+    }
+    case LineCapRoundAnchor:
+      shape.addEllipse(end, width, width);
       break;
     case LineCapTriangle:
       shape.moveTo(end + across);

@@ -1,6 +1,7 @@
 #include "platform/sys/serial_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -88,6 +89,67 @@ void CloseSerialDevice(HANDLE handle) {
   if (isatty(device->fd)) ioctl(device->fd, TIOCNXCL);
   ::close(device->fd);
   delete device;
+}
+
+BOOL SetSerialRaw(HANDLE handle, DWORD baud) {
+  SerialDevice* device = Known(handle);
+  termios settings{};
+  if (!device || tcgetattr(device->fd, &settings) != 0) return FALSE;
+  cfmakeraw(&settings);
+  speed_t speed = B9600;
+  switch (baud) {
+    case 19200: speed = B19200; break;
+    case 38400: speed = B38400; break;
+    case 57600: speed = B57600; break;
+    case 115200: speed = B115200; break;
+    default: break;
+  }
+  cfsetispeed(&settings, speed);
+  cfsetospeed(&settings, speed);
+  settings.c_cflag |= CLOCAL | CREAD;
+  return tcsetattr(device->fd, TCSANOW, &settings) == 0 ? TRUE : FALSE;
+}
+
+BOOL WriteSerial(HANDLE handle, const void* data, DWORD size) {
+  SerialDevice* device = Known(handle);
+  if (!device) return FALSE;
+  const auto* bytes = static_cast<const char*>(data);
+  for (DWORD done = 0; done < size;) {
+    const ssize_t n = ::write(device->fd, bytes + done, size - done);
+    if (n > 0) {
+      done += static_cast<DWORD>(n);
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return FALSE;
+    pollfd ready{device->fd, POLLOUT, 0};
+    if (::poll(&ready, 1, 1000) < 0 && errno != EINTR) return FALSE;
+  }
+  return TRUE;
+}
+
+int ReadSerial(HANDLE handle, void* buffer, DWORD size, DWORD timeoutMs) {
+  SerialDevice* device = Known(handle);
+  if (!device) return -1;
+  pollfd ready{device->fd, POLLIN, 0};
+  int polled;
+  do {
+    polled = ::poll(&ready, 1, static_cast<int>(timeoutMs));
+  } while (polled < 0 && errno == EINTR);
+  if (polled < 0) return -1;
+  if (polled == 0) return 0;
+  if ((ready.revents & POLLIN) == 0) return -1;  // hung up or failed with nothing to read
+  const ssize_t n = ::read(device->fd, buffer, size);
+  if (n < 0) return errno == EAGAIN ? 0 : -1;
+  return n == 0 ? -1 : static_cast<int>(n);
+}
+
+bool TakeLine(std::string* received, std::string* line) {
+  const std::size_t end = received->find('\n');
+  if (end == std::string::npos) return false;
+  *line = received->substr(0, end);
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  received->erase(0, end + 1);
+  return true;
 }
 
 }  // namespace platform

@@ -33,4 +33,16 @@ HANDLE OpenSerialDevice(const std::string& path);
 // Gives up the exclusive hold and closes the descriptor; asserts on a handle it did not give.
 void CloseSerialDevice(HANDLE device);
 
+// A recorder link: raw 8-bit bytes at the speed (no echo, no line editing, no translation).
+// FALSE for a device that is not a terminal.
+BOOL SetSerialRaw(HANDLE device, DWORD baud);
+// Writes every byte, waiting while the line is full; FALSE on failure.
+BOOL WriteSerial(HANDLE device, const void* data, DWORD size);
+// The bytes that arrive within the time-out, up to size: their count, 0 after the time-out,
+// -1 when the line failed or was hung up.
+int ReadSerial(HANDLE device, void* buffer, DWORD size, DWORD timeoutMs);
+// Takes the first whole line off what a line delivered so far, without its LF or CR LF; false
+// while no whole line has arrived.
+bool TakeLine(std::string* received, std::string* line);
+
 }  // namespace platform

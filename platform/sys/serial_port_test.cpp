@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "platform/testing/pseudo_terminal.h"
 #include "platform/testing/temporary_folder.h"
@@ -61,3 +62,44 @@ TEST(SerialPort, PortNumbersHaveTheirUsualDevices) {
 }
 
 }  // namespace
+
+TEST(SerialPort, ARawLineCarriesBytesBothWaysUnchangedAndReportsTheHangUp) {
+  auto terminal = std::make_unique<platform::testing::PseudoTerminal>();
+  HANDLE device = platform::OpenSerialDevice(terminal->DevicePath());
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(platform::SetSerialRaw(device, 115200));
+  // No echo and no CR LF translation: the far end sees exactly what was written.
+  ASSERT_TRUE(platform::WriteSerial(device, "LIST\r\n", 6));
+  std::string line;
+  ASSERT_TRUE(terminal->ReadLine(&line, 2000));
+  EXPECT_EQ(line, "LIST");
+  char buffer[16] = {};
+  EXPECT_EQ(platform::ReadSerial(device, buffer, sizeof buffer, 10), 0) << "nothing sent yet: a time-out";
+  ASSERT_TRUE(terminal->Write("A\nB"));
+  std::string got;
+  while (got.size() < 3) {
+    const int n = platform::ReadSerial(device, buffer, sizeof buffer, 2000);
+    ASSERT_GT(n, 0);
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(got, "A\nB");
+  terminal.reset();
+  EXPECT_EQ(platform::ReadSerial(device, buffer, sizeof buffer, 2000), -1);
+  platform::CloseSerialDevice(device);
+}
+
+TEST(SerialPort, WholeLinesAreTakenOffWhatArrivedWithoutTheirLineEnds) {
+  std::string received = "EWCOUNT 2\r\nEWFLIGHT a\nEWFLI";
+  std::string line;
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWCOUNT 2");
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWFLIGHT a");
+  EXPECT_FALSE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(received, "EWFLI") << "a part line waits for the rest";
+  received += "GHT b\r\n\r\n";
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "EWFLIGHT b");
+  ASSERT_TRUE(platform::TakeLine(&received, &line));
+  EXPECT_EQ(line, "");
+}

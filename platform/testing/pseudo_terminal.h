@@ -15,11 +15,16 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   const std::string& DevicePath() const { return path_; }
-  // The controlling side, for a simulated device that answers what is written to the terminal.
-  int ControllingDescriptor() const { return master_; }
+
+  // The controlling side, as the device at the other end of the line talks: what it sends and
+  // the next line it receives (without its CR LF), or nothing when none comes within the
+  // time-out or the line was closed.
+  bool Write(const std::string& bytes);
+  bool ReadLine(std::string* line, int timeoutMs);
 
  private:
   int master_ = -1;
+  std::string pending_;
   std::string path_;
 };
 

@@ -1,13 +1,7 @@
 #include "platform/testing/volkslogger_simulator.h"
 
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 #include "import/vldown/recorder_line.h"
 #include "import/volkslogger_dll.h"
@@ -109,11 +103,6 @@ VolksloggerSimulator::TaskPoint TaskPointFrom(const std::vector<std::string>& fi
 }  // namespace
 
 VolksloggerSimulator::VolksloggerSimulator() {
-  termios settings{};
-  if (tcgetattr(terminal_.ControllingDescriptor(), &settings) == 0) {
-    cfmakeraw(&settings);
-    tcsetattr(terminal_.ControllingDescriptor(), TCSANOW, &settings);
-  }
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -209,46 +198,23 @@ std::string VolksloggerSimulator::Igc(const Flight& flight, bool secure) const {
 }
 
 void VolksloggerSimulator::Serve() {
-  const int fd = terminal_.ControllingDescriptor();
-  std::string input;
   for (;;) {
     {
       std::lock_guard<std::mutex> guard(lock_);
       if (stop_) return;
     }
-    pollfd wait{fd, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, 20);
-    if (ready <= 0) continue;
-    if (!(wait.revents & POLLIN)) {
-      // Nobody holds the terminal open: wait for the library to open it.
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::string line;
+    if (!terminal_.ReadLine(&line, 20)) {
+      // Nothing came, or nobody holds the terminal open yet.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
     }
-    char buffer[4096];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      continue;
+    std::string reply;
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      reply = Answer(recorder_line::Fields(line));
     }
-    input.append(buffer, static_cast<std::size_t>(n));
-    for (std::size_t end; (end = input.find('\n')) != std::string::npos;) {
-      const std::string line = input.substr(0, end);
-      input.erase(0, end + 1);
-      std::string reply;
-      {
-        std::lock_guard<std::mutex> guard(lock_);
-        reply = Answer(recorder_line::Fields(line));
-      }
-      for (std::size_t done = 0; done < reply.size();) {
-        const ssize_t written = ::write(fd, reply.data() + done, reply.size() - done);
-        if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          continue;
-        }
-        if (written <= 0) break;
-        done += static_cast<std::size_t>(written);
-      }
-    }
+    terminal_.Write(reply);
   }
 }
 

@@ -54,6 +54,12 @@ HICON LoadIcon(HINSTANCE, LPCSTR name) {
   return handle;
 }
 
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+  if (instance || name != IDC_ARROW) return nullptr;
+  static HICON__ arrow;
+  return &arrow;
+}
+
 namespace platform {
 
 QImage QtImageOfIcon(HICON icon) {

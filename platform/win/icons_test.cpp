@@ -29,6 +29,14 @@ TEST(Icons, AreSharedPerIdSeeThroughOnTheirKeyAndMissingForUnknownIds) {
   EXPECT_TRUE(platform::QtImageOfIcon(nullptr).isNull());
 }
 
+TEST(Icons, TheArrowCursorIsOneSharedHandleThatIsNoIcon) {
+  HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), arrow);
+  EXPECT_TRUE(platform::QtImageOfIcon(arrow).isNull());
+  EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(10224)), nullptr);
+}
+
 TEST(Icons, AButtonDrawsTheIconItIsGiven) {
   platform::testing::RecordingWindow parent;
   HWND button = CreateWindowEx(0, WC_BUTTON, "", WS_CHILD | WS_VISIBLE | BS_ICON, 0, 0, 40, 30, parent.hwnd(),

@@ -82,6 +82,7 @@ constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT WM_RENDERFORMAT = 0x0305;
 constexpr UINT WM_DESTROYCLIPBOARD = 0x0307;
 constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
+constexpr UINT WM_PALETTECHANGED = 0x0311;  // wParam: the window that changed the palette
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 

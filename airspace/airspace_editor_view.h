@@ -1,0 +1,16 @@
+#pragma once
+// FAirspaceEditorView: the view of the airspace-editing activity, in a docking frame of kind 4
+// along the bottom edge. So far it hands its frame the settings and answers as the activity's
+// window; the editing comes with the airspace editor.
+#include "platform/mfc/view.h"
+
+class FAirspaceEditorView : public CView {
+  DECLARE_DYNCREATE(FAirspaceEditorView)
+
+ public:
+  static constexpr int kActivity = 4;
+
+  void OnInitialUpdate() override;
+  void OnDraw(CDC*) override {}
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
