@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/definition_list.h"
 #include "foundation/digit_picture.h"
@@ -118,7 +119,7 @@ void FFRFlightsDialog::DownloadFlights() {
     const CString named = FMessage::WithTwoArguments(kIdsFlightNumber, FormatByPicture(row, kIntegerPicture),
                                                      PathGetFileName(path))
                               .GetText();
-    if (!FMessage::WithArgument(kIdsFlightTransferred, named).AskYesNo()) continue;
+    if (!FMessage::WithArgument(kIdsFlightsTransferred, named).AskYesNo()) continue;
     auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
     if (!document) continue;
     const int result = document->RunImport(

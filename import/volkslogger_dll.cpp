@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/main_frame.h"
+#include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/time_of_day.h"
 #include "import/string_ids.h"
