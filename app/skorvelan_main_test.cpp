@@ -225,6 +225,9 @@ TEST_F(ProductFrame, VolksloggerOpensARecorderWindowEachTime) {
     const std::string caption = GetWindowTextOrEmpty(view->GetParentFrame()->m_hWnd).str();
     EXPECT_EQ(caption.substr(caption.size() - 23), " Volkslogger Serial: ZZ") << caption;
     EXPECT_EQ(view->GetParentFrame()->SendMessage(WM_QUERY_FRAME_KIND), 0);
+    char windowClass[128] = {};
+    ::GetClassName(view->GetParentFrame()->m_hWnd, windowClass, sizeof windowClass);
+    EXPECT_EQ(windowClass, frame_->GetPairClass(FSkorvelanMain::kRecorderPair).str());
   }
   EXPECT_TRUE(ShownMessageBoxes().empty());
   for (FFlightRecorderView* view : views) view->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
