@@ -13,6 +13,8 @@
 #include "app/tool_manager.h"
 #include "charts/string_ids.h"
 #include "graphics/application_palette.h"
+#include "import/flight_recorder_frame.h"
+#include "import/flight_recorder_view.h"
 #include "import/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -83,9 +85,7 @@ FSkorvelanMain::FSkorvelanMain() {
   };
   templates_[kBarographTemplate] = make(RUNTIME_CLASS(CBgWnd), RUNTIME_CLASS(CBgView));
   templates_[kPanelTemplate] = make(RUNTIME_CLASS(CCPWnd), RUNTIME_CLASS(CCPView));
-  // The recorder window's frame and view come with the recorder window; until then its
-  // template cannot make a frame.
-  templates_[kRecorderTemplate] = make(nullptr, nullptr);
+  templates_[kRecorderTemplate] = make(RUNTIME_CLASS(FFlightRecorderFrame), RUNTIME_CLASS(FFlightRecorderView));
   templates_[kAirspaceEditorTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FAirspaceEditorView));
   templates_[kNotamTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FNotamBriefingView));
   templates_[kTransitsTemplate] = make(RUNTIME_CLASS(FDockingFrame), RUNTIME_CLASS(FTransitView));

@@ -3,6 +3,7 @@
 // and the window it brings forward when a menu closes.
 #include "app/skorvelan_main.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,17 @@
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
+#include "foundation/window_helpers.h"
+#include "import/flight_recorder_view.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/doc_template.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/volkslogger_simulator.h"
 #include "platform/win/application_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/mdi_client.h"
@@ -168,7 +173,7 @@ TEST_F(ProductFrame, ClosingClosesThePanelThenTheBriefingThenTheDocumentsContent
   EXPECT_EQ(app_->m_pMainWnd, nullptr) << "the frame closed after them";
 }
 
-TEST_F(ProductFrame, BarographIsDisabledWhileItsFrameIsOpenAndTheRecorderTemplateReportsE0200) {
+TEST_F(ProductFrame, BarographIsDisabledWhileItsFrameIsOpenAndATemplateWithoutFrameReportsE0200) {
   Open();
   EXPECT_TRUE(Enabled(kCmdBarograph));
   Command(kCmdBarograph);
@@ -182,7 +187,8 @@ TEST_F(ProductFrame, BarographIsDisabledWhileItsFrameIsOpenAndTheRecorderTemplat
   EXPECT_EQ(frame_->GetTopChild(FSkorvelanMain::kBarographChild), nullptr);
   EXPECT_TRUE(Enabled(kCmdBarograph));
 
-  // The recorder window's frame does not exist yet: its template cannot make one.
+  // A template that cannot make its frame.
+  frame_->GetTemplate(FSkorvelanMain::kRecorderTemplate)->m_pFrameClass = nullptr;
   Command(kCmdVolkslogger);
   const std::string e0200 =
       "E0200  Windows resource error - there are insufficient Windows resources to execute the command that you have "
@@ -190,6 +196,43 @@ TEST_F(ProductFrame, BarographIsDisabledWhileItsFrameIsOpenAndTheRecorderTemplat
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(ShownMessageBoxes()[0].text, e0200);
   EXPECT_NE(LogLines().back().find(e0200), std::string::npos);
+}
+
+// File > Device > Volkslogger opens a new recorder window each time, connected through the
+// recorder library beside the program to a simulated recorder.
+TEST_F(ProductFrame, VolksloggerOpensARecorderWindowEachTime) {
+  platform::testing::VolksloggerSimulator recorder;
+  platform::testing::VolksloggerSimulator::Flight flight;
+  flight.serial = 1295;
+  flight.start = "07/09/17 10:00:00";
+  flight.end = "07/09/17 11:00:00";
+  recorder.AddFlight(flight);
+  std::filesystem::copy_file(std::string(SKORVELAN_RECORDER_LIBRARY_FOLDER) + "/libvldown.so",
+                             programFolder.File("libvldown.so"));
+  std::string ports = "[SERIAL PORTS]\r\nCOM2 = " + recorder.DevicePath() + "\r\n";
+  for (int port : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+    ports += "COM" + std::to_string(port) + " = " + programFolder.File("none") + "\r\n";
+  Open(ports);
+  Command(kCmdVolkslogger);
+  Command(kCmdVolkslogger);
+  std::vector<FFlightRecorderView*> views;
+  for (HWND child = ::GetTopWindow(frame_->m_hWndMDIClient); child; child = ::GetNextWindow(child, GW_HWNDNEXT)) {
+    if (auto* view = dynamic_cast<FFlightRecorderView*>(CWnd::FromHandlePermanent(::GetDlgItem(child, AFX_IDW_PANE_FIRST))))
+      views.push_back(view);
+  }
+  ASSERT_EQ(views.size(), 2u);
+  for (FFlightRecorderView* view : views) {
+    const std::string caption = GetWindowTextOrEmpty(view->GetParentFrame()->m_hWnd).str();
+    EXPECT_EQ(caption.substr(caption.size() - 23), " Volkslogger Serial: ZZ") << caption;
+    EXPECT_EQ(view->GetParentFrame()->SendMessage(WM_QUERY_FRAME_KIND), 0);
+    char windowClass[128] = {};
+    ::GetClassName(view->GetParentFrame()->m_hWnd, windowClass, sizeof windowClass);
+    EXPECT_EQ(windowClass, frame_->GetPairClass(FSkorvelanMain::kRecorderPair).str());
+  }
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+  for (FFlightRecorderView* view : views) view->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  ProcessPendingMessages();
+  EXPECT_EQ(recorder.Calls().back(), "Close");
 }
 
 TEST_F(ProductFrame, HelpFromTheKeyIsSwallowedAndTheActivitysPromptComesBackAfterEveryCommand) {

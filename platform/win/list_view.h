@@ -5,8 +5,10 @@
 // control (the image and column 0's label, then the sub-items), or, with LVS_OWNERDRAWFIXED,
 // by the parent through WM_DRAWITEM with the whole row's rectangle. The header shows the
 // headings and counts the columns. A click selects the row under the pointer (Control adds or
-// removes it) and gives it the focus state; the arrow keys move both.
+// removes it) and gives it the focus state; the arrow keys move both. Each change of a row's
+// state is told to the parent as LVN_ITEMCHANGED, after the change.
 #include "platform/core/types.h"
+#include "platform/win/notify_header.h"
 
 inline constexpr const char* WC_LISTVIEW = "SysListView32";
 inline constexpr const char* WC_HEADER = "SysHeader32";
@@ -115,6 +117,22 @@ struct LVITEM {
   int iImage = 0;
   LPARAM lParam = 0;
 };
+
+// Notifications (WM_NOTIFY).
+constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+
+// LVN_ITEMCHANGED: the row, its states before and after, what changed (LVIF_STATE) and its data.
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem = -1;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  POINT ptAction{};
+  LPARAM lParam = 0;
+};
+using LPNMLISTVIEW = NMLISTVIEW*;
 
 struct LVFINDINFO {
   UINT flags = 0;

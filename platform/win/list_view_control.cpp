@@ -110,6 +110,8 @@ class ListViewControl : public Control {
   LRESULT SetItem(const LVITEM* item);
   LRESULT GetItem(LVITEM* item) const;
   void SetState(int index, UINT state, UINT mask);
+  // LVN_ITEMCHANGED to the parent for one row whose state was oldState.
+  void TellItemChanged(int index, UINT oldState) const;
   LRESULT InsertColumn(int at, const LVCOLUMN* column);
   void DeleteRow(int index);
   void Choose(int index, bool toggle);
@@ -241,6 +243,8 @@ void ListViewControl::SetState(int index, UINT state, UINT mask) {
       if (i != index) rows_[static_cast<std::size_t>(i)].state &= ~taken;
     }
   }
+  std::vector<UINT> before;
+  for (const Row& row : rows_) before.push_back(row.state);
   auto apply = [&](Row& row) { row.state = (row.state & ~mask) | (state & mask); };
   if (index == -1) {
     for (Row& row : rows_) apply(row);
@@ -248,6 +252,27 @@ void ListViewControl::SetState(int index, UINT state, UINT mask) {
     apply(rows_[static_cast<std::size_t>(index)]);
   }
   Repaint();
+  // The parent hears of every row whose state changed; a handler may change the list again.
+  const std::size_t count = std::min(before.size(), rows_.size());
+  for (std::size_t i = 0; i < count && i < rows_.size(); ++i) {
+    if (rows_[i].state != before[i]) TellItemChanged(static_cast<int>(i), before[i]);
+  }
+}
+
+void ListViewControl::TellItemChanged(int index, UINT oldState) const {
+  HWND parent = Parent();
+  if (!parent) return;
+  const Row& row = rows_[static_cast<std::size_t>(index)];
+  NMLISTVIEW change;
+  change.hdr.hwndFrom = Hwnd();
+  change.hdr.idFrom = static_cast<UINT_PTR>(Id());
+  change.hdr.code = LVN_ITEMCHANGED;
+  change.iItem = index;
+  change.uNewState = row.state;
+  change.uOldState = oldState;
+  change.uChanged = LVIF_STATE;
+  change.lParam = row.param;
+  SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&change));
 }
 
 LRESULT ListViewControl::InsertColumn(int at, const LVCOLUMN* column) {

@@ -192,6 +192,45 @@ TEST_F(ListViews, SelectionAndFocusStates) {
   EXPECT_EQ(Selected(single), (std::vector<int>{2}));
 }
 
+// The parent hears of each row whose state changed, after the change, with both states.
+TEST_F(ListViews, StateChangesAreToldToTheParent) {
+  HWND list = Filled(0, 4);
+  struct Change {
+    int row;
+    UINT before;
+    UINT after;
+    int selectedThen;
+  };
+  std::vector<Change> changes;
+  parent.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if (message == WM_NOTIFY && change->hdr.code == LVN_ITEMCHANGED) {
+      EXPECT_EQ(change->hdr.hwndFrom, list);
+      EXPECT_EQ(change->hdr.idFrom, 100u);
+      EXPECT_EQ(change->uChanged, LVIF_STATE);
+      changes.push_back({change->iItem, change->uOldState, change->uNewState,
+                         static_cast<int>(SendMessage(list, LVM_GETSELECTEDCOUNT, 0, 0))});
+      return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  });
+  SetState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+  SetState(list, 1, LVIS_SELECTED, LVIS_SELECTED);  // no change, no notice
+  SetState(list, 3, LVIS_SELECTED, LVIS_SELECTED);
+  SetState(list, -1, 0, LVIS_SELECTED);
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_EQ(changes[0].row, 1);
+  EXPECT_EQ(changes[0].before, 0u);
+  EXPECT_EQ(changes[0].after, LVIS_SELECTED);
+  EXPECT_EQ(changes[0].selectedThen, 1);
+  EXPECT_EQ(changes[1].row, 3);
+  EXPECT_EQ(changes[2].row, 1);
+  EXPECT_EQ(changes[2].after, 0u);
+  EXPECT_EQ(changes[3].row, 3);
+  EXPECT_EQ(changes[3].selectedThen, 0) << "told after every row changed";
+  parent.SetHandler(nullptr);
+}
+
 TEST_F(ListViews, RowAndCellRectangles) {
   HWND list = Filled(0, 3);
   const RECT bounds = ItemRect(list, 1, LVIR_BOUNDS);

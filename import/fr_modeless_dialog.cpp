@@ -1,0 +1,26 @@
+#include "import/fr_modeless_dialog.h"
+
+#include "import/flight_recorder_view.h"
+#include "platform/win/window.h"
+#include "platform/win/window_messages.h"
+
+FFRModelessDialog::FFRModelessDialog(UINT templateId, FFlightRecorderView* view)
+    : FDialog(templateId, view), view_(view) {}
+
+// The tab strip draws only its tabs and frame: the page lies over its body as the view's child.
+BOOL FFRModelessDialog::CreatePage() { return CreateModeless(view_); }
+
+BOOL FFRModelessDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  const FRect area = view_->GetPageRect();
+  MoveWindow(area.left, area.top, area.right - area.left, area.bottom - area.top);
+  return TRUE;
+}
+
+BOOL FFRModelessDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kCloseId) {
+    view_->CloseParentFrame();
+    return TRUE;
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
