@@ -12,6 +12,7 @@
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
 #include "charts/string_ids.h"
+#include "geo/string_ids.h"
 #include "graphics/application_palette.h"
 #include "import/flight_recorder_frame.h"
 #include "import/flight_recorder_view.h"

@@ -40,7 +40,6 @@ inline constexpr UINT kCmdFileImport = 32865;                // File > Import
 inline constexpr UINT kCmdFileClose = 32868;                 // File > Close
 inline constexpr UINT kCmdFileSaveAs = 32870;                // File > Save As
 inline constexpr UINT kIdsApplicationName = 256;             // "Skorvelan"
-inline constexpr UINT kIdsMapWord = 9403;                    // "map"
 inline constexpr UINT kIdsBarographWord = 263;               // "barograph"
 inline constexpr UINT kIdsPanelWord = 10109;                 // "panel"
 inline constexpr UINT kIdsChartWord = 9149;                  // "chart"

@@ -12,8 +12,6 @@ set_source_files_properties(
   storage/record_table_report.cpp
   storage/table_cursor.cpp
   ui/dialog.cpp
-  import/volkslogger_dll.cpp
-  import/fr_flights_dialog.cpp
 
   foundation/list_cursor_test.cpp
   platform/gdi/mapping_test.cpp
