@@ -1,5 +1,9 @@
 #include "map/master_layers.h"
 
+#include <new>
+
+#include "flight/flight_layer.h"
+
 FMasterLayerPlaces& GetMasterLayerPlaces() {
   static FMasterLayerPlaces places{
       .backdrop = nullptr,
@@ -7,12 +11,12 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
       .airspace = nullptr,
       .waypoints = nullptr,
       .task = nullptr,
-      .flight = nullptr,
+      .flight = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FFlightLayer(window, kFlightLayerMain); },
       .copyBackdrop = nullptr,
       .copyAirspace = nullptr,
       .copyWaypoints = nullptr,
       .copyTask = nullptr,
-      .copyFlight = nullptr,
+      .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },
   };
   return places;
 }

@@ -83,7 +83,9 @@ TEST_F(MasterView, FillsItsViewWithTheMapWindowNamedMasterAndItsLayersInOrder) {
 TEST(MasterWindowPlaces, ALayerNotBuiltYetLeavesItsPlaceEmpty) {
   map_testing::MapApplication app("[MAP LAYERS]\nBackground=(10,20,30)\n");
   FMasterWindow window;
-  EXPECT_EQ(window.GetLayers().GetCount(), 0);
+  // So far only the flight layer fills its place.
+  ASSERT_EQ(window.GetLayers().GetCount(), 1);
+  EXPECT_EQ(static_cast<ROroLayer*>(window.GetLayers().GetItemAt(0))->GetId(), 9346);
   EXPECT_EQ(window.GetBackgroundColour(), RGB(10, 20, 30));
 }
 
