@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/document_test_support.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/status_bar.h"
@@ -47,20 +48,6 @@ class RecordingStatusBar : public FStatusBar {
   std::vector<UINT> asked;
 };
 
-// A view that records the hints its document gives it.
-class HintView : public CView {
- public:
-  void OnDraw(CDC*) override {}
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
-  std::vector<LPARAM> hints;
-};
-
-class RelayFrame : public FMainFrame {
- public:
-  CMDIChildWnd* MDIGetActive(BOOL* = nullptr) const override { return active; }
-  CMDIChildWnd* active = nullptr;
-};
-
 class MainFrameRelay : public ::testing::Test {
  protected:
   MainFrameRelay() {
@@ -81,9 +68,9 @@ class MainFrameRelay : public ::testing::Test {
     frame.active = &child;
   }
   StartedApplication started;
-  RelayFrame frame;
+  DocumentFrame frame;
   FSkorvelanDoc document;
-  HintView view;
+  DocumentHintView view;
   MdiChildStandIn child;
 };
 

@@ -6,6 +6,7 @@
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
+#include "app/skorvelan_subjects.h"
 #include "app/string_ids.h"
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
@@ -24,6 +25,8 @@
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 #include "storage/dword_option.h"
+#include "storage/file_definitions.h"
+#include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/program_colours.h"
 #include "storage/string_option.h"
@@ -33,6 +36,9 @@ namespace {
 
 constexpr UINT kMessageUserIdle = 0x801B;
 constexpr UINT kMessageNonClientMouseMove = 0x00A0;
+// The recent-file list lives under the company's key, where the setup program reads it.
+constexpr const char* kRegistryKey = "Skorvelan Software";
+constexpr UINT kRecentFiles = 6;
 
 void Log(const CString& text) {
   if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
@@ -57,7 +63,22 @@ CString ExceptionClassWord(const CException* exception) {
 
 }  // namespace
 
-FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {}
+FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
+  OnCommandId(kCmdFileOpen, [this] { OnFileOpen(); });
+}
+
+void FSkorvelanApp::OnFileOpen() {
+  // A cancelled prompt hands the document the empty path, which it ignores.
+  const CString path = FInputProfilePrompt("Flight", kFileTypeFlight, kIdsSelectFlightToOpen, CString()).GetPath();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->OpenFlight(path, FALSE);
+}
+
+CDocument* FSkorvelanApp::OpenDocumentFile(LPCTSTR path) {
+  // The current document answers even when the file did not open, so the entry stays listed.
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (document) document->OpenFlight(CString(path), FALSE);
+  return document;
+}
 
 FSkorvelanApp::~FSkorvelanApp() {
   colours_.reset();
@@ -83,12 +104,17 @@ BOOL FSkorvelanApp::InitInstance() {
 
   AddDocTemplate(new CMultiDocTemplate(kIdsFlightDocument, RUNTIME_CLASS(FSkorvelanDoc), RUNTIME_CLASS(CMapWnd),
                                        RUNTIME_CLASS(FMasterView)));
+  SetRegistryKey(kRegistryKey);
+  LoadStdProfileSettings(kRecentFiles);
 
   gdiPlusStarted_ = StartGdiPlus();
   if (!gdiPlusStarted_) ShowExclamation(StrLoad(kIdsGdiPlusFailed), kIdsGdiPlusFailed);
 
   // The library start has shown its own message when it fails.
-  if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"), nullptr)) return FALSE;
+  {
+    const FSkorvelanSubjects subjects;
+    if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"), &subjects)) return FALSE;
+  }
 
   CreateHeap();
   BuildSystemInfo();

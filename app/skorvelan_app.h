@@ -26,6 +26,10 @@ class FSkorvelanApp : public ROroApplication {
   ~FSkorvelanApp() override;
 
   BOOL InitInstance() override;
+  // The recent-file list's entry: the file opens in the current document, which is returned.
+  CDocument* OpenDocumentFile(LPCTSTR path) override;
+  // File > Open: a flight file the user picks, in place of the document's contents.
+  void OnFileOpen();
   int ExitInstance() override;
   LRESULT ProcessWndProcException(CException* exception, const MSG* msg) override;
   // Warnings sound the exclamation beep.

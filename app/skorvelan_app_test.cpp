@@ -3,21 +3,26 @@
 
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/map_wnd.h"
 #include "app/skorvelan_doc.h"
+#include "app/skorvelan_subjects.h"
 #include "app/startup_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
 #include "map/master_view.h"
+#include "messages/trace.h"
 #include "messages/private_messages.h"
 #include "platform/core/exception.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/view.h"
+#include "platform/sys/recent_file_list.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/testing/lock_in_other_process.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
@@ -85,6 +90,24 @@ TEST_F(StartUp, TheDictionaryReportIsWrittenOnlyWhenAsked) {
     const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("Dictionary Report") != std::string::npos, asked);
   }
+}
+
+TEST_F(StartUp, TheProgramsTraceSubjectsAndItsRecentFilesJoinTheStart) {
+  WriteProfile("[TRACE]\nTRACEMASTER = 3\nTRACEFLIGHTDOC = 5\nTRACETRANSIT = 65543\n");
+  ASSERT_TRUE(Start());
+  const FTrace& trace = *app_->GetTrace();
+  EXPECT_EQ(trace.GetAt(58), 3);
+  EXPECT_EQ(trace.GetAt(61), 5);
+  EXPECT_EQ(trace.GetAt(76), 7) << "only the low 16 bits count";
+  EXPECT_EQ(trace.GetAt(23), 0) << "a library subject not in the profile";
+  const FSkorvelanSubjects subjects;
+  ASSERT_EQ(subjects.GetCount(), 19);
+  EXPECT_EQ(subjects.GetItemAt(5)->GetName(), "TRACEIMPORT");
+  EXPECT_EQ(subjects.GetItemAt(5)->GetId(), 63);
+  ASSERT_NE(app_->m_pRecentFileList, nullptr);
+  EXPECT_EQ(app_->m_pRecentFileList->GetSize(), 6);
+  EXPECT_EQ(app_->m_pRecentFileList->GetSectionKey(),
+            "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan\\Recent File List");
 }
 
 TEST_F(StartUp, ASecondCopyIsRefusedBeforeAnyWindowExists) {
@@ -205,6 +228,35 @@ TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
   app_->m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(ShownMessageBoxes()[0].text, "Q1219  Do you want to save the imported flight '160529-ABC.igc' as a flight file?");
+}
+
+TEST_F(StartUp, TheFileMenuReachesTheDocumentInTheRunningProgram) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_NE(document, nullptr);
+  const std::string igc = programFolder.File("day.igc");
+  std::ofstream(igc, std::ios::binary) << "AXXXABC\r\nHFDTE160516\r\nB1000005230000N00115000EA0050000520\r\n"
+                                          "B1001005230100N00115100EA0051000530\r\nB1002005230200N00115200EA0052000540\r\n";
+  platform::testing::AnswerMessageBoxesWith(
+      [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+  platform::testing::ChooseFiles({igc});
+  platform::testing::WhenNextDialogStarts([](HWND) { return 4; });  // the summary's "&Display"
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32865, 0);
+  ASSERT_NE(document->GetCurrentFlight(), nullptr);
+  EXPECT_EQ(document->GetCurrentFlight()->CountRecords(), 3);
+
+  const std::string saved = programFolder.File("day.fli");
+  platform::testing::ChooseFiles({saved});
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32870, 0);  // File > Save As
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32868, 0);  // File > Close
+  EXPECT_EQ(document->GetCurrentFlight(), nullptr);
+  platform::testing::ChooseFiles({saved});
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32866, 0);  // File > Open, the application's
+  ASSERT_NE(document->GetCurrentFlight(), nullptr);
+  EXPECT_EQ(document->GetCurrentFlight()->GetFilePath(), saved.c_str());
+  EXPECT_TRUE(Logged("L0121  Flight opened OK"));
 }
 
 TEST(Application, AnExceptionWithoutAnObjectIsShownWithNullClassAndMessage) {

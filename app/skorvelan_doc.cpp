@@ -15,14 +15,17 @@
 #include "flight/flight_list.h"
 #include "foundation/reporting.h"
 #include "graphics/colour.h"
+#include "import/flight_import.h"
 #include "logbook/logbook.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/mfc/cmd_target.h"
 #include "platform/win/focus.h"
 #include "platform/win/window_messages.h"
 #include "platform/sys/paths.h"
 #include "replay/replay_control.h"
+#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/string_option.h"
@@ -48,7 +51,6 @@ constexpr WORD kNoticeAirspace = 12;
 constexpr WORD kNoticeNotams = 13;
 constexpr int kFrameKindTransits = 6;
 constexpr int kProcessAdjustment = 2;
-constexpr int kFileTypeFlight = 7;
 
 void Log(UINT id) {
   if (FApplication* app = GetApplication()) app->WriteLog(StrLoad(id), 0, 1);
@@ -63,9 +65,20 @@ FSkorvelanDoc::FSkorvelanDoc()
       processManager_(new (std::nothrow) FProcessManager),
       replayControl_(new (std::nothrow) CReplayControl(this)) {
   Log(kIdsDocumentConstructed);
+  OnCommandId(kCmdFileImport, [this] { OnFileImport(); });
+  OnCommandId(kCmdFileClose, [this] { OnFileClose(); });
+  OnCommandId(kCmdFileSaveAs, [this] { SaveImportedFlight(); });
+  // The rules leave the items as they are while the frame is not ready.
+  OnUpdateCommandUI(kCmdFileClose, [this](CCmdUI* ui) {
+    if (FMainFrame::IsReady()) ui->Enable(GetTitleKind() != 0 || GetCurrentFlight());
+  });
+  OnUpdateCommandUI(kCmdFileSaveAs, [this](CCmdUI* ui) {
+    if (FMainFrame::IsReady()) ui->Enable(GetCurrentFlight() != nullptr);
+  });
 }
 
 FSkorvelanDoc::~FSkorvelanDoc() {
+  importer_.reset();
   // Hints sent while the members go find the managers gone and do nothing.
   flights_.reset();
   toolManager_.reset();
@@ -268,7 +281,7 @@ void FSkorvelanDoc::BeginTaskEdit() {
   auto task = std::make_unique<FTask>(0, currentTask_ ? currentTask_->GetProjectionId() : GetProjectionId());
   if (currentTask_) {
     task->SetName(currentTask_->GetName());
-    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendPoint(currentTask_->GetGeoPoint(i));
+    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendWaypoint(currentTask_->GetWaypoint(i));
   }
   BeginTaskDefinition(std::move(task));
 }

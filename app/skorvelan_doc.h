@@ -5,6 +5,7 @@
 // a queue of actions deferred to a later message. Every change reaches the views as an update
 // hint, which the main frame then relays to its modeless dialogs, preferred child and tool bar.
 #include <memory>
+#include <vector>
 
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
@@ -18,6 +19,7 @@ class FAirspace;
 class FChart;
 class FChartProfileMap;
 class FFlightChartManager;
+class FFlightImport;
 class FFlightList;
 class FProcessManager;
 class FTask;
@@ -81,6 +83,40 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // The current flight as a flight file at a path the user names; FALSE without a path.
   BOOL SaveImportedFlight();
 
+  // --- Opening and importing flights (document_flights.cpp).
+  // Results of RunImport.
+  enum { kImportFailed = 2, kImportShown = 4, kImportSaved = 6, kImportGoOn = 345 };
+  // Import modes: 0 replace the contents, 1 as 0 for the logbook, 2 as 0 with more files to
+  // come, 3 add to the open flights without a summary.
+  enum { kImportReplace = 0, kImportForLogbook = 1, kImportWithMore = 2, kImportAdd = 3 };
+  // A flight file: with add 0 in place of the contents, else beside the open flights. An
+  // empty path does nothing.
+  void OpenFlight(const CString& path, BOOL add);
+  // File > Import: the next flight of an unfinished file, the pending files, or a file the
+  // user picks, in place of the contents.
+  void OnFileImport();
+  // File > Close: the contents closed, then the pending files or the chart's whole extent.
+  void OnFileClose();
+  // The flight or flights of one file; one of the results above.
+  int RunImport(const CString& path, int mode);
+  // The importer for the file's type, in place of the current one; FALSE for no known type.
+  BOOL CreateImporter(const CString& path);
+  // A new empty flight for the current importer (null without one), the contents closed
+  // unless the flight is added.
+  CFlight* PrepareFlight(int mode);
+  // Logs the failure, shows it when asked, deletes the importer and the flight (never one of
+  // the list), then closes to the chart unless a flight was being added to open ones.
+  void ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog);
+  // Q1721 for the pending files (No empties the list); TRUE while files remain.
+  BOOL AskImportPending();
+  void ImportPendingFlights();
+  // Appends the paths to the pending files and imports them.
+  void AddPendingFlights(const FStringList& paths);
+  // One flight out of the list; with update, the document closes when none is left.
+  void RemoveFlight(CFlight* flight, BOOL update);
+  FFlightImport* GetImporter() const { return importer_.get(); }
+  const FStringList& GetPendingImportFiles() const { return pendingImportFiles_; }
+
   // --- Update hints.
   // The document's reaction, the views, then (but for hints 0 and 41) the main frame's relay;
   // nothing while a manager is missing. IsUpdateHintActive of the hint.
@@ -110,12 +146,15 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
 
  private:
   void BeginTaskDefinition(std::unique_ptr<FTask> task);
+  // The import summary for the flight; its result.
+  int ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts, int mode);
   void SetFlightTitle();
 
   std::unique_ptr<FFlightList> flights_;
   std::unique_ptr<FTask> currentTask_;
   std::unique_ptr<FTask> previousTask_;
   FStringList pendingImportFiles_;
+  std::unique_ptr<FFlightImport> importer_;
   std::unique_ptr<FToolManager> toolManager_;
   std::unique_ptr<FProcessManager> processManager_;
   std::unique_ptr<CReplayControl> replayControl_;

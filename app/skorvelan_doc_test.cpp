@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/flight_summary.h"
+#include "app/document_test_support.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_app.h"
 #include "app/tool_manager.h"
@@ -34,38 +35,16 @@ using platform::testing::MdiChildStandIn;
 using platform::testing::RecordingWindow;
 using platform::testing::ShownMessageBoxes;
 
-class DocumentHintView : public CView {
- public:
-  void OnDraw(CDC*) override {}
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
-  std::vector<LPARAM> hints;
-};
-
-class DocumentFrame : public FMainFrame {
- public:
-  CMDIChildWnd* MDIGetActive(BOOL* = nullptr) const override { return active; }
-  CMDIChildWnd* active = nullptr;
-};
-
 // The document current in a ready main frame, with a view and a registered dialog that record
 // the hints they get.
 class FlightDocument : public FlightTest {
  protected:
   void SetUp() override {
     FlightTest::SetUp();
-    frame.CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr);
-    app.m_pMainWnd = &frame;
-    document.m_bAutoDelete = FALSE;
-    document.AddView(&view);
-    child.SetDocument(&document);
-    frame.active = &child;
+    ready.Show(app, document);
     frame.RegisterWindow(CWnd::FromHandle(dialog.hwnd()));
   }
-  void TearDown() override {
-    document.RemoveView(&view);
-    app.m_pMainWnd = nullptr;
-    frame.DestroyWindow();
-  }
+  void TearDown() override { ready.Release(app, document); }
   std::vector<WPARAM> Relayed() {
     platform::testing::ProcessPendingMessages();
     std::vector<WPARAM> hints;
@@ -89,10 +68,11 @@ class FlightDocument : public FlightTest {
     app.SetProfile(profile);
   }
 
-  DocumentFrame frame;
   FSkorvelanDoc document;
-  DocumentHintView view;
-  MdiChildStandIn child;
+  ReadyDocument ready;
+  DocumentFrame& frame = ready.frame;
+  DocumentHintView& view = ready.view;
+  MdiChildStandIn& child = ready.child;
   RecordingWindow dialog;
 };
 

@@ -1,7 +1,9 @@
 #include "drawing/drawing_feature.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
@@ -18,17 +20,44 @@
 
 namespace {
 
-// The entity's outline in pixels, arcs as chords within a pixel's worth of grid units.
+// The entity's outline in pixels, arcs as chords within a pixel's worth of grid units, from
+// the start of its first line or arc (which ToPolyline leaves to a point before it), so that
+// the outline stroked as a polyline has its first side too.
 FPolygon PixelOutline(const ROroContext* context, const FDrawingEntity* entity) {
   FGridPolyline outline;
+  FCommandCursor first(&entity->GetCommands());
+  if (first.Next()) {
+    const LONG type = first.GetCurrentType();
+    if (IsLineCommandType(type)) outline.AddPoint(first.GetCurrentLine().GetStart(), TRUE);
+    if (IsArcCommandType(type)) outline.AddPoint(first.GetCurrentArc().GetStart(), TRUE);
+  }
   entity->ToPolyline(outline, context->GetScale().GetValue());
   return context->MakePixelPolygon(outline);
 }
 
-// The parts of the entity that lie in the area, or the entity itself when it lies well
-// inside; false when it lies outside.
+// How far beyond the area an entity may reach and still be taken whole, in the area's larger
+// side: its pixels then stay well within the pixel range, and the rows the scan conversion
+// visits outside the view cost less than cutting the outline's arcs to the area.
+constexpr double kWholeReach = 1.0;
+
+// The parts of the entity that lie in the area, or the entity itself when it lies inside or
+// within reach of it (its pixels clip it then); false when it lies outside. crosses tells
+// whether an entity taken whole reaches beyond the area, so that its pixels may still miss it.
 template <typename Visit>
-BOOL ForEachPartInArea(const FDrawingEntity* entity, const FGridRect& area, Visit visit) {
+BOOL ForEachPartInArea(const FDrawingEntity* entity, const FGridRect& area, Visit visit, bool* crosses = nullptr) {
+  if (crosses) *crosses = false;
+  const FGridRect bounds = entity->GetBounds();
+  if (!area.IsUndefined() && !area.IsEmpty() && !bounds.IsUndefined()) {
+    if (!FGridRect::Intersects(bounds, area, TRUE)) return FALSE;
+    FGridRect reach(area);
+    const double margin = kWholeReach * std::max(area.Width(), area.Height());
+    reach.Inflate(margin, margin);
+    if (reach.ContainsRect(bounds)) {
+      if (crosses) *crosses = !area.ContainsRect(bounds);
+      visit(entity);
+      return TRUE;
+    }
+  }
   FEntityOblist parts;
   if (!entity->ClipToArea(parts, area)) return FALSE;
   if (parts.IsEmpty()) {
@@ -37,6 +66,15 @@ BOOL ForEachPartInArea(const FDrawingEntity* entity, const FGridRect& area, Visi
   }
   for (FEntityCursor cursor(&parts); cursor.Next();) visit(cursor.GetEntity());
   return TRUE;
+}
+
+// Whether the region (device pixels) holds a pixel of the rectangle (the DC's logical units).
+bool MeetsPixels(const FRegion& region, const FRect& pixels, CDC* dc) {
+  FRect ordered;
+  ordered.SetNormalised(pixels);
+  const FRegion view(ordered, dc);
+  FRegion common;
+  return common.CombineRgn(&region, &view, RGN_AND) > NULLREGION;
 }
 
 // Even, so the dither of a mask placed there keeps the phase of one placed at the origin.
@@ -136,58 +174,90 @@ void FDrawingFeature::AddEntityRegion(ROroContext* context, const FDrawingEntity
 }
 
 void FDrawingFeature::AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions) {
-  AddOutlineShade(context, PixelOutline(context, entity), regions);
+  AddOutlineShade(context, PixelOutline(context, entity), regions, FALSE);
 }
 
-void FDrawingFeature::AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions) {
+BOOL FDrawingFeature::AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions,
+                                      BOOL mustMeetView) {
   CDC* dc = context->GetDC();
-  if (outline.GetCount() <= 2) return;
-  // In a plain pixel mapping the mask covers only the outline's part of the view: the same
-  // picture as a mask of the whole view, at a fraction of the work.
-  FShadeBitmap mask(context->IsMappedMode() ? context : nullptr);
-  FPoint origin(0, 0);
-  if (!context->IsMappedMode()) {
-    FRect area = outline.GetBounds();
-    area.Inflate(1);
-    FRect shown;
-    if (shown.SetToIntersection(area, context->GetPixelRect()).IsEmpty()) {
-      regions.AddRegion(new FRegion(outline, dc));
-      return;
+  if (outline.GetCount() <= 2) return TRUE;
+  // The outline's one scan conversion: the clip of the band, and in a plain pixel mapping the
+  // mask's fill as well.
+  auto region = std::make_unique<FRegion>(outline, dc);
+  if (mustMeetView && !MeetsPixels(*region, context->GetPixelRect(), dc)) return FALSE;
+  if (context->IsMappedMode()) {
+    FShadeBitmap mask(context);
+    FMonochromeDC monochrome(&mask, FPoint(0, 0), TRUE);
+    if (monochrome.GetSafeHdc()) {
+      monochrome.SetMapMode(dc->GetMapMode());
+      monochrome.SelectStockObject(BLACK_BRUSH);
+      monochrome.SelectStockObject(BLACK_PEN);
+      FPolygon filled(outline);
+      filled.Render(&monochrome);
+      monochrome.Shade(dc, RGB(0xC0, 0xC0, 0xC0), GRAY_BRUSH);
     }
-    origin = FPoint(EvenBelow(shown.left), EvenBelow(shown.top));
+    regions.AddRegion(region.release());
+    return TRUE;
+  }
+  // The mask covers only the outline's part of the view: the same picture as a mask of the
+  // whole view, at a fraction of the work.
+  FRect area = outline.GetBounds();
+  area.Inflate(1);
+  FRect shown;
+  if (!shown.SetToIntersection(area, context->GetPixelRect()).IsEmpty()) {
+    const FPoint origin(EvenBelow(shown.left), EvenBelow(shown.top));
+    FShadeBitmap mask(nullptr);
     mask.Create(shown.right - origin.x, shown.bottom - origin.y);
+    FMonochromeDC monochrome(&mask, origin, TRUE);
+    if (monochrome.GetSafeHdc()) {
+      // A polygon drawn with a black pen and brush: the region's pixels (filled in logical
+      // units, which the mask shares with the destination), then the outline's own.
+      POINT device{0, 0};
+      ::LPtoDP(dc->m_hAttribDC, &device, 1);
+      region->OffsetRgn(-device.x, -device.y);
+      ::FillRgn(monochrome.GetSafeHdc(), *region, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+      region->OffsetRgn(device);
+      monochrome.SelectStockObject(BLACK_PEN);
+      std::vector<POINT> closed(outline.GetPoints(), outline.GetPoints() + outline.GetCount());
+      closed.push_back(closed.front());
+      monochrome.Polyline(closed.data(), static_cast<int>(closed.size()));
+      // Shading reads the mask from its first pixel and lays it at the destination's origin.
+      monochrome.SetWindowOrg(0, 0);
+      context->PushWindowOrigin(FPoint(-origin.x, -origin.y));
+      monochrome.Shade(dc, RGB(0xC0, 0xC0, 0xC0), GRAY_BRUSH);
+      context->PopWindowOrigin();
+    }
   }
-  FMonochromeDC monochrome(&mask, origin, TRUE);
-  if (monochrome.GetSafeHdc()) {
-    monochrome.SetMapMode(dc->GetMapMode());
-    monochrome.SetWindowOrg(origin.x, origin.y);
-    monochrome.SelectStockObject(BLACK_BRUSH);
-    monochrome.SelectStockObject(BLACK_PEN);
-    FPolygon filled(outline);
-    filled.Render(&monochrome);
-    // Shading reads the mask from its first pixel and lays it at the destination's origin.
-    monochrome.SetWindowOrg(0, 0);
-    context->PushWindowOrigin(FPoint(-origin.x, -origin.y));
-    monochrome.Shade(dc, RGB(0xC0, 0xC0, 0xC0), GRAY_BRUSH);
-    context->PopWindowOrigin();
-  }
-  regions.AddRegion(new FRegion(outline, dc));
+  regions.AddRegion(region.release());
+  return TRUE;
 }
 
 FRegion* FDrawingFeature::MakeClipRegion(ROroContext* context) {
   if (!context || !context->GetDC() || !entity_) return new FRegion();
   FGridRect area = context->GetGridRect();
-  const double margin = context->GetWidth(TRUE) * context->GetScale().GetValue();
+  const LONG width = context->GetWidth(TRUE);
+  const double margin = width * context->GetScale().GetValue();
   area.Inflate(margin, margin);
   FRegionList regions;
-  if (!ForEachPartInArea(entity_, area, [&](const FDrawingEntity* part) { AddEntityRegion(context, part, regions); })) {
+  bool crosses = false;
+  if (!ForEachPartInArea(
+          entity_, area, [&](const FDrawingEntity* part) { AddEntityRegion(context, part, regions); }, &crosses)) {
     return new FRegion();
   }
   if (regions.IsEmpty()) {
     ReportSystem("DrwFeat:MkeClipRgn:E001", StrJoin(StrDescribeMapContext(context), StrDescribeObject(this)));
     return new FRegion();
   }
-  return new FRegion(regions, RGN_OR);
+  auto* region = new FRegion(regions, RGN_OR);
+  if (crosses) {
+    // Taken whole across the area's edge: the pixels of the area clip it.
+    FRect pixels;
+    pixels.SetNormalised(context->GetPixelRect());
+    pixels.Inflate(width);
+    const FRegion shown(pixels, context->GetDC());
+    region->CombineRgn(region, &shown, RGN_AND);
+  }
+  return region;
 }
 
 int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int bandWidth) {
@@ -195,14 +265,20 @@ int FDrawingFeature::DrawInnerShade(ROroContext* context, COLORREF colour, int b
   FRegionList regions;
   // The whole entity's outline serves the band too.
   std::unique_ptr<FPolygon> whole;
-  if (!ForEachPartInArea(entity_, context->GetGridRect(), [&](const FDrawingEntity* part) {
-        if (part != entity_) {
-          AddShadedRegion(context, part, regions);
-          return;
-        }
-        whole = std::make_unique<FPolygon>(PixelOutline(context, entity_));
-        AddOutlineShade(context, *whole, regions);
-      })) {
+  bool crosses = false;
+  BOOL meets = TRUE;
+  if (!ForEachPartInArea(
+          entity_, context->GetGridRect(),
+          [&](const FDrawingEntity* part) {
+            if (part != entity_) {
+              AddShadedRegion(context, part, regions);
+              return;
+            }
+            whole = std::make_unique<FPolygon>(PixelOutline(context, entity_));
+            meets = AddOutlineShade(context, *whole, regions, crosses ? TRUE : FALSE);
+          },
+          &crosses) ||
+      !meets) {
     return 0;
   }
   if (regions.IsEmpty() || bandWidth <= 0) return 1;

@@ -58,7 +58,10 @@ class FDrawingFeature : public ROroFeature {
   static void AddShadedRegion(ROroContext* context, const FDrawingEntity* entity, FRegionList& regions);
 
  private:
-  static void AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions);
+  // The outline's inside shaded and its region added; when it must meet the view and its
+  // region misses it, neither, and false.
+  static BOOL AddOutlineShade(ROroContext* context, const FPolygon& outline, FRegionList& regions,
+                              BOOL mustMeetView);
   // The outline (the entity's, made when not given) with the DC's selected pen (the caller
   // has set the clip).
   void DrawBand(ROroContext* context, COLORREF colour, int penWidth, const FPolygon* outline);

@@ -273,6 +273,10 @@ TEST_F(DrawingFeatures, InnerShadeDrawsTheInnerHalfOfAWideBand) {
   EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
   for (int outside : {15, 17, 19}) EXPECT_EQ(dc_.GetPixel(outside, 50), kWhite) << outside;
   for (int inside : {21, 23}) EXPECT_EQ(dc_.GetPixel(inside, 50), kBlue) << inside;
+  // Every side bands alike, the first one drawn (from the outline's start) too.
+  for (const FPoint& side : {FPoint(50, 21), FPoint(78, 50), FPoint(50, 78), FPoint(22, 22)}) {
+    EXPECT_EQ(dc_.GetPixel(side.x, side.y), kBlue) << side.x << ", " << side.y;
+  }
   EXPECT_EQ(dc_.GetPixel(85, 50), kWhite);
   // Further in, the silver dither through the grey pattern: half the pixels, alternating,
   // across the whole inside.
@@ -345,6 +349,76 @@ TEST_F(DrawingFeatures, MappedModesShadeThroughAMaskOfTheWholeContext) {
     EXPECT_EQ(dc_.GetPixel(p.x, p.y), (p.x + p.y) % 2 == phase ? kSilver : kWhite) << p.x << ", " << p.y;
   }
   EXPECT_EQ(dc_.GetPixel(90, 90), kWhite);
+}
+
+TEST_F(DrawingFeatures, ZonesAcrossTheViewEdgeClipAndShadeAsTheirPartsInside) {
+  // Squares across the west edge: one within reach of the view, taken whole and clipped by
+  // its pixels, one reaching far beyond it, cut to the view first. Inside the view both draw
+  // the same pixels.
+  struct Drawn {
+    std::vector<COLORREF> pixels;
+    RECT box{};
+  };
+  auto draw = [&](double west) {
+    Clear();
+    auto zone = Square(west, 200, 500, 800);
+    FDrawingFeature feature(&layer_, zone.get());
+    Drawn drawn;
+    std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+    region->GetRgnBox(&drawn.box);
+    EXPECT_TRUE(region->PtInRegion(0, 50)) << west;
+    EXPECT_FALSE(region->PtInRegion(52, 50)) << west;
+    EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1) << west;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) drawn.pixels.push_back(dc_.GetPixel(x, y));
+    }
+    return drawn;
+  };
+  const Drawn near = draw(-500);
+  const Drawn far = draw(-50000);
+  EXPECT_EQ(near.pixels, far.pixels);
+  // The region ends at the view widened by the line width (2 pixels).
+  EXPECT_EQ(near.box.left, -2);
+  EXPECT_EQ(far.box.left, -2);
+  EXPECT_EQ(near.pixels[50 * 100 + 47], kBlue);
+  EXPECT_NE(near.pixels[50 * 100 + 0], near.pixels[50 * 100 + 1]);  // the dither up to the edge
+
+  // A round zone with arcs centred on the edge (pixel centre 0, 50, radius 30).
+  auto round = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "round", CString());
+  round->MoveTo(P(0, 800));
+  round->AddArcTo(P(300, 500), P(0, 500), 300, TRUE);
+  round->AddLineTo(P(0, 200));
+  round->AddLineTo(P(-300, 500));
+  round->AddArcTo(P(0, 800), P(0, 500), 300, TRUE);
+  Clear();
+  FDrawingFeature feature(&layer_, round.get());
+  std::unique_ptr<FRegion> region(feature.MakeClipRegion(&context_));
+  for (const FPoint& in : {FPoint(0, 50), FPoint(28, 50), FPoint(5, 22), FPoint(15, 62)}) {
+    EXPECT_TRUE(region->PtInRegion(in.x, in.y)) << in.x << ", " << in.y;
+  }
+  for (const FPoint& out : {FPoint(32, 50), FPoint(5, 18), FPoint(25, 75)}) {
+    EXPECT_FALSE(region->PtInRegion(out.x, out.y)) << out.x << ", " << out.y;
+  }
+  EXPECT_EQ(feature.DrawInnerShade(&context_, kBlue, 5), 1);
+  EXPECT_EQ(dc_.GetPixel(27, 50), kBlue);
+  EXPECT_EQ(dc_.GetPixel(32, 50), kWhite);
+  EXPECT_NE(dc_.GetPixel(10, 50), dc_.GetPixel(11, 50));
+
+  // Bounds across the view but an outline that misses it: nothing drawn, an empty region.
+  auto beside = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "beside", CString());
+  beside->MoveTo(P(-800, 600));
+  beside->AddLineTo(P(-100, 1800));
+  beside->AddLineTo(P(400, 1800));
+  beside->AddLineTo(P(-800, 600));
+  Clear();
+  FDrawingFeature missing(&layer_, beside.get());
+  EXPECT_EQ(missing.DrawInnerShade(&context_, kBlue, 5), 0);
+  EXPECT_EQ(CountPainted(), 0);
+  region.reset(missing.MakeClipRegion(&context_));
+  ASSERT_TRUE(region && region->HasRegion());
+  RECT box;
+  EXPECT_EQ(region->GetRgnBox(&box), NULLREGION);
+  EXPECT_TRUE(ShownSites().empty());
 }
 
 TEST_F(DrawingFeatures, LabelsFollowTheirAnchorAndAreCollectedWithTheirEntity) {

@@ -29,6 +29,7 @@ class FStringMap;
 class FTask;
 class FTrackAnalysis;
 class FTrackSelection;
+class FWaypoints;
 class FTransitAnalysis;
 
 // Flight flags, stored in the flight file.
@@ -97,6 +98,9 @@ class CFlight : public FRecordTable {
   // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
   // thermals. 1 when fitted.
   int PrepareForDocument(int import);
+  // An imported flight's take-off altitude from the ELEVATION of the chart waypoint nearest to
+  // its take-off fix, when that waypoint gives one.
+  void TakeSiteElevation(FWaypoints& waypoints);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, header text and analyses.

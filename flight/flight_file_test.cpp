@@ -46,14 +46,6 @@ class FlightFileTest : public FlightTest {
     }
     return flight;
   }
-
-  // Every fix record of a flight, in order.
-  static std::string Records(CFlight& flight) {
-    std::string bytes;
-    FFixCursor cursor(&flight, 0);
-    while (cursor.Next()) bytes.append(reinterpret_cast<const char*>(cursor.GetRecord()), kFixRecordLength);
-    return bytes;
-  }
 };
 
 TEST_F(FlightFileTest, ANewFileHasItsHeadersAnchorsAndBlocksInPlace) {
@@ -121,7 +113,7 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   CFlight loaded(Path("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(FALSE));
   EXPECT_EQ(loaded.CountRecords(), 1000);
-  EXPECT_EQ(Records(loaded), Records(*flight));
+  EXPECT_EQ(FixRecordBytes(loaded), FixRecordBytes(*flight));
   EXPECT_EQ(loaded.GetHeaderText(), flight->GetHeaderText());
   EXPECT_EQ(loaded.GetGpsDatum(), 32);
   EXPECT_EQ(loaded.GetProjectionId(), 3);

@@ -3,19 +3,27 @@
 #include <memory>
 #include <new>
 
+#include "analysis/flight_summary.h"
 #include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
+#include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
+#include "foundation/decimal.h"
 #include "geo/projection.h"
 #include "messages/message.h"
+#include "messages/str_edit.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace {
+
+constexpr char kElevationPicture[] = "99999999990.0999999999999999";
 
 BOOL SameTask(const FTask& one, const FTask& other) {
   if (one.GetName() != other.GetName() || one.GetPointCount() != other.GetPointCount()) return 0;
@@ -33,13 +41,23 @@ std::unique_ptr<FTask> CopyTask(const FTask& task) {
   if (!copy) return copy;
   copy->SetName(task.GetName());
   for (int i = 0; i < task.GetPointCount(); ++i) {
-    copy->AppendPoint(task.GetGeoPoint(i));
+    copy->AppendWaypoint(task.GetWaypoint(i));
     if (const FTaskControl* zone = task.GetZone(i)) copy->SetZoneAt(i, zone->Clone());
   }
   return copy;
 }
 
 }  // namespace
+
+void CFlight::TakeSiteElevation(FWaypoints& waypoints) {
+  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  if (takeOff.IsUnpositioned()) return;
+  const std::unique_ptr<CWaypointRecord> site = waypoints.FindNearest(takeOff.GetGridPoint());
+  // A site without an elevation says nothing of the take-off altitude.
+  const CString elevation = site ? StrTrimmed(site->GetElevation()) : CString();
+  if (elevation.IsEmpty()) return;
+  SetTakeOffAltitude(FDecimal::FromText(elevation, 0, CString(), kElevationPicture).GetValue());
+}
 
 int CFlight::PrepareForDocument(int import) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -75,9 +93,12 @@ int CFlight::PrepareForDocument(int import) {
     if (!copy) return 0;
     document->SetCurrentTask(copy.release(), nullptr);
   }
+  FWaypoints* waypoints = document->GetChartWaypoints();
+  if (import && waypoints) TakeSiteElevation(*waypoints);
   const FPerformance* performance = GetPerformance();
   const bool readPerformance = performance && performance->GetFilePosition() != -1;
   if (import || !(adopted || same) || !readPerformance) AnalysePerformance(1);
+  if (adopted && waypoints) waypoints->AddTaskTemporaries(*document->GetCurrentTask());
   AnalyseThermals();
   return 1;
 }

@@ -8,6 +8,8 @@
 
 #include "app/oro_application.h"
 #include "app/skorvelan_dictionary.h"
+#include "flight/fix_cursor.h"
+#include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "platform/testing/harness.h"
@@ -41,4 +43,12 @@ inline std::unique_ptr<FFlightFix> MakeGridFix(CFlight& flight, LONG seconds, do
   auto fix = MakeFix(flight, seconds);
   fix->SetGridPoint(FGridPoint(x, y));
   return fix;
+}
+
+// Every fix record of a flight, in order, as its bytes.
+inline std::string FixRecordBytes(CFlight& flight) {
+  std::string bytes;
+  FFixCursor cursor(&flight, 0);
+  while (cursor.Next()) bytes.append(reinterpret_cast<const char*>(cursor.GetRecord()), kFixRecordLength);
+  return bytes;
 }

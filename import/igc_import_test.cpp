@@ -17,6 +17,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "import/igc_body_records.h"
+#include "import/igc_sample_fixes.h"
 #include "import/string_ids.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
@@ -370,79 +371,26 @@ TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
   EXPECT_EQ(flight->GetTask()->GetPointCount(), 0);
 }
 
-// Each B record as the file gives it, in the flight's units.
-struct RecordedFix {
-  LONG seconds;
-  LONG latitude;
-  LONG longitude;
-  LONG pressure;
-};
-
-LONG Thousandths(const std::string& degrees, const std::string& minutes, char hemisphere) {
-  const LONG value = std::stoi(degrees) * 60000 + std::stoi(minutes);
-  return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
-}
-
-// The fixes the flight must keep: every B record but one at the same position exactly one
-// second after the last one kept.
-std::vector<RecordedFix> ExpectedFixes(const std::string& path, int& records) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<RecordedFix> fixes;
-  records = 0;
-  RecordedFix previous{-1, 0, 0, 0};
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] != 'B') continue;
-    ++records;
-    const RecordedFix fix{std::stoi(line.substr(1, 2)) * 3600 + std::stoi(line.substr(3, 2)) * 60 +
-                              std::stoi(line.substr(5, 2)),
-                          Thousandths(line.substr(7, 2), line.substr(9, 5), line[14]),
-                          Thousandths(line.substr(15, 3), line.substr(18, 5), line[23]), std::stoi(line.substr(25, 5))};
-    const bool repeat = fix.latitude == previous.latitude && fix.longitude == previous.longitude &&
-                        (fix.seconds - previous.seconds + 86400) % 86400 == 1;
-    if (repeat) continue;
-    previous = fix;
-    fixes.push_back(fix);
-  }
-  return fixes;
-}
-
 TEST_F(IgcImport, RealFilesArriveFixForFix) {
   const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
   if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
-  struct Case {
-    const char* file;
-    int records;
-    LONG fixes;
-    const char* date;
-  };
-  for (const Case& c : {Case{"0asljd01.igc", 4020, 4005, "28/10/10"}, Case{"apf-bug554.igc", 4872, 4872, "18/07/10"},
-                        Case{"18BF14K1.igc", 202, 202, "11/08/11"}, Case{"grecord64a.igc", 0, 0, ""},
-                        Case{"grecord65a.igc", 0, 0, ""}}) {
+  for (const igc_samples::SampleFlight& c : igc_samples::kFlights) {
     const std::string path = SampleCopy(folder / c.file);
     ASSERT_EQ(RunFile(path), kImportLastFlight) << c.file;
     int records = 0;
-    const std::vector<RecordedFix> expected = ExpectedFixes(path, records);
+    const std::vector<igc_samples::RecordedFix> expected = igc_samples::ExpectedFixes(path, records);
     EXPECT_EQ(records, c.records) << c.file;
     ASSERT_EQ(flight->CountRecords(), c.fixes) << c.file;
     ASSERT_EQ(static_cast<LONG>(expected.size()), c.fixes) << c.file;
     EXPECT_EQ(importer->GetErrors(), 0) << c.file;
     if (c.fixes == 0) continue;
     EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), c.date) << c.file;
-    for (LONG n = 1; n <= c.fixes; ++n) {
-      const FFlightFix fix(FFixCursor(flight.get(), n));
-      const RecordedFix& want = expected[static_cast<size_t>(n - 1)];
-      ASSERT_EQ(fix.GetFixTime().GetSeconds() % 86400, want.seconds) << c.file << " fix " << n;
-      ASSERT_EQ(std::lround(fix.GetPosition().GetLatitude() * 60000), want.latitude) << c.file << " fix " << n;
-      ASSERT_EQ(std::lround(fix.GetPosition().GetLongitude() * 60000), want.longitude) << c.file << " fix " << n;
-      ASSERT_EQ(fix.GetAltitude(0), want.pressure) << c.file << " fix " << n;
-    }
+    EXPECT_TRUE(igc_samples::FixesMatch(*flight, expected)) << c.file;
   }
   ASSERT_EQ(RunFile((folder / "0asljd01.igc").string()), kImportLastFlight);
   const std::string header = importer->GetHeaderText().str();
-  for (const char* line : {"Pilot:  Hans-Chr Christensen\r\n", "Glider Type:  ASG 29E\r\n",
-                           "Glider Number:  PH-1422\r\n", "Competition:  FA\r\n"}) {
+  for (const char* line : igc_samples::kHeaderLines)
     EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
-  }
   ASSERT_EQ(importer->GetDeclaredPointCount(), 4);
   EXPECT_EQ(importer->GetDeclaredPoint(1).GetName(), "YERONG CREEK");
   ASSERT_NE(flight->GetTask(), nullptr);

@@ -6,10 +6,21 @@
 BOOL FTask::AppendPoint(const FGeoPoint& position) {
   if (position.IsUndefined()) return 0;
   points_.push_back(position);
+  waypoints_.emplace_back();
   return 1;
 }
 
-BOOL FTask::AppendWaypoint(const FWaypoint& waypoint) { return AppendPoint(waypoint.GetGeoPoint()); }
+BOOL FTask::AppendWaypoint(const FWaypoint& waypoint) {
+  if (!AppendPoint(waypoint.GetGeoPoint())) return 0;
+  waypoints_.back() = std::make_unique<FWaypoint>(waypoint);
+  return 1;
+}
+
+FWaypoint FTask::GetWaypoint(int index) const {
+  if (index < 0 || index >= GetPointCount()) return FWaypoint();
+  const auto& waypoint = waypoints_[static_cast<size_t>(index)];
+  return waypoint ? *waypoint : FWaypoint(points_[static_cast<size_t>(index)], FGridPoint(), CString(), CString());
+}
 
 double FTask::GetDistanceTo(int n) const {
   if (n < 0 || n >= GetPointCount()) return 0;
@@ -53,6 +64,7 @@ void FTask::SetZoneAt(int index, std::unique_ptr<FTaskControl> zone) {
 
 void FTask::Clear() {
   points_.clear();
+  waypoints_.clear();
   zones_.clear();
   name_.Empty();
 }

@@ -22,8 +22,12 @@ class FTask : public FObject {
 
   // A turn point at the position; 0 and nothing added for an undefined position.
   BOOL AppendPoint(const FGeoPoint& position);
-  // A turn point at the waypoint; 0 and nothing added when its position is undefined.
+  // A turn point at the waypoint, which it keeps; 0 and nothing added when its position is
+  // undefined.
   BOOL AppendWaypoint(const FWaypoint& waypoint);
+  // The waypoint a turn point was appended as; for a bare position, a waypoint of that
+  // position without name; undefined outside the task.
+  FWaypoint GetWaypoint(int index) const;
   int GetPointCount() const { return static_cast<int>(points_.size()); }
   // No turn points and no name.
   void Clear();
@@ -51,5 +55,6 @@ class FTask : public FObject {
   WORD projectionId_;
   CString name_;
   std::vector<FGeoPoint> points_;
+  std::vector<std::unique_ptr<FWaypoint>> waypoints_;  // by point index; null for a bare position
   std::vector<std::unique_ptr<FTaskControl>> zones_;  // by point index; may be shorter
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "geo/geo_point.h"
+#include "geo/grid_point.h"
+#include "storage/blocked_file.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -46,6 +48,32 @@ FWaypoint FWaypoints::FindByName(const CString& text, int shortest, BOOL caseSen
     }
   }
   return FWaypoint();
+}
+
+std::unique_ptr<CWaypointRecord> FWaypoints::FindNearest(const FGridPoint& point) {
+  if (point.IsUndefined()) return nullptr;
+  LONG nearest = 0;
+  double best = 0;
+  CTableCursor cursor(this, 0);
+  while (cursor.Next()) {
+    const FGridPoint at = CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetGridPoint();
+    const double dx = at.GetX() - point.GetX();
+    const double dy = at.GetY() - point.GetY();
+    const double distance = dx * dx + dy * dy;
+    if (nearest == 0 || distance < best) {
+      nearest = cursor.GetRecordNumber();
+      best = distance;
+    }
+  }
+  if (nearest == 0) return nullptr;
+  CTableCursor found(this, nearest);
+  auto record = std::make_unique<CWaypointRecord>(found.GetRecord(), nearest);
+  FBlockedFile file(this);
+  if (file.OpenWithHeader()) {
+    record->ReadExtension(file, file.GetLayoutVersion());
+    file.Close();
+  }
+  return record;
 }
 
 FWaypoint FWaypoints::FindByPosition(const FGeoPoint& point) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "storage/blocked_file.h"
+#include "storage/stored_text.h"
+
 namespace {
 
 constexpr int kEastingOffset = 8;
@@ -14,6 +17,9 @@ constexpr int kNumberOffset = 72;
 constexpr int kTypeOffset = 78;
 // A new record's chain header: no extension stored yet.
 constexpr WORD kChainType = 8;
+// The extension version that keeps the list as one CSV text.
+constexpr WORD kTextExtension = 3;
+constexpr int kExtensionElevation = 1;
 
 double ReadDouble(const BYTE* at) {
   double value;
@@ -38,8 +44,11 @@ LONG RoundMetres(double value) { return static_cast<LONG>(std::round(value)); }
 
 }  // namespace
 
+CWaypointRecord::CWaypointRecord() { FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_); }
+
 CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
   SetName(waypoint.GetName());
+  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_);
 }
 
 CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
@@ -48,6 +57,7 @@ CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
       number_(ReadText(stored + kNumberOffset, kNumberLength)),
       type_(ReadText(stored + kTypeOffset, kTypeLength)) {
   SetName(waypoint_.GetName());
+  std::memcpy(chain_, stored, sizeof chain_);
 }
 
 FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
@@ -73,7 +83,7 @@ BOOL CWaypointRecord::SetType(const CString& text) {
 
 BOOL CWaypointRecord::StoreFixed(BYTE* address) {
   std::memset(address, 0, kStoredLength);
-  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(address);
+  std::memcpy(address, chain_, sizeof chain_);
   WriteDouble(address + kEastingOffset, waypoint_.GetGridPoint().GetX());
   WriteDouble(address + kNorthingOffset, waypoint_.GetGridPoint().GetY());
   WriteText(address + kLabelOffset, FWaypoint::kLabelLength, waypoint_.GetLabel());
@@ -82,5 +92,29 @@ BOOL CWaypointRecord::StoreFixed(BYTE* address) {
   WriteDouble(address + kLatitudeOffset, waypoint_.GetGeoPoint().GetLatitude());
   WriteText(address + kNumberOffset, kNumberLength, number_);
   WriteText(address + kTypeOffset, kTypeLength, type_);
+  return 1;
+}
+
+CString CWaypointRecord::GetElevation() const {
+  return extension_.GetCount() > kExtensionElevation ? extension_.GetAt(kExtensionElevation) : CString();
+}
+
+void CWaypointRecord::SetElevation(const CString& text) { extension_.SetAtGrow(kExtensionElevation, text); }
+
+BOOL CWaypointRecord::StoreParts(FFile* file) {
+  auto* blocked = dynamic_cast<FBlockedFile*>(file);
+  if (!blocked) return 0;
+  const FBlockHeader stored = FBlockHeader::FromStored(chain_);
+  if (blocked->GetLayoutVersion() != kTextExtension || (extension_.IsEmpty() && stored.GetPosition() == -1)) return 1;
+  FChainHeader place = FChainHeader::FromStored(chain_);
+  return place.WriteText(*blocked, extension_.GetCSVLine(FALSE, TRUE));
+}
+
+BOOL CWaypointRecord::ReadExtension(FBinaryFile& file, WORD version) {
+  if (version != kTextExtension) return 0;
+  const CString text = FBlockHeader::FromStored(chain_).ReadText(file);
+  extension_.RemoveAll();
+  if (text.IsEmpty()) return 0;
+  extension_.SplitNested(text, FALSE, TRUE);
   return 1;
 }

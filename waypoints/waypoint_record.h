@@ -3,9 +3,14 @@
 // 110 stored bytes:
 //   0 chain header {u16 type, u16 length, i32 position} | 8 f64 easting | 16 f64 northing
 //   24 label[8] | 32 name[24] | 56 f64 longitude | 64 f64 latitude | 72 number[6] | 78 type[32]
-// Texts are zero-padded, cut to their field, read up to the first NUL.
+// Texts are zero-padded, cut to their field, read up to the first NUL. The columns SOURCE,
+// ELEVATION, EXACTPOINT and DESCRIPTION (the extension list, indexes 0 to 3) stand elsewhere in
+// the file, located by the chain header: in a table of extension version 3 as one CSV text.
+#include "foundation/string_list.h"
 #include "storage/record_table.h"
 #include "waypoints/waypoint.h"
+
+class FBinaryFile;
 
 class CWaypointRecord : public FRecord {
  public:
@@ -15,7 +20,7 @@ class CWaypointRecord : public FRecord {
   static constexpr int kNumberLength = 6;
   static constexpr int kTypeLength = 32;
 
-  CWaypointRecord() = default;
+  CWaypointRecord();
   // Type "T".
   explicit CWaypointRecord(const FWaypoint& waypoint);
   // The record under the cursor, its easting and northing rounded to whole metres.
@@ -28,7 +33,18 @@ class CWaypointRecord : public FRecord {
   BOOL SetNumber(const CString& text);
   BOOL SetType(const CString& text);
 
+  // ELEVATION, metres as a decimal text; empty when the list is shorter.
+  CString GetElevation() const;
+  // Grows the list with empty entries when needed.
+  void SetElevation(const CString& text);
+
   BOOL StoreFixed(BYTE* address) override;
+  // The extension into the file before the fixed bytes, as the file's extension version wants
+  // it; nothing for a record without one, nor (until the waypoint files are complete) for
+  // version 2.
+  BOOL StoreParts(FFile* file) override;
+  // The extension the chain header locates; TRUE when a text was read.
+  BOOL ReadExtension(FBinaryFile& file, WORD version);
   CString GetKey() const override { return waypoint_.GetName(); }
   CString GetLabelKey() const { return waypoint_.GetLabel(); }
 
@@ -39,4 +55,6 @@ class CWaypointRecord : public FRecord {
   FWaypoint waypoint_;
   CString number_;
   CString type_;
+  FStringList extension_;
+  BYTE chain_[8] = {};
 };

@@ -9,7 +9,10 @@
 #include "storage/record_table.h"
 #include "waypoints/waypoint.h"
 
+class CWaypointRecord;
+class FTask;
 class FGeoPoint;
+class FGridPoint;
 
 // An owning list of waypoints.
 class FWaypointList : public FObjectList {
@@ -68,7 +71,14 @@ class FWaypoints : public FRecordTable {
   // The first waypoint, in table order, within 1/3600 degree in latitude and longitude.
   FWaypoint FindByPosition(const FGeoPoint& point);
 
+  // The record nearest to the grid point in the plane (the first of equals), with its extension
+  // columns; none for an undefined point or an empty table.
+  std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
+
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
+  // The task's named turn points that the table lacks (by name, exactly) join the temporary
+  // waypoints, each once.
+  void AddTaskTemporaries(const FTask& task);
   // Emptied when the document closes its contents.
   void ClearTemporaries() { temporary_.RemoveAll(); }
 

@@ -8,6 +8,8 @@
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
 #include "geo/projection.h"
+#include "storage/blocked_file.h"
+#include "tasks/task.h"
 #include "waypoints/waypoint_record.h"
 
 namespace {
@@ -124,6 +126,66 @@ TEST_F(WaypointsTest, AFileOfAnotherProjectionIsRefused) {
                           "'\n\nThat file was created using a different map projection:'" +
                           app.FindProjection(3)->GetName().GetString() + "'");
   EXPECT_FALSE(FWaypoints(programFolder.File("missing.wpt").c_str()).Load());
+}
+
+TEST_F(WaypointsTest, TheNearestRecordComesWithItsExtensionColumns) {
+  UseProjection(2);
+  {
+    FWaypoints table(path.c_str());
+    ASSERT_TRUE(table.CreateFile());
+    EXPECT_EQ(table.FindNearest(FGridPoint(0, 0)), nullptr) << "an empty table";
+    struct Row {
+      const char* name;
+      double x;
+      double y;
+      const char* elevation;
+    };
+    for (const Row& row : {Row{"Alpha", 1000, 1000, "123.5"}, Row{"Bravo", 5000, 5000, ""},
+                           Row{"Charlie", 1000, 1000, "7, \"high\""}}) {
+      CWaypointRecord record(FWaypoint(FGeoPoint(51, -1), FGridPoint(row.x, row.y), row.name, row.name));
+      record.SetElevation(row.elevation);
+      ASSERT_TRUE(table.AddRecord(&record, 0));
+    }
+  }
+  FWaypoints table(path.c_str());
+  ASSERT_TRUE(table.Load());
+  EXPECT_EQ(table.FindNearest(FGridPoint::Undefined()), nullptr);
+  struct Case {
+    FGridPoint point;
+    const char* name;
+    const char* elevation;
+  };
+  for (const Case& c : {Case{FGridPoint(1100, 900), "Alpha", "123.5"}, Case{FGridPoint(6000, 6000), "Bravo", ""}}) {
+    const auto record = table.FindNearest(c.point);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetWaypoint().GetName(), c.name) << "the first of equals, in table order";
+    EXPECT_EQ(record->GetElevation(), c.elevation);
+  }
+  CTableCursor cursor(&table, 3);
+  CWaypointRecord charlie(cursor.GetRecord(), 3);
+  FBlockedFile file(&table);
+  ASSERT_TRUE(file.OpenWithHeader());
+  EXPECT_TRUE(charlie.ReadExtension(file, file.GetLayoutVersion()));
+  file.Close();
+  EXPECT_EQ(charlie.GetElevation(), "7, \"high\"") << "quoted as a CSV field and read back whole";
+}
+
+TEST_F(WaypointsTest, ATasksNamedTurnPointsTheFileLacksBecomeTemporaryOnce) {
+  UseProjection(2);
+  Write({At(51.19, -1.03, "Odiham", "ODI")});
+  FWaypoints table(path.c_str());
+  ASSERT_TRUE(table.Load());
+  FTask task(0, 2);
+  task.AppendWaypoint(At(51.19, -1.03, "Odiham", "ODI"));
+  task.AppendWaypoint(At(51.5, -1.2, "Far Hill", "FAR"));
+  task.AppendPoint(FGeoPoint(51.6, -1.1));
+  task.AppendWaypoint(At(51.19, -1.03, "odiham", "ODI"));
+  table.AddTaskTemporaries(task);
+  table.AddTaskTemporaries(task);
+  std::vector<std::string> names;
+  for (int i = 0; i < table.GetTemporaryWaypoints().GetCount(); ++i)
+    names.push_back(table.GetTemporaryWaypoints().GetWaypointAt(i)->GetName().str());
+  EXPECT_EQ(names, (std::vector<std::string>{"Far Hill", "odiham"})) << "names compared exactly";
 }
 
 TEST(Waypoint, AnEmptyLabelIsTheNamesFirstEightCharacters) {

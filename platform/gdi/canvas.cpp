@@ -78,11 +78,38 @@ void Canvas::FillSpan(int y, int x1, int x2, const Ink& ink) {
 void Canvas::FillRegion(const Region& region, const Ink& ink) {
   // Shapes are mostly made within the clip's box already: a rectangular clip then takes them whole.
   const RECT box = region.Box();
-  const bool whole = clipIsRect_ && box.left >= clipBox_.left && box.top >= clipBox_.top &&
-                     box.right <= clipBox_.right && box.bottom <= clipBox_.bottom;
-  const Region clipped = whole ? Region() : region.Intersected(clipIsRect_ ? Region::FromRect(clipBox_) : clip_);
-  for (const RECT& r : (whole ? region : clipped).Rects()) {
-    for (int y = r.top; y < r.bottom; ++y) FillClipped(y, r.left, r.right, ink);
+  if (clipIsRect_ && box.left >= clipBox_.left && box.top >= clipBox_.top && box.right <= clipBox_.right &&
+      box.bottom <= clipBox_.bottom) {
+    for (const RECT& r : region.Rects()) {
+      for (int y = r.top; y < r.bottom; ++y) FillClipped(y, r.left, r.right, ink);
+    }
+    return;
+  }
+  // Else row by row, the spans the region's row and the clip's have in common, without making
+  // their intersection.
+  std::size_t regionHint = 0;
+  std::size_t clipHint = 0;
+  const int bottom = std::min<int>(box.bottom, clipBox_.bottom);
+  for (int y = std::max<int>(box.top, clipBox_.top); y < bottom; ++y) {
+    const std::span<const Span> own = region.Row(y, &regionHint);
+    if (own.empty()) continue;
+    if (clipIsRect_) {
+      for (const Span& s : own) {
+        FillClipped(y, std::max<int>(s.x1, clipBox_.left), std::min<int>(s.x2, clipBox_.right), ink);
+      }
+      continue;
+    }
+    const std::span<const Span> clip = clip_.Row(y, &clipHint);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < own.size() && j < clip.size()) {
+      FillClipped(y, std::max(own[i].x1, clip[j].x1), std::min(own[i].x2, clip[j].x2), ink);
+      if (own[i].x2 < clip[j].x2) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
   }
 }
 

@@ -77,6 +77,28 @@ struct SourceConversion {
   }
 };
 
+// Colour pixels from .. to - 1 painted where the mono mask (one byte a pixel) is black and kept
+// (made opaque) where it is white, four at a time.
+void MaskInColour(std::uint32_t* row, int from, int to, const std::uint8_t* mask, std::uint32_t paint,
+                  std::uint32_t keep, std::uint32_t set) {
+  using Bytes = std::uint8_t __attribute__((vector_size(4)));
+  using Words = std::uint32_t __attribute__((vector_size(16)));
+  const Words paints = {paint, paint, paint, paint};
+  const Words keeps = {keep, keep, keep, keep};
+  const Words sets = {set, set, set, set};
+  int x = from;
+  for (; x + 4 <= to; x += 4) {
+    Bytes bytes;
+    std::memcpy(&bytes, mask + x, sizeof bytes);
+    const Words black = reinterpret_cast<Words>(__builtin_convertvector(bytes, Words) == 0);
+    Words d;
+    std::memcpy(&d, row + x, sizeof d);
+    d = (black & paints) | (~black & ((d & keeps) | sets));
+    std::memcpy(row + x, &d, sizeof d);
+  }
+  for (; x < to; ++x) row[x] = mask[x] ? (row[x] & keep) | set : paint;
+}
+
 // Mixes destination pixels from .. to - 1 with the source pixels shift further on (none
 // without a source row) and one pattern value; the common operations get loops of their own.
 template <typename Pixel>
@@ -116,6 +138,12 @@ void MixRun(unsigned code, Pixel* row, int from, int to, const std::uint8_t* src
       run([](std::uint32_t s, std::uint32_t d) { return s | d; });
       break;
     case 0xB8:
+      if constexpr (sizeof(Pixel) == 4) {
+        if (srcRow && convert.sourceMono && !convert.destMono && convert.zeroBits == 0 && convert.oneBits == keep) {
+          MaskInColour(row, from, to, srcRow + shift, (p & keep) | set, keep, set);
+          break;
+        }
+      }
       run([p](std::uint32_t s, std::uint32_t d) { return (s & d) | (~s & p); });
       break;
     default:
@@ -189,7 +217,21 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
     const bool perPixelPattern = pattern.pattern != nullptr;
     std::size_t hint = 0;
 
-    for (int y = std::max<int>(dest.top, clipBox.top); y < std::min<int>(dest.bottom, clipBox.bottom); ++y) {
+    const int firstRow = std::max<int>(dest.top, clipBox.top);
+    const int endRow = std::min<int>(dest.bottom, clipBox.bottom);
+    const int prefetchLeft = std::max<int>(dest.left, clipBox.left);
+    const int prefetchRight = std::min<int>(dest.right, clipBox.right);
+    // The rows of a large destination come from far caches: each is asked for four rows
+    // before it is mixed.
+    constexpr int kRowsAhead = 4;
+    const bool prefetch = !mono && UsesDestination(code);
+    const auto ask = [&](int row) {
+      const std::uint32_t* pixels = canvas.Row32(row);
+      for (int x = prefetchLeft; x < prefetchRight; x += 16) __builtin_prefetch(pixels + x, 1);
+    };
+    for (int y = firstRow; prefetch && y < std::min(endRow, firstRow + kRowsAhead); ++y) ask(y);
+    for (int y = firstRow; y < endRow; ++y) {
+      if (prefetch && y + kRowsAhead < endRow) ask(y + kRowsAhead);
       const std::uint8_t* srcRow = nullptr;
       if (needSource) {
         const int ys = src.top + (stretched ? static_cast<int>((static_cast<std::int64_t>(y - dest.top) * srcH) / dh)

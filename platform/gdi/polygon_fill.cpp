@@ -8,6 +8,12 @@
 namespace platform::gdi {
 namespace {
 
+// Floor of a / d for d > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t d) {
+  const std::int64_t q = a / d;
+  return a % d < 0 ? q - 1 : q;
+}
+
 // An edge oriented downwards; its column at a row is where the row's centre line crosses it,
 // expressed as the first pixel whose centre lies at or right of the crossing.
 struct Edge {
@@ -17,14 +23,30 @@ struct Edge {
   bool exact;
   std::int64_t x0, y0, dx, dy;  // exact: integer corners
   double fx, fy, slope;         // fractional corners
+  // Exact edges visited row after row step the column's numerator over 2 dy (quotient and
+  // remainder) instead of dividing it again.
+  int nextRow;
+  std::int64_t quotient, remainder, stepQuotient, stepRemainder;
 
-  int Column(int row) const {
+  int Column(int row) {
     if (exact) {
       // ceil(x0 - 1/2 + (row + 1/2 - y0) * dx / dy), all in integers over 2 dy.
-      const std::int64_t n = (2 * x0 - 1) * dy + (2 * static_cast<std::int64_t>(row) + 1 - 2 * y0) * dx;
       const std::int64_t d = 2 * dy;
-      std::int64_t q = n / d;
-      if (n % d > 0) ++q;
+      if (row != nextRow) {
+        const std::int64_t n = (2 * x0 - 1) * dy + (2 * static_cast<std::int64_t>(row) + 1 - 2 * y0) * dx;
+        quotient = FloorDiv(n, d);
+        remainder = n - quotient * d;
+        stepQuotient = FloorDiv(2 * dx, d);
+        stepRemainder = 2 * dx - stepQuotient * d;
+      }
+      const std::int64_t q = quotient + (remainder > 0 ? 1 : 0);
+      nextRow = row + 1;
+      quotient += stepQuotient;
+      remainder += stepRemainder;
+      if (remainder >= d) {
+        remainder -= d;
+        ++quotient;
+      }
       return static_cast<int>(std::clamp<std::int64_t>(q, INT_MIN / 2, INT_MAX / 2));
     }
     const double x = fx + (row + 0.5 - fy) * slope;
@@ -49,6 +71,7 @@ void AddExactEdge(std::vector<Edge>& edges, POINT p, POINT q) {
   e.y0 = p.y;
   e.dx = static_cast<std::int64_t>(q.x) - p.x;
   e.dy = static_cast<std::int64_t>(q.y) - p.y;
+  e.nextRow = INT_MIN;
   edges.push_back(e);
 }
 
@@ -90,7 +113,7 @@ Region Scan(std::vector<Edge>& edges, bool winding, const RECT* bounds) {
   }
 
   RegionBuilder out;
-  std::vector<const Edge*> active;
+  std::vector<Edge*> active;
   std::vector<std::pair<int, int>> crossings;  // column, direction
   std::vector<Span> spans;
   std::size_t next = 0;
@@ -103,7 +126,7 @@ Region Scan(std::vector<Edge>& edges, bool winding, const RECT* bounds) {
       continue;
     }
     crossings.clear();
-    for (const Edge* e : active) {
+    for (Edge* e : active) {
       if (e->firstRow <= row) crossings.emplace_back(e->Column(row), e->dir);
     }
     std::sort(crossings.begin(), crossings.end());

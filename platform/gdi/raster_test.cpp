@@ -131,6 +131,44 @@ TEST(Raster, MaskRunsTakeOnlyTheSourcePixelsThatExist) {
   }
 }
 
+TEST(Raster, MaskedColourRunsOfAnyLengthMixEveryPixel) {
+  // The brush where the mask is 0 and the destination where it is 1, over runs that end on
+  // and off whole groups of pixels, from destinations that were not yet opaque; mask colours
+  // other than black and white mix bitwise.
+  const COLORREF colour = RGB(200, 100, 0);
+  const std::uint32_t before = 0x00102030;  // no alpha yet
+  struct Colours {
+    COLORREF text;
+    COLORREF background;
+  };
+  for (const Colours colours : {Colours{kBlack, kWhite}, Colours{RGB(0, 0, 255), RGB(0x0F, 0xF0, 0x3C)}}) {
+    for (int width = 1; width <= 11; ++width) {
+      MemoryDC mask(width, 1, 1);
+      for (int x = 0; x < width; ++x) SetPixel(mask.dc, x, 0, (x * 7 + width) % 3 ? kWhite : kBlack);
+      ImageDC d(16, 1);
+      d.image.fill(before);
+      HBRUSH brush = CreateSolidBrush(colour);
+      HGDIOBJ old = SelectObject(d.dc, brush);
+      SetTextColor(d.dc, colours.text);
+      SetBkColor(d.dc, colours.background);
+      EXPECT_TRUE(BitBlt(d.dc, 3, 0, width, 1, mask.dc, 0, 0, 0x00B8074A));
+      SelectObject(d.dc, old);
+      DeleteObject(brush);
+      for (int x = 0; x < 16; ++x) {
+        const std::uint32_t at = reinterpret_cast<const std::uint32_t*>(d.image.constScanLine(0))[x];
+        if (x < 3 || x >= 3 + width) {
+          EXPECT_EQ(at, before) << width << " at " << x;
+          continue;
+        }
+        const COLORREF s = GetPixel(mask.dc, x - 3, 0) == kWhite ? colours.background : colours.text;
+        const COLORREF d0 = RGB(0x10, 0x20, 0x30);
+        EXPECT_EQ(d.At(x, 0), ((d0 & s) | (colour & ~s)) & 0xFFFFFF) << width << " at " << x;
+        EXPECT_EQ(at >> 24, 0xFFu) << width << " at " << x;
+      }
+    }
+  }
+}
+
 TEST(Raster, GreyOnAMonochromeSurfaceIsACheckerboard) {
   MemoryDC mono(8, 8, 1);
   SelectObject(mono.dc, GetStockObject(GRAY_BRUSH));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/polygon_fill.h"
 #include "platform/gdi/region.h"
 
 #include "platform/gdi/gdi.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+using platform::gdi::testing::ImageDC;
 using platform::gdi::testing::SameRect;
 
 struct Regions {
@@ -100,6 +103,44 @@ TEST(Regions, PolygonFillModes) {
   EXPECT_TRUE(PtInRegion(winding, 50, 50));
   EXPECT_TRUE(PtInRegion(alternate, 50, 10));
   EXPECT_TRUE(PtInRegion(winding, 50, 10));
+}
+
+TEST(Regions, PolygonsHoldThePixelsWhoseCentresTheyHold) {
+  // Random polygons, steep and flat edges, off the window too: a pixel is in when its centre
+  // lies at or right of an odd number (ALTERNATE) or a non-zero sum (WINDING) of the crossings
+  // of its row's centre line, worked out exactly.
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> coordinate(-12, 52);
+  std::uniform_int_distribution<int> corners(3, 9);
+  for (int set = 0; set < 200; ++set) {
+    std::vector<POINT> points(static_cast<std::size_t>(corners(random)));
+    for (POINT& p : points) p = POINT{coordinate(random) * (set % 3 == 0 ? 7 : 1), coordinate(random)};
+    for (const bool winding : {false, true}) {
+      const platform::gdi::Region region = platform::gdi::FillPolygon(points, winding);
+      for (int y = -4; y < 44; ++y) {
+        for (int x = -4; x < 44; ++x) {
+          int count = 0;
+          for (std::size_t i = 0; i < points.size(); ++i) {
+            POINT a = points[i];
+            POINT b = points[(i + 1) % points.size()];
+            if (a.y == b.y) continue;
+            const int dir = a.y < b.y ? 1 : -1;
+            if (a.y > b.y) std::swap(a, b);
+            if (y < a.y || y >= b.y) continue;
+            const std::int64_t dx = b.x - a.x;
+            const std::int64_t dy = b.y - a.y;
+            if (2 * std::int64_t{a.x} * dy + (2 * std::int64_t{y} + 1 - 2 * std::int64_t{a.y}) * dx <=
+                (2 * std::int64_t{x} + 1) * dy) {
+              count += winding ? dir : 1;
+            }
+          }
+          const bool in = winding ? count != 0 : count % 2 != 0;
+          ASSERT_EQ(region.Contains(x, y), in) << "set " << set << (winding ? " winding" : " alternate") << " at " << x
+                                               << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST(Regions, OffsetAndRectangleTests) {
@@ -201,6 +242,61 @@ TEST(Regions, ManyRectanglesCoverWhatAPixelMaskCovers) {
         r = RECT{r.left * wide, r.top * tall, r.right * wide, r.bottom * tall};
       }
       EXPECT_TRUE(Region::FromRects(rects) == expected.Take()) << "set " << set << " stretched by " << wide << " × " << tall;
+    }
+  }
+}
+
+TEST(Regions, PaintingUnderAClipOfManyRectanglesTouchesTheirCommonPixelsOnce) {
+  // Regions filled, and wide lines drawn, under clips of one rectangle, of several and of
+  // none at all: exactly the pixels both hold are painted, once each (XOR shows a repeat).
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  constexpr COLORREF kBlack = RGB(0, 0, 0);
+  Regions r;
+  std::vector<HRGN> clips = {nullptr, r.Rect(3, 4, 25, 20), r.owned.emplace_back(CreateEllipticRgn(2, 1, 28, 27))};
+  HRGN ring = r.owned.emplace_back(CreateEllipticRgn(0, 0, 30, 30));
+  CombineRgn(ring, ring, r.owned.emplace_back(CreateEllipticRgn(9, 9, 21, 21)), RGN_DIFF);
+  CombineRgn(ring, ring, r.Rect(26, 2, 29, 6), RGN_OR);
+  clips.push_back(ring);
+  const std::vector<HRGN> shapes = {r.owned.emplace_back(CreateEllipticRgn(5, -4, 36, 22)), ring,
+                                    r.owned.emplace_back(CreatePolygonRgn(
+                                        std::vector<POINT>{{1, 28}, {14, 0}, {29, 27}, {8, 12}}.data(), 4, ALTERNATE))};
+  for (std::size_t c = 0; c < clips.size(); ++c) {
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+      ImageDC d(30, 30, kBlack);
+      SelectClipRgn(d.dc, clips[c]);
+      SetROP2(d.dc, R2_XORPEN);
+      FillRgn(d.dc, shapes[s], static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+          const bool in = PtInRegion(shapes[s], x, y) && (!clips[c] || PtInRegion(clips[c], x, y));
+          EXPECT_EQ(d.At(x, y), in ? kWhite : kBlack) << "clip " << c << ", shape " << s << " at " << x << ", " << y;
+        }
+      }
+      // A wide line under the same clip: painted within it, each pixel once.
+      ImageDC line(30, 30, kBlack);
+      ImageDC whole(30, 30, kBlack);
+      for (ImageDC* dc : {&line, &whole}) {
+        SetROP2(dc->dc, R2_XORPEN);
+        SelectObject(dc->dc, CreatePen(PS_SOLID, 7, kWhite));
+        MoveToEx(dc->dc, 2, 3, nullptr);
+        LineTo(dc->dc, 27, 25);
+        LineTo(dc->dc, 4, 26);
+        DeleteObject(SelectObject(dc->dc, GetStockObject(BLACK_PEN)));
+      }
+      SelectClipRgn(line.dc, clips[c]);
+      SetROP2(line.dc, R2_XORPEN);
+      SelectObject(line.dc, CreatePen(PS_SOLID, 7, kWhite));
+      // Drawn once more under the clip: what the clip holds goes back to black.
+      MoveToEx(line.dc, 2, 3, nullptr);
+      LineTo(line.dc, 27, 25);
+      LineTo(line.dc, 4, 26);
+      DeleteObject(SelectObject(line.dc, GetStockObject(BLACK_PEN)));
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+          const bool clipped = !clips[c] || PtInRegion(clips[c], x, y);
+          EXPECT_EQ(line.At(x, y), clipped ? kBlack : whole.At(x, y)) << "clip " << c << " at " << x << ", " << y;
+        }
+      }
     }
   }
 }

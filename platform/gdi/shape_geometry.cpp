@@ -150,6 +150,8 @@ class CapsuleRows {
 
   void Add(PointD a, PointD b) {
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
+    // A capsule a pixel or more clear of the columns reaches none of them, whatever its rows.
+    if (std::max(a.x, b.x) + r_ + 1 < bounds_.left || std::min(a.x, b.x) - r_ - 1 > bounds_.right) return;
     const double top = std::min(a.y, b.y) - r_;
     const double bottom = std::max(a.y, b.y) + r_;
     const int first = std::max<int>(bounds_.top, static_cast<int>(std::ceil(std::max(top - 0.5, -1e9))));

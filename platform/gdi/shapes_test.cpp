@@ -2,6 +2,8 @@
 // figures their right and bottom edges, and mixes other than copy touch each pixel once.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
 
@@ -59,10 +61,12 @@ TEST(Lines, LineDDAGivesThePointsLineToDraws) {
 }
 
 // Lines lying wholly inside the clip take a quicker path than those it cuts: both must give
-// the same pixels, for thin and wide pens, on a rectangular and on a complex clip.
+// the same pixels, for thin and wide pens, on a rectangular and on a complex clip; wide
+// segments beside the clip's columns reach into it by their round ends and sides.
 TEST(Lines, ClippedLinesKeepThePixelsOfWholeOnes) {
-  const POINT fan[] = {{1, 1}, {38, 3}, {3, 28}, {37, 29}, {20, 0}, {0, 15}, {39, 15}, {20, 29}, {2, 27}};
-  for (int width : {1, 3}) {
+  const POINT fan[] = {{1, 1},  {38, 3}, {3, 28}, {37, 29}, {20, 0}, {0, 15}, {39, 15},
+                       {20, 29}, {2, 27}, {3, 20}, {3, 6},  {34, 8}, {35, 24}, {39, 26}, {38, 2}};
+  for (int width : {1, 3, 9}) {
     ImageDC whole(40, 30);
     ImageDC cut(40, 30);
     ImageDC holed(40, 30);
@@ -281,6 +285,47 @@ TEST(Shapes, PolygonOutlineAndFillUnderXorTouchEachPixelOnce) {
   EXPECT_EQ(d.At(9, 2), kWhite);   // top edge: both outline and fill, painted once
   Polygon(d.dc, tri, 3);
   EXPECT_EQ(d.Count(kBlack), 20 * 20);
+}
+
+// Masks are drawn from a polygon's region, made once, and its outline as a closed polyline:
+// the same pixels as the polygon drawn with a one-pixel pen, on either surface, under a
+// window origin and where the figure runs off the image.
+TEST(Shapes, PolygonRegionFilledAndItsClosedOutlineAreThePolygon) {
+  const std::vector<std::vector<POINT>> figures = {
+      {{2, 2}, {27, 3}, {15, 25}},                                          // triangle
+      {{3, 3}, {26, 3}, {26, 26}, {14, 10}, {3, 26}},                       // concave
+      {{15, 1}, {20, 27}, {2, 9}, {28, 9}, {9, 27}},                        // star (alternate)
+      {{-6, 4}, {12, 4}, {12, 12}, {25, 40}, {-6, 20}},                     // off the image
+      {{4, 4}, {24, 4}, {24, 24}, {4, 24}, {4, 4}},                         // closed already
+      {{5, 20}, {6, 6}, {7, 20}, {8, 6}, {22, 7}, {23, 21}, {16, 13}},      // thin spikes
+  };
+  for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_ARGB32_Premultiplied}) {
+    for (const POINT origin : {POINT{0, 0}, POINT{-3, 5}}) {
+      for (std::size_t f = 0; f < figures.size(); ++f) {
+        const std::vector<POINT>& points = figures[f];
+        ImageDC polygon(30, 30, kWhite, format);
+        ImageDC parts(30, 30, kWhite, format);
+        for (ImageDC* d : {&polygon, &parts}) {
+          SetWindowOrgEx(d->dc, origin.x, origin.y, nullptr);
+          SelectObject(d->dc, GetStockObject(BLACK_PEN));
+          SelectObject(d->dc, GetStockObject(BLACK_BRUSH));
+        }
+        Polygon(polygon.dc, points.data(), static_cast<int>(points.size()));
+        // The region in device pixels (as made for a clip), filled in logical units.
+        std::vector<POINT> device(points);
+        LPtoDP(parts.dc, device.data(), static_cast<int>(device.size()));
+        HRGN region = CreatePolygonRgn(device.data(), static_cast<int>(device.size()), ALTERNATE);
+        OffsetRgn(region, origin.x, origin.y);
+        FillRgn(parts.dc, region, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DeleteObject(region);
+        std::vector<POINT> closed(points);
+        closed.push_back(points.front());
+        Polyline(parts.dc, closed.data(), static_cast<int>(closed.size()));
+        EXPECT_EQ(parts.Picture(0, 0, 30, 30, kBlack), polygon.Picture(0, 0, 30, 30, kBlack))
+            << "figure " << f << ", origin " << origin.x << ", " << origin.y << ", format " << format;
+      }
+    }
+  }
 }
 
 TEST(Shapes, FillRectCopiesWhateverTheMixMode) {

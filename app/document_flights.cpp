@@ -1,0 +1,266 @@
+// How the flight document takes flights in and lets them go: flight files opened, recorder files
+// imported one flight at a time through the importer for their type, the files waiting to be
+// imported, and File > Close.
+#include <new>
+
+#include "airspace/airspace.h"
+#include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
+#include "charts/chart.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "foundation/integer_list.h"
+#include "foundation/reporting.h"
+#include "import/ewt_import.h"
+#include "import/ewx_import.h"
+#include "import/filser_import.h"
+#include "import/flight_import.h"
+#include "import/garmin_import.h"
+#include "import/igc_import.h"
+#include "import/import_dialogs.h"
+#include "import/import_error_list.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "platform/mfc/win_app.h"
+#include "storage/path_prompts.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr LPARAM kHintRedraw = 25;
+constexpr LPARAM kHintFlightOpened = 31;
+constexpr LPARAM kHintContentsClosed = 32;
+constexpr LPARAM kHintClosedToChart = 51;
+
+void WriteLog(const CString& text) {
+  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+}
+
+void PostToMainFrame(LPARAM hint, CObject* hintObject) {
+  if (CWnd* main = AfxGetMainWnd())
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), reinterpret_cast<LPARAM>(hintObject));
+}
+
+// The summary answers what it asks of the document from the document.
+class FDocumentImportSummary : public FFlightImportCompleted {
+ public:
+  FDocumentImportSummary(FSkorvelanDoc* document, CFlight* flight, const CString& sourceName,
+                         const std::vector<int>& counts, int mode)
+      : FFlightImportCompleted(flight, sourceName, counts, mode), document_(document) {}
+
+ protected:
+  CString GetChartTitle() const override {
+    const FChart* chart = document_->GetCurrentChart();
+    return chart ? chart->GetName() : CString();
+  }
+  bool DocumentHoldsImporter() const override { return document_->GetImporter() != nullptr; }
+  bool SaveImportedFlight() override { return document_->SaveImportedFlight() != FALSE; }
+
+ private:
+  FSkorvelanDoc* document_;
+};
+
+}  // namespace
+
+void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
+  if (path.IsEmpty() || !flights_) return;
+  if (!add) {
+    CloseContents(reinterpret_cast<CObject*>(1));
+    flights_->RemoveAll();
+  }
+  WriteLog(FMessage::WithArgument(kIdsOpeningFlight, path).GetText());
+  CFlight* flight = new (std::nothrow) CFlight(path);
+  if (!flight) {
+    ReportMemory("FliDoc:OpnFli:E001", CString());
+    return;
+  }
+  if (!flight->Load()) {
+    delete flight;
+    WriteLog(StrLoad(kIdsFlightOpenFailed));
+    if (flights_->IsEmpty()) CloseContents(nullptr);
+    return;
+  }
+  flights_->AddFlight(flight);
+  if (flight == GetCurrentFlight())
+    if (FAirspace* airspace = GetChartAirspace()) airspace->PrepareForFlight(flight);
+  ResetItemFlags(FIntegerList::FromValues(kLayerFlight), TRUE, FALSE);
+  SetPathName(flight->GetFilePath(), TRUE);
+  FStringOption("PATHS", "Flight", CString()).SetValue(flight->GetFilePath());
+  if (!add) UpdateViews(nullptr, kHintFlightOpened, flight);
+  WriteLog(StrLoad(kIdsFlightOpened));
+}
+
+void FSkorvelanDoc::OnFileImport() {
+  if (importer_ && !FMessage::WithArgument(kIdsContinueWithNextFlight, importer_->GetSourceFileName()).AskYesNo(1))
+    importer_.reset();
+  CString path;
+  if (!importer_) {
+    if (AskImportPending()) ImportPendingFlights();
+    if (!importer_) path = FInputProfilePrompt("Import", FImportTypeList(), kIdsSelectFileToImport).GetPath();
+  }
+  if (!importer_ && path.IsEmpty()) return;
+  CloseContents(reinterpret_cast<CObject*>(1));
+  RunImport(path, kImportReplace);
+}
+
+BOOL FSkorvelanDoc::AskImportPending() {
+  if (pendingImportFiles_.IsEmpty()) return FALSE;
+  if (!FMessage::WithNumber(kIdsImportPending, static_cast<int>(pendingImportFiles_.GetCount())).AskYesNo(0))
+    pendingImportFiles_.RemoveAll();
+  return !pendingImportFiles_.IsEmpty();
+}
+
+void FSkorvelanDoc::ImportPendingFlights() {
+  while (!pendingImportFiles_.IsEmpty()) {
+    const CString path = pendingImportFiles_.RemoveHead();
+    const int result = RunImport(path, pendingImportFiles_.IsEmpty() ? kImportReplace : kImportWithMore);
+    // The flight stays on show: the files after it wait for the next File > Import.
+    if (result == kImportShown) return;
+    if (result == kImportGoOn) CloseContents(reinterpret_cast<CObject*>(1));
+  }
+  PostToMainFrame(kHintRedraw, nullptr);
+}
+
+void FSkorvelanDoc::AddPendingFlights(const FStringList& paths) {
+  if (paths.IsEmpty()) return;
+  for (POSITION at = paths.GetHeadPosition(); at;) pendingImportFiles_.AddTail(paths.GetNext(at));
+  ImportPendingFlights();
+}
+
+void FSkorvelanDoc::OnFileClose() {
+  CloseContents(reinterpret_cast<CObject*>(1));
+  if (AskImportPending()) {
+    ImportPendingFlights();
+    return;
+  }
+  if (const FChart* chart = GetCurrentChart()) ShowExtent(chart->GetGridRect(), 0);
+  UpdateViews(nullptr, kHintClosedToChart, nullptr);
+}
+
+BOOL FSkorvelanDoc::CreateImporter(const CString& path) {
+  importer_.reset();
+  switch (GetImportType(path)) {
+    case kFlightKindEwTrace:
+      importer_.reset(new (std::nothrow) FEWTImport(path));
+      break;
+    case kFlightKindEwText:
+      importer_.reset(new (std::nothrow) FEWXImport(path));
+      break;
+    case kFlightKindFilser:
+      importer_.reset(new (std::nothrow) FFilserImport(path));
+      break;
+    case kFlightKindIgc:
+    case kFlightKindCambridge:
+      importer_.reset(new (std::nothrow) FIgcImport(path));
+      break;
+    case kFlightKindGarmin:
+      importer_.reset(new (std::nothrow) FGarminImport(path));
+      break;
+    default:
+      break;
+  }
+  return importer_ != nullptr;
+}
+
+CFlight* FSkorvelanDoc::PrepareFlight(int mode) {
+  if (!importer_ || !flights_) return nullptr;
+  if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1));
+  CFlight* flight = new (std::nothrow) CFlight();
+  if (!flight) {
+    ReportMemory("FliDoc:PrpFli:E001", CString());
+    return nullptr;
+  }
+  if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
+  importer_->NextFlight();
+  WriteLog(FMessage::WithArgument(kIdsImportingFlightFrom, importer_->GetSourceName(importer_->GetSourcePath())).GetText());
+  return flight;
+}
+
+int FSkorvelanDoc::RunImport(const CString& path, int mode) {
+  if (!importer_ && !CreateImporter(path)) return kImportFailed;
+  CFlight* flight = PrepareFlight(mode);
+  if (!flight) {
+    ReportImportFailure(nullptr, mode, kImportSystemError, TRUE);
+    return kImportFailed;
+  }
+  for (;;) {
+    const int rc = importer_->Import(flight);
+    if (rc != kImportLastFlight && rc != kImportMoreFlights) {
+      ReportImportFailure(flight, mode, rc, TRUE);
+      return kImportFailed;
+    }
+    if (flight->CountRecords() == 0) {
+      ReportImportFailure(flight, mode, kImportNoFixes, TRUE);
+      return kImportFailed;
+    }
+    importer_->PostProcess();
+    if (!flight->PrepareForDocument(1)) {
+      ReportImportFailure(flight, mode, kImportOutsideChart, FALSE);
+      return kImportFailed;
+    }
+    if (mode == kImportAdd) flights_->AddFlight(flight);
+    else flights_->ReplaceAll(flight);
+    const std::vector<int> counts{static_cast<int>(flight->CountRecords()), importer_->GetErrors(),
+                                  importer_->GetWarnings()};
+    const CString sourceName = importer_->GetSourceName(importer_->GetSourcePath());
+    if (rc == kImportLastFlight) importer_.reset();
+    if (mode == kImportAdd) return kImportGoOn;
+
+    const int result = ShowImportSummary(flight, sourceName, counts, mode);
+    switch (result) {
+      case kImportSaved:
+        WriteLog(StrLoad(kIdsImportCompleted));
+        // Further flights of the file are dropped.
+        importer_.reset();
+        return kImportSaved;
+      case kImportShown:
+        WriteLog(StrLoad(kIdsImportCompleted));
+        PostToMainFrame(kHintFlightOpened, flight);
+        return kImportShown;
+      case kImportGoOn:
+        WriteLog(StrLoad(kIdsImportCompleted));
+        if (mode == kImportWithMore) return kImportGoOn;
+        flight = PrepareFlight(mode);
+        if (!flight) {
+          ReportImportFailure(nullptr, mode, kImportSystemError, TRUE);
+          return kImportFailed;
+        }
+        break;
+      case kImportFailed:
+        ReportImportFailure(nullptr, mode, kImportCancelled, FALSE);
+        return kImportFailed;
+      default:
+        ReportImportFailure(nullptr, mode, kImportLogicError, FALSE);
+        return kImportFailed;
+    }
+  }
+}
+
+int FSkorvelanDoc::ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts,
+                                     int mode) {
+  FDocumentImportSummary summary(this, flight, sourceName, counts, mode);
+  return static_cast<int>(summary.DoModal());
+}
+
+void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog) {
+  WriteLog(FImportErrorList().GetLogText(code));
+  if (showDialog) {
+    FImportTerminatedDialog dialog(flight, importer_.get(), code);
+    dialog.DoModal();
+  }
+  importer_.reset();
+  delete flight;
+  if (mode == kImportAdd && flights_ && !flights_->IsEmpty()) PostToMainFrame(kHintRedraw, nullptr);
+  else OnFileClose();
+}
+
+void FSkorvelanDoc::RemoveFlight(CFlight* flight, BOOL update) {
+  if (!flights_) return;
+  flights_->DeleteElement(flight);
+  if (!update) return;
+  if (flights_->IsEmpty()) OnFileClose();
+  else PostToMainFrame(kHintContentsClosed, nullptr);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The flight document's test stand-ins: a view that records the hints it gets, and a main
+// frame that is ready with the MDI child a test gives it.
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "platform/mfc/view.h"
+#include "platform/mfc/win_app.h"
+#include "platform/testing/main_window_stand_in.h"
+
+class DocumentHintView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  std::vector<LPARAM> hints;
+};
+
+class DocumentFrame : public FMainFrame {
+ public:
+  CMDIChildWnd* MDIGetActive(BOOL* = nullptr) const override { return active; }
+  CMDIChildWnd* active = nullptr;
+};
+
+// The document current in a ready main frame of the application's, with a view that records
+// its hints; all of it let go again by Release.
+struct ReadyDocument {
+  void Show(CWinApp& app, FSkorvelanDoc& document) {
+    frame.CreateEx(0, nullptr, "Skorvelan", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr);
+    app.m_pMainWnd = &frame;
+    document.m_bAutoDelete = FALSE;
+    document.AddView(&view);
+    child.SetDocument(&document);
+    frame.active = &child;
+  }
+  void Release(CWinApp& app, FSkorvelanDoc& document) {
+    document.RemoveView(&view);
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+  }
+
+  DocumentFrame frame;
+  DocumentHintView view;
+  platform::testing::MdiChildStandIn child;
+};
