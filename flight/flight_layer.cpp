@@ -16,6 +16,7 @@
 #include "graphics/draw_font.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
+#include "map/oro_window.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
 
@@ -233,6 +234,13 @@ void FFlightLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
     if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) flightFeature->RemoveTransient();
   });
+}
+
+DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
+  (void)context, (void)data;
+  constexpr LPARAM kFlightShown = 31;
+  constexpr LPARAM kFlightsChanged = 32;
+  return hint == kFlightShown || hint == kFlightsChanged ? 0x1 | ROroWindow::kRedrawPrepare : 0;
 }
 
 FDrawFont* FFlightLayer::FindFont(ROroContext* context) {

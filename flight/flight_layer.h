@@ -34,6 +34,9 @@ class FFlightLayer : public ROroLayer {
   // Every flight's transient label or symbol, then the highlighted features.
   void DrawHighlights(ROroContext* context, const FRect& pixels) override;
   void ResetTransients(ROroContext* context, BOOL keepHitFeature) override;
+  // A flight shown (31) or the flights changed (32): a redraw that rebuilds the layer. The
+  // other hints are not taken yet.
+  DWORD OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) override;
   FDrawFont* FindFont(ROroContext* context) override;
 
   // The layer's own flights when it holds one, else the document's; null without either.
