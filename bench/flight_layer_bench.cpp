@@ -16,6 +16,7 @@
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
+#include "platform/testing/headless_application.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ CFlight* LongFlight(FGridRect& area) {
 }  // namespace
 
 static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
+  platform::testing::EnsureHeadlessApplication();
   master_testing::MasterScene scene;
   if (!scene.Start() || !scene.document_->ROroDocument::OnNewDocument()) {
     state.SkipWithError("no scene");
@@ -51,7 +53,9 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   }
   FGridRect area;
   scene.document_->GetFlightList()->AddFlight(LongFlight(area));
-  const double perPixel = std::max(area.Width() / 1000.0, area.Height() / 740.0);
+  // Range 1: the whole flight at its own scale; range 2: ten times as large a view, at a scale
+  // above 33 metres a pixel, where the track is drawn in straight lines.
+  const double perPixel = std::max(area.Width() / 1000.0, area.Height() / 740.0) * static_cast<double>(state.range(0));
   const ROroTransform view(area, FScale(perPixel), -1);
   graphics_testing::ColourDC canvas(1024, 768);
   FFlightLayer layer(nullptr, kFlightLayerMain);
@@ -59,9 +63,11 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     ROroContext context(canvas.dc, &view);
     layer.Prepare(&context);
+    if (state.range(1) == 0) continue;
     layer.DrawFeatures(&context, pixels);
     layer.DrawSelection(&context, pixels);
   }
-  state.SetLabel("36,000 fixes at " + std::to_string(static_cast<int>(perPixel)) + " m/pixel; target 50 ms");
+  state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", 36,000 fixes at " +
+                 std::to_string(static_cast<int>(perPixel)) + " m/pixel; target 50 ms");
 }
-BENCHMARK(BM_FlightLayerPrepareAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightLayerPrepareAndDraw)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
