@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/skorvelan_doc.h"
+#include "charts/chart.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
 #include "flight/fix_cursor.h"
@@ -52,6 +53,15 @@ class FlightEndToEnd : public startup_test::StartUp {
   }
 
   // The command, then the messages it left, the map's deferred redraw among them.
+  // File > Import of the file, its summary answered "&Display".
+  void Import(const std::string& path) {
+    platform::testing::ChooseFiles({path});
+    platform::testing::WhenNextDialogStarts([](HWND dialog) {
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FFlightImportCompleted::kDisplay, BN_CLICKED), 0);
+      return FFlightImportCompleted::kDisplay;
+    });
+    Command(kCmdFileImport);
+  }
   void Command(UINT id) {
     app_->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
     platform::testing::ProcessPendingMessages();
@@ -126,12 +136,7 @@ TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromIt
 
   const std::string igc = programFolder.File("0asljd01.igc");
   fs::copy_file(kSamples / "0asljd01.igc", igc);
-  platform::testing::ChooseFiles({igc});
-  platform::testing::WhenNextDialogStarts([](HWND dialog) {
-    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FFlightImportCompleted::kDisplay, BN_CLICKED), 0);
-    return FFlightImportCompleted::kDisplay;
-  });
-  Command(kCmdFileImport);
+  Import(igc);
   CFlight* imported = document->GetCurrentFlight();
   ASSERT_NE(imported, nullptr);
   ASSERT_EQ(imported->CountRecords(), 4005);
@@ -165,4 +170,26 @@ TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromIt
   EXPECT_EQ(opened->GetFlightFlags(), flags);
   EXPECT_EQ(FixPixels(opened, *map.GetMapTransform()), pixels);
   ExpectDrawnAt(map, opened, pixels);
+}
+
+TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
+  ASSERT_TRUE(Start());
+  platform::testing::ProcessPendingMessages();
+  platform::testing::AnswerMessageBoxesWith(
+      [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_NE(document, nullptr);
+  FMasterView* view = MasterView(document);
+  ASSERT_NE(view, nullptr);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  // 17,636 B records; fixes at the position of the fix a second before are left out.
+  EXPECT_EQ(flight->CountRecords(), 17619);
+  EXPECT_EQ(flight->GetFlightDuration(TRUE) / 60, 4) << "about five hours from take-off to landing";
+  ASSERT_NE(document->GetCurrentChart(), nullptr);
+  EXPECT_EQ(document->GetCurrentChart()->GetName(), "Southern England");
+  FMasterWindow& map = view->GetMapWindow();
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  ExpectDrawnAt(map, flight, FixPixels(flight, *map.GetMapTransform()));
 }
