@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/performance.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
 #include "flight/track_events_feature.h"
@@ -286,11 +287,22 @@ TEST_F(FlightLayer, SelectionSymbolsFollowTheSelectionAndTaskSymbolsHideWithEven
   EXPECT_FALSE(selection->HasSymbol(9));
   // The symbols are drawn with the selection: at fix 5 (grid 300, 1000) something over the line.
   EXPECT_NE(canvas.AtGrid(300, 1000 + 40), kPaper);
-  // Hiding "Events" leaves the selection symbols.
-  if (FFlagsItem* events = document_->FindLayer(1093)) events->SetFlags(ROroDocument::kLayerHidden);
+  // Task points at fixes 30 and 35 (grid x 1550 and 1800): symbols with the selection's.
+  document_->SetLayerStyleColours();
+  auto* analysis = new FPerformance(flight);
+  analysis->SetAchievingFixes({30, 35});
+  flight->GetPerformanceList()->AddHeadAlways(analysis);
   canvas.Draw();
   feature = FlightFeatures(canvas.Layer())[0];
-  EXPECT_EQ(Child<FTrackSelectionFeature>(feature)->GetSymbolCount(), 2);
+  EXPECT_EQ(Child<FPerformanceFeature>(feature)->GetSymbolCount(), 2);
+  EXPECT_NE(canvas.AtGrid(1550, 1000 + 40), kPaper);
+  // Hiding "Events" hides the task points, not the selection.
+  FFlagsItem* events = document_->FindLayer(1093);
+  ASSERT_NE(events, nullptr);
+  events->SetFlags(ROroDocument::kLayerHidden);
+  canvas.Draw();
+  EXPECT_EQ(canvas.AtGrid(1550, 1000 + 40), kPaper);
+  EXPECT_NE(canvas.AtGrid(300, 1000 + 40), kPaper);
 }
 
 TEST_F(FlightLayer, SymbolsOfFixesAfterTheReplayPositionAreNotDrawn) {
