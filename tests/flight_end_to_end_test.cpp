@@ -53,6 +53,17 @@ class FlightEndToEnd : public startup_test::StartUp {
   }
 
   // The command, then the messages it left, the map's deferred redraw among them.
+  // The program started; warnings (no reference data for a chart) are acknowledged and
+  // questions answered No. False without the document and its main map.
+  bool StartProgram() {
+    if (!Start()) return false;
+    platform::testing::ProcessPendingMessages();
+    platform::testing::AnswerMessageBoxesWith(
+        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+    FSkorvelanDoc* document = GetSkorvelanDoc();
+    return document && MasterView(document);
+  }
+
   // File > Import of the file, its summary answered "&Display".
   void Import(const std::string& path) {
     platform::testing::ChooseFiles({path});
@@ -123,15 +134,9 @@ std::string startup_test::ControlFilePath() { return (kData / "control.bin").str
 
 TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromItsFlightFile) {
   if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
-  ASSERT_TRUE(Start());
-  platform::testing::ProcessPendingMessages();
-  // Warnings (no reference data for a chart) are acknowledged; questions answered No.
-  platform::testing::AnswerMessageBoxesWith(
-      [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+  ASSERT_TRUE(StartProgram());
   FSkorvelanDoc* document = GetSkorvelanDoc();
-  ASSERT_NE(document, nullptr);
   FMasterView* view = MasterView(document);
-  ASSERT_NE(view, nullptr);
   FMasterWindow& map = view->GetMapWindow();
 
   const std::string igc = programFolder.File("0asljd01.igc");
@@ -173,14 +178,9 @@ TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromIt
 }
 
 TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
-  ASSERT_TRUE(Start());
-  platform::testing::ProcessPendingMessages();
-  platform::testing::AnswerMessageBoxesWith(
-      [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+  ASSERT_TRUE(StartProgram());
   FSkorvelanDoc* document = GetSkorvelanDoc();
-  ASSERT_NE(document, nullptr);
   FMasterView* view = MasterView(document);
-  ASSERT_NE(view, nullptr);
   Import(programFolder.File("sample_flight_lasham.igc"));
   CFlight* flight = document->GetCurrentFlight();
   ASSERT_NE(flight, nullptr);
