@@ -9,6 +9,7 @@
 #include "flight/flight_range.h"
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
+#include "foundation/ularge_list.h"
 #include "storage/main_window_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -17,6 +18,21 @@ std::vector<LONG> FPerformance::GetAchievingFixes() const {
   std::vector<LONG> fixes;
   for (int i = 0; i < GetPositionCount(); ++i) fixes.push_back(static_cast<LONG>(GetAchievedFix(i)));
   return fixes;
+}
+
+FULargeList FPerformance::GetEventList(BOOL closing) const {
+  FULargeList events;
+  DWORD last = 0;
+  for (int i = 0; i < GetPositionCount(); ++i) {
+    const DWORD fix = GetAchievedFix(i);
+    if (fix == 0) continue;
+    events.AddNew(static_cast<DWORD>(i), fix);
+    last = fix;
+  }
+  const FFlightSummary* summary = closing ? GetSummary() : nullptr;
+  const DWORD cutOff = summary ? static_cast<DWORD>(summary->GetAdjustableFix()) : 0;
+  if (cutOff > last) events.AddNew(kPerformanceClosingEvent, cutOff);
+  return events;
 }
 
 void FPerformance::SetAchievingFixes(const std::vector<LONG>& fixes) {

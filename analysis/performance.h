@@ -9,6 +9,10 @@
 
 class CFlight;
 class FIndexRange;
+class FULargeList;
+
+// Event code of the closing event.
+inline constexpr DWORD kPerformanceClosingEvent = 64;
 
 // Flag of a performance: split the analysis at engine runs.
 inline constexpr WORD kPerformanceSplitAtEngineRuns = 0x0004;
@@ -22,6 +26,9 @@ class FPerformance : public CTaskAttempt {
 
   // The achieved fix of each position (0 where none), in task point order.
   std::vector<LONG> GetAchievingFixes() const;
+  // Pairs (event code, fix index): each achieved task point (code its index), then with
+  // closing the cut-off fix (code 64) when it lies after the last point's fix.
+  FULargeList GetEventList(BOOL closing) const;
   // Positions achieved at the fixes, cleared where a fix is 0.
   void SetAchievingFixes(const std::vector<LONG>& fixes);
   LONG GetFilePosition() const { return filePosition_; }

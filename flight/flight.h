@@ -13,7 +13,9 @@
 #include "map/altitude_range.h"
 #include "storage/record_table.h"
 
+class CDC;
 class FBuffer;
+class FColourList;
 class FEngineNoise;
 class FFieldList;
 class FFlightFile;
@@ -22,6 +24,7 @@ class FFlightRange;
 class FFlightSummary;
 class FPerformance;
 class FProjection;
+class FRect;
 class FStringMap;
 class FTask;
 class FTrackAnalysis;
@@ -221,6 +224,12 @@ class CFlight : public FRecordTable {
   // Every fix gone, with the last fix's time and the engine noise kept beside the fixes, so
   // that a flight restarted by its recorder's file begins afresh.
   void RemoveAllFixes();
+  // The document's track-colour pair of the flight's colour index (first and second colour,
+  // opaque); both no colour without the document's table.
+  virtual FColourList GetColourList() const;
+  // The rectangle filled (flag 2: in the first colour, else a light tint of it) and framed in
+  // the first colour (flag 1: the second), then, without flag 2, the text centred in the first.
+  void DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const;
   int GetTrackColourIndex() const { return trackColourIndex_; }
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 

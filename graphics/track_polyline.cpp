@@ -87,7 +87,7 @@ void FTrackPolyline::Stroke(ROroContext* context, int first, int n, bool curve) 
   if (outer) {
     const GPen pen(second, secondWidth);
     const FPoint offset = context->GetOffset(TRUE);
-    if (dc && ContextHasFlags(context, kTrackDoubledOuter) && (offset.x != 0 || offset.y != 0)) {
+    if (dc && (context->HasFlags(kTrackDoubledOuter) || ContextHasFlags(context, kTrackDoubledOuter)) && (offset.x != 0 || offset.y != 0)) {
       dc->OffsetWindowOrg(-offset.x, 0);
       stroke(pen);
       dc->OffsetWindowOrg(0, -offset.y);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "flight/flight_layer.h"
 #include "map/backdrop_layer.h"
 #include "map/user_layer.h"
 
@@ -12,12 +13,12 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
       .airspace = nullptr,
       .waypoints = nullptr,
       .task = nullptr,
-      .flight = nullptr,
+      .flight = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FFlightLayer(window, kFlightLayerMain); },
       .copyBackdrop = MakeCopyBackdropLayer,
       .copyAirspace = nullptr,
       .copyWaypoints = nullptr,
       .copyTask = nullptr,
-      .copyFlight = nullptr,
+      .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },
   };
   return places;
 }

@@ -62,6 +62,12 @@ void FSymbolsBitmap::AddThirdPair(COLORREF first, COLORREF second) {
   thirdColours_.AddColour(second, 255);
 }
 
+void FSymbolsBitmap::ClearColourLists() {
+  normalColours_.RemoveAll();
+  selectedColours_.RemoveAll();
+  thirdColours_.RemoveAll();
+}
+
 void FSymbolsBitmap::SetNormalColours(const FColourPairList& pairs) { SetPairs(normalColours_, pairs); }
 
 void FSymbolsBitmap::SetSelectedColours(const FColourPairList& pairs) { SetPairs(selectedColours_, pairs); }

@@ -32,6 +32,8 @@ class FSymbolsBitmap : public FBitmap {
   void AddNormalPair(COLORREF first, COLORREF second);
   void AddSelectedPair(COLORREF first, COLORREF second);
   void AddThirdPair(COLORREF first, COLORREF second);
+  // The three lists emptied, for colours that change.
+  void ClearColourLists();
   // The list becomes the pairs' first and second colours in order.
   void SetNormalColours(const FColourPairList& pairs);
   void SetSelectedColours(const FColourPairList& pairs);

@@ -1,0 +1,173 @@
+#include "flight/track_feature.h"
+
+#include <vector>
+
+#include "flight/fix_cursor.h"
+#include "flight/fix_record.h"
+#include "flight/flight.h"
+#include "flight/flight_feature.h"
+#include "foundation/range_list.h"
+#include "graphics/track_polyline.h"
+#include "map/oro_context.h"
+
+namespace {
+
+// Turn rates at or above a quarter turn a second are drawn as taut curves.
+constexpr double kQuarterTurn = 1.5707963268;
+constexpr double kSmoothScaleLimit = 33;
+
+POINT RecordPoint(const FFixCursor& cursor) {
+  const BYTE* record = cursor.GetRecord();
+  return POINT{FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing)};
+}
+
+}  // namespace
+
+FTrackFeature::FTrackFeature(ROroLayer* layer, FFlightFeature* flightFeature)
+    : ROroFeature(layer, FGridPoint(), nullptr), flightFeature_(flightFeature) {}
+
+CFlight* FTrackFeature::GetFlight() const { return flightFeature_ ? flightFeature_->GetFlight() : nullptr; }
+
+CString FTrackFeature::GetTraceName() const {
+  const CFlight* flight = GetFlight();
+  return GetDisplayName() + " " + (flight ? flight->GetFileName() : CString());
+}
+
+BOOL FTrackFeature::DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels) {
+  (void)drawn, (void)context, (void)pixels;
+  return FALSE;
+}
+
+BOOL FTrackFeature::FindNearestFix(DWORD& index, double& best, const FIndexRange& drawn, const FGridRect& rect) {
+  (void)index, (void)best, (void)drawn, (void)rect;
+  return FALSE;
+}
+
+BOOL FTrackFeature::AppendDrawnRange(const FIndexRange& drawn, FIndexRangeList& ranges) {
+  (void)drawn, (void)ranges;
+  return FALSE;
+}
+
+FFlightRange FTrackFeature::GetRange() const { return FFlightRange(); }
+
+FTrackPolylineFeature::FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature, int points)
+    : FTrackFeature(layer, flightFeature), polyline_(std::make_unique<FTrackPolyline>(points < 1 ? 1 : points, 0)) {}
+
+FTrackPolylineFeature::~FTrackPolylineFeature() = default;
+
+int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); }
+
+int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGridRect& area) {
+  int count = 0;
+  bool before = false;
+  for (FFixCursor cursor(flight, static_cast<LONG>(first)); !cursor.IsUnpositioned(); cursor.Next()) {
+    const POINT point = RecordPoint(cursor);
+    if (area.ContainsPoint(&point)) {
+      if (count == 0 && before) count = 1;
+      ++count;
+    } else if (count > 0) {
+      ++count;
+      break;
+    }
+    before = true;
+  }
+  return count < 1 ? 1 : count;
+}
+
+DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGridRect& area) {
+  CFlight* flight = GetFlight();
+  range_ = FFlightRange(0, 0, flight);
+  if (!flight || !context) return first;
+  for (FFixCursor cursor(flight, static_cast<LONG>(first)); !cursor.IsUnpositioned(); cursor.Next()) {
+    const DWORD number = static_cast<DWORD>(cursor.GetRecordNumber());
+    const POINT point = RecordPoint(cursor);
+    const int result = polyline_->AddClipped(context, area, &point);
+    if (result == kTrackInside) {
+      range_.Include(number);
+    } else if (result == kTrackEntered) {
+      range_.Include(number - 1);
+      range_.Include(number);
+    } else if (result == kTrackLeft) {
+      range_.Include(number);
+      break;
+    } else if (!range_.IsEmpty()) {
+      break;
+    }
+  }
+  polyline_->PointsWritten();
+  return range_.GetHigh();
+}
+
+BOOL FTrackPolylineFeature::StartsBefore(const FIndexRange& drawn) const {
+  return GetPointCount() >= 2 && range_.GetLow() < drawn.GetHigh();
+}
+
+BOOL FTrackPolylineFeature::DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels) {
+  (void)pixels;
+  const FIndexRange overlap = range_.Intersect(drawn);
+  if (context && !overlap.IsEmpty()) {
+    if (context->GetScale().GetValue() <= kSmoothScaleLimit) {
+      DrawSmooth(context, overlap);
+    } else {
+      polyline_->DrawLines(context, nullptr, static_cast<int>(overlap.GetLow() - range_.GetLow()),
+                           static_cast<int>(overlap.GetHigh() - range_.GetLow()));
+    }
+  }
+  return StartsBefore(drawn);
+}
+
+void FTrackPolylineFeature::DrawSmooth(ROroContext* context, const FIndexRange& overlap) {
+  CFlight* flight = GetFlight();
+  if (!flight) return;
+  const int base = static_cast<int>(range_.GetLow());
+  FPlusContext& plus = context->GetPlusContext();
+  auto curve = [&](DWORD from, DWORD to, bool taut) {
+    plus.PushTension(taut ? 1.0f : 0.5f);
+    polyline_->DrawCurve(context, nullptr, static_cast<int>(from) - base, static_cast<int>(to) - base);
+    plus.PopTension();
+  };
+  DWORD start = overlap.GetLow();
+  bool taut = false;
+  FFixCursor cursor(flight, static_cast<LONG>(start));
+  for (DWORD n = start; n <= overlap.GetHigh() && !cursor.IsUnpositioned(); ++n, cursor.Next()) {
+    const bool side = cursor.GetTurnRate() >= kQuarterTurn;
+    if (n == start) {
+      taut = side;
+    } else if (side != taut) {
+      curve(start, n, taut);
+      start = n;
+      taut = side;
+    }
+  }
+  if (start < overlap.GetHigh()) curve(start, overlap.GetHigh(), taut);
+}
+
+BOOL FTrackPolylineFeature::FindNearestFix(DWORD& index, double& best, const FIndexRange& drawn,
+                                           const FGridRect& rect) {
+  const FIndexRange overlap = range_.Intersect(drawn);
+  CFlight* flight = GetFlight();
+  if (flight && !overlap.IsEmpty()) {
+    const FGridPoint centre = rect.GetCentre();
+    FProximityCursor cursor(flight, rect);
+    while (cursor.Next()) {
+      const DWORD number = static_cast<DWORD>(cursor.GetRecordNumber());
+      if (number < overlap.GetLow()) continue;
+      if (number > overlap.GetHigh()) break;
+      const POINT point = RecordPoint(cursor);
+      if (!rect.ContainsPoint(&point)) continue;
+      const double dx = point.x - centre.GetX(), dy = point.y - centre.GetY();
+      const double distance = dx * dx + dy * dy;
+      if (distance < best) {
+        best = distance;
+        index = number;
+      }
+    }
+  }
+  return StartsBefore(drawn);
+}
+
+BOOL FTrackPolylineFeature::AppendDrawnRange(const FIndexRange& drawn, FIndexRangeList& ranges) {
+  const FIndexRange overlap = range_.Intersect(drawn);
+  if (!overlap.IsEmpty()) ranges.AddCopy(overlap);
+  return StartsBefore(drawn);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// FTrackFeature: a child of a flight feature that belongs to its flight's track: the stretches
+// of the track, its thermals, its selected fixes and its task-point fixes. The flight feature
+// talks to every child through these operations; each child answers the ones it has.
+//
+// FTrackPolylineFeature: one stretch of the track, the fixes of one run through the view as a
+// pixel polyline. Consecutive stretches share their boundary fix. A stretch is drawn only through
+// its flight feature, which walks the stretches from the end during a replay.
+#include <memory>
+
+#include "flight/flight_range.h"
+#include "map/oro_feature.h"
+
+class CFlight;
+class FFlightFeature;
+class FIndexRangeList;
+class FThermalResult;
+class FTrackPolyline;
+
+class FTrackFeature : public ROroFeature {
+ public:
+  FTrackFeature(ROroLayer* layer, FFlightFeature* flightFeature);
+  ~FTrackFeature() override = default;
+
+  FFlightFeature* GetFlightFeature() const { return flightFeature_; }
+  CFlight* GetFlight() const;
+  // The display name, a blank and the flight's file name.
+  CString GetTraceName() const;
+
+  // The part of the stretch inside the drawn range; StartsBefore of the drawn range.
+  virtual BOOL DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels);
+  // A fix nearer the rectangle's centre than best (squared metres) updates both; true when
+  // the walk of the flight feature is to stop here.
+  virtual BOOL FindNearestFix(DWORD& index, double& best, const FIndexRange& drawn, const FGridRect& rect);
+  virtual ROroFeature* FindFeatureOfResult(const FThermalResult* result) { (void)result; return nullptr; }
+  virtual ROroFeature* FeatureAt(ROroContext* context, const FPoint& pixel) { (void)context, (void)pixel; return nullptr; }
+  // Two points at least and the first fix below the drawn range's high end.
+  virtual BOOL StartsBefore(const FIndexRange& drawn) const { (void)drawn; return FALSE; }
+  virtual void ShowSelection(ROroContext* context) { (void)context; }
+  virtual void RefreshPerformance(ROroContext* context) { (void)context; }
+  virtual void OnThermalsChanged(ROroContext* context, LPARAM hint) { (void)context, (void)hint; }
+  virtual void OnThermalsHint(LPARAM hint) { (void)hint; }
+  // The non-empty overlap with the drawn range appended; StartsBefore of the drawn range.
+  virtual BOOL AppendDrawnRange(const FIndexRange& drawn, FIndexRangeList& ranges);
+  virtual FFlightRange GetRange() const;
+
+ private:
+  FFlightFeature* flightFeature_;
+};
+
+class FTrackPolylineFeature : public FTrackFeature {
+ public:
+  // Room for points points.
+  FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature, int points);
+  ~FTrackPolylineFeature() override;
+
+  // Fills the stretch from the fix on: the fixes of one run through the grid rectangle, led by
+  // the fix before it and closed by the fix after it. The last fix index of the stretch (the
+  // first when nothing was added).
+  DWORD Build(DWORD first, ROroContext* context, const FGridRect& area);
+  int GetPointCount() const;
+  // The points Build takes from the fix on: one run inside the grid rectangle with the fixes
+  // either side of it; at least 1.
+  static int CountPoints(CFlight* flight, DWORD first, const FGridRect& area);
+
+  void Draw(ROroContext* context, const FRect& pixels) override { (void)context, (void)pixels; }
+  BOOL DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels) override;
+  BOOL FindNearestFix(DWORD& index, double& best, const FIndexRange& drawn, const FGridRect& rect) override;
+  BOOL StartsBefore(const FIndexRange& drawn) const override;
+  BOOL AppendDrawnRange(const FIndexRange& drawn, FIndexRangeList& ranges) override;
+  FFlightRange GetRange() const override { return range_; }
+
+ private:
+  // Curves of the overlap, split where the turn rate crosses a quarter turn a second.
+  void DrawSmooth(ROroContext* context, const FIndexRange& overlap);
+
+  FFlightRange range_;
+  std::unique_ptr<FTrackPolyline> polyline_;
+};

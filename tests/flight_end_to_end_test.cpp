@@ -1,0 +1,195 @@
+// A flight seen end to end: the program started in a program folder staged as make run stages
+// it, File > Import of a real IGC file shown on the main map where its fixes are, then Save As,
+// Close and Open giving the same fixes drawn at the same pixels.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "app/startup_test_support.h"
+#include "app/string_ids.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "flight/test_flights.h"
+#include "graphics/colour_list.h"
+#include "import/import_dialogs.h"
+#include "map/master_view.h"
+#include "map/master_window.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = SKORVELAN_SOURCE_DIR "/data";
+const fs::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+
+bool Near(COLORREF a, COLORREF b) {
+  const auto close = [](int x, int y) { return x - y <= 40 && y - x <= 40; };
+  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
+}
+
+// The program folder holds what make run stages beside the program.
+class FlightEndToEnd : public startup_test::StartUp {
+ protected:
+  void SetUp() override {
+    StartUp::SetUp();
+    for (const fs::directory_entry& entry : fs::directory_iterator(kData)) {
+      const fs::path target = fs::path(programFolder.Path()) / entry.path().filename();
+      if (!fs::exists(target)) fs::copy(entry.path(), target, fs::copy_options::recursive);
+    }
+    std::ifstream profile(kData / "profile.ini", std::ios::binary);
+    WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
+  }
+
+  // The command, then the messages it left, the map's deferred redraw among them.
+  // The program started; warnings (no reference data for a chart) are acknowledged and
+  // questions answered No. False without the document and its main map.
+  bool StartProgram() {
+    if (!Start()) return false;
+    platform::testing::ProcessPendingMessages();
+    platform::testing::AnswerMessageBoxesWith(
+        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+    FSkorvelanDoc* document = GetSkorvelanDoc();
+    return document && MasterView(document);
+  }
+
+  // File > Import of the file, its summary answered "&Display".
+  void Import(const std::string& path) {
+    platform::testing::ChooseFiles({path});
+    platform::testing::WhenNextDialogStarts([](HWND dialog) {
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FFlightImportCompleted::kDisplay, BN_CLICKED), 0);
+      return FFlightImportCompleted::kDisplay;
+    });
+    Command(kCmdFileImport);
+  }
+  void Command(UINT id) {
+    app_->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
+    platform::testing::ProcessPendingMessages();
+    FSkorvelanDoc* document = GetSkorvelanDoc();
+    FMasterView* view = document ? MasterView(document) : nullptr;
+    if (view) platform::testing::ServeEventsUntil([view] { return view->GetMapWindow().GetRedrawTimer() == 0; });
+    platform::testing::ProcessPendingMessages();
+  }
+
+  static FMasterView* MasterView(FSkorvelanDoc* document) {
+    for (POSITION position = document->GetFirstViewPosition(); position;)
+      if (auto* view = dynamic_cast<FMasterView*>(document->GetNextView(position))) return view;
+    return nullptr;
+  }
+
+  // The pixels of ten fixes spread over the flight.
+  static std::vector<FPoint> FixPixels(CFlight* flight, const ROroTransform& transform) {
+    std::vector<FPoint> pixels;
+    const LONG count = flight->CountRecords();
+    for (int i = 0; i < 10; ++i) {
+      const LONG index = count / 20 + i * (count * 9 / 100);
+      pixels.push_back(transform.GridToPixel(FFixCursor(flight, index).GetGridPoint()));
+    }
+    return pixels;
+  }
+
+  // The line colour at the fixes' pixels; off the track, at least 30 pixels from every fix, no
+  // colour of the flight's.
+  void ExpectDrawnAt(FMasterWindow& map, CFlight* flight, const std::vector<FPoint>& pixels) {
+    const auto shown = platform::testing::SnapshotBackingImage(map.m_hWnd);
+    ASSERT_GT(shown.width, 0);
+    const FColourList colours = flight->GetColourList();
+    const COLORREF line = colours.GetHeadRGB();
+    for (const FPoint& p : pixels) {
+      ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < shown.width && p.y < shown.height) << p.x << "," << p.y;
+      EXPECT_TRUE(Near(shown.At(p.x, p.y), line)) << p.x << "," << p.y;
+    }
+    bool checked = false;
+    for (int y = 5; y < shown.height && !checked; y += 7) {
+      for (int x = 5; x < shown.width && !checked; x += 7) {
+        bool far = true;
+        for (LONG i = 1; far && i <= flight->CountRecords(); i += 3) {
+          const FPoint p = map.GetMapTransform()->GridToPixel(FFixCursor(flight, i).GetGridPoint());
+          far = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) >= 900;
+        }
+        if (!far) continue;
+        EXPECT_FALSE(Near(shown.At(x, y), line)) << x << "," << y;
+        EXPECT_FALSE(Near(shown.At(x, y), colours.GetTailRGB())) << x << "," << y;
+        checked = true;
+      }
+    }
+    EXPECT_TRUE(checked);
+  }
+};
+
+}  // namespace
+
+std::string startup_test::ControlFilePath() { return (kData / "control.bin").string(); }
+
+TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromItsFlightFile) {
+  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FMasterView* view = MasterView(document);
+  FMasterWindow& map = view->GetMapWindow();
+
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(kSamples / "0asljd01.igc", igc);
+  Import(igc);
+  CFlight* imported = document->GetCurrentFlight();
+  ASSERT_NE(imported, nullptr);
+  ASSERT_EQ(imported->CountRecords(), 4005);
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  const std::vector<FPoint> pixels = FixPixels(imported, *map.GetMapTransform());
+  ExpectDrawnAt(map, imported, pixels);
+
+  const std::string records = FixRecordBytes(*imported);
+  const CString header = imported->GetHeaderText();
+  const CString date = imported->GetDate().GetDigits();
+  const DWORD flags = imported->GetFlightFlags();
+  std::string saved;
+  platform::testing::WhenNextFileDialogStarts([&](const platform::FileDialogRequest& request) {
+    saved = programFolder.File(fs::path(request.fileName).filename().string());
+    return platform::FileDialogChoice{true, {saved}, 0, 0};
+  });
+  Command(kCmdFileSaveAs);
+  saved += ".fli";
+  ASSERT_TRUE(fs::exists(saved)) << saved;
+  Command(kCmdFileClose);
+  EXPECT_EQ(document->GetCurrentFlight(), nullptr);
+
+  platform::testing::ChooseFiles({saved});
+  Command(kCmdFileOpen);
+  CFlight* opened = document->GetCurrentFlight();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->CountRecords(), 4005);
+  EXPECT_TRUE(FixRecordBytes(*opened) == records) << "every 24-byte record as imported";
+  EXPECT_EQ(opened->GetHeaderText(), header);
+  EXPECT_EQ(opened->GetDate().GetDigits(), date);
+  EXPECT_EQ(opened->GetFlightFlags(), flags);
+  EXPECT_EQ(FixPixels(opened, *map.GetMapTransform()), pixels);
+  ExpectDrawnAt(map, opened, pixels);
+}
+
+TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FMasterView* view = MasterView(document);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  // 17,636 B records; fixes at the position of the fix a second before are left out.
+  EXPECT_EQ(flight->CountRecords(), 17619);
+  EXPECT_EQ(flight->GetFlightDuration(TRUE) / 60, 4) << "about five hours from take-off to landing";
+  ASSERT_NE(document->GetCurrentChart(), nullptr);
+  EXPECT_EQ(document->GetCurrentChart()->GetName(), "Southern England");
+  FMasterWindow& map = view->GetMapWindow();
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  ExpectDrawnAt(map, flight, FixPixels(flight, *map.GetMapTransform()));
+}
