@@ -39,3 +39,4 @@ inline constexpr UINT kCmdFileOpen = 32866;                  // File > Open
 inline constexpr UINT kCmdFileImport = 32865;                // File > Import
 inline constexpr UINT kCmdFileClose = 32868;                 // File > Close
 inline constexpr UINT kCmdFileSaveAs = 32870;                // File > Save As
+inline constexpr UINT kCmdChartBrowseTiles = 40021;          // Chart > Browse Tiles...
