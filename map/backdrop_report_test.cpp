@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "drawing/command.h"
-#include "drawing/test_commands.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/string_ids.h"
@@ -30,18 +29,6 @@ std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-template <class T>
-T* AddEntity(FDrawingEntity* parent, DWORD kind, const CString& name) {
-  auto* child = new T(kind, parent, nullptr, name);
-  parent->AddChild(child);
-  return child;
-}
-
-void AddText(FDrawingEntity* entity, LONG scale, const char* text) {
-  auto buffer = BufferOf(TextRecord({{100, 200}}, {text}, {}, 0, {1, scale, 0x0002FFFF, 7}));
-  entity->AddCommand(ReadCommand(buffer.get(), entity).release());
 }
 
 class BackdropReport : public ::testing::Test {
@@ -68,7 +55,7 @@ TEST_F(BackdropReport, OnePolygonSublayerWithOneImage) {
   FBackdrop backdrop(&north_.chart, "");
   auto* sublayer = new FChartPolySublayer(backdrop_kinds::kChartPolySublayer, nullptr, &backdrop, "north.roads");
   backdrop.GetEntities().Add(sublayer);
-  auto* image = AddEntity<FChartPolyImage>(sublayer, backdrop_kinds::kChartPolyImage, "roads at 50");
+  auto* image = AddChild<FChartPolyImage>(sublayer, backdrop_kinds::kChartPolyImage, "roads at 50");
   image->SetScale(FScale(50.0));
   image->MoveTo(FGridPoint(0, 0));
   image->AddLineTo(FGridPoint(1000, 0));
@@ -126,10 +113,10 @@ TEST_F(BackdropReport, TextSublayersWriteOneLinePerScale) {
   FBackdrop backdrop(&north_.chart, "");
   auto* empty = new FChartTextSublayer(backdrop_kinds::kChartTextSublayer, nullptr, &backdrop, "north.towns");
   backdrop.GetEntities().Add(empty);
-  AddEntity<FTileTextSublayer>(empty, backdrop_kinds::kTileTextSublayer, "A01");
+  AddChild<FTileTextSublayer>(empty, backdrop_kinds::kTileTextSublayer, "A01");
   auto* names = new FChartTextSublayer(backdrop_kinds::kChartTextSublayer, nullptr, &backdrop, "north.names");
   backdrop.GetEntities().Add(names);
-  auto* tile = AddEntity<FTileTextSublayer>(names, backdrop_kinds::kTileTextSublayer, "A02");
+  auto* tile = AddChild<FTileTextSublayer>(names, backdrop_kinds::kTileTextSublayer, "A02");
   AddText(tile, 32, "Ely");
   AddText(tile, 8, "March");
   AddText(tile, 32, "Soham");

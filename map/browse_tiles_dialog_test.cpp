@@ -6,23 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/chart_backdrop.h"
-#include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
-#include "map/backdrop.h"
+#include "charts/staged_first_chart.h"
 #include "map/backdrop_layer.h"
 #include "map/chart_tiles_window.h"
 #include "map/test_map_window.h"
 #include "map/tile_grid_layer.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
-#include "platform/sys/paths.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/application_state.h"
@@ -81,32 +76,16 @@ TEST(ChartTilesWindow, WithoutAChartNothingIsMade) {
   EXPECT_TRUE(started.document.GetExtentToShow().IsUndefined());
 }
 
-// The first chart staged into the test's program folder and loaded by the flight document.
-class ChartTiles : public ChartTest {
+// The first chart staged and loaded by the flight document, the application active.
+class ChartTiles : public StagedFirstChartTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(std::filesystem::create_directories(build_.File("app")));
-    std::ofstream(build_.File("app/skorvelan")) << "program";
-    const std::string stage = "'" SKORVELAN_SOURCE_DIR "/tools/stage' '" + build_.Path() + "' '" + programFolder.Path() + "'";
-    ASSERT_EQ(std::system(stage.c_str()), 0);
-    ChartTest::SetUp();
-    platform::SetProgramFolder(programFolder.Path().c_str());
-    factory_ = SetChartBackdropFactory(nullptr);
-    InstallChartBackdropFactory();
-    app.StartGdiPlus();
-    document_.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(document_.OnNewDocument());
-    app.SetDefaultDocument(&document_);
-    ASSERT_TRUE(document_.LoadData());
-    chart_ = document_.GetCurrentChart();
+    StagedFirstChartTest::SetUp();
+    ASSERT_TRUE(document.LoadData());
+    chart_ = document.GetCurrentChart();
     ASSERT_TRUE(chart_);
     TakeBoxes();
     platform::SetApplicationActive(true);
-  }
-  void TearDown() override {
-    app.SetDefaultDocument(nullptr);
-    app.ShutdownGdiPlus();
-    SetChartBackdropFactory(factory_);
   }
 
   static void Serve() {
@@ -125,9 +104,6 @@ class ChartTiles : public ChartTest {
     return tiles->GetMapTransform()->GridToPixel(chart_->GetTileRect(column, row).GetCentre());
   }
 
-  platform::testing::TemporaryFolder build_;
-  FSkorvelanDoc document_;
-  FChartBackdropFactory factory_ = nullptr;
   FChart* chart_ = nullptr;
 };
 
@@ -185,9 +161,9 @@ TEST_F(ChartTiles, ThePickedTilesBecomeTheRequestedExtent) {
     prompt_testing::Click(dialog, FBrowseTilesDialog::kMapButton);
     return 0;
   });
-  FBrowseTilesDialog dialog(&document_);
+  FBrowseTilesDialog dialog(&document);
   EXPECT_EQ(dialog.DoModal(), FBrowseTilesDialog::kMapButton);
-  EXPECT_EQ(Text(document_.GetExtentToShow()), Text(picked));
+  EXPECT_EQ(Text(document.GetExtentToShow()), Text(picked));
 
   // Cancel changes nothing.
   platform::testing::WhenNextDialogStarts([&](HWND dialog) {
@@ -197,8 +173,8 @@ TEST_F(ChartTiles, ThePickedTilesBecomeTheRequestedExtent) {
     prompt_testing::Click(dialog, IDCANCEL);
     return 0;
   });
-  EXPECT_EQ(FBrowseTilesDialog(&document_).DoModal(), IDCANCEL);
-  EXPECT_EQ(Text(document_.GetExtentToShow()), Text(picked));
+  EXPECT_EQ(FBrowseTilesDialog(&document).DoModal(), IDCANCEL);
+  EXPECT_EQ(Text(document.GetExtentToShow()), Text(picked));
 }
 
 TEST_F(ChartTiles, ADoubleClickMapsEvenWithNothingPicked) {
@@ -210,9 +186,9 @@ TEST_F(ChartTiles, ADoubleClickMapsEvenWithNothingPicked) {
     Post(tiles->m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, CentreOf(tiles, 2, 1));
     return IDCANCEL;
   });
-  FBrowseTilesDialog dialog(&document_);
+  FBrowseTilesDialog dialog(&document);
   EXPECT_EQ(dialog.DoModal(), FBrowseTilesDialog::kMapButton);
-  EXPECT_TRUE(document_.GetExtentToShow().IsUndefined());
+  EXPECT_TRUE(document.GetExtentToShow().IsUndefined());
 }
 
 }  // namespace browse_tiles_dialog_test
