@@ -11,6 +11,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
+// Stages the chart from SKORVELAN_SOURCE_DIR.
 #include "charts/staged_first_chart.h"
 #include "map/backdrop_layer.h"
 #include "map/chart_tiles_window.h"
