@@ -427,3 +427,29 @@ TEST_F(DocumentFlights, MakeLinkSavesTheFlightAndAddedFlightsLeaveOneByOne) {
 }
 
 }  // namespace
+
+TEST_F(DocumentFlights, BrowseTilesNeedsAChartOtherThanTheDefault) {
+  const auto enabled = [this] {
+    CCmdUI ui;
+    ui.m_nID = kCmdChartBrowseTiles;
+    ui.DoUpdate(&document, FALSE);
+    return ui.m_bEnabled;
+  };
+  ASSERT_TRUE(document.GetCurrentChart());
+  EXPECT_FALSE(enabled()) << "the Default chart has no tiles to browse";
+
+  std::ofstream(programFolder.File("Charts.ini"))
+      << "[North]\r\nDefinition = North,2,(0,0),(0,0),200000,200000,100000,100000,1024,1024\r\n";
+  ASSERT_TRUE(manager.Load());
+  ASSERT_TRUE(manager.Select("North", FALSE));
+  EXPECT_TRUE(enabled());
+
+  // The command runs the dialog over the current chart.
+  bool shown = false;
+  platform::testing::WhenNextDialogStarts([&shown](HWND dialog) {
+    shown = ::GetDlgItem(dialog, 9121) != nullptr;
+    return IDCANCEL;
+  });
+  Command(kCmdChartBrowseTiles);
+  EXPECT_TRUE(shown);
+}

@@ -17,6 +17,7 @@
 #include "graphics/colour.h"
 #include "import/flight_import.h"
 #include "logbook/logbook.h"
+#include "map/browse_tiles_dialog.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -74,6 +75,11 @@ FSkorvelanDoc::FSkorvelanDoc()
   });
   OnUpdateCommandUI(kCmdFileSaveAs, [this](CCmdUI* ui) {
     if (FMainFrame::IsReady()) ui->Enable(GetCurrentFlight() != nullptr);
+  });
+  OnCommandId(kCmdChartBrowseTiles, [this] { FBrowseTilesDialog(this).DoModal(); });
+  OnUpdateCommandUI(kCmdChartBrowseTiles, [this](CCmdUI* ui) {
+    const FChart* chart = GetCurrentChart();
+    ui->Enable(FMainFrame::IsReady() && chart && !chart->IsDefault());
   });
 }
 

@@ -64,3 +64,4 @@ inline constexpr UINT kCmdClearSettings = 40081;             // Options > Clear 
 inline constexpr UINT kCmdRestorePrompts = 40082;            // Options > Restore Prompts
 inline constexpr UINT kCmdCheckX = 40050;                    // Chart > Chart > Check X, taken out at creation
 inline constexpr UINT kCmdCheckY = 40056;                    // Chart > Chart > Check Y, taken out at creation
+inline constexpr UINT kCmdChartBrowseTiles = 40021;          // Chart > Browse Tiles...

@@ -16,6 +16,7 @@
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_test_support.h"
+#include "charts/staged_first_chart.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/definition_set.h"
 #include "drawing/text_command.h"
@@ -59,31 +60,6 @@ std::vector<std::string> TableHeaders(const std::string& bytes) {
     headers.push_back(bytes.substr(at, bytes.find('\0', at) - at));
   return headers;
 }
-
-// A document whose tables the chart's maker and loader fill.
-class FirstChartTest : public ChartTest {
- protected:
-  void SetUp() override {
-    ChartTest::SetUp();
-    // The harness went back to the executable's folder; the document's charts are the test's.
-    platform::SetProgramFolder(programFolder.Path().c_str());
-    // Charts read their backdrops through the map's backdrop model, as at start-up.
-    factory = SetChartBackdropFactory(nullptr);
-    InstallChartBackdropFactory();
-    app.StartGdiPlus();
-    document.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(document.OnNewDocument());
-    app.SetDefaultDocument(&document);
-  }
-  void TearDown() override {
-    app.SetDefaultDocument(nullptr);
-    app.ShutdownGdiPlus();
-    SetChartBackdropFactory(factory);
-  }
-
-  FSkorvelanDoc document;
-  FChartBackdropFactory factory = nullptr;
-};
 
 TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   TemporaryFolder first;
@@ -150,26 +126,6 @@ TEST_F(FirstChartTest, TablesUseKnownKeysModelsColoursAndFonts) {
   EXPECT_EQ(document.GetSchemeColour("track", "sea"), RGB(163, 196, 222));
   EXPECT_EQ(document.GetSchemeColour("briefing", "sea"), RGB(206, 225, 240));
 }
-
-// Staged as make run stages it, into the program folder of the test.
-class StagedFirstChartTest : public FirstChartTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::filesystem::create_directories(build.File("app")));
-    std::ofstream(build.File("app/skorvelan")) << "program";
-    ASSERT_EQ(Stage(), 0);
-    FirstChartTest::SetUp();
-    ASSERT_TRUE(app.StartLog(programFolder.File("log.txt").c_str()));
-  }
-
-  int Stage() const {
-    const std::string command =
-        "'" SKORVELAN_SOURCE_DIR "/tools/stage' '" + build.Path() + "' '" + programFolder.Path() + "'";
-    return std::system(command.c_str());
-  }
-
-  TemporaryFolder build;
-};
 
 TEST_F(StagedFirstChartTest, StagingKeepsTheDefinitionsAndRenewsTheChartFiles) {
   FProfileMap profile;

@@ -102,6 +102,7 @@ BOOL FBackdrop::Reload(const CString& path, DWORD flags, CWnd* progress) {
   }
   if (CWnd* window = ProgressWindow(progress)) window->SendMessage(WM_PROGRESS_END, 0, 0);
   file.Close();
+  if ((flags & kReloadReport) && FFlagOption(CString("REPORTS,Backdrop,0,load")).IsSet()) Report(kIdsLoadWord, path);
   return TRUE;
 }
 

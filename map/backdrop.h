@@ -48,6 +48,12 @@ class FBackdrop : public FDrawings, public FChartBackdrop {
   // The stored length of a tables-block payload by the format.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format);
 
+  // The summary of the loaded backdrop in the report file: a title block with the action's
+  // text and the path, a block per chart sublayer in sublayer order, the closing heading.
+  void Report(UINT actionId, const CString& path);
+  // The wider of the polygon and the text column headings.
+  int GetHeadingWidth() const override;
+
   // Writes the backdrop as a layer file at the path: the two formats, the tables block with
   // the document's sublayer definitions and colour schemes, and the entities.
   BOOL Write(const CString& path);

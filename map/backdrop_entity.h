@@ -69,7 +69,19 @@ class FBackdropEntity : public FDrawingEntity {
   BOOL ExtractFrom(FBuffer* buffer, const FFieldList* format);
   BOOL AssignTo(FBuffer* buffer, const FFieldList* format) const;
 
+  // --- The backdrop report (backdrop_report.cpp).
+  // A rule of '/', the sublayer and modifier labelled on one framed line, a rule of '/'.
+  FStringList DescribeSublayer(int width) const;
+  // This entity's report lines, then its children's in child order.
+  virtual void AddReportLines(FStringList& lines) const;
+  // Writes the entity's trace lines ("Entity", and "Text" when it has text); the text back.
+  CString AddDetail(const CString& text) const;
+
  protected:
+  // The sublayer block of the report: framed title, the heading, the subtree's lines.
+  void TraceSublayer(int width, int headingWidth, const CString& heading) const;
+  // The nesting, model, ID and entity columns of the entity's first report line.
+  CString GetReportLead() const;
   // The nearest of the kind, this entity first; none without one.
   const FBackdropEntity* FindSelfOrAncestor(DWORD kind) const;
   // The modifier key or the sublayer key of the nearest of the kind; 0 without one.
@@ -93,6 +105,10 @@ class FBackdropPolyEntity : public FBackdropEntity {
   LONG GetModifierKey() const override;
   // The tile of the nearest enclosing tile polygon sublayer; none without one.
   ROroTile* GetTile() const;
+
+  int GetHeadingWidth() const override;
+  static CString GetReportHeading();
+  void AddReportLines(FStringList& lines) const override;
 };
 
 // Text entities take key and modifier from their chart text sublayer.
@@ -101,6 +117,11 @@ class FBackdropTextEntity : public FBackdropEntity {
   using FBackdropEntity::FBackdropEntity;
   LONG GetSublayerKey() const override;
   LONG GetModifierKey() const override;
+
+  int GetHeadingWidth() const override;
+  static CString GetReportHeading();
+  // One line per distinct scale of its text commands; none without text commands.
+  void AddReportLines(FStringList& lines) const override;
 };
 
 // Bound to its chart when read: the name's first part must be the chart's folder name.
@@ -108,6 +129,8 @@ class FChartPolySublayer : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  // Its block of the backdrop report, at least the width wide.
+  void Trace(int width, INT_PTR value) override;
 };
 
 // Bound when read to the tile its name designates, in the chart of its chart sublayer.
@@ -149,6 +172,8 @@ class FChartTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  // Its block of the backdrop report, at least the width wide.
+  void Trace(int width, INT_PTR value) override;
 };
 
 // Bound when read to the tile its name designates, in the backdrop's own chart.

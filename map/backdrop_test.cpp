@@ -41,18 +41,6 @@ FBackdropEntity* Child(const FDrawingEntity* entity, int index) {
   return dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entity->GetChildList().GetAtIndex(index)));
 }
 
-template <class T>
-T* AddChild(FDrawingEntity* parent, DWORD kind, const CString& name) {
-  auto* child = new T(kind, parent, nullptr, name);
-  parent->AddChild(child);
-  return child;
-}
-
-void AddText(FDrawingEntity* entity, LONG scale, const char* text) {
-  auto buffer = BufferOf(TextRecord({{100, 200}}, {text}, {}, 0, {1, scale, 0x0002FFFF, 7}));
-  entity->AddCommand(ReadCommand(buffer.get(), entity).release());
-}
-
 TEST(Backdrop, EachStoredKindMakesItsClass) {
   BackdropApplication started;
   FBackdrop backdrop(nullptr, "");

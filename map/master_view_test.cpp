@@ -411,4 +411,21 @@ TEST_F(MasterView, ThePointersPositionShowsInTheStatusBarUntilHint0) {
   EXPECT_EQ(toolBar_->refreshes, refreshes);
 }
 
+TEST_F(MasterView, TheRequestedExtentZoomsTheMapAndAnUndefinedOneLeavesIt) {
+  ShowChart();
+  const FGridRect tiles(FGridPoint(200000, 200000), FGridPoint(300000, 100000));
+  document_->ShowExtent(tiles, 0);
+  const FGridRect view = Map().GetViewGridRect();
+  EXPECT_NEAR(view.GetCentre().GetX(), 250000, 1000);
+  EXPECT_NEAR(view.GetCentre().GetY(), 150000, 1000);
+  EXPECT_TRUE(view.Contains(tiles.GetCentre()));
+  EXPECT_LT(view.Width(), 399000) << "closer in than the whole chart";
+  EXPECT_GE(view.Width(), 99000);
+  EXPECT_GE(view.Height(), 99000);
+
+  document_->ShowExtent(FGridRect(), 0);
+  EXPECT_EQ(Map().GetViewGridRect().GetCentre().GetX(), view.GetCentre().GetX()) << "nothing picked: the map stays";
+  EXPECT_EQ(Map().GetViewGridRect().Width(), view.Width());
+}
+
 }  // namespace master_view_test

@@ -8,6 +8,8 @@
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
+#include "drawing/drawing_entity.h"
+#include "drawing/test_commands.h"
 #include "map/map_document.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/harness.h"
@@ -62,3 +64,17 @@ class BackdropChart {
 
   FChart chart;
 };
+
+// A child of the class and kind added to the parent.
+template <class T>
+T* AddChild(FDrawingEntity* parent, DWORD kind, const CString& name) {
+  auto* child = new T(kind, parent, nullptr, name);
+  parent->AddChild(child);
+  return child;
+}
+
+// A text command of the scale with one line of text.
+inline void AddText(FDrawingEntity* entity, LONG scale, const char* text) {
+  auto buffer = BufferOf(TextRecord({{100, 200}}, {text}, {}, 0, {1, scale, 0x0002FFFF, 7}));
+  entity->AddCommand(ReadCommand(buffer.get(), entity).release());
+}
