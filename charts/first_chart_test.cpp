@@ -246,7 +246,7 @@ TEST_F(StagedFirstChartTest, TheBackdropLayerShowsTheChartInItsOwnSchemesColours
   EXPECT_EQ(target.image.At(120, 2), document.GetSchemeColour(scheme, "background")) << "the world around it";
   EXPECT_TRUE(layer.FindImage(kSpotSymbol) && layer.FindImage(kSpotSymbol)->GetBitmap());
   EXPECT_TRUE(layer.FindImage(kCairnSymbol) && layer.FindImage(kCairnSymbol)->GetBitmap());
-  if (const char* folder = std::getenv("SKORVELAN_PICTURES"))
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveDCPng(target.image.dc, std::string(folder) + "/first_chart_backdrop.png");
   EXPECT_TRUE(TakeBoxes().empty());
 }

@@ -444,7 +444,7 @@ TEST_F(BackdropLayer, SaveThePictures) {
   layer_->InsertFeature(new PassFeature(layer_, log_, FGridRect(FGridPoint(2000, 100000), FGridPoint(3600, 98400))), FALSE);
   auto* tunnel = new TunnelFeature(layer_, FGridPoint(-600, 98200), FGridPoint(4200, 97900));
   layer_->InsertFeature(tunnel, FALSE);
-  const char* folder = std::getenv("SKORVELAN_PICTURES");
+  const char* folder = std::getenv("SKORVELAN_SAVE_PNG");
   for (bool photo : {false, true}) {
     SetPhotoMode(photo);
     tunnel->drawn = 0;

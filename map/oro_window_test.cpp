@@ -433,7 +433,7 @@ TEST_F(MapWindow, SaveThePicture) {
   View();
   platform::AdvanceClock(60);
   platform::testing::ProcessPendingMessages();
-  if (const char* folder = std::getenv("SKORVELAN_PICTURES")) {
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
     EXPECT_TRUE(platform::testing::SaveWindowPng(window_->m_hWnd, std::string(folder) + "/map_window.png"));
   }
   EXPECT_EQ(At(kInMoving), kBlue);

@@ -136,7 +136,7 @@ TEST_F(TileGrid, DrawsSilverEdgesAndTitlesAndWhiteForSelectedAndHighlightedTiles
   // Hovering over another tile shows it white on the screen.
   Post(WM_MOUSEMOVE, 0, CentreOf(3, 2));
   EXPECT_EQ(At(PixelsOf(3, 2).left, PixelsOf(3, 2).Centre().y - 20), kWhite) << "highlighted";
-  if (const char* folder = std::getenv("SKORVELAN_PICTURES")) {
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
     EXPECT_TRUE(platform::testing::SaveWindowPng(window_->m_hWnd, std::string(folder) + "/tile_grid.png"));
   }
   EXPECT_TRUE(ShownSites().empty());

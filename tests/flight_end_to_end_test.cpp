@@ -1,6 +1,7 @@
 // A flight seen end to end: the program started in a program folder staged as make run stages
 // it, File > Import of a real IGC file shown on the main map where its fixes are, then Save As,
 // Close and Open giving the same fixes drawn at the same pixels.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "import/import_dialogs.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
+#include "platform/mfc/win_app.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -192,4 +194,6 @@ TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
   FMasterWindow& map = view->GetMapWindow();
   ASSERT_NE(map.GetMapTransform(), nullptr);
   ExpectDrawnAt(map, flight, FixPixels(flight, *map.GetMapTransform()));
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/sample_flight.png");
 }
