@@ -60,6 +60,8 @@ void FFlightSample::Populate(const FRect& pixels, double metresPerPixel) {
     ReportLogic("FliSmpl:Pplte:E001", CString());
     return;
   }
+  // No track fits an empty sample.
+  if (pixels.IsEmpty() || !(metresPerPixel > 0)) return;
   const FGridRect grid(pixels, FDecPoint(0, 0), metresPerPixel, kAnchorAtOrigin);
   const ROroTransform transform(grid, pixels, chart, 0);
 

@@ -17,6 +17,9 @@
 #include "geo/oro_transform.h"
 #include "map/colour_pair_lists.h"
 #include "map/feature_list.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/message_pump.h"
 #include "storage/string_option.h"
 
 using flight_layer_testing::Near;
@@ -95,11 +98,15 @@ TEST_F(FlightSample, LegendTrackRoundsItsCornerInsideTheRectangleWithFixesUpToOn
   EXPECT_NE(std::string(sample.GetHeaderText().GetString()).find("406"), std::string::npos);
 }
 
-TEST_F(FlightSample, WithoutAChartTheLegendHasNoFixesAndTheSampleDrawsNothing) {
+TEST_F(FlightSample, WithoutAChartOrAnAreaTheLegendHasNoFixesAndTheSampleDrawsNothing) {
   document_->SetCurrentChart(nullptr);
   FFlightSample sample(FRect(0, 0, 70, 140), kMetresPerPixel);
   EXPECT_EQ(LastBoxText(), LogicBox("FliSmpl:Pplte:E001"));
   EXPECT_EQ(sample.CountRecords(), 0);
+  document_->SetCurrentChart(&chart_);
+  for (const auto& [pixels, metres] : {std::pair{FRect(0, 0, 0, 140), 100.0}, std::pair{FRect(0, 0, 70, 140), 0.0}})
+    EXPECT_EQ(FFlightSample(pixels, metres).CountRecords(), 0);
+  document_->SetCurrentChart(nullptr);
 
   const ROroTransform transform = Transform(70, 140);
   FFlightSampleLayer layer(&transform, RGB(0, 0, 128));
@@ -119,8 +126,12 @@ TEST_F(FlightSample, LayerErrorsAndFlagWordAndNoDrawingWithoutAContext) {
   EXPECT_EQ(empty.GetFeatures().GetCount(), 0);
   EXPECT_TRUE(empty.GetLayerFlags() & 0x80000000);
 
+  // Populated through a rebuild that tells the main window nothing.
+  platform::testing::MainWindowStandIn main;
   const ROroTransform transform = Transform(70, 140);
   FFlightSampleLayer layer(&transform, RGB(0, 0, 128));
+  platform::testing::ProcessPendingMessages();
+  EXPECT_TRUE(main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT).empty());
   EXPECT_TRUE(layer.GetLayerFlags() & 0x80000000);
   EXPECT_FALSE(layer.IsHidden(-1));
   EXPECT_EQ(layer.GetOwnFlights().GetCount(), 1);
@@ -138,10 +149,12 @@ TEST_F(FlightSample, ColourIndexIsThePairNearestThePreviewedColour) {
   const ROroTransform transform = Transform(70, 140);
   for (const COLORREF colour : {third, near}) {
     FFlightSampleLayer layer(&transform, colour);
-    EXPECT_EQ(layer.GetOwnFlights().GetFlightAt(0)->GetTrackColourIndex(), table->FindNearest(colour));
-    EXPECT_EQ(FFlightSampleLayer::FindColourIndex(colour), table->FindNearest(colour));
+    EXPECT_EQ(layer.GetOwnFlights().GetFlightAt(0)->GetTrackColourIndex(), 3);
   }
-  EXPECT_EQ(FFlightSampleLayer::FindColourIndex(third), 3);
+  // Without the document there is no colour list.
+  app_.SetDefaultDocument(nullptr);
+  EXPECT_EQ(FFlightSampleLayer::FindColourIndex(third), 0);
+  app_.SetDefaultDocument(document_.get());
 }
 
 TEST_F(FlightSample, DrawsTheWholeLegendWithThePreviewedStyleWhetherReplayingOrNot) {
