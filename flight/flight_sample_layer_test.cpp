@@ -17,6 +17,8 @@
 #include "geo/oro_transform.h"
 #include "map/colour_pair_lists.h"
 #include "map/feature_list.h"
+#include "map/map_bitmap.h"
+#include "map/map_sample.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -200,6 +202,40 @@ TEST_F(FlightSample, DrawsTheWholeLegendWithThePreviewedStyleWhetherReplayingOrN
       paper.image.image.save((std::string(folder) + "/flight_sample" + (replay ? "_replay" : "") + ".png").c_str());
   }
   EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+TEST_F(FlightSample, TheStyleComboSampleDrawsTheLegendOnAMapBitmap) {
+  graphics_testing::ColourDC paper(70, 140);
+  paper.dc->FillSolidRect(0, 0, 70, 140, kPaper);
+  COLORREF line = kNoColour;
+  FMapSample kind;
+  kind.metresPerPixel = kMetresPerPixel;
+  kind.site = "FliStyl:Smpl:E001";
+  kind.makeLayer = [&](ROroBitmap& bitmap, const FRect&) -> ROroLayer* {
+    auto* layer = new FFlightSampleLayer(bitmap.GetTransform(), RGB(0, 0, 128));
+    line = LineColour(layer->GetOwnFlights().GetFlightAt(0));
+    return layer;
+  };
+  kind.pushLook = [](ROroContext& context) {
+    context.PushWidths(3, 2);
+    context.PushSymbolId(kPositionSymbolPixel);
+  };
+  ASSERT_TRUE(DrawMapSample(paper.dc, FRect(0, 0, 70, 140), kind));
+  // The legend crosses the sample from its bottom-left to its top-right quarter.
+  int inLine = 0;
+  for (int y = 0; y < 140; ++y)
+    for (int x = 0; x < 70; ++x) inLine += Near(paper.image.At(x, y), line) ? 1 : 0;
+  EXPECT_GT(inLine, 140);
+  int bottomLeft = 0, topRight = 0;
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 35; ++x) {
+      bottomLeft += Near(paper.image.At(x, y + 70), line) ? 1 : 0;
+      topRight += Near(paper.image.At(x + 35, y), line) ? 1 : 0;
+    }
+  EXPECT_GT(bottomLeft, 20);
+  EXPECT_GT(topRight, 20);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/flight_sample_combo.png").c_str());
 }
 
 }  // namespace
