@@ -1,0 +1,25 @@
+#pragma once
+// FFlightSample: the legend flight of the flight style samples, a real flight so that the flight
+// layer draws it as any other: a short bent track fitted into the sample's pixel rectangle with
+// a rounded corner in the middle, glider "406", fixes 10 s apart up to 01:00:00.
+#include "flight/flight.h"
+#include "geo/grid_arc.h"
+#include "geo/grid_polyline.h"
+#include "graphics/rect.h"
+
+class FFlightSample : public CFlight {
+ public:
+  FFlightSample(const FRect& pixels, double metresPerPixel);
+  ~FFlightSample() override;
+
+  // The track, its fixes, the import analysis and the header; without a current chart
+  // "FliSmpl:Pplte:E001" and no fixes.
+  void Populate(const FRect& pixels, double metresPerPixel);
+
+  const FGridArc& GetCornerArc() const { return cornerArc_; }
+  const FGridPolyline& GetSampleTrack() const { return sampleTrack_; }
+
+ private:
+  FGridArc cornerArc_;
+  FGridPolyline sampleTrack_;
+};
