@@ -24,7 +24,7 @@ BOOL HasStrokes(const FBackdropEntity& entity) {
   ROroDocument* document = GetActiveMapDocument();
   if (!document) return FALSE;
   const CString keywords = document->GetSublayerDefinitions().GetDefinitionField(entity.GetSublayerKey(), 3);
-  return FNestedCSVList(keywords, TRUE, TRUE).Contains("strokes", TRUE);
+  return FNestedCSVList(keywords, FALSE, TRUE).Contains("strokes", TRUE);
 }
 
 // The held "strokes" sublayers as one group feature on the layer; the list emptied.

@@ -85,7 +85,7 @@ CString FBackdropFeature::GetDefinitionField(int field) const {
 }
 
 int FBackdropFeature::GetStrokeCount() const {
-  return static_cast<int>(FNestedCSVList(GetDefinitionField(5), TRUE, TRUE).GetCount());
+  return static_cast<int>(FNestedCSVList(GetDefinitionField(5), FALSE, TRUE).GetCount());
 }
 
 // --- FChartGroupFeature

@@ -35,7 +35,7 @@ FVectorFeature* FVectorFeature::GetScaledCopy() const {
 void FVectorFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   if (!context || context->HasFlags(kContextQuick)) return;
   const int step = context->GetScaleStep(1);
-  if (FNestedCSVList(GetDefinitionField(2), TRUE, TRUE).GetIntAt(step, 0) == 0) return;
+  if (FNestedCSVList(GetDefinitionField(2), FALSE, TRUE).GetIntAt(step, 0) == 0) return;
   if (GetScale() != context->GetScale()) {
     MakeScaledCopy(context, area);
     return;

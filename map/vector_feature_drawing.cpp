@@ -33,7 +33,7 @@ constexpr UINT kCapFlat = 0;
 constexpr UINT kCapRound = 2;
 constexpr UINT kCapTriangle = 3;
 
-FNestedCSVList List(const CString& text) { return FNestedCSVList(text, TRUE, TRUE); }
+FNestedCSVList List(const CString& text) { return FNestedCSVList(text, FALSE, TRUE); }
 
 // "name=value" among the entries; the fallback when absent.
 int NamedInt(const FStringList& entries, const CString& name, int fallback) {
@@ -55,6 +55,15 @@ FRect ClipBox(const ROroContext& context) {
   RECT box{};
   context.GetDC()->GetClipBox(&box);
   return FRect(box);
+}
+
+// Whether a shape's points come near enough to the box to paint in it: the box of the points
+// (empty for a straight horizontal or vertical line) widened by the pen.
+BOOL Meets(const FPolyline& shape, const FRect& box, LONG width) {
+  FRect reach = shape.GetBounds();
+  if (reach.IsUndefined()) return FALSE;
+  reach.Inflate(width / 2 + 1);
+  return reach.Intersects(box);
 }
 
 // "wash" and "dash" of a stroke's options, pushed and popped as a pair.
@@ -138,7 +147,7 @@ void FVectorFeature::FillPolygons(ROroContext* context, COLORREF colour) {
   int added = 0;
   for (int i = 0; i < static_cast<int>(polygons_.GetCount()); ++i) {
     const auto* polygon = static_cast<const GPolygon*>(polygons_.GetAtOrNull(i));
-    if (!polygon || !polygon->HasPlusPoints() || polygon->GetCount() < 3 || !polygon->GetBounds().Intersects(box))
+    if (!polygon || !polygon->HasPlusPoints() || polygon->GetCount() < 3 || !Meets(*polygon, box, 0))
       continue;
     path.Keep(GdipAddPathPolygonI(path.GetNative(), polygon->GetPlusPoints(), polygon->GetCount()));
     ++added;
@@ -166,7 +175,7 @@ void FVectorFeature::DrawOutlines(ROroContext* context, const FStringList& optio
   const FRect box = ClipBox(*context);
   for (int i = 0; i < static_cast<int>(polygons_.GetCount()); ++i) {
     auto* polygon = static_cast<GPolygon*>(polygons_.GetAtOrNull(i));
-    if (!polygon || !polygon->GetBounds().Intersects(box)) continue;
+    if (!polygon || !Meets(*polygon, box, 3)) continue;
     const COLORREF first = kind == kKeywordLine ? outline : count <= 1 ? half : twoThirds;
     context->PushColours(kNoColour, first, 0, 0xFFFFFF);
     polygon->Draw(context);
@@ -196,9 +205,10 @@ void FVectorFeature::DrawStrokes(ROroContext* context) {
   const int pass = context->GetPass();
   const int group = context->GetGroup();
   auto each = [&](auto visit) {
+    const LONG width = context->GetWidth(TRUE);
     for (int p = 0; p < static_cast<int>(polylines_.GetCount()); ++p) {
       auto* polyline = static_cast<GPolyline*>(polylines_.GetAtOrNull(p));
-      if (polyline && polyline->GetBounds().Intersects(box)) visit(*polyline);
+      if (polyline && Meets(*polyline, box, width)) visit(*polyline);
     }
   };
   for (int i = keywords.Contains("core", TRUE) ? 1 : 0; i < strokes; ++i) {
