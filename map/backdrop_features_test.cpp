@@ -412,6 +412,17 @@ TEST_F(Strokes, CapsComeFromTheStartTerminus) {
   }
 }
 
+TEST_F(Strokes, PrintingWidensStrokesByFiveHalves) {
+  View(512);
+  Show(Line("", "red", "", "((2))"));
+  EXPECT_EQ(AtPixel(120, 202), kSea);
+  View(512);
+  context_->GetPlusContext().PushFlags(4);
+  Show(Line("", "red", "", "((2))", 0, 7));
+  EXPECT_EQ(AtPixel(120, 202), kRed) << "width 5";
+  context_->GetPlusContext().PopFlags();
+}
+
 TEST_F(Strokes, TerminiDrawEndSegmentsInPassZeroAndGroupsInterleave) {
   View(512);
   FChartImageFeature& line = Line("termini,passes", "red", "", "((5))");

@@ -215,7 +215,7 @@ void FVectorFeature::DrawStrokes(ROroContext* context) {
     if (group != -1 && group != i) continue;
     const StrokeOptions options(*context, List(strokeOptions.GetAt(i)), 48);
     LONG width = List(widths.GetAt(i)).GetIntAt(0, 0);
-    if (context->HasGraphicsFlags(4)) width = FULarge(5, 2).Zoom64(width);
+    if (context->HasGraphicsFlags(4)) width = FULarge::FromText("(5,2)").Zoom64(width);
     if (width <= 0 || tube) continue;
     context->PushWidth(width);
     context->PushColours(SchemeColour(*context, colours, i), 0, 0, 0xFFFFFF);
