@@ -30,6 +30,7 @@
 #include "map/master_test_fixture.h"
 #include "map/test_map_window.h"
 #include "platform/gdi/gdi_object_classes.h"
+#include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
@@ -359,8 +360,10 @@ class BackdropScene {
  public:
   explicit BackdropScene(LONG metresPerPixel) : chart_(first_chart::kFolder) {
     platform::testing::EnsureHeadlessApplication();
+    platform::testing::InstallModalScript();
     app_.app.OnInit("");  // the layer file's type
-    platform::testing::ForgetShownMessageBoxes();
+    platform::testing::ResetHarness();
+    app_.document.OnNewDocument();
     first_chart::FillTables(app_.document);
     chart_.ParseDefinition(first_chart::kDefinition);
     chart_.GetTileManager()->BuildTiles(CString());
@@ -381,6 +384,10 @@ class BackdropScene {
     backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr", FBackdrop::kReloadClear,
                       nullptr);
     backdrop_->BuildFeatures(&layer_, nullptr);
+  }
+  // Whether the chart's land was drawn at the view's centre.
+  bool ShowsLand() const {
+    return target_.image.At(960, 540) == app_.document.GetBackdropColour("track", 0x00640014, 0);
   }
   void Redraw(bool prepare) {
     ROroContext context(target_.dc, view_.get());
@@ -411,6 +418,7 @@ void BackdropScales(benchmark::internal::Benchmark* bench) {
 static void BM_BackdropFeaturesFullRedraw(benchmark::State& state) {
   BackdropScene scene(static_cast<LONG>(state.range(0)));
   scene.Redraw(true);
+  if (!scene.ShowsLand()) state.SkipWithError("the first chart's land was not drawn");
   for (auto _ : state) scene.Redraw(false);
   BackdropLabel(state, "backdrop redraw of cached geometry (0x2040)", "a 16 ms frame with all layers");
 }
