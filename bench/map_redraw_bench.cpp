@@ -6,6 +6,10 @@
 // starts with benchmark layers of that size: a backdrop of 400 tiles, 500 airspace rings of 64
 // points and a 36,000-point track; the real layers replace them as they are built.
 //
+// The first chart's vector backdrop through the backdrop layer's features at 1920 x 1080: a full
+// redraw of cached geometry (target 16 ms with the other layers), one with preparation, and the
+// first visit of a scale, its image commands read from the layer file on demand (target 1 s).
+//
 // The main map in its view at 1920 x 1080, with the same benchmark layers in the places of the
 // layers not built yet: the copy to the clipboard (target 2 s) and a replay step, hints 37 and
 // 38 drawing the flight layer over the fixed snapshot (quick 20 ms, full 40 ms).
@@ -17,9 +21,16 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart.h"
+#include "charts/chart_tile_manager.h"
+#include "charts/first_chart.h"
+#include "graphics/graphics_test_support.h"
+#include "map/backdrop.h"
+#include "map/backdrop_layer.h"
 #include "map/master_test_fixture.h"
 #include "map/test_map_window.h"
 #include "platform/gdi/gdi_object_classes.h"
+#include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
@@ -340,3 +351,95 @@ static void BM_MasterReplayStepFull(benchmark::State& state) {
   state.SetLabel(scene.Size() + " replay step, the full drawing 50 ms later; target 40 ms");
 }
 BENCHMARK(BM_MasterReplayStepFull)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The first chart's backdrop, its features built, over a 1920 x 1080 view of the chart's middle
+// at the metres per pixel.
+class BackdropScene {
+ public:
+  explicit BackdropScene(LONG metresPerPixel) : chart_(first_chart::kFolder) {
+    platform::testing::EnsureHeadlessApplication();
+    platform::testing::InstallModalScript();
+    app_.app.OnInit("");  // the layer file's type
+    platform::testing::ResetHarness();
+    app_.document.OnNewDocument();
+    first_chart::FillTables(app_.document);
+    chart_.ParseDefinition(first_chart::kDefinition);
+    chart_.GetTileManager()->BuildTiles(CString());
+    app_.document.chart = &chart_;
+    const LONG halfWidth = 960 * metresPerPixel;
+    const LONG halfHeight = 540 * metresPerPixel;
+    view_ = std::make_unique<ROroTransform>(
+        FGridRect(FGridPoint(400000 - halfWidth, 150000 + halfHeight), FGridPoint(400000 + halfWidth, 150000 - halfHeight)),
+        FScale(metresPerPixel, 1), -1);
+    Load();
+  }
+  ~BackdropScene() { layer_.RemoveAllFeatures(FALSE); }
+
+  // Read anew: no image has its commands or geometry yet.
+  void Load() {
+    layer_.RemoveAllFeatures(FALSE);
+    backdrop_ = std::make_unique<FBackdrop>(&chart_, "");
+    backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr", FBackdrop::kReloadClear,
+                      nullptr);
+    backdrop_->BuildFeatures(&layer_, nullptr);
+  }
+  // Whether the chart's land was drawn at the view's centre.
+  bool ShowsLand() const {
+    return target_.image.At(960, 540) == app_.document.GetBackdropColour("track", 0x00640014, 0);
+  }
+  void Redraw(bool prepare) {
+    ROroContext context(target_.dc, view_.get());
+    if (prepare) layer_.Prepare(&context);
+    layer_.DrawFeatures(&context, FRect(0, 0, 1920, 1080));
+  }
+
+ private:
+  map_testing::MapApplication app_;
+  FChart chart_;
+  std::unique_ptr<FBackdrop> backdrop_;
+  FBackdropLayer layer_{nullptr, 0};
+  graphics_testing::ColourDC target_{1920, 1080};
+  std::unique_ptr<ROroTransform> view_;
+};
+
+void BackdropLabel(benchmark::State& state, const char* what, const char* target) {
+  state.SetLabel("first chart at " + std::to_string(state.range(0)) + " m/px, 1920 x 1080 " + what + "; target " +
+                 target);
+}
+
+void BackdropScales(benchmark::internal::Benchmark* bench) {
+  bench->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+static void BM_BackdropFeaturesFullRedraw(benchmark::State& state) {
+  BackdropScene scene(static_cast<LONG>(state.range(0)));
+  scene.Redraw(true);
+  if (!scene.ShowsLand()) state.SkipWithError("the first chart's land was not drawn");
+  for (auto _ : state) scene.Redraw(false);
+  BackdropLabel(state, "backdrop redraw of cached geometry (0x2040)", "a 16 ms frame with all layers");
+}
+BENCHMARK(BM_BackdropFeaturesFullRedraw)->Apply(BackdropScales);
+
+static void BM_BackdropFeaturesPreparedRedraw(benchmark::State& state) {
+  BackdropScene scene(static_cast<LONG>(state.range(0)));
+  scene.Redraw(true);
+  for (auto _ : state) scene.Redraw(true);
+  BackdropLabel(state, "backdrop redraw with preparation (0x2042)", "250 ms median");
+}
+BENCHMARK(BM_BackdropFeaturesPreparedRedraw)->Apply(BackdropScales);
+
+static void BM_BackdropFeaturesFirstVisitOfAScale(benchmark::State& state) {
+  BackdropScene scene(static_cast<LONG>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Load();
+    state.ResumeTiming();
+    scene.Redraw(true);
+  }
+  BackdropLabel(state, "first visit of a scale, commands read on demand", "1 s");
+}
+BENCHMARK(BM_BackdropFeaturesFirstVisitOfAScale)->Apply(BackdropScales);

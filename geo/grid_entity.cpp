@@ -11,3 +11,17 @@ void FGridEntity::AddChild(FGridEntity* entity) { Children.Add(entity); }
 
 FLabel::FLabel(const FDecPoint& position, const CString& text)
     : position_(position), text_(StrLeft(text, str_units::Offset(text.view(), kMaxLength))) {}
+
+FGridEntity* FGridList::FindForScale(const FScale& scale) const {
+  const double wanted = scale.GetValue();
+  FGridEntity* below = nullptr;
+  FGridEntity* smallest = nullptr;
+  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
+    auto* entity = dynamic_cast<FGridEntity*>(GetAtOrNull(i));
+    if (!entity) continue;
+    const double value = entity->GetScale().GetValue();
+    if (value <= wanted && (!below || value > below->GetScale().GetValue())) below = entity;
+    if (!smallest || value < smallest->GetScale().GetValue()) smallest = entity;
+  }
+  return below ? below : smallest;
+}

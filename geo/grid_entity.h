@@ -10,9 +10,14 @@
 #include "geo/grid_rect.h"
 #include "geo/scale.h"
 
+class FGridEntity;
+
 class FGridList : public FPointerList {
  public:
   FGridList() = default;
+  // Of the list's grid entities, the one of the largest scale not above the scale, else the
+  // one of the smallest scale (the first of equals); none for a list without any.
+  FGridEntity* FindForScale(const FScale& scale) const;
 };
 
 class FGridEntity : public FEntity {

@@ -59,6 +59,7 @@ class GPolyline : public FPolyline {
   BOOL HasPlusPoints() const { return plusPoints_.IsAllocated(); }
   const GpPoint* GetPlusPoints() const { return plusPoints_.GetPoints(); }
   DWORD GetEndStyles() const { return endStyles_; }
+  void SetEndStyles(DWORD endStyles) { endStyles_ = endStyles; }
 
   // Strokes points first .. first + n - 1 (first -1: 0, n -1: all) in the line colour and
   // zoomed width, the context's caps, alpha and dash style, round joins, anti-aliased. Nothing

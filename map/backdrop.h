@@ -45,6 +45,9 @@ class FBackdrop : public FDrawings, public FChartBackdrop {
   BOOL ReloadTables(FLayerFile* file);
   // The tables of the file of the last load only.
   BOOL ReloadTablesOnly() override;
+  // The layer's features in sublayer order; "strokes" sublayers in a row share a group
+  // feature, a run left at the end included.
+  void BuildFeatures(ROroLayer* layer, CWnd* progress) override;
   // The stored length of a tables-block payload by the format.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format);
 

@@ -9,7 +9,10 @@
 #include "storage/block_header.h"
 
 class FBackdrop;
+class CWnd;
 class FBuffer;
+class FChartGroupFeature;
+class ROroLayer;
 class FChart;
 class FCommand;
 class FFieldList;
@@ -38,6 +41,12 @@ class FBackdropEntity : public FDrawingEntity {
   // The key this entity answers: its own, or that of its chart sublayer.
   virtual LONG GetSublayerKey() const { return sublayerKey_; }
   virtual LONG GetModifierKey() const { return modifierKey_; }
+  // The map features of a sublayer: one joining a group of "strokes" sublayers, or its own on
+  // the layer; nothing here.
+  virtual void CreateGroupMemberFeature(ROroLayer* layer, FChartGroupFeature* group, CWnd* progress) {
+    (void)layer, (void)group, (void)progress;
+  }
+  virtual void CreateFeatures(ROroLayer* layer, CWnd* progress) { (void)layer, (void)progress; }
   LONG GetOwnSublayerKey() const { return sublayerKey_; }
   LONG GetOwnModifierKey() const { return modifierKey_; }
   void SetSublayerKey(LONG key) { sublayerKey_ = key; }
@@ -131,6 +140,9 @@ class FChartPolySublayer : public FBackdropPolyEntity {
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
   // Its block of the backdrop report, at least the width wide.
   void Trace(int width, INT_PTR value) override;
+  // A chart layer feature with its tiles and images, in the group or on the layer.
+  void CreateGroupMemberFeature(ROroLayer* layer, FChartGroupFeature* group, CWnd* progress) override;
+  void CreateFeatures(ROroLayer* layer, CWnd* progress) override;
 };
 
 // Bound when read to the tile its name designates, in the chart of its chart sublayer.
