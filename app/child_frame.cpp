@@ -21,9 +21,15 @@ void RaiseWhenMinimised(HWND frame) {
   if (::IsIconic(frame)) RaiseWithoutActivating(frame);
 }
 
-LRESULT FChildFrame::Framework(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleByFramework(CMDIChildWnd& frame, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (!CMDIChildWnd::OnWndMsg(message, wParam, lParam, &result)) result = Default();
+  if (!frame.CMDIChildWnd::OnWndMsg(message, wParam, lParam, &result)) result = frame.Default();
+  return result;
+}
+
+LRESULT HandleChildSize(CMDIChildWnd& frame, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = HandleByFramework(frame, WM_SIZE, wParam, lParam);
+  RaiseWhenMinimised(frame.m_hWnd);
   return result;
 }
 
@@ -48,8 +54,7 @@ BOOL FChildFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
       ClearMapReadOuts();
       break;
     case WM_SIZE:
-      *result = Framework(message, wParam, lParam);
-      RaiseWhenMinimised(m_hWnd);
+      *result = HandleChildSize(*this, wParam, lParam);
       return TRUE;
     default:
       break;

@@ -23,9 +23,6 @@ class FChildFrame : public CMDIChildWnd {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
-  // The framework's handling of the message, and the default one when the framework leaves it.
-  LRESULT Framework(UINT message, WPARAM wParam, LPARAM lParam);
-
   FFrameSettings settings_;
 
  private:
@@ -38,3 +35,8 @@ class FChildFrame : public CMDIChildWnd {
 void ClearMapReadOuts();
 // After the framework's WM_SIZE: a minimised frame goes to the top of the z-order.
 void RaiseWhenMinimised(HWND frame);
+// The framework's handling of the message being handled, and the default one when the
+// framework leaves it.
+LRESULT HandleByFramework(CMDIChildWnd& frame, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_SIZE of the program's child frames: the framework's, then a minimised frame is raised.
+LRESULT HandleChildSize(CMDIChildWnd& frame, WPARAM wParam, LPARAM lParam);

@@ -156,7 +156,7 @@ BOOL FDockingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       // The frame may be gone after the command (close): keep what the notices need.
       const HWND main = GetMainFrameHandle();
       const WPARAM kind = static_cast<WPARAM>(settings_.GetKind());
-      *result = Framework(message, wParam, lParam);
+      *result = HandleByFramework(*this, message, wParam, lParam);
       if (command == SC_MINIMIZE) SendToDescendants(main, WM_FRAME_MINIMISED, kind, 0);
       if (command == SC_CLOSE) SendToDescendants(main, WM_FRAME_LAYOUT_CHANGED, 0, 0);
       return TRUE;

@@ -1,5 +1,6 @@
 #include "app/map_wnd.h"
 
+#include "app/child_frame.h"
 #include "app/frame_messages.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_main.h"
@@ -39,7 +40,7 @@ BOOL CMapWnd::FitToFreeArea(POINT* oldCorner) {
 BOOL CMapWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_MDIACTIVATE:
-      *result = Framework(message, wParam, lParam);
+      *result = HandleByFramework(*this, message, wParam, lParam);
       // The map never covers the other frames, even while it is the active one.
       LowerWithoutActivating(m_hWnd);
       return TRUE;

@@ -12,6 +12,8 @@ class CMapWnd : public FSkorvelanChild {
  public:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The map frame's style has no title bits: its name stays the map title.
+  void OnUpdateFrameTitle(BOOL) override {}
 
  private:
   // Moves the frame onto the main frame's free client area; whether it moved.

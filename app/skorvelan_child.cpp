@@ -8,12 +8,6 @@
 
 IMPLEMENT_DYNCREATE(FSkorvelanChild)
 
-LRESULT FSkorvelanChild::Framework(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (!CMDIChildWnd::OnWndMsg(message, wParam, lParam, &result)) result = Default();
-  return result;
-}
-
 BOOL FSkorvelanChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_QUERY_FRAME_KIND:
@@ -28,8 +22,7 @@ BOOL FSkorvelanChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       ClearMapReadOuts();
       break;
     case WM_SIZE:
-      *result = Framework(message, wParam, lParam);
-      RaiseWhenMinimised(m_hWnd);
+      *result = HandleChildSize(*this, wParam, lParam);
       return TRUE;
     default:
       break;

@@ -15,10 +15,6 @@ class FSkorvelanChild : public CMDIChildWnd {
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
- protected:
-  // The framework's handling of the message, and the default one when the framework leaves it.
-  LRESULT Framework(UINT message, WPARAM wParam, LPARAM lParam);
-
  private:
   int kind_;
 };

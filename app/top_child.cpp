@@ -1,5 +1,6 @@
 #include "app/top_child.h"
 
+#include "app/child_frame.h"
 #include "app/frame_messages.h"
 #include "app/skorvelan_main.h"
 #include "foundation/window_helpers.h"
@@ -85,7 +86,7 @@ void CZkvTopChild::OnTopChildActivated(int id) {
 BOOL CZkvTopChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_CREATE:
-      *result = Framework(message, wParam, lParam);
+      *result = HandleByFramework(*this, message, wParam, lParam);
       if (*result == -1) return TRUE;
       Register(this);
       *result = 0;
@@ -95,7 +96,7 @@ BOOL CZkvTopChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       Register(nullptr);
       break;
     case WM_MDIACTIVATE:
-      *result = Framework(message, wParam, lParam);
+      *result = HandleByFramework(*this, message, wParam, lParam);
       if (reinterpret_cast<HWND>(lParam) == m_hWnd) {
         SendToClientChildren(::GetParent(m_hWnd), WM_TOP_CHILD_ACTIVATED, static_cast<WPARAM>(GetDlgCtrlID()), 0);
       }
@@ -117,7 +118,7 @@ BOOL CZkvTopChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
           // The frame is gone after the command: keep the client for the refit.
           const HWND client = ::GetParent(m_hWnd);
           Register(nullptr);
-          *result = Framework(message, wParam, lParam);
+          *result = HandleByFramework(*this, message, wParam, lParam);
           SendToClientChildren(client, WM_FIT_MAP_FRAME, 0, 0);
           return TRUE;
         }
@@ -126,7 +127,7 @@ BOOL CZkvTopChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
           *result = 0;
           return TRUE;
         case SC_MOVE:
-          *result = Framework(message, wParam, lParam);
+          *result = HandleByFramework(*this, message, wParam, lParam);
           SendToClientChildren(::GetParent(m_hWnd), WM_TOP_CHILD_ACTIVATED, static_cast<WPARAM>(GetDlgCtrlID()), 0);
           return TRUE;
         default:
