@@ -1,6 +1,7 @@
 // The child frames inside the real main frame: docking frames along the MDI client's edges,
 // the map filling what they leave, and the barograph and panel top children. The geometry
 // harness sizes the MDI client, places frames and sets the display resolution they read.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/render_window.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -370,4 +372,30 @@ TEST_F(ChildFrames, HelpOfAFrameAsksItsTopicUnlessMinimisedOrAskedForAnother) {
   transits->ShowWindow(SW_MINIMIZE);
   transits->SendMessage(WM_COMMANDHELP, 0, 0);
   EXPECT_EQ(app->GetLastHelpTopic(), 0u) << "minimised";
+}
+
+TEST_F(ChildFrames, TheMainFrameShowsTheMapBesideADockedBrowserAboveADockedBarograph) {
+  Open();
+  frame_->OpenAirspaceBrowser();
+  OpenTopChild(kCmdBarograph);
+  CWnd* browser = frame_->FindFrameOfKind(kBrowser);
+  CWnd* barograph = frame_->GetTopChild(0);
+  ASSERT_TRUE(browser && barograph);
+  barograph->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+  EXPECT_EQ(At(map_).left, At(browser).right);
+  EXPECT_EQ(At(map_).bottom, At(barograph).top);
+  const QImage shot = platform::testing::RenderWindow(frame_->m_hWnd);
+  ASSERT_FALSE(shot.isNull());
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) shot.save(QString(folder) + "/docked_frames.png");
+  // Each frame shows where it stands: the browser's and the barograph's captions differ from
+  // the map's interior beside them.
+  POINT mapInside{At(map_).left + 40, At(map_).top + 40};
+  POINT browserCaption{At(browser).left + 40, At(browser).top + 8};
+  POINT barographCaption{At(barograph).right - 80, At(barograph).top + 8};
+  for (POINT* p : {&mapInside, &browserCaption, &barographCaption}) ::ClientToScreen(client_, p);
+  RECT frameRect{};
+  ::GetWindowRect(frame_->m_hWnd, &frameRect);
+  const auto pixel = [&](POINT p) { return shot.pixel(p.x - frameRect.left, p.y - frameRect.top); };
+  EXPECT_NE(pixel(mapInside), pixel(browserCaption));
+  EXPECT_NE(pixel(mapInside), pixel(barographCaption));
 }
