@@ -399,3 +399,16 @@ TEST_F(ChildFrames, TheMainFrameShowsTheMapBesideADockedBrowserAboveADockedBarog
   EXPECT_NE(pixel(mapInside), pixel(browserCaption));
   EXPECT_NE(pixel(mapInside), pixel(barographCaption));
 }
+
+TEST_F(ChildFrames, ALayoutKeepsTheDockedTopChildrenOnTheirEdges) {
+  Open();
+  OpenTopChild(kCmdBarograph);
+  CWnd* barograph = frame_->GetTopChild(0);
+  ASSERT_NE(barograph, nullptr);
+  barograph->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+  const LONG height = At(barograph).bottom - At(barograph).top;
+  SetClientSize(900, 500);
+  EXPECT_EQ(At(barograph).bottom, 500);
+  EXPECT_EQ(At(barograph).bottom - At(barograph).top, height);
+  EXPECT_EQ(At(map_).bottom, At(barograph).top);
+}

@@ -61,6 +61,7 @@ void CZkvTopChild::OnPlacementChanged() {
   const FRect rect = GetRectInClient();
   rightDistance_ = area.right - rect.right;
   bottomDistance_ = area.bottom - rect.bottom;
+  edgesRecorded_ = !area.IsUndefined() && !rect.IsUndefined();
   const FRect defaultRect = GetDefaultRect();
   FRect overlap;
   overlap.SetToIntersection(rect, defaultRect);

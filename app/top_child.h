@@ -17,6 +17,8 @@ class CZkvTopChild : public FSkorvelanChild {
   LONG GetRightDistance() const { return rightDistance_; }
   LONG GetBottomDistance() const { return bottomDistance_; }
   BOOL IsDockedFlag() const { return docked_; }
+  // Whether the distances were recorded since the frame was made.
+  BOOL HasEdgeDistances() const { return edgesRecorded_; }
 
   // Moves the frame to its default rectangle (restoring it when minimised); 0.
   virtual int Dock();
@@ -49,5 +51,6 @@ class CZkvTopChild : public FSkorvelanChild {
   BOOL placementApplied_ = FALSE;
   LONG rightDistance_ = 0;
   LONG bottomDistance_ = 0;
+  BOOL edgesRecorded_ = FALSE;
   BOOL docked_ = FALSE;
 };

@@ -5,7 +5,8 @@
 #include "platform/win/window.h"
 
 void KeepEdgeDistance(CZkvTopChild& frame) {
-  if (frame.IsIconic()) return;
+  // Before its first placement a frame has no distances to keep.
+  if (frame.IsIconic() || !frame.HasEdgeDistances()) return;
   const HWND client = ::GetParent(frame.m_hWnd);
   const FRect area = GetClientRectOrUndefined(client);
   const FRect now = GetWindowRectRelativeTo(frame.m_hWnd, client);
