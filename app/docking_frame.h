@@ -1,20 +1,33 @@
 #pragma once
 // FDockingFrame: the MDI child frame of the airspace editor, the NOTAM briefing, the transits
-// and the airspace browser. It takes its kind from the settings its view sends; so far it holds
-// them and answers WM_QUERY_FRAME_KIND, the docking along the client's edges comes with the
-// child frames.
-#include "app/frame_settings.h"
-#include "platform/mfc/dynamic_creation.h"
-#include "platform/mfc/mdi_frame_wnd.h"
+// and the airspace browser. Its view's settings name the edge and size; the frame attaches
+// itself to that edge of the MDI client, gives way to frames docking beside it, and
+// minimises when another claims its edge (the one docked last stays). Every change is told to
+// the main frame's windows by sent messages, so the map refits before the change returns.
+#include "app/child_frame.h"
+#include "graphics/rect.h"
+#include "ui/alignment.h"
 
-class FDockingFrame : public CMDIChildWnd {
+class FDockingFrame : public FChildFrame {
   DECLARE_DYNCREATE(FDockingFrame)
 
  public:
-  const FFrameSettings& GetSettings() const { return settings_; }
+  // The rectangle, in MDI-client coordinates, the frame takes on its settings' edge: the
+  // client's full length along the edge, the wanted size plus the frame's borders across it.
+  FRect GetDockRect() const;
+  // Not minimised and on the dock rectangle's edge.
+  BOOL IsDocked() const;
+  void Dock(BOOL repaint);
+  const FAlignment& GetAlignment() const { return alignment_; }
 
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
-  FFrameSettings settings_;
+  void GiveWay(int kind, int mode);
+  void RenewAlignment();
+  FRect GetRectInClient() const;
+  HWND GetMainFrameHandle() const;
+
+  FAlignment alignment_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frame_messages.h"
 #include "app/posted_flight.h"
 #include "app/status_bar.h"
 #include "foundation/window_helpers.h"
@@ -105,13 +106,7 @@ FRect FMainFrame::GetDialogArea() const { return DialogAreaOf(m_hWnd); }
 void FMainFrame::RecalcLayout(BOOL notify) {
   CMDIFrameWnd::RecalcLayout(notify);
   GetAuxiliaryFrames()->SendToAll(WM_REALIGN, 0, 0);
-  ::EnumChildWindows(
-      m_hWnd,
-      [](HWND window, LPARAM) -> BOOL {
-        ::SendMessage(window, WM_FRAME_LAYOUT_CHANGED, 0, 0);
-        return TRUE;
-      },
-      0);
+  SendToDescendants(m_hWnd, WM_FRAME_LAYOUT_CHANGED, 0, 0);
 }
 
 BOOL FMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,13 +1,23 @@
 #pragma once
-// CMapWnd: the map child frame of the flight document, frame kind 0. It covers the MDI client
-// (opened maximised); the docking beside the barograph and the panel comes with those frames.
-#include "platform/mfc/mdi_frame_wnd.h"
-#include "platform/mfc/dynamic_creation.h"
+// CMapWnd: the map child frame of the flight document, frame kind 0. It has neither caption nor
+// border, ignores the system commands that would move, size or close it, stays at the bottom
+// of the z-order and fills whatever the docked frames leave free; when that moves its corner,
+// the map inside is told by how much so that it can hold its content in place.
+#include "app/skorvelan_child.h"
+#include "platform/core/cstring.h"
 
-class CMapWnd : public CMDIChildWnd {
+class CMapWnd : public FSkorvelanChild {
   DECLARE_DYNCREATE(CMapWnd)
 
  public:
-  void ActivateFrame(int showCommand = -1) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The map frame's style has no title bits: its name stays the map title.
+  void OnUpdateFrameTitle(BOOL) override {}
+
+ private:
+  // Moves the frame onto the main frame's free client area; whether it moved.
+  BOOL FitToFreeArea(POINT* oldCorner);
+
+  CString title_;
 };

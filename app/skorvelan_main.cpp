@@ -6,6 +6,7 @@
 #include "app/docking_frame.h"
 #include "app/flight_status_bar.h"
 #include "app/flight_tool_bar.h"
+#include "app/frame_messages.h"
 #include "app/frame_settings.h"
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
@@ -287,10 +288,7 @@ BOOL FSkorvelanMain::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 void FSkorvelanMain::RecalcLayout(BOOL notify) {
   FMainFrame::RecalcLayout(notify);
   if (!m_hWndMDIClient) return;
-  for (UINT message : {WM_KEEP_EDGE_DISTANCE, WM_FIT_MAP_FRAME}) {
-    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-      ::SendMessage(child, message, 0, 0);
-  }
+  for (UINT message : {WM_KEEP_EDGE_DISTANCE, WM_FIT_MAP_FRAME}) SendToClientChildren(m_hWndMDIClient, message, 0, 0);
 }
 
 void FSkorvelanMain::ActivatePreferredChild() {
@@ -376,13 +374,7 @@ void FSkorvelanMain::OpenNotamBriefing() {
   frame->ShowWindow(SW_SHOWNORMAL);
   if (!wasMinimised) return;
   // The others give way to the briefing as they do to a frame that docks.
-  ::EnumChildWindows(
-      m_hWnd,
-      [](HWND window, LPARAM) -> BOOL {
-        ::SendMessage(window, WM_FRAME_DOCKED, kFrameNotamBriefing, 0);
-        return TRUE;
-      },
-      0);
+  SendToDescendants(m_hWnd, WM_FRAME_DOCKED, kFrameNotamBriefing, 0);
 }
 
 void FSkorvelanMain::OpenTransits(WPARAM wParam, LPARAM lParam) {

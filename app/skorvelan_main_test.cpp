@@ -271,20 +271,22 @@ TEST_F(ProductFrame, AClosedMenuBringsForwardTheWindowOfTheCurrentActivity) {
   ProcessPendingMessages();
   EXPECT_EQ(dialog.activations, 2);
 
-  // Transits, then past a minimised transits frame the briefing.
+  // The briefing docking at the bottom minimises the transits frame: past it, the briefing;
+  // shown again, the transits.
   frame_->OpenTransits(0, 0);
   frame_->OpenNotamBriefing();
   CWnd* transits = frame_->FindFrameOfKind(6);
   CWnd* briefing = frame_->FindFrameOfKind(5);
   ASSERT_NE(transits, nullptr);
   ASSERT_NE(briefing, nullptr);
-  frame_->MDIActivate(map);
-  frame_->SendMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);
-  EXPECT_EQ(frame_->MDIGetActive(), transits);
-  transits->ShowWindow(SW_MINIMIZE);
+  EXPECT_TRUE(transits->IsIconic());
   frame_->MDIActivate(map);
   frame_->SendMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);
   EXPECT_EQ(frame_->MDIGetActive(), briefing);
+  transits->ShowWindow(SW_SHOWNORMAL);
+  frame_->MDIActivate(map);
+  frame_->SendMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);
+  EXPECT_EQ(frame_->MDIGetActive(), transits);
 
   // The preferred child comes first.
   frame_->SetPreferredChild(&preferred);

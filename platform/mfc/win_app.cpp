@@ -190,6 +190,11 @@ void CWinApp::LoadStdProfileSettings(UINT count) {
   m_pRecentFileList = recentFiles_.get();
 }
 
+void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
+  lastHelpTopic_ = data;
+  lastHelpCommand_ = command;
+}
+
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
   if (!recentFiles_ || !path || !*path) return;
   recentFiles_->Add(path);

@@ -16,6 +16,9 @@ class CDocument;
 class CDocTemplate;
 class CException;
 
+// The help engine's context command: data is a topic id.
+constexpr UINT HELP_CONTEXT = 0x0001;
+
 class CWinApp : public CCmdTarget {
  public:
   // A null name takes the application title (string 57344), else the program file's name.
@@ -47,6 +50,11 @@ class CWinApp : public CCmdTarget {
   void LoadStdProfileSettings(UINT count = 4);
   // Puts the path first in the recent-file list and saves the list at once.
   virtual void AddToRecentFileList(LPCTSTR path);
+  // The help engine: no viewer is shown, since the program ships no help content; the last
+  // request is kept (topic and command) for whoever asks.
+  virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
+  DWORD_PTR GetLastHelpTopic() const { return lastHelpTopic_; }
+  UINT GetLastHelpCommand() const { return lastHelpCommand_; }
   // Opens a file named by the user (the recent-file list, items 57616 to 57631): the first
   // template's OpenDocumentFile; null without a template. An entry whose opening gives null
   // leaves the list.
@@ -82,6 +90,8 @@ class CWinApp : public CCmdTarget {
   CString GetAppRegistryKey() const;
 
  private:
+  DWORD_PTR lastHelpTopic_ = 0;
+  UINT lastHelpCommand_ = 0;
   std::string name_;
   std::string registryKey_;
   std::unique_ptr<platform::CRecentFileList> recentFiles_;

@@ -125,3 +125,11 @@ TEST(WinApp, ExitCodeComesFromTheQuit) {
 }
 
 }  // namespace
+
+TEST(WinApp, HelpRequestsShowNoViewerAndAreKeptForTheCaller) {
+  CWinApp app;
+  app.WinHelp(0x20000 + 1185);
+  EXPECT_EQ(app.GetLastHelpTopic(), 0x20000u + 1185u);
+  EXPECT_EQ(app.GetLastHelpCommand(), HELP_CONTEXT);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}

@@ -1,0 +1,31 @@
+#include "app/skorvelan_child.h"
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "messages/private_messages.h"
+#include "platform/win/pointer.h"
+#include "platform/win/window_messages.h"
+
+IMPLEMENT_DYNCREATE(FSkorvelanChild)
+
+BOOL FSkorvelanChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_QUERY_FRAME_KIND:
+      *result = kind_;
+      return TRUE;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      if (!FMainFrame::IsReady()) {
+        *result = 0;
+        return TRUE;
+      }
+      ClearMapReadOuts();
+      break;
+    case WM_SIZE:
+      *result = HandleChildSize(*this, wParam, lParam);
+      return TRUE;
+    default:
+      break;
+  }
+  return CMDIChildWnd::OnWndMsg(message, wParam, lParam, result);
+}
