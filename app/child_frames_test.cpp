@@ -16,7 +16,7 @@
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/recording_window.h"
-#include "platform/testing/render_window.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -384,9 +384,10 @@ TEST_F(ChildFrames, TheMainFrameShowsTheMapBesideADockedBrowserAboveADockedBarog
   barograph->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
   EXPECT_EQ(At(map_).left, At(browser).right);
   EXPECT_EQ(At(map_).bottom, At(barograph).top);
-  const QImage shot = platform::testing::RenderWindow(frame_->m_hWnd);
-  ASSERT_FALSE(shot.isNull());
-  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) shot.save(QString(folder) + "/docked_frames.png");
+  const auto shot = platform::testing::SnapshotWindow(frame_->m_hWnd);
+  ASSERT_GT(shot.width, 0);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(frame_->m_hWnd, std::string(folder) + "/docked_frames.png");
   // Each frame shows where it stands: the browser's and the barograph's captions differ from
   // the map's interior beside them.
   POINT mapInside{At(map_).left + 40, At(map_).top + 40};
@@ -395,7 +396,7 @@ TEST_F(ChildFrames, TheMainFrameShowsTheMapBesideADockedBrowserAboveADockedBarog
   for (POINT* p : {&mapInside, &browserCaption, &barographCaption}) ::ClientToScreen(client_, p);
   RECT frameRect{};
   ::GetWindowRect(frame_->m_hWnd, &frameRect);
-  const auto pixel = [&](POINT p) { return shot.pixel(p.x - frameRect.left, p.y - frameRect.top); };
+  const auto pixel = [&](POINT p) { return shot.At(p.x - frameRect.left, p.y - frameRect.top); };
   EXPECT_NE(pixel(mapInside), pixel(browserCaption));
   EXPECT_NE(pixel(mapInside), pixel(barographCaption));
 }

@@ -18,6 +18,12 @@
 
 namespace {
 
+// A bar counts by its own visible style: while the frame itself is still hidden (its first
+// layouts, before it is shown) every child reads as hidden.
+bool IsBarShown(HWND bar) {
+  return bar && (static_cast<DWORD>(::GetWindowLong(bar, GWL_STYLE)) & WS_VISIBLE) != 0;
+}
+
 struct FrameworkClass {
   UINT style = 0;
   HCURSOR cursor = nullptr;
@@ -188,14 +194,14 @@ void CFrameWnd::RecalcLayout(BOOL) {
   if (!m_hWnd) return;
   RECT area;
   ::GetClientRect(m_hWnd, &area);
-  if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_TOOLBAR); bar && ::IsWindowVisible(bar)) {
+  if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_TOOLBAR); IsBarShown(bar)) {
     RECT r;
     ::GetWindowRect(bar, &r);
     const LONG height = r.bottom - r.top;
     MoveIfChanged(bar, RECT{area.left, area.top, area.right, area.top + height});
     area.top += height;
   }
-  if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); bar && ::IsWindowVisible(bar)) {
+  if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); IsBarShown(bar)) {
     RECT r;
     ::GetWindowRect(bar, &r);
     const LONG height = r.bottom - r.top;

@@ -273,6 +273,19 @@ TEST_F(Routing, BarsUpdateAtIdleWhenTheFrameAsksAndFromTheLoop) {
   bar.DestroyWindow();
 }
 
+// The first layouts run before the frame is shown: its bars, hidden with it, still take their room.
+TEST_F(Routing, AFrameLaidOutWhileHiddenKeepsRoomForItsBars) {
+  main_.ShowWindow(SW_HIDE);
+  CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 30, main_.m_hWnd,
+                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_TOOLBAR)), nullptr, nullptr);
+  main_.RecalcLayout();
+  main_.ShowWindow(SW_SHOW);
+  RECT client;
+  ::GetWindowRect(main_.m_hWndMDIClient, &client);
+  ::MapWindowPoints(nullptr, main_.m_hWnd, reinterpret_cast<LPPOINT>(&client), 2);
+  EXPECT_EQ(client.top, 30);
+}
+
 TEST_F(Routing, BarsShowAndHideWithTheirCommandsAndExitClosesTheMainWindow) {
   HWND toolBar = CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 30, main_.m_hWnd,
                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_TOOLBAR)), nullptr, nullptr);
