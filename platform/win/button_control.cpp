@@ -292,7 +292,10 @@ void ButtonControl::Paint(QPainter& painter) {
     if (!(Style() & (BS_ICON | BS_BITMAP)) || icon.isNull()) option.text = text;
     option.icon = icon;
     if (!icon.isNull()) option.iconSize = icon.availableSizes().value(0, QSize(16, 16));
-    option.palette.setColor(QPalette::ButtonText, colours.text);
+    // The owner's colour is for an enabled face: a disabled one is greyed whatever it asks.
+    option.palette.setCurrentColorGroup(IsEnabled() ? QPalette::Active : QPalette::Disabled);
+    option.palette.setColor(QPalette::Active, QPalette::ButtonText, colours.text);
+    option.palette.setColor(QPalette::Inactive, QPalette::ButtonText, colours.text);
     painter.fillRect(rect, option.palette.button());
     widget->style()->drawControl(QStyle::CE_PushButton, &option, &painter, widget);
     return;
@@ -318,7 +321,9 @@ void ButtonControl::Paint(QPainter& painter) {
   option.rect = rect;
   option.state = state;
   option.text = text;
-  option.palette.setColor(QPalette::WindowText, colours.text);
+  option.palette.setCurrentColorGroup(IsEnabled() ? QPalette::Active : QPalette::Disabled);
+  option.palette.setColor(QPalette::Active, QPalette::WindowText, colours.text);
+  option.palette.setColor(QPalette::Inactive, QPalette::WindowText, colours.text);
   if (check_ == BST_CHECKED) option.state |= QStyle::State_On;
   if (check_ == BST_INDETERMINATE) option.state |= QStyle::State_NoChange;
   if (check_ == BST_UNCHECKED) option.state |= QStyle::State_Off;

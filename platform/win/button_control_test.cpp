@@ -1,5 +1,7 @@
 #include "platform/win/button_control.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
@@ -222,6 +224,29 @@ TEST_F(Buttons, EveryPaintOfAnOwnerDrawnButtonAsksForTheWholeFace) {
   const QImage second = platform::testing::RenderWindow(button);
   EXPECT_GE(entire, 2);
   EXPECT_EQ(second.pixelColor(40, 10), entire % 2 ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+// A disabled button's text is grey, whatever colour its owner gives enabled text.
+TEST_F(Buttons, ADisabledButtonShowsItsTextGreyed) {
+  for (DWORD style : {DWORD{BS_PUSHBUTTON}, DWORD{BS_AUTOCHECKBOX}}) {
+    HWND button = Make(style, 100, "WWWWWWWW");
+    const auto darkest = [&] {
+      const QImage shot = platform::testing::RenderWindow(button);
+      int least = 255 * 3;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+          const QColor c = shot.pixelColor(x, y);
+          least = std::min(least, c.red() + c.green() + c.blue());
+        }
+      return least;
+    };
+    const int enabled = darkest();
+    EnableWindow(button, FALSE);
+    const int disabled = darkest();
+    EXPECT_LT(enabled, 3 * 60) << style;
+    EXPECT_GT(disabled, enabled + 3 * 40) << style;
+    DestroyWindow(button);
+  }
 }
 
 }  // namespace
