@@ -9,9 +9,13 @@ BOOL FDynamicLinkLibrary::Load() {
   return module_ != nullptr;
 }
 
+// The handle is forgotten once freed: a second Free or a later call must not reach a library
+// that may be gone.
 BOOL FDynamicLinkLibrary::Free() {
   if (!module_) return FALSE;
-  return platform::FreeLibrary(module_);
+  void* module = module_;
+  module_ = nullptr;
+  return platform::FreeLibrary(module);
 }
 
 FDynamicLinkLibrary::Function FDynamicLinkLibrary::GetFunction(const CString& functionName) {

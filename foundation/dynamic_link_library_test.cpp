@@ -48,6 +48,11 @@ TEST_F(LibraryTest, ADllNameFindsTheSharedObjectAndCallsByName) {
   EXPECT_EQ(library.CallFunction("NoSuchFunction"), -12345);
   EXPECT_NE(logged.LogBytes().find("E0610  DLL error - function 'NoSuchFunction'"), std::string::npos);
   EXPECT_TRUE(library.Free());
+  // Freed once: nothing further reaches the library.
+  EXPECT_FALSE(library.IsLoaded());
+  EXPECT_FALSE(library.Free());
+  EXPECT_EQ(library.GetFunction("SkvAnswer"), nullptr);
+  EXPECT_EQ(LastBox().substr(0, 5), "E0620");
 }
 
 TEST_F(LibraryTest, AMissingLibraryDoesNotLoad) {
