@@ -10,6 +10,7 @@
 #include "geo/scale_list.h"
 #include "graphics/draw_font.h"
 #include "graphics/symbol_image.h"
+#include "graphics/text_image.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_layer.h"
 #include "map/map_document.h"
@@ -17,6 +18,7 @@
 #include "map/oro_layer.h"
 #include "map/text_styles.h"
 #include "messages/private_messages.h"
+#include "storage/string_option.h"
 #include "platform/mfc/win_app.h"
 
 namespace {
@@ -24,6 +26,19 @@ namespace {
 constexpr DWORD kOblique = 1;
 constexpr DWORD kRotated = 2;
 constexpr DWORD kSimplify = 4;
+constexpr DWORD kPrinting = 4;
+
+constexpr float kObliqueShear = -0.2f;
+
+BOOL IsPrinting(const ROroContext& context) { return context.HasGraphicsFlags(kPrinting); }
+
+FPoint TextSpacing(const ROroContext& context) { return FPoint(context.GetCharacterExtra(), context.GetLineGap()); }
+
+// In photo mode texts show only where the backdrop's filter lets them.
+BOOL PhotoFilterShowsTexts() {
+  const CString filter = FStringOption("MAP LAYER FILTERS", "Backdrop", "text").GetValue();
+  return FNestedCSVList(filter, FALSE, TRUE).Contains("text", TRUE);
+}
 
 // "name=value" entries of a keyword list; the default when the name has none.
 CString NamedValue(const FStringList& keywords, const CString& name, const CString& defaultValue) {
@@ -175,7 +190,7 @@ void FTileTextFeature::Draw(ROroContext* context, const FRect& pixels) {
   const LONG mode = BackdropModeOf(layer_);
   if (mode == kBackdropPhoto) {
     const ROroTile* tile = GetTile();
-    if (!tile || !tile->GetPhotoTile()) return;
+    if (!tile || !tile->GetPhotoTile() || !PhotoFilterShowsTexts()) return;
   } else if (mode != kBackdropTopo) {
     return;
   }
@@ -271,9 +286,49 @@ const FTextCommand* FTextpointFeature::GetTextCommand() const {
 FRect FTextpointFeature::GetTextRect(ROroContext* context, const FPoint& anchor) const {
   const FTextCommand* command = GetTextCommand();
   const FStringList lines = command->GetTextLines();
-  const SIZE extent = context->GetTextExtent(&lines);
-  FRect rect(0, 0, extent.cx, extent.cy);
+  FDrawFont* font = context->GetFont();
+  const BOOL printing = IsPrinting(*context);
+  FRect rect;
+  if (context->HasTextOption1() || context->HasTextOption2()) {
+    if (command->GetImage() && !printing) {
+      rect = command->GetImage()->GetRect();
+    } else {
+      if (context->HasTextOption1())
+        rect = FTextImage::GetShearedExtent(&lines, font, TextSpacing(*context), kObliqueShear, printing);
+      if (context->HasTextOption2())
+        rect = FTextImage::GetTurnedExtent(&lines, font, TextSpacing(*context), command->GetBaselineAngle(), printing);
+    }
+  } else {
+    const SIZE extent = context->GetTextExtent(&lines);
+    rect = FRect(0, 0, extent.cx, extent.cy);
+  }
   return rect.Offset(anchor);
+}
+
+void FTextpointFeature::DrawTextImage(ROroContext* context) const {
+  const FTextCommand* command = GetTextCommand();
+  const FStringList lines = command->GetTextLines();
+  FDrawFont* font = context->GetFont();
+  const BOOL printing = IsPrinting(*context);
+  const DWORD alignment = command->GetAlignmentHigh();
+  const FPoint topLeft(pixelRect_.left, pixelRect_.top);
+  const COLORREF colour = context->GetThirdColour();
+  if (context->HasTextOption1()) {
+    if (command->GetImage() && !printing) {
+      command->GetImage()->DrawTintedWhole(context->GetDC(), topLeft, colour);
+    } else {
+      FTextImage(&lines, font, TextSpacing(*context), kObliqueShear, printing, alignment)
+          .DrawTintedWhole(context->GetDC(), topLeft, colour);
+    }
+  }
+  if (context->HasTextOption2()) {
+    if (command->GetImage() && !printing) {
+      command->GetImage()->DrawTintedWhole(context->GetDC(), topLeft, colour);
+    } else {
+      FTextImage(&lines, font, TextSpacing(*context), command->GetBaselineAngle(), printing, alignment)
+          .DrawTintedWhole(context->GetDC(), topLeft, colour);
+    }
+  }
 }
 
 void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
@@ -282,7 +337,8 @@ void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area
   ClearPixelGeometry();
   symbolRect_.SetUndefined();
   FPoint anchor = context->GridToPixel(command->GetReferencePoint());
-  const POINT offset = command->GetAlignmentOffset();
+  POINT offset = command->GetAlignmentOffset();
+  if (IsPrinting(*context)) offset = context->GetFont()->GetZoomRatio().ZoomPoint(offset);
   anchor = FPoint(anchor.x + offset.x, anchor.y + offset.y);
   const FRect text = GetTextRect(context, anchor);
   FRect symbol;
@@ -304,7 +360,9 @@ void FTextpointFeature::Draw(ROroContext* context, const FRect& pixels) {
   if (pixelPosition_.IsUndefined() || !context || !context->GetFont() || !command) return;
   const FStringList lines = command->GetTextLines();
   if (lines.IsEmpty()) return;
-  if (pixelRect_.Intersects(pixels)) {
+  if (pixelRect_.Intersects(pixels) && (context->HasTextOption1() || context->HasTextOption2())) {
+    DrawTextImage(context);
+  } else if (pixelRect_.Intersects(pixels)) {
     FRect rect = pixelRect_;
     if (context->HasTextOption4()) rect.AlignToPoint(context->GridToPixel(GetPosition()), kSideCentre);
     context->DrawText(rect, &lines, static_cast<int>(command->GetAlignmentHigh()));

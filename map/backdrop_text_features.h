@@ -78,6 +78,9 @@ class FTextpointFeature : public ROroFeature {
   FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale);
 
   FRect GetTextRect(ROroContext* context, const FPoint& anchor) const;
+  // Oblique or rotated: the command's prepared image on screen, a new one when printing, in
+  // the text colour at the top-left of the placed rectangle.
+  void DrawTextImage(ROroContext* context) const;
   FRect GetSymbolRect() const { return symbolRect_; }
   const FTextCommand* GetTextCommand() const;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
