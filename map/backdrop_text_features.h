@@ -6,6 +6,7 @@
 // walked; texts are placed at every scaling and drawn in pass 1, in text point order.
 #include "map/backdrop_features.h"
 
+class FEntityOblist;
 class FTextCommand;
 
 class FChartTextFeature : public FBackdropFeature {
