@@ -124,7 +124,7 @@ void FChartTextFeature::PopTextStyle(ROroContext* context) const {
 }
 
 BOOL FChartTextFeature::ShownAtStep(const ROroContext& context) const {
-  return FStringList::SplitAtChar(GetDefinitionField(2), ',', TRUE).GetIntAt(context.GetScaleStep(1), 1) != 0;
+  return FNestedCSVList(GetDefinitionField(2), FALSE, TRUE).GetIntAt(context.GetScaleStep(1), 0) != 0;
 }
 
 void FChartTextFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
