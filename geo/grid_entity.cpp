@@ -25,3 +25,15 @@ FGridEntity* FGridList::FindForScale(const FScale& scale) const {
   }
   return below ? below : smallest;
 }
+
+FGridEntity* FGridList::FindForTextScale(const FScale& scale) const {
+  const double wanted = scale.GetValue();
+  FGridEntity* best = nullptr;
+  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
+    auto* entity = dynamic_cast<FGridEntity*>(GetAtOrNull(i));
+    if (!entity) continue;
+    const double value = entity->GetScale().GetValue();
+    if (value * 1.125 >= wanted && (!best || value < best->GetScale().GetValue())) best = entity;
+  }
+  return best;
+}

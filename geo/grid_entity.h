@@ -18,6 +18,9 @@ class FGridList : public FPointerList {
   // Of the list's grid entities, the one of the largest scale not above the scale, else the
   // one of the smallest scale (the first of equals); none for a list without any.
   FGridEntity* FindForScale(const FScale& scale) const;
+  // Of the entities whose scale times 1.125 reaches the scale, the one of the smallest scale
+  // (the first of equals); none when every one falls short.
+  FGridEntity* FindForTextScale(const FScale& scale) const;
 };
 
 class FGridEntity : public FEntity {

@@ -184,6 +184,8 @@ class FChartTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  // A chart text feature with its tiles, scales and text points, on the layer.
+  void CreateFeatures(ROroLayer* layer, CWnd* progress) override;
   // Its block of the backdrop report, at least the width wide.
   void Trace(int width, INT_PTR value) override;
 };

@@ -2,6 +2,7 @@
 // and read back, the images picked per scale, the geometry cached per scale, and what areas and
 // strokes paint, read from a DC's pixels at interior points.
 #include "map/backdrop_features.h"
+#include "map/backdrop_text_features.h"
 
 #include <gtest/gtest.h>
 
@@ -548,6 +549,23 @@ TEST_F(BackdropFeatures, MissingLinksReportTheirSitesAndLeaveTheFeatureEmpty) {
   EXPECT_EQ(images.GetChildFeatures().GetCount(), 0);
   EXPECT_TRUE(noChart.GetPolygons().IsEmpty());
   EXPECT_TRUE(noTile.GetPolylines().IsEmpty());
+}
+
+TEST_F(BackdropFeatures, TextFeaturesWithoutSublayerOrTileReportAndHoldNothing) {
+  FChartTextFeature names(&layer_, nullptr);
+  names.BuildHierarchy(&layer_, nullptr);
+  FTileTextFeature noSublayer(&layer_, nullptr);
+  noSublayer.BuildImages(&layer_);
+  FTileTextSublayer unbound(backdrop_kinds::kTileTextSublayer, nullptr, &backdrop_, "x");
+  FTileTextFeature noTile(&layer_, &unbound);
+  noTile.BuildImages(&layer_);
+  for (const char* site : {"ChrtTxtFeat:BldHrchy:E001", "TileTxtFeat:BldImgs:E001", "TileTxtFeat:BldImgs:E002"})
+    EXPECT_TRUE(BoxShows(site)) << site;
+  EXPECT_EQ(names.GetChildFeatures().GetCount(), 0);
+  EXPECT_EQ(noTile.GetChildFeatures().GetCount(), 0);
+  // A text point without a command for the scale has no place and is not added.
+  FTextpointFeature bare(&layer_, nullptr, FScale(64, 1));
+  EXPECT_TRUE(bare.GetPosition().IsUndefined());
 }
 
 }  // namespace backdrop_features_test

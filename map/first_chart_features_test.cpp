@@ -1,5 +1,6 @@
 // The first chart's vector backdrop drawn through the backdrop layer's features at a chart
-// scale and at a tile scale: sea, land and lakes stand where the chart's sources put them.
+// scale and at a tile scale: sea, land and lakes stand where the chart's sources put them, and
+// the place names with their spots stand at their places.
 // With SKORVELAN_PICTURES set the two drawings are saved there as PNG files.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "map/backdrop_features.h"
 #include "map/backdrop_layer.h"
 #include "map/backdrop_style.h"
+#include "map/backdrop_text_features.h"
+#include "drawing/text_command.h"
 #include "map/oro_context.h"
 #include "platform/testing/window_snapshot.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
@@ -68,6 +71,21 @@ class FirstChartFeatures : public ::testing::Test {
   CString scheme_;
 };
 
+// The placed text point features whose text is the name.
+std::vector<const FTextpointFeature*> PlacedNames(const ROroLayer& layer, const CString& name) {
+  std::vector<const FTextpointFeature*> found;
+  for (FFeatureCursor cursor(&layer.GetFeatures()); cursor.Next();) {
+    FFeatureList all;
+    cursor.GetCurrentFeature()->CollectDescendants(all);
+    for (int i = 0; i < static_cast<int>(all.GetCount()); ++i) {
+      const auto* point = dynamic_cast<const FTextpointFeature*>(all.GetFeatureAt(i));
+      if (point && !point->GetPixelRect().IsUndefined() && point->GetTextCommand()->GetTextLines().GetHead() == name)
+        found.push_back(point);
+    }
+  }
+  return found;
+}
+
 TEST_F(FirstChartFeatures, CoastLandAndSeaStandWhereTheyAreAtTwoScales) {
   const BOOL read = backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr",
                                      FBackdrop::kReloadClear, nullptr);
@@ -78,7 +96,7 @@ TEST_F(FirstChartFeatures, CoastLandAndSeaStandWhereTheyAreAtTwoScales) {
 
   // The whole chart, 625 m a pixel: the chart images.
   Draw(chart_.GetGridRect(), 960, 480, "first_chart_features.png");
-  ExpectPlaces({{"London", 530000, 180000, true},
+  ExpectPlaces({{"Exmoor", 280000, 140000, true},
                 {"Salisbury Plain", 410000, 145000, true},
                 {"English Channel", 400000, 40000, false},
                 {"Thames estuary, off Southend", 600000, 183000, false},
@@ -90,7 +108,38 @@ TEST_F(FirstChartFeatures, CoastLandAndSeaStandWhereTheyAreAtTwoScales) {
   ExpectPlaces({{"Isle of Wight, centre", 450000, 85000, true},
                 {"The Solent", 440000, 95000, false},
                 {"Channel south of the island", 450000, 70000, false},
-                {"Portsmouth inland", 470000, 110000, true}});
+                {"New Forest", 430000, 105000, true}});
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(FirstChartFeatures, PlaceNamesStandRightOfTheirSpotsAtTheTileScale) {
+  ASSERT_TRUE(backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr",
+                                FBackdrop::kReloadClear, nullptr));
+  backdrop_->BuildFeatures(&layer_, nullptr);
+  Draw(FGridRect(FGridPoint(420000, 115000), FGridPoint(420000 + 640 * 128, 115000 - 400 * 128)), 640, 400,
+       "first_chart_names_wight.png");
+  const COLORREF land = started_.document.GetBackdropColour(scheme_, kLandKey, 0);
+  const COLORREF sea = started_.document.GetBackdropColour(scheme_, kSeaKey, 0);
+  for (const char* name : {"Newport", "Ryde", "Sandown"}) {
+    const std::vector<const FTextpointFeature*> placed = PlacedNames(layer_, name);
+    // One text scale serves the map's scale: each name once.
+    ASSERT_EQ(placed.size(), 1u) << name;
+    const FRect text = placed[0]->GetPixelRect();
+    const FRect spot = placed[0]->GetSymbolRect();
+    ASSERT_FALSE(spot.IsUndefined()) << name;
+    // The spot's centre is drawn over the land, and the name begins right of the spot.
+    const FPoint centre = spot.Centre();
+    EXPECT_NE(target_->image.At(centre.x, centre.y), land) << name;
+    EXPECT_GE(text.left, centre.x) << name;
+    int inked = 0;
+    for (LONG y = text.top; y < text.bottom; ++y)
+      for (LONG x = text.left; x < text.right; ++x)
+        if (const COLORREF c = target_->image.At(x, y); c != land && c != sea) ++inked;
+    EXPECT_GT(inked, 10) << name;
+  }
+  // The whole chart at 625 m a pixel: the names of another text scale, still each once.
+  Draw(chart_.GetGridRect(), 960, 480, "first_chart_names.png");
+  EXPECT_EQ(PlacedNames(layer_, "London").size(), 1u);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
