@@ -3,9 +3,6 @@
 // main frame offers the new ones for import.
 #include "app/ew_upload.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -18,6 +15,7 @@
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/file_modified_time.h"
 #include "platform/sys/process.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/pseudo_terminal.h"
@@ -187,8 +185,7 @@ TEST_F(EwUpload, ThreeNewFlightsAreOfferedButNotTheOldOnesAndNoIsRespected) {
   // Older by half a second: in the same second as the start, perhaps, but before it.
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto earlier = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - 500000000LL;
-  const timespec times[2] = {{earlier / 1000000000, earlier % 1000000000}, {earlier / 1000000000, earlier % 1000000000}};
-  ASSERT_EQ(utimensat(AT_FDCWD, (folder_ + "/old.igc").c_str(), times, 0), 0);
+  ASSERT_TRUE(platform::testing::SetModifiedTimeNanoseconds(folder_ + "/old.igc", earlier));
   Install({IgcFlight("a.igc"), IgcFlight("b"), IgcFlight("../c.IGC")}, "[DEVICE]\nEWPort=3\n");
   platform::testing::AnswerMessageBoxes({IDNO});
   Run();

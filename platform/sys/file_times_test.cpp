@@ -2,13 +2,11 @@
 // than the reading, and one set a moment earlier in the same second is.
 #include "platform/sys/file_times.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_modified_time.h"
 #include "platform/testing/temporary_folder.h"
 
 TEST(FileTimes, AFileWrittenAfterTheReadingIsNotOlderThanItEvenInTheSameSecond) {
@@ -27,7 +25,6 @@ TEST(FileTimes, KeepsTheNanosecondsOfTheModificationTime) {
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("old.igc");
   std::ofstream(path) << "x";
-  const timespec times[2] = {{1700000000, 250000000}, {1700000000, 750000000}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  ASSERT_TRUE(platform::testing::SetModifiedTimeNanoseconds(path, 1700000000750000000LL));
   EXPECT_EQ(platform::ModifiedTimeNanoseconds(path.c_str()), 1700000000750000000LL);
 }
