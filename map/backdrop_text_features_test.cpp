@@ -2,7 +2,8 @@
 // tile and text scale, the definition's symbol, flags, font and colours, the choice of the text
 // scale, placement, the modes, oblique and rotated images, printing, the stacks and the failure
 // sites. What is drawn is read from a recording DC (TextOut calls, their order and colours) and
-// from its pixels at interior points.
+// from its pixels at interior points. With SKORVELAN_PICTURES set the oblique and rotated names
+// are saved there as PNG files.
 #include "map/backdrop_text_features.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/window_snapshot.h"
 #include "storage/profile_map.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
@@ -530,6 +532,8 @@ TEST_F(TextFeatures, ObliqueAndRotatedNamesAreImagesInTheTextColourAtTheRectangl
     View();
     if (c.printing) context_->GetPlusContext().PushFlags(kPrinting);
     Show();
+    if (const char* pictures = std::getenv("SKORVELAN_PICTURES"))
+      platform::testing::SaveDCPng(*dc_, std::string(pictures) + "/text_features_" + std::to_string(&c - cases) + ".png");
     const FRect placed = Points(0, kScale).at(0)->GetPixelRect();
     const FPoint pixel = Pixel(6400, 6400);
     EXPECT_EQ(placed.left, pixel.x) << label;
@@ -542,6 +546,7 @@ TEST_F(TextFeatures, ObliqueAndRotatedNamesAreImagesInTheTextColourAtTheRectangl
       EXPECT_EQ(At(FPoint(placed.left + 1, placed.top + 1)), kWhite) << label;
     } else {
       EXPECT_EQ((placed.bottom - placed.top) > (placed.right - placed.left), c.tall) << label;
+      EXPECT_GT(placed.right - placed.left, 6) << label << ": the whole text, not the prepared image";
       EXPECT_GT(Count(placed, kRed) + Count(placed, kWhite), 0) << label;
       int inked = 0;
       for (LONG y = placed.top; y < placed.bottom; ++y)
