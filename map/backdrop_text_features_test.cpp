@@ -425,16 +425,19 @@ TEST_F(TextFeatures, TheAnchorIsThePointsPixelMovedByTheOffsetZoomedWhenPrinting
 
 TEST_F(TextFeatures, ANameOutsideTheViewWhoseSpotTouchesItIsPlacedAndOnlyItsSpotDrawn) {
   // The spot is 7 pixels wide at 64 m a pixel; the text starts 8 pixels right of the point.
-  Build({{{"Beyond", {{kSide * kScale, 6400}}, {kScale}, {8, 0}}, {"Far", {{(kSide + 10) * kScale, 6400}}}}});
+  Build({{{"Beyond", {{kSide * kScale, 6400}}, {kScale}, {8, 0}},
+          {"Far", {{(kSide + 10) * kScale, 6400}}},
+          {"Across", {{(kSide - 10) * kScale, 12800}}}}});
   View();
   Show();
   const std::vector<FTextpointFeature*> points = Points(0, kScale);
-  ASSERT_EQ(points.size(), 2u);
+  ASSERT_EQ(points.size(), 3u);
   const FRect spot = points[0]->GetSymbolRect();
   ASSERT_FALSE(spot.IsUndefined());
   EXPECT_FALSE(points[0]->GetPixelRect().IsUndefined()) << "placed";
   EXPECT_GE(points[0]->GetPixelRect().left, kSide);
-  EXPECT_TRUE(Texts().empty()) << "the text lies outside the clip rectangle";
+  EXPECT_EQ(Words(), (std::vector<std::string>{"Across", "Across"}))
+      << "only the text that meets the clip rectangle is drawn";
   EXPECT_EQ(At(FPoint(kSide - 1, spot.Centre().y)), kRed) << "the spot's edge inside the view";
   EXPECT_TRUE(points[1]->GetPixelRect().IsUndefined()) << "neither text nor spot touches the view";
   EXPECT_TRUE(points[1]->GetSymbolRect().IsUndefined());
@@ -620,6 +623,7 @@ TEST_F(TextFeatures, EveryStackPushedAroundAFeatureIsPoppedAgain) {
 // --- Failures
 
 TEST_F(TextFeatures, MissingLinksAndStylesAreLogicErrorsAndAFailedAllocationAMemoryError) {
+  const int logic = app_.app.GetLogicErrors();
   FChartTextFeature names(&layer_, nullptr);
   names.BuildHierarchy(&layer_, nullptr);
   FTileTextFeature noSublayer(&layer_, nullptr);
@@ -646,13 +650,16 @@ TEST_F(TextFeatures, MissingLinksAndStylesAreLogicErrorsAndAFailedAllocationAMem
     EXPECT_TRUE(BoxShows("TileTxtFeat:BldImgs:E003"));
     EXPECT_EQ(again.GetChildFeatures().GetCount(), 0);
   }
+  EXPECT_EQ(app_.app.GetLogicErrors() - logic, 4);
   platform::testing::ForgetShownMessageBoxes();
 
   // The second text point cannot be allocated: the first stays, the rest of the tile is skipped.
   FImageTextFeature image(&layer_, tile, Tile(0), FScale(kScale, 1));
+  const int memory = app_.app.GetMemoryErrors();
   nothrowAllowance = 1;
   image.BuildFeatures(tile->GetEntity()->GetChildList());
   nothrowAllowance = -1;
+  EXPECT_EQ(app_.app.GetMemoryErrors() - memory, 1);
   EXPECT_TRUE(BoxShows("ImgTxtFeat:BldFeats:E001"));
   EXPECT_EQ(image.GetChildFeatures().GetCount(), 1);
   EXPECT_EQ(BoxTexts().size(), 1u);
