@@ -77,6 +77,11 @@ void CloseDevice() {
   device = nullptr;
 }
 
+// A library freed without Close lets its line go.
+__attribute__((destructor)) void CloseOnUnload() {
+  if (device) CloseDevice();
+}
+
 std::string pending;
 
 // One line from the recorder, without its end; false when none comes in time.
