@@ -20,6 +20,7 @@
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_record_list.h"
 
 namespace {
 
@@ -142,6 +143,34 @@ BOOL FWaypoints::SelectFile() {
   }
   document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
   return loaded;
+}
+
+BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
+  const LONG count = CountRecords();
+  if (count > 0) {
+    if (!FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
+      return 0;
+    ClearBlocks();
+    if (!AddEmptyBlock()) return 0;
+    FWaypointFile file(this);
+    if (!file.Create(ActiveProjectionId())) {
+      if (file.IsOpen()) file.Close();
+      return 0;
+    }
+    const BOOL written = WriteBlocks(&file);
+    file.Close();
+    if (!written) return 0;
+  }
+  for (int i = 0; i < static_cast<int>(records.GetCount()); ++i) {
+    const CWaypointRecord* staged = records.GetRecordAt(i);
+    if (!staged) continue;
+    CWaypointRecord copy(*staged);
+    copy.DetachFromFile();
+    AddRecord(&copy, 0);
+  }
+  RebuildLabelMap();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  return 1;
 }
 
 int FWaypoints::RebuildLabelMap() {

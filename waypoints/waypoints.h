@@ -11,6 +11,7 @@
 
 class CWaypointRecord;
 class FTask;
+class FWaypointRecordList;
 class FGeoPoint;
 class FGridPoint;
 
@@ -74,6 +75,11 @@ class FWaypoints : public FRecordTable {
   // The record nearest to the grid point in the plane (the first of equals), with its extension
   // columns; none for an undefined point or an empty table.
   std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
+
+  // The table and its file hold copies of the list's records, in its order as far as names
+  // allow. A table with records first asks Q1783 (No: false, nothing changed) and makes its file
+  // anew. The document hears hint 47.
+  BOOL ReplaceAllRecords(const FWaypointRecordList& records);
 
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
   // The task's named turn points that the table lacks (by name, exactly) join the temporary
