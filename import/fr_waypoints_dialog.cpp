@@ -80,7 +80,8 @@ void FFRWaypointsDialog::UpdateButtons() {
   FWaypoints* table = GetChartWaypoints();
   const BOOL staged = staged_.GetCount() > 0;
   EnableItem(kCopyToStageId, table && table->CountRecords() > 0);
-  EnableItem(kCopyToChartId, staged);
+  // Without a table there is nothing to copy into.
+  EnableItem(kCopyToChartId, staged && table);
   EnableItem(kTransferId, staged && changed_ != 0);
 }
 
