@@ -10,42 +10,12 @@
 #include "waypoints/waypoints.h"
 
 using platform::testing::VolksloggerSimulator;
+using recorder_testing::ChartWaypoint;
 
 namespace {
 
-struct ChartWaypoint {
-  std::string name;
-  std::string label;
-  std::string type;
-  std::string elevation;
-};
-
 class RecorderWaypointsPage : public recorder_testing::RecorderWindowTest {
  protected:
-  // The chart's waypoint file holds the waypoints (in name order); records with an elevation
-  // are added one by one, so that their columns are written.
-  void UseChartWaypoints(const std::vector<ChartWaypoint>& waypoints) {
-    {
-      FWaypoints table(tablePath_.c_str());
-      double latitude = 52.0;
-      std::vector<CWaypointRecord> added;
-      for (const ChartWaypoint& w : waypoints) {
-        CWaypointRecord record(FWaypoint(FGeoPoint(latitude += 0.01, 1.25), w.name.c_str(), w.label.c_str()));
-        record.SetType(w.type.c_str());
-        if (w.elevation.empty()) {
-          ASSERT_TRUE(table.LoadRecord(&record));
-        } else {
-          record.SetElevation(w.elevation.c_str());
-          added.push_back(record);
-        }
-      }
-      ASSERT_TRUE(table.CreateFile());
-      for (CWaypointRecord& record : added) ASSERT_TRUE(table.AddRecord(&record, 0));
-    }
-    manager_.WriteChartString("Waypoints", tablePath_.c_str());
-    manager_.LoadWaypoints();
-    ASSERT_NE(document_.GetChartWaypoints(), nullptr);
-  }
   FFRWaypointsDialog* OpenPage() {
     FFlightRecorderFrame* frame = Open();
     return frame ? ShowPage<FFRWaypointsDialog>(frame, FFlightRecorderTabs::kWaypointsPage) : nullptr;
@@ -56,8 +26,6 @@ class RecorderWaypointsPage : public recorder_testing::RecorderWindowTest {
     return cells;
   }
   static std::string Static(CWnd* page, int id) { return GetWindowTextOrEmpty(::GetDlgItem(page->m_hWnd, id)).str(); }
-
-  std::string tablePath_ = programFolder.File("club.wpt");
 };
 
 std::vector<ChartWaypoint> Numbered(int count) {

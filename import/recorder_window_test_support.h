@@ -28,11 +28,21 @@
 #include "platform/mfc/doc_template.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/list_view.h"
 #include "platform/win/message_box.h"
 #include "storage/profile_map.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace recorder_testing {
+
+struct ChartWaypoint {
+  std::string name;
+  std::string label;
+  std::string type;
+  std::string elevation;
+};
 
 // The program's application and its one document over the "Default" chart, current in a ready
 // MDI main frame; the recorder library beside the program and a simulated recorder on COM3.
@@ -128,6 +138,30 @@ class RecorderWindowTest : public platform::testing::ProgramFolderTest {
     for (int row : rows) page->GetList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
   }
   static bool TransferEnabled(FFRFlightsDialog* page) { return ::IsWindowEnabled(::GetDlgItem(page->m_hWnd, 1196)); }
+  // The chart's waypoint file holds the waypoints (in name order); records with an elevation
+  // are added one by one, so that their columns are written.
+  void UseChartWaypoints(const std::vector<ChartWaypoint>& waypoints) {
+    {
+      FWaypoints table(tablePath_.c_str());
+      double latitude = 52.0;
+      std::vector<CWaypointRecord> added;
+      for (const ChartWaypoint& w : waypoints) {
+        CWaypointRecord record(FWaypoint(FGeoPoint(latitude += 0.01, 1.25), w.name.c_str(), w.label.c_str()));
+        record.SetType(w.type.c_str());
+        if (w.elevation.empty()) {
+          ASSERT_TRUE(table.LoadRecord(&record));
+        } else {
+          record.SetElevation(w.elevation.c_str());
+          added.push_back(record);
+        }
+      }
+      ASSERT_TRUE(table.CreateFile());
+      for (CWaypointRecord& record : added) ASSERT_TRUE(table.AddRecord(&record, 0));
+    }
+    manager_.WriteChartString("Waypoints", tablePath_.c_str());
+    manager_.LoadWaypoints();
+    ASSERT_NE(document_.GetChartWaypoints(), nullptr);
+  }
   // The page of the tab, shown as selecting its tab shows it.
   template <typename Page>
   static Page* ShowPage(FFlightRecorderFrame* frame, int pageId) {
@@ -171,6 +205,7 @@ class RecorderWindowTest : public platform::testing::ProgramFolderTest {
   platform::testing::VolksloggerSimulator recorder_;
   HWND opened_ = nullptr;
   int questions_ = 0;
+  std::string tablePath_ = programFolder.File("club.wpt");
   std::vector<BOOL> continueOffered_;  // by each import summary
 };
 
