@@ -9,33 +9,12 @@
 
 #include "import/declaration.h"
 #include "import/recorder_window_test_support.h"
-#include "logbook/logbook.h"
+#include "logbook/logbook_test_support.h"
 #include "waypoints/waypoint_browser.h"
 
 using platform::testing::VolksloggerSimulator;
 
 namespace {
-
-// A logbook record of the fields the page reads: date, glider type and number, record flags.
-class GliderRecord : public FRecord {
- public:
-  GliderRecord(const char* date, const char* type, const char* number, LONG flags) {
-    std::memcpy(bytes_ + 12, &flags, sizeof flags);
-    std::memcpy(bytes_ + 28, date, 8);
-    std::strncpy(reinterpret_cast<char*>(bytes_ + 36), type, 24);
-    std::strncpy(reinterpret_cast<char*>(bytes_ + 60), number, 6);
-    date_ = date;
-  }
-  BOOL StoreFixed(BYTE* address) override {
-    std::memcpy(address, bytes_, sizeof bytes_);
-    return 1;
-  }
-  CString GetKey() const override { return date_; }
-
- private:
-  BYTE bytes_[FLogbook::kRecordLength] = {};
-  CString date_;
-};
 
 class RecorderDeclarationPage : public recorder_testing::RecorderWindowTest {
  protected:
