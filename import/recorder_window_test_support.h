@@ -30,6 +30,7 @@
 #include "platform/testing/program_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/list_view.h"
+#include "platform/win/tab_control.h"
 #include "platform/win/message_box.h"
 #include "storage/profile_map.h"
 #include "waypoints/waypoint_record.h"
@@ -162,10 +163,11 @@ class RecorderWindowTest : public platform::testing::ProgramFolderTest {
     manager_.LoadWaypoints();
     ASSERT_NE(document_.GetChartWaypoints(), nullptr);
   }
-  // The page of the tab, shown as selecting its tab shows it.
+  // The page of the tab, shown as selecting its tab shows it (the tabs stand in page order).
   template <typename Page>
   static Page* ShowPage(FFlightRecorderFrame* frame, int pageId) {
     FFlightRecorderView* view = ViewOf(frame);
+    ::SendMessage(view->GetTabs().m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(pageId), 0);
     switch (pageId) {
       case FFlightRecorderTabs::kWaypointsPage: view->ShowWaypointsPage(); break;
       case FFlightRecorderTabs::kTaskPage: view->ShowTaskPage(); break;
