@@ -165,7 +165,8 @@ TEST_F(RecorderWaypointsPage, CopyingToTheChartAsksBeforeReplacingItsRecords) {
   ASSERT_NE(page, nullptr);
   platform::testing::AnswerMessageBoxes({IDNO});
   Click(page, FFRWaypointsDialog::kCopyToChartId);
-  EXPECT_EQ(LastBox(), "Q1783  This action will replace all 1 waypoints in file 'club.wpt'\n\nDo you want to continue?");
+  EXPECT_EQ(LastBox(),
+            "Q1783  This action will replace all 1 waypoints in file 'club.wpt'\n\nDo you want to continue?");
   EXPECT_EQ(Column(page->GetChartList(), "Name"), std::vector<std::string>{"Zulu"});
 
   platform::testing::AnswerMessageBoxes({IDYES});

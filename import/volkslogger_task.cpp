@@ -65,14 +65,15 @@ std::unique_ptr<FTaskEntry> EntryOf(PointKind kind, const FRecorderTaskPoint& po
 bool IsSector(DWORD shape) { return shape == kZoneTrackSector || shape == kZoneFixedSector; }
 bool IsThistle(DWORD shape) { return shape == kZoneTrackThistle || shape == kZoneFixedThistle; }
 
-// The point of an entry with a zone: its waypoint, all values 0.
-bool PointOf(const FTaskEntry* entry, FRecorderTaskPoint& point) {
-  if (!entry || !entry->GetZone()) return false;
+// The point of an entry with a zone, its waypoint filled in and all values 0; the zone, null
+// for an entry without one.
+const FTaskControl* PointOf(const FTaskEntry* entry, FRecorderTaskPoint& point) {
+  if (!entry || !entry->GetZone()) return nullptr;
   const FWaypoint& waypoint = entry->GetWaypoint();
   point.name = waypoint.GetName();
   point.latitude = static_cast<float>(waypoint.GetGeoPoint().GetLatitude());
   point.longitude = static_cast<float>(waypoint.GetGeoPoint().GetLongitude());
-  return true;
+  return entry->GetZone();
 }
 
 }  // namespace
@@ -108,16 +109,16 @@ std::unique_ptr<FTask> FVolksloggerDLL::ReadTask() {
 
 BOOL FVolksloggerDLL::WriteStartEntry(const FTaskEntry* entry) {
   FRecorderTaskPoint point;
-  if (!PointOf(entry, point)) return FALSE;
-  const FTaskControl& zone = *entry->GetZone();
-  const DWORD shape = zone.GetShape();
-  if (shape == kZoneCylinder) {
-    point.cylinderRadius = RoundToNearestInt(zone.GetRadius());
-  } else if (IsSector(shape) && zone.GetAngle() >= kLineAngleLow && zone.GetAngle() <= kLineAngleHigh) {
-    point.lineLength = RoundToNearestInt(2 * zone.GetRadius() / 1000);
+  const FTaskControl* zone = PointOf(entry, point);
+  if (!zone) return FALSE;
+  const bool halfCircle = zone->GetAngle() >= kLineAngleLow && zone->GetAngle() <= kLineAngleHigh;
+  if (zone->GetShape() == kZoneCylinder) {
+    point.cylinderRadius = RoundToNearestInt(zone->GetRadius());
+  } else if (IsSector(zone->GetShape()) && halfCircle) {
+    point.lineLength = RoundToNearestInt(2 * zone->GetRadius() / 1000);
     point.zoneKind = kKindLine;
-  } else if (IsSector(shape)) {
-    point.sectorRadius = RoundToNearestInt(zone.GetRadius());
+  } else if (IsSector(zone->GetShape())) {
+    point.sectorRadius = RoundToNearestInt(zone->GetRadius());
   } else {
     point.zoneKind = kKindLine;
   }
@@ -126,17 +127,13 @@ BOOL FVolksloggerDLL::WriteStartEntry(const FTaskEntry* entry) {
 
 BOOL FVolksloggerDLL::WriteTurnEntry(const FTaskEntry* entry) {
   FRecorderTaskPoint point;
-  if (!PointOf(entry, point)) return FALSE;
-  const FTaskControl& zone = *entry->GetZone();
-  const DWORD shape = zone.GetShape();
-  if (shape == kZoneCylinder) {
-    point.cylinderRadius = RoundToNearestInt(zone.GetRadius());
-  } else if (IsSector(shape)) {
-    point.sectorRadius = RoundToNearestInt(zone.GetRadius());
-  } else if (IsThistle(shape)) {
-    point.cylinderRadius = kThistleCylinder;
-    point.sectorRadius = RoundToNearestInt(zone.GetRadius());
-  }
+  const FTaskControl* zone = PointOf(entry, point);
+  if (!zone) return FALSE;
+  const DWORD shape = zone->GetShape();
+  const int radius = RoundToNearestInt(zone->GetRadius());
+  if (shape == kZoneCylinder) point.cylinderRadius = radius;
+  if (IsSector(shape) || IsThistle(shape)) point.sectorRadius = radius;
+  if (IsThistle(shape)) point.cylinderRadius = kThistleCylinder;
   return WriteTaskTurnpoint(entry->GetIndex() - 1, point);
 }
 

@@ -70,7 +70,7 @@ FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int) {
   return new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
 }
 
-int FWaypoints::CreateFile() {
+BOOL FWaypoints::WriteNewFile() {
   FWaypointFile file(this);
   if (!file.Create(ActiveProjectionId())) {
     if (file.IsOpen()) file.Close();
@@ -78,7 +78,11 @@ int FWaypoints::CreateFile() {
   }
   const BOOL written = WriteBlocks(&file);
   file.Close();
-  if (!written) return 0;
+  return written;
+}
+
+int FWaypoints::CreateFile() {
+  if (!WriteNewFile()) return 0;
   if (FApplication* app = GetApplication()) {
     const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
     app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
@@ -151,15 +155,7 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
     if (!FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
       return 0;
     ClearBlocks();
-    if (!AddEmptyBlock()) return 0;
-    FWaypointFile file(this);
-    if (!file.Create(ActiveProjectionId())) {
-      if (file.IsOpen()) file.Close();
-      return 0;
-    }
-    const BOOL written = WriteBlocks(&file);
-    file.Close();
-    if (!written) return 0;
+    if (!AddEmptyBlock() || !WriteNewFile()) return 0;
   }
   for (int i = 0; i < static_cast<int>(records.GetCount()); ++i) {
     const CWaypointRecord* staged = records.GetRecordAt(i);

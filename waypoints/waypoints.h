@@ -89,6 +89,9 @@ class FWaypoints : public FRecordTable {
   void ClearTemporaries() { temporary_.RemoveAll(); }
 
  private:
+  // The file made anew with the table's blocks, stamped with the active projection.
+  BOOL WriteNewFile();
+
   std::map<CString, LONG> labelMap_;
   FWaypointList temporary_;
 };
