@@ -10,6 +10,9 @@
 
 class FTask;
 
+// The page's two lists: report lists of task points.
+class FTaskListCtrl : public FListCtrl {};
+
 class FFRTaskDialog : public FFRModelessDialog {
  public:
   explicit FFRTaskDialog(FFlightRecorderView* view);
@@ -27,8 +30,8 @@ class FFRTaskDialog : public FFRModelessDialog {
 
   // Null until read or copied, and when the recorder's task could not be read.
   FTask* GetStagedTask() const { return staged_.get(); }
-  FListCtrl& GetDocumentList() { return documentList_; }
-  FListCtrl& GetRecorderList() { return recorderList_; }
+  FTaskListCtrl& GetDocumentList() { return documentList_; }
+  FTaskListCtrl& GetRecorderList() { return recorderList_; }
 
   static constexpr UINT kTemplateId = 1138;
   static constexpr int kDocumentListId = 1204;
@@ -45,7 +48,7 @@ class FFRTaskDialog : public FFRModelessDialog {
   // the static.
   void ReloadList(FListCtrl& list, const FTask* task, int distanceId);
 
-  FListCtrl documentList_;
-  FListCtrl recorderList_;
+  FTaskListCtrl documentList_;
+  FTaskListCtrl recorderList_;
   std::unique_ptr<FTask> staged_;
 };

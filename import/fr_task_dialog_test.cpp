@@ -203,3 +203,23 @@ TEST_F(RecorderTaskPage, APointWithoutNameLeavesNoTaskToCopyOrSend) {
   document_.UpdateAllViews(nullptr, 49);
   EXPECT_EQ(Labels(page->GetDocumentList()).size(), 4u);
 }
+
+TEST_F(RecorderTaskPage, AFailedStepEndsTheTransferAfterItsOwnMessage) {
+  recorder_testing::InstallLibrary(programFolder.Path(), true);  // lacks WriteNoOfTaskTurnpoints
+  auto* task = new FTask(0, 1);
+  AddPoint(*task, "Lasham", 51.19, Pie(1000, 3.1415926535, kZoneTrackSector));
+  AddPoint(*task, "Didcot", 51.6, Pie(500, 0, kZoneCylinder));
+  AddPoint(*task, "Lasham", 51.19, Line(1000));
+  document_.SetCurrentTask(task, nullptr);
+  FFRTaskDialog* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  Click(page, FFRTaskDialog::kCopyToStageId);
+  platform::testing::ForgetShownMessageBoxes();
+  Click(page, FFRTaskDialog::kTransferId);
+  const std::vector<std::string> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("E0610  DLL error - function 'WriteNoOfTaskTurnpoints' not found", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1], "E1731  Transfer of task to external device did not complete");
+  const std::vector<std::string> calls = recorder_.Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "WriteDBAndDeclaration"), 0) << "nothing sent";
+}

@@ -9,6 +9,9 @@
 
 class FWaypoints;
 
+// The page's two lists: report lists of waypoint rows.
+class FWaypointListCtrl : public FListCtrl {};
+
 class FFRWaypointsDialog : public FFRModelessDialog {
  public:
   explicit FFRWaypointsDialog(FFlightRecorderView* view);
@@ -26,8 +29,8 @@ class FFRWaypointsDialog : public FFRModelessDialog {
   void OnTransfer();
 
   const FWaypointRecordList& GetStagedRecords() const { return staged_; }
-  FListCtrl& GetChartList() { return chartList_; }
-  FListCtrl& GetStageList() { return stageList_; }
+  FWaypointListCtrl& GetChartList() { return chartList_; }
+  FWaypointListCtrl& GetStageList() { return stageList_; }
 
   static constexpr UINT kTemplateId = 1141;
   static constexpr int kStageListId = 1202;
@@ -45,6 +48,6 @@ class FFRWaypointsDialog : public FFRModelessDialog {
   FWaypoints* GetChartWaypoints() const;
 
   FWaypointRecordList staged_;
-  FListCtrl chartList_;
-  FListCtrl stageList_;
+  FWaypointListCtrl chartList_;
+  FWaypointListCtrl stageList_;
 };
