@@ -45,6 +45,15 @@ class RecorderTaskPage : public recorder_testing::RecorderWindowTest {
     frame_ = Open();
     return frame_ ? ShowPage<FFRTaskDialog>(frame_, FFlightRecorderTabs::kTaskPage) : nullptr;
   }
+  // Lasham, Didcot, Lasham with their zones, as the document's current task.
+  FTask* UseDocumentTask() {
+    auto* task = new FTask(0, 1);
+    AddPoint(*task, "Lasham", 51.19, Pie(1000, 3.1415926535, kZoneTrackSector));
+    AddPoint(*task, "Didcot", 51.6, Pie(500, 0, kZoneCylinder));
+    AddPoint(*task, "Lasham", 51.19, Line(1000));
+    document_.SetCurrentTask(task, nullptr);
+    return task;
+  }
   static std::vector<std::string> Labels(FListCtrl& list) {
     std::vector<std::string> cells;
     for (int row = 0; row < list.GetItemCount(); ++row) cells.push_back(list.GetItemText(row, 0).str());
@@ -183,11 +192,7 @@ TEST_F(RecorderTaskPage, APointWithoutZoneOrAFinishThatIsNoLineIsNotWritten) {
 
 TEST_F(RecorderTaskPage, APointWithoutNameLeavesNoTaskToCopyOrSend) {
   recorder_.SetTask(Point("Lasham", 2, 0, 0, 1), {Point("", 0, 500, 0, 0)}, Point("Lasham", 1, 0, 0, 1));
-  auto* task = new FTask(0, 1);
-  AddPoint(*task, "Lasham", 51.19, Pie(1000, 3.1415926535, kZoneTrackSector));
-  AddPoint(*task, "Didcot", 51.6, Pie(500, 0, kZoneCylinder));
-  AddPoint(*task, "Lasham", 51.19, Line(1000));
-  document_.SetCurrentTask(task, nullptr);
+  FTask* task = UseDocumentTask();
   FFRTaskDialog* page = OpenPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->GetStagedTask(), nullptr);
@@ -206,11 +211,7 @@ TEST_F(RecorderTaskPage, APointWithoutNameLeavesNoTaskToCopyOrSend) {
 
 TEST_F(RecorderTaskPage, AFailedStepEndsTheTransferAfterItsOwnMessage) {
   recorder_testing::InstallLibrary(programFolder.Path(), true);  // lacks WriteNoOfTaskTurnpoints
-  auto* task = new FTask(0, 1);
-  AddPoint(*task, "Lasham", 51.19, Pie(1000, 3.1415926535, kZoneTrackSector));
-  AddPoint(*task, "Didcot", 51.6, Pie(500, 0, kZoneCylinder));
-  AddPoint(*task, "Lasham", 51.19, Line(1000));
-  document_.SetCurrentTask(task, nullptr);
+  UseDocumentTask();
   FFRTaskDialog* page = OpenPage();
   ASSERT_NE(page, nullptr);
   Click(page, FFRTaskDialog::kCopyToStageId);
