@@ -360,4 +360,21 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
   return true;
 }
 
+// A uniform step 1/n strays at most 3/4 d / n^2 from the curve, d the larger second
+// difference of the control points.
+void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,
+                  std::vector<QPointF>& points) {
+  constexpr double kTolerance = 0.1;
+  constexpr int kMostSteps = 1024;
+  const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
+  const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+  int n = 1;
+  if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
+  for (int k = 1; k < n; ++k) {
+    const double u = static_cast<double>(k) / n, v = 1 - u;
+    points.push_back(v * v * v * start + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * end);
+  }
+  points.push_back(end);
+}
+
 }  // namespace platform::gdiplus
