@@ -360,16 +360,27 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
   return true;
 }
 
-// A uniform step 1/n strays at most 3/4 d / n^2 from the curve, d the larger second
-// difference of the control points.
+// The curve lies in the hull of its four points: handles within the tolerance of the chord
+// (and between its ends) leave it straight. Otherwise a uniform step 1/n strays at most
+// 3/4 d / n^2 from the curve, d the larger second difference of the points.
 void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,
                   std::vector<QPointF>& points) {
-  constexpr double kTolerance = 0.1;
+  constexpr double kTolerance = 0.25;
   constexpr int kMostSteps = 1024;
-  const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
-  const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+  const QPointF chord = end - start;
+  const double length = std::hypot(chord.x(), chord.y());
+  auto nearChord = [&](const QPointF& handle) {
+    const QPointF h = handle - start;
+    const double along = h.x() * chord.x() + h.y() * chord.y();
+    return std::abs(h.x() * chord.y() - h.y() * chord.x()) <= kTolerance * length && along >= 0 &&
+           along <= length * length;
+  };
   int n = 1;
-  if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
+  if (length == 0 || !nearChord(c1) || !nearChord(c2)) {
+    const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
+    const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+    if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
+  }
   for (int k = 1; k < n; ++k) {
     const double u = static_cast<double>(k) / n, v = 1 - u;
     points.push_back(v * v * v * start + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * end);

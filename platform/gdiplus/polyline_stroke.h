@@ -34,7 +34,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                     GpStatus& status, const StrokeWithin* within = nullptr);
 
 // Appends the cubic Bézier from start (already in points) to end as straight pieces that stay
-// within a tenth of a pixel of it.
+// within a quarter of a pixel of it.
 void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,
                   std::vector<QPointF>& points);
 
