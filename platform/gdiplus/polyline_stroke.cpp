@@ -54,8 +54,12 @@ class CoverageMask {
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
   void Composite(QPainter& painter, ARGB colour);
+  // The same, blended straight into a 32-bit image without clip, cell by covered cell.
+  void CompositeInto(QImage& image, ARGB colour);
 
  private:
+  // The colour, premultiplied, at each coverage.
+  void MakeShades(ARGB colour, std::uint32_t* shades) const;
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
   // coverage is off by less than a shade.
   static constexpr int kShades = 4096;
@@ -188,13 +192,60 @@ void CoverageMask::Add(const Segment& s) {
 // The colour at each coverage, premultiplied, drawn over the target band by band; within a
 // band only the runs of columns something covers, so the bare inside of a figure's outline
 // is neither converted nor blended.
-void CoverageMask::Composite(QPainter& painter, ARGB colour) {
-  std::uint32_t shades[256];
+void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
   const unsigned alpha = colour >> 24;
   for (unsigned c = 0; c < 256; ++c) {
     const unsigned a = (alpha * c + 127) / 255;
     shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
   }
+}
+
+// Source over, as the raster engine blends: each channel of the target times the source's
+// missing alpha, rounded the same way.
+void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
+  const int width = area_.width();
+  for (int r = 0; r < area_.height(); ++r) {
+    const std::size_t line = static_cast<std::size_t>(r);
+    const int end = rowLast_[line] + 1;
+    int x = rowFirst_[line];
+    if (x >= end) continue;
+    const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(area_.top() + r)) + area_.left();
+    while (x < end) {
+      if (x + 8 <= end) {
+        std::uint64_t eight;
+        std::memcpy(&eight, cells + x, sizeof eight);
+        if (eight == 0) {
+          x += 8;
+          continue;
+        }
+      }
+      const std::uint8_t c = cells[x];
+      if (c) {
+        const std::uint32_t source = shades[c];
+        const std::uint32_t keep = 255 - (source >> 24);
+        std::uint32_t& pixel = target[x];
+        if (keep == 0) {
+          pixel = source;
+        } else {
+          // Two channels at a time, as BYTE_MUL does.
+          std::uint32_t even = (pixel & 0xFF00FFu) * keep;
+          even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+          std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
+          odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+          pixel = source + (even | odd);
+        }
+      }
+      ++x;
+    }
+  }
+}
+
+void CoverageMask::Composite(QPainter& painter, ARGB colour) {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
   constexpr int kBand = 32;
   constexpr int kBlock = 16;  // columns marked together
   constexpr int kGap = 2;     // bare blocks within a run: cheaper blended than drawn apart
@@ -355,7 +406,18 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       }
       mask.KeepWithin(scratch.figures);
     }
-    mask.Composite(painter, pen.colour);
+    // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
+    // cells alone, without a band image per run.
+    QPaintDevice* surface = painter.device();
+    auto* image = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
+    const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
+    if (direct) {
+      mask.CompositeInto(*image, pen.colour);
+    } else {
+      mask.Composite(painter, pen.colour);
+    }
   });
   return true;
 }
