@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "analysis/igc_test_fixes.h"
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
+#include "flight/test_flights.h"
 #include "foundation/flags_item.h"
 #include "map/string_ids.h"
 
@@ -252,4 +254,42 @@ TEST_F(Thermals, OnlyTheSelectedSymbolIsHighlighted) {
   Save(canvas, "thermal_selected.png");
   EXPECT_TRUE(Near(canvas.At(95, 141), kThermalHighlight));
   EXPECT_TRUE(Near(canvas.At(95, 91), kThermalBox));
+}
+
+// The project's sample flight, analysed as an import analyses it and given a performance: its
+// climbs stand beside the track as boxes with a climb bar in their tabs.
+TEST_F(Thermals, TheSampleFlightShowsItsClimbsBesideTheTrack) {
+  const std::vector<IgcFix> fixes = ReadIgcFixes(SKORVELAN_SOURCE_DIR "/data/sample_flight_lasham.igc");
+  ASSERT_GT(fixes.size(), 17000u);
+  // A local plane, the flight well inside the view.
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  auto* flight = new CFlight;
+  for (const IgcFix& fix : fixes) {
+    auto made = MakeFix(*flight, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
+    const FGridPoint grid = plane.ToGrid(fix.latitude, fix.longitude);
+    made->SetGridPoint(FGridPoint(grid.GetX() + 160000, grid.GetY() + 60000));
+    flight->AddFix(std::move(made));
+  }
+  flight->ComputeBounds();
+  flight->AnalyseImport(0);
+  flight->AnalyseThermals();
+  flight->GetPerformanceList()->AddHeadAlways(new FPerformance(flight));
+  Add(flight);
+  Canvas canvas(kFlightLayerThermals, 300, 800);  // size class 1: squares of 10 pixels
+  canvas.Draw();
+  Save(canvas, "sample_flight_thermals.png");
+  FThermalsTrackFeature* thermals = ThermalsOf(canvas);
+  ASSERT_NE(thermals, nullptr);
+  int climbs = 0, boxed = 0;
+  ForEachFeature(thermals->GetChildFeatures(), [&](ROroFeature* child) {
+    const auto* thermal = dynamic_cast<FThermalFeature*>(child);
+    if (!thermal->GetResult()->IsClimb() || thermal->GetPixelPosition().IsUndefined()) return;
+    ++climbs;
+    // The tab of a climb: grey box, climb bar; the track may run over either.
+    const FRect rect = thermal->GetPixelRect();
+    const FRect tab(rect.left + 10, rect.top, rect.right, rect.bottom);
+    boxed += CountNear(canvas, tab, kThermalBox) > 10 && CountNear(canvas, tab, kClimbColour) > 0;
+  });
+  EXPECT_GT(climbs, 15);
+  EXPECT_GE(boxed, climbs * 2 / 3) << "most stand clear of the others";
 }
