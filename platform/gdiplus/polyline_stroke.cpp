@@ -60,6 +60,8 @@ class CoverageMask {
  private:
   // The colour, premultiplied, at each coverage.
   void MakeShades(ARGB colour, std::uint32_t* shades) const;
+  // Each row's touched cells back to zero.
+  void ClearTouched();
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
   // coverage is off by less than a shade.
   static constexpr int kShades = 4096;
@@ -100,7 +102,10 @@ void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowSt
 void CoverageMask::Reset(const QRect& area, double half) {
   area_ = area;
   half_ = half;
-  coverage_.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+  // Every composite clears the cells it drew, so the buffer is all zero between strokes and
+  // need not be cleared over the whole area again.
+  const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
+  if (coverage_.size() < cells) coverage_.resize(cells, 0);
   rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
   rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
   // The table serves every stroke of the same pen width.
@@ -192,6 +197,15 @@ void CoverageMask::Add(const Segment& s) {
 // The colour at each coverage, premultiplied, drawn over the target band by band; within a
 // band only the runs of columns something covers, so the bare inside of a figure's outline
 // is neither converted nor blended.
+void CoverageMask::ClearTouched() {
+  const auto width = static_cast<std::size_t>(area_.width());
+  for (std::size_t row = 0; row < rowFirst_.size(); ++row) {
+    if (rowFirst_[row] > rowLast_[row]) continue;
+    std::memset(coverage_.data() + row * width + static_cast<std::size_t>(rowFirst_[row]), 0,
+                static_cast<std::size_t>(rowLast_[row] - rowFirst_[row] + 1));
+  }
+}
+
 void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
   const unsigned alpha = colour >> 24;
   for (unsigned c = 0; c < 256; ++c) {
@@ -241,6 +255,7 @@ void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
       ++x;
     }
   }
+  ClearTouched();
 }
 
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
@@ -310,6 +325,7 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
       b = runEnd;
     }
   }
+  ClearTouched();
 }
 
 struct Scratch {
