@@ -227,33 +227,31 @@ void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
     if (x >= end) continue;
     const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(area_.top() + r)) + area_.left();
-    while (x < end) {
-      if (x + 8 <= end) {
-        std::uint64_t eight;
-        std::memcpy(&eight, cells + x, sizeof eight);
-        if (eight == 0) {
-          x += 8;
-          continue;
-        }
+    auto blend = [&](int at) {
+      const std::uint8_t c = cells[at];
+      if (!c) return;
+      const std::uint32_t source = shades[c];
+      const std::uint32_t keep = 255 - (source >> 24);
+      std::uint32_t& pixel = target[at];
+      if (keep == 0) {
+        pixel = source;
+        return;
       }
-      const std::uint8_t c = cells[x];
-      if (c) {
-        const std::uint32_t source = shades[c];
-        const std::uint32_t keep = 255 - (source >> 24);
-        std::uint32_t& pixel = target[x];
-        if (keep == 0) {
-          pixel = source;
-        } else {
-          // Two channels at a time, as BYTE_MUL does.
-          std::uint32_t even = (pixel & 0xFF00FFu) * keep;
-          even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-          std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
-          odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-          pixel = source + (even | odd);
-        }
-      }
-      ++x;
+      // Two channels at a time, as BYTE_MUL does.
+      std::uint32_t even = (pixel & 0xFF00FFu) * keep;
+      even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+      std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
+      odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+      pixel = source + (even | odd);
+    };
+    // Eight untouched cells are passed at once.
+    for (; x + 8 <= end; x += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, cells + x, sizeof eight);
+      if (eight == 0) continue;
+      for (int k = x; k < x + 8; ++k) blend(k);
     }
+    for (; x < end; ++x) blend(x);
   }
   ClearTouched();
 }
