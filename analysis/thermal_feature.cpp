@@ -8,6 +8,7 @@
 #include "foundation/range_list.h"
 #include "graphics/rect.h"
 #include "map/oro_context.h"
+#include "platform/gdi/cdc.h"
 
 namespace {
 
@@ -95,7 +96,14 @@ void FThermalFeature::DrawSelected(ROroContext* context, const FRect& pixels) {
 void FThermalFeature::DrawHighlighted(ROroContext* context) {
   if (pixelPosition_.IsUndefined() || !IsVisible(context)) return;
   DrawSymbol(context, TRUE);
-  if (FFlightFeature* flightFeature = GetFlightFeature()) flightFeature->DrawTrackAndPosition(context, pixelRect_);
+  FFlightFeature* flightFeature = GetFlightFeature();
+  CDC* dc = context->GetDC();
+  if (!flightFeature || !dc) return;
+  // The track through the box again, and nowhere else.
+  const int saved = dc->SaveDC();
+  dc->IntersectClipRect(&pixelRect_);
+  flightFeature->DrawTrackAndPosition(context, pixelRect_);
+  dc->RestoreDC(saved);
 }
 
 void FThermalFeature::DrawSymbol(ROroContext* context, BOOL highlighted) const {

@@ -242,7 +242,7 @@ TEST_F(Thermals, DuringAReplayShownOnceTheReplayedTrackReachesThem) {
 
 // Selected, the symbol is drawn highlighted; the others stay grey.
 TEST_F(Thermals, OnlyTheSelectedSymbolIsHighlighted) {
-  AddThermalFlight();
+  CFlight* flight = AddThermalFlight();
   Canvas canvas(kFlightLayerThermals, kThermalsScale);
   canvas.Draw();
   EXPECT_EQ(CountNear(canvas, FRect(93, 88, 123, 153), kThermalHighlight), 0);
@@ -254,6 +254,12 @@ TEST_F(Thermals, OnlyTheSelectedSymbolIsHighlighted) {
   Save(canvas, "thermal_selected.png");
   EXPECT_TRUE(Near(canvas.At(95, 141), kThermalHighlight));
   EXPECT_TRUE(Near(canvas.At(95, 91), kThermalBox));
+  // Highlighted alone, the track is drawn again through the box and nowhere else.
+  canvas.DC()->FillSolidRect(0, 0, 200, 200, kThermalsPaper);
+  climb->DrawHighlighted(context.get());
+  EXPECT_TRUE(Near(canvas.At(100, 145), LineColour(flight)));
+  EXPECT_EQ(canvas.At(100, 120), kThermalsPaper);
+  EXPECT_EQ(canvas.At(100, 160), kThermalsPaper);
 }
 
 // The project's sample flight, analysed as an import analyses it and given a performance: its
