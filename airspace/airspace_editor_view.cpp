@@ -23,6 +23,14 @@ void FAirspaceEditorView::OnInitialUpdate() {
 
 BOOL FAirspaceEditorView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_DESTROY) OnDestroyEditor();
+  // Closing the activity's window closes the editor's frame with it.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+    if (CWnd* frame = GetParent()) {
+      frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+      *result = 0;
+      return TRUE;
+    }
+  }
   if (message != WM_QUERY_PROCESS) return CView::OnWndMsg(message, wParam, lParam, result);
   *result = kActivity;
   return TRUE;
@@ -34,5 +42,5 @@ void FAirspaceEditorView::OnDestroyEditor() {
   FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   if (!frame || !frame->GetSafeHwnd() || !processes) return;
   frame->PostMessage(WM_POST_UPDATE_HINT, kHintEditorClosed, kLayerAirspace);
-  processes->EndProcessOfWindow(kActivity);
+  processes->EndProcessOfWindow(kActivity, this);
 }

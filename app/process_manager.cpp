@@ -113,8 +113,13 @@ void FProcessManager::EndProcess(BOOL closeWindow) {
   SendToMainFrame(WM_SETMESSAGESTRING, kIdsIdleMessage);
 }
 
-void FProcessManager::EndProcessOfWindow(int kind) {
-  if (kind == processKind_) EndProcess(FALSE);
+void FProcessManager::EndProcessOfWindow(int kind, CWnd* window) {
+  if (kind == processKind_) {
+    EndProcess(FALSE);
+    return;
+  }
+  if (FMainFrame* frame = GetMainFrame(); frame && window && frame->GetPreferredChild() == window)
+    SendToMainFrame(WM_SET_PREFERRED_CHILD, 0);
 }
 
 void FProcessManager::ToggleProcess(int kind, CObject* object) {

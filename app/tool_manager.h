@@ -82,8 +82,9 @@ class FProcessManager : public FObject {
   // prompt shown.
   void EndProcess(BOOL closeWindow);
   // What an activity's window calls as it closes: the activity ends only while it is still the
-  // window's own, so a window closing late never ends the activity started after it.
-  void EndProcessOfWindow(int kind);
+  // window's own, so a window closing late never ends the activity started after it; such a
+  // window only stops being the preferred child.
+  void EndProcessOfWindow(int kind, CWnd* window);
   // Starts the activity, or ends it (its window closed) when it is current.
   void ToggleProcess(int kind, CObject* object);
   // The activity's default tool on its layer; no tool without one.

@@ -7,10 +7,10 @@
 namespace {
 
 // The activity ends while it is still task definition; the document, null without one.
-FSkorvelanDoc* EndTaskDefinition() {
+FSkorvelanDoc* EndTaskDefinition(CWnd* dialog) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   if (FProcessManager* processes = document ? document->GetProcessManager() : nullptr)
-    processes->EndProcessOfWindow(FNewTaskDialog::kActivity);
+    processes->EndProcessOfWindow(FNewTaskDialog::kActivity, dialog);
   return document;
 }
 
@@ -38,15 +38,18 @@ BOOL FNewTaskDialog::OnInitDialog() {
       document->BeginNewTask();
     }
   }
-  return FModelessDialog::OnInitDialog();
+  const BOOL result = FModelessDialog::OnInitDialog();
+  // The static holds the list's column format, not a text to show.
+  if (CWnd* heading = GetDlgItem(kColumnFormat)) heading->ShowWindow(SW_HIDE);
+  return result;
 }
 
 void FNewTaskDialog::OnOK() {
-  if (FSkorvelanDoc* document = EndTaskDefinition()) document->AcceptNewTask();
+  if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->AcceptNewTask();
   FModelessDialog::OnOK();
 }
 
 void FNewTaskDialog::OnCancel() {
-  if (FSkorvelanDoc* document = EndTaskDefinition()) document->RestorePreviousTask();
+  if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->RestorePreviousTask();
   FModelessDialog::OnCancel();
 }

@@ -12,6 +12,7 @@ class FNewTaskDialog : public FModelessDialog {
  public:
   static constexpr UINT kTemplateId = 1075;
   static constexpr int kActivity = 1;
+  static constexpr int kColumnFormat = 9164;
   enum { kModeNew = 0, kModeModify = 1 };
 
   explicit FNewTaskDialog(int mode);
