@@ -75,6 +75,7 @@ class FlightLayerInteraction : public flight_layer_testing::FlightLayerScene {
   // The flight along y = 10 km, one fix every 100 m, in a 200-pixel window over 20 km.
   CFlight* OpenWindow() {
     CFlight* flight = Add(MakeFlight(Line(FGridPoint(1000, 10000), FGridPoint(19000, 10000), 181)));
+    flight->SetHeaderText("Glider Number: D-KXYZ\r\n");
     window_ = std::make_unique<RecordingMap>();
     layer_ = new FFlightLayer(window_.get(), kFlightLayerMain);
     window_->AddLayer(layer_);
@@ -165,6 +166,7 @@ TEST_F(FlightLayerInteraction, InspectShowsTheLabelUnderThePointerAndAClickInspe
   const auto* transient = dynamic_cast<const FFlightInspectLabel*>(feature->GetTransient());
   ASSERT_NE(transient, nullptr);
   EXPECT_EQ(transient->GetFixIndex(), 40u);
+  EXPECT_EQ(transient->GetLabelText(), "D-KXYZ");
 
   layer_->OnLButtonUp(context.get(), PixelOf(flight, 40));
   EXPECT_EQ(feature->GetTransient(), nullptr);
