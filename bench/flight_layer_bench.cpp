@@ -50,17 +50,23 @@ CFlight* LongFlight(FGridRect& area) {
   return flight;
 }
 
+// The document of the main map's scene with the long flight; false when the scene cannot start.
+bool StartWithLongFlight(master_testing::MasterScene& scene, FGridRect& area) {
+  platform::testing::EnsureHeadlessApplication();
+  if (!scene.Start() || !scene.document_->ROroDocument::OnNewDocument()) return false;
+  scene.document_->GetFlightList()->AddFlight(LongFlight(area));
+  return true;
+}
+
 }  // namespace
 
 static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
-  platform::testing::EnsureHeadlessApplication();
   master_testing::MasterScene scene;
-  if (!scene.Start() || !scene.document_->ROroDocument::OnNewDocument()) {
+  FGridRect area;
+  if (!StartWithLongFlight(scene, area)) {
     state.SkipWithError("no scene");
     return;
   }
-  FGridRect area;
-  scene.document_->GetFlightList()->AddFlight(LongFlight(area));
   // Range 1: the whole flight at its own scale; range 2: ten times as large a view, at a scale
   // above 33 metres a pixel, where the track is drawn in straight lines.
   const double perPixel = std::max(area.Width() / 1000.0, area.Height() / 740.0) * static_cast<double>(state.range(0));
@@ -86,14 +92,12 @@ BENCHMARK(BM_FlightLayerPrepareAndDraw)->ArgsProduct({{1, 10}, {0, 1}})->Unit(be
 // iteration is one move; the pointer visits 100 fixes spread along the track in turn. No target
 // is given.
 static void BM_FlightLayerPointerMove(benchmark::State& state) {
-  platform::testing::EnsureHeadlessApplication();
   master_testing::MasterScene scene;
-  if (!scene.Start() || !scene.document_->ROroDocument::OnNewDocument()) {
+  FGridRect area;
+  if (!StartWithLongFlight(scene, area)) {
     state.SkipWithError("no scene");
     return;
   }
-  FGridRect area;
-  scene.document_->GetFlightList()->AddFlight(LongFlight(area));
   CFlight* flight = scene.document_->GetFlightList()->GetCurrentFlight();
   auto window = std::make_unique<ROroWindow>("map", nullptr, 0);
   auto* layer = new FFlightLayer(window.get(), kFlightLayerMain);
