@@ -22,6 +22,7 @@
 #include "storage/string_option.h"
 
 using flight_layer_testing::Canvas;
+using flight_layer_testing::FlightFeatures;
 using flight_layer_testing::Line;
 using flight_layer_testing::MakeFlight;
 using flight_layer_testing::Near;
@@ -31,12 +32,6 @@ using foundation_testing::LogicBox;
 namespace {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
-
-std::vector<FFlightFeature*> FlightFeatures(const FFlightLayer& layer) {
-  std::vector<FFlightFeature*> features;
-  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* f) { features.push_back(dynamic_cast<FFlightFeature*>(f)); });
-  return features;
-}
 
 template <class T>
 int CountChildren(const ROroFeature* feature) {

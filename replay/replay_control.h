@@ -1,24 +1,39 @@
 #pragma once
 // CReplayControl: the document's replay of its flights: the time range, the current replay
-// time and the paused flag. So far it holds them; the replay steps come with the replay.
+// time and the paused flag. Beginning and stopping tell the views (hints 37 and 40); the replay
+// steps come with the replay.
 #include "foundation/object.h"
 #include "foundation/time_of_day.h"
+#include "foundation/time_range.h"
 
 class CDocument;
 
 class CReplayControl : public FObject {
  public:
+  static constexpr LPARAM kHintReplayBegun = 37;
+  static constexpr LPARAM kHintReplayStopped = 40;
+
   explicit CReplayControl(CDocument* document) : document_(document) {}
 
   CDocument* GetDocument() const { return document_; }
   const FTime& GetReplayTime() const { return replayTime_; }
   void SetReplayTime(const FTime& time) { replayTime_ = time; }
+  const FTimeRange& GetTimeRange() const { return timeRange_; }
   BOOL IsPaused() const { return paused_; }
   BOOL IsReplaying() const { return replaying_; }
+  // The replay of the document's activity 3 that is not paused.
+  BOOL IsRunning() const;
+  // Starts unpaused from the time (undefined: the flights' start) and posts hint 37.
+  void BeginReplay(int flag, const FTime& time);
+  // Stops; the time range and the paused flag cleared, hint 40 posted.
+  void Stop();
 
  private:
+  void PostHint(LPARAM hint) const;
+
   CDocument* document_;  // not owned
   FTime replayTime_;
+  FTimeRange timeRange_;
   BOOL paused_ = FALSE;
   BOOL replaying_ = FALSE;
 };
