@@ -57,11 +57,9 @@ constexpr UINT kMenuClosed = 0xFFFF;
 constexpr LONG kFlightLayer = 9346;
 constexpr LONG kWaypointsLayer = 9349;
 
-// The activity is the replay and it is not paused.
 BOOL IsReplayRunning(const FSkorvelanDoc* document) {
-  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
-  return processes && processes->GetProcessKind() == 3 && replay && !replay->IsPaused();
+  return replay && replay->IsRunning();
 }
 
 FSkorvelanColours* ProgramColours() {
