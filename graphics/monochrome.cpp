@@ -1,7 +1,10 @@
 #include "graphics/monochrome.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "messages/application.h"
@@ -48,9 +51,16 @@ bool ReadRows(const CDC &dc, MaskRows &rows) {
   return true;
 }
 
-// Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
-bool AddPattern(MaskRows &rows, int stockObject) {
-  // One tile of the brush, drawn as the copy of the mask would have it.
+// The stock brush's 8 x 8 tile, a byte a row, as the copy of the mask would draw it. Stock
+// brushes never change, so each is drawn once and kept (shading asks for it per zone).
+bool StockTile(int stockObject, std::array<BYTE, 8> &dots) {
+  static std::mutex guard;
+  static std::map<int, std::array<BYTE, 8>> made;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto found = made.find(stockObject); found != made.end()) {
+    dots = found->second;
+    return true;
+  }
   FMonochromeBitmap tile;
   if (!tile.Create(8, 8)) return false;
   FMonochromeDC tileDC(&tile, FPoint(0, 0), FALSE);
@@ -58,8 +68,17 @@ bool AddPattern(MaskRows &rows, int stockObject) {
   tileDC.SelectStockObject(stockObject);
   MaskRows pattern;
   if (!tileDC.PatBlt(0, 0, 8, 8, PATCOPY) || !ReadRows(tileDC, pattern)) return false;
+  for (int y = 0; y < 8; ++y) dots[static_cast<std::size_t>(y)] = pattern.Row(y)[0];
+  made[stockObject] = dots;
+  return true;
+}
+
+// Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
+bool AddPattern(MaskRows &rows, int stockObject) {
+  std::array<BYTE, 8> tile;
+  if (!StockTile(stockObject, tile)) return false;
   for (int y = 0; y < rows.height; ++y) {
-    const BYTE dots = pattern.Row(y % 8)[0];
+    const BYTE dots = tile[static_cast<std::size_t>(y % 8)];
     BYTE *row = rows.Row(y);
     for (int b = 0; b < rows.rowBytes; ++b) row[b] |= dots;
   }
