@@ -174,7 +174,9 @@ FMonochromeBitmap::FMonochromeBitmap(int resourceId) : FBitmap(resourceId) {
 
 int FMonochromeBitmap::Create(const FPoint &size) { return Create(size.x, size.y); }
 
-int FMonochromeBitmap::Create(int width, int height) {
+int FMonochromeBitmap::Create(int width, int height) { return Create(width, height, nullptr); }
+
+int FMonochromeBitmap::Create(int width, int height, const void *bits) {
   if (width == 0 || height == 0) {
     Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001A", FPoint(width, height).ToText(TRUE));
     return 0;
@@ -184,7 +186,7 @@ int FMonochromeBitmap::Create(int width, int height) {
     return 0;
   }
   DeleteObject();
-  if (!CreateBitmap(width, height, 1, 1, nullptr)) {
+  if (!CreateBitmap(width, height, 1, 1, bits)) {
     Report(&FApplication::ReportSystemError, "MonoBmp:Crte1:E002", FPoint(width, height).ToText(TRUE));
     return 0;
   }
@@ -291,18 +293,15 @@ void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing, COLORREF colo
 int FMonochromeDC::Shade(CDC *destination, COLORREF colour, int stockObject) {
   if (!destination) return 0;
   const FPoint size = GetBitmapSize();
+  // The black mask pixels keep only the pattern's black dots: on the packed rows where the
+  // bitmap gives them (the copy made from them at once), else by raster operations.
+  MaskRows rows;
+  const bool packed = ReadRows(*this, rows) && AddPattern(rows, stockObject);
   FMonochromeBitmap dots;
-  if (!dots.Create(size)) return 0;
-  // The copy is written whole, so it needs no clearing first.
+  if (!dots.Create(size.x, size.y, packed ? rows.bits.data() : nullptr)) return 0;
   FMonochromeDC copy(&dots, FPoint(0, 0), FALSE);
   if (!copy.m_hDC) return 0;
-  // The black mask pixels keep only the pattern's black dots: on the packed rows where the
-  // bitmap gives them, else by raster operations.
-  MaskRows rows;
-  if (ReadRows(*this, rows) && AddPattern(rows, stockObject) &&
-      dots.SetBitmapBits(static_cast<DWORD>(rows.bits.size()), rows.bits.data()) == rows.bits.size()) {
-    return PaintBlackRows(&copy, destination, colour, rows);
-  }
+  if (packed) return PaintBlackRows(&copy, destination, colour, rows);
   if (!copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY)) return 0;
   copy.SelectStockObject(stockObject);
   if (!copy.PatBlt(0, 0, size.x, size.y, kPatternOrDestination)) return 0;
