@@ -304,7 +304,9 @@ FRegion* FDrawingFeature::MakeClipRegion(ROroContext* context) {
     ReportSystem("DrwFeat:MkeClipRgn:E001", StrJoin(StrDescribeMapContext(context), StrDescribeObject(this)));
     return new FRegion();
   }
-  auto* region = new FRegion(regions, RGN_OR);
+  // One part's region is the union itself.
+  FRegion* region = regions.GetCount() == 1 ? static_cast<FRegion*>(static_cast<CObject*>(regions.RemoveHead()))
+                                            : new FRegion(regions, RGN_OR);
   if (crosses) {
     // Taken whole across the area's edge: the pixels of the area clip it.
     FRect pixels;

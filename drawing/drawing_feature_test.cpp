@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -201,7 +202,9 @@ TEST_F(DrawingFeatures, HiddenEntitiesKeepOnlyTheirPlainPasses) {
 }
 
 TEST_F(DrawingFeatures, FlaggedEntitiesDrawOnlyInTheFlaggedPass) {
-  for (const DWORD flags : {FDrawingEntity::kFlagBuilt, FDrawingEntity::kFlagBuilt | kEntityFlaggedPass}) {
+  // Hidden or shown, the flag alone picks the pass.
+  for (const DWORD flags : {FDrawingEntity::kFlagBuilt, FDrawingEntity::kFlagBuilt | kEntityFlaggedPass, DWORD{0},
+                            DWORD{kEntityFlaggedPass}}) {
     auto zone = Square(200, 200, 800, 800);
     zone->SetFlags(flags);
     FDrawingFeature feature(&layer_, zone.get());
@@ -239,6 +242,20 @@ TEST_F(DrawingFeatures, ClipRegionIsTheInsideOfTheOutlineOrOfItsFirstCircle) {
   EXPECT_TRUE(region->PtInRegion(50, 55));
   EXPECT_FALSE(region->PtInRegion(50, 40));  // inside the triangle only
   EXPECT_FALSE(region->PtInRegion(40, 62));  // inside the second circle only
+
+  // A five-pointed star drawn in one stroke: alternate filling leaves its middle out.
+  auto star = std::make_unique<FDrawingEntity>(3, nullptr, nullptr, "star", CString());
+  auto tip = [](int k) {
+    const double angle = 3.14159265358979 / 2 + k * 4 * 3.14159265358979 / 5;
+    return P(500 + 400 * std::cos(angle), 500 + 400 * std::sin(angle));
+  };
+  star->MoveTo(tip(0));
+  for (int k = 1; k <= 5; ++k) star->AddLineTo(tip(k));
+  FDrawingFeature starred(&layer_, star.get());
+  region.reset(starred.MakeClipRegion(&context_));
+  EXPECT_FALSE(region->PtInRegion(50, 50));
+  EXPECT_TRUE(region->PtInRegion(50, 17));  // in the top point
+  EXPECT_FALSE(region->PtInRegion(50, 5));
 
   // Across the view's edge: the part inside the view.
   auto across = Square(-500, 200, 500, 800);

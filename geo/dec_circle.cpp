@@ -6,7 +6,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "geo/dec_polyline.h"
+#include "geo/angle.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -59,12 +59,45 @@ FDecArc FDecArc::FromPixelArc(const RECT& bounds, const FPoint& first, const FPo
                  FDecPoint::FromPixel(second, -1), 0);
 }
 
+namespace {
+
+// The turn of the triangle of the chord's ends and the centre, found as the polygon of those
+// points finds it (at its highest corner, repeats left out), without building the polygon:
+// every arc drawn asks this.
+bool IsTriangleClockwise(const FDecLine& chord, const FDecPoint& centre) {
+  FDecPoint corners[3];
+  int count = 0;
+  const auto add = [&](const FDecPoint& point) {
+    if (point.IsUndefined() || (count > 0 && corners[count - 1] == point)) return;
+    corners[count++] = point;
+  };
+  if (chord.HasBothEnds()) {
+    add(chord.GetStart());
+    add(chord.GetEnd());
+  }
+  add(centre);
+  if (count < 3) return false;
+  int highest = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (corners[i].GetY() > corners[highest].GetY()) highest = i;
+  }
+  const FDecPoint& top = corners[highest];
+  const auto samePlace = [&](const FDecPoint& p) { return p.GetX() == top.GetX() && p.GetY() == top.GetY(); };
+  const FDecPoint& after = corners[(highest + 1) % 3];
+  const FDecPoint& before = corners[(highest + 2) % 3];
+  const FDecPoint& next = samePlace(after) ? before : after;
+  const FDecPoint& previous = samePlace(before) ? after : before;
+  if (next.GetY() == top.GetY() && next.GetX() < top.GetX()) return false;
+  const double out = Atan2OrZero(next.GetY() - top.GetY(), next.GetX() - top.GetX());
+  const double in = Atan2OrZero(top.GetY() - previous.GetY(), top.GetX() - previous.GetX());
+  return out > ReverseAngle(in);
+}
+
+}  // namespace
+
 int GetArcSweepClass(const FDecLine& chord, const FDecPoint& centre, double radius, LONG direction) {
   if (chord.GetLengthSquared() == 4 * radius * radius) return kSweepHalf;
-  FDecPolygon triangle;
-  triangle.AddLine(chord, TRUE);
-  triangle.AddPoint(centre, TRUE);
-  return static_cast<bool>(triangle.IsClockwise()) == (direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
+  return IsTriangleClockwise(chord, centre) == (direction != 0) ? kSweepLessThanHalf : kSweepMoreThanHalf;
 }
 
 int FDecArc::GetSweepClass() const { return GetArcSweepClass(GetChord(), centre_, radius_, direction_); }

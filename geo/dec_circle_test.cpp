@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geo/dec_polyline.h"
 #include "storage/test_block_files.h"
 
 namespace {
@@ -57,6 +58,34 @@ TEST(DecArc, SweepsByClassAndDirection) {
   EXPECT_EQ(FDecArc(FDecPoint(0, 0), FDecPoint(), FDecPoint(1, 0), 0).GetSweepRadians(), 0);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0], "E0501  Logic error detected at: 'DecArc:Radns:E001'");
+}
+
+// The sweep class follows the turn of the polygon of the chord's ends and the centre, also for
+// triangles with level sides, repeated or undefined corners and a centre on the chord.
+TEST(DecArc, SweepClassFollowsTheTrianglesTurn) {
+  const FDecPoint none;
+  const struct {
+    FDecPoint start, end, centre;
+  } cases[] = {
+      {{0, 1}, {1, 0}, {0, 0}},     {{1, 0}, {0, 1}, {0, 0}},   {{0, 0}, {2, 0}, {1, 0}},
+      {{0, 0}, {2, 0}, {1, 1}},     {{2, 0}, {0, 0}, {1, 1}},   {{0, 1}, {2, 1}, {1, 0}},
+      {{2, 1}, {0, 1}, {1, 0}},     {{0, 1}, {0, 1}, {1, 0}},   {{0, 1}, {3, 2}, {3, 2}},
+      {{0, 0}, {1, 1}, {2, 2}},     {{2, 2}, {1, 1}, {0, 0}},   {{0, 5}, {-3, 5}, {-1, 5}},
+      {{1, 1}, {2, 3}, {1, 1}},     {{0, 1}, none, {0, 0}},     {{-4.5, 7.25}, {3.75, 7.25}, {0.5, -2}},
+      {{3, -1}, {-2, 4}, {0.5, 4}}, {{1e6, 2}, {-1e6, 2.000001}, {0, 2}},
+  };
+  for (const auto& c : cases) {
+    FDecPolygon triangle;
+    triangle.AddLine(FDecLine(c.start, c.end), TRUE);
+    triangle.AddPoint(c.centre, TRUE);
+    for (LONG direction : {0, 1}) {
+      const int expected = static_cast<bool>(triangle.IsClockwise()) == (direction != 0) ? kSweepLessThanHalf
+                                                                                          : kSweepMoreThanHalf;
+      EXPECT_EQ(GetArcSweepClass(FDecLine(c.start, c.end), c.centre, 1e9, direction), expected)
+          << c.start.GetX() << "," << c.start.GetY() << " " << c.end.GetX() << "," << c.end.GetY() << " "
+          << c.centre.GetX() << "," << c.centre.GetY() << " " << direction;
+    }
+  }
 }
 
 TEST(DecArc, FromAPixelArcWithYTurnedUp) {

@@ -1,7 +1,10 @@
 #include "graphics/monochrome.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "messages/application.h"
@@ -48,9 +51,16 @@ bool ReadRows(const CDC &dc, MaskRows &rows) {
   return true;
 }
 
-// Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
-bool AddPattern(MaskRows &rows, int stockObject) {
-  // One tile of the brush, drawn as the copy of the mask would have it.
+// The stock brush's 8 x 8 tile, a byte a row, as the copy of the mask would draw it. Stock
+// brushes never change, so each is drawn once and kept (shading asks for it per zone).
+bool StockTile(int stockObject, std::array<BYTE, 8> &dots) {
+  static std::mutex guard;
+  static std::map<int, std::array<BYTE, 8>> made;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto found = made.find(stockObject); found != made.end()) {
+    dots = found->second;
+    return true;
+  }
   FMonochromeBitmap tile;
   if (!tile.Create(8, 8)) return false;
   FMonochromeDC tileDC(&tile, FPoint(0, 0), FALSE);
@@ -58,8 +68,17 @@ bool AddPattern(MaskRows &rows, int stockObject) {
   tileDC.SelectStockObject(stockObject);
   MaskRows pattern;
   if (!tileDC.PatBlt(0, 0, 8, 8, PATCOPY) || !ReadRows(tileDC, pattern)) return false;
+  for (int y = 0; y < 8; ++y) dots[static_cast<std::size_t>(y)] = pattern.Row(y)[0];
+  made[stockObject] = dots;
+  return true;
+}
+
+// Keeps the rows' black only where the stock brush's dots are black too, eight pixels a byte.
+bool AddPattern(MaskRows &rows, int stockObject) {
+  std::array<BYTE, 8> tile;
+  if (!StockTile(stockObject, tile)) return false;
   for (int y = 0; y < rows.height; ++y) {
-    const BYTE dots = pattern.Row(y % 8)[0];
+    const BYTE dots = tile[static_cast<std::size_t>(y % 8)];
     BYTE *row = rows.Row(y);
     for (int b = 0; b < rows.rowBytes; ++b) row[b] |= dots;
   }
@@ -155,7 +174,9 @@ FMonochromeBitmap::FMonochromeBitmap(int resourceId) : FBitmap(resourceId) {
 
 int FMonochromeBitmap::Create(const FPoint &size) { return Create(size.x, size.y); }
 
-int FMonochromeBitmap::Create(int width, int height) {
+int FMonochromeBitmap::Create(int width, int height) { return Create(width, height, nullptr); }
+
+int FMonochromeBitmap::Create(int width, int height, const void *bits) {
   if (width == 0 || height == 0) {
     Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001A", FPoint(width, height).ToText(TRUE));
     return 0;
@@ -165,7 +186,7 @@ int FMonochromeBitmap::Create(int width, int height) {
     return 0;
   }
   DeleteObject();
-  if (!CreateBitmap(width, height, 1, 1, nullptr)) {
+  if (!CreateBitmap(width, height, 1, 1, bits)) {
     Report(&FApplication::ReportSystemError, "MonoBmp:Crte1:E002", FPoint(width, height).ToText(TRUE));
     return 0;
   }
@@ -272,18 +293,15 @@ void FMonochromeDC::DrawHatch(int type, int penWidth, int spacing, COLORREF colo
 int FMonochromeDC::Shade(CDC *destination, COLORREF colour, int stockObject) {
   if (!destination) return 0;
   const FPoint size = GetBitmapSize();
+  // The black mask pixels keep only the pattern's black dots: on the packed rows where the
+  // bitmap gives them (the copy made from them at once), else by raster operations.
+  MaskRows rows;
+  const bool packed = ReadRows(*this, rows) && AddPattern(rows, stockObject);
   FMonochromeBitmap dots;
-  if (!dots.Create(size)) return 0;
-  // The copy is written whole, so it needs no clearing first.
+  if (!dots.Create(size.x, size.y, packed ? rows.bits.data() : nullptr)) return 0;
   FMonochromeDC copy(&dots, FPoint(0, 0), FALSE);
   if (!copy.m_hDC) return 0;
-  // The black mask pixels keep only the pattern's black dots: on the packed rows where the
-  // bitmap gives them, else by raster operations.
-  MaskRows rows;
-  if (ReadRows(*this, rows) && AddPattern(rows, stockObject) &&
-      dots.SetBitmapBits(static_cast<DWORD>(rows.bits.size()), rows.bits.data()) == rows.bits.size()) {
-    return PaintBlackRows(&copy, destination, colour, rows);
-  }
+  if (packed) return PaintBlackRows(&copy, destination, colour, rows);
   if (!copy.BitBlt(0, 0, size.x, size.y, this, 0, 0, SRCCOPY)) return 0;
   copy.SelectStockObject(stockObject);
   if (!copy.PatBlt(0, 0, size.x, size.y, kPatternOrDestination)) return 0;

@@ -14,6 +14,8 @@ class FMonochromeBitmap : public FBitmap {
   // below is a logic error and makes nothing.
   int Create(const FPoint &size);
   int Create(int width, int height);
+  // Made from packed rows as GetBitmapBits gives them (a set bit white), none for undefined.
+  int Create(int width, int height, const void *bits);
 };
 
 class FMonochromeDC : public CDC {

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
 
@@ -78,22 +82,43 @@ struct SourceConversion {
 };
 
 // Colour pixels from .. to - 1 painted where the mono mask (one byte a pixel) is black and kept
-// (made opaque) where it is white, four at a time.
+// (made opaque) where it is white, sixteen at a time where the instruction set has the
+// interleaving that spreads a mask byte over its pixel, else four.
 void MaskInColour(std::uint32_t* row, int from, int to, const std::uint8_t* mask, std::uint32_t paint,
                   std::uint32_t keep, std::uint32_t set) {
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i paints = _mm_set1_epi32(static_cast<int>(paint));
+  const __m128i keeps = _mm_set1_epi32(static_cast<int>(keep));
+  const __m128i sets = _mm_set1_epi32(static_cast<int>(set));
+  const auto mix = [&](std::uint32_t* at, __m128i black) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    d = _mm_or_si128(_mm_and_si128(black, paints), _mm_andnot_si128(black, _mm_or_si128(_mm_and_si128(d, keeps), sets)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), d);
+  };
+  for (; x + 16 <= to; x += 16) {
+    const __m128i black =
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x)), _mm_setzero_si128());
+    const __m128i low = _mm_unpacklo_epi8(black, black);
+    const __m128i high = _mm_unpackhi_epi8(black, black);
+    mix(row + x, _mm_unpacklo_epi16(low, low));
+    mix(row + x + 4, _mm_unpackhi_epi16(low, low));
+    mix(row + x + 8, _mm_unpacklo_epi16(high, high));
+    mix(row + x + 12, _mm_unpackhi_epi16(high, high));
+  }
+#endif
   using Bytes = std::uint8_t __attribute__((vector_size(4)));
   using Words = std::uint32_t __attribute__((vector_size(16)));
-  const Words paints = {paint, paint, paint, paint};
-  const Words keeps = {keep, keep, keep, keep};
-  const Words sets = {set, set, set, set};
-  int x = from;
+  const Words paintWords = {paint, paint, paint, paint};
+  const Words keepWords = {keep, keep, keep, keep};
+  const Words setWords = {set, set, set, set};
   for (; x + 4 <= to; x += 4) {
     Bytes bytes;
     std::memcpy(&bytes, mask + x, sizeof bytes);
     const Words black = reinterpret_cast<Words>(__builtin_convertvector(bytes, Words) == 0);
     Words d;
     std::memcpy(&d, row + x, sizeof d);
-    d = (black & paints) | (~black & ((d & keeps) | sets));
+    d = (black & paintWords) | (~black & ((d & keepWords) | setWords));
     std::memcpy(row + x, &d, sizeof d);
   }
   for (; x < to; ++x) row[x] = mask[x] ? (row[x] & keep) | set : paint;

@@ -35,14 +35,14 @@ Brush::Brush(const QImage& pattern, bool monochrome)
 
 Bitmap::Bitmap(QImage image, int bitsPixel) : GdiObject(OBJ_BITMAP), image_(std::move(image)), bitsPixel_(bitsPixel) {}
 
-std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel) {
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel, bool cleared) {
   if (width <= 0 || height <= 0 || width > 0x7FFF * 4 || height > 0x7FFF * 4) return nullptr;
   const bool mono = bitsPixel == 1;
   const qint64 bytes = static_cast<qint64>(width) * height * (mono ? 1 : 4);
   if (bytes > 0x40000000) return nullptr;
   QImage image(width, height, mono ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return nullptr;
-  image.fill(mono ? 0u : 0xFF000000u);
+  if (cleared) image.fill(mono ? 0u : 0xFF000000u);
   return std::make_shared<Bitmap>(std::move(image), mono ? 1 : 32);
 }
 

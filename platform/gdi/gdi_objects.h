@@ -51,7 +51,8 @@ class Brush : public GdiObject {
 class Bitmap : public GdiObject {
  public:
   Bitmap(QImage image, int bitsPixel);
-  static std::shared_ptr<Bitmap> Create(int width, int height, int bitsPixel);  // null when out of memory
+  // Null when out of memory; black unless the caller writes every pixel itself (cleared false).
+  static std::shared_ptr<Bitmap> Create(int width, int height, int bitsPixel, bool cleared = true);
 
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }

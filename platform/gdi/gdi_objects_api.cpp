@@ -192,7 +192,9 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), bitsPerPixel == 1 ? 1 : 32);
+  // Bits given for every pixel leave nothing to clear first.
+  const bool given = bits && (bitsPerPixel == 1 || bitsPerPixel == 32) && width > 0 && height > 0;
+  auto bitmap = Bitmap::Create(std::max(width, 1), std::max(height, 1), bitsPerPixel == 1 ? 1 : 32, !given);
   if (!bitmap) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;

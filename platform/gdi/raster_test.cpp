@@ -142,10 +142,13 @@ TEST(Raster, MaskedColourRunsOfAnyLengthMixEveryPixel) {
     COLORREF background;
   };
   for (const Colours colours : {Colours{kBlack, kWhite}, Colours{RGB(0, 0, 255), RGB(0x0F, 0xF0, 0x3C)}}) {
-    for (int width = 1; width <= 11; ++width) {
+    for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 19, 32, 36, 45}) {
+      // Pixels 16 to 31 all white: a whole group the mask leaves alone but for the alpha.
       MemoryDC mask(width, 1, 1);
-      for (int x = 0; x < width; ++x) SetPixel(mask.dc, x, 0, (x * 7 + width) % 3 ? kWhite : kBlack);
-      ImageDC d(16, 1);
+      for (int x = 0; x < width; ++x) {
+        SetPixel(mask.dc, x, 0, (x >= 16 && x < 32) || (x * 7 + width) % 3 ? kWhite : kBlack);
+      }
+      ImageDC d(48, 1);
       d.image.fill(before);
       HBRUSH brush = CreateSolidBrush(colour);
       HGDIOBJ old = SelectObject(d.dc, brush);
@@ -154,7 +157,7 @@ TEST(Raster, MaskedColourRunsOfAnyLengthMixEveryPixel) {
       EXPECT_TRUE(BitBlt(d.dc, 3, 0, width, 1, mask.dc, 0, 0, 0x00B8074A));
       SelectObject(d.dc, old);
       DeleteObject(brush);
-      for (int x = 0; x < 16; ++x) {
+      for (int x = 0; x < 48; ++x) {
         const std::uint32_t at = reinterpret_cast<const std::uint32_t*>(d.image.constScanLine(0))[x];
         if (x < 3 || x >= 3 + width) {
           EXPECT_EQ(at, before) << width << " at " << x;

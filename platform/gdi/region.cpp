@@ -306,12 +306,38 @@ bool operator==(const Region& a, const Region& b) {
 
 Region Region::Intersected(const Region& other) const { return Combined(other, RGN_AND); }
 
+Region Region::WithinRectangle(const Span& columns, int top, int bottom) const {
+  const RECT box = Box();
+  if (columns.x1 <= box.left && box.right <= columns.x2 && top <= box.top && box.bottom <= bottom) return *this;
+  // Cut bands can come out alike: the builder joins them as the general combination would.
+  RegionBuilder out;
+  for (const Band& band : bands_) {
+    const int y1 = std::max(band.y1, top);
+    const int y2 = std::min(band.y2, bottom);
+    if (y1 >= y2) continue;
+    std::vector<Span>& spans = out.Spans();
+    const std::size_t first = spans.size();
+    for (const Span& span : SpansOf(band)) {
+      const int x1 = std::max(span.x1, columns.x1);
+      const int x2 = std::min(span.x2, columns.x2);
+      if (x1 < x2) spans.push_back({x1, x2});
+    }
+    out.CloseBand(y1, y2, first);
+  }
+  return out.Take();
+}
+
 Region Region::Combined(const Region& other, int op) const {
   if (op == RGN_COPY) return *this;
   if (op == RGN_AND && (IsEmpty() || other.IsEmpty())) return Region();
   if (other.IsEmpty() && (op == RGN_OR || op == RGN_XOR || op == RGN_DIFF)) return *this;
   if (IsEmpty() && (op == RGN_OR || op == RGN_XOR)) return other;
   if (IsEmpty()) return Region();
+  // Clipping to a rectangle (a view, an image's bounds) is the common intersection.
+  if (op == RGN_AND && other.IsRectangle()) {
+    return WithinRectangle(other.spans_[0], other.bands_[0].y1, other.bands_[0].y2);
+  }
+  if (op == RGN_AND && IsRectangle()) return other.WithinRectangle(spans_[0], bands_[0].y1, bands_[0].y2);
 
   std::vector<int> ys;
   ys.reserve(2 * (bands_.size() + other.bands_.size()));

@@ -56,6 +56,8 @@ class Region {
     std::uint32_t count;
   };
   std::span<const Span> SpansOf(const Band& b) const { return {spans_.data() + b.first, b.count}; }
+  // The part within columns.x1 .. x2 - 1 and rows top .. bottom - 1.
+  Region WithinRectangle(const Span& columns, int top, int bottom) const;
 
   std::vector<Band> bands_;
   std::vector<Span> spans_;

@@ -187,6 +187,39 @@ TEST(Regions, ManyRectanglesAtOnceMakeTheSameRegionAsOneByOne) {
   }
 }
 
+// A region cut to a rectangle (either side of the intersection) holds the pixels both hold, in
+// the same bands as the general combination gives (taking away what lies outside).
+TEST(Regions, IntersectionWithARectangleKeepsTheCommonPixelsInTheSameBands) {
+  using platform::gdi::Region;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> place(0, 60);
+  std::uniform_int_distribution<int> extent(1, 25);
+  const RECT cuts[] = {{-10, -10, 200, 200}, {10, 5, 40, 50}, {0, 0, 1, 1}, {30, -5, 31, 100},
+                       {-5, 20, 100, 21},     {90, 90, 95, 95}, {0, 0, 86, 86}, {20, 20, 20, 40}};
+  for (int trial = 0; trial < 20; ++trial) {
+    std::vector<RECT> rects;
+    for (int i = 0; i < 12; ++i) {
+      const int x = place(random), y = place(random);
+      rects.push_back({x, y, x + extent(random), y + extent(random)});
+    }
+    const Region region = Region::FromRects(rects);
+    for (const RECT& cut : cuts) {
+      const Region rect = Region::FromRect(cut);
+      const Region outside = region.Combined(rect, RGN_DIFF);
+      const Region expected = region.Combined(outside, RGN_DIFF);
+      const Region kept = region.Combined(rect, RGN_AND);
+      EXPECT_TRUE(kept == expected) << trial << " " << cut.left << "," << cut.top;
+      EXPECT_TRUE(rect.Combined(region, RGN_AND) == expected) << trial << " " << cut.left << "," << cut.top;
+      for (int y = -1; y < 90; y += 3) {
+        for (int x = -1; x < 90; ++x) {
+          const bool inCut = x >= cut.left && x < cut.right && y >= cut.top && y < cut.bottom;
+          ASSERT_EQ(kept.Contains(x, y), region.Contains(x, y) && inCut) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 // The union of random rectangle sets against a pixel mask, read back as bands row by row: the
 // sweep must cover exactly those pixels and give the same bands (rows alike merged). Rows or
 // columns are also stretched far apart, which takes the other ways of sweeping.

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/polygon_fill.h"
+#include "platform/gdi/whole_pixels.h"
 
 namespace platform::gdi {
 namespace {
@@ -159,44 +160,51 @@ class CapsuleRows {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
-    PointD quad[4];
+    // The band's sides, with what every row asks of them worked out once; a row's crossing is
+    // the same expression as ever, so the pixels are too.
+    struct Side {
+      double low, high;  // rows' centres it spans
+      double x, y, endX, dx, dy;
+    };
+    Side sides[4];
+    int sideCount = 0;
     if (length > 0) {
       const double nx = -dy / length * r_;
       const double ny = dx / length * r_;
-      quad[0] = {a.x + nx, a.y + ny};
-      quad[1] = {b.x + nx, b.y + ny};
-      quad[2] = {b.x - nx, b.y - ny};
-      quad[3] = {a.x - nx, a.y - ny};
+      const PointD quad[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+      for (int i = 0; i < 4; ++i) {
+        const PointD& p = quad[i];
+        const PointD& q = quad[(i + 1) % 4];
+        sides[sideCount++] = Side{std::min(p.y, q.y), std::max(p.y, q.y), p.x, p.y, q.x, q.x - p.x, q.y - p.y};
+      }
     }
+    const double squared = r_ * r_;
     for (int y = first; y <= last; ++y) {
       const double yc = y + 0.5;
       double lo = HUGE_VAL;
       double hi = -HUGE_VAL;
       for (const PointD& c : {a, b}) {
-        const double t = r_ * r_ - (yc - c.y) * (yc - c.y);
+        const double t = squared - (yc - c.y) * (yc - c.y);
         if (t < 0) continue;
         const double h = std::sqrt(t);
         lo = std::min(lo, c.x - h);
         hi = std::max(hi, c.x + h);
       }
-      if (length > 0) {
-        for (int i = 0; i < 4; ++i) {
-          const PointD& p = quad[i];
-          const PointD& q = quad[(i + 1) % 4];
-          if ((yc < p.y && yc < q.y) || (yc > p.y && yc > q.y)) continue;
-          if (p.y == q.y) {
-            lo = std::min({lo, p.x, q.x});
-            hi = std::max({hi, p.x, q.x});
-          } else {
-            const double x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-          }
+      for (int i = 0; i < sideCount; ++i) {
+        const Side& side = sides[i];
+        if (yc < side.low || yc > side.high) continue;
+        if (side.dy == 0) {
+          lo = std::min({lo, side.x, side.endX});
+          hi = std::max({hi, side.x, side.endX});
+        } else {
+          const double x = side.x + (yc - side.y) * side.dx / side.dy;
+          lo = std::min(lo, x);
+          hi = std::max(hi, x);
         }
       }
       if (lo > hi) continue;
-      const int x1 = std::max<int>(bounds_.left, static_cast<int>(std::ceil(std::max(lo - 0.5, -1e9))));
-      const int x2 = std::min<int>(bounds_.right, static_cast<int>(std::ceil(std::min(hi - 0.5, 1e9))));
+      const int x1 = std::max<int>(bounds_.left, Ceiling(std::max(lo - 0.5, -1e9)));
+      const int x2 = std::min<int>(bounds_.right, Ceiling(std::min(hi - 0.5, 1e9)));
       if (x1 < x2) AddPiece(static_cast<std::size_t>(y - bounds_.top), Span{x1, x2});
     }
   }

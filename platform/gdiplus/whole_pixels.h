@@ -1,17 +1,10 @@
 #pragma once
-// Rounding of pixel positions well within int, without the library's general case (a call on
-// the plain x86-64 instruction set), for the coverage masks of platform/gdiplus.
+// The rounding of pixel positions platform/gdi uses, for the coverage masks here.
+#include "platform/gdi/whole_pixels.h"
 
 namespace platform::gdiplus {
 
-inline int Floor(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated - (truncated > value);
-}
-
-inline int Ceiling(double value) {
-  const int truncated = static_cast<int>(value);
-  return truncated + (truncated < value);
-}
+using platform::gdi::Ceiling;
+using platform::gdi::Floor;
 
 }  // namespace platform::gdiplus
