@@ -2,6 +2,7 @@
 // FFlightRecorderFrame: the child frame of the recorder window: caption, system menu and
 // minimise box, no maximise box or sizing border. Restoring it from the system menu lets the
 // selected page pick up where it stopped.
+#include "platform/mfc/dynamic_creation.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 
 class FFlightRecorderFrame : public CMDIChildWnd {
