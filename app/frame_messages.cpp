@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 
