@@ -95,19 +95,8 @@ class DocumentFlights : public platform::testing::ProgramFolderTest {
     fs::copy_file(kSamples / name, copy, fs::copy_options::overwrite_existing);
     return copy;
   }
-  // A small IGC file: a fix a minute from the seconds given.
   std::string WriteIgc(const char* name, int firstSeconds) const {
-    const std::string path = programFolder.File(name);
-    std::ofstream out(path, std::ios::binary);
-    out << "AXXXABC\r\nHFDTE160516\r\n";
-    for (int i = 0; i < 5; ++i) {
-      const int s = firstSeconds + 60 * i;
-      char line[64];
-      std::snprintf(line, sizeof line, "B%02d%02d%02d5230%03dN00115000EA0050000520\r\n", s / 3600, s / 60 % 60, s % 60,
-                    i);
-      out << line;
-    }
-    return path;
+    return WriteTestIgc(programFolder.File(name), firstSeconds);
   }
   std::vector<std::string> LogLines() const {
     return messages_testing::SplitLines(messages_testing::ReadBytes(app.GetLogPath().str()));
