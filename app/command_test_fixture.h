@@ -23,6 +23,17 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
 
+// The chart manager with the names it was asked to select.
+class RecordingChartManager : public FFlightChartManager {
+ public:
+  using FFlightChartManager::FFlightChartManager;
+  BOOL Select(const CString& name, BOOL withContents) override {
+    selections.push_back(name.str());
+    return FFlightChartManager::Select(name, withContents);
+  }
+  std::vector<std::string> selections;
+};
+
 class DocumentCommandTest : public platform::testing::ProgramFolderTest {
  protected:
   struct ItemState {
@@ -97,5 +108,5 @@ class DocumentCommandTest : public platform::testing::ProgramFolderTest {
   FSkorvelanApp app;
   FSkorvelanDoc document;
   ReadyDocument ready;
-  FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
+  RecordingChartManager manager{programFolder.File("Charts.ini").c_str()};
 };

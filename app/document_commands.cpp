@@ -112,8 +112,9 @@ void FSkorvelanDoc::OnTaskNew() {
 void FSkorvelanDoc::OnTaskClear() {
   if (!currentTask_) return;
   currentTask_->Clear();
-  ClearTitle(2);
   TaskChanged(nullptr);
+  // Retitling gives the empty task a task title of its own: the map's title it is instead.
+  ClearTitle(2);
 }
 
 void FSkorvelanDoc::OnChartSelect() {
