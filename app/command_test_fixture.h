@@ -1,7 +1,9 @@
 #pragma once
-// The flight document current in a ready main frame, its view the active child's view, so
-// that WM_COMMAND sent to the frame reaches the document's commands and WM_INITMENUPOPUP its
-// update rules, as the menus and keys reach them.
+// The program's application and its one document over the "Default" chart (the map layers
+// filled), current in a ready main frame whose active child's view records the hints it gets,
+// so that WM_COMMAND sent to the frame reaches the document's commands and WM_INITMENUPOPUP its
+// update rules, as the menus and keys reach them. Questions without a scripted answer are
+// answered No, so a close never loops on an unsaved import.
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ class DocumentCommandTest : public platform::testing::ProgramFolderTest {
     app.StartLog(programFolder.File("log.txt").c_str());
     ASSERT_TRUE(app.BuildProjections());
     app.SetRegistryKey("Skorvelan Software");
+    app.LoadStdProfileSettings(6);
     ready.Show(app, document);
     ready.child.SetActiveView(&ready.view, FALSE);
     document.SetChartManager(&manager);

@@ -72,12 +72,12 @@ void FSkorvelanDoc::OnFileSave() {
   if (CFlight* flight = GetCurrentFlight()) flight->Save();
 }
 
-void FSkorvelanDoc::OnFileReplay() {
+void FSkorvelanDoc::ToggleActivity(int kind) {
   if (!processManager_) return;
-  if (processManager_->GetProcessKind() == kActivityReplay)
+  if (processManager_->GetProcessKind() == kind)
     processManager_->EndProcess(TRUE);
   else
-    processManager_->StartProcess(kActivityReplay);
+    processManager_->StartProcess(kind);
 }
 
 void FSkorvelanDoc::OnViewMeasure() {
@@ -101,12 +101,9 @@ void FSkorvelanDoc::StepLayer(BOOL forward) {
 
 void FSkorvelanDoc::OnTaskNew() {
   const FChart* chart = GetCurrentChart();
-  if (!chart || !processManager_) return;
+  if (!chart) return;
   if (GetTitleKind() == 0) ShowExtent(chart->GetGridRect(), 0);
-  if (processManager_->GetProcessKind() == kActivityTaskDefinition)
-    processManager_->EndProcess(TRUE);
-  else
-    processManager_->StartProcess(kActivityTaskDefinition);
+  ToggleActivity(kActivityTaskDefinition);
 }
 
 void FSkorvelanDoc::OnTaskClear() {
@@ -143,7 +140,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
     ui->SetCheck(paused);
     ui->SetText(StrLoad(paused ? kIdsContinueItem : kIdsPauseItem));
   });
-  OnCommandId(kCmdFileReplay, [this] { OnFileReplay(); });
+  OnCommandId(kCmdFileReplay, [this] { ToggleActivity(kActivityReplay); });
   AddRule(kCmdFileReplay, [this](CCmdUI* ui) {
     ui->Enable(GetCurrentFlight() && (GetActivity() == 0 || GetActivity() == kActivityReplay));
     ui->SetCheck(GetActivity() == kActivityReplay);
