@@ -65,25 +65,25 @@ TEST_F(LayerStyleCommands, EachLayerCyclesItsOwnPaletteAndColourIds) {
   struct Case {
     LONG layer;
     const char* key;
-    LONG firstId;
+    COLORREF defaultSecond;
+    LONG firstId;  // 0: none
+    const char* rest;
   };
-  for (const Case& c : {Case{kLayerTask, "Task", 11}, Case{kLayerWaypoints, "Waypoints", 7}, Case{kLayerAirspace, "Airspace", 0}}) {
+  const FLayerColours layerPalette(40);
+  const FAirLineColours airPalette;
+  for (const Case& c : {Case{kLayerTask, "Task", RGB(255, 255, 128), 11, ",(6,2)"},
+                        Case{kLayerWaypoints, "Waypoints", RGB(255, 128, 255), 7, ""},
+                        Case{kLayerAirspace, "Airspace", RGB(255, 255, 255), 0, ",(3,1),0"}}) {
     document.SetActiveLayer(c.layer);
-    const FColour before = document.LookupColour(3);
+    const FColour flightColour = document.LookupColour(3);
     Command(kCmdCycleLayerColour);
-    FStringList entries;
-    entries.SplitNested(Style(c.key).c_str(), TRUE, TRUE);
-    FStringList pair;
-    pair.SplitNested(entries.GetHead(), TRUE, TRUE);
-    const FColour first = FColour::Parse(pair.GetAt(1));
+    const FColourPair p = Successor(c.firstId ? static_cast<const FColourPairList&>(layerPalette) : airPalette, c.defaultSecond);
+    EXPECT_EQ(Style(c.key), "(" + Bracketed(p.GetSecond()) + "," + Bracketed(p.GetFirst()) + ")" + c.rest);
     if (c.firstId) {
-      EXPECT_TRUE(FLayerColours(40).FindNearest(first.GetRGB()) >= 0);
-      EXPECT_EQ(document.LookupColour(c.firstId).GetRGB(), first.GetRGB()) << c.key;
-    } else {
-      const FAirLineColours palette;
-      EXPECT_EQ(first.GetRGB(), Successor(palette, RGB(255, 255, 255)).GetFirst() & 0xFFFFFF) << "from the default's white";
-      EXPECT_EQ(document.LookupColour(3).GetRGB(), before.GetRGB()) << "no colour ids for airspace";
+      EXPECT_EQ(document.LookupColour(c.firstId).GetRGB(), p.GetFirst() & 0xFFFFFF) << c.key;
+      EXPECT_EQ(document.LookupColour(c.firstId + 1).GetRGB(), p.GetSecond() & 0xFFFFFF) << c.key;
     }
+    EXPECT_EQ(document.LookupColour(3).GetRGB(), flightColour.GetRGB()) << "the flight's colours stay";
     EXPECT_EQ(Hints(), std::vector<Hint>{Hint(18, c.layer)}) << c.key;
   }
 }
