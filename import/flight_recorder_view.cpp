@@ -1,6 +1,9 @@
 #include "import/flight_recorder_view.h"
 
+#include "import/fr_declaration_dialog.h"
 #include "import/fr_flights_dialog.h"
+#include "import/fr_task_dialog.h"
+#include "import/fr_waypoints_dialog.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
 #include "messages/private_messages.h"
@@ -96,11 +99,15 @@ void FFlightRecorderView::ShowPage(int pageId) {
   for (int i = 0; i < 4; ++i)
     if (i != pageId && pages_[i] && pages_[i]->m_hWnd) pages_[i]->ShowWindow(SW_HIDE);
   FFRModelessDialog*& page = pages_[pageId];
-  if (!page && pageId == FFlightRecorderTabs::kFlightsPage) {
-    page = new FFRFlightsDialog(this);
+  if (!page) {
+    switch (pageId) {
+      case FFlightRecorderTabs::kWaypointsPage: page = new FFRWaypointsDialog(this); break;
+      case FFlightRecorderTabs::kTaskPage: page = new FFRTaskDialog(this); break;
+      case FFlightRecorderTabs::kDeclarationPage: page = new FDeclarationDialog(this); break;
+      default: page = new FFRFlightsDialog(this); break;
+    }
     if (!page->CreatePage()) page = nullptr;
   }
-  // The waypoints, task and declaration pages come with their own work; their tabs show none.
   if (page) page->ShowWindow(SW_SHOW);
 }
 
@@ -127,9 +134,16 @@ void FFlightRecorderView::OnUpdate(CView*, LPARAM hint, CObject*) {
       if (frame) frame->ShowWindow(SW_RESTORE);
       PostMessage(WM_RECORDER_REFRESH_PAGE);
       break;
+    case 2:
+    case 47:
+      if (auto* page = dynamic_cast<FFRWaypointsDialog*>(pages_[FFlightRecorderTabs::kWaypointsPage]))
+        page->ReloadChartList();
+      break;
+    case 48:
+    case 49:
+      if (auto* page = dynamic_cast<FFRTaskDialog*>(pages_[FFlightRecorderTabs::kTaskPage])) page->ReloadDocumentList();
+      break;
     default:
-      // 2 and 47 (the chart's waypoints), 48 and 49 (the document's task) concern pages not
-      // made here yet.
       break;
   }
 }

@@ -6,7 +6,6 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "foundation/date.h"
-#include "foundation/definition_list.h"
 #include "foundation/digit_picture.h"
 #include "import/flight_recorder_view.h"
 #include "import/igc_short_file_name.h"
@@ -25,8 +24,6 @@ constexpr char kFlightColumns[] =
     "(Date,Date,12),(Start,Start Time,12),(Duration,Duration,12,R),(Takeoff,Takeoff,6),(File Name,File Name,20,L),"
     "(Glider,Glider,8,R),(Pilot,Pilot,24,L)";
 constexpr char kManufacturer = 'a';
-
-const RECT kTemplatePlace{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate};
 
 }  // namespace
 
@@ -51,8 +48,7 @@ FFRFlightsDialog::FFRFlightsDialog(FFlightRecorderView* view) : FFRModelessDialo
 
 BOOL FFRFlightsDialog::OnInitDialog() {
   FFRModelessDialog::OnInitDialog();
-  if (!list_.SubclassItem(kListId, this, FDefinitionList::FDefinitionListFromText(kFlightColumns, 1), kTemplatePlace))
-    return TRUE;
+  if (!SubclassList(list_, kListId, kFlightColumns)) return TRUE;
   if (!secure_.Subclass(kSecureId, this)) return TRUE;
   FVolksloggerDLL* recorder = view_->GetRecorder();
   std::vector<FStringMap> headers;
@@ -65,7 +61,7 @@ BOOL FFRFlightsDialog::OnInitDialog() {
 }
 
 void FFRFlightsDialog::EnableTransfer() {
-  if (CWnd* transfer = GetDlgItem(kTransferId)) transfer->EnableWindow(list_.m_hWnd && list_.GetSelectedCount() > 0);
+  EnableItem(kTransferId, list_.m_hWnd && list_.GetSelectedCount() > 0);
 }
 
 BOOL FFRFlightsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,9 @@
 #include "import/fr_modeless_dialog.h"
 
+#include "foundation/definition_list.h"
+#include "graphics/point.h"
 #include "import/flight_recorder_view.h"
+#include "ui/list_ctrl.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 
@@ -23,4 +26,14 @@ BOOL FFRModelessDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return FDialog::OnCommand(wParam, lParam);
+}
+
+BOOL FFRModelessDialog::SubclassList(FListCtrl& list, int id, const char* columns) {
+  static const RECT kTemplatePlace{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate,
+                                   kUndefinedCoordinate};
+  return list.SubclassItem(id, this, FDefinitionList::FDefinitionListFromText(columns, 1), kTemplatePlace);
+}
+
+void FFRModelessDialog::EnableItem(int id, BOOL enable) {
+  if (CWnd* item = GetDlgItem(id)) item->EnableWindow(enable);
 }

@@ -4,6 +4,7 @@
 #include "ui/dialog.h"
 
 class FFlightRecorderView;
+class FListCtrl;
 
 class FFRModelessDialog : public FDialog {
  public:
@@ -25,6 +26,12 @@ class FFRModelessDialog : public FDialog {
   static constexpr int kCloseId = 9001;
 
  protected:
+  // A report list where the template placed it, its columns from the definition text (heading,
+  // row-map key, width in characters, alignment); false when it fails.
+  BOOL SubclassList(FListCtrl& list, int id, const char* columns);
+  // Enables the item, when the page has it.
+  void EnableItem(int id, BOOL enable);
+
   FFlightRecorderView* view_;
   LONG changed_ = 0;
 };

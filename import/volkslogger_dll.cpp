@@ -274,3 +274,10 @@ BOOL FVolksloggerDLL::WriteNoOfTaskTurnpoints(int count) {
 }
 
 BOOL FVolksloggerDLL::WriteDBAndDeclaration() { return CallExpectingZero(*this, "WriteDBAndDeclaration"); }
+
+BOOL FVolksloggerDLL::SendWrites() {
+  BeginWaitState(kIdsTransferringData);
+  const BOOL sent = WriteDBAndDeclaration();
+  EndWaitState();
+  return sent;
+}

@@ -2,8 +2,16 @@
 // FVolksloggerDLL: the Volkslogger recorder reached through its library "vldown.dll", whose
 // entry points are looked up by name at each call. Lookups report their own failures (E0610,
 // E0620); a result other than the 0 a call relies on shows E0630 and the caller stops.
+#include <memory>
+
 #include "foundation/dynamic_link_library.h"
 #include "foundation/string_map.h"
+
+class CWaypointRecord;
+class FDeclaration;
+class FTask;
+class FTaskEntry;
+class FWaypointRecordList;
 
 // One point of the recorder's task: line length (km), cylinder and sector radii and zone kind
 // (0 cylinder or sector, 1 line).
@@ -74,6 +82,36 @@ class FVolksloggerDLL : public FDynamicLinkLibrary {
   // Sends the writes to the recorder.
   BOOL WriteDBAndDeclaration();
 
+  // --- The recorder's waypoints (index 0 is the recorder's own and is not read).
+  // The waypoint at the index as a record of type "", "L", "A" or "LA" and source
+  // "Volkslogger"; none after E0630.
+  std::unique_ptr<CWaypointRecord> ReadWaypointRecord(int index);
+  // At most the capacity (Q1732 above it), then sent; true when the recorder took them.
+  BOOL WriteWaypoints(const FWaypointRecordList& records);
+  BOOL WriteWaypointRecord(int index, const CWaypointRecord& record);
+
+  // --- The recorder's task.
+  // A new task of start, turn points and finish with their zones, named and oriented; none when
+  // the recorder has no task or any point cannot be read or has no name.
+  std::unique_ptr<FTask> ReadTask();
+  std::unique_ptr<FTaskEntry> ReadStartEntry(FTask* task);
+  std::unique_ptr<FTaskEntry> ReadTurnEntry(FTask* task, int index);
+  std::unique_ptr<FTaskEntry> ReadFinishEntry(FTask* task);
+  // The task's points written and sent; true when the recorder took them.
+  BOOL WriteTask(const FTask* task);
+  BOOL WriteStartEntry(const FTaskEntry* entry);
+  BOOL WriteTurnEntry(const FTaskEntry* entry);
+  BOOL WriteFinishEntry(const FTaskEntry* entry);
+
+  // --- The recorder's declaration.
+  std::unique_ptr<FDeclaration> ReadDeclaration();
+  // Written and sent; true when the recorder took it. A declaration whose home has an undefined
+  // coordinate is never written.
+  BOOL WriteDeclaration(const FDeclaration& declaration);
+
+  // The recorder's capacity of waypoints.
+  static constexpr int kWaypointCapacity = 500;
+
   // E0630 unless the result is 0.
   BOOL Expect(int result, const CString& functionName) const;
 
@@ -83,6 +121,8 @@ class FVolksloggerDLL : public FDynamicLinkLibrary {
   // The main frame's wait state over a caption, around the library's longer calls.
   virtual void BeginWaitState(UINT captionId);
   virtual void EndWaitState();
+  // WriteDBAndDeclaration under the wait state "Transferring data".
+  BOOL SendWrites();
 
  private:
   CString serialNumber_;

@@ -4,6 +4,8 @@
 // far: the file's creation and load, and the browse position that inserts move along.
 #include "storage/record_table.h"
 
+class FStringList;
+
 class FLogbook : public FRecordTable {
  public:
   static constexpr LONG kRecordLength = 142;
@@ -21,6 +23,13 @@ class FLogbook : public FRecordTable {
   // The table from the logbook file, with the progress display; false when the file cannot be
   // opened or read.
   int Load() override;
+
+  // The record number of the first record that is not a type summary; 0 when there is none.
+  LONG GetFirstEntryNumber();
+  // The distinct glider types of all records, type summaries included; the distinct glider
+  // numbers of the entries. Exact comparison, in ascending byte order (an empty value first).
+  FStringList GetGliderTypes();
+  FStringList GetGliderNumbers();
 
   // The logbook browser's remembered top record and selection; keep makes the next reset only
   // clear the flag.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_list.h"
+#include "logbook/logbook_test_support.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
@@ -55,6 +57,38 @@ TEST_F(Logbook, TheBrowsePositionSurvivesOneResetWhenKept) {
   logbook.ResetInsertCounts();
   EXPECT_EQ(logbook.GetBrowseTop(), 0);
   EXPECT_EQ(logbook.GetBrowseSelection(), 0);
+}
+
+TEST_F(Logbook, GliderListsHoldEachValueOnceInByteOrder) {
+  struct Case {
+    std::vector<GliderRecord> records;
+    std::vector<std::string> types;
+    std::vector<std::string> numbers;
+  };
+  const std::vector<Case> cases = {
+      {{{"00000000", "Ka8", "", GliderRecord::kSummary},
+        {"20170701", "LS4", "D-123", 0},
+        {"20170702", "", "G-ABC", 0},
+        {"20170703", "LS4", "D-123", 0},
+        {"20170704", "ls4", "", 0}},
+       {"", "Ka8", "LS4", "ls4"},
+       {"", "D-123", "G-ABC"}},
+      // Type summaries alone: their types, and no numbers at all.
+      {{{"00000000", "Ka8", "", GliderRecord::kSummary}, {"00000000", "Duo", "", GliderRecord::kSummary}},
+       {"Duo", "Ka8"},
+       {}},
+  };
+  for (Case c : cases) {
+    FLogbook logbook(dir_.File("pilot.lbk").c_str());
+    for (GliderRecord& record : c.records) ASSERT_TRUE(logbook.LoadRecord(&record));
+    auto texts = [](const FStringList& list) {
+      std::vector<std::string> out;
+      for (int i = 0; i < static_cast<int>(list.GetCount()); ++i) out.push_back(list.GetAt(i).str());
+      return out;
+    };
+    EXPECT_EQ(texts(logbook.GetGliderTypes()), c.types);
+    EXPECT_EQ(texts(logbook.GetGliderNumbers()), c.numbers);
+  }
 }
 
 }  // namespace

@@ -41,13 +41,6 @@ class ModeLayer : public ROroLayer {
   LONG mode_ = 6;
 };
 
-// The same entry for each of the nine scale steps.
-CString Steps(const CString& entry) {
-  CString text = "(";
-  for (int i = 0; i < 9; ++i) text += (i ? "," : "") + entry;
-  return text + ")";
-}
-
 // Points in units of 512 m: one pixel at scale 512, where the view's unit (u, v) is pixel
 // (u, 400 - v).
 constexpr LONG kUnit = 512;

@@ -6,11 +6,7 @@
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "foundation/item_set.h"
-
-// Keyword ids other code tests.
-constexpr LONG kKeywordStrokes = 16;
-constexpr LONG kKeywordSpot = 31;
-constexpr LONG kKeywordCairn = 32;
+#include "map/backdrop_keyword_ids.h"
 
 class FBackdropSublayerKeys : public FItemList {
  public:

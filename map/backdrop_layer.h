@@ -12,15 +12,16 @@
 // leaves the chart's extent unpainted. In a window with a drawing thread, unloading a chart
 // waits for this layer's lock, so no drawing reads a tile the unload frees.
 #include "foundation/integer_list.h"
+#include "map/backdrop_keyword_ids.h"
 #include "map/oro_layer.h"
 
 class FChart;
 class FColourList;
 class FDWORDList;
 
-// The ids of the backdrop's point symbols (their keyword ids).
-constexpr LONG kSpotSymbol = 31;
-constexpr LONG kCairnSymbol = 32;
+// The backdrop's point symbols are named by their keyword ids.
+constexpr LONG kSpotSymbol = kKeywordSpot;
+constexpr LONG kCairnSymbol = kKeywordCairn;
 
 class FBackdropLayer : public ROroLayer {
  public:

@@ -50,10 +50,11 @@ CString NamedValue(const FStringList& keywords, const CString& name, const CStri
   return defaultValue;
 }
 
+// Symbols are named by backdrop keyword: "spot" and "cairn" have images on the layer, any other
+// word (or the table's default id for one it lacks) has none.
 LONG SymbolIdOf(const CString& word) {
-  if (word == "spot") return kSpotSymbol;
-  if (word == "cairn") return kCairnSymbol;
-  return 0;
+  ROroDocument* document = GetActiveMapDocument();
+  return document ? document->GetBackdropKeywords().GetIdByName(word) : 0;
 }
 
 LONG BackdropModeOf(const ROroLayer* layer) { return layer ? layer->GetBackdropMode() : 0; }

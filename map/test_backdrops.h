@@ -65,6 +65,13 @@ class BackdropChart {
   FChart chart;
 };
 
+// The same entry for each of the nine scale steps, as a definition field lists them.
+inline CString Steps(const CString& entry) {
+  CString text = "(";
+  for (int i = 0; i < 9; ++i) text += (i ? "," : "") + entry;
+  return text + ")";
+}
+
 // A child of the class and kind added to the parent.
 template <class T>
 T* AddChild(FDrawingEntity* parent, DWORD kind, const CString& name) {

@@ -49,7 +49,12 @@ class FTaskControl {
   virtual void SetFinishOrientation(const FGridPoint&) {}
 
   const FGridPoint& GetCentre() const { return centre_; }
+  // The turn point moved (or its grid point recomputed); the geometry follows on UpdateGeometry.
+  void SetCentre(const FGridPoint& centre) { centre_ = centre; }
   double GetRadius() const { return radius_; }
+  // A finish line's half-widths in metres, left and right of its centre.
+  double GetLeftLength() const { return leftLength_; }
+  double GetRightLength() const { return rightLength_; }
   double GetAngle() const { return angle_; }
   double GetOrientation() const { return orientation_; }
   DWORD GetShape() const { return shape_; }

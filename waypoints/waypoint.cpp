@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/string_map.h"
+#include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
 #include "map/map_document.h"
 #include "messages/application.h"
@@ -33,4 +35,14 @@ BOOL FWaypoint::Equals(const FWaypoint& other) const {
   return geoPoint_.GetLatitude() == other.geoPoint_.GetLatitude() &&
          geoPoint_.GetLongitude() == other.geoPoint_.GetLongitude() && gridPoint_.GetX() == other.gridPoint_.GetX() &&
          gridPoint_.GetY() == other.gridPoint_.GetY() && name_ == other.name_ && label_ == other.label_;
+}
+
+FStringMap FWaypoint::GetFieldMap() const {
+  FStringMap fields;
+  fields.Store("Geopoint", geoPoint_.Format());
+  fields.Store("Latitude", FGeoCoordinate('N', geoPoint_.GetLatitude()).Format());
+  fields.Store("Longitude", FGeoCoordinate('E', geoPoint_.GetLongitude()).Format());
+  fields.Set("Label", label_, TRUE);
+  fields.Store("Name", name_);
+  return fields;
 }

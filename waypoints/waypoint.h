@@ -6,6 +6,8 @@
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 
+class FStringMap;
+
 // The flat form a waypoint table's record gives.
 struct WaypointData {
   double latitude = 0;
@@ -47,6 +49,9 @@ class FWaypoint : public FObject {
   BOOL IsUndefined() const;
   // Coordinates exactly equal, then names and labels case-sensitively.
   BOOL Equals(const FWaypoint& other) const;
+  // "Geopoint" (latitude, two blanks, longitude), "Latitude", "Longitude", "Label" (also the
+  // current value) and "Name": the texts list rows show.
+  FStringMap GetFieldMap() const;
 
  private:
   FGeoPoint geoPoint_;

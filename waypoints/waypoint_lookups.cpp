@@ -4,8 +4,8 @@
 
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
-#include "storage/blocked_file.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -66,14 +66,7 @@ std::unique_ptr<CWaypointRecord> FWaypoints::FindNearest(const FGridPoint& point
     }
   }
   if (nearest == 0) return nullptr;
-  CTableCursor found(this, nearest);
-  auto record = std::make_unique<CWaypointRecord>(found.GetRecord(), nearest);
-  FBlockedFile file(this);
-  if (file.OpenWithHeader()) {
-    record->ReadExtension(file, file.GetLayoutVersion());
-    file.Close();
-  }
-  return record;
+  return FWaypointTableCursor(this, nearest).GetWaypointRecord();
 }
 
 FWaypoint FWaypoints::FindByPosition(const FGeoPoint& point) {

@@ -19,6 +19,7 @@ constexpr int kTypeOffset = 78;
 constexpr WORD kChainType = 8;
 // The extension version that keeps the list as one CSV text.
 constexpr WORD kTextExtension = 3;
+constexpr int kExtensionSource = 0;
 constexpr int kExtensionElevation = 1;
 
 double ReadDouble(const BYTE* at) {
@@ -44,11 +45,13 @@ LONG RoundMetres(double value) { return static_cast<LONG>(std::round(value)); }
 
 }  // namespace
 
-CWaypointRecord::CWaypointRecord() { FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_); }
+CWaypointRecord::CWaypointRecord() { DetachFromFile(); }
+
+void CWaypointRecord::DetachFromFile() { FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_); }
 
 CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
   SetName(waypoint.GetName());
-  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_);
+  DetachFromFile();
 }
 
 CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
@@ -93,6 +96,19 @@ BOOL CWaypointRecord::StoreFixed(BYTE* address) {
   WriteText(address + kNumberOffset, kNumberLength, number_);
   WriteText(address + kTypeOffset, kTypeLength, type_);
   return 1;
+}
+
+CString CWaypointRecord::GetSource() const {
+  return extension_.GetCount() > kExtensionSource ? extension_.GetAt(kExtensionSource) : CString();
+}
+
+void CWaypointRecord::SetSource(const CString& text) { extension_.SetAtGrow(kExtensionSource, text); }
+
+FStringMap CWaypointRecord::GetFieldMap() const {
+  FStringMap fields = waypoint_.GetFieldMap();
+  fields.Store("Number", number_);
+  fields.Store("Type", type_);
+  return fields;
 }
 
 CString CWaypointRecord::GetElevation() const {

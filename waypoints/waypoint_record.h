@@ -7,6 +7,7 @@
 // ELEVATION, EXACTPOINT and DESCRIPTION (the extension list, indexes 0 to 3) stand elsewhere in
 // the file, located by the chain header: in a table of extension version 3 as one CSV text.
 #include "foundation/string_list.h"
+#include "foundation/string_map.h"
 #include "storage/record_table.h"
 #include "waypoints/waypoint.h"
 
@@ -32,6 +33,13 @@ class CWaypointRecord : public FRecord {
   // Cut to 6 (32) characters; FALSE when the text was longer.
   BOOL SetNumber(const CString& text);
   BOOL SetType(const CString& text);
+  // SetType, under the name the recorder's waypoints use.
+  BOOL SetTypeText(const CString& text) { return SetType(text); }
+  // Where the waypoint came from: SOURCE; empty when the list is shorter.
+  CString GetSource() const;
+  void SetSource(const CString& text);
+  // The waypoint's field map with "Number" and "Type".
+  FStringMap GetFieldMap() const;
 
   // ELEVATION, metres as a decimal text; empty when the list is shorter.
   CString GetElevation() const;
@@ -43,6 +51,9 @@ class CWaypointRecord : public FRecord {
   // it; nothing for a record without one, nor (until the waypoint files are complete) for
   // version 2.
   BOOL StoreParts(FFile* file) override;
+  // A copy bound for another file: its extension goes there as new, never to where it stood in
+  // the file it was read from.
+  void DetachFromFile();
   // The extension the chain header locates; TRUE when a text was read.
   BOOL ReadExtension(FBinaryFile& file, WORD version);
   CString GetKey() const override { return waypoint_.GetName(); }

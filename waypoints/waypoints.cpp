@@ -20,6 +20,7 @@
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_record_list.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int) {
   return new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
 }
 
-int FWaypoints::CreateFile() {
+BOOL FWaypoints::WriteNewFile() {
   FWaypointFile file(this);
   if (!file.Create(ActiveProjectionId())) {
     if (file.IsOpen()) file.Close();
@@ -77,7 +78,11 @@ int FWaypoints::CreateFile() {
   }
   const BOOL written = WriteBlocks(&file);
   file.Close();
-  if (!written) return 0;
+  return written;
+}
+
+int FWaypoints::CreateFile() {
+  if (!WriteNewFile()) return 0;
   if (FApplication* app = GetApplication()) {
     const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
     app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
@@ -142,6 +147,26 @@ BOOL FWaypoints::SelectFile() {
   }
   document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
   return loaded;
+}
+
+BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
+  const LONG count = CountRecords();
+  if (count > 0) {
+    if (!FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
+      return 0;
+    ClearBlocks();
+    if (!AddEmptyBlock() || !WriteNewFile()) return 0;
+  }
+  for (int i = 0; i < static_cast<int>(records.GetCount()); ++i) {
+    const CWaypointRecord* staged = records.GetRecordAt(i);
+    if (!staged) continue;
+    CWaypointRecord copy(*staged);
+    copy.DetachFromFile();
+    AddRecord(&copy, 0);
+  }
+  RebuildLabelMap();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  return 1;
 }
 
 int FWaypoints::RebuildLabelMap() {

@@ -11,6 +11,7 @@
 
 class CWaypointRecord;
 class FTask;
+class FWaypointRecordList;
 class FGeoPoint;
 class FGridPoint;
 
@@ -75,6 +76,11 @@ class FWaypoints : public FRecordTable {
   // columns; none for an undefined point or an empty table.
   std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
 
+  // The table and its file hold copies of the list's records, in its order as far as names
+  // allow. A table with records first asks Q1783 (No: false, nothing changed) and makes its file
+  // anew. The document hears hint 47.
+  BOOL ReplaceAllRecords(const FWaypointRecordList& records);
+
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
   // The task's named turn points that the table lacks (by name, exactly) join the temporary
   // waypoints, each once.
@@ -83,6 +89,9 @@ class FWaypoints : public FRecordTable {
   void ClearTemporaries() { temporary_.RemoveAll(); }
 
  private:
+  // The file made anew with the table's blocks, stamped with the active projection.
+  BOOL WriteNewFile();
+
   std::map<CString, LONG> labelMap_;
   FWaypointList temporary_;
 };

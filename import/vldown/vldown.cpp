@@ -1,14 +1,8 @@
 // The recorder library: the entry points the program calls by name, each one request line to the
 // recorder and one reply line back over the serial port (see docs/import.md for the protocol).
-// It stands outside the program and links nothing of it, so it talks POSIX directly.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
+// It stands outside the program and links nothing of it but the platform's serial line and
+// loaded-code folder, compiled into it.
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +11,8 @@
 #include <vector>
 
 #include "import/vldown/recorder_line.h"
+#include "platform/sys/loaded_code_folder.h"
+#include "platform/sys/serial_port.h"
 
 #define VLDOWN_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -33,11 +29,12 @@ constexpr int kBadPort = -6;
 constexpr std::size_t kTextSize = 128;
 
 // One connection for every user of the loaded library: two windows that open the same port share
-// it, and it closes when the last of them closes.
-int device = -1;
+// it, and it closes when the last of them closes. The line is not held exclusively, so the
+// program's port probe still finds the port while a window has it open.
+HANDLE device = nullptr;
 int devicePort = 0;
 int users = 0;
-int timeoutMs = 10000;
+DWORD timeoutMs = 10000;
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -52,11 +49,8 @@ std::string Upper(std::string text) {
 
 // The program's profile lies beside the library, as both lie beside the program.
 std::string ProfilePath() {
-  Dl_info info{};
-  if (!dladdr(reinterpret_cast<void*>(&ProfilePath), &info) || !info.dli_fname) return std::string();
-  std::string path = info.dli_fname;
-  const std::size_t slash = path.rfind('/');
-  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "profile.ini";
+  const std::string folder = platform::LoadedCodeFolder(reinterpret_cast<const void*>(&ProfilePath));
+  return folder.empty() ? std::string() : folder + "/profile.ini";
 }
 
 // The device of port n: the profile's "SERIAL PORTS" entry, else the usual device of its number.
@@ -75,74 +69,43 @@ std::string DevicePath(int port) {
     if (inSection && equals != std::string::npos && Upper(Trim(line.substr(0, equals))) == key)
       return Trim(line.substr(equals + 1));
   }
-  static const char* const kFamilies[] = {"/dev/ttyUSB", "/dev/ttyACM", "/dev/ttyS"};
-  return kFamilies[(port - 1) / 4] + std::to_string((port - 1) % 4);
+  return platform::DefaultSerialDevice(port);
 }
 
-speed_t Speed(int baud) {
-  switch (baud) {
-    case 9600:
-      return B9600;
-    case 19200:
-      return B19200;
-    case 38400:
-      return B38400;
-    case 57600:
-      return B57600;
-    default:
-      return B115200;
-  }
+void CloseDevice() {
+  platform::CloseSerialDevice(device);
+  device = nullptr;
 }
 
-bool WriteAll(const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(device, data.data() + done, data.size() - done);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-      pollfd wait{device, POLLOUT, 0};
-      ::poll(&wait, 1, timeoutMs);
-      continue;
-    }
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// A library freed without Close lets its line go.
+__attribute__((destructor)) void CloseOnUnload() {
+  if (device) CloseDevice();
 }
 
 std::string pending;
 
 // One line from the recorder, without its end; false when none comes in time.
 bool ReadLine(std::string& line) {
-  for (;;) {
-    const std::size_t end = pending.find('\n');
-    if (end != std::string::npos) {
-      line = pending.substr(0, end);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      pending.erase(0, end + 1);
-      return true;
-    }
-    pollfd wait{device, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, timeoutMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
+  while (!platform::TakeLine(&pending, &line)) {
     char buffer[4096];
-    const ssize_t n = ::read(device, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    const int n = platform::ReadSerial(device, buffer, sizeof buffer, timeoutMs);
     if (n <= 0) return false;
     pending.append(buffer, static_cast<std::size_t>(n));
   }
+  return true;
 }
 
 // Sends one request and reads its reply: 0 and the reply's fields after "OK", the recorder's code
 // after "ERR", or a failure of the library's own.
 int Exchange(const std::string& request, std::vector<std::string>& fields) {
   fields.clear();
-  if (device < 0) return kNotOpen;
+  if (!device) return kNotOpen;
   pending.clear();
-  if (!WriteAll(request + "\n")) return kNoAnswer;
-  std::string line;
-  if (!ReadLine(line)) return kNoAnswer;
-  std::vector<std::string> reply = recorder_line::Fields(line);
+  const std::string line = request + "\n";
+  if (!platform::WriteSerial(device, line.data(), static_cast<DWORD>(line.size()))) return kNoAnswer;
+  std::string answer;
+  if (!ReadLine(answer)) return kNoAnswer;
+  std::vector<std::string> reply = recorder_line::Fields(answer);
   if (reply[0] == "ERR" && reply.size() > 1) {
     int code = kBadAnswer;
     std::from_chars(reply[1].data(), reply[1].data() + reply[1].size(), code);
@@ -230,27 +193,20 @@ VLDOWN_EXPORT int Open(int port, int mode, int timeoutSeconds, int handshake, in
   if (port < 1 || port > 12) return kBadPort;
   const std::string hello = "HELLO\t" + Number(port) + "\t" + Number(mode) + "\t" + Number(timeoutSeconds) + "\t" +
                             Number(handshake) + "\t" + Number(baud);
-  if (device >= 0 && port == devicePort) {
+  if (device && port == devicePort) {
     const int result = Exchange(hello);
     if (result == 0) ++users;
     return result;
   }
-  if (device >= 0) ::close(device);
+  if (device) CloseDevice();
   users = 0;
-  device = ::open(DevicePath(port).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (device < 0) return kNoDevice;
-  termios settings{};
-  if (tcgetattr(device, &settings) == 0) {
-    cfmakeraw(&settings);
-    cfsetispeed(&settings, Speed(baud));
-    cfsetospeed(&settings, Speed(baud));
-    tcsetattr(device, TCSANOW, &settings);
-  }
-  timeoutMs = (timeoutSeconds > 0 ? timeoutSeconds : 10) * 1000;
+  device = platform::OpenSerialDeviceShared(DevicePath(port));
+  if (!device) return kNoDevice;
+  platform::SetSerialRaw(device, static_cast<DWORD>(baud));
+  timeoutMs = static_cast<DWORD>(timeoutSeconds > 0 ? timeoutSeconds : 10) * 1000;
   const int result = Exchange(hello);
   if (result != 0) {
-    ::close(device);
-    device = -1;
+    CloseDevice();
     return result;
   }
   devicePort = port;
@@ -259,11 +215,10 @@ VLDOWN_EXPORT int Open(int port, int mode, int timeoutSeconds, int handshake, in
 }
 
 VLDOWN_EXPORT int Close() {
-  if (device < 0) return kNotOpen;
+  if (!device) return kNotOpen;
   if (--users > 0) return 0;
   const int result = Exchange("BYE");
-  ::close(device);
-  device = -1;
+  CloseDevice();
   return result;
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 struct SerialDevice {
   int fd = -1;
+  bool exclusive = true;
 };
 
 std::mutex& OpenDevicesLock() {
@@ -64,19 +65,52 @@ std::string DefaultSerialDevice(int port) {
   return kFamilies[(port - 1) / 4] + std::to_string((port - 1) % 4);
 }
 
+namespace {
+
+int OpenDescriptor(const std::string& path) {
+  if (path.empty()) return -1;
+  return ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+HANDLE Register(int fd, bool exclusive) {
+  auto* device = new SerialDevice{fd, exclusive};
+  std::lock_guard<std::mutex> guard(OpenDevicesLock());
+  OpenDevices().insert(device);
+  return device;
+}
+
+// Whether an exclusive holder has the device locked; the shared lock tried is let go at once.
+bool HeldExclusively(int fd) {
+  int result;
+  do {
+    result = flock(fd, LOCK_SH | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) return true;
+  flock(fd, LOCK_UN);
+  return false;
+}
+
+}  // namespace
+
 HANDLE OpenSerialDevice(const std::string& path) {
-  if (path.empty()) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = OpenDescriptor(path);
   if (fd < 0) return nullptr;
   // TIOCEXCL keeps other opens out (not root's); the lock also answers a holder that is root.
   if (LockExclusively(fd) != 0 || (isatty(fd) && ioctl(fd, TIOCEXCL) != 0)) {
     ::close(fd);
     return nullptr;
   }
-  auto* device = new SerialDevice{fd};
-  std::lock_guard<std::mutex> guard(OpenDevicesLock());
-  OpenDevices().insert(device);
-  return device;
+  return Register(fd, true);
+}
+
+HANDLE OpenSerialDeviceShared(const std::string& path) {
+  const int fd = OpenDescriptor(path);
+  if (fd < 0) return nullptr;
+  if (HeldExclusively(fd)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return Register(fd, false);
 }
 
 void CloseSerialDevice(HANDLE handle) {
@@ -86,7 +120,7 @@ void CloseSerialDevice(HANDLE handle) {
     std::lock_guard<std::mutex> guard(OpenDevicesLock());
     OpenDevices().erase(device);
   }
-  if (isatty(device->fd)) ioctl(device->fd, TIOCNXCL);
+  if (device->exclusive && isatty(device->fd)) ioctl(device->fd, TIOCNXCL);
   ::close(device->fd);
   delete device;
 }

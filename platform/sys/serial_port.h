@@ -1,7 +1,7 @@
 #pragma once
-// Serial devices for the port probe: a device opened read-write, without blocking, without
-// becoming the controlling terminal, and then held exclusively (TIOCEXCL and an flock lock), so
-// that a port busy elsewhere counts as absent; and the communication properties it reports.
+// Serial devices: a device opened read-write, without blocking, without becoming the controlling
+// terminal, and for the port probe then held exclusively (TIOCEXCL and an flock lock), so that a
+// port busy elsewhere counts as absent; and the communication properties it reports.
 // Any terminal device reports itself as an RS-232 serial port, pseudo-terminals included.
 #include <string>
 
@@ -30,6 +30,9 @@ std::string DefaultSerialDevice(int port);
 
 // Null when the device is missing, does not open at once, or is held exclusively elsewhere.
 HANDLE OpenSerialDevice(const std::string& path);
+// The same without holding the device: any number of these opens of one device succeed, and a
+// port probe (OpenSerialDevice) still finds the device free; one held exclusively stays refused.
+HANDLE OpenSerialDeviceShared(const std::string& path);
 // Gives up the exclusive hold and closes the descriptor; asserts on a handle it did not give.
 void CloseSerialDevice(HANDLE device);
 

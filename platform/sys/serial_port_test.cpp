@@ -36,6 +36,28 @@ TEST(SerialPort, ATerminalIsAnRs232PortHeldExclusivelyUntilClosed) {
   EXPECT_EQ(CountOpenDescriptors(), before);
 }
 
+TEST(SerialPort, SharedOpensLeaveTheDeviceFreeButNeverEnterAnExclusiveHold) {
+  PseudoTerminal terminal;
+  const int before = CountOpenDescriptors();
+  HANDLE first = platform::OpenSerialDeviceShared(terminal.DevicePath());
+  HANDLE second = platform::OpenSerialDeviceShared(terminal.DevicePath());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr) << "two users of one line";
+  HANDLE probe = platform::OpenSerialDevice(terminal.DevicePath());
+  ASSERT_NE(probe, nullptr) << "a shared user does not make the port busy";
+  EXPECT_EQ(platform::OpenSerialDeviceShared(terminal.DevicePath()), nullptr) << "held exclusively";
+  platform::CloseSerialDevice(probe);
+  HANDLE third = platform::OpenSerialDeviceShared(terminal.DevicePath());
+  ASSERT_NE(third, nullptr) << "free again once the exclusive hold ends";
+  // A shared user closing gives up no one else's hold.
+  HANDLE held = platform::OpenSerialDevice(terminal.DevicePath());
+  ASSERT_NE(held, nullptr);
+  platform::CloseSerialDevice(third);
+  EXPECT_EQ(platform::OpenSerialDevice(terminal.DevicePath()), nullptr);
+  for (HANDLE device : {held, first, second}) platform::CloseSerialDevice(device);
+  EXPECT_EQ(CountOpenDescriptors(), before);
+}
+
 TEST(SerialPort, MissingDevicesDoNotOpenAndOtherFilesAreNoSerialPorts) {
   EXPECT_EQ(platform::OpenSerialDevice(""), nullptr);
   EXPECT_EQ(platform::OpenSerialDevice("/nonexistent/ttyUSB0"), nullptr);

@@ -1,6 +1,8 @@
 // The main of every test binary: Qt headless on the offscreen platform, and a decimal-comma
 // locale when one is installed, so that a locale-dependent number conversion shows at once.
 // The harness answers every modal loop, so no test waits on a person.
+// Every temporary file of a run goes below one folder removed at the end, so that death tests'
+// children, which end without running destructors, leave nothing behind.
 #include <QApplication>
 #include <unistd.h>
 
@@ -15,6 +17,10 @@
 #include "platform/testing/harness.h"
 
 int main(int argc, char** argv) {
+  std::string run_pattern = std::filesystem::temp_directory_path().string() + "/skorvelan-run-XXXXXX";
+  if (!mkdtemp(run_pattern.data())) return 2;
+  const std::filesystem::path run_folder = run_pattern;
+  setenv("TMPDIR", run_folder.c_str(), 1);
   // D26: the offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
   // application starts; the file is removed at once.
   const std::filesystem::path screen =
@@ -33,5 +39,7 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::remove(screen, ignored);
   platform::testing::InstallHarness();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::filesystem::remove_all(run_folder, ignored);
+  return result;
 }

@@ -69,6 +69,8 @@ class ComboBoxControl : public Control {
   RECT FieldRect() const;
   void FitWindow();
   void ShowSelection();
+  // The edit's text set by the box itself, without the edit notifications of typing.
+  LRESULT SetEditText(HWND edit, const char* text);
   bool Select(int index);
   void Drop(bool drop);
   void CloseUp(bool accept);
@@ -80,6 +82,9 @@ class ComboBoxControl : public Control {
   int listHeight_ = 0;
   int droppedHeight_ = 0;  // the whole height when dropped (as created)
   bool focused_ = false;
+  // While the box itself sets its edit's text (a selection, WM_SETTEXT): no edit notifications,
+  // which tell only of what the user typed.
+  bool settingText_ = false;
   int highlight_ = -1;  // while dropped
   int selectedAtDrop_ = -1;
   ComboPopup* popup_ = nullptr;
@@ -140,10 +145,18 @@ void ComboBoxControl::FitWindow() {
   }
 }
 
+LRESULT ComboBoxControl::SetEditText(HWND edit, const char* text) {
+  const bool outer = settingText_;
+  settingText_ = true;
+  const LRESULT result = SetWindowText(edit, text);
+  settingText_ = outer;
+  return result;
+}
+
 void ComboBoxControl::ShowSelection() {
   std::string text = items_.IsValid(selected_) && HasStrings() ? items_.At(selected_).text : std::string();
   if (HWND edit = Edit()) {
-    SetWindowText(edit, text.c_str());
+    SetEditText(edit, text.c_str());
     SendMessage(edit, EM_SETSEL, 0, -1);
   }
   Window* w = FindWindowObject(Hwnd());
@@ -307,7 +320,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HWND edit = Edit()) {
         Window* w = FindWindowObject(Hwnd());
         if (w) w->text = text;
-        return SetWindowText(edit, text);
+        return SetEditText(edit, text);
       }
       int found = items_.FindExact(-1, text);
       if (found < 0 && *text) return CB_ERR;
@@ -323,14 +336,14 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (reinterpret_cast<HWND>(lParam) == Edit() && Edit()) {
         switch (HIWORD(wParam)) {
           case EN_UPDATE:
-            Notify(CBN_EDITUPDATE);
+            if (!settingText_) Notify(CBN_EDITUPDATE);
             break;
           case EN_CHANGE: {
             Window* w = FindWindowObject(Hwnd());
             char buffer[1024];
             GetWindowText(Edit(), buffer, sizeof buffer);
             if (w) w->text = buffer;
-            Notify(CBN_EDITCHANGE);
+            if (!settingText_) Notify(CBN_EDITCHANGE);
             break;
           }
           case EN_SETFOCUS:

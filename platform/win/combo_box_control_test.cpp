@@ -122,6 +122,14 @@ TEST_F(ComboBoxes, DropDownsEditTheirTextAndReportItsChanges) {
   SendMessage(combo, CB_SETEDITSEL, 0, MAKELONG(0, 0xFFFF));
   EXPECT_EQ(SendMessage(combo, CB_GETEDITSEL, 0, 0), MAKELONG(0, 6));
   EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);  // typing keeps the list's selection
+
+  // Only typing counts as editing: a selection or a text the program sets is no edit.
+  parent.Clear();
+  SendMessage(combo, CB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Text(edit), "alpha");
+  SendMessage(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("gamma"));
+  EXPECT_EQ(Text(edit), "gamma");
+  EXPECT_TRUE(Codes().empty());
 }
 
 TEST_F(ComboBoxes, OwnerDrawnFieldAndRows) {

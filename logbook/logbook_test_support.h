@@ -1,0 +1,27 @@
+#pragma once
+// A logbook record for tests, of the fields that the glider lists read: its date (the key),
+// record flags, glider type and glider number.
+#include <cstring>
+
+#include "logbook/logbook.h"
+
+class GliderRecord : public FRecord {
+ public:
+  static constexpr LONG kSummary = 2;
+
+  GliderRecord(const char* date, const char* type, const char* number, LONG flags) : date_(date) {
+    std::memcpy(bytes_ + 12, &flags, sizeof flags);
+    std::memcpy(bytes_ + 28, date, 8);
+    std::strncpy(reinterpret_cast<char*>(bytes_ + 36), type, 24);
+    std::strncpy(reinterpret_cast<char*>(bytes_ + 60), number, 6);
+  }
+  BOOL StoreFixed(BYTE* address) override {
+    std::memcpy(address, bytes_, sizeof bytes_);
+    return 1;
+  }
+  CString GetKey() const override { return date_; }
+
+ private:
+  BYTE bytes_[FLogbook::kRecordLength] = {};
+  CString date_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Ids of backdrop keywords that code names; they are stored in backdrop files.
+#include "platform/core/types.h"
+
+constexpr LONG kKeywordStrokes = 16;
+constexpr LONG kKeywordSpot = 31;
+constexpr LONG kKeywordCairn = 32;
