@@ -22,6 +22,7 @@
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint_browser.h"
 
 namespace {
 
@@ -204,6 +205,9 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdPreviousLayer, [this] { StepLayer(FALSE); });
 
   // Waypoint.
+  OnCommandId(kCmdBrowseWaypoints, [this] {
+    if (FWaypoints* chartWaypoints = GetChartWaypoints()) FWaypointBrowser(chartWaypoints).DoModal();
+  });
   AddEnableRule(kCmdBrowseWaypoints, waypoints);
   OnCommandId(kCmdNewWaypointFile, [this] {
     if (chartManager_) chartManager_->NewWaypointFile(TRUE);

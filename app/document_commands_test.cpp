@@ -173,6 +173,21 @@ TEST_F(DocumentCommands, ATaskDefinitionInProgressHoldsModifyAndClearAndNewEndsI
   EXPECT_TRUE(Enabled(kCmdTaskModify));
 }
 
+TEST_F(DocumentCommands, TheWaypointBrowserShowsTheChartWaypointsOnlyWhenThereAreSome) {
+  EXPECT_FALSE(Enabled(kCmdBrowseWaypoints));
+  UseChartWithWaypoints();
+  EXPECT_TRUE(Enabled(kCmdBrowseWaypoints));
+  std::string caption;
+  platform::testing::WhenNextDialogStarts([&caption](HWND dialog) {
+    CString text;
+    CWnd::FromHandle(dialog)->GetWindowText(text);
+    caption = text.str();
+    return IDCANCEL;
+  });
+  Command(kCmdBrowseWaypoints);
+  EXPECT_EQ(caption, "Waypoints - club.wpt");
+}
+
 TEST_F(DocumentCommands, ClearEmptiesTheTaskAndLeavesATaskTitleForTheMap) {
   GiveTaskPoints(3);
   document.SetTitle(2, "Task one");
