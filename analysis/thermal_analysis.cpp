@@ -187,7 +187,7 @@ void FThermalAnalysis::ConstructResult(const FIndexRange& range, int kind) {
   }
   if (range.IsEmpty()) return;
   for (int i = 0; i < pieces.GetCount(); ++i)
-    results_.push_back(std::make_unique<FThermalResult>(FIndexRange::FromLarge(*pieces.GetPairAt(i)),
+    results_.push_back(std::make_unique<FThermalResult>(flight_, FIndexRange::FromLarge(*pieces.GetPairAt(i)),
                                                         static_cast<FThermalResultKind>(kind)));
 }
 

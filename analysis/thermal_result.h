@@ -1,22 +1,46 @@
 #pragma once
 // FThermalResult: one segment of a flight's flying range as the thermal analysis cut it: the
 // launch, an engine run, a glide or a climb, over a range of fixes whose ends it shares with
-// its neighbours.
+// its neighbours. Each draws its own symbol: a ruled box with the kind's shape in it, sized by
+// what the segment achieved.
 #include "foundation/index_range.h"
 #include "foundation/object.h"
+#include "geo/grid_point.h"
+
+class CDC;
+class CFlight;
+class FPerformance;
+class FRect;
 
 enum FThermalResultKind : int { kResultLaunch = 0, kResultEngine = 1, kResultGlide = 2, kResultClimb = 3 };
 
 class FThermalResult : public FObject {
  public:
-  FThermalResult(const FIndexRange& range, FThermalResultKind kind) : range_(range), kind_(kind) {}
+  FThermalResult(CFlight* flight, const FIndexRange& range, FThermalResultKind kind)
+      : flight_(flight), range_(range), kind_(kind) {}
 
+  CFlight* GetFlight() const { return flight_; }
   const FIndexRange& GetRange() const { return range_; }
+  const FIndexRange& GetIndexRange() const { return range_; }
   FThermalResultKind GetKind() const { return kind_; }
   BOOL IsLaunch() const { return kind_ == kResultLaunch; }
   BOOL IsClimb() const { return kind_ == kResultClimb; }
+  // Every kind the analysis makes can be inspected.
+  BOOL IsInspectable() const { return TRUE; }
+  // The flight's task performance, or null.
+  FPerformance* GetPerformance() const;
+  // The grid point of the fix in the middle of the range (the lower of two); the map symbol
+  // stands there. Undefined without a flight or fix.
+  FGridPoint GetPosition() const;
+
+  // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
+  // plain one) with the kind's shape inset by its edge.
+  void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
+  void DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, int size) const;
+  COLORREF GetSymbolColour(BOOL selected) const;
 
  private:
+  CFlight* flight_;
   FIndexRange range_;
   FThermalResultKind kind_;
 };

@@ -21,6 +21,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
+#include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_browser.h"
 
@@ -30,10 +31,6 @@ constexpr LPARAM kHintZoom = 7;
 constexpr LPARAM kHintCopyBarograph = 53;
 constexpr LPARAM kHintCopyInstruments = 54;
 constexpr LPARAM kHintCopyMap = 55;
-constexpr int kActivityTaskDefinition = 1;
-constexpr int kActivityAdjustment = 2;
-constexpr int kActivityReplay = 3;
-constexpr int kToolCollect = 3;
 constexpr LONG kLayerUser = 9352;
 constexpr int kViewInstruments = 2211;
 constexpr int kViewBarograph = 2212;
@@ -56,9 +53,7 @@ int FSkorvelanDoc::GetActivity() const { return processManager_ ? processManager
 
 int FSkorvelanDoc::GetMapTool() const { return toolManager_ ? toolManager_->GetToolKind() : 0; }
 
-BOOL FSkorvelanDoc::IsReplayRunning() const {
-  return GetActivity() == kActivityReplay && replayControl_ && !replayControl_->IsPaused();
-}
+BOOL FSkorvelanDoc::IsReplayRunning() const { return replayControl_ && replayControl_->IsRunning(); }
 
 BOOL FSkorvelanDoc::IsTaskOk() const { return currentTask_ && currentTask_->GetPointCount() >= 2; }
 
@@ -71,14 +66,6 @@ void FSkorvelanDoc::Zoom(LPARAM code) { CallUpdateAllViews(nullptr, kHintZoom, r
 
 void FSkorvelanDoc::OnFileSave() {
   if (CFlight* flight = GetCurrentFlight()) flight->Save();
-}
-
-void FSkorvelanDoc::ToggleActivity(int kind) {
-  if (!processManager_) return;
-  if (processManager_->GetProcessKind() == kind)
-    processManager_->EndProcess(TRUE);
-  else
-    processManager_->StartProcess(kind);
 }
 
 void FSkorvelanDoc::OnViewMeasure() {
@@ -104,7 +91,7 @@ void FSkorvelanDoc::OnTaskNew() {
   const FChart* chart = GetCurrentChart();
   if (!chart) return;
   if (GetTitleKind() == 0) ShowExtent(chart->GetGridRect(), 0);
-  ToggleActivity(kActivityTaskDefinition);
+  if (processManager_) processManager_->ToggleProcess(FProcessManager::kProcessTaskDefinition, nullptr);
 }
 
 void FSkorvelanDoc::OnTaskClear() {
@@ -141,10 +128,12 @@ void FSkorvelanDoc::AddDocumentCommands() {
     ui->SetCheck(paused);
     ui->SetText(StrLoad(paused ? kIdsContinueItem : kIdsPauseItem));
   });
-  OnCommandId(kCmdFileReplay, [this] { ToggleActivity(kActivityReplay); });
+  OnCommandId(kCmdFileReplay, [this] {
+    if (processManager_) processManager_->ToggleProcess(FProcessManager::kProcessReplay, nullptr);
+  });
   AddRule(kCmdFileReplay, [this](CCmdUI* ui) {
-    ui->Enable(GetCurrentFlight() && (GetActivity() == 0 || GetActivity() == kActivityReplay));
-    ui->SetCheck(GetActivity() == kActivityReplay);
+    ui->Enable(GetCurrentFlight() && (GetActivity() == 0 || GetActivity() == FProcessManager::kProcessReplay));
+    ui->SetCheck(GetActivity() == FProcessManager::kProcessReplay);
   });
   OnCommandId(kCmdFileClose, [this] { OnFileClose(); });
   AddEnableRule(kCmdFileClose, [this] { return GetTitleKind() != 0 || GetCurrentFlight(); });
@@ -158,11 +147,11 @@ void FSkorvelanDoc::AddDocumentCommands() {
   AddEnableRule(kCmdFlightSummary, flight);
   AddEnableRule(kCmdTaskPerformance, [this] {
     const CFlight* current = GetCurrentFlight();
-    return current && current->GetPerformance() && IsTaskOk() && GetActivity() != kActivityTaskDefinition &&
-           GetActivity() != kActivityAdjustment;
+    return current && current->GetPerformance() && IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
+           GetActivity() != FProcessManager::kProcessPerformanceAdjust;
   });
   AddEnableRule(kCmdThermals, [this] {
-    return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != kActivityTaskDefinition;
+    return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
   OnCommandId(kCmdAirspaceTransits, [this] {
     if (CFlight* current = GetCurrentFlight(); current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
@@ -222,10 +211,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   AddEnableRule(kCmdMergeWaypoints, waypoints);
   OnCommandId(kCmdCollectWaypoints, [this] {
-    if (toolManager_) toolManager_->ToggleTool(kToolCollect, kLayerWaypoints);
+    if (toolManager_) toolManager_->ToggleTool(FToolManager::kToolCollect, kLayerWaypoints);
   });
   AddRule(kCmdCollectWaypoints, [this, waypoints](CCmdUI* ui) {
-    ui->SetCheck(GetMapTool() == kToolCollect);
+    ui->SetCheck(GetMapTool() == FToolManager::kToolCollect);
     ui->Enable(waypoints());
   });
   AddEnableRule(kCmdExportWaypoints, waypoints);
@@ -234,16 +223,18 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdTaskNew, [this] { OnTaskNew(); });
   AddRule(kCmdTaskNew, [this, waypoints](CCmdUI* ui) {
     ui->Enable(waypoints());
-    ui->SetCheck(GetActivity() == kActivityTaskDefinition);
+    ui->SetCheck(GetActivity() == FProcessManager::kProcessTaskDefinition);
   });
   OnCommandId(kCmdTaskModify, [this] {
-    if (processManager_) processManager_->StartProcess(kActivityTaskDefinition);
+    if (processManager_)
+      processManager_->StartProcess(FProcessManager::kProcessTaskDefinition,
+                                    reinterpret_cast<CObject*>(static_cast<uintptr_t>(FNewTaskDialog::kModeModify)));
   });
-  AddEnableRule(kCmdTaskModify, [this] { return IsTaskOk() && GetActivity() != kActivityTaskDefinition; });
+  AddEnableRule(kCmdTaskModify, [this] { return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition; });
   AddEnableRule(kCmdTaskBriefing, [this] { return IsTaskOk(); });
   OnCommandId(kCmdTaskClear, [this] { OnTaskClear(); });
   AddEnableRule(kCmdTaskClear, [this] {
-    return IsTaskOk() && GetActivity() != kActivityTaskDefinition && GetActivity() != kActivityAdjustment;
+    return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition && GetActivity() != FProcessManager::kProcessPerformanceAdjust;
   });
   // The chart waypoints carry no task store yet, so there is no template to save into.
   AddEnableRule(kCmdSaveTaskTemplate, [] { return FALSE; });

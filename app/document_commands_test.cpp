@@ -166,7 +166,16 @@ TEST_F(DocumentCommands, ATaskDefinitionInProgressHoldsModifyAndClearAndNewEndsI
   EXPECT_FALSE(Enabled(kCmdTaskClear));
   EXPECT_TRUE(Item(kCmdTaskNew).checked);
   Command(kCmdTaskNew);
+  platform::testing::ProcessPendingMessages();
   EXPECT_EQ(document.GetActivity(), 0) << "the definition ended, none started";
+  EXPECT_EQ(document.GetCurrentTask()->GetPointCount(), 2) << "the task before it is back";
+
+  Command(kCmdTaskModify);
+  EXPECT_EQ(document.GetActivity(), 1);
+  EXPECT_EQ(document.GetCurrentTask()->GetPointCount(), 2) << "a definition from the current task";
+  Command(kCmdTaskNew);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document.GetActivity(), 0);
 
   document.GetProcessManager()->SetCurrentProcess(2, nullptr);
   EXPECT_FALSE(Enabled(kCmdTaskClear)) << "nor during an adjustment";

@@ -1,5 +1,7 @@
 #include "app/frame_side.h"
 
+#include <initializer_list>
+
 namespace {
 constexpr int kLeft = 1;
 constexpr int kTop = 2;

@@ -167,8 +167,6 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   BOOL IsChartAirspaceLoaded() const;
   void Zoom(LPARAM code);
   void OnFileSave();
-  // The activity ends (its window closed) when it is the current one, else it starts.
-  void ToggleActivity(int kind);
   // The measuring tool on the user layer, toggled; its window when it is on.
   void OnViewMeasure();
   // The next or previous layer becomes active; the inspector follows it.

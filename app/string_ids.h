@@ -24,6 +24,11 @@ inline constexpr UINT kIdsLogbookLoaded = 10190;             // "I0071  Logbook 
 inline constexpr UINT kIdsDocumentLoadingData = 10191;       // "I0090  Document Loading Data"
 inline constexpr UINT kIdsSaveImportedFlight = 274;          // "Q1219  Do you want to save the imported flight '%1' ..."
 inline constexpr UINT kIdsFlightDocument = 257;              // the flight document's template, menu and string
+// The activities' status-bar prompts.
+inline constexpr UINT kIdsPromptTaskVertices = 331;     // "Use the mouse or the waypoints browser to select task vertices"
+inline constexpr UINT kIdsPromptAdjustEvent = 332;      // "Select a fix then click the event to adjust"
+inline constexpr UINT kIdsPromptReplay = 333;           // "Use Pause to suspend - Toggle Replay to quit"
+inline constexpr UINT kIdsPromptAirspaceFeatures = 334; // "Use the mouse to select airspace features"
 inline constexpr UINT kCmdBarograph = 32879;                 // Window > Barograph
 inline constexpr UINT kCmdPanel = 32880;                     // Window > Panel
 inline constexpr UINT kIdsSelectFlightToOpen = 275;         // "Select Flight to Open"

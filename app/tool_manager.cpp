@@ -1,7 +1,7 @@
 #include "app/tool_manager.h"
 
 #include "app/main_frame.h"
-#include "app/skorvelan_main.h"
+#include "app/skorvelan_doc.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
@@ -11,11 +11,6 @@
 #include "storage/string_option.h"
 
 namespace {
-
-constexpr int kToolCollect = 3;
-constexpr int kToolFlightPosition = 4;
-constexpr int kToolTaskVertices = 6;
-constexpr int kToolAirspaceFeatures = 7;
 
 // The temporary-waypoint tool shows the temporary, task and free waypoints: a filter that does
 // not name them gets them. True when the filter was rewritten.
@@ -49,8 +44,6 @@ void FToolManager::ToggleTool(int kind, LONG layerId) {
 }
 
 void FToolManager::ResetTool(BOOL backToDefault, BOOL closeWindow) {
-  // No activity yet has a default tool, so going back to it leaves no tool.
-  (void)backToDefault;
   if (closeWindow) {
     if (CWnd* window = GetToolWindow()) window->DestroyWindow();
   }
@@ -58,8 +51,11 @@ void FToolManager::ResetTool(BOOL backToDefault, BOOL closeWindow) {
     main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintToolEnded + (static_cast<LPARAM>(toolKind_) << 16)),
                       0);
   }
-  toolKind_ = 0;
+  toolKind_ = kToolNone;
   toolLayer_ = -1;
+  if (!backToDefault) return;
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (FProcessManager* processes = document ? document->GetProcessManager() : nullptr) processes->SelectDefaultTool();
 }
 
 FIntegerList FToolManager::GetToolLayers() const {
@@ -112,35 +108,3 @@ void FToolManager::PostMeasureChanged(WPARAM wParam, LPARAM lParam) const {
   NotifyToolWindow(WM_MAP_FEATURE_PICKED, wParam, lParam);
 }
 
-namespace {
-
-constexpr UINT kPromptIds[] = {0, 331, 332, 333, 334};
-
-}  // namespace
-
-int FProcessManager::StartProcess(int kind) {
-  if (kind == processKind_) return kind;
-  EndProcess(TRUE);
-  processKind_ = kind;
-  if (kind == 4)
-    if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceEditor();
-  if (FMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_SETMESSAGESTRING, GetPromptId() ? GetPromptId() : kIdsIdleMessage, 0);
-  return kind;
-}
-
-UINT FProcessManager::GetPromptId() const {
-  return processKind_ > 0 && processKind_ <= 4 ? kPromptIds[processKind_] : 0;
-}
-
-void FProcessManager::ShowPrompt() const {
-  if (processKind_ == 0) return;
-  if (FMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_SETMESSAGESTRING, GetPromptId(), 0);
-}
-
-void FProcessManager::EndProcess(BOOL closeWindow) {
-  if (processKind_ == 0) return;
-  CWnd* window = processWindow_;
-  processKind_ = 0;
-  processWindow_ = nullptr;
-  if (closeWindow && window && ::IsWindow(window->GetSafeHwnd())) window->SendMessage(WM_CLOSE, 0, 0);
-}

@@ -8,10 +8,13 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_layer.h"
+#include "flight/string_ids.h"
 #include "flight/track_events_feature.h"
 #include "flight/track_feature.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
+#include "foundation/timing_stamp.h"
+#include "graphics/bitmap_image.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/draw_font.h"
@@ -19,8 +22,10 @@
 #include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "map/symbols_bitmap.h"
+#include "messages/str_build.h"
 #include "platform/sys/threads.h"
 #include "replay/replay_control.h"
+#include "storage/dword_option.h"
 
 namespace {
 
@@ -197,11 +202,15 @@ void FFlightFeature::MakeLabelBitmap(ROroContext* context) {
   // A colour bitmap like the map's own, made on whichever thread draws.
   FMemoryDC screen;
   if (!labelBitmap_.Create(context->GetDC() ? context->GetDC() : &screen, rect)) return;
-  FBitmapDC dc(&labelBitmap_, rect);
-  dc.FillSolidRect(&rect, kLabelKey);
-  CFont* saved = font ? dc.SelectObject(font->GetNormalFont()) : nullptr;
-  flight->DrawColoured(&dc, text, rect, font ? 1 : 3);
-  if (saved) dc.SelectObject(saved);
+  {
+    FBitmapDC dc(&labelBitmap_, rect);
+    dc.FillSolidRect(&rect, kLabelKey);
+    CFont* saved = font ? dc.SelectObject(font->GetNormalFont()) : nullptr;
+    flight->DrawColoured(&dc, text, rect, font ? 1 : 3);
+    if (saved) dc.SelectObject(saved);
+  }
+  if (FFlagOption(CString("REPORTS,Image,0,sym")).IsSet())
+    FBitmapImage(&labelBitmap_).ReportImage(StrLoad(kIdsFlightGraphic) + " " + MakeTimingStamp(CString(), '-').Text);
 }
 
 void FFlightFeature::Draw(ROroContext* context, const FRect& pixels) {

@@ -220,13 +220,20 @@ int FFlightLayer::DrawSelection(ROroContext* context, const FRect& pixels) {
 void FFlightLayer::DrawHighlights(ROroContext* context, const FRect& pixels) {
   (void)pixels;
   if (!context) return;
+  DrawFlightTransients(context);
+  ForEachFeature(GetHighlight(), [&](ROroFeature* feature) { feature->DrawHighlighted(context); });
+}
+
+BOOL FFlightLayer::DrawFlightTransients(ROroContext* context) {
+  if (!context) return FALSE;
   FDrawFont* font = FindFont(context);
   if (font) context->PushGdiObject(font->GetNormalFont());
+  BOOL drawn = FALSE;
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) flightFeature->DrawTransient(context);
+    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) drawn = flightFeature->DrawTransient(context) || drawn;
   });
   if (font) context->PopGdiObject();
-  ForEachFeature(GetHighlight(), [&](ROroFeature* feature) { feature->DrawHighlighted(context); });
+  return drawn;
 }
 
 void FFlightLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
@@ -234,13 +241,6 @@ void FFlightLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
     if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) flightFeature->RemoveTransient();
   });
-}
-
-DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
-  (void)context, (void)data;
-  constexpr LPARAM kFlightShown = 31;
-  constexpr LPARAM kFlightsChanged = 32;
-  return hint == kFlightShown || hint == kFlightsChanged ? 0x1 | ROroWindow::kRedrawPrepare : 0;
 }
 
 FDrawFont* FFlightLayer::FindFont(ROroContext* context) {

@@ -6,6 +6,7 @@
 // and selection symbols with the selection, over the tracks.
 //
 // Layer flags: 1 thermals, 4 track selection, 8 task performance for every flight.
+#include <functional>
 #include <memory>
 
 #include "foundation/item_set.h"
@@ -13,9 +14,11 @@
 
 class CFlight;
 class FFlightFeature;
+class FFlightInspectLabel;
 class FFlightFix;
 class FFlightList;
 class FIndexRangeList;
+class FThermalResult;
 
 constexpr DWORD kFlightLayerThermals = 1;
 constexpr DWORD kFlightLayerSelection = 4;
@@ -34,10 +37,40 @@ class FFlightLayer : public ROroLayer {
   // Every flight's transient label or symbol, then the highlighted features.
   void DrawHighlights(ROroContext* context, const FRect& pixels) override;
   void ResetTransients(ROroContext* context, BOOL keepHitFeature) override;
-  // A flight shown (31) or the flights changed (32): a redraw that rebuilds the layer. The
-  // other hints are not taken yet.
-  DWORD OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) override;
   FDrawFont* FindFont(ROroContext* context) override;
+
+  // --- Interaction (flight_layer_interaction.cpp): the Inspect (1) and Flight Position (4)
+  // tools, inspection, going to a fix or a thermal, and the update hints about flights.
+  // Moves and left-button releases while the layer has a window and no replay runs.
+  BOOL WantsMouse(UINT message) const;
+  BOOL HandlesMouseMessage(UINT message) const override { return WantsMouse(message); }
+  // Pointer feedback of the tools: 0x20 when labels or highlights changed, 0x10 when drawn.
+  DWORD OnMouseMove(ROroContext* context, const FPoint& pixel);
+  DWORD OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL, BOOL) override {
+    return OnMouseMove(context, pixel);
+  }
+  int OnLButtonUp(ROroContext* context, const FPoint& pixel);
+  int OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL, BOOL) override {
+    return OnLButtonUp(context, pixel);
+  }
+  // The map engine's redraw flags for the hint; 0 without a context.
+  DWORD OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) override;
+  // Centres the map on the current flight's fix of the index; FALSE when there is none.
+  BOOL GoToFix(DWORD fixIndex);
+  BOOL CentreOnFix(const FObject* fix) override;
+  // Zooms to the start of a thermal result of a shown flight (the replay time set to it during
+  // a replay); FALSE for another result.
+  BOOL GoToThermal(const FThermalResult* result);
+  BOOL CentreOnObject(const FObject* object) override;
+  // A flight's inspected label (9346) or a thermal feature (1095) selected and shown in the
+  // layer window or an inspect window.
+  void Inspect(ROroContext* context, LONG layerId, ROroFeature* feature);
+  void OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) override;
+  // The drawn fix nearest the pixel within 25 pixels, at least 825 m, over all flights;
+  // undefined when none.
+  FFlightFix FindFixAt(ROroContext* context, const FPoint& pixel) const;
+  // Every flight's transient label or symbol drawn; TRUE when one was.
+  BOOL DrawFlightTransients(ROroContext* context);
 
   // The layer's own flights when it holds one, else the document's; null without either.
   const FFlightList* GetShownFlights() const;
@@ -62,6 +95,16 @@ class FFlightLayer : public ROroLayer {
   static void CycleSymbolStyle();
 
  private:
+  // Interaction helpers (flight_layer_interaction.cpp).
+  BOOL ShowLabelsAt(ROroContext* context, const FFlightFix& fix);
+  BOOL HighlightFixAt(ROroContext* context, const FPoint& pixel);
+  BOOL HighlightThermalAt(ROroContext* context, const FPoint& pixel);
+  ROroFeature* FindThermalFeatureAt(ROroContext* context, const FPoint& pixel) const;
+  ROroFeature* FindThermalFeature(const FThermalResult* result) const;
+  // The label still stands among the flights' inspected labels (a posted one may have gone).
+  FFlightInspectLabel* FindInspectedLabel(const ROroFeature* feature) const;
+  void ForEachFlightFeature(const std::function<void(FFlightFeature*)>& call) const;
+
   std::unique_ptr<FFlightList> ownFlights_;
   FItemSet fonts_;
 };

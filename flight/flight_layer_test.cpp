@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "analysis/performance.h"
+#include "analysis/track_analysis.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
 #include "flight/track_events_feature.h"
@@ -13,9 +17,12 @@
 #include "foundation/range_list.h"
 #include "foundation/test_lists.h"
 #include "graphics/colour.h"
+#include "messages/application.h"
+#include "storage/dword_option.h"
 #include "storage/string_option.h"
 
 using flight_layer_testing::Canvas;
+using flight_layer_testing::FlightFeatures;
 using flight_layer_testing::Line;
 using flight_layer_testing::MakeFlight;
 using flight_layer_testing::Near;
@@ -25,12 +32,6 @@ using foundation_testing::LogicBox;
 namespace {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
-
-std::vector<FFlightFeature*> FlightFeatures(const FFlightLayer& layer) {
-  std::vector<FFlightFeature*> features;
-  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* f) { features.push_back(dynamic_cast<FFlightFeature*>(f)); });
-  return features;
-}
 
 template <class T>
 int CountChildren(const ROroFeature* feature) {
@@ -218,6 +219,47 @@ TEST_F(FlightLayer, CurvesAtScalesOf33MetresAPixelOrLessStraightLinesAbove) {
     const bool onLeg = Near(canvas.At(70, 50), LineColour(flight));
     EXPECT_EQ(onLeg, metres > 33) << metres;
   }
+}
+
+TEST_F(FlightLayer, CurvesTurningAQuarterTurnASecondOrFasterAreDrawnAtTension1) {
+  // The same corner as above at 10 m a pixel. Tension 1 swings wider: its curve passes pixel
+  // (95, 36) before the corner, where the curve of tension 0.5 runs some 7 pixels lower.
+  for (const double rate : {0.0, 1.5707963268, 3.0}) {
+    document_->GetFlightList()->RemoveAll();
+    CFlight* flight = Add(MakeFlight({FGridPoint(200, 1500), FGridPoint(1200, 1500), FGridPoint(1200, 500)}));
+    auto analysis = std::make_unique<FTrackAnalysis>(flight->GetFlightRange());
+    ASSERT_TRUE(analysis->GetAnalysis().SetRowCount(3));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(analysis->GetAnalysis().SetFloat(i, kPass2Rate, static_cast<float>(rate)));
+    flight->SetTrackAnalysis(std::move(analysis));
+    Canvas canvas(0);
+    canvas.Draw();
+    const bool taut = rate >= 1.5707963;
+    EXPECT_EQ(Near(canvas.At(95, 36), LineColour(flight)), taut) << rate;
+    EXPECT_EQ(Near(canvas.At(99, 43), LineColour(flight)), !taut) << rate;
+  }
+}
+
+TEST_F(FlightLayer, TheSymbolSwitchSavesEachLabelBitmapAsAnImageReport) {
+  namespace fs = std::filesystem;
+  Add(MakeFlight(Line(FGridPoint(100, 1000), FGridPoint(1900, 1000), 37)));
+  ASSERT_TRUE(GetApplication()->CreateHeap());  // the program makes it at start
+  const fs::path folder = fs::path(GetApplication()->GetCapturePath().GetString()).parent_path();
+  auto reports = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      n += name.rfind("flight graphic ", 0) == 0 && entry.path().extension() == ".bmp" && fs::file_size(entry) > 0;
+    }
+    return n;
+  };
+  Canvas canvas(0);
+  canvas.Draw();
+  EXPECT_EQ(reports(), 0) << "not without the switch";
+  FFlagOption(CString("REPORTS,Image,0,sym")).Set(TRUE);
+  canvas.Draw();
+  FFlagOption(CString("REPORTS,Image,0,sym")).Set(FALSE);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_EQ(reports(), 1);
 }
 
 TEST_F(FlightLayer, AnInspectedFixShowsTheGliderAndSurvivesARebuild) {

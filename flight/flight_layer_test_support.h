@@ -9,6 +9,7 @@
 #include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_feature.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
@@ -51,6 +52,13 @@ inline std::vector<FGridPoint> Line(const FGridPoint& a, const FGridPoint& b, in
     points.emplace_back(a.GetX() + t * (b.GetX() - a.GetX()), a.GetY() + t * (b.GetY() - a.GetY()));
   }
   return points;
+}
+
+// The layer's flight features in order.
+inline std::vector<FFlightFeature*> FlightFeatures(const FFlightLayer& layer) {
+  std::vector<FFlightFeature*> features;
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* f) { features.push_back(dynamic_cast<FFlightFeature*>(f)); });
+  return features;
 }
 
 // A layer of the flags over the canvas; every drawing prepares it afresh.

@@ -8,6 +8,7 @@ inline constexpr UINT kIdsChangedTaskPerformance = 262;  // "- task performance 
 inline constexpr UINT kIdsConvertingFlightCoordinates = 357;  // "Converting flight coordinates"
 inline constexpr UINT kIdsChangedProjection = 364;  // "- projection of coordinates\n"
 inline constexpr UINT kIdsChangedEngineAnalysis = 416;  // "- engine start analysis\n"
+inline constexpr UINT kIdsFlightGraphic = 422;  // "flight graphic"
 inline constexpr UINT kIdsChangedTakeOffAltitude = 440;  // "- take-off altitude setting\n"
 inline constexpr UINT kIdsChangedFlightDataRecord = 441;  // "- flight data record\n"
 inline constexpr UINT kIdsHeaderSource = 9222;  // "source"

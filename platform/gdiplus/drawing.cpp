@@ -184,11 +184,27 @@ GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
 GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
                          INT segments, REAL tension) {
   if (!points || count < 2 || offset < 0 || segments < 1 || offset + segments >= count) return InvalidParameter;
+  if (!graphics || !pen) return InvalidParameter;
   auto at = [&](INT i) {
     i = std::clamp(i, 0, count - 1);
     return QPointF(points[i].X, points[i].Y);
   };
   const qreal t = tension / 3.0;
+  // Pens the direct stroker serves take the spline flattened once into a polyline: a long
+  // track's curves then cost what its straight lines do.
+  if (platform::gdiplus::StrokesDirectly(*graphics, *pen)) {
+    thread_local std::vector<QPointF> flat;
+    flat.clear();
+    flat.push_back(at(offset));
+    for (INT i = offset; i < offset + segments; ++i) {
+      platform::gdiplus::FlattenCubic(at(i), at(i) + t * (at(i + 1) - at(i - 1)), at(i + 1) - t * (at(i + 2) - at(i)),
+                                      at(i + 1), flat);
+    }
+    GpStatus status = Ok;
+    if (platform::gdiplus::StrokePolyline(graphics, *pen, flat.data(), static_cast<int>(flat.size()), false, status)) {
+      return status;
+    }
+  }
   QPainterPath path;
   path.moveTo(at(offset));
   for (INT i = offset; i < offset + segments; ++i) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/image_dc.h"
@@ -125,6 +130,66 @@ TEST(GdiplusDrawing, CurvesOfTensionZeroAreStraight) {
   ASSERT_EQ(GdipDrawCurve3I(curved.g, curved.Pen(1), points, 4, 1, 1, 0.5f), Ok);
   EXPECT_EQ(Alpha(curved.bitmap, 20, 10), 0);  // bowed away from the chord
   EXPECT_EQ(GdipDrawCurve3I(d.g, pen, points, 4, 2, 2, 0.5f), InvalidParameter);
+}
+
+// A wide anti-aliased curve covers the pixels near the true spline and none away from it, for
+// both tensions the track uses, and a translucent pen lays its colour once where the curve
+// folds back over itself.
+TEST(GdiplusDrawing, WideCurvesFollowTheSplineAndPaintEachPixelOnce) {
+  const GpPoint points[] = {{5, 60}, {20, 10}, {45, 50}, {70, 15}, {60, 70}, {30, 40}, {75, 75}};
+  constexpr int kCount = 7;
+  constexpr REAL kWidth = 5;
+  auto at = [&](int i) {
+    i = std::clamp(i, 0, kCount - 1);
+    return QPointF(points[i].X, points[i].Y);
+  };
+  for (const REAL tension : {0.5f, 1.0f}) {
+    // Each pixel's distance to the spline, sampled densely from the handles that define it;
+    // pixels by the flat-capped ends are left out.
+    std::vector<QPointF> spline;
+    for (int i = 0; i + 1 < kCount; ++i) {
+      const QPointF p0 = at(i), p3 = at(i + 1);
+      const QPointF c1 = p0 + tension / 3.0 * (at(i + 1) - at(i - 1));
+      const QPointF c2 = p3 - tension / 3.0 * (at(i + 2) - at(i));
+      for (int k = 0; k <= 120; ++k) {
+        const double u = k / 120.0, v = 1 - u;
+        spline.push_back(v * v * v * p0 + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * p3);
+      }
+    }
+    std::vector<double> nearest(80 * 80, 1e9);
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        const QPointF pixel(x, y);
+        if (QLineF(pixel, at(0)).length() < kWidth || QLineF(pixel, at(kCount - 1)).length() < kWidth) continue;
+        for (const QPointF& p : spline) nearest[y * 80 + x] = std::min(nearest[y * 80 + x], QLineF(p, pixel).length());
+      }
+    }
+    for (const ARGB colour : {0xFF000000u, 0x80000000u}) {
+      Drawing d(80, 80);
+      GdipSetSmoothingMode(d.g, SmoothingModeAntiAlias);
+      GpPen* pen = d.Pen(kWidth, colour);
+      GdipSetPenLineJoin(pen, LineJoinRound);
+      ASSERT_EQ(GdipDrawCurve3I(d.g, pen, points, kCount, 0, kCount - 1, tension), Ok);
+      const int full = static_cast<int>(colour >> 24);
+      int inside = 0, outside = 0;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+          const double distance = nearest[y * 80 + x];
+          const int alpha = Alpha(d.bitmap, x, y);
+          ASSERT_LE(alpha, full + 1) << x << "," << y;
+          if (distance < kWidth / 2 - 0.75) {
+            ++inside;
+            EXPECT_GE(alpha, full - 2) << "tension " << tension << " at " << x << "," << y;
+          } else if (distance > kWidth / 2 + 0.75 && distance < 1e9) {
+            ++outside;
+            EXPECT_EQ(alpha, 0) << "tension " << tension << " at " << x << "," << y;
+          }
+        }
+      }
+      EXPECT_GT(inside, 300);
+      EXPECT_GT(outside, 3000);
+    }
+  }
 }
 
 TEST(GdiplusDrawing, DrawsIntoTheImageOfADeviceContextWithItsOriginAndClip) {

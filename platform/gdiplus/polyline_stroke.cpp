@@ -54,8 +54,14 @@ class CoverageMask {
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
   void Composite(QPainter& painter, ARGB colour);
+  // The same, blended straight into a 32-bit image without clip, cell by covered cell.
+  void CompositeInto(QImage& image, ARGB colour);
 
  private:
+  // The colour, premultiplied, at each coverage.
+  void MakeShades(ARGB colour, std::uint32_t* shades) const;
+  // Each row's touched cells back to zero.
+  void ClearTouched();
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
   // coverage is off by less than a shade.
   static constexpr int kShades = 4096;
@@ -96,7 +102,10 @@ void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowSt
 void CoverageMask::Reset(const QRect& area, double half) {
   area_ = area;
   half_ = half;
-  coverage_.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+  // Every composite clears the cells it drew, so the buffer is all zero between strokes and
+  // need not be cleared over the whole area again.
+  const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
+  if (coverage_.size() < cells) coverage_.resize(cells, 0);
   rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
   rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
   // The table serves every stroke of the same pen width.
@@ -188,13 +197,68 @@ void CoverageMask::Add(const Segment& s) {
 // The colour at each coverage, premultiplied, drawn over the target band by band; within a
 // band only the runs of columns something covers, so the bare inside of a figure's outline
 // is neither converted nor blended.
-void CoverageMask::Composite(QPainter& painter, ARGB colour) {
-  std::uint32_t shades[256];
+void CoverageMask::ClearTouched() {
+  const auto width = static_cast<std::size_t>(area_.width());
+  for (std::size_t row = 0; row < rowFirst_.size(); ++row) {
+    if (rowFirst_[row] > rowLast_[row]) continue;
+    std::memset(coverage_.data() + row * width + static_cast<std::size_t>(rowFirst_[row]), 0,
+                static_cast<std::size_t>(rowLast_[row] - rowFirst_[row] + 1));
+  }
+}
+
+void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
   const unsigned alpha = colour >> 24;
   for (unsigned c = 0; c < 256; ++c) {
     const unsigned a = (alpha * c + 127) / 255;
     shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
   }
+}
+
+// Source over, as the raster engine blends: each channel of the target times the source's
+// missing alpha, rounded the same way.
+void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
+  const int width = area_.width();
+  for (int r = 0; r < area_.height(); ++r) {
+    const std::size_t line = static_cast<std::size_t>(r);
+    const int end = rowLast_[line] + 1;
+    int x = rowFirst_[line];
+    if (x >= end) continue;
+    const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(area_.top() + r)) + area_.left();
+    auto blend = [&](int at) {
+      const std::uint8_t c = cells[at];
+      if (!c) return;
+      const std::uint32_t source = shades[c];
+      const std::uint32_t keep = 255 - (source >> 24);
+      std::uint32_t& pixel = target[at];
+      if (keep == 0) {
+        pixel = source;
+        return;
+      }
+      // Two channels at a time, as BYTE_MUL does.
+      std::uint32_t even = (pixel & 0xFF00FFu) * keep;
+      even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+      std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
+      odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+      pixel = source + (even | odd);
+    };
+    // Eight untouched cells are passed at once.
+    for (; x + 8 <= end; x += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, cells + x, sizeof eight);
+      if (eight == 0) continue;
+      for (int k = x; k < x + 8; ++k) blend(k);
+    }
+    for (; x < end; ++x) blend(x);
+  }
+  ClearTouched();
+}
+
+void CoverageMask::Composite(QPainter& painter, ARGB colour) {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
   constexpr int kBand = 32;
   constexpr int kBlock = 16;  // columns marked together
   constexpr int kGap = 2;     // bare blocks within a run: cheaper blended than drawn apart
@@ -259,6 +323,7 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
       b = runEnd;
     }
   }
+  ClearTouched();
 }
 
 struct Scratch {
@@ -355,9 +420,48 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       }
       mask.KeepWithin(scratch.figures);
     }
-    mask.Composite(painter, pen.colour);
+    // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
+    // cells alone, without a band image per run.
+    QPaintDevice* surface = painter.device();
+    auto* image = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
+    const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
+    if (direct) {
+      mask.CompositeInto(*image, pen.colour);
+    } else {
+      mask.Composite(painter, pen.colour);
+    }
   });
   return true;
+}
+
+// The curve lies in the hull of its four points: handles within the tolerance of the chord
+// (and between its ends) leave it straight. Otherwise a uniform step 1/n strays at most
+// 3/4 d / n^2 from the curve, d the larger second difference of the points.
+void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,
+                  std::vector<QPointF>& points) {
+  constexpr double kTolerance = 0.25;
+  constexpr int kMostSteps = 1024;
+  const QPointF chord = end - start;
+  const double length = std::hypot(chord.x(), chord.y());
+  auto nearChord = [&](const QPointF& handle) {
+    const QPointF h = handle - start;
+    const double along = h.x() * chord.x() + h.y() * chord.y();
+    return std::abs(h.x() * chord.y() - h.y() * chord.x()) <= kTolerance * length && along >= 0 &&
+           along <= length * length;
+  };
+  int n = 1;
+  if (length == 0 || !nearChord(c1) || !nearChord(c2)) {
+    const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
+    const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+    if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
+  }
+  for (int k = 1; k < n; ++k) {
+    const double u = static_cast<double>(k) / n, v = 1 - u;
+    points.push_back(v * v * v * start + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * end);
+  }
+  points.push_back(end);
 }
 
 }  // namespace platform::gdiplus

@@ -1,6 +1,8 @@
 #pragma once
 // Polylines stroked straight into a coverage mask (for platform/gdiplus only): the band of a
 // long track costs a few touches per pixel instead of a filled outline of every join.
+#include <vector>
+
 #include "platform/gdiplus/gdiplus_types.h"
 
 class GpGraphics;
@@ -30,5 +32,10 @@ struct StrokeWithin {
 // as a clip path would.
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within = nullptr);
+
+// Appends the cubic Bézier from start (already in points) to end as straight pieces that stay
+// within a quarter of a pixel of it.
+void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,
+                  std::vector<QPointF>& points);
 
 }  // namespace platform::gdiplus

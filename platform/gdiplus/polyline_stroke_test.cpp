@@ -165,6 +165,41 @@ TEST(GdiplusPolylineStroke, KeepsToTheOriginAndClipOfADeviceContext) {
   DeleteDC(dc);
 }
 
+// A premultiplied surface takes the blend straight from the coverage; it lays the same
+// colours as the painter does on any other surface, over a translucent pen's own overlaps too.
+TEST(GdiplusPolylineStroke, BlendingStraightIntoASurfaceMatchesThePainter) {
+  const GpPoint points[] = {{4, 30}, {20, 6}, {34, 34}, {12, 36}, {36, 8}};
+  for (const ARGB colour : {0xFF2040C0u, 0x9020A040u}) {
+    std::vector<QImage> images;
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+      QImage image(40, 40, format);
+      image.fill(QColor(200, 120, 30, 255));
+      for (int y = 0; y < 40; y += 2) image.setPixel(y % 7, y, 0xFF000000u);
+      HDC dc = platform::gdi::CreateImageDC(&image);
+      GpGraphics* g = nullptr;
+      ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+      GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+      Pen pen(4, LineCapRound, colour);
+      ASSERT_EQ(GdipDrawLinesI(g, pen.pen, points, 5), Ok);
+      GdipDeleteGraphics(g);
+      DeleteDC(dc);
+      images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    }
+    int drawn = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const QRgb a = images[0].pixel(x, y), b = images[1].pixel(x, y);
+        drawn += a != 0xFFC8781Eu && a != 0xFF000000u;
+        ASSERT_NEAR(qRed(a), qRed(b), 1) << x << "," << y;
+        ASSERT_NEAR(qGreen(a), qGreen(b), 1) << x << "," << y;
+        ASSERT_NEAR(qBlue(a), qBlue(b), 1) << x << "," << y;
+        ASSERT_NEAR(qAlpha(a), qAlpha(b), 1) << x << "," << y;
+      }
+    }
+    EXPECT_GT(drawn, 200);
+  }
+}
+
 TEST(GdiplusPolylineStroke, AMonochromeSurfaceTakesTheBandInBlackAndWhite) {
   QImage image(32, 32, QImage::Format_Grayscale8);
   image.fill(255);

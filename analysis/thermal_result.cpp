@@ -1,0 +1,131 @@
+#include "analysis/thermal_result.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_range.h"
+#include "graphics/colour.h"
+#include "graphics/colour_list.h"
+#include "graphics/dc_selection.h"
+#include "graphics/rect.h"
+#include "platform/gdi/cdc.h"
+
+namespace {
+
+constexpr COLORREF kBoxFill = 0xC0C0C0;
+constexpr COLORREF kBoxEdge = 0x808080;
+constexpr COLORREF kSelectedFill = 0x808000;
+constexpr COLORREF kSelectedEdge = 0x02D8D898;
+// Square roots at which a shape fills its box: 4 m/s, 10 km, about 750 m.
+constexpr double kFullClimbRate = 2;
+constexpr double kFullDistance = 100;
+constexpr double kFullGain = 27.4;
+
+// The part of the box's side that the square root of the figure earns, at least the least.
+LONG Share(LONG side, double figure, double full, LONG least, bool rounded) {
+  const double part = side * std::min(std::sqrt(std::fabs(figure)), full) / full;
+  return std::max(rounded ? static_cast<LONG>(std::lround(part)) : static_cast<LONG>(part), least);
+}
+
+POINT OnCircle(const FRect& box, double angle) {
+  const FPoint centre = box.Centre();
+  const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+  return POINT{static_cast<LONG>(std::lround(centre.x + rx * std::cos(angle))),
+               static_cast<LONG>(std::lround(centre.y - ry * std::sin(angle)))};
+}
+
+}  // namespace
+
+FPerformance* FThermalResult::GetPerformance() const { return flight_ ? flight_->GetPerformance() : nullptr; }
+
+FGridPoint FThermalResult::GetPosition() const {
+  if (!flight_ || range_.IsEmpty()) return FGridPoint();
+  const FFixCursor middle(flight_, static_cast<LONG>((range_.GetLow() + range_.GetHigh()) / 2));
+  return middle.IsUnpositioned() ? FGridPoint() : middle.GetGridPoint();
+}
+
+COLORREF FThermalResult::GetSymbolColour(BOOL selected) const {
+  switch (kind_) {
+    case kResultLaunch: {
+      const COLORREF colour = flight_ ? flight_->GetColourList().GetHeadRGB() : kBoxEdge;
+      return selected ? FColour(colour, 255).VaryBrightness(224) : colour;
+    }
+    case kResultEngine:
+      return selected ? 0xFFFFFF : kBoxEdge;
+    case kResultClimb:
+      return selected ? 0x025C40FF : 0x020020A0;
+    case kResultGlide:
+      return selected ? 0x02FF2050 : 0x02902000;
+  }
+  return 0;
+}
+
+void FThermalResult::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const {
+  if (!dc || rect.IsUndefined()) return;
+  const int edge = size >= 6 ? 2 : 1;
+  if (kind_ == kResultEngine) {
+    rect.Fill(dc, selected ? kSelectedEdge : kBoxEdge);
+  } else {
+    rect.DrawGrid(dc, selected ? kSelectedFill : kBoxFill, selected ? kSelectedEdge : kBoxEdge, size, edge, edge);
+  }
+  FRect inside = rect;
+  inside.Inflate(-edge);
+  DrawSymbolShape(dc, inside, selected, size);
+}
+
+void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, int size) const {
+  if (!dc || rect.IsUndefined() || rect.IsEmpty()) return;
+  const COLORREF colour = GetSymbolColour(selected);
+  const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
+  const LONG least = std::max(size, 4);
+  FRect r = rect;
+  switch (kind_) {
+    case kResultLaunch: {
+      // "(10,90),(90,10),(90,90)" in percent of the box.
+      const LONG w = r.right - r.left, h = r.bottom - r.top;
+      const POINT corners[] = {{r.left + w / 10, r.top + h * 9 / 10},
+                               {r.left + w * 9 / 10, r.top + h / 10},
+                               {r.left + w * 9 / 10, r.top + h * 9 / 10}};
+      FDCSelection tools(dc);
+      tools.SelectSolidBrush(colour);
+      tools.SelectPen(PS_SOLID, 1, colour);
+      dc->Polygon(corners, 3);
+      return;
+    }
+    case kResultEngine: {
+      r.FillEllipse(dc, 0xFFFFFF, 0x000000, 1);
+      FDCSelection tools(dc);
+      tools.SelectPen(PS_SOLID, 1, 0x000000);
+      for (const double turn : {0.0, M_PI}) dc->Arc(&r, OnCircle(r, turn + 0.1 * M_PI), OnCircle(r, turn + 0.4 * M_PI));
+      return;
+    }
+    case kResultClimb: {
+      if (r.right - r.left > 8) {
+        r.Inflate(-1);
+        r.bottom -= 1;
+      }
+      const LONG w = r.right - r.left, h = r.bottom - r.top;
+      // Kept within the box, however small the class.
+      const LONG barWidth = std::min(Share(w, range.GetClimbRate(), kFullClimbRate, least, true), w);
+      const LONG barHeight = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, true), h);
+      FRect(r.left, r.bottom - 1, r.right, r.bottom - 1).DrawLine(dc, colour, 1);
+      const LONG left = r.left + (w - barWidth) / 2;
+      FRect(left, r.bottom - barHeight, left + barWidth, r.bottom).Fill(dc, colour);
+      return;
+    }
+    case kResultGlide: {
+      if (r.right - r.left > 8) {
+        r.Inflate(-1);
+        r.right -= 1;
+        r.bottom -= 1;
+      }
+      const LONG w = r.right - r.left, h = r.bottom - r.top;
+      const LONG width = std::min(Share(w, range.GetStraightDistance(), kFullDistance, std::max(2 * size, 4), false), w);
+      const LONG height = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, false), h);
+      FRect(r.left, r.bottom - height, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
+      return;
+    }
+  }
+}

@@ -1,0 +1,306 @@
+// The flight layer's interaction: the hit square, the Inspect and Flight Position tools in a map
+// window whose posted messages are recorded, going to a fix or a thermal, and the update hints.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "analysis/thermal_analysis.h"
+#include "flight/flight_feature.h"
+#include "flight/flight_layer.h"
+#include "flight/flight_layer_test_support.h"
+#include "flight/track_events_feature.h"
+#include "graphics/device_contexts.h"
+#include "map/oro_window.h"
+#include "messages/private_messages.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/recording_window.h"
+#include "platform/win/window_messages.h"
+#include "storage/string_option.h"
+
+using flight_layer_testing::Canvas;
+using flight_layer_testing::FlightFeatures;
+using flight_layer_testing::Line;
+using flight_layer_testing::MakeFlight;
+using platform::testing::ProcessPendingMessages;
+
+namespace {
+
+struct Posted {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  friend bool operator==(const Posted&, const Posted&) = default;
+};
+
+FTrackSelectionFeature* SelectionOf(const FFlightFeature* feature) {
+  FTrackSelectionFeature* found = nullptr;
+  ForEachFeature(feature->GetChildFeatures(), [&](ROroFeature* child) {
+    if (!found) found = dynamic_cast<FTrackSelectionFeature*>(child);
+  });
+  return found;
+}
+
+// A map window that records the messages the flight layer posts to it before it handles them.
+class RecordingMap : public ROroWindow {
+ public:
+  RecordingMap() : ROroWindow("map", nullptr, 0) {}
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_INSPECT_FEATURE || message == WM_INSPECT_OBJECT || message == WM_MAP_REDRAW ||
+        message == WM_VIEW_UPDATE_ALL || message == WM_VIEW_UPDATE_OTHERS)
+      messages.push_back({message, wParam, lParam});
+    return ROroWindow::WindowProc(message, wParam, lParam);
+  }
+  // What arrived once the posted messages were served; forgotten afterwards.
+  std::vector<Posted> Take() {
+    ProcessPendingMessages();
+    std::vector<Posted> taken;
+    taken.swap(messages);
+    return taken;
+  }
+  std::vector<Posted> messages;
+};
+
+class FlightLayerInteraction : public flight_layer_testing::FlightLayerScene {
+ protected:
+  void SetUp() override {
+    FlightLayerScene::SetUp();
+    FStringOption("MAP LAYERS", "Active", CString()).SetValue("Flight");
+  }
+  void TearDown() override {
+    if (window_) window_->DestroyWindow();
+    window_.reset();
+    FlightLayerScene::TearDown();
+  }
+  // The flight along y = 10 km, one fix every 100 m, in a 200-pixel window over 20 km.
+  CFlight* OpenWindow() {
+    CFlight* flight = Add(MakeFlight(Line(FGridPoint(1000, 10000), FGridPoint(19000, 10000), 181)));
+    flight->SetHeaderText("Glider Number: D-KXYZ\r\n");
+    window_ = std::make_unique<RecordingMap>();
+    layer_ = new FFlightLayer(window_.get(), kFlightLayerMain);
+    window_->AddLayer(layer_);
+    const RECT rect{0, 0, 200, 200};
+    EXPECT_TRUE(window_->CreateMapWindow(rect, &frame_, 113, 0));
+    window_->SetInitialRect(FGridRect(FGridPoint(0, 20000), FGridPoint(20000, 0)), TRUE, FALSE);
+    window_->RedrawPaint(ROroWindow::kRedrawPrepare | ROroWindow::kRedrawFull);
+    window_->Take();
+    return flight;
+  }
+  std::unique_ptr<ROroContext> Context() {
+    dc_ = std::make_unique<FClientDC>(window_.get());
+    return std::make_unique<ROroContext>(window_.get(), window_->GetMapTransform(), dc_.get(), 0);
+  }
+  FPoint PixelOf(CFlight* flight, int fix) const {
+    return window_->GetMapTransform()->GridToPixel(FFixCursor(flight, fix).GetGridPoint());
+  }
+  FPoint Empty() const { return window_->GetMapTransform()->GridToPixel(FGridPoint(10000, 2000)); }
+  void UseTool(int kind, LONG layer) { document_->GetToolManager()->SelectTool(kind, layer, FALSE); }
+
+  std::unique_ptr<RecordingMap> window_;
+  FFlightLayer* layer_ = nullptr;  // the window's
+  std::unique_ptr<FClientDC> dc_;
+};
+
+}  // namespace
+
+TEST_F(FlightLayerInteraction, TheHitSquareIs25PixelsButAtLeast825MetresAndTheNearestFixOfAnyFlightWins) {
+  struct Case {
+    double metresPerPixel;
+    double offset;
+    bool found;
+  };
+  // The pointer at pixel (100, 100); the fix that far east of it.
+  for (const Case& c : {Case{10, 820, true}, Case{10, 830, false}, Case{40, 990, true}, Case{40, 1010, false}}) {
+    document_->GetFlightList()->RemoveAll();
+    const double centre = 100 * c.metresPerPixel;
+    CFlight* flight = Add(MakeFlight({FGridPoint(centre + c.offset, centre), FGridPoint(centre + 3000, centre + 3000),
+                                      FGridPoint(centre + 3100, centre + 3100)}));
+    Canvas canvas(0, c.metresPerPixel);
+    canvas.Draw();
+    auto context = canvas.Context();
+    const FFlightFix fix = canvas.Layer().FindFixAt(context.get(), FPoint(100, 100));
+    EXPECT_EQ(fix.GetFlight() == flight && fix.GetRecordNumber() == 1, c.found) << c.metresPerPixel << " " << c.offset;
+  }
+
+  // Two flights: the nearer fix wins whichever feature comes first.
+  document_->GetFlightList()->RemoveAll();
+  CFlight* near = Add(MakeFlight(Line(FGridPoint(1000, 1100), FGridPoint(1900, 1100), 10)));
+  CFlight* far = Add(MakeFlight(Line(FGridPoint(1000, 1400), FGridPoint(1900, 1400), 10)));
+  Canvas canvas(0);
+  canvas.Draw();
+  auto context = canvas.Context();
+  EXPECT_EQ(canvas.Layer().FindFixAt(context.get(), FPoint(100, 100)).GetFlight(), near);
+  EXPECT_EQ(canvas.Layer().FindFixAt(context.get(), FPoint(100, 58)).GetFlight(), far);
+}
+
+TEST_F(FlightLayerInteraction, WithoutAWindowOrDuringARunningReplayThePointerIsIgnored) {
+  Add(MakeFlight(Line(FGridPoint(100, 1000), FGridPoint(1900, 1000), 37)));
+  Canvas canvas(kFlightLayerMain);
+  canvas.Draw();
+  auto offscreen = canvas.Context();
+  UseTool(FToolManager::kToolFlightPosition, kLayerFlight);
+  EXPECT_FALSE(canvas.Layer().WantsMouse(WM_MOUSEMOVE));
+  EXPECT_EQ(canvas.Layer().OnMouseMove(offscreen.get(), FPoint(50, 100)), 0u);
+  EXPECT_EQ(canvas.Layer().OnLButtonUp(offscreen.get(), FPoint(50, 100)), 0);
+
+  CFlight* flight = OpenWindow();
+  EXPECT_TRUE(layer_->WantsMouse(WM_MOUSEMOVE));
+  EXPECT_TRUE(layer_->WantsMouse(WM_LBUTTONUP));
+  EXPECT_FALSE(layer_->WantsMouse(WM_LBUTTONDOWN));
+  StartReplay(36000 + 900);
+  EXPECT_FALSE(layer_->WantsMouse(WM_MOUSEMOVE));
+  EXPECT_FALSE(layer_->WantsMouse(WM_LBUTTONUP));
+  auto context = Context();
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), PixelOf(flight, 20)), 0u);
+  layer_->OnLButtonUp(context.get(), PixelOf(flight, 20));
+  EXPECT_TRUE(window_->Take().empty());
+  EXPECT_TRUE(flight->GetTrackSelection()->IsEmpty());
+}
+
+TEST_F(FlightLayerInteraction, InspectShowsTheLabelUnderThePointerAndAClickInspectsTheFixOrNothing) {
+  CFlight* flight = OpenWindow();
+  UseTool(FToolManager::kToolInspect, -1);
+  auto context = Context();
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), PixelOf(flight, 40)), 0x30u);
+  FFlightFeature* feature = FlightFeatures(*layer_)[0];
+  const auto* transient = dynamic_cast<const FFlightInspectLabel*>(feature->GetTransient());
+  ASSERT_NE(transient, nullptr);
+  EXPECT_EQ(transient->GetFixIndex(), 40u);
+  EXPECT_EQ(transient->GetLabelText(), "D-KXYZ");
+
+  layer_->OnLButtonUp(context.get(), PixelOf(flight, 40));
+  EXPECT_EQ(feature->GetTransient(), nullptr);
+  ASSERT_EQ(feature->GetInspectedLabels().GetCount(), 1);
+  const auto* label = dynamic_cast<const FFlightInspectLabel*>(feature->GetInspectedLabels().GetTailOrNull());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetFixIndex(), 40u);
+  EXPECT_EQ(window_->Take(), (std::vector<Posted>{
+                                 {WM_INSPECT_FEATURE, kLayerFlight, reinterpret_cast<LPARAM>(label)}}));
+  // The inspection selected the flight's feature.
+  EXPECT_TRUE(layer_->GetSelection().HoldsElement(feature));
+
+  // Away from the track: the labels go and a null label is posted.
+  layer_->OnLButtonUp(context.get(), Empty());
+  EXPECT_TRUE(feature->GetInspectedLabels().IsEmpty());
+  EXPECT_EQ(window_->Take(), (std::vector<Posted>{{WM_INSPECT_FEATURE, kLayerFlight, 0}}));
+
+  // A label posted before the layer was rebuilt is not read.
+  layer_->OnLButtonUp(context.get(), PixelOf(flight, 60));
+  layer_->Prepare(context.get());
+  layer_->ClearSelection(context.get());
+  EXPECT_EQ(window_->Take().size(), 1u);
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
+
+  // Another active layer: the click does nothing.
+  FStringOption("MAP LAYERS", "Active", CString()).SetValue("Task");
+  layer_->OnLButtonUp(context.get(), PixelOf(flight, 40));
+  EXPECT_TRUE(window_->Take().empty());
+}
+
+TEST_F(FlightLayerInteraction, FlightPositionMarksTheFixAndClicksSelectTwoFixesOrClearEverySelection) {
+  CFlight* flight = OpenWindow();
+  CFlight* other = Add(MakeFlight(Line(FGridPoint(1000, 5000), FGridPoint(19000, 5000), 181)));
+  other->GetTrackSelection()->Select(3);
+  window_->RedrawPaint(ROroWindow::kRedrawPrepare | ROroWindow::kRedrawFull);
+  window_->Take();
+  UseTool(FToolManager::kToolFlightPosition, kLayerFlight);
+  auto context = Context();
+
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), PixelOf(flight, 50)), 0x30u);
+  const FFlightFix& marked = document_->GetFlightList()->GetMarkedFix();
+  EXPECT_EQ(marked.GetRecordNumber(), 50);
+  EXPECT_EQ(window_->Take(), (std::vector<Posted>{{WM_VIEW_UPDATE_OTHERS, 41, reinterpret_cast<LPARAM>(&marked)}}));
+
+  // Fixes 5, 9 and 12: the third keeps two.
+  for (const int fix : {5, 9, 12}) layer_->OnLButtonUp(context.get(), PixelOf(flight, fix));
+  const FTrackSelection* selection = flight->GetTrackSelection();
+  ASSERT_EQ(selection->GetCount(), 2);
+  EXPECT_EQ(selection->GetValueAt(0), 5u);
+  EXPECT_EQ(selection->GetValueAt(1), 12u);
+  const std::vector<Posted> clicks = window_->Take();
+  ASSERT_EQ(clicks.size(), 6u);
+  EXPECT_EQ(clicks[4], (Posted{WM_VIEW_UPDATE_ALL, 42, reinterpret_cast<LPARAM>(flight)}));
+  EXPECT_EQ(clicks[5], (Posted{WM_MAP_REDRAW, 0, kLayerFlight}));
+
+  layer_->OnLButtonUp(context.get(), Empty());
+  EXPECT_TRUE(flight->GetTrackSelection()->IsEmpty());
+  EXPECT_TRUE(other->GetTrackSelection()->IsEmpty());
+  EXPECT_EQ(window_->Take().front(), (Posted{WM_VIEW_UPDATE_ALL, 42, 0}));
+}
+
+TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToThermalSetsTheReplayTime) {
+  CFlight* flight = OpenWindow();
+  EXPECT_TRUE(layer_->GoToFix(150));
+  const FGridPoint fix = FFixCursor(flight, 150).GetGridPoint();
+  // Within ten pixels: the scroll bars that come with the move take their share of the view.
+  const double tolerance = 10 * window_->GetMetresPerPixel();
+  EXPECT_NEAR(window_->GetViewGridRect().GetCentre().GetX(), fix.GetX(), tolerance);
+  EXPECT_NEAR(window_->GetViewGridRect().GetCentre().GetY(), fix.GetY(), tolerance);
+  EXPECT_FALSE(layer_->GoToFix(0));
+  EXPECT_FALSE(layer_->GoToFix(500));
+
+  auto* analysis = new FThermalAnalysis(flight);
+  analysis->ConstructResult(FIndexRange(60, 80), kResultClimb);
+  flight->GetThermalAnalysesList()->AddTail(analysis);
+  const FThermalResult* result = analysis->GetResult(analysis->GetResultCount() - 1);
+  ASSERT_NE(result, nullptr);
+  const FThermalResult stranger(FIndexRange(60, 80), kResultClimb);
+  EXPECT_FALSE(layer_->GoToThermal(&stranger));
+  StartReplay(36000 + 10);
+  EXPECT_TRUE(layer_->GoToThermal(result));
+  const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
+  EXPECT_EQ(document_->GetReplayControl()->GetReplayTime().GetSeconds(), start.GetTime().GetSeconds());
+}
+
+TEST_F(FlightLayerInteraction, HintsAboutFixesSelectionsTransientsAndTheSymbolStyle) {
+  CFlight* a = Add(MakeFlight(Line(FGridPoint(100, 1000), FGridPoint(1900, 1000), 37)));
+  CFlight* b = Add(MakeFlight(Line(FGridPoint(100, 300), FGridPoint(1900, 300), 37), true, 36000 + 28));
+  Canvas canvas(kFlightLayerMain);
+  canvas.Draw();
+  FFlightLayer& layer = canvas.Layer();
+  auto context = canvas.Context();
+  EXPECT_EQ(layer.OnUpdateHint(nullptr, 41, nullptr), 0u);
+
+  // 41: every flight marks its fix closest in time; again, nothing changes.
+  FFlightFix fix(FFixCursor(a, 10));
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 41, &fix), 0x10u);
+  for (FFlightFeature* feature : FlightFeatures(layer)) EXPECT_NE(feature->GetTransient(), nullptr);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 41, &fix), 0u);
+  // 38 and 39 take the marks away.
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 38, nullptr), 0x2001u);
+  for (FFlightFeature* feature : FlightFeatures(layer)) EXPECT_EQ(feature->GetTransient(), nullptr);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 39, nullptr), 0x2001u);
+
+  // 42: the flight's selection symbols, or every flight's with none; a flight gone is dropped.
+  a->GetTrackSelection()->Select(5);
+  b->GetTrackSelection()->Select(7);
+  const auto symbols = [&](CFlight* flight) { return SelectionOf(layer.FindFlightFeature(flight))->GetSymbolCount(); };
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 42, a), 8u);
+  EXPECT_EQ(symbols(a), 1);
+  EXPECT_EQ(symbols(b), 0);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 42, nullptr), 8u);
+  EXPECT_EQ(symbols(b), 1);
+  b->GetTrackSelection()->Select(9);
+  CFlight gone;
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 42, &gone), 0u);
+  EXPECT_EQ(symbols(b), 1);
+
+  // 16 for this layer cycles the position symbol.
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 16, reinterpret_cast<CObject*>(INT_PTR{kLayerTask})), 0u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 16, reinterpret_cast<CObject*>(INT_PTR{kLayerFlight})), 1u);
+  EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Flight", CString()).GetValue(), "((0,0,128),(128,255,255)),(2,2,2),16");
+
+  // 32 rebuilds and asks the main window for a redraw, unless bit 0 of the object says not to.
+  platform::testing::RecordingWindow main;
+  CWnd* savedMain = app_.m_pMainWnd;
+  app_.m_pMainWnd = CWnd::FromHandle(main.hwnd());
+  const ROroFeature* before = layer.FindFlightFeature(a);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 32, nullptr), 0u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 32, reinterpret_cast<CObject*>(INT_PTR{1})), 0u);
+  ProcessPendingMessages();
+  app_.m_pMainWnd = savedMain;
+  EXPECT_NE(layer.FindFlightFeature(a), before);
+  const auto hints = main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
+  ASSERT_EQ(hints.size(), 1u);
+  EXPECT_EQ(hints[0].wParam, 25u);
+}
