@@ -21,6 +21,8 @@ constexpr COLORREF kHighlighted = RGB(0, 128, 128);
 FThermalFeature::FThermalFeature(ROroLayer* layer, FFlightFeature* flightFeature, const FThermalResult* result)
     : FTrackFeature(layer, flightFeature), result_(result) {
   if (result_) SetPosition(result_->GetPosition());
+  // The pointer's inspection and highlight hints carry the result the feature is linked to.
+  SetLinks(nullptr, const_cast<FThermalResult*>(result_), 0);
 }
 
 FIndexRange FThermalFeature::GetIndexRange() const { return result_ ? result_->GetIndexRange() : FIndexRange(); }

@@ -94,6 +94,7 @@ TEST_F(Thermals, EachResultIsABoxBesideTheTrackWithItsSymbolInTheTab) {
   FThermalFeature* climb = dynamic_cast<FThermalFeature*>(thermals->FeatureAt(canvas.Context().get(), FPoint(100, 145)));
   ASSERT_NE(climb, nullptr);
   EXPECT_EQ(climb->GetResult()->GetKind(), kResultClimb);
+  EXPECT_EQ(climb->GetLinkedObject(), climb->GetResult());
   EXPECT_EQ(climb->GetPixelRect(), FRect(93, 138, 123, 153));
   EXPECT_EQ(climb->GetPixelPosition(), FPoint(108, 145));
   EXPECT_TRUE(Near(canvas.At(95, 141), kThermalBox));

@@ -244,7 +244,7 @@ TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToTherma
   flight->GetThermalAnalysesList()->AddTail(analysis);
   const FThermalResult* result = analysis->GetResult(analysis->GetResultCount() - 1);
   ASSERT_NE(result, nullptr);
-  const FThermalResult stranger(FIndexRange(60, 80), kResultClimb);
+  const FThermalResult stranger(flight, FIndexRange(60, 80), kResultClimb);
   EXPECT_FALSE(layer_->GoToThermal(&stranger));
   StartReplay(36000 + 10);
   EXPECT_TRUE(layer_->GoToThermal(result));
