@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_test_fixture.h"
 #include "app/document_test_support.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_app.h"
@@ -45,32 +46,10 @@ using platform::testing::ShownMessageBoxes;
 
 const fs::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
 
-// The program's application and its one document over the "Default" chart, current in a ready
-// main frame, with a view that records the hints it gets. Questions without a scripted answer
-// are answered No, so a close never loops on an unsaved import.
-class DocumentFlights : public platform::testing::ProgramFolderTest {
+// Imports answered as the user would answer their dialogs.
+class DocumentFlights : public DocumentCommandTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(app.OnInit("", nullptr));
-    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-    platform::testing::ResetHarness();
-    app.StartLog(programFolder.File("log.txt").c_str());
-    ASSERT_TRUE(app.BuildProjections());
-    app.SetRegistryKey("Skorvelan Software");
-    app.LoadStdProfileSettings(6);
-    ready.Show(app, document);
-    document.SetChartManager(&manager);
-    app.SetDefaultDocument(&document);
-    manager.Load();
-    platform::testing::AnswerMessageBoxesWith(
-        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
-    platform::testing::ForgetShownMessageBoxes();
-  }
-  void TearDown() override {
-    app.SetDefaultDocument(nullptr);
-    ready.Release(app, document);
-  }
-
+  // Straight to the document, whatever its rule says.
   void Command(UINT id) { document.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
   // The next dialog's caption is kept and the dialog ends as the button ends it.
   void AnswerDialog(int button) {
@@ -95,19 +74,8 @@ class DocumentFlights : public platform::testing::ProgramFolderTest {
     fs::copy_file(kSamples / name, copy, fs::copy_options::overwrite_existing);
     return copy;
   }
-  // A small IGC file: a fix a minute from the seconds given.
   std::string WriteIgc(const char* name, int firstSeconds) const {
-    const std::string path = programFolder.File(name);
-    std::ofstream out(path, std::ios::binary);
-    out << "AXXXABC\r\nHFDTE160516\r\n";
-    for (int i = 0; i < 5; ++i) {
-      const int s = firstSeconds + 60 * i;
-      char line[64];
-      std::snprintf(line, sizeof line, "B%02d%02d%02d5230%03dN00115000EA0050000520\r\n", s / 3600, s / 60 % 60, s % 60,
-                    i);
-      out << line;
-    }
-    return path;
+    return WriteTestIgc(programFolder.File(name), firstSeconds);
   }
   std::vector<std::string> LogLines() const {
     return messages_testing::SplitLines(messages_testing::ReadBytes(app.GetLogPath().str()));
@@ -123,11 +91,7 @@ class DocumentFlights : public platform::testing::ProgramFolderTest {
   }
   int HintCount(LPARAM hint) const { return static_cast<int>(std::count(view.hints.begin(), view.hints.end(), hint)); }
 
-  FSkorvelanApp app;
-  FSkorvelanDoc document;
-  ReadyDocument ready;
   DocumentHintView& view = ready.view;
-  FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
   std::vector<std::string> captions;
   std::vector<BOOL> continueOffered;  // by each summary
 };

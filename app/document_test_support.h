@@ -1,6 +1,9 @@
 #pragma once
 // The flight document's test stand-ins: a view that records the hints it gets, and a main
 // frame that is ready with the MDI child a test gives it.
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/main_frame.h"
@@ -12,9 +15,26 @@
 class DocumentHintView : public CView {
  public:
   void OnDraw(CDC*) override {}
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override {
+    hints.push_back(hint);
+    objects.push_back(reinterpret_cast<LPARAM>(object));
+  }
   std::vector<LPARAM> hints;
+  std::vector<LPARAM> objects;  // each hint's object, as a number
 };
+
+// A small IGC file at the path: five fixes a minute apart from the seconds given.
+inline std::string WriteTestIgc(const std::string& path, int firstSeconds) {
+  std::ofstream out(path, std::ios::binary);
+  out << "AXXXABC\r\nHFDTE160516\r\n";
+  for (int i = 0; i < 5; ++i) {
+    const int s = firstSeconds + 60 * i;
+    char line[64];
+    std::snprintf(line, sizeof line, "B%02d%02d%02d5230%03dN00115000EA0050000520\r\n", s / 3600, s / 60 % 60, s % 60, i);
+    out << line;
+  }
+  return path;
+}
 
 class DocumentFrame : public FMainFrame {
  public:

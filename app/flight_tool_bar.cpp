@@ -5,6 +5,7 @@
 
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
 #include "app/tool_bar_boxes.h"
 #include "app/tool_manager.h"
 #include "foundation/reporting.h"
@@ -26,11 +27,8 @@ constexpr UINT kCmdOpen = 32866;
 constexpr UINT kCmdLogbook = 32875;
 constexpr UINT kCmdFlightPosition = 32843;
 constexpr UINT kCmdReplay = 32834;
-constexpr UINT kCmdZoomIn = 40029;
 constexpr UINT kCmdTemporaryWaypoint = 32881;
-constexpr UINT kCmdBrowseWaypoints = 40045;
 constexpr UINT kCmdNewTask = 32882;
-constexpr UINT kCmdInspect = 40011;
 
 constexpr UINT kToolBarStrip = 257;
 constexpr SIZE kToolButtonSize{33, 33};

@@ -66,21 +66,8 @@ FSkorvelanDoc::FSkorvelanDoc()
       processManager_(new (std::nothrow) FProcessManager),
       replayControl_(new (std::nothrow) CReplayControl(this)) {
   Log(kIdsDocumentConstructed);
-  OnCommandId(kCmdFileImport, [this] { OnFileImport(); });
-  OnCommandId(kCmdFileClose, [this] { OnFileClose(); });
-  OnCommandId(kCmdFileSaveAs, [this] { SaveImportedFlight(); });
-  // The rules leave the items as they are while the frame is not ready.
-  OnUpdateCommandUI(kCmdFileClose, [this](CCmdUI* ui) {
-    if (FMainFrame::IsReady()) ui->Enable(GetTitleKind() != 0 || GetCurrentFlight());
-  });
-  OnUpdateCommandUI(kCmdFileSaveAs, [this](CCmdUI* ui) {
-    if (FMainFrame::IsReady()) ui->Enable(GetCurrentFlight() != nullptr);
-  });
-  OnCommandId(kCmdChartBrowseTiles, [this] { FBrowseTilesDialog(this).DoModal(); });
-  OnUpdateCommandUI(kCmdChartBrowseTiles, [this](CCmdUI* ui) {
-    const FChart* chart = GetCurrentChart();
-    ui->Enable(FMainFrame::IsReady() && chart && !chart->IsDefault());
-  });
+  AddDocumentCommands();
+  AddLayerStyleCommands();
 }
 
 FSkorvelanDoc::~FSkorvelanDoc() {
@@ -125,29 +112,6 @@ int FSkorvelanDoc::LoadData() {
   if (loaded)
     if (FSkorvelanApp* app = GetSkorvelanApp()) app->ClearStartupFailure(FSkorvelanApp::kChartsNotLoaded);
   return loaded;
-}
-
-void FSkorvelanDoc::SetLayerStyleColours() {
-  static constexpr struct {
-    const char* key;
-    const char* defaultValue;
-    LONG firstId;
-  } kStyles[] = {{"Flight", "((0,0,128),(128,255,255)),(2,2,2),2", 3},
-                 {"Waypoints", "((64,0,64),(255,128,255))", 7},
-                 {"Task", "((0,68,0),(255,255,128)),(6,2)", 11}};
-  for (const auto& style : kStyles) {
-    FStringList entries;
-    entries.SplitNested(FStringOption("MAP LAYER STYLES", style.key, style.defaultValue).GetValue(), TRUE, TRUE);
-    FStringList pair;
-    if (!entries.IsEmpty()) pair.SplitNested(entries.GetHead(), TRUE, TRUE);
-    const FColour a = FColour::Parse(pair.IsEmpty() ? CString() : pair.GetHead());
-    const FColour b = FColour::Parse(pair.GetCount() > 1 ? pair.GetAt(1) : CString());
-    const COLORREF varied = FColour(b.GetRGB(), 255).VaryBrightness(224);
-    SetColour(style.firstId, b.GetRGB());
-    SetColour(style.firstId + 1, a.GetRGB());
-    SetColour(style.firstId + 2, b.GetRGB());
-    SetColour(style.firstId + 3, varied);
-  }
 }
 
 CFlight* FSkorvelanDoc::GetCurrentFlight() const { return flights_ ? flights_->GetCurrentFlight() : nullptr; }

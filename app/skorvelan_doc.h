@@ -4,6 +4,7 @@
 // replaced while a new one is defined, the map-tool and activity state, the replay control and
 // a queue of actions deferred to a later message. Every change reaches the views as an update
 // hint, which the main frame then relays to its modeless dialogs, preferred child and tool bar.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/mfc/dynamic_creation.h"
 #include "tasks/current_task.h"
 
+class CCmdUI;
 class CFlight;
 class CReplayControl;
 class FAirspace;
@@ -25,6 +27,7 @@ class FProcessManager;
 class FTask;
 class FToolManager;
 class FWaypoints;
+struct FLayerStyle;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   DECLARE_DYNCREATE(FSkorvelanDoc)
@@ -137,6 +140,44 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   void SetCurrentTask(FTask* task, CObject* hintObject);
   void TaskChanged(CObject* hintObject);
 
+  // --- Map layer styles and backdrop modes (layer_style_commands.cpp). A key without a
+  // handling for the active layer beeps and changes nothing.
+  // The active layer's colour pair moves on through its palette (the backdrop: its style).
+  void CycleLayerColour();
+  // The active layer's line style moves on through the layer's list.
+  void CycleLayerLine();
+  // The flight and airspace layers change their shading themselves: they are told.
+  void CycleLayerShading();
+  // The task, waypoint and airspace layers are told; the backdrop filter moves on in photo mode.
+  void CycleLayerFilter();
+  void CycleLayerEmphasis();
+  // The backdrop mode, when the list has it; the views are told.
+  void ChooseBackdropMode(LONG mode);
+  // One mode on or back, wrapping, when the chart has photo tiles.
+  void StepBackdropMode(BOOL forward);
+
+  // --- Document commands (document_commands.cpp).
+  // The current activity and map tool; 0 without the managers.
+  int GetActivity() const;
+  int GetMapTool() const;
+  // The replay is the activity and is not paused.
+  BOOL IsReplayRunning() const;
+  // The current task has at least two points.
+  BOOL IsTaskOk() const;
+  BOOL IsChartAirspaceLoaded() const;
+  void Zoom(LPARAM code);
+  void OnFileSave();
+  // The measuring tool on the user layer, toggled; its window when it is on.
+  void OnViewMeasure();
+  // The next or previous layer becomes active; the inspector follows it.
+  void StepLayer(BOOL forward);
+  // Without a chart nothing; otherwise the whole chart when nothing is shown, then the task
+  // definition ends when it runs and starts when not.
+  void OnTaskNew();
+  void OnTaskClear();
+  // The chosen chart; the contents close when it is another one. E0050 when it cannot be had.
+  void OnChartSelect();
+
   // --- Deferred actions.
   int QueueDeferredHint(int action, LPARAM hint, CObject* hintObject);
   void ClearDeferredHint();
@@ -145,6 +186,14 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   const FDWORDList& GetDeferredActions() const { return deferredActions_; }
 
  private:
+  void AddDocumentCommands();
+  void AddLayerStyleCommands();
+  // An update rule that runs only while the main frame is ready.
+  void AddRule(UINT id, std::function<void(CCmdUI*)> rule);
+  void AddEnableRule(UINT id, std::function<BOOL()> test);
+  // Posted to the main frame, which has the views told.
+  static void PostLayerHint(LPARAM hint, LONG layerId);
+  void SetLayerStyleColour(const FLayerStyle& style);
   void BeginTaskDefinition(std::unique_ptr<FTask> task);
   // The import summary for the flight; its result.
   int ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts, int mode);

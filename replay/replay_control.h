@@ -1,10 +1,11 @@
 #pragma once
 // CReplayControl: the document's replay of its flights: the time range, the current replay
-// time and the paused flag. Beginning and stopping tell the views (hints 37 and 40); the replay
-// steps come with the replay.
+// time and the paused flag. Beginning and stopping tell the views (hints 37 and 40); the pause
+// key is taken during a replay; the replay steps come with the replay.
 #include "foundation/object.h"
 #include "foundation/time_of_day.h"
 #include "foundation/time_range.h"
+#include "platform/win/window_types.h"
 
 class CDocument;
 
@@ -27,6 +28,11 @@ class CReplayControl : public FObject {
   void BeginReplay(int flag, const FTime& time);
   // Stops; the time range and the paused flag cleared, hint 40 posted.
   void Stop();
+  // Pauses, or resumes a paused replay.
+  void TogglePause() { paused_ = !paused_; }
+  // During a replay (the document's activity 3), Enter toggles the pause; while paused Space
+  // and Backspace are taken for stepping. TRUE when the key was taken.
+  BOOL PreTranslateKey(const MSG* message);
 
  private:
   void PostHint(LPARAM hint) const;

@@ -1,0 +1,297 @@
+// The flight document's commands of the File, View, Waypoint, Task, Chart and Window menus and
+// of the keys without a menu item, each with the rule that enables, checks or labels its item.
+// A rule acts only while the main frame is ready; otherwise the item keeps its state.
+#include <utility>
+
+#include "airspace/airspace.h"
+#include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "app/skorvelan_main.h"
+#include "app/string_ids.h"
+#include "app/tool_bar.h"
+#include "app/tool_manager.h"
+#include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
+#include "charts/select_chart_dialog.h"
+#include "flight/flight.h"
+#include "map/browse_tiles_dialog.h"
+#include "map/measure_dialog.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "platform/mfc/cmd_target.h"
+#include "platform/mfc/win_app.h"
+#include "replay/replay_control.h"
+#include "tasks/new_task_dialog.h"
+#include "tasks/task.h"
+#include "waypoints/waypoint_browser.h"
+
+namespace {
+
+constexpr LPARAM kHintZoom = 7;
+constexpr LPARAM kHintCopyBarograph = 53;
+constexpr LPARAM kHintCopyInstruments = 54;
+constexpr LPARAM kHintCopyMap = 55;
+constexpr LONG kLayerUser = 9352;
+constexpr int kViewInstruments = 2211;
+constexpr int kViewBarograph = 2212;
+constexpr double kLargestZoomInScale = 1.0;
+constexpr double kLargestZoomOutScale = 100000.0;
+
+}  // namespace
+
+void FSkorvelanDoc::AddRule(UINT id, std::function<void(CCmdUI*)> rule) {
+  OnUpdateCommandUI(id, [rule = std::move(rule)](CCmdUI* ui) {
+    if (FMainFrame::IsReady()) rule(ui);
+  });
+}
+
+void FSkorvelanDoc::AddEnableRule(UINT id, std::function<BOOL()> test) {
+  AddRule(id, [test = std::move(test)](CCmdUI* ui) { ui->Enable(test()); });
+}
+
+int FSkorvelanDoc::GetActivity() const { return processManager_ ? processManager_->GetProcessKind() : 0; }
+
+int FSkorvelanDoc::GetMapTool() const { return toolManager_ ? toolManager_->GetToolKind() : 0; }
+
+BOOL FSkorvelanDoc::IsReplayRunning() const { return replayControl_ && replayControl_->IsRunning(); }
+
+BOOL FSkorvelanDoc::IsTaskOk() const { return currentTask_ && currentTask_->GetPointCount() >= 2; }
+
+BOOL FSkorvelanDoc::IsChartAirspaceLoaded() const {
+  const FAirspace* airspace = GetChartAirspace();
+  return airspace && airspace->HasCurrentDefinitions();
+}
+
+void FSkorvelanDoc::Zoom(LPARAM code) { CallUpdateAllViews(nullptr, kHintZoom, reinterpret_cast<CObject*>(code)); }
+
+void FSkorvelanDoc::OnFileSave() {
+  if (CFlight* flight = GetCurrentFlight()) flight->Save();
+}
+
+void FSkorvelanDoc::OnViewMeasure() {
+  if (!toolManager_) return;
+  toolManager_->ToggleTool(FToolManager::kToolMeasure, kLayerUser);
+  if (toolManager_->GetToolKind() != FToolManager::kToolMeasure || toolManager_->GetToolLayer() != kLayerUser) return;
+  auto* dialog = new FMeasureDialog(FToolManager::kToolMeasure);
+  // A modeless dialog deletes itself with its window; one never made is ours to delete.
+  if (!dialog->CreateModeless(AfxGetMainWnd())) delete dialog;
+}
+
+void FSkorvelanDoc::StepLayer(BOOL forward) {
+  StepActiveLayer(forward);
+  if (toolManager_) {
+    toolManager_->SelectTool(FToolManager::kToolInspect, -1, FALSE);
+    toolManager_->CloseStaleInspector();
+  }
+  if (FMainFrame* frame = GetMainFrame())
+    if (auto* bar = dynamic_cast<FToolBar*>(frame->GetToolBar()); bar && bar->GetSafeHwnd()) bar->RefreshBoxes();
+}
+
+void FSkorvelanDoc::OnTaskNew() {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return;
+  if (GetTitleKind() == 0) ShowExtent(chart->GetGridRect(), 0);
+  if (processManager_) processManager_->ToggleProcess(FProcessManager::kProcessTaskDefinition, nullptr);
+}
+
+void FSkorvelanDoc::OnTaskClear() {
+  if (!currentTask_) return;
+  currentTask_->Clear();
+  TaskChanged(nullptr);
+  // Retitling gives the empty task a task title of its own: the map's title it is instead.
+  ClearTitle(2);
+}
+
+void FSkorvelanDoc::OnChartSelect() {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return;
+  const CString name = FSelectChartDialog(chartManager_).ChooseChart();
+  if (name.IsEmpty()) return;
+  if (name != chart->GetName()) CloseContents(reinterpret_cast<CObject*>(1));
+  if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
+}
+
+void FSkorvelanDoc::AddDocumentCommands() {
+  const auto flight = [this] { return GetCurrentFlight() != nullptr; };
+  const auto extent = [this] { return GetMapExtent().HasBothEnds(); };
+  const auto waypoints = [this] { return GetChartWaypoints() != nullptr; };
+  const auto airspace = [this] { return GetChartAirspace() != nullptr; };
+
+  // File.
+  OnCommandId(kCmdFileImport, [this] { OnFileImport(); });
+  AddEnableRule(kCmdFileBrowse, flight);
+  OnCommandId(kCmdFilePause, [this] {
+    if (replayControl_) replayControl_->TogglePause();
+  });
+  AddRule(kCmdFilePause, [this](CCmdUI* ui) {
+    const BOOL paused = replayControl_ && replayControl_->IsPaused();
+    ui->SetCheck(paused);
+    ui->SetText(StrLoad(paused ? kIdsContinueItem : kIdsPauseItem));
+  });
+  OnCommandId(kCmdFileReplay, [this] {
+    if (processManager_) processManager_->ToggleProcess(FProcessManager::kProcessReplay, nullptr);
+  });
+  AddRule(kCmdFileReplay, [this](CCmdUI* ui) {
+    ui->Enable(GetCurrentFlight() && (GetActivity() == 0 || GetActivity() == FProcessManager::kProcessReplay));
+    ui->SetCheck(GetActivity() == FProcessManager::kProcessReplay);
+  });
+  OnCommandId(kCmdFileClose, [this] { OnFileClose(); });
+  AddEnableRule(kCmdFileClose, [this] { return GetTitleKind() != 0 || GetCurrentFlight(); });
+  OnCommandId(kCmdFileSave, [this] { OnFileSave(); });
+  AddEnableRule(kCmdFileSave, [this] {
+    const CFlight* current = GetCurrentFlight();
+    return current && current->GetModifiedFlags() != 0 && !(current->GetModifiedFlags() & kModifiedFixData);
+  });
+  OnCommandId(kCmdFileSaveAs, [this] { SaveImportedFlight(); });
+  AddEnableRule(kCmdFileSaveAs, flight);
+  AddEnableRule(kCmdFlightSummary, flight);
+  AddEnableRule(kCmdTaskPerformance, [this] {
+    const CFlight* current = GetCurrentFlight();
+    return current && current->GetPerformance() && IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
+           GetActivity() != FProcessManager::kProcessPerformanceAdjust;
+  });
+  AddEnableRule(kCmdThermals, [this] {
+    return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
+  });
+  OnCommandId(kCmdAirspaceTransits, [this] {
+    if (CFlight* current = GetCurrentFlight(); current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+  });
+  AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
+  AddEnableRule(kCmdExportFlight, [this] {
+    const CFlight* current = GetCurrentFlight();
+    return current && current->GetTrackAnalysis();
+  });
+
+  // View.
+  OnCommandId(kCmdInspect, [this] {
+    if (toolManager_) toolManager_->ToggleTool(FToolManager::kToolInspect, -1);
+  });
+  AddRule(kCmdInspect, [this](CCmdUI* ui) {
+    ui->SetCheck(GetMapTool() == FToolManager::kToolInspect);
+    ui->Enable(!IsReplayRunning());
+  });
+  OnCommandId(kCmdMeasure, [this] { OnViewMeasure(); });
+  AddRule(kCmdMeasure, [this](CCmdUI* ui) {
+    ui->SetCheck(GetMapTool() == FToolManager::kToolMeasure);
+    ui->Enable(!IsReplayRunning());
+  });
+  for (const auto& [command, code] : {std::pair{kCmdZoomIn, 1}, std::pair{kCmdFineZoomIn, 17}}) {
+    OnCommandId(command, [this, code] { Zoom(code); });
+    AddEnableRule(command, [this] { return GetMapExtent().HasBothEnds() && GetMapScale() > kLargestZoomInScale; });
+  }
+  for (const auto& [command, code] : {std::pair{kCmdZoomOut, 2}, std::pair{kCmdFineZoomOut, 18}}) {
+    OnCommandId(command, [this, code] { Zoom(code); });
+    AddEnableRule(command, [this] { return GetMapExtent().HasBothEnds() && GetMapScale() < kLargestZoomOutScale; });
+  }
+  for (const auto& [command, code] : {std::pair{kCmdZoomWhole, 32}, std::pair{kCmdZoom4, 4}, std::pair{kCmdZoom8, 8},
+                                      std::pair{kCmdZoom64, 64}}) {
+    OnCommandId(command, [this, code] { Zoom(code); });
+    AddEnableRule(command, extent);
+  }
+  AddEnableRule(kCmdNextBackdropMode, extent);
+  AddEnableRule(kCmdPreviousBackdropMode, extent);
+  OnCommandId(kCmdNextLayer, [this] { StepLayer(TRUE); });
+  OnCommandId(kCmdPreviousLayer, [this] { StepLayer(FALSE); });
+
+  // Waypoint.
+  OnCommandId(kCmdBrowseWaypoints, [this] {
+    if (FWaypoints* chartWaypoints = GetChartWaypoints()) FWaypointBrowser(chartWaypoints).DoModal();
+  });
+  AddEnableRule(kCmdBrowseWaypoints, waypoints);
+  OnCommandId(kCmdNewWaypointFile, [this] {
+    if (chartManager_) chartManager_->NewWaypointFile(TRUE);
+  });
+  AddEnableRule(kCmdNewWaypointFile, [this] { return chartManager_ != nullptr; });
+  OnCommandId(kCmdSelectWaypointFile, [this] {
+    if (chartManager_) chartManager_->SelectWaypointFile();
+  });
+  AddEnableRule(kCmdSelectWaypointFile, [this] { return chartManager_ != nullptr; });
+  OnCommandId(kCmdMergeWaypoints, [this] {
+    if (chartManager_ && GetChartWaypoints()) chartManager_->MergeWaypoints();
+  });
+  AddEnableRule(kCmdMergeWaypoints, waypoints);
+  OnCommandId(kCmdCollectWaypoints, [this] {
+    if (toolManager_) toolManager_->ToggleTool(FToolManager::kToolCollect, kLayerWaypoints);
+  });
+  AddRule(kCmdCollectWaypoints, [this, waypoints](CCmdUI* ui) {
+    ui->SetCheck(GetMapTool() == FToolManager::kToolCollect);
+    ui->Enable(waypoints());
+  });
+  AddEnableRule(kCmdExportWaypoints, waypoints);
+
+  // Task.
+  OnCommandId(kCmdTaskNew, [this] { OnTaskNew(); });
+  AddRule(kCmdTaskNew, [this, waypoints](CCmdUI* ui) {
+    ui->Enable(waypoints());
+    ui->SetCheck(GetActivity() == FProcessManager::kProcessTaskDefinition);
+  });
+  OnCommandId(kCmdTaskModify, [this] {
+    if (processManager_)
+      processManager_->StartProcess(FProcessManager::kProcessTaskDefinition,
+                                    reinterpret_cast<CObject*>(static_cast<uintptr_t>(FNewTaskDialog::kModeModify)));
+  });
+  AddEnableRule(kCmdTaskModify, [this] { return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition; });
+  AddEnableRule(kCmdTaskBriefing, [this] { return IsTaskOk(); });
+  OnCommandId(kCmdTaskClear, [this] { OnTaskClear(); });
+  AddEnableRule(kCmdTaskClear, [this] {
+    return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition && GetActivity() != FProcessManager::kProcessPerformanceAdjust;
+  });
+  // The chart waypoints carry no task store yet, so there is no template to save into.
+  AddEnableRule(kCmdSaveTaskTemplate, [] { return FALSE; });
+
+  // Chart.
+  OnCommandId(kCmdChartSelect, [this] { OnChartSelect(); });
+  OnCommandId(kCmdChartBrowseTiles, [this] { FBrowseTilesDialog(this).DoModal(); });
+  AddEnableRule(kCmdChartBrowseTiles, [this] {
+    const FChart* chart = GetCurrentChart();
+    return chart && !chart->IsDefault();
+  });
+  OnCommandId(kCmdImportAirspace, [this] {
+    if (chartManager_) chartManager_->ImportAirspace();
+  });
+  AddEnableRule(kCmdMergeAirspace, [this] { return IsChartAirspaceLoaded(); });
+  OnCommandId(kCmdRevertAirspace, [this] {
+    if (chartManager_ && GetChartAirspace()) chartManager_->RevertAirspace();
+  });
+  AddEnableRule(kCmdRevertAirspace, [this] {
+    const FAirspace* chartAirspace = GetChartAirspace();
+    return chartAirspace && chartAirspace->HasUnsavedChanges();
+  });
+  OnCommandId(kCmdSaveAirspace, [this] {
+    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->Save();
+  });
+  AddEnableRule(kCmdSaveAirspace, airspace);
+  OnCommandId(kCmdSelectAirspace, [this] {
+    if (chartManager_) chartManager_->SelectAirspaceFile();
+  });
+  OnCommandId(kCmdBrowseAirspace, [] {
+    if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();
+  });
+  AddEnableRule(kCmdBrowseAirspace, airspace);
+  AddEnableRule(kCmdDownloadNotams, airspace);
+  AddEnableRule(kCmdReloadNotams, airspace);
+  AddEnableRule(kCmdFilterNotams, airspace);
+  AddEnableRule(kCmdNotamTestMode, airspace);
+  OnCommandId(kCmdOpenNotamViewer, [] {
+    if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenNotamBriefing();
+  });
+  // Items the main frame removes from its menu; their keys still reach here and do nothing.
+  for (const UINT command : {kCmdCheckX, kCmdCheckY}) {
+    OnCommandId(command, [] {});
+    AddEnableRule(command, airspace);
+  }
+
+  // Window > Copy.
+  OnCommandId(kCmdCopyBarograph, [this] { CallUpdateAllViews(nullptr, kHintCopyBarograph, nullptr); });
+  AddEnableRule(kCmdCopyBarograph, [this] {
+    FMainFrame* frame = GetMainFrame();
+    return GetCurrentFlight() && frame && frame->FindViewWithId(kViewBarograph);
+  });
+  OnCommandId(kCmdCopyInstruments, [this] { CallUpdateAllViews(nullptr, kHintCopyInstruments, nullptr); });
+  AddEnableRule(kCmdCopyInstruments, [this] {
+    FMainFrame* frame = GetMainFrame();
+    return GetCurrentFlight() && frame && frame->FindViewWithId(kViewInstruments);
+  });
+  OnCommandId(kCmdCopyMap, [this] { CallUpdateAllViews(nullptr, kHintCopyMap, nullptr); });
+  AddEnableRule(kCmdCopyMap, [this] { return GetTitleKind() != 0; });
+}
