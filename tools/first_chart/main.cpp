@@ -11,12 +11,12 @@
 #include "charts/chart_tile_manager.h"
 #include "charts/first_chart.h"
 #include "map/map_document.h"
+#include "platform/mfc/win_app.h"
 #include "platform/sys/paths.h"
 #include "setup/work_backdrop.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
-#include "platform/mfc/win_app.h"
 
 namespace {
 
