@@ -1,12 +1,15 @@
 // Chart tiles: selecting a 20 x 20 chart of 3072-pixel tiles (400 grid tiles, 1,200 sub-tile
 // files tested, 800 of them opened and read; target 1 s), and drawing the tiles of a 1920 x 1080
-// view with the pieces in memory (target 16 ms) and from the files (target 100 ms).
+// view with the pieces in memory (target 16 ms) and from the files (target 100 ms). The same
+// for the first chart as data/ holds it: selected with its tiles and backdrop, and the quick
+// drawing of its tiles over a 1920 x 1080 view of the whole chart, the first and later times.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +17,18 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
+#include "charts/first_chart.h"
 #include "charts/tile_test_support.h"
 #include "foundation/heap.h"
 #include "geo/scale.h"
 #include "graphics/graphics_test_support.h"
+#include "map/backdrop.h"
+#include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "platform/testing/harness.h"
+#include "platform/testing/headless_application.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -95,6 +103,29 @@ static void BM_SelectTwentyByTwentyChart(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectTwentyByTwentyChart)->Unit(benchmark::kMillisecond);
 
+// The tiles of the view drawn once (kept as a PNG in the folder SKORVELAN_BENCH_PICTURES names,
+// if set, so that a change meant only for speed can be compared byte for byte), then timed; from
+// the files, the chart's heap is renewed before each drawing, so every piece is read and decoded
+// again, as at the first drawing after the chart was selected.
+static void DrawTilesOfView(benchmark::State& state, FChart& chart, const ROroTransform& view, bool fromFiles,
+                            const std::string& picture) {
+  graphics_testing::ColourDC window(1920, 1080);
+  ROroLayer layer(nullptr, 9351, 0);
+  ROroContext context(window.dc, &view);
+  chart.GetTileManager()->DrawTiles(context, &layer);
+  state.counters["blank_pixels"] = window.image.Count(RGB(255, 255, 255));
+  if (const char* pictures = std::getenv("SKORVELAN_BENCH_PICTURES")) window.image.SavePng(std::string(pictures) + "/" + picture);
+  for (auto _ : state) {
+    if (fromFiles) {
+      state.PauseTiming();
+      chart.Unload();
+      chart.GetHeap()->Create(TRUE);
+      state.ResumeTiming();
+    }
+    chart.GetTileManager()->DrawTiles(context, &layer);
+  }
+}
+
 static void DrawView(benchmark::State& state, bool fromFiles) {
   ROroApplication app("Skorvelan");
   app.OnInit("");
@@ -105,29 +136,11 @@ static void DrawView(benchmark::State& state, bool fromFiles) {
   FChartManager manager(charts.folder.File("charts.ini").c_str(), charts.folder.Path().c_str(), "charts");
   manager.Load();
   manager.Select("Big", TRUE);
-  FChart& chart = *manager.GetCurrentChart();
-  graphics_testing::ColourDC window(1920, 1080);
   // The finest images at one pixel each, the view across four tiles' corner.
   const double metresPerPixel = kTileMetres / kPixels;
   const FGridPoint corner(5 * kTileMetres - 960 * metresPerPixel, 15 * kTileMetres + 540 * metresPerPixel);
   const ROroTransform view(FGridRect(corner, 1920 * metresPerPixel, 1080 * metresPerPixel), FScale(metresPerPixel), -1);
-  ROroLayer layer(nullptr, 9351, 0);
-  ROroContext context(window.dc, &view);
-  chart.GetTileManager()->DrawTiles(context, &layer);
-  state.counters["blank_pixels"] = window.image.Count(RGB(255, 255, 255));
-  // With SKORVELAN_BENCH_PICTURES set to a folder, the drawn view is kept there as a PNG, so a
-  // change meant only for speed can be compared byte for byte.
-  if (const char* pictures = std::getenv("SKORVELAN_BENCH_PICTURES"))
-    window.image.SavePng(std::string(pictures) + (fromFiles ? "/tiles_from_files.png" : "/tiles_in_memory.png"));
-  for (auto _ : state) {
-    if (fromFiles) {
-      state.PauseTiming();
-      chart.Unload();
-      chart.GetHeap()->Create(TRUE);
-      state.ResumeTiming();
-    }
-    chart.GetTileManager()->DrawTiles(context, &layer);
-  }
+  DrawTilesOfView(state, *manager.GetCurrentChart(), view, fromFiles, fromFiles ? "tiles_from_files.png" : "tiles_in_memory.png");
   state.SetLabel(fromFiles ? "1920 x 1080, pieces read from the files; target 100 ms"
                            : "1920 x 1080, pieces in memory; target 16 ms");
   app.ShutdownGdiPlus();
@@ -138,3 +151,69 @@ BENCHMARK(BM_DrawViewOfTilesInMemory)->Unit(benchmark::kMillisecond);
 
 static void BM_DrawViewOfTilesFromFiles(benchmark::State& state) { DrawView(state, true); }
 BENCHMARK(BM_DrawViewOfTilesFromFiles)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The first chart copied from data/ into a folder of its own, read by a document whose charts
+// build their backdrops, as at start-up.
+struct FirstChartFolder {
+  FirstChartFolder() {
+    platform::testing::EnsureHeadlessApplication();
+    platform::testing::InstallModalScript();
+    app.OnInit("");
+    app.BuildProjections();
+    app.StartGdiPlus();
+    platform::testing::ResetHarness();
+    document.OnNewDocument();
+    app.SetDefaultDocument(&document);
+    InstallChartBackdropFactory();
+    const std::filesystem::path data(SKORVELAN_SOURCE_DIR "/data");
+    std::filesystem::copy_file(data / "charts.ini", folder.File("charts.ini"));
+    std::filesystem::copy(data / "Charts", folder.File("Charts"), std::filesystem::copy_options::recursive);
+  }
+  ~FirstChartFolder() {
+    app.SetDefaultDocument(nullptr);
+    app.ShutdownGdiPlus();
+  }
+  std::unique_ptr<FChartManager> Manager() const {
+    auto manager = std::make_unique<FChartManager>(folder.File("charts.ini").c_str(), folder.File("Charts").c_str(), "Charts");
+    manager->Load();
+    return manager;
+  }
+
+  ROroApplication app{"Skorvelan"};
+  ROroDocument document;
+  platform::testing::TemporaryFolder folder;
+};
+
+}  // namespace
+
+static void BM_SelectFirstChart(benchmark::State& state) {
+  FirstChartFolder charts;
+  for (auto _ : state) {
+    const std::unique_ptr<FChartManager> manager = charts.Manager();
+    benchmark::DoNotOptimize(manager->Select(first_chart::kName, TRUE));
+  }
+  state.SetLabel("18 grid tiles, 36 tile files and the backdrop; target 1 s");
+}
+BENCHMARK(BM_SelectFirstChart)->Unit(benchmark::kMillisecond);
+
+// The whole chart in a 1920 x 1080 view, as the map shows it at first.
+static void QuickDrawingOfFirstChart(benchmark::State& state, bool first) {
+  FirstChartFolder charts;
+  const std::unique_ptr<FChartManager> manager = charts.Manager();
+  manager->Select(first_chart::kName, TRUE);
+  FChart& chart = *manager->GetCurrentChart();
+  const double metresPerPixel = 600000.0 / 1920;
+  const FGridPoint centre = chart.GetGridRect().GetCentre();
+  const FGridPoint corner(centre.GetX() - 960 * metresPerPixel, centre.GetY() + 540 * metresPerPixel);
+  const ROroTransform view(FGridRect(corner, 1920 * metresPerPixel, 1080 * metresPerPixel), FScale(metresPerPixel), -1);
+  DrawTilesOfView(state, chart, view, first, first ? "first_chart_first.png" : "first_chart_later.png");
+  state.SetLabel(first ? "1920 x 1080, the first time; target 100 ms" : "1920 x 1080, later; target 16 ms");
+}
+
+static void BM_FirstChartQuickDrawingFirstTime(benchmark::State& state) { QuickDrawingOfFirstChart(state, true); }
+BENCHMARK(BM_FirstChartQuickDrawingFirstTime)->Unit(benchmark::kMillisecond);
+
+static void BM_FirstChartQuickDrawingLater(benchmark::State& state) { QuickDrawingOfFirstChart(state, false); }
+BENCHMARK(BM_FirstChartQuickDrawingLater)->Unit(benchmark::kMillisecond);

@@ -149,7 +149,7 @@ void ROroTile::Draw(ROroContext& context, const ROroLayer* layer) {
   if (!image) return;
   // Grid to image pixels: the tile rectangle spans (0, 0, width, height), rows downwards.
   const double xScale = image->GetHeader().biWidth / tileRect_.Width();
-  const double yScale = image->GetHeader().biHeight / tileRect_.Height();
+  const double yScale = image->GetPixelHeight() / tileRect_.Height();
   const FRect source(static_cast<LONG>(std::floor((clip.Left() - tileRect_.Left()) * xScale)),
                      static_cast<LONG>(std::floor((tileRect_.Top() - clip.Top()) * yScale)),
                      static_cast<LONG>(std::ceil((clip.Right() - tileRect_.Left()) * xScale)),

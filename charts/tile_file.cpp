@@ -17,10 +17,6 @@ constexpr int kImageLengthOffset = 36;
 constexpr int kAttributesOffset = 40;
 constexpr int kAttributesLengthOffset = 44;
 
-void PutInt32(BYTE* bytes, DWORD value) {
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
-}
-
 // Zero-padded; a text of the field's full length has no terminator, a longer one is cut.
 void PutText(BYTE* bytes, const CString& text, int length) {
   const int count = std::min(text.GetLength(), length);
@@ -37,6 +33,11 @@ LONG Metres(double value) { return static_cast<LONG>(std::lround(value)); }
 
 }  // namespace
 
+void SetTileFieldInt32(BYTE* bytes, LONG value) {
+  const auto v = static_cast<DWORD>(value);
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(v >> (8 * i));
+}
+
 LONG TileFieldInt32(const BYTE* bytes) {
   DWORD value = 0;
   for (int i = 3; i >= 0; --i) value = value << 8 | bytes[i];
@@ -50,15 +51,15 @@ FTileFile::FTileFile(const ROroTile& tile, int /*version*/) : FBinaryFile(tile.G
   tileHeader_[kProjectionOffset + 1] = static_cast<BYTE>(tile.GetProjectionId() >> 8);
   const FGridRect rect = tile.GetTileRect();
   if (!rect.IsUndefined()) {
-    PutInt32(tileHeader_ + kRectangleOffset, static_cast<DWORD>(Metres(rect.Left())));
-    PutInt32(tileHeader_ + kRectangleOffset + 4, static_cast<DWORD>(Metres(rect.Top())));
-    PutInt32(tileHeader_ + kRectangleOffset + 8, static_cast<DWORD>(Metres(rect.Right())));
-    PutInt32(tileHeader_ + kRectangleOffset + 12, static_cast<DWORD>(Metres(rect.Bottom())));
+    SetTileFieldInt32(tileHeader_ + kRectangleOffset, Metres(rect.Left()));
+    SetTileFieldInt32(tileHeader_ + kRectangleOffset + 4, Metres(rect.Top()));
+    SetTileFieldInt32(tileHeader_ + kRectangleOffset + 8, Metres(rect.Right()));
+    SetTileFieldInt32(tileHeader_ + kRectangleOffset + 12, Metres(rect.Bottom()));
   }
-  PutInt32(tileHeader_ + kImageBlockOffset, kAbsentBlock);
-  PutInt32(tileHeader_ + kAttributesOffset, kAbsentBlock);
-  PutInt32(tileHeader_ + kImageLengthOffset, 0);
-  PutInt32(tileHeader_ + kAttributesLengthOffset, 0);
+  SetTileFieldInt32(tileHeader_ + kImageBlockOffset, static_cast<LONG>(kAbsentBlock));
+  SetTileFieldInt32(tileHeader_ + kAttributesOffset, static_cast<LONG>(kAbsentBlock));
+  SetTileFieldInt32(tileHeader_ + kImageLengthOffset, 0);
+  SetTileFieldInt32(tileHeader_ + kAttributesLengthOffset, 0);
 }
 
 BOOL FTileFile::Open(const CString& path) {

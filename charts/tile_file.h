@@ -36,6 +36,13 @@ class FTileFile : public FBinaryFile {
   // The image block read whole; false (reported as corrupt) when it lies beyond the file.
   BOOL ReadImageBlock(std::vector<BYTE>& block);
 
+  // Writing, for the setup program (setup/tile_file_create.cpp): a new file at the path (the
+  // tile's when empty) with the container header and the tile header; 0 on failure (shown).
+  BOOL Create(const CString& path = CString());
+  // Where the image block's and the attributes block's position and length are stored.
+  LONG GetImageLinkPosition() const { return tileHeaderPosition_ + 32; }
+  LONG GetAttributeLinkPosition() const { return tileHeaderPosition_ + 40; }
+
  private:
   BYTE tileHeader_[kTileHeaderLength] = {};
   LONG tileHeaderPosition_ = -1;
@@ -43,3 +50,4 @@ class FTileFile : public FBinaryFile {
 
 // Little-endian fields of tile headers and image blocks.
 LONG TileFieldInt32(const BYTE* bytes);
+void SetTileFieldInt32(BYTE* bytes, LONG value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "charts/chart.h"
@@ -84,15 +85,20 @@ DWORD FTileImage::GetLargestPiece() const {
   return largest;
 }
 
+LONG FTileImage::GetPixelHeight() const {
+  const LONG height = GetHeader().biHeight;
+  return height < 0 && height != std::numeric_limits<LONG>::min() ? -height : std::max<LONG>(height, 0);
+}
+
 double FTileImage::GetResolution() const {
   if (!tile_) return 0;
-  return SafeDivide(tile_->GetTileRect().Height(), GetHeader().biHeight, kImageResolutionLimit);
+  return SafeDivide(tile_->GetTileRect().Height(), GetPixelHeight(), kImageResolutionLimit);
 }
 
 DWORD FTileImage::GetReductionFactor() const {
   const FChart* chart = tile_ ? tile_->GetChart() : nullptr;
-  if (!chart || GetHeader().biHeight <= 0 || chart->GetTilePixelHeight() <= 0) return 1;
-  return static_cast<DWORD>(chart->GetTilePixelHeight() / GetHeader().biHeight);
+  if (!chart || GetPixelHeight() <= 0 || chart->GetTilePixelHeight() <= 0) return 1;
+  return static_cast<DWORD>(chart->GetTilePixelHeight() / GetPixelHeight());
 }
 
 CString FTileImage::GetTilePath() const { return tile_ ? tile_->GetFilePath() : CString(); }

@@ -35,6 +35,9 @@ class FTileImage : public FDIBitmap {
   FTileDIB* GetPiece(int index) const { return pieces_[static_cast<std::size_t>(index)].get(); }
   BOOL IsMixed() const { return mixed_; }
 
+  // The image's rows. The setup program stores the height negative (rows from the north edge
+  // down, as in a top-down bitmap); either sign gives the same image.
+  LONG GetPixelHeight() const;
   DWORD GetTotalBytes() const;
   DWORD GetLargestPiece() const;
   // Tile rectangle height / image height in metres per pixel (1000000 for height 0; 0 without

@@ -3,7 +3,10 @@
 // header, the tile header, one image block and each piece's data. JPEG pieces come from cjpeg.
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,5 +134,30 @@ inline std::vector<BYTE> TileBytes(const TileLayout& layout) {
 inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+#ifdef SKORVELAN_SOURCE_DIR
+// The lines of the separate reader (charts/tile_file_reader.py) for the folder's tile files in
+// name order: "tile ..." per file, "error ..." for a file that breaks the layout, then
+// "status N" when the reader failed.
+inline std::vector<std::string> ReadTileFolder(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".zkv") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
+  for (const std::string& file : files) command += " '" + file + "'";
+  std::vector<std::string> lines;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return {"status -1"};
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) {
+    std::string line(buffer);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(line);
+  }
+  if (const int status = pclose(pipe); status != 0) lines.push_back("status " + std::to_string(status));
+  return lines;
+}
+#endif
 
 }  // namespace tile_testing

@@ -228,3 +228,8 @@ CString StrDescribeGBitmap(const GBitmap& bitmap) {
 }
 
 CString StrDescribeGBitmapOrNull(const GBitmap* bitmap) { return bitmap ? StrDescribeGBitmap(*bitmap) : StrDescribeNull(); }
+
+GpStatus GBitmap::SaveToStream(IStream* stream, const CLSID* encoder, const EncoderParameters* parameters) const {
+  lastStatus_ = GdipSaveImageToStream(native_, stream, encoder, parameters);
+  return lastStatus_;
+}

@@ -48,6 +48,8 @@ class GBitmap {
   GBitmap* Clone(const FRect& rect) const;
   GpStatus LockBits(const GRect& rect, UINT mode, PixelFormat format, GBitmapData* data) const;
   GpStatus UnlockBits(GBitmapData* data) const;
+  // Encoded with the encoder at the stream's position.
+  GpStatus SaveToStream(IStream* stream, const CLSID* encoder, const EncoderParameters* parameters) const;
 
  private:
   explicit GBitmap(GpBitmap* native) : native_(native) {}

@@ -170,7 +170,8 @@ TEST(GdiplusTools, TheEncoderTableNeedsGdiPlus) {
   EXPECT_EQ(classId.Data1, 7u);
   ASSERT_EQ(app.StartGdiPlus(), 1);
   FCodecList after;
-  EXPECT_EQ(after.FindEncoder(ImageFormatJPEG, &classId), 1);
+  EXPECT_EQ(after.FindEncoder(ImageFormatJPEG, &classId), 0);
+  EXPECT_TRUE(classId == JpegEncoderClassId);
   EXPECT_EQ(after.FindEncoder(ImageFormatBMP, &classId), 0);
   EXPECT_TRUE(classId == BmpEncoderClassId);
   app.ShutdownGdiPlus();

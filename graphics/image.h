@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "foundation/item.h"
+#include "platform/sys/global_memory.h"
 
 class CDC;
 class FAlphaImage;
@@ -69,6 +70,12 @@ class FImage : public FItem {
   // A new alpha image, transparent where this one's colour lies within the range and a copy
   // elsewhere; the caller owns it. Null on failure.
   FAlphaImage* MakeTransparent(COLORREF low, COLORREF high) const;
+
+  // A new image of the pixel rectangle at the origin of the size, named after this one and the
+  // origin; null without GDI+, without a bitmap or when none is made ("Img:GetCrpd:E002").
+  FImage* GetCropped(const FPoint& origin, const FPoint& size) const;
+  // The image as a JPEG stream in a global block the caller frees; null on failure (reported).
+  platform::HGLOBAL GetJPEG() const;
 
   // A BMP file at the path (its extension set to the bitmap type's); 1 when written.
   int SaveAsBMP(const CString& path) const;

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImageWriter>
 #include <QString>
 
 #include <cstring>
@@ -7,15 +9,28 @@
 #include "platform/core/qt_text.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/stream.h"
 #include "platform/sys/file.h"
 
 namespace {
 
-const WCHAR* const kBmpTexts[] = {L"BMP encoder", L"BMP", L"*.BMP;*.DIB;*.RLE", L"image/bmp"};
+struct Encoder {
+  CLSID classId;
+  GUID format;
+  const WCHAR* texts[4];
+};
+
+const Encoder kEncoders[] = {
+    {BmpEncoderClassId, ImageFormatBMP, {L"BMP encoder", L"BMP", L"*.BMP;*.DIB;*.RLE", L"image/bmp"}},
+    {JpegEncoderClassId, ImageFormatJPEG, {L"JPEG encoder", L"JPEG", L"*.JPG;*.JPEG;*.JPE;*.JFIF", L"image/jpeg"}},
+};
+constexpr UINT kEncoderCount = sizeof(kEncoders) / sizeof(kEncoders[0]);
+constexpr int kJpegQuality = 75;
 
 UINT TextBytes() {
   UINT bytes = 0;
-  for (const WCHAR* text : kBmpTexts) bytes += static_cast<UINT>((std::wcslen(text) + 1) * sizeof(WCHAR));
+  for (const Encoder& encoder : kEncoders)
+    for (const WCHAR* text : encoder.texts) bytes += static_cast<UINT>((std::wcslen(text) + 1) * sizeof(WCHAR));
   return bytes;
 }
 
@@ -76,12 +91,23 @@ std::vector<BYTE> EncodeBmp(const GpImage& image) {
   return out;
 }
 
+// Baseline JPEG of the opaque pixels; empty when Qt has no JPEG writer.
+std::vector<BYTE> EncodeJpeg(const GpImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(kJpegQuality);
+  if (!writer.write(image.image.convertToFormat(QImage::Format_RGB32))) return {};
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+
 }  // namespace
 
 GpStatus GdipGetImageEncodersSize(UINT* count, UINT* size) {
   if (!count || !size) return InvalidParameter;
-  *count = 1;
-  *size = static_cast<UINT>(sizeof(ImageCodecInfo)) + TextBytes();
+  *count = kEncoderCount;
+  *size = static_cast<UINT>(kEncoderCount * sizeof(ImageCodecInfo)) + TextBytes();
   return Ok;
 }
 
@@ -90,15 +116,17 @@ GpStatus GdipGetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders) {
   UINT expectedSize = 0;
   GdipGetImageEncodersSize(&expectedCount, &expectedSize);
   if (!encoders || count != expectedCount || size != expectedSize) return GenericError;
-  auto* texts = reinterpret_cast<WCHAR*>(reinterpret_cast<BYTE*>(encoders) + sizeof(ImageCodecInfo));
-  const WCHAR* placed[4];
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t length = std::wcslen(kBmpTexts[i]) + 1;
-    std::memcpy(texts, kBmpTexts[i], length * sizeof(WCHAR));
-    placed[i] = texts;
-    texts += length;
+  auto* texts = reinterpret_cast<WCHAR*>(reinterpret_cast<BYTE*>(encoders) + kEncoderCount * sizeof(ImageCodecInfo));
+  for (UINT e = 0; e < kEncoderCount; ++e) {
+    const WCHAR* placed[4];
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t length = std::wcslen(kEncoders[e].texts[i]) + 1;
+      std::memcpy(texts, kEncoders[e].texts[i], length * sizeof(WCHAR));
+      placed[i] = texts;
+      texts += length;
+    }
+    encoders[e] = ImageCodecInfo{kEncoders[e].classId, kEncoders[e].format, placed[0], placed[1], placed[2], placed[3], 1, 1};
   }
-  encoders[0] = ImageCodecInfo{BmpEncoderClassId, ImageFormatBMP, placed[0], placed[1], placed[2], placed[3], 1, 1};
   return Ok;
 }
 
@@ -114,4 +142,17 @@ GpStatus GdipSaveImageToFile(GpImage* image, const WCHAR* path, const CLSID* enc
   const BOOL written = file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   file.Close();
   return written ? Ok : Win32Error;
+}
+
+GpStatus GdipSaveImageToStream(GpImage* image, IStream* stream, const CLSID* encoder, const EncoderParameters*) {
+  if (!image || !stream || !encoder) return InvalidParameter;
+  const bool jpeg = *encoder == JpegEncoderClassId;
+  if (!jpeg && !(*encoder == BmpEncoderClassId)) return FileNotFound;
+  if (image->lock) return WrongState;
+  const std::vector<BYTE> bytes = jpeg ? EncodeJpeg(*image) : EncodeBmp(*image);
+  if (bytes.empty()) return GenericError;
+  ULONG written = 0;
+  if (stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written) != S_OK || written != bytes.size())
+    return Win32Error;
+  return Ok;
 }

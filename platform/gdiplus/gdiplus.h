@@ -170,9 +170,14 @@ GpStatus GdipSetImageAttributesColorKeys(GpImageAttributes* attributes, GpColorA
 GpStatus GdipSetImageAttributesRemapTable(GpImageAttributes* attributes, GpColorAdjustType type, BOOL enable,
                                           UINT count, const ColorMap* map);
 
-// Encoders: one, for BMP ("image/bmp"). Saving writes a bottom-up BMP file: 32 bits per pixel
-// (alpha kept) for colour images, 1 bit for 1-bit ones.
+// Encoders: BMP ("image/bmp") and JPEG ("image/jpeg"). BMP writes a bottom-up file: 32 bits
+// per pixel (alpha kept) for colour images, 1 bit for 1-bit ones. JPEG writes a baseline
+// stream at the encoder's default quality, 75, whatever the parameters say, so that the same
+// pixels always give the same bytes with one library.
 GpStatus GdipGetImageEncodersSize(UINT* count, UINT* size);
 GpStatus GdipGetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders);
 GpStatus GdipSaveImageToFile(GpImage* image, const WCHAR* path, const CLSID* encoder,
                              const EncoderParameters* parameters);
+// Appended at the stream's position.
+GpStatus GdipSaveImageToStream(GpImage* image, IStream* stream, const CLSID* encoder,
+                               const EncoderParameters* parameters);

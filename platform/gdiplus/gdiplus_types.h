@@ -141,6 +141,7 @@ inline bool operator==(const GUID& a, const GUID& b) {
 inline constexpr GUID ImageFormatBMP = {0x534B5601, 0x0001, 0x0001, {'S', 'K', 'V', 'F', 'B', 'M', 'P', 0}};
 inline constexpr GUID ImageFormatJPEG = {0x534B5601, 0x0001, 0x0002, {'S', 'K', 'V', 'F', 'J', 'P', 'G', 0}};
 inline constexpr CLSID BmpEncoderClassId = {0x534B5602, 0x0002, 0x0001, {'S', 'K', 'V', 'E', 'B', 'M', 'P', 0}};
+inline constexpr CLSID JpegEncoderClassId = {0x534B5602, 0x0002, 0x0002, {'S', 'K', 'V', 'E', 'J', 'P', 'G', 0}};
 
 // One encoder's description. The class id and the format id come first; the texts point into
 // the same buffer, after the records.

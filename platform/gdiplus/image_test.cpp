@@ -147,13 +147,15 @@ TEST(GdiplusImages, AColourKeyActsOnAPartOfATwentyFourBitImage) {
 TEST(GdiplusImages, TheBmpEncoderIsFoundAndSaves) {
   UINT count = 0, size = 0;
   ASSERT_EQ(GdipGetImageEncodersSize(&count, &size), Ok);
-  ASSERT_EQ(count, 1u);
+  ASSERT_EQ(count, 2u);
   std::vector<BYTE> table(size);
   auto* codecs = reinterpret_cast<ImageCodecInfo*>(table.data());
   EXPECT_EQ(GdipGetImageEncoders(count, size - 1, codecs), GenericError);
   ASSERT_EQ(GdipGetImageEncoders(count, size, codecs), Ok);
   EXPECT_TRUE(codecs[0].FormatID == ImageFormatBMP);
   EXPECT_EQ(std::wstring(codecs[0].MimeType), L"image/bmp");
+  EXPECT_TRUE(codecs[1].FormatID == ImageFormatJPEG);
+  EXPECT_EQ(std::wstring(codecs[1].MimeType), L"image/jpeg");
 
   platform::testing::TemporaryProgramFolder folder;
   GpBitmap* bitmap = NewBitmap(3, 2, 0xFF00FF00u);
@@ -168,6 +170,36 @@ TEST(GdiplusImages, TheBmpEncoderIsFoundAndSaves) {
   EXPECT_EQ(read.pixel(2, 1), 0xFF00FF00u);
   EXPECT_EQ(qBlue(read.pixel(0, 0)), 255);
   GdipDisposeImage(bitmap);
+}
+
+// A bitmap saved as JPEG into a stream that grows, whose block a decoder reads back.
+TEST(GdiplusImages, ABitmapIsSavedAsJpegIntoAGlobalBlock) {
+  GpBitmap* area = NewBitmap(32, 16, 0xFF2060A0u);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 16; x < 32; ++x) GdipBitmapSetPixel(area, x, y, 0xFFE0C040u);
+
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, FALSE, &stream), S_OK);
+  EXPECT_EQ(GdipSaveImageToStream(area, stream, &ImageFormatJPEG, nullptr), FileNotFound);
+  ASSERT_EQ(GdipSaveImageToStream(area, stream, &JpegEncoderClassId, nullptr), Ok);
+  platform::HGLOBAL block = nullptr;
+  ASSERT_EQ(GetHGlobalFromStream(stream, &block), S_OK);
+  stream->Release();
+  const auto* bytes = static_cast<const BYTE*>(platform::GlobalLock(block));
+  const QImage read = QImage::fromData(bytes, static_cast<int>(platform::GlobalSize(block)), "JPG");
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0xD8);
+  platform::GlobalUnlock(block);
+  platform::GlobalFree(block);
+  ASSERT_EQ(read.size(), QSize(32, 16));
+  // Interior points of each half, away from the edge the JPEG blurs.
+  for (const auto& [x, expected] : {std::pair{4, 0xFF2060A0u}, std::pair{28, 0xFFE0C040u}}) {
+    const QRgb got = read.pixel(x, 8);
+    EXPECT_NEAR(qRed(got), qRed(expected), 6) << x;
+    EXPECT_NEAR(qGreen(got), qGreen(expected), 6) << x;
+    EXPECT_NEAR(qBlue(got), qBlue(expected), 6) << x;
+  }
+  GdipDisposeImage(area);
 }
 
 TEST(GdiplusImages, StreamsDecodeAndIgnoreTrailingBytes) {

@@ -1,30 +1,78 @@
 // make-first-chart <sources> <data folder>: writes the first chart from the sources that
-// extract_sources.py made (tools/make-first-chart runs both). Exit status 0 when every file
-// was written.
+// extract_sources.py made (tools/make-first-chart runs both), then renders its raster tiles
+// from the backdrop written, as the setup program does when it installs a chart.
+// make-first-chart --tiles <data folder>: renders the tiles of the chart already there.
+// Exit status 0 when every file was written.
 #include <cstdio>
 
 #include "app/oro_application.h"
+#include "charts/chart.h"
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
 #include "charts/first_chart.h"
 #include "map/map_document.h"
+#include "platform/mfc/win_app.h"
 #include "platform/sys/paths.h"
+#include "setup/work_backdrop.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
+#include "storage/string_option.h"
+
+namespace {
+
+// Every tile of the data folder's first chart.
+BOOL MakeTiles(const CString& dataFolder) {
+  FChartManager manager(PathCombine(dataFolder, "charts.ini"), PathCombine(dataFolder, "Charts"), "Charts");
+  if (!manager.Load() || manager.GetChartList().GetCount() == 0) return FALSE;
+  FChart* chart = manager.GetChartList().GetAt(0);
+  chart->GetTileManager()->BuildTiles(CString());
+  FWorkBackdrop backdrop(chart);
+  return backdrop.MakeTiles(nullptr);
+}
+
+// Runs inside the window system's start-up, as the programs do, so that text can be drawn.
+class FirstChartMaker : public ROroApplication {
+ public:
+  FirstChartMaker(const char* sources, const char* dataFolder) : sources_(sources), dataFolder_(dataFolder) {}
+
+  BOOL InitInstance() override {
+    // The library starts as the program does, from the profile beside the tool: an empty
+    // one, so that no option differs from its default and none is reported missing.
+    FProfileMap profile;
+    if (!profile.Load(PathCombine(platform::GetProgramFolder(), "profile.ini"), FALSE) || !profile.Save()) return FALSE;
+    if (!OnInit("")) return FALSE;
+    StartGdiPlus();
+    ROroDocument document;
+    if (!document.OnNewDocument()) return FALSE;
+    SetDefaultDocument(&document);
+    const FStringOption style("MAP LAYER STYLES", "Backdrop", CString());
+    const CString before = style.GetValue();
+    const bool tilesOnly = sources_ == "--tiles";
+    made_ = (tilesOnly || first_chart::Make(sources_, dataFolder_)) && MakeTiles(dataFolder_);
+    style.SetValue(before);
+    ShutdownGdiPlus();
+    SetDefaultDocument(nullptr);
+    return FALSE;
+  }
+  int ExitInstance() override {
+    if (!made_) std::fputs("make-first-chart: the chart could not be written\n", stderr);
+    return made_ ? 0 : 1;
+  }
+
+ private:
+  CString sources_;
+  CString dataFolder_;
+  BOOL made_ = FALSE;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: make-first-chart <sources> <data folder>\n", stderr);
+    std::fputs("       make-first-chart --tiles <data folder>\n", stderr);
     return 2;
   }
-  // The library starts as the program does, from the profile beside the tool: an empty one,
-  // so that no option differs from its default and none is reported missing.
-  FProfileMap profile;
-  if (!profile.Load(PathCombine(platform::GetProgramFolder(), "profile.ini"), FALSE) || !profile.Save()) return 1;
-  ROroApplication app;
-  if (!app.OnInit("")) return 1;
-  ROroDocument document;
-  app.SetDefaultDocument(&document);
-  const BOOL made = first_chart::Make(argv[1], argv[2]);
-  app.SetDefaultDocument(nullptr);
-  if (!made) std::fputs("make-first-chart: the chart could not be written\n", stderr);
-  return made ? 0 : 1;
+  FirstChartMaker maker(argv[1], argv[2]);
+  return AfxWinMain(argc, argv);
 }

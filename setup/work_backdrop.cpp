@@ -1,0 +1,73 @@
+#include "setup/work_backdrop.h"
+
+#include "charts/chart.h"
+#include "foundation/csv_list.h"
+#include "foundation/reporting.h"
+#include "map/backdrop_layer.h"
+#include "map/map_bitmap.h"
+#include "messages/str_build.h"
+#include "platform/sys/file_operations.h"
+#include "setup/string_ids.h"
+#include "setup/work_map_tile.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr char kStyles[] = "track,briefing";
+constexpr char kTileExtension[] = "zkv";
+
+}  // namespace
+
+FWorkBackdrop::FWorkBackdrop(FChart* chart) : FBackdrop(chart, CString()) { SetName(StrConcatWord(GetName(), StrLoad(kIdsWorkWord))); }
+
+int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, int column, int row, CWnd* /*progress*/) {
+  FChart* chart = GetChart();
+  if (!chart) return 0;
+  const FCSVList styles(CString(kStyles), FALSE);
+  int saved = 0;
+  for (int i = 0; i < styles.GetCount(); ++i) {
+    const CString style = styles.GetAt(i);
+    FStringOption("MAP LAYER STYLES", "Backdrop", CString()).SetValue(style);
+    FWorkMapTile tile(chart, column, row, FWorkMapTile::GetModeString());
+    if (!tile.MakeTopoImages(bitmap)) break;
+    if (!tile.Save(PathMake(tilesFolder, tile.GetFileTitle() + "-" + style, kTileExtension))) break;
+    ++saved;
+  }
+  return saved;
+}
+
+BOOL FWorkBackdrop::MakeTiles(CWnd* progress) {
+  FChart* chart = GetChart();
+  if (!chart) {
+    ReportLogic("MkeTilesDlg:DoMkeTiles:E001A", CString());
+    return FALSE;
+  }
+  const CString tiles = chart->GetTilesFolder();
+  if (tiles.IsEmpty()) {
+    ReportLogic("MkeTilesDlg:DoMkeTiles:E002", CString());
+    return FALSE;
+  }
+  const CString path = chart->GetBackdropPath();
+  if (!platform::PathIsPresent(path)) {
+    ReportLogic("MkeTilesDlg:DoMkeTiles:E003", path);
+    return FALSE;
+  }
+  if (!Reload(path, kReloadClear | kReloadTables, progress)) return FALSE;
+  ROroBitmap bitmap(chart);
+  auto* layer = new (std::nothrow) FBackdropLayer(nullptr, 0);
+  if (!layer) {
+    ReportMemory("MkeTilesDlg:DoMkeTiles:E004", CString());
+    return FALSE;
+  }
+  BuildFeatures(layer, progress);
+  bitmap.GetLayers().SetOwnsElements(TRUE);
+  bitmap.AddLayer(layer);
+  const int styles = FCSVList(CString(kStyles), FALSE).GetCount();
+  for (int column = 0; column < chart->GetColumnCount(); ++column) {
+    for (int row = 0; row < chart->GetRowCount(); ++row) {
+      if (MakeTopoTile(bitmap, tiles, column, row, progress) < styles) return FALSE;
+    }
+  }
+  return TRUE;
+}

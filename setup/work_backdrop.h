@@ -1,0 +1,23 @@
+#pragma once
+// FWorkBackdrop: a chart's backdrop as the setup program loads it to make the chart's raster
+// tiles. Every cell of the tile grid is rendered by the map engine (an off-screen map bitmap
+// holding a backdrop layer over this backdrop) in the styles "track" and "briefing" and saved
+// as one tile file per style in the chart's "Tiles" folder.
+#include "map/backdrop.h"
+
+class CWnd;
+class ROroBitmap;
+
+class FWorkBackdrop : public FBackdrop {
+ public:
+  // The chart's backdrop named with " work" appended.
+  explicit FWorkBackdrop(FChart* chart);
+
+  // Both styles of the cell rendered and saved in the folder, "track" first; the number of
+  // files saved (0 to 2). The option "MAP LAYER STYLES", "Backdrop" is left at the last style.
+  int MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, int column, int row, CWnd* progress);
+  // Every tile of the chart, column by column and row by row within a column, from the chart's
+  // "backdrop Z230b.lyr"; stops at the first cell that saved fewer than both files, keeping the
+  // files already made. FALSE then, or when the backdrop cannot be read (reported).
+  BOOL MakeTiles(CWnd* progress);
+};

@@ -1,0 +1,59 @@
+// Making the first chart's tiles again over the staged chart, as the setup program does when it
+// installs a chart: the same files, rectangles, image sizes and piece grids as committed (the
+// JPEG bytes may differ between library versions, so they are not compared), made column by
+// column with "track" before "briefing"; a missing backdrop makes nothing.
+#include "setup/work_backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "charts/chart.h"
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
+#include "charts/staged_first_chart.h"
+#include "charts/tile_test_support.h"
+#include "storage/string_option.h"
+
+namespace {
+
+class WorkBackdrop : public StagedFirstChartTest {
+ protected:
+  void SetUp() override {
+    StagedFirstChartTest::SetUp();
+    ASSERT_TRUE(manager.Load());
+    chart = manager.GetChartList().GetAt(0);
+    chart->GetTileManager()->BuildTiles(CString());
+    TakeBoxes();
+  }
+  std::string Tiles() const { return chart->GetTilesFolder().GetString(); }
+
+  FChartManager manager{programFolder.File("charts.ini").c_str(), programFolder.File("Charts").c_str(), "Charts"};
+  FChart* chart = nullptr;
+};
+
+TEST_F(WorkBackdrop, MakingTheTilesAgainGivesTheCommittedLayout) {
+  for (const auto& entry : std::filesystem::directory_iterator(Tiles()))
+    if (entry.path().extension() == ".zkv") std::filesystem::remove(entry.path());
+  FWorkBackdrop backdrop(chart);
+  EXPECT_EQ(backdrop.GetName(), "backdrop work");
+  ASSERT_TRUE(backdrop.MakeTiles(nullptr));
+  const std::vector<std::string> made = tile_testing::ReadTileFolder(Tiles());
+  ASSERT_EQ(made.size(), 36u);
+  EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
+  EXPECT_EQ(made, tile_testing::ReadTileFolder(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles"));
+  EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Backdrop", CString()).GetValue(), "briefing") << "the last style";
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(WorkBackdrop, WithoutTheBackdropFileNothingIsMade) {
+  for (const auto& entry : std::filesystem::directory_iterator(Tiles())) std::filesystem::remove(entry.path());
+  FWorkBackdrop backdrop(chart);
+  EXPECT_FALSE(backdrop.MakeTiles(nullptr));
+  EXPECT_TRUE(std::filesystem::is_empty(Tiles()));
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("MkeTilesDlg:DoMkeTiles:E003"), std::string::npos) << boxes[0];
+}
+
+}  // namespace
