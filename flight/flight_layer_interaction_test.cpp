@@ -471,6 +471,10 @@ TEST_F(FlightLayerThermals, HintsFromElsewhereHighlightAndInspectTheBoxOfAResult
   FStringOption("MAP LAYERS", "Active", CString()).SetValue("Thermals");
   EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, gone), 0u);
   EXPECT_TRUE(layer_->GetSelection().HoldsElement(box_));
+
+  // 4: the thermal inspect window closed.
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 4, reinterpret_cast<CObject*>(INT_PTR{kIdsThermalsLayer})), 0u);
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
 }
 
 // The boxes go with the hints; the next drawing must not meet them in the layer's lists.
