@@ -13,6 +13,7 @@
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_feature.h"
+#include "analysis/thermal_flight_test_support.h"
 #include "analysis/thermal_result.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
@@ -35,9 +36,9 @@ constexpr COLORREF kGlideColour = RGB(0x00, 0x20, 0x90);
 // 40 m a pixel: size class 2, squares of 15 pixels.
 constexpr double kThermalsScale = 40;
 
-// A northward track at pixel column 100, fix i at row 190 - 5 (i - 1), its results given by
-// hand after the launch the analysis finds on fixes 1-2: launch 1-5, climb 5-15 (middle fix
-// 10, row 145), glide 15-25 (row 95), engine 25-37.
+// The thermal flight is a northward track at pixel column 100, fix i at row 190 - 5 (i - 1):
+// besides the launch the analysis finds on fixes 1-2, its climb's middle fix 10 is at row 145,
+// its glide's at row 95.
 class Thermals : public flight_layer_testing::FlightLayerScene {
  protected:
   // "Thermals" starts hidden until the profile's layer visibility is read.
@@ -46,16 +47,7 @@ class Thermals : public flight_layer_testing::FlightLayerScene {
     document_->FindLayer(kIdsThermalsLayer)->ClearFlags(ROroDocument::kLayerHidden);
   }
   CFlight* AddThermalFlight(bool performance = true) {
-    CFlight* flight = MakeFlight(Line(FGridPoint(4000, 400), FGridPoint(4000, 7600), 37), false);
-    auto* analysis = new FThermalAnalysis(flight);
-    analysis->ConstructResult(FIndexRange(1, 5), kResultLaunch);
-    analysis->ConstructResult(FIndexRange(5, 15), kResultClimb);
-    analysis->ConstructResult(FIndexRange(15, 25), kResultGlide);
-    analysis->ConstructResult(FIndexRange(25, 37), kResultEngine);
-    flight->GetThermalAnalysesList()->AddHeadAlways(analysis);
-    flight->GetSummary()->SetFlyingRange(1, 37);
-    if (performance) flight->GetPerformanceList()->AddHeadAlways(new FPerformance(flight));
-    return Add(flight);
+    return Add(thermal_testing::MakeThermalFlight(performance));
   }
   static FThermalsTrackFeature* ThermalsOf(Canvas& canvas) {
     FThermalsTrackFeature* found = nullptr;

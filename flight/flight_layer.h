@@ -101,6 +101,9 @@ class FFlightLayer : public ROroLayer {
   BOOL HighlightThermalAt(ROroContext* context, const FPoint& pixel);
   ROroFeature* FindThermalFeatureAt(ROroContext* context, const FPoint& pixel) const;
   ROroFeature* FindThermalFeature(const FThermalResult* result) const;
+  // Every thermal box off the selection and the highlight, before the boxes are rebuilt or
+  // dropped.
+  void ForgetThermalBoxes();
   // The label still stands among the flights' inspected labels (a posted one may have gone).
   FFlightInspectLabel* FindInspectedLabel(const ROroFeature* feature) const;
   void ForEachFlightFeature(const std::function<void(FFlightFeature*)>& call) const;

@@ -4,8 +4,10 @@
 // other window is waited on while the map window holds the layer's lock.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/thermal_analysis.h"
+#include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
@@ -85,6 +87,12 @@ const FThermalResult* ResultOf(const ROroFeature* feature) {
   return feature ? static_cast<const FThermalResult*>(feature->GetLinkedObject()) : nullptr;
 }
 
+// A hinted result may have gone with its analysis since it was sent: it is only compared with
+// the boxes' results, never read, not even for its type.
+const FThermalResult* HintedResult(const CObject* data) {
+  return static_cast<const FThermalResult*>(static_cast<const void*>(data));
+}
+
 // Whether the flight's thermal analyses hold the result.
 BOOL AnalysesHold(const CFlight* flight, const FThermalResult* result) {
   const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
@@ -162,6 +170,16 @@ ROroFeature* FFlightLayer::FindThermalFeature(const FThermalResult* result) cons
   return found;
 }
 
+void FFlightLayer::ForgetThermalBoxes() {
+  std::vector<ROroFeature*> boxes;
+  ForEachFeature(GetSelection(), [&](ROroFeature* feature) {
+    if (dynamic_cast<FThermalFeature*>(feature)) boxes.push_back(feature);
+  });
+  for (ROroFeature* box : boxes) ToggleSelection(box);
+  // Only boxes are ever highlighted on this layer.
+  SetHighlight(nullptr);
+}
+
 BOOL FFlightLayer::HighlightThermalAt(ROroContext* context, const FPoint& pixel) {
   ROroFeature* feature = FindThermalFeatureAt(context, pixel);
   const BOOL changed = SetHighlight(feature);
@@ -179,7 +197,7 @@ DWORD FFlightLayer::OnMouseMove(ROroContext* context, const FPoint& pixel) {
       if (active == kLayerThermals) {
         if (IsHidden(kLayerThermals)) return 0;
         changed = HighlightThermalAt(context, pixel);
-        drawn = GetHighlight().DrawHighlighted(context, FPoint()) != 0;
+        drawn = GetHighlight().DrawHighlighted(context, FPoint(0, 0)) != 0;
       } else if (active == GetId()) {
         if (IsHidden(-1)) return 0;
         changed = ShowLabelsAt(context, FindFixAt(context, pixel));
@@ -257,9 +275,12 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     // Without the layer window the flight inspect window would open; it comes with the flight
     // dialogs.
     Post(GetLayerWindow(-1), WM_INSPECT_OBJECT, 0, static_cast<const CObject*>(label->GetFlight()));
-  } else if (layerId == kLayerThermals && feature) {
-    SelectFeature(context, feature, TRUE);
-    Post(GetLayerWindow(kLayerThermals), WM_INSPECT_FEATURE, 0, feature);
+  } else if (layerId == kLayerThermals) {
+    // Likewise a box posted before a rebuild: only one the flight features still hold is read.
+    auto* box = dynamic_cast<FThermalFeature*>(GetFeatures().FindInTrees(feature, TRUE));
+    if (!box) return;
+    SelectFeature(context, box, TRUE);
+    Post(GetLayerWindow(kLayerThermals), WM_INSPECT_FEATURE, 0, box);
   }
 }
 
@@ -292,12 +313,12 @@ BOOL FFlightLayer::GoToThermal(const FThermalResult* result) {
   ForEachFlightFeature([&](FFlightFeature* feature) {
     if (!flight && AnalysesHold(feature->GetFlight(), result)) flight = feature->GetFlight();
   });
-  if (!flight) return FALSE;
+  const FGridPoint position = result->GetPosition();
+  if (!flight || position.IsUndefined()) return FALSE;
   const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
-  if (start.IsUnpositioned()) return FALSE;
-  if (IsReplayActivity())
+  if (IsReplayActivity() && !start.IsUnpositioned())
     if (CReplayControl* replay = GetSkorvelanDoc()->GetReplayControl()) replay->SetReplayTime(start.GetTime());
-  window->ZoomPoint(FDecPoint(start.GetGridPoint()), 2, 0);
+  window->ZoomPoint(FDecPoint(position), 2, 0);
   return TRUE;
 }
 
@@ -352,11 +373,13 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
     }
     case kHintThermals:
       if (!(flags & kFlightLayerThermals)) return 0;
+      ForgetThermalBoxes();
       ForEachFlightFeature([&](FFlightFeature* feature) { feature->OnThermalsHint(hint); });
       RefreshLayerWindow(kLayerThermals);
       return 0;
     case kHintThermalOptions:
       if (!(flags & kFlightLayerThermals)) return 0;
+      ForgetThermalBoxes();
       ForEachFlightFeature([&](FFlightFeature* feature) { feature->OnThermalsChanged(context, hint); });
       return kRedrawWithEngineFlag;
     case kHintClearTransients:
@@ -382,11 +405,11 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       if (!(flags & kFlightLayerThermals) || IsHidden(kLayerThermals) || ToolKind() != FToolManager::kToolInspect ||
           ActiveLayer() != kLayerThermals)
         return 0;
-      return SetHighlight(FindThermalFeature(dynamic_cast<const FThermalResult*>(data))) ? kRedrawTransients : 0;
+      return SetHighlight(FindThermalFeature(HintedResult(data))) ? kRedrawTransients : 0;
     }
     case kHintThermalInspected:
       if (flags & kFlightLayerThermals)
-        Inspect(context, kLayerThermals, FindThermalFeature(dynamic_cast<const FThermalResult*>(data)));
+        Inspect(context, kLayerThermals, FindThermalFeature(HintedResult(data)));
       return 0;
     default:
       return 0;

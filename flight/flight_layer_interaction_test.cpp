@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "analysis/thermal_analysis.h"
+#include "analysis/thermal_flight_test_support.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_layer_test_support.h"
 #include "flight/track_events_feature.h"
+#include "foundation/flags_item.h"
 #include "graphics/device_contexts.h"
 #include "map/oro_window.h"
+#include "map/string_ids.h"
 #include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
 #include "storage/string_option.h"
 
@@ -22,6 +27,8 @@ using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;
 using flight_layer_testing::Line;
 using flight_layer_testing::MakeFlight;
+using flight_layer_testing::Near;
+using thermal_testing::ClimbOf;
 using platform::testing::ProcessPendingMessages;
 
 namespace {
@@ -40,6 +47,26 @@ FTrackSelectionFeature* SelectionOf(const FFlightFeature* feature) {
   });
   return found;
 }
+
+// The main frame whose layer window shows the layer it is told, recording what reaches it.
+class FrameWithLayerWindow : public platform::testing::MainWindowStandIn {
+ public:
+  explicit FrameWithLayerWindow(LONG shown) : layerWindow(GetSafeHwnd(), 0, WS_CHILD) {
+    layerWindow.SetHandler([shown](HWND, UINT message, WPARAM, LPARAM) {
+      return message == WM_QUERY_WINDOW_SUBJECT ? LRESULT{shown} : 0;
+    });
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_GET_DIALOG_OF_KIND && wParam == 1)
+      return reinterpret_cast<LRESULT>(CWnd::FromHandle(layerWindow.hwnd()));
+    return MainWindowStandIn::WindowProc(message, wParam, lParam);
+  }
+  std::vector<platform::testing::RecordedMessage> Inspected() {
+    ProcessPendingMessages();
+    return layerWindow.Messages(WM_INSPECT_FEATURE, WM_INSPECT_FEATURE);
+  }
+  platform::testing::RecordingWindow layerWindow;
+};
 
 // A map window that records the messages the flight layer posts to it before it handles them.
 class RecordingMap : public ROroWindow {
@@ -76,15 +103,31 @@ class FlightLayerInteraction : public flight_layer_testing::FlightLayerScene {
   CFlight* OpenWindow() {
     CFlight* flight = Add(MakeFlight(Line(FGridPoint(1000, 10000), FGridPoint(19000, 10000), 181)));
     flight->SetHeaderText("Glider Number: D-KXYZ\r\n");
+    OpenWindowOver(20000);
+    return flight;
+  }
+  // The thermal flight with "Thermals" shown in a 200-pixel window over 8 km: 40 m a pixel, so
+  // its boxes are placed, and the Inspect tool on "Thermals".
+  CFlight* OpenThermalsWindow() {
+    document_->FindLayer(kIdsThermalsLayer)->ClearFlags(ROroDocument::kLayerHidden);
+    CFlight* flight = Add(thermal_testing::MakeThermalFlight());
+    OpenWindowOver(8000);
+    UseTool(FToolManager::kToolInspect, kIdsThermalsLayer);
+    FStringOption("MAP LAYERS", "Active", CString()).SetValue("Thermals");
+    return flight;
+  }
+  void OpenWindowOver(double metres) {
     window_ = std::make_unique<RecordingMap>();
     layer_ = new FFlightLayer(window_.get(), kFlightLayerMain);
     window_->AddLayer(layer_);
     const RECT rect{0, 0, 200, 200};
     EXPECT_TRUE(window_->CreateMapWindow(rect, &frame_, 113, 0));
-    window_->SetInitialRect(FGridRect(FGridPoint(0, 20000), FGridPoint(20000, 0)), TRUE, FALSE);
+    window_->SetInitialRect(FGridRect(FGridPoint(0, metres), FGridPoint(metres, 0)), TRUE, FALSE);
     window_->RedrawPaint(ROroWindow::kRedrawPrepare | ROroWindow::kRedrawFull);
     window_->Take();
-    return flight;
+  }
+  ROroFeature* BoxOf(const FThermalResult* result) const {
+    return FlightFeatures(*layer_)[0]->FindThermalFeature(result);
   }
   std::unique_ptr<ROroContext> Context() {
     dc_ = std::make_unique<FClientDC>(window_.get());
@@ -240,16 +283,22 @@ TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToTherma
   EXPECT_FALSE(layer_->GoToFix(500));
 
   auto* analysis = new FThermalAnalysis(flight);
-  analysis->ConstructResult(FIndexRange(60, 80), kResultClimb);
+  analysis->ConstructResult(FIndexRange(60, 100), kResultClimb);
   flight->GetThermalAnalysesList()->AddTail(analysis);
   const FThermalResult* result = analysis->GetResult(analysis->GetResultCount() - 1);
   ASSERT_NE(result, nullptr);
-  const FThermalResult stranger(flight, FIndexRange(60, 80), kResultClimb);
+  const FThermalResult stranger(flight, FIndexRange(60, 100), kResultClimb);
   EXPECT_FALSE(layer_->GoToThermal(&stranger));
   StartReplay(36000 + 10);
   EXPECT_TRUE(layer_->GoToThermal(result));
   const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
   EXPECT_EQ(document_->GetReplayControl()->GetReplayTime().GetSeconds(), start.GetTime().GetSeconds());
+  // The map zoomed about the result's middle fix.
+  // The map zoomed about the result's middle fix, 2 km from its start; 20 pixels allow for the
+  // scroll bars and the offset the zoom gives the point.
+  const FGridPoint middle = result->GetPosition();
+  EXPECT_EQ(middle.GetX(), FFixCursor(flight, 80).GetGridPoint().GetX());
+  EXPECT_NEAR(window_->GetViewGridRect().GetCentre().GetX(), middle.GetX(), 20 * window_->GetMetresPerPixel());
 }
 
 TEST_F(FlightLayerInteraction, HintsAboutFixesSelectionsTransientsAndTheSymbolStyle) {
@@ -303,4 +352,143 @@ TEST_F(FlightLayerInteraction, HintsAboutFixesSelectionsTransientsAndTheSymbolSt
   const auto hints = main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
   ASSERT_EQ(hints.size(), 1u);
   EXPECT_EQ(hints[0].wParam, 25u);
+}
+
+namespace {
+
+// The thermal flight's climb in the window, pointed at with the Inspect tool on "Thermals".
+class FlightLayerThermals : public FlightLayerInteraction {
+ protected:
+  void SetUp() override {
+    FlightLayerInteraction::SetUp();
+    flight_ = OpenThermalsWindow();
+    climb_ = ClimbOf(flight_);
+    box_ = BoxOf(climb_);
+    ASSERT_NE(box_, nullptr);
+  }
+  void HideThermals() { document_->FindLayer(kIdsThermalsLayer)->SetFlags(ROroDocument::kLayerHidden); }
+
+  CFlight* flight_ = nullptr;
+  const FThermalResult* climb_ = nullptr;
+  ROroFeature* box_ = nullptr;  // the climb's
+};
+
+}  // namespace
+
+TEST_F(FlightLayerThermals, PointingAtAThermalHighlightsItsBoxAndTellsTheOthersItsResult) {
+  const FPoint pixel = box_->GetPixelPosition();
+  ASSERT_FALSE(pixel.IsUndefined());
+  auto context = Context();
+  const auto pointed = [](const void* result) {
+    return std::vector<Posted>{{WM_VIEW_UPDATE_OTHERS, 43, reinterpret_cast<LPARAM>(result)}};
+  };
+
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), pixel), 0x30u);
+  EXPECT_TRUE(layer_->GetHighlight().HoldsElement(box_));
+  EXPECT_EQ(window_->Take(), pointed(climb_));
+  // Drawn highlighted where the window shows.
+  const FRect rect = box_->GetPixelRect();
+  const auto shown = platform::testing::SnapshotBackingImage(window_->m_hWnd);
+  EXPECT_TRUE(Near(shown.At(rect.left + 2, rect.top + 2), RGB(0, 128, 128)));
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveDCPng(dc_->GetSafeHdc(), std::string(folder) + "/thermal_pointed.png");
+
+  // Unchanged, the result is told again.
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), pixel), 0x10u);
+  EXPECT_EQ(window_->Take(), pointed(climb_));
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), Empty()), 0x20u);
+  EXPECT_TRUE(layer_->GetHighlight().IsEmpty());
+  EXPECT_EQ(window_->Take(), pointed(nullptr));
+
+  // Hidden thermals are not pointed at.
+  HideThermals();
+  EXPECT_EQ(layer_->OnMouseMove(context.get(), pixel), 0u);
+  EXPECT_TRUE(window_->Take().empty());
+}
+
+TEST_F(FlightLayerThermals, AClickOnAThermalInspectsItsBoxAndTellsTheOthersItsResult) {
+  FrameWithLayerWindow frame(kIdsThermalsLayer);
+  auto context = Context();
+
+  layer_->OnLButtonUp(context.get(), box_->GetPixelPosition());
+  EXPECT_EQ(window_->Take(), (std::vector<Posted>{
+                                 {WM_INSPECT_FEATURE, kIdsThermalsLayer, reinterpret_cast<LPARAM>(box_)},
+                                 {WM_VIEW_UPDATE_OTHERS, 44, reinterpret_cast<LPARAM>(climb_)}}));
+  // The map window passed the inspection to its layers: the box is selected and the layer
+  // window showing "Thermals" inspects it.
+  EXPECT_TRUE(layer_->GetSelection().HoldsElement(box_));
+  const auto inspected = frame.Inspected();
+  ASSERT_EQ(inspected.size(), 1u);
+  EXPECT_EQ(inspected[0].wParam, 0u);
+  EXPECT_EQ(inspected[0].lParam, reinterpret_cast<LPARAM>(box_));
+
+  layer_->OnLButtonUp(context.get(), Empty());
+  EXPECT_EQ(window_->Take(), (std::vector<Posted>{{WM_INSPECT_FEATURE, kIdsThermalsLayer, 0},
+                                                  {WM_VIEW_UPDATE_OTHERS, 44, 0}}));
+  EXPECT_EQ(frame.Inspected().size(), 1u);
+
+  // A box posted before the layer was rebuilt is not read.
+  layer_->OnLButtonUp(context.get(), box_->GetPixelPosition());
+  layer_->Prepare(context.get());
+  layer_->ClearSelection(context.get());
+  EXPECT_EQ(window_->Take().size(), 2u);
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
+  EXPECT_EQ(frame.Inspected().size(), 1u);
+
+  // Hidden thermals are not inspected.
+  HideThermals();
+  layer_->OnLButtonUp(context.get(), BoxOf(climb_)->GetPixelPosition());
+  EXPECT_TRUE(window_->Take().empty());
+}
+
+TEST_F(FlightLayerThermals, HintsFromElsewhereHighlightAndInspectTheBoxOfAResult) {
+  auto* result = const_cast<CObject*>(static_cast<const CObject*>(climb_));
+  auto context = Context();
+
+  // 43: highlighted while the Inspect tool points at "Thermals".
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, result), 0x10u);
+  EXPECT_TRUE(layer_->GetHighlight().HoldsElement(box_));
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, result), 0u);
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, nullptr), 0x10u);
+  EXPECT_TRUE(layer_->GetHighlight().IsEmpty());
+  FStringOption("MAP LAYERS", "Active", CString()).SetValue("Flight");
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, result), 0u);
+  EXPECT_TRUE(layer_->GetHighlight().IsEmpty());
+
+  // 44: inspected; without a layer window showing "Thermals" nothing is posted.
+  FrameWithLayerWindow frame(kLayerFlight);
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 44, result), 0u);
+  EXPECT_TRUE(layer_->GetSelection().HoldsElement(box_));
+  EXPECT_TRUE(frame.Inspected().empty());
+  // A result without a box changes nothing.
+  const FThermalResult stranger(flight_, FIndexRange(5, 15), kResultClimb);
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 44, const_cast<FThermalResult*>(&stranger)), 0u);
+  EXPECT_TRUE(layer_->GetSelection().HoldsElement(box_));
+  // Nor does one that went with its analysis after it was sent: it is not read.
+  auto* gone = new FThermalResult(flight_, FIndexRange(5, 15), kResultClimb);
+  delete gone;
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 44, gone), 0u);
+  FStringOption("MAP LAYERS", "Active", CString()).SetValue("Thermals");
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 43, gone), 0u);
+  EXPECT_TRUE(layer_->GetSelection().HoldsElement(box_));
+
+  // 4: the thermal inspect window closed.
+  EXPECT_EQ(layer_->OnUpdateHint(context.get(), 4, reinterpret_cast<CObject*>(INT_PTR{kIdsThermalsLayer})), 0u);
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
+}
+
+// The boxes go with the hints; the next drawing must not meet them in the layer's lists.
+TEST_F(FlightLayerThermals, NewOrDroppedThermalsLeaveNoBoxSelectedOrHighlighted) {
+  auto context = Context();
+  for (const LPARAM hint : {35, 34}) {
+    layer_->Inspect(context.get(), kIdsThermalsLayer, BoxOf(climb_));
+    layer_->OnMouseMove(context.get(), BoxOf(climb_)->GetPixelPosition());
+    ASSERT_FALSE(layer_->GetSelection().IsEmpty());
+    ASSERT_FALSE(layer_->GetHighlight().IsEmpty());
+    layer_->OnUpdateHint(context.get(), hint, nullptr);
+    EXPECT_TRUE(layer_->GetSelection().IsEmpty()) << hint;
+    EXPECT_TRUE(layer_->GetHighlight().IsEmpty()) << hint;
+    window_->RedrawPaint(ROroWindow::kRedrawFull);
+    window_->Take();
+  }
 }

@@ -264,17 +264,19 @@ TEST_F(FlightLayer, TheSymbolSwitchSavesEachLabelBitmapAsAnImageReport) {
 
 TEST_F(FlightLayer, AnInspectedFixShowsTheGliderAndSurvivesARebuild) {
   CFlight* flight = Add(MakeFlight(Line(FGridPoint(100, 1000), FGridPoint(1900, 1000), 37)));
-  flight->SetImportSource("/tmp/8b3abcd1.igc");
+  flight->SetHeaderText("Glider Number: D-KXYZ\r\n");
   Canvas canvas(0);
   canvas.Draw();
   auto context = canvas.Context();
   FFlightFeature* feature = FlightFeatures(canvas.Layer())[0];
   FFlightInspectLabel* label = feature->InspectFix(context.get(), FFlightFix(FFixCursor(flight, 5)));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetLabelText(), flight->GetGliderIdentifier(0));
+  EXPECT_EQ(label->GetLabelText(), "D-KXYZ");
   canvas.Draw();
   feature = FlightFeatures(canvas.Layer())[0];
   ASSERT_EQ(feature->GetInspectedLabels().GetCount(), 1);
+  EXPECT_EQ(dynamic_cast<const FFlightInspectLabel*>(feature->GetInspectedLabels().GetTailOrNull())->GetLabelText(),
+            "D-KXYZ");
   EXPECT_EQ(feature->GetInspectedFix().GetRecordNumber(), 5);
   EXPECT_TRUE(canvas.Layer().GetSelection().HoldsElement(feature));
 }

@@ -1,0 +1,35 @@
+#pragma once
+// A flight for the thermals' tests: northward along x = 4 km from y = 400 m to 7.6 km, 37 fixes
+// 100 m apart, flown from fix 1, with its results given by hand: launch 1-5, climb 5-15 (middle
+// fix 10), glide 15-25, engine 25-37. With a task performance unless told otherwise, so its
+// boxes are placed.
+#include "analysis/performance.h"
+#include "analysis/thermal_analysis.h"
+#include "analysis/thermal_result.h"
+#include "flight/flight_layer_test_support.h"
+
+namespace thermal_testing {
+
+inline CFlight* MakeThermalFlight(bool performance = true) {
+  using flight_layer_testing::Line;
+  CFlight* flight = flight_layer_testing::MakeFlight(Line(FGridPoint(4000, 400), FGridPoint(4000, 7600), 37), false);
+  auto* analysis = new FThermalAnalysis(flight);
+  analysis->ConstructResult(FIndexRange(1, 5), kResultLaunch);
+  analysis->ConstructResult(FIndexRange(5, 15), kResultClimb);
+  analysis->ConstructResult(FIndexRange(15, 25), kResultGlide);
+  analysis->ConstructResult(FIndexRange(25, 37), kResultEngine);
+  flight->GetThermalAnalysesList()->AddHeadAlways(analysis);
+  flight->GetSummary()->SetFlyingRange(1, 37);
+  if (performance) flight->GetPerformanceList()->AddHeadAlways(new FPerformance(flight));
+  return flight;
+}
+
+// The flight's climb.
+inline const FThermalResult* ClimbOf(const CFlight* flight) {
+  const auto* analysis = static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
+  for (int i = 0; analysis && i < analysis->GetResultCount(); ++i)
+    if (analysis->GetResult(i) && analysis->GetResult(i)->GetKind() == kResultClimb) return analysis->GetResult(i);
+  return nullptr;
+}
+
+}  // namespace thermal_testing
