@@ -20,6 +20,7 @@
 #include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"

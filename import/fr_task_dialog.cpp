@@ -6,6 +6,7 @@
 #include "import/fr_transfer_message.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
+#include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"

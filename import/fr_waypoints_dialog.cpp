@@ -8,6 +8,7 @@
 #include "import/fr_transfer_message.h"
 #include "import/volkslogger_dll.h"
 #include "messages/str_build.h"
+#include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
