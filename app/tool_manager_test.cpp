@@ -17,6 +17,7 @@
 #include "platform/mfc/string_ids.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
+#include "platform/win/command_ids.h"
 #include "replay/replay_control.h"
 #include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"

@@ -12,6 +12,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
+#include "flight/flight_range.h"
 #include "flight/flight_sample.h"
 #include "foundation/test_lists.h"
 #include "geo/oro_transform.h"
