@@ -11,6 +11,7 @@
 
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
+#include "bench/bench_backdrop_document.h"
 #include "charts/first_chart.h"
 #include "drawing/test_commands.h"
 #include "graphics/graphics_test_support.h"
@@ -40,12 +41,7 @@ constexpr LONG kRightOfSpot = static_cast<LONG>(0xFFFA0006);
 class TextScene {
  public:
   TextScene(int width, int height) : chart_("north"), target_(width, height), pixels_(0, 0, width, height) {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    app_.app.OnInit("");  // the layer file's type
-    platform::testing::ResetHarness();
-    app_.document.OnNewDocument();
-    first_chart::FillTables(app_.document);
+    StartBackdropDocument(app_);
     chart_.ParseDefinition("north,2,(0,0),(0,0),500000,400000,100000,100000,1024,1024");
     chart_.GetTileManager()->BuildTiles(CString());
     const std::string path = app_.dir.File("names.lyr");

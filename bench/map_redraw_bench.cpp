@@ -23,6 +23,7 @@
 
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
+#include "bench/bench_backdrop_document.h"
 #include "charts/first_chart.h"
 #include "graphics/graphics_test_support.h"
 #include "map/backdrop.h"
@@ -359,12 +360,7 @@ namespace {
 class BackdropScene {
  public:
   explicit BackdropScene(LONG metresPerPixel) : chart_(first_chart::kFolder) {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    app_.app.OnInit("");  // the layer file's type
-    platform::testing::ResetHarness();
-    app_.document.OnNewDocument();
-    first_chart::FillTables(app_.document);
+    StartBackdropDocument(app_);
     chart_.ParseDefinition(first_chart::kDefinition);
     chart_.GetTileManager()->BuildTiles(CString());
     app_.document.chart = &chart_;
