@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,34 @@ TEST(ThermalResultSymbol, PrintingDoublesTheSizesAndKeepsTheBarOnTheBottom) {
     if (HasFailure()) {
       for (const std::string& line : platform::gdi::RecordedLines(dc)) ADD_FAILURE() << line;
     }
+  }
+}
+
+constexpr COLORREF kClimbColour = RGB(0xA0, 0x20, 0x00);
+
+// The same climb on the screen (left) and printed with y upwards (right, a box twice the size):
+// in both the bar stands on the box's bottom edge, below its middle.
+TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlight(false));
+  const FThermalResult* climb = thermal_testing::ClimbOf(flight.get());
+  ASSERT_NE(climb, nullptr);
+  graphics_testing::ColourDC paper(160, 80);
+  climb->DrawSymbol(paper.dc, FRect(10, 25, 40, 55), FALSE, 2);
+  paper.dc->SetMapMode(MM_ANISOTROPIC);
+  paper.dc->SetWindowExt(1, 1);
+  paper.dc->SetViewportExt(1, -1);
+  paper.dc->SetViewportOrg(80, 80);
+  climb->DrawSymbol(paper.dc, FRect(10, 70, 70, 10), FALSE, 2);
+  paper.dc->SetMapMode(MM_TEXT);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/printed_climb.png").c_str());
+  // Screen box rows 25-55, its bar rows 48-52; printed box rows 10-70, its bar rows 56-64.
+  const struct {
+    int x, bottom, top;
+  } boxes[] = {{25, 50, 30}, {120, 60, 20}};
+  for (const auto& box : boxes) {
+    EXPECT_EQ(paper.image.At(box.x, box.bottom), kClimbColour) << box.x;
+    EXPECT_NE(paper.image.At(box.x, box.top), kClimbColour) << box.x;
   }
 }
 
