@@ -1,6 +1,7 @@
 #pragma once
 // CAnalysisPosition: one task point of an attempt or performance: the record number of the fix
-// that achieved it (0: none) and how it was achieved.
+// that achieved it (0: none), how it was achieved, and where the map labels the leg to it.
+#include "geo/grid_point.h"
 #include "platform/core/types.h"
 
 class CTaskAttempt;
@@ -22,7 +23,11 @@ class CAnalysisPosition {
   explicit CAnalysisPosition(CTaskAttempt* owner) : owner_(owner) {}
   // All but the owner.
   CAnalysisPosition(const CAnalysisPosition& other, CTaskAttempt* owner)
-      : owner_(owner), achievingFix_(other.achievingFix_), reserved_(other.reserved_), flags_(other.flags_) {}
+      : owner_(owner),
+        achievingFix_(other.achievingFix_),
+        reserved_(other.reserved_),
+        flags_(other.flags_),
+        gridPoint_(other.gridPoint_) {}
   CAnalysisPosition(const CAnalysisPosition&) = delete;
   CAnalysisPosition& operator=(const CAnalysisPosition&) = delete;
 
@@ -42,6 +47,9 @@ class CAnalysisPosition {
   BOOL IsFullyAchieved() const { return IsAchieved() && !(flags_ & kPositionPartial); }
   // The achieving fix when achieved, else 0.
   DWORD GetAchievedFix() const { return IsAchieved() ? achievingFix_ : 0; }
+  // The leg's label point; undefined until the performance locates its labels.
+  const FGridPoint& GetGridPoint() const { return gridPoint_; }
+  void SetGridPoint(const FGridPoint& point) { gridPoint_ = point; }
   // Empty without fix; "a" set by hand or ended at the cut-off, "e" ended at an engine run.
   const char* GetMark() const;
 
@@ -55,4 +63,5 @@ class CAnalysisPosition {
   DWORD achievingFix_ = 0;
   LONG reserved_ = 0;  // never set; kept as held
   DWORD flags_ = 0;
+  FGridPoint gridPoint_;
 };

@@ -41,6 +41,29 @@ void FPerformance::SetAchievingFixes(const std::vector<LONG>& fixes) {
     positions_.push_back(std::make_unique<CAnalysisPosition>(this));
     if (fix > 0) positions_.back()->Set(static_cast<DWORD>(fix));
   }
+  LocateLabels();
+}
+
+FGridPoint FPerformance::GetPositionGridPoint(int index) const {
+  const FTask* task = GetCurrentTask();
+  const CAnalysisPosition* position = GetPosition(index);
+  if (!task || index < 1 || index > task->GetPointCount() - 1 || !position) return FGridPoint();
+  return position->GetGridPoint();
+}
+
+void FPerformance::LocateLabels() {
+  gridPoint_ = FGridPoint();
+  for (auto& position : positions_)
+    if (position) position->SetGridPoint(FGridPoint());
+  if (!IsAchieved(0)) return;
+  for (int i = 1; i < GetPositionCount() && !IsExcluded(i); ++i) {
+    CAnalysisPosition* position = GetPosition(i);
+    if (!position) break;
+    const FFlightRange leg(GetPosition(i - 1)->GetAchievingFix(), position->GetAchievingFix(), flight_);
+    position->SetGridPoint(leg.GetMeanGridPoint());
+  }
+  const int last = GetLastAchievedIndex();
+  gridPoint_ = FFlightRange(GetAchievedFix(0), GetAchievedFix(last), flight_).GetMeanGridPoint();
 }
 
 void FPerformance::Analyse(int reset, int split) {
@@ -53,6 +76,7 @@ void FPerformance::Analyse(int reset, int split) {
   const std::unique_ptr<CTaskAttempt> best = FindBestAttempt();
   UpdateResult(best.get());
   flight_->SetModified(kModifiedPerformance);
+  LocateLabels();
   SendProgressEnd();
 }
 

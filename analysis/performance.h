@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/task_attempt.h"
+#include "geo/grid_point.h"
 
 class CFlight;
 class FIndexRange;
@@ -29,12 +30,21 @@ class FPerformance : public CTaskAttempt {
   // Pairs (event code, fix index): each achieved task point (code its index), then with
   // closing the cut-off fix (code 64) when it lies after the last point's fix.
   FULargeList GetEventList(BOOL closing) const;
-  // Positions achieved at the fixes, cleared where a fix is 0.
+  // Positions achieved at the fixes, cleared where a fix is 0; the labels follow them.
   void SetAchievingFixes(const std::vector<LONG>& fixes);
   LONG GetFilePosition() const { return filePosition_; }
   void ResetFilePosition() { filePosition_ = -1; }
   WORD GetFlags() const { return flags_; }
   BOOL IsSplitAtEngineRuns() const { return (flags_ & kPerformanceSplitAtEngineRuns) != 0; }
+
+  // Where the map labels the whole task: the mean of the fixes from the start to the last point
+  // of the leading achieved run; undefined until located.
+  const FGridPoint& GetGridPoint() const { return gridPoint_; }
+  // Position i's label point for 1 <= i <= the current task's last point, else undefined.
+  FGridPoint GetPositionGridPoint(int index) const;
+  // With the start achieved, each leg's label point (the mean of its fixes) up to the first
+  // excluded point, then the task's. Labels of an earlier analysis never stay.
+  void LocateLabels();
 
   // Analyses the flight against the document's current task: one attempt per start, the
   // fastest complete one (else the one that got furthest) becomes the result. reset drops the
@@ -56,4 +66,5 @@ class FPerformance : public CTaskAttempt {
 
   LONG filePosition_ = -1;
   WORD flags_ = 0;
+  FGridPoint gridPoint_;
 };

@@ -181,6 +181,20 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   EXPECT_NEAR(result.GetSpeed(), result.GetAchievedDistance() / result.GetElapsedTime().GetSeconds(), 1e-9);
   EXPECT_NE(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  // Each leg is labelled at the mean of its fixes, the task at the mean of all of them.
+  const std::vector<LONG> fixes = result.GetAchievingFixes();
+  auto mean = [&](LONG from, LONG to) {
+    return FFlightRange(static_cast<DWORD>(from), static_cast<DWORD>(to), flight_.get()).GetMeanGridPoint();
+  };
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(result.GetPositionGridPoint(i), mean(fixes[i - 1], fixes[i])) << i;
+  EXPECT_EQ(result.GetGridPoint(), mean(fixes[0], fixes[3]));
+  EXPECT_TRUE(result.GetPositionGridPoint(0).IsUndefined());
+  EXPECT_TRUE(result.GetPositionGridPoint(4).IsUndefined());
+  // Without the start nothing is labelled, the earlier labels included.
+  performance_->SetAchievingFixes({0, fixes[1], fixes[2], fixes[3]});
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(result.GetPositionGridPoint(i).IsUndefined()) << i;
+  EXPECT_TRUE(result.GetGridPoint().IsUndefined());
 }
 
 TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
@@ -197,6 +211,11 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
   EXPECT_EQ(result.GetPositionFlags(3), kPositionExcluded);
   EXPECT_STREQ(result.GetPosition(2)->GetMark(), "");
   EXPECT_EQ(result.GetLastAchievedIndex(), 2);
+  // The partial leg is labelled as far as it got; the excluded one not at all.
+  EXPECT_EQ(result.GetPositionGridPoint(2),
+            FFlightRange(result.GetAchievedFix(1), last, flight_.get()).GetMeanGridPoint());
+  EXPECT_TRUE(result.GetPositionGridPoint(3).IsUndefined());
+  EXPECT_EQ(result.GetGridPoint(), FFlightRange(result.GetAchievedFix(0), last, flight_.get()).GetMeanGridPoint());
   // Leg 1 whole, leg 2 as far as the last fix got towards B.
   const auto [latitude, longitude] = kPlane.ToGeo(-1000, 12000);
   const double leg2 = document_.task->GetLegProgress(2, FGeoPoint(latitude, longitude));

@@ -1,14 +1,20 @@
 #include "analysis/thermal_feature.h"
 
+#include <cmath>
+
+#include "analysis/performance.h"
 #include "analysis/thermal_result.h"
 #include "analysis/thermals_track_feature.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
+#include "flight/flight_range.h"
 #include "foundation/range_list.h"
 #include "graphics/rect.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
 
 namespace {
 
@@ -42,8 +48,23 @@ FThermalSymbolPlace FThermalFeature::PlaceSymbol(ROroContext* context, const FTh
   if (!context || !result || !result->GetPerformance()) return FThermalSymbolPlace();
   const FGridPoint position = result->GetPosition();
   if (position.IsUndefined()) return FThermalSymbolPlace();
-  // The tab stays on the right: the performance keeps no label points yet to turn it toward.
-  return PlaceAround(context->GridToPixel(position), GetSymbolSize(context->GetPixelSizeClass()), kThermalTabRight);
+  return PlaceAround(context->GridToPixel(position), GetSymbolSize(context->GetPixelSizeClass()), GetTabSide(result));
+}
+
+DWORD FThermalFeature::GetTabSide(const FThermalResult* result) {
+  const FPerformance* performance = result ? result->GetPerformance() : nullptr;
+  const FTask* task = GetCurrentTask();
+  if (!performance || !task) return kThermalTabRight;
+  const FIndexRange& range = result->GetIndexRange();
+  const int leg = FFlightRange(range.GetLow(), range.GetHigh(), result->GetFlight()).GetLegIndex();
+  if (leg > -2 && leg < 1) return kThermalTabRight;
+  const FGridPoint legLabel = performance->GetPositionGridPoint(leg);
+  const FGridPoint taskLabel = performance->GetGridPoint();
+  if (legLabel.IsUndefined() || taskLabel.IsUndefined()) return kThermalTabRight;
+  const double direction = task->GetLegDirection(leg);
+  if (std::fabs(std::cos(direction)) < std::fabs(std::sin(direction)))
+    return legLabel.GetX() > taskLabel.GetX() ? kThermalTabRight : kThermalTabLeft;
+  return legLabel.GetY() > taskLabel.GetY() ? kThermalTabAbove : kThermalTabBelow;
 }
 
 void FThermalFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {

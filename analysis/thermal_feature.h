@@ -39,6 +39,11 @@ class FThermalFeature : public FTrackFeature {
 
   // Nothing placed without a result or without a task performance of its flight.
   static FThermalSymbolPlace PlaceSymbol(ROroContext* context, const FThermalResult* result);
+  // Right unless the result ends on a task leg; then to the side of the task's label point that
+  // the leg's label point lies on, across the leg: left or right of a leg running more north
+  // and south, above or below one running more east and west. Right while either label point
+  // is unknown.
+  static DWORD GetTabSide(const FThermalResult* result);
   // The size of a symbol's square: 0 for size class 0, else 5 + 5 per class.
   static int GetSymbolSize(int sizeClass) { return sizeClass <= 0 ? 0 : sizeClass * 5 + 5; }
   // The square of the given size centred on the pixel (half the size truncated) and its tab

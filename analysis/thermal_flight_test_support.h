@@ -10,9 +10,9 @@
 
 namespace thermal_testing {
 
-inline CFlight* MakeThermalFlight(bool performance = true) {
-  using flight_layer_testing::Line;
-  CFlight* flight = flight_layer_testing::MakeFlight(Line(FGridPoint(4000, 400), FGridPoint(4000, 7600), 37), false);
+// The same results on a track of 37 other points.
+inline CFlight* MakeThermalFlightAlong(const std::vector<FGridPoint>& points, bool performance = true) {
+  CFlight* flight = flight_layer_testing::MakeFlight(points, false);
   auto* analysis = new FThermalAnalysis(flight);
   analysis->ConstructResult(FIndexRange(1, 5), kResultLaunch);
   analysis->ConstructResult(FIndexRange(5, 15), kResultClimb);
@@ -22,6 +22,11 @@ inline CFlight* MakeThermalFlight(bool performance = true) {
   flight->GetSummary()->SetFlyingRange(1, 37);
   if (performance) flight->GetPerformanceList()->AddHeadAlways(new FPerformance(flight));
   return flight;
+}
+
+inline CFlight* MakeThermalFlight(bool performance = true) {
+  using flight_layer_testing::Line;
+  return MakeThermalFlightAlong(Line(FGridPoint(4000, 400), FGridPoint(4000, 7600), 37), performance);
 }
 
 // The flight's climb.

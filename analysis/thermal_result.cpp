@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/fix_cursor.h"
+#include "foundation/device_helpers.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "graphics/colour.h"
@@ -29,6 +30,15 @@ LONG Share(LONG side, double figure, double full, LONG least, bool rounded) {
   return std::max(rounded ? static_cast<LONG>(std::lround(part)) : static_cast<LONG>(part), least);
 }
 
+// Printing doubles every size (k) and turns y upwards (s).
+struct PrintScale {
+  explicit PrintScale(CDC* dc) : s(PMapMode(*dc).GetYDirection()), k(s < 0 ? 2 : 1) {}
+  LONG s;
+  LONG k;
+};
+
+// The point at the angle on the ellipse in the box; with y growing upwards the box's signed
+// height mirrors the angle, so the point stands where it would on the screen.
 POINT OnCircle(const FRect& box, double angle) {
   const FPoint centre = box.Centre();
   const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
@@ -64,22 +74,28 @@ COLORREF FThermalResult::GetSymbolColour(BOOL selected) const {
 
 void FThermalResult::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const {
   if (!dc || rect.IsUndefined()) return;
-  const int edge = size >= 6 ? 2 : 1;
+  const PrintScale print(dc);
+  const int edge = (size >= 6 ? 2 : 1) * print.k;
   if (kind_ == kResultEngine) {
     rect.Fill(dc, selected ? kSelectedEdge : kBoxEdge);
   } else {
-    rect.DrawGrid(dc, selected ? kSelectedFill : kBoxFill, selected ? kSelectedEdge : kBoxEdge, size, edge, edge);
+    rect.DrawGrid(dc, selected ? kSelectedFill : kBoxFill, selected ? kSelectedEdge : kBoxEdge, size * print.k, edge,
+                  edge);
   }
   FRect inside = rect;
-  inside.Inflate(-edge);
+  inside.Inflate(-edge, -edge * print.s);
   DrawSymbolShape(dc, inside, selected, size);
 }
 
 void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, int size) const {
-  if (!dc || rect.IsUndefined() || rect.IsEmpty()) return;
+  if (!dc || rect.IsUndefined()) return;
+  const PrintScale print(dc);
+  const LONG k = print.k, s = print.s;
+  // Empty the way y grows here: a printed box has its top above its bottom.
+  if (rect.right <= rect.left || (rect.bottom - rect.top) * s <= 0) return;
   const COLORREF colour = GetSymbolColour(selected);
   const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
-  const LONG least = std::max(size, 4);
+  const LONG least = std::max(size, 4) * k;
   FRect r = rect;
   switch (kind_) {
     case kResultLaunch: {
@@ -102,29 +118,33 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       return;
     }
     case kResultClimb: {
-      if (r.right - r.left > 8) {
-        r.Inflate(-1);
-        r.bottom -= 1;
+      if (r.right - r.left > 8 * k) {
+        r.Inflate(-k, -k * s);
+        r.bottom -= k * s;
       }
-      const LONG w = r.right - r.left, h = r.bottom - r.top;
+      const LONG w = r.right - r.left, h = (r.bottom - r.top) * s;
       // Kept within the box, however small the class.
       const LONG barWidth = std::min(Share(w, range.GetClimbRate(), kFullClimbRate, least, true), w);
       const LONG barHeight = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, true), h);
-      FRect(r.left, r.bottom - 1, r.right, r.bottom - 1).DrawLine(dc, colour, 1);
+      FRect(r.left, r.bottom - k * s, r.right, r.bottom - k * s).DrawLine(dc, colour, static_cast<int>(k));
       const LONG left = r.left + (w - barWidth) / 2;
-      FRect(left, r.bottom - barHeight, left + barWidth, r.bottom).Fill(dc, colour);
+      // Filled the right way up whichever way y grows.
+      FRect bar;
+      bar.SetNormalised(RECT{left, r.bottom - barHeight * s, left + barWidth, r.bottom});
+      bar.Fill(dc, colour);
       return;
     }
     case kResultGlide: {
-      if (r.right - r.left > 8) {
-        r.Inflate(-1);
-        r.right -= 1;
-        r.bottom -= 1;
+      if (r.right - r.left > 8 * k) {
+        r.Inflate(-k, -k * s);
+        r.right -= k;
+        r.bottom -= k * s;
       }
-      const LONG w = r.right - r.left, h = r.bottom - r.top;
-      const LONG width = std::min(Share(w, range.GetStraightDistance(), kFullDistance, std::max(2 * size, 4), false), w);
+      const LONG w = r.right - r.left, h = (r.bottom - r.top) * s;
+      const LONG width =
+          std::min(Share(w, range.GetStraightDistance(), kFullDistance, std::max(2 * size, 4) * k, false), w);
       const LONG height = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, false), h);
-      FRect(r.left, r.bottom - height, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
+      FRect(r.left, r.bottom - height * s, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
       return;
     }
   }

@@ -20,6 +20,7 @@
 #include "flight/test_flights.h"
 #include "foundation/flags_item.h"
 #include "map/string_ids.h"
+#include "tasks/task.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::Line;
@@ -291,4 +292,78 @@ TEST_F(Thermals, TheSampleFlightShowsItsClimbsBesideTheTrack) {
   });
   EXPECT_GT(climbs, 15);
   EXPECT_GE(boxed, climbs * 2 / 3) << "most stand clear of the others";
+}
+
+TEST_F(Thermals, TheTabTurnsToTheSideOfTheTaskThatItsLegLiesOn) {
+  // North to fix 19 at row 100, then east to column 190. The performance reaches the start at
+  // fix 1, point 1 at the corner and point 2 at the end, so the climb (fixes 5-15) lies on
+  // leg 1, labelled at (4000, 2200), and the glide (15-25) on leg 2, labelled at (5800, 4000);
+  // the whole task is labelled at about (4924, 3076).
+  std::vector<FGridPoint> points = Line(FGridPoint(4000, 400), FGridPoint(4000, 4000), 19);
+  for (const FGridPoint& p : Line(FGridPoint(4200, 4000), FGridPoint(7600, 4000), 18)) points.push_back(p);
+  CFlight* flight = Add(thermal_testing::MakeThermalFlightAlong(points));
+  FPerformance* performance = flight->GetPerformance();
+  ASSERT_NE(performance, nullptr);
+  // Climb at fix 10 (pixel 100, 145), glide at fix 20 (105, 100).
+  const FRect climbSquare(93, 138, 108, 153), glideSquare(98, 93, 113, 108);
+  struct Case {
+    const char* legs;
+    std::vector<FGeoPoint> task;
+    std::vector<LONG> fixes;
+    DWORD climbSide, glideSide;
+  };
+  const FGeoPoint start(52, -1);
+  const Case cases[] = {
+      // A leg running north or south: toward the side of the task its label lies on, in x.
+      {"north, east", {start, FGeoPoint(52.1, -1), FGeoPoint(52.1, -0.8)}, {1, 19, 37}, kThermalTabLeft,
+       kThermalTabAbove},
+      {"east, north", {start, FGeoPoint(52, -0.8), FGeoPoint(52.1, -0.8)}, {1, 19, 37}, kThermalTabBelow,
+       kThermalTabRight},
+      {"south, west", {start, FGeoPoint(51.9, -1), FGeoPoint(51.9, -1.2)}, {1, 19, 37}, kThermalTabLeft,
+       kThermalTabAbove},
+      // North-north-east is more north than east; east-north-east more east.
+      {"nne, ene", {start, FGeoPoint(52.1, -0.9), FGeoPoint(52.15, -0.7)}, {1, 19, 37}, kThermalTabLeft,
+       kThermalTabAbove},
+      // Point 1 never reached: neither result ends on a leg.
+      {"north, east unreached", {start, FGeoPoint(52.1, -1), FGeoPoint(52.1, -0.8)}, {1, 0, 0}, kThermalTabRight,
+       kThermalTabRight},
+      // The start not achieved leaves the labels unknown.
+      {"north, east unstarted", {start, FGeoPoint(52.1, -1), FGeoPoint(52.1, -0.8)}, {0, 19, 37}, kThermalTabRight,
+       kThermalTabRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legs);
+    FTask* task = document_->GetCurrentTask();
+    task->Clear();
+    for (const FGeoPoint& point : c.task) ASSERT_TRUE(task->AppendPoint(point));
+    performance->SetAchievingFixes(c.fixes);
+    Canvas canvas(kFlightLayerThermals, kThermalsScale);
+    canvas.Draw();
+    Save(canvas, (std::string("thermal_tabs_") + c.legs + ".png").c_str());
+    FThermalsTrackFeature* thermals = ThermalsOf(canvas);
+    ASSERT_NE(thermals, nullptr);
+    const struct {
+      FPoint pick;
+      FRect square;
+      DWORD side;
+    } boxes[] = {{FPoint(100, 145), climbSquare, c.climbSide}, {FPoint(105, 100), glideSquare, c.glideSide}};
+    for (const auto& box : boxes) {
+      auto* feature = dynamic_cast<FThermalFeature*>(thermals->FeatureAt(canvas.Context().get(), box.pick));
+      ASSERT_NE(feature, nullptr);
+      EXPECT_EQ(FThermalFeature::GetTabSide(feature->GetResult()), box.side);
+      const FRect tab = box.square.MirrorAcross(box.side);
+      FRect whole = box.square;
+      whole.Include(tab);
+      EXPECT_EQ(feature->GetPixelRect(), whole);
+      if (feature->GetResult()->IsClimb()) {
+        EXPECT_GT(CountNear(canvas, tab, kClimbColour), 4) << box.side;
+      }
+      // Drawn in the tab, off the track; nothing where the opposite tab would be.
+      const DWORD opposite = box.side <= kThermalTabAbove ? box.side * 4 : box.side / 4;
+      const FRect away = box.square.MirrorAcross(opposite);
+      EXPECT_NE(canvas.At(tab.right - 3, tab.top + 2), kThermalsPaper) << box.side;
+      EXPECT_EQ(canvas.At(away.right - 3, away.top + 2), kThermalsPaper) << box.side;
+      EXPECT_TRUE(Near(canvas.At(box.square.left + 2, box.square.top + 2), kThermalBox));
+    }
+  }
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
+#include "geo/angle.h"
+#include "geo/geometry_constants.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "storage/dword_option.h"
@@ -88,6 +90,11 @@ FGeoPoint FTask::GetGeoPoint(int index) const {
 double FTask::GetLegLength(int index) const {
   if (index <= 0 || index >= GetPointCount()) return 0;
   return GetGeoPoint(index - 1).DistanceTo(GetGeoPoint(index));
+}
+
+double FTask::GetLegDirection(int index) const {
+  if (index <= 0 || index >= GetPointCount()) return 0;
+  return NormaliseAngle(kHalfPi - GetGeoPoint(index - 1).BearingTo(GetGeoPoint(index)));
 }
 
 double FTask::GetLegProgress(int index, const FGeoPoint& position) const {

@@ -54,6 +54,9 @@ class FTask : public FObject {
   double GetLegLength(int index) const;
   // The sum of the legs; 0 for fewer than two points.
   double GetDistance() const { return GetDistanceTo(GetPointCount() - 1); }
+  // The initial great-circle course of the leg ending at the point, as a mathematical angle
+  // (radians counter-clockwise from east, -pi..pi); 0 for the start and outside the task.
+  double GetLegDirection(int index) const;
   // The leg length to the point less the great-circle distance from the position to it.
   double GetLegProgress(int index, const FGeoPoint& position) const;
   // The distance in the user's unit of "TaskDistance" ("99990.0" and the unit's label).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
 #include "waypoints/waypoint.h"
@@ -63,3 +65,18 @@ TEST(Task, ACopyHoldsItsOwnEntriesAndZones) {
 }
 
 }  // namespace
+
+TEST(Task, EachLegHasTheDirectionOfItsInitialCourse) {
+  FTask task(0, 1);
+  // Around a square on the equator: east, north, west, south.
+  for (const FGeoPoint& point : {FGeoPoint(0, 0), FGeoPoint(0, 1), FGeoPoint(1, 1), FGeoPoint(1, 0), FGeoPoint(0, 0)})
+    ASSERT_TRUE(task.AppendPoint(point));
+  const double pi = std::acos(-1.0);
+  EXPECT_NEAR(task.GetLegDirection(1), 0, 1e-9);
+  EXPECT_NEAR(task.GetLegDirection(2), pi / 2, 1e-9);
+  // West from latitude 1 starts a little north of west, so just short of pi.
+  EXPECT_NEAR(task.GetLegDirection(3), pi, 1e-3);
+  EXPECT_LT(task.GetLegDirection(3), pi);
+  EXPECT_NEAR(task.GetLegDirection(4), -pi / 2, 1e-9);
+  for (int outside : {0, -1, 5}) EXPECT_EQ(task.GetLegDirection(outside), 0) << outside;
+}

@@ -1,0 +1,96 @@
+// A result's symbol on the screen and when printed: printing doubles every size and turns y
+// upwards, so the climb's bar still stands on the bottom of its box.
+#include "analysis/thermal_result.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "analysis/thermal_flight_test_support.h"
+#include "graphics/graphics_test_support.h"
+#include "graphics/rect.h"
+#include "platform/gdi/recording_dc.h"
+
+namespace {
+
+// The x of each vertical grid line: MoveToEx(x, y) then LineTo(x, y') with y != y'.
+std::vector<LONG> GridColumns(CDC& dc) {
+  std::vector<LONG> columns;
+  const auto calls = graphics_testing::CallsNamed(dc, {"MoveToEx", "LineTo"});
+  for (size_t i = 0; i + 1 < calls.size(); i += 2) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(calls[i].c_str(), "MoveToEx(%d, %d)", &x0, &y0) == 2 &&
+        std::sscanf(calls[i + 1].c_str(), "LineTo(%d, %d)", &x1, &y1) == 2 && x0 == x1 && y0 != y1)
+      columns.push_back(x0);
+  }
+  return columns;
+}
+
+bool Called(CDC& dc, const std::string& prefix) {
+  for (const std::string& line : platform::gdi::RecordedLines(dc))
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+TEST(ThermalResultSymbol, PrintingDoublesTheSizesAndKeepsTheBarOnTheBottom) {
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlight(false));
+  const FThermalResult* climb = thermal_testing::ClimbOf(flight.get());
+  ASSERT_NE(climb, nullptr);
+  const struct {
+    int mode;
+    FRect box;
+    LONG spacing;
+    const char *baseLine, *bar;
+  } cases[] = {
+      // Inside the 1-pixel edge and the climb's own margin: a bar of the least size, 4.
+      {MM_TEXT, FRect(10, 10, 40, 40), 2, "MoveToEx(12, 36)", "FillRect(23, 33, 27, 37,"},
+      // y grows upwards: the box's top is its larger y; edge, margin and bar all doubled.
+      {MM_LOMETRIC, FRect(10, -10, 40, -40), 4, "MoveToEx(14, -32)", "FillRect(21, -34, 29, -26,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CRecordingDC dc(200, 200);
+    dc.SetMapMode(c.mode);
+    climb->DrawSymbol(&dc, c.box, FALSE, 2);
+    const std::vector<LONG> columns = GridColumns(dc);
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_EQ(columns[1] - columns[0], c.spacing);
+    EXPECT_TRUE(Called(dc, c.baseLine));
+    EXPECT_TRUE(Called(dc, c.bar));
+    if (HasFailure()) {
+      for (const std::string& line : platform::gdi::RecordedLines(dc)) ADD_FAILURE() << line;
+    }
+  }
+}
+
+constexpr COLORREF kClimbColour = RGB(0xA0, 0x20, 0x00);
+
+// The same climb on the screen (left) and printed with y upwards (right, a box twice the size):
+// in both the bar stands on the box's bottom edge, below its middle.
+TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlight(false));
+  const FThermalResult* climb = thermal_testing::ClimbOf(flight.get());
+  ASSERT_NE(climb, nullptr);
+  graphics_testing::ColourDC paper(160, 80);
+  climb->DrawSymbol(paper.dc, FRect(10, 25, 40, 55), FALSE, 2);
+  paper.dc->SetMapMode(MM_ANISOTROPIC);
+  paper.dc->SetWindowExt(1, 1);
+  paper.dc->SetViewportExt(1, -1);
+  paper.dc->SetViewportOrg(80, 80);
+  climb->DrawSymbol(paper.dc, FRect(10, 70, 70, 10), FALSE, 2);
+  paper.dc->SetMapMode(MM_TEXT);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/printed_climb.png").c_str());
+  // Screen box rows 25-55, its bar rows 48-52; printed box rows 10-70, its bar rows 56-64.
+  const struct {
+    int x, bottom, top;
+  } boxes[] = {{25, 50, 30}, {120, 60, 20}};
+  for (const auto& box : boxes) {
+    EXPECT_EQ(paper.image.At(box.x, box.bottom), kClimbColour) << box.x;
+    EXPECT_NE(paper.image.At(box.x, box.top), kClimbColour) << box.x;
+  }
+}
+
+}  // namespace
