@@ -275,13 +275,15 @@ TEST(GdiplusPolylineStroke, InsetPensPaintAStripInsideTheirFigures) {
 // The figures cut the doubled band as an anti-aliased clip path does: each figure's centred
 // band, scaled by the share of each pixel Qt's own fill of all the figures covers, composited
 // figure after figure. Convex, concave, crossing (where the fill rule decides), nested and
-// partly outside figures.
+// partly outside figures, blended straight in or (under a clip of the whole target) through
+// the painter.
 TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
   using Figure = std::vector<GpPoint>;
   struct Case {
     std::string name;
     std::vector<Figure> figures;
     GpFillMode mode;
+    bool clipped = false;
   };
   const Figure hexagon = {{10, 8}, {40, 5}, {56, 25}, {48, 52}, {20, 58}, {6, 35}};
   const Figure notch = {{8, 8}, {56, 8}, {56, 56}, {33, 56}, {31, 20}, {29, 56}, {8, 56}};
@@ -295,6 +297,8 @@ TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
       {"crossing, winding", {star}, FillModeWinding},
       {"nested, odd-even", {hexagon, inner}, FillModeAlternate},
       {"partly outside", {across}, FillModeAlternate},
+      {"nested, odd-even, through the painter", {hexagon, inner}, FillModeAlternate, true},
+      {"crossing, winding, through the painter", {star}, FillModeWinding, true},
   };
   constexpr REAL kWidth = 3;
   for (const Case& c : cases) {
@@ -302,6 +306,7 @@ TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
     GdipCreatePath(c.mode, &path);
     for (const Figure& f : c.figures) GdipAddPathPolygonI(path, f.data(), static_cast<INT>(f.size()));
     Canvas inset;
+    if (c.clipped) GdipSetClipRectI(inset.g, 0, 0, kSize, kSize, CombineModeReplace);
     Pen pen(kWidth, LineCapRound);
     GdipSetPenMode(pen.pen, PenAlignmentInset);
     ASSERT_EQ(GdipDrawPath(inset.g, pen.pen, path), Ok) << c.name;
