@@ -4,6 +4,7 @@
 // Every temporary file of a run goes below one folder removed at the end, so that death tests'
 // children, which end without running destructors, leave nothing behind.
 #include <QApplication>
+#include <QThreadPool>
 #include <unistd.h>
 
 #include <clocale>
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
   std::filesystem::remove(screen, ignored);
   platform::testing::InstallHarness();
   const int result = RUN_ALL_TESTS();
+  // Qt's pool threads end on their own idle timer; one ending while the leak check stops the
+  // world at exit crashes the check, so they are joined first.
+  QThreadPool::globalInstance()->waitForDone();
   std::filesystem::remove_all(run_folder, ignored);
   return result;
 }
