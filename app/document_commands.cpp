@@ -16,6 +16,7 @@
 #include "flight/flight.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
+#include "map/user_layer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/mfc/cmd_target.h"
@@ -31,7 +32,6 @@ constexpr LPARAM kHintZoom = 7;
 constexpr LPARAM kHintCopyBarograph = 53;
 constexpr LPARAM kHintCopyInstruments = 54;
 constexpr LPARAM kHintCopyMap = 55;
-constexpr LONG kLayerUser = 9352;
 constexpr int kViewInstruments = 2211;
 constexpr int kViewBarograph = 2212;
 constexpr double kLargestZoomInScale = 1.0;
@@ -70,8 +70,8 @@ void FSkorvelanDoc::OnFileSave() {
 
 void FSkorvelanDoc::OnViewMeasure() {
   if (!toolManager_) return;
-  toolManager_->ToggleTool(FToolManager::kToolMeasure, kLayerUser);
-  if (toolManager_->GetToolKind() != FToolManager::kToolMeasure || toolManager_->GetToolLayer() != kLayerUser) return;
+  toolManager_->ToggleTool(FToolManager::kToolMeasure, FUserLayer::kLayerId);
+  if (toolManager_->GetToolKind() != FToolManager::kToolMeasure || toolManager_->GetToolLayer() != FUserLayer::kLayerId) return;
   auto* dialog = new FMeasureDialog(FToolManager::kToolMeasure);
   // A modeless dialog deletes itself with its window; one never made is ours to delete.
   if (!dialog->CreateModeless(AfxGetMainWnd())) delete dialog;

@@ -4,6 +4,7 @@
 
 #include "airspace/airspace.h"
 #include "app/dynamic_layers.h"
+#include "app/frame_settings.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_app.h"
 #include "app/string_ids.h"
@@ -50,7 +51,6 @@ constexpr LPARAM kHintTaskCancelled = 49;
 constexpr LPARAM kHintFlightTransits = 52;
 constexpr WORD kNoticeAirspace = 12;
 constexpr WORD kNoticeNotams = 13;
-constexpr int kFrameKindTransits = 6;
 constexpr int kProcessAdjustment = 2;
 
 void Log(UINT id) {
@@ -140,7 +140,7 @@ void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (CFlight* flight = GetCurrentFlight())
     if (!QuerySaveImportedFlight()) flight->QuerySaveChanges();
   if (FMainFrame* frame = GetMainFrame())
-    if (CWnd* transits = frame->FindFrameOfKind(kFrameKindTransits)) transits->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (CWnd* transits = frame->FindFrameOfKind(kFrameTransits)) transits->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   ClearContents();
   if (FAirspace* airspace = GetChartAirspace()) airspace->ClearAltitudeOffsets();
   if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->ClearTemporaries();

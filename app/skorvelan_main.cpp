@@ -18,6 +18,7 @@
 #include "import/flight_recorder_frame.h"
 #include "import/flight_recorder_view.h"
 #include "import/string_ids.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
@@ -54,12 +55,11 @@ constexpr UINT kIconPanel = 1094;
 constexpr UINT kIconRecorder = 1231;
 constexpr UINT kIconAirspace = 1232;
 constexpr UINT kMenuClosed = 0xFFFF;
-constexpr LONG kFlightLayer = 9346;
-constexpr LONG kWaypointsLayer = 9349;
 
-BOOL IsReplayRunning(const FSkorvelanDoc* document) {
-  const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
-  return replay && replay->IsRunning();
+// The tool toggled on its layer, when the document has its tool manager.
+void ToggleDocumentTool(int tool, LONG layer) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (FToolManager* tools = document ? document->GetToolManager() : nullptr) tools->ToggleTool(tool, layer);
 }
 
 FSkorvelanColours* ProgramColours() {
@@ -107,23 +107,23 @@ void FSkorvelanMain::RegisterPair(int pair, UINT titleId, UINT iconId) {
 void FSkorvelanMain::RegisterCommands() {
   OnCommandId(kCmdFlightPositionTool, [] {
     if (!IsReady()) return;
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->GetToolManager()->ToggleTool(4, kFlightLayer);
+    ToggleDocumentTool(FToolManager::kToolFlightPosition, kLayerFlight);
   });
   OnUpdateCommandUI(kCmdFlightPositionTool, [](CCmdUI* ui) {
     if (!IsReady()) return;
     const FSkorvelanDoc* document = GetSkorvelanDoc();
-    ui->SetCheck(document && document->GetToolManager()->GetToolKind() == 4);
-    ui->Enable(!IsReplayRunning(document));
+    ui->SetCheck(document && document->GetMapTool() == FToolManager::kToolFlightPosition);
+    ui->Enable(!document || !document->IsReplayRunning());
   });
   OnCommandId(kCmdTemporaryWaypointTool, [] {
     if (!IsReady()) return;
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->GetToolManager()->ToggleTool(5, kWaypointsLayer);
+    ToggleDocumentTool(FToolManager::kToolTemporaryWaypoint, kLayerWaypoints);
   });
   OnUpdateCommandUI(kCmdTemporaryWaypointTool, [](CCmdUI* ui) {
     if (!IsReady()) return;
     const FSkorvelanDoc* document = GetSkorvelanDoc();
-    ui->SetCheck(document && document->GetToolManager()->GetToolKind() == 5);
-    ui->Enable(document && !IsReplayRunning(document) && document->GetChartWaypoints());
+    ui->SetCheck(document && document->GetMapTool() == FToolManager::kToolTemporaryWaypoint);
+    ui->Enable(document && !document->IsReplayRunning() && document->GetChartWaypoints());
   });
   OnCommandId(kCmdBarograph, [this] { OpenBarograph(); });
   OnUpdateCommandUI(kCmdBarograph, [this](CCmdUI* ui) {

@@ -110,7 +110,8 @@ int FChartGroupFeature::GetPassCount() const {
 
 void FChartGroupFeature::Draw(ROroContext* context, const FRect& pixels) {
   if (!context) return;
-  for (int pass = 0; pass < GetPassCount(); ++pass) {
+  const int passes = GetPassCount();
+  for (int pass = 0; pass < passes; ++pass) {
     context->PushGroup(pass);
     ROroFeature::Draw(context, pixels);
     context->PopGroup();

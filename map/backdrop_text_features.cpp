@@ -139,10 +139,8 @@ void FChartTextFeature::ScaleFeature(ROroContext* context, const FGridRect& area
 void FChartTextFeature::Draw(ROroContext* context, const FRect& pixels) {
   (void)pixels;
   if (!context || !layer_ || context->GetPass() != 1 || !ShownAtStep(*context)) return;
-  if (layer_->IsBackdropMode(kBackdropPhoto)) {
-    const FNestedCSVList keywords(GetDefinitionField(3), FALSE, TRUE);
-    if (NamedValue(keywords, "photo", "hide") == "hide") return;
-  }
+  // Without a "photo" value a sublayer's texts are hidden in photo mode.
+  if (layer_->IsBackdropMode(kBackdropPhoto) && (photo_.IsEmpty() || photo_ == "hide")) return;
   PushTextStyle(context);
   children_.DrawFeatures(context, TRUE);
   PopTextStyle(context);
@@ -159,8 +157,6 @@ ROroTile* FTileTextFeature::GetTile() const {
   return sublayer ? sublayer->GetTile() : nullptr;
 }
 
-LONG FTileTextFeature::GetSublayerKey() const { return FBackdropFeature::GetSublayerKey(); }
-LONG FTileTextFeature::GetModifierKey() const { return FBackdropFeature::GetModifierKey(); }
 
 void FTileTextFeature::BuildImages(ROroLayer* layer) {
   FBackdropEntity* sublayer = GetEntity();

@@ -39,8 +39,6 @@ class FTileTextFeature : public FBackdropFeature {
   // One image text feature per scale of the text styles.
   void BuildImages(ROroLayer* layer);
   ROroTile* GetTile() const override;
-  LONG GetSublayerKey() const override;
-  LONG GetModifierKey() const override;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
 

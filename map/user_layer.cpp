@@ -13,6 +13,7 @@
 #include "foundation/ularge_list.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
+#include "map/measure_dialog.h"
 #include "map/measure_drawing.h"
 #include "map/oro_context.h"
 #include "messages/object_describers.h"
@@ -28,8 +29,6 @@ constexpr DWORD kUserFixedGroup = 0x10000000;
 constexpr DWORD kUserRefreshPointer = 0x10;
 constexpr DWORD kUserShowPointer = 0x20;
 constexpr DWORD kUserRedrawSelections = 8;
-constexpr LPARAM kUserLineButton = 10311;
-constexpr LPARAM kUserCircleButton = 1215;
 constexpr int kUserImageStep = 4;
 constexpr int kUserSnapImageSize = 24;
 constexpr COLORREF kUserBlack = RGB(0, 0, 0);
@@ -115,8 +114,8 @@ DWORD FUserLayer::GetMeasureMode() const {
   auto* dialog = reinterpret_cast<CWnd*>(main->SendMessage(WM_GET_DIALOG_OF_KIND, kMeasuringTool, 0));
   if (!dialog || !dialog->GetSafeHwnd()) return 0;
   DWORD mode = 0;
-  if (dialog->SendMessage(WM_QUERY_TOGGLE_BUTTON, 0, kUserLineButton)) mode |= FMeasureDrawing::kDrawLine;
-  if (dialog->SendMessage(WM_QUERY_TOGGLE_BUTTON, 0, kUserCircleButton)) mode |= FMeasureDrawing::kDrawCircle;
+  if (dialog->SendMessage(WM_QUERY_TOGGLE_BUTTON, 0, FMeasureDialog::kLineButton)) mode |= FMeasureDrawing::kDrawLine;
+  if (dialog->SendMessage(WM_QUERY_TOGGLE_BUTTON, 0, FMeasureDialog::kCircleButton)) mode |= FMeasureDrawing::kDrawCircle;
   return mode;
 }
 

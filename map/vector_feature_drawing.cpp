@@ -10,6 +10,7 @@
 #include "graphics/graphics_path.h"
 #include "graphics/plus_polyline.h"
 #include "map/backdrop_features.h"
+#include "map/backdrop_keyword_ids.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
@@ -21,10 +22,6 @@ namespace {
 
 // "relief - land 0000": the land outline that photo mode draws as the coast.
 constexpr LONG kLandSublayer = 0x00640014;
-constexpr LONG kTopographicMode = 6;
-constexpr LONG kPhotoMode = 2;
-constexpr int kKeywordSoft = 11;
-constexpr int kKeywordLine = 12;
 // Terminus kinds of a polyline end.
 constexpr DWORD kTerminusFlat = 5;
 constexpr DWORD kTerminusPointed = 6;
@@ -113,9 +110,9 @@ void FVectorFeature::DrawVector(ROroContext* context, const FRect& clip, const F
   FRect area;
   area.SetToIntersection(clip, image);
   if (area.IsEmpty()) return;
-  const BOOL topographic = GetLayer()->IsBackdropMode(kTopographicMode);
+  const BOOL topographic = GetLayer()->IsBackdropMode(kBackdropTopo);
   BOOL coast = FALSE;
-  if (GetLayer()->IsBackdropMode(kPhotoMode)) {
+  if (GetLayer()->IsBackdropMode(kBackdropPhoto)) {
     const FNestedCSVList filter = List(FStringOption("MAP LAYER FILTERS", "Backdrop", "text").GetValue());
     coast = filter.Contains("coast", TRUE) && GetSublayerKey() == kLandSublayer && pass == 1;
   }
@@ -161,7 +158,7 @@ void FVectorFeature::FillPolygons(ROroContext* context, COLORREF colour) {
 void FVectorFeature::DrawOutlines(ROroContext* context, const FStringList& options, COLORREF outline, COLORREF fill) {
   if (context->GetPass() != NamedInt(options, "pass", 0)) return;
   const int line = NamedInt(options, "line", 0);
-  int kind = kKeywordLine;
+  LONG kind = kKeywordLine;
   int count = 1;
   if (line <= 0) {
     ROroDocument* document = GetActiveMapDocument();

@@ -238,13 +238,14 @@ void ListViewControl::SetState(int index, UINT state, UINT mask) {
   // One row at most has the focus; with LVS_SINGLESEL one at most is selected.
   UINT exclusive = LVIS_FOCUSED | ((Style() & LVS_SINGLESEL) ? LVIS_SELECTED : 0);
   UINT taken = state & mask & exclusive;
+  // Taken before the exclusive states move, so a row that loses them is reported too.
+  std::vector<UINT> before;
+  for (const Row& row : rows_) before.push_back(row.state);
   if (taken) {
     for (int i = 0; i < Count(); ++i) {
       if (i != index) rows_[static_cast<std::size_t>(i)].state &= ~taken;
     }
   }
-  std::vector<UINT> before;
-  for (const Row& row : rows_) before.push_back(row.state);
   auto apply = [&](Row& row) { row.state = (row.state & ~mask) | (state & mask); };
   if (index == -1) {
     for (Row& row : rows_) apply(row);
