@@ -57,7 +57,7 @@ DWORD FThermalFeature::GetTabSide(const FThermalResult* result) {
   if (!performance || !task) return kThermalTabRight;
   const FIndexRange& range = result->GetIndexRange();
   const int leg = FFlightRange(range.GetLow(), range.GetHigh(), result->GetFlight()).GetLegIndex();
-  if (leg > -2 && leg < 1) return kThermalTabRight;
+  if (leg < 1) return kThermalTabRight;
   const FGridPoint legLabel = performance->GetPositionGridPoint(leg);
   const FGridPoint taskLabel = performance->GetGridPoint();
   if (legLabel.IsUndefined() || taskLabel.IsUndefined()) return kThermalTabRight;

@@ -286,7 +286,7 @@ void FFlightFeature::DrawSelected(ROroContext* context, const FRect& pixels) {
 
 FPoint FFlightFeature::GetLabelPixelPosition() const {
   const ROroFeature* last = inspected_.IsEmpty() ? nullptr : dynamic_cast<ROroFeature*>(inspected_.GetTailOrNull());
-  return last ? last->GetPixelPosition() : FPoint(-147483648, -147483648);
+  return last ? last->GetPixelPosition() : FPoint();
 }
 
 void FFlightFeature::CollectDrawnRanges(FIndexRangeList& ranges) const {

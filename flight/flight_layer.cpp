@@ -75,12 +75,17 @@ BOOL FFlightLayer::ShowsFlight(const CFlight* flight) const {
   return flight && flights && flights->HoldsFlight(flight);
 }
 
+void FFlightLayer::ForEachFlightFeature(const std::function<void(FFlightFeature*)>& call) const {
+  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
+    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) call(flightFeature);
+  });
+}
+
 FFlightFeature* FFlightLayer::FindFlightFeature(const CFlight* flight) const {
   if (!flight) return nullptr;
   FFlightFeature* found = nullptr;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    auto* flightFeature = dynamic_cast<FFlightFeature*>(feature);
-    if (!found && flightFeature && flightFeature->GetSubject() == flight) found = flightFeature;
+  ForEachFlightFeature([&](FFlightFeature* feature) {
+    if (!found && feature->GetSubject() == flight) found = feature;
   });
   return found;
 }
@@ -103,9 +108,7 @@ void FFlightLayer::Prepare(ROroContext* context) {
 void FFlightLayer::UpdateDrawnRanges(ROroContext* context) {
   const FFlightList* flights = GetShownFlights();
   const BOOL trail = flights && flights->GetCount() > 1;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) flightFeature->UpdateDrawnRange(context, trail);
-  });
+  ForEachFlightFeature([&](FFlightFeature* feature) { feature->UpdateDrawnRange(context, trail); });
 }
 
 void FFlightLayer::GetDrawnRanges(const CFlight* flight, FIndexRangeList& ranges) const {
@@ -115,30 +118,24 @@ void FFlightLayer::GetDrawnRanges(const CFlight* flight, FIndexRangeList& ranges
 FFlightFix FFlightLayer::GetInspectedFix() const {
   FFlightFix fix;
   bool found = false;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    const auto* flightFeature = dynamic_cast<FFlightFeature*>(feature);
-    if (found || !flightFeature || flightFeature->GetInspectedLabels().IsEmpty()) return;
-    fix = flightFeature->GetInspectedFix();
+  ForEachFlightFeature([&](const FFlightFeature* feature) {
+    if (found || feature->GetInspectedLabels().IsEmpty()) return;
+    fix = feature->GetInspectedFix();
     found = true;
   });
   return fix;
 }
 
 void FFlightLayer::InspectFixAt(ROroContext* context, const FFlightFix& fix) {
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    auto* flightFeature = dynamic_cast<FFlightFeature*>(feature);
-    if (!flightFeature) return;
-    flightFeature->ClearInspected(context);
-    if (fix.GetFlight() && fix.GetFlight() == flightFeature->GetFlight()) flightFeature->InspectFix(context, fix);
+  ForEachFlightFeature([&](FFlightFeature* feature) {
+    feature->ClearInspected(context);
+    if (fix.GetFlight() && fix.GetFlight() == feature->GetFlight()) feature->InspectFix(context, fix);
   });
 }
 
 BOOL FFlightLayer::SetFixHighlight(ROroContext* context, const FFlightFix& fix) {
   BOOL changed = FALSE;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature))
-      changed = flightFeature->SetFixHighlight(context, fix) || changed;
-  });
+  ForEachFlightFeature([&](FFlightFeature* feature) { changed = feature->SetFixHighlight(context, fix) || changed; });
   return changed;
 }
 
@@ -229,18 +226,14 @@ BOOL FFlightLayer::DrawFlightTransients(ROroContext* context) {
   FDrawFont* font = FindFont(context);
   if (font) context->PushGdiObject(font->GetNormalFont());
   BOOL drawn = FALSE;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) drawn = flightFeature->DrawTransient(context) || drawn;
-  });
+  ForEachFlightFeature([&](FFlightFeature* feature) { drawn = feature->DrawTransient(context) || drawn; });
   if (font) context->PopGdiObject();
   return drawn;
 }
 
 void FFlightLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
   ROroLayer::ResetTransients(context, keepHitFeature);
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) flightFeature->RemoveTransient();
-  });
+  ForEachFlightFeature([](FFlightFeature* feature) { feature->RemoveTransient(); });
 }
 
 FDrawFont* FFlightLayer::FindFont(ROroContext* context) {

@@ -111,12 +111,6 @@ void Post(CWnd* window, UINT message, WPARAM wParam, const void* lParam) {
 
 }  // namespace
 
-void FFlightLayer::ForEachFlightFeature(const std::function<void(FFlightFeature*)>& call) const {
-  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
-    if (auto* flightFeature = dynamic_cast<FFlightFeature*>(feature)) call(flightFeature);
-  });
-}
-
 // --- The pointer.
 
 BOOL FFlightLayer::WantsMouse(UINT message) const {
