@@ -6,13 +6,18 @@
 
 FWaypointTableCursor::FWaypointTableCursor(FWaypoints* table, LONG recordNumber) : CTableCursor(table, recordNumber) {}
 
+FWaypointTableCursor::~FWaypointTableCursor() {
+  if (file_) file_->Close();
+}
+
 std::unique_ptr<CWaypointRecord> FWaypointTableCursor::GetWaypointRecord() const {
   if (IsUnpositioned()) return nullptr;
   auto record = std::make_unique<CWaypointRecord>(GetRecord(), GetRecordNumber());
-  FBlockedFile file(GetTable());
-  if (file.OpenWithHeader()) {
-    record->ReadExtension(file, file.GetLayoutVersion());
-    file.Close();
+  if (!fileTried_) {
+    fileTried_ = true;
+    auto file = std::make_unique<FBlockedFile>(GetTable());
+    if (file->OpenWithHeader()) file_ = std::move(file);
   }
+  if (file_) record->ReadExtension(*file_, file_->GetLayoutVersion());
   return record;
 }

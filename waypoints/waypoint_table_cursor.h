@@ -6,13 +6,22 @@
 #include "storage/table_cursor.h"
 
 class CWaypointRecord;
+class FBlockedFile;
 class FWaypoints;
 
 class FWaypointTableCursor : public CTableCursor {
  public:
   // Unpositioned until the first Next.
   explicit FWaypointTableCursor(FWaypoints* table, LONG recordNumber = 0);
+  ~FWaypointTableCursor();
+  FWaypointTableCursor(const FWaypointTableCursor&) = delete;
+  FWaypointTableCursor& operator=(const FWaypointTableCursor&) = delete;
 
   // The record under the cursor with its extension columns; none off the records.
   std::unique_ptr<CWaypointRecord> GetWaypointRecord() const;
+
+ private:
+  // The table's file, opened at the first record read and kept for the cursor's walk.
+  mutable std::unique_ptr<FBlockedFile> file_;
+  mutable bool fileTried_ = false;
 };
