@@ -1,0 +1,109 @@
+#include "airspace_formats/openair_zone_name.h"
+
+#include <gtest/gtest.h>
+
+#include "airspace_formats/openair_item.h"
+#include "airspace_formats/openair_vocabulary.h"
+#include "foundation/item_list.h"
+#include "storage/import_status.h"
+
+namespace {
+
+// The type names the zone names meet.
+FItemList AirspaceTypes() {
+  FItemList types;
+  for (const auto& [id, name] : {std::pair<LONG, const char*>{3, "CTR"}, {4, "CTA"}, {5, "TMA"}, {13, "PROHIBITED"},
+                                 {33, "ATZ"}, {53, "WINDOW"}, {63, "OTHER"}})
+    types.AddItem(id, name, FALSE);
+  return types;
+}
+
+class OpenAirZoneName : public ::testing::Test {
+ protected:
+  // Analyses the name record "AN <name>".
+  FOpenAirZoneName Analyse(const char* name) {
+    FOpenAirItem item(&keywords_);
+    item.SetId(40);
+    item.SetName(CString("AN ") + name);
+    item.Classify(FOpenAirItem::kNameSeparators);
+    FOpenAirZoneName zone;
+    EXPECT_EQ(zone.Analyse(item, status_, &types_, &keywords_.GetNameDropWords()), 1) << name;
+    return zone;
+  }
+
+  const FOpenAirKeywords keywords_;
+  const FItemList types_ = AirspaceTypes();
+  FImportStatus status_{"", FImportStatus::kErrors | FImportStatus::kWarnings};
+};
+
+TEST_F(OpenAirZoneName, NamesGiveTitleAbbreviationDesignatorAndLabel) {
+  const struct {
+    const char* name;
+    const char* title;
+    const char* abbreviation;
+    const char* designator;
+    LONG type;
+    const char* label;  // for a zone of type 0
+  } cases[] = {
+      {"LONDON CTR", "London CTR", "CTR", "", 3, "CTR"},
+      {"CTR LONDON", "London CTR", "CTR", "", 3, "CTR"},
+      {"TMA LONDON 2", "London TMA 2", "TMA", "", 5, "TMA2"},
+      {"BRISTOL TMA 2 NORTH", "Bristol TMA 2 North", "TMA", "", 5, "TMA2N"},
+      {"R 105 BROWN HILL", "R105 Brown Hill", "", "R105", 0, "R105"},
+      {"d 7 range", "d7 Range", "", "d7", 0, "d7"},
+      {"CHEW VALLEY LO", "Chew Valley", "", "", 0, ""},
+      {"SOUTH-WEST TMA", "South West TMA", "TMA", "", 5, "TMASW"},
+      {"DANGER AREA D123 NORTH", "Danger Area D123 North", "", "D123", 0, "D123"},
+      {"MUNICH CTR SÜD", "Munich CTR SÜD", "CTR", "", 3, "CTRS"},
+      {"LTA ALPHA III", "Alpha LTA III", "LTA", "", 0, "LTAIII"},
+      {"EXETER ATZ B 0", "Exeter B 0 ATZ", "ATZ", "", 33, "ATZ"},  // 0 counts nothing
+      {"CTR", "CTR", "CTR", "", 3, "CTR"},
+      {"", "", "", "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const FOpenAirZoneName zone = Analyse(c.name);
+    EXPECT_EQ(zone.GetTitle(), c.title) << c.name;
+    EXPECT_EQ(zone.GetAbbreviation(), c.abbreviation) << c.name;
+    EXPECT_EQ(zone.GetDesignator(), c.designator) << c.name;
+    EXPECT_EQ(zone.GetTypeCode(), c.type) << c.name;
+    EXPECT_EQ(zone.MakeLabel(0, &types_), c.label) << c.name;
+  }
+  EXPECT_EQ(status_.GetWarnings(), 0);
+}
+
+TEST_F(OpenAirZoneName, ConflictingAbbreviationsAndDesignatorsAreWarnings) {
+  FOpenAirZoneName zone = Analyse("CTR TMA BRISTOL");
+  EXPECT_EQ(zone.GetAbbreviation(), "CTR");
+  EXPECT_EQ(zone.GetTitle(), "Bristol CTR");
+  zone = Analyse("LONDON CTR R105");
+  EXPECT_EQ(zone.GetTitle(), "London CTR R105");
+  EXPECT_EQ(zone.MakeLabel(3, &types_), "R105");
+  zone = Analyse("TMA CTR TMA X");
+  EXPECT_EQ(zone.GetTitle(), "X CTR");
+  ASSERT_EQ(status_.GetWarnings(), 3);
+  const FStringList& messages = status_.GetMessages();
+  EXPECT_EQ(messages.GetAt(0), "Warning (line 40) - possibly conflicting tokens 'CTR TMA'");
+  EXPECT_EQ(messages.GetAt(1), "Warning (line 40) - possibly conflicting tokens 'CTR R105'");
+  EXPECT_EQ(messages.GetAt(2), "Warning (line 40) - possibly conflicting tokens 'CTR TMA TMA'");
+}
+
+TEST_F(OpenAirZoneName, WithoutAbbreviationTheLabelComesFromTheType) {
+  const FOpenAirZoneName zone = Analyse("GLIDING SITE 2");
+  EXPECT_EQ(zone.MakeLabel(53, &types_), "WND2");
+  EXPECT_EQ(zone.MakeLabel(63, &types_), "ZNE2");
+  EXPECT_EQ(zone.MakeLabel(13, &types_), "PROHIBITED2");
+  EXPECT_EQ(zone.MakeLabel(99, &types_), "2");
+  EXPECT_EQ(zone.MakeLabel(53, nullptr), "2");
+}
+
+TEST_F(OpenAirZoneName, WithoutTypesOrDropWordsNothingIsAnalysed) {
+  FOpenAirItem item(&keywords_);
+  item.SetName("AN LONDON CTR");
+  item.Classify(FOpenAirItem::kNameSeparators);
+  FOpenAirZoneName zone;
+  EXPECT_EQ(zone.Analyse(item, status_, nullptr, &keywords_.GetNameDropWords()), 0);
+  EXPECT_EQ(zone.Analyse(item, status_, &types_, nullptr), 0);
+  EXPECT_EQ(zone.GetTitle(), "");
+}
+
+}  // namespace
