@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "airspace_formats/openair_vocabulary.h"
+#include "airspace_formats/test_texts.h"
 #include "storage/text_file.h"
 
 namespace {
 
-std::vector<std::string> Tokens(const FOpenAirItem& item) {
-  std::vector<std::string> tokens;
-  for (POSITION pos = item.GetTokens().GetHeadPosition(); pos;) tokens.push_back(item.GetTokens().GetNext(pos).GetString());
-  return tokens;
-}
+std::vector<std::string> Tokens(const FOpenAirItem& item) { return airspace_formats_testing::Strings(item.GetTokens()); }
 
 struct Classified {
   LONG type;
