@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_vocabulary.h"
 #include "foundation/item_list.h"
+#include "airspace_formats/test_texts.h"
 #include "storage/import_status.h"
+#include "storage/text_file.h"
 
 namespace {
 
@@ -104,6 +111,31 @@ TEST_F(OpenAirZoneName, WithoutTypesOrDropWordsNothingIsAnalysed) {
   EXPECT_EQ(zone.Analyse(item, status_, nullptr, &keywords_.GetNameDropWords()), 0);
   EXPECT_EQ(zone.Analyse(item, status_, &types_, nullptr), 0);
   EXPECT_EQ(zone.GetTitle(), "");
+}
+
+// The names of a real file: hyphens cut words, the class abbreviation moves behind the name.
+TEST_F(OpenAirZoneName, TheNamesOfARealFileAnalyse) {
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample OpenAir file at " << file;
+  FTextFile text(file.c_str(), FTextFile::kStandardBufferSize);
+  ASSERT_TRUE(text.OpenForReading());
+  FOpenAirItem item(&keywords_);
+  std::vector<std::string> titles;
+  while (text.ReadNumberedLine(item, TRUE)) {
+    if (item.Classify(FOpenAirItem::kNameSeparators) != kOpenAirName) continue;
+    FOpenAirZoneName zone;
+    ASSERT_EQ(zone.Analyse(item, status_, &types_, &keywords_.GetNameDropWords()), 1);
+    EXPECT_FALSE(zone.GetTitle().IsEmpty()) << item.GetId();
+    titles.push_back(zone.GetTitle().GetString());
+    if (titles.back() == "Class Test CTR") {
+      EXPECT_EQ(zone.GetTypeCode(), 3);
+    }
+  }
+  EXPECT_EQ(titles.size(), 26u);
+  EXPECT_EQ(titles[0], "Radio Test 1 (Ar With Mhz)");  // title case spares only the abbreviations
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Class Test CTR"), titles.end());
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Height Test 6"), titles.end());
+  EXPECT_EQ(status_.GetWarnings(), 0);
 }
 
 }  // namespace
