@@ -35,7 +35,7 @@ BOOL FOpenAirItem::IsIgnoredComment() const {
   return words.ContainsAnyOf(owner_->GetCommentDropWords(), FALSE);
 }
 
-CString FOpenAirItem::AddDetail(const CString& detail) {
+CString FOpenAirItem::Dump(const CString& detail) {
   WriteTraceLine(StrLabelled("OpenAir item", StrDescribeItem(this), false));
   WriteTraceLine(StrLabelled("type", StrFromInt(type_), false));
   const CString tokens = tokens_.Join(TRUE);

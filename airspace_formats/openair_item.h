@@ -36,7 +36,8 @@ class FOpenAirItem : public FItem {
   BOOL IsIgnoredComment() const;
 
   // Traces the item, its type and its tokens.
-  CString AddDetail(const CString& detail);
+  CString Dump(const CString& detail) override;
+  CString AddDetail(const CString& detail) { return Dump(detail); }
 
  private:
   const FOpenAirKeywords* owner_;

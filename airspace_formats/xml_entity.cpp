@@ -38,7 +38,7 @@ std::unique_ptr<FXMLEntity> FXMLEntity::Create(LONG tagId, const FXMLTagwords* t
 }
 
 void FXMLEntity::Merge(FDrawingEntity*, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
-  if (XmlIsStartTag(tag)) ReadNested(stream, status, nullptr);
+  if (tag.IsStartTag()) ReadNested(stream, status, nullptr);
 }
 
 void FXMLEntity::Allow(std::initializer_list<LONG> ids) {

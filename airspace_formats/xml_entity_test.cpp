@@ -135,10 +135,16 @@ TEST_F(XmlEntityReading, CommentsTravelToTheNextNestedElement) {
 }
 
 TEST_F(XmlEntityReading, AnElementWithoutEndTagEndsWithTheText) {
-  ReadElement("<?xml?>\n<ZONE TITLE=\"x\">\n<LINE TO=\"A\"/>\n<LABEL PSN=\"B\"/>\n", kXmlZone);
+  ReadElement("<?xml?>\n<ZONE TITLE=\"x\">\n<LINE TO=\"A>B\" />\n<LABEL PSN=\"B\"/>\n", kXmlZone);
   EXPECT_EQ(status_.GetCount("tags"), 2);
   EXPECT_EQ(status_.GetErrors() + status_.GetWarnings(), 0);
   EXPECT_EQ(NextTag(), "");
+}
+
+TEST_F(XmlEntityReading, AnArcInALevelChangeIsRefused) {
+  ReadElement("<LEVELCHANGE><ARC CENTRE=\"A\" TO=\"B\"/><LINE TO=\"C\"/></LEVELCHANGE>", kXmlLevelChange);
+  EXPECT_EQ(Strings(status_.GetMessages()), std::vector<std::string>{"Warning (line 1) - unexpected nested tag 'ARC'"});
+  EXPECT_EQ(status_.GetCount("tags"), 1);
 }
 
 TEST_F(XmlEntityReading, AnEmptyElementReadsNothing) {

@@ -41,6 +41,10 @@ void SendStreamProgress(const FStreamFile& stream) {
     main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(stream.GetCursor() - stream.GetContentStart()));
 }
 
+BOOL FXMLItem::IsStartTag() const { return XmlIsStartTag(*this); }
+
+BOOL FXMLItem::IsEmptyElementTag() const { return XmlIsEmptyElementTag(*this); }
+
 void FXMLItem::Reset() {
   content_.Empty();
   tagName_.Empty();
@@ -191,7 +195,7 @@ void FXMLItem::ReportUnexpectedAttributes(FImportStatus& status) const {
 }
 
 void FXMLItem::SkipElement(FStreamFile& stream, FImportStatus& status) const {
-  if (!XmlIsStartTag(*this)) return;
+  if (!IsStartTag()) return;
   const CString skipped = StrLoad(kIdsSkippedCount);
   FItem tag;
   for (int depth = 1; depth > 0 && stream.NextTag(tag, status);) {

@@ -20,6 +20,11 @@ class FXMLItem : public FItem {
   FXMLItem() = default;
   ~FXMLItem() override = default;
 
+  // A letter or digit first, and a last character that is not '/' (a start tag) or is '/'
+  // (an empty-element tag).
+  BOOL IsStartTag() const;
+  BOOL IsEmptyElementTag() const;
+
   void ParseTag(FImportStatus& status);
   // Empty for a definition, a comment, and before ParseTag.
   const CString& GetTagName() const { return tagName_; }
