@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,42 @@ TEST_F(OpenAirZoneName, WithoutTypesOrDropWordsNothingIsAnalysed) {
   EXPECT_EQ(zone.Analyse(item, status_, nullptr, &keywords_.GetNameDropWords()), 0);
   EXPECT_EQ(zone.Analyse(item, status_, &types_, nullptr), 0);
   EXPECT_EQ(zone.GetTitle(), "");
+}
+
+// Whatever the words, each one that is neither dropped nor an abbreviation stays in the title,
+// with the one abbreviation kept, and the label is made of the designator or of the
+// abbreviation and the suffix.
+TEST_F(OpenAirZoneName, EveryKeptWordStaysInTheTitle) {
+  static const char* const kWords[] = {"CTR", "tma", "R", "105", "P", "7", "D12", "LO", "NORTH", "süd",
+                                       "II", "XIV", "B", "0", "3A", "WEST", "LONDON", "Hill", "x9"};
+  std::mt19937 random(18103);
+  for (int round = 0; round < 300; ++round) {
+    std::string name;
+    int kept = 0;
+    bool abbreviated = false;
+    const int count = static_cast<int>(random() % 7);
+    for (int i = 0; i < count; ++i) {
+      const char* word = kWords[random() % std::size(kWords)];
+      name += std::string(i ? (random() % 2 ? " " : "-") : "") + word;
+      const std::string text = word;
+      if (text == "CTR" || text == "tma")
+        abbreviated = true;
+      else if (text != "LO")
+        ++kept;
+    }
+    kept += abbreviated ? 1 : 0;
+    const FOpenAirZoneName zone = Analyse(name.c_str());
+    const CString title = zone.GetTitle();
+    int words = title.IsEmpty() ? 0 : 1;
+    for (char c : title.view()) words += c == ' ';
+    // A lone letter joined with the number after it makes one word of two.
+    EXPECT_LE(words, kept) << name;
+    EXPECT_GE(words, kept - 1) << name;
+    EXPECT_EQ(title.Find("  "), -1) << name;
+    const CString label = zone.MakeLabel(0, &types_);
+    if (!zone.GetDesignator().IsEmpty()) EXPECT_EQ(label, zone.GetDesignator()) << name;
+    else EXPECT_EQ(label, zone.GetAbbreviation() + zone.GetLabelSuffix()) << name;
+  }
 }
 
 // The names of a real file: hyphens cut words, the class abbreviation moves behind the name.
