@@ -121,7 +121,7 @@ TEST_F(OpenAirZoneName, WithoutTypesOrDropWordsNothingIsAnalysed) {
 TEST_F(OpenAirZoneName, EveryKeptWordStaysInTheTitle) {
   static const char* const kWords[] = {"CTR", "tma", "R", "105", "P", "7", "D12", "LO", "NORTH", "süd",
                                        "II", "XIV", "B", "0", "3A", "WEST", "LONDON", "Hill", "x9"};
-  std::mt19937 random(18103);
+  std::mt19937 random(4711);
   for (int round = 0; round < 300; ++round) {
     std::string name;
     int kept = 0;

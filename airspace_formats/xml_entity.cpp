@@ -107,8 +107,8 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     case kXmlCircle:
     case kXmlPara:
     case kXmlLabel:
-      // Drawing commands and notes of the airspace entity, read with the airspace's point,
-      // level and distance readers.
+      // These draw into the airspace entity through the airspace's point and distance
+      // readers; until the entity has them, the tags are accepted and not read.
       return;
     default:
       ReportLogic("XMLEnty:ProcNstd:E001", CString());

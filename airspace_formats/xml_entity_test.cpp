@@ -155,7 +155,7 @@ TEST_F(XmlEntityReading, AnEmptyElementReadsNothing) {
 
 // Binary bytes, unmatched quotes and very long tags end in messages, never in a crash.
 TEST_F(XmlEntityReading, BinaryAndLongTextIsReadSafely) {
-  std::mt19937 random(18121);
+  std::mt19937 random(2718);
   std::string bytes = "<ZONE>";
   for (int i = 0; i < 20000; ++i) {
     const char pick = static_cast<char>(random() % 256);
