@@ -1,0 +1,49 @@
+#include "airspace_formats/openair_item.h"
+
+#include "airspace_formats/openair_vocabulary.h"
+#include "messages/labelled_text.h"
+#include "messages/object_describers.h"
+#include "messages/str_edit.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+
+namespace {
+
+constexpr char kWhiteSpace[] = "\t\n\v\f\r ";
+
+}  // namespace
+
+const char FOpenAirItem::kRecordSeparators[] = "\t\n\v\f\r ,=";
+const char FOpenAirItem::kNameSeparators[] = "\t\n\v\f\r ,=-";
+
+LONG FOpenAirItem::Classify(const CString& separators) {
+  tokens_.RemoveAll();
+  type_ = 0;
+  if (!Name.IsEmpty() && Name[0] == '*') {
+    tokens_.AddTail(StrTrimmed(Name.Mid(1)));
+    type_ = 3;
+    return type_;
+  }
+  tokens_.SplitAtChars(Name, separators, FALSE, TRUE);
+  if (owner_) type_ = owner_->FindRecordType(GetText());
+  return type_;
+}
+
+BOOL FOpenAirItem::IsIgnoredComment() const {
+  if (!IsComment() || !owner_) return FALSE;
+  const FStringList words = FStringList::SplitAt(GetText(), kWhiteSpace, FALSE);
+  return words.ContainsAnyOf(owner_->GetCommentDropWords(), FALSE);
+}
+
+CString FOpenAirItem::Dump(const CString& detail) {
+  WriteTraceLine(StrLabelled("OpenAir item", StrDescribeItem(this), false));
+  WriteTraceLine(StrLabelled("type", StrFromInt(type_), false));
+  const CString tokens = tokens_.Join(TRUE);
+  int position = 0;
+  CString label = "tokens";
+  do {
+    WriteTraceLine(StrLabelled(label, StrGetTraceLine(tokens, position, 80), false));
+    label.Empty();
+  } while (position < tokens.GetLength());
+  return detail;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The OpenAir keyword vocabularies, fixed in code: record keywords (attributes, commands,
+// graphics), variables, classes and level qualifiers. Names are matched ignoring case; a
+// lookup gives the id of the first match, 0 for none or for an empty text.
+//
+// FOpenAirKeywords is what the importer builds once per file and every record line consults:
+// the record-type list (attributes, then commands, then graphics: ids 4 to 16), the other
+// three vocabularies, and the word lists that drop comments ("VOR,radius,border") and name
+// words ("LO").
+#include "foundation/csv_list.h"
+#include "foundation/item_list.h"
+
+class FOpenAirAttributes : public FItemList {
+ public:
+  FOpenAirAttributes();
+};
+
+class FOpenAirCommands : public FItemList {
+ public:
+  FOpenAirCommands();
+};
+
+class FOpenAirGraphics : public FItemList {
+ public:
+  FOpenAirGraphics();
+};
+
+class FOpenAirVariables : public FItemList {
+ public:
+  FOpenAirVariables();
+};
+
+class FOpenAirClasses : public FItemList {
+ public:
+  FOpenAirClasses();
+};
+
+class FOpenAirQualifiers : public FItemList {
+ public:
+  FOpenAirQualifiers();
+};
+
+// Record types of a line.
+enum FOpenAirRecordType : LONG {
+  kOpenAirUnknown = 0,
+  kOpenAirComment = 3,
+  kOpenAirClass = 4,       // AC
+  kOpenAirName = 5,        // AN
+  kOpenAirTop = 6,         // AH
+  kOpenAirBase = 7,        // AL
+  kOpenAirLabelAt = 8,     // AT
+  kOpenAirVariable = 9,    // V
+  kOpenAirPoint = 10,      // DP
+  kOpenAirArcByAngles = 11,  // DA
+  kOpenAirArcByPoints = 12,  // DB
+  kOpenAirCircle = 13,     // DC
+  kOpenAirAirway = 14,     // DY
+  kOpenAirPen = 15,        // SP
+  kOpenAirBrush = 16,      // SB
+};
+
+class FOpenAirKeywords {
+ public:
+  FOpenAirKeywords();
+
+  // The record type of a keyword; 0 when it is none.
+  LONG FindRecordType(const CString& keyword) const;
+  LONG FindVariable(const CString& name) const { return variables_.FindIdByName(name, FALSE); }
+  LONG FindClass(const CString& name) const { return classes_.FindIdByName(name, FALSE); }
+  LONG FindQualifier(const CString& name) const { return qualifiers_.FindIdByName(name, FALSE); }
+
+  const FItemList& GetRecordTypes() const { return recordTypes_; }
+  const FStringList& GetCommentDropWords() const { return commentDropWords_; }
+  const FStringList& GetNameDropWords() const { return nameDropWords_; }
+
+ private:
+  FItemList recordTypes_;
+  FOpenAirVariables variables_;
+  FOpenAirClasses classes_;
+  FOpenAirQualifiers qualifiers_;
+  FCSVList commentDropWords_;
+  FCSVList nameDropWords_;
+};
