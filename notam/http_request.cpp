@@ -5,25 +5,25 @@
 
 namespace {
 
-constexpr char kWhiteSpace[] = "\t\n\v\f\r ";
+constexpr char kRequestWhiteSpace[] = "\t\n\v\f\r ";
 
 }  // namespace
 
 FHTTPRequest::FHTTPRequest(const CString& line) {
   CString text = line;
-  text.Trim(kWhiteSpace);
+  text.Trim();
   int position = 0;
-  const CString verb = text.Tokenize(kWhiteSpace, position);
+  const CString verb = text.Tokenize(kRequestWhiteSpace, position);
   CString object = text.Mid(verb.GetLength());
-  object.Trim(kWhiteSpace);
+  object.Trim();
   CString version = "HTTP/1.1";
   int lastBreak = object.GetLength() - 1;
-  while (lastBreak >= 0 && CString(kWhiteSpace).Find(object[lastBreak]) < 0) --lastBreak;
+  while (lastBreak >= 0 && CString(kRequestWhiteSpace).Find(object[lastBreak]) < 0) --lastBreak;
   const CString lastWord = object.Mid(lastBreak + 1);
   if (lastWord.Find(StrLoadUpper(kIdsHttpWord)) == 0) {
     version = lastWord;
     object = object.Left(lastBreak < 0 ? 0 : lastBreak);
-    object.Trim(kWhiteSpace);
+    object.Trim();
   }
   AddTail(verb);
   AddTail(object);

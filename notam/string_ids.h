@@ -2,7 +2,6 @@
 // The string-table ids this folder loads, each named once.
 #include "platform/core/types.h"
 
-inline constexpr UINT kIdsConditionWord = 9450;  // "condition"
 inline constexpr UINT kIdsInstructionWord = 9451;  // "instruction"
 inline constexpr UINT kIdsBadWhereClause = 39000;  // "E0825  Script error - bad WHERE clause\n\n'%1'"
 inline constexpr UINT kIdsBadDispositionClause = 39001;  // "Bad script disposition clause\n\n'%1'"
