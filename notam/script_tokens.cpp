@@ -32,7 +32,8 @@ CString TokenValue(const CString& token, const FScriptWords& words, const FStrin
 
 }  // namespace
 
-CString ExpandScriptTokens(const CString& text, const FScriptWords& words, const FStringMap& variables, const CString& body) {
+CString ExpandScriptTokens(const CString& text, const FScriptWords& words, const FStringMap& variables, const CString& body,
+                           bool lineSafe) {
   CString expanded;
   int from = 0;
   for (;;) {
@@ -40,7 +41,11 @@ CString ExpandScriptTokens(const CString& text, const FScriptWords& words, const
     const int close = open < 0 ? -1 : text.Find(">>", open + 2);
     if (close < 0) break;
     expanded += text.Mid(from, open - from);
-    expanded += TokenValue(text.Mid(open, close + 2 - open), words, variables, body);
+    CString value = TokenValue(text.Mid(open, close + 2 - open), words, variables, body);
+    if (lineSafe) {
+      for (const char unsafe : {'\r', '\n', '\0'}) value.Remove(unsafe);
+    }
+    expanded += value;
     from = close + 2;
   }
   return expanded + text.Mid(from);

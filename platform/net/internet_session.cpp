@@ -48,7 +48,17 @@ CHttpConnection::CHttpConnection(const InternetSettings& settings, const CString
 
 std::unique_ptr<CHttpFile> CHttpConnection::OpenRequest(const CString& verb, const CString& object, const CString& version) {
   assert(verb == "POST");
-  auto file = std::make_unique<CHttpFile>(settings_, MakeHttpFileURL(server_, object), object);
+  // A request line cannot carry blanks or control characters: they go percent-encoded.
+  CString sendable;
+  for (const char c : object.view()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && byte < 0x7F) {
+      sendable += c;
+    } else {
+      sendable.AppendFormat("%%%02X", byte);
+    }
+  }
+  auto file = std::make_unique<CHttpFile>(settings_, MakeHttpFileURL(server_, sendable), object);
   file->SetServer(server_);
   file->SetCredentials(user_, password_);
   file->SetVersion(version);
