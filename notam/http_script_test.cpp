@@ -184,9 +184,12 @@ TEST_F(ScriptRun, WhatFindsNothingGoesOn) {
       "FINDTAGS(a) WHERE ATTRIBUTE(class) EQ(pib) ATTRIBUTE(href) LIST",
       "FINDTAGS(td) ATTRIBUTE(x) LIST",  // values were collected before
       "FINDASSIGN(nothing) VALUE MAP",
+      "FINDASSIGN(AREA) VALUE MAP AS(area)",
       "SET LOGMSG([<<GETMAP(unset)>>])",
   });
   EXPECT_EQ(Run(*script), 1) << LastBox();
+  EXPECT_EQ(script->GetVariables().GetValue("area"), CString("EGTT"));
+  EXPECT_FALSE(script->GetVariables().HasKey("nothing"));
   EXPECT_EQ(script->GetValueList().GetCount(), 2);
   EXPECT_FALSE(script->GetVariables().HasKey("x"));
   EXPECT_TRUE(LogHolds("//Script// []"));
