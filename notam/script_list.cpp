@@ -1,11 +1,13 @@
 #include "notam/script_list.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "messages/plural.h"
-#include "messages/str_take.h"
+#include "platform/core/cstring.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "notam/script_words.h"
@@ -36,15 +38,34 @@ void FScriptList::Parse(const CString& line, const FScriptWords& words) {
       text.Trim();
     }
   }
-  while (!text.IsEmpty()) {
-    const int length = text.GetLength();
-    const LONG id = words.TakeKeyword(text);
-    if (text.GetLength() >= length) {
-      ReportDefinition("ScrptLst:Prse:E001", StrJoin(StrTraceInt(length), StrTraceHex(static_cast<DWORD>(id)), StrTraceText(line)));
+  const std::string_view view = text.view();
+  const auto skipWhiteSpace = [&view](std::size_t at) {
+    while (at < view.size() && platform::IsAsciiSpace(static_cast<unsigned char>(view[at]))) ++at;
+    return at;
+  };
+  for (std::size_t at = 0; at < view.size();) {
+    const std::size_t start = at;
+    at = skipWhiteSpace(at);
+    int length = 0;
+    const LONG id = words.KeywordAt(text, static_cast<int>(at), &length);
+    at += static_cast<std::size_t>(length);
+    if (at == start) {
+      ReportDefinition("ScrptLst:Prse:E001", StrJoin(StrTraceInt(static_cast<int>(view.size() - start)),
+                                                     StrTraceHex(static_cast<DWORD>(id)), StrTraceText(line)));
       return;
     }
-    text.TrimLeft();
-    const CString argument = text.Left(1) == "(" ? StrTakeParenthesised(text, true) : CString();
+    at = skipWhiteSpace(at);
+    CString argument;
+    if (at < view.size() && view[at] == '(') {
+      // Up to the ")" that closes it, inner pairs kept; an unclosed one takes the rest.
+      std::size_t end = ++at;
+      for (int depth = 1; end < view.size(); ++end) {
+        if (view[end] == '(') ++depth;
+        if (view[end] == ')' && --depth == 0) break;
+      }
+      argument = CString(view.substr(at, end - at));
+      at = std::min(end + 1, view.size());
+    }
     AddItem(id, argument, FALSE);
   }
 }

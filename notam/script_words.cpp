@@ -1,6 +1,7 @@
 #include "notam/script_words.h"
 
-#include "messages/str_take.h"
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -32,11 +33,18 @@ FScriptWords::FScriptWords() {
   for (const auto& word : kWords) AddItem(word.id, word.keyword, FALSE);
 }
 
-LONG FScriptWords::FindKeyword(const CString& text) const {
-  const LONG id = FindIdByPrefix(text, true, kKeywordFollowers);
-  return id <= 2 ? kScriptNoWord : id;
-}
-
-LONG FScriptWords::TakeKeyword(CString& text) const {
-  return StrTakeKeyword(text, this, true, kKeywordFollowers);
+// Matched in place, so that parsing a long line never copies its rest word by word.
+LONG FScriptWords::KeywordAt(const CString& text, int at, int* length) const {
+  if (length) *length = 0;
+  const std::string_view rest = text.view().substr(static_cast<std::size_t>(std::min(at, text.GetLength())));
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(ElementAt(GetNext(pos)));
+    const std::string_view keyword = item->GetNameRef().view();
+    if (!rest.starts_with(keyword)) continue;
+    if (rest.size() > keyword.size() && std::string_view(kKeywordFollowers).find(rest[keyword.size()]) == std::string_view::npos) continue;
+    if (item->GetId() <= 2) return kScriptNoWord;
+    if (length) *length = static_cast<int>(keyword.size());
+    return item->GetId();
+  }
+  return kScriptNoWord;
 }

@@ -47,8 +47,7 @@ class FScriptWords : public FItemList {
   FScriptWords();
 
   // The id of the first keyword the text begins with; kScriptNoWord when none.
-  LONG FindKeyword(const CString& text) const;
-  // The keyword at the front of the text after leading white space is taken off with it;
-  // kScriptNoWord, and only the white space gone, when there is none.
-  LONG TakeKeyword(CString& text) const;
+  LONG FindKeyword(const CString& text) const { return KeywordAt(text, 0, nullptr); }
+  // The same for the text from position at on; length gets the keyword's length (0 for none).
+  LONG KeywordAt(const CString& text, int at, int* length) const;
 };

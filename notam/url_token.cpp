@@ -1,5 +1,8 @@
 #include "notam/url_token.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -15,20 +18,17 @@ bool InAlphabet(char c) { return c != '\0' && CString(kFormAlphabet).Find(c) >= 
 }  // namespace
 
 void MakeUrlTokenString(CString& target, const CString& source) {
-  CString copy = source;
-  while (!copy.IsEmpty()) {
-    const int length = copy.GetLength();
-    const CString run = copy.SpanIncluding(kFormAlphabet);
-    target += run;
-    copy = copy.Mid(run.GetLength());
-    while (!copy.IsEmpty() && !InAlphabet(copy[0])) {
-      const auto byte = static_cast<unsigned char>(copy[0]);
+  const std::string_view text = source.view();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t noted = at;
+    const std::size_t run = std::min(text.find_first_not_of(kFormAlphabet, at), text.size());
+    target += CString(text.substr(at, run - at));
+    for (at = run; at < text.size() && !InAlphabet(text[at]); ++at) {
       target += '%';
-      target += StrHexByte(byte);
-      copy = copy.Mid(1);
+      target += StrHexByte(static_cast<unsigned char>(text[at]));
     }
-    if (copy.GetLength() >= length) {
-      ReportLogic("UrlTkn:MkeStr:E001", StrJoin(StrTraceText(source), StrTraceText(copy), StrTraceInt(length)));
+    if (at == noted) {
+      ReportLogic("UrlTkn:MkeStr:E001", StrJoin(StrTraceText(source), StrTraceText(CString(text.substr(at))), StrTraceInt(static_cast<int>(text.size() - at))));
       return;
     }
   }
