@@ -7,11 +7,12 @@
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "messages/plural.h"
-#include "platform/core/cstring.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "notam/script_words.h"
 #include "notam/string_ids.h"
+#include "platform/core/cstring.h"
 
 namespace {
 

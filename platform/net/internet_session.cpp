@@ -46,7 +46,7 @@ CHttpConnection::CHttpConnection(const InternetSettings& settings, const CString
                                  const CString& password)
     : settings_(settings), server_(server), user_(user), password_(password) {}
 
-std::unique_ptr<CHttpFile> CHttpConnection::OpenRequest(const CString& verb, const CString& object, const CString& version) {
+std::unique_ptr<CHttpFile> CHttpConnection::OpenRequest([[maybe_unused]] const CString& verb, const CString& object, const CString& version) {
   assert(verb == "POST");
   // A request line cannot carry blanks or control characters: they go percent-encoded.
   CString sendable;
