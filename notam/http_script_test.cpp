@@ -256,6 +256,14 @@ TEST_F(ScriptRun, PostBlockRunningToTheEndOfTheScriptEndsWell) {
   EXPECT_EQ(server_.Requests().back().body, "a=1");
 }
 
+TEST_F(ScriptRun, EmptyReplyLeavesAnEmptyStream) {
+  server_.Serve("GET", "/empty.asp", LoopbackResponse{200, {}, "\r\n\r\n"});
+  auto script = Script({"URL {menu}", "URL " + server_.Url("/empty.asp")});
+  EXPECT_EQ(Run(*script), 1) << LastBox();
+  EXPECT_EQ(stream_.GetUsedLength(), 0);
+  EXPECT_EQ(script->GetVariables().GetValue("#Session"), CString("empty.asp"));
+}
+
 TEST_F(ScriptRun, DestroyedWhileATransferRunsReportsAndStopsTheWorker) {
   server_.Serve("GET", "/stall.asp", LoopbackResponse{200, {}, "late\n", 1, 60000});
   auto script = Script({"URL " + server_.Url("/stall.asp")});
