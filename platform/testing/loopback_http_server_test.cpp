@@ -1,0 +1,51 @@
+#include "platform/testing/loopback_http_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform::testing {
+namespace {
+
+// What the curl command-line tool prints for the command; empty when it cannot run.
+std::string RunCurl(const std::string& arguments) {
+  std::string output;
+  if (FILE* pipe = popen(("curl --silent --include --max-time 20 " + arguments + " 2>/dev/null").c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST(LoopbackHttpServer, AnOutsideClientSeesWhatTheRoutesSayAndIsRecorded) {
+  if (std::system("curl --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "the curl tool is not installed";
+  LoopbackHttpServer server;
+  server.Serve("POST", "/form.asp", LoopbackResponse{303, {"Location: /done.asp", "Set-Cookie: s=1"}, "moved\r\n"});
+  server.Serve("GET", "/done.asp", LoopbackResponse{200, {}, "line one\nline two\r\n"});
+
+  const std::string reply = RunCurl("--location -H 'X-Test: yes' --data 'a=1&b=%20' '" + server.Url("/form.asp?q=2") + "'");
+  EXPECT_NE(reply.find("HTTP/1.1 303 See Other\r\n"), std::string::npos) << reply;
+  EXPECT_NE(reply.find("Set-Cookie: s=1\r\n"), std::string::npos) << reply;
+  EXPECT_NE(reply.find("HTTP/1.1 200 OK\r\n"), std::string::npos) << reply;
+  const std::string body = "\r\n\r\nline one\nline two\r\n";
+  ASSERT_GE(reply.size(), body.size());
+  EXPECT_EQ(reply.substr(reply.size() - body.size()), body) << reply;
+
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].target, "/form.asp?q=2");
+  EXPECT_EQ(requests[0].version, "HTTP/1.1");
+  EXPECT_EQ(requests[0].Header("x-test"), "yes");
+  EXPECT_EQ(requests[0].body, "a=1&b=%20");
+  EXPECT_EQ(requests[1].method, "GET");
+  EXPECT_EQ(requests[1].target, "/done.asp");
+
+  EXPECT_NE(RunCurl("'" + server.Url("/nothing") + "'").find("HTTP/1.1 404 Not Found\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::testing
