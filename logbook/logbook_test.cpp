@@ -3,6 +3,7 @@
 #include "logbook/logbook.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,52 @@ TEST_F(LogbookFile, EntriesAndTheirTextsAreWrittenThroughInDateOrder) {
   EXPECT_EQ(logbook->GetLastEntryDate(), "20170704");
   std::unique_ptr<FLogbookEntry> last(logbook->GetLastEntry(TRUE));
   EXPECT_EQ(last->GetNotes(), "second flight that day");
+}
+
+LONG Le32At(const std::string& bytes, size_t at) {
+  DWORD value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<DWORD>(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
+  return static_cast<LONG>(value);
+}
+
+TEST_F(LogbookFile, TheBytesOnDiskFollowTheRecordLayout) {
+  {
+    auto logbook = Reopened();
+    auto entry = MakeEntry("20170704", "LS4", 2, 300, 312.5);
+    entry->SetLaunchSite("Lasham");
+    entry->SetFlightFile("/flights/a.igc");
+    ASSERT_TRUE(logbook->InsertEntry(std::move(entry)));
+    ASSERT_TRUE(logbook->InsertEntry(std::make_unique<FLogbookEntry>("Ka8", 70000, 80000, 0, TRUE, FALSE)));
+  }
+  const std::string bytes = ReadAll(path_);
+  // The header's record shape, then the first block at 42: link, count, 58 slots of 142 bytes.
+  EXPECT_EQ(bytes.substr(0, 2), "LB");
+  EXPECT_EQ(Le32At(bytes, 8) & 0xFFFF, 58);
+  EXPECT_EQ(Le32At(bytes, 10) & 0xFFFF, 142);
+  EXPECT_EQ(Le32At(bytes, 34), (8246 << 16) | 1) << "key code 1, block length 8246";
+  EXPECT_EQ(Le32At(bytes, 38), 42);
+  EXPECT_EQ(Le32At(bytes, 42 + 8) & 0xFFFF, 2);
+  const size_t summary = 52;
+  const size_t entry = summary + 142;
+  EXPECT_EQ(bytes.substr(summary + 28, 8), "00000000");
+  EXPECT_EQ(Le32At(bytes, summary), 70000);
+  EXPECT_EQ(Le32At(bytes, summary + 4), 80000);
+  EXPECT_EQ(Le32At(bytes, summary + 12), 2);
+  EXPECT_EQ(bytes.substr(entry + 28, 8), "20170704");
+  EXPECT_EQ(Le32At(bytes, entry + 24), (300 << 16) | 2);
+  EXPECT_EQ(Le32At(bytes, entry), -1) << "no notes";
+  EXPECT_EQ(Le32At(bytes, entry + 8), -1);
+  EXPECT_EQ(bytes.substr(entry + 36, 4), std::string("LS4\0", 4));
+  EXPECT_EQ(bytes.substr(entry + 66, 7), std::string("Lasham\0", 7));
+  double km;
+  std::memcpy(&km, bytes.data() + entry + 16, sizeof km);
+  EXPECT_EQ(km, 312.5);
+  // The flight-file block: type 3, a capacity of a multiple of 32 above the text, -1, the text.
+  const LONG link = Le32At(bytes, entry + 4);
+  ASSERT_GT(link, 42 + 8246 - 1);
+  EXPECT_EQ(Le32At(bytes, link), (32 << 16) | 3);
+  EXPECT_EQ(Le32At(bytes, link + 4), -1);
+  EXPECT_EQ(bytes.substr(link + 8, 15), std::string("/flights/a.igc\0", 15));
 }
 
 TEST_F(LogbookFile, AReplacedEntryKeepsItsPlaceOrMovesWithItsDate) {
