@@ -14,13 +14,12 @@
 #include "logbook/logbook_field_ids.h"
 #include "logbook/string_ids.h"
 #include "logbook/type_experience_summary.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "platform/mfc/win_app.h"
 #include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
+#include "storage/main_window_progress.h"
 
 namespace {
 
@@ -38,10 +37,6 @@ class FLogbookFile : public FBlockedFile {
     if (IsOpen()) Close();
   }
 };
-
-void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
-}
 
 CString Field(const BYTE* record, int offset, int width) {
   const char* text = reinterpret_cast<const char*>(record + offset);
@@ -90,9 +85,9 @@ BOOL FLogbook::CreateFile() {
 int FLogbook::Load() {
   FLogbookFile file(this);
   if (!file.OpenWithHeader() || !TakeHeader(&file)) return 0;
-  SendToMainWindow(WM_PROGRESS_BEGIN, kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
+  SendProgressBegin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
   const BOOL read = ReadBlocks(&file);
-  SendToMainWindow(WM_PROGRESS_END, 0, 0);
+  SendProgressEnd();
   file.Close();
   if (FFlagOptions("REPORTS,Table,0,logbook", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   return read;
