@@ -10,6 +10,7 @@
 
 class CFlight;
 class FColour;
+class FFixCursor;
 class FStringList;
 class FTextFile;
 
@@ -43,11 +44,21 @@ class FKMLExport : public FItem {
   static int WriteLines(FTextFile* file, const FStringList& lines);
 };
 
-// The export of one flight, which it does not own.
+// The export of one flight, which it does not own. Coordinates go through the active map
+// document's projection.
 class FKMLFlightExport : public FKMLExport {
  public:
   FKMLFlightExport(const CString& name, CFlight* flight) : FKMLExport(name), flight_(flight) {}
   CFlight* GetFlight() const { return flight_; }
+
+  // One placemark holding its own style and the flight's track over the flying range: each
+  // interpolation polyline of the track analysis with altitudes stepped between two fixes. At the
+  // application's error threshold the line ends early (E0550) and is still closed.
+  int WriteTrackLine(FTextFile* file, const CString& name, BOOL visible, const CString& styleId,
+                     const CString& colour, double width, const CString& altitudeMode);
+  // A "FixStyle" placemark of the fix at the cursor, named by its time and short height, with its
+  // value table; 1 and nothing written when the cursor stands on no fix.
+  int WriteFix(FTextFile* file, const FFixCursor& fix, const CString& title);
 
  private:
   CFlight* flight_;

@@ -156,11 +156,8 @@ void FKMLPolyline::CutCorners(double limit) {
 }
 
 int FKMLPolyline::WriteTour(FTextFile* file, FImportStatus* report) {
-  return WriteTour(file, report, GetActiveMapDocument());
-}
-
-int FKMLPolyline::WriteTour(FTextFile* file, FImportStatus* report, const ROroDocument* document) {
   if (!file) return 0;
+  const ROroDocument* document = GetActiveMapDocument();
   const BOOL reporting = FFlagOption("REPORTS,KML,0,tour").IsSet();
   for (int i = 0; i < GetCount(); ++i) {
     const FGridPoint point = GetAt(i);

@@ -9,7 +9,6 @@
 
 class FImportStatus;
 class FTextFile;
-class ROroDocument;
 
 class FKMLPolyline : public FGridPolyline {
  public:
@@ -29,7 +28,6 @@ class FKMLPolyline : public FGridPolyline {
   // Through the active map document's projection; 0 without a file, else 1 (also after a failed
   // line). With "REPORTS,KML,0,tour" set each coordinate also goes to the report.
   int WriteTour(FTextFile* file, FImportStatus* report);
-  int WriteTour(FTextFile* file, FImportStatus* report, const ROroDocument* document);
 };
 
 // A cursor over a list of grid polylines.

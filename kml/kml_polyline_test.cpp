@@ -173,30 +173,16 @@ TEST_F(KmlPolyline, CutCornersCrossEachCornerAtRightAnglesToItsBisector) {
   EXPECT_NEAR(Distance(shortLegs.GetAt(2), 0, 0), 200, 1e-6);
 }
 
-// The flight document as far as coordinates ask it: its chart.
-class TourDocument : public ROroDocument {
- public:
-  const FChart* GetCurrentChart() const override { return chart; }
-  const FChart* chart = nullptr;
-};
-
-class ChartOfProjection : public FChart {
- public:
-  explicit ChartOfProjection(WORD projection) : FChart("South") { projectionId_ = projection; }
-};
-
 TEST_F(KmlPolyline, ToursAreWrittenAsCoordinatesWithTheirAltitudes) {
   ASSERT_TRUE(app_.BuildProjections());
   platform::testing::TemporaryFolder dir;
-  std::ofstream(dir.File("profile.ini"), std::ios::binary) << "[REPORTS]\r\nKML = tour\r\n";
-  auto profile = std::make_shared<FProfileMap>();
-  ASSERT_TRUE(profile->Load(dir.File("profile.ini").c_str(), FALSE));
-  app_.SetProfile(profile);
+  kml_testing::UseProfile(app_, dir.File("profile.ini"), "[REPORTS]\r\nKML = tour\r\n");
   ASSERT_TRUE(FFlagOption("REPORTS,KML,0,tour").IsSet());
 
-  TourDocument document;
-  ChartOfProjection chart(0);
+  kml_testing::ChartDocument document;
+  kml_testing::ChartOfProjection chart(0);
   document.chart = &chart;
+  app_.SetDefaultDocument(&document);
   const FGridPoint lasham = document.GeoToGrid(FGeoPoint(51.1872, -1.0328));
   const FGridPoint dunstable = document.GeoToGrid(FGeoPoint(51.8666, -0.5462));
   ASSERT_TRUE(lasham.IsDefined());
@@ -212,12 +198,12 @@ TEST_F(KmlPolyline, ToursAreWrittenAsCoordinatesWithTheirAltitudes) {
   kml_testing::WriteDocument(path, [&](FTextFile* file) {
     writer.BeginPlacemark(file, "Tour", TRUE, "");
     writer.BeginLineString(file, "absolute");
-    EXPECT_EQ(tour.WriteTour(file, &report, &document), 1);
-    EXPECT_EQ(FKMLPolyline().WriteTour(file, &report, &document), 1) << "nothing for an empty tour";
+    EXPECT_EQ(tour.WriteTour(file, &report), 1);
+    EXPECT_EQ(FKMLPolyline().WriteTour(file, &report), 1) << "nothing for an empty tour";
     writer.EndLineString(file);
     writer.EndPlacemark(file);
   });
-  EXPECT_EQ(tour.WriteTour(nullptr, &report, &document), 0);
+  EXPECT_EQ(tour.WriteTour(nullptr, &report), 0);
 
   const std::vector<std::string> lines = kml_testing::Between(kml_testing::FileLines(path), "<coordinates>", "</coordinates>");
   ASSERT_EQ(lines.size(), 4u);
@@ -238,6 +224,7 @@ TEST_F(KmlPolyline, ToursAreWrittenAsCoordinatesWithTheirAltitudes) {
   EXPECT_EQ(line->GetId(), 3);
   EXPECT_NE(line->GetName().Find(CString(lines[1].c_str())), -1) << line->GetName().GetString();
   EXPECT_EQ(line->GetName().Left(1), "(");
+  app_.SetDefaultDocument(nullptr);
 }
 
 TEST_F(KmlPolyline, ACursorWalksAListOfPolylines) {

@@ -5,14 +5,39 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "charts/chart.h"
+#include "map/map_document.h"
+#include "messages/application.h"
+#include "storage/profile_map.h"
 #include "storage/text_file.h"
 
 namespace kml_testing {
+
+// The flight document as far as coordinates ask it: its chart, of the projection given.
+class ChartOfProjection : public FChart {
+ public:
+  explicit ChartOfProjection(WORD projection) : FChart("South") { projectionId_ = projection; }
+};
+
+class ChartDocument : public ROroDocument {
+ public:
+  const FChart* GetCurrentChart() const override { return chart; }
+  const FChart* chart = nullptr;
+};
+
+// A profile of the text, loaded from the path as the application's.
+inline void UseProfile(FApplication& app, const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(path.c_str(), FALSE));
+  app.SetProfile(profile);
+}
 
 // The writes between the document's head and tail, into a new file at the path.
 inline void WriteDocument(const std::string& path, const std::function<void(FTextFile*)>& write) {

@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include "analysis/track_analysis.h"
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
+#include "foundation/message_boxes.h"
+#include "foundation/rounded_division.h"
+#include "foundation/string_list.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "geo/geo_point.h"
+#include "kml/kml_export.h"
+#include "kml/string_ids.h"
+#include "map/map_document.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+FGeoPoint ToGeo(const FGridPoint& point) {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
+}
+
+// The label of a value table: the noun title-cased, then ":".
+CString Label(UINT nounId) {
+  CString label = StrLabelledFromId(nounId, CString(), true);
+  return label.TrimRight();
+}
+
+CString WithoutWhiteSpace(CString text) {
+  for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) text.Remove(blank);
+  return text;
+}
+
+}  // namespace
+
+int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL visible, const CString& styleId,
+                                     const CString& colour, double width, const CString& altitudeMode) {
+  if (!file || !BeginPlacemark(file, name, visible, CString()) ||
+      !WriteStyle(file, styleId, CString(), colour, -1, -1, width) || !BeginLineString(file, altitudeMode))
+    return 0;
+  FApplication* app = GetApplication();
+  if (flight_) {
+    const FFlightRange range = flight_->GetFlightRange();
+    FFixCursor fix(range);
+    const FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
+    const size_t polylines = analysis ? analysis->GetInterpolations().size() : 0;
+    if (app) app->ResetErrorCount();
+    for (size_t k = 0; k < polylines && fix.NextBefore(range.GetHigh()); ++k) {
+      const FGridPolyline& polyline = analysis->GetInterpolations()[k];
+      const int n = polyline.GetCount();
+      if (n > 0) {
+        const double a0 = fix.GetAltitude(kAltitudeWithOffset);
+        FFixCursor following(fix);
+        const double a1 = following.Next() ? following.GetAltitude(kAltitudeWithOffset) : a0;
+        const double step = (a1 - a0) / n;
+        for (int i = 0; i < n; ++i) {
+          const LONG altitude = RoundToNearestInt(a0 + i * step);
+          if (!file->WriteLine(ToGeo(polyline.GetAt(i)).GetKMLString(altitude), 0)) break;
+        }
+      }
+      SendProgressStep(1);
+      if (app && app->TooManyErrors()) {
+        ShowStringMessage(kIdsLoopErrorThreshold, 0);
+        break;
+      }
+    }
+  }
+  return EndLineString(file) && EndPlacemark(file) ? 1 : 0;
+}
+
+int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CString& title) {
+  if (!file) return 0;
+  if (fix.IsUnpositioned()) return 1;
+  const CString time = fix.GetTime().Format24Hour();
+  const LONG height = RoundToNearestInt(fix.GetAltitude(kAltitudeWithOffset));
+  const CString heightText =
+      FDecimal::FromInt(height, 0, CString(), kIntegerPicture).GetStringInUnits("Height", "99990", TRUE);
+  CString shortHeight = heightText;
+  shortHeight.Replace("ft", "'");
+  shortHeight = WithoutWhiteSpace(shortHeight);
+  const FGeoPoint position = fix.GetGeoPoint();
+
+  if (!BeginPlacemark(file, time + " " + shortHeight, TRUE, "FixStyle")) return 0;
+  FStringList lines;
+  lines.Append("<Point>");
+  lines.Append("<altitudeMode>absolute</altitudeMode>");
+  lines.Append("<coordinates>" + position.GetKMLString(height) + "</coordinates>");
+  lines.Append("</Point>");
+  lines.Append("<description>");
+  if (!WriteLines(file, lines)) return 0;
+  FStringList labels;
+  for (UINT noun : {kIdsTimeWord, kIdsAltitudeWord, kIdsCoordinatesWord}) labels.Append(Label(noun));
+  labels.Append(StrLoad(kIdsAsiWord) + ":");
+  FStringList values;
+  values.Append(time);
+  values.Append(heightText);
+  values.Append(position.Format());
+  // The fixes carry no airspeed: the row stays empty.
+  values.Append(CString());
+  if (!WriteValueTable(file, labels, values, title)) return 0;
+  lines.RemoveAll();
+  lines.Append("</description>");
+  lines.Append("<Snippet>");
+  lines.Append(StrXmlEscape(WithoutWhiteSpace(position.Format()), 0));
+  lines.Append("</Snippet>");
+  return WriteLines(file, lines) && EndPlacemark(file) ? 1 : 0;
+}
