@@ -51,6 +51,9 @@ class FKMLFlightExport : public FKMLExport {
   FKMLFlightExport(const CString& name, CFlight* flight) : FKMLExport(name), flight_(flight) {}
   CFlight* GetFlight() const { return flight_; }
 
+  // The information folder: a "Flight Data" placemark at the take-off with the flight's values
+  // (date, duration, glider, pilot, task, length, achievement) and the program's lines.
+  int WriteInfoPoints(FTextFile* file);
   // One placemark holding its own style and the flight's track over the flying range: each
   // interpolation polyline of the track analysis with altitudes stepped between two fixes. At the
   // application's error threshold the line ends early (E0550) and is still closed.

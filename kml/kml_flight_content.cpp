@@ -2,9 +2,17 @@
 
 #include "analysis/track_analysis.h"
 #include "foundation/decimal.h"
+#include "foundation/document.h"
+#include "graphics/colour.h"
+#include "messages/message.h"
+#include "messages/title_case.h"
+#include "messages/version_text.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
 #include "foundation/digit_picture.h"
 #include "foundation/message_boxes.h"
 #include "foundation/rounded_division.h"
+#include "foundation/split_lists.h"
 #include "foundation/string_list.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -22,6 +30,11 @@
 
 namespace {
 
+constexpr const char kInfoStyle[] = "InfoStyle";
+constexpr const char kInfoIcon[] = "kml/info.png";
+// The document colour of the information style.
+constexpr LONG kInfoColourId = 3;
+
 FGeoPoint ToGeo(const FGridPoint& point) {
   const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
@@ -38,7 +51,68 @@ CString WithoutWhiteSpace(CString text) {
   return text;
 }
 
+// The address of a file on the program's own site.
+CString SiteAddress(const CString& file) {
+  return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
+}
+
 }  // namespace
+
+int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
+  if (!file || !flight_) return 0;
+  FApplication* app = GetApplication();
+  const CString appName = app ? app->GetAppName() : CString();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const FColour colour = document ? document->LookupColour(kInfoColourId) : FColour();
+  const CString title =
+      StrJoin(appName, StrTitleCaseFromIds(kIdsFlightWord, kIdsInformationWord, kStrLabelKeepWords, CString()));
+
+  if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationWord, kStrLabelKeepWords, CString()), TRUE) ||
+      !WriteStyle(file, kInfoStyle, SiteAddress(kInfoIcon), KmlColourText(colour, 255), 1.0, 0.8, -1) ||
+      !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightWord, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
+                      kInfoStyle))
+    return 0;
+  FStringList lines;
+  lines.Append("<Point>");
+  lines.Append("<altitudeMode>relativeToGround</altitudeMode>");
+  lines.Append("<coordinates>" + flight_->GetRangeStartFix().GetPosition().GetKMLString(100) + "</coordinates>");
+  lines.Append("</Point>");
+  lines.Append("<description>");
+  if (!WriteLines(file, lines)) return 0;
+
+  const FEditboxList header(flight_->GetHeaderText());
+  CString glider = header.GetLabelValue(StrLoad(kIdsGliderTypeWord), FALSE);
+  StrAppendJoined(glider, flight_->GetGliderIdentifier(0), " - ");
+  const FTask* task = GetCurrentTask();
+  FStringList labels;
+  for (UINT noun : {kIdsDateWord, kIdsDurationWord, kIdsGliderWord, kIdsPilotWord, kIdsTaskWord, kIdsLengthWord,
+                    kIdsAchievementWord})
+    labels.Append(Label(noun));
+  FStringList values;
+  values.Append(flight_->GetDate().FormatDayMonthYear('/'));
+  values.Append(FTime(flight_->GetFlightDuration(FALSE), 0, CString(), kDurationPicture).GetString(CString()));
+  values.Append(glider);
+  values.Append(header.GetLabelValue(StrLoad(kIdsPilotWord), FALSE));
+  values.Append(task ? task->GetName() : CString());
+  values.Append(task ? task->FormatDistance() : CString());
+  // The performance gives no achievement text yet: the row stays empty.
+  values.Append(CString());
+  if (!WriteValueTable(file, labels, values, title)) return 0;
+
+  const CString host = StrLoad(kIdsWebHost);
+  const CString link = KmlStartTag("a", FStringList::Of(StrXmlAttribute("href", SiteAddress(CString())))) +
+                       "<strong>" + StrXmlEscape(host, 0) + "</strong></a>";
+  FStringList rows;
+  rows.Append(FMessage::WithTwoArguments(kIdsGeneratedBy, StrXmlEscape(FormatVersionText(CString(), -1, -1, -1), 0),
+                                         StrXmlEscape(flight_->GetFileName(), 0))
+                  .GetText());
+  rows.Append(FMessage::WithArgument(kIdsFurtherInformation, link).GetText());
+  if (!WriteTitleTable(file, rows, CString())) return 0;
+  lines.RemoveAll();
+  lines.Append("</description>");
+  lines.Append(KmlElement("Snippet", title));
+  return WriteLines(file, lines) && EndPlacemark(file) && EndFolder(file) ? 1 : 0;
+}
 
 int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL visible, const CString& styleId,
                                      const CString& colour, double width, const CString& altitudeMode) {
