@@ -38,11 +38,6 @@ class FLogbookFile : public FBlockedFile {
   }
 };
 
-CString Field(const BYTE* record, int offset, int width) {
-  const char* text = reinterpret_cast<const char*>(record + offset);
-  return CString(text, static_cast<int>(strnlen(text, static_cast<std::size_t>(width))));
-}
-
 }  // namespace
 
 FLogbook::FLogbook(const CString& path) : FRecordTable(kFileTypeLogbook, kRecordLength, path) {
@@ -170,7 +165,7 @@ FStringList FLogbook::DistinctValues(LONG from, int offset, int width) {
   std::set<std::string> values;
   if (from <= 0) return FStringList();
   CTableCursor cursor(this, from - 1);
-  while (cursor.Next()) values.insert(Field(cursor.GetRecord(), offset, width).str());
+  while (cursor.Next()) values.insert(LogbookRecordText(cursor.GetRecord(), offset, width).str());
   FStringList list;
   for (const std::string& value : values) list.Append(CString(value));
   return list;

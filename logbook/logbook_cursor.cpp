@@ -73,8 +73,7 @@ LONG FLogbookEntryCursor::GetRecordFlags() const {
 
 CString FLogbookEntryCursor::GetGliderType() const {
   if (IsUnpositioned()) return CString();
-  const char* text = reinterpret_cast<const char*>(GetRecord() + 36);
-  return CString(text, static_cast<int>(strnlen(text, 24)));
+  return LogbookRecordText(GetRecord(), 36, 24);
 }
 
 CString StrDescribeLogbookCursor(const FLogbookCursor* cursor) { return cursor ? CString("<>") : StrLoad(kIdsNullWord); }

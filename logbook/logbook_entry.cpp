@@ -140,10 +140,12 @@ LONG FLogbookEntry::GetLong(int offset) const {
 
 void FLogbookEntry::SetLong(int offset, LONG value) { std::memcpy(record_ + offset, &value, sizeof value); }
 
-CString FLogbookEntry::GetChars(int offset, int width) const {
-  const char* text = reinterpret_cast<const char*>(record_ + offset);
+CString LogbookRecordText(const BYTE* record, int offset, int width) {
+  const char* text = reinterpret_cast<const char*>(record + offset);
   return CString(text, static_cast<int>(strnlen(text, static_cast<std::size_t>(width))));
 }
+
+CString FLogbookEntry::GetChars(int offset, int width) const { return LogbookRecordText(record_, offset, width); }
 
 BOOL FLogbookEntry::SetChars(int offset, int width, const CString& text) {
   std::memset(record_ + offset, 0, static_cast<std::size_t>(width));

@@ -132,5 +132,8 @@ class FLogbookEntry : public FRecord {
   CString notes_;
 };
 
+// A character field of a stored record: its text up to the first NUL or the width.
+CString LogbookRecordText(const BYTE* record, int offset, int width);
+
 // "<number date "type" "crew" "file">", or "null" for none.
 CString StrDescribeLogbookEntry(const FLogbookEntry* entry);

@@ -1,3 +1,5 @@
+#include "kml/kml_flight_export.h"
+
 #include <cmath>
 
 #include "analysis/track_analysis.h"
@@ -18,7 +20,6 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "geo/geo_point.h"
-#include "kml/kml_export.h"
 #include "kml/string_ids.h"
 #include "map/map_document.h"
 #include "messages/application.h"

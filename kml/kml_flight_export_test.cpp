@@ -14,7 +14,7 @@
 #include "flight/flight_fix.h"
 #include "analysis/flight_summary.h"
 #include "foundation/dictionary.h"
-#include "kml/kml_export.h"
+#include "kml/kml_flight_export.h"
 #include "kml/kml_test_support.h"
 #include "map/map_document.h"
 #include "tasks/current_task.h"
