@@ -91,8 +91,9 @@ int FLogbook::Load() {
 // ---- records
 
 FLogbookEntry* FLogbook::GetRecordAt(LONG recordNumber, BOOL withTexts) {
+  // The table's own cursor follows, so that ReplaceEntry replaces the record handed out.
   FLogbookCursor* cursor = GetTotalsCursor();
-  if (recordNumber <= 0 || !cursor->MoveToRecord(recordNumber)) return nullptr;
+  if (recordNumber <= 0 || !cursor->MoveToRecord(recordNumber) || !GoToRecord(recordNumber)) return nullptr;
   return static_cast<FLogbookEntry*>(MakeRecord(cursor, withTexts));
 }
 

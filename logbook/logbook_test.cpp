@@ -226,10 +226,10 @@ TEST_F(LogbookFile, AReplacedEntryKeepsItsPlaceOrMovesWithItsDate) {
     entry->SetNotes(CString('n', 100));
     entry->SetTaskName("edited");
     ASSERT_TRUE(logbook->ReplaceEntryAt(2, std::move(entry)));
-    // A new date moves the record.
+    // A new date moves the record; the record handed out last is the one replaced.
     entry.reset(logbook->GetRecordAt(1, TRUE));
     entry->SetDateDigits("20170901");
-    ASSERT_TRUE(logbook->ReplaceEntryAt(1, std::move(entry)));
+    ASSERT_TRUE(logbook->ReplaceEntry(std::move(entry)));
   }
   auto logbook = Reopened();
   EXPECT_EQ(Records(*logbook), (std::vector<std::string>{"20170702 edited", "20170803 0803", "20170901 0601"}));
