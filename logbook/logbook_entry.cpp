@@ -93,6 +93,28 @@ CString ChoiceOf(const CString& text, const char* list) {
   return CString();
 }
 
+// The text of the block at the link (-1: none). The block's head is checked before its text is
+// read: the type the link should find, a capacity of a multiple of 32 inside the file, and -1;
+// anything else is corrupt data and gives no text.
+BOOL ReadTextBlock(FBinaryFile& file, LONG link, WORD type, CString& text) {
+  if (link == -1) return TRUE;
+  BYTE head[CStringBlock::kHeadSize] = {};
+  const LONGLONG length = file.GetLength();
+  const LONGLONG at = link;
+  const bool readable = at >= 0 && at + CStringBlock::kHeadSize <= length && file.ReadAt(link, head, sizeof head);
+  const WORD capacity = readable ? GetWord(head + 2) : 0;
+  LONG third;
+  std::memcpy(&third, head + 4, sizeof third);
+  if (!readable || GetWord(head) != type || capacity == 0 || capacity % 32 != 0 ||
+      at + CStringBlock::kHeadSize + capacity > length || third != -1) {
+    CString detail;
+    detail.Format("type %u link %ld", type, static_cast<long>(link));
+    ReportCorrupt("LbkEnt:RdTxt:E001", detail, &file);
+    return FALSE;
+  }
+  return CStringBlock(type).Read(file, link, text);
+}
+
 }  // namespace
 
 // ---- construction
@@ -225,8 +247,8 @@ CString FLogbookEntry::GetFlightFile() const {
   FBlockedFile file(logbook);
   if (!file.OpenWithHeader()) return CString();
   CString text;
-  CStringBlock(kFlightFileBlock).Read(file, GetLong(kFlightFileLink), text);
-  file.Close();
+  ReadTextBlock(file, GetLong(kFlightFileLink), kFlightFileBlock, text);
+  if (file.IsOpen()) file.Close();
   return text;
 }
 
@@ -266,8 +288,8 @@ BOOL FLogbookEntry::ReadTexts(FBinaryFile& file) {
   if (IsSummary()) return TRUE;
   flightFile_.Empty();
   notes_.Empty();
-  return CStringBlock(kFlightFileBlock).Read(file, GetLong(kFlightFileLink), flightFile_) &&
-         CStringBlock(kNotesBlock).Read(file, GetLong(kNotesLink), notes_);
+  return ReadTextBlock(file, GetLong(kFlightFileLink), kFlightFileBlock, flightFile_) &&
+         ReadTextBlock(file, GetLong(kNotesLink), kNotesBlock, notes_);
 }
 
 BOOL FLogbookEntry::StoreFixed(BYTE* address) {

@@ -296,13 +296,21 @@ TEST_F(LogbookFile, ADamagedFileIsRefusedWithItsCodedMessage) {
     ASSERT_FALSE(BoxTexts().empty()) << c.what;
     EXPECT_NE(BoxTexts()[0].find(c.site), std::string::npos) << c.what << ": " << BoxTexts()[0];
   }
-  // A flight-file link past the end of the file reads as no text.
-  std::string bad = sound;
-  bad.replace(52 + 4, 4, Le32({0x7FFFFF00}));
-  WriteBytes(path_, bad);
-  FLogbook logbook(path_.c_str());
-  ASSERT_TRUE(logbook.Load());
-  EXPECT_EQ(logbook.GetFlightFileAt(1), "");
+  // A flight-file link past the end of the file, or to something that is no flight-file block,
+  // is corrupt data and reads as no text.
+  for (LONG link : {0x7FFFFF00, 42, -7}) {
+    std::string bad = sound;
+    bad.replace(52 + 4, 4, Le32({link}));
+    WriteBytes(path_, bad);
+    platform::testing::ResetHarness();
+    FLogbook logbook(path_.c_str());
+    ASSERT_TRUE(logbook.Load());
+    EXPECT_EQ(logbook.GetFlightFileAt(1), "") << link;
+    std::unique_ptr<FLogbookEntry> entry(logbook.GetRecordAt(1, FALSE));
+    EXPECT_EQ(entry->GetFlightFile(), "") << link;
+    ASSERT_FALSE(BoxTexts().empty()) << link;
+    EXPECT_NE(BoxTexts()[0].find("LbkEnt:RdTxt:E001"), std::string::npos) << BoxTexts()[0];
+  }
 }
 
 TEST_F(LogbookFile, TypeSummariesLeadTheTableAsTriples) {
