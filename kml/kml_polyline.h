@@ -3,7 +3,7 @@
 // none). Three reshaping passes rebuild it in place from a copy of its points: Smooth replaces
 // each sharp corner by a circular arc tangent to both legs, AverageCorners moves each inner point
 // to the midpoint of its neighbours, CutCorners replaces each inner point by a short straight
-// piece across it. WriteTour writes one KML coordinate line per point.
+// segment across it. WriteTour writes one KML coordinate line per point.
 #include "foundation/list_cursor.h"
 #include "geo/grid_polyline.h"
 
@@ -22,7 +22,7 @@ class FKMLPolyline : public FGridPolyline {
   // of 0 or less is a logic error and changes nothing. A corner that folds back exactly stays.
   void Smooth(double limit, double angle);
   void AverageCorners();
-  // The piece runs through the corner at right angles to its bisector, reaching at most limit
+  // The segment runs through the corner at right angles to its bisector, reaching at most limit
   // (and 0.3 of each leg) to either side.
   void CutCorners(double limit);
   // Through the active map document's projection; 0 without a file, else 1 (also after a failed

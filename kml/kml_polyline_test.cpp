@@ -161,12 +161,12 @@ TEST_F(KmlPolyline, CutCornersCrossEachCornerAtRightAnglesToItsBisector) {
   EXPECT_NEAR(Distance(second, 0, 0), 200, 1e-6);
   EXPECT_LT(first.GetY(), 0) << "on the incoming side";
   EXPECT_LT(second.GetX(), 0) << "on the outgoing side";
-  // The bisector points south-west; the piece runs south-east to north-west through V.
+  // The bisector points south-west; the segment runs south-east to north-west through V.
   EXPECT_NEAR(first.GetX(), -first.GetY(), 1e-6);
   EXPECT_NEAR(second.GetX(), -second.GetY(), 1e-6);
   EXPECT_EQ(first.GetId(), 1140) << "1000 + 0.7 x 200";
   EXPECT_EQ(second.GetId(), 1170) << "1200 + 0.3 x -100";
-  // Short legs limit the piece to 0.3 of them.
+  // Short legs limit the segment to 0.3 of them.
   FKMLPolyline shortLegs = RightAngle(100, 1000);
   shortLegs.CutCorners(200);
   EXPECT_NEAR(Distance(shortLegs.GetAt(1), 0, 0), 30, 1e-6);
