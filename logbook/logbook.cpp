@@ -1,54 +1,35 @@
 #include "logbook/logbook.h"
 
-#include <cstring>
+#include <new>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "foundation/string_list.h"
-
-#include "logbook/string_ids.h"
-#include "messages/private_messages.h"
-#include "platform/mfc/win_app.h"
-#include "storage/blocked_file.h"
-#include "storage/file_definitions.h"
+#include "foundation/date.h"
 #include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "logbook/logbook_block.h"
+#include "logbook/logbook_cursor.h"
+#include "logbook/logbook_entry.h"
+#include "logbook/logbook_field_ids.h"
+#include "logbook/string_ids.h"
+#include "logbook/type_experience_summary.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "storage/blocked_file.h"
+#include "storage/dword_option.h"
+#include "storage/file_definitions.h"
+#include "storage/main_window_progress.h"
 
 namespace {
 
-constexpr int kFlagsOffset = 12;
 constexpr int kDateOffset = 28;
-constexpr int kDateWidth = 8;
 constexpr int kGliderTypeOffset = 36;
-constexpr int kGliderTypeWidth = 24;
 constexpr int kGliderNumberOffset = 60;
-constexpr int kGliderNumberWidth = 6;
-// Record flag of a type-summary record.
-constexpr LONG kSummaryFlag = 2;
+constexpr int kLaunchSiteOffset = 66;
+constexpr int kLaunchTypeOffset = 90;
 
-bool IsSummary(const BYTE* record) {
-  LONG flags;
-  std::memcpy(&flags, record + kFlagsOffset, sizeof flags);
-  return (flags & kSummaryFlag) != 0;
-}
-
-CString Field(const BYTE* record, int offset, int width) {
-  const char* text = reinterpret_cast<const char*>(record + offset);
-  return CString(text, static_cast<int>(strnlen(text, static_cast<std::size_t>(width))));
-}
-
-FStringList Sorted(const std::set<std::string>& values) {
-  FStringList list;
-  for (const std::string& value : values) list.Append(CString(value));
-  return list;
-}
-
-class FLogbookBlock : public FRecordBlock {
- public:
-  using FRecordBlock::FRecordBlock;
-  CString GetRecordKey(int i) const override { return GetRecordText(i, kDateOffset, kDateWidth); }
-};
-
-// The logbook's own file of its path and type.
+// The logbook's own file of its path and type, closed on every way out.
 class FLogbookFile : public FBlockedFile {
  public:
   explicit FLogbookFile(FLogbook* logbook) : FBlockedFile(logbook) {}
@@ -57,21 +38,38 @@ class FLogbookFile : public FBlockedFile {
   }
 };
 
-void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
-}
-
 }  // namespace
 
-FLogbook::FLogbook(const CString& path) : FRecordTable(kFileTypeLogbook, kRecordLength, path) { ResetBrowsePosition(); }
+FLogbook::FLogbook(const CString& path) : FRecordTable(kFileTypeLogbook, kRecordLength, path) {
+  totalsCursor_ = std::make_unique<FLogbookCursor>(this);
+  ResetBrowsePosition();
+}
+
+FLogbook::~FLogbook() = default;
 
 FRecordBlock* FLogbook::MakeBlock(const FRecordBlock* templateBlock, LONG position) {
   return new FLogbookBlock(this, templateBlock, position);
 }
 
+FRecord* FLogbook::MakeRecord(const CTableCursor* cursor, int withTexts) {
+  if (!cursor || cursor->IsUnpositioned()) return nullptr;
+  auto* entry = new (std::nothrow) FLogbookEntry(*cursor);
+  if (!entry || !withTexts || entry->IsSummary()) return entry;
+  FLogbookFile file(this);
+  if (file.OpenWithHeader()) entry->ReadTexts(file);
+  return entry;
+}
+
+FLogbookCursor* FLogbook::GetTotalsCursor() {
+  totalsCursor_->RefreshCount();
+  return totalsCursor_.get();
+}
+
+// ---- file
+
 BOOL FLogbook::CreateFile() {
   if (GetBlockCount() == 0 && !AddEmptyBlock()) {
-    ReportMemory("Lbk:CrtFile:E001", CString());
+    ReportMemory("Lbk:CrtFile:E001", Describe());
     return FALSE;
   }
   FLogbookFile file(this);
@@ -82,12 +80,204 @@ BOOL FLogbook::CreateFile() {
 int FLogbook::Load() {
   FLogbookFile file(this);
   if (!file.OpenWithHeader() || !TakeHeader(&file)) return 0;
-  SendToMainWindow(WM_PROGRESS_BEGIN, kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
+  SendProgressBegin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
   const BOOL read = ReadBlocks(&file);
-  SendToMainWindow(WM_PROGRESS_END, 0, 0);
+  SendProgressEnd();
   file.Close();
+  if (FFlagOptions("REPORTS,Table,0,logbook", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   return read;
 }
+
+// ---- records
+
+FLogbookEntry* FLogbook::GetRecordAt(LONG recordNumber, BOOL withTexts) {
+  // The table's own cursor follows, so that ReplaceEntry replaces the record handed out.
+  FLogbookCursor* cursor = GetTotalsCursor();
+  if (recordNumber <= 0 || !cursor->MoveToRecord(recordNumber) || !GoToRecord(recordNumber)) return nullptr;
+  return static_cast<FLogbookEntry*>(MakeRecord(cursor, withTexts));
+}
+
+FLogbookEntry* FLogbook::GetLastEntry(BOOL withTexts) {
+  std::unique_ptr<FLogbookEntry> last(GetRecordAt(CountRecords(), withTexts));
+  return last && !last->IsSummary() ? last.release() : nullptr;
+}
+
+BOOL FLogbook::HasFlightFileAt(LONG recordNumber) {
+  const std::unique_ptr<FLogbookEntry> entry(GetRecordAt(recordNumber, FALSE));
+  return entry && entry->HasFlightFileLink();
+}
+
+LONG FLogbook::GetFirstEntryNumber() {
+  FLogbookEntryCursor cursor(this, 0);
+  while (cursor.Next())
+    if (!(cursor.GetRecordFlags() & FLogbookEntry::kSummary)) return cursor.GetRecordNumber();
+  return 0;
+}
+
+CString FLogbook::GetFirstEntryDate() {
+  const LONG first = GetFirstEntryNumber();
+  return first ? GetEntryDate(first) : FToday().GetDigits();
+}
+
+CString FLogbook::GetLastEntryDate() {
+  const std::unique_ptr<FLogbookEntry> last(GetLastEntry(FALSE));
+  return last ? last->GetDateDigits() : FToday().GetDigits();
+}
+
+CString FLogbook::GetEntryDate(LONG recordNumber) {
+  const std::unique_ptr<FLogbookEntry> entry(GetRecordAt(recordNumber, FALSE));
+  return entry ? entry->GetDateDigits() : CString("00000000");
+}
+
+CString FLogbook::GetFlightFileAt(LONG recordNumber) {
+  const std::unique_ptr<FLogbookEntry> entry(GetRecordAt(recordNumber, TRUE));
+  return entry ? entry->GetFlightFile() : CString();
+}
+
+BOOL FLogbook::InsertEntry(std::unique_ptr<FLogbookEntry> entry) {
+  if (!entry) {
+    ReportLogic("Lbk:InsEnt:E001", Describe());
+    return FALSE;
+  }
+  if (!AddRecord(entry.get(), 0)) return FALSE;
+  const LONG inserted = GetCursor()->GetRecordNumber();
+  if (browseSelection_ != 0 && browseSelection_ >= inserted) {
+    ++browseSelection_;
+    ++browseTop_;
+  }
+  return TRUE;
+}
+
+BOOL FLogbook::ReplaceEntry(std::unique_ptr<FLogbookEntry> entry) {
+  if (!entry || GetCursor()->IsUnpositioned()) return FALSE;
+  return UpdateRecord(entry.get());
+}
+
+BOOL FLogbook::ReplaceEntryAt(LONG recordNumber, std::unique_ptr<FLogbookEntry> entry) {
+  if (!GoToRecord(recordNumber)) return FALSE;
+  return ReplaceEntry(std::move(entry));
+}
+
+BOOL FLogbook::DeleteEntryAt(LONG recordNumber) { return DeleteRecord(recordNumber); }
+
+// ---- value lists
+
+FStringList FLogbook::DistinctValues(LONG from, int offset, int width) {
+  std::set<std::string> values;
+  if (from <= 0) return FStringList();
+  CTableCursor cursor(this, from - 1);
+  while (cursor.Next()) values.insert(LogbookRecordText(cursor.GetRecord(), offset, width).str());
+  FStringList list;
+  for (const std::string& value : values) list.Append(CString(value));
+  return list;
+}
+
+FStringList FLogbook::GetGliderTypes() { return DistinctValues(1, kGliderTypeOffset, 24); }
+FStringList FLogbook::GetGliderNumbers() { return DistinctValues(GetFirstEntryNumber(), kGliderNumberOffset, 6); }
+FStringList FLogbook::GetLaunchSites() { return DistinctValues(GetFirstEntryNumber(), kLaunchSiteOffset, 24); }
+FStringList FLogbook::GetLaunchTypes() { return DistinctValues(GetFirstEntryNumber(), kLaunchTypeOffset, 2); }
+
+FStringList FLogbook::GetValues(int id) {
+  switch (id) {
+    case LogbookFieldId::kGliderType:
+      return GetGliderTypes();
+    case LogbookFieldId::kCrewCapacity:
+      return FStringList::SplitAtChar("P1,P2", ',', FALSE);
+    case LogbookFieldId::kGliderNumber:
+      return GetGliderNumbers();
+    case LogbookFieldId::kLaunchSite:
+      return GetLaunchSites();
+    case LogbookFieldId::kLaunchType:
+      return GetLaunchTypes();
+    case LogbookFieldId::kMonth:
+      return FStringList::SplitAtChar(StrLoad(kIdsMonthNames), ',', FALSE);
+    default:
+      ReportLogic("Lbk:GetVals:E001", StrJoin(StrTraceInt(id), Describe()));
+      return FStringList();
+  }
+}
+
+// ---- type summaries
+
+LONG FLogbook::FindSummary(const CString& gliderType) {
+  FLogbookEntryCursor cursor(this, 0);
+  while (cursor.Next() && (cursor.GetRecordFlags() & FLogbookEntry::kSummary)) {
+    if (cursor.GetRecordNumber() % 3 == 1 && cursor.GetGliderType().CompareNoCase(gliderType) == 0)
+      return cursor.GetRecordNumber();
+  }
+  return 0;
+}
+
+BOOL FLogbook::StoreSummaryRoles(FTypeExperienceSummary& summary, LONG at) {
+  const auto& keys = FTypeExperienceSummary::kRoleKeys;
+  // What to restore: the records replaced so far, or the numbers inserted so far.
+  std::vector<std::unique_ptr<FLogbookEntry>> replaced;
+  std::vector<LONG> inserted;
+  for (const char* key : keys) {
+    std::unique_ptr<FLogbookEntry> record = summary.TakeRole(key);
+    BOOL stored;
+    if (at == 0) {
+      stored = InsertEntry(std::move(record));
+      if (stored) inserted.push_back(GetCursor()->GetRecordNumber());
+    } else {
+      const LONG number = at + static_cast<LONG>(replaced.size());
+      std::unique_ptr<FLogbookEntry> old(GetRecordAt(number, FALSE));
+      stored = old && ReplaceEntryAt(number, std::move(record));
+      if (stored) replaced.push_back(std::move(old));
+    }
+    if (stored) continue;
+    for (auto number = inserted.rbegin(); number != inserted.rend(); ++number) DeleteEntryAt(*number);
+    for (size_t i = 0; i < replaced.size(); ++i)
+      ReplaceEntryAt(at + static_cast<LONG>(i), std::move(replaced[i]));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FLogbook::InsertSummary(std::unique_ptr<FTypeExperienceSummary> summary) {
+  if (!summary || !summary->HasAllRoles()) {
+    ReportLogic("Lbk:InsrtSmry:E001", StrJoin(summary ? summary->Describe() : CString(), Describe()));
+    return FALSE;
+  }
+  if (FindSummary(summary->GetName())) {
+    ReportLogic("Lbk:InsrtSmry:E001", StrJoin(summary->Describe(), Describe()));
+    return FALSE;
+  }
+  return StoreSummaryRoles(*summary, 0);
+}
+
+BOOL FLogbook::ReplaceSummary(std::unique_ptr<FTypeExperienceSummary> summary) {
+  if (!summary) return FALSE;
+  const LONG at = summary->GetId();
+  const CString detail = StrJoin(summary->Describe(), Describe());
+  if (!summary->HasAllRoles()) {
+    ReportLogic("Lbk:RepSmry:E001C", detail);
+    return FALSE;
+  }
+  for (LONG number = at; number < at + 3; ++number) {
+    FLogbookEntryCursor cursor(this, number);
+    if (number <= 0 || !(cursor.GetRecordFlags() & FLogbookEntry::kSummary)) {
+      ReportLogic("Lbk:RepSmry:E001A", detail);
+      return FALSE;
+    }
+    if (cursor.GetGliderType().CompareNoCase(summary->GetName()) != 0) {
+      ReportLogic("Lbk:RepSmry:E001B", detail);
+      return FALSE;
+    }
+  }
+  return StoreSummaryRoles(*summary, at);
+}
+
+int FLogbook::MergeSummary(std::unique_ptr<FTypeExperienceSummary> summary) {
+  if (!summary) return kMergeFailed;
+  const LONG at = FindSummary(summary->GetName());
+  if (at == 0) return InsertSummary(std::move(summary)) ? kMergeInserted : kMergeFailed;
+  auto stored = std::make_unique<FTypeExperienceSummary>(at, summary->GetName(), this);
+  for (const char* key : FTypeExperienceSummary::kRoleKeys) stored->MergeTypeSummary(summary->TakeRole(key));
+  return ReplaceSummary(std::move(stored)) ? kMergeAdded : kMergeFailed;
+}
+
+// ---- browse position
 
 void FLogbook::SetBrowsePosition(LONG topRecord, LONG selection, BOOL keep) {
   browseTop_ = topRecord;
@@ -102,27 +292,4 @@ void FLogbook::ResetBrowsePosition() {
   }
   browseTop_ = 0;
   browseSelection_ = 0;
-}
-
-LONG FLogbook::GetFirstEntryNumber() {
-  CTableCursor cursor(this, 0);
-  while (cursor.Next())
-    if (!IsSummary(cursor.GetRecord())) return cursor.GetRecordNumber();
-  return 0;
-}
-
-FStringList FLogbook::GetGliderTypes() {
-  std::set<std::string> types;
-  CTableCursor cursor(this, 0);
-  while (cursor.Next()) types.insert(Field(cursor.GetRecord(), kGliderTypeOffset, kGliderTypeWidth).str());
-  return Sorted(types);
-}
-
-FStringList FLogbook::GetGliderNumbers() {
-  std::set<std::string> numbers;
-  const LONG first = GetFirstEntryNumber();
-  if (first == 0) return FStringList();
-  CTableCursor cursor(this, first - 1);
-  while (cursor.Next()) numbers.insert(Field(cursor.GetRecord(), kGliderNumberOffset, kGliderNumberWidth).str());
-  return Sorted(numbers);
 }

@@ -2,6 +2,7 @@
 // A logbook record for tests, of the fields that the glider lists read: its date (the key),
 // record flags, glider type and glider number.
 #include <cstring>
+#include <memory>
 
 #include "logbook/logbook.h"
 
@@ -25,3 +26,17 @@ class GliderRecord : public FRecord {
   BYTE bytes_[FLogbook::kRecordLength] = {};
   CString date_;
 };
+
+#include "logbook/logbook_entry.h"
+
+// A logbook entry of the date, glider type, flights, minutes and km.
+inline std::unique_ptr<FLogbookEntry> MakeEntry(const char* date, const char* type, LONG flights = 1, LONG minutes = 60,
+                                                double km = 0.0) {
+  auto entry = std::make_unique<FLogbookEntry>(0);
+  entry->SetDateDigits(date);
+  entry->SetGliderType(type);
+  entry->SetFlightCount(flights);
+  entry->SetDuration(minutes);
+  entry->SetDistance(km);
+  return entry;
+}

@@ -3,3 +3,4 @@
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsLoadingLogbook = 353;  // "Loading logbook"
+inline constexpr UINT kIdsMonthNames = 9122;     // "Jan,Feb,Mar,April,May,June,July,Aug,Sept,Oct,Nov,Dec"

@@ -1,0 +1,189 @@
+#include "kml/kml_flight_export.h"
+
+#include <cmath>
+
+#include "analysis/track_analysis.h"
+#include "foundation/decimal.h"
+#include "foundation/document.h"
+#include "graphics/colour.h"
+#include "messages/message.h"
+#include "messages/title_case.h"
+#include "messages/version_text.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+#include "foundation/digit_picture.h"
+#include "foundation/message_boxes.h"
+#include "foundation/rounded_division.h"
+#include "foundation/split_lists.h"
+#include "foundation/string_list.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "geo/geo_point.h"
+#include "kml/string_ids.h"
+#include "map/map_document.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr const char kInfoStyle[] = "InfoStyle";
+constexpr const char kInfoIcon[] = "kml/info.png";
+// The document colour of the information style.
+constexpr LONG kInfoColourId = 3;
+
+FGeoPoint ToGeo(const FGridPoint& point) {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
+}
+
+// The label of a value table: the noun title-cased, then ":".
+CString Label(UINT nounId) {
+  CString label = StrLabelledFromId(nounId, CString(), true);
+  return label.TrimRight();
+}
+
+CString WithoutWhiteSpace(CString text) {
+  for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) text.Remove(blank);
+  return text;
+}
+
+// The address of a file on the program's own site.
+CString SiteAddress(const CString& file) {
+  return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
+}
+
+}  // namespace
+
+int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
+  if (!file || !flight_) return 0;
+  FApplication* app = GetApplication();
+  const CString appName = app ? app->GetAppName() : CString();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const FColour colour = document ? document->LookupColour(kInfoColourId) : FColour();
+  const CString title =
+      StrJoin(appName, StrTitleCaseFromIds(kIdsFlightWord, kIdsInformationWord, kStrLabelKeepWords, CString()));
+
+  if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationWord, kStrLabelKeepWords, CString()), TRUE) ||
+      !WriteStyle(file, kInfoStyle, SiteAddress(kInfoIcon), KmlColourText(colour, 255), 1.0, 0.8, -1) ||
+      !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightWord, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
+                      kInfoStyle))
+    return 0;
+  FStringList lines;
+  lines.Append("<Point>");
+  lines.Append("<altitudeMode>relativeToGround</altitudeMode>");
+  lines.Append("<coordinates>" + flight_->GetRangeStartFix().GetPosition().GetKMLString(100) + "</coordinates>");
+  lines.Append("</Point>");
+  lines.Append("<description>");
+  if (!WriteLines(file, lines)) return 0;
+
+  const FEditboxList header(flight_->GetHeaderText());
+  CString glider = header.GetLabelValue(StrLoad(kIdsGliderTypeWord), FALSE);
+  StrAppendJoined(glider, flight_->GetGliderIdentifier(0), " - ");
+  const FTask* task = GetCurrentTask();
+  FStringList labels;
+  for (UINT noun : {kIdsDateWord, kIdsDurationWord, kIdsGliderWord, kIdsPilotWord, kIdsTaskWord, kIdsLengthWord,
+                    kIdsAchievementWord})
+    labels.Append(Label(noun));
+  FStringList values;
+  values.Append(flight_->GetDate().FormatDayMonthYear('/'));
+  values.Append(FTime(flight_->GetFlightDuration(FALSE), 0, CString(), kDurationPicture).GetString(CString()));
+  values.Append(glider);
+  values.Append(header.GetLabelValue(StrLoad(kIdsPilotWord), FALSE));
+  values.Append(task ? task->GetName() : CString());
+  values.Append(task ? task->FormatDistance() : CString());
+  // The performance gives no achievement text yet: the row stays empty.
+  values.Append(CString());
+  if (!WriteValueTable(file, labels, values, title)) return 0;
+
+  const CString host = StrLoad(kIdsWebHost);
+  const CString link = KmlStartTag("a", FStringList::Of(StrXmlAttribute("href", SiteAddress(CString())))) +
+                       "<strong>" + StrXmlEscape(host, 0) + "</strong></a>";
+  FStringList rows;
+  rows.Append(FMessage::WithTwoArguments(kIdsGeneratedBy, StrXmlEscape(FormatVersionText(CString(), -1, -1, -1), 0),
+                                         StrXmlEscape(flight_->GetFileName(), 0))
+                  .GetText());
+  rows.Append(FMessage::WithArgument(kIdsFurtherInformation, link).GetText());
+  if (!WriteTitleTable(file, rows, CString())) return 0;
+  lines.RemoveAll();
+  lines.Append("</description>");
+  lines.Append(KmlElement("Snippet", title));
+  return WriteLines(file, lines) && EndPlacemark(file) && EndFolder(file) ? 1 : 0;
+}
+
+int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL visible, const CString& styleId,
+                                     const CString& colour, double width, const CString& altitudeMode) {
+  if (!file || !BeginPlacemark(file, name, visible, CString()) ||
+      !WriteStyle(file, styleId, CString(), colour, -1, -1, width) || !BeginLineString(file, altitudeMode))
+    return 0;
+  FApplication* app = GetApplication();
+  if (flight_) {
+    const FFlightRange range = flight_->GetFlightRange();
+    FFixCursor fix(range);
+    const FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
+    const size_t polylines = analysis ? analysis->GetInterpolations().size() : 0;
+    if (app) app->ResetErrorCount();
+    for (size_t k = 0; k < polylines && fix.NextBefore(range.GetHigh()); ++k) {
+      const FGridPolyline& polyline = analysis->GetInterpolations()[k];
+      const int n = polyline.GetCount();
+      if (n > 0) {
+        const double a0 = fix.GetAltitude(kAltitudeWithOffset);
+        FFixCursor following(fix);
+        const double a1 = following.Next() ? following.GetAltitude(kAltitudeWithOffset) : a0;
+        const double step = (a1 - a0) / n;
+        for (int i = 0; i < n; ++i) {
+          const LONG altitude = RoundToNearestInt(a0 + i * step);
+          if (!file->WriteLine(ToGeo(polyline.GetAt(i)).GetKMLString(altitude), 0)) break;
+        }
+      }
+      SendProgressStep(1);
+      if (app && app->TooManyErrors()) {
+        ShowStringMessage(kIdsLoopErrorThreshold, 0);
+        break;
+      }
+    }
+  }
+  return EndLineString(file) && EndPlacemark(file) ? 1 : 0;
+}
+
+int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CString& title) {
+  if (!file) return 0;
+  if (fix.IsUnpositioned()) return 1;
+  const CString time = fix.GetTime().Format24Hour();
+  const LONG height = RoundToNearestInt(fix.GetAltitude(kAltitudeWithOffset));
+  const CString heightText =
+      FDecimal::FromInt(height, 0, CString(), kIntegerPicture).GetStringInUnits("Height", "99990", TRUE);
+  CString shortHeight = heightText;
+  shortHeight.Replace("ft", "'");
+  shortHeight = WithoutWhiteSpace(shortHeight);
+  const FGeoPoint position = fix.GetGeoPoint();
+
+  if (!BeginPlacemark(file, time + " " + shortHeight, TRUE, "FixStyle")) return 0;
+  FStringList lines;
+  lines.Append("<Point>");
+  lines.Append("<altitudeMode>absolute</altitudeMode>");
+  lines.Append("<coordinates>" + position.GetKMLString(height) + "</coordinates>");
+  lines.Append("</Point>");
+  lines.Append("<description>");
+  if (!WriteLines(file, lines)) return 0;
+  FStringList labels;
+  for (UINT noun : {kIdsTimeWord, kIdsAltitudeWord, kIdsCoordinatesWord}) labels.Append(Label(noun));
+  labels.Append(StrLoad(kIdsAsiWord) + ":");
+  FStringList values;
+  values.Append(time);
+  values.Append(heightText);
+  values.Append(position.Format());
+  // The fixes carry no airspeed: the row stays empty.
+  values.Append(CString());
+  if (!WriteValueTable(file, labels, values, title)) return 0;
+  lines.RemoveAll();
+  lines.Append("</description>");
+  lines.Append("<Snippet>");
+  lines.Append(StrXmlEscape(WithoutWhiteSpace(position.Format()), 0));
+  lines.Append("</Snippet>");
+  return WriteLines(file, lines) && EndPlacemark(file) ? 1 : 0;
+}

@@ -1,0 +1,111 @@
+#include "logbook/type_experience_summary.h"
+
+#include <new>
+
+#include "app/skorvelan_app.h"
+#include "foundation/reporting.h"
+#include "logbook/logbook.h"
+#include "logbook/logbook_entry.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+
+const char* const FTypeExperienceSummary::kRoleKeys[kRoles] = {"P1", "P1I", "P2"};
+
+namespace {
+
+enum { kP1, kP1I, kP2 };
+
+}  // namespace
+
+FTypeExperienceSummary::FTypeExperienceSummary(LONG recordNumber, const CString& gliderType, FLogbook* logbook)
+    : FEntity(recordNumber, gliderType, nullptr) {
+  if (!logbook && GetSkorvelanApp()) logbook = GetSkorvelanApp()->GetLogbook();
+  if (!logbook) return;
+  Owner = logbook;
+  if (recordNumber == 0) {
+    static const char* const kSites[kRoles] = {"TypExpxSum:Cstr:E004A", "TypExpxSum:Cstr:E004B",
+                                               "TypExpxSum:Cstr:E004C"};
+    for (int role = 0; role < kRoles; ++role) {
+      roles_[role].reset(new (std::nothrow) FLogbookEntry(gliderType, 0, 0, 0.0, role != kP2, role == kP1I));
+      if (!roles_[role]) {
+        ReportMemory(kSites[role], Describe());
+        return;
+      }
+    }
+    return;
+  }
+  LoadGroup(recordNumber, logbook);
+}
+
+void FTypeExperienceSummary::LoadGroup(LONG recordNumber, FLogbook* logbook) {
+  // The first failed check is reported, as corrupt data or as a logic error, and ends the loading.
+  const auto refuse = [this](const char* site, bool corrupt, const FLogbookEntry* record) {
+    const CString detail = StrJoin(Describe(), StrDescribeLogbookEntry(record));
+    corrupt ? ReportCorrupt(site, detail, nullptr) : ReportLogic(site, detail);
+  };
+  std::unique_ptr<FLogbookEntry> first(logbook->GetRecordAt(recordNumber, FALSE));
+  if (!first) return refuse("TypExpxSum:Cstr:E001A", false, nullptr);
+  if (!first->IsSummary()) return refuse("TypExpxSum:Cstr:E001B", false, first.get());
+  if (first->GetCrewCapacity() != "P1") return refuse("TypExpxSum:Cstr:E001C", false, first.get());
+  Name = first->GetGliderType();
+  roles_[kP1] = std::move(first);
+  std::unique_ptr<FLogbookEntry> second(logbook->GetRecordAt(recordNumber + 1, FALSE));
+  if (!second) return refuse("TypExpxSum:Cstr:E002A", true, nullptr);
+  if (!second->IsSummary() || !second->IsInstructing()) return refuse("TypExpxSum:Cstr:E002B", true, second.get());
+  if (second->GetGliderType().CompareNoCase(Name) != 0) return refuse("TypExpxSum:Cstr:E002C", true, second.get());
+  if (second->GetCrewCapacity() != "P1") return refuse("TypExpxSum:Cstr:E001D", false, second.get());
+  roles_[kP1I] = std::move(second);
+  std::unique_ptr<FLogbookEntry> third(logbook->GetRecordAt(recordNumber + 2, FALSE));
+  if (!third) return refuse("TypExpxSum:Cstr:E003A", true, nullptr);
+  if (!third->IsSummary()) return refuse("TypExpxSum:Cstr:E003B", true, third.get());
+  if (third->GetGliderType().CompareNoCase(Name) != 0) return refuse("TypExpxSum:Cstr:E003C", true, third.get());
+  if (third->GetCrewCapacity() != "P2") return refuse("TypExpxSum:Cstr:E001D", false, third.get());
+  roles_[kP2] = std::move(third);
+}
+
+FTypeExperienceSummary::~FTypeExperienceSummary() = default;
+
+int FTypeExperienceSummary::RoleIndex(const CString& key) {
+  for (int role = 0; role < kRoles; ++role)
+    if (key == kRoleKeys[role]) return role;
+  return -1;
+}
+
+FLogbookEntry* FTypeExperienceSummary::GetRole(const CString& key) const {
+  const int role = RoleIndex(key);
+  return role < 0 ? nullptr : roles_[role].get();
+}
+
+std::unique_ptr<FLogbookEntry> FTypeExperienceSummary::TakeRole(const CString& key) {
+  const int role = RoleIndex(key);
+  return role < 0 ? nullptr : std::move(roles_[role]);
+}
+
+BOOL FTypeExperienceSummary::HasAllRoles() const { return roles_[kP1] && roles_[kP1I] && roles_[kP2]; }
+
+void FTypeExperienceSummary::SetTotals(const CString& key, LONG flights, LONG minutes, double km) {
+  if (FLogbookEntry* record = GetRole(key)) {
+    record->SetFlightCount(flights);
+    record->SetDuration(minutes);
+    record->SetDistance(km);
+  }
+}
+
+void FTypeExperienceSummary::AddTotals(const CString& key, LONG flights, LONG minutes, double km) {
+  if (FLogbookEntry* record = GetRole(key))
+    SetTotals(key, record->GetFlightCount() + flights, record->GetDuration() + minutes, record->GetDistance() + km);
+}
+
+void FTypeExperienceSummary::MergeTypeSummary(std::unique_ptr<FLogbookEntry> record) {
+  if (!record) return;
+  if (record->GetGliderType().CompareNoCase(Name) != 0) {
+    ReportLogic("TypSumry:Mrge:E001", StrJoin(StrDescribeLogbookEntry(record.get()), Describe()));
+    return;
+  }
+  const CString key = record->IsInstructing() ? CString("P1I") : record->GetCrewCapacity();
+  AddTotals(key, record->GetFlightCount(), record->GetDuration(), record->GetDistance());
+}
+
+CString FTypeExperienceSummary::Describe() const {
+  return "<" + StrJoin(StrTraceLong(Id), StrQuoted(Name, false)) + ">";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// FTypeExperienceSummary: one glider type's previous experience, three type-summary records held
+// under the role keys "P1" (solo or single-seat), "P1I" (instructing or P1 multi-seat) and "P2".
+// The logbook stores them as three consecutive records at the head of its table, the first at a
+// record number 3k + 1; the id is that number once stored (0 for a new group), the name the type.
+#include <memory>
+
+#include "foundation/entity.h"
+
+class FLogbook;
+class FLogbookEntry;
+
+class FTypeExperienceSummary : public FEntity {
+ public:
+  static constexpr int kRoles = 3;
+  // The role keys, in stored order.
+  static const char* const kRoleKeys[kRoles];
+
+  // recordNumber 0: three empty records of the type. Otherwise the stored group at that number
+  // (keeping its stored type); the first failed check is reported and ends the loading, the
+  // roles accepted so far stay. Without a logbook (none given, the application has none) the
+  // summary stays empty.
+  FTypeExperienceSummary(LONG recordNumber, const CString& gliderType, FLogbook* logbook);
+  ~FTypeExperienceSummary() override;
+  FTypeExperienceSummary(const FTypeExperienceSummary&) = delete;
+  FTypeExperienceSummary& operator=(const FTypeExperienceSummary&) = delete;
+
+  // -1 for a key that names no role.
+  static int RoleIndex(const CString& key);
+  // The role's record, none when missing.
+  FLogbookEntry* GetRole(const CString& key) const;
+  // The role's record taken out of the summary.
+  std::unique_ptr<FLogbookEntry> TakeRole(const CString& key);
+  BOOL HasAllRoles() const;
+
+  // The role's totals set, or added to; nothing for an unknown key or a missing role.
+  void SetTotals(const CString& key, LONG flights, LONG minutes, double km);
+  void AddTotals(const CString& key, LONG flights, LONG minutes, double km);
+  // Adds a type-summary record of the same type into its role, and deletes it.
+  void MergeTypeSummary(std::unique_ptr<FLogbookEntry> record);
+
+  CString Describe() const override;
+
+ private:
+  void LoadGroup(LONG recordNumber, FLogbook* logbook);
+
+  std::unique_ptr<FLogbookEntry> roles_[kRoles];
+};
