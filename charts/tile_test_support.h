@@ -14,6 +14,7 @@
 
 #include "charts/tile_file.h"
 #include "platform/gdi/bitmap_info.h"
+#include "platform/testing/run_tool.h"
 #include "storage/binary_file.h"
 #include "storage/file_definitions.h"
 
@@ -146,17 +147,7 @@ inline std::vector<std::string> ReadTileFolder(const std::string& folder) {
   std::sort(files.begin(), files.end());
   std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
   for (const std::string& file : files) command += " '" + file + "'";
-  std::vector<std::string> lines;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {"status -1"};
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line(buffer);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    lines.push_back(line);
-  }
-  if (const int status = pclose(pipe); status != 0) lines.push_back("status " + std::to_string(status));
-  return lines;
+  return platform::testing::RunToolLines(command);
 }
 #endif
 

@@ -2,7 +2,6 @@
 // KML written by the writers, wrapped in a document and read back: as the lines in the file, and
 // as an independent XML parser sees it (kml_reader.py: "depth|tag|attributes|text" per element,
 // or "error ..." for a file that is not well-formed).
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "charts/chart.h"
 #include "map/map_document.h"
+#include "platform/testing/run_tool.h"
 #include "messages/application.h"
 #include "storage/profile_map.h"
 #include "storage/text_file.h"
@@ -75,18 +75,7 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
 
 // sourceDir: the checkout, which holds the reader.
 inline std::vector<std::string> ParsedElements(const std::string& sourceDir, const std::string& path) {
-  const std::string command = "python3 " + sourceDir + "/kml/kml_reader.py '" + path + "' 2>&1";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {"error no python"};
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line(buffer);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    lines.push_back(line);
-  }
-  pclose(pipe);
-  return lines;
+  return platform::testing::RunToolLines("python3 " + sourceDir + "/kml/kml_reader.py '" + path + "'");
 }
 
 // The parsed elements of the tag, without their depth.

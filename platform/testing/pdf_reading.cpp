@@ -7,17 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/testing/run_tool.h"
+
 namespace platform::testing {
 namespace {
-
-std::string RunTool(const std::string& command, int* status = nullptr) {
-  std::FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  for (int c; pipe && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-  const int rc = pipe ? pclose(pipe) : -1;
-  if (status) *status = rc;
-  return output;
-}
 
 std::string QuotedPath(const std::string& path) { return "'" + path + "'"; }
 
