@@ -151,7 +151,7 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   const LONG n = static_cast<LONG>(range_.GetHigh() - range_.GetLow() + 1);
   if (!calculation_.SetRowCount(n) || !analysis_.SetRowCount(n) || !tour_.SetRowCount(n)) return 0;
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
-    if (!calculation_.SetAllGridPoints(column)) return 0;
+    if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
   SendProgressBegin(kIdsAnalysingTrack, 11 * n);
   SetFixTimes();
   // Pass 1 on the ground track. Pass 2 corrects the track by the pass-1 wind averages; the
@@ -173,18 +173,18 @@ void FTrackAnalysis::SetFixTimes() {
   FFixCursor previous(current);
   WalkRows(range_, true, current, previous,
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             calculation_.SetInt(row, kTime, at.GetTime().GetSeconds());
-             calculation_.SetInt(row, kSincePrevious, at.SecondsSince(before));
-             calculation_.SetInt(row, kSpan, after.SecondsSince(before));
+             calculation_.SetIntegerAt(row, kTime, at.GetTime().GetSeconds());
+             calculation_.SetIntegerAt(row, kSincePrevious, at.SecondsSince(before));
+             calculation_.SetIntegerAt(row, kSpan, after.SecondsSince(before));
            });
   // No fix after the range: the last row spans only back to its previous fix.
   const LONG row = GetRow(static_cast<DWORD>(current.GetRecordNumber()));
   if (row == calculation_.GetRowCount() - 1 && current.GetRecordNumber() == static_cast<LONG>(range_.GetHigh())) {
     FFixCursor next(current);
     if (!next.Next()) {
-      calculation_.SetInt(row, kTime, current.GetTime().GetSeconds());
-      calculation_.SetInt(row, kSincePrevious, current.SecondsSince(previous));
-      calculation_.SetInt(row, kSpan, current.SecondsSince(previous));
+      calculation_.SetIntegerAt(row, kTime, current.GetTime().GetSeconds());
+      calculation_.SetIntegerAt(row, kSincePrevious, current.SecondsSince(previous));
+      calculation_.SetIntegerAt(row, kSpan, current.SecondsSince(previous));
     }
   }
 }
@@ -196,21 +196,21 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass) {
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const FGridPolygon polygon = at.MakeTurnTriangle(before, after, nullptr);
              if (polygon.GetCount() < 3) return;
-             analysis_.OrWord(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
+             analysis_.SetFlagAt(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
              const FDecPoint a = polygon.GetAt(0);
              const FDecPoint b = polygon.GetAt(1);
              const FDecPoint c = polygon.GetAt(2);
              double angle = std::fabs(Bearing(a, b) - Bearing(b, c));
              if (kTwoPi - angle < angle) angle = kTwoPi - angle;
-             const double span = calculation_.GetInt(row, kSpan);
+             const double span = calculation_.GetInteger(row, kSpan);
              const double rate = SafeDivide(angle, span * 0.5, 0);
              const double radius =
                  SafeDivide(std::sqrt(a.DistanceSquaredTo(b)) + std::sqrt(b.DistanceSquaredTo(c)), 4 * std::sin(angle * 0.5),
                             kStraightRadius);
-             analysis_.SetFloat(row, pass.angle, static_cast<float>(angle));
-             analysis_.SetFloat(row, pass.rate, static_cast<float>(rate));
-             calculation_.SetDouble(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
-             calculation_.SetDouble(row, pass.radius, std::fabs(radius));
+             analysis_.SetFloatAt(row, pass.angle, static_cast<float>(angle));
+             analysis_.SetFloatAt(row, pass.rate, static_cast<float>(rate));
+             calculation_.SetDecimalAt(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
+             calculation_.SetDecimalAt(row, pass.radius, std::fabs(radius));
            });
   ClassifyDirections(pass);
   SmoothTurns(pass, averagerPeriod_);
@@ -223,14 +223,14 @@ void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
     const LONG prev = row > 0 ? row - 1 : 0;
     const WORD flags = analysis_.GetWord(row, pass.flags);
     const WORD before = analysis_.GetWord(prev, pass.flags);
-    const bool crossed = calculation_.GetDouble(row, pass.radius) <= kMostTightRadius &&
+    const bool crossed = calculation_.GetDecimal(row, pass.radius) <= kMostTightRadius &&
                          ((before & (kTurnRight | kTurnLeft)) >> 2) != (flags & (kTurnRawRight | kTurnRawLeft)) &&
                          analysis_.GetFloat(prev, pass.rate) >= kLeastTightRate &&
                          analysis_.GetFloat(row, pass.rate) >= kLeastTightRate;
     WORD classified = 0;
     if (flags & kTurnRawRight) classified |= crossed ? kTurnLeft : kTurnRight;
     if (flags & kTurnRawLeft) classified |= crossed ? kTurnRight : kTurnLeft;
-    analysis_.OrWord(row, pass.flags, classified);
+    analysis_.SetFlagAt(row, pass.flags, classified);
   }
 }
 
@@ -244,9 +244,9 @@ std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const
   std::vector<RowInterval> rows;
   rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    const double time = calculation_.GetInt(row, kTime);
-    const double from = time - calculation_.GetInt(row, kSincePrevious);
-    rows.push_back(RowInterval{time, from, from + calculation_.GetInt(row, kSpan)});
+    const double time = calculation_.GetInteger(row, kTime);
+    const double from = time - calculation_.GetInteger(row, kSincePrevious);
+    rows.push_back(RowInterval{time, from, from + calculation_.GetInteger(row, kSpan)});
   }
   return rows;
 }
@@ -288,12 +288,12 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
     double weights = 0;
     WindowRows(intervals, row, half, window);
     for (const auto& [j, w] : window) {
-      fullTurn += calculation_.GetDouble(j, pass.fullTurn) * w;
-      radius += calculation_.GetDouble(j, pass.radius) * w;
+      fullTurn += calculation_.GetDecimal(j, pass.fullTurn) * w;
+      radius += calculation_.GetDecimal(j, pass.radius) * w;
       weights += w;
     }
-    calculation_.SetDouble(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
-    calculation_.SetDouble(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
     if (!loop.Next()) return;
   }
 }
@@ -322,13 +322,13 @@ void FTrackAnalysis::SetTurnCentres() {
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, kPass1Flags);
              const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
-             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDouble(row, kPass1Radius));
-             calculation_.SetGridPoint(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
+             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDecimal(row, kPass1Radius));
+             calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }
 
 FGridCircle FTrackAnalysis::GetTurnCircleOfRow(LONG row) const {
-  const double radius = calculation_.GetDouble(row, kPass1Radius);
+  const double radius = calculation_.GetDecimal(row, kPass1Radius);
   const FGridPoint centre = calculation_.GetGridPoint(row, kTurnCentre);
   return radius > 0 && centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
 }
@@ -369,7 +369,7 @@ void FTrackAnalysis::DoInterpolation() {
         FGridLine(from.GetGridPoint(), to.GetGridPoint()).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
         mark |= kCurveStraight;
       }
-      analysis_.OrWord(row, kPass1Flags, mark);
+      analysis_.SetFlagAt(row, kPass1Flags, mark);
       if (polyline.GetCount() > 1) polyline.RemoveTail();
       interpolations_.push_back(polyline);
       from = to;
@@ -481,9 +481,9 @@ void FTrackAnalysis::SetSmoothTour() {
       altitude += altitudes[static_cast<size_t>(j)] * w;
       weights += w;
     }
-    tour_.SetGridPoint(row, kTourPoint,
+    tour_.SetGridPointAt(row, kTourPoint,
                        FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
-    tour_.SetDouble(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
+    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
     if (!loop.Next()) return;
   }
 }

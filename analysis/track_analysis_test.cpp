@@ -111,7 +111,7 @@ TEST_F(TrackAnalysisTest, TheTourAveragesTwoMinutesAroundEachFix) {
   const FGridPoint fix = FFixCursor(flight, row + 1).GetGridPoint();
   EXPECT_NEAR(point.GetX(), fix.GetX(), 1e-6);
   EXPECT_NEAR(point.GetY(), fix.GetY(), 1e-6);
-  EXPECT_NEAR(tour.GetDouble(row, kTourAltitude), 500, 1e-9);
+  EXPECT_NEAR(tour.GetDecimal(row, kTourAltitude), 500, 1e-9);
   // While circling the tour sits near the circle's centre.
   const FGridPoint circling = tour.GetGridPoint(kCirclingFixes / 2, kTourPoint);
   EXPECT_LT(std::hypot(circling.GetX() - 1000, circling.GetY() - 1000), 0.1 * kRadius);
