@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/string_ids.h"
+#include "analysis/track_row_walk.h"
+#include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/message_boxes.h"
@@ -32,49 +34,15 @@ constexpr LONG kCircleCentre1 = 68;
 constexpr LONG kCircleCentre2 = 124;
 
 constexpr double kMostTightRadius = 2000.0;
+// A smoothed full turn slower than this (seconds) is not circling.
+constexpr double kMostFullTurn = 60.0;
 constexpr double kLeastTightRate = 0.15;
 constexpr double kStraightRadius = 99999.0;
 constexpr double kNoWeight = 1000000.0;
 constexpr LONG kTourHalfWindow = 60;
-constexpr LONG kProgressRows = 50;
 constexpr double kMostCurveRadius = 5000.0;
 constexpr double kFarSquared = 4000000.0;
 constexpr double kShortestChord = 0.010000000000000002;
-
-// Progress and the error guard of the per-fix loops.
-class RowLoop {
- public:
-  explicit RowLoop(bool guarded) : guarded_(guarded) {
-    if (FApplication* application = GetApplication(); application && guarded_) application->ResetErrorCount();
-  }
-  ~RowLoop() { SendProgressStep(rows_ % kProgressRows); }
-  // After each row: false once 20 errors were reported since the loop began.
-  bool Next() {
-    if (++rows_ % kProgressRows == 0) SendProgressStep(kProgressRows);
-    FApplication* application = GetApplication();
-    if (!guarded_ || !application || !application->TooManyErrors()) return true;
-    ShowStringMessage(kIdsErrorThresholdReached, 0);
-    return false;
-  }
-
- private:
-  bool guarded_;
-  LONG rows_ = 0;
-};
-
-// The three-cursor walk: step(row, previous, current, next) for every row whose fix has a next
-// fix no further than one past the range; the current cursor ends on the first row not done.
-template <typename Step>
-void WalkRows(const FFlightRange& range, bool guarded, FFixCursor& current, FFixCursor& previous, Step step) {
-  RowLoop loop(guarded);
-  FFixCursor next(current);
-  for (LONG row = 0; next.NextBefore(range.GetHigh() + 1); ++row) {
-    step(row, previous, current, next);
-    previous = current;
-    current = next;
-    if (!loop.Next()) return;
-  }
-}
 
 FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
   const FDecPoint centre = circle.GetCentre();
@@ -113,6 +81,7 @@ LONG FTrackAnalysis::GetRow(DWORD fixIndex) const {
 
 // Index ranges are 1-based, so offset r is kept as r + 1.
 FVector* FTrackAnalysis::GetWindVector(int rangeOffset) {
+  if (!pass2Averages_.IsEmpty()) return pass2Averages_.GetAverageAt(rangeOffset);
   if (winds_.empty()) return nullptr;
   for (WindEntry& entry : winds_)
     if (rangeOffset >= 0 && entry.offsets.Contains(rangeOffset + 1)) return &entry.wind;
@@ -153,18 +122,28 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
     if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
   SendProgressBegin(kIdsAnalysingTrack, 11 * n);
+  for (FPointerList* list : {static_cast<FPointerList*>(&pass1Estimates_), static_cast<FPointerList*>(&pass1Averages_),
+                             static_cast<FPointerList*>(&pass2Estimates_), static_cast<FPointerList*>(&pass2Averages_)})
+    list->RemoveAll();
   SetFixTimes();
-  // Pass 1 on the ground track. Pass 2 corrects the track by the pass-1 wind averages; the
-  // circling spans that estimate the wind are not found yet, so it sees no wind.
+  // Pass 1 on the ground track; pass 2 on the track corrected by the pass-1 wind averages.
   const PassColumns pass1{kPass1Flags, kPass1Angle, kPass1Rate, kPass1FullTurn, 20, kPass1Radius, 36};
-  SetTurnGeometry(pass1);
+  SetTurnGeometry(pass1, nullptr);
+  SetWindEstimates(nullptr, &pass1Estimates_, WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1},
+                   pass1Spread, kMostFullTurn, zeroWindFactor);
+  SetWindAverages(pass1Estimates_, pass1Averages_);
   const PassColumns pass2{kPass2Flags, kPass2Angle, kPass2Rate, 84, 92, 100, 108};
-  SetTurnGeometry(pass2);
+  SetTurnGeometry(pass2, &pass1Averages_);
   flags_ |= kTrackPass1Done;
+  SetWindEstimates(&pass1Averages_, &pass2Estimates_, WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2},
+                   pass2Spread, kMostFullTurn, zeroWindFactor);
   flags_ |= kTrackPass2Done;
+  SetWindAverages(pass2Estimates_, pass2Averages_);
   SendProgressEnd();
   const int enriched = EnrichTrack();
   calculation_.SetRowCount(0);
+  pass1Estimates_.RemoveAll();
+  pass1Averages_.RemoveAll();
   return enriched;
 }
 
@@ -189,12 +168,13 @@ void FTrackAnalysis::SetFixTimes() {
   }
 }
 
-void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass) {
+void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
   FFixCursor current(range_);
   FFixCursor previous(current);
   WalkRows(range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, nullptr);
+             const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
+             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, wind);
              if (polygon.GetCount() < 3) return;
              analysis_.SetFlagAt(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
              const FDecPoint a = polygon.GetAt(0);
