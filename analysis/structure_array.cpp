@@ -94,14 +94,12 @@ CString FStructureArray::Where(LONG row, LONG offset) const {
   return StrJoin(arrayName_, StrTraceLong(row), StrTraceLong(offset));
 }
 
-BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind) const {
-  if (row < 0) {
-    ReportLogic(kind.belowSite, StrJoin(StrTraceLong(row), StrTraceLong(offset)));
-    return nullptr;
-  }
+BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind, bool report) const {
   const LONG rows = GetRowCount();
-  if (row >= rows) {
-    ReportLogic(kind.beyondSite, StrJoin(StrTraceLong(row), StrTraceLong(rows), StrTraceLong(offset)));
+  if (row < 0 || row >= rows) {
+    if (report && row < 0) ReportLogic(kind.belowSite, StrJoin(StrTraceLong(row), StrTraceLong(offset)));
+    if (report && row >= 0)
+      ReportLogic(kind.beyondSite, StrJoin(StrTraceLong(row), StrTraceLong(rows), StrTraceLong(offset)));
     return nullptr;
   }
   const LONGLONG position = static_cast<LONGLONG>(row) * rowSize_ + offset;
@@ -109,28 +107,35 @@ BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind) const {
   return GetBlock() + position;
 }
 
+// A failed access reports the operation, then the row test of the address.
+BYTE* FStructureArray::AddressFor(const char* site, LONG row, LONG offset, const Kind& kind) const {
+  BYTE* at = Address(row, offset, kind, false);
+  if (!at) {
+    ReportLogic(site, Where(row, offset));
+    Address(row, offset, kind, true);
+  }
+  return at;
+}
+
 float* FStructureArray::AddressOfFloat(LONG row, LONG offset) const {
-  return reinterpret_cast<float*>(Address(row, offset, kFloat));
+  return reinterpret_cast<float*>(Address(row, offset, kFloat, true));
 }
 double* FStructureArray::AddressOfDecimal(LONG row, LONG offset) const {
-  return reinterpret_cast<double*>(Address(row, offset, kDecimal));
+  return reinterpret_cast<double*>(Address(row, offset, kDecimal, true));
 }
 LONG* FStructureArray::AddressOfInteger(LONG row, LONG offset) const {
-  return reinterpret_cast<LONG*>(Address(row, offset, kInteger));
+  return reinterpret_cast<LONG*>(Address(row, offset, kInteger, true));
 }
 WORD* FStructureArray::AddressOfWord(LONG row, LONG offset) const {
-  return reinterpret_cast<WORD*>(Address(row, offset, kWord));
+  return reinterpret_cast<WORD*>(Address(row, offset, kWord, true));
 }
-BYTE* FStructureArray::AddressOfGridPoint(LONG row, LONG offset) const { return Address(row, offset, kGridPoint); }
+BYTE* FStructureArray::AddressOfGridPoint(LONG row, LONG offset) const { return Address(row, offset, kGridPoint, true); }
 
 // Values are copied byte-wise: rows carry no alignment.
 template <typename T>
 BOOL FStructureArray::Store(LONG row, LONG offset, T value, const Kind& kind) {
-  BYTE* at = Address(row, offset, kind);
-  if (!at) {
-    ReportLogic(kind.setSite, Where(row, offset));
-    return FALSE;
-  }
+  BYTE* at = AddressFor(kind.setSite, row, offset, kind);
+  if (!at) return FALSE;
   std::memcpy(at, &value, sizeof value);
   return TRUE;
 }
@@ -138,11 +143,8 @@ BOOL FStructureArray::Store(LONG row, LONG offset, T value, const Kind& kind) {
 template <typename T>
 T FStructureArray::Load(LONG row, LONG offset, const Kind& kind) const {
   T value{};
-  const BYTE* at = Address(row, offset, kind);
-  if (!at)
-    ReportLogic(kind.getSite, Where(row, offset));
-  else
-    std::memcpy(&value, at, sizeof value);
+  const BYTE* at = AddressFor(kind.getSite, row, offset, kind);
+  if (at) std::memcpy(&value, at, sizeof value);
   return value;
 }
 
@@ -160,10 +162,7 @@ BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& po
 }
 
 FGridPoint FStructureArray::GetGridPoint(LONG row, LONG offset) const {
-  if (!Address(row, offset, kGridPoint)) {
-    ReportLogic(kGridPoint.getSite, Where(row, offset));
-    return FGridPoint();
-  }
+  if (!AddressFor(kGridPoint.getSite, row, offset, kGridPoint)) return FGridPoint();
   const StoredPoint point = Load<StoredPoint>(row, offset, kGridPoint);
   return FGridPoint(point.x, point.y);
 }
@@ -209,7 +208,7 @@ BOOL FStructureArray::SetDecimalRange(LONG first, LONG last, LONG offset, double
 BOOL FStructureArray::SetAllGridPoints(LONG offset, const FGridPoint& point) {
   const LONG rows = GetRowCount();
   for (LONG row = 0; row < rows; ++row) {
-    if (!Address(row, offset, kGridPoint)) {
+    if (!Address(row, offset, kGridPoint, true)) {
       ReportLogic("StrctArry:SetAll2:E001", StrJoin(arrayName_, StrTraceLong(offset), StrDescribeDecPoint(point)));
       return FALSE;
     }

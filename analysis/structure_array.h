@@ -83,8 +83,10 @@ class FStructureArray : public FVirtual {
 
  private:
   using Kind = FStructureArrayKind;
-  // The address of width bytes at (row, offset), the kind's row test reported; null outside.
-  BYTE* Address(LONG row, LONG offset, const Kind& kind) const;
+  // The address of the kind's bytes at (row, offset); null outside, the row test reported when
+  // asked.
+  BYTE* Address(LONG row, LONG offset, const Kind& kind, bool report) const;
+  BYTE* AddressFor(const char* site, LONG row, LONG offset, const Kind& kind) const;
   template <typename T>
   BOOL Store(LONG row, LONG offset, T value, const Kind& kind);
   template <typename T>
