@@ -134,6 +134,15 @@ TEST_F(WindEstimationTest, CirclesThatStayPutAreCalmAir) {
   EXPECT_EQ(estimates.CountZeroWind(), static_cast<int>(weighted.size()));
 }
 
+TEST_F(WindEstimationTest, WithoutCirclingThereIsOneEmptyAverage) {
+  Fly(5, kWest, 0);
+  EXPECT_EQ(track->GetPass2Estimates().GetCount(), 0);
+  ASSERT_EQ(track->GetPass2Averages().GetCount(), 1);
+  const FVector* wind = track->GetWindVector(10);
+  ASSERT_NE(wind, nullptr);
+  EXPECT_EQ(wind->GetMagnitude(), 0);
+}
+
 TEST_F(WindEstimationTest, AStartRowOutsideASpanLeavesTheEstimateEmpty) {
   Fly(5, kWest, 120);
   FWindEstimate outside(track.get(), nullptr, 0, kPass2Flags, kPass2Angle, 100, 124, 5, 100.0, 0.25);
