@@ -2,6 +2,7 @@
 // turning-circle centres, the wind estimates made from them and the averages of runs of
 // estimates.
 #include <new>
+#include <vector>
 
 #include "analysis/bounded_list.h"
 #include "analysis/track_analysis.h"
@@ -109,25 +110,29 @@ void FTrackAnalysis::SetWindEstimates(const FWindAverageList* averages, FWindEst
 }
 
 void FTrackAnalysis::SetWindAverages(const FWindEstimateList& estimates, FWindAverageList& averages) {
-  const int count = static_cast<int>(estimates.GetCount());
-  int stop = -1;
-  for (int first = 0; first < count; ++first) {
-    if (estimates.GetEstimateAt(first)->GetWeight(0) <= 0) continue;
+  // Walked by position: an estimate list is a linked list.
+  std::vector<const FWindEstimate*> list;
+  for (POSITION pos = estimates.GetHeadPosition(); pos;)
+    list.push_back(static_cast<const FWindEstimate*>(FPointerList::ElementAt(estimates.GetNext(pos))));
+  const size_t count = list.size();
+  size_t stop = 0;  // one past the last refused estimate; 0 for none
+  for (size_t first = 0; first < count; ++first) {
+    if (list[first]->GetWeight(0) <= 0) continue;
     auto* average = new (std::nothrow) FWindAverage(this);
     if (!average) {
-      ReportMemory("TrkAnlys:SetWndAvges:E001", StrTraceInt(first));
+      ReportMemory("TrkAnlys:SetWndAvges:E001", StrTraceInt(static_cast<int>(first)));
       return;
     }
-    int next = first;
-    while (next < count && average->AddEstimate(estimates.GetEstimateAt(next), kAverageWeightCap)) ++next;
+    size_t next = first;
+    while (next < count && average->AddEstimate(list[next], kAverageWeightCap)) ++next;
     if (next < count) {
       averages.Add(average);
-      stop = next;
+      stop = next + 1;
     } else {
       delete average;
     }
   }
   if (averages.IsEmpty()) averages.Add(new FWindAverage(this));
   auto* last = static_cast<FWindAverage*>(averages.GetTailOrNull());
-  for (int rest = stop + 1; rest < count; ++rest) last->AddEstimate(estimates.GetEstimateAt(rest), 0);
+  for (size_t rest = stop; rest < count; ++rest) last->AddEstimate(list[rest], 0);
 }

@@ -25,9 +25,14 @@ FWindAverage* FWindAverageList::GetAverageAtIndex(int index) const {
   return static_cast<FWindAverage*>(GetAtOrNull(index));
 }
 
+// Every row of the track asks: the two lists are walked side by side, not indexed.
 FWindAverage* FWindAverageList::GetAverageAt(LONG row) const {
-  for (int k = 0; k < boundaries_.GetCount(); ++k)
-    if (boundaries_.GetValueAt(k) >= row) return GetAverageAtIndex(k);
+  POSITION average = GetHeadPosition();
+  for (POSITION boundary = boundaries_.GetHeadPosition(); boundary && average;) {
+    FObject* candidate = ElementAt(GetNext(average));
+    if (FIntegerList::FromElement(ElementAt(boundaries_.GetNext(boundary))) >= row)
+      return static_cast<FWindAverage*>(candidate);
+  }
   return static_cast<FWindAverage*>(GetTailOrNull());
 }
 
