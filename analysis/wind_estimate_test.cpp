@@ -1,12 +1,17 @@
 // The estimating constructor on rows laid out by hand: the least number of centres, the turn a
 // test needs, the drift of centres on a line with its speed, and calm air.
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "analysis/track_analysis.h"
 #include "analysis/wind_estimate.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
+#include "storage/dword_option.h"
 
 namespace {
 
@@ -94,7 +99,31 @@ TEST_F(WindEstimateRowsTest, AFullTurnIsNeededBeforeTheCentresAreTested) {
   // A perfect line cannot be improved: the search keeps the span radius.
   EXPECT_EQ(estimate->GetFirstAngleCorrelation(), -1.0);
   EXPECT_EQ(estimate->GetBestRadius(), kSpanRadius);
+  EXPECT_TRUE(estimate->GetCalculationLines().IsEmpty());
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
+
+  // With "windcalc" each trial radius leaves a line: 96 down, then 104 up, neither better. (A
+  // span from the first fix has no fix before it to recompute its first centre with.)
+  for (LONG row = 0; row < 2; ++row) track->GetAnalysis().SetWordAt(row, kFlags, 0);
+  Span(2, 8, 6.2 / 6);
+  track->GetAnalysis().SetFloatAt(8, kTurn, 0.2f);
+  FFlagOption("REPORTS,Analysis,0,windcalc").Set(TRUE);
+  const auto traced = Estimate(2);
+  FFlagOption("REPORTS,Analysis,0,windcalc").Set(FALSE);
+  ASSERT_EQ(traced->GetCalculationLines().GetCount(), 2);
+  const auto words = [](const CString& line) {
+    std::istringstream in(line.GetString());
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+  };
+  // Start fix, rows, span radius, correlation so far, trial radius, its correlation.
+  const std::vector<std::string> first = words(traced->GetCalculationLines().GetHead());
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_EQ(first[0], "000003");
+  EXPECT_EQ(first[1], "7");
+  EXPECT_EQ(first[2], "100");
+  EXPECT_EQ(first[3], "1.000");
+  EXPECT_EQ(first[4], "96");
+  EXPECT_EQ(words(traced->GetCalculationLines().GetTail())[4], "104");
 }
 
 TEST_F(WindEstimateRowsTest, AnEvenDriftKeepsOneFitToTheEndOfTheSpan) {
