@@ -16,3 +16,6 @@ inline constexpr UINT kIdsErrorThresholdReached = 10277;  // "E0550  Logic error
 inline constexpr UINT kIdsAnalysingThermals = 322;  // "Analysing flight for thermals"
 inline constexpr UINT kIdsAnalysingPerformance = 268;  // "Analysing flight task performance"
 inline constexpr UINT kIdsDecimal = 9367;  // "decimal"
+inline constexpr UINT kIdsAnalysisNoun = 9282;  // "analysis"
+inline constexpr UINT kIdsCalculationNoun = 9380;  // "calculation"
+inline constexpr UINT kIdsTourNoun = 9381;  // "tour"

@@ -18,6 +18,7 @@
 #include "geo/grid_line.h"
 #include "geo/dec_polyline.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 
@@ -67,9 +68,9 @@ struct FTrackAnalysis::PassColumns {
 
 FTrackAnalysis::FTrackAnalysis(const FFlightRange& range)
     : range_(range),
-      calculation_("Calculation", kCalculationRowSize),
-      analysis_("Analysis", kAnalysisRowSize),
-      tour_("Tour", kTourRowSize) {}
+      calculation_(StrLoad(kIdsCalculationNoun), kCalculationRowSize),
+      analysis_(StrLoad(kIdsAnalysisNoun), kAnalysisRowSize),
+      tour_(StrLoad(kIdsTourNoun), kTourRowSize) {}
 
 DWORD FTrackAnalysis::GetFixIndex(LONG row) const {
   return row >= 0 && row < analysis_.GetRowCount() ? static_cast<DWORD>(row) + range_.GetLow() : 0;
@@ -118,7 +119,10 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   // wrong, and the flags stay clear so that a later run finds the range.
   if (range_.IsEmpty()) return 1;
   const LONG n = static_cast<LONG>(range_.GetHigh() - range_.GetLow() + 1);
-  if (!calculation_.SetRowCount(n) || !analysis_.SetRowCount(n) || !tour_.SetRowCount(n)) return 0;
+  // Allocated, the arrays take their stored names.
+  if (!calculation_.Allocate(kCalculationRowSize, n, "Calculation") || !analysis_.Allocate(kAnalysisRowSize, n, "Analysis") ||
+      !tour_.Allocate(kTourRowSize, n, "Tour"))
+    return 0;
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
     if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
   SendProgressBegin(kIdsAnalysingTrack, 11 * n);

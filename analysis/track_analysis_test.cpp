@@ -38,9 +38,11 @@ class TrackAnalysisTest : public FlightTest {
 
 TEST_F(TrackAnalysisTest, CirclingRowsTurnRightAtTheCirclesRateAndTheAnalysisIsComplete) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
+  EXPECT_EQ(analysis.GetTour().GetDisplayName(), "tour");
   analysis.Analyse(10, 35.0, 30.0, 0.25);
   EXPECT_TRUE(analysis.TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_EQ(analysis.GetCalculation().GetRowCount(), 0);  // the working array is released
+  EXPECT_EQ(analysis.GetAnalysis().GetDisplayName(), "Analysis");  // named when allocated
   const FStructureArray& rows = analysis.GetAnalysis();
   ASSERT_EQ(rows.GetRowCount(), Fixes());
   // Row 0 is its own previous fix: no direction.
