@@ -95,11 +95,13 @@ CString FStructureArray::Where(LONG row, LONG offset) const {
 }
 
 BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind, bool report) const {
-  const LONG rows = GetRowCount();
-  if (row < 0 || row >= rows) {
+  // Row r is whole in the block when (r + 1) × row size fits: the row test without a division.
+  const bool inside = row >= 0 && rowSize_ > 0 && GetBlock() &&
+                      (static_cast<LONGLONG>(row) + 1) * rowSize_ <= static_cast<LONGLONG>(GetSize());
+  if (!inside) {
     if (report && row < 0) ReportLogic(kind.belowSite, StrJoin(StrTraceLong(row), StrTraceLong(offset)));
     if (report && row >= 0)
-      ReportLogic(kind.beyondSite, StrJoin(StrTraceLong(row), StrTraceLong(rows), StrTraceLong(offset)));
+      ReportLogic(kind.beyondSite, StrJoin(StrTraceLong(row), StrTraceLong(GetRowCount()), StrTraceLong(offset)));
     return nullptr;
   }
   const LONGLONG position = static_cast<LONGLONG>(row) * rowSize_ + offset;
