@@ -113,7 +113,6 @@ class FTrackAnalysis {
   // circle centres, and the wind estimates made from them.
   void SetWindEstimates(const FWindAverageList* averages, FWindEstimateList* estimates, const WindColumns& columns,
                         double spread, double maxFullTurn, double zeroFactor);
-  void MarkCirclingSpans(const WindColumns& columns, double spread, double maxFullTurn);
   void SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol, LONG centreCol);
   // Runs of consecutive estimates, each from a counting estimate up to the weight cap of 200.
   void SetWindAverages(const FWindEstimateList& estimates, FWindAverageList& averages);

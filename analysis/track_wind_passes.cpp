@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "analysis/bounded_list.h"
+#include "analysis/circling_spans.h"
 #include "analysis/track_analysis.h"
 #include "analysis/track_row_walk.h"
 #include "analysis/wind_average.h"
@@ -24,33 +24,6 @@ constexpr WORD kClassifiedDirection = 0x000C;
 constexpr WORD kRawDirection = 0x0003;
 
 }  // namespace
-
-void FTrackAnalysis::MarkCirclingSpans(const WindColumns& columns, double spread, double maxFullTurn) {
-  const LONG rows = analysis_.GetRowCount();
-  FBoundedList run(spread);
-  for (LONG row = 0; row < rows; ++row) {
-    const LONG previous = row > 0 ? row - 1 : 0;
-    const bool changed = (analysis_.GetWord(row, columns.flags) & kClassifiedDirection) !=
-                         (analysis_.GetWord(previous, columns.flags) & kClassifiedDirection);
-    const double fullTurn = calculation_.GetDecimal(row, columns.smoothFullTurn);
-    const bool slow = fullTurn > maxFullTurn;
-    const bool last = row == rows - 1;
-    const bool taken = !changed && !slow && run.Add(fullTurn);
-    if (taken && !last) continue;
-    // The run holds its last values: the rows before this one, or up to it at the end.
-    const LONG count = static_cast<LONG>(run.GetCount());
-    if (count >= kLeastSpanRows) {
-      const LONG lastRow = taken ? row : row - 1;
-      const LONG firstRow = lastRow - count + 1;
-      analysis_.SetFlagAt(firstRow, columns.flags, kSpanFirstRow);
-      analysis_.SetFlagOn(firstRow + 1, lastRow, columns.flags, kSpanFurtherRow);
-      const FIntegerRange span(firstRow, lastRow);
-      calculation_.SetDecimalRange(firstRow, lastRow, columns.spanRadius, calculation_.GetDecimalMean(span, columns.radius));
-    }
-    run.RemoveAll();
-    if (!slow && !last) run.Add(fullTurn);
-  }
-}
 
 void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol,
                                       LONG centreCol) {
@@ -72,7 +45,8 @@ void FTrackAnalysis::SetWindEstimates(const FWindAverageList* averages, FWindEst
                                       const WindColumns& columns, double spread, double maxFullTurn,
                                       double zeroFactor) {
   if (!range_.GetFlight() || !estimates) return;
-  MarkCirclingSpans(columns, spread, maxFullTurn);
+  MarkCirclingSpans(analysis_, calculation_, columns.flags, columns.smoothFullTurn, columns.radius, columns.spanRadius,
+                    spread, maxFullTurn);
   SetCircleCentres(averages, columns.flags, columns.spanRadius, columns.centre);
   const LONG rows = analysis_.GetRowCount();
   RowLoop loop(true);
