@@ -12,16 +12,15 @@ void FGridPolylineList::AddPolyline(const FGridPolyline& polyline, const CString
   Add(new FGridPolyline(polyline, name));
 }
 
+// The target and the counts are meant to start empty: the check is of the whole of both.
 void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) const {
-  const int before = target.GetCount();
-  LONG sum = 0;
   for (POSITION pos = GetHeadPosition(); pos;) {
     const auto* polyline = static_cast<const FGridPolyline*>(ElementAt(GetNext(pos)));
     target.AddPoints(*polyline, FALSE);
     counts.AddValue(polyline->GetCount());
-    sum += polyline->GetCount();
   }
-  if (target.GetCount() - before != sum)
+  const LONG sum = counts.Sum(-1);
+  if (target.GetCount() != sum)
     ReportLogic("GrdPolyLst:Cmbn:E001", StrDescribePointerList(this) + " " + StrDescribeObject(&target) + " " +
                                             StrDescribePointerList(&counts) + " " + StrTraceLong(sum));
 }

@@ -28,10 +28,10 @@ TEST(GridPolylineList, CombinedPolylinesPopulateTheSamePointsAgain) {
   EXPECT_EQ(list.GetItem().GetName(), "");
   EXPECT_EQ(static_cast<const FGridPolyline*>(list.GetAtOrNull(0))->GetName(), "first");
 
-  FGridPolyline packed = Line({{-1, -1}});
+  FGridPolyline packed;
   FIntegerList counts;
   list.Combine(packed, counts);
-  EXPECT_EQ(packed.GetCount(), 6);  // after what the target held; repeated points kept
+  EXPECT_EQ(packed.GetCount(), 5);  // repeated points kept
   EXPECT_EQ(counts.GetValuesText(FALSE, 10), "3,0,2");
 
   FGridPolyline source = Line({{0, 0}, {1, 1}, {1, 1}, {5, 5}, {6, 7}});
@@ -46,6 +46,12 @@ TEST(GridPolylineList, CombinedPolylinesPopulateTheSamePointsAgain) {
     for (int k = 0; k < copy->GetCount(); ++k) EXPECT_TRUE(copy->GetAt(k) == original->GetAt(k));
   }
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  // A target that held points already does not add up.
+  FGridPolyline held = Line({{-1, -1}});
+  FIntegerList more;
+  list.Combine(held, more);
+  EXPECT_TRUE(WasReported("GrdPolyLst:Cmbn:E001"));
 
   // Counts reaching past the source: reported afterwards, and no point read beyond it.
   FGridPolylineList overlong;
