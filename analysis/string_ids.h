@@ -15,3 +15,7 @@ inline constexpr UINT kIdsFix = 9971;  // "fix" (the second of import's record n
 inline constexpr UINT kIdsErrorThresholdReached = 10277;  // "E0550  Logic error - loop terminated because error threshold reached."
 inline constexpr UINT kIdsAnalysingThermals = 322;  // "Analysing flight for thermals"
 inline constexpr UINT kIdsAnalysingPerformance = 268;  // "Analysing flight task performance"
+inline constexpr UINT kIdsDecimal = 9367;  // "decimal"
+inline constexpr UINT kIdsAnalysisNoun = 9282;  // "analysis"
+inline constexpr UINT kIdsCalculationNoun = 9380;  // "calculation"
+inline constexpr UINT kIdsTourNoun = 9381;  // "tour"

@@ -1,97 +1,392 @@
 #include "analysis/structure_array.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "analysis/decimal_list.h"
+#include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/time_of_day.h"
+#include "geo/grid_circle.h"
+#include "geo/grid_polyline.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/value_describers.h"
+#include "storage/block_buffer.h"
+#include "storage/value_kinds.h"
 
-FStructureArray::FStructureArray(const CString& name, LONG rowSize) : rowSize_(rowSize > 0 ? rowSize : 0) {
-  Name = name;
+namespace {
+
+constexpr LONG kFieldBlock = 3;
+constexpr LONG kFieldRowSize = 4;
+constexpr LONG kFieldArrayName = 5;
+// Formats read from a file may nest themselves: never follow deeper than this.
+constexpr int kDeepestNesting = 8;
+
+}  // namespace
+
+// The sites and the width of one kind of value.
+struct FStructureArrayKind {
+  LONG width;
+  const char* belowSite;
+  const char* beyondSite;
+  const char* setSite;
+  const char* getSite;
+};
+
+namespace {
+
+using Kind = FStructureArrayKind;
+const Kind kFloat{4, "StrctArry:AddrFlot:E001", "StrctArry:AddrFlot:E002", "StrctArry:SetAt0:E001",
+                  "StrctArry:GetFlot:E001"};
+const Kind kDecimal{8, "StrctArry:AddrDec:E001", "StrctArry:AddrDec:E002", "StrctArry:SetAt1:E001",
+                    "StrctArry:GetDec:E001"};
+const Kind kInteger{4, "StrctArry:AddrInt:E001", "StrctArry:AddrInt:E002", "StrctArry:SetAt3:E001",
+                    "StrctArry:GetInt:E001"};
+const Kind kWord{2, "StrctArry:AddrWrd:E001", "StrctArry:AddrWrd:E002", "StrctArry:SetAt4A:E001",
+                 "StrctArry:GetWrd:E001"};
+const Kind kGridPoint{16, "StrctArry:AddrGpnt:E001", "StrctArry:AddrGpnt:E002", "StrctArry:SetAt5:E001",
+                      "StrctArry:GetGpnt:E001"};
+
+struct StoredPoint {
+  double x;
+  double y;
+};
+
+}  // namespace
+
+FStructureArray::FStructureArray(const CString& name, LONG rowSize) : rowSize_(rowSize), arrayName_(name) {}
+
+BOOL FStructureArray::Allocate(LONG rowSize, LONG rowCount, const CString& name) {
+  const CString detail = StrJoin(name, StrTraceLong(rowSize), StrTraceLong(rowCount));
+  if (rowSize == 0) {
+    ReportLogic("StrctArry:Alloc:E001A", detail);
+    return FALSE;
+  }
+  if (rowCount <= 0) {
+    ReportLogic("StrctArry:Alloc:E001B", detail);
+    return FALSE;
+  }
+  rowSize_ = rowSize;
+  if (!name.IsEmpty()) arrayName_ = name;
+  // A product past the 32 bits (or a negative row size) is refused like any size too large.
+  const LONGLONG bytes = static_cast<LONGLONG>(rowSize) * rowCount;
+  const DWORD size = bytes > 0 && bytes <= static_cast<LONGLONG>(kMaxSize) ? static_cast<DWORD>(bytes) : kMaxSize + 1;
+  if (!FVirtual::Allocate(size)) {
+    Free();
+    ReportMemory("StrctArry:Alloc:E002", StrJoin(arrayName_, StrTraceLong(rowSize), StrTraceLong(rowCount)));
+    return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL FStructureArray::SetRowCount(LONG rows) {
-  rowCount_ = 0;
-  Free();
-  if (rows <= 0 || rowSize_ == 0) return rows == 0;
-  if (!Allocate(static_cast<DWORD>(rowSize_) * static_cast<DWORD>(rows))) {
-    CString detail;
-    detail.Format(" %ld %ld", static_cast<long>(rowSize_), static_cast<long>(rows));
-    ReportMemory("StrctArry:Alloc:E002", Name + detail);
-    return 0;
+  if (rows == 0) {
+    Free();
+    return TRUE;
   }
-  rowCount_ = rows;
-  return 1;
+  return Allocate(rowSize_, rows, CString());
 }
 
-BYTE* FStructureArray::Place(LONG row, LONG byteOffset, LONG width) const {
-  if (row < 0 || row >= rowCount_ || byteOffset < 0 || byteOffset + width > rowSize_ || !GetBlock()) return nullptr;
-  return GetBlock() + static_cast<size_t>(row) * static_cast<size_t>(rowSize_) + static_cast<size_t>(byteOffset);
+LONG FStructureArray::GetRowCount() const { return rowSize_ > 0 && GetBlock() ? GetSize() / rowSize_ : 0; }
+
+CString FStructureArray::Where(LONG row, LONG offset) const {
+  return StrJoin(arrayName_, StrTraceLong(row), StrTraceLong(offset));
 }
 
-double FStructureArray::GetFloat(LONG row, LONG byteOffset) const { return Get<float>(row, byteOffset, "StrctArry:GetFlot:E001"); }
+BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind, bool report) const {
+  // Row r is whole in the block when (r + 1) × row size fits: the row test without a division.
+  const bool inside = row >= 0 && rowSize_ > 0 && GetBlock() &&
+                      (static_cast<LONGLONG>(row) + 1) * rowSize_ <= static_cast<LONGLONG>(GetSize());
+  if (!inside) {
+    if (report && row < 0) ReportLogic(kind.belowSite, StrJoin(StrTraceLong(row), StrTraceLong(offset)));
+    if (report && row >= 0)
+      ReportLogic(kind.beyondSite, StrJoin(StrTraceLong(row), StrTraceLong(GetRowCount()), StrTraceLong(offset)));
+    return nullptr;
+  }
+  const LONGLONG position = static_cast<LONGLONG>(row) * rowSize_ + offset;
+  if (position < 0 || position + kind.width > GetSize()) return nullptr;
+  return GetBlock() + position;
+}
 
-BOOL FStructureArray::SetFloat(LONG row, LONG byteOffset, float value) {
-  BYTE* at = Place(row, byteOffset);
-  if (!at) return 0;
+// A failed access reports the operation, then the row test of the address.
+BYTE* FStructureArray::AddressFor(const char* site, LONG row, LONG offset, const Kind& kind) const {
+  BYTE* at = Address(row, offset, kind, false);
+  if (!at) {
+    ReportLogic(site, Where(row, offset));
+    Address(row, offset, kind, true);
+  }
+  return at;
+}
+
+float* FStructureArray::AddressOfFloat(LONG row, LONG offset) const {
+  return reinterpret_cast<float*>(Address(row, offset, kFloat, true));
+}
+double* FStructureArray::AddressOfDecimal(LONG row, LONG offset) const {
+  return reinterpret_cast<double*>(Address(row, offset, kDecimal, true));
+}
+LONG* FStructureArray::AddressOfInteger(LONG row, LONG offset) const {
+  return reinterpret_cast<LONG*>(Address(row, offset, kInteger, true));
+}
+WORD* FStructureArray::AddressOfWord(LONG row, LONG offset) const {
+  return reinterpret_cast<WORD*>(Address(row, offset, kWord, true));
+}
+BYTE* FStructureArray::AddressOfGridPoint(LONG row, LONG offset) const { return Address(row, offset, kGridPoint, true); }
+
+// Values are copied byte-wise: rows carry no alignment.
+template <typename T>
+BOOL FStructureArray::Store(LONG row, LONG offset, T value, const Kind& kind) {
+  BYTE* at = AddressFor(kind.setSite, row, offset, kind);
+  if (!at) return FALSE;
   std::memcpy(at, &value, sizeof value);
-  return 1;
+  return TRUE;
 }
 
 template <typename T>
-T FStructureArray::Get(LONG row, LONG byteOffset, const char* site) const {
+T FStructureArray::Load(LONG row, LONG offset, const Kind& kind) const {
   T value{};
-  const BYTE* at = Place(row, byteOffset, sizeof(T));
-  if (!at) {
-    CString detail;
-    detail.Format("row %ld offset %ld of %ld rows", static_cast<long>(row), static_cast<long>(byteOffset),
-                  static_cast<long>(rowCount_));
-    ReportLogic(site, Name + " " + detail);
-    return value;
-  }
-  std::memcpy(&value, at, sizeof value);
+  const BYTE* at = AddressFor(kind.getSite, row, offset, kind);
+  if (at) std::memcpy(&value, at, sizeof value);
   return value;
 }
 
-template <typename T>
-BOOL FStructureArray::Set(LONG row, LONG byteOffset, T value) {
-  BYTE* at = Place(row, byteOffset, sizeof(T));
-  if (!at) return 0;
-  std::memcpy(at, &value, sizeof value);
+BOOL FStructureArray::SetFloatAt(LONG row, LONG offset, float value) { return Store(row, offset, value, kFloat); }
+float FStructureArray::GetFloat(LONG row, LONG offset) const { return Load<float>(row, offset, kFloat); }
+BOOL FStructureArray::SetDecimalAt(LONG row, LONG offset, double value) { return Store(row, offset, value, kDecimal); }
+double FStructureArray::GetDecimal(LONG row, LONG offset) const { return Load<double>(row, offset, kDecimal); }
+BOOL FStructureArray::SetIntegerAt(LONG row, LONG offset, LONG value) { return Store(row, offset, value, kInteger); }
+LONG FStructureArray::GetInteger(LONG row, LONG offset) const { return Load<LONG>(row, offset, kInteger); }
+BOOL FStructureArray::SetWordAt(LONG row, LONG offset, WORD value) { return Store(row, offset, value, kWord); }
+WORD FStructureArray::GetWord(LONG row, LONG offset) const { return Load<WORD>(row, offset, kWord); }
+
+BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& point) {
+  return Store(row, offset, StoredPoint{point.GetX(), point.GetY()}, kGridPoint);
+}
+
+FGridPoint FStructureArray::GetGridPoint(LONG row, LONG offset) const {
+  if (!AddressFor(kGridPoint.getSite, row, offset, kGridPoint)) return FGridPoint();
+  const StoredPoint point = Load<StoredPoint>(row, offset, kGridPoint);
+  return FGridPoint(point.x, point.y);
+}
+
+FTime FStructureArray::GetTime(LONG row, LONG offset) const { return FTime::FromSeconds(GetInteger(row, offset)); }
+
+FGridCircle FStructureArray::GetGridCircle(LONG row, LONG radiusOffset, LONG centreOffset) const {
+  const double radius = GetDecimal(row, radiusOffset);
+  if (radius <= 0) return FGridCircle(FGridPoint(), -1);
+  return FGridCircle(GetGridPoint(row, centreOffset), radius);
+}
+
+WORD FStructureArray::TestFlags(LONG row, LONG offset, WORD mask) const {
+  return static_cast<WORD>(GetWord(row, offset) & mask);
+}
+
+BOOL FStructureArray::HasFlags(LONG row, LONG offset, WORD mask) const { return TestFlags(row, offset, mask) == mask; }
+
+BOOL FStructureArray::SetFlagAt(LONG row, LONG offset, WORD bits) {
+  return SetWordAt(row, offset, static_cast<WORD>(GetWord(row, offset) | bits));
+}
+
+BOOL FStructureArray::SetFlagOn(LONG first, LONG last, LONG offset, WORD bits) {
+  if (last < first) {
+    ReportLogic("StrctArry:SetOnAt:E001A", StrJoin(Where(first, last), StrTraceLong(offset), StrTraceWord(bits)));
+    return FALSE;
+  }
+  BOOL all = TRUE;
+  for (LONG row = first; row <= last; ++row) all = SetFlagAt(row, offset, bits) && all;
+  return all;
+}
+
+BOOL FStructureArray::SetDecimalRange(LONG first, LONG last, LONG offset, double value) {
+  if (last < first) {
+    ReportLogic("StrctArry:SetAt2:E001", StrJoin(Where(first, last), StrTraceLong(offset), StrTraceDouble(value)));
+    return FALSE;
+  }
+  BOOL all = TRUE;
+  for (LONG row = first; row <= last; ++row) all = SetDecimalAt(row, offset, value) && all;
+  return all;
+}
+
+BOOL FStructureArray::SetAllGridPoints(LONG offset, const FGridPoint& point) {
+  const LONG rows = GetRowCount();
+  for (LONG row = 0; row < rows; ++row) {
+    if (!Address(row, offset, kGridPoint, true)) {
+      ReportLogic("StrctArry:SetAll2:E001", StrJoin(arrayName_, StrTraceLong(offset), StrDescribeDecPoint(point)));
+      return FALSE;
+    }
+    SetGridPointAt(row, offset, point);
+  }
+  return TRUE;
+}
+
+void FStructureArray::SetDecimalColumn(LONG offset, const FDecimalList& values) {
+  const LONG rows = GetRowCount();
+  for (LONG row = 0; row < rows; ++row) SetDecimalAt(row, offset, values.GetValueAt(row));
+}
+
+void FStructureArray::SetGridPointColumn(LONG offset, const FGridPolyline& points) {
+  const LONG rows = GetRowCount();
+  for (LONG row = 0; row < rows; ++row) SetGridPointAt(row, offset, points.GetAt(row));
+}
+
+void FStructureArray::CopyDecimalColumn(FDecimalList& values, LONG offset) const {
+  const LONG rows = GetRowCount();
+  for (LONG row = 0; row < rows; ++row) values.Add(GetDecimal(row, offset));
+}
+
+void FStructureArray::CopyGridPointColumn(FGridPolyline& points, LONG offset) const {
+  const LONG rows = GetRowCount();
+  for (LONG row = 0; row < rows; ++row) points.AddPoint(GetGridPoint(row, offset), FALSE);
+}
+
+namespace {
+
+// The rows of a range to walk, or false (reported) for a refused range. Rows outside the
+// array add 0 after their report, so one such read stands for all of them on each side.
+bool RowsToSum(const FULarge& range, LONG rowCount, const char* site, const CString& detail, LONG& first, LONG& last,
+               bool& below, bool& beyond) {
+  first = range.GetLowInt();
+  last = range.GetHighInt();
+  if (last < first || range.GetLow() == kLargeUndefined || range.GetHigh() == kLargeUndefined) {
+    ReportLogic(site, detail);
+    return false;
+  }
+  below = first < 0;
+  beyond = last >= rowCount;
+  first = std::max<LONG>(first, 0);
+  last = std::min<LONG>(last, rowCount - 1);
+  return true;
+}
+
+}  // namespace
+
+float FStructureArray::GetFloatSum(const FULarge& rows, LONG offset) const {
+  LONG first, last;
+  bool below, beyond;
+  if (!RowsToSum(rows, GetRowCount(), "StrctArry:GetFlotSum:E001", CString(), first, last, below, beyond)) return 0.0f;
+  float sum = 0.0f;
+  if (below) sum += GetFloat(-1, offset);
+  for (LONG row = first; row <= last; ++row) sum += GetFloat(row, offset);
+  if (beyond) sum += GetFloat(GetRowCount(), offset);
+  return sum;
+}
+
+double FStructureArray::GetDecimalSum(const FULarge& rows, LONG offset) const {
+  LONG first, last;
+  bool below, beyond;
+  if (!RowsToSum(rows, GetRowCount(), "StrctArry:GetDecSum:E001", CString(), first, last, below, beyond)) return 0.0;
+  double sum = 0.0;
+  if (below) sum += GetDecimal(-1, offset);
+  for (LONG row = first; row <= last; ++row) sum += GetDecimal(row, offset);
+  if (beyond) sum += GetDecimal(GetRowCount(), offset);
+  return sum;
+}
+
+double FStructureArray::GetDecimalMean(const FULarge& rows, LONG offset) const {
+  const LONG first = rows.GetLowInt();
+  const LONG last = rows.GetHighInt();
+  if (last < first) {
+    ReportLogic("StrctArry:GetDecMn:E001", StrJoin(Where(first, last), StrTraceLong(offset)));
+    return 0.0;
+  }
+  return GetDecimalSum(rows, offset) / (static_cast<double>(last) - first + 1);
+}
+
+int FStructureArray::GetBufferLength(FBuffer* buffer, const FFieldList* format) {
+  if (!format) {
+    ReportLogic("StrctArry:GetBufLen:E001", CString());
+    return 0;
+  }
+  int length = 0;
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    if (field->GetId() == kFieldBlock)
+      length += GetSize() + 4;
+    else if (field->GetId() == kFieldArrayName)
+      length += FBuffer::GetStringLength(arrayName_);
+    else
+      length += buffer->GetEmptyFieldLength(field);
+  }
+  return length;
+}
+
+int FStructureArray::AssignTo(FBuffer* buffer, const FFieldList* format) { return AssignFields(buffer, format, 0); }
+
+int FStructureArray::ExtractFrom(FBuffer* buffer, const FFieldList* format) { return ExtractFields(buffer, format, 0); }
+
+int FStructureArray::AssignFields(FBuffer* buffer, const FFieldList* format, int depth) const {
+  if (!format || !buffer || depth > kDeepestNesting) {
+    ReportLogic("StrctArry:AsgnTo:E001", CString());
+    return 0;
+  }
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    const int kind = field->GetKind();
+    switch (field->GetId()) {
+      case kFieldBlock:
+        if (!FVirtual::AssignTo(buffer, kind)) {
+          ReportLogic("StrctArry:AsgnTo:E002", CString());
+          return 0;
+        }
+        break;
+      case kFieldRowSize:
+        if (!buffer->WriteInt(rowSize_, kind)) {
+          ReportLogic("StrctArry:AsgnTo:E003", CString());
+          return 0;
+        }
+        break;
+      case kFieldArrayName:
+        if (!buffer->WriteString(arrayName_, kind)) {
+          ReportLogic("StrctArry:AsgnTo:E004", CString());
+          return 0;
+        }
+        break;
+      default:
+        if (kind == kKindStructure) {
+          if (!AssignFields(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+        } else {
+          buffer->IncludeEmpty(kind);
+        }
+    }
+  }
   return 1;
 }
 
-LONG FStructureArray::GetInt(LONG row, LONG byteOffset) const { return Get<LONG>(row, byteOffset, "StrctArry:GetInt:E001"); }
-BOOL FStructureArray::SetInt(LONG row, LONG byteOffset, LONG value) { return Set(row, byteOffset, value); }
-WORD FStructureArray::GetWord(LONG row, LONG byteOffset) const { return Get<WORD>(row, byteOffset, "StrctArry:GetWrd:E001"); }
-
-BOOL FStructureArray::OrWord(LONG row, LONG byteOffset, WORD bits) {
-  return Place(row, byteOffset, sizeof bits) && Set(row, byteOffset, static_cast<WORD>(GetWord(row, byteOffset) | bits));
-}
-
-double FStructureArray::GetDouble(LONG row, LONG byteOffset) const {
-  return Get<double>(row, byteOffset, "StrctArry:GetDec:E001");
-}
-BOOL FStructureArray::SetDouble(LONG row, LONG byteOffset, double value) { return Set(row, byteOffset, value); }
-
-FGridPoint FStructureArray::GetGridPoint(LONG row, LONG byteOffset) const {
-  if (!Place(row, byteOffset, 16)) {
-    Get<char>(-1, byteOffset, "StrctArry:GetGpnt:E001");
-    return FGridPoint();
-  }
-  return FGridPoint(GetDouble(row, byteOffset), GetDouble(row, byteOffset + 8));
-}
-
-BOOL FStructureArray::SetGridPoint(LONG row, LONG byteOffset, const FGridPoint& point) {
-  return Place(row, byteOffset, 16) && SetDouble(row, byteOffset, point.GetX()) &&
-         SetDouble(row, byteOffset + 8, point.GetY());
-}
-
-BOOL FStructureArray::SetAllGridPoints(LONG byteOffset) {
-  if (rowCount_ > 0 && !Place(0, byteOffset, 16)) {
-    ReportLogic("StrctArry:SetAll2:E001", Name + " " + StrTraceInt(byteOffset));
+int FStructureArray::ExtractFields(FBuffer* buffer, const FFieldList* format, int depth) {
+  if (!format || !buffer || depth > kDeepestNesting) {
+    ReportLogic("StrctArry:ExtFrm:E001", CString());
     return 0;
   }
-  const FGridPoint undefined;
-  for (LONG row = 0; row < rowCount_; ++row) SetGridPoint(row, byteOffset, undefined);
+  for (int i = 0; i < format->GetFieldCount(); ++i) {
+    const FFieldItem* field = format->GetField(i);
+    const int kind = field->GetKind();
+    switch (field->GetId()) {
+      case kFieldBlock:
+        // A stored block of 0 bytes cannot be allocated, so it does not read back either.
+        if (!FVirtual::ExtractFrom(buffer, kind) || !GetBlock()) {
+          ReportLogic("StrctArry:ExtFrm:E002", StrJoin(StrTraceInt(kind), DescribeBuffer(buffer), arrayName_));
+          return 0;
+        }
+        break;
+      case kFieldRowSize:
+        if (!buffer->ReadInt(rowSize_, kind)) {
+          ReportLogic("StrctArry:ExtFrm:E003", CString());
+          return 0;
+        }
+        break;
+      case kFieldArrayName:
+        if (!buffer->ReadString(arrayName_, kind)) {
+          ReportLogic("StrctArry:ExtFrm:E004", CString());
+          return 0;
+        }
+        break;
+      default:
+        if (kind == kKindStructure) {
+          if (!ExtractFields(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+        } else {
+          buffer->Skip(kind);
+        }
+    }
+  }
   return 1;
 }

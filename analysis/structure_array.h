@@ -1,42 +1,101 @@
 #pragma once
 // FStructureArray: rows of a fixed byte size in one block of memory, read and written by byte
-// offset within a row (the analyses keep their per-fix columns so).
+// offset within a row (the analyses keep their per-fix columns so). The array knows rows and
+// offsets, never what a column means. An offset past the row width lands in the next row; a
+// value must lie wholly inside the block.
+//
+// Stored after the "structure array" record format: field 3 the block (byte count, bytes),
+// field 4 the row size, field 5 the array name.
 #include "foundation/virtual_block.h"
 #include "geo/grid_point.h"
 
+class FDecimalList;
+class FFieldList;
+class FGridCircle;
+class FGridPolyline;
+class FULarge;
+class FTime;
+struct FStructureArrayKind;
+
 class FStructureArray : public FVirtual {
  public:
-  FStructureArray(const CString& name, LONG rowSize);
+  // Without a row size no rows until Allocate; a row size given here is the one SetRowCount
+  // allocates with.
+  explicit FStructureArray(const CString& name, LONG rowSize = 0);
 
-  LONG GetRowSize() const { return rowSize_; }
-  LONG GetRowCount() const { return rowCount_; }
-  // Zero-filled rows; the old contents go. 0 when the block cannot be had.
+  // Row size × row count zero-filled bytes in place of the old block; a non-empty name becomes
+  // the array name. False (reported) for a row size of 0, a count of 0 or less, or no block.
+  BOOL Allocate(LONG rowSize, LONG rowCount, const CString& name);
+  // Allocate with the row size held; 0 rows frees the block.
   BOOL SetRowCount(LONG rows);
-  // The float at the place; a place outside the array is a logic error and gives 0.
-  double GetFloat(LONG row, LONG byteOffset) const;
-  BOOL SetFloat(LONG row, LONG byteOffset, float value);
-  // The same for the other column types; outside the array a read gives 0 (or the undefined
-  // point) and a write does nothing.
-  LONG GetInt(LONG row, LONG byteOffset) const;
-  BOOL SetInt(LONG row, LONG byteOffset, LONG value);
-  WORD GetWord(LONG row, LONG byteOffset) const;
-  BOOL OrWord(LONG row, LONG byteOffset, WORD bits);
-  double GetDouble(LONG row, LONG byteOffset) const;
-  BOOL SetDouble(LONG row, LONG byteOffset, double value);
-  FGridPoint GetGridPoint(LONG row, LONG byteOffset) const;
-  BOOL SetGridPoint(LONG row, LONG byteOffset, const FGridPoint& point);
-  // The column of every row set to the undefined point (-2147483647, -2147483647).
-  BOOL SetAllGridPoints(LONG byteOffset);
+  LONG GetRowSize() const { return rowSize_; }
+  // Whole rows of the block; 0 without a positive row size.
+  LONG GetRowCount() const;
+  CString GetDisplayName() const override { return arrayName_; }
+
+  // Addresses; none (the row test reported) outside the array.
+  float* AddressOfFloat(LONG row, LONG offset) const;
+  double* AddressOfDecimal(LONG row, LONG offset) const;
+  LONG* AddressOfInteger(LONG row, LONG offset) const;
+  WORD* AddressOfWord(LONG row, LONG offset) const;
+  BYTE* AddressOfGridPoint(LONG row, LONG offset) const;
+
+  // Single values; a read outside gives 0 (the undefined point), a write stores nothing.
+  BOOL SetFloatAt(LONG row, LONG offset, float value);
+  float GetFloat(LONG row, LONG offset) const;
+  BOOL SetDecimalAt(LONG row, LONG offset, double value);
+  double GetDecimal(LONG row, LONG offset) const;
+  BOOL SetIntegerAt(LONG row, LONG offset, LONG value);
+  LONG GetInteger(LONG row, LONG offset) const;
+  BOOL SetWordAt(LONG row, LONG offset, WORD value);
+  WORD GetWord(LONG row, LONG offset) const;
+  BOOL SetGridPointAt(LONG row, LONG offset, const FGridPoint& point);
+  FGridPoint GetGridPoint(LONG row, LONG offset) const;
+  BOOL SetFloat(LONG row, LONG offset, float value) { return SetFloatAt(row, offset, value); }
+
+  // The integer as seconds, with the duration picture.
+  FTime GetTime(LONG row, LONG offset) const;
+  // Radius ≤ 0: radius -1 about the undefined point, the centre not read.
+  FGridCircle GetGridCircle(LONG row, LONG radiusOffset, LONG centreOffset) const;
+  WORD TestFlags(LONG row, LONG offset, WORD mask) const;
+  BOOL HasFlags(LONG row, LONG offset, WORD mask) const;
+  BOOL SetFlagAt(LONG row, LONG offset, WORD bits);
+  BOOL SetFlagOn(LONG first, LONG last, LONG offset, WORD bits);
+  BOOL SetDecimalRange(LONG first, LONG last, LONG offset, double value);
+  BOOL SetAllGridPoints(LONG offset, const FGridPoint& point);
+  // Row i takes value i; rows past the list's end 0.0.
+  void SetDecimalColumn(LONG offset, const FDecimalList& values);
+  // Row i takes point i of the polyline, for every row.
+  void SetGridPointColumn(LONG offset, const FGridPolyline& points);
+  void CopyDecimalColumn(FDecimalList& values, LONG offset) const;
+  // Undefined points are left out.
+  void CopyGridPointColumn(FGridPolyline& points, LONG offset) const;
+  // Over the rows first..last (an index range, or any pair of rows); the float sum in single
+  // precision. 0.0 (reported) when last lies below first or an end is undefined; rows outside
+  // the array add nothing, after one report.
+  float GetFloatSum(const FULarge& rows, LONG offset) const;
+  double GetDecimalSum(const FULarge& rows, LONG offset) const;
+  double GetDecimalMean(const FULarge& rows, LONG offset) const;
+
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
+  int AssignTo(FBuffer* buffer, const FFieldList* format) override;
+  int ExtractFrom(FBuffer* buffer, const FFieldList* format) override;
 
  private:
-  // The address of width bytes at the place; null outside.
-  BYTE* Place(LONG row, LONG byteOffset, LONG width = 4) const;
-  // Outside the array: the site reported, and the zero value.
+  using Kind = FStructureArrayKind;
+  // The address of the kind's bytes at (row, offset); null outside, the row test reported when
+  // asked.
+  BYTE* Address(LONG row, LONG offset, const Kind& kind, bool report) const;
+  BYTE* AddressFor(const char* site, LONG row, LONG offset, const Kind& kind) const;
   template <typename T>
-  T Get(LONG row, LONG byteOffset, const char* site) const;
+  BOOL Store(LONG row, LONG offset, T value, const Kind& kind);
   template <typename T>
-  BOOL Set(LONG row, LONG byteOffset, T value);
+  T Load(LONG row, LONG offset, const Kind& kind) const;
+  CString Where(LONG row, LONG offset) const;
+  // The fields of the format in order; nested formats followed to a depth of 8.
+  int AssignFields(FBuffer* buffer, const FFieldList* format, int depth) const;
+  int ExtractFields(FBuffer* buffer, const FFieldList* format, int depth);
 
   LONG rowSize_;
-  LONG rowCount_ = 0;
+  CString arrayName_;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/string_ids.h"
+#include "analysis/track_row_walk.h"
+#include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/message_boxes.h"
@@ -16,6 +18,7 @@
 #include "geo/grid_line.h"
 #include "geo/dec_polyline.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 
@@ -32,49 +35,15 @@ constexpr LONG kCircleCentre1 = 68;
 constexpr LONG kCircleCentre2 = 124;
 
 constexpr double kMostTightRadius = 2000.0;
+// A smoothed full turn slower than this (seconds) is not circling.
+constexpr double kMostFullTurn = 60.0;
 constexpr double kLeastTightRate = 0.15;
 constexpr double kStraightRadius = 99999.0;
 constexpr double kNoWeight = 1000000.0;
 constexpr LONG kTourHalfWindow = 60;
-constexpr LONG kProgressRows = 50;
 constexpr double kMostCurveRadius = 5000.0;
 constexpr double kFarSquared = 4000000.0;
 constexpr double kShortestChord = 0.010000000000000002;
-
-// Progress and the error guard of the per-fix loops.
-class RowLoop {
- public:
-  explicit RowLoop(bool guarded) : guarded_(guarded) {
-    if (FApplication* application = GetApplication(); application && guarded_) application->ResetErrorCount();
-  }
-  ~RowLoop() { SendProgressStep(rows_ % kProgressRows); }
-  // After each row: false once 20 errors were reported since the loop began.
-  bool Next() {
-    if (++rows_ % kProgressRows == 0) SendProgressStep(kProgressRows);
-    FApplication* application = GetApplication();
-    if (!guarded_ || !application || !application->TooManyErrors()) return true;
-    ShowStringMessage(kIdsErrorThresholdReached, 0);
-    return false;
-  }
-
- private:
-  bool guarded_;
-  LONG rows_ = 0;
-};
-
-// The three-cursor walk: step(row, previous, current, next) for every row whose fix has a next
-// fix no further than one past the range; the current cursor ends on the first row not done.
-template <typename Step>
-void WalkRows(const FFlightRange& range, bool guarded, FFixCursor& current, FFixCursor& previous, Step step) {
-  RowLoop loop(guarded);
-  FFixCursor next(current);
-  for (LONG row = 0; next.NextBefore(range.GetHigh() + 1); ++row) {
-    step(row, previous, current, next);
-    previous = current;
-    current = next;
-    if (!loop.Next()) return;
-  }
-}
 
 FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
   const FDecPoint centre = circle.GetCentre();
@@ -99,9 +68,9 @@ struct FTrackAnalysis::PassColumns {
 
 FTrackAnalysis::FTrackAnalysis(const FFlightRange& range)
     : range_(range),
-      calculation_("Calculation", kCalculationRowSize),
-      analysis_("Analysis", kAnalysisRowSize),
-      tour_("Tour", kTourRowSize) {}
+      calculation_(StrLoad(kIdsCalculationNoun), kCalculationRowSize),
+      analysis_(StrLoad(kIdsAnalysisNoun), kAnalysisRowSize),
+      tour_(StrLoad(kIdsTourNoun), kTourRowSize) {}
 
 DWORD FTrackAnalysis::GetFixIndex(LONG row) const {
   return row >= 0 && row < analysis_.GetRowCount() ? static_cast<DWORD>(row) + range_.GetLow() : 0;
@@ -113,6 +82,7 @@ LONG FTrackAnalysis::GetRow(DWORD fixIndex) const {
 
 // Index ranges are 1-based, so offset r is kept as r + 1.
 FVector* FTrackAnalysis::GetWindVector(int rangeOffset) {
+  if (!pass2Averages_.IsEmpty()) return pass2Averages_.GetAverageAt(rangeOffset);
   if (winds_.empty()) return nullptr;
   for (WindEntry& entry : winds_)
     if (rangeOffset >= 0 && entry.offsets.Contains(rangeOffset + 1)) return &entry.wind;
@@ -149,22 +119,35 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   // wrong, and the flags stay clear so that a later run finds the range.
   if (range_.IsEmpty()) return 1;
   const LONG n = static_cast<LONG>(range_.GetHigh() - range_.GetLow() + 1);
-  if (!calculation_.SetRowCount(n) || !analysis_.SetRowCount(n) || !tour_.SetRowCount(n)) return 0;
+  // Allocated, the arrays take their stored names.
+  if (!calculation_.Allocate(kCalculationRowSize, n, "Calculation") || !analysis_.Allocate(kAnalysisRowSize, n, "Analysis") ||
+      !tour_.Allocate(kTourRowSize, n, "Tour"))
+    return 0;
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
-    if (!calculation_.SetAllGridPoints(column)) return 0;
+    if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
   SendProgressBegin(kIdsAnalysingTrack, 11 * n);
+  for (FPointerList* list : {static_cast<FPointerList*>(&pass1Estimates_), static_cast<FPointerList*>(&pass1Averages_),
+                             static_cast<FPointerList*>(&pass2Estimates_), static_cast<FPointerList*>(&pass2Averages_)})
+    list->RemoveAll();
   SetFixTimes();
-  // Pass 1 on the ground track. Pass 2 corrects the track by the pass-1 wind averages; the
-  // circling spans that estimate the wind are not found yet, so it sees no wind.
+  // Pass 1 on the ground track; pass 2 on the track corrected by the pass-1 wind averages.
   const PassColumns pass1{kPass1Flags, kPass1Angle, kPass1Rate, kPass1FullTurn, 20, kPass1Radius, 36};
-  SetTurnGeometry(pass1);
+  SetTurnGeometry(pass1, nullptr);
+  SetWindEstimates(nullptr, &pass1Estimates_, WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1},
+                   pass1Spread, kMostFullTurn, zeroWindFactor);
+  SetWindAverages(pass1Estimates_, pass1Averages_);
   const PassColumns pass2{kPass2Flags, kPass2Angle, kPass2Rate, 84, 92, 100, 108};
-  SetTurnGeometry(pass2);
+  SetTurnGeometry(pass2, &pass1Averages_);
   flags_ |= kTrackPass1Done;
+  SetWindEstimates(&pass1Averages_, &pass2Estimates_, WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2},
+                   pass2Spread, kMostFullTurn, zeroWindFactor);
   flags_ |= kTrackPass2Done;
+  SetWindAverages(pass2Estimates_, pass2Averages_);
   SendProgressEnd();
   const int enriched = EnrichTrack();
   calculation_.SetRowCount(0);
+  pass1Estimates_.RemoveAll();
+  pass1Averages_.RemoveAll();
   return enriched;
 }
 
@@ -173,44 +156,45 @@ void FTrackAnalysis::SetFixTimes() {
   FFixCursor previous(current);
   WalkRows(range_, true, current, previous,
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             calculation_.SetInt(row, kTime, at.GetTime().GetSeconds());
-             calculation_.SetInt(row, kSincePrevious, at.SecondsSince(before));
-             calculation_.SetInt(row, kSpan, after.SecondsSince(before));
+             calculation_.SetIntegerAt(row, kTime, at.GetTime().GetSeconds());
+             calculation_.SetIntegerAt(row, kSincePrevious, at.SecondsSince(before));
+             calculation_.SetIntegerAt(row, kSpan, after.SecondsSince(before));
            });
   // No fix after the range: the last row spans only back to its previous fix.
   const LONG row = GetRow(static_cast<DWORD>(current.GetRecordNumber()));
   if (row == calculation_.GetRowCount() - 1 && current.GetRecordNumber() == static_cast<LONG>(range_.GetHigh())) {
     FFixCursor next(current);
     if (!next.Next()) {
-      calculation_.SetInt(row, kTime, current.GetTime().GetSeconds());
-      calculation_.SetInt(row, kSincePrevious, current.SecondsSince(previous));
-      calculation_.SetInt(row, kSpan, current.SecondsSince(previous));
+      calculation_.SetIntegerAt(row, kTime, current.GetTime().GetSeconds());
+      calculation_.SetIntegerAt(row, kSincePrevious, current.SecondsSince(previous));
+      calculation_.SetIntegerAt(row, kSpan, current.SecondsSince(previous));
     }
   }
 }
 
-void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass) {
+void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
   FFixCursor current(range_);
   FFixCursor previous(current);
   WalkRows(range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, nullptr);
+             const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
+             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, wind);
              if (polygon.GetCount() < 3) return;
-             analysis_.OrWord(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
+             analysis_.SetFlagAt(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
              const FDecPoint a = polygon.GetAt(0);
              const FDecPoint b = polygon.GetAt(1);
              const FDecPoint c = polygon.GetAt(2);
              double angle = std::fabs(Bearing(a, b) - Bearing(b, c));
              if (kTwoPi - angle < angle) angle = kTwoPi - angle;
-             const double span = calculation_.GetInt(row, kSpan);
+             const double span = calculation_.GetInteger(row, kSpan);
              const double rate = SafeDivide(angle, span * 0.5, 0);
              const double radius =
                  SafeDivide(std::sqrt(a.DistanceSquaredTo(b)) + std::sqrt(b.DistanceSquaredTo(c)), 4 * std::sin(angle * 0.5),
                             kStraightRadius);
-             analysis_.SetFloat(row, pass.angle, static_cast<float>(angle));
-             analysis_.SetFloat(row, pass.rate, static_cast<float>(rate));
-             calculation_.SetDouble(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
-             calculation_.SetDouble(row, pass.radius, std::fabs(radius));
+             analysis_.SetFloatAt(row, pass.angle, static_cast<float>(angle));
+             analysis_.SetFloatAt(row, pass.rate, static_cast<float>(rate));
+             calculation_.SetDecimalAt(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
+             calculation_.SetDecimalAt(row, pass.radius, std::fabs(radius));
            });
   ClassifyDirections(pass);
   SmoothTurns(pass, averagerPeriod_);
@@ -223,14 +207,14 @@ void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
     const LONG prev = row > 0 ? row - 1 : 0;
     const WORD flags = analysis_.GetWord(row, pass.flags);
     const WORD before = analysis_.GetWord(prev, pass.flags);
-    const bool crossed = calculation_.GetDouble(row, pass.radius) <= kMostTightRadius &&
+    const bool crossed = calculation_.GetDecimal(row, pass.radius) <= kMostTightRadius &&
                          ((before & (kTurnRight | kTurnLeft)) >> 2) != (flags & (kTurnRawRight | kTurnRawLeft)) &&
                          analysis_.GetFloat(prev, pass.rate) >= kLeastTightRate &&
                          analysis_.GetFloat(row, pass.rate) >= kLeastTightRate;
     WORD classified = 0;
     if (flags & kTurnRawRight) classified |= crossed ? kTurnLeft : kTurnRight;
     if (flags & kTurnRawLeft) classified |= crossed ? kTurnRight : kTurnLeft;
-    analysis_.OrWord(row, pass.flags, classified);
+    analysis_.SetFlagAt(row, pass.flags, classified);
   }
 }
 
@@ -244,9 +228,9 @@ std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const
   std::vector<RowInterval> rows;
   rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    const double time = calculation_.GetInt(row, kTime);
-    const double from = time - calculation_.GetInt(row, kSincePrevious);
-    rows.push_back(RowInterval{time, from, from + calculation_.GetInt(row, kSpan)});
+    const double time = calculation_.GetInteger(row, kTime);
+    const double from = time - calculation_.GetInteger(row, kSincePrevious);
+    rows.push_back(RowInterval{time, from, from + calculation_.GetInteger(row, kSpan)});
   }
   return rows;
 }
@@ -288,12 +272,12 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
     double weights = 0;
     WindowRows(intervals, row, half, window);
     for (const auto& [j, w] : window) {
-      fullTurn += calculation_.GetDouble(j, pass.fullTurn) * w;
-      radius += calculation_.GetDouble(j, pass.radius) * w;
+      fullTurn += calculation_.GetDecimal(j, pass.fullTurn) * w;
+      radius += calculation_.GetDecimal(j, pass.radius) * w;
       weights += w;
     }
-    calculation_.SetDouble(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
-    calculation_.SetDouble(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
     if (!loop.Next()) return;
   }
 }
@@ -322,13 +306,13 @@ void FTrackAnalysis::SetTurnCentres() {
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, kPass1Flags);
              const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
-             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDouble(row, kPass1Radius));
-             calculation_.SetGridPoint(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
+             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDecimal(row, kPass1Radius));
+             calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }
 
 FGridCircle FTrackAnalysis::GetTurnCircleOfRow(LONG row) const {
-  const double radius = calculation_.GetDouble(row, kPass1Radius);
+  const double radius = calculation_.GetDecimal(row, kPass1Radius);
   const FGridPoint centre = calculation_.GetGridPoint(row, kTurnCentre);
   return radius > 0 && centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
 }
@@ -369,7 +353,7 @@ void FTrackAnalysis::DoInterpolation() {
         FGridLine(from.GetGridPoint(), to.GetGridPoint()).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
         mark |= kCurveStraight;
       }
-      analysis_.OrWord(row, kPass1Flags, mark);
+      analysis_.SetFlagAt(row, kPass1Flags, mark);
       if (polyline.GetCount() > 1) polyline.RemoveTail();
       interpolations_.push_back(polyline);
       from = to;
@@ -481,9 +465,9 @@ void FTrackAnalysis::SetSmoothTour() {
       altitude += altitudes[static_cast<size_t>(j)] * w;
       weights += w;
     }
-    tour_.SetGridPoint(row, kTourPoint,
+    tour_.SetGridPointAt(row, kTourPoint,
                        FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
-    tour_.SetDouble(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
+    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
     if (!loop.Next()) return;
   }
 }

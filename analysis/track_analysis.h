@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/structure_array.h"
+#include "analysis/wind_average_list.h"
+#include "analysis/wind_estimate_list.h"
 #include "flight/flight_range.h"
 #include "geo/grid_polyline.h"
 #include "geo/vector.h"
@@ -72,10 +74,14 @@ class FTrackAnalysis {
   // The fix number of an "Analysis" row, 0 outside; the row of a fix number, -1 outside.
   DWORD GetFixIndex(LONG row) const;
   LONG GetRow(DWORD fixIndex) const;
-  // The wind vector of the entry whose offsets hold the range offset, else the last entry's;
-  // null without entries.
+  // The pass-2 wind average that applies to the row; without averages the wind entry whose
+  // offsets hold it, else the last entry's; null without either.
   FVector* GetWindVector(int rangeOffset);
   void AddWindVector(const FIndexRange& offsets, const FVector& wind);
+  // The wind of the passes: pass 1 is emptied at the end of Analyse, pass 2 kept.
+  const FWindEstimateList& GetPass1Estimates() const { return pass1Estimates_; }
+  const FWindEstimateList& GetPass2Estimates() const { return pass2Estimates_; }
+  const FWindAverageList& GetPass2Averages() const { return pass2Averages_; }
   // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
   double GetTurnAngle(int rangeOffset) const;
@@ -94,9 +100,22 @@ class FTrackAnalysis {
   };
   struct PassColumns;
 
+  // The columns one wind pass reads and writes.
+  struct WindColumns {
+    LONG flags, angle;                                 // "Analysis"
+    LONG smoothFullTurn, radius, spanRadius, centre;  // "Calculation"
+  };
   // Per-fix steps; each does nothing without a flight.
   void SetFixTimes();
-  void SetTurnGeometry(const PassColumns& pass);
+  // Pass 2 corrects the track by the pass-1 averages.
+  void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages);
+  // The circling spans of a pass (flag bits 0x0100 and 0x0200, the span's mean radius), their
+  // circle centres, and the wind estimates made from them.
+  void SetWindEstimates(const FWindAverageList* averages, FWindEstimateList* estimates, const WindColumns& columns,
+                        double spread, double maxFullTurn, double zeroFactor);
+  void SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol, LONG centreCol);
+  // Runs of consecutive estimates, each from a counting estimate up to the weight cap of 200.
+  void SetWindAverages(const FWindEstimateList& estimates, FWindAverageList& averages);
   void ClassifyDirections(const PassColumns& pass);
   void SmoothTurns(const PassColumns& pass, LONG period);
   void SetTurnCentres();
@@ -119,6 +138,10 @@ class FTrackAnalysis {
   DWORD flags_ = 0;
   std::vector<WindEntry> winds_;
   std::vector<FGridPolyline> interpolations_;
+  FWindEstimateList pass1Estimates_{this};
+  FWindAverageList pass1Averages_;
+  FWindEstimateList pass2Estimates_{this};
+  FWindAverageList pass2Averages_;
   FStructureArray calculation_;
   FStructureArray analysis_;
   FStructureArray tour_;

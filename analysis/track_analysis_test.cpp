@@ -38,9 +38,11 @@ class TrackAnalysisTest : public FlightTest {
 
 TEST_F(TrackAnalysisTest, CirclingRowsTurnRightAtTheCirclesRateAndTheAnalysisIsComplete) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
+  EXPECT_EQ(analysis.GetTour().GetDisplayName(), "tour");
   analysis.Analyse(10, 35.0, 30.0, 0.25);
   EXPECT_TRUE(analysis.TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_EQ(analysis.GetCalculation().GetRowCount(), 0);  // the working array is released
+  EXPECT_EQ(analysis.GetAnalysis().GetDisplayName(), "Analysis");  // named when allocated
   const FStructureArray& rows = analysis.GetAnalysis();
   ASSERT_EQ(rows.GetRowCount(), Fixes());
   // Row 0 is its own previous fix: no direction.
@@ -111,7 +113,7 @@ TEST_F(TrackAnalysisTest, TheTourAveragesTwoMinutesAroundEachFix) {
   const FGridPoint fix = FFixCursor(flight, row + 1).GetGridPoint();
   EXPECT_NEAR(point.GetX(), fix.GetX(), 1e-6);
   EXPECT_NEAR(point.GetY(), fix.GetY(), 1e-6);
-  EXPECT_NEAR(tour.GetDouble(row, kTourAltitude), 500, 1e-9);
+  EXPECT_NEAR(tour.GetDecimal(row, kTourAltitude), 500, 1e-9);
   // While circling the tour sits near the circle's centre.
   const FGridPoint circling = tour.GetGridPoint(kCirclingFixes / 2, kTourPoint);
   EXPECT_LT(std::hypot(circling.GetX() - 1000, circling.GetY() - 1000), 0.1 * kRadius);

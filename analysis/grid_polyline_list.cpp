@@ -1,0 +1,42 @@
+#include "analysis/grid_polyline_list.h"
+
+#include <algorithm>
+
+#include "foundation/integer_list.h"
+#include "foundation/reporting.h"
+#include "geo/grid_polyline.h"
+#include "messages/object_describers.h"
+#include "messages/trace_format.h"
+
+void FGridPolylineList::AddPolyline(const FGridPolyline& polyline, const CString& name) {
+  Add(new FGridPolyline(polyline, name));
+}
+
+// The target and the counts are meant to start empty: the check is of the whole of both.
+void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) const {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    const auto* polyline = static_cast<const FGridPolyline*>(ElementAt(GetNext(pos)));
+    target.AddPoints(*polyline, FALSE);
+    counts.AddValue(polyline->GetCount());
+  }
+  const LONG sum = counts.Sum(-1);
+  if (target.GetCount() != sum)
+    ReportLogic("GrdPolyLst:Cmbn:E001", StrDescribePointerList(this) + " " + StrDescribeObject(&target) + " " +
+                                            StrDescribePointerList(&counts) + " " + StrTraceLong(sum));
+}
+
+void FGridPolylineList::Populate(const FGridPolyline& source, const FIntegerList& counts) {
+  LONG taken = 0;
+  LONG sum = 0;
+  for (int i = 0; i < counts.GetCount(); ++i) {
+    const LONG count = counts.GetValueAt(i);
+    sum += count;
+    auto* polyline = new FGridPolyline();
+    for (LONG k = 0; k < count && taken < source.GetCount(); ++k) polyline->AddPoint(source.GetAt(taken++), FALSE);
+    Add(polyline);
+  }
+  if (sum != source.GetCount())
+    ReportLogic("GrdPolyLst:Pplte:E001", StrDescribePointerList(this) + " " + StrDescribeObject(&source) + " " +
+                                             StrDescribePointerList(&counts) + " " + StrTraceLong(sum) + " " +
+                                             StrTraceLong(taken));
+}

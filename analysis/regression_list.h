@@ -1,0 +1,69 @@
+#pragma once
+// FRegressionList: owning copies of points and keeping the running sums of least-squares
+// regression (Σx, Σy, Σxy, Σx², Σy²) equal to the sums over the points it holds, so that
+// slopes, correlation and the regression lines' directions cost nothing to ask.
+#include "geo/dec_point_list.h"
+#include "geo/vector.h"
+
+class FRegressionList : public FDecPointList {
+ public:
+  FRegressionList() = default;
+  FRegressionList(const FRegressionList& other);
+  // The points of the list from the start index to its end (none when the index names no
+  // point).
+  FRegressionList(FDecPointList& points, int start);
+  FRegressionList& operator=(const FRegressionList& other);
+  ~FRegressionList() override = default;
+
+  int RemoveAll() override;
+  // An undefined point is neither summed nor kept.
+  void Add(const FDecPoint& point);
+  // The oldest (head) and the newest (tail) point taken off; the undefined point (reported)
+  // from an empty list, the sums then left alone.
+  FDecPoint Pop();
+  FDecPoint Remove();
+
+  // y on x (Sxy / Sxx) and x on y (Sxy / Syy); 1.0 for an empty list.
+  double GetSlope() const;
+  double GetInverseSlope() const;
+  // |r|; 0 for two points or fewer.
+  double GetCorrelation() const;
+  // The undefined point for an empty list.
+  FDecPoint GetMeanPoint() const;
+  // The largest distance of a point from the mean point; -1.0 for an empty list.
+  double GetMaximumDistance() const;
+  // Tail minus head.
+  double GetDeltaX() const;
+  double GetDeltaY() const;
+  double GetDeltaLength() const;
+  // Unit vectors along the y-on-x and x-on-y lines, pointing from head towards tail, and along
+  // their sum.
+  FVector GetDirection() const;
+  FVector GetInverseDirection() const;
+  FVector GetMeanDirection() const;
+  // The list to the trace and its statistics to the log; the point count as text.
+  CString Trace() const;
+
+  double GetSumX() const { return sumX_; }
+  double GetSumY() const { return sumY_; }
+  double GetSumXY() const { return sumXY_; }
+  double GetSumXX() const { return sumXX_; }
+  double GetSumYY() const { return sumYY_; }
+
+ private:
+  // Adds (sign 1) or takes away (sign -1) the point's terms.
+  void Sum(const FDecPoint& point, double sign);
+  // The taken point's terms subtracted, or the site reported for an undefined one.
+  FDecPoint Taken(const FDecPoint& point, const char* site);
+  double GetSxx() const;
+  double GetSyy() const;
+  double GetSxy() const;
+  // The line's angle turned to point from head to tail.
+  FVector Along(double angle, double slopeOfYOnX) const;
+
+  double sumX_ = 0;
+  double sumY_ = 0;
+  double sumXY_ = 0;
+  double sumXX_ = 0;
+  double sumYY_ = 0;
+};

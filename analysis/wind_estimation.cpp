@@ -1,0 +1,237 @@
+// The estimating constructor of FWindEstimate and its steps: the centres of one circling span
+// collected until they lie on a significant line, the radius search, the speed along the
+// drift line, and calm air.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/correlation.h"
+#include "analysis/regression_list.h"
+#include "analysis/structure_array.h"
+#include "analysis/track_analysis.h"
+#include "analysis/wind_average.h"
+#include "analysis/wind_average_list.h"
+#include "analysis/wind_estimate.h"
+#include "flight/fix_cursor.h"
+#include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
+#include "geo/geometry_constants.h"
+#include "geo/grid_circle.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "messages/value_describers.h"
+#include "storage/dword_option.h"
+
+namespace {
+
+constexpr int kLeastCentres = 6;
+constexpr double kFullTurn = 6.283185307;
+constexpr double kTwoFullTurns = 12.566370614;
+constexpr double kRadiusSteps = 25;
+
+// Rows (i - n, i - 1): the last n rows before row i, or row i - 1 alone for an empty list.
+FIntegerRange RowsBefore(LONG row, LONG count) { return FIntegerRange(std::min(row - count, row - 1), row - 1); }
+
+// The angle turned about: the wind blows from where the centres drift away.
+double Reverse(double angle) { return NormaliseAngle(angle > 0 ? angle - kPi : angle + kPi); }
+
+}  // namespace
+
+FWindEstimate::FWindEstimate(FTrackAnalysis* owner, const FWindAverageList* averages, LONG timeColumn,
+                             LONG flagColumn, LONG turnColumn, LONG radiusColumn, LONG centreColumn, LONG startRow,
+                             double spanRadius, double zeroWindFactor)
+    : FWindVector(owner),
+      timeColumn_(timeColumn),
+      flagColumn_(flagColumn),
+      turnColumn_(turnColumn),
+      radiusColumn_(radiusColumn),
+      centreColumn_(centreColumn),
+      duration_(-1) {
+  if (!owner_) return;
+  const WORD flags = GetRowFlags(startRow);
+  if (!(flags & (kSpanFirstRow | kSpanFurtherRow))) {
+    ReportLogic("WndEst:Cstr:E001", StrJoin(StrTraceLong(startRow), StrTraceLong(flagColumn), StrTraceWord(flags)));
+    return;
+  }
+  spanRadius_ = spanRadius;
+  zeroWindThreshold_ = spanRadius * zeroWindFactor;
+  FRegressionList centres;
+  CollectCircle(centres, startRow);
+  if (flags_ & kWindDirectionFound) SearchRadius(centres, averages);
+  const LONG count = static_cast<LONG>(centres.GetCount());
+  if (circleRange_.GetHighInt() - count + 1 < startRow) {
+    ReportLogic("WndEst:Cstr:E002", StrJoin(StrTraceRange(circleRange_), StrTraceLong(count), StrTraceLong(startRow)));
+    return;
+  }
+  if (flags_ & kWindDirectionFound) EstimateSpeed(centres, circleRange_.GetHighInt() + 1);
+  if (!(flags_ & kWindSpeedFound)) FindSteadyCircles(startRow);
+  if (const FStructureArray* calculation = GetCalculationArray())
+    meanRadius_ = calculation->GetDecimalMean(rowRange_, radiusColumn_);
+  ComputeDuration();
+}
+
+WORD FWindEstimate::GetRowFlags(LONG row) const {
+  const FStructureArray* analysis = GetAnalysisArray();
+  return analysis ? analysis->GetWord(row, flagColumn_) : 0;
+}
+
+FDecPoint FWindEstimate::GetCentre(LONG row) const {
+  const FStructureArray* calculation = GetCalculationArray();
+  return FDecPoint(calculation->GetGridPoint(row, centreColumn_), calculation->GetInteger(row, timeColumn_),
+                   CString());
+}
+
+bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
+  const int count = static_cast<int>(points.GetCount());
+  const FRegressionList newest(points, count - kLeastCentres);
+  return FCorrelation(points.GetCorrelation()).IsSignificant(count) &&
+         FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
+}
+
+void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
+  const LONG rows = GetAnalysisArray()->GetRowCount();
+  LONG row = startRow;
+  for (; row < rows; ++row) {
+    if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
+    centres.Add(GetCentre(row));
+    const LONG count = static_cast<LONG>(centres.GetCount());
+    if (count < kLeastCentres || GetTurnBetween(row - count + 1, row) < kFullTurn) continue;
+    if (IsSignificantFit(centres)) {
+      flags_ |= kWindDirectionFound;
+    } else if (flags_ & kWindDirectionFound) {
+      centres.Remove();
+      break;
+    } else {
+      centres.Pop();
+    }
+  }
+  if (flags_ & kWindDirectionFound) SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
+  angleCorrelation_ = centres.GetCorrelation();
+  spread_ = centres.GetMaximumDistance();
+  rowRange_ = RowsBefore(row, static_cast<LONG>(centres.GetCount()));
+  circleRange_ = rowRange_;
+}
+
+void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageList* averages) {
+  double best = angleCorrelation_;
+  bestRadius_ = spanRadius_;
+  const double step = spanRadius_ / kRadiusSteps;
+  FRegressionList trial;
+  for (double radius = spanRadius_ - step; radius > 0; radius -= step) {
+    RecomputeCentres(trial, averages, radius);
+    const double correlation = trial.GetCorrelation();
+    if (correlation <= best) break;
+    best = correlation;
+    bestRadius_ = radius;
+  }
+  for (double radius = spanRadius_ + step; radius <= 2 * spanRadius_; radius += step) {
+    RecomputeCentres(trial, averages, radius);
+    const double correlation = trial.GetCorrelation();
+    if (correlation <= best) break;
+    best = correlation;
+    bestRadius_ = radius;
+  }
+  if (angleCorrelation_ < best) {
+    firstAngleCorrelation_ = angleCorrelation_;
+    RecomputeCentres(centres, averages, bestRadius_);
+    SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
+    angleCorrelation_ = centres.GetCorrelation();
+    spread_ = centres.GetMaximumDistance();
+  }
+}
+
+void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius) {
+  centres.RemoveAll();
+  if (!owner_ || !GetAnalysisArray()) return;
+  CFlight* flight = owner_->GetRange().GetFlight();
+  const DWORD lastFix = owner_->GetFixIndex(circleRange_.GetHighInt());
+  FFixCursor current(flight, static_cast<LONG>(owner_->GetFixIndex(circleRange_.GetLowInt())));
+  if (current.IsUnpositioned()) return;
+  FFixCursor previous(current);
+  if (!previous.Previous()) return;
+  FFixCursor next(current);
+  while (next.Next() && static_cast<DWORD>(current.GetRecordNumber()) <= lastFix) {
+    const LONG row = owner_->GetRow(static_cast<DWORD>(current.GetRecordNumber()));
+    const LONG previousRow = owner_->GetRow(static_cast<DWORD>(previous.GetRecordNumber()));
+    // Before the flying range there is no classified direction to compare.
+    const WORD previousFlags = previousRow >= 0 ? GetRowFlags(previousRow) : 0;
+    const BOOL same = ((previousFlags & 0x000C) >> 2) == (GetRowFlags(row) & 0x0003);
+    const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
+    const FGridCircle circle = current.FitTurnCircle(previous, next, same, wind, trialRadius);
+    centres.Add(FDecPoint(circle.GetCentre(), GetCalculationArray()->GetInteger(row, timeColumn_), CString()));
+    previous = current;
+    current = next;
+  }
+  if (FFlagOption("REPORTS,Analysis,0,windcalc").IsSet()) {
+    const CString line[] = {
+        FormatByPicture(static_cast<double>(owner_->GetFixIndex(circleRange_.GetLowInt())), "000000"),
+        FormatByPicture(circleRange_.GetHighInt() - circleRange_.GetLowInt() + 1, "22220"),
+        FormatByPicture(spanRadius_, "222220"),
+        FormatByPicture(angleCorrelation_, "20.000"),
+        FormatByPicture(trialRadius, "222220"),
+        FormatByPicture(centres.GetCorrelation(), "20.000")};
+    calculationLines_.AddTail(StrJoin(line[0], line[1], line[2], line[3], line[4], line[5]));
+  }
+}
+
+void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
+  const FDecPoint mean = centres.GetMeanPoint();
+  const double along = centres.GetMeanDirection().GetAngleValue();
+  const double length = centres.GetDeltaLength();
+  const FDecPoint start(mean.GetX() - length * std::cos(along), mean.GetY() - length * std::sin(along));
+  FRegressionList progress;
+  const LONG count = static_cast<LONG>(centres.GetCount());
+  POSITION pos = centres.GetHeadPosition();
+  LONG row = endRow - count;
+  for (; row <= endRow - 1; ++row) {
+    if (!pos) {
+      ReportLogic("WndEst:EstSpeed:E001", CString());
+      return;
+    }
+    const auto* centre = static_cast<const FDecPoint*>(FPointerList::ElementAt(centres.GetNext(pos)));
+    const double distance = std::fabs((centre->GetX() - start.GetX()) * std::cos(along) +
+                                      (centre->GetY() - start.GetY()) * std::sin(along));
+    progress.Add(FDecPoint(static_cast<double>(static_cast<DWORD>(centre->GetId())), distance));
+    const LONG n = static_cast<LONG>(progress.GetCount());
+    if (n < kLeastCentres || GetTurnBetween(row - n + 1, row) < kFullTurn) continue;
+    if (IsSignificantFit(progress)) {
+      flags_ |= kWindSpeedFound;
+    } else if (flags_ & kWindSpeedFound) {
+      progress.Remove();
+      break;
+    } else {
+      progress.Pop();
+    }
+  }
+  if (!(flags_ & kWindSpeedFound)) return;
+  const double slope = progress.GetSlope();
+  SetVector(std::fabs(slope), slope < 0 ? Reverse(angle_) : angle_);
+  rowRange_ = RowsBefore(row, static_cast<LONG>(progress.GetCount()));
+  speedCorrelation_ = progress.GetCorrelation();
+}
+
+BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
+  const LONG rows = GetAnalysisArray()->GetRowCount();
+  FRegressionList steady;
+  bool calm = false;
+  LONG row = startRow;
+  for (; row < rows; ++row) {
+    if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
+    steady.Add(FDecPoint(GetCalculationArray()->GetGridPoint(row, centreColumn_), 0, CString()));
+    const LONG count = static_cast<LONG>(steady.GetCount());
+    if (count < kLeastCentres || GetTurnBetween(row - count + 1, row) < kTwoFullTurns) continue;
+    if (steady.GetMaximumDistance() <= zeroWindThreshold_) {
+      calm = true;
+    } else if (calm) {
+      steady.Remove();
+      break;
+    } else {
+      steady.Pop();
+    }
+  }
+  if (!calm) return FALSE;
+  flags_ |= kWindCalm;
+  SetVector(0, 0);
+  spread_ = steady.GetMaximumDistance();
+  rowRange_ = RowsBefore(row, static_cast<LONG>(steady.GetCount()));
+  return TRUE;
+}
