@@ -37,11 +37,15 @@ BOOL FWaypoint::Equals(const FWaypoint& other) const {
          gridPoint_.GetY() == other.gridPoint_.GetY() && name_ == other.name_ && label_ == other.label_;
 }
 
+FGeoCoordinate FWaypoint::GetLatitudeCoordinate() const { return FGeoCoordinate('N', geoPoint_.GetLatitude()); }
+
+FGeoCoordinate FWaypoint::GetLongitudeCoordinate() const { return FGeoCoordinate('E', geoPoint_.GetLongitude()); }
+
 FStringMap FWaypoint::GetFieldMap() const {
   FStringMap fields;
   fields.Store("Geopoint", geoPoint_.Format());
-  fields.Store("Latitude", FGeoCoordinate('N', geoPoint_.GetLatitude()).Format());
-  fields.Store("Longitude", FGeoCoordinate('E', geoPoint_.GetLongitude()).Format());
+  fields.Store("Latitude", GetLatitudeCoordinate().Format());
+  fields.Store("Longitude", GetLongitudeCoordinate().Format());
   fields.Set("Label", label_, TRUE);
   fields.Store("Name", name_);
   return fields;

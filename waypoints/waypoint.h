@@ -6,6 +6,7 @@
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 
+class FGeoCoordinate;
 class FStringMap;
 
 // The flat form a waypoint table's record gives.
@@ -45,6 +46,9 @@ class FWaypoint : public FObject {
   // The map's label text.
   const CString& GetWaypointName() const { return label_; }
   CString GetDisplayName() const override { return name_; }
+  // Axis letters N and E.
+  FGeoCoordinate GetLatitudeCoordinate() const;
+  FGeoCoordinate GetLongitudeCoordinate() const;
   // Latitude or longitude undefined; the grid point plays no part.
   BOOL IsUndefined() const;
   // Coordinates exactly equal, then names and labels case-sensitively.

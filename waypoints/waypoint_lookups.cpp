@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/rounded_division.h"
 #include "geo/geo_point.h"
+#include "messages/str_search.h"
+#include "platform/core/text_format.h"
 #include "geo/grid_point.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
@@ -16,6 +19,13 @@ constexpr double kPositionTolerance = 1.0 / 3600.0;
 CString WithoutLeadingZeros(const CString& text) {
   int skip = 0;
   while (skip < text.GetLength() && text[skip] == '0') ++skip;
+  return text.Mid(skip);
+}
+
+// As WithoutLeadingZeros, keeping one character ("000" is "0").
+CString NumberWithoutLeadingZeros(const CString& text) {
+  int skip = 0;
+  while (skip + 1 < text.GetLength() && text[skip] == '0') ++skip;
   return text.Mid(skip);
 }
 
@@ -57,6 +67,7 @@ std::unique_ptr<CWaypointRecord> FWaypoints::FindNearest(const FGridPoint& point
   CTableCursor cursor(this, 0);
   while (cursor.Next()) {
     const FGridPoint at = CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetGridPoint();
+    if (at.IsUndefined()) continue;
     const double dx = at.GetX() - point.GetX();
     const double dy = at.GetY() - point.GetY();
     const double distance = dx * dx + dy * dy;
@@ -79,4 +90,34 @@ FWaypoint FWaypoints::FindByPosition(const FGeoPoint& point) {
       return waypoint;
   }
   return FWaypoint();
+}
+
+FWaypoint FWaypoints::GetWaypointByNumber(const CString& number) {
+  if (number.IsEmpty()) return FWaypoint();
+  const CString wanted = NumberWithoutLeadingZeros(number);
+  CTableCursor cursor(this, 0);
+  while (cursor.Next()) {
+    const CWaypointRecord record(cursor.GetRecord(), cursor.GetRecordNumber());
+    if (NumberWithoutLeadingZeros(record.GetNumber()).CompareNoCase(wanted) == 0) return record.GetWaypoint();
+  }
+  return FWaypoint();
+}
+
+LONG FWaypoints::GetFirstFreeNumber() {
+  LONG highest = 0;
+  CTableCursor cursor(this, 0);
+  while (cursor.Next()) {
+    const CWaypointRecord record(cursor.GetRecord(), cursor.GetRecordNumber());
+    if (StrIsDigits(record.GetNumber()))
+      highest = std::max(highest, static_cast<LONG>(platform::ParseInteger(record.GetNumber().view())));
+  }
+  return RoundAwayToMultiple(highest + 1, 100, FALSE);
+}
+
+std::unique_ptr<CWaypointRecord> FWaypoints::GetRecordByName(const CString& name, BOOL withExtension) {
+  if (!FindKey(name, -1)) return nullptr;
+  CTableCursor* own = GetCursor();
+  if (CWaypointRecord(own->GetRecord(), own->GetRecordNumber()).GetName() != name) return nullptr;
+  if (!withExtension) return std::make_unique<CWaypointRecord>(own->GetRecord(), own->GetRecordNumber());
+  return FWaypointTableCursor(this, own->GetRecordNumber()).GetWaypointRecord();
 }

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
+#include "geo/geo_coordinate.h"
+#include "platform/core/text_format.h"
 #include "storage/blocked_file.h"
 #include "storage/stored_text.h"
 
@@ -21,6 +25,8 @@ constexpr WORD kChainType = 8;
 constexpr WORD kTextExtension = 3;
 constexpr int kExtensionSource = 0;
 constexpr int kExtensionElevation = 1;
+constexpr int kExtensionExactPoint = 2;
+constexpr int kExtensionDescription = 3;
 
 double ReadDouble(const BYTE* at) {
   double value;
@@ -52,6 +58,11 @@ void CWaypointRecord::DetachFromFile() { FRecordBlockHeader(kChainType, 0, -1).S
 CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
   SetName(waypoint.GetName());
   DetachFromFile();
+}
+
+void CWaypointRecord::SetWaypoint(const FWaypoint& waypoint) {
+  waypoint_ = waypoint;
+  SetName(waypoint.GetName());
 }
 
 CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
@@ -117,6 +128,48 @@ CString CWaypointRecord::GetElevation() const {
 
 void CWaypointRecord::SetElevation(const CString& text) { extension_.SetAtGrow(kExtensionElevation, text); }
 
+void CWaypointRecord::SetElevation(double metres) { SetElevation(FormatByPicture(metres, kDecimalPicture)); }
+
+CString CWaypointRecord::GetExactPoint() const {
+  return extension_.GetCount() > kExtensionExactPoint ? extension_.GetAt(kExtensionExactPoint) : CString();
+}
+
+void CWaypointRecord::SetExactPoint(const CString& text) { extension_.SetAtGrow(kExtensionExactPoint, text); }
+
+CString CWaypointRecord::GetDescription() const {
+  return extension_.GetCount() > kExtensionDescription ? extension_.GetAt(kExtensionDescription) : CString();
+}
+
+void CWaypointRecord::SetDescription(const CString& text) { extension_.SetAtGrow(kExtensionDescription, text); }
+
+CString CWaypointRecord::GetTypeLetters() const {
+  const int comma = type_.Find(',');
+  return comma < 0 ? type_ : type_.Left(comma);
+}
+
+CString CWaypointRecord::GetDetailText(int columnId) const {
+  switch (columnId) {
+    case kColumnLabel: return waypoint_.GetLabel();
+    case kColumnName: return waypoint_.GetName();
+    case kColumnNumber: return number_;
+    case kColumnType: return GetTypeLetters();
+    case kColumnSource: return GetSource();
+    case kColumnExactPoint: return GetExactPoint();
+    case kColumnDescription: return GetDescription();
+    case kColumnLatitude: return waypoint_.GetLatitudeCoordinate().FormatAs(kGeoFormatSpaced);
+    case kColumnLongitude: return waypoint_.GetLongitudeCoordinate().FormatAs(kGeoFormatSpaced);
+    case kColumnElevation: return ElevationInHeightUnits("9999999990", FALSE);
+    case kColumnLatLong: return waypoint_.GetGeoPoint().Format();
+    default: return CString();
+  }
+}
+
+CString CWaypointRecord::ElevationInHeightUnits(const CString& picture, BOOL appendLabel) const {
+  // An empty elevation reads as 0.
+  FDecimal elevation(platform::ParseDouble(GetElevation().view()), 0, CString(), picture);
+  return elevation.GetStringInUnits("Height", picture, appendLabel);
+}
+
 BOOL CWaypointRecord::StoreParts(FFile* file) {
   auto* blocked = dynamic_cast<FBlockedFile*>(file);
   if (!blocked) return 0;
@@ -131,6 +184,7 @@ BOOL CWaypointRecord::ReadExtension(FBinaryFile& file, WORD version) {
   const CString text = FBlockHeader::FromStored(chain_).ReadText(file);
   extension_.RemoveAll();
   if (text.IsEmpty()) return 0;
-  extension_.SplitNested(text, FALSE, TRUE);
+  // The exact inverse of the quoting join: brackets and blanks are ordinary characters.
+  extension_.SplitAtChars(text, ",", FALSE, FALSE);
   return 1;
 }

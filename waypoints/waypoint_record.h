@@ -20,6 +20,18 @@ class CWaypointRecord : public FRecord {
   static constexpr int kNameOffset = 32;
   static constexpr int kNumberLength = 6;
   static constexpr int kTypeLength = 32;
+  // Column ids: the "waypoint record" format's field numbers and the browser's headings.
+  static constexpr int kColumnLabel = 9164;
+  static constexpr int kColumnName = 9165;
+  static constexpr int kColumnNumber = 1277;
+  static constexpr int kColumnType = 1278;
+  static constexpr int kColumnSource = 1280;
+  static constexpr int kColumnExactPoint = 1118;
+  static constexpr int kColumnDescription = 1119;
+  static constexpr int kColumnLatitude = 9166;
+  static constexpr int kColumnLongitude = 9167;
+  static constexpr int kColumnElevation = 1281;
+  static constexpr int kColumnLatLong = 1242;
 
   CWaypointRecord();
   // Type "T".
@@ -28,6 +40,8 @@ class CWaypointRecord : public FRecord {
   CWaypointRecord(const BYTE* stored, LONG recordNumber);
 
   const FWaypoint& GetWaypoint() const { return waypoint_; }
+  // The record's name follows the waypoint's.
+  void SetWaypoint(const FWaypoint& waypoint);
   const CString& GetNumber() const { return number_; }
   const CString& GetType() const { return type_; }
   // Cut to 6 (32) characters; FALSE when the text was longer.
@@ -45,6 +59,19 @@ class CWaypointRecord : public FRecord {
   CString GetElevation() const;
   // Grows the list with empty entries when needed.
   void SetElevation(const CString& text);
+  void SetElevation(double metres);
+  CString GetExactPoint() const;
+  void SetExactPoint(const CString& text);
+  CString GetDescription() const;
+  void SetDescription(const CString& text);
+  // The type before its first comma.
+  CString GetTypeLetters() const;
+  // The text of one column by its id (the "waypoint record" format's field numbers and the
+  // browser's headings); empty for any other id.
+  CString GetDetailText(int columnId) const;
+  // ELEVATION (empty reads as 0) in the chosen "Height" unit by the picture, the unit's label
+  // after a blank when asked.
+  CString ElevationInHeightUnits(const CString& picture, BOOL appendLabel) const;
 
   BOOL StoreFixed(BYTE* address) override;
   // The extension into the file before the fixed bytes, as the file's extension version wants
@@ -58,6 +85,12 @@ class CWaypointRecord : public FRecord {
   BOOL ReadExtension(FBinaryFile& file, WORD version);
   CString GetKey() const override { return waypoint_.GetName(); }
   CString GetLabelKey() const { return waypoint_.GetLabel(); }
+
+  // The string ids of a merge line's last error and last warning (0: none).
+  LONG GetErrorWord() const { return GetDuplicateMessage(); }
+  void SetErrorWord(LONG id) { SetDuplicateMessage(id); }
+  LONG GetWarningWord() const { return GetSequenceMessage(); }
+  void SetWarningWord(LONG id) { SetSequenceMessage(id); }
 
   // The waypoint of stored bytes, without making a record.
   static FWaypoint ReadWaypoint(const BYTE* stored);

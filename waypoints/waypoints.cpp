@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr UINT kHintWaypointFile = 47;
-
 const ROroDocument* ActiveMapDocument() {
   FApplication* app = GetApplication();
   return dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
@@ -145,7 +143,7 @@ BOOL FWaypoints::SelectFile() {
     SetPathName(setting);
     Load();
   }
-  document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
   return loaded;
 }
 
@@ -165,8 +163,17 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
     AddRecord(&copy, 0);
   }
   RebuildLabelMap();
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
   return 1;
+}
+
+LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
+  CWaypointRecord copy(record);
+  copy.DetachFromFile();
+  AddRecord(&copy, options & (kConfirmReplace | kRemoveCurrent));
+  const LONG result = GetLastResult();
+  if (options & kInsertRebuildLabels) RebuildLabelMap();
+  return result;
 }
 
 int FWaypoints::RebuildLabelMap() {

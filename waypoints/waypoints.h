@@ -35,6 +35,8 @@ class FWaypoints : public FRecordTable {
  public:
   static constexpr WORD kBlockType = 7;
   static constexpr WORD kExtensionVersion = 3;
+  // The update hint of a changed table.
+  static constexpr UINT kHintTableChanged = 47;
 
   // An empty table for the file at the path (which may be empty); nothing is read.
   explicit FWaypoints(const CString& path);
@@ -73,13 +75,37 @@ class FWaypoints : public FRecordTable {
   FWaypoint FindByPosition(const FGeoPoint& point);
 
   // The record nearest to the grid point in the plane (the first of equals), with its extension
-  // columns; none for an undefined point or an empty table.
+  // columns; none for an undefined point or an empty table. Records without a grid point are
+  // passed over: they are near nothing.
   std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
+
+  // The first waypoint, in name order, whose number equals the text, leading zeros taken off
+  // both (one character always stays) and case ignored; undefined for an empty text or none.
+  FWaypoint GetWaypointByNumber(const CString& number);
+  // The smallest multiple of 100 above the highest all-digit number; 100 without one.
+  LONG GetFirstFreeNumber();
+  // The record of exactly that name, with its extension when asked; the table's own cursor stays
+  // on it. None when absent.
+  std::unique_ptr<CWaypointRecord> GetRecordByName(const CString& name, BOOL withExtension);
+
+  // Options of InsertRecord (the record table's): ask before replacing a record of the same name,
+  // remove the record under the table's cursor, rebuild the label map afterwards.
+  enum { kInsertConfirm = 1, kInsertRemoveCurrent = 2, kInsertRebuildLabels = 4 };
+  // The record goes in with its columns written anew; a record of the same name is replaced.
+  // kResultInserted, kResultReplaced, or kResultNothing / kResultFailed when nothing was stored.
+  LONG InsertRecord(const CWaypointRecord& record, int options);
 
   // The table and its file hold copies of the list's records, in its order as far as names
   // allow. A table with records first asks Q1783 (No: false, nothing changed) and makes its file
   // anew. The document hears hint 47.
   BOOL ReplaceAllRecords(const FWaypointRecordList& records);
+
+  // Asks for a CSV, WinPilot or CUP file (starting from the chart's "WaypointExport"), then
+  // ExportTo it.
+  void Export();
+  // Writes the table by the path's file type, then tells how many went (I0121) or that it
+  // failed (W0200). 1 when written.
+  BOOL ExportTo(const CString& path);
 
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
   // The task's named turn points that the table lacks (by name, exactly) join the temporary
