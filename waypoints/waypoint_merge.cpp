@@ -262,8 +262,12 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     }
     record.SetWaypoint(waypoint);
     if (cup) {
-      FWaypointType type(record.GetType());
+      // The file's style is the type's second element: taken as letters, style 5 (an airfield)
+      // would become the letter 5 of a mountain top.
+      FWaypointType type{CString()};
+      type.RemoveAll();
       type.AddTail(CString());
+      type.AddTail(record.GetType());
       type.NormaliseForLine(&line_, &status_, turnPointStyles);
       record.SetType(type.GetCSVLine(FALSE, FALSE));
       record.SetSource(source);

@@ -42,6 +42,8 @@ class CWaypointRecord : public FRecord {
   const FWaypoint& GetWaypoint() const { return waypoint_; }
   // The record's name follows the waypoint's.
   void SetWaypoint(const FWaypoint& waypoint);
+  using FRecord::GetLabel;
+  CString GetLabel() const { return waypoint_.GetLabel(); }
   const CString& GetNumber() const { return number_; }
   const CString& GetType() const { return type_; }
   // Cut to 6 (32) characters; FALSE when the text was longer.
