@@ -7,18 +7,31 @@
 #include "geo/geometry_constants.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "messages/str_edit.h"
 
 namespace {
+
+// A cut never splits a character.
+CString LabelOrNameStart(const CString& label, const CString& name) {
+  return label.IsEmpty() ? StrLeft(name, FWaypoint::kLabelLength) : label;
+}
 
 CString FieldText(const char* field, std::size_t width) { return CString(field, static_cast<int>(strnlen(field, width))); }
 
 }  // namespace
 
 FWaypoint::FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label)
-    : geoPoint_(geoPoint), label_(label.IsEmpty() ? name.Left(kLabelLength) : label), name_(name) {
+    : geoPoint_(geoPoint), label_(LabelOrNameStart(label, name)), name_(name) {
   FApplication* app = GetApplication();
   if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
     gridPoint_ = document->GeoToGrid(geoPoint_);
+}
+
+FWaypoint::FWaypoint(const FGridPoint& gridPoint, const CString& name, const CString& label, WORD projectionId)
+    : gridPoint_(gridPoint), label_(LabelOrNameStart(label, name)), name_(name) {
+  FApplication* app = GetApplication();
+  if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
+    geoPoint_ = document->GridToGeo(gridPoint_, projectionId);
 }
 
 FWaypoint::FWaypoint(const WaypointData& data)

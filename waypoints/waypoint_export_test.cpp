@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 #include "foundation/csv_list.h"
+#include "messages/test_log.h"
 #include "platform/core/clock.h"
 #include "waypoints/waypoint_test_support.h"
 
@@ -69,20 +69,13 @@ TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOu
 }
 
 TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLetters) {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 4;
-  when.tm_mday = 29;
-  when.tm_hour = 14;
-  when.tm_min = 3;
-  when.tm_sec = 22;
-  platform::SetFixedTimeZone(0);
-  platform::SetFixedClock(platform::SecondsFromUtc(when) * 1000);
+  platform::SetFixedTimeZone(120);
+  platform::SetFixedClock(messages_testing::kFixedNow);
   InsertThree();
   ASSERT_TRUE(FWinpilotWaypointExport(Path("out.dat").c_str(), table.get()).Export());
   const auto lines = ReadLines(Path("out.dat"));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "* Export from Skorvelan at 14:03:22 29/05/2026");
+  EXPECT_EQ(lines[0], "* Export from Skorvelan at 16:03:22 29/05/2016");
   EXPECT_EQ(lines[1], "* 3 waypoints from source: club.wpt");
   EXPECT_EQ(lines[2], "300,51:14.046N,000:56.568W,0F,,ODI,\"Odiham\"Farm");
   EXPECT_EQ(lines[3], "250,51:11.250N,001:01.950W,820F,AT,LAS,Lasham");

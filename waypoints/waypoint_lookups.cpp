@@ -80,6 +80,8 @@ std::unique_ptr<CWaypointRecord> FWaypoints::FindNearest(const FGridPoint& point
   return FWaypointTableCursor(this, nearest).GetWaypointRecord();
 }
 
+std::unique_ptr<CWaypointRecord> FWaypoints::FindNearestRecord(const FGridPoint& point) { return FindNearest(point); }
+
 FWaypoint FWaypoints::FindByPosition(const FGeoPoint& point) {
   CTableCursor cursor(this, 0);
   while (cursor.Next()) {
@@ -120,4 +122,31 @@ std::unique_ptr<CWaypointRecord> FWaypoints::GetRecordByName(const CString& name
   if (CWaypointRecord(own->GetRecord(), own->GetRecordNumber()).GetName() != name) return nullptr;
   if (!withExtension) return std::make_unique<CWaypointRecord>(own->GetRecord(), own->GetRecordNumber());
   return FWaypointTableCursor(this, own->GetRecordNumber()).GetWaypointRecord();
+}
+
+LONG FWaypoints::ReplaceRecord(const CWaypointRecord& record) {
+  CWaypointRecord copy(record);
+  copy.DetachFromFile();
+  UpdateRecord(&copy);
+  RebuildLabelMap();
+  return GetLastResult();
+}
+
+FWaypoint FWaypoints::GetWaypointAt(LONG recordNumber) {
+  const CTableCursor cursor(this, recordNumber);
+  return cursor.IsUnpositioned() ? FWaypoint() : CWaypointRecord::ReadWaypoint(cursor.GetRecord());
+}
+
+FWaypoint FWaypoints::GetWaypointByLabel(const CString& label) {
+  const LONG number = FindLabel(label);
+  return number ? GetWaypointAt(number) : FWaypoint();
+}
+
+std::unique_ptr<CWaypointRecord> FWaypoints::GetRecordByLabel(const CString& label, BOOL withExtension) {
+  const LONG number = FindLabel(label);
+  if (!number) return nullptr;
+  const FWaypointTableCursor cursor(this, number);
+  if (cursor.IsUnpositioned()) return nullptr;
+  return withExtension ? cursor.GetWaypointRecord()
+                       : std::make_unique<CWaypointRecord>(cursor.GetRecord(), cursor.GetRecordNumber());
 }

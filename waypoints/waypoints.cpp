@@ -17,6 +17,8 @@
 #include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "platform/sys/file.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
@@ -149,20 +151,29 @@ BOOL FWaypoints::SelectFile() {
 
 BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
   const LONG count = CountRecords();
-  if (count > 0) {
-    if (!FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
-      return 0;
-    ClearBlocks();
-    if (!AddEmptyBlock() || !WriteNewFile()) return 0;
+  if (count > 0 &&
+      !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
+    return 0;
+  if (GetPathName().IsEmpty()) return 0;
+  // The new table is filled in a file of its own beside the old one, which it replaces only when
+  // every record went in: a transfer that fails part-way leaves the old waypoints as they were.
+  const CString staging = PathAddToTitle(GetPathName(), "staged", '~');
+  BOOL filled = 0;
+  {
+    FWaypoints staged(staging);
+    filled = staged.AddEmptyBlock() && staged.WriteNewFile();
+    for (int i = 0; filled && i < static_cast<int>(records.GetCount()); ++i) {
+      const CWaypointRecord* record = records.GetRecordAt(i);
+      const LONG result = record ? staged.InsertRecord(*record, 0) : kResultInserted;
+      filled = result == kResultInserted || result == kResultReplaced;
+    }
   }
-  for (int i = 0; i < static_cast<int>(records.GetCount()); ++i) {
-    const CWaypointRecord* staged = records.GetRecordAt(i);
-    if (!staged) continue;
-    CWaypointRecord copy(*staged);
-    copy.DetachFromFile();
-    AddRecord(&copy, 0);
+  if (!filled || !RenameFile(staging, GetPathName())) {
+    platform::CFile::Remove(staging);
+    return 0;
   }
-  RebuildLabelMap();
+  ClearBlocks();
+  if (!Load()) return 0;
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
   return 1;
 }

@@ -79,6 +79,14 @@ class FWaypoints : public FRecordTable {
   // passed over: they are near nothing.
   std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
 
+  // The waypoint of the record (from 1); undefined off the records.
+  FWaypoint GetWaypointAt(LONG recordNumber);
+  // Through the label map, case counting; undefined when absent.
+  FWaypoint GetWaypointByLabel(const CString& label);
+  std::unique_ptr<CWaypointRecord> GetRecordByLabel(const CString& label, BOOL withExtension);
+  // FindByPosition and FindNearest under their other names.
+  FWaypoint GetWaypointAtPosition(const FGeoPoint& point) { return FindByPosition(point); }
+  std::unique_ptr<CWaypointRecord> FindNearestRecord(const FGridPoint& point);
   // The first waypoint, in name order, whose number equals the text, leading zeros taken off
   // both (one character always stays) and case ignored; undefined for an empty text or none.
   FWaypoint GetWaypointByNumber(const CString& number);
@@ -95,9 +103,14 @@ class FWaypoints : public FRecordTable {
   // kResultInserted, kResultReplaced, or kResultNothing / kResultFailed when nothing was stored.
   LONG InsertRecord(const CWaypointRecord& record, int options);
 
+  // The record in place of the one GetRecordByName left the table's cursor on; a record of
+  // another name goes in as InsertRecord with all three options. The result as InsertRecord's.
+  LONG ReplaceRecord(const CWaypointRecord& record);
+
   // The table and its file hold copies of the list's records, in its order as far as names
-  // allow. A table with records first asks Q1783 (No: false, nothing changed) and makes its file
-  // anew. The document hears hint 47.
+  // allow. A table with records first asks Q1783 (No: 0, nothing changed). The records fill a
+  // new file beside the old one, which replaces it only when every record went in; otherwise
+  // file and table stay as they were and the result is 0. The document hears hint 47.
   BOOL ReplaceAllRecords(const FWaypointRecordList& records);
 
   // Asks for a CSV, WinPilot or CUP file (starting from the chart's "WaypointExport"), then
@@ -108,8 +121,14 @@ class FWaypoints : public FRecordTable {
   BOOL ExportTo(const CString& path);
 
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
-  // The task's named turn points that the table lacks (by name, exactly) join the temporary
-  // waypoints, each once.
+  // A new temporary waypoint at the grid point, named Waypoint001 (label W001) or the first
+  // number neither the temporary waypoints nor the table use; undefined (and not kept) when the
+  // point does not convert, or after W1782 when all 999 are taken.
+  FWaypoint GenerateTemporary(const FGridPoint& point);
+  // A temporary waypoint has the label.
+  BOOL IsTemporary(const FWaypoint& waypoint) const;
+  // The task's points whose labels neither the table nor the temporary waypoints hold join the
+  // temporary waypoints.
   void AddTaskTemporaries(const FTask& task);
   // Emptied when the document closes its contents.
   void ClearTemporaries() { temporary_.RemoveAll(); }
