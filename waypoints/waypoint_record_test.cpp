@@ -48,4 +48,21 @@ TEST_F(WaypointRecord, ColumnsReadBackExactlyAsTheyWereWritten) {
   EXPECT_EQ(back->GetDescription(), "line one\nline two");
 }
 
+TEST_F(WaypointRecord, AFileOfAnotherRecordLengthIsRefused) {
+  auto table = NewTable();
+  ASSERT_EQ(table->InsertRecord(Record("Lasham", "LAS", 51.1875, -1.0325), 0), FRecordTable::kResultInserted);
+  std::string bytes = ReadBytes(table->GetPathName().str());
+  const std::size_t shape = bytes.find(std::string("\x4A\x00\x6E\x00", 4));  // 74 slots of 110 bytes
+  ASSERT_NE(shape, std::string::npos);
+  bytes[shape + 2] = 100;
+  std::ofstream(table->GetPathName().str(), std::ios::binary) << bytes;
+  TakeBoxes();
+  FWaypoints reread(table->GetPathName());
+  EXPECT_FALSE(reread.Load());
+  EXPECT_EQ(reread.CountRecords(), 0);
+  const auto boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("E0507"), std::string::npos) << boxes[0];
+}
+
 }  // namespace

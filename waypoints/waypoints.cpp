@@ -99,6 +99,12 @@ int FWaypoints::Load() {
   }
   FWaypointFile file(this);
   if (!file.Open()) return 0;
+  // Records of another length would be read as waypoints all the same.
+  if (file.GetRecordLength() != CWaypointRecord::kStoredLength) {
+    ReportCorrupt("Wpts:Load:E001", CString(std::to_string(file.GetRecordLength())), &file);
+    if (file.IsOpen()) file.Close();
+    return 0;
+  }
   if (!TakeHeader(&file)) {
     if (file.IsOpen()) file.Close();
     return 0;
