@@ -66,7 +66,7 @@ std::unique_ptr<CWaypointRecord> FWaypoints::FindNearest(const FGridPoint& point
   double best = 0;
   CTableCursor cursor(this, 0);
   while (cursor.Next()) {
-    const FGridPoint at = CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetGridPoint();
+    const FGridPoint at = CWaypointRecord::ReadGridPoint(cursor.GetRecord());
     if (at.IsUndefined()) continue;
     const double dx = at.GetX() - point.GetX();
     const double dy = at.GetY() - point.GetY();
@@ -125,8 +125,15 @@ std::unique_ptr<CWaypointRecord> FWaypoints::GetRecordByName(const CString& name
 }
 
 LONG FWaypoints::ReplaceRecord(const CWaypointRecord& record) {
+  CTableCursor* own = GetCursor();
+  if (own->IsUnpositioned()) return kResultNothing;
+  const CString current = CWaypointRecord::ReadWaypoint(own->GetRecord()).GetName();
+  if (current != record.GetName()) return InsertRecord(record, kInsertConfirm | kInsertRemoveCurrent | kInsertRebuildLabels);
   CWaypointRecord copy(record);
-  copy.DetachFromFile();
+  if (GetLayoutVersion() != kExtensionVersion && record.HasVersion3Columns()) {
+    if (!RewriteAsVersion3() || !FindKey(current, -1)) return kResultFailed;
+    copy.DetachFromFile();  // its columns stood in the old file
+  }
   UpdateRecord(&copy);
   RebuildLabelMap();
   return GetLastResult();

@@ -23,6 +23,10 @@ constexpr int kTypeOffset = 78;
 constexpr WORD kChainType = 8;
 // The extension version that keeps the list as one CSV text.
 constexpr WORD kTextExtension = 3;
+// The extension version that keeps EXACTPOINT and DESCRIPTION through string references.
+constexpr WORD kAreaExtension = 2;
+constexpr int kAreaExactPoint = 8;
+constexpr int kAreaDescription = 14;
 constexpr int kExtensionSource = 0;
 constexpr int kExtensionElevation = 1;
 constexpr int kExtensionExactPoint = 2;
@@ -53,7 +57,18 @@ LONG RoundMetres(double value) { return static_cast<LONG>(std::round(value)); }
 
 CWaypointRecord::CWaypointRecord() { DetachFromFile(); }
 
-void CWaypointRecord::DetachFromFile() { FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_); }
+void CWaypointRecord::DetachFromFile() {
+  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_);
+  ResetArea();
+}
+
+void CWaypointRecord::ResetArea() {
+  std::memset(area_, 0, sizeof area_);
+  FBlockHeader().GetStored(area_);
+  FStringRef none;
+  StringRefCopy(none, area_ + kAreaExactPoint);
+  StringRefCopy(none, area_ + kAreaDescription);
+}
 
 CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
   SetName(waypoint.GetName());
@@ -72,6 +87,7 @@ CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
       type_(ReadText(stored + kTypeOffset, kTypeLength)) {
   SetName(waypoint_.GetName());
   std::memcpy(chain_, stored, sizeof chain_);
+  ResetArea();
 }
 
 FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
@@ -83,6 +99,10 @@ FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
   std::memcpy(data.label, stored + kLabelOffset, sizeof data.label);
   std::memcpy(data.name, stored + kNameOffset, sizeof data.name);
   return FWaypoint(data);
+}
+
+FGridPoint CWaypointRecord::ReadGridPoint(const BYTE* stored) {
+  return FGridPoint(ReadDouble(stored + kEastingOffset), ReadDouble(stored + kNorthingOffset));
 }
 
 BOOL CWaypointRecord::SetNumber(const CString& text) {
@@ -174,15 +194,43 @@ BOOL CWaypointRecord::StoreParts(FFile* file) {
   auto* blocked = dynamic_cast<FBlockedFile*>(file);
   if (!blocked) return 0;
   const FBlockHeader stored = FBlockHeader::FromStored(chain_);
-  if (blocked->GetLayoutVersion() != kTextExtension || (extension_.IsEmpty() && stored.GetPosition() == -1)) return 1;
+  if (extension_.IsEmpty() && stored.GetPosition() == -1) return 1;
+  switch (blocked->GetLayoutVersion()) {
+    case kTextExtension: return FChainHeader::FromStored(chain_).WriteText(*blocked, extension_.GetCSVLine(FALSE, TRUE));
+    case kAreaExtension: return StoreArea(*blocked);
+    default: return 1;
+  }
+}
+
+BOOL CWaypointRecord::StoreArea(FBinaryFile& file) {
+  FStringRef exactPoint;
+  StringRefFromStored(exactPoint, area_ + kAreaExactPoint);
+  FStringRef description;
+  StringRefFromStored(description, area_ + kAreaDescription);
+  if (!StringRefStore(exactPoint, file, GetExactPoint()) || !StringRefStore(description, file, GetDescription())) return 0;
   FChainHeader place = FChainHeader::FromStored(chain_);
-  return place.WriteText(*blocked, extension_.GetCSVLine(FALSE, TRUE));
+  return place.Reserve(file, kAreaLength) && place.WriteContent(file, area_, kAreaLength);
 }
 
 BOOL CWaypointRecord::ReadExtension(FBinaryFile& file, WORD version) {
-  if (version != kTextExtension) return 0;
-  const CString text = FBlockHeader::FromStored(chain_).ReadText(file);
+  const FBlockHeader place = FBlockHeader::FromStored(chain_);
   extension_.RemoveAll();
+  if (version == kAreaExtension) {
+    // An area of another length is none of ours.
+    if (place.GetLength() != kAreaLength || !place.ReadContent(file, area_)) {
+      ResetArea();
+      return 0;
+    }
+    FStringRef exactPoint;
+    StringRefFromStored(exactPoint, area_ + kAreaExactPoint);
+    FStringRef description;
+    StringRefFromStored(description, area_ + kAreaDescription);
+    SetExactPoint(StringRefRead(exactPoint, file));
+    SetDescription(StringRefRead(description, file));
+    return 1;
+  }
+  if (version != kTextExtension) return 0;
+  const CString text = place.ReadText(file);
   if (text.IsEmpty()) return 0;
   // The exact inverse of the quoting join: brackets and blanks are ordinary characters.
   extension_.SplitAtChars(text, ",", FALSE, FALSE);

@@ -20,6 +20,8 @@ class CWaypointRecord : public FRecord {
   static constexpr int kNameOffset = 32;
   static constexpr int kNumberLength = 6;
   static constexpr int kTypeLength = 32;
+  // The version-2 extension area.
+  static constexpr int kAreaLength = 56;
   // Column ids: the "waypoint record" format's field numbers and the browser's headings.
   static constexpr int kColumnLabel = 9164;
   static constexpr int kColumnName = 9165;
@@ -77,16 +79,19 @@ class CWaypointRecord : public FRecord {
 
   BOOL StoreFixed(BYTE* address) override;
   // The extension into the file before the fixed bytes, as the file's extension version wants
-  // it; nothing for a record without one, nor (until the waypoint files are complete) for
-  // version 2.
+  // it: version 3 the columns as one CSV text, version 2 EXACTPOINT and DESCRIPTION through the
+  // 56-byte area (SOURCE and ELEVATION have no place there). Nothing for a record without one.
   BOOL StoreParts(FFile* file) override;
   // A copy bound for another file: its extension goes there as new, never to where it stood in
   // the file it was read from.
   void DetachFromFile();
-  // The extension the chain header locates; TRUE when a text was read.
+  // The extension the chain header locates; TRUE when a text (version 3) or the area (version 2)
+  // was read.
   BOOL ReadExtension(FBinaryFile& file, WORD version);
   CString GetKey() const override { return waypoint_.GetName(); }
   CString GetLabelKey() const { return waypoint_.GetLabel(); }
+  // SOURCE or ELEVATION holds something a version-2 file cannot keep.
+  BOOL HasVersion3Columns() const { return !GetSource().IsEmpty() || !GetElevation().IsEmpty(); }
 
   // The string ids of a merge line's last error and last warning (0: none).
   LONG GetErrorWord() const { return GetDuplicateMessage(); }
@@ -96,11 +101,18 @@ class CWaypointRecord : public FRecord {
 
   // The waypoint of stored bytes, without making a record.
   static FWaypoint ReadWaypoint(const BYTE* stored);
+  // The stored easting and northing, not rounded.
+  static FGridPoint ReadGridPoint(const BYTE* stored);
 
  private:
+  void ResetArea();
+  BOOL StoreArea(FBinaryFile& file);
+
   FWaypoint waypoint_;
   CString number_;
   CString type_;
   FStringList extension_;
   BYTE chain_[8] = {};
+  // Version 2: a block header, the string references of EXACTPOINT and DESCRIPTION, zeros.
+  BYTE area_[kAreaLength] = {};
 };

@@ -48,6 +48,47 @@ TEST_F(WaypointRecord, ColumnsReadBackExactlyAsTheyWereWritten) {
   EXPECT_EQ(back->GetDescription(), "line one\nline two");
 }
 
+TEST_F(WaypointRecord, AVersion2FileKeepsItsTextsThroughReferencesUntilAColumnNeedsVersion3) {
+  auto table = std::make_unique<FWaypoints>(programFolder.File("old.wpt").c_str());
+  table->SetLayoutVersion(2);
+  ASSERT_TRUE(table->CreateFile());
+  CWaypointRecord lasham = Record("Lasham", "LAS", 51.1875, -1.0325);
+  lasham.SetExactPoint("Hangar");
+  lasham.SetDescription("Club site, all week");
+  ASSERT_EQ(table->InsertRecord(lasham, 0), FRecordTable::kResultInserted);
+  const auto reread = [&] {
+    table = std::make_unique<FWaypoints>(programFolder.File("old.wpt").c_str());
+    EXPECT_TRUE(table->Load());
+  };
+  const std::string bytes = ReadBytes(programFolder.File("old.wpt"));
+  const std::size_t name = bytes.find("Lasham");
+  ASSERT_NE(name, std::string::npos);
+  const std::size_t chain = name - CWaypointRecord::kNameOffset;
+  EXPECT_EQ(static_cast<unsigned char>(bytes[chain + 2]), CWaypointRecord::kAreaLength) << "the area's length";
+  EXPECT_NE(bytes.find(std::string("Hangar\0", 7)), std::string::npos) << "the text behind its reference";
+  reread();
+  EXPECT_EQ(table->GetLayoutVersion(), 2);
+  auto back = table->GetRecordByName("Lasham", TRUE);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetExactPoint(), "Hangar");
+  EXPECT_EQ(back->GetDescription(), "Club site, all week");
+  back->SetDescription("Club site, weekends only - a longer text that needs a new place");
+  EXPECT_EQ(table->ReplaceRecord(*back), FRecordTable::kResultReplaced);
+  reread();
+  EXPECT_EQ(table->GetLayoutVersion(), 2) << "nothing needed version 3 yet";
+  EXPECT_EQ(table->GetRecordByName("Lasham", TRUE)->GetDescription(),
+            "Club site, weekends only - a longer text that needs a new place");
+
+  CWaypointRecord odiham = Record("Odiham", "ODI", 51.2341, -0.9428);
+  odiham.SetSource("BGA");
+  odiham.SetElevation(CString("123"));
+  ASSERT_EQ(table->InsertRecord(odiham, 0), FRecordTable::kResultInserted);
+  reread();
+  EXPECT_EQ(table->GetLayoutVersion(), FWaypoints::kExtensionVersion) << "rewritten rather than losing columns";
+  EXPECT_EQ(table->GetRecordByName("Odiham", TRUE)->GetElevation(), "123");
+  EXPECT_EQ(table->GetRecordByName("Lasham", TRUE)->GetExactPoint(), "Hangar");
+}
+
 TEST_F(WaypointRecord, AFileOfAnotherRecordLengthIsRefused) {
   auto table = NewTable();
   ASSERT_EQ(table->InsertRecord(Record("Lasham", "LAS", 51.1875, -1.0325), 0), FRecordTable::kResultInserted);

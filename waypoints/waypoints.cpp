@@ -23,6 +23,7 @@
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
+#include "waypoints/waypoint_table_cursor.h"
 
 namespace {
 
@@ -160,6 +161,12 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
   if (count > 0 &&
       !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
     return 0;
+  if (!RewriteFileWith(records)) return 0;
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
+  return 1;
+}
+
+BOOL FWaypoints::RewriteFileWith(const FWaypointRecordList& records) {
   if (GetPathName().IsEmpty()) return 0;
   // The new table is filled in a file of its own beside the old one, which it replaces only when
   // every record went in: a transfer that fails part-way leaves the old waypoints as they were.
@@ -179,12 +186,36 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
     return 0;
   }
   ClearBlocks();
-  if (!Load()) return 0;
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
+  return Load();
+}
+
+BOOL FWaypoints::RewriteAsVersion3() {
+  FWaypointRecordList records;
+  {
+    // The cursor keeps the file open for its walk: closed before the file is replaced.
+    FWaypointTableCursor cursor(this);
+    while (cursor.Next()) {
+      std::unique_ptr<CWaypointRecord> record = cursor.GetWaypointRecord();
+      if (!record) return 0;
+      records.Add(record.release());
+    }
+  }
+  if (!RewriteFileWith(records)) return 0;
+  if (FApplication* app = GetApplication())
+    app->WriteLog(FMessage::WithArgument(kIdsRewrittenAsVersion3, GetPathName()).GetText(), 0, FALSE);
   return 1;
 }
 
 LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
+  // A version-2 file has no place for SOURCE and ELEVATION: rather than drop them, the file
+  // becomes version 3 first.
+  if (GetLayoutVersion() != kExtensionVersion && record.HasVersion3Columns()) {
+    const CString current = (options & kRemoveCurrent) && !GetCursor()->IsUnpositioned()
+                                ? CWaypointRecord::ReadWaypoint(GetCursor()->GetRecord()).GetName()
+                                : CString();
+    if (!RewriteAsVersion3()) return kResultFailed;
+    if (!current.IsEmpty()) FindKey(current, -1);
+  }
   CWaypointRecord copy(record);
   copy.DetachFromFile();
   AddRecord(&copy, options & (kConfirmReplace | kRemoveCurrent));

@@ -136,6 +136,11 @@ class FWaypoints : public FRecordTable {
  private:
   // The file made anew with the table's blocks, stamped with the active projection.
   BOOL WriteNewFile();
+  // The file replaced by one of these records (through a staged file), then loaded. 0 with the
+  // old file and table kept.
+  BOOL RewriteFileWith(const FWaypointRecordList& records);
+  // The table's records with their columns into a version-3 file in place of a version-2 one.
+  BOOL RewriteAsVersion3();
 
   std::map<CString, LONG> labelMap_;
   FWaypointList temporary_;
