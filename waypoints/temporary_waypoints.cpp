@@ -15,7 +15,8 @@ constexpr WORD kActiveProjection = 1;
 BOOL HoldsTemporary(const FWaypointList& list, const CString& name, const CString& label) {
   for (int k = 0; k < list.GetCount(); ++k) {
     const FWaypoint* held = list.GetWaypointAt(k);
-    if (held && ((!name.IsEmpty() && held->GetName() == name) || held->GetLabel() == label)) return TRUE;
+    if (held && ((!name.IsEmpty() && held->GetName() == name) || (!label.IsEmpty() && held->GetLabel() == label)))
+      return TRUE;
   }
   return FALSE;
 }
@@ -44,8 +45,10 @@ BOOL FWaypoints::IsTemporary(const FWaypoint& waypoint) const {
 void FWaypoints::AddTaskTemporaries(const FTask& task) {
   for (int i = 0; i < task.GetPointCount(); ++i) {
     const FWaypoint waypoint = task.GetWaypoint(i);
-    const CString& label = waypoint.GetLabel();
-    if (FindLabel(label) || HoldsTemporary(temporary_, CString(), label)) continue;
+    const CString& name = waypoint.GetName();
+    if (name.IsEmpty()) continue;
+    CTableCursor finder(this, 0);
+    if (finder.FindKey(name, -1, TRUE) || HoldsTemporary(temporary_, name, CString())) continue;
     temporary_.AddTail(new FWaypoint(waypoint));
   }
 }

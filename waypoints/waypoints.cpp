@@ -13,6 +13,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
@@ -66,9 +67,18 @@ FRecordBlock* FWaypoints::MakeBlock(const FRecordBlock* templateBlock, LONG posi
   return new (std::nothrow) FWaypointBlock(this, templateBlock, position);
 }
 
-FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int) {
+FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int withExtension) {
   if (!cursor || cursor->IsUnpositioned()) return nullptr;
-  return new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
+  auto* record = new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
+  if (record && withExtension) {
+    // Without the file the record comes without its columns.
+    FBlockedFile file(this);
+    if (file.OpenWithHeader()) {
+      record->ReadExtension(file, file.GetLayoutVersion());
+      file.Close();
+    }
+  }
+  return record;
 }
 
 BOOL FWaypoints::WriteNewFile() {

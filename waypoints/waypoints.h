@@ -47,7 +47,7 @@ class FWaypoints : public FRecordTable {
   CString GetDefaultHighKey() const override;
   CString GetHighKey() const { return GetDefaultHighKey(); }
   FRecordBlock* MakeBlock(const FRecordBlock* templateBlock, LONG position) override;
-  // A new record of the one under the cursor; none off the records.
+  // A new record of the one under the cursor, with its columns when asked; none off the records.
   FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
 
   // A new file of the table, stamped with the active document's projection. 1 or 0.
@@ -127,8 +127,8 @@ class FWaypoints : public FRecordTable {
   FWaypoint GenerateTemporary(const FGridPoint& point);
   // A temporary waypoint has the label.
   BOOL IsTemporary(const FWaypoint& waypoint) const;
-  // The task's points whose labels neither the table nor the temporary waypoints hold join the
-  // temporary waypoints.
+  // The task's named points whose names neither the table nor the temporary waypoints hold
+  // (compared exactly) join the temporary waypoints.
   void AddTaskTemporaries(const FTask& task);
   // Emptied when the document closes its contents.
   void ClearTemporaries() { temporary_.RemoveAll(); }

@@ -170,7 +170,7 @@ TEST_F(WaypointsTest, TheNearestRecordComesWithItsExtensionColumns) {
   EXPECT_EQ(charlie.GetElevation(), "7, \"high\"") << "quoted as a CSV field and read back whole";
 }
 
-TEST_F(WaypointsTest, ATasksPointsWhoseLabelsTheFileLacksBecomeTemporaryOnce) {
+TEST_F(WaypointsTest, ATasksNamedTurnPointsTheFileLacksBecomeTemporaryOnce) {
   UseProjection(2);
   Write({At(51.19, -1.03, "Odiham", "ODI")});
   FWaypoints table(path.c_str());
@@ -185,7 +185,7 @@ TEST_F(WaypointsTest, ATasksPointsWhoseLabelsTheFileLacksBecomeTemporaryOnce) {
   std::vector<std::string> names;
   for (int i = 0; i < table.GetTemporaryWaypoints().GetCount(); ++i)
     names.push_back(table.GetTemporaryWaypoints().GetWaypointAt(i)->GetName().str());
-  EXPECT_EQ(names, (std::vector<std::string>{"Far Hill", ""})) << "by label: odiham is ODI, the plain point has none";
+  EXPECT_EQ(names, (std::vector<std::string>{"Far Hill", "odiham"})) << "names compared exactly";
 }
 
 TEST(Waypoint, AnEmptyLabelIsTheNamesFirstEightCharacters) {
