@@ -65,7 +65,7 @@ CString CupColumnOf(const CString& headerName) {
   return CString();
 }
 
-CString FieldAt(const FStringList& fields, int i) { return i < fields.GetCount() ? fields.GetAt(i) : CString(); }
+CString FieldAt(const FStringList& fields, int i) { return i >= 0 && i < fields.GetCount() ? fields.GetAt(i) : CString(); }
 
 }  // namespace
 

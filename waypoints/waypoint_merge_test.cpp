@@ -90,6 +90,11 @@ TEST_F(WaypointMerge, CsvFieldsAreCheckedColumnByColumn) {
   EXPECT_NEAR(records[1]->GetWaypoint().GetGeoPoint().GetLatitude(), 50.925, 1e-9);
   EXPECT_NEAR(records[1]->GetWaypoint().GetGeoPoint().GetLongitude(), -0.475, 1e-9);
   EXPECT_EQ(table->FindLabel("LONGLABE"), 2) << "the label map is rebuilt";
+
+  const auto unplaced = Merge(path, Columns("LABEL,NAME"));
+  EXPECT_EQ(unplaced->GetInserted() + unplaced->GetReplaced(), 0);
+  EXPECT_EQ(Messages(*unplaced).front(),
+            "Error (line 1) - invalid value '' for field 'LAT/LONG COORDINATES' - record rejected ");
 }
 
 TEST_F(WaypointMerge, ElevationsAreTakenInTheirUnits) {
