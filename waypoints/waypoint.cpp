@@ -7,7 +7,10 @@
 #include "geo/geometry_constants.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/trace.h"
+#include "messages/trace_text.h"
 
 namespace {
 
@@ -62,4 +65,13 @@ FStringMap FWaypoint::GetFieldMap() const {
   fields.Set("Label", label_, TRUE);
   fields.Store("Name", name_);
   return fields;
+}
+
+CString FWaypoint::Dump(const CString& detail) {
+  FApplication* app = GetApplication();
+  if (FTrace* trace = app ? app->GetTrace() : nullptr)
+    trace->Write(StrJoin(StrTraceText(Describe()), StrTraceText(label_), StrTraceText(name_),
+                                   StrTraceText(geoPoint_.Format()), StrTraceText(gridPoint_.Format())),
+                           0);
+  return detail;
 }

@@ -51,6 +51,8 @@ class FWaypoint : public FObject {
   // The map's label text.
   const CString& GetWaypointName() const { return label_; }
   CString GetDisplayName() const override { return name_; }
+  // One trace line: the description, label, name and both points; gives the detail back.
+  CString Dump(const CString& detail) override;
   // Axis letters N and E.
   FGeoCoordinate GetLatitudeCoordinate() const;
   FGeoCoordinate GetLongitudeCoordinate() const;

@@ -136,12 +136,18 @@ TEST_F(WaypointMerge, SkippingStartsAtTheByteOffsetWhateverTheLineEnds) {
 }
 
 TEST_F(WaypointMerge, TheMergeStopsAtItsLimitsAndOnCancel) {
+  const std::string log = programFolder.File("log.txt");
+  app.StartLog(log.c_str());
   FDwordOption("WAYPOINTS", "ErrorLimit", 50).SetValue(2);
   const std::string path = WriteFile("bad.csv", "A,,51 11.250 N,001 01.950 W\r\nB,,51 11.250 N,001 01.950 W\r\nC,Charlie,51 11.250 N,001 01.950 W\r\n");
   const auto stopped = Merge(path, Columns("LABEL,NAME,LATITUDE,LONGITUDE"));
   EXPECT_EQ(stopped->GetStopCode(), FWaypointMerge::kErrorLimit);
   EXPECT_EQ(stopped->GetLinesRead(), 2) << "the line after the limit is not read";
   EXPECT_EQ(table->CountRecords(), 0);
+  const std::string logged = ReadBytes(log);
+  EXPECT_NE(logged.find("Aborted waypoint merge command at: "), std::string::npos) << logged;
+  EXPECT_NE(logged.find(" - reason: 'error limit reached'"), std::string::npos);
+  EXPECT_NE(logged.find("Merge Summary counts"), std::string::npos);
 
   FWaypointMergeSettings cancelled = Columns("LABEL,NAME,LATITUDE,LONGITUDE");
   cancelled.accepted = FALSE;

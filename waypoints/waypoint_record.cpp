@@ -8,6 +8,8 @@
 #include "foundation/digit_picture.h"
 #include "geo/geo_coordinate.h"
 #include "platform/core/text_format.h"
+#include "messages/application.h"
+#include "messages/trace.h"
 #include "storage/blocked_file.h"
 #include "storage/stored_text.h"
 
@@ -140,6 +142,22 @@ FStringMap CWaypointRecord::GetFieldMap() const {
   fields.Store("Number", number_);
   fields.Store("Type", type_);
   return fields;
+}
+
+CString CWaypointRecord::Dump(const CString& detail) {
+  FApplication* app = GetApplication();
+  FTrace* trace = app ? app->GetTrace() : nullptr;
+  if (!trace) return detail;
+  FStringMap fields = GetFieldMap();
+  fields.GetItem().SetName("waypoint record");
+  fields.Remove("Latitude");
+  fields.Remove("Longitude");
+  fields.Store("Source", GetSource());
+  fields.Store("Elevation", GetElevation());
+  fields.Store("ExactPoint", GetExactPoint());
+  trace->TraceStringMap(&fields);
+  trace->Write(GetDescription(), 0);
+  return detail;
 }
 
 CString CWaypointRecord::GetElevation() const {

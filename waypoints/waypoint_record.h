@@ -58,6 +58,9 @@ class CWaypointRecord : public FRecord {
   void SetSource(const CString& text);
   // The waypoint's field map with "Number" and "Type".
   FStringMap GetFieldMap() const;
+  // Traces the field map titled "waypoint record" with the columns but without latitude and
+  // longitude, then the description; gives the detail back.
+  CString Dump(const CString& detail) override;
 
   // ELEVATION, metres as a decimal text; empty when the list is shorter.
   CString GetElevation() const;
