@@ -89,6 +89,19 @@ TEST_F(WaypointRecord, AVersion2FileKeepsItsTextsThroughReferencesUntilAColumnNe
   EXPECT_EQ(table->GetRecordByName("Lasham", TRUE)->GetExactPoint(), "Hangar");
 }
 
+TEST_F(WaypointRecord, SeventyFiveRecordsTakeTwoBlocks) {
+  auto table = NewTable();
+  for (int i = 0; i < 75; ++i) {
+    const std::string name = "Point " + std::to_string(100 + i);
+    ASSERT_GE(table->InsertRecord(Record(name.c_str(), "", 51, -1 + i * 0.01), 0), FRecordTable::kResultInserted);
+  }
+  FWaypoints reread(table->GetPathName());
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.CountRecords(), 75);
+  EXPECT_EQ(reread.GetBlockCount(), 2);
+  EXPECT_EQ(reread.GetWaypointAt(75).GetName(), "Point 174");
+}
+
 TEST_F(WaypointRecord, AFileOfAnotherRecordLengthIsRefused) {
   auto table = NewTable();
   ASSERT_EQ(table->InsertRecord(Record("Lasham", "LAS", 51.1875, -1.0325), 0), FRecordTable::kResultInserted);
