@@ -5,6 +5,7 @@
 
 #include "foundation/csv_list.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/core/clock.h"
 #include "waypoints/waypoint_test_support.h"
 
@@ -108,6 +109,21 @@ TEST_F(WaypointExport, AnEmptyTableGivesTheHeadersOnly) {
   const auto boxes = TakeBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "I0121  0 waypoints exported to file '" + Path("e.dat") + "'");
+}
+
+TEST_F(WaypointExport, TheCommandWritesTheTypeOfThePathChosen) {
+  InsertThree();
+  platform::testing::CancelNextFileDialog();
+  table->Export();
+  EXPECT_TRUE(TakeBoxes().empty()) << "cancelled: nothing written or said";
+  platform::testing::ChooseFiles({Path("chosen.cup")});
+  table->Export();
+  const auto dialogs = platform::testing::ShownFileDialogs();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].title, "Select Path for Export");
+  EXPECT_TRUE(dialogs[1].save);
+  EXPECT_EQ(ReadLines(Path("chosen.cup")).size(), 4u);
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"I0121  3 waypoints exported to file '" + Path("chosen.cup") + "'"}));
 }
 
 TEST_F(WaypointExport, AFailedExportKeepsTheOldFileAndSaysSo) {
