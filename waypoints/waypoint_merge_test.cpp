@@ -168,6 +168,33 @@ TEST_F(WaypointMerge, APointTheChartCannotHoldIsAWarningAndIsLeftOut) {
             "Warning (line 1) - coordinates '5111.250N 00101.950W' outside the range for chart 'Club' - record rejected");
 }
 
+TEST(CupLines, AHeaderMapsTheColumnsAndAnyOtherFirstLineIsData) {
+  struct Case {
+    const char* first;
+    BOOL header;
+    const char* columns;
+  };
+  const Case cases[] = {
+      {"name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc", TRUE,
+       "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION"},
+      {"NAME,Code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc,userdata", TRUE,
+       "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION"},
+      {"name,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc", TRUE,
+       "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,,DESCRIPTION"},
+      {" lon , name , lat ", TRUE, "LONGITUDE,NAME,LATITUDE"},
+      {"\"Lasham\",\"LAS\",,5111.250N,00101.950W,180m,5,,,,", FALSE,
+       "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION"},
+  };
+  for (const Case& c : cases) {
+    BOOL header = -1;
+    const FStringList columns = FWaypointMerge::CupColumns(c.first, header);
+    EXPECT_EQ(header, c.header) << c.first;
+    CString joined;
+    for (int i = 0; i < columns.GetCount(); ++i) joined += (i ? "," : "") + columns.GetAt(i);
+    EXPECT_EQ(joined, c.columns) << c.first;
+  }
+}
+
 TEST(CupLines, BlanksBesideQuotesAndStrayQuotesKeepTheFieldsInPlace) {
   struct Case {
     const char* line;
