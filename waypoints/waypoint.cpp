@@ -7,18 +7,34 @@
 #include "geo/geometry_constants.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/trace.h"
+#include "messages/trace_text.h"
 
 namespace {
+
+// A cut never splits a character.
+CString LabelOrNameStart(const CString& label, const CString& name) {
+  return label.IsEmpty() ? StrLeft(name, FWaypoint::kLabelLength) : label;
+}
 
 CString FieldText(const char* field, std::size_t width) { return CString(field, static_cast<int>(strnlen(field, width))); }
 
 }  // namespace
 
 FWaypoint::FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label)
-    : geoPoint_(geoPoint), label_(label.IsEmpty() ? name.Left(kLabelLength) : label), name_(name) {
+    : geoPoint_(geoPoint), label_(LabelOrNameStart(label, name)), name_(name) {
   FApplication* app = GetApplication();
   if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
     gridPoint_ = document->GeoToGrid(geoPoint_);
+}
+
+FWaypoint::FWaypoint(const FGridPoint& gridPoint, const CString& name, const CString& label, WORD projectionId)
+    : gridPoint_(gridPoint), label_(LabelOrNameStart(label, name)), name_(name) {
+  FApplication* app = GetApplication();
+  if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
+    geoPoint_ = document->GridToGeo(gridPoint_, projectionId);
 }
 
 FWaypoint::FWaypoint(const WaypointData& data)
@@ -37,12 +53,25 @@ BOOL FWaypoint::Equals(const FWaypoint& other) const {
          gridPoint_.GetY() == other.gridPoint_.GetY() && name_ == other.name_ && label_ == other.label_;
 }
 
+FGeoCoordinate FWaypoint::GetLatitudeCoordinate() const { return FGeoCoordinate('N', geoPoint_.GetLatitude()); }
+
+FGeoCoordinate FWaypoint::GetLongitudeCoordinate() const { return FGeoCoordinate('E', geoPoint_.GetLongitude()); }
+
 FStringMap FWaypoint::GetFieldMap() const {
   FStringMap fields;
   fields.Store("Geopoint", geoPoint_.Format());
-  fields.Store("Latitude", FGeoCoordinate('N', geoPoint_.GetLatitude()).Format());
-  fields.Store("Longitude", FGeoCoordinate('E', geoPoint_.GetLongitude()).Format());
+  fields.Store("Latitude", GetLatitudeCoordinate().Format());
+  fields.Store("Longitude", GetLongitudeCoordinate().Format());
   fields.Set("Label", label_, TRUE);
   fields.Store("Name", name_);
   return fields;
+}
+
+CString FWaypoint::Dump(const CString& detail) {
+  FApplication* app = GetApplication();
+  if (FTrace* trace = app ? app->GetTrace() : nullptr)
+    trace->Write(StrJoin(StrTraceText(Describe()), StrTraceText(label_), StrTraceText(name_),
+                                   StrTraceText(geoPoint_.Format()), StrTraceText(gridPoint_.Format())),
+                           0);
+  return detail;
 }

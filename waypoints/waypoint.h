@@ -6,6 +6,8 @@
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 
+class FBuffer;
+class FGeoCoordinate;
 class FStringMap;
 
 // The flat form a waypoint table's record gives.
@@ -26,6 +28,10 @@ class FWaypoint : public FObject {
 
   // Both points undefined, empty label and name.
   FWaypoint() = default;
+  // The geographic point from the grid point through the projection of the id (1: the active
+  // document's own); undefined without a document or projection. An empty label is the name's
+  // first eight characters.
+  FWaypoint(const FGridPoint& gridPoint, const CString& name, const CString& label, WORD projectionId);
   // Both points as given, nothing converted.
   FWaypoint(const FGeoPoint& geoPoint, const FGridPoint& gridPoint, const CString& label, const CString& name)
       : geoPoint_(geoPoint), gridPoint_(gridPoint), label_(label), name_(name) {}
@@ -45,6 +51,11 @@ class FWaypoint : public FObject {
   // The map's label text.
   const CString& GetWaypointName() const { return label_; }
   CString GetDisplayName() const override { return name_; }
+  // One trace line: the description, label, name and both points; gives the detail back.
+  CString Dump(const CString& detail) override;
+  // Axis letters N and E.
+  FGeoCoordinate GetLatitudeCoordinate() const;
+  FGeoCoordinate GetLongitudeCoordinate() const;
   // Latitude or longitude undefined; the grid point plays no part.
   BOOL IsUndefined() const;
   // Coordinates exactly equal, then names and labels case-sensitively.
@@ -52,6 +63,11 @@ class FWaypoint : public FObject {
   // "Geopoint" (latitude, two blanks, longitude), "Latitude", "Longitude", "Label" (also the
   // current value) and "Name": the texts list rows show.
   FStringMap GetFieldMap() const;
+
+  // Into and out of a record buffer by the dictionary's format of that name. 0 without a
+  // dictionary or format, or when a field fails (those before it stay written or read).
+  int Assign(FBuffer* buffer, const CString& formatName) const;
+  int Extract(FBuffer* buffer, const CString& formatName);
 
  private:
   FGeoPoint geoPoint_;

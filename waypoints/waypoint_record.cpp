@@ -4,6 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/decimal.h"
+#include "foundation/digit_picture.h"
+#include "geo/geo_coordinate.h"
+#include "platform/core/text_format.h"
+#include "messages/application.h"
+#include "messages/trace.h"
 #include "storage/blocked_file.h"
 #include "storage/stored_text.h"
 
@@ -19,8 +25,14 @@ constexpr int kTypeOffset = 78;
 constexpr WORD kChainType = 8;
 // The extension version that keeps the list as one CSV text.
 constexpr WORD kTextExtension = 3;
+// The extension version that keeps EXACTPOINT and DESCRIPTION through string references.
+constexpr WORD kAreaExtension = 2;
+constexpr int kAreaExactPoint = 8;
+constexpr int kAreaDescription = 14;
 constexpr int kExtensionSource = 0;
 constexpr int kExtensionElevation = 1;
+constexpr int kExtensionExactPoint = 2;
+constexpr int kExtensionDescription = 3;
 
 double ReadDouble(const BYTE* at) {
   double value;
@@ -47,11 +59,27 @@ LONG RoundMetres(double value) { return static_cast<LONG>(std::round(value)); }
 
 CWaypointRecord::CWaypointRecord() { DetachFromFile(); }
 
-void CWaypointRecord::DetachFromFile() { FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_); }
+void CWaypointRecord::DetachFromFile() {
+  FRecordBlockHeader(kChainType, 0, -1).StoreLinkTo(chain_);
+  ResetArea();
+}
+
+void CWaypointRecord::ResetArea() {
+  std::memset(area_, 0, sizeof area_);
+  FBlockHeader().GetStored(area_);
+  FStringRef none;
+  StringRefCopy(none, area_ + kAreaExactPoint);
+  StringRefCopy(none, area_ + kAreaDescription);
+}
 
 CWaypointRecord::CWaypointRecord(const FWaypoint& waypoint) : waypoint_(waypoint), type_("T") {
   SetName(waypoint.GetName());
   DetachFromFile();
+}
+
+void CWaypointRecord::SetWaypoint(const FWaypoint& waypoint) {
+  waypoint_ = waypoint;
+  SetName(waypoint.GetName());
 }
 
 CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
@@ -61,6 +89,7 @@ CWaypointRecord::CWaypointRecord(const BYTE* stored, LONG recordNumber)
       type_(ReadText(stored + kTypeOffset, kTypeLength)) {
   SetName(waypoint_.GetName());
   std::memcpy(chain_, stored, sizeof chain_);
+  ResetArea();
 }
 
 FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
@@ -72,6 +101,10 @@ FWaypoint CWaypointRecord::ReadWaypoint(const BYTE* stored) {
   std::memcpy(data.label, stored + kLabelOffset, sizeof data.label);
   std::memcpy(data.name, stored + kNameOffset, sizeof data.name);
   return FWaypoint(data);
+}
+
+FGridPoint CWaypointRecord::ReadGridPoint(const BYTE* stored) {
+  return FGridPoint(ReadDouble(stored + kEastingOffset), ReadDouble(stored + kNorthingOffset));
 }
 
 BOOL CWaypointRecord::SetNumber(const CString& text) {
@@ -111,26 +144,113 @@ FStringMap CWaypointRecord::GetFieldMap() const {
   return fields;
 }
 
+CString CWaypointRecord::Dump(const CString& detail) {
+  FApplication* app = GetApplication();
+  FTrace* trace = app ? app->GetTrace() : nullptr;
+  if (!trace) return detail;
+  FStringMap fields = GetFieldMap();
+  fields.GetItem().SetName("waypoint record");
+  fields.Remove("Latitude");
+  fields.Remove("Longitude");
+  fields.Store("Source", GetSource());
+  fields.Store("Elevation", GetElevation());
+  fields.Store("ExactPoint", GetExactPoint());
+  trace->TraceStringMap(&fields);
+  trace->Write(GetDescription(), 0);
+  return detail;
+}
+
 CString CWaypointRecord::GetElevation() const {
   return extension_.GetCount() > kExtensionElevation ? extension_.GetAt(kExtensionElevation) : CString();
 }
 
 void CWaypointRecord::SetElevation(const CString& text) { extension_.SetAtGrow(kExtensionElevation, text); }
 
+void CWaypointRecord::SetElevation(double metres) { SetElevation(FormatByPicture(metres, kDecimalPicture)); }
+
+CString CWaypointRecord::GetExactPoint() const {
+  return extension_.GetCount() > kExtensionExactPoint ? extension_.GetAt(kExtensionExactPoint) : CString();
+}
+
+void CWaypointRecord::SetExactPoint(const CString& text) { extension_.SetAtGrow(kExtensionExactPoint, text); }
+
+CString CWaypointRecord::GetDescription() const {
+  return extension_.GetCount() > kExtensionDescription ? extension_.GetAt(kExtensionDescription) : CString();
+}
+
+void CWaypointRecord::SetDescription(const CString& text) { extension_.SetAtGrow(kExtensionDescription, text); }
+
+CString CWaypointRecord::GetTypeLetters() const {
+  const int comma = type_.Find(',');
+  return comma < 0 ? type_ : type_.Left(comma);
+}
+
+CString CWaypointRecord::GetDetailText(int columnId) const {
+  switch (columnId) {
+    case kColumnLabel: return waypoint_.GetLabel();
+    case kColumnName: return waypoint_.GetName();
+    case kColumnNumber: return number_;
+    case kColumnType: return GetTypeLetters();
+    case kColumnSource: return GetSource();
+    case kColumnExactPoint: return GetExactPoint();
+    case kColumnDescription: return GetDescription();
+    case kColumnLatitude: return waypoint_.GetLatitudeCoordinate().FormatAs(kGeoFormatSpaced);
+    case kColumnLongitude: return waypoint_.GetLongitudeCoordinate().FormatAs(kGeoFormatSpaced);
+    case kColumnElevation: return ElevationInHeightUnits("9999999990", FALSE);
+    case kColumnLatLong: return waypoint_.GetGeoPoint().Format();
+    default: return CString();
+  }
+}
+
+CString CWaypointRecord::ElevationInHeightUnits(const CString& picture, BOOL appendLabel) const {
+  // An empty elevation reads as 0.
+  FDecimal elevation(platform::ParseDouble(GetElevation().view()), 0, CString(), picture);
+  return elevation.GetStringInUnits("Height", picture, appendLabel);
+}
+
 BOOL CWaypointRecord::StoreParts(FFile* file) {
   auto* blocked = dynamic_cast<FBlockedFile*>(file);
   if (!blocked) return 0;
   const FBlockHeader stored = FBlockHeader::FromStored(chain_);
-  if (blocked->GetLayoutVersion() != kTextExtension || (extension_.IsEmpty() && stored.GetPosition() == -1)) return 1;
+  if (extension_.IsEmpty() && stored.GetPosition() == -1) return 1;
+  switch (blocked->GetLayoutVersion()) {
+    case kTextExtension: return FChainHeader::FromStored(chain_).WriteText(*blocked, extension_.GetCSVLine(FALSE, TRUE));
+    case kAreaExtension: return StoreArea(*blocked);
+    default: return 1;
+  }
+}
+
+BOOL CWaypointRecord::StoreArea(FBinaryFile& file) {
+  FStringRef exactPoint;
+  StringRefFromStored(exactPoint, area_ + kAreaExactPoint);
+  FStringRef description;
+  StringRefFromStored(description, area_ + kAreaDescription);
+  if (!StringRefStore(exactPoint, file, GetExactPoint()) || !StringRefStore(description, file, GetDescription())) return 0;
   FChainHeader place = FChainHeader::FromStored(chain_);
-  return place.WriteText(*blocked, extension_.GetCSVLine(FALSE, TRUE));
+  return place.Reserve(file, kAreaLength) && place.WriteContent(file, area_, kAreaLength);
 }
 
 BOOL CWaypointRecord::ReadExtension(FBinaryFile& file, WORD version) {
-  if (version != kTextExtension) return 0;
-  const CString text = FBlockHeader::FromStored(chain_).ReadText(file);
+  const FBlockHeader place = FBlockHeader::FromStored(chain_);
   extension_.RemoveAll();
+  if (version == kAreaExtension) {
+    // An area of another length is none of ours.
+    if (place.GetLength() != kAreaLength || !place.ReadContent(file, area_)) {
+      ResetArea();
+      return 0;
+    }
+    FStringRef exactPoint;
+    StringRefFromStored(exactPoint, area_ + kAreaExactPoint);
+    FStringRef description;
+    StringRefFromStored(description, area_ + kAreaDescription);
+    SetExactPoint(StringRefRead(exactPoint, file));
+    SetDescription(StringRefRead(description, file));
+    return 1;
+  }
+  if (version != kTextExtension) return 0;
+  const CString text = place.ReadText(file);
   if (text.IsEmpty()) return 0;
-  extension_.SplitNested(text, FALSE, TRUE);
+  // The exact inverse of the quoting join: brackets and blanks are ordinary characters.
+  extension_.SplitAtChars(text, ",", FALSE, FALSE);
   return 1;
 }

@@ -18,3 +18,12 @@ BOOL FWaypointRecordList::AddOrReplace(CWaypointRecord* record) {
   }
   return Add(record);
 }
+
+BOOL FWaypointRecordList::InsertByLabel(CWaypointRecord* record) {
+  if (!record) return FALSE;
+  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
+    CWaypointRecord* staged = GetRecordAt(i);
+    if (staged && staged->GetLabel().CompareNoCase(record->GetLabel()) > 0) return InsertNextTo(staged, record, FALSE);
+  }
+  return Add(record);
+}

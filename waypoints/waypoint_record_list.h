@@ -14,4 +14,7 @@ class FWaypointRecordList : public FObjectList {
   // Takes the record: in place of the first whose waypoint name equals its name without regard
   // to case (deleted), else at the end. False for none.
   BOOL AddOrReplace(CWaypointRecord* record);
+  // Takes the record: before the first whose label sorts after its label without regard to case,
+  // else at the end, so equal labels keep their order of arrival.
+  BOOL InsertByLabel(CWaypointRecord* record);
 };

@@ -21,3 +21,23 @@ std::unique_ptr<CWaypointRecord> FWaypointTableCursor::GetWaypointRecord() const
   if (file_) record->ReadExtension(*file_, file_->GetLayoutVersion());
   return record;
 }
+
+FWaypoint FWaypointTableCursor::GetWaypoint() const {
+  return IsUnpositioned() ? FWaypoint() : CWaypointRecord::ReadWaypoint(GetRecord());
+}
+
+FGridPoint FWaypointTableCursor::GetGridPoint() const {
+  return IsUnpositioned() ? FGridPoint::Undefined() : CWaypointRecord::ReadGridPoint(GetRecord());
+}
+
+CString FWaypointTableCursor::GetNumber() const {
+  return IsUnpositioned() ? CString() : CWaypointRecord(GetRecord(), GetRecordNumber()).GetNumber();
+}
+
+CString FWaypointTableCursor::GetTypeLetters() const {
+  return IsUnpositioned() ? CString() : CWaypointRecord(GetRecord(), GetRecordNumber()).GetTypeLetters();
+}
+
+FStringMap FWaypointTableCursor::GetFieldMap() const {
+  return IsUnpositioned() ? FStringMap() : CWaypointRecord(GetRecord(), GetRecordNumber()).GetFieldMap();
+}

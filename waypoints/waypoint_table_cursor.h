@@ -3,7 +3,10 @@
 // makes whole records of them.
 #include <memory>
 
+#include "foundation/string_map.h"
+#include "geo/grid_point.h"
 #include "storage/table_cursor.h"
+#include "waypoints/waypoint.h"
 
 class CWaypointRecord;
 class FBlockedFile;
@@ -19,6 +22,17 @@ class FWaypointTableCursor : public CTableCursor {
 
   // The record under the cursor with its extension columns; none off the records.
   std::unique_ptr<CWaypointRecord> GetWaypointRecord() const;
+
+  // Read straight from the stored record; the default waypoint, an undefined grid point and
+  // empty texts off the records.
+  FWaypoint GetWaypoint() const;
+  // Easting and northing as stored (not rounded).
+  FGridPoint GetGridPoint() const;
+  CString GetNumber() const;
+  // The type before its first comma.
+  CString GetTypeLetters() const;
+  // The record's field map, without its columns.
+  FStringMap GetFieldMap() const;
 
  private:
   // The table's file, opened at the first record read and kept for the cursor's walk.

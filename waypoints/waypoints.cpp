@@ -13,18 +13,20 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "platform/sys/file.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
+#include "waypoints/waypoint_table_cursor.h"
 
 namespace {
-
-constexpr UINT kHintWaypointFile = 47;
 
 const ROroDocument* ActiveMapDocument() {
   FApplication* app = GetApplication();
@@ -65,9 +67,18 @@ FRecordBlock* FWaypoints::MakeBlock(const FRecordBlock* templateBlock, LONG posi
   return new (std::nothrow) FWaypointBlock(this, templateBlock, position);
 }
 
-FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int) {
+FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int withExtension) {
   if (!cursor || cursor->IsUnpositioned()) return nullptr;
-  return new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
+  auto* record = new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
+  if (record && withExtension) {
+    // Without the file the record comes without its columns.
+    FBlockedFile file(this);
+    if (file.OpenWithHeader()) {
+      record->ReadExtension(file, file.GetLayoutVersion());
+      file.Close();
+    }
+  }
+  return record;
 }
 
 BOOL FWaypoints::WriteNewFile() {
@@ -99,6 +110,12 @@ int FWaypoints::Load() {
   }
   FWaypointFile file(this);
   if (!file.Open()) return 0;
+  // Records of another length would be read as waypoints all the same.
+  if (file.GetRecordLength() != CWaypointRecord::kStoredLength) {
+    ReportCorrupt("Wpts:Load:E001", CString(std::to_string(file.GetRecordLength())), &file);
+    if (file.IsOpen()) file.Close();
+    return 0;
+  }
   if (!TakeHeader(&file)) {
     if (file.IsOpen()) file.Close();
     return 0;
@@ -145,28 +162,76 @@ BOOL FWaypoints::SelectFile() {
     SetPathName(setting);
     Load();
   }
-  document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
   return loaded;
 }
 
 BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
   const LONG count = CountRecords();
-  if (count > 0) {
-    if (!FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
-      return 0;
-    ClearBlocks();
-    if (!AddEmptyBlock() || !WriteNewFile()) return 0;
-  }
-  for (int i = 0; i < static_cast<int>(records.GetCount()); ++i) {
-    const CWaypointRecord* staged = records.GetRecordAt(i);
-    if (!staged) continue;
-    CWaypointRecord copy(*staged);
-    copy.DetachFromFile();
-    AddRecord(&copy, 0);
-  }
-  RebuildLabelMap();
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointFile, nullptr);
+  if (count > 0 &&
+      !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
+    return 0;
+  if (!RewriteFileWith(records)) return 0;
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
   return 1;
+}
+
+BOOL FWaypoints::RewriteFileWith(const FWaypointRecordList& records) {
+  if (GetPathName().IsEmpty()) return 0;
+  // The new table is filled in a file of its own beside the old one, which it replaces only when
+  // every record went in: a transfer that fails part-way leaves the old waypoints as they were.
+  const CString staging = PathAddToTitle(GetPathName(), "staged", '~');
+  BOOL filled = 0;
+  {
+    FWaypoints staged(staging);
+    filled = staged.AddEmptyBlock() && staged.WriteNewFile();
+    for (int i = 0; filled && i < static_cast<int>(records.GetCount()); ++i) {
+      const CWaypointRecord* record = records.GetRecordAt(i);
+      const LONG result = record ? staged.InsertRecord(*record, 0) : kResultInserted;
+      filled = result == kResultInserted || result == kResultReplaced;
+    }
+  }
+  if (!filled || !RenameFile(staging, GetPathName())) {
+    platform::CFile::Remove(staging);
+    return 0;
+  }
+  ClearBlocks();
+  return Load();
+}
+
+BOOL FWaypoints::RewriteAsVersion3() {
+  FWaypointRecordList records;
+  {
+    // The cursor keeps the file open for its walk: closed before the file is replaced.
+    FWaypointTableCursor cursor(this);
+    while (cursor.Next()) {
+      std::unique_ptr<CWaypointRecord> record = cursor.GetWaypointRecord();
+      if (!record) return 0;
+      records.Add(record.release());
+    }
+  }
+  if (!RewriteFileWith(records)) return 0;
+  if (FApplication* app = GetApplication())
+    app->WriteLog(FMessage::WithArgument(kIdsRewrittenAsVersion3, GetPathName()).GetText(), 0, FALSE);
+  return 1;
+}
+
+LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
+  // A version-2 file has no place for SOURCE and ELEVATION: rather than drop them, the file
+  // becomes version 3 first.
+  if (GetLayoutVersion() != kExtensionVersion && record.HasVersion3Columns()) {
+    const CString current = (options & kRemoveCurrent) && !GetCursor()->IsUnpositioned()
+                                ? CWaypointRecord::ReadWaypoint(GetCursor()->GetRecord()).GetName()
+                                : CString();
+    if (!RewriteAsVersion3()) return kResultFailed;
+    if (!current.IsEmpty()) FindKey(current, -1);
+  }
+  CWaypointRecord copy(record);
+  copy.DetachFromFile();
+  AddRecord(&copy, options & (kConfirmReplace | kRemoveCurrent));
+  const LONG result = GetLastResult();
+  if (options & kInsertRebuildLabels) RebuildLabelMap();
+  return result;
 }
 
 int FWaypoints::RebuildLabelMap() {

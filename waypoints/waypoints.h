@@ -35,6 +35,8 @@ class FWaypoints : public FRecordTable {
  public:
   static constexpr WORD kBlockType = 7;
   static constexpr WORD kExtensionVersion = 3;
+  // The update hint of a changed table.
+  static constexpr UINT kHintTableChanged = 47;
 
   // An empty table for the file at the path (which may be empty); nothing is read.
   explicit FWaypoints(const CString& path);
@@ -45,7 +47,7 @@ class FWaypoints : public FRecordTable {
   CString GetDefaultHighKey() const override;
   CString GetHighKey() const { return GetDefaultHighKey(); }
   FRecordBlock* MakeBlock(const FRecordBlock* templateBlock, LONG position) override;
-  // A new record of the one under the cursor; none off the records.
+  // A new record of the one under the cursor, with its columns when asked; none off the records.
   FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
 
   // A new file of the table, stamped with the active document's projection. 1 or 0.
@@ -73,17 +75,60 @@ class FWaypoints : public FRecordTable {
   FWaypoint FindByPosition(const FGeoPoint& point);
 
   // The record nearest to the grid point in the plane (the first of equals), with its extension
-  // columns; none for an undefined point or an empty table.
+  // columns; none for an undefined point or an empty table. Records without a grid point are
+  // passed over: they are near nothing.
   std::unique_ptr<CWaypointRecord> FindNearest(const FGridPoint& point);
 
+  // The waypoint of the record (from 1); undefined off the records.
+  FWaypoint GetWaypointAt(LONG recordNumber);
+  // Through the label map, case counting; undefined when absent.
+  FWaypoint GetWaypointByLabel(const CString& label);
+  std::unique_ptr<CWaypointRecord> GetRecordByLabel(const CString& label, BOOL withExtension);
+  // FindByPosition and FindNearest under their other names.
+  FWaypoint GetWaypointAtPosition(const FGeoPoint& point) { return FindByPosition(point); }
+  std::unique_ptr<CWaypointRecord> FindNearestRecord(const FGridPoint& point);
+  // The first waypoint, in name order, whose number equals the text, leading zeros taken off
+  // both (one character always stays) and case ignored; undefined for an empty text or none.
+  FWaypoint GetWaypointByNumber(const CString& number);
+  // The smallest multiple of 100 above the highest all-digit number; 100 without one.
+  LONG GetFirstFreeNumber();
+  // The record of exactly that name, with its extension when asked; the table's own cursor stays
+  // on it. None when absent.
+  std::unique_ptr<CWaypointRecord> GetRecordByName(const CString& name, BOOL withExtension);
+
+  // Options of InsertRecord (the record table's): ask before replacing a record of the same name,
+  // remove the record under the table's cursor, rebuild the label map afterwards.
+  enum { kInsertConfirm = 1, kInsertRemoveCurrent = 2, kInsertRebuildLabels = 4 };
+  // The record goes in with its columns written anew; a record of the same name is replaced.
+  // kResultInserted, kResultReplaced, or kResultNothing / kResultFailed when nothing was stored.
+  LONG InsertRecord(const CWaypointRecord& record, int options);
+
+  // The record in place of the one GetRecordByName left the table's cursor on; a record of
+  // another name goes in as InsertRecord with all three options. The result as InsertRecord's.
+  LONG ReplaceRecord(const CWaypointRecord& record);
+
   // The table and its file hold copies of the list's records, in its order as far as names
-  // allow. A table with records first asks Q1783 (No: false, nothing changed) and makes its file
-  // anew. The document hears hint 47.
+  // allow. A table with records first asks Q1783 (No: 0, nothing changed). The records fill a
+  // new file beside the old one, which replaces it only when every record went in; otherwise
+  // file and table stay as they were and the result is 0. The document hears hint 47.
   BOOL ReplaceAllRecords(const FWaypointRecordList& records);
 
+  // Asks for a CSV, WinPilot or CUP file (starting from the chart's "WaypointExport"), then
+  // ExportTo it.
+  void Export();
+  // Writes the table by the path's file type, then tells how many went (I0121) or that it
+  // failed (W0200). 1 when written.
+  BOOL ExportTo(const CString& path);
+
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
-  // The task's named turn points that the table lacks (by name, exactly) join the temporary
-  // waypoints, each once.
+  // A new temporary waypoint at the grid point, named Waypoint001 (label W001) or the first
+  // number neither the temporary waypoints nor the table use; undefined (and not kept) when the
+  // point does not convert, or after W1782 when all 999 are taken.
+  FWaypoint GenerateTemporary(const FGridPoint& point);
+  // A temporary waypoint has the label.
+  BOOL IsTemporary(const FWaypoint& waypoint) const;
+  // The task's named points whose names neither the table nor the temporary waypoints hold
+  // (compared exactly) join the temporary waypoints.
   void AddTaskTemporaries(const FTask& task);
   // Emptied when the document closes its contents.
   void ClearTemporaries() { temporary_.RemoveAll(); }
@@ -91,6 +136,11 @@ class FWaypoints : public FRecordTable {
  private:
   // The file made anew with the table's blocks, stamped with the active projection.
   BOOL WriteNewFile();
+  // The file replaced by one of these records (through a staged file), then loaded. 0 with the
+  // old file and table kept.
+  BOOL RewriteFileWith(const FWaypointRecordList& records);
+  // The table's records with their columns into a version-3 file in place of a version-2 one.
+  BOOL RewriteAsVersion3();
 
   std::map<CString, LONG> labelMap_;
   FWaypointList temporary_;

@@ -1,0 +1,43 @@
+// The command that exports the chart's waypoint table to a file of the type chosen.
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "foundation/reporting.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "storage/file_type_list.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "waypoints/string_ids.h"
+#include "waypoints/waypoint_export.h"
+#include "waypoints/waypoints.h"
+
+BOOL FWaypoints::ExportTo(const CString& path) {
+  BOOL written = 0;
+  switch (PathGetFileTypeId(path)) {
+    case kWaypointFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
+    case kWaypointFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
+    case kWaypointFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
+    default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
+  }
+  if (!written) {
+    const CString what = FMessage::WithTwoArguments(kIdsExportDidNotComplete, GetFileName(), path).GetText();
+    FMessage::WithTwoArguments(kIdsCommandFailed, StrLoad(kIdsExportWord), what).ShowWarning();
+    return 0;
+  }
+  const CString count = StrCountPhraseFromId(static_cast<int>(CountRecords()), kIdsWaypointWord, 0, false);
+  FMessage::WithTwoArguments(kIdsExportedToFile, count, path).ShowInformation();
+  return 1;
+}
+
+void FWaypoints::Export() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  const CString setting = manager ? manager->ReadChartString("WaypointExport", CString()) : CString();
+  const CString path =
+      FOutputPathPrompt(FFileTypeList{kWaypointFileTypeCsv, kWaypointFileTypeWinPilot, kWaypointFileTypeCup}, kIdsSelectPathForExport, setting)
+          .GetPath();
+  if (path.IsEmpty()) return;
+  if (manager) manager->WriteChartString("WaypointExport", path);
+  ExportTo(path);
+}

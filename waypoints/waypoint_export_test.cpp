@@ -1,0 +1,145 @@
+#include "waypoints/waypoint_export.h"
+
+#include <gtest/gtest.h>
+
+
+#include "foundation/csv_list.h"
+#include "messages/test_log.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/core/clock.h"
+#include "waypoints/waypoint_test_support.h"
+
+namespace {
+
+class WaypointExport : public WaypointTableTest {
+ protected:
+  void SetUp() override {
+    WaypointTableTest::SetUp();
+    table = NewTable();
+  }
+
+  void Insert(CWaypointRecord record) { ASSERT_EQ(table->InsertRecord(record, 0), FRecordTable::kResultInserted); }
+
+  // Three records, in name order: Lasham (with every column), Nympsfield and "Odiham" Farm.
+  void InsertThree() {
+    CWaypointRecord lasham = Record("Lasham", "LAS", 51.1875, -1.0325);
+    lasham.SetNumber("250");
+    lasham.SetType("AT,5");
+    lasham.SetSource("BGA");
+    lasham.SetElevation(CString("250"));
+    lasham.SetExactPoint("Hangar");
+    lasham.SetDescription("Gliding, all week");
+    Insert(lasham);
+    CWaypointRecord nympsfield = Record("Nympsfield", "NYM", 51.7135, -2.2838);
+    nympsfield.SetType("aTL");
+    Insert(nympsfield);
+    CWaypointRecord odiham = Record("\"Odiham\" Farm", "ODI", 51.2341, -0.9428);
+    odiham.SetType("p");
+    Insert(odiham);
+  }
+
+  std::string Path(const char* name) const { return programFolder.File(name); }
+
+  std::unique_ptr<FWaypoints> table;
+};
+
+TEST_F(WaypointExport, CsvHeadsTheRecordFormatsColumnsAndQuotesWhereNeeded) {
+  InsertThree();
+  ASSERT_TRUE(FCSVWaypointExport(Path("out.csv").c_str(), table.get()).Export());
+  const std::string bytes = ReadBytes(Path("out.csv"));
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos) << "CR LF line ends";
+  const auto lines = ReadLines(Path("out.csv"));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "LABEL,NAME,NUMBER,TYPE,SOURCE,EXACTPOINT,DESCRIPTION,LATITUDE,LONGITUDE,ELEVATION(FEET)");
+  EXPECT_EQ(lines[1], "ODI,\"\"\"Odiham\"\" Farm\",,p,,,,51 14.046 N,000 56.568 W,0");
+  EXPECT_EQ(lines[2], "LAS,Lasham,250,AT,BGA,Hangar,\"Gliding, all week\",51 11.250 N,001 01.950 W,820");
+  const FCSVList nympsfield(lines[3].c_str(), FALSE);
+  EXPECT_EQ(nympsfield.GetAt(3), "aTL") << "the letters only";
+}
+
+TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOutUnlabelledRecords) {
+  InsertThree();
+  Insert(CWaypointRecord(FWaypoint(FGeoPoint(51, -1), FGridPoint(0, 0), CString(), "Unlabelled")));
+  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get()).Export());
+  const auto lines = ReadLines(Path("out.cup"));
+  ASSERT_EQ(lines.size(), 4u) << "the unlabelled record is left out";
+  EXPECT_EQ(lines[0], "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc");
+  EXPECT_EQ(lines[1], "\"\"\"Odiham\"\" Farm\",\"ODI\",,5114.046N,00056.568W,0ft,6,,,,");
+  EXPECT_EQ(lines[2], "\"Lasham\",\"LAS\",,5111.250N,00101.950W,820ft,5,,,,\"Hangar Gliding, all week\"");
+  EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0ft,3,,,,");
+}
+
+TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLetters) {
+  platform::SetFixedTimeZone(120);
+  platform::SetFixedClock(messages_testing::kFixedNow);
+  InsertThree();
+  ASSERT_TRUE(FWinpilotWaypointExport(Path("out.dat").c_str(), table.get()).Export());
+  const auto lines = ReadLines(Path("out.dat"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "* Export from Skorvelan at 16:03:22 29/05/2016");
+  EXPECT_EQ(lines[1], "* 3 waypoints from source: club.wpt");
+  EXPECT_EQ(lines[2], "300,51:14.046N,000:56.568W,0F,,ODI,\"Odiham\"Farm");
+  EXPECT_EQ(lines[3], "250,51:11.250N,001:01.950W,820F,AT,LAS,Lasham");
+  EXPECT_EQ(lines[4], "301,51:42.810N,002:17.028W,0F,TL,NYM,Nympsfield");
+  platform::ResetClock();
+}
+
+TEST(WinpilotNames, ShortenedOnlyAsFarAsTwelveCharactersNeed) {
+  struct Case {
+    const char* name;
+    const char* shortened;
+  };
+  for (const Case& c : {Case{"Northfield Airfield", "NorthfieldAF"}, Case{"Twelve chars", "Twelve chars"},
+                        Case{"Abcdefghijklm", "Abcdfghjklm"}, Case{"Abcdefghijklmnopqrs", "Abcdfghjklmn"},
+                        Case{"Didcot Power Station", "DidcotPwrStn"}, Case{"St. Mary's-Church_x", "St MarysChx"},
+                        Case{"Great  North  Road", "Great N Road"}})
+    EXPECT_EQ(FWinpilotWaypointExport::ShortenName(c.name), c.shortened) << c.name;
+}
+
+TEST_F(WaypointExport, AnEmptyTableGivesTheHeadersOnly) {
+  struct Case {
+    const char* file;
+    size_t lines;
+  };
+  for (const Case& c : {Case{"e.csv", 1}, Case{"e.cup", 1}, Case{"e.dat", 2}})
+    EXPECT_TRUE(table->ExportTo(Path(c.file).c_str())) << c.file;
+  EXPECT_EQ(ReadLines(Path("e.csv")).size(), 1u);
+  EXPECT_EQ(ReadLines(Path("e.cup")).size(), 1u);
+  EXPECT_EQ(ReadLines(Path("e.dat")).size(), 2u);
+  const auto boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "I0121  0 waypoints exported to file '" + Path("e.dat") + "'");
+}
+
+TEST_F(WaypointExport, TheCommandWritesTheTypeOfThePathChosen) {
+  InsertThree();
+  platform::testing::CancelNextFileDialog();
+  table->Export();
+  EXPECT_TRUE(TakeBoxes().empty()) << "cancelled: nothing written or said";
+  platform::testing::ChooseFiles({Path("chosen.cup")});
+  table->Export();
+  const auto dialogs = platform::testing::ShownFileDialogs();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].title, "Select Path for Export");
+  EXPECT_TRUE(dialogs[1].save);
+  EXPECT_EQ(ReadLines(Path("chosen.cup")).size(), 4u);
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"I0121  3 waypoints exported to file '" + Path("chosen.cup") + "'"}));
+}
+
+TEST_F(WaypointExport, AFailedExportKeepsTheOldFileAndSaysSo) {
+  InsertThree();
+  const std::string old = WriteFile("old.csv", "kept\r\n");
+  app.SetDictionary(nullptr);  // no record format: the CSV writer cannot start
+  EXPECT_FALSE(table->ExportTo(old.c_str()));
+  EXPECT_EQ(ReadBytes(old), "kept\r\n");
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "W0200  Warning - 'Export' command failed\n\nExport from 'club.wpt' to '" + old +
+                          "' did not complete");
+  EXPECT_FALSE(FWaypointExportCUP(Path("missing/out.cup").c_str(), table.get()).Export());
+  EXPECT_FALSE(FWaypointExportCUP(CString(), table.get()).Export());
+  EXPECT_FALSE(FWaypointExportCUP(Path("x.cup").c_str(), nullptr).Export());
+  EXPECT_FALSE(std::filesystem::exists(Path("x.cup")));
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+#include "waypoints/waypoint_merge.h"
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "drawing/string_ids.h"
+#include "foundation/dictionary.h"
+#include "foundation/digit_picture.h"
+#include "foundation/reporting.h"
+#include "foundation/units_definitions.h"
+#include "geo/geo_coordinate.h"
+#include "geo/geometry_constants.h"
+#include "map/map_document.h"
+#include "map/string_ids.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/message.h"
+#include "messages/outside_text.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_numeric.h"
+#include "messages/title_case.h"
+#include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "platform/core/text_format.h"
+#include "storage/dword_option.h"
+#include "storage/main_window_progress.h"
+#include "storage/paths.h"
+#include "storage/string_ids.h"
+#include "storage/text_file.h"
+#include "flight/string_ids.h"
+#include "waypoints/string_ids.h"
+#include "waypoints/waypoint_export.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_type.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+constexpr UINT kHeightUnitsList = 10080;
+constexpr int kCupFormat = kGeoFormatPacked;
+constexpr char kCupHeader[] = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc";
+constexpr char kCupColumns[] = "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION";
+constexpr char kRelatedTasks[] = "-----Related Tasks-----";
+constexpr double kFeetPerMetre = 3.2808;
+constexpr char kKeptNameWords[] = "AF,A/F,DZ,N,NE,E,SE,S,SW,W,NW,HB";
+
+const FChart* CurrentChart() {
+  FApplication* app = GetApplication();
+  const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+  return document ? document->GetCurrentChart() : nullptr;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A CUP header's column names mapped to the table's; other columns are passed over.
+CString CupColumnOf(const CString& headerName) {
+  static constexpr struct {
+    const char* cup;
+    const char* column;
+  } kNames[] = {{"name", "NAME"},   {"code", "LABEL"}, {"lat", "LATITUDE"},   {"lon", "LONGITUDE"},
+                {"elev", "ELEVATION"}, {"style", "TYPE"}, {"desc", "DESCRIPTION"}};
+  for (const auto& pair : kNames)
+    if (headerName.CompareNoCase(pair.cup) == 0) return pair.column;
+  return CString();
+}
+
+CString FieldAt(const FStringList& fields, int i) { return i >= 0 && i < fields.GetCount() ? fields.GetAt(i) : CString(); }
+
+}  // namespace
+
+FWaypointMergeSettings::FWaypointMergeSettings() { turnPointStyles = FWaypointCUPStyles(); }
+
+FWaypointMerge::FWaypointMerge(const CString& path)
+    : FItem(kRead, path), status_(CString(), 0) {
+  status_.SetName(StrJoin(StrLoad(kIdsWaypointWord), StrLoad(kIdsMergeWord)));
+  status_.SetCount(LinesCountName(), 0);
+  status_.DeclareCounts(FImportStatus::kInserted | FImportStatus::kReplaced | FImportStatus::kErrors |
+                        FImportStatus::kWarnings);
+}
+
+FWaypointMerge::~FWaypointMerge() = default;
+
+CString FWaypointMerge::LinesCountName() const {
+  return StrJoin(StrLoad(kIdsHeaderSource), StrPluralFromId(kIdsLineWord));
+}
+
+void FWaypointMerge::ResetCurrent() {
+  point_ = FGeoPoint();
+  name_.Empty();
+  label_.Empty();
+}
+
+void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& settings) {
+  if (!table) return;
+  table_ = table;
+  settings_ = settings;
+  switch (PathGetFileTypeId(Name)) {
+    case kWaypointFileTypeCsv: SetId(ReadCsv()); break;
+    case kWaypointFileTypeCup: SetId(ReadCup()); break;
+    default: ReportLogic("WptMge:Mge:E001", StrTraceText(Name)); return;
+  }
+  if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
+    table_->WriteTableReport();
+  linesRead_ = status_.GetCount(LinesCountName());
+  errors_ = status_.GetErrors();
+  warnings_ = status_.GetWarnings();
+  inserted_ = status_.GetInserted();
+  replaced_ = status_.GetReplaced();
+  status_.LogCounts(StrJoin(StrLoad(kIdsMergeWord), StrLoad(kIdsSummaryLabel)));
+  switch (GetStopCode()) {
+    case kRead:
+      status_.LogCompleted();
+      if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+      break;
+    case kCancelled: break;
+    case kErrorLimit:
+    case kWarningLimit:
+    case kFatal: status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode()))); break;
+    default:
+      ReportLogic("WptMge:Mge:E002",
+                  StrJoin(StrTraceText(Name), CString(platform::FormatText("[x%.8lX]", static_cast<unsigned long>(GetStopCode())))));
+  }
+}
+
+LONG FWaypointMerge::ReadCsv() {
+  if (!CurrentChart()) return kFatal;
+  if (!settings_.accepted) return kCancelled;
+  FTextFile file(Name, FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) return kFatal;
+  status_.SetFile(Name, kWaypointFileTypeCsv);
+  CString skipped;
+  while (file.GetNextLineOffset() < settings_.startOffset)
+    if (!file.ReadLine(skipped)) {
+      file.Close();
+      return kRead;
+    }
+  return ReadLines(file, settings_.columns, settings_.coordinateFormat, settings_.parameters, FALSE);
+}
+
+LONG FWaypointMerge::ReadCup() {
+  if (!CurrentChart()) return kFatal;
+  FTextFile file(Name, FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) return kFatal;
+  status_.SetFile(Name, kWaypointFileTypeCup);
+  CString first;
+  if (!file.ReadNonBlankLine(first, TRUE)) {
+    file.Close();
+    return kFatal;
+  }
+  BOOL header = FALSE;
+  const FStringList columns = CupColumns(StrFromOutside(first), header);
+  if (!header && !file.UnreadLine()) {
+    file.Close();
+    return kFatal;
+  }
+  return ReadLines(file, columns, kCupFormat, FStringList(), TRUE);
+}
+
+FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
+  FStringList fixed;
+  fixed.SplitAtChars(kCupColumns, ",", FALSE, FALSE);
+  header = firstLine.CompareNoCase(kCupHeader) == 0 ||
+           firstLine.Left(static_cast<int>(sizeof kCupHeader)).CompareNoCase(CString(kCupHeader) + ",") == 0;
+  if (header) return fixed;
+  FStringList names;
+  names.SplitAtChars(firstLine, ",", FALSE, TRUE);
+  if (!names.Contains("name", FALSE) || !names.Contains("lat", FALSE) || !names.Contains("lon", FALSE)) return fixed;
+  header = TRUE;
+  FStringList columns;
+  for (POSITION at = names.GetHeadPosition(); at;) columns.AddTail(CupColumnOf(names.GetNext(at)));
+  return columns;
+}
+
+FStringList FWaypointMerge::SplitCupLine(const CString& line) {
+  const std::string_view text = line.view();
+  const std::size_t n = text.size();
+  FStringList fields;
+  std::size_t at = 0;
+  while (true) {
+    while (at < n && IsBlank(text[at])) ++at;
+    std::string field;
+    if (at < n && text[at] == '"') {
+      ++at;
+      while (at < n) {
+        if (text[at] != '"') {
+          field += text[at++];
+          continue;
+        }
+        if (at + 1 < n && text[at + 1] == '"') {
+          field += '"';
+          at += 2;
+          continue;
+        }
+        std::size_t after = at + 1;
+        while (after < n && IsBlank(text[after])) ++after;
+        if (after >= n || text[after] == ',') {
+          at = after;
+          break;
+        }
+        field += text[at++];  // a stray quote inside the field
+      }
+    } else {
+      const std::size_t comma = text.find(',', at);
+      const std::size_t end = comma == std::string_view::npos ? n : comma;
+      field.assign(text.substr(at, end - at));
+      while (!field.empty() && IsBlank(field.back())) field.pop_back();
+      at = end;
+    }
+    fields.AddTail(CString(field));
+    if (at >= n) break;
+    ++at;  // the comma
+  }
+  return fields;
+}
+
+LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int format, const FStringList& parameters,
+                              BOOL cup) {
+  status_.LogStarted();
+  SendProgressBegin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
+  const FChart* chart = CurrentChart();
+  const CString source = PathGetTitle(Name);
+  const FItemList* turnPointStyles = &settings_.turnPointStyles;
+  LONG stop = kRead;
+  LONG lines = 0;
+  while (stop == kRead) {
+    if (!status_.IsWithinErrorLimit("WAYPOINTS,ErrorLimit,50")) {
+      stop = kErrorLimit;
+      break;
+    }
+    if (!status_.IsWithinWarningLimit("WAYPOINTS,WarningLimit,50")) {
+      stop = kWarningLimit;
+      break;
+    }
+    if (!(cup ? file.ReadNumberedLine(line_, FALSE) : file.ReadCsvRecord(line_))) break;
+    line_.SetName(StrFromOutside(line_.GetNameRef()));
+    if (cup && line_.GetNameRef().CompareNoCase(kRelatedTasks) == 0) break;
+    ++lines;
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
+    FStringList fields;
+    if (cup)
+      fields = SplitCupLine(line_.GetNameRef());
+    else
+      fields.SplitAtChars(line_.GetNameRef(), ",", FALSE, TRUE);
+    ResetCurrent();
+    CWaypointRecord record;
+    BOOL accepted = SetColumns(record, fields, columns, format, parameters);
+    const CString position = StrJoin(FieldAt(fields, columns.Find("LATITUDE", FALSE)),
+                                     FieldAt(fields, columns.Find("LONGITUDE", FALSE)));
+    if (accepted && (point_.GetLatitude() <= kUndefinedDecCoordinate || point_.GetLongitude() <= kUndefinedDecCoordinate)) {
+      status_.AddLineError(line_, FMessage::WithTwoArguments(kIdsInvalidValue, position, "LAT/LONG COORDINATES").GetText());
+      record.SetErrorWord(kIdsInvalidValue);
+      accepted = FALSE;
+    }
+    if (!accepted) continue;
+    const FWaypoint waypoint(point_, name_, label_);
+    if (waypoint.GetGridPoint().IsUndefined()) {
+      status_.AddLineWarning(
+          line_, FMessage::WithTwoArguments(kIdsOutsideChart, position, chart ? chart->GetName() : CString()).GetText());
+      record.SetErrorWord(kIdsOutsideChart);
+      continue;
+    }
+    record.SetWaypoint(waypoint);
+    if (cup) {
+      // The file's style is the type's second element: taken as letters, style 5 (an airfield)
+      // would become the letter 5 of a mountain top.
+      FWaypointType type{CString()};
+      type.RemoveAll();
+      type.AddTail(CString());
+      type.AddTail(record.GetType());
+      type.NormaliseForLine(&line_, &status_, turnPointStyles);
+      record.SetType(type.GetCSVLine(FALSE, FALSE));
+      record.SetSource(source);
+    } else if (record.GetSource().IsEmpty()) {
+      record.SetSource(FieldAt(parameters, 2));
+    }
+    if (!InsertRecord(record)) {
+      status_.AddLineError(line_, FMessage::WithArgument(kIdsInsertFailed, table_->GetFileName()).GetText());
+      stop = kFatal;
+    }
+  }
+  SendProgressEnd();
+  status_.SetCount(LinesCountName(), lines);
+  file.Close();
+  table_->RebuildLabelMap();
+  return stop;
+}
+
+BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fields, const FStringList& columns,
+                                int format, const FStringList& parameters) {
+  BOOL accepted = TRUE;
+  for (int i = 0; i < columns.GetCount(); ++i) {
+    const CString column = columns.GetAt(i);
+    if (column.IsEmpty()) continue;
+    const CString value = FieldAt(fields, i);
+    switch (SetColumn(record, column, value, format, parameters)) {
+      case kAccepted: break;
+      case kEmptyRequired:
+        status_.AddLineError(line_, FMessage::WithArgument(kIdsEmptyRequired, column).GetText());
+        record.SetErrorWord(kIdsEmptyRequired);
+        accepted = FALSE;
+        break;
+      case kCut:
+        status_.AddLineWarning(line_, FMessage::WithTwoArguments(kIdsValueTruncated, column, value).GetText());
+        record.SetWarningWord(kIdsValueTruncated);
+        break;
+      default:
+        status_.AddLineError(line_, FMessage::WithTwoArguments(kIdsInvalidValue, value, column).GetText());
+        record.SetErrorWord(kIdsInvalidValue);
+        accepted = FALSE;
+    }
+  }
+  return accepted;
+}
+
+int FWaypointMerge::SetColumn(CWaypointRecord& record, const CString& column, const CString& value, int format,
+                              const FStringList& parameters) {
+  if (column.CompareNoCase("LATITUDE") == 0 || column.CompareNoCase("LONGITUDE") == 0) {
+    const bool latitude = column.CompareNoCase("LATITUDE") == 0;
+    const FGeoCoordinate parsed =
+        latitude ? FGeoCoordinate::ParseLatitude(value, format) : FGeoCoordinate::ParseLongitude(value, format);
+    if (value.IsEmpty() || parsed.GetError() != 0) return kInvalid;
+    point_ = latitude ? FGeoPoint(parsed.GetValue(), point_.GetLongitude())
+                      : FGeoPoint(point_.GetLatitude(), parsed.GetValue());
+    return kAccepted;
+  }
+  if (column.CompareNoCase("LABEL") == 0) {
+    if (value.IsEmpty()) return kEmptyRequired;
+    label_ = StrLeft(value, FWaypoint::kLabelLength);
+    return label_ == value ? kAccepted : kCut;
+  }
+  if (column.CompareNoCase("NAME") == 0) {
+    if (value.IsEmpty()) return kEmptyRequired;
+    name_ = StrTitleCase(StrLeft(value, FWaypoint::kNameLength), kKeptNameWords, CString());
+    return value.GetLength() > FWaypoint::kNameLength ? kCut : kAccepted;
+  }
+  if (column.CompareNoCase("NUMBER") == 0) return record.SetNumber(value) ? kAccepted : kCut;
+  if (column.CompareNoCase("TYPE") == 0) return record.SetType(value) ? kAccepted : kCut;
+  if (column.CompareNoCase("SOURCE") == 0) {
+    record.SetSource(value);
+    return kAccepted;
+  }
+  if (column.CompareNoCase("EXACTPOINT") == 0) {
+    record.SetExactPoint(value);
+    return kAccepted;
+  }
+  if (column.CompareNoCase("DESCRIPTION") == 0) {
+    record.SetDescription(value);
+    return kAccepted;
+  }
+  if (column.CompareNoCase("ELEVATION") != 0) return kInvalid;
+  if (value.IsEmpty()) {
+    record.SetElevation(CString("0"));
+    return kAccepted;
+  }
+  int letter = 0;
+  while (letter < value.GetLength() && !((value[letter] >= 'A' && value[letter] <= 'Z') ||
+                                         (value[letter] >= 'a' && value[letter] <= 'z')))
+    ++letter;
+  CString number = value.Left(letter);
+  number.Trim();
+  CString unit = value.Mid(letter);
+  unit.MakeUpper();
+  if (!StrIsNumeric(number, false)) return kInvalid;
+  const double amount = platform::ParseDouble(number.view());
+  if (unit.IsEmpty()) {
+    const FApplication* app = GetApplication();
+    const FDictionary* dictionary = app ? app->GetDictionary() : nullptr;
+    FUnitsList* list = dictionary ? dictionary->GetUnitsList(kHeightUnitsList) : nullptr;
+    const int index = static_cast<int>(platform::ParseInteger(FieldAt(parameters, 1).view()));
+    const FUnitsDefinition* unitOfFile = list ? list->GetDefinitionAt(index) : nullptr;
+    if (!unitOfFile) {
+      ReportLogic("WptMge:SetCol:E001", StrJoin(StrTraceText(column), StrTraceText(value), StrTraceText(parameters.GetCSVLine(FALSE, FALSE))));
+      return kInvalid;
+    }
+    record.SetElevation(FormatByPicture(unitOfFile->ToBaseUnits(amount), kDecimalPicture));
+  } else if (unit[0] == 'M') {
+    record.SetElevation(number);
+  } else if (unit[0] == 'F') {
+    record.SetElevation(FormatByPicture(amount / kFeetPerMetre, kDecimalPicture));
+  } else {
+    return kInvalid;
+  }
+  return kAccepted;
+}
+
+BOOL FWaypointMerge::InsertRecord(CWaypointRecord& record) {
+  switch (table_->InsertRecord(record, 0)) {
+    case FRecordTable::kResultInserted: status_.AddInserted(1); return 1;
+    case FRecordTable::kResultReplaced: status_.AddReplaced(1); return 1;
+    default:
+      status_.AddLineError(
+          line_, FMessage::WithArgument(kIdsMergeFailed, StrLabelled(StrLoad(kIdsPathWord), Name, false)).GetText());
+      return 0;
+  }
+}
