@@ -3,6 +3,7 @@
 #include <iterator>
 #include <new>
 
+#include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/units_definitions.h"
 #include "messages/application.h"
@@ -147,3 +148,12 @@ FUnitsDefinition* FDictionary::AddressDefinition(const CString& key) const {
 }
 
 FUnitsList* FDictionary::AddressList(int id) const { return units_ ? units_->AddressList(id) : nullptr; }
+
+const FFieldList* FindDictionaryFormat(const CString& name, const char* missingSite) {
+  FApplication* application = GetApplication();
+  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  if (!dictionary) return nullptr;
+  const FFieldList* format = dictionary->FindFormat(name);
+  if (!format && missingSite) ReportLogic(missingSite, CString());
+  return format;
+}

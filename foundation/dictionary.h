@@ -64,3 +64,7 @@ class FDictionary : public FObject {
   std::unique_ptr<FFormatOblist> formats_;
   std::unique_ptr<FUnitsDefinitions> units_;
 };
+
+// The application dictionary's format of the name: none without a dictionary (silently, as
+// before start-up) or without the format (reported as a logic error at the site, when given).
+const FFieldList* FindDictionaryFormat(const CString& name, const char* missingSite = nullptr);

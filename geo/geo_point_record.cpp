@@ -14,17 +14,6 @@ namespace {
 constexpr LONG kFieldLatitude = 3;
 constexpr LONG kFieldLongitude = 4;
 
-// The dictionary's format of the name; none without a dictionary (silently) or without the
-// format (reported at the site).
-const FFieldList* FindGeoPointFormat(const CString& name, const char* missingSite) {
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
-  if (!dictionary) return nullptr;
-  const FFieldList* format = dictionary->FindFormat(name);
-  if (!format) ReportLogic(missingSite, CString());
-  return format;
-}
-
 int Fail(const char* site) {
   ReportLogic(site, CString());
   return 0;
@@ -33,7 +22,7 @@ int Fail(const char* site) {
 }  // namespace
 
 int FGeoPoint::Assign(FBuffer* buffer, const CString& formatName) const {
-  const FFieldList* format = FindGeoPointFormat(formatName, "GeoPnt:Assgn:E001");
+  const FFieldList* format = FindDictionaryFormat(formatName, "GeoPnt:Assgn:E001");
   if (!format) return 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
@@ -47,7 +36,7 @@ int FGeoPoint::Assign(FBuffer* buffer, const CString& formatName) const {
 }
 
 int FGeoPoint::Extract(FBuffer* buffer, const CString& formatName) {
-  const FFieldList* format = FindGeoPointFormat(formatName, "GeoPnt:Extr:E001");
+  const FFieldList* format = FindDictionaryFormat(formatName, "GeoPnt:Extr:E001");
   if (!format) return 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);

@@ -10,16 +10,6 @@
 
 namespace {
 
-// None, silently, before the dictionary exists.
-const FFieldList* FindDictionaryFormat(const CString& name, const char* missingSite) {
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
-  if (!dictionary) return nullptr;
-  const FFieldList* format = dictionary->FindFormat(name);
-  if (!format) ReportLogic(missingSite, CString());
-  return format;
-}
-
 // Writes (or reads) the easting and the northing where the format has their fields, each
 // failure at its own site.
 int TransferCoordinates(FBuffer* buffer, const FFieldList& format, bool writing, double& east, double& north,

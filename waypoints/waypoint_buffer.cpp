@@ -12,16 +12,6 @@ namespace {
 
 enum WaypointField : LONG { kWaypointGeoPoint = 3, kWaypointGridPoint = 4, kWaypointLabel = 5, kWaypointName = 6 };
 
-// None without a dictionary (silently) or without the format (reported at the site).
-const FFieldList* FindWaypointFormat(const CString& name, const char* missingSite) {
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
-  if (!dictionary) return nullptr;
-  const FFieldList* format = dictionary->FindFormat(name);
-  if (!format) ReportLogic(missingSite, CString());
-  return format;
-}
-
 int WaypointFieldFailed(const char* site) {
   ReportLogic(site, CString());
   return 0;
@@ -30,7 +20,7 @@ int WaypointFieldFailed(const char* site) {
 }  // namespace
 
 int FWaypoint::Assign(FBuffer* buffer, const CString& formatName) const {
-  const FFieldList* format = FindWaypointFormat(formatName, "Wpt:Assgn:E001");
+  const FFieldList* format = FindDictionaryFormat(formatName, "Wpt:Assgn:E001");
   if (!format) return 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
@@ -54,7 +44,7 @@ int FWaypoint::Assign(FBuffer* buffer, const CString& formatName) const {
 }
 
 int FWaypoint::Extract(FBuffer* buffer, const CString& formatName) {
-  const FFieldList* format = FindWaypointFormat(formatName, "Wpt:Extr:E001");
+  const FFieldList* format = FindDictionaryFormat(formatName, "Wpt:Extr:E001");
   if (!format) return 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
