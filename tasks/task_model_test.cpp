@@ -13,7 +13,7 @@
 #include "tasks/task_entry.h"
 #include "tasks/task_test_support.h"
 
-namespace {
+namespace task_model_test {
 
 const FWaypoint kA = TaskPoint("A", "Alpha", 51.0, -1.0);
 const FWaypoint kB = TaskPoint("B", "Bravo", 51.0, -0.8);
@@ -239,4 +239,4 @@ TEST_F(TaskFromChart, NameType1NamesTheTaskByItsLabels) {
   EXPECT_EQ(task.GetName(), "A C");
 }
 
-}  // namespace
+}  // namespace task_model_test
