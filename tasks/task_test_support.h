@@ -1,6 +1,7 @@
 #pragma once
 // The task tests: a document over the chart manager's current chart, whose waypoint file holds
 // the waypoints a test gives, and the "TASK" options a test sets.
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,6 +21,25 @@
 // that tests read directions off the coordinates.
 inline FWaypoint TaskPoint(const char* label, const char* name, double latitude, double longitude) {
   return FWaypoint(FGeoPoint(latitude, longitude), FGridPoint(longitude * 100000, latitude * 100000), label, name);
+}
+
+// The lines a reader written from the documented layout alone prints for a file.
+inline std::vector<std::string> ReadWithPython(const std::string& script, const std::string& arguments) {
+  const std::string command = "python3 " + script + " " + arguments + " 2>&1";
+  std::vector<std::string> lines;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return lines;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+    } else {
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  pclose(pipe);
+  return lines;
 }
 
 class TaskDocumentTest : public ChartTest {

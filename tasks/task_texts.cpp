@@ -9,7 +9,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "import/string_ids.h"
 #include "messages/string_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
@@ -43,7 +42,7 @@ CString FTask::GetPointTitle(int index) const {
 }
 
 CString FTask::AddDetail(const CString& detail) const {
-  WriteTraceLine(StrJoin(StrLoad(kIdsIgcRecordTask), "'" + name_ + "'", StrTraceInt(GetPointCount()), FormatDistance()));
+  WriteTraceLine(StrJoin(StrLoad(kIdsTaskWord), "'" + name_ + "'", StrTraceInt(GetPointCount()), FormatDistance()));
   for (const auto& entry : entries_) entry->AddDetail(detail);
   return detail;
 }
