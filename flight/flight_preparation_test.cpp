@@ -138,9 +138,9 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   auto flight = Flight("wales.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(flight->ReplaceTask());
   flight->GetTask()->SetName("Brecon triangle");
-  for (double latitude : {52.0, 52.4, 52.2}) flight->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(latitude, -3.8), FGridPoint(), "", ""));
+  for (double latitude : {52.0, 52.4, 52.2}) flight->GetTask()->AppendPoint(FGeoPoint(latitude, -3.8));
   FTask* own = document.GetCurrentTask();
-  own->AppendWaypoint(FWaypoint(FGeoPoint(51.5, -4.5), FGridPoint(), "", ""));
+  own->AppendPoint(FGeoPoint(51.5, -4.5));
   // A flight without a declared task (a loaded one always has an empty task) leaves it alone.
   auto undeclared = Flight("undeclared.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(undeclared->ReplaceTask());
@@ -157,7 +157,7 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
 
   auto other = Flight("other.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(other->ReplaceTask());
-  other->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(52.1, -3.7), FGridPoint(), "", ""));
+  other->GetTask()->AppendPoint(FGeoPoint(52.1, -3.7));
   ASSERT_TRUE(other->PrepareForDocument(1));
   EXPECT_EQ(document.GetCurrentTask(), adopted);
   EXPECT_EQ(adopted->GetPointCount(), 3);
@@ -211,7 +211,7 @@ TEST_F(FlightPreparationTest, AnAdoptedTasksTurnPointsMissingFromTheChartBecomeT
   ASSERT_TRUE(flight->ReplaceTask());
   flight->GetTask()->AppendWaypoint(site);
   flight->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(52.4, -3.8), "Turn Hill", "TRN"));
-  flight->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(52.2, -3.8), FGridPoint(), "", ""));
+  flight->GetTask()->AppendPoint(FGeoPoint(52.2, -3.8));
   flight->GetTask()->AppendWaypoint(site);
   ASSERT_TRUE(flight->PrepareForDocument(1));
   const FWaypointList& temporary = document.GetChartWaypoints()->GetTemporaryWaypoints();

@@ -174,6 +174,10 @@ BOOL FTask::AppendWaypoint(const FWaypoint& waypoint) {
   return InsertWaypoint(GetPointCount(), waypoint, FALSE);
 }
 
+BOOL FTask::AppendPoint(const FGeoPoint& position) {
+  return AppendWaypoint(FWaypoint(position, FGridPoint(), CString(), CString()));
+}
+
 BOOL FTask::RemoveEntry(int index, BOOL keepOutline) {
   if (!GetEntry(index)) return FALSE;
   entries_.erase(entries_.begin() + index);

@@ -69,6 +69,8 @@ class FTask : public FObject {
   // The waypoint as the last point, as given (no name made, no zones); false for an undefined
   // position.
   BOOL AppendWaypoint(const FWaypoint& waypoint);
+  // The same for a bare position: a waypoint without label or name.
+  BOOL AppendPoint(const FGeoPoint& position);
   // The entry deleted; the leg of the one after it follows. Unless keepOutline, the outline is
   // rebuilt.
   BOOL RemoveEntry(int index, BOOL keepOutline);

@@ -47,6 +47,23 @@ FGridArc ArcAbout(const FGridPoint& centre, double radius, const FGridPoint& fro
   return FGridArc(FDecLine(from, to), FGridCircle(centre, radius), 0);
 }
 
+// The corners and arcs of a pie about its centre: the outer radius at the start and end angles,
+// the thistle's inner circle at the same angles.
+struct PiePoints {
+  PiePoints(const FGridPoint& c, double radius, double start, double end)
+      : centre(c),
+        outerStart(PointAt(c, radius, start)),
+        outerEnd(PointAt(c, radius, end)),
+        innerStart(PointAt(c, kThistleInnerRadius, start)),
+        innerEnd(PointAt(c, kThistleInnerRadius, end)),
+        outer(ArcAbout(c, radius, outerStart, outerEnd)),
+        inner(ArcAbout(c, kThistleInnerRadius, innerEnd, innerStart)),
+        circle(c, radius) {}
+  FGridPoint centre, outerStart, outerEnd, innerStart, innerEnd;
+  FGridArc outer, inner;
+  FGridCircle circle;
+};
+
 double ZoneDirectionOf(const FTaskEntry* owner) { return owner ? owner->GetZoneDirection() : 0; }
 
 }  // namespace
@@ -87,7 +104,12 @@ FTaskControl::FTaskControl(FTaskEntry* owner, const FTaskControl& other)
 
 FTaskControl::~FTaskControl() = default;
 
-FGridPoint FTaskControl::GetCentre() const { return owner_ ? owner_->GetWaypoint().GetGridPoint() : centre_; }
+const FGridPoint& FTaskControl::GetCentre() const {
+  // A point appended as a bare position has no grid point: the zone keeps the centre it was
+  // given.
+  if (!owner_ || owner_->GetWaypoint().GetGridPoint().IsUndefined()) return centre_;
+  return owner_->GetWaypoint().GetGridPoint();
+}
 
 FGeoPoint FTaskControl::GetGeoCentre() const {
   return owner_ ? owner_->GetWaypoint().GetGeoPoint() : FGeoPoint::Undefined();
@@ -109,7 +131,7 @@ CString FTaskControl::AddDetail(const CString& detail) const {
 }
 
 BOOL FTaskControl::IsInside(const FGridPoint& position) const {
-  const FGridPoint centre = GetCentre();
+  const FGridPoint& centre = GetCentre();
   const double d = centre.IsUndefined() || position.IsUndefined() ? 0 : centre.DistanceTo(position);
   if (d > gridRadius_) return FALSE;
   if (shape_ == kZoneCylinder) return TRUE;
@@ -179,84 +201,66 @@ void FPieZone::UpdateGeometry() {
 
 void FPieZone::RebuildCommands() {
   Clear();
-  const FGridPoint centre = GetCentre();
-  if (centre.IsUndefined()) return;
-  const double g = gridRadius_;
-  const FGridPoint outerStart = PointAt(centre, g, startAngle_);
-  const FGridPoint outerEnd = PointAt(centre, g, endAngle_);
+  if (GetCentre().IsUndefined()) return;
+  const PiePoints p(GetCentre(), gridRadius_, startAngle_, endAngle_);
   switch (GetOutline()) {
     case Outline::kCircle:
-      AddCircle(centre, g);
+      AddCircle(p.centre, gridRadius_);
       break;
     case Outline::kSector:
-      AddLine(FGridLine(centre, outerStart));
-      AddArc(ArcAbout(centre, g, outerStart, outerEnd));
-      AddLine(FGridLine(outerEnd, centre));
+      AddLine(FGridLine(p.centre, p.outerStart));
+      AddArc(p.outer);
+      AddLine(FGridLine(p.outerEnd, p.centre));
       break;
-    case Outline::kThistle: {
-      const FGridPoint innerStart = PointAt(centre, kThistleInnerRadius, startAngle_);
-      const FGridPoint innerEnd = PointAt(centre, kThistleInnerRadius, endAngle_);
-      AddLine(FGridLine(innerStart, outerStart));
-      AddArc(ArcAbout(centre, g, outerStart, outerEnd));
-      AddLine(FGridLine(outerEnd, innerEnd));
-      AddArc(ArcAbout(centre, kThistleInnerRadius, innerEnd, innerStart));
+    case Outline::kThistle:
+      AddLine(FGridLine(p.innerStart, p.outerStart));
+      AddArc(p.outer);
+      AddLine(FGridLine(p.outerEnd, p.innerEnd));
+      AddArc(p.inner);
       break;
-    }
   }
 }
 
 void FPieZone::DrawZone(ROroContext* context) const {
-  const FGridPoint centre = GetCentre();
-  if (!context || centre.IsUndefined()) return;
-  const double g = gridRadius_;
-  const FGridPoint outerStart = PointAt(centre, g, startAngle_);
-  const FGridPoint outerEnd = PointAt(centre, g, endAngle_);
+  if (!context || GetCentre().IsUndefined()) return;
+  const PiePoints p(GetCentre(), gridRadius_, startAngle_, endAngle_);
   switch (GetOutline()) {
     case Outline::kCircle:
-      context->DrawCircleGdi(FGridCircle(centre, g));
+      context->DrawCircleGdi(p.circle);
       break;
     case Outline::kSector:
-      if (angle_ > 0) context->DrawArcGdi(ArcAbout(centre, g, outerStart, outerEnd));
-      context->DrawLine(FDecLine(centre, outerStart));
-      context->DrawLine(FDecLine(centre, outerEnd));
+      if (angle_ > 0) context->DrawArcGdi(p.outer);
+      context->DrawLine(FDecLine(p.centre, p.outerStart));
+      context->DrawLine(FDecLine(p.centre, p.outerEnd));
       break;
-    case Outline::kThistle: {
-      const FGridPoint innerStart = PointAt(centre, kThistleInnerRadius, startAngle_);
-      const FGridPoint innerEnd = PointAt(centre, kThistleInnerRadius, endAngle_);
-      context->DrawArcGdi(ArcAbout(centre, g, outerStart, outerEnd));
-      context->DrawLine(FDecLine(innerStart, outerStart));
-      context->DrawLine(FDecLine(innerEnd, outerEnd));
-      context->DrawArcGdi(ArcAbout(centre, kThistleInnerRadius, innerEnd, innerStart));
+    case Outline::kThistle:
+      context->DrawArcGdi(p.outer);
+      context->DrawLine(FDecLine(p.innerStart, p.outerStart));
+      context->DrawLine(FDecLine(p.innerEnd, p.outerEnd));
+      context->DrawArcGdi(p.inner);
       break;
-    }
   }
 }
 
 void FPieZone::MakeOutline(FGridPolyline& polyline, double step) const {
   polyline.FItem::Clear();
-  const FGridPoint centre = GetCentre();
-  if (centre.IsUndefined()) return;
-  const double g = gridRadius_;
-  const FGridPoint outerStart = PointAt(centre, g, startAngle_);
-  const FGridPoint outerEnd = PointAt(centre, g, endAngle_);
+  if (GetCentre().IsUndefined()) return;
+  const PiePoints p(GetCentre(), gridRadius_, startAngle_, endAngle_);
   switch (GetOutline()) {
     case Outline::kCircle:
-      FGridCircle(centre, g).ExtendPolylineByStep(polyline, step, FALSE);
+      p.circle.ExtendPolylineByStep(polyline, step, FALSE);
       break;
     case Outline::kSector:
-      polyline.AddLine(FDecLine(centre, outerStart), TRUE);
-      ArcAbout(centre, g, outerStart, outerEnd).ExtendPolylineByStep(polyline, step, FALSE);
-      polyline.AddLine(FDecLine(outerEnd, centre), TRUE);
+      polyline.AddLine(FDecLine(p.centre, p.outerStart), TRUE);
+      p.outer.ExtendPolylineByStep(polyline, step, FALSE);
+      polyline.AddLine(FDecLine(p.outerEnd, p.centre), TRUE);
       break;
-    case Outline::kThistle: {
-      const FGridPoint innerStart = PointAt(centre, kThistleInnerRadius, startAngle_);
-      const FGridPoint innerEnd = PointAt(centre, kThistleInnerRadius, endAngle_);
-      polyline.AddLine(FDecLine(innerStart, outerStart), TRUE);
-      ArcAbout(centre, g, outerStart, outerEnd).ExtendPolylineByStep(polyline, step, FALSE);
-      polyline.AddLine(FDecLine(outerEnd, innerEnd), TRUE);
-      ArcAbout(centre, kThistleInnerRadius, innerEnd, innerStart).ExtendPolylineByStep(polyline, step, FALSE);
+    case Outline::kThistle:
+      polyline.AddLine(FDecLine(p.innerStart, p.outerStart), TRUE);
+      p.outer.ExtendPolylineByStep(polyline, step, FALSE);
+      polyline.AddLine(FDecLine(p.outerEnd, p.innerEnd), TRUE);
+      p.inner.ExtendPolylineByStep(polyline, step, FALSE);
       break;
-    }
   }
 }
 
@@ -273,7 +277,7 @@ void FPieZone::SetStartOrientation(const FGridPoint& next) {
 }
 
 void FPieZone::SetTurnPointOrientation(const FGridPoint& previous, const FGridPoint& next) {
-  const FGridPoint centre = GetCentre();
+  const FGridPoint& centre = GetCentre();
   if (shape_ == kZoneCylinder)
     orientation_ = -kHalfPi;
   else if (shape_ == kZoneFixedSector || shape_ == kZoneFixedThistle)
@@ -327,7 +331,7 @@ std::unique_ptr<FTaskControl> FFinishLine::Clone(FTaskEntry* owner) const {
 }
 
 void FFinishLine::UpdateGeometry() {
-  const FGridPoint centre = GetCentre();
+  const FGridPoint& centre = GetCentre();
   if (centre.IsUndefined()) {
     leftEnd_ = rightEnd_ = FGridPoint::Undefined();
   } else {

@@ -71,8 +71,9 @@ class FTaskControl : public FDrawingEntity {
   FTaskEntry* GetOwnerEntry() const { return owner_; }
   // The entry takes the zone; it then is centred on the entry's waypoint.
   void SetOwnerEntry(FTaskEntry* owner) { owner_ = owner; }
-  // The owner's grid point; without owner the centre given.
-  FGridPoint GetCentre() const;
+  // The owner's grid point; without owner (or when its grid point is undefined) the centre
+  // given.
+  const FGridPoint& GetCentre() const;
   // The owner's geographic point; undefined without owner.
   FGeoPoint GetGeoCentre() const;
   // The owner's task's projection; 1 without.

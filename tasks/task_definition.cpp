@@ -9,7 +9,7 @@
 #include "messages/application.h"
 #include "storage/binary_file.h"
 #include "storage/stored_text.h"
-#include "tasks/fixed_text.h"
+#include "tasks/stored_fields.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
@@ -21,18 +21,6 @@ constexpr WORD kTextBlockId = 13;
 constexpr int kTextPositionOffset = 4;
 constexpr int kCountOffset = 8;
 constexpr int kNameOffset = 10;
-
-template <typename T>
-T Get(const BYTE* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-template <typename T>
-void Put(BYTE* at, T value) {
-  std::memcpy(at, &value, sizeof value);
-}
 
 void ReportCorrupt(const char* site, FBinaryFile& file) {
   if (FApplication* app = GetApplication()) app->ReportCorruptData(site, CString(), &file);
@@ -53,26 +41,26 @@ FGeoPoint GeoOf(const FGridPoint& grid, WORD projectionId) {
 
 TaskPointRecord TaskPointRecord::FromStored(const BYTE* stored) {
   TaskPointRecord record;
-  record.easting = Get<double>(stored);
-  record.northing = Get<double>(stored + 8);
+  record.easting = GetStoredField<double>(stored);
+  record.northing = GetStoredField<double>(stored + 8);
   record.label = ReadFixedText(stored + 16, 8);
   record.name = ReadFixedText(stored + 24, 24);
-  record.orientation = Get<double>(stored + 48);
-  record.radius = Get<double>(stored + 56);
-  record.angle = Get<double>(stored + 64);
-  record.shape = Get<LONG>(stored + 72);
+  record.orientation = GetStoredField<double>(stored + 48);
+  record.radius = GetStoredField<double>(stored + 56);
+  record.angle = GetStoredField<double>(stored + 64);
+  record.shape = GetStoredField<LONG>(stored + 72);
   return record;
 }
 
 void TaskPointRecord::Store(BYTE* stored) const {
-  Put(stored, easting);
-  Put(stored + 8, northing);
+  PutStoredField(stored, easting);
+  PutStoredField(stored + 8, northing);
   WriteFixedText(stored + 16, 8, label);
   WriteFixedText(stored + 24, 24, name);
-  Put(stored + 48, orientation);
-  Put(stored + 56, radius);
-  Put(stored + 64, angle);
-  Put(stored + 72, shape);
+  PutStoredField(stored + 48, orientation);
+  PutStoredField(stored + 56, radius);
+  PutStoredField(stored + 64, angle);
+  PutStoredField(stored + 72, shape);
 }
 
 FTaskEntry::FTaskEntry(FTask* task, const TaskPointRecord& record, BOOL finish)
@@ -90,15 +78,15 @@ FTaskEntry::FTaskEntry(FTask* task, const TaskPointRecord& record, BOOL finish)
 // ---------------------------------------------------------------------------------------------
 
 FTaskDefinition::FTaskDefinition() {
-  Put<WORD>(header_.data(), kBlockType);
-  Put<LONG>(header_.data() + kTextPositionOffset, -1);
+  PutStoredField<WORD>(header_.data(), kBlockType);
+  PutStoredField<LONG>(header_.data() + kTextPositionOffset, -1);
 }
 
 FTaskDefinition::FTaskDefinition(const FTask* task) {
   if (!task || task->GetPointCount() < 2) return;
-  Put<WORD>(header_.data(), kBlockType);
-  Put<LONG>(header_.data() + kTextPositionOffset, -1);
-  Put<SHORT>(header_.data() + kCountOffset, static_cast<SHORT>(task->GetPointCount()));
+  PutStoredField<WORD>(header_.data(), kBlockType);
+  PutStoredField<LONG>(header_.data() + kTextPositionOffset, -1);
+  PutStoredField<SHORT>(header_.data() + kCountOffset, static_cast<SHORT>(task->GetPointCount()));
   fullName_ = task->GetName();
   WriteFixedText(header_.data() + kNameOffset, kNameLength, fullName_);
   BYTE* records = AllocateRecords();
@@ -122,7 +110,7 @@ FTaskDefinition::FTaskDefinition(const FTask* task) {
 
 FTaskDefinition::~FTaskDefinition() = default;
 
-SHORT FTaskDefinition::GetPointCount() const { return Get<SHORT>(header_.data() + kCountOffset); }
+SHORT FTaskDefinition::GetPointCount() const { return GetStoredField<SHORT>(header_.data() + kCountOffset); }
 
 CString FTaskDefinition::GetName() const { return ReadFixedText(header_.data() + kNameOffset, kNameLength); }
 
@@ -149,8 +137,8 @@ BOOL FTaskDefinition::Write(FBinaryFile& file, LONG anchor) {
       return FALSE;
     }
     if (!file.ReadAt(old, oldHeader.data(), kHeaderLength)) return FALSE;
-    Put<LONG>(header_.data() + kTextPositionOffset, Get<LONG>(oldHeader.data() + kTextPositionOffset));
-    oldCount = Get<SHORT>(oldHeader.data() + kCountOffset);
+    PutStoredField<LONG>(header_.data() + kTextPositionOffset, GetStoredField<LONG>(oldHeader.data() + kTextPositionOffset));
+    oldCount = GetStoredField<SHORT>(oldHeader.data() + kCountOffset);
   }
   LONG position = old;
   if (old == -1 || oldCount < GetPointCount()) {
@@ -182,7 +170,7 @@ BOOL FTaskDefinition::Read(FBinaryFile* file, LONG position, FTask* task) {
   }
   AllocateRecords();
   if (!file->ReadAt(position + kHeaderLength, records_.data(), static_cast<int>(records_.size()))) return FALSE;
-  if (!CStringBlock(kTextBlockId).Read(*file, Get<LONG>(header_.data() + kTextPositionOffset), fullName_))
+  if (!CStringBlock(kTextBlockId).Read(*file, GetStoredField<LONG>(header_.data() + kTextPositionOffset), fullName_))
     return FALSE;
   MakeEntries(task);
   return TRUE;

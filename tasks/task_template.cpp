@@ -7,7 +7,7 @@
 #include "messages/message.h"
 #include "storage/binary_file.h"
 #include "tasks/task_store_file.h"
-#include "tasks/fixed_text.h"
+#include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 
@@ -18,25 +18,13 @@ constexpr int kCountOffset = 8;
 constexpr int kFlagsOffset = 10;
 constexpr int kNameOffset = 12;
 
-template <typename T>
-T Get(const BYTE* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-template <typename T>
-void Put(BYTE* at, T value) {
-  std::memcpy(at, &value, sizeof value);
-}
-
 }  // namespace
 
 FTaskTemplate::FTaskTemplate(const FTask* task) {
-  Put<WORD>(header_.data(), kBlockType);
-  Put<LONG>(header_.data() + 4, -1);
+  PutStoredField<WORD>(header_.data(), kBlockType);
+  PutStoredField<LONG>(header_.data() + 4, -1);
   if (!task || task->GetPointCount() < 2) return;
-  Put<SHORT>(header_.data() + kCountOffset, static_cast<SHORT>(task->GetPointCount()));
+  PutStoredField<SHORT>(header_.data() + kCountOffset, static_cast<SHORT>(task->GetPointCount()));
   WriteFixedText(header_.data() + kNameOffset, kNameLength, task->GetName());
   AllocateLabels();
   for (int i = 0; i < task->GetPointCount(); ++i)
@@ -53,9 +41,9 @@ BOOL FTaskTemplate::AllocateLabels() {
 
 CString FTaskTemplate::GetName() const { return ReadFixedText(header_.data() + kNameOffset, kNameLength); }
 
-SHORT FTaskTemplate::GetPointCount() const { return Get<SHORT>(header_.data() + kCountOffset); }
+SHORT FTaskTemplate::GetPointCount() const { return GetStoredField<SHORT>(header_.data() + kCountOffset); }
 
-WORD FTaskTemplate::GetFlags() const { return Get<WORD>(header_.data() + kFlagsOffset); }
+WORD FTaskTemplate::GetFlags() const { return GetStoredField<WORD>(header_.data() + kFlagsOffset); }
 
 CString FTaskTemplate::GetLabel(int index) const {
   if (index < 0 || (index + 1) * kLabelLength > static_cast<int>(labels_.size())) return CString();
@@ -95,7 +83,7 @@ BOOL FTaskTemplate::Read(FBinaryFile& file) {
 }
 
 BOOL FTaskTemplate::MarkDeleted(FBinaryFile& file, LONG position) {
-  Put<WORD>(header_.data() + kFlagsOffset, static_cast<WORD>(GetFlags() | kDeletedFlag));
+  PutStoredField<WORD>(header_.data() + kFlagsOffset, static_cast<WORD>(GetFlags() | kDeletedFlag));
   return file.WriteAt(position, header_.data(), kHeaderLength);
 }
 

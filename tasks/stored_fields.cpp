@@ -1,4 +1,4 @@
-#include "tasks/fixed_text.h"
+#include "tasks/stored_fields.h"
 
 #include <algorithm>
 #include <cstring>
