@@ -170,4 +170,14 @@ TEST_F(TaskCells, TheLegendSampleIsAThreePointTaskWithItsZones) {
   EXPECT_GT(sample.GetGridPoint(1).GetY(), sample.GetGridPoint(0).GetY());
 }
 
+class TaskSampleWithoutChart : public ChartTest {};
+
+TEST_F(TaskSampleWithoutChart, StaysEmptyAndSaysWhy) {
+  const FTaskSample sample(FRect(0, 0, 100, 60), 50);
+  EXPECT_EQ(sample.GetPointCount(), 0);
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("TskSmpl:Pplte:E001"), std::string::npos);
+}
+
 }  // namespace task_texts_test
