@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/entity.h"
+#include "geo/grid_rect.h"
 #include "waypoints/waypoint.h"
 
 class CDC;
