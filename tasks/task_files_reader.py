@@ -5,6 +5,8 @@
   task_files_reader.py store PATH
     header SIGNATURE VERSION
     template POSITION COUNT FLAGS NAME LABEL,LABEL,...
+  task_files_reader.py write-store PATH NAME:FLAGS:LABEL,LABEL ...
+    writes a store of those templates, in order (the writing side of the same layout)
   task_files_reader.py block PATH POSITION
     block TYPE WORD COUNT NAME16 FULLNAME
     point EASTING NORTHING LABEL NAME ORIENTATION RADIUS ANGLE SHAPE
@@ -63,7 +65,21 @@ def block(data, position):
         print("point %.1f %.1f %s %s %.6f %.1f %.6f %d" % (e, n, text(label), text(pname), o, r, a, shape))
 
 
+def write_store(path, templates):
+    data = b"TK" + struct.pack("<HHBB", 1, 2, 3, 0)
+    for spec in templates:
+        name, flags, labels = spec.split(":")
+        labels = labels.split(",")
+        data += struct.pack("<HHihH48s", 9, 0, -1, len(labels), int(flags), name.encode("utf-8"))
+        for label in labels:
+            data += struct.pack("8s", label.encode("utf-8"))
+    open(path, "wb").write(data)
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "write-store":
+        write_store(sys.argv[2], sys.argv[3:])
+        sys.exit(0)
     content = open(sys.argv[2], "rb").read()
     if sys.argv[1] == "store":
         store(content)

@@ -207,6 +207,18 @@ TEST_F(TaskStoreTest, AReplacementThatCannotBeWrittenKeepsTheOldTemplate) {
   EXPECT_EQ(task->GetPointLabel(1), "BRV");
 }
 
+TEST_F(TaskStoreTest, AStoreWrittenFromTheLayoutAloneIsRead) {
+  ReadWithPython(SKORVELAN_SOURCE_DIR "/tasks/task_files_reader.py",
+                 "write-store '" + StorePath() + "' 'Out:0:ALP,BRV' 'Gone:1:ALP,CHL' 'Out:0:ALP,DLT,CHL' 'Two:0:BRV,CHL'");
+  ASSERT_TRUE(store->Scan());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Out", "Two"}));
+  const auto task = store->GetTask("Out");
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->GetPointCount(), 3);
+  EXPECT_EQ(task->GetPointLabel(1), "DLT");
+  EXPECT_EQ(store->GetTask("Gone"), nullptr);
+}
+
 TEST_F(TaskStoreTest, AScanStopsAtATemplateThatCannotBeRead) {
   store->SaveTemplate(Task({"ALP", "BRV"}, "Good").get());
   {
