@@ -67,8 +67,8 @@ def block(data, position):
 
 def write_store(path, templates):
     data = b"TK" + struct.pack("<HHBB", 1, 2, 3, 0)
-    for spec in templates:
-        name, flags, labels = spec.split(":")
+    for entry in templates:
+        name, flags, labels = entry.split(":")
         labels = labels.split(",")
         data += struct.pack("<HHihH48s", 9, 0, -1, len(labels), int(flags), name.encode("utf-8"))
         for label in labels:
