@@ -37,7 +37,7 @@ BOOL SameTask(const FTask& one, const FTask& other) {
 
 // Null after a memory error.
 std::unique_ptr<FTask> CopyTask(const FTask& task) {
-  std::unique_ptr<FTask> copy(new (std::nothrow) FTask(task.GetOwner(), task.GetProjectionId()));
+  std::unique_ptr<FTask> copy(new (std::nothrow) FTask(FALSE, task.GetProjectionId()));
   if (!copy) return copy;
   copy->SetName(task.GetName());
   for (int i = 0; i < task.GetPointCount(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "geo/geometry_constants.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST(TaskZones, AFinishLineIsCrossedFromEitherSideWithinItsEnds) {
 
 TEST(TaskZones, ATaskHoldsOneZonePerPointAndItsLegs) {
   FTask task(0, 1);
-  ASSERT_TRUE(task.AppendPoint(FGeoPoint(52, -1)));
-  ASSERT_TRUE(task.AppendPoint(FGeoPoint(52, -0.9)));
+  ASSERT_TRUE(task.AppendWaypoint(FWaypoint(FGeoPoint(52, -1), FGridPoint(), "", "")));
+  ASSERT_TRUE(task.AppendWaypoint(FWaypoint(FGeoPoint(52, -0.9), FGridPoint(), "", "")));
   task.SetZoneAt(1, std::make_unique<FFinishLine>(kCentre, 0, 1000, 1000, kFinishTrackAlignment));
   task.SetZoneAt(2, std::make_unique<FPieZone>(kCentre, 0, 1000, 1, kZoneCylinder));  // no such point
   EXPECT_EQ(task.GetZone(0), nullptr);

@@ -70,7 +70,7 @@ TEST(Task, EachLegHasTheDirectionOfItsInitialCourse) {
   FTask task(0, 1);
   // Around a square on the equator: east, north, west, south.
   for (const FGeoPoint& point : {FGeoPoint(0, 0), FGeoPoint(0, 1), FGeoPoint(1, 1), FGeoPoint(1, 0), FGeoPoint(0, 0)})
-    ASSERT_TRUE(task.AppendPoint(point));
+    ASSERT_TRUE(task.AppendWaypoint(FWaypoint(point, FGridPoint(), "", "")));
   const double pi = std::acos(-1.0);
   EXPECT_NEAR(task.GetLegDirection(1), 0, 1e-9);
   EXPECT_NEAR(task.GetLegDirection(2), pi / 2, 1e-9);

@@ -1,0 +1,48 @@
+#include "tasks/task_sample.h"
+
+#include "app/oro_application.h"
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "geo/grid_polyline.h"
+#include "geo/oro_transform.h"
+#include "geo/projection.h"
+#include "graphics/rect.h"
+#include "graphics/stretch_polygon.h"
+#include "messages/application.h"
+#include "waypoints/waypoint.h"
+
+namespace {
+
+constexpr char kSampleShape[] = "(0,180),(50,60),(110,50)";
+// Grid rectangles of this code are anchored at (0, 0).
+constexpr int kAnchoredAtOrigin = 1;
+
+}  // namespace
+
+FTaskSample::FTaskSample(const FRect& pixels, double scale)
+    : FTask(FALSE, 1), polyline_(std::make_unique<FGridPolyline>(CString())) {
+  Populate(pixels, scale);
+}
+
+FTaskSample::~FTaskSample() = default;
+
+void FTaskSample::Populate(const FRect& pixels, double scale) {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  if (!chart) {
+    if (FApplication* app = GetApplication()) app->ReportLogicError("TskSmpl:Pplte:E001", CString());
+    return;
+  }
+  const FGridRect grid(pixels, FGridPoint(0, 0), scale, kAnchoredAtOrigin);
+  const ROroTransform transform(grid, pixels, chart, 0);
+  const ROroApplication* app = GetOroApplication();
+  const FProjection* projection = app ? app->FindProjection(chart->GetProjectionId()) : nullptr;
+  FStretchPolygon shape{CString(kSampleShape)};
+  shape.Stretch(pixels);
+  const char* labels[] = {"TPA", "TPX", "TPC"};
+  for (int i = 0; i < shape.GetCount() && i < 3; ++i) {
+    const FGridPoint point = transform.PixelToGrid(shape.GetPoint(i));
+    const FGeoPoint position = projection ? projection->GridToGeo(point) : FGeoPoint::Undefined();
+    AppendPoint(FWaypoint(position, point, labels[i], labels[i]));
+  }
+}

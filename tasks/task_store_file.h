@@ -1,0 +1,10 @@
+#pragma once
+// The task store's file: a block-file container of type "tsk" that can be cut back to a length,
+// so that a template whose write failed leaves nothing behind.
+#include "storage/binary_file.h"
+
+class FTaskStoreFile : public FBinaryFile {
+ public:
+  explicit FTaskStoreFile(const CString& path) : FBinaryFile(path, kFileTypeTask) {}
+  BOOL Truncate(LONGLONG length);
+};
