@@ -94,10 +94,7 @@ TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemToWriteAgain
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
-  for (LONG tag = 1; tag <= 400; ++tag) {
-    TestRecord record(kFixes, tag);
-    ASSERT_TRUE(table.LoadRecord(&record));
-  }
+  ASSERT_TRUE(table.LoadTagged(400));
   const std::string path = table.GetPathName().GetString();
   const std::string before = ReadAll(path);
   {
