@@ -89,12 +89,16 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
   }
 }
 
-TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemToWriteAgain) {
+TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemAndTheirBlocksToWriteAgain) {
   StartedApplication started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
   ASSERT_TRUE(table.LoadTagged(400));
+  // The middle block emptied: the write drops it from the chain.
+  FRecordBlock* middle = table.GetBlockAt(1);
+  while (middle->GetCount() > 0) ASSERT_TRUE(middle->RemoveRecordAt(middle->GetFirstRecord()));
+  const std::vector<LONG> tags = table.Tags();
   const std::string path = table.GetPathName().GetString();
   const std::string before = ReadAll(path);
   {
@@ -105,6 +109,8 @@ TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemToWriteAgain
     EXPECT_FALSE(table.WriteBlocks(&file));
     file.Close();
   }
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{170, 0, 60}));
+  EXPECT_EQ(table.Tags(), tags);
   for (int i = 0; i < table.GetBlockCount(); ++i) {
     EXPECT_EQ(table.GetBlockAt(i)->GetPosition(), -1) << i;
     EXPECT_FALSE(table.GetBlockAt(i)->IsWritten()) << i;
@@ -119,8 +125,9 @@ TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemToWriteAgain
   file.Close();
   TestTable loaded(kFixes, folder.Path());
   ASSERT_TRUE(loaded.LoadFromFile());
-  EXPECT_EQ(loaded.Tags(), table.Tags());
-  EXPECT_EQ(loaded.BlockCounts(), (std::vector<int>{170, 170, 60}));
+  EXPECT_EQ(table.BlockCounts(), (std::vector<int>{170, 60}));
+  EXPECT_EQ(loaded.Tags(), tags);
+  EXPECT_EQ(loaded.BlockCounts(), table.BlockCounts());
 }
 
 }  // namespace
