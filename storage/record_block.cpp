@@ -147,25 +147,43 @@ BOOL FRecordBlock::Write(FFile* file) {
   if (!file || !buffer_.GetData()) return 0;
   BYTE* head = buffer_.GetData();
   FRecordBlockHeader(0, 0, -1, count_).StoreTo(head);
-  if (const FRecordBlock* next = GetNextBlock()) next->MakeLink().StoreLinkTo(head);
+  if (const FRecordBlock* next = GetNextBlock()) {
+    // A link to a block not yet in the file would end the chain here.
+    if (next->position_ == -1) {
+      ReportLogic("RecBlk:Wrt:E001", Describe() + " " + next->Describe());
+      return 0;
+    }
+    next->MakeLink().StoreLinkTo(head);
+  }
   LONG at = position_;
   if (at == -1) {
     const LONGLONG end = file->SeekToEnd();
-    if (end < 0 || end + GetByteLength() > FFile::kMaxFileLength) return 0;
+    if (end < 0) return 0;
     at = static_cast<LONG>(end);
   }
-  const LONG linkPosition = GetLinkPosition(file);
-  if (linkPosition < 0) return 0;
   if (!file->WriteAt(at, head, static_cast<int>(GetByteLength()))) return 0;
   position_ = at;
-  BYTE link[FRecordBlockHeader::kLinkLength];
-  MakeLink().StoreLinkTo(link);
-  if (!file->WriteAt(linkPosition, link, sizeof link)) return 0;
-  // The predecessor's bytes in memory keep matching its bytes in the file.
-  if (FRecordBlock* previous = GetPreviousBlock(); previous && previous->buffer_.GetData())
-    std::memcpy(previous->buffer_.GetData(), link, sizeof link);
   written_ = 1;
   return 1;
+}
+
+FRecordBlock::Saved FRecordBlock::Save() const {
+  Saved saved;
+  saved.position = position_;
+  saved.written = written_;
+  if (const BYTE* data = buffer_.GetData()) saved.bytes.assign(data, data + GetByteLength());
+  return saved;
+}
+
+void FRecordBlock::Restore(const Saved& saved) {
+  position_ = saved.position;
+  written_ = saved.written;
+  pendingStore_ = kStoreNothing;
+  if (BYTE* data = buffer_.GetData(); data && saved.bytes.size() == static_cast<size_t>(GetByteLength())) {
+    std::memcpy(data, saved.bytes.data(), saved.bytes.size());
+    count_ = FRecordBlockHeader(data).GetCount();
+  }
+  Refresh();
 }
 
 BOOL FRecordBlock::AppendRecord(FRecord* record) {

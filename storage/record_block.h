@@ -2,6 +2,8 @@
 // Record blocks: the fixed-length blocks of a keyed record table. A block holds up to a fixed
 // number of fixed-length records behind a 10-byte head (the link to the next block of the
 // chain and the count of records in use); the bytes are the same in memory and in the file.
+#include <vector>
+
 #include "foundation/object.h"
 #include "storage/block_buffer.h"
 
@@ -60,6 +62,12 @@ class FRecordBlock : public FObject {
   LONG GetPosition() const { return position_; }
   BOOL IsWritten() const { return written_; }
   void ClearWritten() { written_ = 0; }
+  // The place a new block will be appended at, given before any block is written, so that the
+  // block before it can link to it.
+  void PlaceAt(LONG position) {
+    position_ = position;
+    written_ = 0;
+  }
   int GetPendingStore() const { return pendingStore_; }
   CString GetHighKey() const { return highKey_; }
   bool HasBuffer() const { return buffer_.GetData() != nullptr; }
@@ -79,8 +87,17 @@ class FRecordBlock : public FObject {
 
   // Reads the block at its position. A stored count outside 0..slots is refused as corrupt data.
   BOOL Read(FFile* file);
-  // Stores the block (appended when it has no position yet) and the link that points at it.
+  // Stores the block, appended when it has no position yet, with the link to the next block,
+  // which must have its place already; the link that points at this block is the table's to write.
   BOOL Write(FFile* file);
+  // The block's bytes, place and written flag, so that a change the file refused can be taken back.
+  struct Saved {
+    LONG position = -1;
+    BOOL written = 0;
+    std::vector<BYTE> bytes;
+  };
+  Saved Save() const;
+  void Restore(const Saved& saved);
   BOOL AppendRecord(FRecord* record);
   int InsertRecord(FFile* file, FRecord* record);
   int FindInsertPosition(FRecord* record);

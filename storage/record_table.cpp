@@ -11,7 +11,9 @@
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
+#include "storage/file.h"
 #include "storage/file_definitions.h"
+#include "storage/record_table_change.h"
 #include "storage/string_ids.h"
 
 namespace {
@@ -168,15 +170,65 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
   return result;
 }
 
+void FRecordTable::KeepBlock(FRecordBlock* block) {
+  if (change_) change_->Keep(block);
+}
+
 BOOL FRecordTable::WriteBlocks(FBlockedFile* file) {
+  FRecordTableChange change(this);
+  return change.Finish(WriteChangedBlocks(file));
+}
+
+BOOL FRecordTable::WriteChangedBlocks(FBlockedFile* file) {
+  const FRecordBlock* first = GetFirstBlock();
+  const LONG headBefore = first ? first->GetPosition() : -1;
+  // A block without records leaves the chain unless it is the last: the block before it links
+  // past it. Its bytes stay in the file, unreferenced.
   FRecordBlockUpdator blocks(this);
   while (FRecordBlock* block = blocks.Next()) {
+    if (block->GetCount() != 0 || !blocks.PeekNext()) continue;
+    if (FRecordBlock* previous = block->GetPreviousBlock()) {
+      KeepBlock(previous);
+      previous->ClearWritten();
+      change_->GiveAway(previous);
+    }
+    blocks.DeleteCurrent();
+  }
+  // New blocks take their places at the end of the file in chain order, so that each can link to
+  // the next, and are appended there; nothing in the file points at them until the block before
+  // them is rewritten.
+  std::vector<FRecordBlock*> placed;
+  LONGLONG end = -1;
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    FRecordBlock* block = GetBlockAt(i);
+    if (block->GetPosition() != -1) continue;
+    if (end < 0 && (!file || (end = file->SeekToEnd()) < 0)) return 0;
+    KeepBlock(block);
+    block->PlaceAt(static_cast<LONG>(std::min(end, FFile::kMaxFileLength)));
+    placed.push_back(block);
+    end += block->GetByteLength();
+    if (FRecordBlock* previous = GetBlockAt(i - 1)) {
+      KeepBlock(previous);
+      previous->ClearWritten();
+    }
+  }
+  // A file that would pass its largest length refuses the first block beyond it.
+  for (FRecordBlock* block : placed)
     if (!block->Write(file)) return 0;
-    FRecordBlock* next = blocks.PeekNext();
-    if (block->GetCount() == 0 && next) {
-      // The follower's rewrite links the chain around the removed block.
-      next->ClearWritten();
-      blocks.DeleteCurrent();
+  // Then in place: the blocks that take records, the chain head, the blocks that give records
+  // away. A failure part way leaves a record twice in the file rather than nowhere.
+  for (const bool giving : {false, true}) {
+    first = GetFirstBlock();
+    if (giving && first && first->GetPosition() != headBefore) {
+      BYTE link[FRecordBlockHeader::kLinkLength];
+      first->MakeLink().StoreLinkTo(link);
+      if (!file || !file->WriteAt(first->GetLinkPosition(file), link, sizeof link)) return 0;
+    }
+    for (int i = 0; i < GetBlockCount(); ++i) {
+      FRecordBlock* block = GetBlockAt(i);
+      if (block->IsWritten() || change_->GivesAway(block) != giving) continue;
+      KeepBlock(block);
+      if (!block->Write(file)) return 0;
     }
   }
   return 1;
@@ -186,13 +238,22 @@ void FRecordTable::DeleteBlockAt(int i) {
   FRecordBlock* block = GetBlockAt(i);
   if (!block) return;
   if (cursor_->GetBlock() == block) cursor_->Unposition(0);
+  std::unique_ptr<FRecordBlock> taken = std::move(blocks_[static_cast<size_t>(i)]);
   blocks_.erase(blocks_.begin() + i);
+  if (change_) {
+    // It goes back after the nearest block that was there before the change.
+    FRecordBlock* previous = nullptr;
+    for (int j = i - 1; j >= 0 && !previous; --j)
+      if (!change_->IsMade(GetBlockAt(j))) previous = GetBlockAt(j);
+    change_->Retire(std::move(taken), previous);
+  }
   cursor_->RefreshCount();
 }
 
 std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock* templateBlock) {
   std::unique_ptr<FRecordBlock> block(MakeBlock(templateBlock, -1));
   if (block && !block->HasBuffer()) block.reset();
+  if (block && change_) change_->Made(block.get());
   return block;
 }
 
@@ -266,6 +327,7 @@ BOOL FRecordTable::SplitBlock(FRecordBlock* block) {
     ReportLogic("RecTbl:SpltBlk:E003", Describe());
     return 0;
   }
+  KeepBlock(block);
   if (!block->DistributeRecords(newBlock, wasLast)) {
     blocks_.erase(blocks_.begin() + IndexOfBlock(newBlock));
     return 0;
@@ -286,6 +348,7 @@ BOOL FRecordTable::InsertRecord(FFile* file, FRecord* record) {
       return 0;
     }
   }
+  KeepBlock(block);
   const int slot = block->InsertRecord(file, record);
   if (slot < 0) return 0;
   lastResult_ = block->GetPendingStore();
@@ -300,8 +363,10 @@ BOOL FRecordTable::InsertRecord(FFile* file, FRecord* record) {
 }
 
 void FRecordTable::RemoveCurrent() {
-  if (FRecordBlock* block = cursor_->GetBlock(); block && !cursor_->IsUnpositioned())
+  if (FRecordBlock* block = cursor_->GetBlock(); block && !cursor_->IsUnpositioned()) {
+    KeepBlock(block);
     block->RemoveRecordAt(cursor_->GetRecord());
+  }
   cursor_->Unposition(0);
   cursor_->RefreshCount();
 }
@@ -319,9 +384,10 @@ BOOL FRecordTable::ConfirmReplace(FRecord* record) {
 BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   lastResult_ = kResultFailed;
   if (!record) return 0;
+  FRecordTableChange change(this);
   if (blocks_.empty()) AppendNewBlock();
   if (!GetLastBlock()) return 0;
-  if ((options & kConfirmReplace) && !ConfirmReplace(record)) return 1;
+  if ((options & kConfirmReplace) && !ConfirmReplace(record)) return change.Finish(1);
   OpenedFile opened(this);
   if (!opened.opened) return 0;
   // The record being moved goes only once its successor is in: a failed insert (a text the file
@@ -330,7 +396,7 @@ BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   if (!InsertRecord(&opened.file, record)) return 0;
   if (moved) RemoveMovedRecord(moved);
   if (options & kCallBeforeWrite) BeforeWrite();
-  return WriteBlocks(&opened.file);
+  return change.Finish(WriteBlocks(&opened.file));
 }
 
 void FRecordTable::RemoveMovedRecord(LONG moved) {
@@ -340,6 +406,8 @@ void FRecordTable::RemoveMovedRecord(LONG moved) {
   const LONG at = lastResult_ == kResultInserted && inserted <= moved ? moved + 1 : moved;
   CTableCursor finder(this, at);
   if (finder.IsUnpositioned()) return;
+  KeepBlock(finder.GetBlock());
+  if (change_) change_->GiveAway(finder.GetBlock());
   finder.GetBlock()->RemoveRecordAt(finder.GetRecord());
   cursor_->RefreshCount();
   cursor_->MoveToRecord(at < inserted ? inserted - 1 : inserted);
@@ -353,27 +421,30 @@ BOOL FRecordTable::UpdateRecord(FRecord* record) {
   // empty keys are the same key, and moving such a record would put it out of its order.
   const bool sameKey = current->GetKey().IsEmpty() ? record->GetKey().IsEmpty() : current->CompareKey(record) == 0;
   if (!sameKey) return AddRecord(record, kConfirmReplace | kRemoveCurrent | kCallBeforeWrite);
+  FRecordTableChange change(this);
   OpenedFile opened(this);
   if (!opened.opened) return 0;
   FRecordBlock* block = cursor_->GetBlock();
+  KeepBlock(block);
   if (!block->ReplaceRecordAt(&opened.file, record, cursor_->GetRecord())) {
     lastResult_ = block->GetPendingStore();
     return 0;
   }
   lastResult_ = block->GetPendingStore();
   BeforeWrite();
-  return WriteBlocks(&opened.file);
+  return change.Finish(WriteBlocks(&opened.file));
 }
 
 BOOL FRecordTable::DeleteRecord(LONG recordNumber) {
   lastResult_ = kResultNothing;
   if (!cursor_->MoveToRecord(recordNumber)) return 0;
+  FRecordTableChange change(this);
   OpenedFile opened(this);
   if (!opened.opened) return 0;
   RemoveCurrent();
   BeforeWrite();
   cursor_->RefreshCount();
-  return WriteBlocks(&opened.file);
+  return change.Finish(WriteBlocks(&opened.file));
 }
 
 BOOL FRecordTable::GoToRecord(LONG number) { return cursor_->MoveToRecord(number); }

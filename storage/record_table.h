@@ -12,6 +12,7 @@
 
 class FBlockedFile;
 class FFile;
+class FRecordTableChange;
 
 class FRecord : public FEntity {
  public:
@@ -101,7 +102,8 @@ class FRecordTable : public FContainer {
   int IndexOfBlock(const FRecordBlock* block) const;
   FRecordBlock* GetFirstBlock() const { return GetBlockAt(0); }
   FRecordBlock* GetLastBlock() const { return GetBlockAt(GetBlockCount() - 1); }
-  // Takes block i out of the list and deletes it; the own cursor is unpositioned when it stood there.
+  // Takes block i out of the list and deletes it (during a change, once the change is over); the
+  // own cursor is unpositioned when it stood there.
   void DeleteBlockAt(int i);
   // A new empty block at the end of the chain, not yet in the file; none when it cannot be made.
   FRecordBlock* AddEmptyBlock() { return AppendNewBlock(); }
@@ -112,6 +114,9 @@ class FRecordTable : public FContainer {
   // Reads the chain of an opened file. Links and counts are checked before they are used: a link
   // outside the file's blocks, of another length, or back to a block already read, is corrupt data.
   BOOL ReadBlocks(FBlockedFile* file);
+  // Writes the changed blocks so that the chain in the file stays whole at every step: new blocks
+  // are appended before any link points at them, and blocks are rewritten in place only once
+  // every append has succeeded. On failure the blocks in memory are as they were before.
   BOOL WriteBlocks(FBlockedFile* file);
   BOOL LoadRecord(FRecord* record);
   void RefreshBlocks();
@@ -119,6 +124,7 @@ class FRecordTable : public FContainer {
   void ClearBlocks();
   LONG CountRecords() const;
 
+  // Changing operations leave the table in memory as it was when they fail, as its file is.
   BOOL AddRecord(FRecord* record, int options);
   BOOL UpdateRecord(FRecord* record);
   BOOL DeleteRecord(LONG recordNumber);
@@ -136,6 +142,11 @@ class FRecordTable : public FContainer {
   FRecord* MakeCurrentRecord(int flag);
 
  private:
+  friend class FRecordTableChange;
+
+  // Before a block changes in the open change, if any.
+  void KeepBlock(FRecordBlock* block);
+  BOOL WriteChangedBlocks(FBlockedFile* file);
   // A new block of the table's class (slots from the template) that has its buffer; none
   // when it cannot be made.
   std::unique_ptr<FRecordBlock> MakeBufferedBlock(const FRecordBlock* templateBlock);
@@ -155,4 +166,5 @@ class FRecordTable : public FContainer {
   std::vector<std::unique_ptr<FRecordBlock>> blocks_;
   std::unique_ptr<CTableCursor> cursor_;
   LONG lastResult_ = kResultNothing;
+  FRecordTableChange* change_ = nullptr;
 };

@@ -95,14 +95,17 @@ class TestTable : public FRecordTable {
     file.Close();
     return created;
   }
-  // A new file of the records tagged 1 to n, appended in order and written, as an import fills
-  // a new flight.
-  bool CreateFilled(LONG n) {
-    if (!CreateNewFile()) return false;
+  // The records tagged 1 to n appended in order, in memory, as an import fills a flight.
+  bool LoadTagged(LONG n) {
     for (LONG tag = 1; tag <= n; ++tag) {
       TestRecord record(shape_, tag);
       if (!LoadRecord(&record)) return false;
     }
+    return true;
+  }
+  // A new file of the records tagged 1 to n, appended in order and written.
+  bool CreateFilled(LONG n) {
+    if (!CreateNewFile() || !LoadTagged(n)) return false;
     FBlockedFile file(this);
     const bool written = file.OpenWithHeader() && WriteBlocks(&file);
     if (file.IsOpen()) file.Close();
