@@ -7,7 +7,6 @@
 #include "replay/top_child_edges.h"
 
 IMPLEMENT_DYNCREATE(CBgWnd)
-IMPLEMENT_DYNCREATE(CBgView)
 
 LONG CBgWnd::GetDockedHeight() {
   CClientDC display(nullptr);

@@ -1,10 +1,9 @@
 #pragma once
 // The barograph window: CBgWnd, the frame (kind 2, the main frame's top child 0, placement
-// "Graph"), docked along the MDI client's bottom edge, and CBgView, its view. The barograph
-// itself comes with the replay.
+// "Graph"), docked along the MDI client's bottom edge, and CBgView, its view.
 #include "app/top_child.h"
 #include "platform/mfc/dynamic_creation.h"
-#include "platform/mfc/view.h"
+#include "replay/barograph_view.h"
 
 class CBgWnd : public CZkvTopChild {
   DECLARE_DYNCREATE(CBgWnd)
@@ -22,11 +21,4 @@ class CBgWnd : public CZkvTopChild {
   // Not minimised, on the client's left and bottom edges.
   BOOL IsDocked() const override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-};
-
-class CBgView : public CView {
-  DECLARE_DYNCREATE(CBgView)
-
- public:
-  void OnDraw(CDC*) override {}
 };
