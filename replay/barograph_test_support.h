@@ -20,11 +20,7 @@ class BarographTest : public DocumentCommandTest {
     CloseView();
     DocumentCommandTest::TearDown();
   }
-  // A copy of a sample flight of the shared test data, or of the program's staged sample.
-  static std::filesystem::path SamplePath(const char* name) {
-    const std::filesystem::path shared = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
-    return shared / name;
-  }
+  // A copy of the sample flight imported into the document, as the current flight.
   CFlight* Import(const std::filesystem::path& source) {
     const std::string copy = programFolder.File(source.filename().string().c_str());
     std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);

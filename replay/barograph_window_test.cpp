@@ -48,7 +48,6 @@ class Barograph : public BarographTest {
   }
   void SavePng(const char* name) {
     platform::testing::SaveWindowPng(Window().m_hWnd, programFolder.File(name));
-    platform::testing::SaveWindowPng(Window().m_hWnd, std::string("/tmp/wbg/") + name);
   }
 };
 
