@@ -9,7 +9,18 @@ class CBgWnd : public CZkvTopChild {
   DECLARE_DYNCREATE(CBgWnd)
 
  public:
+  static constexpr LONG kLeastStoredWidth = 80;
+  static constexpr LONG kLeastStoredHeight = 40;
+  static constexpr LONG kEdgeReach = 50;
+
   CBgWnd() : CZkvTopChild(0, 2, "Graph") {}
+
+  // The stored "Graph" placement when it lies on the MDI client and is at least 80 by 40;
+  // otherwise docked at the bottom.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // After each layout of the MDI client: an edge the frame is within 50 pixels of (or was)
+  // keeps its stored distance; docked, the frame reaches the client's right edge.
+  void OnKeepDocked();
 
   // 107 pixels on a display at most 800 pixels wide, else 127.
   static LONG GetDockedHeight();
