@@ -40,6 +40,9 @@ class FBarographStep : public FDelayTimer {
   double GetNextValue() const { return nextValue_; }
   const FIndexRange& GetFixes() const { return fixes_; }
   DWORD GetNextFix() const { return nextFix_; }
+  // The engine graph report's row of the column: the column, the step's fixes, its minimum,
+  // maximum, next and plotted value.
+  CString GetReportRow(LONG column) const;
 
  protected:
   // Rounded half away from zero; a zero scale gives 1000000 pixels with the value's sign.

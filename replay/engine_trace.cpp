@@ -12,11 +12,26 @@
 #include "platform/gdi/gdi_object_classes.h"
 #include "replay/barograph_step.h"
 #include "replay/barograph_window.h"
+#include "replay/string_ids.h"
+#include "foundation/digit_picture.h"
+#include "foundation/string_ids.h"
+#include "foundation/string_list.h"
+#include "map/string_ids.h"
+#include "messages/application.h"
+#include "messages/col_str.h"
+#include "messages/labelled_text.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "storage/dword_option.h"
+#include "storage/string_ids.h"
 
 FEngineTrace::FEngineTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale)
     : FBarographTrace(window, flight, base, switchLevel, scale), base_(base), switch_(switchLevel), scale_(scale) {
   // The base built the heights; the noise replaces them (the columns it found stay its own).
+  if (FFlagOption("REPORTS,GraphFlags,0,1").IsSet()) reportRows_ = std::make_unique<FStringList>();
   BuildArray(base, switchLevel, scale);
+  if (reportRows_) WriteReport(*reportRows_);
+  reportRows_.reset();
 }
 
 FEngineTrace::~FEngineTrace() = default;
@@ -35,6 +50,7 @@ const char* FEngineTrace::BuildSite(int number) const {
 }
 
 void FEngineTrace::OnColumnStored(LONG column, const FBarographStep& step) {
+  if (reportRows_) reportRows_->AddTail(step.GetReportRow(column));
   if (!window_) return;
   const FPoint origin = window_->GetTraceOrigin();
   Bar bar;
@@ -126,4 +142,55 @@ void FEngineTrace::DrawTrialRuns(CDC* dc) {
 
 FIntegerRange FEngineTrace::GetVerticalRange(const FPoint& origin) const {
   return FIntegerRange(0, origin.y - ToPixels(0));
+}
+
+namespace {
+constexpr char kColumnPicture[] = "2220";
+constexpr char kFixPicture[] = "000000";
+constexpr char kValuePicture[] = "2220.0";
+
+CString HeadingCell(UINT id, const char* picture) {
+  return ColStrMakeString(FMessage::FromId(id).GetText(), CString(picture).GetLength(), '-');
+}
+}  // namespace
+
+CString FBarographStep::GetReportRow(LONG column) const {
+  return FMessage::WithArgumentList(kIdsThirtyCells,
+                                    {FormatByPicture(column, kColumnPicture), FormatByPicture(fixes_.GetLow(), kFixPicture),
+                                     FormatByPicture(fixes_.GetHigh(), kFixPicture), FormatByPicture(minimum_, kValuePicture),
+                                     FormatByPicture(maximum_, kValuePicture), FormatByPicture(nextValue_, kValuePicture),
+                                     FormatByPicture(GetPlotValue(), kValuePicture)},
+                                    1)
+      .GetText();
+}
+
+CString FEngineTrace::GetReportHeading() {
+  return FMessage::WithArgumentList(
+             kIdsThirtyCells,
+             {HeadingCell(kIdsStep, kColumnPicture), HeadingCell(kIdsStart, kFixPicture), HeadingCell(kIdsEnd, kFixPicture),
+              HeadingCell(kIdsMin, kValuePicture), HeadingCell(kIdsMaxLabel, kValuePicture),
+              HeadingCell(kIdsNext, kValuePicture), HeadingCell(kIdsHeightWord, kValuePicture)},
+             1)
+      .GetText();
+}
+
+void FEngineTrace::WriteReport(const FStringList& rows) const {
+  FApplication* application = GetApplication();
+  if (!application || !window_) return;
+  FStringList block;
+  const auto line = [&block](const CString& text) {
+    block.AddTail(text);
+    block.AddTail("\n");
+  };
+  line(FMessage::FromId(kIdsEngineGraphTitle).GetText());
+  line(GetFlightFileName());
+  line(CString());
+  line(StrLabelledNumber(StrPluralFromId(kIdsStep), window_->GetColumnCount(), true));
+  line(StrLabelledDecimalFromId(kIdsBase, base_, CString(), true));
+  line(StrLabelledDecimalFromId(kIdsSwitch, switch_, CString(), true));
+  line(StrLabelledDecimalFromId(kIdsScale, scale_, "990.09", true));
+  const int used = application->WriteReportBlock(&block, GetReportWidth());
+  application->WriteReportLine(GetReportHeading());
+  application->WriteReportLines(&rows, 0);
+  application->WriteReportHeading(FMessage::FromId(kIdsEndOfEngineGraphReport).GetText(), used > 0 ? used : GetReportWidth());
 }

@@ -8,6 +8,7 @@
 #include "replay/barograph_trace.h"
 
 class FEngineNoise;
+class FStringList;
 
 class FEngineTrace : public FBarographTrace {
  public:
@@ -28,6 +29,11 @@ class FEngineTrace : public FBarographTrace {
   FIntegerRange GetVerticalRange(const FPoint& origin) const override;
 
   LONG GetThreshold() const { return threshold_; }
+  // The engine graph report: its heading and width, and the report of the rows into the
+  // application's report file.
+  static CString GetReportHeading();
+  static int GetReportWidth() { return GetReportHeading().GetLength(); }
+  void WriteReport(const FStringList& rows) const;
   struct Bar {
     FPoint low;
     FPoint high;
@@ -50,4 +56,5 @@ class FEngineTrace : public FBarographTrace {
   double scale_;
   std::vector<Bar> bars_;
   std::vector<FPoint> polygon_;
+  std::unique_ptr<FStringList> reportRows_;  // only while a report is asked for
 };

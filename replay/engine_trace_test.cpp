@@ -2,6 +2,9 @@
 // page's kind: one flight, its heights and its noise, the threshold and the trial runs.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "graphics/colour_list.h"
 #include "replay/barograph_test_support.h"
 #include "replay/engine_trace.h"
+#include "storage/profile_map.h"
 
 namespace {
 
@@ -82,6 +86,44 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
   int stripPixels = 0;
   for (LONG sx = 0; sx < stripRect.right; ++sx) stripPixels += shot.At(sx + 1, stripRect.top + 2) == strip;
   EXPECT_GT(stripPixels, 0) << "the trial-runs strip in the flight's colour";
+}
+
+TEST_F(EngineTrace, AskedForInTheProfileTheBuildReportsEveryStep) {
+  const auto path = kSamples / "0asljd01.igc";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
+  const std::string report = programFolder.File("report.txt");
+  std::ofstream(programFolder.File("profile.ini"), std::ios::binary)
+      << "[REPORTS]\r\nGraphFlags = 1\r\n[PATHS]\r\nReport = " << report << "\r\n";
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
+  app.SetProfile(profile);
+  std::ofstream{report};  // reports go only into a report file the user made
+  ASSERT_NE(Import(path), nullptr);
+  FBarographWindow& window = OpenPage();
+  const auto* engine = dynamic_cast<const FEngineTrace*>(window.GetTraces().GetLastTrace());
+  ASSERT_NE(engine, nullptr);
+
+  std::ifstream in(report, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string steps = "Steps: " + std::to_string(window.GetColumnCount());
+  for (const std::string& part : {std::string("Engine Graph -"), std::string("0asljd01.igc"), steps, std::string("Base: -10"),
+                                  std::string("step -start --end- --min- --max- -next- height"),
+                                  std::string("End of Engine Graph Report")})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text.substr(0, 2000);
+  // A row for every column the noise filled, each with its seven cells.
+  size_t rows = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    const size_t end = text.find_first_of("\r\n", at + 1);
+    const std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    int cells = 0;
+    bool inCell = false;
+    for (char c : line) {
+      if (c != ' ' && !inCell) ++cells;
+      inCell = c != ' ';
+    }
+    rows += cells == 7 && line.find_first_not_of(" 0123456789.-") == std::string::npos;
+  }
+  EXPECT_EQ(rows, engine->GetBars().size());
 }
 
 }  // namespace
