@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "graphics/colour.h"
@@ -218,6 +219,48 @@ TEST_F(Barograph, AFlightJustAfterMidnightStartsTheAxisAtMidnight) {
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(Window().GetTimeRange().GetStartTime().GetSeconds(), 0);
   EXPECT_GT(Window().GetColumnCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Barograph, ASelectedThermalResultTintsItsTimeSpanAndIsDrawnOverByTheNext) {
+  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  CFlight* flight = Import(kLasham);
+  ASSERT_NE(flight, nullptr);
+  const auto* analysis = dynamic_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetAtOrNull(0));
+  ASSERT_NE(analysis, nullptr);
+  OpenView(1200, 127);
+  FBarographWindow& window = Window();
+  const FBarographTrace* trace = window.GetTraces().GetFirstTrace();
+  // A climb in the middle of the flight and the glide after it.
+  const FThermalResult* climb = nullptr;
+  const FThermalResult* glide = nullptr;
+  for (int i = analysis->GetResultCount() / 2; i + 1 < analysis->GetResultCount() && !glide; ++i)
+    if (analysis->GetResult(i)->IsClimb()) {
+      climb = analysis->GetResult(i);
+      glide = analysis->GetResult(i + 1);
+    }
+  ASSERT_NE(glide, nullptr);
+  const FIntegerRange columns = trace->ColumnRangeOfFixes(climb->GetIndexRange());
+  ASSERT_LE(columns.GetLowInt(), columns.GetHighInt());
+  EXPECT_EQ(trace->ResultAtColumn(columns.GetHighInt()), climb) << "a column shared with the glide is the climb's";
+
+  document.UpdateAllViews(nullptr, 44, reinterpret_cast<CObject*>(const_cast<FThermalResult*>(climb)));
+  EXPECT_EQ(window.GetSelectedResult(), climb);
+  SavePng("barograph_selected.png");
+  // Above the curve, where the background showed, the span takes the highlighted colour.
+  const COLORREF tint = climb->GetSymbolColour(TRUE) & 0xFFFFFF;
+  const auto shot = Snapshot();
+  const LONG x = window.ColumnToX((columns.GetLowInt() + columns.GetHighInt()) / 2);
+  EXPECT_GT(Count(shot, x, 1, 6, tint), 0);
+  EXPECT_EQ(Count(shot, x, 1, 6, kBackground), 0);
+
+  document.UpdateAllViews(nullptr, 44, reinterpret_cast<CObject*>(const_cast<FThermalResult*>(glide)));
+  const auto after = Snapshot();
+  EXPECT_EQ(Count(after, x, 1, 6, tint), 0) << "the climb's tint is gone";
+  EXPECT_GT(Count(after, x, 1, 6, kBackground), 0);
 }
 
 }  // namespace
