@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "analysis/engine_noise.h"
+#include "analysis/thermal_result.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"

@@ -77,6 +77,8 @@ class FBarographWindow : public FWindow {
 
   void RestoreColumns(CDC* dc, const FIntegerRange& columns);
   void RedrawBackgroundColumns(CDC* dc, const FIntegerRange& columns);
+  // The client rows from top to bottom (exclusive) as the bitmap holds them.
+  void RestoreRows(CDC* dc, LONG top, LONG bottom);
   void DrawBackground(CDC* dc);
   void DrawTraces(CDC* dc);
   void DrawOverlays(CDC* dc);

@@ -63,6 +63,20 @@ void FBarographWindow::DrawTraces(CDC* dc) {
   for (int i = static_cast<int>(traces_.GetCount()) - 1; i >= 0; --i) traces_.GetTrace(i)->Draw(dc, FALSE, TRUE);
 }
 
+void FBarographWindow::RestoreRows(CDC* dc, LONG top, LONG bottom) {
+  if (FBitmap::IsNull(&bitmap_)) return;
+  const FRect client = GetClientArea();
+  CClientDC measure(this);
+  BitmapDC source(&measure, &bitmap_);
+  dc->BitBlt(client.left, top, client.right - client.left, bottom - top, &source, client.left - offset_, top, SRCCOPY);
+}
+
+void FBarographWindow::RedrawMapTrackStrip(CDC* dc) {
+  const LONG bottom = GetClientArea().bottom;
+  RestoreRows(dc, bottom - 5, bottom - 1);
+  if (FBarographTrace* reference = traces_.GetFirstTrace()) reference->DrawMapTrackStrip(dc);
+}
+
 void FBarographWindow::DrawOverlays(CDC* dc) {
   FBarographTrace* reference = traces_.GetFirstTrace();
   FBarographTrace* last = traces_.GetLastTrace();
@@ -73,13 +87,8 @@ void FBarographWindow::DrawOverlays(CDC* dc) {
   if (reference && (mode_ & (kModeSelection | kModeResults))) {
     reference->DrawMapTrackStrip(dc);
     // The result strip is drawn afresh over the bitmap's.
-    const FRect client = GetClientArea();
-    if (!FBitmap::IsNull(&bitmap_)) {
-      CClientDC measure(this);
-      BitmapDC source(&measure, &bitmap_);
-      dc->BitBlt(client.left, client.bottom - 10, client.right - client.left, 5, &source, client.left - offset_,
-                 client.bottom - 10, SRCCOPY);
-    }
+    const LONG bottom = GetClientArea().bottom;
+    RestoreRows(dc, bottom - 10, bottom - 5);
     reference->DrawResults(dc);
   }
   if (last) last->DrawTrialRuns(dc);

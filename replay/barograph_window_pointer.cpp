@@ -200,13 +200,3 @@ void FBarographWindow::RefreshSelectionMarkers(CDC* dc, const CFlight* flight) {
   }
   for (int i = 0; i < static_cast<int>(traces_.GetCount()); ++i) traces_.GetTrace(i)->RefreshSelectionMarkers(dc);
 }
-
-void FBarographWindow::RedrawMapTrackStrip(CDC* dc) {
-  const FRect client = GetClientArea();
-  RestoreColumns(dc, FIntegerRange());  // nothing: the strip rows alone are restored below
-  if (!FBitmap::IsNull(&GetBitmap())) {
-    FRect strip(client.left, client.bottom - 5, client.right, client.bottom - 1);
-    strip.Fill(dc, kBackground);
-  }
-  if (FBarographTrace* reference = traces_.GetFirstTrace()) reference->DrawMapTrackStrip(dc);
-}
