@@ -264,3 +264,30 @@ TEST_F(Barograph, ASelectedThermalResultTintsItsTimeSpanAndIsDrawnOverByTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Barograph, TheTaskPointsAchievedAreMarkedOnTheCurrentFlight) {
+  const std::filesystem::path path = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
+  CFlight* flight = Import(path);
+  ASSERT_NE(flight, nullptr);
+  ASSERT_NE(document.GetCurrentTask(), nullptr) << "the declared task is the document's";
+  OpenView(1200, 127);
+  const FBarographTrace* trace = Window().GetTraces().GetFirstTrace();
+  const FDWORDList& markers = trace->GetTaskMarkers();
+  ASSERT_GT(markers.GetCount(), 0) << "the points reached, or the cut-off";
+  const COLORREF first = RGBOfPacked(flight->GetColourList().GetValueAt(0));
+  const COLORREF second = RGBOfPacked(flight->GetColourList().GetValueAt(1));
+  const auto shot = Snapshot();
+  const LONG y0 = Window().GetTraceOrigin().y;
+  for (int i = 0; i < static_cast<int>(markers.GetCount()); ++i) {
+    const LONG column = trace->ColumnOfFix(markers.GetValueAt(i));
+    ASSERT_GE(column, 0);
+    const LONG x = Window().ColumnToX(column);
+    EXPECT_EQ(Count(shot, x, y0 - 3, y0 - 1, first), 3) << "marker " << i << " fills its column";
+    EXPECT_EQ(Count(shot, x + 1, y0 - 3, y0 - 1, second), 3) << "and the next in the second colour";
+  }
+}
+
+}  // namespace
