@@ -3,6 +3,7 @@
 // passes, direction classes, smoothing over the averager period, turn centres, the track
 // interpolated about once a second and the 120-second smooth tour. Row r of every per-fix
 // array belongs to fix first + r of the range.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@
 class FFixCursor;
 class FGridCircle;
 class FStringList;
+class FBinaryFile;
+class FBuffer;
+class FFieldList;
+class FIntegerList;
 
 // Row sizes of the working "Calculation" array and of the kept "Analysis" and "Tour" arrays.
 inline constexpr LONG kCalculationRowSize = 140;
@@ -90,8 +95,22 @@ class FTrackAnalysis {
   const FStructureArray& GetCalculation() const { return calculation_; }
   FStructureArray& GetAnalysis() { return analysis_; }
   const FStructureArray& GetAnalysis() const { return analysis_; }
+  FStructureArray& GetTour() { return tour_; }
   const FStructureArray& GetTour() const { return tour_; }
   const FStructureArray& GetCalibration() const { return calibration_; }
+  // The flight file's four blocks. Save writes all of them unless the analysis was already
+  // saved to or read from this file; Load answers 1 when all four were read.
+  int Save(FBinaryFile* file);
+  int Load(FBinaryFile* file);
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format);
+  int SaveAnalysis(FBinaryFile* file);
+  int SaveWindEstimates(FBinaryFile* file);
+  int SaveTour(FBinaryFile* file);
+  int SaveInterpolations(FBinaryFile* file);
+  int LoadAnalysis(FBinaryFile* file);
+  int LoadWindEstimates(FBinaryFile* file);
+  int LoadTour(FBinaryFile* file);
+  int LoadInterpolations(FBinaryFile* file);
   // One polyline per row: from the row's fix up to one step before the next fix.
   const std::vector<FGridPolyline>& GetInterpolations() const { return interpolations_; }
 
@@ -136,6 +155,12 @@ class FTrackAnalysis {
   // The rows' report lines through one opening of the report file, with a progress step each.
   static void WriteReportRows(const FStringList& rows, BOOL oneCallEach);
   CString GetTrackReportLine(LONG row) const;
+  // The tour and interpolation blocks: a point array (field 3) and an integer list (field 4).
+  static int SavePointsAndList(FBinaryFile* file, LONG descriptorId, const char* name, const FGridPolyline& points,
+                               const FIntegerList& list, const char* pointsSite, const char* listSite);
+  static int LoadPointsAndList(FBinaryFile* file, LONG descriptorId, const char* name, FGridPolyline& points,
+                               FIntegerList& list, const std::array<const char*, 3>& sites);
+  LONG RowsOfRange() const;
   struct RowInterval;
   // Each row's time and the interval from its previous to its next fix.
   std::vector<RowInterval> GetRowIntervals() const;
@@ -164,4 +189,6 @@ class FTrackAnalysis {
   double pass1Spread_ = 0;
   double pass2Spread_ = 0;
   double zeroWindFactor_ = 0;
+  // The file the analysis was last saved to or read from.
+  CString filePath_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/drifting_circles_test_support.h"
 #include "analysis/report_cells.h"
 #include "analysis/track_analysis.h"
 #include "analysis/wind_average_list.h"
@@ -22,9 +23,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kDriftingSeconds = 180;
-constexpr int kSlowGlideFixes = 8;  // 6 s apart
-
 class TrackReportsTest : public FlightTest {
  protected:
   std::string Path(const std::string& name) const { return programFolder.File(name); }
@@ -38,26 +36,12 @@ class TrackReportsTest : public FlightTest {
     std::ofstream(Path("report.txt"));  // reports go only into a report file the user made
   }
 
-  // Circles of 100 m at 25 m/s drifting in 5 m/s from the west, one fix a second, then a glide
-  // east with fixes 6 s apart.
   void Analyse() {
     owner = std::make_unique<CFlight>();
-    const double omega = 0.25;
-    LONG t = 0;
-    for (; t < kDriftingSeconds; ++t) {
-      const double angle = kHalfPi - omega * static_cast<double>(t);
-      Add(t, 1000 + 100 * std::cos(angle) + 5.0 * static_cast<double>(t), 1000 + 100 * std::sin(angle));
-    }
-    const FGridPoint last = FFixCursor(owner.get(), t).GetGridPoint();
-    for (int i = 1; i <= kSlowGlideFixes; ++i) Add(t - 1 + 6 * i, last.GetX() + 180.0 * i, last.GetY());
-    fixes = kDriftingSeconds + kSlowGlideFixes;
+    fixes = FlyDriftingCircles(*owner);
     track = std::make_unique<FTrackAnalysis>(FFlightRange(1, static_cast<DWORD>(fixes), owner.get()));
     ASSERT_EQ(track->Analyse(10, 35.0, 30.0, 0.25), 1);
   }
-  void Add(LONG seconds, double x, double y) {
-    ASSERT_TRUE(owner->AddFix(MakeGridFix(*owner, 36000 + seconds, x, y)).stored);
-  }
-
   Lines Report() const {
     std::istringstream in(ReadAll(Path("report.txt")));
     Lines lines;
