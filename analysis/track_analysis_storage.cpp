@@ -123,10 +123,13 @@ int EmptyLength(const FBuffer& buffer, const FFieldItem* field) { return buffer.
 
 }  // namespace
 
-// Another file than the one the analysis was saved to or read from holds none of its blocks.
+// Another file than the one the analysis was saved to or read from, or that file made anew,
+// holds none of its blocks: they are all written.
 int FTrackAnalysis::Save(FBinaryFile* file) {
   if (!file) return 0;
-  if (file->GetPath().CompareNoCase(filePath_) != 0) flags_ &= ~(kTrackSaved | kTrackLoaded);
+  if (file->GetPath().CompareNoCase(filePath_) != 0 ||
+      file->FindBlockAt(kAnalysisKind, FBlockDescriptor(kAnalysisDescriptor, kAnalysisName)).PointsNowhere())
+    flags_ &= ~(kTrackSaved | kTrackLoaded);
   if (TestFlags(kTrackSaved | kTrackLoaded, TRUE)) return 1;
   if (!SaveAnalysis(file) || !SaveWindEstimates(file) || !SaveTour(file) || !SaveInterpolations(file)) return 0;
   flags_ |= kTrackSaved;
@@ -370,10 +373,8 @@ int FTrackAnalysis::LoadTour(FBinaryFile* file) {
     return 0;
   }
   if (!tour_.Allocate(kTourRowSize, points.GetCount(), "Tour")) return 0;
-  FDecimalList heights;
-  for (int i = 0; i < altitudes.GetCount(); ++i) heights.Add(altitudes.GetValueAt(i));
   tour_.SetGridPointColumn(kTourPoint, points);
-  tour_.SetDecimalColumn(kTourAltitude, heights);
+  tour_.SetDecimalColumn(kTourAltitude, FDecimalList(altitudes));
   return 1;
 }
 
@@ -386,9 +387,10 @@ int FTrackAnalysis::LoadInterpolations(FBinaryFile* file) {
   // One polyline per fix of the range, its counts adding up to the points.
   LONG sum = 0;
   bool sound = counts.GetCount() == RowsOfRange();
-  for (int i = 0; sound && i < counts.GetCount(); ++i) {
-    sound = counts.GetValueAt(i) >= 1 && counts.GetValueAt(i) <= points.GetCount() - sum;
-    sum += counts.GetValueAt(i);
+  for (POSITION pos = counts.GetHeadPosition(); sound && pos;) {
+    const LONG count = FIntegerList::FromElement(FPointerList::ElementAt(counts.GetNext(pos)));
+    sound = count >= 1 && count <= points.GetCount() - sum;
+    sum += count;
   }
   if (!sound || sum != points.GetCount()) {
     ReportDamagedBlock("TrkAnlys:LoadInpltns:E003", StrTraceInt(points.GetCount()) + " " + StrTraceInt(counts.GetCount()),

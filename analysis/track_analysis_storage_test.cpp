@@ -138,6 +138,13 @@ TEST_F(TrackAnalysisStorageTest, AnAnalysisIsWrittenOncePerFileAndWholeIntoANewO
     file->Close();
   }
   EXPECT_EQ(Size("Day1.fli"), once);
+  // The same file made anew by Save As gets the blocks again.
+  {
+    auto file = Saved("Day1.fli");
+    ASSERT_EQ(analysis->Save(file.get()), 1);
+    file->Close();
+  }
+  EXPECT_EQ(Size("Day1.fli"), once);
   // Saved as another file, the loaded analysis goes whole into it.
   {
     auto file = Saved("Copy.fli");
