@@ -1,6 +1,8 @@
 // The track analysis in the flight file: the four blocks read back as written, are written once
 // per file, go whole into a new file, and damaged blocks are refused with a coded report.
+#include <cctype>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "analysis/drifting_circles_test_support.h"
+#include "analysis/igc_test_fixes.h"
 #include "analysis/track_analysis.h"
 #include "analysis/wind_average.h"
 #include "analysis/wind_estimate.h"
@@ -15,6 +18,7 @@
 #include "messages/test_fuzz.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
+#include "storage/profile_map.h"
 #include "storage/test_files.h"
 
 namespace {
@@ -206,6 +210,79 @@ TEST_F(TrackAnalysisStorageTest, DamagedAnalysisBlocksAreReadOrRefusedWithARepor
     return messages_testing::Verdict(read || !present);
   }, 300);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
+}
+
+// A real flight (the sample IGC file, fixes on a local plane): the analysis read back from its
+// flight file joins every fix once, and the load writes the turn, wind and interpolation
+// reports with the stored figures.
+TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
+  const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
+  if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
+  const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  CFlight flight;
+  for (const IgcFix& fix : fixes) {
+    auto made = MakeFix(flight, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
+    made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
+    flight.AddFix(std::move(made));
+  }
+  flight.AnalyseImport(0);
+  flight.AnalyseThermals();  // runs the track analysis first
+  FTrackAnalysis* analysis = flight.GetTrackAnalysis();
+  ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
+  const std::string path = programFolder.File("Real.fli");
+  ASSERT_TRUE(flight.SaveAs(path.c_str()));
+  {
+    FFlightFile file(&flight);
+    ASSERT_TRUE(file.ReadHeader());
+    ASSERT_EQ(analysis->Save(&file), 1);
+    file.Close();
+  }
+  const std::string report = programFolder.File("report.txt");
+  std::ofstream(programFolder.File("profile.ini"), std::ios::binary)
+      << "[REPORTS]\r\nAnalysis = track,wind,inter\r\n[PATHS]\r\nReport = " << report << "\r\n";
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
+  app.SetProfile(profile);
+  std::ofstream{report};
+  platform::testing::ForgetShownMessageBoxes();
+
+  FTrackAnalysis loaded(flight.GetFlightRange());
+  FFlightFile file(&flight);
+  file.TakePath(path.c_str());
+  ASSERT_TRUE(file.ReadHeader());
+  ASSERT_EQ(loaded.Load(&file), 1);
+  file.Close();
+  EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
+  // Joined in order, the interpolations pass through every fix of the flying range once.
+  const FFlightRange flying = flight.GetFlightRange();
+  const std::vector<FGridPolyline>& lines = loaded.GetInterpolations();
+  ASSERT_EQ(lines.size(), static_cast<size_t>(flying.GetHigh() - flying.GetLow() + 1));
+  FFixCursor fix(&flight, static_cast<LONG>(flying.GetLow()));
+  for (const FGridPolyline& line : lines) {
+    ASSERT_GE(line.GetCount(), 1);
+    EXPECT_NEAR(line.GetAt(0).GetX(), fix.GetGridPoint().GetX(), 1e-6) << fix.GetRecordNumber();
+    EXPECT_NEAR(line.GetAt(0).GetY(), fix.GetGridPoint().GetY(), 1e-6) << fix.GetRecordNumber();
+    fix.Next();
+  }
+  // The same wind everywhere, from the estimates read back.
+  ASSERT_GT(loaded.GetPass2Averages().GetCount(), 0);
+  for (int row = 0; row < loaded.GetAnalysis().GetRowCount(); row += 500)
+    EXPECT_NEAR(loaded.GetWindVector(row)->GetMagnitude(), analysis->GetWindVector(row)->GetMagnitude(), 1e-9) << row;
+  const std::string text = ReadAll(report);
+  for (const char* part : {"Wind Analysis -", "Pass: 1 Averager: 0 Max: 60 Spread:   0.0 Factor:  0.00",
+                           "End of Wind Analysis Report", "Turn Analysis -", "Smoother: 120 Averager: 10",
+                           "End of Turn Analysis Report", "Track Interpolations -", "End of Track Interpolation Report"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The turn report holds one line per row under its heading.
+  const std::string heading = FTrackAnalysis::GetTurnReportHeader().GetString();
+  const size_t at = text.find(heading);
+  ASSERT_NE(at, std::string::npos);
+  size_t rows = 0;
+  for (size_t line = text.find('\n', at) + 1; line < text.size() && std::isdigit(static_cast<unsigned char>(text[line]));
+       line = text.find('\n', line) + 1)
+    ++rows;
+  EXPECT_EQ(rows, lines.size());
 }
 
 }  // namespace
