@@ -27,9 +27,9 @@ class TrackReportsTest : public FlightTest {
  protected:
   std::string Path(const std::string& name) const { return programFolder.File(name); }
 
-  void UseProfile(const std::string& reports) {
+  void UseProfile(const std::string& reports, const std::string& textFile = "0") {
     std::ofstream(Path("profile.ini"), std::ios::binary)
-        << "[REPORTS]\r\nAnalysis = " << reports << "\r\n[PATHS]\r\nReport = " << Path("report.txt") << "\r\n";
+        << "[REPORTS]\r\nAnalysis = " << reports << "\r\nTextFile = " << textFile << "\r\n[PATHS]\r\nReport = " << Path("report.txt") << "\r\n";
     auto profile = std::make_shared<FProfileMap>();
     ASSERT_TRUE(profile->Load(Path("profile.ini").c_str(), FALSE));
     app.SetProfile(profile);
@@ -118,6 +118,18 @@ TEST_F(TrackReportsTest, TheTrackReportShowsEveryColumnOfEveryRow) {
   EXPECT_NE(glide.find(std::string(13, ' ') + " "), std::string::npos) << glide;
   EXPECT_EQ(Words(glide)[2], "6");
   EXPECT_EQ(track->GetCalibration().GetRowCount(), fixes);  // left filled by the report
+}
+
+TEST_F(TrackReportsTest, RowsWrittenOneCallEachMakeTheSameTable) {
+  const std::string heading = FTrackAnalysis::GetTrackReportHeader().GetString();
+  UseProfile("track");
+  Analyse();
+  const Lines once = Table(Report(), heading, "End of Track Analysis Report");
+  UseProfile("track", "1");
+  Analyse();
+  const Lines each = Table(Report(), heading, "End of Track Analysis Report");
+  ASSERT_EQ(static_cast<LONG>(each.size()), fixes);
+  EXPECT_EQ(each, once);
 }
 
 TEST_F(TrackReportsTest, TheInterpolationReportListsUpToFourPointsAndTheLast) {
