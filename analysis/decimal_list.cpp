@@ -18,7 +18,7 @@ FDecimalList::FDecimalList() {
 }
 
 FDecimalList::FDecimalList(const FIntegerList& integers) : FDecimalList() {
-  for (int i = 0; i < integers.GetCount(); ++i) Add(integers.GetValueAt(i));
+  for (POSITION pos = integers.GetHeadPosition(); pos;) Add(FIntegerList::FromElement(ElementAt(integers.GetNext(pos))));
 }
 
 void FDecimalList::Add(double value) {
@@ -30,9 +30,10 @@ void FDecimalList::Add(double value) {
   FPointerList::Add(element);
 }
 
-double FDecimalList::GetValueAt(int index) const {
-  const auto* element = static_cast<const PDecimal*>(GetAtOrNull(index));
-  return element ? element->GetValue() : 0.0;
+double FDecimalList::GetValueAt(int index) const { return FromElement(GetAtOrNull(index)); }
+
+double FDecimalList::FromElement(const FObject* element) {
+  return element ? static_cast<const PDecimal*>(element)->GetValue() : 0.0;
 }
 
 double FDecimalList::RemoveFirst() {

@@ -21,6 +21,8 @@ class FDecimalList : public FPointerList {
   // 0.0 for an empty list or an index outside it.
   double GetFirstValue() const { return GetValueAt(0); }
   double GetValueAt(int index) const;
+  // The value of an element of the list; 0 for none. Walks read so, not by index.
+  static double FromElement(const FObject* element);
   double RemoveFirst();
   // Over the values from the start index on; 0.0 for a start at or past the end (silently)
   // or below 0 (a logic error).

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/engine_noise.h"
+#include "analysis/report_cells.h"
 #include "analysis/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -24,26 +25,17 @@ constexpr char kTimePicture[] = "00:00:00";
 constexpr char kMedianPicture[] = "222220";
 constexpr char kNoisePicture[] = "22220";
 
-CString Cells(const std::vector<CString>& cells) {
-  return FMessage::WithArgumentList(kIdsThirtyCells, cells, 1).GetText();
-}
-
-CString Label(UINT id, const char* sample) {
-  const CString text = FMessage::FromId(id).GetText();
-  return ColStrMakeString(text, CString(sample).GetLength(), '-');
-}
-
 CString TimeText(LONG seconds) { return FTime::FromSeconds(seconds).GetString(kTimePicture); }
 
 }  // namespace
 
 CString FEngineNoise::GetRunHeading() {
-  return Cells({Label(kIdsRange, "000000 000000"), Label(kIdsTime, kTimePicture), Label(kIdsDuration, kTimePicture),
-                Label(kIdsMedian, kMedianPicture)});
+  return TableLine({HeadingCell(kIdsRange, "000000 000000"), HeadingCell(kIdsTime, kTimePicture), HeadingCell(kIdsDuration, kTimePicture),
+                HeadingCell(kIdsMedian, kMedianPicture)});
 }
 
 CString FEngineNoise::GetFixHeading() {
-  return Cells({Label(kIdsFix, kNumberPicture), Label(kIdsTime, kTimePicture), Label(kIdsNoise, kNoisePicture)});
+  return TableLine({HeadingCell(kIdsFix, kNumberPicture), HeadingCell(kIdsTime, kTimePicture), HeadingCell(kIdsNoise, kNoisePicture)});
 }
 
 int FEngineNoise::GetReportWidth() const {
@@ -54,7 +46,7 @@ FStringList FEngineNoise::GetRunLines(int threshold, int leastFixes, int leastSe
   FStringList lines;
   for (const FIndexRange& run : FindRuns(threshold, leastFixes, leastSeconds)) {
     const FFixCursor first(flight_, static_cast<LONG>(run.GetLow()));
-    lines.AddTail(Cells({FormatByPicture(run.GetLow(), kNumberPicture) + " " + FormatByPicture(run.GetHigh(), kNumberPicture),
+    lines.AddTail(TableLine({FormatByPicture(run.GetLow(), kNumberPicture) + " " + FormatByPicture(run.GetHigh(), kNumberPicture),
                          first.GetTime().GetString(kTimePicture), TimeText(GetRunSeconds({run})),
                          FormatByPicture(MedianInRange(run), kMedianPicture)}));
   }
@@ -100,7 +92,7 @@ void FEngineNoise::Report() const {
       const bool inRun = std::any_of(runs_.begin(), runs_.end(), [&](const FIndexRange& run) {
         return run.Contains(static_cast<DWORD>(number));
       });
-      fixes.AddTail(Cells({FormatByPicture(number, kNumberPicture), cursor.GetTime().GetString(kTimePicture),
+      fixes.AddTail(TableLine({FormatByPicture(number, kNumberPicture), cursor.GetTime().GetString(kTimePicture),
                            FormatByPicture(GetValue(number - 1), kNoisePicture) + (inRun ? "*" : "")}));
     }
   }

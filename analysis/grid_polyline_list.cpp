@@ -28,8 +28,8 @@ void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) con
 void FGridPolylineList::Populate(const FGridPolyline& source, const FIntegerList& counts) {
   LONG taken = 0;
   LONG sum = 0;
-  for (int i = 0; i < counts.GetCount(); ++i) {
-    const LONG count = counts.GetValueAt(i);
+  for (POSITION pos = counts.GetHeadPosition(); pos;) {
+    const LONG count = FIntegerList::FromElement(ElementAt(counts.GetNext(pos)));
     sum += count;
     auto* polyline = new FGridPolyline();
     for (LONG k = 0; k < count && taken < source.GetCount(); ++k) polyline->AddPoint(source.GetAt(taken++), FALSE);

@@ -221,7 +221,9 @@ BOOL FStructureArray::SetAllGridPoints(LONG offset, const FGridPoint& point) {
 
 void FStructureArray::SetDecimalColumn(LONG offset, const FDecimalList& values) {
   const LONG rows = GetRowCount();
-  for (LONG row = 0; row < rows; ++row) SetDecimalAt(row, offset, values.GetValueAt(row));
+  POSITION pos = values.GetHeadPosition();
+  for (LONG row = 0; row < rows; ++row)
+    SetDecimalAt(row, offset, pos ? FDecimalList::FromElement(FPointerList::ElementAt(values.GetNext(pos))) : 0.0);
 }
 
 void FStructureArray::SetGridPointColumn(LONG offset, const FGridPolyline& points) {

@@ -70,7 +70,8 @@ FTrackAnalysis::FTrackAnalysis(const FFlightRange& range)
     : range_(range),
       calculation_(StrLoad(kIdsCalculationNoun), kCalculationRowSize),
       analysis_(StrLoad(kIdsAnalysisNoun), kAnalysisRowSize),
-      tour_(StrLoad(kIdsTourNoun), kTourRowSize) {}
+      tour_(StrLoad(kIdsTourNoun), kTourRowSize),
+      calibration_(StrLoad(kIdsCalibrationNoun), kCalibrationRowSize) {}
 
 DWORD FTrackAnalysis::GetFixIndex(LONG row) const {
   return row >= 0 && row < analysis_.GetRowCount() ? static_cast<DWORD>(row) + range_.GetLow() : 0;
@@ -80,18 +81,7 @@ LONG FTrackAnalysis::GetRow(DWORD fixIndex) const {
   return fixIndex < range_.GetLow() || fixIndex > range_.GetHigh() ? -1 : static_cast<LONG>(fixIndex - range_.GetLow());
 }
 
-// Index ranges are 1-based, so offset r is kept as r + 1.
-FVector* FTrackAnalysis::GetWindVector(int rangeOffset) {
-  if (!pass2Averages_.IsEmpty()) return pass2Averages_.GetAverageAt(rangeOffset);
-  if (winds_.empty()) return nullptr;
-  for (WindEntry& entry : winds_)
-    if (rangeOffset >= 0 && entry.offsets.Contains(rangeOffset + 1)) return &entry.wind;
-  return &winds_.back().wind;
-}
-
-void FTrackAnalysis::AddWindVector(const FIndexRange& offsets, const FVector& wind) {
-  winds_.push_back(WindEntry{FIndexRange(offsets.GetLow() + 1, offsets.GetHigh() + 1), wind});
-}
+FVector* FTrackAnalysis::GetWindVector(int rangeOffset) { return pass2Averages_.GetAverageAt(rangeOffset); }
 
 double FTrackAnalysis::GetTurnRate(int rangeOffset) const {
   return rangeOffset >= 0 && rangeOffset < analysis_.GetRowCount() ? analysis_.GetFloat(rangeOffset, kPass2Rate) : 0.0;
@@ -145,6 +135,11 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   SetWindAverages(pass2Estimates_, pass2Averages_);
   SendProgressEnd();
   const int enriched = EnrichTrack();
+  if (FFlagOption("REPORTS,Analysis,0,track").IsSet()) ReportTrackAnalysis(120, averagerPeriod_);
+  if (FFlagOption("REPORTS,Analysis,0,windcalc").IsSet()) ReportWindCalculation();
+  if (FFlagOption("REPORTS,Analysis,0,wind").IsSet())
+    ReportWindAnalysis(averagerPeriod_, pass1Spread_, pass2Spread_, zeroWindFactor_);
+  if (FFlagOption("REPORTS,Analysis,0,inter").IsSet()) ReportInterpolations();
   calculation_.SetRowCount(0);
   pass1Estimates_.RemoveAll();
   pass1Averages_.RemoveAll();

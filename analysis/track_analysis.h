@@ -3,6 +3,7 @@
 // passes, direction classes, smoothing over the averager period, turn centres, the track
 // interpolated about once a second and the 120-second smooth tour. Row r of every per-fix
 // array belongs to fix first + r of the range.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,11 +16,17 @@
 
 class FFixCursor;
 class FGridCircle;
+class FStringList;
+class FBinaryFile;
+class FBuffer;
+class FFieldList;
+class FIntegerList;
 
 // Row sizes of the working "Calculation" array and of the kept "Analysis" and "Tour" arrays.
 inline constexpr LONG kCalculationRowSize = 140;
 inline constexpr LONG kAnalysisRowSize = 20;
 inline constexpr LONG kTourRowSize = 24;
+inline constexpr LONG kCalibrationRowSize = 24;
 
 // Completion flags: tour, pass 1, pass 2 and interpolation; all four make a complete analysis.
 inline constexpr DWORD kTrackTourDone = 0x01;
@@ -74,14 +81,13 @@ class FTrackAnalysis {
   // The fix number of an "Analysis" row, 0 outside; the row of a fix number, -1 outside.
   DWORD GetFixIndex(LONG row) const;
   LONG GetRow(DWORD fixIndex) const;
-  // The pass-2 wind average that applies to the row; without averages the wind entry whose
-  // offsets hold it, else the last entry's; null without either.
+  // The pass-2 wind average that applies to the row; null without averages.
   FVector* GetWindVector(int rangeOffset);
-  void AddWindVector(const FIndexRange& offsets, const FVector& wind);
   // The wind of the passes: pass 1 is emptied at the end of Analyse, pass 2 kept.
   const FWindEstimateList& GetPass1Estimates() const { return pass1Estimates_; }
   const FWindEstimateList& GetPass2Estimates() const { return pass2Estimates_; }
   const FWindAverageList& GetPass2Averages() const { return pass2Averages_; }
+  FWindAverageList& GetPass2Averages() { return pass2Averages_; }
   // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
   double GetTurnAngle(int rangeOffset) const;
@@ -89,15 +95,38 @@ class FTrackAnalysis {
   const FStructureArray& GetCalculation() const { return calculation_; }
   FStructureArray& GetAnalysis() { return analysis_; }
   const FStructureArray& GetAnalysis() const { return analysis_; }
+  FStructureArray& GetTour() { return tour_; }
   const FStructureArray& GetTour() const { return tour_; }
+  const FStructureArray& GetCalibration() const { return calibration_; }
+  // The flight file's four blocks. Save writes all of them unless the analysis was already
+  // saved to or read from this file; Load answers 1 when all four were read.
+  int Save(FBinaryFile* file);
+  int Load(FBinaryFile* file);
+  int GetBufferLength(FBuffer* buffer, const FFieldList* format);
+  int SaveAnalysis(FBinaryFile* file);
+  int SaveWindEstimates(FBinaryFile* file);
+  int SaveTour(FBinaryFile* file);
+  int SaveInterpolations(FBinaryFile* file);
+  int LoadAnalysis(FBinaryFile* file);
+  int LoadWindEstimates(FBinaryFile* file);
+  int LoadTour(FBinaryFile* file);
+  int LoadInterpolations(FBinaryFile* file);
   // One polyline per row: from the row's fix up to one step before the next fix.
   const std::vector<FGridPolyline>& GetInterpolations() const { return interpolations_; }
 
+  // The diagnostic reports, each written to the report file when it exists.
+  void ReportTrackAnalysis(LONG smoother, LONG averagerPeriod);
+  void ReportTurnAnalysis(LONG smoother, LONG averagerPeriod);
+  void ReportWindCalculation();
+  void ReportWindAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  void ReportInterpolations();
+  static CString GetTrackReportHeader();
+  static CString GetTurnReportHeader();
+  static CString GetInterpolationReportHeader();
+  // Ground speed along the tour and airspeed with each pass's averages, for the track report.
+  int PopulateCalibrationArray();
+
  private:
-  struct WindEntry {
-    FIndexRange offsets;
-    FVector wind;
-  };
   struct PassColumns;
 
   // The columns one wind pass reads and writes.
@@ -121,6 +150,17 @@ class FTrackAnalysis {
   void SetTurnCentres();
   void DoInterpolation();
   void SetSmoothTour();
+  void SetTourSpeeds(LONG sincePreviousCol, LONG pointCol, LONG speedCol);
+  void SetArcSpeeds(const FWindAverageList& averages, LONG speedCol);
+  // The rows' report lines through one opening of the report file, with a progress step each.
+  static void WriteReportRows(const FStringList& rows, BOOL oneCallEach);
+  CString GetTrackReportLine(LONG row) const;
+  // The tour and interpolation blocks: a point array (field 3) and an integer list (field 4).
+  static int SavePointsAndList(FBinaryFile* file, LONG descriptorId, const char* name, const FGridPolyline& points,
+                               const FIntegerList& list, const char* pointsSite, const char* listSite);
+  static int LoadPointsAndList(FBinaryFile* file, LONG descriptorId, const char* name, FGridPolyline& points,
+                               FIntegerList& list, const std::array<const char*, 3>& sites);
+  LONG RowsOfRange() const;
   struct RowInterval;
   // Each row's time and the interval from its previous to its next fix.
   std::vector<RowInterval> GetRowIntervals() const;
@@ -136,7 +176,6 @@ class FTrackAnalysis {
 
   FFlightRange range_;
   DWORD flags_ = 0;
-  std::vector<WindEntry> winds_;
   std::vector<FGridPolyline> interpolations_;
   FWindEstimateList pass1Estimates_{this};
   FWindAverageList pass1Averages_;
@@ -145,8 +184,11 @@ class FTrackAnalysis {
   FStructureArray calculation_;
   FStructureArray analysis_;
   FStructureArray tour_;
+  FStructureArray calibration_;
   LONG averagerPeriod_ = -1;
   double pass1Spread_ = 0;
   double pass2Spread_ = 0;
   double zeroWindFactor_ = 0;
+  // The file the analysis was last saved to or read from.
+  CString filePath_;
 };

@@ -134,3 +134,72 @@ TEST_F(TrackAnalysisTest, OneFixAndNoFlightAreHandled) {
 }
 
 }  // namespace
+
+// A figure of eight (a right-hand circle, then a left-hand one touching it), a gentle turn of
+// 8 km radius, and a 2.5 km jump between two fixes: S-curves, straight lines and the far mark.
+class InterpolationCasesTest : public FlightTest {
+ protected:
+  void SetUp() override {
+    FlightTest::SetUp();
+    owner = std::make_unique<CFlight>();
+    LONG t = 0;
+    const double omega = kTwoPi / 30;
+    for (int i = 0; i < 10; ++i, t += 3) Add(t, 1000 + 100 * std::cos(-omega * t), 1000 + 100 * std::sin(-omega * t));
+    // The left-hand circle about (1200, 1000) starts where the right-hand one ends, at (1100, 1000).
+    for (int i = 0; i < 10; ++i, t += 3) {
+      const double angle = kPi + omega * (t - 30);
+      Add(t, 1200 + 100 * std::cos(angle), 1000 + 100 * std::sin(angle));
+    }
+    const FGridPoint end = FFixCursor(owner.get(), 20).GetGridPoint();
+    for (int i = 1; i <= 10; ++i, t += 2) {  // 8 km radius: 300 m every 2 s
+      const double angle = -kHalfPi + 300.0 * i / 8000;
+      Add(t, end.GetX() + 8000 * std::cos(angle), end.GetY() + 8000 + 8000 * std::sin(angle));
+    }
+    const FGridPoint last = FFixCursor(owner.get(), 30).GetGridPoint();
+    Add(t + 60, last.GetX() + 2500, last.GetY());
+    Add(t + 61, last.GetX() + 2525, last.GetY());
+    fixes = 32;
+  }
+  void Add(LONG seconds, double x, double y) {
+    ASSERT_TRUE(owner->AddFix(MakeGridFix(*owner, 36000 + seconds, x, y)).stored);
+  }
+  std::unique_ptr<CFlight> owner;
+  LONG fixes = 0;
+};
+
+TEST_F(InterpolationCasesTest, OppositeTurnsMakeSCurvesAndGentleOrFarPairsAreStraight) {
+  FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(fixes), owner.get()));
+  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  const FStructureArray& rows = analysis.GetAnalysis();
+  const std::vector<FGridPolyline>& lines = analysis.GetInterpolations();
+  ASSERT_EQ(static_cast<LONG>(lines.size()), fixes);
+  int sCurves = 0;
+  for (LONG row = 0; row + 1 < fixes; ++row) {
+    const WORD flags = rows.GetWord(row, kPass1Flags);
+    const LONG gap = FFixCursor(owner.get(), row + 2).SecondsSince(FFixCursor(owner.get(), row + 1));
+    // Every pair keeps its gap's points, the to-fix end left out (one point for a 1 s gap).
+    EXPECT_EQ(lines[static_cast<size_t>(row)].GetCount(), std::max<LONG>(gap, 1)) << row;
+    // It starts at its fix (a curve's first point to within rounding).
+    const FGridPoint fix = FFixCursor(owner.get(), row + 1).GetGridPoint();
+    EXPECT_NEAR(lines[static_cast<size_t>(row)].GetAt(0).GetX(), fix.GetX(), 1e-6) << row;
+    EXPECT_NEAR(lines[static_cast<size_t>(row)].GetAt(0).GetY(), fix.GetY(), 1e-6) << row;
+    if ((flags & kCurveSBend) && !(flags & kCurveStraight)) {
+      ++sCurves;
+      // Opposite classified directions, and the curve stays near both circles.
+      const WORD next = rows.GetWord(row + 1, kPass1Flags);
+      EXPECT_TRUE(((flags & kTurnRight) && (next & kTurnLeft)) || ((flags & kTurnLeft) && (next & kTurnRight))) << row;
+    }
+  }
+  EXPECT_GE(sCurves, 1);
+  // Within the 8 km turn pairs are joined straight, never along their circles (the turn's last
+  // fix, before the jump, turns tightly).
+  for (LONG row = 21; row < 28; ++row) {
+    EXPECT_TRUE(rows.GetWord(row, kPass1Flags) & kCurveStraight) << row;
+    EXPECT_FALSE(rows.GetWord(row, kPass1Flags) & (kCurveArcBlend | kCurveSBend)) << row;
+  }
+  // The 2.5 km jump: straight and marked far; the 1 s pair after it holds its fix alone.
+  EXPECT_EQ(rows.GetWord(29, kPass1Flags) & 0xF000, kCurveFar | kCurveStraight);
+  EXPECT_EQ(lines[30].GetCount(), 1);
+  EXPECT_EQ(rows.GetWord(30, kPass1Flags) & 0xF000, kCurveStraight);
+  EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
+}

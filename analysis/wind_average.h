@@ -18,6 +18,13 @@ class FWindAverage : public FWindVector {
   double GetTotalWeight() const { return totalWeight_; }
   double GetWeightedSpeedSum() const { return weightedSpeedSum_; }
   const FVector& GetVectorSum() const { return vectorSum_; }
+  // The wind average table of the reports; a boundary row of -1 is none.
+  static int GetReportWidth();
+  static void WriteReportHeading();
+  CString GetReportLine(LONG boundary) const;
+  int GetHeadingWidth() const override { return GetReportWidth(); }
+  void TraceHeading(INT_PTR) override { WriteReportHeading(); }
+  void Trace(int width, INT_PTR boundary) override;
 
  private:
   FVector vectorSum_;

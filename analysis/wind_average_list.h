@@ -19,6 +19,9 @@ class FWindAverageList : public FObjectList {
   FWindAverage* GetAverageAtIndex(int index) const;
   const FIntegerList& GetBoundaries() const { return boundaries_; }
   int RemoveAll() override;
+  // The count, heading and one line per average with the boundary after it; 0.
+  int WriteReport(int width);
+  int GetReportWidth() const;
 
  private:
   FIntegerList boundaries_;

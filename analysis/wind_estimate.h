@@ -54,6 +54,13 @@ class FWindEstimate : public FWindVector {
   // while it holds memory; else the duration stays.
   void ComputeDuration();
   void WriteCalculationLines() const;
+  // The wind estimate table of the reports: its heading's length, heading and this line.
+  static int GetReportWidth();
+  static void WriteReportHeading();
+  CString GetReportLine() const;
+  int GetHeadingWidth() const override { return GetReportWidth(); }
+  void TraceHeading(INT_PTR) override { WriteReportHeading(); }
+  void Trace(int width, INT_PTR value) override;
 
   int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
   int AssignTo(FBuffer* buffer, const FFieldList* format) override;
@@ -90,3 +97,8 @@ class FWindEstimate : public FWindVector {
   FIntegerRange circleRange_;
   FStringList calculationLines_;
 };
+
+// The heading lines of the wind estimate, wind average and radius-search tables.
+CString MakeWindEstimateHeading();
+CString MakeWindAverageHeading();
+CString MakeWindCalculationHeading();

@@ -29,6 +29,13 @@ class FWindEstimateList : public FObjectList {
   // The weighted standard deviation of the speeds about the average's, in the "Wind" unit.
   double GetSpeedDeviation() const;
 
+  // The summary, heading and one line per estimate; 0.
+  int WriteReport(int width);
+  int GetReportWidth() const;
+  // The radius-search lines of every estimate under their heading; nothing for an empty list.
+  int GetCalculationReportWidth() const;
+  int WriteCalculationReport(int width) const;
+
  private:
   template <typename Visit>
   void ForEach(Visit visit) const;

@@ -5,14 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "analysis/track_analysis.h"
 #include "app/oro_application.h"
+#include "app/skorvelan_dictionary.h"
+#include "flight/flight_file.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
+#include "platform/testing/headless_application.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -53,6 +58,46 @@ void BM_TrackAnalysis(benchmark::State& state) {
   state.SetLabel("36,000 fixes; one step of the post-import chain (whole chain: target 1.0 s)");
 }
 
+// Writing the four analysis blocks into a freshly saved flight file and reading them back.
+void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
+  platform::testing::EnsureHeadlessApplication();
+  platform::testing::InstallModalScript();  // Save As tells the user; nobody is there to answer
+  platform::testing::TemporaryProgramFolder programFolder;
+  std::ofstream(programFolder.File("profile.ini"));
+  ROroApplication app("Skorvelan");
+  app.OnInit("", nullptr);
+  app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return 1; });
+  CFlight flight;
+  if (!AddCirclingFlight(flight)) state.SkipWithError("fix refused");
+  FTrackAnalysis analysis(FFlightRange(1, kFixes, &flight));
+  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  const std::string path = programFolder.File("long.fli");
+  double growth = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!flight.SaveAs(path.c_str())) state.SkipWithError("save as failed");
+    const auto before = std::filesystem::file_size(path);
+    FTrackAnalysis fresh(FFlightRange(1, kFixes, &flight));
+    state.ResumeTiming();
+    {
+      FFlightFile file(&flight);
+      if (!file.ReadHeader() || !analysis.Save(&file)) state.SkipWithError("save failed");
+      file.Close();
+    }
+    FFlightFile file(&flight);
+    file.TakePath(path.c_str());
+    if (!file.ReadHeader() || !fresh.Load(&file)) state.SkipWithError("load failed");
+    file.Close();
+    state.PauseTiming();
+    growth = static_cast<double>(std::filesystem::file_size(path) - before) / 1e6;
+    state.ResumeTiming();
+  }
+  state.counters["file_growth_MB"] = growth;
+  state.SetLabel("36,000 fixes; target 150 ms, file growing by at most 2 MB");
+}
+
 }  // namespace
 
 BENCHMARK(BM_TrackAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackAnalysisSaveAndLoad)->Unit(benchmark::kMillisecond);

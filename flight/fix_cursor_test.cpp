@@ -4,6 +4,8 @@
 
 #include "analysis/flight_summary.h"
 #include "analysis/track_analysis.h"
+#include "analysis/wind_average.h"
+#include "analysis/wind_average_list.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
@@ -92,11 +94,17 @@ TEST_F(FlightTest, RangeOffsetsAndAnalysisValuesNeedTheFlyingRangeAndAnAnalysis)
   EXPECT_EQ(FFixCursor(&flight, 9).GetCalculationValue(16), 0);
   EXPECT_NE(BoxText(0).find("'StrctArry:GetFlot:E001'"), std::string::npos) << BoxText(0);
 
-  track->AddWindVector(FIndexRange(0, 2), FVector(5, 1));
-  track->AddWindVector(FIndexRange(3, 4), FVector(7, 1));
-  EXPECT_DOUBLE_EQ(FFixCursor(&flight, 4).GetWindVector()->GetMagnitude(), 5);
+  // The wind of a fix is the pass-2 average whose rows hold the fix's row: rows 0-2 and 3-4,
+  // the boundary halfway between their centre rows 1 and 3; past the last boundary the last.
+  for (const auto& [rows, speed] : {std::pair{FIntegerRange(0, 2), 5.0}, std::pair{FIntegerRange(3, 4), 7.0}}) {
+    auto* average = new FWindAverage(track);
+    average->SetRowRange(rows);
+    ASSERT_TRUE(average->AddVector(FVector(speed, 1), 1.0));
+    track->GetPass2Averages().Add(average);
+  }
+  EXPECT_DOUBLE_EQ(FFixCursor(&flight, 5).GetWindVector()->GetMagnitude(), 5);
   EXPECT_DOUBLE_EQ(FFixCursor(&flight, 6).GetWindVector()->GetMagnitude(), 7);
-  EXPECT_DOUBLE_EQ(FFixCursor(&flight, 9).GetWindVector()->GetMagnitude(), 7);  // else the last
+  EXPECT_DOUBLE_EQ(FFixCursor(&flight, 8).GetWindVector()->GetMagnitude(), 7);
 }
 
 // Three blocks of fixes far apart: x 0..169, 10000..10169 and 20000..20169, y 0.
