@@ -4,6 +4,10 @@
 #include <new>
 #include <set>
 
+#include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_path.h"
+#include "airspace/airspace_segment.h"
+#include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
@@ -14,7 +18,11 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
+#include "geo/grid_line.h"
+#include "geo/grid_polyline.h"
+#include "geo/grid_rect.h"
 #include "geo/projection.h"
 #include "map/layer_file.h"
 #include "map/string_ids.h"
@@ -23,9 +31,19 @@
 #include "messages/str_build.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
+#include "storage/value_kinds.h"
 #include "waypoints/string_ids.h"
 
 namespace {
+
+constexpr const char* kDesignatorWords = "ATZ,MATZ,CTLZ,CTR,MCTR,SCTR,CTA,LCTA,SCTA,TCA,MTCA,SRA,TMA,MTMA,LTA,TMZ,TRA";
+constexpr const char* kZoneWords =
+    "ATZ,MATZ,CTLZ,CTR,MCTR,SCTR,CTA,LCTA,SCTA,TCA,MTCA,SRA,TMA,MTMA,LTA,TMZ,TRA,PROHIBITED,RESTRICTED,DANGER,ROUTE,"
+    "PJZ,Area,Freefall,Drop,Zone";
+constexpr const char* kCompassWords = "North,East,South,West,Middle,NOR,NORDEN,OST,OSTEN,S\xC3\x9C" "D,SUED,S\xC3\x9C" "DEN,SUEDEN,WESTEN";
+
+// Outlines are compared as chords this close to their curves.
+constexpr double kOutlineDeviation = 1.0;
 
 const FChart* CurrentChart() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -45,12 +63,118 @@ CString CurrentChartName() {
 
 }  // namespace
 
-FAirspace::FAirspace(const CString& path) : FDrawings(CurrentProjection(), CString()) {
+FAirspace::FAirspace(const CString& path)
+    : FDrawings(CurrentProjection(), CString()),
+      levelQualifiers_(new (std::nothrow) FLevelQualifiers),
+      types_(new (std::nothrow) FAirspaceTypes),
+      classes_(new (std::nothrow) FAirspaceClasses),
+      designatorWords_(FStringList::SplitAtChar(kDesignatorWords, ',', FALSE)),
+      zoneWords_(FStringList::SplitAtChar(kZoneWords, ',', FALSE)),
+      compassWords_(FStringList::SplitAtChar(kCompassWords, ',', FALSE)) {
+  drpTypes_.AddCopiesOf(FAirspaceDRPTypes());
   SetFilePath(path);
   SetPathName(path);
 }
 
-FAirspace::~FAirspace() = default;
+FAirspace::~FAirspace() {
+  // The entities ask their airspace while they go.
+  ClearAll(FALSE);
+}
+
+FAirspace* FAirspace::GetChartAirspace() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartAirspace() : nullptr;
+}
+
+FAirspace* FAirspace::Of(const FDrawingEntity* entity) {
+  if (entity) {
+    if (auto* own = dynamic_cast<FAirspace*>(entity->GetContainer())) return own;
+  }
+  return GetChartAirspace();
+}
+
+const FItemList& FAirspace::GetAirspaceTypes() const { return types_ ? *types_ : empty_; }
+const FItemList& FAirspace::GetAirspaceClasses() const { return classes_ ? *classes_ : empty_; }
+const FItemList& FAirspace::GetLevelQualifiers() const { return levelQualifiers_ ? *levelQualifiers_ : empty_; }
+
+BOOL FAirspace::IsShown(const FDrawingEntity* entity) const {
+  return entity && shown_.Contains(reinterpret_cast<DWORD_PTR>(entity));
+}
+
+BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
+  const FEntityOblist& entities = GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    const FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
+    FGridRect near = entity->GetBounds();
+    near.Inflate(distance, distance);
+    if (!near.Contains(point)) continue;
+    FGridPolyline outline;
+    entity->ToPolyline(outline, kOutlineDeviation);
+    for (int i = 1; i < outline.GetCount(); ++i) {
+      if (FGridLine(outline.GetAt(i - 1), outline.GetAt(i)).DistanceToPoint(point, TRUE) <= distance) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL FAirspace::ZoneOfTypeContains(DWORD type, const FGridPoint& point) const {
+  FPointerList zones;
+  CollectByKind(zones, airspace_kinds::kZone, 0, 0);
+  for (POSITION pos = zones.GetHeadPosition(); pos;) {
+    const auto* zone = dynamic_cast<const FAirspaceEntity*>(static_cast<FObject*>(zones.GetNext(pos)));
+    if (zone && zone->HasType(type) && zone->ContainsPoint(point)) return TRUE;
+  }
+  return FALSE;
+}
+
+void FAirspace::BuildFormats() {
+  GetFormats().RemoveAll();
+  auto level = std::unique_ptr<FFieldList>(new (std::nothrow) FFieldList(kLevelFormat));
+  if (!level) {
+    ReportMemory("Air:BldFmts:E001", kLevelFormat);
+    return;
+  }
+  level->Append(FFieldItem(3, "value", kKindDword, 0));
+  level->Append(FFieldItem(4, "type", kKindInt, 0));
+  GetFormats().AddAndRelease(level);
+  auto attributes = std::unique_ptr<FFieldList>(new (std::nothrow) FFieldList(kAttributesFormat));
+  if (!attributes) {
+    ReportMemory("Air:BldFmts:E002", kAttributesFormat);
+    return;
+  }
+  attributes->Append(FFieldItem(3, "state", kKindInt, 0));
+  attributes->Append(FFieldItem(4, "ID", kKindString, 0));
+  attributes->Append(FFieldItem(5, "title", kKindString, 0));
+  attributes->Append(FFieldItem(6, "label", kKindString, 0));
+  attributes->Append(FFieldItem(7, "notes", kKindStringList, 0));
+  attributes->Append(FFieldItem(8, "type", kKindInt, 0));
+  attributes->Append(FFieldItem(9, "class", kKindInt, 0));
+  attributes->Append(FFieldItem::OfStructure(10, "base", kLevelFormat));
+  attributes->Append(FFieldItem::OfStructure(11, "top", kLevelFormat));
+  GetFormats().AddAndRelease(attributes);
+}
+
+const FFieldList* FAirspace::FindFormat(const CString& name, BOOL reading) {
+  if (const FFieldList* format = GetFormats().Find(name)) return format;
+  if (!reading || !GetFormats().IsEmpty()) return nullptr;
+  if (builtFormats_.IsEmpty()) {
+    // Built into the own list and moved aside, so the list stays as the file left it.
+    BuildFormats();
+    builtFormats_.TakeAll(GetFormats());
+  }
+  return builtFormats_.Find(name);
+}
+
+FDrawingEntity* FAirspace::CreateEntityFromBlock(const BYTE* record, FDrawingEntity* parent) {
+  if (!record) return nullptr;
+  FAirspace* container = parent ? nullptr : this;
+  switch (FDrawingEntity::KindOfRecord(record)) {
+    case airspace_kinds::kZone: return new (std::nothrow) FAirspaceZone(record, parent, container);
+    case airspace_kinds::kPath: return new (std::nothrow) FAirspacePath(record, parent, container);
+    case airspace_kinds::kSegment: return new (std::nothrow) FAirspaceSegment(record, parent, container);
+    default: return nullptr;
+  }
+}
 
 int FAirspace::Reload(BOOL notify) {
   ClearAll(FALSE);
@@ -178,11 +302,18 @@ void FAirspace::PrepareForFlight(CFlight* flight) {
   }
   const FFlightFix takeOff = flight->GetRangeStartFix();
   if (takeOff.IsTimeUndefined()) return;
-  takeOffAltitude_ = static_cast<LONG>(std::lround(takeOff.GetAltitude(0)));
-  correctedTakeOffAltitude_ = static_cast<LONG>(std::lround(takeOff.GetAltitude(kAltitudeWithOffset)));
+  SetAltitudeOffsets(RoundToNearestInt(takeOff.GetAltitude(0)),
+                     RoundToNearestInt(takeOff.GetAltitude(kAltitudeWithOffset)));
 }
 
-void FAirspace::ClearAltitudeOffsets() {
-  takeOffAltitude_ = kUnsetAltitude;
-  correctedTakeOffAltitude_ = kUnsetAltitude;
+void FAirspace::ClearAltitudeOffsets() { SetAltitudeOffsets(kUnsetAltitude, kUnsetAltitude); }
+
+void FAirspace::SetAltitudeOffsets(LONG raw, LONG corrected) {
+  takeOffAltitude_ = raw;
+  correctedTakeOffAltitude_ = corrected;
+  const FEntityOblist& entities = GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    if (auto* entity = dynamic_cast<FAirspaceEntity*>(FEntityList::EntityAt(entities.GetNext(pos))))
+      entity->SetAltitudeOffset(raw, corrected);
+  }
 }

@@ -1,11 +1,19 @@
 #pragma once
 // FAirspace: the airspace of a chart, kept in a map-layer file named by the chart's
-// "AirspaceLayer". So far its file handling and the flight correction it holds for its levels;
-// the zones, paths and waypoints it is made of come with the airspace entities.
+// "AirspaceLayer": its entities, the vocabularies its entities and levels read and write
+// through, its own record formats, its file handling and the flight correction of its levels.
+#include <memory>
+
 #include "drawing/drawings.h"
+#include "foundation/item_list.h"
+#include "foundation/void_hash.h"
 
 class CFlight;
+class FAirspaceClasses;
+class FAirspaceTypes;
+class FFieldList;
 class FLayerFile;
+class FLevelQualifiers;
 
 class FAirspace : public FDrawings {
  public:
@@ -17,6 +25,9 @@ class FAirspace : public FDrawings {
   static constexpr LPARAM kHintReloaded = 5;
   static constexpr UINT kLayerNameId = 9350;
   static constexpr LPARAM kHintReverted = 36;
+  // The own record formats.
+  static constexpr const char* kLevelFormat = "level";
+  static constexpr const char* kAttributesFormat = "entity attributes";
   // An altitude the correction does not know.
   static constexpr LONG kUnsetAltitude = static_cast<LONG>(0x80000000u);
 
@@ -25,6 +36,36 @@ class FAirspace : public FDrawings {
   ~FAirspace() override;
 
   CString GetTypeWord() const override { return "airspace"; }
+  // Zones, paths and segments; null for any other kind.
+  FDrawingEntity* CreateEntityFromBlock(const BYTE* record, FDrawingEntity* parent) override;
+
+  // The current document's chart airspace; null without one.
+  static FAirspace* GetChartAirspace();
+  // The airspace the entity belongs to, else the chart airspace.
+  static FAirspace* Of(const FDrawingEntity* entity);
+
+  // The vocabularies (an empty list where a set could not be made).
+  const FItemList& GetAirspaceTypes() const;
+  const FItemList& GetAirspaceClasses() const;
+  const FItemList& GetLevelQualifiers() const;
+  const FItemList& GetDRPTypes() const { return drpTypes_; }
+  const FStringList& GetDesignatorWords() const { return designatorWords_; }
+  const FStringList& GetZoneWords() const { return zoneWords_; }
+  const FStringList& GetCompassWords() const { return compassWords_; }
+  // Entities shown although their visible flag is clear (those of visible NOTAMs).
+  FVoidHash& GetShownSet() { return shown_; }
+  BOOL IsShown(const FDrawingEntity* entity) const;
+
+  // Some top-level entity's outline passes within the distance of the point.
+  BOOL HasOutlineNear(const FGridPoint& point, double distance) const;
+  // Some zone, at any depth, of the effective type holds the point.
+  BOOL ZoneOfTypeContains(DWORD type, const FGridPoint& point) const;
+
+  // The own record formats "level" and "entity attributes", made afresh.
+  void BuildFormats();
+  // The format of that name in the airspace's list; for reading, when the list is empty (a file
+  // that stores no formats), the own built one.
+  const FFieldList* FindFormat(const CString& name, BOOL reading);
 
   // Empties the airspace and loads it from its path (notify: the views are told first). An
   // empty path is W0721 and success; a file of another projection is W0431. 1 or 0.
@@ -52,9 +93,21 @@ class FAirspace : public FDrawings {
 
  private:
   BOOL ReloadEntities(FLayerFile& file);
+  void SetAltitudeOffsets(LONG raw, LONG corrected);
 
   BOOL currentDefinitions_ = 0;
   DWORD changed_ = 0;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
+  std::unique_ptr<FLevelQualifiers> levelQualifiers_;
+  std::unique_ptr<FAirspaceTypes> types_;
+  std::unique_ptr<FAirspaceClasses> classes_;
+  FItemList drpTypes_;
+  FStringList designatorWords_;
+  FStringList zoneWords_;
+  FStringList compassWords_;
+  FVoidHash shown_;
+  FItemList empty_;
+  // Built when the file brought no formats of its own.
+  FFormatOblist builtFormats_;
 };
