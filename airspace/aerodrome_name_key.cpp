@@ -48,6 +48,13 @@ void FAerodromeNameKey::Normalise() {
   if (!words_.IsEmpty() && airspace->GetDesignatorWords().Contains(words_.GetTail(), TRUE)) words_.PopTail();
   static const FDefinitionList abbreviations = FDefinitionList::FDefinitionListFromText(kAbbreviations, 0);
   words_.ReplaceByDefinitionTexts(abbreviations, 0, FALSE);
-  words_.KeepAlphanumeric();
+  // An expansion of two words ("danger area") keeps its blank, as the same words elsewhere do.
+  FStringList kept;
+  for (POSITION pos = words_.GetHeadPosition(); pos;) {
+    FStringList parts = FStringList::SplitAtChar(words_.GetNext(pos), ' ', FALSE);
+    parts.KeepAlphanumeric();
+    if (!parts.IsEmpty()) kept.AddTail(parts.JoinWith(" "));
+  }
+  words_ = kept;
   key_ = StrLower(words_.JoinWith(" "));
 }

@@ -56,7 +56,7 @@ FAirspaceDistance::FAirspaceDistance(const CString& text) {
 CString FAirspaceDistance::Format() const {
   const double halves = RoundToNearestInt(value_ / kHalfNauticalMile);
   if (std::fabs(value_ - halves * kHalfNauticalMile) < kTolerance)
-    return FormatByPicture(value_ / kNauticalMile, "9999990.9") + ",NM";
+    return FormatByPicture(value_ / kNauticalMile, "9999990.0") + ",NM";
   const double feet = RoundToNearestInt(value_ * FAirspaceLevel::kFeetPerMetre);
   if (std::fabs(value_ - feet / FAirspaceLevel::kFeetPerMetre) < kTolerance)
     return FormatByPicture(feet, "9999999990") + ",FT";
