@@ -14,12 +14,16 @@
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
+#include "drawing/command_cursor.h"
+#include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
+#include "geo/grid_arc.h"
+#include "geo/grid_circle.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
@@ -44,6 +48,28 @@ constexpr const char* kCompassWords = "North,East,South,West,Middle,NOR,NORDEN,O
 
 // Outlines are compared as chords this close to their curves.
 constexpr double kOutlineDeviation = 1.0;
+
+// Lines and arcs (as chords) within the distance, or a circle's rim.
+BOOL OutlinePassesNear(const FDrawingEntity& entity, const FGridPoint& point, double distance) {
+  FCommandCursor cursor(&entity.GetCommands());
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    if (IsLineCommandType(type)) {
+      if (cursor.GetCurrentLine().IsNearPoint(point, TRUE, distance)) return TRUE;
+    } else if (IsArcCommandType(type)) {
+      FGridPolyline chords;
+      cursor.GetCurrentArc().GetPolyline(chords, kOutlineDeviation, TRUE);
+      for (int i = 1; i < chords.GetCount(); ++i) {
+        if (FGridLine(chords.GetAt(i - 1), chords.GetAt(i)).IsNearPoint(point, TRUE, distance)) return TRUE;
+      }
+    } else if (type == kDrawCircle) {
+      const FGridCircle circle = cursor.GetCurrentCircle();
+      if (std::fabs(std::sqrt(point.DistanceSquaredTo(circle.GetCentre())) - circle.GetRadius()) <= distance)
+        return TRUE;
+    }
+  }
+  return FALSE;
+}
 
 const FChart* CurrentChart() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -107,12 +133,7 @@ BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
     const FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
     FGridRect near = entity->GetBounds();
     near.Inflate(distance, distance);
-    if (!near.Contains(point)) continue;
-    FGridPolyline outline;
-    entity->ToPolyline(outline, kOutlineDeviation);
-    for (int i = 1; i < outline.GetCount(); ++i) {
-      if (FGridLine(outline.GetAt(i - 1), outline.GetAt(i)).DistanceToPoint(point, TRUE) <= distance) return TRUE;
-    }
+    if (near.Contains(point) && OutlinePassesNear(*entity, point, distance)) return TRUE;
   }
   return FALSE;
 }

@@ -175,4 +175,5 @@ void FAirspaceSegment::CheckCover(BOOL& above, BOOL& below, const FGridLine& lin
 void FAirspaceSegment::MakeIdentifier() {
   if (GetName().IsEmpty()) SetName(GetTitle());
   if (GetName().IsEmpty()) SetName(MakeNumberedName(kSegmentPattern));
+  NameLines();
 }
