@@ -233,7 +233,8 @@ int FAirspace::Reload(BOOL notify) {
   if (FApplication* app = GetApplication())
     app->WriteLog(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsAirspaceWord), path).GetText(), 0, FALSE);
   changed_ = 0;
-  PrepareForFlight(nullptr);
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
   return 1;
 }
 

@@ -22,6 +22,8 @@ constexpr char kZonePattern[] = "ZN0000";
 constexpr double kOutlineDeviation = 1.0;
 // Two sides run along each other within this angle.
 constexpr double kAlongRouteAngle = 0.1;
+// A side this near a point is the side at the point.
+constexpr double kNearSide = 250;
 
 BOOL Overlap(const FAirspaceEntity& zone, const FAirspaceEntity& other) {
   return !zone.GetEffectiveBase().IsHigherOrEqual(other.GetEffectiveTop()) &&
@@ -67,6 +69,19 @@ void FAirspaceZone::ReplaceOutline(const FGridPolygon& polygon) {
   AddPolygon(FGridPolyline(polygon, CString()));
   while (!labels.IsEmpty()) AddCommand(static_cast<FCommand*>(labels.PopHead()));
   RecomputeGeometry();
+}
+
+FGridPolyline FAirspaceZone::GetOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const {
+  FGridPolyline sides;
+  if (GetEffectiveBase().IsLowerThan(level)) return sides;
+  const FGridPolygon outline = GetOutlinePolygon();
+  const int count = outline.GetCount();
+  for (int i = 0; i < count; ++i) {
+    if (!FGridLine(outline.GetAtWrapped(i), outline.GetAtWrapped(i + 1)).IsNearPoint(point, TRUE, kNearSide)) continue;
+    for (int k = i - 1; k <= i + 2; ++k) sides.AddPoint(outline.GetAtWrapped(k), FALSE);
+    break;
+  }
+  return sides;
 }
 
 int FAirspaceZone::CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const {

@@ -35,6 +35,9 @@ class FAirspaceZone : public FAirspaceEntity {
   FGridPolygon GetOutlinePolygon() const;
   void ReplaceOutline(const FGridPolygon& polygon);
 
+  // The outline's side within 250 m of the point with the sides before and after it; empty
+  // when none is near or the zone's base lies below the level.
+  FGridPolyline GetOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const override;
   int CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const override;
   void CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const override;
   void CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) override;

@@ -237,6 +237,21 @@ TEST_F(AirspaceZoneTest, ACoveringZoneSetsTheFlagsItsLevelsCover) {
   EXPECT_FALSE(above || below);
 }
 
+TEST_F(AirspaceZoneTest, ALineAlongARouteZoneSideLiesAlongTheRoute) {
+  FAirspaceZone* route = Add(MakeSquareZone(nullptr, "ROUTE PIECE", airspace_types::kRoute, "3500,ALT", "65,FL", 0, 0, 10000));
+  FAirspaceZone* other = Add(MakeSquareZone(nullptr, "OTHER", airspace_types::kCta, "SFC", "3000,ALT", 0, 0, 20000));
+  const FGridPolyline sides = route->GetOutlineAt(FGridPoint(5000, 100), other->GetEffectiveTop());
+  ASSERT_EQ(sides.GetCount(), 4);
+  ExpectNear(sides.GetAt(1), 0, 0);
+  ExpectNear(sides.GetAt(2), 10000, 0);
+  EXPECT_EQ(route->GetOutlineAt(FGridPoint(5000, 5000), other->GetEffectiveTop()).GetCount(), 0);  // no side near
+  EXPECT_EQ(route->GetOutlineAt(FGridPoint(5000, 100), FAirspaceLevel("65,FL", 0)).GetCount(), 0);  // base below
+
+  EXPECT_TRUE(route->LiesAlongRoute(FGridLine(FGridPoint(2000, 50), FGridPoint(8000, 150)), other));
+  EXPECT_FALSE(route->LiesAlongRoute(FGridLine(FGridPoint(5000, -2000), FGridPoint(5000, 2000)), other));
+  EXPECT_FALSE(other->LiesAlongRoute(FGridLine(FGridPoint(2000, 0), FGridPoint(8000, 0)), route));
+}
+
 // A straight segment along x with half-widths of 1000 m, its edges and end lines set.
 std::unique_ptr<FAirspaceSegment> MakeSegment(FAirspaceEntity* owner, const CString& title, double x0, double x1,
                                               double left) {
