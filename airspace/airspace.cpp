@@ -4,6 +4,7 @@
 #include <new>
 #include <set>
 
+#include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
@@ -139,11 +140,9 @@ BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
 }
 
 BOOL FAirspace::ZoneOfTypeContains(DWORD type, const FGridPoint& point) const {
-  FPointerList zones;
-  CollectByKind(zones, airspace_kinds::kZone, 0, 0);
-  for (POSITION pos = zones.GetHeadPosition(); pos;) {
-    const auto* zone = dynamic_cast<const FAirspaceEntity*>(static_cast<FObject*>(zones.GetNext(pos)));
-    if (zone && zone->HasType(type) && zone->ContainsPoint(point)) return TRUE;
+  FAirspaceCursor cursor(GetEntities());
+  while (cursor.NextOfKind(airspace_kinds::kZone)) {
+    if (cursor.CurrentHasType(type) && cursor.GetCurrentEntity()->ContainsPoint(point)) return TRUE;
   }
   return FALSE;
 }

@@ -2,14 +2,23 @@
 // FAirspace: the airspace of a chart, kept in a map-layer file named by the chart's
 // "AirspaceLayer": its entities, the vocabularies its entities and levels read and write
 // through, its own record formats, its file handling and the flight correction of its levels.
+#include <functional>
 #include <memory>
 
 #include "drawing/drawings.h"
 #include "foundation/item_list.h"
+#include "foundation/pointer_map.h"
 #include "foundation/void_hash.h"
 
 class CFlight;
 class FAirspaceClasses;
+class FAirspaceEntity;
+class FAirspaceLevel;
+class FDWORDList;
+class FGridLine;
+class FGridPolyline;
+class FGridpointList;
+class FImportStatus;
 class FAirspaceTypes;
 class FFieldList;
 class FLayerFile;
@@ -56,9 +65,61 @@ class FAirspace : public FDrawings {
   FVoidHash& GetShownSet() { return shown_; }
   BOOL IsShown(const FDrawingEntity* entity) const;
 
+  // Changes. The entity replaces the top-level one of the same identifier (deleted; counted as
+  // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes.
+  void AddEntity(FAirspaceEntity* entity, FImportStatus& status);
+  // Into the chart airspace; without one the entity is deleted.
+  static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
+  // The views drop their features first (hint 5); then the entity goes wherever it is, the
+  // indexes are rebuilt and the levels prepared for the current flight. 1 when found.
+  int DeleteEntity(FDrawingEntity* entity);
+  // The first zone up the owner chain.
+  int DeleteZoneOf(FDrawingEntity* entity);
+  // The controlled zones, the title and key maps, the hierarchy and the location map afresh.
+  void Rebuild();
+  void BuildHierarchy();
+
+  // Lookups among the top-level airspace entities unless a map is named.
+  FAirspaceEntity* FindAirspaceEntity(const FDrawingEntity* entity) const;
+  FAirspaceEntity* FindAerodrome(const CString& name) const;
+  FAirspaceEntity* FindLocation(const CString& name) const;
+  FAirspaceEntity* FindTemporary(const CString& name) const;
+  // 1 for a word not stored.
+  DWORD GetAerodromeToken(const CString& word) const;
+  // Of the temporary map (306) or the traffic key map (9384); 0 for other ids.
+  int GetMaxKeyWords(UINT stringId) const;
+  FAirspaceEntity* FindEntityByLabel(const CString& text) const;
+  FAirspaceEntity* FindEntityByKindAndName(DWORD type, const CString& text) const;
+  int CollectEntitiesByName(FPointerList& list, const FDWORDList& types, const CString& text) const;
+  FAirspaceEntity* FindEntityByNameWord(const CString& word) const;
+  FStringList ListLastTitleWords(DWORD type) const;
+  // An undefined or empty area takes every entity of the type.
+  void CollectEntitiesOfType(FPointerList& list, DWORD type, BOOL clear, const FGridRect& area) const;
+  void ListAerodromesByName(FPointerList& list, BOOL clear) const;
+  void ListLocationsByName(FPointerList& list, BOOL clear) const;
+  // The first controlled zone's outline side at the point.
+  FGridPolyline FindOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const;
+
+  // Requests passed to the controlled zones and paths, or to every airspace entity.
+  void CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const;
+  void CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) const;
+  void CollectZones(FPointerList& list) const;
+  // 1 when both flags end set; 0 at once for no zone.
+  int CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const;
+  void CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const;
+
+  const FPointerList& GetControlledZones() const { return controlled_; }
+  const FEntityOblist& GetHierarchy() const { return hierarchy_; }
+  FPointerMap& GetAerodromeMap() { return aerodromes_; }
+  FPointerMap& GetWaypointMap() { return waypoints_; }
+  FPointerMap& GetIdentifierMap() { return identifiers_; }
+  const FDWORDMap& GetTrafficKeyMap() const { return trafficKeys_; }
+  FDWORDMap& GetAerodromeTokenMap() { return aerodromeTokens_; }
+  FStringList& GetSourceNotes() { return sourceNotes_; }
+
   // Some top-level entity's outline passes within the distance of the point.
   BOOL HasOutlineNear(const FGridPoint& point, double distance) const;
-  // Some zone, at any depth, of the effective type holds the point.
+  // Some top-level zone of the effective type holds the point.
   BOOL ZoneOfTypeContains(DWORD type, const FGridPoint& point) const;
 
   // The own record formats "level" and "entity attributes", made afresh.
@@ -93,6 +154,8 @@ class FAirspace : public FDrawings {
 
  private:
   BOOL ReloadEntities(FLayerFile& file);
+  void RebuildIndexes();
+  void ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const;
   void SetAltitudeOffsets(LONG raw, LONG corrected);
 
   BOOL currentDefinitions_ = 0;
@@ -107,6 +170,16 @@ class FAirspace : public FDrawings {
   FStringList zoneWords_;
   FStringList compassWords_;
   FVoidHash shown_;
+  FStringList sourceNotes_;
+  FPointerMap identifiers_;
+  FPointerList controlled_;
+  FEntityOblist hierarchy_;
+  FPointerMap aerodromes_;
+  FPointerMap waypoints_;
+  FPointerMap locations_;
+  FPointerMap temporaries_;
+  FDWORDMap trafficKeys_{1};
+  FDWORDMap aerodromeTokens_{1};
   FItemList empty_;
   // Built when the file brought no formats of its own.
   FFormatOblist builtFormats_;
