@@ -68,26 +68,28 @@ TEST(AirspaceGeoPoint, ReadsFixedDegreesMinutesSeconds) {
   EXPECT_NEAR(point.GetLongitude(), -0.75, 1e-9);
   EXPECT_EQ(point.GetError(), 0u);
 
-  FStringList shortLatitude;
-  shortLatitude.AddTail("51301N");
-  shortLatitude.AddTail("0004500W");
-  const FAirspaceGeoPoint refused(shortLatitude, 0);
-  EXPECT_TRUE(refused.IsUndefined());
-  EXPECT_EQ(refused.GetError(), kIdsInvalidLatitudeText);
-
-  FStringList shortLongitude;
-  shortLongitude.AddTail("513015N");
-  shortLongitude.AddTail("004500W");
-  const FAirspaceGeoPoint noLongitude(shortLongitude, 0);
-  EXPECT_TRUE(noLongitude.IsUndefined());
-  EXPECT_EQ(noLongitude.GetError(), kIdsInvalidLongitudeText);
-
-  FStringList unreadable;
-  unreadable.AddTail("51X015N");
-  unreadable.AddTail("0004500W");
-  const FAirspaceGeoPoint bad(unreadable, 0);
-  EXPECT_TRUE(bad.IsUndefined());
-  EXPECT_NE(bad.GetError(), 0u);
+  struct Refused {
+    const char* latitude;
+    const char* longitude;
+    DWORD message;  // 0: the coordinate parser's own
+  };
+  const Refused refusals[] = {
+      {"51301N", "0004500W", kIdsInvalidLatitudeText},
+      {"513015N", "004500W", kIdsInvalidLongitudeText},
+      {"51X015N", "0004500W", 0},
+  };
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.latitude);
+    FStringList pair;
+    pair.AddTail(r.latitude);
+    pair.AddTail(r.longitude);
+    const FAirspaceGeoPoint refused(pair, 0);
+    EXPECT_TRUE(refused.IsUndefined());
+    if (r.message)
+      EXPECT_EQ(refused.GetError(), r.message);
+    else
+      EXPECT_NE(refused.GetError(), 0u);
+  }
 }
 
 using AerodromeNameKeyTest = ChartAirspaceTest;
