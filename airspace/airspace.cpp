@@ -99,6 +99,10 @@ FAirspace::FAirspace(const CString& path)
       zoneWords_(FStringList::SplitAtChar(kZoneWords, ',', FALSE)),
       compassWords_(FStringList::SplitAtChar(kCompassWords, ',', FALSE)) {
   drpTypes_.AddCopiesOf(FAirspaceDRPTypes());
+  static const char* const kPhrases[] = {"thence,by,to", "by,the,arc,of,a,circle",
+                                         "centre,at,on,position,of,following,location,locations,from",
+                                         "route,airway,corridor", "either,wide,corridor", "within,above,beneath"};
+  for (int i = 0; i < 6; ++i) phraseWords_[i] = FStringList::SplitAtChar(kPhrases[i], ',', FALSE);
   SetFilePath(path);
   SetPathName(path);
 }

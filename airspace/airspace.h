@@ -34,6 +34,8 @@ class FAirspace : public FDrawings {
   static constexpr LPARAM kHintReloaded = 5;
   static constexpr UINT kLayerNameId = 9350;
   static constexpr LPARAM kHintReverted = 36;
+  // The NOTAM notice; its code (1, 2, 4, 8) is the hint object.
+  static constexpr LPARAM kHintNotamNotice = 0x000D001D;
   // The own record formats.
   static constexpr const char* kLevelFormat = "level";
   static constexpr const char* kAttributesFormat = "entity attributes";
@@ -117,6 +119,23 @@ class FAirspace : public FDrawings {
   FDWORDMap& GetAerodromeTokenMap() { return aerodromeTokens_; }
   FStringList& GetSourceNotes() { return sourceNotes_; }
 
+  // NOTAMs and what they show. The visible (not hidden) top-level NOTAMs, and how many have
+  // their visible flag clear.
+  void CollectVisibleNotams(FPointerList& list, int& filteredOut) const;
+  // The top-level NOTAM of that name; null for any other entity.
+  FAirspaceEntity* FindNotam(const CString& name) const;
+  // The views are told (codes 8, then 2 when notify); the NOTAMs, their status texts and the
+  // shown set go.
+  void RemoveNotams(BOOL notify);
+  BOOL HasVisibleEntityOfType(DWORD type) const;
+  BOOL HasEntityOfKindWithTypeIn(DWORD kind, const FDWORDList& types) const;
+  FStringList& GetNotamStatusTexts() { return notamStatus_; }
+  // The airway step of a merge: each path's children merge with the route zones of all paths,
+  // then each path clips its drawings; 3 progress steps per path child.
+  void MergeAirwayZones();
+  // The phrase words the NOTAM reader reads positions and areas by.
+  const FStringList& GetPhraseWords(int index) const;
+
   // Some top-level entity's outline passes within the distance of the point.
   BOOL HasOutlineNear(const FGridPoint& point, double distance) const;
   // Some top-level zone of the effective type holds the point.
@@ -180,6 +199,8 @@ class FAirspace : public FDrawings {
   FPointerMap temporaries_;
   FDWORDMap trafficKeys_{1};
   FDWORDMap aerodromeTokens_{1};
+  FStringList notamStatus_;
+  FStringList phraseWords_[6];
   FItemList empty_;
   // Built when the file brought no formats of its own.
   FFormatOblist builtFormats_;

@@ -18,14 +18,11 @@
 namespace {
 
 constexpr DWORD kTrafficKeyValue = 3;
-constexpr DWORD kMctr = 6;
-constexpr DWORD kMcta = 7;
-constexpr DWORD kAtz = 33;
 constexpr char kGroupTrim[] = " _-/()[]";
 
 BOOL IsGroupedType(const FAirspaceEntity& entity) {
   const DWORD type = entity.GetEffectiveType();
-  return entity.IsControlled() || type == kMctr || type == kMcta;
+  return entity.IsControlled() || type == airspace_types::kMctr || type == airspace_types::kMcta;
 }
 
 // The rest of a child name after its group's name, as a sub-group's name.
@@ -34,16 +31,6 @@ CString SubgroupName(const CString& child, const CString& parent) {
   StrTrimChars(rest, kGroupTrim);
   if (StrStartsWithChar(rest, '(') && StrEndsWithChar(rest, ')')) rest = StrWithoutParentheses(rest);
   return rest;
-}
-
-// The entity and its descendants that are controlled zones, depth first.
-void CollectControlled(FAirspaceEntity& entity, FPointerList& list) {
-  if (entity.IsControlled()) list.Add(&entity);
-  const FEntityOblist& children = entity.GetChildList();
-  for (POSITION pos = children.GetHeadPosition(); pos;) {
-    if (FAirspaceEntity* child = FAirspaceEntity::From(FEntityList::EntityAt(children.GetNext(pos))))
-      CollectControlled(*child, list);
-  }
 }
 
 }  // namespace
@@ -116,7 +103,7 @@ void FAirspace::RebuildIndexes() {
   trafficKeys_.RemoveAll();
   const FHiddenAirTypes hidden;
   ForEachTopLevel([&](FAirspaceEntity& entity) {
-    CollectControlled(entity, controlled_);
+    entity.CollectControlled(controlled_);
     if (entity.HasType(airspace_types::kTcas)) temporaries_.AddPhrase(StrLower(entity.GetTitle()), &entity);
     if (entity.HasTypeIn(hidden)) entity.SetFlags(entity.GetFlags() & ~FDrawingEntity::kFlagBuilt);
   });
@@ -196,7 +183,7 @@ void FAirspace::BuildHierarchy() {
   };
   BOOL failed = FALSE;
   ForEachTopLevel([&](FAirspaceEntity& entity) {
-    if (failed || !(IsGroupedType(entity) || entity.HasType(kAtz))) return;
+    if (failed || !(IsGroupedType(entity) || entity.HasType(airspace_types::kAtz))) return;
     const CString name = entity.GetGroupName(FALSE);
     if (name.IsEmpty()) return;
     if (FAirspaceGroup* group = findGroup(name)) {

@@ -190,4 +190,32 @@ TEST_F(AirspaceCollectionTest, TheCursorStopsAtAirspaceEntitiesByKind) {
   EXPECT_EQ(FindFirstOfKind(Airspace().GetEntities(), airspace_kinds::kZone), zone);
 }
 
+TEST_F(AirspaceCollectionTest, NotamsAreListedFoundAndRemoved) {
+  FAirspaceZone* shown = Add("A1234/26", airspace_types::kNotam);
+  FAirspaceZone* filtered = Add("A1235/26", airspace_types::kNotam, 20000);
+  filtered->SetFlags(0);
+  Add("LONDON CTA", airspace_types::kCta, 40000);
+  FPointerList visible;
+  int filteredOut = -1;
+  Airspace().CollectVisibleNotams(visible, filteredOut);
+  EXPECT_EQ(Names(visible), (std::vector<CString>{"A1234/26"}));
+  EXPECT_EQ(filteredOut, 1);
+  EXPECT_EQ(Airspace().FindNotam("A1235/26"), filtered);
+  EXPECT_EQ(Airspace().FindNotam("LONDON CTA"), nullptr);
+  EXPECT_TRUE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
+  EXPECT_TRUE(Airspace().HasEntityOfKindWithTypeIn(airspace_kinds::kZone, FAirTrafficTypes()));
+  EXPECT_FALSE(Airspace().HasEntityOfKindWithTypeIn(airspace_kinds::kPath, FAirTrafficTypes()));
+
+  Airspace().GetNotamStatusTexts().AddTail("A1234/26,seen");
+  Airspace().GetShownSet().Insert(reinterpret_cast<DWORD_PTR>(filtered), filtered);
+  Airspace().RemoveNotams(TRUE);
+  EXPECT_EQ(Airspace().CountEntities(), 1);
+  EXPECT_TRUE(Airspace().GetNotamStatusTexts().IsEmpty());
+  EXPECT_FALSE(Airspace().GetShownSet().Contains(reinterpret_cast<DWORD_PTR>(filtered)));
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{FAirspace::kHintNotamNotice, 8},
+                                                                   {FAirspace::kHintNotamNotice, 2}}));
+  EXPECT_FALSE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
+  EXPECT_NE(shown, nullptr);
+}
+
 }  // namespace

@@ -9,11 +9,14 @@ namespace airspace_types {
 constexpr DWORD kCtr = 3;
 constexpr DWORD kCta = 4;
 constexpr DWORD kTma = 5;
+constexpr DWORD kMctr = 6;
+constexpr DWORD kMcta = 7;
 constexpr DWORD kCtaCtr = 8;
 constexpr DWORD kProhibited = 13;
 constexpr DWORD kRestricted = 14;
 constexpr DWORD kDanger = 15;
 constexpr DWORD kRoute = 23;
+constexpr DWORD kAtz = 33;
 constexpr DWORD kPjz = 34;
 constexpr DWORD kNotam = 35;
 constexpr DWORD kTcas = 44;

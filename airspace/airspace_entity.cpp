@@ -90,6 +90,11 @@ FAirspaceEntity* FAirspaceEntity::FindChild(DWORD kind, DWORD type) const {
   return found;
 }
 
+void FAirspaceEntity::CollectControlled(FPointerList& list) {
+  if (IsControlled()) list.Add(this);
+  ForEachAirspaceChild([&](FAirspaceEntity* child) { child->CollectControlled(list); });
+}
+
 void FAirspaceEntity::SetAltitudeOffset(LONG raw, LONG corrected) {
   base_.SetAltitudeOffset(raw, corrected);
   top_.SetAltitudeOffset(raw, corrected);

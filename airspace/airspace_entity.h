@@ -72,6 +72,8 @@ class FAirspaceEntity : public FDrawingEntity {
   BOOL ContainsAt(const FGridPoint& point, LONG altitude) const;
   // The first child of the kind and effective type (type 0: any type).
   FAirspaceEntity* FindChild(DWORD kind, DWORD type) const;
+  // The entity when it is controlled, then the same for every airspace child.
+  void CollectControlled(FPointerList& list);
   // Applied to base and top and, in turn, to every airspace child.
   void SetAltitudeOffset(LONG raw, LONG corrected);
 

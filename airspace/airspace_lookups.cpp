@@ -4,14 +4,12 @@
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_words.h"
+#include "airspace/string_ids.h"
 #include "geo/grid_rect.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 
 namespace {
-
-constexpr UINT kIdsTemporaryKeyWords = 306;
-constexpr UINT kIdsTrafficKeyWords = 9384;
 
 // Before the first listed entity whose key sorts after the entity's (exact), else at the tail.
 void InsertSortedBy(FPointerList& list, FAirspaceEntity* entity, const CString& key,
@@ -65,8 +63,8 @@ DWORD FAirspace::GetAerodromeToken(const CString& word) const {
 
 int FAirspace::GetMaxKeyWords(UINT stringId) const {
   switch (stringId) {
-    case kIdsTemporaryKeyWords: return static_cast<int>(temporaries_.GetMaxWordCount());
-    case kIdsTrafficKeyWords: return static_cast<int>(trafficKeys_.GetMaxWordCount());
+    case kIdsTemporaryWord: return static_cast<int>(temporaries_.GetMaxWordCount());
+    case kIdsTrafficWord: return static_cast<int>(trafficKeys_.GetMaxWordCount());
     default: return 0;
   }
 }

@@ -22,3 +22,6 @@ inline constexpr UINT kIdsInvalidLatitudeText = 9249;  // "Invalid string for la
 inline constexpr UINT kIdsInvalidLongitudeText = 9250;  // "Invalid string for longitude '%1'"
 inline constexpr UINT kIdsStartWord = 10051;  // "Start"
 inline constexpr UINT kIdsEndWord = 10087;  // "end"
+inline constexpr UINT kIdsTemporaryWord = 306;  // "temporary"
+inline constexpr UINT kIdsMergingZones = 9066;  // "Merging zones"
+inline constexpr UINT kIdsTrafficWord = 9384;  // "traffic"
