@@ -6,6 +6,7 @@
 
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
@@ -196,6 +197,7 @@ FDrawingEntity* FAirspace::CreateEntityFromBlock(const BYTE* record, FDrawingEnt
     case airspace_kinds::kZone: return new (std::nothrow) FAirspaceZone(record, parent, container);
     case airspace_kinds::kPath: return new (std::nothrow) FAirspacePath(record, parent, container);
     case airspace_kinds::kSegment: return new (std::nothrow) FAirspaceSegment(record, parent, container);
+    case airspace_kinds::kDrawing: return new (std::nothrow) FAirspaceDrawing(record, parent, container);
     default: return nullptr;
   }
 }

@@ -86,7 +86,7 @@ class FAirspaceEntity : public FDrawingEntity {
 
   // Visibility: never hidden while visible; otherwise hidden unless the airspace shows it.
   BOOL IsFlag1Clear() const override { return IsHidden(); }
-  BOOL IsHidden() const;
+  virtual BOOL IsHidden() const;
 
   // The attribute block at the head of the chain whose link is at the position; 1 or 0.
   int WriteAttributes(FBinaryFile* file, LONG linkPosition) override;
