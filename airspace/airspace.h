@@ -11,6 +11,7 @@
 #include "foundation/void_hash.h"
 
 class CFlight;
+class FChart;
 class FAirspaceClasses;
 class FAirspaceEntity;
 class FAirspaceLevel;
@@ -50,6 +51,9 @@ class FAirspace : public FDrawings {
   // Zones, paths and segments; null for any other kind.
   FDrawingEntity* CreateEntityFromBlock(const BYTE* record, FDrawingEntity* parent) override;
 
+  // The current document's chart and its name (empty without one).
+  static const FChart* CurrentChart();
+  static CString CurrentChartName();
   // The current document's chart airspace; null without one.
   static FAirspace* GetChartAirspace();
   // The airspace the entity belongs to, else the chart airspace.
@@ -153,8 +157,18 @@ class FAirspace : public FDrawings {
   // Asks for a layer file from the chart's "AirspaceLayer" and reloads from it; a file that
   // cannot be loaded gives the chart's file back. Hint 36 either way; the first reload's result.
   int SelectFile();
-  // Asks for a path and writes the airspace there as the chart's "AirspaceLayer"; 1 when saved.
+  // Asks for a path and writes the airspace there as the chart's "AirspaceLayer" (through a file
+  // beside it that replaces it only when complete); 1 when saved. A failure shows E0390 and
+  // keeps the old file, the old path and the changed bits. An airspace read only in part is
+  // saved over the file it came from only when the user confirms.
   int Save();
+  // The format chain: the dictionary's "gridpoint", "geopoint", "waypoint", then the own
+  // formats; nothing for an old definition. 1 or 0.
+  int SaveFormats(FLayerFile& file);
+  // Into the format list; a file of none makes the airspace an old definition. 1 or 0.
+  int ReloadFormats(FLayerFile& file);
+  // The last load stopped at an entity that could not be read.
+  BOOL IsPartial() const { return partial_; }
   // With unsaved changes, Q0440; Yes saves, and asks again while the save fails.
   void QuerySaveChanges();
 
@@ -170,6 +184,7 @@ class FAirspace : public FDrawings {
   void SetChanged(DWORD bits) { changed_ |= bits; }
   // Set by a reload of a file that keeps its record formats, and by every merge.
   BOOL HasCurrentDefinitions() const { return currentDefinitions_; }
+  void SetCurrentDefinitions(BOOL current) { currentDefinitions_ = current; }
 
  private:
   BOOL ReloadEntities(FLayerFile& file);
@@ -178,6 +193,7 @@ class FAirspace : public FDrawings {
   void SetAltitudeOffsets(LONG raw, LONG corrected);
 
   BOOL currentDefinitions_ = 0;
+  BOOL partial_ = FALSE;
   DWORD changed_ = 0;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;

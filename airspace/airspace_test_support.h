@@ -6,6 +6,7 @@
 #include <string>
 
 #include "airspace/airspace.h"
+#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
@@ -15,6 +16,7 @@ class ChartAirspaceTest : public ChartTest {
  protected:
   void SetUp() override {
     ChartTest::SetUp();
+    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
     document.m_bAutoDelete = FALSE;
     app.SetDefaultDocument(&document);
     ASSERT_TRUE(app.StartLog(programFolder.File("log.txt").c_str()));
