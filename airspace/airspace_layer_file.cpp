@@ -90,7 +90,9 @@ int FAirspace::Reload(BOOL notify) {
   changed_ = 0;
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
-  if (!currentDefinitions_) FMessage::WithArgument(kIdsOldDefinition, CString()).ShowWarning();
+  // An empty layer has no attributes to lack: nothing to warn of.
+  if (!currentDefinitions_ && !GetEntities().IsEmpty())
+    FMessage::WithArgument(kIdsOldDefinition, CString()).ShowWarning();
   return 1;
 }
 

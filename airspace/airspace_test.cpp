@@ -99,10 +99,8 @@ TEST_F(AirspaceTest, AnEmptyLayerReloadsAndClearsTheChanges) {
   EXPECT_TRUE(airspace.Reload(FALSE));
   EXPECT_FALSE(airspace.HasUnsavedChanges());
   EXPECT_TRUE(view.hints.empty());
-  // A file without record formats is an old definition.
-  const auto boxes = TakeBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].substr(0, 5), "W1991");
+  // A file without record formats is an old definition, not worth a warning while empty.
+  EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_FALSE(airspace.HasCurrentDefinitions());
   EXPECT_NE(Log().find("I0092  Layer 'airspace' loaded from file '" + path + "'"), std::string::npos);
   EXPECT_FALSE(FAirspace(programFolder.File("missing.lyr").c_str()).Reload(FALSE));
