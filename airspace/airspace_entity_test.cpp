@@ -9,6 +9,8 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/test_airspace.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
 #include "storage/file.h"
 
 namespace {
@@ -131,6 +133,24 @@ TEST_F(AirspaceEntityTest, AnEntityWithoutItsVisibleFlagIsHiddenUnlessShown) {
   document.SetChartManager(nullptr);
   EXPECT_TRUE(zone->IsHidden());
   document.SetChartManager(manager.get());
+}
+
+TEST_F(AirspaceEntityTest, TheAirspaceCorrectsEveryEntityForTheFlight) {
+  auto zone = MakeZone(nullptr, "LONDON TMA", airspace_types::kTma, "35,FL", "65,FL");
+  FAirspaceZone* child = AdoptZone(*zone, "LONDON TMA 2", 0, "", "");
+  zone->SetContainer(&Airspace());
+  FAirspaceZone* added = zone.release();
+  Airspace().GetEntities().Add(added);
+  CFlight flight;
+  flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51, -1), 100, FTime::FromSeconds(36000)));
+  flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51.01, -1), 500, FTime::FromSeconds(36060)));
+  flight.AnalyseImport(0);
+  flight.SetTakeOffAltitude(130);  // 30 m: 98 ft
+  Airspace().PrepareForFlight(&flight);
+  EXPECT_EQ(added->GetBase().GetValue(), 3598);
+  EXPECT_EQ(child->GetEffectiveTop().GetValue(), 6598);
+  Airspace().ClearAltitudeOffsets();
+  EXPECT_EQ(child->GetEffectiveTop().GetValue(), 6500);
 }
 
 // Zones written into a layer file by one airspace and read back by another.

@@ -13,6 +13,7 @@
 #include "airspace/test_airspace.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "geo/dec_polyline.h"
 #include "geo/grid_rect.h"
 #include "storage/import_status.h"
 
@@ -317,6 +318,67 @@ TEST_F(AirspaceZoneTest, SegmentsJoinOnlyWhereAWidthDiffers) {
   EXPECT_EQ(first->GetLeftEdge().GetCount(), 4);
   ExpectNear(first->GetEndChange().GetFirstPoint(), 20000, 2000);
   EXPECT_EQ(ReportLines(status), (std::vector<std::string>{"I0712L  Segment 'C' merged into segment 'A'"}));
+}
+
+TEST_F(AirspaceZoneTest, AZoneMergesIntoTheSegmentZoneItAdjoins) {
+  FImportStatus status;
+  auto path = std::make_unique<FAirspacePath>(CString(), "AIRWAY UL9", CString());
+  path->MakeIdentifier();
+  FAirspaceSegment* segment = MakeSegment(path.get(), "UL9 A", 0, 10000, 1000).release();
+  segment->SetName("A");
+  path->AddChild(segment);
+  segment->MakeZone();
+  Add(std::move(path));
+  FAirspaceZone* adjoining = Add(MakeSquareZone(nullptr, "END", airspace_types::kRoute, "SFC", "65,FL", 10000, -1000, 2000));
+  adjoining->MakeIdentifier();
+  FAirspaceZone* apart = Add(MakeSquareZone(nullptr, "APART", airspace_types::kRoute, "SFC", "65,FL", 50000, 0, 2000));
+  apart->MakeIdentifier();
+  EXPECT_EQ(adjoining->MergeIntoSegmentZone(&Airspace(), status), 1);
+  EXPECT_EQ(adjoining->GetMergedInto(), segment->GetZone());
+  EXPECT_TRUE(segment->GetZone()->ContainsPoint(FGridPoint(11000, 0)));
+  EXPECT_EQ(apart->MergeIntoSegmentZone(&Airspace(), status), 0);
+  EXPECT_EQ(ReportLines(status), (std::vector<std::string>{"I0710L  Zone 'END' merged into zone 'UL9.A.ZN0001'",
+                                                          "I0711L  Zone 'APART' not merged"}));
+  // The route zones of the paths, and what lies in the way of a line.
+  FPointerList zones;
+  Airspace().CollectZones(zones);
+  EXPECT_EQ(zones.GetHeadOrNull(), segment->GetZone());
+  FGridpointList crossings;
+  apart->CollectCrossings(FGridLine(FGridPoint(49000, 1000), FGridPoint(53000, 1000)), crossings, segment->GetZone());
+  EXPECT_EQ(crossings.GetCount(), 2);
+  FObjectList lines;
+  lines.SetOwnsElements(TRUE);
+  apart->CollectDrawnLines(lines, adjoining);  // bounds apart: nothing
+  EXPECT_TRUE(lines.IsEmpty());
+}
+
+TEST_F(AirspaceZoneTest, TheLevelPiecesOfAMultibaseZonePassToTheZonesTheyAdjoin) {
+  FImportStatus status;
+  FLevelList levels;
+  levels.AddLevel(FAirspaceLevel("SFC", 0));
+  levels.AddLevel(FAirspaceLevel("3500,ALT", 0));
+  FAirspaceZone multibase(nullptr, "MB", "MULTI", airspace_types::kCta, 0, levels, FAirspaceLevel("65,FL", 0), CString());
+  FAirspaceZone* zone = Add(MakeSquareZone(nullptr, "LOW", airspace_types::kCta, "2000,ALT", "65,FL", 0, 0, 10000));
+  zone->MakeIdentifier();
+  FAirspaceZone* high = Add(MakeSquareZone(nullptr, "HIGH", airspace_types::kCta, "5000,ALT", "65,FL", 0, 0, 10000));
+  FPointerList pieces;
+  pieces.SetOwnsElements(TRUE);
+  auto piece = [](double x, double y) {
+    auto* polygon = new FGridPolygon;
+    polygon->AddPoint(FGridPoint(x, y), FALSE);
+    polygon->AddPoint(FGridPoint(x + 10000, y), FALSE);
+    polygon->AddPoint(FGridPoint(x + 10000, y + 10000), FALSE);
+    polygon->AddPoint(FGridPoint(x, y + 10000), FALSE);
+    return polygon;
+  };
+  pieces.Add(piece(10000, 0));
+  pieces.Add(piece(50000, 50000));
+  high->MergeLevelPieces(&multibase, pieces, status);  // 5000 ft lies above the multibase levels
+  EXPECT_EQ(pieces.GetCount(), 2);
+  zone->MergeLevelPieces(&multibase, pieces, status);
+  EXPECT_TRUE(zone->ContainsPoint(FGridPoint(15000, 5000)));
+  EXPECT_EQ(pieces.GetCount(), 1);  // the piece apart goes back
+  EXPECT_EQ(ReportLines(status), (std::vector<std::string>{"I0710L  Zone 'MB' merged into zone 'LOW'"}));
 }
 
 TEST(AirspaceSegment, LabelPointsRunAlongTheLine) {
