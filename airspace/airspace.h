@@ -4,6 +4,7 @@
 // through, its own record formats, its file handling and the flight correction of its levels.
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "drawing/drawings.h"
 #include "foundation/item_list.h"
@@ -189,6 +190,8 @@ class FAirspace : public FDrawings {
  private:
   BOOL ReloadEntities(FLayerFile& file);
   void RebuildIndexes();
+  // Every reference kept to the entities, which are gone, is dropped.
+  void ForgetEntities(const std::set<const void*>& gone);
   void ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const;
   void SetAltitudeOffsets(LONG raw, LONG corrected);
 

@@ -1,11 +1,13 @@
 // The airspace as a collection: adding and deleting entities, the indexes rebuilt after every
 // change of the entity set, the hierarchy of zone groups, and the requests passed to the zones.
+#include <functional>
 #include <set>
 
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace.h"
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
 #include "airspace/airspace_group.h"
 #include "airspace/airspace_zone.h"
 #include "app/skorvelan_doc.h"
@@ -60,22 +62,41 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   // The layer's features point at the entities: they go before any entity does.
   if (document)
     document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
-  FPointerList going;
-  entity->CollectByKind(going, airspace_kinds::kZone, 0, 0);
-  std::set<const void*> deleted;
-  for (POSITION pos = going.GetHeadPosition(); pos;) deleted.insert(going.GetNext(pos));
+  std::set<const void*> going;
+  std::function<void(const FDrawingEntity&)> gather = [&](const FDrawingEntity& subtree) {
+    going.insert(&subtree);
+    const FEntityOblist& children = subtree.GetChildList();
+    for (POSITION pos = children.GetHeadPosition(); pos;) gather(*FEntityList::EntityAt(children.GetNext(pos)));
+  };
+  gather(*entity);
   GetEntities().RemoveEntity(entity, TRUE);
-  // A zone merged into a deleted one no longer knows where it went.
-  FPointerList zones;
-  CollectByKind(zones, airspace_kinds::kZone, 0, 0);
-  for (POSITION pos = zones.GetHeadPosition(); pos;) {
-    auto* zone = dynamic_cast<FAirspaceZone*>(static_cast<FObject*>(zones.GetNext(pos)));
-    if (zone && deleted.count(zone->GetMergedInto())) zone->MarkMergedInto(nullptr);
-  }
+  ForgetEntities(going);
   SetChanged(kChangedDelete);
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
   return 1;
+}
+
+void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
+  FPointerList zones, drawings;
+  CollectByKind(zones, airspace_kinds::kZone, 0, 0);
+  for (POSITION pos = zones.GetHeadPosition(); pos;) {
+    auto* zone = dynamic_cast<FAirspaceZone*>(static_cast<FObject*>(zones.GetNext(pos)));
+    if (zone && gone.count(zone->GetMergedInto())) zone->MarkMergedInto(nullptr);
+  }
+  CollectByKind(drawings, airspace_kinds::kDrawing, 0, 0);
+  for (POSITION pos = drawings.GetHeadPosition(); pos;) {
+    if (auto* drawing = dynamic_cast<FAirspaceDrawing*>(static_cast<FObject*>(drawings.GetNext(pos))))
+      drawing->ForgetReferences(gone);
+  }
+  for (FPointerMap* map : {&identifiers_, &aerodromes_, &waypoints_}) {
+    FStringList stale;
+    FPointerMapCursor cursor(map);
+    while (cursor.Next()) {
+      if (gone.count(cursor.GetValue())) stale.AddTail(cursor.GetKey());
+    }
+    for (POSITION pos = stale.GetHeadPosition(); pos;) map->Remove(stale.GetNext(pos));
+  }
 }
 
 int FAirspace::DeleteZoneOf(FDrawingEntity* entity) {

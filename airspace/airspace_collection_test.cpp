@@ -5,6 +5,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
 #include "airspace/airspace_group.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
@@ -89,6 +90,23 @@ TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
   EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
   EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
   EXPECT_EQ(Airspace().GetMaxKeyWords(9384), 0);
+}
+
+TEST_F(AirspaceCollectionTest, NothingKeepsPointingAtADeletedEntity) {
+  FAirspaceZone* gone = Add("EGD123 DANGER AREA", airspace_types::kDanger);
+  FAirspaceZone* notam = Add("A1234/26", airspace_types::kNotam, 50000);
+  auto* reference = new FAirspaceDrawing(notam, air_drawing_types::kNotamReference);
+  notam->AddChild(reference);
+  reference->AddReference(gone);
+  Airspace().GetAerodromeMap().Set("lydd", gone);
+  Airspace().GetIdentifierMap().Set("EGD123", gone);
+  Airspace().GetWaypointMap().Set("LYD", notam);
+  ASSERT_EQ(Airspace().DeleteEntity(gone), 1);
+  EXPECT_TRUE(reference->GetReferences().IsEmpty());
+  EXPECT_EQ(reference->GetCommandList(), nullptr);
+  EXPECT_EQ(Airspace().FindAerodrome("lydd"), nullptr);
+  EXPECT_EQ(Airspace().GetIdentifierMap().Find("EGD123"), nullptr);
+  EXPECT_EQ(Airspace().GetWaypointMap().Find("LYD"), notam);
 }
 
 TEST_F(AirspaceCollectionTest, TheRebuildHidesTypesAndIndexesTitlesAndCodes) {

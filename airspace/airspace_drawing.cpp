@@ -64,6 +64,13 @@ void FAirspaceDrawing::AddReference(FDrawingEntity* entity) {
   if (!entity->GetName().IsEmpty()) SetName(GetName() + StrInParentheses(entity->GetName()));
 }
 
+void FAirspaceDrawing::ForgetReferences(const std::set<const void*>& gone) {
+  for (POSITION pos = references_.GetHeadPosition(); pos;) {
+    auto* referenced = static_cast<FObject*>(references_.GetNext(pos));
+    if (gone.count(referenced)) references_.RemoveElement(referenced);
+  }
+}
+
 const FDrawingEntity* FAirspaceDrawing::GetReferenced() const {
   return static_cast<const FDrawingEntity*>(references_.GetHeadOrNull());
 }

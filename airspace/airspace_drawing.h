@@ -2,6 +2,8 @@
 // FAirspaceDrawing: a drawing child of an airspace entity (a zone's boundary, clipped or reused
 // drawing, a NOTAM's circle, coordinates or reference). It has no attribute block. A reference
 // drawing (306) shows the outline and bounds of the first entity it refers to.
+#include <set>
+
 #include "airspace/airspace_entity.h"
 
 class FDWORDList;
@@ -23,6 +25,7 @@ class FAirspaceDrawing : public FAirspaceEntity {
   // The entity's identifier, in parentheses, is appended to the drawing's (unless empty).
   void AddReference(FDrawingEntity* entity);
   const FPointerList& GetReferences() const { return references_; }
+  void ForgetReferences(const std::set<const void*>& gone);
   // Copies of the list's commands whose codes the filter holds (all without one).
   void CopyCommands(const FCommandList& commands, const FDWORDList* filter);
   // Pieces of the outline smaller than 400 m both ways go; a closed outline's last piece counts
