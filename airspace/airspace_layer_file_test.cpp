@@ -118,6 +118,21 @@ TEST_F(AirspaceLayerFileTest, AnOldDefinitionSavesNoFormatsAndStillReadsBack) {
   EXPECT_EQ(zone->GetBase().Format(), "2500,ALT");
 }
 
+TEST_F(AirspaceLayerFileTest, AnAirspaceReadsItsEntitiesThroughItselfWithoutAChartAirspace) {
+  FillAirspace();
+  Airspace().SetCurrentDefinitions(TRUE);
+  ASSERT_EQ(SaveTo(saved), 1);
+  // The chart keeps no airspace: as while a chart's airspace is being loaded.
+  manager->WriteChartString("AirspaceLayer", "");
+  manager->LoadAirspace();
+  ASSERT_EQ(FAirspace::GetChartAirspace(), nullptr);
+  FAirspace reader(saved.c_str());
+  ASSERT_TRUE(reader.Reload(FALSE));
+  EXPECT_EQ(Titles(reader).size(), 3u);
+  const auto* zone = dynamic_cast<const FAirspaceEntity*>(FEntityList::EntityAt(reader.GetEntities().GetHeadOrNull()));
+  EXPECT_EQ(zone->GetBase().GetStoredValue(), 2500);
+}
+
 TEST_F(AirspaceLayerFileTest, AFailedSaveKeepsTheOldFilePathAndChanges) {
   FillAirspace();
   ASSERT_EQ(SaveTo(saved), 1);
