@@ -15,6 +15,7 @@
 #include "geo/grid_polyline.h"
 #include "messages/str_edit.h"
 #include "messages/str_prefix.h"
+#include "messages/str_search.h"
 #include "storage/import_status.h"
 
 namespace {
