@@ -163,6 +163,10 @@ class FAirspace : public FDrawings {
   // keeps the old file, the old path and the changed bits. An airspace read only in part is
   // saved over the file it came from only when the user confirms.
   int Save();
+  // The zones' labels replaced by those of the zones of the same qualified name in a layer file
+  // asked for; the layer's features are dropped first and rebuilt after, and the change counts
+  // as a merge. 1 when the file was read.
+  int ReplaceLabelsFromFile();
   // The format chain: the dictionary's "gridpoint", "geopoint", "waypoint", then the own
   // formats; nothing for an old definition. 1 or 0.
   int SaveFormats(FLayerFile& file);

@@ -11,12 +11,20 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
 #include "foundation/record_format.h"
+#include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
 #include "storage/file.h"
 #include "storage/import_status.h"
 
 namespace {
+
+class HintRecorder : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  std::vector<LPARAM> hints;
+};
 
 // A zone whose attribute block cannot be written, to make a save fail part-way.
 class UnwritableZone : public FAirspaceZone {
@@ -188,6 +196,53 @@ TEST_F(AirspaceLayerFileTest, AnAirspaceReadInPartIsSavedOverItsFileOnlyWhenConf
   const std::string elsewhere = programFolder.File("elsewhere.lyr");
   ASSERT_EQ(SaveTo(elsewhere), 1);  // another file: no question
   EXPECT_FALSE(Airspace().IsPartial());
+}
+
+TEST_F(AirspaceLayerFileTest, LabelsAreReplacedByThoseOfTheSameZonesInAnotherFile) {
+  AddZone("LONDON CTA", airspace_types::kCta, "2500,ALT", "65,FL", 0);
+  AddZone("EGD123 DANGER AREA", airspace_types::kDanger, "SFC", "2000,ALT", 20000);
+  auto* london = static_cast<FAirspaceZone*>(Airspace().FindEntityByName("LONDON CTA"));
+  london->AddLabel(FGridPoint(1000, 1000));
+  london->AddLabel(FGridPoint(9000, 9000));
+  const std::string work = programFolder.File("work.lyr");
+  Airspace().SetCurrentDefinitions(TRUE);
+  ASSERT_EQ(SaveTo(work), 1);
+
+  Airspace().ClearAll(FALSE);
+  AddZone("LONDON CTA", airspace_types::kCta, "2500,ALT", "65,FL", 0);
+  AddZone("EGD123 DANGER", airspace_types::kDanger, "SFC", "2000,ALT", 20000);
+  AddZone("ONLY HERE", airspace_types::kDanger, "SFC", "2000,ALT", 40000);
+  FAirspaceZone* current = static_cast<FAirspaceZone*>(Airspace().FindEntityByName("LONDON CTA"));
+  current->AddLabel(FGridPoint(5000, 5000));
+  // The work file's "EGD123 DANGER AREA" is named by its title: here a zone of another title.
+  static_cast<FAirspaceZone*>(Airspace().FindEntityByName("EGD123 DANGER"))->SetName("EGD123 DANGER AREA");
+  Airspace().SetChanged(0);
+  HintRecorder views;
+  document.AddView(&views);
+  TakeBoxes();
+  platform::testing::ChooseFiles({work});
+  ASSERT_EQ(Airspace().ReplaceLabelsFromFile(), 1);
+  document.RemoveView(&views);
+
+  ASSERT_EQ(current->CountLabels(), 2);
+  EXPECT_TRUE(current->HasLabelNear(FGridPoint(9000, 9000), 1));
+  EXPECT_FALSE(current->HasLabelNear(FGridPoint(5000, 5000), 1));
+  EXPECT_EQ(views.hints, (std::vector<LPARAM>{FAirspace::kHintReloaded, FAirspace::kHintReverted}));
+  EXPECT_TRUE(Airspace().GetChangedBits() & FAirspace::kChangedMerge);
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"'1' labels replaced by '2' from '" + work + "'"}));
+  const std::string log = Log();
+  EXPECT_NE(log.find("LONDON CTA - 2 labels copied"), std::string::npos);
+  EXPECT_NE(log.find("EGD123 DANGER AREA - title mismatch 'EGD123 DANGER' 'EGD123 DANGER AREA'"), std::string::npos);
+  EXPECT_NE(log.find("ONLY HERE - no previous zone"), std::string::npos);
+
+  const std::string broken = programFolder.File("broken.lyr");
+  std::ofstream(broken, std::ios::binary) << "not a layer";
+  platform::testing::ChooseFiles({broken});
+  EXPECT_EQ(Airspace().ReplaceLabelsFromFile(), 0);
+  const auto boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "E0760  Error loading work file: '" + broken + "'");
+  EXPECT_EQ(current->CountLabels(), 2);
 }
 
 }  // namespace
