@@ -9,6 +9,7 @@
 #include "foundation/digit_picture.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/str_build.h"
 #include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"

@@ -50,6 +50,7 @@ FFlightChartManager* ChartManager() {
 
 int FAirspace::Reload(BOOL notify) {
   ClearAll(FALSE);
+  partial_ = FALSE;
   GetFormats().RemoveAll();
   builtFormats_.RemoveAll();
   FSkorvelanDoc* document = GetSkorvelanDoc();
