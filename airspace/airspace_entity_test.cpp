@@ -285,6 +285,26 @@ TEST_F(AirspaceAttributesTest, ABlockLinkOutsideTheFileIsCorruptData) {
   EXPECT_NE(Log().find("AirEnt:RLoadAtts:E002"), std::string::npos);
 }
 
+TEST_F(AirspaceAttributesTest, ABlockTooShortForItsVersionIsCorruptData) {
+  Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
+  {
+    FFile file(path.c_str());
+    ASSERT_TRUE(file.OpenForUpdate());
+    BYTE link[8];
+    ASSERT_TRUE(file.ReadAt(header, link, sizeof link));
+    LONG record = 0;
+    std::memcpy(&record, link + 4, sizeof record);
+    const LONG length = 8;  // the link alone: no version
+    ASSERT_TRUE(file.WriteAt(record + 28, &length, sizeof length));
+    file.Close();
+  }
+  FAirspace reader(path.c_str());
+  EXPECT_TRUE(reader.Reload(FALSE));  // read in part: nothing after the entity
+  EXPECT_EQ(reader.CountEntities(), 0);
+  EXPECT_TRUE(reader.IsPartial());
+  EXPECT_NE(Log().find("AirEnt:RLoadAtts:E003"), std::string::npos);
+}
+
 TEST_F(AirspaceAttributesTest, WithoutTheFormatNothingIsWritten) {
   FAirspace writer(path.c_str());
   auto zone = MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000);
