@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "airspace/airspace_definition_sets.h"
@@ -168,19 +167,28 @@ class AirspaceAttributesTest : public ChartAirspaceTest {
     ASSERT_NE(written->Write(&file, header), -1);
     file.Close();
   }
-  // The attribute block's position, from the record the header links.
-  LONG AttributeBlock() const {
+  // The stored word at the position, and the words written there.
+  LONG ReadWord(LONG position) const {
     FFile file(path.c_str());
     EXPECT_TRUE(file.OpenForUpdate());
-    BYTE link[8];
-    EXPECT_TRUE(file.ReadAt(header, link, sizeof link));
-    LONG record = 0;
-    std::memcpy(&record, link + 4, sizeof record);
-    LONG block = 0;
-    EXPECT_TRUE(file.ReadAt(record + 24, reinterpret_cast<BYTE*>(&block), sizeof block));
+    LONG word = 0;
+    EXPECT_TRUE(file.ReadAt(position, reinterpret_cast<BYTE*>(&word), sizeof word));
     file.Close();
-    return block;
+    return word;
   }
+  void WriteWords(LONG position, std::initializer_list<LONG> words) const {
+    FFile file(path.c_str());
+    ASSERT_TRUE(file.OpenForUpdate());
+    for (LONG word : words) {
+      ASSERT_TRUE(file.WriteAt(position, &word, sizeof word));
+      position += sizeof word;
+    }
+    file.Close();
+  }
+  // The first record, from the header's entity link (its position behind type and length).
+  LONG Record() const { return ReadWord(header + 4); }
+  // The attribute block's position, from the record's link at offset 24.
+  LONG AttributeBlock() const { return ReadWord(Record() + 24); }
   const FAirspaceZone* ReadBack(FAirspace& reader) const {
     EXPECT_TRUE(reader.Reload(FALSE));
     EXPECT_EQ(reader.CountEntities(), 1);
@@ -236,13 +244,7 @@ TEST_F(AirspaceAttributesTest, ABlockOfAnotherVersionIsPassedOver) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
   const LONG block = AttributeBlock();
   ASSERT_GT(block, 0);
-  {
-    FFile file(path.c_str());
-    ASSERT_TRUE(file.OpenForUpdate());
-    const LONG version = 3;
-    ASSERT_TRUE(file.WriteAt(block + 8, &version, sizeof version));
-    file.Close();
-  }
+  WriteWords(block + 8, {3});  // the version
   FAirspace reader(path.c_str());
   const FAirspaceZone* read = ReadBack(reader);
   ASSERT_NE(read, nullptr);
@@ -252,17 +254,7 @@ TEST_F(AirspaceAttributesTest, ABlockOfAnotherVersionIsPassedOver) {
 
 TEST_F(AirspaceAttributesTest, ARecordWithoutAttributesReadsWithEmptyLevels) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
-  {
-    FFile file(path.c_str());
-    ASSERT_TRUE(file.OpenForUpdate());
-    BYTE link[8];
-    ASSERT_TRUE(file.ReadAt(header, link, sizeof link));
-    LONG record = 0;
-    std::memcpy(&record, link + 4, sizeof record);
-    const LONG none[2] = {-1, 0};
-    ASSERT_TRUE(file.WriteAt(record + 24, none, sizeof none));
-    file.Close();
-  }
+  WriteWords(Record() + 24, {-1, 0});
   FAirspace reader(path.c_str());
   const FAirspaceZone* read = ReadBack(reader);
   ASSERT_NE(read, nullptr);
@@ -272,14 +264,7 @@ TEST_F(AirspaceAttributesTest, ARecordWithoutAttributesReadsWithEmptyLevels) {
 
 TEST_F(AirspaceAttributesTest, ABlockLinkOutsideTheFileIsCorruptData) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
-  const LONG block = AttributeBlock();
-  {
-    FFile file(path.c_str());
-    ASSERT_TRUE(file.OpenForUpdate());
-    const LONG far[2] = {1 << 30, 64};
-    ASSERT_TRUE(file.WriteAt(block, far, sizeof far));  // the older block the newest links to
-    file.Close();
-  }
+  WriteWords(AttributeBlock(), {1 << 30, 64});  // the older block the newest links to
   FAirspace reader(path.c_str());
   reader.Reload(FALSE);
   EXPECT_NE(Log().find("AirEnt:RLoadAtts:E002"), std::string::npos);
@@ -287,17 +272,7 @@ TEST_F(AirspaceAttributesTest, ABlockLinkOutsideTheFileIsCorruptData) {
 
 TEST_F(AirspaceAttributesTest, ABlockTooShortForItsVersionIsCorruptData) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
-  {
-    FFile file(path.c_str());
-    ASSERT_TRUE(file.OpenForUpdate());
-    BYTE link[8];
-    ASSERT_TRUE(file.ReadAt(header, link, sizeof link));
-    LONG record = 0;
-    std::memcpy(&record, link + 4, sizeof record);
-    const LONG length = 8;  // the link alone: no version
-    ASSERT_TRUE(file.WriteAt(record + 28, &length, sizeof length));
-    file.Close();
-  }
+  WriteWords(Record() + 28, {8});  // a block length of the link alone: no version
   FAirspace reader(path.c_str());
   EXPECT_TRUE(reader.Reload(FALSE));  // read in part: nothing after the entity
   EXPECT_EQ(reader.CountEntities(), 0);
