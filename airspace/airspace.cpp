@@ -4,17 +4,31 @@
 #include <new>
 #include <set>
 
+#include "airspace/airspace_cursor.h"
+#include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_path.h"
+#include "airspace/airspace_segment.h"
+#include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
+#include "drawing/command_cursor.h"
+#include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/reporting.h"
+#include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
+#include "geo/grid_arc.h"
+#include "geo/grid_circle.h"
+#include "geo/grid_line.h"
+#include "geo/grid_polyline.h"
+#include "geo/grid_rect.h"
 #include "geo/projection.h"
 #include "map/layer_file.h"
 #include "map/string_ids.h"
@@ -23,151 +37,168 @@
 #include "messages/str_build.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
+#include "storage/value_kinds.h"
 #include "waypoints/string_ids.h"
 
 namespace {
 
-const FChart* CurrentChart() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetCurrentChart() : nullptr;
+constexpr const char* kDesignatorWords = "ATZ,MATZ,CTLZ,CTR,MCTR,SCTR,CTA,LCTA,SCTA,TCA,MTCA,SRA,TMA,MTMA,LTA,TMZ,TRA";
+constexpr const char* kZoneWords =
+    "ATZ,MATZ,CTLZ,CTR,MCTR,SCTR,CTA,LCTA,SCTA,TCA,MTCA,SRA,TMA,MTMA,LTA,TMZ,TRA,PROHIBITED,RESTRICTED,DANGER,ROUTE,"
+    "PJZ,Area,Freefall,Drop,Zone";
+constexpr const char* kCompassWords = "North,East,South,West,Middle,NOR,NORDEN,OST,OSTEN,S\xC3\x9C" "D,SUED,S\xC3\x9C" "DEN,SUEDEN,WESTEN";
+
+// Outlines are compared as chords this close to their curves.
+constexpr double kOutlineDeviation = 1.0;
+
+// Lines and arcs (as chords) within the distance, or a circle's rim.
+BOOL OutlinePassesNear(const FDrawingEntity& entity, const FGridPoint& point, double distance) {
+  FCommandCursor cursor(&entity.GetCommands());
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    if (IsLineCommandType(type)) {
+      if (cursor.GetCurrentLine().IsNearPoint(point, TRUE, distance)) return TRUE;
+    } else if (IsArcCommandType(type)) {
+      FGridPolyline chords;
+      cursor.GetCurrentArc().GetPolyline(chords, kOutlineDeviation, TRUE);
+      for (int i = 1; i < chords.GetCount(); ++i) {
+        if (FGridLine(chords.GetAt(i - 1), chords.GetAt(i)).IsNearPoint(point, TRUE, distance)) return TRUE;
+      }
+    } else if (type == kDrawCircle) {
+      const FGridCircle circle = cursor.GetCurrentCircle();
+      if (std::fabs(std::sqrt(point.DistanceSquaredTo(circle.GetCentre())) - circle.GetRadius()) <= distance)
+        return TRUE;
+    }
+  }
+  return FALSE;
 }
 
 FProjection* CurrentProjection() {
-  const FChart* chart = CurrentChart();
+  const FChart* chart = FAirspace::CurrentChart();
   const ROroApplication* app = GetOroApplication();
   return chart && app ? app->FindProjection(chart->GetProjectionId()) : nullptr;
 }
 
-CString CurrentChartName() {
+}  // namespace
+
+const FChart* FAirspace::CurrentChart() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetCurrentChart() : nullptr;
+}
+
+CString FAirspace::CurrentChartName() {
   const FChart* chart = CurrentChart();
   return chart ? chart->GetName() : CString();
 }
 
-}  // namespace
-
-FAirspace::FAirspace(const CString& path) : FDrawings(CurrentProjection(), CString()) {
+FAirspace::FAirspace(const CString& path)
+    : FDrawings(CurrentProjection(), CString()),
+      levelQualifiers_(new (std::nothrow) FLevelQualifiers),
+      types_(new (std::nothrow) FAirspaceTypes),
+      classes_(new (std::nothrow) FAirspaceClasses),
+      designatorWords_(FStringList::SplitAtChar(kDesignatorWords, ',', FALSE)),
+      zoneWords_(FStringList::SplitAtChar(kZoneWords, ',', FALSE)),
+      compassWords_(FStringList::SplitAtChar(kCompassWords, ',', FALSE)) {
+  drpTypes_.AddCopiesOf(FAirspaceDRPTypes());
+  static const char* const kPhrases[] = {"thence,by,to", "by,the,arc,of,a,circle",
+                                         "centre,at,on,position,of,following,location,locations,from",
+                                         "route,airway,corridor", "either,wide,corridor", "within,above,beneath"};
+  for (int i = 0; i < 6; ++i) phraseWords_[i] = FStringList::SplitAtChar(kPhrases[i], ',', FALSE);
   SetFilePath(path);
   SetPathName(path);
 }
 
-FAirspace::~FAirspace() = default;
-
-int FAirspace::Reload(BOOL notify) {
+FAirspace::~FAirspace() {
+  // The entities ask their airspace while they go.
   ClearAll(FALSE);
-  if (notify) {
-    if (FSkorvelanDoc* document = GetSkorvelanDoc())
-      document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
-  }
-  const CString path = GetFilePath();
-  if (path.IsEmpty()) {
-    FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsAirspaceWord), CurrentChartName()).ShowWarning();
-    return 1;
-  }
-  FLayerFile file(this);
-  if (!file.Open(path)) return 0;
-  GetStrings().RemoveAll();
-  const FChart* chart = CurrentChart();
-  const WORD chartProjection = chart ? chart->GetProjectionId() : 1;
-  if (file.GetProjectionId() != chartProjection) {
-    const ROroApplication* app = GetOroApplication();
-    const FProjection* stored = app ? app->FindProjection(file.GetProjectionId()) : nullptr;
-    const CString unknown = StrLoad(kIdsUnknownWord);
-    FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, path,
-                                 stored ? stored->GetName() : unknown)
-        .ShowWarning();
-    file.Close();
-    return 0;
-  }
-  // A file without record formats is an old definition.
-  currentDefinitions_ = file.GetFormatChainPosition() != -1;
-  if (!ReloadEntities(file)) {
-    file.Close();
-    return 0;
-  }
-  file.Close();
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsAirspaceWord), path).GetText(), 0, FALSE);
-  changed_ = 0;
-  PrepareForFlight(nullptr);
-  return 1;
 }
 
-BOOL FAirspace::ReloadEntities(FLayerFile& file) {
-  FBlockHeader link = file.GetFirstEntityReference();
-  std::set<LONG> visited;
-  while (link.GetPosition() != -1) {
-    if (!file.IsSoundEntityLink(link.GetPosition(), visited)) {
-      ReportCorrupt("Air:RLoad:E002", CString(), &file);
-      return FALSE;
-    }
-    BYTE record[FDrawingEntity::kRecordLength];
-    if (!file.ReadAt(link.GetPosition(), record, FDrawingEntity::kRecordLength)) return FALSE;
-    FDrawingEntity* entity = CreateEntityFromBlock(record, nullptr);
-    if (!entity) {
-      ReportCorrupt("Air:RLoad:E001", CString(), &file);
-      return FALSE;
-    }
-    if (!entity->Reload(&file, nullptr)) {
-      delete entity;
-      return TRUE;
-    }
-    GetEntities().Add(entity);
-    link = FBlockHeader::FromStored(record);
-  }
-  return TRUE;
+FAirspace* FAirspace::GetChartAirspace() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartAirspace() : nullptr;
 }
 
-int FAirspace::SelectFile() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  if (!manager || !manager->GetChartProfile()) return 0;
-  const CString setting = manager->ReadChartString("AirspaceLayer", CString());
-  const CString chosen = FInputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, setting).GetPath();
-  if (chosen.IsEmpty()) return 0;
-  SetFilePath(chosen);
-  SetPathName(chosen);
-  const int loaded = Reload(TRUE);
-  if (loaded) {
-    manager->WriteChartString("AirspaceLayer", chosen);
-  } else {
-    SetFilePath(setting);
-    SetPathName(setting);
-    Reload(TRUE);
+FAirspace* FAirspace::Of(const FDrawingEntity* entity) {
+  if (entity) {
+    if (auto* own = dynamic_cast<FAirspace*>(entity->GetContainer())) return own;
   }
-  document->UpdateAllViews(nullptr, kHintReverted, nullptr);
-  return loaded;
+  return GetChartAirspace();
 }
 
-int FAirspace::Save() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  if (!manager || !manager->GetCurrentChart()) return 0;
-  const CString chosen =
-      FOutputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, manager->ReadChartString("AirspaceLayer", CString()))
-          .GetPath();
-  if (chosen.IsEmpty()) return 0;
-  const CString previous = GetFilePath();
-  SetFilePath(chosen);
-  FLayerFile file(this);
-  if (!file.Create()) {
-    if (file.IsOpen()) file.Close();
-    SetFilePath(previous);
-    return 0;
-  }
-  file.Close();
-  SetPathName(chosen);
-  changed_ = 0;
-  manager->WriteChartString("AirspaceLayer", chosen);
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithTwoArguments(kIdsLayerSaved, StrLoad(kIdsAirspaceWord), chosen).GetText(), 0, FALSE);
-  return 1;
+const FItemList& FAirspace::GetAirspaceTypes() const { return types_ ? *types_ : empty_; }
+const FItemList& FAirspace::GetAirspaceClasses() const { return classes_ ? *classes_ : empty_; }
+const FItemList& FAirspace::GetLevelQualifiers() const { return levelQualifiers_ ? *levelQualifiers_ : empty_; }
+
+BOOL FAirspace::IsShown(const FDrawingEntity* entity) const {
+  return entity && shown_.Contains(reinterpret_cast<DWORD_PTR>(entity));
 }
 
-void FAirspace::QuerySaveChanges() {
-  if (!changed_) return;
-  const FMessage question =
-      FMessage::WithTwoArguments(kIdsSaveChangedAirspace, StrLoad(kIdsAirspaceWord), CurrentChartName());
-  while (question.AskYesNo() && !Save()) {
+BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
+  const FEntityOblist& entities = GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    const FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
+    FGridRect near = entity->GetBounds();
+    near.Inflate(distance, distance);
+    if (near.Contains(point) && OutlinePassesNear(*entity, point, distance)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL FAirspace::ZoneOfTypeContains(DWORD type, const FGridPoint& point) const {
+  FAirspaceCursor cursor(GetEntities());
+  while (cursor.NextOfKind(airspace_kinds::kZone)) {
+    if (cursor.CurrentHasType(type) && cursor.GetCurrentEntity()->ContainsPoint(point)) return TRUE;
+  }
+  return FALSE;
+}
+
+void FAirspace::BuildFormats() {
+  GetFormats().RemoveAll();
+  auto level = std::unique_ptr<FFieldList>(new (std::nothrow) FFieldList(kLevelFormat));
+  if (!level) {
+    ReportMemory("Air:BldFmts:E001", kLevelFormat);
+    return;
+  }
+  level->Append(FFieldItem(3, "value", kKindDword, 0));
+  level->Append(FFieldItem(4, "type", kKindInt, 0));
+  GetFormats().AddAndRelease(level);
+  auto attributes = std::unique_ptr<FFieldList>(new (std::nothrow) FFieldList(kAttributesFormat));
+  if (!attributes) {
+    ReportMemory("Air:BldFmts:E002", kAttributesFormat);
+    return;
+  }
+  attributes->Append(FFieldItem(3, "state", kKindInt, 0));
+  attributes->Append(FFieldItem(4, "ID", kKindString, 0));
+  attributes->Append(FFieldItem(5, "title", kKindString, 0));
+  attributes->Append(FFieldItem(6, "label", kKindString, 0));
+  attributes->Append(FFieldItem(7, "notes", kKindStringList, 0));
+  attributes->Append(FFieldItem(8, "type", kKindInt, 0));
+  attributes->Append(FFieldItem(9, "class", kKindInt, 0));
+  attributes->Append(FFieldItem::OfStructure(10, "base", kLevelFormat));
+  attributes->Append(FFieldItem::OfStructure(11, "top", kLevelFormat));
+  GetFormats().AddAndRelease(attributes);
+}
+
+const FFieldList* FAirspace::FindFormat(const CString& name, BOOL reading) {
+  if (const FFieldList* format = GetFormats().Find(name)) return format;
+  if (!reading || !GetFormats().IsEmpty()) return nullptr;
+  if (builtFormats_.IsEmpty()) {
+    // Built into the own list and moved aside, so the list stays as the file left it.
+    BuildFormats();
+    builtFormats_.TakeAll(GetFormats());
+  }
+  return builtFormats_.Find(name);
+}
+
+FDrawingEntity* FAirspace::CreateEntityFromBlock(const BYTE* record, FDrawingEntity* parent) {
+  if (!record) return nullptr;
+  FAirspace* container = parent ? nullptr : this;
+  switch (FDrawingEntity::KindOfRecord(record)) {
+    case airspace_kinds::kZone: return new (std::nothrow) FAirspaceZone(record, parent, container);
+    case airspace_kinds::kPath: return new (std::nothrow) FAirspacePath(record, parent, container);
+    case airspace_kinds::kSegment: return new (std::nothrow) FAirspaceSegment(record, parent, container);
+    case airspace_kinds::kDrawing: return new (std::nothrow) FAirspaceDrawing(record, parent, container);
+    default: return nullptr;
   }
 }
 
@@ -178,11 +209,18 @@ void FAirspace::PrepareForFlight(CFlight* flight) {
   }
   const FFlightFix takeOff = flight->GetRangeStartFix();
   if (takeOff.IsTimeUndefined()) return;
-  takeOffAltitude_ = static_cast<LONG>(std::lround(takeOff.GetAltitude(0)));
-  correctedTakeOffAltitude_ = static_cast<LONG>(std::lround(takeOff.GetAltitude(kAltitudeWithOffset)));
+  SetAltitudeOffsets(RoundToNearestInt(takeOff.GetAltitude(0)),
+                     RoundToNearestInt(takeOff.GetAltitude(kAltitudeWithOffset)));
 }
 
-void FAirspace::ClearAltitudeOffsets() {
-  takeOffAltitude_ = kUnsetAltitude;
-  correctedTakeOffAltitude_ = kUnsetAltitude;
+void FAirspace::ClearAltitudeOffsets() { SetAltitudeOffsets(kUnsetAltitude, kUnsetAltitude); }
+
+void FAirspace::SetAltitudeOffsets(LONG raw, LONG corrected) {
+  takeOffAltitude_ = raw;
+  correctedTakeOffAltitude_ = corrected;
+  const FEntityOblist& entities = GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    if (auto* entity = dynamic_cast<FAirspaceEntity*>(FEntityList::EntityAt(entities.GetNext(pos))))
+      entity->SetAltitudeOffset(raw, corrected);
+  }
 }

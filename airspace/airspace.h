@@ -1,11 +1,30 @@
 #pragma once
 // FAirspace: the airspace of a chart, kept in a map-layer file named by the chart's
-// "AirspaceLayer". So far its file handling and the flight correction it holds for its levels;
-// the zones, paths and waypoints it is made of come with the airspace entities.
+// "AirspaceLayer": its entities, the vocabularies its entities and levels read and write
+// through, its own record formats, its file handling and the flight correction of its levels.
+#include <functional>
+#include <memory>
+#include <set>
+
 #include "drawing/drawings.h"
+#include "foundation/item_list.h"
+#include "foundation/pointer_map.h"
+#include "foundation/void_hash.h"
 
 class CFlight;
+class FChart;
+class FAirspaceClasses;
+class FAirspaceEntity;
+class FAirspaceLevel;
+class FDWORDList;
+class FGridLine;
+class FGridPolyline;
+class FGridpointList;
+class FImportStatus;
+class FAirspaceTypes;
+class FFieldList;
 class FLayerFile;
+class FLevelQualifiers;
 
 class FAirspace : public FDrawings {
  public:
@@ -17,6 +36,11 @@ class FAirspace : public FDrawings {
   static constexpr LPARAM kHintReloaded = 5;
   static constexpr UINT kLayerNameId = 9350;
   static constexpr LPARAM kHintReverted = 36;
+  // The NOTAM notice; its code (1, 2, 4, 8) is the hint object.
+  static constexpr LPARAM kHintNotamNotice = 0x000D001D;
+  // The own record formats.
+  static constexpr const char* kLevelFormat = "level";
+  static constexpr const char* kAttributesFormat = "entity attributes";
   // An altitude the correction does not know.
   static constexpr LONG kUnsetAltitude = static_cast<LONG>(0x80000000u);
 
@@ -25,6 +49,108 @@ class FAirspace : public FDrawings {
   ~FAirspace() override;
 
   CString GetTypeWord() const override { return "airspace"; }
+  // Zones, paths and segments; null for any other kind.
+  FDrawingEntity* CreateEntityFromBlock(const BYTE* record, FDrawingEntity* parent) override;
+
+  // The current document's chart and its name (empty without one).
+  static const FChart* CurrentChart();
+  static CString CurrentChartName();
+  // The current document's chart airspace; null without one.
+  static FAirspace* GetChartAirspace();
+  // The airspace the entity belongs to, else the chart airspace.
+  static FAirspace* Of(const FDrawingEntity* entity);
+
+  // The vocabularies (an empty list where a set could not be made).
+  const FItemList& GetAirspaceTypes() const;
+  const FItemList& GetAirspaceClasses() const;
+  const FItemList& GetLevelQualifiers() const;
+  const FItemList& GetDRPTypes() const { return drpTypes_; }
+  const FStringList& GetDesignatorWords() const { return designatorWords_; }
+  const FStringList& GetZoneWords() const { return zoneWords_; }
+  const FStringList& GetCompassWords() const { return compassWords_; }
+  // Entities shown although their visible flag is clear (those of visible NOTAMs).
+  FVoidHash& GetShownSet() { return shown_; }
+  BOOL IsShown(const FDrawingEntity* entity) const;
+
+  // Changes. The entity replaces the top-level one of the same identifier (deleted; counted as
+  // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes.
+  void AddEntity(FAirspaceEntity* entity, FImportStatus& status);
+  // Into the chart airspace; without one the entity is deleted.
+  static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
+  // The views drop their features first (hint 5); then the entity goes wherever it is, the
+  // indexes are rebuilt and the levels prepared for the current flight. 1 when found.
+  int DeleteEntity(FDrawingEntity* entity);
+  // The first zone up the owner chain.
+  int DeleteZoneOf(FDrawingEntity* entity);
+  // The controlled zones, the title and key maps, the hierarchy and the location map afresh.
+  void Rebuild();
+  void BuildHierarchy();
+
+  // Lookups among the top-level airspace entities unless a map is named.
+  FAirspaceEntity* FindAirspaceEntity(const FDrawingEntity* entity) const;
+  FAirspaceEntity* FindAerodrome(const CString& name) const;
+  FAirspaceEntity* FindLocation(const CString& name) const;
+  FAirspaceEntity* FindTemporary(const CString& name) const;
+  // 1 for a word not stored.
+  DWORD GetAerodromeToken(const CString& word) const;
+  // Of the temporary map (306) or the traffic key map (9384); 0 for other ids.
+  int GetMaxKeyWords(UINT stringId) const;
+  FAirspaceEntity* FindEntityByLabel(const CString& text) const;
+  FAirspaceEntity* FindEntityByKindAndName(DWORD type, const CString& text) const;
+  int CollectEntitiesByName(FPointerList& list, const FDWORDList& types, const CString& text) const;
+  FAirspaceEntity* FindEntityByNameWord(const CString& word) const;
+  FStringList ListLastTitleWords(DWORD type) const;
+  // An undefined or empty area takes every entity of the type.
+  void CollectEntitiesOfType(FPointerList& list, DWORD type, BOOL clear, const FGridRect& area) const;
+  void ListAerodromesByName(FPointerList& list, BOOL clear) const;
+  void ListLocationsByName(FPointerList& list, BOOL clear) const;
+  // The first controlled zone's outline side at the point.
+  FGridPolyline FindOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const;
+
+  // Requests passed to the controlled zones and paths, or to every airspace entity.
+  void CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const;
+  void CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) const;
+  void CollectZones(FPointerList& list) const;
+  // 1 when both flags end set; 0 at once for no zone.
+  int CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const;
+  void CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const;
+
+  const FPointerList& GetControlledZones() const { return controlled_; }
+  const FEntityOblist& GetHierarchy() const { return hierarchy_; }
+  FPointerMap& GetAerodromeMap() { return aerodromes_; }
+  FPointerMap& GetWaypointMap() { return waypoints_; }
+  FPointerMap& GetIdentifierMap() { return identifiers_; }
+  const FDWORDMap& GetTrafficKeyMap() const { return trafficKeys_; }
+  FDWORDMap& GetAerodromeTokenMap() { return aerodromeTokens_; }
+  FStringList& GetSourceNotes() { return sourceNotes_; }
+
+  // NOTAMs and what they show. The visible (not hidden) top-level NOTAMs, and how many have
+  // their visible flag clear.
+  void CollectVisibleNotams(FPointerList& list, int& filteredOut) const;
+  // The top-level NOTAM of that name; null for any other entity.
+  FAirspaceEntity* FindNotam(const CString& name) const;
+  // The views are told (codes 8, then 2 when notify); the NOTAMs, their status texts and the
+  // shown set go.
+  void RemoveNotams(BOOL notify);
+  BOOL HasVisibleEntityOfType(DWORD type) const;
+  BOOL HasEntityOfKindWithTypeIn(DWORD kind, const FDWORDList& types) const;
+  FStringList& GetNotamStatusTexts() { return notamStatus_; }
+  // The airway step of a merge: each path's children merge with the route zones of all paths,
+  // then each path clips its drawings; 3 progress steps per path child.
+  void MergeAirwayZones();
+  // The phrase words the NOTAM reader reads positions and areas by.
+  const FStringList& GetPhraseWords(int index) const;
+
+  // Some top-level entity's outline passes within the distance of the point.
+  BOOL HasOutlineNear(const FGridPoint& point, double distance) const;
+  // Some top-level zone of the effective type holds the point.
+  BOOL ZoneOfTypeContains(DWORD type, const FGridPoint& point) const;
+
+  // The own record formats "level" and "entity attributes", made afresh.
+  void BuildFormats();
+  // The format of that name in the airspace's list; for reading, when the list is empty (a file
+  // that stores no formats), the own built one.
+  const FFieldList* FindFormat(const CString& name, BOOL reading);
 
   // Empties the airspace and loads it from its path (notify: the views are told first). An
   // empty path is W0721 and success; a file of another projection is W0431. 1 or 0.
@@ -32,8 +158,22 @@ class FAirspace : public FDrawings {
   // Asks for a layer file from the chart's "AirspaceLayer" and reloads from it; a file that
   // cannot be loaded gives the chart's file back. Hint 36 either way; the first reload's result.
   int SelectFile();
-  // Asks for a path and writes the airspace there as the chart's "AirspaceLayer"; 1 when saved.
+  // Asks for a path and writes the airspace there as the chart's "AirspaceLayer" (through a file
+  // beside it that replaces it only when complete); 1 when saved. A failure shows E0390 and
+  // keeps the old file, the old path and the changed bits. An airspace read only in part is
+  // saved over the file it came from only when the user confirms.
   int Save();
+  // The zones' labels replaced by those of the zones of the same qualified name in a layer file
+  // asked for; the layer's features are dropped first and rebuilt after, and the change counts
+  // as a merge. 1 when the file was read.
+  int ReplaceLabelsFromFile();
+  // The format chain: the dictionary's "gridpoint", "geopoint", "waypoint", then the own
+  // formats; nothing for an old definition. 1 or 0.
+  int SaveFormats(FLayerFile& file);
+  // Into the format list; a file of none makes the airspace an old definition. 1 or 0.
+  int ReloadFormats(FLayerFile& file);
+  // The last load stopped at an entity that could not be read.
+  BOOL IsPartial() const { return partial_; }
   // With unsaved changes, Q0440; Yes saves, and asks again while the save fails.
   void QuerySaveChanges();
 
@@ -49,12 +189,42 @@ class FAirspace : public FDrawings {
   void SetChanged(DWORD bits) { changed_ |= bits; }
   // Set by a reload of a file that keeps its record formats, and by every merge.
   BOOL HasCurrentDefinitions() const { return currentDefinitions_; }
+  void SetCurrentDefinitions(BOOL current) { currentDefinitions_ = current; }
 
  private:
   BOOL ReloadEntities(FLayerFile& file);
+  void RebuildIndexes();
+  // Every reference kept to the entities, which are gone, is dropped.
+  void ForgetEntities(const std::set<const void*>& gone);
+  void ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const;
+  void SetAltitudeOffsets(LONG raw, LONG corrected);
 
   BOOL currentDefinitions_ = 0;
+  BOOL partial_ = FALSE;
   DWORD changed_ = 0;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
+  std::unique_ptr<FLevelQualifiers> levelQualifiers_;
+  std::unique_ptr<FAirspaceTypes> types_;
+  std::unique_ptr<FAirspaceClasses> classes_;
+  FItemList drpTypes_;
+  FStringList designatorWords_;
+  FStringList zoneWords_;
+  FStringList compassWords_;
+  FVoidHash shown_;
+  FStringList sourceNotes_;
+  FPointerMap identifiers_;
+  FPointerList controlled_;
+  FEntityOblist hierarchy_;
+  FPointerMap aerodromes_;
+  FPointerMap waypoints_;
+  FPointerMap locations_;
+  FPointerMap temporaries_;
+  FDWORDMap trafficKeys_{1};
+  FDWORDMap aerodromeTokens_{1};
+  FStringList notamStatus_;
+  FStringList phraseWords_[6];
+  FItemList empty_;
+  // Built when the file brought no formats of its own.
+  FFormatOblist builtFormats_;
 };

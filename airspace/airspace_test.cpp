@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
@@ -42,6 +43,7 @@ class AirspaceTest : public ChartTest {
  protected:
   void SetUp() override {
     ChartTest::SetUp();
+    app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
     document.m_bAutoDelete = FALSE;
     document.AddView(&view);
     app.SetDefaultDocument(&document);
@@ -97,7 +99,9 @@ TEST_F(AirspaceTest, AnEmptyLayerReloadsAndClearsTheChanges) {
   EXPECT_TRUE(airspace.Reload(FALSE));
   EXPECT_FALSE(airspace.HasUnsavedChanges());
   EXPECT_TRUE(view.hints.empty());
+  // A file without record formats is an old definition, not worth a warning while empty.
   EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_FALSE(airspace.HasCurrentDefinitions());
   EXPECT_NE(Log().find("I0092  Layer 'airspace' loaded from file '" + path + "'"), std::string::npos);
   EXPECT_FALSE(FAirspace(programFolder.File("missing.lyr").c_str()).Reload(FALSE));
 }
@@ -162,7 +166,9 @@ TEST_F(AirspaceTest, ChangesAreOfferedForSavingUntilSavedOrDeclined) {
   platform::testing::AnswerMessageBoxes({IDYES});
   platform::testing::ChooseFiles({chosen});
   airspace.QuerySaveChanges();
-  EXPECT_EQ(TakeBoxes().size(), 1u);
+  const auto saved = TakeBoxes();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[1], "I0120  0 airspace definitions saved as file '" + chosen + "'");
   EXPECT_FALSE(airspace.HasUnsavedChanges());
   EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), chosen.c_str());
   EXPECT_TRUE(FAirspace(chosen.c_str()).Reload(FALSE));

@@ -1,0 +1,266 @@
+// The airspace as a collection: adding and deleting entities, the indexes rebuilt after every
+// change of the entity set, the hierarchy of zone groups, and the requests passed to the zones.
+#include <functional>
+#include <set>
+
+#include "airspace/aerodrome_name_key.h"
+#include "airspace/airspace.h"
+#include "airspace/airspace_cursor.h"
+#include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_group.h"
+#include "airspace/airspace_zone.h"
+#include "app/skorvelan_doc.h"
+#include "foundation/reporting.h"
+#include "geo/grid_polyline.h"
+#include "messages/str_edit.h"
+#include "messages/str_prefix.h"
+#include "messages/str_search.h"
+#include "storage/import_status.h"
+
+namespace {
+
+constexpr DWORD kTrafficKeyValue = 3;
+constexpr char kGroupTrim[] = " _-/()[]";
+
+BOOL IsGroupedType(const FAirspaceEntity& entity) {
+  const DWORD type = entity.GetEffectiveType();
+  return entity.IsControlled() || type == airspace_types::kMctr || type == airspace_types::kMcta;
+}
+
+// The rest of a child name after its group's name, as a sub-group's name.
+CString SubgroupName(const CString& child, const CString& parent) {
+  CString rest = StrMidFrom(child, parent.GetLength());
+  StrTrimChars(rest, kGroupTrim);
+  if (StrStartsWithChar(rest, '(') && StrEndsWithChar(rest, ')')) rest = StrWithoutParentheses(rest);
+  return rest;
+}
+
+}  // namespace
+
+void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const {
+  FAirspaceCursor cursor(GetEntities());
+  while (cursor.NextAirspaceEntity()) visit(*cursor.GetCurrentEntity());
+}
+
+void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
+  if (!entity) return;
+  AddOrReplaceEntity(entity, status);
+  if (entity->IsControlled()) RebuildIndexes();
+}
+
+void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status) {
+  if (FAirspace* airspace = GetChartAirspace()) {
+    airspace->AddEntity(entity, status);
+    return;
+  }
+  delete entity;
+}
+
+int FAirspace::DeleteEntity(FDrawingEntity* entity) {
+  if (!entity || !FindEntity(entity, TRUE)) return 0;
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  // The layer's features point at the entities: they go before any entity does.
+  if (document)
+    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+  std::set<const void*> going;
+  std::function<void(const FDrawingEntity&)> gather = [&](const FDrawingEntity& subtree) {
+    going.insert(&subtree);
+    const FEntityOblist& children = subtree.GetChildList();
+    for (POSITION pos = children.GetHeadPosition(); pos;) gather(*FEntityList::EntityAt(children.GetNext(pos)));
+  };
+  gather(*entity);
+  GetEntities().RemoveEntity(entity, TRUE);
+  ForgetEntities(going);
+  SetChanged(kChangedDelete);
+  Rebuild();
+  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  return 1;
+}
+
+void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
+  FPointerList zones, drawings;
+  CollectByKind(zones, airspace_kinds::kZone, 0, 0);
+  for (POSITION pos = zones.GetHeadPosition(); pos;) {
+    auto* zone = dynamic_cast<FAirspaceZone*>(static_cast<FObject*>(zones.GetNext(pos)));
+    if (zone && gone.count(zone->GetMergedInto())) zone->MarkMergedInto(nullptr);
+  }
+  CollectByKind(drawings, airspace_kinds::kDrawing, 0, 0);
+  for (POSITION pos = drawings.GetHeadPosition(); pos;) {
+    if (auto* drawing = dynamic_cast<FAirspaceDrawing*>(static_cast<FObject*>(drawings.GetNext(pos))))
+      drawing->ForgetReferences(gone);
+  }
+  for (FPointerMap* map : {&identifiers_, &aerodromes_, &waypoints_}) {
+    FStringList stale;
+    FPointerMapCursor cursor(map);
+    while (cursor.Next()) {
+      if (gone.count(cursor.GetValue())) stale.AddTail(cursor.GetKey());
+    }
+    for (POSITION pos = stale.GetHeadPosition(); pos;) map->Remove(stale.GetNext(pos));
+  }
+}
+
+int FAirspace::DeleteZoneOf(FDrawingEntity* entity) {
+  for (FDrawingEntity* up = entity; up; up = up->GetParent()) {
+    if (up->GetEntityKind() == airspace_kinds::kZone) return DeleteEntity(up);
+  }
+  return 0;
+}
+
+void FAirspace::Rebuild() {
+  aerodromeTokens_.RemoveAll();
+  RebuildIndexes();
+  BuildHierarchy();
+  locations_.RemoveAll();
+  FAirspaceCursor cursor(GetEntities());
+  while (cursor.NextOfKind(airspace_kinds::kZone)) {
+    const CString code = cursor.GetCurrentEntity()->GetAerodromeCode();
+    if (!code.IsEmpty()) locations_.Set(code, cursor.GetCurrentEntity());
+  }
+}
+
+void FAirspace::RebuildIndexes() {
+  controlled_.RemoveAll();
+  temporaries_.RemoveAll();
+  trafficKeys_.RemoveAll();
+  const FHiddenAirTypes hidden;
+  ForEachTopLevel([&](FAirspaceEntity& entity) {
+    entity.CollectControlled(controlled_);
+    if (entity.HasType(airspace_types::kTcas)) temporaries_.AddPhrase(StrLower(entity.GetTitle()), &entity);
+    if (entity.HasTypeIn(hidden)) entity.SetFlags(entity.GetFlags() & ~FDrawingEntity::kFlagBuilt);
+  });
+  for (POSITION pos = controlled_.GetHeadPosition(); pos;) {
+    const auto* zone = static_cast<const FAirspaceEntity*>(static_cast<FObject*>(controlled_.GetNext(pos)));
+    trafficKeys_.AddPhrase(FAerodromeNameKey(zone->GetTitle()).GetKey(), kTrafficKeyValue);
+  }
+}
+
+void FAirspace::BuildHierarchy() {
+  hierarchy_.RemoveAll();
+  FStringList names;
+  ForEachTopLevel([&](FAirspaceEntity& entity) {
+    if (IsGroupedType(entity)) names.Add(entity.GetGroupName(FALSE), TRUE, FALSE);
+  });
+  FStringList parents, children;
+  for (POSITION pos = names.GetHeadPosition(); pos;) {
+    const CString name = names.GetNext(pos);
+    for (POSITION other = names.GetHeadPosition(); other;) {
+      const CString longer = names.GetNext(other);
+      if (longer.GetLength() > name.GetLength() && StrStartsWith(longer, name, true, CString())) {
+        parents.Add(name, TRUE, FALSE);
+        break;
+      }
+    }
+  }
+  for (POSITION pos = names.GetHeadPosition(); pos;) {
+    const CString name = names.GetNext(pos);
+    if (parents.Contains(name, TRUE)) continue;
+    for (POSITION parent = parents.GetHeadPosition(); parent;) {
+      if (StrStartsWith(name, parents.GetNext(parent), true, CString())) {
+        children.Add(name, TRUE, FALSE);
+        break;
+      }
+    }
+  }
+  names.RemoveAllOf(children, TRUE, FALSE);
+  for (POSITION pos = names.GetHeadPosition(); pos;) {
+    const CString name = names.GetNext(pos);
+    auto* group = new (std::nothrow) FAirspaceGroup(name);
+    if (!group) {
+      ReportMemory("Air:BldHrchy:E001", name);
+      return;
+    }
+    hierarchy_.Add(group);
+    if (!parents.Contains(name, TRUE)) continue;
+    for (POSITION child = children.GetHeadPosition(); child;) {
+      const CString childName = children.GetNext(child);
+      if (!StrStartsWith(childName, name, true, CString())) continue;
+      auto* subgroup = new (std::nothrow) FAirspaceGroup(SubgroupName(childName, name), group);
+      if (!subgroup) {
+        ReportMemory("Air:BldHrchy:E001", childName);
+        return;
+      }
+      group->AddChild(subgroup);
+    }
+  }
+  // A group that is also some group's sub-group stands only as the sub-group.
+  for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
+    FDrawingEntity* group = FEntityList::EntityAt(hierarchy_.GetNext(pos));
+    for (POSITION other = hierarchy_.GetHeadPosition(); other;) {
+      auto* owner = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(other)));
+      if (owner == group) continue;
+      FAirspaceGroup* same = owner->FindGroup(group->GetName());
+      if (same && same != owner) {
+        hierarchy_.RemoveEntity(group, FALSE);
+        break;
+      }
+    }
+  }
+  auto findGroup = [&](const CString& name) -> FAirspaceGroup* {
+    for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
+      if (FAirspaceGroup* found = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(pos)))->FindGroup(name))
+        return found;
+    }
+    return nullptr;
+  };
+  BOOL failed = FALSE;
+  ForEachTopLevel([&](FAirspaceEntity& entity) {
+    if (failed || !(IsGroupedType(entity) || entity.HasType(airspace_types::kAtz))) return;
+    const CString name = entity.GetGroupName(FALSE);
+    if (name.IsEmpty()) return;
+    if (FAirspaceGroup* group = findGroup(name)) {
+      group->AddReference(&entity);
+      return;
+    }
+    if (!children.Contains(name, TRUE)) return;
+    for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
+      auto* group = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(pos)));
+      if (!StrStartsWith(name, group->GetName(), true, CString())) continue;
+      if (FAirspaceGroup* subgroup = group->FindGroup(SubgroupName(name, group->GetName()))) {
+        subgroup->AddReference(&entity);
+        return;
+      }
+    }
+    ReportLogic("Air:BldHrchy:E001", name);
+    failed = TRUE;
+  });
+}
+
+FGridPolyline FAirspace::FindOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const {
+  for (POSITION pos = controlled_.GetHeadPosition(); pos;) {
+    const auto* zone = static_cast<const FAirspaceEntity*>(static_cast<FObject*>(controlled_.GetNext(pos)));
+    FGridPolyline outline = zone->GetOutlineAt(point, level);
+    if (outline.GetCount() > 0) return outline;
+  }
+  return FGridPolyline();
+}
+
+void FAirspace::CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const {
+  for (POSITION pos = controlled_.GetHeadPosition(); pos;)
+    static_cast<const FAirspaceEntity*>(static_cast<FObject*>(controlled_.GetNext(pos)))->CollectCrossings(line, points, zone);
+  FAirspaceCursor paths(GetEntities());
+  while (paths.NextOfKind(airspace_kinds::kPath)) paths.GetCurrentEntity()->CollectCrossings(line, points, zone);
+}
+
+void FAirspace::CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) const {
+  ForEachTopLevel([&](FAirspaceEntity& entity) { entity.CollectTransitCandidates(list, area, altitude); });
+}
+
+void FAirspace::CollectZones(FPointerList& list) const {
+  FAirspaceCursor paths(GetEntities());
+  while (paths.NextOfKind(airspace_kinds::kPath)) paths.GetCurrentEntity()->CollectZones(list);
+}
+
+int FAirspace::CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const {
+  if (!zone) return 0;
+  for (POSITION pos = controlled_.GetHeadPosition(); pos && !(above && below);)
+    static_cast<const FAirspaceEntity*>(static_cast<FObject*>(controlled_.GetNext(pos)))->CheckCover(above, below, line, zone);
+  FAirspaceCursor paths(GetEntities());
+  while (!(above && below) && paths.NextOfKind(airspace_kinds::kPath))
+    paths.GetCurrentEntity()->CheckCover(above, below, line, zone);
+  return above && below;
+}
+
+void FAirspace::CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const {
+  ForEachTopLevel([&](FAirspaceEntity& entity) { entity.CollectDrawnLines(lines, zone); });
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_cursor.h"
+#include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_group.h"
+#include "airspace/airspace_test_support.h"
+#include "airspace/test_airspace.h"
+#include "geo/grid_polyline.h"
+#include "geo/grid_rect.h"
+#include "platform/mfc/view.h"
+#include "storage/import_status.h"
+
+namespace {
+
+class HintView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override {
+    hints.emplace_back(hint, reinterpret_cast<uintptr_t>(object));
+  }
+  std::vector<std::pair<LPARAM, uintptr_t>> hints;
+};
+
+class AirspaceCollectionTest : public ChartAirspaceTest {
+ protected:
+  void SetUp() override {
+    ChartAirspaceTest::SetUp();
+    document.AddView(&view);
+  }
+  void TearDown() override {
+    document.RemoveView(&view);
+    ChartAirspaceTest::TearDown();
+  }
+  FAirspaceZone* Add(const CString& title, DWORD type, double x = 0, double y = 0, double size = 10000) {
+    auto zone = MakeSquareZone(nullptr, title, type, "SFC", "65,FL", x, y, size);
+    zone->MakeIdentifier();
+    FAirspaceZone* added = zone.release();
+    Airspace().AddEntity(added, status);
+    return added;
+  }
+  std::vector<CString> Names(const FPointerList& list) const {
+    std::vector<CString> names;
+    for (POSITION pos = list.GetHeadPosition(); pos;) names.push_back(static_cast<FDrawingEntity*>(list.GetNext(pos))->GetName());
+    return names;
+  }
+
+  HintView view;
+  FImportStatus status;
+};
+
+TEST_F(AirspaceCollectionTest, AnEntityReplacesTheOneOfItsIdentifier) {
+  FAirspaceZone* first = Add("LONDON CTA", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Add("EGD123 DANGER AREA", airspace_types::kDanger);
+  FAirspaceZone* second = Add("LONDON CTA", airspace_types::kCta, 50000);
+  EXPECT_EQ(Airspace().CountEntities(), 2);
+  EXPECT_EQ(FEntityList::EntityAt(Airspace().GetEntities().GetHeadOrNull()), second);
+  EXPECT_EQ(status.GetInserted(), 2);
+  EXPECT_EQ(status.GetReplaced(), 1);
+  EXPECT_EQ(Airspace().FindAirspaceEntity(second), second);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second->GetAirspace(), &Airspace());
+}
+
+TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
+  FAirspaceZone* west = Add("WEST CTA", airspace_types::kCta);
+  FAirspaceZone* east = Add("EAST CTA", airspace_types::kCta, 10000);
+  ASSERT_EQ(west->MergeIfAdjoining(east, status), 1);
+  EXPECT_EQ(Airspace().DeleteEntity(nullptr), 0);
+  auto stranger = MakeZone(nullptr, "STRANGER", airspace_types::kCta, "SFC", "65,FL");
+  EXPECT_EQ(Airspace().DeleteEntity(stranger.get()), 0);
+  EXPECT_TRUE(view.hints.empty());
+
+  EXPECT_EQ(Airspace().DeleteEntity(west), 1);
+  ASSERT_EQ(view.hints.size(), 1u);
+  EXPECT_EQ(view.hints[0], std::make_pair(FAirspace::kHintReloaded, uintptr_t{FAirspace::kLayerNameId}));
+  EXPECT_TRUE(Airspace().GetChangedBits() & FAirspace::kChangedDelete);
+  EXPECT_EQ(east->GetMergedInto(), nullptr);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+
+  FAirspaceZone* child = AdoptZone(*east, "EAST CTA 2", 0, "", "");
+  EXPECT_EQ(Airspace().DeleteZoneOf(child), 1);  // the child is the first zone up its chain
+  EXPECT_EQ(east->GetChildList().GetCount(), 0);
+  EXPECT_EQ(Airspace().DeleteZoneOf(east), 1);
+  EXPECT_EQ(Airspace().CountEntities(), 0);
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
+  EXPECT_EQ(Airspace().GetMaxKeyWords(9384), 0);
+}
+
+TEST_F(AirspaceCollectionTest, NothingKeepsPointingAtADeletedEntity) {
+  FAirspaceZone* gone = Add("EGD123 DANGER AREA", airspace_types::kDanger);
+  FAirspaceZone* notam = Add("A1234/26", airspace_types::kNotam, 50000);
+  auto* reference = new FAirspaceDrawing(notam, air_drawing_types::kNotamReference);
+  notam->AddChild(reference);
+  reference->AddReference(gone);
+  Airspace().GetAerodromeMap().Set("lydd", gone);
+  Airspace().GetIdentifierMap().Set("EGD123", gone);
+  Airspace().GetWaypointMap().Set("LYD", notam);
+  ASSERT_EQ(Airspace().DeleteEntity(gone), 1);
+  EXPECT_TRUE(reference->GetReferences().IsEmpty());
+  EXPECT_EQ(reference->GetCommandList(), nullptr);
+  EXPECT_EQ(Airspace().FindAerodrome("lydd"), nullptr);
+  EXPECT_EQ(Airspace().GetIdentifierMap().Find("EGD123"), nullptr);
+  EXPECT_EQ(Airspace().GetWaypointMap().Find("LYD"), notam);
+}
+
+TEST_F(AirspaceCollectionTest, TheRebuildHidesTypesAndIndexesTitlesAndCodes) {
+  FAirspaceZone* tcas = Add("Lakenheath  TCAS  Zone", airspace_types::kTcas);
+  FAirspaceZone* atz = Add("SHOREHAM ATZ", 33);
+  FStringList notes;
+  notes.AddTail("EGKA Shoreham");
+  atz->SetNotes(notes);
+  Add("BIGGIN HILL CTA", airspace_types::kCta);
+  Airspace().Rebuild();
+  EXPECT_FALSE(tcas->GetFlags() & FDrawingEntity::kFlagBuilt);
+  EXPECT_TRUE(tcas->IsHidden());
+  EXPECT_TRUE(atz->GetFlags() & FDrawingEntity::kFlagBuilt);
+  EXPECT_EQ(Airspace().FindTemporary("lakenheath tcas zone"), tcas);
+  EXPECT_EQ(Airspace().GetMaxKeyWords(306), 3);
+  EXPECT_EQ(Airspace().GetMaxKeyWords(9384), 2);  // "biggin hill"
+  EXPECT_EQ(Airspace().GetTrafficKeyMap().Find("biggin hill"), 3u);
+  EXPECT_EQ(Airspace().GetMaxKeyWords(1), 0);
+  EXPECT_EQ(Airspace().FindLocation("EGKA"), atz);
+  EXPECT_EQ(Airspace().FindLocation(""), nullptr);
+  EXPECT_EQ(Airspace().GetAerodromeToken("anything"), 1u);
+  FPointerList locations;
+  Airspace().ListLocationsByName(locations, TRUE);
+  EXPECT_EQ(Names(locations), (std::vector<CString>{"SHOREHAM ATZ"}));
+}
+
+TEST_F(AirspaceCollectionTest, GroupNamesThatExtendAnotherBecomeItsSubgroups) {
+  FAirspaceZone* plain = Add("PEMBREY CTA", airspace_types::kCta);
+  FAirspaceZone* north = Add("NORTHX PEMBREY CTA", airspace_types::kCta, 20000);
+  FAirspaceZone* west = Add("(WESTY) PEMBREY CTA", airspace_types::kCta, 40000);
+  Add("OTHER DANGER", airspace_types::kDanger, 60000);
+  ASSERT_EQ(north->GetGroupName(FALSE), "PEMBREY NORTHX");
+  ASSERT_EQ(west->GetGroupName(FALSE), "PEMBREY (WESTY)");
+  Airspace().Rebuild();
+  const FEntityOblist& hierarchy = Airspace().GetHierarchy();
+  ASSERT_EQ(hierarchy.GetCount(), 1);
+  auto* group = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy.GetHeadOrNull()));
+  EXPECT_EQ(group->GetName(), "PEMBREY");
+  EXPECT_EQ(group->GetEntityKind(), airspace_kinds::kGroup);
+  EXPECT_EQ(Names(group->GetReferences()), (std::vector<CString>{plain->GetName()}));
+  ASSERT_EQ(group->GetChildList().GetCount(), 2);
+  FAirspaceGroup* x = group->FindGroup("NORTHX");
+  FAirspaceGroup* y = group->FindGroup("WESTY");
+  ASSERT_NE(x, nullptr);
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(Names(x->GetReferences()), (std::vector<CString>{north->GetName()}));
+  EXPECT_EQ(Names(y->GetReferences()), (std::vector<CString>{west->GetName()}));
+}
+
+TEST_F(AirspaceCollectionTest, LookupsByLabelTitleWordsTypeAndArea) {
+  Add("LONDON CTA", airspace_types::kCta);
+  Add("EGD123 DANGER AREA", airspace_types::kDanger, 50000);
+  Add("EGD124 DANGER AREA", airspace_types::kDanger, 100000);
+  EXPECT_EQ(Airspace().FindEntityByLabel("cta")->GetName(), "LONDON CTA");
+  EXPECT_EQ(Airspace().FindEntityByLabel("egd124")->GetName(), "EGD124 DANGER AREA");
+  EXPECT_EQ(Airspace().FindEntityByKindAndName(airspace_types::kDanger, "d124")->GetName(), "EGD124 DANGER AREA");
+  EXPECT_EQ(Airspace().FindEntityByKindAndName(airspace_types::kCta, "d124"), nullptr);
+  EXPECT_EQ(Airspace().FindEntityByNameWord("london")->GetName(), "LONDON CTA");
+  EXPECT_EQ(Airspace().FindEntityByNameWord("CTA"), nullptr);
+  EXPECT_EQ(Airspace().ListLastTitleWords(airspace_types::kDanger).GetLines(), "AREA");
+  FPointerList found;
+  EXPECT_EQ(Airspace().CollectEntitiesByName(found, FAirTrafficTypes(), "lon"), 1);
+  FPointerList dangers;
+  Airspace().CollectEntitiesOfType(dangers, airspace_types::kDanger, TRUE, FGridRect());
+  EXPECT_EQ(dangers.GetCount(), 2);
+  Airspace().CollectEntitiesOfType(dangers, airspace_types::kDanger, TRUE,
+                                   FGridRect(FGridPoint(40000, 20000), FGridPoint(60000, 0)));
+  EXPECT_EQ(Names(dangers), (std::vector<CString>{"EGD123 DANGER AREA"}));
+}
+
+TEST_F(AirspaceCollectionTest, RequestsReachTheControlledZonesAndPaths) {
+  Add("LOW CTA", airspace_types::kCta);
+  Add("EGD123 DANGER AREA", airspace_types::kDanger, 2000, 2000, 1000);
+  FPointerList candidates;
+  Airspace().CollectTransitCandidates(candidates, FGridRect(FGridPoint(0, 10000), FGridPoint(10000, 0)), 3000);
+  EXPECT_EQ(candidates.GetCount(), 2);
+  const FGridPolyline sides = Airspace().FindOutlineAt(FGridPoint(5000, 100), FAirspaceLevel("SFC", 0));
+  EXPECT_EQ(sides.GetCount(), 4);
+  EXPECT_EQ(Airspace().FindOutlineAt(FGridPoint(5000, 5000), FAirspaceLevel("SFC", 0)).GetCount(), 0);
+  BOOL above = FALSE, below = FALSE;
+  EXPECT_EQ(Airspace().CheckCover(above, below, FGridLine(FGridPoint(2000, 2000), FGridPoint(3000, 2000)), nullptr), 0);
+}
+
+TEST_F(AirspaceCollectionTest, TheCursorStopsAtAirspaceEntitiesByKind) {
+  FAirspaceZone* zone = Add("LONDON CTA", airspace_types::kCta);
+  Airspace().GetEntities().Add(new FAirspaceGroup("not airspace"));
+  FAirspaceZone* danger = Add("EGD123 DANGER AREA", airspace_types::kDanger, 50000);
+  FAirspaceCursor cursor(Airspace().GetEntities());
+  ASSERT_TRUE(cursor.NextAirspaceEntity());
+  EXPECT_EQ(cursor.GetCurrentEntity(), zone);
+  ASSERT_TRUE(cursor.NextAirspaceEntity());
+  EXPECT_EQ(cursor.GetCurrentEntity(), danger);
+  EXPECT_TRUE(cursor.CurrentHasType(airspace_types::kDanger));
+  EXPECT_FALSE(cursor.NextAirspaceEntity());
+  EXPECT_FALSE(cursor.NextOfKind(11));
+  ASSERT_TRUE(cursor.NextAirspaceEntity());  // back at the head
+  EXPECT_EQ(cursor.GetCurrentName(), "LONDON CTA");
+  EXPECT_EQ(FindFirstOfKind(Airspace().GetEntities(), airspace_kinds::kPath), nullptr);
+  EXPECT_EQ(FindFirstOfKind(Airspace().GetEntities(), airspace_kinds::kZone), zone);
+}
+
+TEST_F(AirspaceCollectionTest, NotamsAreListedFoundAndRemoved) {
+  FAirspaceZone* shown = Add("A1234/26", airspace_types::kNotam);
+  FAirspaceZone* filtered = Add("A1235/26", airspace_types::kNotam, 20000);
+  filtered->SetFlags(0);
+  Add("LONDON CTA", airspace_types::kCta, 40000);
+  FPointerList visible;
+  int filteredOut = -1;
+  Airspace().CollectVisibleNotams(visible, filteredOut);
+  EXPECT_EQ(Names(visible), (std::vector<CString>{"A1234/26"}));
+  EXPECT_EQ(filteredOut, 1);
+  EXPECT_EQ(Airspace().FindNotam("A1235/26"), filtered);
+  EXPECT_EQ(Airspace().FindNotam("LONDON CTA"), nullptr);
+  EXPECT_TRUE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
+  EXPECT_TRUE(Airspace().HasEntityOfKindWithTypeIn(airspace_kinds::kZone, FAirTrafficTypes()));
+  EXPECT_FALSE(Airspace().HasEntityOfKindWithTypeIn(airspace_kinds::kPath, FAirTrafficTypes()));
+
+  Airspace().GetNotamStatusTexts().AddTail("A1234/26,seen");
+  Airspace().GetShownSet().Insert(reinterpret_cast<DWORD_PTR>(filtered), filtered);
+  Airspace().RemoveNotams(TRUE);
+  EXPECT_EQ(Airspace().CountEntities(), 1);
+  EXPECT_TRUE(Airspace().GetNotamStatusTexts().IsEmpty());
+  EXPECT_FALSE(Airspace().GetShownSet().Contains(reinterpret_cast<DWORD_PTR>(filtered)));
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{FAirspace::kHintNotamNotice, 8},
+                                                                   {FAirspace::kHintNotamNotice, 2}}));
+  EXPECT_FALSE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
+  EXPECT_NE(shown, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The attribute block of an airspace entity: the link the record held before it, the version 2,
+// then the values of the record format "entity attributes" in the format's field order. Blocks
+// chain newest first; a block of another version is passed over.
+#include <new>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_entity.h"
+#include "foundation/record_format.h"
+#include "foundation/reporting.h"
+#include "map/block_chain_walk.h"
+#include "messages/trace_format.h"
+#include "storage/binary_file.h"
+#include "storage/block_buffer.h"
+#include "storage/value_kinds.h"
+
+namespace {
+
+enum FieldNumber : LONG {
+  kFieldState = 3,
+  kFieldId = 4,
+  kFieldTitle = 5,
+  kFieldLabel = 6,
+  kFieldNotes = 7,
+  kFieldType = 8,
+  kFieldClass = 9,
+  kFieldBase = 10,
+  kFieldTop = 11,
+};
+
+// Room for the link, the version and the fixed-width fields, however the format orders them.
+constexpr int kFixedRoom = 64;
+
+}  // namespace
+
+int FAirspaceEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
+  FAirspace* airspace = GetAirspace();
+  if (!airspace) return 0;
+  const FFieldList* format = airspace->FindFormat(FAirspace::kAttributesFormat, FALSE);
+  if (!format) {
+    ReportLogic("AirEnt:WriAtts:E001", GetName());
+    return 0;
+  }
+  // Sized from the data, so long notes (a NOTAM's text) never make the block fail.
+  const int length = kFixedRoom + FBuffer::GetStringLength(GetName()) + FBuffer::GetStringLength(GetTitle()) +
+                     FBuffer::GetStringLength(label_) + textLines_.GetBufferLength();
+  FBuffer buffer(length, file);
+  if (!buffer.GetData()) {
+    ReportMemory("AirEnt:WriAtts:E002", StrTraceInt(length));
+    return 0;
+  }
+  FBlockHeader32 older;
+  if (!older.ReadAt(file, linkPosition) || !older.WriteToBuffer(buffer, FALSE)) return 0;
+  if (!buffer.WriteInt(kAttributeVersion)) {
+    ReportLogic("AirEnt:WriAtts:E003", buffer.Describe());
+    return 0;
+  }
+  if (!WriteFields(buffer, format, airspace) || !buffer.WriteToFile(file, TRUE, TRUE)) return 0;
+  FBlockHeader32 link;
+  link.SetFromBuffer(buffer);
+  return link.WriteAt(file, linkPosition);
+}
+
+BOOL FAirspaceEntity::WriteFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace) const {
+  FFieldCursor cursor(format);
+  while (cursor.Next()) {
+    const int kind = cursor.GetCurrentKind();
+    const CString field = cursor.GetDisplayName();
+    auto failed = [&](const char* site) {
+      ReportLogic(site, field);
+      return FALSE;
+    };
+    switch (cursor.GetCurrentId()) {
+      case kFieldState:
+        if (!buffer.WriteInt(static_cast<LONG>(GetFlags()), kind)) return failed("AirEnt:WriAtts:E006");
+        break;
+      case kFieldId:
+        if (!buffer.WriteString(GetName(), kind)) return failed("AirEnt:WriAtts:E004");
+        break;
+      case kFieldTitle:
+        if (!buffer.WriteString(GetTitle(), kind)) return failed("AirEnt:WriAtts:E005");
+        break;
+      case kFieldLabel:
+        if (!buffer.WriteString(label_, kind)) return failed("AirEnt:WriAtts:E009");
+        break;
+      case kFieldNotes:
+        if (!textLines_.AssignTo(&buffer, kind)) return FALSE;
+        break;
+      case kFieldType:
+        if (!buffer.WriteInt(static_cast<LONG>(GetType()), kind)) return failed("AirEnt:WriAtts:E007");
+        break;
+      case kFieldClass:
+        if (!buffer.WriteInt(class_, kind)) return failed("AirEnt:WriAtts:E008");
+        break;
+      case kFieldBase:
+        if (!base_.Assign(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+        break;
+      case kFieldTop:
+        if (!top_.Assign(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+        break;
+      default: break;
+    }
+  }
+  return TRUE;
+}
+
+int FAirspaceEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
+  // A record without attributes reads whatever the airspace stores.
+  if (link.PointsNowhere()) {
+    top_.ResolveAboveSurface(base_);
+    return 1;
+  }
+  FAirspace* airspace = GetAirspace();
+  if (!airspace) return 0;
+  const FFieldList* format = airspace->FindFormat(FAirspace::kAttributesFormat, TRUE);
+  if (!format) {
+    ReportLogic("AirEnt:RLoadAtts:E001", GetName());
+    return 0;
+  }
+  FBlockChainWalk walk(file, link);
+  for (;;) {
+    FBuffer buffer(0, file);
+    const FBlockChainWalk::Step step = walk.Next(buffer);
+    if (step == FBlockChainWalk::kEnd) break;
+    if (step == FBlockChainWalk::kReadFailed) return 0;
+    if (step == FBlockChainWalk::kBadLink) {
+      ReportCorrupt("AirEnt:RLoadAtts:E002", walk.GetLink().Describe(), file);
+      return 0;
+    }
+    LONG version = 0;
+    if (!buffer.ReadInt(version)) {
+      ReportCorrupt("AirEnt:RLoadAtts:E003", buffer.Describe(), file);
+      return 0;
+    }
+    if (version == kAttributeVersion && !ReadFields(buffer, format, airspace)) return 0;
+  }
+  top_.ResolveAboveSurface(base_);
+  return 1;
+}
+
+BOOL FAirspaceEntity::ReadFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace) {
+  FFieldCursor cursor(format);
+  while (cursor.Next()) {
+    const int kind = cursor.GetCurrentKind();
+    const CString field = cursor.GetDisplayName();
+    auto failed = [&](const char* site) {
+      ReportLogic(site, field);
+      return FALSE;
+    };
+    LONG value = 0;
+    CString text;
+    switch (cursor.GetCurrentId()) {
+      case kFieldState:
+        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E006");
+        SetFlags(static_cast<DWORD>(value));
+        break;
+      case kFieldId:
+        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E004");
+        SetName(text);
+        break;
+      case kFieldTitle:
+        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E005");
+        SetTitle(text);
+        break;
+      case kFieldLabel:
+        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E009");
+        label_ = text;
+        break;
+      case kFieldNotes: {
+        FStringList notes;
+        if (!notes.ExtractFrom(&buffer, kind)) return FALSE;
+        textLines_ = notes;
+        break;
+      }
+      case kFieldType:
+        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E007");
+        type_ = static_cast<DWORD>(value);
+        break;
+      case kFieldClass:
+        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E008");
+        class_ = value;
+        break;
+      case kFieldBase:
+        if (!base_.Extract(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+        break;
+      case kFieldTop:
+        if (!top_.Extract(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+        break;
+      default:
+        // A field this reading does not know is passed over by its kind.
+        if (kind != kKindStructure && !buffer.Skip(kind)) {
+          ReportCorruptIn(&buffer, "AirEnt:RLoadAtts:E010", field);
+          return FALSE;
+        }
+    }
+  }
+  return TRUE;
+}

@@ -1,0 +1,265 @@
+// The airspace in its layer file: the record formats that travel with it, the entity chain,
+// the checks on loading, and the save on request or on confirmation.
+#include <cstdint>
+#include <set>
+
+#include "airspace/airspace.h"
+#include "airspace/string_ids.h"
+#include "app/oro_application.h"
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
+#include "charts/string_ids.h"
+#include "drawing/drawing_entity.h"
+#include "flight/string_ids.h"
+#include "foundation/dictionary.h"
+#include "foundation/record_format.h"
+#include "foundation/reporting.h"
+#include "foundation/string_ids.h"
+#include "geo/projection.h"
+#include "map/block_chain_walk.h"
+#include "map/layer_file.h"
+#include "map/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "platform/sys/file.h"
+#include "storage/block_buffer.h"
+#include "storage/block_descriptor.h"
+#include "storage/dword_option.h"
+#include "storage/file.h"
+#include "storage/file_definitions.h"
+#include "storage/main_window_progress.h"
+#include "storage/path_prompts.h"
+#include "waypoints/string_ids.h"
+
+namespace {
+
+constexpr const char* kDictionaryFormats[] = {"gridpoint", "geopoint", "waypoint"};
+constexpr const char* kSaveFormatSites[] = {"Air:SaveFmts:E001", "Air:SaveFmts:E002", "Air:SaveFmts:E003"};
+// Beside the target, so that the finished file is renamed over it in one step.
+constexpr char kWorkSuffix[] = ".saving";
+constexpr int kReportWidth = 40;
+
+FFlightChartManager* ChartManager() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartManager() : nullptr;
+}
+
+}  // namespace
+
+int FAirspace::Reload(BOOL notify) {
+  ClearAll(FALSE);
+  partial_ = FALSE;
+  GetFormats().RemoveAll();
+  builtFormats_.RemoveAll();
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (notify && document)
+    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+  const CString path = GetFilePath();
+  if (path.IsEmpty()) {
+    FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsAirspaceWord), CurrentChartName()).ShowWarning();
+    return 1;
+  }
+  FLayerFile file(this);
+  if (!file.Open(path)) return 0;
+  GetStrings().RemoveAll();
+  const FChart* chart = CurrentChart();
+  const WORD chartProjection = chart ? chart->GetProjectionId() : 1;
+  if (file.GetProjectionId() != chartProjection) {
+    const ROroApplication* app = GetOroApplication();
+    const FProjection* stored = app ? app->FindProjection(file.GetProjectionId()) : nullptr;
+    const CString unknown = StrLoad(kIdsUnknownWord);
+    FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, path,
+                                 stored ? stored->GetName() : unknown)
+        .ShowWarning();
+    file.Close();
+    return 0;
+  }
+  if (!ReloadFormats(file)) {
+    WriteLogLine(FMessage::WithTwoArguments(kIdsUnableToLoad, StrLoad(kIdsAttributeDefinitions), path).GetText());
+    file.Close();
+    return 0;
+  }
+  if (FFlagOption("REPORTS,Dictionary,0,file").IsSet()) GetFormats().WriteReport(kIdsRecordFormatsReport, kReportWidth);
+  SendProgressBegin(kIdsLoadingDefinitions, file.GetEntityCount());
+  const BOOL read = ReloadEntities(file);
+  file.Close();
+  SendProgressEnd();
+  if (!read) return 0;
+  WriteLogLine(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsAirspaceWord), path).GetText());
+  changed_ = 0;
+  Rebuild();
+  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  // An empty layer has no attributes to lack: nothing to warn of.
+  if (!currentDefinitions_ && !GetEntities().IsEmpty())
+    FMessage::WithArgument(kIdsOldDefinition, CString()).ShowWarning();
+  return 1;
+}
+
+BOOL FAirspace::ReloadEntities(FLayerFile& file) {
+  partial_ = FALSE;
+  FBlockHeader link = file.GetFirstEntityReference();
+  std::set<LONG> visited;
+  while (link.GetPosition() != -1) {
+    if (!file.IsSoundEntityLink(link.GetPosition(), visited)) {
+      ReportCorrupt("Air:RLoad:E002", CString(), &file);
+      return FALSE;
+    }
+    BYTE record[FDrawingEntity::kRecordLength];
+    if (!file.ReadAt(link.GetPosition(), record, FDrawingEntity::kRecordLength)) return FALSE;
+    FDrawingEntity* entity = CreateEntityFromBlock(record, nullptr);
+    if (!entity) {
+      ReportCorrupt("Air:RLoad:E001", CString(), &file);
+      return FALSE;
+    }
+    if (!entity->Reload(&file, nullptr)) {
+      // The reading stops here; what follows in the file is not in the airspace.
+      delete entity;
+      partial_ = TRUE;
+      return TRUE;
+    }
+    GetEntities().Add(entity);
+    link = FBlockHeader::FromStored(record);
+  }
+  return TRUE;
+}
+
+int FAirspace::ReloadFormats(FLayerFile& file) {
+  currentDefinitions_ = TRUE;
+  FBlockHeader32 head;
+  if (!head.ReadAt(&file, file.GetFormatChainPosition())) return 0;
+  if (head.PointsNowhere()) {
+    currentDefinitions_ = FALSE;
+    return 1;
+  }
+  FBlockChainWalk walk(&file, head);
+  for (;;) {
+    FBuffer buffer(0, &file);
+    switch (walk.Next(buffer)) {
+      case FBlockChainWalk::kEnd: return 1;
+      case FBlockChainWalk::kReadFailed: return 0;
+      case FBlockChainWalk::kBadLink:
+        ReportCorrupt("Air:RLoadFmts:E002", walk.GetLink().Describe(), &file);
+        return 0;
+      case FBlockChainWalk::kLoaded: break;
+    }
+    FItem descriptor;
+    if (!descriptor.ExtractItemFrom(&buffer)) {
+      ReportCorrupt("Air:RLoadFmts:E002", buffer.Describe(), &file);
+      return 0;
+    }
+    if (descriptor.GetId() != FBlockDescriptor::kFormatKind) continue;
+    auto* format = new FFieldList(descriptor.GetName());
+    GetFormats().Add(format);
+    // The formats read so far serve; the rest of the chain is not read.
+    if (!format->ExtractItemFrom(&buffer)) return 1;
+  }
+}
+
+int FAirspace::SelectFile() {
+  FFlightChartManager* manager = ChartManager();
+  if (!manager || !manager->GetChartProfile()) return 0;
+  const CString setting = manager->ReadChartString("AirspaceLayer", CString());
+  const CString chosen = FInputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, setting).GetPath();
+  if (chosen.IsEmpty()) return 0;
+  SetFilePath(chosen);
+  SetPathName(chosen);
+  const int loaded = Reload(TRUE);
+  if (loaded) {
+    manager->WriteChartString("AirspaceLayer", chosen);
+  } else {
+    SetFilePath(setting);
+    SetPathName(setting);
+    Reload(TRUE);
+  }
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  return loaded;
+}
+
+int FAirspace::Save() {
+  FFlightChartManager* manager = ChartManager();
+  if (!manager || !manager->GetChartProfile() || !manager->GetCurrentChart()) return 0;
+  BuildFormats();
+  const CString chosen =
+      FOutputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, manager->ReadChartString("AirspaceLayer", CString()))
+          .GetPath();
+  if (chosen.IsEmpty()) return 0;
+  const CString previous = GetFilePath();
+  // Over the file it was read from in part, the rest of that file would be lost.
+  if (partial_ && chosen == previous &&
+      !FMessage::WithArgument(kIdsSavePartialAirspace, chosen).AskYesNo())
+    return 0;
+  const CString work = chosen + kWorkSuffix;
+  SetFilePath(work);
+  int written = 0;
+  {
+    FLayerFile file(this);
+    if (!file.Create()) {
+      if (file.IsOpen()) file.Close();
+      platform::CFile::Remove(work.GetString());
+      SetFilePath(previous);
+      return 0;
+    }
+    BOOL sound = SaveFormats(file) && file.ReloadHeader();
+    if (sound) {
+      SendProgressBegin(kIdsSavingDefinitions, CountEntities());
+      LONG link = file.GetHeaderPosition();
+      const FEntityOblist& entities = GetEntities();
+      for (POSITION pos = entities.GetHeadPosition(); sound && pos;) {
+        FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
+        if (entity->GetEntityKind() == 0) continue;
+        link = entity->Write(&file, link);
+        sound = link != -1;
+        ++written;
+      }
+      SendProgressEnd();
+    }
+    file.Close();
+    if (sound) sound = RenameFile(work, chosen);
+    if (!sound) {
+      platform::CFile::Remove(work.GetString());
+      SetFilePath(previous);
+      FMessage::WithTwoArguments(kIdsDataSaveError, StrLoad(kIdsAirspaceWord), chosen).ShowWarning();
+      return 0;
+    }
+  }
+  SetFilePath(chosen);
+  SetPathName(chosen);
+  changed_ = 0;
+  partial_ = FALSE;
+  manager->WriteChartString("AirspaceLayer", chosen);
+  WriteLogLine(FMessage::WithTwoArguments(kIdsLayerSaved, StrLoad(kIdsAirspaceWord), chosen).GetText());
+  FMessage::WithTwoArguments(kIdsSavedAsFile, FMessage::WithNumber(kIdsAirspaceDefinitions, written).GetText(), chosen)
+      .ShowInformation();
+  return 1;
+}
+
+int FAirspace::SaveFormats(FLayerFile& file) {
+  const FApplication* app = GetApplication();
+  const FDictionary* dictionary = app ? app->GetDictionary() : nullptr;
+  if (!dictionary) return 0;
+  if (!currentDefinitions_) return 1;
+  const LONG anchor = file.GetFormatChainPosition();
+  for (int i = 0; i < 3; ++i) {
+    const FFieldList* format = dictionary->FindFormat(kDictionaryFormats[i]);
+    if (!format) {
+      ReportLogic(kSaveFormatSites[i], kDictionaryFormats[i]);
+      return 0;
+    }
+    if (!format->WriteToFile(&file, anchor)) return 0;
+  }
+  FFormatCursor cursor(&GetFormats());
+  while (cursor.Next()) {
+    if (!cursor.GetCurrentFormat()->WriteToFile(&file, anchor)) return 0;
+  }
+  return 1;
+}
+
+void FAirspace::QuerySaveChanges() {
+  if (!changed_) return;
+  const FMessage question =
+      FMessage::WithTwoArguments(kIdsSaveChangedAirspace, StrLoad(kIdsAirspaceWord), CurrentChartName());
+  while (question.AskYesNo() && !Save()) {
+  }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// FAirspaceZone: a closed area between a base and a top (controlled airspace, a danger area,
+// the zone of an airway piece, a NOTAM area). It owns a list of levels whose first is its base;
+// a zone of two or more levels is a multibase zone. Zones of equal levels that adjoin merge
+// into one, the merged one keeping only a reference to the zone that took it.
+#include "airspace/airspace_entity.h"
+
+class FGridPolygon;
+
+class FAirspaceZone : public FAirspaceEntity {
+ public:
+  // The zone takes every level out of the list (left empty); its base is the first.
+  FAirspaceZone(FAirspaceEntity* owner, const CString& name, const CString& title, DWORD type, LONG airspaceClass,
+                FLevelList& levels, const FAirspaceLevel& top, const CString& label);
+  FAirspaceZone(const BYTE* record, FDrawingEntity* owner, FDrawings* container);
+  ~FAirspaceZone() override;
+
+  const FLevelList& GetLevels() const { return levels_; }
+  BOOL IsMultibase() const { return levels_.GetCount() >= 2; }
+  // A multibase zone whose levels reach from below to above the level.
+  BOOL SpansLevel(const FAirspaceLevel& level) const;
+
+  // Candidate label positions inside the zone, appended in outline order.
+  void PlaceLabels(FGridpointList& points) const;
+  // The other zone's boundary absorbed into this one when their levels are equal; 1 when merged.
+  int MergeIfAdjoining(FAirspaceZone* other, FImportStatus& status);
+  // The pieces of a multibase zone that adjoin this one are absorbed; the rest go back.
+  void MergeLevelPieces(const FAirspaceZone* multibase, FPointerList& polygons, FImportStatus& status);
+  BOOL LiesAlongRoute(const FGridLine& line, const FAirspaceEntity* other) const;
+
+  // The zone this one was merged into; null while not merged.
+  FAirspaceZone* GetMergedInto() const { return mergedInto_; }
+  void MarkMergedInto(FAirspaceZone* zone);
+  // The outline as a polygon; the outline's drawing commands replaced by one (labels stay).
+  FGridPolygon GetOutlinePolygon() const;
+  void ReplaceOutline(const FGridPolygon& polygon);
+
+  // The outline's side within 250 m of the point with the sides before and after it; empty
+  // when none is near or the zone's base lies below the level.
+  FGridPolyline GetOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const override;
+  int CollectDrawnLines(FObjectList& lines, const FAirspaceEntity* zone) const override;
+  void CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const override;
+  void CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) override;
+  int MergeIntoSegmentZone(FAirspace* airspace, FImportStatus& status) override;
+  BOOL BoundsMeet(const FAirspaceEntity* zone) const override;
+  void CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const override;
+  void MakeIdentifier() override;
+  void MakeLabels(FImportStatus& status) override;
+  BOOL IsExportable() const override;
+  BOOL IsControlled() const override;
+
+ private:
+  FLevelList levels_;
+  FAirspaceZone* mergedInto_ = nullptr;
+};
+
+// The entity's first drawing child (kind 8), else the entity itself.
+FDrawingEntity* GetDrawingOrSelf(FDrawingEntity* entity);
+const FDrawingEntity* GetDrawingOrSelf(const FDrawingEntity* entity);
