@@ -7,6 +7,7 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/cross_section.h"
 #include "airspace/string_ids.h"
+#include "tasks/string_ids.h"
 #include "foundation/reporting.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
@@ -44,7 +45,7 @@ FAirspaceSegment::~FAirspaceSegment() = default;
 
 void FAirspaceSegment::NameLines() {
   const CString prefix = GetQualifiedName() + ".";
-  startChange_.SetName(prefix + StrLoad(kIdsStartWord));
+  startChange_.SetName(prefix + StrLoad(kIdsStartTitle));
   endChange_.SetName(prefix + StrLoad(kIdsEndWord));
   leftEdge_.SetName(prefix + StrLoad(kIdsLeftWord));
   rightEdge_.SetName(prefix + StrLoad(kIdsRightWord));

@@ -1,5 +1,6 @@
 #include "notam/http_script.h"
 
+#include "airspace/string_ids.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "messages/application.h"
@@ -24,7 +25,7 @@ FHTTPScript::~FHTTPScript() {
 
 BOOL FHTTPScript::LoadScriptFile() {
   if (lines_.ReadFile(path_, FALSE)) return TRUE;
-  FMessage::WithArgument(kIdsErrorLoadingWorkFile, path_).ShowWarning();
+  FMessage::WithArgument(kIdsWorkFileError, path_).ShowWarning();
   return FALSE;
 }
 

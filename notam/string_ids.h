@@ -10,7 +10,6 @@ inline constexpr UINT kIdsCommandTerminated = 10268;  // "W0500  Warning - comma
 inline constexpr UINT kIdsBadWhereClause = 39000;  // "E0825  Script error - bad WHERE clause\n\n'%1'"
 inline constexpr UINT kIdsBadDispositionClause = 39001;  // "Bad script disposition clause\n\n'%1'"
 inline constexpr UINT kIdsHttpWord = 39002;  // "http"
-inline constexpr UINT kIdsErrorLoadingWorkFile = 39003;  // "E0760  Error loading work file: '%1'"
 inline constexpr UINT kIdsUserCancel = 39004;  // "user cancel"
 inline constexpr UINT kIdsPibServerNotFound = 39005;  // "NATS PIB server not found"
 inline constexpr UINT kIdsPibMenuNotFound = 39006;  // "NATS PIB menu not found"
