@@ -1,0 +1,63 @@
+#include "setup/setup_paths.h"
+
+#include <cerrno>
+
+#include "messages/message.h"
+#include "messages/trace_format.h"
+#include "platform/sys/file.h"
+#include "platform/sys/file_operations.h"
+#include "platform/sys/paths.h"
+#include "setup/setup_strings.h"
+#include "setup/string_ids.h"
+#include "storage/file_definitions.h"
+#include "storage/paths.h"
+
+DWORD PathGetFileSize(const CString& path) {
+  platform::CFileStatus status;
+  if (path.IsEmpty() || !platform::CFile::GetStatus(path, status)) return 0;
+  return static_cast<DWORD>(status.m_size & 0xFFFFFFFFu);
+}
+
+CString PathGetDrive(const CString& path) {
+  if (path.GetLength() < 2 || path[1] != ':') return CString();
+  return StrUpper(path.Left(1));
+}
+
+CString PathMakeWithType(const CString& folder, const CString& title, int fileTypeId) {
+  const FFileDefinitions* table = GetFileDefinitions();
+  return PathMake(folder, title, table ? table->GetExtension(fileTypeId) : CString());
+}
+
+CString PathRemoveTitleSuffix(const CString& path, const CString& ending, char trailing) {
+  return PathMake(PathGetFolder(path), StrRemoveSuffix(PathGetTitle(path), ending, trailing, false),
+                  PathGetExtension(path));
+}
+
+namespace setup {
+
+int PathGetFileTypeId(const CString& path) {
+  const CString name = PathGetFileName(path);
+  const int dot = name.ReverseFind('.');
+  const FFileDefinitions* table = GetFileDefinitions();
+  if (dot < 0 || !table) return kFileTypeAllFiles;
+  const int id = table->FindByExtension(name.Mid(dot + 1));
+  return id ? id : kFileTypeAllFiles;
+}
+
+bool MakeFolder(const CString& path) {
+  int error = 0;
+  if (platform::CreateFolder(path, &error) || error != ENOENT) return true;
+  FMessage::WithTwoArguments(kIdsSetupMakeFolderFailed, path, StrFromInt(error)).ShowWarning();
+  return false;
+}
+
+bool MakeFolders(const CString& path) {
+  const CString normal = platform::NormalizePath(path);
+  // Every prefix that ends before a '/', then the whole path; "/" itself is never made.
+  for (int slash = normal.Find('/', 1); slash >= 0; slash = normal.Find('/', slash + 1))
+    if (normal[slash - 1] != '/' && !MakeFolder(normal.Left(slash))) return false;
+  if (normal.IsEmpty() || normal[normal.GetLength() - 1] == '/') return true;
+  return MakeFolder(normal);
+}
+
+}  // namespace setup
