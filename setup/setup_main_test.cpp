@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/message_pump.h"
@@ -19,21 +18,12 @@
 #include "platform/mfc/framework_ids.h"
 #include "setup/setup_messages.h"
 #include "setup/setup_welcome_dialog.h"
+#include "setup/setup_test_support.h"
 
 namespace {
 
-class SetupMainWindow : public ::testing::Test {
+class SetupMainWindow : public SetupWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(app.OnInit(""));
-    ASSERT_TRUE(main.CreateFrame("Setup"));
-    app.m_pMainWnd = &main;
-    platform::testing::ForgetShownMessageBoxes();
-  }
-  void TearDown() override {
-    app.m_pMainWnd = nullptr;
-    main.DestroyWindow();
-  }
   // Sizes the window so that its client area is this high.
   void SetClientHeight(int height) {
     RECT window{};
@@ -45,9 +35,6 @@ class SetupMainWindow : public ::testing::Test {
     main.GetClientRect(&client);
     ASSERT_EQ(client.bottom, height);
   }
-
-  FApplication app;
-  FSetupMain main;
 };
 
 TEST_F(SetupMainWindow, TheBackgroundIsHalfTheHeightInRingsAtMost128) {

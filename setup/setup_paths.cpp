@@ -10,6 +10,7 @@
 #include "setup/setup_strings.h"
 #include "setup/string_ids.h"
 #include "storage/file_definitions.h"
+#include "storage/folders.h"
 #include "storage/paths.h"
 
 DWORD PathGetFileSize(const CString& path) {
@@ -52,12 +53,11 @@ bool MakeFolder(const CString& path) {
 }
 
 bool MakeFolders(const CString& path) {
+  // The parents first, from the top; the root and existing folders are left alone.
   const CString normal = platform::NormalizePath(path);
-  // Every prefix that ends before a '/', then the whole path; "/" itself is never made.
-  for (int slash = normal.Find('/', 1); slash >= 0; slash = normal.Find('/', slash + 1))
-    if (normal[slash - 1] != '/' && !MakeFolder(normal.Left(slash))) return false;
-  if (normal.IsEmpty() || normal[normal.GetLength() - 1] == '/') return true;
-  return MakeFolder(normal);
+  const CString parent = PathGetFolder(normal);
+  if (!parent.IsEmpty() && parent != normal && parent != "/" && !PathExists(parent) && !MakeFolders(parent)) return false;
+  return normal.IsEmpty() || MakeFolder(normal);
 }
 
 }  // namespace setup

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
 #include "messages/str_build.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
@@ -18,20 +17,12 @@
 #include "platform/win/window_messages.h"
 #include "setup/setup_main.h"
 #include "setup/string_ids.h"
+#include "setup/setup_test_support.h"
 
 namespace {
 
-class WelcomePage : public ::testing::Test {
+class WelcomePage : public SetupWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(app.OnInit(""));
-    ASSERT_TRUE(main.CreateFrame("Setup"));
-    app.m_pMainWnd = &main;
-  }
-  void TearDown() override {
-    app.m_pMainWnd = nullptr;
-    main.DestroyWindow();
-  }
   static RECT ItemRect(HWND page, int id) {
     RECT r{};
     HWND item = ::GetDlgItem(page, id);
@@ -39,9 +30,6 @@ class WelcomePage : public ::testing::Test {
     ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
     return r;
   }
-
-  FApplication app;
-  FSetupMain main;
 };
 
 TEST_F(WelcomePage, ShowsTheProductAndTheContentsFittedToTheirLines) {
