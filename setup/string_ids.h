@@ -18,3 +18,7 @@ inline constexpr UINT kIdsWelcomeFirstLine = 42001;  // "This setup installs on 
 inline constexpr UINT kIdsWelcomeLastLine = 42006;  // "It changes nothing outside the folder you choose and your menu."
 inline constexpr UINT kIdsWelcomeTerms = 42007;  // "Skorvelan is free software: you may run, copy and change it..."
 inline constexpr UINT kIdsWelcomeNext = 42008;  // "Press NEXT to continue installation"
+inline constexpr UINT kIdsInstallFolderRefused = 9;  // "W2114  Warning - path '%1' cannot be used for the install folder "
+inline constexpr UINT kIdsLogbookExists = 22;  // "W2731  Warning - a logbook called '%1' already exists. Choose a..."
+inline constexpr UINT kIdsLogbookNameField = 38;  // "logbook name"
+inline constexpr UINT kIdsInstallFolderTitle = 42009;  // "Installation Folder"
