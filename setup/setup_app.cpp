@@ -127,10 +127,8 @@ BOOL FSetupApp::CheckWindowsVersion() {
   return FMessage::WithArgument(kIdsPrerequisitesMissing, missing).AskYesNo();
 }
 
-// The steps of the installation proper and of the plug-in come with their pages; until then
-// the run ends there, as cancelled, having written nothing.
-BOOL FSetupApp::ChooseInstallFolder() { return FALSE; }
-BOOL FSetupApp::SelectComponents() { return FALSE; }
+// The copying of the software, the charts and the plug-in come with the copy-files page; until
+// then the run ends there, as cancelled, after the folder and component pages.
 BOOL FSetupApp::InstallSoftware() { return FALSE; }
 BOOL FSetupApp::InstallCharts() { return FALSE; }
 void FSetupApp::SetImportPaths() {}

@@ -17,6 +17,9 @@ class FSetupMain;
 class FSystemColours;
 
 // The setup types "setup.txt" may name.
+// The five program files, copied from the medium into the installation folder in this order.
+inline constexpr const char* kProgramFiles[] = {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so"};
+
 class FSetupTypes : public FItemList {
  public:
   static constexpr LONG kNone = 0;
@@ -45,6 +48,9 @@ class FSetupApp : public ROroApplication {
   virtual BOOL ChooseInstallFolder();
   virtual BOOL SelectComponents();
   virtual BOOL InstallSoftware();
+  // The installed "profile.ini" merged with the shipped one becomes the installed profile;
+  // false (E0701) when the installed one exists but cannot be read, so nothing is written.
+  BOOL MergeApplicationProfile();
   virtual BOOL InstallCharts();
   virtual void SetImportPaths();
   virtual BOOL InstallPlugin();
