@@ -22,3 +22,5 @@ inline constexpr UINT kIdsInstallFolderRefused = 9;  // "W2114  Warning - path '
 inline constexpr UINT kIdsLogbookExists = 22;  // "W2731  Warning - a logbook called '%1' already exists. Choose a..."
 inline constexpr UINT kIdsLogbookNameField = 38;  // "logbook name"
 inline constexpr UINT kIdsInstallFolderTitle = 42009;  // "Installation Folder"
+inline constexpr UINT kIdsExistingFile = 35;  // "You have an existing %1 file called: '%2'"
+inline constexpr UINT kIdsFileNameField = 39;  // "file name"
