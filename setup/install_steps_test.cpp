@@ -19,18 +19,12 @@
 #include "setup/component_select_dialog.h"
 #include "setup/install_path_dialog.h"
 #include "setup/setup_app.h"
+#include "setup/setup_test_support.h"
 #include "storage/profile_map.h"
 
 namespace {
 
 using platform::testing::ShownMessageBoxes;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class InstallSteps : public platform::testing::ProgramFolderTest {
  protected:
@@ -112,7 +106,7 @@ TEST_F(InstallSteps, TheMergeKeepsTheUsersValuesAndAddsTheShippedOnes) {
   ASSERT_NE(installed, nullptr);
   EXPECT_EQ(installed->GetString("PATHS", "Flight", ""), CString("/home/pilot/flights"));
   EXPECT_EQ(installed->GetString("PATHS", "Import", ""), CString("/import"));
-  EXPECT_NE(ReadAll(Installed("profile.ini")).find("Scale"), std::string::npos) << "written at once";
+  EXPECT_NE(ReadFileBytes(Installed("profile.ini")).find("Scale"), std::string::npos) << "written at once";
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }
 
@@ -124,7 +118,7 @@ TEST_F(InstallSteps, AnUnreadableInstalledProfileIsNeverReplaced) {
   EXPECT_FALSE(app->MergeApplicationProfile());
   EXPECT_EQ(app->GetInstalledProfile(), nullptr);
   EXPECT_TRUE(std::filesystem::is_directory(Installed("profile.ini")));
-  EXPECT_EQ(ReadAll(Installed("profile.ini/settings")), "[PATHS]\nFlight=/home/pilot/flights\n");
+  EXPECT_EQ(ReadFileBytes(Installed("profile.ini/settings")), "[PATHS]\nFlight=/home/pilot/flights\n");
   ASSERT_FALSE(ShownMessageBoxes().empty());
   EXPECT_EQ(ShownMessageBoxes().back().text.rfind("E0701", 0), 0u);
 }

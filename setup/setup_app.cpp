@@ -127,10 +127,13 @@ BOOL FSetupApp::CheckWindowsVersion() {
   return FMessage::WithArgument(kIdsPrerequisitesMissing, missing).AskYesNo();
 }
 
-// The copying of the software, the charts and the plug-in come with the copy-files page; until
-// then the run ends there, as cancelled, after the folder and component pages.
-BOOL FSetupApp::InstallSoftware() { return FALSE; }
-BOOL FSetupApp::InstallCharts() { return FALSE; }
+// The charts and the plug-in come with their pages; until then an installation ends after the
+// software, and a plug-in setup as cancelled.
+BOOL FSetupApp::InstallCharts() {
+  // Charts chosen but not installed must not pass for a complete installation.
+  if (!chosenComponents_.IsEmpty()) SetDataErrors();
+  return FALSE;
+}
 void FSetupApp::SetImportPaths() {}
 BOOL FSetupApp::InstallPlugin() { return FALSE; }
 

@@ -51,6 +51,9 @@ class FSetupApp : public ROroApplication {
   // The installed "profile.ini" merged with the shipped one becomes the installed profile;
   // false (E0701) when the installed one exists but cannot be read, so nothing is written.
   BOOL MergeApplicationProfile();
+  // The logbook-name page, then the medium's empty logbook and sample flights copied into the
+  // installation's flight folder; failures only set the data-errors flag. The name given.
+  CString CreateLogbook();
   virtual BOOL InstallCharts();
   virtual void SetImportPaths();
   virtual BOOL InstallPlugin();

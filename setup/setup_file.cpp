@@ -4,6 +4,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "platform/sys/file.h"
+#include "setup/setup_paths.h"
 #include "setup/string_ids.h"
 #include "storage/folders.h"
 #include "storage/paths.h"
@@ -32,12 +33,12 @@ BOOL FSetupFile::RenameTo(const CString& newPath, BOOL replace) {
 BOOL PathRenameTitle(const CString& path, const CString& title, BOOL replace) {
   if (title.IsEmpty() || !PathExists(path)) return FALSE;
   FSetupFile file(path);
-  return file.RenameTo(PathReplaceTitle(path, title), replace);
+  return file.RenameTo(PathWithTitle(path, title), replace);
 }
 
 CString PathRenameWithSuffix(const CString& path, const CString& suffix, BOOL replace) {
   CString title = PathGetTitle(path);
   StrAppendWord(title, suffix);
   StrTrim(title);
-  return PathRenameTitle(path, title, replace) ? PathReplaceTitle(path, title) : CString();
+  return PathRenameTitle(path, title, replace) ? PathWithTitle(path, title) : CString();
 }

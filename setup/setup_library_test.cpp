@@ -22,18 +22,12 @@
 #include "setup/setup_paths.h"
 #include "setup/setup_strings.h"
 #include "setup/setup_system.h"
+#include "setup/setup_test_support.h"
 #include "storage/profile_map.h"
 
 namespace {
 
 using platform::testing::ShownMessageBoxes;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -74,7 +68,7 @@ TEST_F(SetupLibrary, CopiesInPiecesWithOneProgressStepEach) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
     WriteBytes(File("source"), bytes);
     ASSERT_TRUE(PathCopyFile(File("source").c_str(), File("target").c_str(), &window));
-    EXPECT_EQ(ReadBytes(File("target")), bytes);
+    EXPECT_EQ(ReadFileBytes(File("target")), bytes);
     EXPECT_EQ(ProgressSteps(), c.steps);
   }
   window.Detach();
@@ -94,7 +88,7 @@ TEST_F(SetupLibrary, CopyKeepsTheModeBitsAndAFailedCopyKeepsTheOldTarget) {
   EXPECT_FALSE(PathCopyFile(File("absent").c_str(), File("install/skorvelan").c_str(), nullptr));
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(ShownMessageBoxes()[0].text.rfind("E0301", 0), 0u);
-  EXPECT_EQ(ReadBytes(File("install/skorvelan")), "program");
+  EXPECT_EQ(ReadFileBytes(File("install/skorvelan")), "program");
   // A folder that does not exist: E0300, nothing made.
   EXPECT_FALSE(PathCopyFile(File("skorvelan").c_str(), File("nowhere/skorvelan").c_str(), nullptr));
   ASSERT_EQ(ShownMessageBoxes().size(), 2u);
@@ -105,7 +99,7 @@ TEST_F(SetupLibrary, CopyKeepsTheModeBitsAndAFailedCopyKeepsTheOldTarget) {
 TEST_F(SetupLibrary, RenamesWithASuffixAndRemoves) {
   WriteBytes(File("skorvelan.html"), "new help");
   EXPECT_EQ(PathRenameWithSuffix(File("skorvelan.html").c_str(), "old", FALSE), CString(File("skorvelan old.html").c_str()));
-  EXPECT_EQ(ReadBytes(File("skorvelan old.html")), "new help");
+  EXPECT_EQ(ReadFileBytes(File("skorvelan old.html")), "new help");
   // No file: an empty result and no message.
   EXPECT_EQ(PathRenameWithSuffix(File("skorvelan.html").c_str(), "old", FALSE), CString());
   EXPECT_TRUE(ShownMessageBoxes().empty());
@@ -116,12 +110,15 @@ TEST_F(SetupLibrary, RenamesWithASuffixAndRemoves) {
   EXPECT_EQ(PathRenameWithSuffix(File("skorvelan.html").c_str(), "old", FALSE), CString());
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(ShownMessageBoxes()[0].text.rfind("E0351", 0), 0u);
-  EXPECT_EQ(ReadBytes(File("skorvelan old.html")), "new help");
+  EXPECT_EQ(ReadFileBytes(File("skorvelan old.html")), "new help");
   EXPECT_NE(PathRenameWithSuffix(File("skorvelan.html").c_str(), "old", TRUE), CString());
-  EXPECT_EQ(ReadBytes(File("skorvelan old.html")), "newer help");
+  EXPECT_EQ(ReadFileBytes(File("skorvelan old.html")), "newer help");
   EXPECT_FALSE(std::filesystem::exists(File("skorvelan.html")));
 
   EXPECT_FALSE(PathRenameTitle(File("skorvelan old.html").c_str(), "", TRUE));
+  WriteBytes(File("skorvelan"), "program");
+  EXPECT_EQ(PathRenameWithSuffix(File("skorvelan").c_str(), "old", FALSE), CString(File("skorvelan old").c_str()));
+  EXPECT_EQ(ReadFileBytes(File("skorvelan old")), "program");
   EXPECT_TRUE(FSetupFile(File("absent").c_str()).RemoveFile(FALSE));
   EXPECT_TRUE(FSetupFile(File("skorvelan old.html").c_str()).RemoveFile(FALSE));
   EXPECT_FALSE(std::filesystem::exists(File("skorvelan old.html")));

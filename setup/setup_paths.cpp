@@ -29,9 +29,12 @@ CString PathMakeWithType(const CString& folder, const CString& title, int fileTy
   return PathMake(folder, title, table ? table->GetExtension(fileTypeId) : CString());
 }
 
+CString PathWithTitle(const CString& path, const CString& title) {
+  return PathGetExtension(path).IsEmpty() ? PathCombine(PathGetFolder(path), title) : PathReplaceTitle(path, title);
+}
+
 CString PathRemoveTitleSuffix(const CString& path, const CString& ending, char trailing) {
-  return PathMake(PathGetFolder(path), StrRemoveSuffix(PathGetTitle(path), ending, trailing, false),
-                  PathGetExtension(path));
+  return PathWithTitle(path, StrRemoveSuffix(PathGetTitle(path), ending, trailing, false));
 }
 
 namespace setup {

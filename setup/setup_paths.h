@@ -12,6 +12,9 @@ DWORD PathGetFileSize(const CString& path);
 CString PathGetDrive(const CString& path);
 // folder/title.<the type's extension>; an empty extension without a file-type table.
 CString PathMakeWithType(const CString& folder, const CString& title, int fileTypeId);
+// The same folder and extension with another title; a name without an extension stays without
+// one ("skorvelan" becomes "skorvelan old", not "skorvelan old.").
+CString PathWithTitle(const CString& path, const CString& title);
 // The same folder and extension, the title without the ending (any case) and then without the
 // trailing character (0: none).
 CString PathRemoveTitleSuffix(const CString& path, const CString& ending, char trailing);

@@ -1,6 +1,10 @@
 #pragma once
 // A library start and the setup's main window as the application's main window, for tests of
 // what the setup shows in front of it.
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "messages/application.h"
@@ -23,3 +27,11 @@ class SetupWindowTest : public ::testing::Test {
   FApplication app;
   FSetupMain main;
 };
+
+// The whole file, byte for byte; empty when there is none.
+inline std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
