@@ -15,9 +15,12 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/dialog.h"
 #include "platform/win/system_metrics.h"
+#include "setup/install_path_dialog.h"
 #include "setup/setup_main.h"
 #include "setup/setup_messages.h"
 #include "setup/string_ids.h"
@@ -247,6 +250,50 @@ TEST_F(SetupRun, TheSetupsColoursHoldWhileItIsActive) {
   EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION), 0x808080u);
   app->Finish(FALSE);
   EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), user);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole installation from a medium, every page answered as a person would.
+TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
+  platform::testing::TemporaryFolder install;
+  const std::string folder = install.Path() + "/Skorvelan";
+  WriteSetupText("SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
+  std::ofstream(programFolder.File("charts.ini")) << "[Default]\nDefinition=x\n[Alps]\nDefinition=y\n";
+  for (const char* name : kProgramFiles) std::ofstream(programFolder.File(name)) << name;
+  std::filesystem::create_directory(programFolder.File("Fltdata"));
+  std::ofstream(programFolder.File("Fltdata/logbook.lbk")) << "logbook";
+  const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, static_cast<WPARAM>(id), 0); };
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // installation folder
+    ::SetDlgItemText(page, FInstallPathDialog::kFolderId, folder.c_str());
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // components: the software and Alps
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // logbook name
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  auto setup = std::make_unique<FSetupApp>();
+  EXPECT_FALSE(setup->InitInstance());
+  for (const char* name : kProgramFiles) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Fltdata/logbook.lbk"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/Charts"));
+  // The chart chosen is not installed yet: the completion says so.
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  EXPECT_EQ(ShownMessageBoxes().back().text,
+            "I2200  Setup has completed this install of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nYou can now run Skorvelan");
+  if (CWnd* main = setup->m_pMainWnd) main->DestroyWindow();
+  setup->ExitInstance();
 }
 
 }  // namespace
