@@ -129,12 +129,6 @@ BOOL FSetupApp::CheckWindowsVersion() {
 
 // The charts and the plug-in come with their pages; until then an installation ends after the
 // software, and a plug-in setup as cancelled.
-BOOL FSetupApp::InstallCharts() {
-  // Charts chosen but not installed must not pass for a complete installation.
-  if (!chosenComponents_.IsEmpty()) SetDataErrors();
-  return FALSE;
-}
-void FSetupApp::SetImportPaths() {}
 BOOL FSetupApp::InstallPlugin() { return FALSE; }
 
 BOOL FSetupApp::ShowWelcome() { return FSetupWelcomeDialog(m_pMainWnd).DoModal() == IDOK; }

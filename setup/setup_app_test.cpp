@@ -13,6 +13,7 @@
 
 #include "messages/private_messages.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
@@ -25,6 +26,7 @@
 #include "setup/setup_messages.h"
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
+#include "storage/profile_map.h"
 
 namespace {
 
@@ -265,6 +267,9 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
   for (const char* name : kProgramFiles) std::ofstream(programFolder.File(name)) << name;
   std::filesystem::create_directory(programFolder.File("Fltdata"));
   std::ofstream(programFolder.File("Fltdata/logbook.lbk")) << "logbook";
+  platform::CRecentFileList recent("HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan", 6);
+  recent.Add("/home/pilot/Flights/last.igc");
+  ASSERT_TRUE(recent.WriteList());
   const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, static_cast<WPARAM>(id), 0); };
   platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
     press(page, IDOK);
@@ -288,6 +293,12 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
   for (const char* name : kProgramFiles) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
   EXPECT_TRUE(std::filesystem::exists(folder + "/Fltdata/logbook.lbk"));
   EXPECT_TRUE(std::filesystem::is_directory(folder + "/Charts"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/charts.ini"));
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load((folder + "/profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Flight", ""), CString("/home/pilot/Flights/last.igc"));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString((folder + "/Fltdata/logbook.lbk").c_str()));
+  EXPECT_FALSE(profile.GetString("PATHS", "Import", "").IsEmpty());
   // The chart chosen is not installed yet: the completion says so.
   ASSERT_FALSE(ShownMessageBoxes().empty());
   EXPECT_EQ(ShownMessageBoxes().back().text,
