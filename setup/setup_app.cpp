@@ -61,6 +61,8 @@ BOOL FSetupApp::InitInstance() {
 }
 
 int FSetupApp::ExitInstance() {
+  // The run is over: the main window goes before the window system does.
+  if (m_pMainWnd) m_pMainWnd->DestroyWindow();
   ShutdownGdiPlus();
   return ROroApplication::ExitInstance();
 }

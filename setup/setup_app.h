@@ -35,7 +35,7 @@ class FSetupApp : public ROroApplication {
 
   // Runs the whole setup; FALSE in every case.
   BOOL InitInstance() override;
-  // GDI+ ends with the run.
+  // The main window and GDI+ end with the run.
   int ExitInstance() override;
 
   // The steps, in the order InitInstance runs them; each true to go on.

@@ -83,10 +83,11 @@ class SetupRun : public platform::testing::ProgramFolderTest {
     app = std::make_unique<RecordingSetupApp>();
     return app->InitInstance();
   }
+  // As the framework ends the run: the setup's own exit closes its main window.
   void Stop() {
     if (!app) return;
-    if (CWnd* main = app->m_pMainWnd) main->DestroyWindow();
     app->ExitInstance();
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
     app.reset();
   }
   std::vector<std::string> BoxTexts() const {
@@ -303,7 +304,6 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
   ASSERT_FALSE(ShownMessageBoxes().empty());
   EXPECT_EQ(ShownMessageBoxes().back().text,
             "I2200  Setup has completed this install of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nYou can now run Skorvelan");
-  if (CWnd* main = setup->m_pMainWnd) main->DestroyWindow();
   setup->ExitInstance();
 }
 
