@@ -11,18 +11,18 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "platform/core/rect_functions.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/paint_dc.h"
 #include "platform/mfc/win_app.h"
-#include "platform/core/rect_functions.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
+#include "setup/setup_app.h"
 #include "setup/setup_messages.h"
 #include "setup/system_colours.h"
-#include "setup/setup_app.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ constexpr DWORD_PTR kHelpResourceBase = 0x20000;
 }  // namespace
 
 BOOL FSetupMain::CreateFrame(const CString& title) {
+  // Any first size: it is shown maximised.
   if (!Create(nullptr, title.GetString(), WS_VISIBLE | WS_CAPTION, RECT{0, 0, 640, 480})) return FALSE;
   MakePalette();
   return TRUE;

@@ -6,8 +6,6 @@
 #include "foundation/void_list.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 
-struct LOGPALETTE;
-
 class FSetupMain : public CMDIFrameWnd {
  public:
   FSetupMain() = default;

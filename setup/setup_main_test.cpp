@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/application_palette.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/message_pump.h"
@@ -45,6 +46,13 @@ TEST_F(SetupMainWindow, TheBackgroundIsHalfTheHeightInRingsAtMost128) {
   for (const auto& c : cases) EXPECT_EQ(FSetupMain::GetRingCount(c.height), c.rings);
   EXPECT_EQ(FSetupMain::GetShade(0), RGB(108, 74, 0));
   EXPECT_EQ(FSetupMain::GetShade(127), RGB(187, 201, 105));
+  // The application's palette holds the 128 shades.
+  ASSERT_NE(app.GetPalette(), nullptr);
+  ASSERT_EQ(app.GetPalette()->GetEntryCount(), 128);
+  PALETTEENTRY entry{};
+  app.GetPalette()->GetPaletteEntries(64, 1, &entry);
+  EXPECT_EQ(RGB(entry.peRed, entry.peGreen, entry.peBlue), FSetupMain::GetShade(64));
+  EXPECT_EQ(entry.peFlags, PC_NOCOLLAPSE);
 
   for (const auto& c : {cases[0], cases[1]}) {
     SCOPED_TRACE(c.height);
