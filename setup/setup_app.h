@@ -16,10 +16,10 @@ class FSetupDoc;
 class FSetupMain;
 class FSystemColours;
 
-// The setup types "setup.txt" may name.
 // The five program files, copied from the medium into the installation folder in this order.
 inline constexpr const char* kProgramFiles[] = {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so"};
 
+// The setup types "setup.txt" may name.
 class FSetupTypes : public FItemList {
  public:
   static constexpr LONG kNone = 0;
