@@ -3,11 +3,14 @@
 // are there, so a failed re-installation leaves the old program runnable under its own names.
 #include <vector>
 
+#include "app/string_ids.h"
 #include "messages/str_build.h"
+#include "platform/sys/registry.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "setup/copy_files_dialog.h"
 #include "setup/logbook_name_dialog.h"
+#include "setup/registry_items.h"
 #include "setup/setup_app.h"
 #include "setup/setup_file.h"
 #include "setup/setup_lists.h"
@@ -21,6 +24,9 @@ namespace {
 
 constexpr const char* kNewSuffix = ".setup-new";
 constexpr const char* kSoftwareTitle = "Software";
+// Where the installation folder is kept for a plug-in setup (the main program's key).
+constexpr const char* kSetupKey = "Software\\Skorvelan Software\\Skorvelan\\Setup";
+constexpr const char* kFolderValue = "InstallFolder";
 
 // Each program file's path in the installation, with the name it is copied under first.
 struct ProgramFile {
@@ -70,10 +76,25 @@ BOOL FSetupApp::InstallSoftware() {
     return FALSE;
   }
 
+  if (!RememberInstallFolder()) SetDataErrors();
   Repaint(m_pMainWnd);
   if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetFocus(m_pMainWnd->m_hWnd);
   CreateLogbook();
   return TRUE;
+}
+
+BOOL FSetupApp::RememberInstallFolder() const {
+  platform::HKEY key = 0;
+  if (platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, kSetupKey, &key) != platform::ERROR_SUCCESS) return FALSE;
+  const LONG result = platform::RegSetValueExA(key, kFolderValue, 0, platform::REG_SZ,
+                                               reinterpret_cast<const BYTE*>(installFolder_.GetString()),
+                                               static_cast<DWORD>(installFolder_.GetLength() + 1));
+  platform::RegCloseKey(key);
+  return result == platform::ERROR_SUCCESS;
+}
+
+CString FSetupApp::GetRememberedInstallFolder() {
+  return FRegistryUserItem(StrLoad(kIdsApplicationTitle)).GetString("Setup", kFolderValue);
 }
 
 CString FSetupApp::CreateLogbook() {

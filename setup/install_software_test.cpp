@@ -93,6 +93,7 @@ TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
   ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
   EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString(Installed("Fltdata/Pilot.lbk").c_str()));
   EXPECT_EQ(profile.GetString("PATHS", "Import", ""), CString("/import"));
+  EXPECT_EQ(FSetupApp::GetRememberedInstallFolder(), CString((install.Path() + "/").c_str())) << "for a plug-in setup";
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }
 
@@ -116,6 +117,7 @@ TEST_F(InstallSoftware, AFailedCopyLeavesTheOldProgramInPlace) {
   EXPECT_EQ(ReadFileBytes(Installed("skorvelan")), "old program");
   EXPECT_EQ(ReadFileBytes(Installed("skorvelan.html")), "old help");
   EXPECT_EQ(ReadFileBytes(Installed("control.bin")), "old control");
+  EXPECT_EQ(FSetupApp::GetRememberedInstallFolder(), CString());
   EXPECT_FALSE(fs::exists(Installed("skorvelan old")));
   EXPECT_EQ(LeftoverCopies(), 0);
   EXPECT_FALSE(fs::exists(Installed("Fltdata/Pilot.lbk"))) << "no logbook after a failed installation";

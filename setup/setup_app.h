@@ -54,6 +54,12 @@ class FSetupApp : public ROroApplication {
   // The logbook-name page, then the medium's empty logbook and sample flights copied into the
   // installation's flight folder; failures only set the data-errors flag. The name given.
   CString CreateLogbook();
+  // The installation folder, kept in the per-user store for a later plug-in setup
+  // ("Software\Skorvelan Software\Skorvelan\Setup", "InstallFolder"); false when the store
+  // cannot be written.
+  BOOL RememberInstallFolder() const;
+  // The folder an earlier installation remembered; empty when none did.
+  static CString GetRememberedInstallFolder();
   virtual BOOL InstallCharts();
   virtual void SetImportPaths();
   virtual BOOL InstallPlugin();
