@@ -53,7 +53,7 @@ int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, 
   return saved;
 }
 
-BOOL FWorkBackdrop::MakeTiles(CWnd* progress) {
+BOOL FWorkBackdrop::MakeTiles(CWnd* progress, const std::function<void(int column, int row)>& made) {
   FChart* chart = GetChart();
   if (!chart) {
     ReportLogic("MkeTilesDlg:DoMkeTiles:E001A", CString());
@@ -83,6 +83,7 @@ BOOL FWorkBackdrop::MakeTiles(CWnd* progress) {
   for (int column = 0; column < chart->GetColumnCount(); ++column) {
     for (int row = 0; row < chart->GetRowCount(); ++row) {
       if (MakeTopoTile(bitmap, tiles, column, row, progress) < styles) return FALSE;
+      if (made) made(column, row);
     }
   }
   return TRUE;
