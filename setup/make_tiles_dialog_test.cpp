@@ -7,13 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "charts/chart.h"
-#include "charts/chart_manager.h"
-#include "charts/chart_tile_manager.h"
-#include "charts/staged_first_chart.h"
 #include "map/chart_tiles_window.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
@@ -21,32 +16,14 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
+#include "setup/staged_chart_test_support.h"
 
 namespace {
 
-class MakeTilesPage : public StagedFirstChartTest {
- protected:
-  void SetUp() override {
-    StagedFirstChartTest::SetUp();
-    ASSERT_TRUE(manager.Load());
-    chart = manager.GetChartList().GetAt(0);
-    chart->GetTileManager()->BuildTiles(CString());
-    TakeBoxes();
-  }
-  int TileFiles() const {
-    int n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(chart->GetTilesFolder().GetString()))
-      if (entry.path().extension() == ".zkv") ++n;
-    return n;
-  }
-
-  FChartManager manager{programFolder.File("charts.ini").c_str(), programFolder.File("Charts").c_str(), "Charts"};
-  FChart* chart = nullptr;
-};
+using MakeTilesPage = StagedChartTest;
 
 TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
-  for (const auto& entry : std::filesystem::directory_iterator(chart->GetTilesFolder().GetString()))
-    if (entry.path().extension() == ".zkv") std::filesystem::remove(entry.path());
+  RemoveTileFiles();
   FMakeTilesDialog page(chart);
   platform::testing::WhenNextDialogStarts([this, &page](HWND dialog) {
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kMakeId)));
@@ -59,7 +36,7 @@ TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
 
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FMakeTilesDialog::kMakeId, BN_CLICKED), 0);
     EXPECT_TRUE(page.IsComplete());
-    EXPECT_EQ(TileFiles(), 36);
+    EXPECT_EQ(CountTileFiles(), 36);
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kMakeId)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kNextId)));
     EXPECT_EQ(LOWORD(::SendMessage(dialog, DM_GETDEFID, 0, 0)), FMakeTilesDialog::kNextId);

@@ -11,35 +11,21 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/staged_first_chart.h"
 #include "charts/tile_test_support.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"
 #include "setup/setup_messages.h"
+#include "setup/staged_chart_test_support.h"
 #include "setup/work_map_tile.h"
 #include "storage/string_option.h"
 
 namespace {
 
-class WorkBackdrop : public StagedFirstChartTest {
- protected:
-  void SetUp() override {
-    StagedFirstChartTest::SetUp();
-    ASSERT_TRUE(manager.Load());
-    chart = manager.GetChartList().GetAt(0);
-    chart->GetTileManager()->BuildTiles(CString());
-    TakeBoxes();
-  }
-  std::string Tiles() const { return chart->GetTilesFolder().GetString(); }
-
-  FChartManager manager{programFolder.File("charts.ini").c_str(), programFolder.File("Charts").c_str(), "Charts"};
-  FChart* chart = nullptr;
-};
+using WorkBackdrop = StagedChartTest;
 
 TEST_F(WorkBackdrop, MakingTheTilesAgainGivesTheCommittedLayout) {
-  for (const auto& entry : std::filesystem::directory_iterator(Tiles()))
-    if (entry.path().extension() == ".zkv") std::filesystem::remove(entry.path());
+  RemoveTileFiles();
   FWorkBackdrop backdrop(chart);
   EXPECT_EQ(backdrop.GetName(), "backdrop work");
   // Each tile tells a progress window its caption and steps: one per piece cut, both styles.
