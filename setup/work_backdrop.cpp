@@ -5,8 +5,13 @@
 #include "foundation/reporting.h"
 #include "map/backdrop_layer.h"
 #include "map/map_bitmap.h"
+#include "messages/message.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/mfc/win_app.h"
 #include "platform/sys/file_operations.h"
+#include "setup/setup_messages.h"
+#include "setup/setup_paths.h"
 #include "setup/string_ids.h"
 #include "setup/work_map_tile.h"
 #include "storage/paths.h"
@@ -15,29 +20,40 @@
 namespace {
 
 constexpr char kStyles[] = "track,briefing";
-constexpr char kTileExtension[] = "zkv";
+constexpr int kTileFileType = 8;  // "zkv"
 
 }  // namespace
 
 FWorkBackdrop::FWorkBackdrop(FChart* chart) : FBackdrop(chart, CString()) { SetName(StrConcatWord(GetName(), StrLoad(kIdsWorkWord))); }
 
-int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, int column, int row, CWnd* /*progress*/) {
+int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, int column, int row, CWnd* progress) {
   FChart* chart = GetChart();
   if (!chart) return 0;
   const FCSVList styles(CString(kStyles), FALSE);
+  CWnd* shown = progress ? progress : AfxGetMainWnd();
+  const auto tell = [shown](UINT message, WPARAM wParam, LPARAM lParam) {
+    if (shown && shown->m_hWnd) ::SendMessage(shown->m_hWnd, message, wParam, lParam);
+  };
+  {
+    const FWorkMapTile counted(chart, column, row, FWorkMapTile::GetModeString());
+    const CString caption = FMessage::WithArgument(kIdsMakingMapTile, counted.GetTileName()).GetText();
+    tell(WM_PROGRESS_BEGIN_TEXT, reinterpret_cast<WPARAM>(caption.GetString()),
+         static_cast<LPARAM>(styles.GetCount()) * counted.CountPieces());
+  }
   int saved = 0;
   for (int i = 0; i < styles.GetCount(); ++i) {
     const CString style = styles.GetAt(i);
     FStringOption("MAP LAYER STYLES", "Backdrop", CString()).SetValue(style);
     FWorkMapTile tile(chart, column, row, FWorkMapTile::GetModeString());
-    if (!tile.MakeTopoImages(bitmap)) break;
-    if (!tile.Save(PathMake(tilesFolder, tile.GetFileTitle() + "-" + style, kTileExtension))) break;
+    if (!tile.MakeTopoImages(bitmap, progress)) break;
+    if (!tile.Save(PathMakeWithType(tilesFolder, tile.GetFileTitle() + "-" + style, kTileFileType))) break;
     ++saved;
   }
+  tell(WM_PROGRESS_END, 0, 0);
   return saved;
 }
 
-BOOL FWorkBackdrop::MakeTiles(CWnd* progress) {
+BOOL FWorkBackdrop::MakeTiles(CWnd* progress, const std::function<void(int column, int row)>& made) {
   FChart* chart = GetChart();
   if (!chart) {
     ReportLogic("MkeTilesDlg:DoMkeTiles:E001A", CString());
@@ -67,6 +83,7 @@ BOOL FWorkBackdrop::MakeTiles(CWnd* progress) {
   for (int column = 0; column < chart->GetColumnCount(); ++column) {
     for (int row = 0; row < chart->GetRowCount(); ++row) {
       if (MakeTopoTile(bitmap, tiles, column, row, progress) < styles) return FALSE;
+      if (made) made(column, row);
     }
   }
   return TRUE;

@@ -3,6 +3,8 @@
 // tiles. Every cell of the tile grid is rendered by the map engine (an off-screen map bitmap
 // holding a backdrop layer over this backdrop) in the styles "track" and "briefing" and saved
 // as one tile file per style in the chart's "Tiles" folder.
+#include <functional>
+
 #include "map/backdrop.h"
 
 class CWnd;
@@ -19,5 +21,6 @@ class FWorkBackdrop : public FBackdrop {
   // Every tile of the chart, column by column and row by row within a column, from the chart's
   // "backdrop Z230b.lyr"; stops at the first cell that saved fewer than both files, keeping the
   // files already made. FALSE then, or when the backdrop cannot be read (reported).
-  BOOL MakeTiles(CWnd* progress);
+  // made, when given, hears of each cell whose files were both saved.
+  BOOL MakeTiles(CWnd* progress, const std::function<void(int column, int row)>& made = {});
 };

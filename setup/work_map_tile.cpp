@@ -47,17 +47,29 @@ CString FWorkMapTile::GetFileTitle() const {
   return GetChart() ? GetChart()->GetTileGridName(GetColumn(), GetRow(), CString()) : CString();
 }
 
-BOOL FWorkMapTile::MakeTopoImages(ROroBitmap& bitmap) {
+BOOL FWorkMapTile::MakeTopoImages(ROroBitmap& bitmap, CWnd* progress) {
   const FChart* chart = GetChart();
   if (!chart) return FALSE;
   images_.clear();
   for (const int reduction : FChart::kTileReductions) {
-    if (!AddImage(bitmap, chart->GetTileResolution() * reduction)) return FALSE;
+    if (!AddImage(bitmap, chart->GetTileResolution() * reduction, progress)) return FALSE;
   }
   return TRUE;
 }
 
-BOOL FWorkMapTile::AddImage(ROroBitmap& bitmap, double metresPerPixel) {
+int FWorkMapTile::CountPieces() const {
+  const FChart* chart = GetChart();
+  if (!chart) return 0;
+  const auto along = [](LONG pixels) { return pixels / FWorkTileDIB::kLargestPiece + (pixels % FWorkTileDIB::kLargestPiece > FWorkTileDIB::kLargestRemainder ? 1 : 0); };
+  int count = 0;
+  for (const int reduction : FChart::kTileReductions) {
+    const FWorkTileImage image(*this, chart->GetTileResolution() * reduction);
+    count += along(image.GetWidth()) * along(-image.GetHeight());
+  }
+  return count;
+}
+
+BOOL FWorkMapTile::AddImage(ROroBitmap& bitmap, double metresPerPixel, CWnd* progress) {
   std::unique_ptr<FWorkTileImage> image(new (std::nothrow) FWorkTileImage(*this, metresPerPixel));
   if (!image) {
     ReportMemory("WrkTile:MkeTopoImgs:E002", CString());
@@ -72,7 +84,7 @@ BOOL FWorkMapTile::AddImage(ROroBitmap& bitmap, double metresPerPixel) {
     ReportMemory("WrkTile:MkeTopoImgs:E003", CString());
     return FALSE;
   }
-  if (image->MakeDIBs(rendered) == 0) return FALSE;
+  if (image->MakeDIBs(rendered, progress) == 0) return FALSE;
   for (int i = 0; i < image->GetPieceCount(); ++i) {
     if (!image->GetPiece(i).HasData()) return FALSE;
   }

@@ -9,6 +9,7 @@
 
 #include "charts/oro_tile.h"
 
+class CWnd;
 class FTileFile;
 class FWorkTileImage;
 class ROroBitmap;
@@ -25,7 +26,11 @@ class FWorkMapTile : public ROroTile {
   // Every reduction of the chart's list rendered by the map bitmap's layers at the image's size
   // over the tile, in the current "MAP LAYER STYLES", "Backdrop" style, and cut into pieces;
   // FALSE when a rendering or a piece failed.
-  BOOL MakeTopoImages(ROroBitmap& bitmap);
+  // A progress step to the window (when given) per piece cut.
+  BOOL MakeTopoImages(ROroBitmap& bitmap, CWnd* progress = nullptr);
+  // The pieces the renderings will be cut into, as the progress counts them: per reduction,
+  // w / 512 pieces across plus one for a remainder over 128 pixels, the same down.
+  int CountPieces() const;
   int GetWorkImageCount() const { return static_cast<int>(images_.size()); }
   const FWorkTileImage& GetWorkImage(int index) const { return *images_[static_cast<std::size_t>(index)]; }
   int CountWorkPieces() const;
@@ -39,7 +44,7 @@ class FWorkMapTile : public ROroTile {
  private:
   BOOL WriteTileFile(const CString& path);
   BOOL WriteAttributes(FTileFile& file, LONG linkPosition);
-  BOOL AddImage(ROroBitmap& bitmap, double metresPerPixel);
+  BOOL AddImage(ROroBitmap& bitmap, double metresPerPixel, CWnd* progress);
 
   std::vector<std::unique_ptr<FWorkTileImage>> images_;
 };

@@ -10,7 +10,9 @@
 #include "foundation/rounded_division.h"
 #include "graphics/image.h"
 #include "graphics/point.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/mfc/wnd.h"
 #include "setup/work_map_tile.h"
 #include "storage/file.h"
 
@@ -72,7 +74,7 @@ FWorkTileImage::FWorkTileImage(const FWorkMapTile& tile, double metresPerPixel) 
   height_ = -Pixels(rect.Height(), metresPerPixel);
 }
 
-int FWorkTileImage::MakeDIBs(const FImage& rendered) {
+int FWorkTileImage::MakeDIBs(const FImage& rendered, CWnd* progress) {
   const LONG width = width_;
   const LONG height = -height_;
   if (width <= 0 || height <= 0 || rendered.GetWidth() != width || rendered.GetHeight() != height) {
@@ -91,6 +93,7 @@ int FWorkTileImage::MakeDIBs(const FImage& rendered) {
       x += piece->GetHeader().biWidth;
       rowHeight = piece->GetHeader().biHeight;
       pieces_.push_back(std::move(piece));
+      if (progress && progress->m_hWnd) ::SendMessage(progress->m_hWnd, WM_PROGRESS_STEP, 0, 1);
     }
     y += rowHeight;
   }

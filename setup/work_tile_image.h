@@ -8,6 +8,7 @@
 #include "platform/gdi/bitmap_info.h"
 #include "platform/core/cstring.h"
 
+class CWnd;
 class FFile;
 class FImage;
 class FWorkMapTile;
@@ -55,9 +56,10 @@ class FWorkTileImage {
   int GetPieceCount() const { return static_cast<int>(pieces_.size()); }
   const FWorkTileDIB& GetPiece(int index) const { return *pieces_[static_cast<std::size_t>(index)]; }
 
-  // The rendering (the tile's own rectangle) cut into pieces row by row; the piece count, 0
-  // when the rendering is not of the image's size (reported).
-  int MakeDIBs(const FImage& rendered);
+  // The rendering (the tile's own rectangle) cut into pieces row by row, a progress step to the
+  // window (when given) per piece; the piece count, 0 when the rendering is not of the image's
+  // size (reported).
+  int MakeDIBs(const FImage& rendered, CWnd* progress = nullptr);
   // The 16-byte image entry at entry (in the table buffer), then each piece's data appended to
   // the file and its descriptor from descriptor on; the next descriptor, or null when a piece
   // failed.

@@ -44,10 +44,14 @@ BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileExceptio
       return FALSE;
     }
   }
-  struct stat st;
   BOOL done = target.Commit(error);
-  if (done && ::stat(source.GetFilePath(), &st) == 0) ::chmod(target.GetTargetPath(), st.st_mode & 07777);
+  if (done) CopyPermissions(source.GetFilePath(), target.GetTargetPath());
   return done;
+}
+
+bool CopyPermissions(const char* from, const char* to) {
+  struct stat st;
+  return ::stat(ResolvePath(from), &st) == 0 && ::chmod(ResolvePath(to), st.st_mode & 07777) == 0;
 }
 
 bool CreateFolder(const char* path, int* osError) {

@@ -10,6 +10,8 @@ namespace platform {
 // target is refused. The target is written whole through a temporary file (D15).
 BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileException* error = nullptr);
 
+// Gives to the permission bits of from (the program a copy installs stays executable).
+bool CopyPermissions(const char* from, const char* to);
 // Makes one folder; an existing folder is success. The system's error number goes to
 // *osError on failure when given.
 bool CreateFolder(const char* path, int* osError = nullptr);

@@ -71,3 +71,15 @@ TEST(CopyFile, CopiesBytesAndRespectsFailIfExists) {
   EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
   EXPECT_FALSE(platform::PathIsPresent(dir.File("x").c_str()));
 }
+
+TEST(CopyPermissions, TheTargetTakesTheSourcesModeBits) {
+  platform::testing::TemporaryFolder dir;
+  std::ofstream(dir.File("program")) << "#!";
+  std::ofstream(dir.File("copy")) << "#!";
+  chmod(dir.File("program").c_str(), 0751);
+  ASSERT_TRUE(platform::CopyPermissions(dir.File("program").c_str(), dir.File("copy").c_str()));
+  struct stat st;
+  ASSERT_EQ(stat(dir.File("copy").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0751u);
+  EXPECT_FALSE(platform::CopyPermissions(dir.File("absent").c_str(), dir.File("copy").c_str()));
+}

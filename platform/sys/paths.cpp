@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -89,6 +90,20 @@ CString PathNamePart(const char* path) {
   std::string text = NormalizePath(path).str();
   std::size_t slash = text.rfind('/');
   return CString(slash == std::string::npos ? text : text.substr(slash + 1));
+}
+
+CString GetHomeFolder() {
+  const char* home = std::getenv("HOME");
+  std::string folder = home && *home ? home : "/";
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return CString(folder);
+}
+
+CString ExpandHomeFolder(const char* path) {
+  const std::string text = path ? path : "";
+  if (text != "~" && text.rfind("~/", 0) != 0) return CString(text);
+  const CString home = GetHomeFolder();
+  return home == "/" ? CString(text.substr(1)) : home + CString(text.substr(1));
 }
 
 CString GetProgramFolder() {

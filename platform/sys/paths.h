@@ -24,6 +24,11 @@ CString PathNamePart(const char* path);
 CString GetProgramFolder();
 void SetProgramFolder(const char* folder);
 
+// The user's home folder ($HOME), without a final '/' ("/" when unset); a leading "~/" of a
+// path typed by the user stands for it.
+CString GetHomeFolder();
+CString ExpandHomeFolder(const char* path);
+
 // The process's current folder, without a final '/'; false when it cannot be changed.
 CString GetCurrentFolder();
 bool SetCurrentFolder(const char* folder);

@@ -75,3 +75,17 @@ TEST(Paths, ProgramFolderIsTheExecutablesUnlessSet) {
   platform::SetProgramFolder("");
   EXPECT_EQ(platform::GetProgramFolder(), CString(expected));
 }
+
+TEST(Paths, ATildeStandsForTheHomeFolder) {
+  const char* saved = std::getenv("HOME");
+  const std::string home = saved ? saved : "";
+  setenv("HOME", "/home/pilot/", 1);
+  EXPECT_EQ(platform::GetHomeFolder(), "/home/pilot");
+  EXPECT_EQ(platform::ExpandHomeFolder("~/Skorvelan"), "/home/pilot/Skorvelan");
+  EXPECT_EQ(platform::ExpandHomeFolder("~"), "/home/pilot");
+  EXPECT_EQ(platform::ExpandHomeFolder("/opt/~/x"), "/opt/~/x");
+  EXPECT_EQ(platform::ExpandHomeFolder("~other/x"), "~other/x");
+  unsetenv("HOME");
+  EXPECT_EQ(platform::ExpandHomeFolder("~/Skorvelan"), "/Skorvelan");
+  if (saved) setenv("HOME", home.c_str(), 1);
+}

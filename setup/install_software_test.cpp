@@ -1,0 +1,147 @@
+// Installing the software from a medium folder into an installation folder, both the test's
+// own: the five program files (kept executable), the old program kept under a suffix, the first
+// logbook and the sample flights; and a failed copy that leaves the old program in place.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/modal_script.h"
+#include "platform/testing/program_folder.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/dialog.h"
+#include "setup/logbook_name_dialog.h"
+#include "setup/setup_app.h"
+#include "setup/setup_test_support.h"
+#include "storage/profile_map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::ShownMessageBoxes;
+
+class InstallSoftware : public platform::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    Medium("setup.txt", "SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
+    Medium("profile.ini", "[PATHS]\nImport=/import\n");
+    for (const char* name : kProgramFiles) Medium(name, std::string("new ") + name);
+    chmod(programFolder.File("skorvelan").c_str(), 0755);
+    fs::create_directory(programFolder.File("Fltdata"));
+    Medium("Fltdata/logbook.lbk", "empty logbook");
+    Medium("Fltdata/a.fli", "flight a");
+    Medium("Fltdata/b.FLI", "flight b");
+    fs::create_directory(Installed("Fltdata"));
+    app = std::make_unique<FSetupApp>();
+    ASSERT_TRUE(app->OnInit(""));
+    ASSERT_TRUE(app->ReadSetupText());
+    app->SetInstallFolder((install.Path() + "/").c_str());
+    app->GetChosenComponents().AddTail("Skorvelan 2.3");
+    app->GetChosenComponents().AddTail("Alps");
+    platform::testing::ForgetShownMessageBoxes();
+  }
+  void Medium(const std::string& name, const std::string& text) {
+    std::ofstream(programFolder.File(name), std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string Installed(const std::string& name) const { return install.Path() + "/" + name; }
+  // The logbook page gets the name; the copy dialogs run by themselves.
+  static void NameTheLogbook(const char* name) {
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+    platform::testing::WhenNextDialogStarts([name](HWND page) {
+      if (::GetDlgItem(page, FLogbookNameDialog::kNameId)) {
+        ::SetDlgItemText(page, FLogbookNameDialog::kNameId, name);
+        ::SendMessage(page, WM_COMMAND, IDOK, 0);
+      }
+      return IDCANCEL;
+    });
+  }
+  int LeftoverCopies() const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(install.Path()))
+      if (entry.path().string().find(".setup-new") != std::string::npos) ++n;
+    return n;
+  }
+
+  platform::testing::TemporaryFolder install;
+  std::unique_ptr<FSetupApp> app;
+};
+
+TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
+  NameTheLogbook("Pilot");
+  ASSERT_TRUE(app->InstallSoftware());
+  EXPECT_TRUE(app->IsSoftwareChosen());
+  const FStringList& charts = app->GetChosenComponents();
+  ASSERT_EQ(charts.GetCount(), 1);
+  EXPECT_EQ(charts.GetAt(0), CString("Alps"));
+  for (const char* name : kProgramFiles) EXPECT_EQ(ReadFileBytes(Installed(name)), std::string("new ") + name);
+  struct stat st;
+  ASSERT_EQ(stat(Installed("skorvelan").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u) << "the program stays executable";
+  EXPECT_EQ(LeftoverCopies(), 0);
+
+  EXPECT_EQ(ReadFileBytes(Installed("Fltdata/Pilot.lbk")), "empty logbook");
+  EXPECT_EQ(ReadFileBytes(Installed("Fltdata/a.fli")), "flight a");
+  EXPECT_EQ(ReadFileBytes(Installed("Fltdata/b.FLI")), "flight b");
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString(Installed("Fltdata/Pilot.lbk").c_str()));
+  EXPECT_EQ(profile.GetString("PATHS", "Import", ""), CString("/import"));
+  EXPECT_EQ(FSetupApp::GetRememberedInstallFolder(), CString((install.Path() + "/").c_str())) << "for a plug-in setup";
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+}
+
+TEST_F(InstallSoftware, AReinstallationKeepsTheOldProgramUnderASuffix) {
+  std::ofstream(Installed("skorvelan")) << "old program";
+  std::ofstream(Installed("skorvelan.html")) << "old help";
+  NameTheLogbook("Pilot");
+  ASSERT_TRUE(app->InstallSoftware());
+  EXPECT_EQ(ReadFileBytes(Installed("skorvelan old")), "old program");
+  EXPECT_EQ(ReadFileBytes(Installed("skorvelan old.html")), "old help");
+  EXPECT_EQ(ReadFileBytes(Installed("skorvelan")), "new skorvelan");
+}
+
+TEST_F(InstallSoftware, AFailedCopyLeavesTheOldProgramInPlace) {
+  std::ofstream(Installed("skorvelan")) << "old program";
+  std::ofstream(Installed("skorvelan.html")) << "old help";
+  std::ofstream(Installed("control.bin")) << "old control";
+  fs::remove(programFolder.File("readme.txt"));
+  NameTheLogbook("Pilot");
+  EXPECT_FALSE(app->InstallSoftware());
+  EXPECT_EQ(ReadFileBytes(Installed("skorvelan")), "old program");
+  EXPECT_EQ(ReadFileBytes(Installed("skorvelan.html")), "old help");
+  EXPECT_EQ(ReadFileBytes(Installed("control.bin")), "old control");
+  EXPECT_EQ(FSetupApp::GetRememberedInstallFolder(), CString());
+  EXPECT_FALSE(fs::exists(Installed("skorvelan old")));
+  EXPECT_EQ(LeftoverCopies(), 0);
+  EXPECT_FALSE(fs::exists(Installed("Fltdata/Pilot.lbk"))) << "no logbook after a failed installation";
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  EXPECT_EQ(ShownMessageBoxes()[0].text.rfind("E0301", 0), 0u);
+}
+
+TEST_F(InstallSoftware, OnlyChartsChosenInstallsNoSoftware) {
+  app->GetChosenComponents().RemoveHead();
+  ASSERT_TRUE(app->InstallSoftware());
+  EXPECT_FALSE(app->IsSoftwareChosen());
+  EXPECT_FALSE(fs::exists(Installed("skorvelan")));
+  EXPECT_FALSE(fs::exists(Installed("profile.ini")));
+  EXPECT_EQ(app->GetInstalledProfile(), nullptr);
+}
+
+TEST_F(InstallSoftware, WithoutALogbookNameTheSampleFlightsStillCome) {
+  NameTheLogbook("");  // the page refuses an empty name; the harness then cancels it
+  ASSERT_TRUE(app->InstallSoftware());
+  EXPECT_FALSE(fs::exists(Installed("Fltdata/logbook.lbk")));
+  EXPECT_EQ(ReadFileBytes(Installed("Fltdata/a.fli")), "flight a");
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The "Make Map Tiles" page over the staged first chart: the tiles window in place of its
+// placeholder, Make rendering every tile into the chart's "Tiles" folder with Next offered
+// afterwards, and Next ending the page. (The staged chart comes from SKORVELAN_SOURCE_DIR's
+// data folder.)
+#include "setup/make_tiles_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "map/chart_tiles_window.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/dialog.h"
+#include "platform/win/window.h"
+#include "setup/staged_chart_test_support.h"
+
+namespace {
+
+using MakeTilesPage = StagedChartTest;
+
+TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
+  RemoveTileFiles();
+  FMakeTilesDialog page(chart);
+  platform::testing::WhenNextDialogStarts([this, &page](HWND dialog) {
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kMakeId)));
+    EXPECT_EQ(LOWORD(::SendMessage(dialog, DM_GETDEFID, 0, 0)), FMakeTilesDialog::kMakeId);
+    HWND window = ::GetDlgItem(dialog, FChartTilesWindow::kWindowId);
+    EXPECT_TRUE(window && ::IsWindowVisible(window));
+    char caption[128] = {};
+    ::GetWindowText(dialog, caption, sizeof caption);
+    EXPECT_EQ(std::string(caption), "Make Map Tiles - " + std::string(chart->GetName().GetString()));
+
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FMakeTilesDialog::kMakeId, BN_CLICKED), 0);
+    EXPECT_TRUE(page.IsComplete());
+    EXPECT_EQ(CountTileFiles(), 36);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kMakeId)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kNextId)));
+    EXPECT_EQ(LOWORD(::SendMessage(dialog, DM_GETDEFID, 0, 0)), FMakeTilesDialog::kNextId);
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+      platform::testing::SaveWindowPng(dialog, std::string(folder) + "/setup_make_tiles.png");
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FMakeTilesDialog::kNextId, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(page.DoModal(), IDOK);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(MakeTilesPage, WithoutAChartThePageCloses) {
+  FMakeTilesDialog page(nullptr);
+  EXPECT_NE(page.DoModal(), IDOK);
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("MkeTilesDlg:nIniDlg:E001"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The setup program's run inside its start-up, in a medium folder of the test's own: the setup
+// text decides the sequence, the welcome page opens on the page stack, and the run ends with
+// the completion or the cancellation message.
+#include "setup/setup_app.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "messages/private_messages.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/sys/recent_file_list.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/program_folder.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/dialog.h"
+#include "platform/win/system_metrics.h"
+#include "setup/install_path_dialog.h"
+#include "setup/setup_main.h"
+#include "setup/setup_messages.h"
+#include "setup/string_ids.h"
+#include "setup/system_colours.h"
+#include "storage/profile_map.h"
+
+namespace {
+
+using platform::testing::ShownMessageBoxes;
+
+// The steps of the installation proper record their calls and go on as told.
+class RecordingSetupApp : public FSetupApp {
+ public:
+  std::vector<std::string> steps;
+  BOOL answer = TRUE;
+  BOOL xp = TRUE;
+
+  BOOL ShowWelcome() override {
+    steps.push_back("welcome");
+    return FSetupApp::ShowWelcome();
+  }
+  BOOL ChooseInstallFolder() override { return Record("folder"); }
+  BOOL SelectComponents() override { return Record("components"); }
+  BOOL InstallSoftware() override { return Record("software"); }
+  BOOL InstallCharts() override { return Record("charts"); }
+  void SetImportPaths() override { Record("import"); }
+  BOOL InstallPlugin() override { return Record("plug-in"); }
+
+ protected:
+  BOOL IsWindowsXPOrLater() const override { return xp; }
+
+ private:
+  BOOL Record(const char* step) {
+    steps.push_back(step);
+    return answer;
+  }
+};
+
+class SetupRun : public platform::testing::ProgramFolderTest {
+ protected:
+  // A medium carries the shipped profile, which the library start reads.
+  void SetUp() override {
+    std::ofstream(programFolder.File("profile.ini")) << "[PATHS]\n";
+    platform::testing::ForgetShownMessageBoxes();
+  }
+  void TearDown() override { Stop(); }
+
+  void WriteSetupText(const std::string& text) {
+    std::ofstream(programFolder.File("setup.txt"), std::ios::binary | std::ios::trunc) << text;
+  }
+  // Runs the setup; the welcome page is answered with the code.
+  BOOL Run(int welcomeAnswer = IDOK) {
+    platform::testing::WhenNextDialogStarts([this, welcomeAnswer](HWND page) {
+      welcomeShown = true;
+      FSetupMain* main = app->GetSetupMain();
+      topPage = main ? main->SendMessage(WM_GET_TOP_DIALOG, 0, 0) == reinterpret_cast<LRESULT>(page) : false;
+      return welcomeAnswer;
+    });
+    app = std::make_unique<RecordingSetupApp>();
+    return app->InitInstance();
+  }
+  // As the framework ends the run: the setup's own exit closes its main window.
+  void Stop() {
+    if (!app) return;
+    app->ExitInstance();
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    app.reset();
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  std::unique_ptr<RecordingSetupApp> app;
+  bool welcomeShown = false;
+  bool topPage = false;
+};
+
+const char kCancelled[] = "W2201  Warning - Setup has been cancelled prematurely and is incomplete.";
+
+TEST_F(SetupRun, AMediumWithoutSetupTextEndsAtOnceAsCancelled) {
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(app->steps.empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kCancelled});
+  EXPECT_EQ(app->GetSetupType(), 0);
+  // The main window stood maximised behind it all.
+  ASSERT_NE(app->GetSetupMain(), nullptr);
+  EXPECT_TRUE(::IsZoomed(app->GetSetupMain()->m_hWnd));
+}
+
+TEST_F(SetupRun, CancelOnTheWelcomePageEndsAsCancelledWithNothingInstalled) {
+  WriteSetupText("SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
+  EXPECT_FALSE(Run(IDCANCEL));
+  EXPECT_TRUE(welcomeShown);
+  EXPECT_TRUE(topPage) << "the page is the head of the main window's page stack";
+  EXPECT_EQ(app->GetSetupMain()->GetPageCount(), 0);
+  EXPECT_EQ(app->steps, std::vector<std::string>{"welcome"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kCancelled});
+}
+
+TEST_F(SetupRun, AnInstallRunsItsStepsInOrderAndCompletes) {
+  WriteSetupText("SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
+  Run();
+  EXPECT_EQ(app->steps, (std::vector<std::string>{"welcome", "folder", "components", "software", "charts", "import"}));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"I2200  Setup has completed this install of Skorvelan 2.3\n\nYou can now run Skorvelan"});
+}
+
+TEST_F(SetupRun, APlugInRunsOnlyItsOwnStepWithoutTheWindowsCheck) {
+  WriteSetupText("SETUP,PLUG-IN,photo,,WINXP\nCHART,Alps,photo\n");
+  Run();
+  EXPECT_EQ(app->steps, (std::vector<std::string>{"welcome", "plug-in"}));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"I2200  Setup has completed this plug-in of Skorvelan 2.3\n\nYou can now run Skorvelan"});
+}
+
+TEST_F(SetupRun, AFailedStepEndsTheSequenceAsCancelled) {
+  WriteSetupText("SETUP,INSTALL\n");
+  app = std::make_unique<RecordingSetupApp>();
+  platform::testing::WhenNextDialogStarts([](HWND) { return IDOK; });
+  app->answer = FALSE;
+  app->InitInstance();
+  EXPECT_EQ(app->steps, (std::vector<std::string>{"welcome", "folder"}));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kCancelled});
+}
+
+TEST_F(SetupRun, TheWindowsPrerequisiteAsksOnAnOlderSystem) {
+  WriteSetupText("SETUP,INSTALL,,,WINXP\n");
+  app = std::make_unique<RecordingSetupApp>();
+  app->xp = FALSE;
+  platform::testing::WhenNextDialogStarts([](HWND) { return IDOK; });
+  platform::testing::AnswerMessageBoxes({IDNO});
+  app->InitInstance();
+  EXPECT_EQ(app->steps, std::vector<std::string>{"welcome"});
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"W2111  Warning - you do not have all prerequisites\nWindows XP is not installed\n\nDo you want to continue?", kCancelled}));
+}
+
+TEST_F(SetupRun, TheCompletionNotesFollowInTheirOrder) {
+  WriteSetupText("SETUP,INSTALL\n");
+  app = std::make_unique<RecordingSetupApp>();
+  ASSERT_TRUE(app->OnInit(""));
+  ASSERT_TRUE(app->ReadSetupText());
+  app->SetTilesIncomplete();
+  app->SetDataErrors();
+  EXPECT_EQ(app->GetCompletionText(),
+            CString("install of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nMaking of map tiles was not completed"));
+}
+
+TEST_F(SetupRun, TheSetupTextDecidesTheType) {
+  const struct {
+    const char* text;
+    LONG type;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"SETUP,INSTALL\n", 3, {}},
+      {"SETUP,PLUG-IN,photo,,WINXP\n", 4, {}},
+      {"setup,INSTALL\n", 0, {}},  // keys are exact: no SETUP entry, no message
+      {"SETUP,install\n", 0, {"E2031  Fatal Error - Setup data is corrupted"}},
+      {"SOFTWARE,Skorvelan\nSETUP,PLUG-IN\nSETUP,INSTALL\n", 4, {}},  // the first SETUP decides
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteSetupText(c.text);
+    platform::testing::ForgetShownMessageBoxes();
+    app = std::make_unique<RecordingSetupApp>();
+    ASSERT_TRUE(app->OnInit(""));
+    EXPECT_EQ(app->ReadSetupText(), c.type != 0);
+    EXPECT_EQ(app->GetSetupType(), c.type);
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    app.reset();
+  }
+}
+
+TEST_F(SetupRun, TheSoftwareNameWithAndWithoutItsVersion) {
+  const struct {
+    const char* text;
+    const char* name;
+    const char* withVersion;
+  } cases[] = {{"SOFTWARE,Skorvelan,2.3\n", "Skorvelan", "Skorvelan 2.3"},
+               {"SOFTWARE,Skorvelan\n", "Skorvelan", "Skorvelan"},
+               {"SOFTWARE,,2.3\n", "", "2.3"},
+               {"SETUP,INSTALL\n", "", ""}};
+  for (const auto& c : cases) {
+    WriteSetupText(std::string("SETUP,INSTALL\n") + c.text);
+    app = std::make_unique<RecordingSetupApp>();
+    ASSERT_TRUE(app->OnInit(""));
+    ASSERT_TRUE(app->ReadSetupText());
+    EXPECT_EQ(app->GetSoftwareName(FALSE), CString(c.name)) << c.text;
+    EXPECT_EQ(app->GetSoftwareName(TRUE), CString(c.withVersion)) << c.text;
+    app.reset();
+  }
+}
+
+TEST_F(SetupRun, TheHelpDownloadIsCopiedOverTheHelpFile) {
+  WriteSetupText("SETUP,INSTALL\n");
+  std::ofstream(programFolder.File("Setup.chd")) << "fresh help";
+  std::ofstream(programFolder.File("Setup.chm")) << "old help";
+  app = std::make_unique<RecordingSetupApp>();
+  ASSERT_TRUE(app->OnInit(""));
+  ASSERT_TRUE(app->ReadSetupText());
+  std::ifstream help(programFolder.File("Setup.chm"));
+  std::string text;
+  std::getline(help, text);
+  EXPECT_EQ(text, "fresh help");
+  EXPECT_EQ(app->GetSetupFolder(), CString((programFolder.Path() + "/").c_str()));
+  EXPECT_EQ(app->GetMediumDataFolder(), CString((programFolder.Path() + "/Fltdata").c_str()));
+}
+
+TEST_F(SetupRun, WithoutGdiPlusTheRunGoesOnAfterTellingSo) {
+  platform::SetGdiplusStartupFails(true);
+  Run();
+  platform::SetGdiplusStartupFails(false);
+  // What cannot be drawn without it reports its own errors between the two.
+  const auto boxes = ShownMessageBoxes();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "E0003  Windows GDI+ initialisation failed\nSome graphics functions will not work");
+  EXPECT_EQ(boxes[0].helpId, 9240u);
+  EXPECT_EQ(boxes.back().text, kCancelled);
+  std::ifstream log(programFolder.File("log.txt"));
+  std::string all((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_NE(all.find("E0002  Initialisation incomplete"), std::string::npos);
+}
+
+TEST_F(SetupRun, TheSetupsColoursHoldWhileItIsActive) {
+  const COLORREF user = GetSysColor(COLOR_ACTIVECAPTION);
+  Run();  // no setup text: the run ends at once
+  FSetupMain* main = app->GetSetupMain();
+  main->SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION) & 0xFFFFFF, RGB(0x30, 0x60, 0x60));
+  EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION), 0x808080u);
+  app->Finish(FALSE);
+  EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), user);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole installation from a medium, every page answered as a person would.
+TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
+  platform::testing::TemporaryFolder install;
+  const std::string folder = install.Path() + "/Skorvelan";
+  WriteSetupText("SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
+  std::ofstream(programFolder.File("charts.ini")) << "[Default]\nDefinition=x\n[Alps]\nDefinition=y\n";
+  for (const char* name : kProgramFiles) std::ofstream(programFolder.File(name)) << name;
+  std::filesystem::create_directory(programFolder.File("Fltdata"));
+  std::ofstream(programFolder.File("Fltdata/logbook.lbk")) << "logbook";
+  platform::CRecentFileList recent("HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan", 6);
+  recent.Add("/home/pilot/Flights/last.igc");
+  ASSERT_TRUE(recent.WriteList());
+  const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, static_cast<WPARAM>(id), 0); };
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // installation folder
+    ::SetDlgItemText(page, FInstallPathDialog::kFolderId, folder.c_str());
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // components: the software and Alps
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // logbook name
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  auto setup = std::make_unique<FSetupApp>();
+  EXPECT_FALSE(setup->InitInstance());
+  for (const char* name : kProgramFiles) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Fltdata/logbook.lbk"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/Charts"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/charts.ini"));
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load((folder + "/profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Flight", ""), CString("/home/pilot/Flights/last.igc"));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString((folder + "/Fltdata/logbook.lbk").c_str()));
+  EXPECT_FALSE(profile.GetString("PATHS", "Import", "").IsEmpty());
+  // The chart chosen is not installed yet: the completion says so.
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  EXPECT_EQ(ShownMessageBoxes().back().text,
+            "I2200  Setup has completed this install of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nYou can now run Skorvelan");
+  setup->ExitInstance();
+}
+
+}  // namespace
