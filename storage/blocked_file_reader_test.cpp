@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/testing/run_tool.h"
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -11,21 +12,7 @@ namespace {
 using platform::testing::TemporaryFolder;
 
 std::vector<std::string> ReadWithPython(const std::string& path) {
-  const std::string command = "python3 " SKORVELAN_SOURCE_DIR "/storage/blocked_file_reader.py '" + path + "' 2>&1";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return lines;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  pclose(pipe);
-  return lines;
+  return platform::testing::RunToolLines("python3 " SKORVELAN_SOURCE_DIR "/storage/blocked_file_reader.py '" + path + "'");
 }
 
 std::string Tags(LONG first, LONG last) {

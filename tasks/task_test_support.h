@@ -12,6 +12,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
+#include "platform/testing/run_tool.h"
 #include "storage/profile_map.h"
 #include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record.h"
@@ -25,21 +26,7 @@ inline FWaypoint TaskPoint(const char* label, const char* name, double latitude,
 
 // The lines a reader written from the documented layout alone prints for a file.
 inline std::vector<std::string> ReadWithPython(const std::string& script, const std::string& arguments) {
-  const std::string command = "python3 " + script + " " + arguments + " 2>&1";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return lines;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  pclose(pipe);
-  return lines;
+  return platform::testing::RunToolLines("python3 " + script + " " + arguments);
 }
 
 class TaskDocumentTest : public ChartTest {
