@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/date.h"
+#include "foundation/digit_picture.h"
 #include "foundation/string_list.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
@@ -137,6 +138,7 @@ void FLogbookEntryDialog::FillFromCurrentFlight(FSkorvelanDoc* document, CFlight
 void FLogbookEntryDialog::ShowEntry() {
   const FDate date = entry_->GetDate();
   date_.SubclassItem(kDateId, this, &date);
+  flightCountText_ = FormatByPicture(entry_->GetFlightCount(), "99999");
   flightCount_.SubclassItemWithValue(kFlightCountId, this, static_cast<int>(entry_->GetFlightCount()));
   duration_.Subclass(kDurationId, this, entry_->GetDuration());
   distance_.SubclassItemWithValue(kDistanceId, this, entry_->GetDistance() * 1000.0);
