@@ -7,7 +7,15 @@
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/logbook_test_support.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "foundation/time_of_day.h"
 #include "platform/win/focus.h"
+#include "analysis/flight_summary.h"
+#include "tasks/task.h"
+#include "tasks/task_control.h"
+#include "tasks/task_entry.h"
+#include "waypoints/waypoint.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -214,6 +222,59 @@ TEST_F(LogbookEntryDialogTest, NotesChangedAndThenCancelledLeaveTheStoredEntry) 
             IDCANCEL);
   std::unique_ptr<FLogbookEntry> stored(Reloaded()->GetRecordAt(1, TRUE));
   EXPECT_EQ(stored->GetNotes(), "thermals to 5000 ft");
+}
+
+// A flight flown from 23:50:30 to 01:15:00 with the header text, held in memory only.
+std::unique_ptr<CFlight> NightFlight(const char* header) {
+  auto flight = std::make_unique<CFlight>();
+  for (LONG seconds : {23 * 3600 + 50 * 60 + 30, 3600 + 15 * 60})
+    flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(51.2, -1.0), 500, FTime::FromSeconds(seconds)));
+  flight->GetSummary()->SetFlyingRange(1, 2);
+  flight->SetDate(FDate::FromNumbers(4, 7, 2026));
+  flight->SetHeaderText(header);
+  flight->SetPathName("/flights/2026-07-04.fli");
+  return flight;
+}
+
+std::unique_ptr<FTask> TaskOf(std::initializer_list<const char*> names) {
+  auto task = std::make_unique<FTask>(0, 1);
+  double latitude = 51.0;
+  for (const char* name : names) {
+    task->AppendEntry(std::make_unique<FTaskEntry>(task.get(), FWaypoint(FGeoPoint(latitude, -1.0), name, CString())));
+    latitude += 0.5;
+  }
+  task->SetName("Out and return");
+  return task;
+}
+
+TEST_F(LogbookEntryDialogTest, ANewEntryTakesTheCurrentFlightAndTask) {
+  ASSERT_TRUE(logbook_->InsertEntry(FullEntry("20260501", "P1", 0)));
+  const auto flight = NightFlight("Pilot: Jane Doe\r\nGlider Type:  Discus 2b \r\nGlider Number: D2\r\n");
+  const auto task = TaskOf({"LASHAM airfield", "DIDCOT", "LASHAM airfield"});
+  FLogbookEntryDialog dialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr, 0, logbook_.get());
+  dialog.FillFromCurrentFlight(nullptr, flight.get(), task.get());
+  const FLogbookEntry* entry = dialog.GetEntry();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetDateDigits(), "20260704");
+  EXPECT_EQ(entry->GetDuration(), 85) << "84.5 minutes over midnight, rounded half away from zero";
+  EXPECT_EQ(entry->GetGliderType(), "Discus 2b");
+  EXPECT_EQ(entry->GetGliderNumber(), "D2");
+  EXPECT_EQ(entry->GetFlightFile(), "") << "fixes never written: an unsaved import links no file";
+  EXPECT_EQ(entry->GetLaunchSite(), "Lasham");
+  EXPECT_EQ(entry->GetTaskName(), "Out and return");
+  EXPECT_NEAR(entry->GetDistance(), task->GetDistance() / 1000.0, 0.01);
+  EXPECT_GT(entry->GetDistance(), 100.0);
+  EXPECT_EQ(entry->GetNotes(), flight->GetHeaderText());
+
+  // No glider-type line and a one-point task: the template's type, site and empty task name.
+  const auto bare = NightFlight("Pilot: Jane Doe\r\n");
+  const auto single = TaskOf({"DIDCOT"});
+  FLogbookEntryDialog again(nullptr, FLogbookEntryDialog::kNewEntry, nullptr, 0, logbook_.get());
+  again.FillFromCurrentFlight(nullptr, bare.get(), single.get());
+  EXPECT_EQ(again.GetEntry()->GetGliderType(), "ASK 21");
+  EXPECT_EQ(again.GetEntry()->GetLaunchSite(), "Lasham");
+  EXPECT_EQ(again.GetEntry()->GetTaskName(), "");
+  EXPECT_EQ(again.GetEntry()->GetDistance(), 0.0);
 }
 
 }  // namespace
