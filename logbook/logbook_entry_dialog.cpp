@@ -148,7 +148,7 @@ void FLogbookEntryDialog::ShowEntry() {
   launchTypeText_ = entry_->GetLaunchType();
   crewCapacityText_ = entry_->GetCrewCapacity();
   taskName_ = entry_->GetTaskName();
-  ShowFlightFile();
+  ShowFlightFile(entry_->GetFlightFile());
   instructing_ = entry_->IsInstructing() ? 1 : 0;
   if (crewCapacityText_ == CString("P2")) {
     instructing_ = 0;
@@ -163,7 +163,7 @@ void FLogbookEntryDialog::ShowEntry() {
   launchType_.LoadStringList(Choices("A,W,M,B,S"), CString());
 }
 
-void FLogbookEntryDialog::ShowFlightFile() { SetStaticTextFitted(kFlightFileId, entry_->GetFlightFile(), FALSE); }
+void FLogbookEntryDialog::ShowFlightFile(const CString& path) { SetStaticTextFitted(kFlightFileId, path, FALSE); }
 
 void FLogbookEntryDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kTaskNameId, taskName_);
@@ -254,13 +254,14 @@ void FLogbookEntryDialog::OnSelectFlightFile() {
   const CString path = FInputProfilePrompt("LogbookRepair", kFileTypeFlight, kIdsSelectFlightToOpen, CString()).GetPath();
   if (path.IsEmpty() || !entry_) return;
   entry_->SetFlightFile(path);
-  ShowFlightFile();
+  ShowFlightFile(path);
   MarkChanged();
 }
 
 void FLogbookEntryDialog::OnClearFlightFile() {
   if (!entry_) return;
+  // The stored link's text is emptied when the entry is written.
   entry_->SetFlightFile(CString());
-  ShowFlightFile();
+  ShowFlightFile(CString());
   MarkChanged();
 }

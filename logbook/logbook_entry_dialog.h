@@ -58,7 +58,7 @@ class FLogbookEntryDialog : public FDialog {
  private:
   void ShowEntry();
   void MarkChanged();
-  void ShowFlightFile();
+  void ShowFlightFile(const CString& path);
   // The trimmed text of the combo box, stored; W0221 and false when empty.
   bool AcceptText(int id, CString& text, const char* fieldName);
 

@@ -10,7 +10,9 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/time_of_day.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/win/focus.h"
+#include "storage/test_files.h"
 #include "analysis/flight_summary.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
@@ -222,6 +224,57 @@ TEST_F(LogbookEntryDialogTest, NotesChangedAndThenCancelledLeaveTheStoredEntry) 
             IDCANCEL);
   std::unique_ptr<FLogbookEntry> stored(Reloaded()->GetRecordAt(1, TRUE));
   EXPECT_EQ(stored->GetNotes(), "thermals to 5000 ft");
+}
+
+TEST_F(LogbookEntryDialogTest, CrewCapacityGovernsInstructingAndTheFlightFileIsLinkedAndCleared) {
+  ASSERT_TRUE(logbook_->InsertEntry(FullEntry("20260501", "P1", FLogbookEntry::kInstructing)));
+  const std::string flightPath = dir_.File("2026-05-01.fli");
+  WriteBytes(flightPath, "flight");
+  WhenNextDialogStarts([&](HWND dialog) {
+    EXPECT_TRUE(Ticked(dialog, FLogbookEntryDialog::kInstructingId));
+    Choose(dialog, FLogbookEntryDialog::kCrewCapacityId, 1);
+    EXPECT_FALSE(Ticked(dialog, FLogbookEntryDialog::kInstructingId));
+    EXPECT_FALSE(Enabled(dialog, FLogbookEntryDialog::kInstructingId));
+    EXPECT_TRUE(Enabled(dialog, FLogbookEntryDialog::kSaveId));
+    Choose(dialog, FLogbookEntryDialog::kCrewCapacityId, 0);
+    EXPECT_TRUE(Enabled(dialog, FLogbookEntryDialog::kInstructingId));
+    EXPECT_FALSE(Ticked(dialog, FLogbookEntryDialog::kInstructingId));
+
+    platform::testing::ChooseFiles({flightPath});
+    Click(dialog, FLogbookEntryDialog::kSelectFileId);
+    const auto asked = platform::testing::ShownFileDialogs();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.empty() ? std::string() : asked[0].title, "Select Flight to Open");
+    EXPECT_EQ(DialogOf(dialog)->GetEntry()->GetFlightFile().str(), flightPath);
+    EXPECT_FALSE(ItemText(dialog, FLogbookEntryDialog::kFlightFileId).IsEmpty());
+    Click(dialog, FLogbookEntryDialog::kSaveId);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
+                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
+                .DoModal(),
+            10172);
+  {
+    const auto reloaded = Reloaded();
+    std::unique_ptr<FLogbookEntry> stored(reloaded->GetRecordAt(1, TRUE));
+    EXPECT_FALSE(stored->IsInstructing());
+    EXPECT_EQ(stored->GetFlightFile().str(), flightPath);
+  }
+
+  WhenNextDialogStarts([](HWND dialog) {
+    Click(dialog, FLogbookEntryDialog::kClearFileId);
+    EXPECT_EQ(ItemText(dialog, FLogbookEntryDialog::kFlightFileId).str(), "");
+    EXPECT_TRUE(Enabled(dialog, FLogbookEntryDialog::kSaveId));
+    Click(dialog, FLogbookEntryDialog::kSaveId);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
+                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
+                .DoModal(),
+            10172);
+  const auto reloaded = Reloaded();
+  std::unique_ptr<FLogbookEntry> cleared(reloaded->GetRecordAt(1, TRUE));
+  EXPECT_EQ(cleared->GetFlightFile(), "");
 }
 
 // A flight flown from 23:50:30 to 01:15:00 with the header text, held in memory only.
