@@ -41,6 +41,12 @@ class LogbookEntryDialogTest : public LogbookDialogTest {
   static FLogbookEntryDialog* DialogOf(HWND dialog) {
     return dynamic_cast<FLogbookEntryDialog*>(CWnd::FromHandlePermanent(dialog));
   }
+  // The record edited in the dialog (a copy with its texts) and stored over its number.
+  int EditRecord(LONG recordNumber) {
+    return FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(recordNumber, TRUE)),
+                               FLogbookEntryDialog::kEditEntry, nullptr, recordNumber, logbook_.get())
+        .DoModal();
+  }
 };
 
 TEST_F(LogbookEntryDialogTest, ANewEntryIsTemplatedOnTheLastEntryAndSavedAfterIt) {
@@ -179,10 +185,7 @@ TEST_F(LogbookEntryDialogTest, ValuesBeyondTheOldFieldRangesSaveUnchanged) {
     Click(dialog, FLogbookEntryDialog::kSaveId);
     return IDCANCEL;
   });
-  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
-                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
-                .DoModal(),
-            10172);
+  EXPECT_EQ(EditRecord(1), 10172);
   std::unique_ptr<FLogbookEntry> saved(Reloaded()->GetRecordAt(1, FALSE));
   EXPECT_EQ(saved->GetFlightCount(), 150);
   EXPECT_EQ(saved->GetDuration(), 65535);
@@ -218,10 +221,7 @@ TEST_F(LogbookEntryDialogTest, NotesChangedAndThenCancelledLeaveTheStoredEntry) 
     Click(notes, IDOK);
     return IDCANCEL;
   });
-  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
-                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
-                .DoModal(),
-            IDCANCEL);
+  EXPECT_EQ(EditRecord(1), IDCANCEL);
   std::unique_ptr<FLogbookEntry> stored(Reloaded()->GetRecordAt(1, TRUE));
   EXPECT_EQ(stored->GetNotes(), "thermals to 5000 ft");
 }
@@ -250,10 +250,7 @@ TEST_F(LogbookEntryDialogTest, CrewCapacityGovernsInstructingAndTheFlightFileIsL
     Click(dialog, FLogbookEntryDialog::kSaveId);
     return IDCANCEL;
   });
-  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
-                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
-                .DoModal(),
-            10172);
+  EXPECT_EQ(EditRecord(1), 10172);
   {
     const auto reloaded = Reloaded();
     std::unique_ptr<FLogbookEntry> stored(reloaded->GetRecordAt(1, TRUE));
@@ -268,10 +265,7 @@ TEST_F(LogbookEntryDialogTest, CrewCapacityGovernsInstructingAndTheFlightFileIsL
     Click(dialog, FLogbookEntryDialog::kSaveId);
     return IDCANCEL;
   });
-  EXPECT_EQ(FLogbookEntryDialog(std::unique_ptr<FLogbookEntry>(logbook_->GetRecordAt(1, TRUE)),
-                                FLogbookEntryDialog::kEditEntry, nullptr, 1, logbook_.get())
-                .DoModal(),
-            10172);
+  EXPECT_EQ(EditRecord(1), 10172);
   const auto reloaded = Reloaded();
   std::unique_ptr<FLogbookEntry> cleared(reloaded->GetRecordAt(1, TRUE));
   EXPECT_EQ(cleared->GetFlightFile(), "");
