@@ -3,7 +3,11 @@
 #include <new>
 
 #include "app/skorvelan_app.h"
+#include "foundation/decimal.h"
 #include "foundation/reporting.h"
+#include "foundation/time_of_day.h"
+#include "logbook/logbook_field_ids.h"
+#include "logbook/string_ids.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "messages/str_build.h"
@@ -109,3 +113,46 @@ void FTypeExperienceSummary::MergeTypeSummary(std::unique_ptr<FLogbookEntry> rec
 CString FTypeExperienceSummary::Describe() const {
   return "<" + StrJoin(StrTraceLong(Id), StrQuoted(Name, false)) + ">";
 }
+
+FDecimal* FTypeExperienceSummary::GetRoleDecimal(const CString& key, int fieldId) const {
+  const FLogbookEntry* record = GetRole(key);
+  return record ? record->MakeValue(fieldId) : nullptr;
+}
+
+FTime FTypeExperienceSummary::GetRoleTime(const CString& key, int fieldId) const {
+  const FLogbookEntry* record = GetRole(key);
+  return record ? record->GetTime(fieldId) : FTime();
+}
+
+FDecimal* FTypeExperienceSummary::GetDecimal(int columnCode) const {
+  switch (columnCode) {
+    case 1126: return GetRoleDecimal("P1", LogbookFieldId::kFlightCount);
+    case 1130: return GetRoleDecimal("P1I", LogbookFieldId::kFlightCount);
+    case 1134: return GetRoleDecimal("P2", LogbookFieldId::kFlightCount);
+    case 1128: return GetRoleDecimal("P1", LogbookFieldId::kDistance);
+    case 1131: return GetRoleDecimal("P1I", LogbookFieldId::kDistance);
+    case 1135: return GetRoleDecimal("P2", LogbookFieldId::kDistance);
+    default:
+      ReportLogic("TypExpxSum:GetDec2:E001", StrJoin(StrFromInt(columnCode), Describe()));
+      return nullptr;
+  }
+}
+
+FTime FTypeExperienceSummary::GetTime(int columnCode) const {
+  switch (columnCode) {
+    case 1127: return GetRoleTime("P1", LogbookFieldId::kDuration);
+    case 1129: return GetRoleTime("P1I", LogbookFieldId::kDuration);
+    case 1133: return GetRoleTime("P2", LogbookFieldId::kDuration);
+    default:
+      ReportLogic("TypExpxSum:GetTim2:E001", StrJoin(StrFromInt(columnCode), Describe()));
+      return FTime();
+  }
+}
+
+CString FTypeExperienceSummary::GetString(int columnCode) const {
+  if (columnCode == LogbookFieldId::kGliderType) return GetName();
+  ReportLogic("TypExpxSum:GetStr:E001", StrJoin(StrFromInt(columnCode), Describe()));
+  return CString();
+}
+
+CString FTypeExperienceSummary::GetDescription() const { return StrJoinIds(kIdsTypeWord, kIdsSummariesWord); }

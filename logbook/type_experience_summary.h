@@ -39,6 +39,20 @@ class FTypeExperienceSummary : public FEntity {
   // Adds a type-summary record of the same type into its role, and deletes it.
   void MergeTypeSummary(std::unique_ptr<FLogbookEntry> record);
 
+  // The role record's value through its own value operations; null, or a time without value,
+  // when the role is missing.
+  FDecimal* GetRoleDecimal(const CString& key, int fieldId) const;
+  FTime GetRoleTime(const CString& key, int fieldId) const;
+
+  // The cells of the previous-experience list by column id: the type (1129), and per role P1 /
+  // P1I / P2 the flights (1126 / 1130 / 1134), minutes (1127 / 1129 / 1133) and metres (1128 /
+  // 1131 / 1135). Another id is a logic error.
+  FDecimal* GetDecimal(int columnCode) const override;
+  FTime GetTime(int columnCode) const override;
+  CString GetString(int columnCode) const override;
+  // "type summaries".
+  CString GetDescription() const override;
+
   CString Describe() const override;
 
  private:

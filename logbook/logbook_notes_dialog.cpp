@@ -1,0 +1,70 @@
+#include "logbook/logbook_notes_dialog.h"
+
+#include "logbook/string_ids.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/focus.h"
+#include "platform/win/window_messages.h"
+
+LRESULT CNoteEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+  if ((message == WM_KEYUP || message == WM_LBUTTONUP) && dialog_) dialog_->UpdateEditButtons();
+  return result;
+}
+
+FLogbookNotesDlg::FLogbookNotesDlg(CString* notes, CWnd* parent, int mode)
+    : FDialog(kTemplateId, parent), notes_(notes), mode_(mode) {}
+
+BOOL FLogbookNotesDlg::OnInitDialog() {
+  FDialog::OnInitDialog();
+  if (mode_ == 2) SetButtonTextFromId(IDOK, kIdsSaveWord);
+  if (notes_) text_ = *notes_;
+  edit_.dialog_ = this;
+  edit_.SubclassDlgItem(kEditId, this);
+  UpdateData(FALSE);
+  DisableAndSwitchDefault(IDOK, IDCANCEL);
+  FocusItem(IDCANCEL);
+  UpdateEditButtons();
+  return FALSE;
+}
+
+void FLogbookNotesDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kEditId, text_); }
+
+void FLogbookNotesDlg::UpdateEditButtons() {
+  if (!edit_.m_hWnd) return;
+  int start = 0;
+  int end = 0;
+  edit_.GetSel(start, end);
+  EnableItem(kUndoId, edit_.CanUndo());
+  EnableItem(kCutId, start != end);
+  EnableItem(kCopyId, start != end);
+}
+
+BOOL FLogbookNotesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (id == kEditId && code == EN_SETFOCUS) {
+    edit_.SetSel(0xFFFF, 0xFFFF);
+    edit_.SendMessage(EM_SCROLLCARET, 0, 0);
+  } else if (id == kEditId && code == EN_CHANGE) {
+    const bool cancelFocused = ::GetFocus() == ::GetDlgItem(m_hWnd, IDCANCEL);
+    EnableAndMakeDefault(IDOK);
+    if (cancelFocused) FocusItem(IDOK);
+    UpdateEditButtons();
+  } else if (code == BN_CLICKED) {
+    const UINT forwarded = id == kUndoId ? EM_UNDO : id == kCutId ? WM_CUT : id == kCopyId ? WM_COPY
+                          : id == kPasteId ? WM_PASTE : 0;
+    if (forwarded) {
+      edit_.SendMessage(forwarded, 0, 0);
+      UpdateEditButtons();
+      return TRUE;
+    }
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FLogbookNotesDlg::OnOK() {
+  UpdateData(TRUE);
+  if (notes_) *notes_ = text_;
+  EndDialog(IDOK);
+}
