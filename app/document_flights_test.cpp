@@ -187,11 +187,15 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   Import(SampleCopy("0asljd01.igc"));
   CFlight* imported = document.GetCurrentFlight();
   ASSERT_NE(imported, nullptr);
-  const FTask* task = document.GetCurrentTask();
+  FTask* task = document.GetCurrentTask();
   ASSERT_NE(task, nullptr);
   ASSERT_EQ(task->GetPointCount(), 4) << "the declared task";
+  task->BuildZones();
   std::vector<std::pair<DWORD, double>> zones;
-  for (int i = 0; i < 4; ++i) zones.emplace_back(task->GetZone(i)->GetShape(), task->GetZone(i)->GetRadius());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(task->GetZone(i), nullptr) << i;
+    zones.emplace_back(task->GetZone(i)->GetShape(), task->GetZone(i)->GetRadius());
+  }
   FTrackAnalysis* analysis = imported->GetTrackAnalysis();
   ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
   std::vector<double> winds;
