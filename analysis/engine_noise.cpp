@@ -5,6 +5,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/rounded_division.h"
 #include "storage/string_option.h"
 
 namespace {
@@ -146,4 +147,19 @@ int FEngineNoise::SetAutomaticLevel() {
       }
   }
   return background_ + 2 * level;
+}
+
+FStringMap FEngineNoise::TryThreshold(int threshold) {
+  trialRuns_ = FindRuns(threshold, sample_, persistence_);
+  FStringMap map;
+  map.SetIntValue("threshold", threshold);
+  map.SetIntValue("duration", GetRunSeconds(trialRuns_));
+  map.SetIntValue("starts", static_cast<LONG>(trialRuns_.size()));
+  map.SetIntValue("active", threshold == -1 ? auto_ : threshold);
+  return map;
+}
+
+FIntegerRange FEngineNoise::GetGraphRange() const {
+  const int largest = std::max({maximum_, GetActiveThreshold(), auto_});
+  return FIntegerRange(0, RoundAwayToMultiple(largest, 10, FALSE) + 10);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/index_range.h"
+#include "foundation/integer_range.h"
 #include "foundation/string_map.h"
 #include "platform/core/types.h"
 
@@ -25,6 +26,8 @@ class FEngineNoise {
   int GetCount() const { return static_cast<int>(values_.size()); }
   // 0 outside the values.
   int GetValue(int i) const { return i >= 0 && i < GetCount() ? values_[static_cast<size_t>(i)] : 0; }
+  // The value of the fix numbered from 1; 0 for fix 0 or past the end.
+  int GetNoiseAt(DWORD fix) const { return fix == 0 ? 0 : GetValue(static_cast<int>(fix - 1)); }
 
   // Works out the statistics still -1, then the runs at the active threshold and their seconds.
   void Analyse();
@@ -36,6 +39,13 @@ class FEngineNoise {
   // Sets background, launch and landing levels; returns the automatic threshold.
   int SetAutomaticLevel();
   int GetActiveThreshold() const { return threshold_ == -1 ? auto_ : threshold_; }
+  // Runs found for a threshold being tried (-1: the automatic one), kept as the trial runs, with
+  // "threshold", "duration", "starts" and "active" for them; the stored runs stay.
+  FStringMap TryThreshold(int threshold);
+  const std::vector<FIndexRange>& GetTrialRuns() const { return trialRuns_; }
+  // The noise axis: 0 to the largest of maximum, active and automatic threshold, rounded away
+  // from zero to a multiple of 10, plus 10.
+  FIntegerRange GetGraphRange() const;
   // The summed seconds of the ranges.
   int GetRunSeconds(const std::vector<FIndexRange>& ranges) const;
   const std::vector<FIndexRange>& GetRuns() const { return runs_; }
@@ -105,5 +115,6 @@ class FEngineNoise {
   int landing_ = -1;
   int auto_ = -1;
   std::vector<FIndexRange> runs_;
+  std::vector<FIndexRange> trialRuns_;  // never stored
   int duration_ = -1;
 };

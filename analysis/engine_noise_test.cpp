@@ -61,4 +61,35 @@ TEST_F(FlightTest, TheAutomaticThresholdFollowsTheEngineAtLandingElseSevenBackgr
   }
 }
 
+TEST_F(FlightTest, TryingAThresholdKeepsItsRunsApartAndTheGraphRangeCoversTheLevels) {
+  CFlight flight;
+  for (int fix = 1; fix <= 40; ++fix) ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 4 * fix), fix <= 10 ? 300 : 5).stored);
+  flight.GetSummary()->Analyse(0);
+  FEngineNoise& noise = *flight.GetEngineNoise();
+  EXPECT_EQ(noise.GetGraphRange().GetHighInt(), 0) << "nothing worked out yet";
+  noise.Analyse();
+  EXPECT_EQ(noise.GetGraphRange().GetLowInt(), 0);
+  EXPECT_EQ(noise.GetGraphRange().GetHighInt(), 310) << "maximum 300 is a multiple already";
+  EXPECT_EQ(noise.GetNoiseAt(0), 0);
+  EXPECT_EQ(noise.GetNoiseAt(1), 300);
+  EXPECT_EQ(noise.GetNoiseAt(40), 5);
+  EXPECT_EQ(noise.GetNoiseAt(41), 0);
+
+  FStringMap automatic = noise.TryThreshold(-1);
+  EXPECT_EQ(automatic.GetValue("threshold"), "-1");
+  EXPECT_EQ(automatic.GetValue("active"), "280");
+  EXPECT_EQ(automatic.GetValue("starts"), "1");
+  EXPECT_EQ(automatic.GetValue("duration"), "36");
+  ASSERT_EQ(noise.GetTrialRuns().size(), 1u);
+
+  FStringMap high = noise.TryThreshold(301);
+  EXPECT_EQ(high.GetValue("active"), "301");
+  EXPECT_EQ(high.GetValue("starts"), "0");
+  EXPECT_EQ(high.GetValue("duration"), "0");
+  EXPECT_TRUE(noise.GetTrialRuns().empty());
+  EXPECT_EQ(noise.GetRuns().size(), 1u) << "the stored runs stay";
+  EXPECT_EQ(noise.GetDuration(), 36);
+  EXPECT_EQ(noise.GetGraphRange().GetHighInt(), 310) << "a trial does not move the axis";
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
+#include "analysis/track_analysis.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/flight_list.h"
@@ -38,6 +39,7 @@
 #include "platform/win/window.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"
+#include "tasks/task_control.h"
 
 namespace {
 
@@ -178,6 +180,68 @@ TEST_F(DocumentFlights, SaveAsProposesDateAndIdentifierAndTheFileOpensAsTheImpor
   EXPECT_EQ(opened->GetHeaderText(), header);
   EXPECT_EQ(opened->GetDate().GetDigits(), date);
   EXPECT_EQ(opened->GetFlightFlags(), flags);
+}
+
+TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) {
+  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  Import(SampleCopy("0asljd01.igc"));
+  CFlight* imported = document.GetCurrentFlight();
+  ASSERT_NE(imported, nullptr);
+  FTask* task = document.GetCurrentTask();
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(task->GetPointCount(), 4) << "the declared task";
+  task->BuildZones();
+  std::vector<std::pair<DWORD, double>> zones;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(task->GetZone(i), nullptr) << i;
+    zones.emplace_back(task->GetZone(i)->GetShape(), task->GetZone(i)->GetRadius());
+  }
+  FTrackAnalysis* analysis = imported->GetTrackAnalysis();
+  ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
+  std::vector<double> winds;
+  for (int row = 0; row < analysis->GetAnalysis().GetRowCount(); row += 400)
+    winds.push_back(analysis->GetWindVector(row)->GetMagnitude());
+  ASSERT_GT(winds.size(), 2u);
+
+  const std::string saved = programFolder.File("tasked.fli");
+  ASSERT_TRUE(imported->SaveAs(saved.c_str()));
+  CFlight reopened(saved.c_str());
+  ASSERT_TRUE(reopened.LoadFile(FALSE));
+  ASSERT_NE(reopened.GetTask(), nullptr);
+  ASSERT_EQ(reopened.GetTask()->GetPointCount(), 4);
+  EXPECT_EQ(reopened.GetTask()->GetName(), task->GetName());
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(reopened.GetTask()->GetZone(i)->GetShape(), zones[static_cast<size_t>(i)].first) << i;
+    EXPECT_EQ(reopened.GetTask()->GetZone(i)->GetRadius(), zones[static_cast<size_t>(i)].second) << i;
+  }
+  FTrackAnalysis* loaded = reopened.GetTrackAnalysis();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->TestFlags(kTrackLoaded, FALSE));
+  for (size_t i = 0; i < winds.size(); ++i)
+    EXPECT_NEAR(loaded->GetWindVector(static_cast<int>(i) * 400)->GetMagnitude(), winds[i], 1e-9) << i;
+
+  // A file of before (no task, no track analysis) opens, and keeps the analysis its opening made.
+  document.SetCurrentTask(new FTask(FALSE, task->GetProjectionId()), nullptr);
+  imported->SetTrackAnalysis(nullptr);
+  const std::string old = programFolder.File("old.fli");
+  ASSERT_TRUE(imported->SaveAs(old.c_str()));
+  {
+    CFlight plain(old.c_str());
+    ASSERT_TRUE(plain.LoadFile(FALSE));
+    EXPECT_EQ(plain.GetTask()->GetPointCount(), 0);
+    EXPECT_EQ(plain.GetTrackAnalysis(), nullptr);
+  }
+  platform::testing::ChooseFiles({old});
+  app.OnCmdMsg(kCmdFileOpen, CN_COMMAND, nullptr, nullptr);
+  CFlight* opened = document.GetCurrentFlight();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_EQ(opened->GetFilePath(), old.c_str());
+  ASSERT_NE(opened->GetTrackAnalysis(), nullptr);
+  CFlight again(old.c_str());
+  ASSERT_TRUE(again.LoadFile(FALSE));
+  ASSERT_NE(again.GetTrackAnalysis(), nullptr) << "written during the opening";
+  EXPECT_EQ(again.GetAuditAction(), kAuditAnalysisAdded);
+  EXPECT_EQ(again.GetAuditSource(), old.c_str());
 }
 
 TEST_F(DocumentFlights, TheProposedNameLosesForbiddenCharactersAndAnEmptyIdentifier) {

@@ -19,6 +19,7 @@
 #include "import/flight_import.h"
 #include "logbook/logbook.h"
 #include "map/browse_tiles_dialog.h"
+#include "map/oro_window.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -115,6 +116,11 @@ int FSkorvelanDoc::LoadData() {
 }
 
 CFlight* FSkorvelanDoc::GetCurrentFlight() const { return flights_ ? flights_->GetCurrentFlight() : nullptr; }
+
+ROroLayer* FSkorvelanDoc::FindMapLayer(UINT stringId) const {
+  const ROroWindow* window = GetMainMapWindow();
+  return window ? window->FindLayerById(static_cast<LONG>(stringId)) : nullptr;
+}
 
 FChart* FSkorvelanDoc::GetCurrentChart() const {
   return chartManager_ ? chartManager_->GetCurrentChart() : currentChart_;

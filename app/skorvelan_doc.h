@@ -27,6 +27,7 @@ class FProcessManager;
 class FTask;
 class FToolManager;
 class FWaypoints;
+class ROroLayer;
 struct FLayerStyle;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
@@ -54,6 +55,9 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // --- Accessors; null when the thing does not exist.
   FFlightList* GetFlightList() const { return flights_.get(); }
   CFlight* GetCurrentFlight() const;
+  // The main map window's layer named by the string id (its layer id); null without the window
+  // or the layer.
+  ROroLayer* FindMapLayer(UINT stringId) const;
   // The chart manager's current chart (without a manager, the one a test set); null when none.
   FChart* GetCurrentChart() const override;
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }

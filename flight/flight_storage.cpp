@@ -1,10 +1,12 @@
 // CFlight and its flight file: Save As, Save, Load and the records, links and audit trail they
 // write and read.
 #include <memory>
+#include <new>
 
 #include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
+#include "analysis/track_analysis.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_block.h"
@@ -22,6 +24,9 @@
 #include "storage/paths.h"
 #include "storage/stored_text.h"
 #include "storage/whole_text_file.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+#include "tasks/task_definition.h"
 
 namespace {
 
@@ -99,7 +104,14 @@ int CFlight::LoadFile(BOOL forDocument) {
   date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
   flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
   altitudeOffset_ = file.GetAltitudeOffset();
-  const BOOL loaded = ReadAuditTrail(&file) && ReadRecords(&file) && (!forDocument || PrepareForDocument(0));
+  BOOL loaded = ReadAuditTrail(&file) && ReadRecords(&file);
+  const bool hadTrackAnalysis = trackAnalysis_ != nullptr;
+  loaded = loaded && (!forDocument || PrepareForDocument(0));
+  // An analysis computed for an older file is kept in it, so the next open need not redo it.
+  if (loaded && !hadTrackAnalysis && trackAnalysis_ && trackAnalysis_->Save(&file)) {
+    SetUpdateSource(&file);
+    WriteAuditTrail(&file);
+  }
   if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   return loaded;
 }
@@ -116,8 +128,9 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
       return 0;
     file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
   }
-  // The task and the track analysis keep their links (-1 in a new file) until their own
-  // subsystems write them.
+  if (!FTaskDefinition(GetCurrentTask()).Write(*file, file->GetTaskLinkPosition())) return 0;
+  file->SetLongAt(FFlightFile::kTaskLink, file->ReadInt32At(file->GetTaskLinkPosition()));
+  if (trackAnalysis_ && !trackAnalysis_->Save(file)) return 0;
   if (engineNoise_ && engineNoise_->GetCount() > 0 && !engineNoise_->Save(file)) return 0;
   modifiedFlags_ = 0;
   return 1;
@@ -140,7 +153,9 @@ BOOL CFlight::ReadRecords(FFlightFile* file) {
     return 0;
   }
   ComputeBounds();
-  if (!ReplaceTask() || !ReadAnalyses(file)) return 0;
+  if (!ReplaceTask() || !FTaskDefinition().Read(file, file->GetLongAt(FFlightFile::kTaskLink), task_.get()) ||
+      !ReadAnalyses(file))
+    return 0;
   return !convert || WriteRecords(file);
 }
 
@@ -156,6 +171,13 @@ BOOL CFlight::ReadAnalyses(FFlightFile* file) {
   if (!engineNoise_) engineNoise_ = std::make_unique<FEngineNoise>(this);
   engineNoise_->Load(file);
   if (engineNoise_->GetCount() == 0) engineNoise_.reset();
+  trackAnalysis_.reset();
+  trackAnalysis_.reset(new (std::nothrow) FTrackAnalysis(GetFlightRange()));
+  if (!trackAnalysis_) {
+    ReportMemory("Fli:ReadAns:E002", file->GetPath());
+    return 0;
+  }
+  if (!trackAnalysis_->Load(file)) trackAnalysis_.reset();
   return 1;
 }
 

@@ -47,6 +47,7 @@ constexpr UINT WM_POST_UPDATE_HINT = 0x8035;  // wParam the hint, lParam its obj
 constexpr UINT WM_VIEW_UPDATE_ALL = 0x8036;
 constexpr UINT WM_VIEW_UPDATE_OTHERS = 0x8037;
 constexpr UINT WM_GET_INSTRUMENT_FONTS = 0x8038;
+constexpr UINT WM_GET_CURRENT_RESULT = 0x8039;  // a thermal dialog answers its current result
 constexpr UINT WM_GET_PARENT_TABLE = 0x803B;
 constexpr UINT WM_GET_CURRENT_FLIGHT = 0x803C;
 constexpr UINT WM_GET_OWNER_DIALOG = 0x803D;      // to an extension dialog: its owner dialog

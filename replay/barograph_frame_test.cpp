@@ -1,5 +1,6 @@
 // The barograph frame in the program: its placement when it opens, keeping to the MDI client's
 // edges after each layout, and its view showing the document's flight.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,11 +9,18 @@
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
+#include "flight/flight.h"
 #include "foundation/window_helpers.h"
+#include "graphics/colour.h"
+#include "graphics/colour_list.h"
+#include "map/master_view.h"
+#include "map/master_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/view.h"
+#include "platform/mfc/win_app.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
+#include "platform/win/painting.h"
 #include "platform/win/window.h"
 #include "replay/barograph_frame.h"
 #include "replay/barograph_window.h"
@@ -119,6 +127,25 @@ TEST_F(BarographFrame, WindowBarographShowsTheOpenFlight) {
   EXPECT_GT(window->GetColumnCount(), 0);
   platform::testing::ProcessPendingMessages();
   platform::testing::SaveWindowPng(barograph->m_hWnd, programFolder.File("frame.png"));
+
+  // The map-track strip: once the main map has drawn the track, the flight's first colour along
+  // the barograph's bottom, found through the document's main map.
+  FMasterView* master = nullptr;
+  for (POSITION position = document->GetFirstViewPosition(); position && !master;)
+    master = dynamic_cast<FMasterView*>(document->GetNextView(position));
+  ASSERT_NE(master, nullptr);
+  platform::testing::ServeEventsUntil([master] { return master->GetMapWindow().GetRedrawTimer() == 0; });
+  ASSERT_NE(window->GetFlightLayer(), nullptr) << "the main map's flight layer";
+  ::RedrawWindow(window->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  platform::testing::ProcessPendingMessages();
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/barograph_program.png");
+  const auto shot = platform::testing::SnapshotWindow(window->m_hWnd);
+  const COLORREF colour = RGBOfPacked(document->GetCurrentFlight()->GetColourList().GetValueAt(0));
+  const LONG row = window->GetClientRect().bottom - 3 + 1;  // the snapshot holds the border
+  int shown = 0;
+  for (int x = 0; x < shot.width; ++x) shown += shot.At(x, row) == colour;
+  EXPECT_GT(shown, window->GetClientRect().right / 4) << "the track the map draws";
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ const FEngineNoise* NoiseOf(const FFixCursor& fix) {
   return flight ? flight->GetEngineNoise() : nullptr;
 }
 double NoiseAt(const FEngineNoise& noise, const FFixCursor& fix) {
-  return static_cast<double>(noise.GetValue(static_cast<int>(fix.GetRecordNumber()) - 1));
+  return static_cast<double>(noise.GetNoiseAt(static_cast<DWORD>(fix.GetRecordNumber())));
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
@@ -21,11 +22,16 @@
 #include "replay/replay_control.h"
 
 namespace {
-constexpr UINT WM_GET_CURRENT_RESULT = 0x8039;  // a thermal dialog answers its current result
 constexpr LRESULT kThermalResultLayer = 1095;
 }  // namespace
 
 FBarographWindow::FBarographWindow(DWORD mode) : mode_(mode), currentFix_(std::make_unique<FFlightFix>()) { Reset(); }
+
+FFlightLayer* FBarographWindow::GetFlightLayer() const {
+  if (flightLayer_) return flightLayer_;
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? dynamic_cast<FFlightLayer*>(document->FindMapLayer(kLayerFlight)) : nullptr;
+}
 
 FBarographWindow::~FBarographWindow() {
   if (m_hWnd) DestroyWindow();
@@ -154,7 +160,7 @@ void FBarographWindow::BuildTraces(BOOL single) {
   if (single) {
     traces_.Add(new FBarographTrace(this, flight, baseLevel, switchLevel, scale));
     if (const FEngineNoise* noise = flight->GetEngineNoise()) {
-      const double top = FEngineTrace::GetGraphTop(*noise);
+      const double top = noise->GetGraphRange().GetHighInt();
       traces_.Add(new FEngineTrace(this, flight, -10, 2.0 * noise->GetMedian() - 10, top / height));
     }
   } else {

@@ -96,8 +96,9 @@ class FBarographWindow : public FWindow {
   const FFlightFix& GetCurrentFix() const { return *currentFix_; }
   FBarographTraceList& GetTraces() { return traces_; }
   FBitmap& GetBitmap() { return bitmap_; }
-  // The map's flight layer, whose drawn ranges make the map-track strip; none by default.
-  FFlightLayer* GetFlightLayer() const { return flightLayer_; }
+  // The map's flight layer, whose drawn ranges make the map-track strip: the one set, else the
+  // document's main map's, asked at each call since the map window may close meanwhile.
+  FFlightLayer* GetFlightLayer() const;
   void SetFlightLayer(FFlightLayer* layer) { flightLayer_ = layer; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

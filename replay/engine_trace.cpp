@@ -36,11 +36,6 @@ FEngineTrace::FEngineTrace(FBarographWindow* window, CFlight* flight, double bas
 
 FEngineTrace::~FEngineTrace() = default;
 
-LONG FEngineTrace::GetGraphTop(const FEngineNoise& noise) {
-  const LONG largest = std::max({noise.GetMaximum(), noise.GetActiveThreshold(), noise.GetAutomaticThreshold()});
-  return RoundAwayToMultiple(largest, 10, FALSE) + 10;
-}
-
 std::unique_ptr<FBarographStep> FEngineTrace::MakeStep(double base, double switchLevel, double scale) const {
   return std::make_unique<FEngineStep>(base, switchLevel, scale);
 }
@@ -131,8 +126,7 @@ void FEngineTrace::DrawTrialRuns(CDC* dc) {
   const FColour first(RGBOfPacked(flight->GetColourList().GetValueAt(0)), 255);
   const FRect strip = window_->GetStripRect();
   strip.Fill(dc, first.VaryBrightness(128));
-  if (threshold_ < 0) return;
-  for (const FIndexRange& run : noise->FindRuns(threshold_, noise->GetSample(), noise->GetPersistence())) {
+  for (const FIndexRange& run : noise->GetTrialRuns()) {
     const FIntegerRange columns = ColumnRangeOfFixes(run);
     if (columns.GetLowInt() < 0 || columns.GetHighInt() < 0) continue;
     FRect(window_->ColumnToX(columns.GetLowInt()), strip.top, window_->ColumnToX(columns.GetHighInt()) + 1, strip.bottom)

@@ -17,10 +17,6 @@ class FEngineTrace : public FBarographTrace {
   FEngineTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale);
   ~FEngineTrace() override;
 
-  // The top of the noise graph: the largest of the maximum, the active and the automatic
-  // threshold, rounded away from zero to a multiple of 10, plus 10.
-  static LONG GetGraphTop(const FEngineNoise& noise);
-
   void PrepareShading(const FRect& rect) override;
   void Draw(CDC* dc, BOOL fill, BOOL line) override;
   void SetThreshold(LONG threshold) override;

@@ -42,7 +42,7 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
   CFlight* flight = Import(path);
   ASSERT_NE(flight, nullptr);
-  const FEngineNoise* noise = flight->GetEngineNoise();
+  FEngineNoise* noise = flight->GetEngineNoise();
   ASSERT_NE(noise, nullptr) << "the recorder gave ENL";
   FBarographWindow& window = OpenPage();
 
@@ -66,16 +66,18 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
   // The noise axis: 0 at the base line less 10 units, the graph's top at the drawing height.
   const FPoint origin = window.GetTraceOrigin();
   EXPECT_EQ(engine->GetVerticalRange(origin).GetHighInt() - window.GetRectInParent().top,
-            origin.y - static_cast<LONG>(10.0 / (FEngineTrace::GetGraphTop(*noise) / double(window.GetDrawingHeight())) + 0.5))
+            origin.y - static_cast<LONG>(10.0 / (noise->GetGraphRange().GetHighInt() / double(window.GetDrawingHeight())) + 0.5))
       << "the level of noise 0";
 
   const LONG threshold = noise->GetAutomaticThreshold();
   window.SetThreshold(threshold);
   EXPECT_EQ(engine->GetThreshold(), threshold);
+  noise->TryThreshold(0);  // every fix loud: one run over the whole flying range
+  ASSERT_EQ(noise->GetTrialRuns().size(), 1u);
   ::RedrawWindow(window.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   platform::testing::SaveWindowPng(window.m_hWnd, programFolder.File("engine.png"));
   const auto shot = platform::testing::SnapshotWindow(window.m_hWnd);
-  const double scale = FEngineTrace::GetGraphTop(*noise) / double(window.GetDrawingHeight());
+  const double scale = noise->GetGraphRange().GetHighInt() / double(window.GetDrawingHeight());
   const LONG y = origin.y - static_cast<LONG>((threshold + 10) / scale + 0.5);
   const LONG x = window.ColumnToX((columns.GetLowInt() + columns.GetHighInt()) / 2);
   // The snapshot holds the one-pixel border.
@@ -86,6 +88,9 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
   int stripPixels = 0;
   for (LONG sx = 0; sx < stripRect.right; ++sx) stripPixels += shot.At(sx + 1, stripRect.top + 2) == strip;
   EXPECT_GT(stripPixels, 0) << "the trial-runs strip in the flight's colour";
+  const FIntegerRange run = engine->ColumnRangeOfFixes(noise->GetTrialRuns()[0]);
+  EXPECT_EQ(shot.At(window.ColumnToX((run.GetLowInt() + run.GetHighInt()) / 2) + 1, stripRect.top + 2), RGB(255, 255, 255))
+      << "the trial run in white";
 }
 
 TEST_F(EngineTrace, AskedForInTheProfileTheBuildReportsEveryStep) {
