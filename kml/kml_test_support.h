@@ -2,6 +2,8 @@
 // KML written by the writers, wrapped in a document and read back: as the lines in the file, and
 // as an independent XML parser sees it (kml_reader.py: "depth|tag|attributes|text" per element,
 // or "error ..." for a file that is not well-formed).
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -71,6 +73,19 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
     if (line == end) break;
   }
   return out;
+}
+
+// The comma-separated numbers of a coordinate line, read whatever the locale.
+inline std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> numbers;
+  for (size_t start = 0; start <= line.size();) {
+    const size_t comma = std::min(line.find(',', start), line.size());
+    double value = 0;
+    std::from_chars(line.data() + start, line.data() + comma, value);
+    numbers.push_back(value);
+    start = comma + 1;
+  }
+  return numbers;
 }
 
 // sourceDir: the checkout, which holds the reader.
