@@ -21,6 +21,7 @@
 #include "flight/flight_fix.h"
 #include "geo/geo_point.h"
 #include "kml/kml_flight_texts.h"
+#include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "map/map_document.h"
 #include "messages/application.h"
@@ -109,11 +110,11 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
   if (flight_) {
     const FFlightRange range = flight_->GetFlightRange();
     FFixCursor fix(range);
-    const FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
-    const size_t polylines = analysis ? analysis->GetInterpolations().size() : 0;
+    FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
+    FGridPolylineCursor polylines(analysis ? &analysis->GetInterpolations() : nullptr);
     if (app) app->ResetErrorCount();
-    for (size_t k = 0; k < polylines && fix.NextBefore(range.GetHigh()); ++k) {
-      const FGridPolyline& polyline = analysis->GetInterpolations()[k];
+    while (fix.NextBefore(range.GetHigh()) && polylines.Next()) {
+      const FGridPolyline& polyline = *static_cast<const FGridPolyline*>(polylines.GetCurrent());
       const int n = polyline.GetCount();
       if (n > 0) {
         const double a0 = fix.GetAltitude(kAltitudeWithOffset);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/track_analysis.h"
+#include "analysis/track_analysis_test_support.h"
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
@@ -46,7 +47,7 @@ int AltitudeOf(const std::string& line) {
 
 TEST_F(KmlFlightContent, TheTrackLineStepsAltitudesAcrossEachFixInterval) {
   Analyse();
-  const std::vector<FGridPolyline>& interpolations = flight_->GetTrackAnalysis()->GetInterpolations();
+  const std::vector<FGridPolyline> interpolations = InterpolationCopies(*flight_->GetTrackAnalysis());
   ASSERT_EQ(interpolations.size(), 10u);
   FKMLFlightExport writer("flight.kml", flight_.get());
   platform::testing::MainWindowStandIn main(&app_);

@@ -3,7 +3,6 @@
 #include "kml/kml_polyline.h"
 
 #include <cmath>
-#include <charconv>
 #include <fstream>
 #include <memory>
 
