@@ -4,8 +4,6 @@
 
 #include "analysis/track_analysis.h"
 #include "foundation/decimal.h"
-#include "foundation/document.h"
-#include "graphics/colour.h"
 #include "messages/message.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
@@ -35,8 +33,6 @@ namespace {
 
 constexpr const char kInfoStyle[] = "InfoStyle";
 constexpr const char kInfoIcon[] = "kml/info.png";
-// The document colour of the information style.
-constexpr LONG kInfoColourId = 3;
 
 FGeoPoint ToGeo(const FGridPoint& point) {
   const ROroDocument* document = GetActiveMapDocument();
@@ -49,13 +45,11 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   if (!file || !flight_) return 0;
   FApplication* app = GetApplication();
   const CString appName = app ? app->GetAppName() : CString();
-  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
-  const FColour colour = document ? document->LookupColour(kInfoColourId) : FColour();
   const CString title =
       StrJoin(appName, StrTitleCaseFromIds(kIdsFlightWord, kIdsInformationWord, kStrLabelKeepWords, CString()));
 
   if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationWord, kStrLabelKeepWords, CString()), TRUE) ||
-      !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), KmlColourText(colour, 255), 1.0, 0.8, -1) ||
+      !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), KmlDocumentColour(kKmlFlightColourId, 255), 1.0, 0.8, -1) ||
       !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightWord, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
                       kInfoStyle))
     return 0;

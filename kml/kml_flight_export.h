@@ -31,10 +31,13 @@ class FKMLFlightExport : public FKMLExport {
   // The events folder: a placemark at each achieving fix of the attempt, up to its first point
   // not reached. 0 without a task of two points or more.
   int WriteEvents(FTextFile* file, const CTaskAttempt* attempt);
+  // The "flight track" folder: the hidden ground track and the shown air track.
+  int WriteTrackFolder(FTextFile* file);
+  // The "annotation" folder: a low and a high fix placemark per climb of the thermal analysis,
+  // the thermals folder and, with a task of a leg, the performance's events. 0 without a
+  // thermal analysis.
+  int WriteAnnotations(FTextFile* file);
 
  private:
-  // The document's task colour as KML colour text.
-  static CString GetTaskColour();
-
   CFlight* flight_;
 };

@@ -1,16 +1,23 @@
 #include "kml/kml_flight_texts.h"
 
+#include <cstdlib>
+
 #include "flight/fix_cursor.h"
 #include "flight/flight_fix.h"
 #include "foundation/decimal.h"
+#include "foundation/document.h"
 #include "foundation/digit_picture.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
+#include "graphics/colour.h"
+#include "kml/kml_export.h"
 #include "kml/string_ids.h"
+#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "storage/string_option.h"
 
 CString KmlLabel(UINT nounId) {
   CString label = StrLabelledFromId(nounId, CString(), true);
@@ -24,6 +31,20 @@ CString KmlWithoutWhiteSpace(CString text) {
 
 CString KmlSiteAddress(const CString& file) {
   return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
+}
+
+CString KmlDocumentColour(LONG colourId, int alpha) {
+  FApplication* app = GetApplication();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  return KmlColourText(document ? document->LookupColour(colourId) : FColour(), alpha);
+}
+
+double KmlLayerLineWidth(const CString& key, const CString& fallback) {
+  FStringList items;
+  items.SplitNested(FStringOption("MAP LAYER STYLES", key, fallback).GetValue(), TRUE, TRUE);
+  FStringList numbers;
+  if (items.GetCount() > 1) numbers.SplitNested(items.GetAt(1), FALSE, TRUE);
+  return (numbers.GetCount() > 1 ? std::atoi(numbers.GetAt(1)) : 0) * 0.5 + 1.5;
 }
 
 CString KmlTaskDistance(double metres) {

@@ -12,6 +12,17 @@ CString KmlLabel(UINT nounId);
 CString KmlWithoutWhiteSpace(CString text);
 // The address of a file on the program's own site.
 CString KmlSiteAddress(const CString& file);
+// Document colours of the styles: the flight (information, fixes, air track), the ground track,
+// the task and its events.
+inline constexpr LONG kKmlFlightColourId = 3;
+inline constexpr LONG kKmlGroundColourId = 4;
+inline constexpr LONG kKmlTaskColourId = 11;
+
+// The active document's colour of the id as KML colour text with the alpha.
+CString KmlDocumentColour(LONG colourId, int alpha);
+// The line width of a map layer's style option ("MAP LAYER STYLES"): half the second number of
+// its second item, plus 1.5.
+double KmlLayerLineWidth(const CString& key, const CString& fallback);
 // Metres in the units of "TaskDistance" with the units' label.
 CString KmlTaskDistance(double metres);
 

@@ -26,7 +26,7 @@ int FKMLFlightExport::WriteEvents(FTextFile* file, const CTaskAttempt* attempt) 
   const FTask* task = GetCurrentTask();
   if (!file || !attempt || !task || task->GetPointCount() < 2) return 0;
   if (!BeginFolder(file, StrPluralFromId(kIdsEventWord), FALSE) ||
-      !WriteStyle(file, kEventStyle, KmlSiteAddress(kEventIcon), GetTaskColour(), 0.8, 0.6, -1))
+      !WriteStyle(file, kEventStyle, KmlSiteAddress(kEventIcon), KmlDocumentColour(kKmlTaskColourId, 255), 0.8, 0.6, -1))
     return 0;
   const CString title = StrTitleCaseFromIds(kIdsTaskWord, kIdsAnalysisWord, kStrLabelKeepWords, CString());
   for (int k = 0; k < attempt->GetPositionCount(); ++k) {

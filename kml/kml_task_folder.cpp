@@ -1,21 +1,15 @@
 // The flight document's task folder: the route line, each point's zone outline and the task
 // points with their values.
-#include <cstdlib>
-
-#include "foundation/document.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_polyline.h"
 #include "foundation/string_ids.h"
 #include "kml/string_ids.h"
-#include "messages/application.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/string_option.h"
 #include "storage/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -29,36 +23,18 @@ namespace {
 constexpr const char kTaskStyle[] = "TaskStyle";
 constexpr const char kTaskPointStyle[] = "TaskWptStyle";
 constexpr const char kTaskPointIcon[] = "kml/taskpoint.png";
-// The document colour of the task and event styles.
-constexpr LONG kTaskColourId = 11;
 // One degree, with pi as the outlines have always been stepped.
 constexpr double kOutlineStep = 0.017453292519444445;
 
-// The line width of the task layer's style: half its second item's second number, plus 1.5.
-double TaskLineWidth() {
-  FStringList items;
-  items.SplitNested(FStringOption("MAP LAYER STYLES", "Task", "((0,68,0),(255,255,128)),(6,2)").GetValue(), TRUE,
-                    TRUE);
-  FStringList numbers;
-  if (items.GetCount() > 1) numbers.SplitNested(items.GetAt(1), FALSE, TRUE);
-  return numbers.GetCount() > 1 ? std::atoi(numbers.GetAt(1)) * 0.5 + 1.5 : 1.5;
-}
-
 }  // namespace
-
-CString FKMLFlightExport::GetTaskColour() {
-  FApplication* app = GetApplication();
-  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
-  return KmlColourText(document ? document->LookupColour(kTaskColourId) : FColour(), 255);
-}
 
 int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
   if (!file) return 0;
   const FTask empty(FALSE, 1);
   const FTask* current = GetCurrentTask();
   const FTask& task = current ? *current : empty;
-  const CString colour = GetTaskColour();
-  const double width = TaskLineWidth();
+  const CString colour = KmlDocumentColour(kKmlTaskColourId, 255);
+  const double width = KmlLayerLineWidth("Task", "((0,68,0),(255,255,128)),(6,2)");
 
   if (!BeginFolder(file, StrLoad(kIdsTaskWord), FALSE) || !BeginFolder(file, StrLoad(kIdsRouteWord), FALSE) ||
       !WriteStyle(file, kTaskStyle, CString(), colour, -1, -1, width) ||

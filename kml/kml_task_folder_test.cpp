@@ -21,13 +21,7 @@ using kml_testing::KmlFlightContent;
 using kml_testing::Lines;
 using kml_testing::Numbers;
 using kml_testing::TaskDocument;
-
-// The text of each parsed element of the tag.
-Lines TextsOf(const Lines& parsed, const std::string& tag) {
-  Lines texts;
-  for (const std::string& element : ElementsOf(parsed, tag)) texts.push_back(element.substr(element.rfind('|') + 1));
-  return texts;
-}
+using kml_testing::TextsOf;
 
 // An attempt with one empty position per task point, which a test then sets.
 class Attempt : public CTaskAttempt {

@@ -103,4 +103,11 @@ inline std::vector<std::string> ElementsOf(const std::vector<std::string>& parse
   return out;
 }
 
+// The texts of the parsed elements of the tag.
+inline std::vector<std::string> TextsOf(const std::vector<std::string>& parsed, const std::string& tag) {
+  std::vector<std::string> texts;
+  for (const std::string& element : ElementsOf(parsed, tag)) texts.push_back(element.substr(element.rfind('|') + 1));
+  return texts;
+}
+
 }  // namespace kml_testing
