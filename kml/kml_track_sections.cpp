@@ -8,6 +8,7 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/string_ids.h"
+#include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
