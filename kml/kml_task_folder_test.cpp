@@ -152,6 +152,12 @@ TEST_F(KmlTaskFolder, EventsEndAtThePositionBeyondTheAttempt) {
   EXPECT_EQ(TextsOf(parsed_, "u"), (Lines{"Task Analysis", "Task Analysis"}));
   EXPECT_EQ(TextsOf(parsed_, "Snippet"), (Lines{"Start - L", "TP1 - B"}));
   EXPECT_EQ(lines.at(lines.size() - 3), "</Folder>");
+  // A point not reached (no fix) ends the events too: there is no fix to place it at.
+  Attempt gap(flight_.get(), 3);
+  gap.SetPosition(0, 2);
+  gap.SetPosition(2, 9);
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteEvents(file, &gap), 1); });
+  EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"events", "10:00:10 1673'"}));
 }
 
 TEST_F(KmlTaskFolder, EventsNeedATaskOfTwoPoints) {
