@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "analysis/thermal_analysis.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/decimal.h"
 #include "foundation/document.h"
@@ -31,6 +33,11 @@ CString KmlWithoutWhiteSpace(CString text) {
 
 CString KmlSiteAddress(const CString& file) {
   return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
+}
+
+const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight) {
+  const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
+  return analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
 }
 
 CString KmlDocumentColour(LONG colourId, int alpha) {

@@ -1,9 +1,11 @@
 #pragma once
-// Texts the flight content writers share: value-table labels, heights in the user's units and
-// the program site's addresses.
+// What the flight content writers share: value-table labels, heights in the user's units, the
+// program site's addresses, document colours, layer line widths and the thermal analysis.
 #include "platform/core/cstring.h"
 
+class CFlight;
 class FFixCursor;
+class FThermalAnalysis;
 class FStringList;
 class FGeoPoint;
 
@@ -17,6 +19,9 @@ CString KmlSiteAddress(const CString& file);
 inline constexpr LONG kKmlFlightColourId = 3;
 inline constexpr LONG kKmlGroundColourId = 4;
 inline constexpr LONG kKmlTaskColourId = 11;
+
+// The flight's thermal analysis (the head of its list); null without one.
+const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight);
 
 // The active document's colour of the id as KML colour text with the alpha.
 CString KmlDocumentColour(LONG colourId, int alpha);

@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/igc_test_fixes.h"
+#include "analysis/performance.h"
 #include "analysis/track_analysis_test_support.h"
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
+#include "kml/kml_zone_tour.h"
+#include "tasks/task_control.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"
@@ -90,6 +93,32 @@ TEST_F(KmlFlightContent, ARealFlightWithATaskIsWellFormedKml) {
   const Lines styles = TextsOf(parsed_, "styleUrl");
   EXPECT_EQ(std::count(styles.begin(), styles.end(), "#EventStyle"), 3);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  // The zone parts of the leg tours: single fixes for take-off, start and landing; for leg 2 the
+  // way from the turn point's achieving fix to the last fix in its zone.
+  const std::vector<LONG> achieved = flight.GetPerformance()->GetAchievingFixes();
+  ASSERT_EQ(achieved.size(), 3u);
+  const auto at = [&flight](LONG fix) { return FFixCursor(&flight, fix).GetGridPoint(); };
+  struct Single {
+    LONG leg;
+    DWORD fix;
+  };
+  for (const Single& single : {Single{0, range.GetLow()}, Single{1, static_cast<DWORD>(achieved[0])},
+                               Single{-1, static_cast<DWORD>(achieved[2])}}) {
+    const FKMLZoneTour tour(&flight, document.task.get(), single.leg);
+    ASSERT_EQ(tour.GetCount(), 1) << single.leg;
+    EXPECT_EQ(tour.GetZoneExitFix(), single.fix) << single.leg;
+    EXPECT_EQ(FGridPoint(tour.GetAt(0)), at(static_cast<LONG>(single.fix))) << single.leg;
+  }
+  const FKMLZoneTour turn(&flight, document.task.get(), 2);
+  EXPECT_GE(turn.GetZoneExitFix(), static_cast<DWORD>(achieved[1]));
+  EXPECT_LT(turn.GetZoneExitFix(), static_cast<DWORD>(achieved[2]));
+  ASSERT_GE(turn.GetCount(), 1);
+  EXPECT_EQ(FGridPoint(turn.GetAt(0)), at(achieved[1]));
+  const FTaskControl* zone = document.task->GetZone(1);
+  ASSERT_TRUE(zone);
+  EXPECT_TRUE(zone->IsAchieved(at(static_cast<LONG>(turn.GetZoneExitFix()) + 1), at(static_cast<LONG>(turn.GetZoneExitFix()))))
+      << "the step after the exit fix leaves the zone";
   app_.SetDefaultDocument(nullptr);
 }
 

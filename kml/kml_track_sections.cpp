@@ -31,11 +31,6 @@ bool TaskHasLeg() {
   return task && task->GetPointCount() - 1 >= 1;
 }
 
-const FThermalAnalysis* ThermalAnalysisOf(const CFlight* flight) {
-  const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
-  return analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
-}
-
 }  // namespace
 
 int FKMLFlightExport::WriteTrackFolder(FTextFile* file) {
@@ -55,7 +50,7 @@ int FKMLFlightExport::WriteTrackFolder(FTextFile* file) {
 }
 
 int FKMLFlightExport::WriteAnnotations(FTextFile* file) {
-  const FThermalAnalysis* analysis = ThermalAnalysisOf(flight_);
+  const FThermalAnalysis* analysis = KmlThermalAnalysis(flight_);
   if (!file || !flight_ || !analysis) return 0;
   if (!BeginFolder(file, StrLoad(kIdsAnnotationWord), FALSE)) return 0;
   const CString fixColour = KmlDocumentColour(kKmlFlightColourId, 255);
