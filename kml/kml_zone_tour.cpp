@@ -8,6 +8,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "flight/flight_range.h"
 #include "foundation/dword_list.h"
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
