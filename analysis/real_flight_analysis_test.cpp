@@ -71,7 +71,7 @@ TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
   EXPECT_TRUE(track->TestFlags(kTrackAnalysisComplete, FALSE));
   const FFlightRange flying = flight.GetFlightRange();
   EXPECT_EQ(track->GetAnalysis().GetRowCount(), static_cast<LONG>(flying.GetHigh() - flying.GetLow() + 1));
-  EXPECT_EQ(track->GetInterpolations().size(), static_cast<size_t>(flying.GetHigh() - flying.GetLow() + 1));
+  EXPECT_EQ(track->GetInterpolations().GetCount(), static_cast<INT_PTR>(flying.GetHigh() - flying.GetLow() + 1));
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   int climbs = 0;

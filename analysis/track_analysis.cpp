@@ -350,15 +350,15 @@ void FTrackAnalysis::DoInterpolation() {
       }
       analysis_.SetFlagAt(row, kPass1Flags, mark);
       if (polyline.GetCount() > 1) polyline.RemoveTail();
-      interpolations_.push_back(polyline);
+      interpolations_.AddPolyline(polyline, CString());
       from = to;
       if (!loop.Next()) break;
     }
   }
   FGridPolyline last;
   last.AddPoint(from.GetGridPoint(), FALSE);
-  interpolations_.push_back(last);
-  if (static_cast<LONG>(interpolations_.size()) != analysis_.GetRowCount())
+  interpolations_.AddPolyline(last, CString());
+  if (static_cast<LONG>(interpolations_.GetCount()) != analysis_.GetRowCount())
     ReportLogic("TrkAnlys:DoInpltn:E001", StrDescribeFlightRange(range_));
 }
 

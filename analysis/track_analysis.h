@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/grid_polyline_list.h"
 #include "analysis/structure_array.h"
 #include "analysis/wind_average_list.h"
 #include "analysis/wind_estimate_list.h"
@@ -111,8 +112,10 @@ class FTrackAnalysis {
   int LoadWindEstimates(FBinaryFile* file);
   int LoadTour(FBinaryFile* file);
   int LoadInterpolations(FBinaryFile* file);
-  // One polyline per row: from the row's fix up to one step before the next fix.
-  const std::vector<FGridPolyline>& GetInterpolations() const { return interpolations_; }
+  // One polyline per row: from the row's fix up to one step before the next fix. A linked list:
+  // walk it by position.
+  const FGridPolylineList& GetInterpolations() const { return interpolations_; }
+  FGridPolylineList& GetInterpolations() { return interpolations_; }
 
   // The diagnostic reports, each written to the report file when it exists.
   void ReportTrackAnalysis(LONG smoother, LONG averagerPeriod);
@@ -176,7 +179,7 @@ class FTrackAnalysis {
 
   FFlightRange range_;
   DWORD flags_ = 0;
-  std::vector<FGridPolyline> interpolations_;
+  FGridPolylineList interpolations_;
   FWindEstimateList pass1Estimates_{this};
   FWindAverageList pass1Averages_;
   FWindEstimateList pass2Estimates_{this};

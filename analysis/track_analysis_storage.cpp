@@ -230,11 +230,9 @@ int FTrackAnalysis::SaveTour(FBinaryFile* file) {
 }
 
 int FTrackAnalysis::SaveInterpolations(FBinaryFile* file) {
-  FGridPolylineList list;
-  for (const FGridPolyline& polyline : interpolations_) list.AddPolyline(polyline, CString());
   FGridPolyline points;
   FIntegerList counts;
-  list.Combine(points, counts);
+  interpolations_.Combine(points, counts);
   return SavePointsAndList(file, kInterpolationDescriptor, kInterpolationName, points, counts,
                            "TrkAnlys:SveInpltns:E004", "TrkAnlys:SveInpltns:E005");
 }
@@ -397,12 +395,8 @@ int FTrackAnalysis::LoadInterpolations(FBinaryFile* file) {
                        file);
     return 0;
   }
-  FGridPolylineList list;
-  list.Populate(points, counts);
-  interpolations_.clear();
-  interpolations_.reserve(static_cast<size_t>(list.GetCount()));
-  for (POSITION pos = list.GetHeadPosition(); pos;)
-    interpolations_.push_back(*static_cast<const FGridPolyline*>(FPointerList::ElementAt(list.GetNext(pos))));
+  interpolations_.RemoveAll();
+  interpolations_.Populate(points, counts);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/drifting_circles_test_support.h"
 #include "analysis/igc_test_fixes.h"
 #include "analysis/track_analysis.h"
+#include "analysis/track_analysis_test_support.h"
 #include "analysis/wind_average.h"
 #include "analysis/wind_estimate.h"
 #include "flight/flight_file.h"
@@ -96,13 +97,15 @@ TEST_F(TrackAnalysisStorageTest, AllFourBlocksReadBackAsWritten) {
   EXPECT_NEAR(tour.GetGridPoint(50, kTourPoint).GetX(), analysis->GetTour().GetGridPoint(50, kTourPoint).GetX(), 0.5);
   EXPECT_NEAR(tour.GetGridPoint(50, kTourPoint).GetY(), analysis->GetTour().GetGridPoint(50, kTourPoint).GetY(), 0.5);
   // The interpolations: one polyline per row, the last holding its fix alone.
-  ASSERT_EQ(loaded.GetInterpolations().size(), analysis->GetInterpolations().size());
-  for (size_t k = 0; k < loaded.GetInterpolations().size(); ++k) {
-    const FGridPolyline& line = loaded.GetInterpolations()[k];
-    ASSERT_EQ(line.GetCount(), analysis->GetInterpolations()[k].GetCount()) << k;
-    for (int i = 0; i < line.GetCount(); ++i) EXPECT_EQ(line.GetAt(i), analysis->GetInterpolations()[k].GetAt(i)) << k;
+  const std::vector<FGridPolyline> read = InterpolationCopies(loaded);
+  const std::vector<FGridPolyline> written = InterpolationCopies(*analysis);
+  ASSERT_EQ(read.size(), written.size());
+  for (size_t k = 0; k < read.size(); ++k) {
+    const FGridPolyline& line = read[k];
+    ASSERT_EQ(line.GetCount(), written[k].GetCount()) << k;
+    for (int i = 0; i < line.GetCount(); ++i) EXPECT_EQ(line.GetAt(i), written[k].GetAt(i)) << k;
   }
-  EXPECT_EQ(loaded.GetInterpolations().back().GetCount(), 1);
+  EXPECT_EQ(read.back().GetCount(), 1);
   // The pass-2 estimates, and the averages rebuilt from them give each fix the same wind.
   ASSERT_GT(analysis->GetPass2Estimates().GetCount(), 0);
   ASSERT_EQ(loaded.GetPass2Estimates().GetCount(), analysis->GetPass2Estimates().GetCount());
@@ -256,7 +259,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
   // Joined in order, the interpolations pass through every fix of the flying range once.
   const FFlightRange flying = flight.GetFlightRange();
-  const std::vector<FGridPolyline>& lines = loaded.GetInterpolations();
+  const std::vector<FGridPolyline> lines = InterpolationCopies(loaded);
   ASSERT_EQ(lines.size(), static_cast<size_t>(flying.GetHigh() - flying.GetLow() + 1));
   FFixCursor fix(&flight, static_cast<LONG>(flying.GetLow()));
   for (const FGridPolyline& line : lines) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "analysis/track_analysis.h"
+#include "analysis/track_analysis_test_support.h"
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
@@ -77,7 +78,7 @@ TEST_F(TrackAnalysisTest, CirclingRowsTurnRightAtTheCirclesRateAndTheAnalysisIsC
 TEST_F(TrackAnalysisTest, TheInterpolationFollowsTheCircleAndJoinsEveryFixOnce) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
   analysis.Analyse(10, 35.0, 30.0, 0.25);
-  const std::vector<FGridPolyline>& lines = analysis.GetInterpolations();
+  const std::vector<FGridPolyline> lines = InterpolationCopies(analysis);
   ASSERT_EQ(static_cast<LONG>(lines.size()), Fixes());
   const FStructureArray& rows = analysis.GetAnalysis();
   // While circling, the point between two fixes lies on the circle, not on the chord (97.8 m).
@@ -122,8 +123,8 @@ TEST_F(TrackAnalysisTest, TheTourAveragesTwoMinutesAroundEachFix) {
 TEST_F(TrackAnalysisTest, OneFixAndNoFlightAreHandled) {
   FTrackAnalysis single(FFlightRange(5, 5, flight));
   single.Analyse(10, 35.0, 30.0, 0.25);
-  ASSERT_EQ(single.GetInterpolations().size(), 1u);
-  EXPECT_EQ(single.GetInterpolations()[0].GetCount(), 1);
+  ASSERT_EQ(single.GetInterpolations().GetCount(), 1);
+  EXPECT_EQ(InterpolationCopies(single)[0].GetCount(), 1);
   EXPECT_TRUE(single.TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_TRUE(ShownMessageBoxes().empty());
 
@@ -171,7 +172,7 @@ TEST_F(InterpolationCasesTest, OppositeTurnsMakeSCurvesAndGentleOrFarPairsAreStr
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(fixes), owner.get()));
   analysis.Analyse(10, 35.0, 30.0, 0.25);
   const FStructureArray& rows = analysis.GetAnalysis();
-  const std::vector<FGridPolyline>& lines = analysis.GetInterpolations();
+  const std::vector<FGridPolyline> lines = InterpolationCopies(analysis);
   ASSERT_EQ(static_cast<LONG>(lines.size()), fixes);
   int sCurves = 0;
   for (LONG row = 0; row + 1 < fixes; ++row) {

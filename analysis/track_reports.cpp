@@ -239,10 +239,11 @@ void FTrackAnalysis::ReportInterpolations() {
   WriteLine(heading);
   FApplication* application = GetApplication();
   if (!application || !PathExists(application->GetReportPath())) return;
-  SendProgressBegin(kIdsLoggingAnalysis, static_cast<LPARAM>(interpolations_.size()));
+  SendProgressBegin(kIdsLoggingAnalysis, static_cast<LPARAM>(interpolations_.GetCount()));
   FStringList rows;
   LONG row = 0;
-  for (const FGridPolyline& polyline : interpolations_) {
+  for (POSITION pos = interpolations_.GetHeadPosition(); pos;) {
+    const auto& polyline = *static_cast<const FGridPolyline*>(FPointerList::ElementAt(interpolations_.GetNext(pos)));
     std::vector<CString> cells = {NumberCell(GetFixIndex(row), kFixPicture), FlagCell(analysis_.GetWord(row, kPass1Flags)),
                                   NumberCell(polyline.GetCount(), kCountPicture)};
     for (int i = 0; i < std::min(polyline.GetCount(), 4); ++i) cells.push_back(PointCell(polyline.GetAt(i)));

@@ -11,6 +11,7 @@
 #include "analysis/drifting_circles_test_support.h"
 #include "analysis/report_cells.h"
 #include "analysis/track_analysis.h"
+#include "analysis/track_analysis_test_support.h"
 #include "analysis/wind_average_list.h"
 #include "analysis/wind_estimate.h"
 #include "analysis/wind_estimate_list.h"
@@ -140,7 +141,7 @@ TEST_F(TrackReportsTest, TheInterpolationReportListsUpToFourPointsAndTheLast) {
   const Lines table = Table(Report(), heading, "End of Track Interpolation Report");
   ASSERT_EQ(static_cast<LONG>(table.size()), fixes);
   // A glide pair 6 s apart: six points, the sixth under In.
-  const std::vector<FGridPolyline>& polylines = track->GetInterpolations();
+  const std::vector<FGridPolyline> polylines = InterpolationCopies(*track);
   const size_t glide = static_cast<size_t>(fixes - 3);
   ASSERT_EQ(polylines[glide].GetCount(), 6);
   const Lines six = Cells(heading, table[glide]);

@@ -53,7 +53,7 @@ void BM_TrackAnalysis(benchmark::State& state) {
     FTrackAnalysis analysis(FFlightRange(1, kFixes, &flight));
     analysis.Analyse(10, 35.0, 30.0, 0.25);
     if (!analysis.TestFlags(kTrackAnalysisComplete, FALSE)) state.SkipWithError("incomplete");
-    benchmark::DoNotOptimize(analysis.GetInterpolations().size());
+    benchmark::DoNotOptimize(analysis.GetInterpolations().GetCount());
   }
   state.SetLabel("36,000 fixes; one step of the post-import chain (whole chain: target 1.0 s)");
 }

@@ -4,8 +4,6 @@
 
 #include "analysis/track_analysis.h"
 #include "foundation/decimal.h"
-#include "foundation/document.h"
-#include "graphics/colour.h"
 #include "messages/message.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
@@ -20,6 +18,8 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "geo/geo_point.h"
+#include "kml/kml_flight_texts.h"
+#include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "map/map_document.h"
 #include "messages/application.h"
@@ -33,28 +33,10 @@ namespace {
 
 constexpr const char kInfoStyle[] = "InfoStyle";
 constexpr const char kInfoIcon[] = "kml/info.png";
-// The document colour of the information style.
-constexpr LONG kInfoColourId = 3;
 
 FGeoPoint ToGeo(const FGridPoint& point) {
   const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
-}
-
-// The label of a value table: the noun title-cased, then ":".
-CString Label(UINT nounId) {
-  CString label = StrLabelledFromId(nounId, CString(), true);
-  return label.TrimRight();
-}
-
-CString WithoutWhiteSpace(CString text) {
-  for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) text.Remove(blank);
-  return text;
-}
-
-// The address of a file on the program's own site.
-CString SiteAddress(const CString& file) {
-  return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
 }
 
 }  // namespace
@@ -63,13 +45,11 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   if (!file || !flight_) return 0;
   FApplication* app = GetApplication();
   const CString appName = app ? app->GetAppName() : CString();
-  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
-  const FColour colour = document ? document->LookupColour(kInfoColourId) : FColour();
   const CString title =
       StrJoin(appName, StrTitleCaseFromIds(kIdsFlightWord, kIdsInformationWord, kStrLabelKeepWords, CString()));
 
   if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationWord, kStrLabelKeepWords, CString()), TRUE) ||
-      !WriteStyle(file, kInfoStyle, SiteAddress(kInfoIcon), KmlColourText(colour, 255), 1.0, 0.8, -1) ||
+      !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), KmlDocumentColour(kKmlFlightColourId, 255), 1.0, 0.8, -1) ||
       !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightWord, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
                       kInfoStyle))
     return 0;
@@ -88,7 +68,7 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   FStringList labels;
   for (UINT noun : {kIdsDateWord, kIdsDurationWord, kIdsGliderWord, kIdsPilotWord, kIdsTaskWord, kIdsLengthWord,
                     kIdsAchievementWord})
-    labels.Append(Label(noun));
+    labels.Append(KmlLabel(noun));
   FStringList values;
   values.Append(flight_->GetDate().FormatDayMonthYear('/'));
   values.Append(FTime(flight_->GetFlightDuration(FALSE), 0, CString(), kDurationPicture).GetString(CString()));
@@ -101,7 +81,7 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   if (!WriteValueTable(file, labels, values, title)) return 0;
 
   const CString host = StrLoad(kIdsWebHost);
-  const CString link = KmlStartTag("a", FStringList::Of(StrXmlAttribute("href", SiteAddress(CString())))) +
+  const CString link = KmlStartTag("a", FStringList::Of(StrXmlAttribute("href", KmlSiteAddress(CString())))) +
                        "<strong>" + StrXmlEscape(host, 0) + "</strong></a>";
   FStringList rows;
   rows.Append(FMessage::WithTwoArguments(kIdsGeneratedBy, StrXmlEscape(FormatVersionText(CString(), -1, -1, -1), 0),
@@ -124,11 +104,11 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
   if (flight_) {
     const FFlightRange range = flight_->GetFlightRange();
     FFixCursor fix(range);
-    const FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
-    const size_t polylines = analysis ? analysis->GetInterpolations().size() : 0;
+    FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
+    FGridPolylineCursor polylines(analysis ? &analysis->GetInterpolations() : nullptr);
     if (app) app->ResetErrorCount();
-    for (size_t k = 0; k < polylines && fix.NextBefore(range.GetHigh()); ++k) {
-      const FGridPolyline& polyline = analysis->GetInterpolations()[k];
+    while (fix.NextBefore(range.GetHigh()) && polylines.Next()) {
+      const FGridPolyline& polyline = *static_cast<const FGridPolyline*>(polylines.GetCurrent());
       const int n = polyline.GetCount();
       if (n > 0) {
         const double a0 = fix.GetAltitude(kAltitudeWithOffset);
@@ -154,28 +134,19 @@ int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CSt
   if (!file) return 0;
   if (fix.IsUnpositioned()) return 1;
   const CString time = fix.GetTime().Format24Hour();
-  const LONG height = RoundToNearestInt(fix.GetAltitude(kAltitudeWithOffset));
-  const CString heightText =
-      FDecimal::FromInt(height, 0, CString(), kIntegerPicture).GetStringInUnits("Height", "99990", TRUE);
-  CString shortHeight = heightText;
-  shortHeight.Replace("ft", "'");
-  shortHeight = WithoutWhiteSpace(shortHeight);
+  const FKmlHeight height(fix);
   const FGeoPoint position = fix.GetGeoPoint();
 
-  if (!BeginPlacemark(file, time + " " + shortHeight, TRUE, "FixStyle")) return 0;
+  if (!BeginPlacemark(file, time + " " + height.shortText, TRUE, "FixStyle")) return 0;
   FStringList lines;
-  lines.Append("<Point>");
-  lines.Append("<altitudeMode>absolute</altitudeMode>");
-  lines.Append("<coordinates>" + position.GetKMLString(height) + "</coordinates>");
-  lines.Append("</Point>");
-  lines.Append("<description>");
+  KmlAbsolutePointLines(lines, position, height.metres);
   if (!WriteLines(file, lines)) return 0;
   FStringList labels;
-  for (UINT noun : {kIdsTimeWord, kIdsAltitudeWord, kIdsCoordinatesWord}) labels.Append(Label(noun));
+  for (UINT noun : {kIdsTimeWord, kIdsAltitudeWord, kIdsCoordinatesWord}) labels.Append(KmlLabel(noun));
   labels.Append(StrLoad(kIdsAsiWord) + ":");
   FStringList values;
   values.Append(time);
-  values.Append(heightText);
+  values.Append(height.text);
   values.Append(position.Format());
   // The fixes carry no airspeed: the row stays empty.
   values.Append(CString());
@@ -183,7 +154,7 @@ int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CSt
   lines.RemoveAll();
   lines.Append("</description>");
   lines.Append("<Snippet>");
-  lines.Append(StrXmlEscape(WithoutWhiteSpace(position.Format()), 0));
+  lines.Append(StrXmlEscape(KmlWithoutWhiteSpace(position.Format()), 0));
   lines.Append("</Snippet>");
   return WriteLines(file, lines) && EndPlacemark(file) ? 1 : 0;
 }

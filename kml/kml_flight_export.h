@@ -3,7 +3,9 @@
 #include "kml/kml_export.h"
 
 class CFlight;
+class CTaskAttempt;
 class FFixCursor;
+class FImportStatus;
 
 // The export of one flight, which it does not own. Coordinates go through the active map
 // document's projection.
@@ -23,6 +25,18 @@ class FKMLFlightExport : public FKMLExport {
   // A "FixStyle" placemark of the fix at the cursor, named by its time and short height, with its
   // value table; 1 and nothing written when the cursor stands on no fix.
   int WriteFix(FTextFile* file, const FFixCursor& fix, const CString& title);
+  // The task folder of the document's task: its route line, a zone outline per point and the
+  // task points with their values; a task without points gives the folders all the same.
+  int WriteTask(FTextFile* file, FImportStatus* report);
+  // The events folder: a placemark at each achieving fix of the attempt, up to its first point
+  // not reached. 0 without a task of two points or more.
+  int WriteEvents(FTextFile* file, const CTaskAttempt* attempt);
+  // The "flight track" folder: the hidden ground track and the shown air track.
+  int WriteTrackFolder(FTextFile* file);
+  // The "annotation" folder: a low and a high fix placemark per climb of the thermal analysis,
+  // the thermals folder and, with a task of a leg, the performance's events. 0 without a
+  // thermal analysis.
+  int WriteAnnotations(FTextFile* file);
 
  private:
   CFlight* flight_;

@@ -1,4 +1,5 @@
 // The flight's information folder, track line and fix placemarks, read back line by line and by an XML parser.
+// The fixture reads back through the checkout's kml_reader.py (SKORVELAN_SOURCE_DIR).
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/track_analysis.h"
+#include "analysis/track_analysis_test_support.h"
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
@@ -15,7 +17,7 @@
 #include "analysis/flight_summary.h"
 #include "foundation/dictionary.h"
 #include "kml/kml_flight_export.h"
-#include "kml/kml_test_support.h"
+#include "kml/kml_flight_test_support.h"
 #include "map/map_document.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -31,7 +33,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 using kml_testing::ChartDocument;
-using kml_testing::ChartOfProjection;
+using kml_testing::KmlFlightContent;
+using kml_testing::TaskDocument;
 
 // The altitude (third number) of a coordinate line; -1 without one.
 int AltitudeOf(const std::string& line) {
@@ -42,54 +45,9 @@ int AltitudeOf(const std::string& line) {
   return altitude;
 }
 
-class KmlFlightContent : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app_.OnInit("");
-    platform::testing::ResetHarness();
-    ASSERT_TRUE(app_.BuildProjections());
-    app_.SetDictionary(std::make_unique<FDictionary>());
-    kml_testing::UseProfile(app_, dir_.File("profile.ini"), "");
-    document_.chart = &chart_;
-    app_.SetDefaultDocument(&document_);
-    // Ten fixes 100 m apart going east, 10 s apart from 10:00, climbing 10 m a fix from 500 m.
-    flight_ = std::make_unique<CFlight>();
-    const FGridPoint origin = document_.GeoToGrid(FGeoPoint(51.5, -1.0));
-    for (int i = 0; i < 10; ++i) {
-      auto fix = std::make_unique<FFlightFix>(flight_.get(), document_.GridToGeo(origin + FGridPoint(100.0 * i, 0), 1),
-                                              500 + 10 * i, FTime::FromSeconds(36000 + 10 * i));
-      fix->SetGridPoint(origin + FGridPoint(100.0 * i, 0));
-      ASSERT_TRUE(flight_->AddFix(std::move(fix)).stored) << i;
-    }
-    ASSERT_EQ(flight_->CountRecords(), 10);
-    flight_->ComputeBounds();
-    flight_->GetSummary()->SetFlyingRange(1, 10);
-  }
-  void TearDown() override { app_.SetDefaultDocument(nullptr); }
-  void Analyse() {
-    auto analysis = std::make_unique<FTrackAnalysis>(FFlightRange(1, 10, flight_.get()));
-    analysis->Analyse(10, 35.0, 30.0, 0.25);
-    flight_->SetTrackAnalysis(std::move(analysis));
-  }
-  Lines Write(const std::function<void(FTextFile*)>& write) {
-    kml_testing::WriteDocument(path_, write);
-    parsed_ = kml_testing::ParsedElements(SKORVELAN_SOURCE_DIR, path_);
-    EXPECT_NE(parsed_.at(0).rfind("error", 0), 0u) << parsed_.at(0);
-    return kml_testing::FileLines(path_);
-  }
-
-  ROroApplication app_{"Skorvelan"};
-  platform::testing::TemporaryFolder dir_;
-  ChartDocument document_;
-  ChartOfProjection chart_{0};
-  std::unique_ptr<CFlight> flight_;
-  std::string path_ = dir_.File("flight.kml");
-  Lines parsed_;
-};
-
 TEST_F(KmlFlightContent, TheTrackLineStepsAltitudesAcrossEachFixInterval) {
   Analyse();
-  const std::vector<FGridPolyline>& interpolations = flight_->GetTrackAnalysis()->GetInterpolations();
+  const std::vector<FGridPolyline> interpolations = InterpolationCopies(*flight_->GetTrackAnalysis());
   ASSERT_EQ(interpolations.size(), 10u);
   FKMLFlightExport writer("flight.kml", flight_.get());
   platform::testing::MainWindowStandIn main(&app_);
@@ -152,13 +110,6 @@ TEST_F(KmlFlightContent, AFixIsAPlacemarkNamedByItsTimeAndShortHeight) {
   EXPECT_EQ(snippet.find(' ', 9), std::string::npos) << "no white space: " << snippet;
   EXPECT_EQ(writer.WriteFix(nullptr, FFixCursor(flight_.get(), 2), ""), 0);
 }
-
-// A document with a task, as the flight document holds one.
-class TaskDocument : public ChartDocument, public FTaskHolder {
- public:
-  FTask* GetCurrentTask() const override { return task.get(); }
-  std::unique_ptr<FTask> task;
-};
 
 TEST_F(KmlFlightContent, TheInformationFolderHoldsTheFlightsValuesAndTheProgramsLines) {
   TaskDocument document;

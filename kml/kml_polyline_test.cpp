@@ -3,7 +3,6 @@
 #include "kml/kml_polyline.h"
 
 #include <cmath>
-#include <charconv>
 #include <fstream>
 #include <memory>
 
@@ -38,18 +37,7 @@ FKMLPolyline RightAngle(double in, double out) {
   return Corner({FGridPoint(0, -in, 1000), FGridPoint(0, 0, 1200), FGridPoint(-out, 0, 1100)});
 }
 
-// The comma-separated numbers of a coordinate line, read whatever the locale.
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> numbers;
-  for (size_t start = 0; start <= line.size();) {
-    const size_t comma = std::min(line.find(',', start), line.size());
-    double value = 0;
-    std::from_chars(line.data() + start, line.data() + comma, value);
-    numbers.push_back(value);
-    start = comma + 1;
-  }
-  return numbers;
-}
+using kml_testing::Numbers;
 
 double Distance(const FDecPoint& a, double x, double y) { return std::hypot(a.GetX() - x, a.GetY() - y); }
 

@@ -2,6 +2,8 @@
 // KML written by the writers, wrapped in a document and read back: as the lines in the file, and
 // as an independent XML parser sees it (kml_reader.py: "depth|tag|attributes|text" per element,
 // or "error ..." for a file that is not well-formed).
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -73,6 +75,19 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
   return out;
 }
 
+// The comma-separated numbers of a coordinate line, read whatever the locale.
+inline std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> numbers;
+  for (size_t start = 0; start <= line.size();) {
+    const size_t comma = std::min(line.find(',', start), line.size());
+    double value = 0;
+    std::from_chars(line.data() + start, line.data() + comma, value);
+    numbers.push_back(value);
+    start = comma + 1;
+  }
+  return numbers;
+}
+
 // sourceDir: the checkout, which holds the reader.
 inline std::vector<std::string> ParsedElements(const std::string& sourceDir, const std::string& path) {
   return platform::testing::RunToolLines("python3 " + sourceDir + "/kml/kml_reader.py '" + path + "'");
@@ -86,6 +101,13 @@ inline std::vector<std::string> ElementsOf(const std::vector<std::string>& parse
     if (bar != std::string::npos && line.compare(bar + 1, tag.size() + 1, tag + "|") == 0) out.push_back(line.substr(bar + 1));
   }
   return out;
+}
+
+// The texts of the parsed elements of the tag.
+inline std::vector<std::string> TextsOf(const std::vector<std::string>& parsed, const std::string& tag) {
+  std::vector<std::string> texts;
+  for (const std::string& element : ElementsOf(parsed, tag)) texts.push_back(element.substr(element.rfind('|') + 1));
+  return texts;
 }
 
 }  // namespace kml_testing

@@ -1,0 +1,76 @@
+#include "kml/kml_flight_texts.h"
+
+#include <cstdlib>
+
+#include "analysis/thermal_analysis.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "foundation/decimal.h"
+#include "foundation/document.h"
+#include "foundation/digit_picture.h"
+#include "foundation/rounded_division.h"
+#include "foundation/string_list.h"
+#include "geo/geo_point.h"
+#include "graphics/colour.h"
+#include "kml/kml_export.h"
+#include "kml/string_ids.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "storage/string_option.h"
+
+CString KmlLabel(UINT nounId) {
+  CString label = StrLabelledFromId(nounId, CString(), true);
+  return label.TrimRight();
+}
+
+CString KmlWithoutWhiteSpace(CString text) {
+  for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) text.Remove(blank);
+  return text;
+}
+
+CString KmlSiteAddress(const CString& file) {
+  return FMessage::WithArgument(kIdsWebAddress, StrLoad(kIdsWebHost)).GetText() + file;
+}
+
+const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight) {
+  const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
+  return analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
+}
+
+CString KmlDocumentColour(LONG colourId, int alpha) {
+  FApplication* app = GetApplication();
+  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  return KmlColourText(document ? document->LookupColour(colourId) : FColour(), alpha);
+}
+
+double KmlLayerLineWidth(const CString& key, const CString& fallback) {
+  FStringList items;
+  items.SplitNested(FStringOption("MAP LAYER STYLES", key, fallback).GetValue(), TRUE, TRUE);
+  FStringList numbers;
+  if (items.GetCount() > 1) numbers.SplitNested(items.GetAt(1), FALSE, TRUE);
+  return (numbers.GetCount() > 1 ? std::atoi(numbers.GetAt(1)) : 0) * 0.5 + 1.5;
+}
+
+CString KmlTaskDistance(double metres) {
+  FDecimal distance(metres, 0, CString(), kDecimalPicture);
+  return distance.GetStringInUnits("TaskDistance", "99990.0", TRUE);
+}
+
+FKmlHeight::FKmlHeight(const FFixCursor& fix)
+    : metres(RoundToNearestInt(fix.GetAltitude(kAltitudeWithOffset))),
+      text(FDecimal::FromInt(metres, 0, CString(), kIntegerPicture).GetStringInUnits("Height", "99990", TRUE)) {
+  CString feet = text;
+  feet.Replace("ft", "'");
+  shortText = KmlWithoutWhiteSpace(feet);
+}
+
+void KmlAbsolutePointLines(FStringList& lines, const FGeoPoint& position, LONG metres) {
+  lines.Append("<Point>");
+  lines.Append("<altitudeMode>absolute</altitudeMode>");
+  lines.Append("<coordinates>" + position.GetKMLString(metres) + "</coordinates>");
+  lines.Append("</Point>");
+  lines.Append("<description>");
+}

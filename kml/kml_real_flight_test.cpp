@@ -1,0 +1,125 @@
+// A real flight with a task written as the flight document's sections: well-formed for two
+// XML readers, with the track and task where the flight and the task are.
+// The fixture reads back through the checkout's kml_reader.py (SKORVELAN_SOURCE_DIR).
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/igc_test_fixes.h"
+#include "analysis/performance.h"
+#include "analysis/track_analysis_test_support.h"
+#include "flight/fix_cursor.h"
+#include "kml/kml_flight_export.h"
+#include "kml/kml_flight_test_support.h"
+#include "kml/kml_zone_tour.h"
+#include "tasks/task_control.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/run_tool.h"
+#include "waypoints/waypoint.h"
+
+namespace {
+
+using kml_testing::ElementsOf;
+using kml_testing::KmlFlightContent;
+using kml_testing::Lines;
+using kml_testing::TaskDocument;
+using kml_testing::TextsOf;
+
+TEST_F(KmlFlightContent, ARealFlightWithATaskIsWellFormedKml) {
+  const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc");
+  if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
+  // Mercator: the flight lies far outside the fixture's British grid.
+  kml_testing::ChartOfProjection mercator(2);
+  TaskDocument document;
+  document.chart = &mercator;
+  document.task = std::make_unique<FTask>(FALSE, 1);
+  app_.SetDefaultDocument(&document);
+  CFlight flight(dir_.File("0asljd01.igc").c_str());
+  const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
+  ASSERT_GT(fixes.size(), 4000u);
+  for (const IgcFix& fix : fixes) {
+    const FGeoPoint position(fix.latitude, fix.longitude);
+    auto made = std::make_unique<FFlightFix>(&flight, position, fix.altitude, FTime::FromSeconds(fix.seconds));
+    made->SetGridPoint(document.GeoToGrid(position));
+    flight.AddFix(std::move(made));
+  }
+  flight.AnalyseImport(0);
+  flight.AnalyseThermals();
+  ASSERT_TRUE(flight.GetTrackAnalysis());
+  // A task through three fixes of the flight, with a name that needs escaping.
+  const FFlightRange range = flight.GetFlightRange();
+  const DWORD span = range.GetHigh() - range.GetLow();
+  for (const DWORD at : {range.GetLow() + span / 5, range.GetLow() + span / 2, range.GetLow() + span * 9 / 10}) {
+    const FFixCursor fix(&flight, static_cast<LONG>(at));
+    ASSERT_TRUE(document.task->AppendPoint(
+        FWaypoint(fix.GetGeoPoint(), document.GeoToGrid(fix.GetGeoPoint()), "T" + std::to_string(at), "Fix <" + std::to_string(at) + "> & co")));
+  }
+  flight.AnalysePerformance(0);
+
+  platform::testing::MainWindowStandIn main(&app_);
+  FKMLFlightExport writer("flight.kml", &flight);
+  Write([&](FTextFile* file) {
+    EXPECT_EQ(writer.WriteInfoPoints(file), 1);
+    EXPECT_EQ(writer.WriteTrackFolder(file), 1);
+    EXPECT_EQ(writer.WriteTask(file, nullptr), 1);
+    EXPECT_EQ(writer.WriteAnnotations(file), 1);
+  });
+  EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path_ + "' 2>&1; echo $?"), (Lines{"0"}));
+  EXPECT_EQ(TextsOf(parsed_, "Snippet").at(1), "Start - T" + std::to_string(range.GetLow() + span / 5));
+  // The ground track: every interpolated point after the take-off fix's piece, within the flight's area.
+  const Lines lines = kml_testing::FileLines(path_);
+  const Lines track = kml_testing::Between(lines, "<name>ground track</name>", "</coordinates>");
+  size_t points = 0;
+  const std::vector<FGridPolyline> pieces = InterpolationCopies(*flight.GetTrackAnalysis());
+  for (size_t k = 0; k + 1 < pieces.size(); ++k) points += static_cast<size_t>(pieces[k].GetCount());
+  size_t written = 0;
+  for (const std::string& line : track) {
+    if (line.empty() || line[0] == '<') continue;
+    ++written;
+    const std::vector<double> numbers = kml_testing::Numbers(line);
+    ASSERT_EQ(numbers.size(), 3u) << line;
+    EXPECT_NEAR(numbers[1], fixes[0].latitude, 1.5) << line;
+    EXPECT_NEAR(numbers[0], fixes[0].longitude, 2.5) << line;
+  }
+  EXPECT_EQ(written, points);
+  const Lines climbs = TextsOf(parsed_, "u");
+  EXPECT_GT(std::count(climbs.begin(), climbs.end(), "Low Fix"), 3);
+  // The task's three points lie on the track: each was achieved and has its event.
+  const Lines styles = TextsOf(parsed_, "styleUrl");
+  EXPECT_EQ(std::count(styles.begin(), styles.end(), "#EventStyle"), 3);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+
+  // The zone parts of the leg tours: single fixes for take-off, start and landing; for leg 2 the
+  // way from the turn point's achieving fix to the last fix in its zone.
+  const std::vector<LONG> achieved = flight.GetPerformance()->GetAchievingFixes();
+  ASSERT_EQ(achieved.size(), 3u);
+  const auto at = [&flight](LONG fix) { return FFixCursor(&flight, fix).GetGridPoint(); };
+  struct Single {
+    LONG leg;
+    DWORD fix;
+  };
+  for (const Single& single : {Single{0, range.GetLow()}, Single{1, static_cast<DWORD>(achieved[0])},
+                               Single{-1, static_cast<DWORD>(achieved[2])}}) {
+    const FKMLZoneTour tour(&flight, document.task.get(), single.leg);
+    ASSERT_EQ(tour.GetCount(), 1) << single.leg;
+    EXPECT_EQ(tour.GetZoneExitFix(), single.fix) << single.leg;
+    EXPECT_EQ(FGridPoint(tour.GetAt(0)), at(static_cast<LONG>(single.fix))) << single.leg;
+  }
+  const FKMLZoneTour turn(&flight, document.task.get(), 2);
+  EXPECT_GE(turn.GetZoneExitFix(), static_cast<DWORD>(achieved[1]));
+  EXPECT_LT(turn.GetZoneExitFix(), static_cast<DWORD>(achieved[2]));
+  ASSERT_GE(turn.GetCount(), 1);
+  EXPECT_EQ(FGridPoint(turn.GetAt(0)), at(achieved[1]));
+  const FTaskControl* zone = document.task->GetZone(1);
+  ASSERT_TRUE(zone);
+  EXPECT_TRUE(zone->IsAchieved(at(static_cast<LONG>(turn.GetZoneExitFix()) + 1), at(static_cast<LONG>(turn.GetZoneExitFix()))))
+      << "the step after the exit fix leaves the zone";
+  app_.SetDefaultDocument(nullptr);
+}
+
+}  // namespace
