@@ -190,7 +190,7 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
 int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status) {
   const FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!importer_ || !airspace) return 0;
-  if (!zoneName_.Analyse(item, status, &airspace->GetAirspaceTypes(), &importer_->GetKeywords().GetNameDropWords()))
+  if (!zoneName_.Analyse(item, status, airspace, &importer_->GetKeywords().GetNameDropWords()))
     return 0;
   SetName(zoneName_.GetTitle());
   SetTitle(zoneName_.GetTitle());
@@ -319,6 +319,5 @@ int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status)
 }
 
 void FOpenAirEntity::MakeLabel() {
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
-  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), airspace ? &airspace->GetAirspaceTypes() : nullptr));
+  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), FAirspace::GetChartAirspace()));
 }
