@@ -2,6 +2,8 @@
 // FAirspaceMerge: the base of the readers that bring a text file into an airspace. It holds
 // the file's path, the airspace that receives the entities and the string id of the
 // operation's name ("import" or "merge"); each reader overrides Merge.
+#include <memory>
+
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 
@@ -33,3 +35,7 @@ class FAirspaceMerge : public FItem {
   UINT operationId_;
   FStringList notes_;
 };
+
+// The reader of a file type (23: OpenAir text); null for a type without one.
+std::unique_ptr<FAirspaceMerge> CreateAirspaceReader(int fileTypeId, const CString& path, FAirspace* target,
+                                                     UINT operationId);

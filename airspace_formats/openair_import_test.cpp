@@ -18,6 +18,8 @@
 #include "geo/projection.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
+#include "messages/application.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -367,5 +369,55 @@ TEST_F(OpenAirImport, ZonesPassEndsWhenAZoneReadsNothing) {
   EXPECT_TRUE(Zones().empty());
 }
 
+
+// The airspace's import and merge commands, with the file chosen in the open prompt.
+TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
+  const std::string first = WriteFile("first.txt",
+                                      "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n"
+                                      "AC D\nAN ZONE TWO\nV X=1:00:00 N 0:10:00 E\nDC 2\n");
+  const std::string second = WriteFile("second.TXT",
+                                       "AC C\nAN ZONE TWO\nV X=1:00:00 N 0:20:00 E\nDC 3\n"
+                                       "AC C\nAN ZONE THREE\nV X=1:00:00 N 0:30:00 E\nDC 3\n");
+  auto titles = [this] {
+    std::vector<std::string> names;
+    for (const FAirspaceZone* zone : Zones()) names.push_back(zone->GetTitle().GetString());
+    return names;
+  };
+
+  platform::testing::ChooseFiles({first});
+  ASSERT_EQ(Airspace().Import(status), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two"}));
+  EXPECT_EQ(manager->ReadChartString("AirspaceSource", CString()), first.c_str());
+  EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
+  EXPECT_TRUE(Airspace().HasCurrentDefinitions());
+
+  FImportStatus merged;
+  platform::testing::ChooseFiles({second});
+  ASSERT_EQ(Airspace().Merge(0, merged), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two", "Zone Three"}));
+  EXPECT_EQ(merged.GetReplaced(), 1);
+  EXPECT_EQ(merged.GetInserted(), 1);
+  EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport | FAirspace::kChangedMerge);
+  const FCommand* circle = FindCommand(*Zones()[1], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 3 * kNauticalMile, 1e-6);
+
+  FImportStatus imported;
+  platform::testing::ChooseFiles({second});
+  ASSERT_EQ(Airspace().Import(imported), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone Two", "Zone Three"}));
+
+  platform::testing::CancelNextFileDialog();
+  EXPECT_EQ(Airspace().Import(imported), 0);
+  EXPECT_EQ(titles().size(), 2u);
+}
+
+TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
+  const std::string path = WriteFile("zones.abc", "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n");
+  const int before = GetApplication()->GetLogicErrors();
+  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
+  EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
+  EXPECT_TRUE(Zones().empty());
+}
 
 }  // namespace
