@@ -19,7 +19,9 @@
 #include "storage/import_status.h"
 #include "storage/text_file.h"
 #include "messages/application.h"
+#include "messages/private_messages.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -418,6 +420,22 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
   EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
   EXPECT_TRUE(Zones().empty());
+}
+
+TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
+  const std::string text = "* head\n\nAC D\nAN ONE\nDP 1:00:00 N 0:00:00 E\nAC D\nAN TWO\nDP 1:00:00 N 0:10:00 E\n";
+  const std::string path = WriteFile("progress.txt", text);
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Import(path), 1);
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().message, static_cast<UINT>(WM_PROGRESS_BEGIN));
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(text.size()));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  // Each line read (a zone's first line twice: the pass before gives it back) and each zone begun.
+  EXPECT_EQ(steps.size(), 7u + 2u + 2u);
+  EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
 }
 
 }  // namespace
