@@ -290,7 +290,7 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
   if (centre_.IsDefined() && start.IsDefined() && end.IsDefined())
     arc = FGridArc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
   const FGridPoint current = GetCurrentPoint();
-  if (arc.IsValid() && current.IsDefined() && current.DistanceTo(start) > 0.1) {
+  if (start.IsDefined() && current.IsDefined() && current.DistanceTo(start) > 0.1) {
     const double gap = current.DistanceTo(start);
     AddLineTo(start);
     status.AddLineWarning(item, FMessage::WithTwoArguments(kIdsGapFromCurrentPoint, FormatByPicture(gap, kDistancePicture),

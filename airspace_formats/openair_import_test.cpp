@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -436,6 +438,28 @@ TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
   // Each line read (a zone's first line twice: the pass before gives it back) and each zone begun.
   EXPECT_EQ(steps.size(), 7u + 2u + 2u);
   EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
+}
+
+// Lines cut short, records out of order and stray tokens: each line is reported or read,
+// and the import always ends.
+TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
+  static const char* const kLines[] = {
+      "AC", "AC C", "AN", "AN -", "AH", "AL ft", "AH FL", "AT", "AT 1:00 N", "V", "V X", "V X=", "V D",
+      "V X=1:00:00 N 0:00:00 E", "DP", "DP 1", "DP : N : E", "DP 1:00:00 N 0:00:00 E", "DB", "DB ,,,,,,",
+      "DB 1:00 N 0:00 E, 1:01 N 0:00 E", "DC", "DC -1", "DC 1e308", "DC 0.5", "DA", "DY", "SP", "SB",
+      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 40; ++round) {
+    std::string text;
+    const int lines = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < lines; ++i) text += std::string(kLines[random() % std::size(kLines)]) + "\n";
+    FImportStatus each;
+    FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
+    const int result = merge.Merge(each);
+    EXPECT_TRUE(result == 0 || result == 1) << text;
+    TakeBoxes();
+  }
+  for (const FAirspaceZone* zone : Zones()) EXPECT_NE(zone->GetType(), 0u);
 }
 
 }  // namespace
