@@ -89,6 +89,9 @@ class FAirspace : public FDrawings {
   // Changes. The entity replaces the top-level one of the same identifier (deleted; counted as
   // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes.
   void AddEntity(FAirspaceEntity* entity, FImportStatus& status);
+  // While held (a reader adding zone after zone), the indexes are rebuilt once on release
+  // instead of after every controlled zone; nothing reads them while a file is read.
+  void HoldIndexes(BOOL hold);
   // Into the chart airspace; without one the entity is deleted.
   static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
   // The views drop their features first (hint 5); then the entity goes wherever it is, the
@@ -216,6 +219,8 @@ class FAirspace : public FDrawings {
   BOOL currentDefinitions_ = 0;
   BOOL partial_ = FALSE;
   DWORD changed_ = 0;
+  BOOL indexesHeld_ = FALSE;
+  BOOL indexesStale_ = FALSE;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
   std::unique_ptr<FLevelQualifiers> levelQualifiers_;

@@ -40,6 +40,18 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
   return FALSE;
 }
 
+// The airspace's indexes are rebuilt once, when the reading ends.
+class IndexHold {
+ public:
+  explicit IndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }
+  ~IndexHold() { airspace_->HoldIndexes(FALSE); }
+  IndexHold(const IndexHold&) = delete;
+  IndexHold& operator=(const IndexHold&) = delete;
+
+ private:
+  FAirspace* airspace_;
+};
+
 }  // namespace
 
 FOpenAirMerge::FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId)
@@ -73,6 +85,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   }
 
   const CString countName = ZoneCountName();
+  const IndexHold hold(airspace);
   FStringList carried;
   FItem next;
   int result = 1;
