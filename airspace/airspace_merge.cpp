@@ -42,6 +42,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
       document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
     ClearAll(FALSE);
     sourceNotes_.RemoveAll();
+    shown_.RemoveAll();
   }
   RebuildIndexes();
   const FFileDefinitions* types = GetFileDefinitions();
@@ -49,6 +50,8 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId);
   if (!reader) {
     GetApplication()->ReportLogicError("Air:Mge:E001", path);
+    // An import has emptied the airspace: nothing may keep pointing at what it held.
+    Rebuild();
     return 0;
   }
   reader->Merge(status);

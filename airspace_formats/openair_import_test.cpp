@@ -422,6 +422,15 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
   EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
   EXPECT_TRUE(Zones().empty());
+
+  // An import has emptied the airspace by then, and its indexes and groups with it.
+  ASSERT_EQ(Import(WriteFile("ctr.txt", "AC D\nAN LONDON CTR\nV X=1:00:00 N 0:00:00 E\nDC 2\n")), 1);
+  Airspace().Rebuild();
+  EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
+  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_TRUE(Zones().empty());
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
 }
 
 TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
