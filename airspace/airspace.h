@@ -72,9 +72,26 @@ class FAirspace : public FDrawings {
   FVoidHash& GetShownSet() { return shown_; }
   BOOL IsShown(const FDrawingEntity* entity) const;
 
+  // Asks for an airspace text file (starting from the chart's "AirspaceSource") and reads it
+  // with the reader of its type: an import (9011) first empties the airspace, a merge (9012,
+  // or 0) adds to it. The derived data are rebuilt and the views told (hint 36); the status
+  // keeps the reader's counts and messages. 0 when no file was chosen or its type has no
+  // reader.
+  virtual int Merge(UINT operationId, FImportStatus& status);
+  int Import(FImportStatus& status) { return Merge(kOperationImport, status); }
+  // The document's Import command: an import whose counts stay with its own status.
+  int Import() override;
+  // Merge without the prompt, from the path given.
+  int MergeFile(const CString& path, UINT operationId, FImportStatus& status);
+  static constexpr UINT kOperationImport = 9011;
+  static constexpr UINT kOperationMerge = 9012;
+
   // Changes. The entity replaces the top-level one of the same identifier (deleted; counted as
   // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes.
   void AddEntity(FAirspaceEntity* entity, FImportStatus& status);
+  // While held (a reader adding zone after zone), the indexes are rebuilt once on release
+  // instead of after every controlled zone; nothing reads them while a file is read.
+  void HoldIndexes(BOOL hold);
   // Into the chart airspace; without one the entity is deleted.
   static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
   // The views drop their features first (hint 5); then the entity goes wherever it is, the
@@ -202,6 +219,8 @@ class FAirspace : public FDrawings {
   BOOL currentDefinitions_ = 0;
   BOOL partial_ = FALSE;
   DWORD changed_ = 0;
+  BOOL indexesHeld_ = FALSE;
+  BOOL indexesStale_ = FALSE;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
   std::unique_ptr<FLevelQualifiers> levelQualifiers_;

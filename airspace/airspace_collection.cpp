@@ -46,7 +46,18 @@ void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& vis
 void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   if (!entity) return;
   AddOrReplaceEntity(entity, status);
-  if (entity->IsControlled()) RebuildIndexes();
+  if (!entity->IsControlled()) return;
+  if (indexesHeld_)
+    indexesStale_ = TRUE;
+  else
+    RebuildIndexes();
+}
+
+void FAirspace::HoldIndexes(BOOL hold) {
+  indexesHeld_ = hold;
+  if (hold || !indexesStale_) return;
+  indexesStale_ = FALSE;
+  RebuildIndexes();
 }
 
 void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status) {

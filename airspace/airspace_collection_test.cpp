@@ -66,6 +66,18 @@ TEST_F(AirspaceCollectionTest, AnEntityReplacesTheOneOfItsIdentifier) {
   EXPECT_EQ(second->GetAirspace(), &Airspace());
 }
 
+// A reader adding zone after zone holds the indexes: they are rebuilt once, on release.
+TEST_F(AirspaceCollectionTest, HeldIndexesAreRebuiltOnRelease) {
+  Airspace().HoldIndexes(TRUE);
+  Add("LONDON CTA", airspace_types::kCta);
+  Add("BRISTOL CTA", airspace_types::kCta);
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  Airspace().HoldIndexes(FALSE);
+  EXPECT_EQ(Names(Airspace().GetControlledZones()).size(), 2u);
+  Add("CARDIFF CTA", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 3);
+}
+
 TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
   FAirspaceZone* west = Add("WEST CTA", airspace_types::kCta);
   FAirspaceZone* east = Add("EAST CTA", airspace_types::kCta, 10000);

@@ -44,6 +44,12 @@ FAirspaceZone::FAirspaceZone(const BYTE* record, FDrawingEntity* owner, FDrawing
 
 FAirspaceZone::~FAirspaceZone() = default;
 
+void FAirspaceZone::SetBaseLevel(const FAirspaceLevel& base) {
+  levels_.RemoveAll();
+  levels_.AddLevel(base);
+  SetBase(base);
+}
+
 BOOL FAirspaceZone::SpansLevel(const FAirspaceLevel& level) const {
   return IsMultibase() && level.IsHigherOrEqual(levels_.GetFirstLevel()) && level.IsLowerOrEqual(levels_.GetLastLevel());
 }

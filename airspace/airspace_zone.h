@@ -17,6 +17,8 @@ class FAirspaceZone : public FAirspaceEntity {
 
   const FLevelList& GetLevels() const { return levels_; }
   BOOL IsMultibase() const { return levels_.GetCount() >= 2; }
+  // The level becomes the zone's base and its one level (a reader's base record).
+  void SetBaseLevel(const FAirspaceLevel& base);
   // A multibase zone whose levels reach from below to above the level.
   BOOL SpansLevel(const FAirspaceLevel& level) const;
 

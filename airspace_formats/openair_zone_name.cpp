@@ -1,8 +1,9 @@
 #include "airspace_formats/openair_zone_name.h"
 
+#include "airspace/airspace.h"
+
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
-#include "airspace_formats/zone_name_words.h"
 #include "foundation/item_list.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
@@ -28,17 +29,27 @@ bool HasCountingNumber(const CString& word) {
   return false;
 }
 
+// The whole word is P, R or D (either case).
+bool IsRestrictedLetter(const FItemList& letters, const CString& word) {
+  return !word.IsEmpty() && letters.ContainsName(word, FALSE);
+}
+
+// A restricted-area letter followed by a digit (R105, d7).
+bool IsDesignator(const FItemList& letters, const CString& word) {
+  return word.GetLength() >= 2 && IsRestrictedLetter(letters, word.Left(1)) &&
+         platform::IsAsciiDigit(static_cast<unsigned char>(word[1]));
+}
+
 void WarnConflict(const FOpenAirItem& item, FImportStatus& status, const CString& tokens) {
   status.AddLineWarning(item, FMessage::WithArgument(kIdsConflictingTokens, tokens).GetText());
 }
 
 }  // namespace
 
-int FOpenAirZoneName::Analyse(const FOpenAirItem& item, FImportStatus& status, const FItemList* types,
+int FOpenAirZoneName::Analyse(const FOpenAirItem& item, FImportStatus& status, const FAirspace* airspace,
                               const FStringList* dropWords) {
-  if (!types || !dropWords) return 0;
-  const FZoneNameWords& nameWords = FZoneNameWords::Get();
-  const FStringList& abbreviations = nameWords.GetZoneAbbreviations();
+  if (!airspace || !dropWords) return 0;
+  const FStringList& abbreviations = airspace->GetDesignatorWords();
 
   // An empty token (a separator after blanks) is no word.
   FStringList words = item.GetTokens().Mid(1, 0);
@@ -53,39 +64,37 @@ int FOpenAirZoneName::Analyse(const FOpenAirItem& item, FImportStatus& status, c
   if (found.GetCount() > 1) WarnConflict(item, status, found.Join(TRUE));
   abbreviation_ = found.GetHead();
 
-  FindDesignator(words);
+  FindDesignator(words, airspace->GetDRPTypes());
   if (!abbreviation_.IsEmpty() && !designator_.IsEmpty()) WarnConflict(item, status, abbreviation_ + " " + designator_);
 
-  const int stop = CollectQualifiers(words);
+  const int stop = CollectQualifiers(words, airspace->GetCompassWords());
   if (!abbreviation_.IsEmpty()) words.InsertAt(stop == 0 || stop >= words.GetCount() ? -1 : stop, abbreviation_);
 
   FStringList titled;
   for (POSITION pos = words.GetHeadPosition(); pos;) titled.AddTail(StrTitleCaseKeeping(words.GetNext(pos), &abbreviations));
   title_ = titled.JoinWith(" ");
-  typeCode_ = abbreviation_.IsEmpty() ? 0 : types->FindIdByName(abbreviation_, TRUE);
+  typeCode_ = abbreviation_.IsEmpty() ? 0 : airspace->GetAirspaceTypes().FindIdByName(abbreviation_, TRUE);
   return 1;
 }
 
-void FOpenAirZoneName::FindDesignator(FStringList& words) {
-  const FZoneNameWords& nameWords = FZoneNameWords::Get();
+void FOpenAirZoneName::FindDesignator(FStringList& words, const FItemList& letters) {
   designator_.Empty();
   for (int i = 0; i < words.GetCount(); ++i) {
-    if (!nameWords.IsRestrictedLetter(words.GetAt(i))) continue;
+    if (!IsRestrictedLetter(letters, words.GetAt(i))) continue;
     const CString next = words.GetAt(i + 1);
     if (!next.IsEmpty() && platform::IsAsciiDigit(static_cast<unsigned char>(next[0]))) words.MergeAt(i, i + 1);
     break;
   }
   for (POSITION pos = words.GetHeadPosition(); pos;) {
     const CString& word = words.GetNext(pos);
-    if (nameWords.IsDesignator(word)) {
+    if (IsDesignator(letters, word)) {
       designator_ = word;
       return;
     }
   }
 }
 
-int FOpenAirZoneName::CollectQualifiers(const FStringList& words) {
-  const FStringList& compassWords = FZoneNameWords::Get().GetCompassWords();
+int FOpenAirZoneName::CollectQualifiers(const FStringList& words, const FStringList& compassWords) {
   labelSuffix_.Empty();
   int index = words.GetCount();
   for (POSITION pos = words.GetTailPosition(); pos; --index) {
@@ -101,10 +110,10 @@ int FOpenAirZoneName::CollectQualifiers(const FStringList& words) {
   return 0;
 }
 
-CString FOpenAirZoneName::MakeLabel(LONG effectiveType, const FItemList* types) const {
+CString FOpenAirZoneName::MakeLabel(LONG effectiveType, const FAirspace* airspace) const {
   if (!designator_.IsEmpty()) return designator_;
   CString label = abbreviation_;
-  if (label.IsEmpty() && types) label = types->GetNameById(effectiveType);
+  if (label.IsEmpty() && airspace) label = airspace->GetAirspaceTypes().GetNameById(effectiveType);
   if (label.CompareNoCase("WINDOW") == 0) label = "WND";
   else if (label.CompareNoCase("OTHER") == 0) label = "ZNE";
   return label + labelSuffix_;

@@ -7,21 +7,23 @@
 // and title, and the abbreviation's type when the type set knows it.
 #include "foundation/string_list.h"
 
+class FAirspace;
 class FImportStatus;
 class FItemList;
 class FOpenAirItem;
 
 class FOpenAirZoneName {
  public:
-  // item: the name record, classified with the name separators. types: the airspace's type
-  // set (names to codes, exact), null without an airspace. dropWords: the importer's
-  // name-drop words. 0 without drop words or types, nothing changed; else 1. Conflicting
-  // abbreviations and designators are warnings of the item's line.
-  int Analyse(const FOpenAirItem& item, FImportStatus& status, const FItemList* types,
+  // item: the name record, classified with the name separators. The airspace gives the zone
+  // abbreviations, compass words, restricted-area letters and the type set (names to codes,
+  // exact). dropWords: the importer's name-drop words. 0 without drop words or airspace,
+  // nothing changed; else 1. Conflicting abbreviations and designators are warnings of the
+  // item's line.
+  int Analyse(const FOpenAirItem& item, FImportStatus& status, const FAirspace* airspace,
               const FStringList* dropWords);
   // The zone's short map label: the designator; else the abbreviation, or the type set's
   // name of the zone's effective type ("WINDOW" as "WND", "OTHER" as "ZNE"), then the suffix.
-  CString MakeLabel(LONG effectiveType, const FItemList* types) const;
+  CString MakeLabel(LONG effectiveType, const FAirspace* airspace) const;
 
   const CString& GetAbbreviation() const { return abbreviation_; }
   const CString& GetDesignator() const { return designator_; }
@@ -33,10 +35,10 @@ class FOpenAirZoneName {
 
  private:
   // Joins a lone restricted-area letter with the number after it and finds the designator.
-  void FindDesignator(FStringList& words);
+  void FindDesignator(FStringList& words, const FItemList& letters);
   // Collects the label suffix from the end; the index after the word that stopped the scan
   // (0 when every word qualified).
-  int CollectQualifiers(const FStringList& words);
+  int CollectQualifiers(const FStringList& words, const FStringList& compassWords);
 
   CString abbreviation_;
   CString designator_;

@@ -11,21 +11,12 @@
 
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_vocabulary.h"
-#include "foundation/item_list.h"
+#include "airspace/airspace.h"
 #include "airspace_formats/test_texts.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
 
 namespace {
-
-// The type names the zone names meet.
-FItemList AirspaceTypes() {
-  FItemList types;
-  for (const auto& [id, name] : {std::pair<LONG, const char*>{3, "CTR"}, {4, "CTA"}, {5, "TMA"}, {13, "PROHIBITED"},
-                                 {33, "ATZ"}, {53, "WINDOW"}, {63, "OTHER"}})
-    types.AddItem(id, name, FALSE);
-  return types;
-}
 
 class OpenAirZoneName : public ::testing::Test {
  protected:
@@ -36,12 +27,13 @@ class OpenAirZoneName : public ::testing::Test {
     item.SetName(CString("AN ") + name);
     item.Classify(FOpenAirItem::kNameSeparators);
     FOpenAirZoneName zone;
-    EXPECT_EQ(zone.Analyse(item, status_, &types_, &keywords_.GetNameDropWords()), 1) << name;
+    EXPECT_EQ(zone.Analyse(item, status_, &airspace_, &keywords_.GetNameDropWords()), 1) << name;
     return zone;
   }
 
   const FOpenAirKeywords keywords_;
-  const FItemList types_ = AirspaceTypes();
+  // The word lists and the type set are the airspace's.
+  const FAirspace airspace_{CString()};
   FImportStatus status_{"", FImportStatus::kErrors | FImportStatus::kWarnings};
 };
 
@@ -75,7 +67,7 @@ TEST_F(OpenAirZoneName, NamesGiveTitleAbbreviationDesignatorAndLabel) {
     EXPECT_EQ(zone.GetAbbreviation(), c.abbreviation) << c.name;
     EXPECT_EQ(zone.GetDesignator(), c.designator) << c.name;
     EXPECT_EQ(zone.GetTypeCode(), c.type) << c.name;
-    EXPECT_EQ(zone.MakeLabel(0, &types_), c.label) << c.name;
+    EXPECT_EQ(zone.MakeLabel(0, &airspace_), c.label) << c.name;
   }
   EXPECT_EQ(status_.GetWarnings(), 0);
 }
@@ -86,7 +78,7 @@ TEST_F(OpenAirZoneName, ConflictingAbbreviationsAndDesignatorsAreWarnings) {
   EXPECT_EQ(zone.GetTitle(), "Bristol CTR");
   zone = Analyse("LONDON CTR R105");
   EXPECT_EQ(zone.GetTitle(), "London CTR R105");
-  EXPECT_EQ(zone.MakeLabel(3, &types_), "R105");
+  EXPECT_EQ(zone.MakeLabel(3, &airspace_), "R105");
   zone = Analyse("TMA CTR TMA X");
   EXPECT_EQ(zone.GetTitle(), "X CTR");
   ASSERT_EQ(status_.GetWarnings(), 3);
@@ -98,10 +90,10 @@ TEST_F(OpenAirZoneName, ConflictingAbbreviationsAndDesignatorsAreWarnings) {
 
 TEST_F(OpenAirZoneName, WithoutAbbreviationTheLabelComesFromTheType) {
   const FOpenAirZoneName zone = Analyse("GLIDING SITE 2");
-  EXPECT_EQ(zone.MakeLabel(53, &types_), "WND2");
-  EXPECT_EQ(zone.MakeLabel(63, &types_), "ZNE2");
-  EXPECT_EQ(zone.MakeLabel(13, &types_), "PROHIBITED2");
-  EXPECT_EQ(zone.MakeLabel(99, &types_), "2");
+  EXPECT_EQ(zone.MakeLabel(53, &airspace_), "WND2");
+  EXPECT_EQ(zone.MakeLabel(63, &airspace_), "ZNE2");
+  EXPECT_EQ(zone.MakeLabel(13, &airspace_), "PROHIBITED2");
+  EXPECT_EQ(zone.MakeLabel(99, &airspace_), "2");
   EXPECT_EQ(zone.MakeLabel(53, nullptr), "2");
 }
 
@@ -111,7 +103,7 @@ TEST_F(OpenAirZoneName, WithoutTypesOrDropWordsNothingIsAnalysed) {
   item.Classify(FOpenAirItem::kNameSeparators);
   FOpenAirZoneName zone;
   EXPECT_EQ(zone.Analyse(item, status_, nullptr, &keywords_.GetNameDropWords()), 0);
-  EXPECT_EQ(zone.Analyse(item, status_, &types_, nullptr), 0);
+  EXPECT_EQ(zone.Analyse(item, status_, &airspace_, nullptr), 0);
   EXPECT_EQ(zone.GetTitle(), "");
 }
 
@@ -145,7 +137,7 @@ TEST_F(OpenAirZoneName, EveryKeptWordStaysInTheTitle) {
     EXPECT_LE(words, kept) << name;
     EXPECT_GE(words, kept - 1) << name;
     EXPECT_EQ(title.Find("  "), -1) << name;
-    const CString label = zone.MakeLabel(0, &types_);
+    const CString label = zone.MakeLabel(0, &airspace_);
     if (!zone.GetDesignator().IsEmpty()) EXPECT_EQ(label, zone.GetDesignator()) << name;
     else EXPECT_EQ(label, zone.GetAbbreviation() + zone.GetLabelSuffix()) << name;
   }
@@ -162,7 +154,7 @@ TEST_F(OpenAirZoneName, TheNamesOfARealFileAnalyse) {
   while (text.ReadNumberedLine(item, TRUE)) {
     if (item.Classify(FOpenAirItem::kNameSeparators) != kOpenAirName) continue;
     FOpenAirZoneName zone;
-    ASSERT_EQ(zone.Analyse(item, status_, &types_, &keywords_.GetNameDropWords()), 1);
+    ASSERT_EQ(zone.Analyse(item, status_, &airspace_, &keywords_.GetNameDropWords()), 1);
     EXPECT_FALSE(zone.GetTitle().IsEmpty()) << item.GetId();
     titles.push_back(zone.GetTitle().GetString());
     if (titles.back() == "Class Test CTR") {

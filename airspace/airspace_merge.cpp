@@ -1,0 +1,65 @@
+#include "airspace/airspace_merge.h"
+
+#include "airspace/airspace.h"
+#include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
+#include "charts/flight_chart_manager.h"
+#include "messages/application.h"
+#include "messages/str_edit.h"
+#include "storage/file_definitions.h"
+#include "storage/import_status.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+
+namespace {
+
+constexpr const char* kSourceSetting = "AirspaceSource";
+
+}  // namespace
+
+int FAirspace::Merge(UINT operationId, FImportStatus& status) {
+  if (operationId == 0) operationId = kOperationMerge;
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  const CString setting = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
+  const CString path = FInputPathPrompt(kFileTypeText, kIdsSelectFileToImport, setting).GetPath();
+  if (path.IsEmpty()) return 0;
+  if (manager) manager->WriteChartString(kSourceSetting, path);
+  return MergeFile(path, operationId, status);
+}
+
+int FAirspace::Import() {
+  FImportStatus status;
+  return Import(status);
+}
+
+int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status) {
+  if (operationId == 0) operationId = kOperationMerge;
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (operationId == kOperationImport) {
+    // The layer's features point at the entities: they go first.
+    if (document)
+      document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+    ClearAll(FALSE);
+    sourceNotes_.RemoveAll();
+    shown_.RemoveAll();
+  }
+  RebuildIndexes();
+  const FFileDefinitions* types = GetFileDefinitions();
+  const int typeId = types ? types->FindByExtension(PathGetExtension(StrLower(path))) : 0;
+  std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId);
+  if (!reader) {
+    GetApplication()->ReportLogicError("Air:Mge:E001", path);
+    // An import has emptied the airspace: nothing may keep pointing at what it held.
+    Rebuild();
+    return 0;
+  }
+  reader->Merge(status);
+  reader.reset();
+  SetCurrentDefinitions(TRUE);
+  Rebuild();
+  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  if (document) document->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
+  return 1;
+}

@@ -1,0 +1,323 @@
+#include "airspace_formats/openair_entity.h"
+
+#include <cmath>
+#include <memory>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_definition_sets.h"
+#include "airspace_formats/openair_item.h"
+#include "airspace_formats/openair_merge.h"
+#include "airspace_formats/string_ids.h"
+#include "foundation/digit_picture.h"
+#include "geo/geo_coordinate.h"
+#include "foundation/string_ids.h"
+#include "geo/grid_arc.h"
+#include "geo/projection.h"
+#include "flight/string_ids.h"
+#include "kml/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
+#include "platform/core/text_format.h"
+#include "storage/import_status.h"
+#include "storage/text_file.h"
+#include "waypoints/string_ids.h"
+
+namespace {
+
+// OpenAir distances are nautical miles of this length.
+constexpr double kMetresPerNauticalMile = 1853.2065349914653;
+// Degrees, minutes and seconds split at blanks, the sense letter last.
+constexpr int kCoordinateFormat = 1 | 4 | 8;
+constexpr const char* kDistancePicture = "99990.0";
+// Ids of the OpenAir class words and level units (openair_vocabulary.cpp).
+constexpr LONG kClassGP = 13;
+constexpr LONG kUnitFlightLevel = 3;
+constexpr LONG kUnitSurface = 4;
+constexpr LONG kUnitAltitude = 5;
+constexpr LONG kUnitMetres = 7;
+constexpr LONG kVariableDirection = 3;
+constexpr LONG kVariableCentre = 4;
+constexpr LONG kVariableWidth = 5;
+constexpr LONG kVariableZoom = 6;
+// The type a zone gets when nothing gave it one.
+constexpr DWORD kTypeOther = 63;
+
+// The airspace type of an OpenAir class word that is no class of the airspace.
+DWORD TypeOfClassWord(LONG classWordId) {
+  switch (classWordId) {
+    case 10: return airspace_types::kRestricted;
+    case 11: return airspace_types::kDanger;
+    case 12: return airspace_types::kProhibited;
+    case kClassGP: return airspace_types::kProhibited;
+    case 14: return airspace_types::kCtr;
+    case 15: return 53;  // a window
+    case 16: return airspace_types::kCtaCtr;
+    default: return 0;
+  }
+}
+
+CString TokenNotRecognized(const CString& what, const CString& token) {
+  return FMessage::WithTwoArguments(kIdsTokenNotRecognized, what, token).GetText();
+}
+
+CString FailedToProcess(const FOpenAirItem& item) {
+  return FMessage::WithArgument(kIdsFailedToProcess, item.GetText()).GetText();
+}
+
+}  // namespace
+
+FOpenAirEntity::FOpenAirEntity(const FOpenAirMerge* importer, FStringList& carried)
+    : FAirspaceZone(nullptr, CString(), CString(), 0, 0, *std::make_unique<FLevelList>(), FAirspaceLevel(), CString()),
+      importer_(importer) {
+  AddRemarks(carried);
+}
+
+FOpenAirEntity::~FOpenAirEntity() = default;
+
+int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
+  if (!importer_ || !FAirspace::GetChartAirspace() || !file) return 0;
+  SetName(file->DescribePosition());
+  FOpenAirItem item(&importer_->GetKeywords());
+  BOOL named = FALSE;
+  BOOL drawn = FALSE;
+  int result = 1;
+  while (file->ReadNumberedLine(item, TRUE)) {
+    FOpenAirMerge::SendReadPosition(*file);
+    item.Classify(FOpenAirItem::kRecordSeparators);
+    if (item.IsComment()) {
+      if (!item.IsIgnoredComment() && !item.GetText().IsEmpty()) pending_.AddTail(item.GetText());
+    } else if (item.IsAttribute()) {
+      if (named && drawn) {
+        file->UnreadLine();
+        break;
+      }
+      if (item.IsType(kOpenAirName)) {
+        item.Classify(FOpenAirItem::kNameSeparators);
+        named = TRUE;
+      }
+      if (!ParseAttribute(item, status)) result = 0;
+      TakePendingIntoNotes();
+    } else if (item.IsCommand()) {
+      drawn = TRUE;
+      if (!ParseCommand(item, status)) result = 0;
+      TakePendingIntoNotes();
+    } else if (!item.IsGraphic()) {
+      status.AddLineError(item, FMessage::WithArgument(kIdsRecordNotRecognized, item.GetText()).GetText());
+    }
+    if (result == 0) break;
+  }
+  Finish(status);
+  return result;
+}
+
+int FOpenAirEntity::ParseAttribute(const FOpenAirItem& item, FImportStatus& status) {
+  switch (item.GetType()) {
+    case kOpenAirClass: ParseClass(item, status); return 1;
+    case kOpenAirName: AnalyseName(item, status); return 1;
+    case kOpenAirTop: SetTop(ParseLevel(item, status)); return 1;
+    case kOpenAirBase: SetBaseLevel(ParseLevel(item, status)); return 1;
+    case kOpenAirLabelAt: {
+      const FGridPoint point = ParsePoint(item, 1, status);
+      if (point.IsDefined()) labelPoints_.AddPoint(point);
+      return 1;
+    }
+    default:
+      GetApplication()->ReportLogicError("OpnAirEnty:Pse:E001", CString());
+      return 0;
+  }
+}
+
+int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status) {
+  switch (item.GetType()) {
+    case kOpenAirVariable: ParseVariable(item, status); return 1;
+    case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status)); return 1;
+    case kOpenAirArcByAngles:
+    case kOpenAirAirway:
+      status.AddLineWarning(item, FMessage::WithArgument(kIdsRecordNotSupported, item.GetText()).GetText());
+      return 1;
+    case kOpenAirArcByPoints: ParseArc(item, status); return 1;
+    case kOpenAirCircle: ParseCircle(item, status); return 1;
+    default:
+      GetApplication()->ReportLogicError("OpnAirEnty:Pse:E002", CString());
+      return 0;
+  }
+}
+
+void FOpenAirEntity::TakePendingIntoNotes() {
+  if (pending_.IsEmpty()) return;
+  FStringList notes = GetNotes();
+  notes.TakeAll(&pending_);
+  SetNotes(notes);
+}
+
+void FOpenAirEntity::Finish(FImportStatus& status) {
+  if (GetType() == 0) SetType(kTypeOther);
+  MakeLabel();
+  if (labelPoints_.GetPointCount() > 0) {
+    for (int i = 0; i < labelPoints_.GetPointCount(); ++i) AddLabel(labelPoints_.GetAt(i));
+  } else {
+    MakeLabels(status);
+  }
+}
+
+int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  if (!importer_ || !airspace) return 0;
+  const CString word = item.GetTokens().GetAt(1);
+  DWORD candidate = 0;
+  const LONG airspaceClass = word.IsEmpty() ? 0 : airspace->GetAirspaceClasses().FindIdByName(word, FALSE);
+  if (airspaceClass >= 3) {
+    SetClass(airspaceClass);
+    candidate = airspace_types::kCtaCtr;
+  } else {
+    const LONG classWord = importer_->GetKeywords().FindClass(word);
+    candidate = TypeOfClassWord(classWord);
+    if (classWord == kClassGP) {
+      FStringList notes = GetNotes();
+      notes.AddTail(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
+      SetNotes(notes);
+    }
+    if (candidate == 0) status.AddLineError(item, TokenNotRecognized(StrLoad(kIdsHeaderClass), word));
+  }
+  if (GetType() == 0) SetType(candidate);
+  return 1;
+}
+
+int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status) {
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  if (!importer_ || !airspace) return 0;
+  if (!zoneName_.Analyse(item, status, airspace, &importer_->GetKeywords().GetNameDropWords()))
+    return 0;
+  SetName(zoneName_.GetTitle());
+  SetTitle(zoneName_.GetTitle());
+  if (zoneName_.GetTypeCode() != 0) SetType(static_cast<DWORD>(zoneName_.GetTypeCode()));
+  return 1;
+}
+
+FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatus& status) const {
+  if (!importer_) return FAirspaceLevel();
+  const FStringList tokens = item.GetTokens().Mid(1, 0);
+  // An unlimited top is no height of 0 ft: it would hold no fix at all.
+  if (tokens.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return FAirspaceLevel("UNLTD", 0);
+  const FStringList runs = tokens.SplitIntoDigitRuns();
+  CString value = "0";
+  LONG unit = 0;
+  BOOL msl = FALSE;
+  BOOL agl = FALSE;
+  BOOL valueFound = FALSE;
+  for (POSITION pos = runs.GetHeadPosition(); pos;) {
+    const CString& run = runs.GetNext(pos);
+    if (!valueFound && StrIsDigits(run)) {
+      value.Format("%lld", platform::ParseInteger(run.view()));
+      valueFound = TRUE;
+    }
+    if (unit == 0) unit = importer_->GetKeywords().FindQualifier(run);
+    if (run.CompareNoCase("MSL") == 0) msl = TRUE;
+    if (run.CompareNoCase("AGL") == 0) agl = TRUE;
+  }
+  CString text;
+  switch (unit) {
+    case kUnitFlightLevel: text = value + ",FL"; break;
+    case kUnitSurface: text = "SFC"; break;
+    case kUnitAltitude: text = value + ",ALT"; break;
+    case kUnitMetres: text = value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL"); break;
+    default:
+      if (unit == 0) status.AddLineWarning(item, FMessage::WithArgument(kIdsUnknownUnits, item.GetText()).GetText());
+      text = value + (msl ? ",ALT" : agl ? ",AGL" : ",ALT");
+      break;
+  }
+  return FAirspaceLevel(text, 0);
+}
+
+FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {
+  const FStringList& tokens = item.GetTokens();
+  CString latitudeText = tokens.GetAt(k);
+  latitudeText.Replace(":", " ");
+  latitudeText += tokens.GetAt(k + 1);
+  CString longitudeText = tokens.GetAt(k + 2);
+  longitudeText.Replace(":", " ");
+  longitudeText += tokens.GetAt(k + 3);
+  const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(StrUpper(latitudeText), kCoordinateFormat);
+  if (latitude.GetError() != 0) {
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+    return FGridPoint();
+  }
+  const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(StrUpper(longitudeText), kCoordinateFormat);
+  if (longitude.GetError() != 0) {
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+    return FGridPoint();
+  }
+  const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  const FGridPoint point = projection ? projection->ToGrid(geo) : FGridPoint();
+  if (point.IsUndefined() && FAirspace::CurrentChart())
+    status.AddLineWarning(
+        item, FMessage::WithTwoArguments(kIdsOutsideChart, geo.Format(), FAirspace::CurrentChartName()).GetText());
+  return point;
+}
+
+int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& status) {
+  const CString name = item.GetTokens().GetAt(1);
+  switch (importer_ ? importer_->GetKeywords().FindVariable(name) : 0) {
+    case kVariableDirection: {
+      const CString value = item.GetTokens().GetAt(2);
+      if (value == "+")
+        direction_ = kArcClockwise;
+      else if (value == "-")
+        direction_ = kArcAnticlockwise;
+      else
+        status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), value));
+      return 1;
+    }
+    case kVariableCentre: centre_ = ParsePoint(item, 2, status); return 1;
+    case kVariableWidth:
+    case kVariableZoom: return 1;
+    default:
+      status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsNameWord), name));
+      return 1;
+  }
+}
+
+int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
+  const FGridPoint start = ParsePoint(item, 1, status);
+  const FGridPoint end = ParsePoint(item, 5, status);
+  FGridArc arc;
+  if (centre_.IsDefined() && start.IsDefined() && end.IsDefined())
+    arc = FGridArc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
+  const FGridPoint current = GetCurrentPoint();
+  if (start.IsDefined() && current.IsDefined() && current.DistanceTo(start) > 0.1) {
+    const double gap = current.DistanceTo(start);
+    AddLineTo(start);
+    status.AddLineWarning(item, FMessage::WithTwoArguments(kIdsGapFromCurrentPoint, FormatByPicture(gap, kDistancePicture),
+                                                           StrLoad(kIdsStartOfArc))
+                                    .GetText());
+  }
+  if (arc.IsValid()) {
+    const double difference = std::fabs(centre_.DistanceTo(start) - centre_.DistanceTo(end));
+    if (difference > 100)
+      status.AddLineWarning(
+          item, FMessage::WithArgument(kIdsArcRadiusDiffers, FormatByPicture(difference, kDistancePicture)).GetText());
+  }
+  if (!AddArc(arc)) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  return 1;
+}
+
+int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status) {
+  const double radius = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  // "inf" and "nan" read as numbers; no circle is made of them.
+  const int result = std::isfinite(radius) ? AddCircle(centre_, radius) : 0;
+  if (!result) status.AddLineError(item, FailedToProcess(item));
+  return result;
+}
+
+void FOpenAirEntity::MakeLabel() {
+  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), FAirspace::GetChartAirspace()));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// FOpenAirEntity: one zone of an OpenAir file as an airspace zone. Parse reads the records from
+// the file's current line until the next zone begins (the first attribute record after both a
+// name and a drawing command) or the file ends, and builds the zone's class, type, levels,
+// outline (points, arcs, circles), notes and label. Every record it cannot use is a line
+// message of the import status and is skipped.
+#include "airspace/airspace_zone.h"
+#include "airspace_formats/openair_zone_name.h"
+#include "geo/gridpoint_list.h"
+
+class FOpenAirItem;
+class FOpenAirMerge;
+class FTextFile;
+
+class FOpenAirEntity : public FAirspaceZone {
+ public:
+  // The carried comments (read after the previous zone's last record) become the zone's
+  // comment lines; the list ends empty.
+  FOpenAirEntity(const FOpenAirMerge* importer, FStringList& carried);
+  ~FOpenAirEntity() override;
+
+  // 1 when a zone was read; 0 without importer, chart airspace or file, or on an internal
+  // error. The file stands at its end or at the first line of the next zone.
+  int Parse(FTextFile* file, FImportStatus& status);
+
+  // The record handlers, each given its classified record.
+  int ParseClass(const FOpenAirItem& item, FImportStatus& status);
+  int AnalyseName(const FOpenAirItem& item, FImportStatus& status);
+  FAirspaceLevel ParseLevel(const FOpenAirItem& item, FImportStatus& status) const;
+  // The point of tokens k to k + 3 ("52:10:30 N 1:07 W"); undefined when it fails (reported).
+  FGridPoint ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const;
+  int ParseVariable(const FOpenAirItem& item, FImportStatus& status);
+  int ParseArc(const FOpenAirItem& item, FImportStatus& status);
+  int ParseCircle(const FOpenAirItem& item, FImportStatus& status);
+  void MakeLabel();
+
+  void SetCentre(const FGridPoint& centre) { centre_ = centre; }
+  FGridPoint GetCentre() const { return centre_; }
+  LONG GetDirection() const { return direction_; }
+  const FOpenAirZoneName& GetZoneName() const { return zoneName_; }
+  const FGridpointList& GetLabelPoints() const { return labelPoints_; }
+  // Comments after the zone's last record, for the next zone.
+  FStringList& GetPendingComments() { return pending_; }
+
+ private:
+  // 0 for an internal error.
+  int ParseAttribute(const FOpenAirItem& item, FImportStatus& status);
+  int ParseCommand(const FOpenAirItem& item, FImportStatus& status);
+  void TakePendingIntoNotes();
+  void Finish(FImportStatus& status);
+
+  const FOpenAirMerge* importer_;
+  FStringList pending_;
+  LONG direction_ = 1;
+  FGridPoint centre_;
+  FOpenAirZoneName zoneName_;
+  FGridpointList labelPoints_;
+};

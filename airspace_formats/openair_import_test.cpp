@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_test_support.h"
+#include "airspace_formats/openair_entity.h"
+#include "airspace_formats/openair_item.h"
+#include "airspace_formats/openair_merge.h"
+#include "airspace_formats/test_texts.h"
+#include "drawing/command.h"
+#include "drawing/draw_command_names.h"
+#include "foundation/digit_picture.h"
+#include "geo/projection.h"
+#include "storage/import_status.h"
+#include "storage/text_file.h"
+#include "messages/application.h"
+#include "messages/private_messages.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/modal_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using airspace_formats_testing::Strings;
+
+const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
+constexpr double kNauticalMile = 1853.2065349914653;
+
+// The first command of the type; null when there is none.
+const FCommand* FindCommand(const FDrawingEntity& entity, LONG type) {
+  const FCommandList& commands = entity.GetCommands();
+  for (POSITION pos = commands.GetHeadPosition(); pos;) {
+    const auto* command = static_cast<const FCommand*>(commands.GetNext(pos));
+    if (command->GetType() == type) return command;
+  }
+  return nullptr;
+}
+
+double Degrees(int d, double m, double s) { return d + m / 60 + s / 3600; }
+
+class OpenAirImport : public ChartAirspaceTest {
+ protected:
+  void SetUp() override {
+    ChartAirspaceTest::SetUp();
+    importer = std::make_unique<FOpenAirMerge>(CString(), &Airspace(), 9011);
+  }
+
+  // Reads the first zone of the text.
+  std::unique_ptr<FOpenAirEntity> ReadZone(const std::string& text, int expected = 1) {
+    const std::string path = WriteFile("zone.txt", text);
+    FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
+    EXPECT_TRUE(file.OpenForReading());
+    FStringList carried;
+    auto zone = std::make_unique<FOpenAirEntity>(importer.get(), carried);
+    EXPECT_EQ(zone->Parse(&file, status), expected);
+    return zone;
+  }
+
+  int Import(const std::string& path) {
+    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011);
+    return merge.Merge(status);
+  }
+
+  FGridPoint Grid(double latitude, double longitude) const {
+    return Airspace().GetProjection()->ToGrid(FGeoPoint(latitude, longitude));
+  }
+
+  std::vector<std::string> Messages() const { return Strings(status.GetMessages()); }
+
+  // The airspace's top-level zones in order.
+  std::vector<const FAirspaceZone*> Zones() const {
+    std::vector<const FAirspaceZone*> zones;
+    const FEntityOblist& entities = Airspace().GetEntities();
+    for (POSITION pos = entities.GetHeadPosition(); pos;)
+      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
+    return zones;
+  }
+
+  // The level record read on its own.
+  std::string Level(const char* record) {
+    FOpenAirItem item(&importer->GetKeywords());
+    item.SetId(7);
+    item.SetName(record);
+    item.Classify(FOpenAirItem::kRecordSeparators);
+    FStringList none;
+    const FOpenAirEntity zone(importer.get(), none);
+    return zone.ParseLevel(item, status).Format().GetString();
+  }
+
+  std::unique_ptr<FOpenAirMerge> importer;
+  FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
+};
+
+
+TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
+  const struct {
+    const char* record;
+    const char* level;
+    bool warned;  // "unknown units in record '%1'"
+  } cases[] = {
+      {"AH FL95", "95,FL", false},        {"AH FL 65", "65,FL", false},
+      {"AL SFC", "SFC", false},           {"AL GND", "0,ALT", true},
+      {"AH 2000ft AGL", "2000,AGL", false}, {"AH 1000 ft", "1000,ALT", false},
+      {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAMSL", false},
+      {"AL 300 m AGL", "300,MAGL", false}, {"AL 1500 MSL", "1500,ALT", true},
+      {"AL 100 Agl", "100,AGL", true},    {"AH 5000 STD", "5000,ALT", true},
+      {"AL 0", "0,ALT", true},            {"AH 3500 ALT", "3500,ALT", false},
+      {"AH 0095 FL", "95,FL", false},
+      // An unlimited top is unlimited, not 0 ft, and no warning.
+      {"AH UNL", "UNLTD", false},         {"AH unlimited", "UNLTD", false},
+      {"AH UNLTD", "UNLTD", false},
+  };
+  for (const auto& c : cases) {
+    const LONG before = status.GetWarnings();
+    EXPECT_EQ(Level(c.record), c.level) << c.record;
+    EXPECT_EQ(status.GetWarnings() - before, c.warned ? 1 : 0) << c.record;
+  }
+  EXPECT_EQ(Messages().front(), "Warning (line 7) - unknown units in record 'AL'");
+}
+
+TEST_F(OpenAirImport, ClassRecordsSetClassAndType) {
+  const struct {
+    const char* records;
+    const char* airspaceClass;  // the class set's name, empty for none
+    DWORD type;
+    int errors;
+  } cases[] = {
+      {"AC C\nAC R\n", "C", 8, 0},  // the second class record finds the type set
+      {"AC R\n", "", 14, 0},         {"AC Q\n", "", 15, 0},  {"AC P\n", "", 13, 0},
+      {"AC CTR\n", "", 3, 0},        {"AC W\n", "", 53, 0},  {"AC TMZ\n", "", 8, 0},
+      {"AC X\n", "", 63, 1},         {"AC\n", "", 63, 1},    {"AN SOMEWHERE\n", "", 63, 0},
+  };
+  for (const auto& c : cases) {
+    const LONG before = status.GetErrors();
+    auto zone = ReadZone(std::string(c.records) + "AN SOMEWHERE\nDP 1:00:00 N 0:10:00 E\n");
+    EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zone->GetClass()), c.airspaceClass) << c.records;
+    EXPECT_EQ(zone->GetType(), c.type) << c.records;
+    EXPECT_EQ(status.GetErrors() - before, c.errors) << c.records;
+  }
+  const std::vector<std::string> messages = Messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Error (line 1) - class token 'X' not recognized "),
+            messages.end());
+  auto glider = ReadZone("AC GP\nAN SITE\nDP 1:00:00 N 0:10:00 E\n");
+  EXPECT_EQ(glider->GetType(), 13u);
+  EXPECT_EQ(Strings(glider->GetNotes()), std::vector<std::string>{"applies to gliders only"});
+}
+
+TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
+  auto zone = ReadZone(
+      "AC D\nAN ARC SHAPE\nAL SFC\nAH FL65\n"
+      "DP 1:00:00 N 0:00:00 E\n"
+      "V X=1:00:00 N 0:10:00 E\n"
+      "V D=-\n"
+      "DB 1:00:00 N 0:00:00 E, 1:10:00 N 0:10:00 E\n"
+      "V D=x\n"
+      "DB 1:00:00 n 0:20:00 e, 0:55:00 N 0:10:00 E\n"
+      "V X=0:30.5 S 0:10:30.5 W\n"
+      "DC 5\n"
+      "DC 0\n"
+      "DC nan\n"
+      "DA 10, 0, 90\n"
+      "DY 1:00:00 N 0:00:00 E\n");
+  EXPECT_EQ(zone->GetEffectiveBase().Format(), "SFC");
+  EXPECT_EQ(zone->GetEffectiveTop().Format(), "65,FL");
+  EXPECT_EQ(zone->GetStartPoint(), Grid(1.0, 0.0));
+
+  // The first arc runs anticlockwise to its end; "V D=x" leaves the direction, and the second
+  // arc, away from the first's end, is joined by a line.
+  const FCommand* first = FindCommand(*zone, kDrawAnticlockwiseArc);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetEndPoint(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  EXPECT_EQ(first->GetCentre(), Grid(1.0, Degrees(0, 10, 0)));
+  EXPECT_EQ(zone->GetDirection(), 0);
+  EXPECT_NE(FindCommand(*zone, kDrawLineto), nullptr);
+
+  // 5 NM about 0°00'30.5"S 0°10'30.5"W; the empty and the nan radius fail.
+  const FCommand* circle = FindCommand(*zone, kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 9266.03, 0.005);
+  EXPECT_EQ(circle->GetCentre(), Grid(-Degrees(0, 30.5, 0), -Degrees(0, 10, 30.5)));
+
+  const FGridPoint centre = Grid(1.0, Degrees(0, 10, 0));
+  const FGridPoint start = Grid(1.0, Degrees(0, 20, 0));
+  const double gap = Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)).DistanceTo(start);
+  const double difference = centre.DistanceTo(start) - centre.DistanceTo(Grid(Degrees(0, 55, 0), Degrees(0, 10, 0)));
+  const std::vector<std::string> expected = {
+      "Error (line 9) - variable value token 'x' not recognized ",
+      "Warning (line 10) - gap of " + std::string(FormatByPicture(gap, "99990.0")) +
+          " metres from current point to start of ARC",
+      "Warning (line 10) - calculated ARC radius differs from nominal radius by " +
+          std::string(FormatByPicture(difference, "99990.0")) + " metres",
+      "Error (line 13) - failed to process 'DC' record ",
+      "Error (line 14) - failed to process 'DC' record ",
+      "Warning (line 15) - record type 'DA' not supported",
+      "Warning (line 16) - record type 'DY' not supported",
+  };
+  EXPECT_EQ(Messages(), expected);
+}
+
+TEST_F(OpenAirImport, BadPointsAndRecordsAreReported) {
+  auto zone = ReadZone(
+      "AC D\nAN BAD\n"
+      "DB 1:00:00 N 0:00:00 E, 1:10:00 N 0:10:00 E\n"
+      "DP 52:10:30N 1:07:00 W\n"
+      "DP 91:00:00 N 1:07:00 W\n"
+      "DP 52:61:00 N 1:07:00 W\n"
+      "DP 52:10:30 N 1:07:00 X\n"
+      "DP 1:00:00 N\n"
+      "V Q=1\n"
+      "XX whatever\n"
+      "DP 89:00:00 N 0:00:00 E\n");
+  EXPECT_TRUE(zone->GetCommands().IsEmpty());
+  EXPECT_EQ(zone->GetType(), 8u);
+  const std::vector<std::string> messages = Messages();
+  ASSERT_GE(messages.size(), 9u);  // then the label placement's note
+  EXPECT_EQ(messages[0], "Error (line 3) - failed to process 'DB' record ");
+  EXPECT_EQ(messages[1].rfind("Error (line 4) - Invalid ", 0), 0u) << messages[1];
+  EXPECT_EQ(messages[2], "Error (line 5) - Invalid degrees in coordinates '91 00 00N' ");
+  EXPECT_EQ(messages[3], "Error (line 6) - Invalid minutes in coordinates '52 61 00N' ");
+  EXPECT_EQ(messages[4], "Error (line 7) - Invalid sense char in coordinates '1 07 00X' ");
+  EXPECT_EQ(messages[5].rfind("Error (line 8) - Invalid ", 0), 0u) << messages[5];
+  EXPECT_EQ(messages[6], "Error (line 9) - variable name token 'Q' not recognized ");
+  EXPECT_EQ(messages[7], "Error (line 10) - record type 'XX' not recognized ");
+  EXPECT_EQ(messages[8].rfind("Warning (line 11) - coordinates '", 0), 0u) << messages[8];
+}
+
+TEST_F(OpenAirImport, ZoneEndsAtTheFirstAttributeAfterANameAndACommand) {
+  const std::string path = WriteFile("zones.txt",
+                                     "AC D\n* before the name\nAL SFC\nDP 1:00:00 N 0:00:00 E\n"
+                                     "* between commands\nAH FL50\nDP 1:10:00 N 0:00:00 E\nAN FIRST\n* after the last\n"
+                                     "AC C\nAN SECOND\n");
+  FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  FStringList carried;
+  carried.AddTail("carried");
+  FOpenAirEntity zone(importer.get(), carried);
+  ASSERT_EQ(zone.Parse(&file, status), 1);
+  EXPECT_TRUE(carried.IsEmpty());
+  EXPECT_EQ(Strings(zone.GetRemarks()), std::vector<std::string>{"carried"});
+  EXPECT_EQ(Strings(zone.GetNotes()), (std::vector<std::string>{"before the name", "between commands"}));
+  EXPECT_EQ(Strings(zone.GetPendingComments()), std::vector<std::string>{"after the last"});
+  EXPECT_EQ(zone.GetEffectiveTop().Format(), "50,FL");  // an attribute between commands of an unnamed zone
+  EXPECT_EQ(zone.GetName(), "First");
+  CString next;
+  ASSERT_TRUE(file.ReadLine(next));
+  EXPECT_EQ(next, "AC C");
+}
+
+TEST_F(OpenAirImport, LabelPointsAndNamesMakeTheLabel) {
+  auto zone = ReadZone("AC R\nAN R 105 BROWN HILL\nAT 1:00:00 N 0:05:00 E\nDP 1:00:00 N 0:00:00 E\n"
+                       "DP 1:10:00 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\n");
+  EXPECT_EQ(zone->GetTitle(), "R105 Brown Hill");
+  EXPECT_EQ(zone->GetLabel(), "R105");
+  const FCommand* label = FindCommand(*zone, kDrawLabel);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetLabel().GetPosition(), Grid(1.0, Degrees(0, 5, 0)));
+}
+
+TEST_F(OpenAirImport, ImportsTheSampleFile) {
+  if (!fs::exists(kOpenAirSample)) GTEST_SKIP() << "no sample file at " << kOpenAirSample;
+  ASSERT_EQ(Import(kOpenAirSample.string()), 1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 26u);  // one for each AC record
+  EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 26);
+  EXPECT_EQ(status.GetInserted(), 26);
+  for (const FAirspaceZone* zone : zones) {
+    ASSERT_NE(zone, nullptr);
+    EXPECT_NE(zone->GetType(), 0u) << zone->GetTitle().GetString();
+  }
+
+  // The leading comment is the airspace's; the comments before a zone are its own.
+  EXPECT_EQ(Strings(Airspace().GetSourceNotes()),
+            std::vector<std::string>{"Airspace to test 1 radio frequency with 'AR' (Airspace Radio)"});
+  EXPECT_EQ(Strings(zones[2]->GetRemarks()),
+            (std::vector<std::string>{"Airspace to test circle parsing", "and coordinate format 1"}));
+
+  // Circle-Test: 5 NM about 1°05.5'N 0°05.5'E, class C, 1000 ft to 2000 ft.
+  const FCommand* circle = FindCommand(*zones[2], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
+  EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5.5, 0), Degrees(0, 5.5, 0)));
+  EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zones[2]->GetClass()), "C");
+  EXPECT_EQ(zones[2]->GetEffectiveBase().Format(), "1000,ALT");
+  EXPECT_EQ(zones[2]->GetEffectiveTop().Format(), "2000,ALT");
+
+  // Arc-Test has DA arcs only, which are not read.
+  EXPECT_TRUE(zones[3]->GetCommands().IsEmpty());
+  // Polygon-Test: its first point, 1°30'30"N 1°30'30"W.
+  EXPECT_EQ(zones[4]->GetStartPoint(), Grid(Degrees(1, 30, 30), -Degrees(1, 30, 30)));
+
+  // Classes A to G; the class words; RMZ is neither.
+  const char* const classes[] = {"A", "B", "C", "D", "E", "F", "G"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zones[5 + i]->GetClass()), classes[i]);
+  const DWORD types[] = {3, 14, 15, 13, 13, 53, 8, 63};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(zones[12 + i]->GetType(), types[i]) << i;
+
+  // The height tests.
+  const char* const levels[][2] = {{"SFC", "2000,ALT"},    {"0,ALT", "65,FL"},         {"100,AGL", "UNLTD"},
+                                   {"100,MAMSL", "UNLTD"}, {"100,MAMSL", "450,MAMSL"}, {"50,ALT", "5000,ALT"}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(zones[20 + i]->GetEffectiveBase().Format(), levels[i][0]) << i;
+    EXPECT_EQ(zones[20 + i]->GetEffectiveTop().Format(), levels[i][1]) << i;
+  }
+
+  const std::vector<std::string> messages = Messages();
+  EXPECT_EQ(messages.front(), "Error (line 4) - record type 'AR' not recognized ");
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Error (line 163) - class token 'RMZ' not recognized "),
+            messages.end());
+  const std::string log = Log();
+  EXPECT_NE(log.find("//// Started 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
+  EXPECT_NE(log.find("//// Completed 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
+}
+
+TEST_F(OpenAirImport, CommentsAttachToTheAirspaceAndTheNextZone) {
+  const std::string path = WriteFile("two.txt",
+                                     "* file head\n*\nDP 1:00:00 N 0:00:00 E\nSP 0,1,0,0,0\n"
+                                     "AC D\nAN LONDON CTR\nDC 2\nV X=1:00:00 N 0:00:00 E\nDC 2\n"
+                                     "* between\n* zones\n"
+                                     "AC C\nAN CTR LONDON\nV X=1:00:00 N 0:00:00 E\nDC 3\n* after all\n");
+  ASSERT_EQ(Import(path), 1);
+  // The two names give one identifier: the second replaces the first.
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_EQ(zones[0]->GetName(), "London CTR");
+  EXPECT_EQ(Strings(zones[0]->GetRemarks()), (std::vector<std::string>{"between", "zones"}));
+  EXPECT_EQ(status.GetReplaced(), 1);
+  EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 2);
+  EXPECT_EQ(Strings(Airspace().GetSourceNotes()), (std::vector<std::string>{"file head", ""}));
+  const std::vector<std::string> messages = Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Error (line 3) - The record type was not recognized ");
+  EXPECT_EQ(messages[1], "Error (line 7) - failed to process 'DC' record ");
+}
+
+TEST_F(OpenAirImport, ZonesWithoutNamesRunTogether) {
+  const std::string path = WriteFile("unnamed.txt",
+                                     "AC D\nDP 1:00:00 N 0:00:00 E\nAC C\nDP 1:10:00 N 0:00:00 E\n"
+                                     "AC R\nAN NAMED\nDP 1:10:00 N 0:10:00 E\nAC Q\nAN LAST\nDP 1:00:00 N 0:10:00 E\n");
+  ASSERT_EQ(Import(path), 1);
+  ASSERT_EQ(Zones().size(), 2u);
+  EXPECT_EQ(Zones()[0]->GetName(), "Named");
+  EXPECT_EQ(Zones()[0]->GetStartPoint(), Grid(1.0, 0.0));
+  EXPECT_EQ(Zones()[0]->GetCurrentPoint(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  EXPECT_EQ(Zones()[0]->GetType(), 8u);  // the first class record's
+}
+
+TEST_F(OpenAirImport, FilesWithoutZonesImportNothing) {
+  const std::string comments = WriteFile("comments.txt", "* only\n* comments\n");
+  EXPECT_EQ(Import(comments), 0);
+  EXPECT_EQ(Strings(Airspace().GetSourceNotes()), (std::vector<std::string>{"only", "comments"}));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0112  Warning - no definitions found in input file"});
+  EXPECT_TRUE(Zones().empty());
+
+  EXPECT_EQ(Import(programFolder.File("missing.txt")), 0);
+  EXPECT_EQ(Import(""), 0);
+  EXPECT_TRUE(Zones().empty());
+}
+
+TEST_F(OpenAirImport, ZonesPassEndsWhenAZoneReadsNothing) {
+  const std::string path = WriteFile("one.txt", "AC D\nAN ONE\nDP 1:00:00 N 0:00:00 E\n");
+  document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
+  FOpenAirMerge merge(path.c_str(), manager->GetChartAirspace(), 9011);
+  EXPECT_EQ(merge.Merge(status), 0);
+  document.SetChartManager(manager.get());
+  EXPECT_TRUE(Zones().empty());
+}
+
+
+// The airspace's import and merge commands, with the file chosen in the open prompt.
+TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
+  const std::string first = WriteFile("first.txt",
+                                      "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n"
+                                      "AC D\nAN ZONE TWO\nV X=1:00:00 N 0:10:00 E\nDC 2\n");
+  const std::string second = WriteFile("second.TXT",
+                                       "AC C\nAN ZONE TWO\nV X=1:00:00 N 0:20:00 E\nDC 3\n"
+                                       "AC C\nAN ZONE THREE\nV X=1:00:00 N 0:30:00 E\nDC 3\n");
+  auto titles = [this] {
+    std::vector<std::string> names;
+    for (const FAirspaceZone* zone : Zones()) names.push_back(zone->GetTitle().GetString());
+    return names;
+  };
+
+  platform::testing::ChooseFiles({first});
+  ASSERT_EQ(Airspace().Import(status), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two"}));
+  EXPECT_EQ(manager->ReadChartString("AirspaceSource", CString()), first.c_str());
+  EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
+  EXPECT_TRUE(Airspace().HasCurrentDefinitions());
+
+  FImportStatus merged;
+  platform::testing::ChooseFiles({second});
+  ASSERT_EQ(Airspace().Merge(0, merged), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two", "Zone Three"}));
+  EXPECT_EQ(merged.GetReplaced(), 1);
+  EXPECT_EQ(merged.GetInserted(), 1);
+  EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport | FAirspace::kChangedMerge);
+  const FCommand* circle = FindCommand(*Zones()[1], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 3 * kNauticalMile, 1e-6);
+
+  FImportStatus imported;
+  platform::testing::ChooseFiles({second});
+  ASSERT_EQ(Airspace().Import(imported), 1);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Zone Two", "Zone Three"}));
+
+  platform::testing::CancelNextFileDialog();
+  EXPECT_EQ(Airspace().Import(imported), 0);
+  EXPECT_EQ(titles().size(), 2u);
+}
+
+TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
+  const std::string path = WriteFile("zones.abc", "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n");
+  const int before = GetApplication()->GetLogicErrors();
+  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
+  EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
+  EXPECT_TRUE(Zones().empty());
+
+  // An import has emptied the airspace by then, and its indexes and groups with it.
+  ASSERT_EQ(Import(WriteFile("ctr.txt", "AC D\nAN LONDON CTR\nV X=1:00:00 N 0:00:00 E\nDC 2\n")), 1);
+  Airspace().Rebuild();
+  EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
+  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_TRUE(Zones().empty());
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
+}
+
+TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
+  const std::string text = "* head\n\nAC D\nAN ONE\nDP 1:00:00 N 0:00:00 E\nAC D\nAN TWO\nDP 1:00:00 N 0:10:00 E\n";
+  const std::string path = WriteFile("progress.txt", text);
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Import(path), 1);
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().message, static_cast<UINT>(WM_PROGRESS_BEGIN));
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(text.size()));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  // Each line read (a zone's first line twice: the pass before gives it back) and each zone begun.
+  EXPECT_EQ(steps.size(), 7u + 2u + 2u);
+  EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
+}
+
+// Lines cut short, records out of order and stray tokens: each line is reported or read,
+// and the import always ends.
+TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
+  static const char* const kLines[] = {
+      "AC", "AC C", "AN", "AN -", "AH", "AL ft", "AH FL", "AT", "AT 1:00 N", "V", "V X", "V X=", "V D",
+      "V X=1:00:00 N 0:00:00 E", "DP", "DP 1", "DP : N : E", "DP 1:00:00 N 0:00:00 E", "DB", "DB ,,,,,,",
+      "DB 1:00 N 0:00 E, 1:01 N 0:00 E", "DC", "DC -1", "DC 1e308", "DC 0.5", "DA", "DY", "SP", "SB",
+      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 40; ++round) {
+    std::string text;
+    const int lines = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < lines; ++i) text += std::string(kLines[random() % std::size(kLines)]) + "\n";
+    FImportStatus each;
+    FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
+    const int result = merge.Merge(each);
+    EXPECT_TRUE(result == 0 || result == 1) << text;
+    TakeBoxes();
+  }
+  for (const FAirspaceZone* zone : Zones()) EXPECT_NE(zone->GetType(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "airspace_formats/openair_merge.h"
+
+#include <memory>
+#include <new>
+
+#include "airspace/airspace.h"
+#include "airspace_formats/openair_entity.h"
+#include "airspace_formats/openair_item.h"
+#include "airspace_formats/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "storage/import_status.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+
+namespace {
+
+void LogFileLine(UINT textId, UINT operationId, const CString& path) {
+  GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
+}
+
+// Reads the comments before the first zone into the list; FALSE when the file ended before
+// any zone, else the first zone's line stands next.
+BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& comments, FImportStatus& status) {
+  FOpenAirItem item(&keywords);
+  while (file.ReadNumberedLine(item, TRUE)) {
+    FOpenAirMerge::SendReadPosition(file);
+    item.Classify(FOpenAirItem::kRecordSeparators);
+    if (item.IsComment()) {
+      comments.AddTail(item.GetText());
+    } else if (item.IsAttribute()) {
+      file.UnreadLine();
+      return TRUE;
+    } else if (!item.IsGraphic()) {
+      status.AddLineError(item, StrLoad(kIdsRecordTypeNotRecognized));
+    }
+  }
+  return FALSE;
+}
+
+// The airspace's indexes are rebuilt once, when the reading ends.
+class IndexHold {
+ public:
+  explicit IndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }
+  ~IndexHold() { airspace_->HoldIndexes(FALSE); }
+  IndexHold(const IndexHold&) = delete;
+  IndexHold& operator=(const IndexHold&) = delete;
+
+ private:
+  FAirspace* airspace_;
+};
+
+}  // namespace
+
+FOpenAirMerge::FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId)
+    : FAirspaceMerge(path, target, operationId) {}
+
+FOpenAirMerge::~FOpenAirMerge() = default;
+
+void FOpenAirMerge::SendReadPosition(const FTextFile& file) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
+}
+
+CString FOpenAirMerge::ZoneCountName() { return StrLoad(kIdsTotalWord) + " " + StrPluralFromId(kIdsZoneWord); }
+
+int FOpenAirMerge::Merge(FImportStatus& status) {
+  FAirspace* airspace = GetAirspace();
+  if (GetPath().IsEmpty() || !airspace) return 0;
+  FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) return 0;
+  status.SetMode(1, status.GetModeTextId());
+  GetApplication()->WriteLog(CString(), 0, 0);
+  LogFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
+  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+
+  FStringList& leading = GetNotes();
+  const BOOL found = ReadHeader(file, keywords_, leading, status);
+  airspace->GetSourceNotes().TakeAll(&leading);
+  if (!found) {
+    file.CloseWithWarning(kIdsNoDefinitionsFound);
+    SendProgressEnd();
+    return 0;
+  }
+
+  const CString countName = ZoneCountName();
+  const IndexHold hold(airspace);
+  FStringList carried;
+  FItem next;
+  int result = 1;
+  while (file.ReadNumberedLine(next, TRUE)) {
+    file.UnreadLine();
+    FOpenAirMerge::SendReadPosition(file);
+    std::unique_ptr<FOpenAirEntity> zone(new (std::nothrow) FOpenAirEntity(this, carried));
+    if (!zone) {
+      GetApplication()->ReportMemoryError("OpnAirMge:Mge:E001", CString());
+      result = 0;
+      break;
+    }
+    const LONG before = file.GetNextLineOffset();
+    // A zone that read nothing would be made again and again for the same line.
+    if (!zone->Parse(&file, status) && file.GetNextLineOffset() == before) {
+      result = 0;
+      break;
+    }
+    carried.TakeAll(&zone->GetPendingComments());
+    airspace->AddEntity(zone.release(), status);
+    status.AddToCount(countName, 1);
+  }
+  SendProgressEnd();
+  if (result == 0) return 0;
+  status.SetFile(GetPath(), 0);
+  file.Close();
+  status.LogCountsFromId(GetOperationId());
+  LogFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
+  return 1;
+}
