@@ -7,6 +7,7 @@
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
+#include "import/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -34,7 +35,7 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
       file.UnreadLine();
       return TRUE;
     } else if (!item.IsGraphic()) {
-      status.AddLineError(item, StrLoad(kIdsRecordTypeNotRecognized));
+      status.AddLineError(item, StrLoad(kIdsRecordTypeUnknown));
     }
   }
   return FALSE;

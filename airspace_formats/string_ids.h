@@ -30,4 +30,3 @@ inline constexpr UINT kIdsStartedFromFile = 9018;       // "//// Started '%1' fr
 inline constexpr UINT kIdsTotalWord = 9078;             // "total"
 inline constexpr UINT kIdsZoneWord = 10227;             // "zone"
 // Cited from the import folder, whose ids header clashes with the storage one.
-inline constexpr UINT kIdsRecordTypeNotRecognized = 9992;  // "The record type was not recognized"

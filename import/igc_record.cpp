@@ -225,6 +225,6 @@ int FIgcAccuracy::Parse() {
 void FIgcAccuracy::AddToHeaderText() {
   CString value = FormatByPicture(accuracy_, kIntegerPicture);
   StrAppendWithBlank(value, CString());
-  value += StrLoad(kIdsMetres);
+  value += StrLoad(kIdsMetresWord);
   AddHeaderLine(StrLoad(kIdsIgcHeaderAccuracy), value);
 }

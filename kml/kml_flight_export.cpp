@@ -1,3 +1,7 @@
+#include "analysis/string_ids.h"
+#include "app/string_ids.h"
+#include "flight/string_ids.h"
+#include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
 
 #include <cmath>
@@ -7,6 +11,7 @@
 #include "messages/message.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
+#include "storage/string_ids.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "foundation/digit_picture.h"
@@ -46,11 +51,11 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   FApplication* app = GetApplication();
   const CString appName = app ? app->GetAppName() : CString();
   const CString title =
-      StrJoin(appName, StrTitleCaseFromIds(kIdsFlightWord, kIdsInformationWord, kStrLabelKeepWords, CString()));
+      StrJoin(appName, StrTitleCaseFromIds(kIdsFlightNoun, kIdsInformationCount, kStrLabelKeepWords, CString()));
 
-  if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationWord, kStrLabelKeepWords, CString()), TRUE) ||
+  if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationCount, kStrLabelKeepWords, CString()), TRUE) ||
       !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), KmlDocumentColour(kKmlFlightColourId, 255), 1.0, 0.8, -1) ||
-      !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightWord, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
+      !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightNoun, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
                       kInfoStyle))
     return 0;
   FStringList lines;
@@ -62,18 +67,18 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   if (!WriteLines(file, lines)) return 0;
 
   const FEditboxList header(flight_->GetHeaderText());
-  CString glider = header.GetLabelValue(StrLoad(kIdsGliderTypeWord), FALSE);
+  CString glider = header.GetLabelValue(StrLoad(kIdsHeaderGliderType), FALSE);
   StrAppendJoined(glider, flight_->GetGliderIdentifier(0), " - ");
   const FTask* task = GetCurrentTask();
   FStringList labels;
-  for (UINT noun : {kIdsDateWord, kIdsDurationWord, kIdsGliderWord, kIdsPilotWord, kIdsTaskWord, kIdsLengthWord,
+  for (UINT noun : {kIdsIgcHeaderDate, kIdsDurationWord, kIdsGliderWord, kIdsHeaderPilot, kIdsIgcRecordTask, kIdsLengthWord,
                     kIdsAchievementWord})
     labels.Append(KmlLabel(noun));
   FStringList values;
   values.Append(flight_->GetDate().FormatDayMonthYear('/'));
   values.Append(FTime(flight_->GetFlightDuration(FALSE), 0, CString(), kDurationPicture).GetString(CString()));
   values.Append(glider);
-  values.Append(header.GetLabelValue(StrLoad(kIdsPilotWord), FALSE));
+  values.Append(header.GetLabelValue(StrLoad(kIdsHeaderPilot), FALSE));
   values.Append(task ? task->GetName() : CString());
   values.Append(task ? task->FormatDistance() : CString());
   // The performance gives no achievement text yet: the row stays empty.
@@ -122,7 +127,7 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
       }
       SendProgressStep(1);
       if (app && app->TooManyErrors()) {
-        ShowStringMessage(kIdsLoopErrorThreshold, 0);
+        ShowStringMessage(kIdsErrorThresholdReached, 0);
         break;
       }
     }
@@ -142,7 +147,7 @@ int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CSt
   KmlAbsolutePointLines(lines, position, height.metres);
   if (!WriteLines(file, lines)) return 0;
   FStringList labels;
-  for (UINT noun : {kIdsTimeWord, kIdsAltitudeWord, kIdsCoordinatesWord}) labels.Append(KmlLabel(noun));
+  for (UINT noun : {kIdsTime, kIdsAltitudeWord, kIdsCoordinates}) labels.Append(KmlLabel(noun));
   labels.Append(StrLoad(kIdsAsiWord) + ":");
   FStringList values;
   values.Append(time);

@@ -1,9 +1,11 @@
 // The flight document's task events: one placemark at each fix that achieved a task point.
 #include "analysis/analysis_position.h"
+#include "analysis/string_ids.h"
 #include "analysis/task_attempt.h"
 #include "flight/fix_cursor.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
+#include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "foundation/string_ids.h"
@@ -29,7 +31,7 @@ int FKMLFlightExport::WriteEvents(FTextFile* file, const CTaskAttempt* attempt) 
   if (!BeginFolder(file, StrPluralFromId(kIdsEventWord), FALSE) ||
       !WriteStyle(file, kEventStyle, KmlSiteAddress(kEventIcon), KmlDocumentColour(kKmlTaskColourId, 255), 0.8, 0.6, -1))
     return 0;
-  const CString title = StrTitleCaseFromIds(kIdsTaskWord, kIdsAnalysisWord, kStrLabelKeepWords, CString());
+  const CString title = StrTitleCaseFromIds(kIdsIgcRecordTask, kIdsAnalysisNoun, kStrLabelKeepWords, CString());
   for (int k = 0; k < attempt->GetPositionCount(); ++k) {
     const CAnalysisPosition* position = attempt->GetPosition(k);
     // A position without its fix has no place to mark, as one beyond the attempt's end.
@@ -51,7 +53,7 @@ int FKMLFlightExport::WriteEvents(FTextFile* file, const CTaskAttempt* attempt) 
       labels.Append(label);
       values.Append(value);
     };
-    row(KmlLabel(kIdsTimeWord), time);
+    row(KmlLabel(kIdsTime), time);
     row(KmlLabel(kIdsAltitudeWord), height.text);
     row(KmlLabel(kIdsControlWord), point);
     row(KmlLabel(kIdsNameWord), task->GetWaypoint(k).GetDisplayName());

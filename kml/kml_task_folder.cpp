@@ -2,11 +2,13 @@
 // points with their values.
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
+#include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_polyline.h"
 #include "foundation/string_ids.h"
 #include "kml/string_ids.h"
+#include "map/string_ids.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -16,6 +18,7 @@
 #include "tasks/task_columns.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
+#include "waypoints/string_ids.h"
 #include "waypoints/waypoint.h"
 
 namespace {
@@ -36,7 +39,7 @@ int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
   const CString colour = KmlDocumentColour(kKmlTaskColourId, 255);
   const double width = KmlLayerLineWidth("Task", "((0,68,0),(255,255,128)),(6,2)");
 
-  if (!BeginFolder(file, StrLoad(kIdsTaskWord), FALSE) || !BeginFolder(file, StrLoad(kIdsRouteWord), FALSE) ||
+  if (!BeginFolder(file, StrLoad(kIdsIgcRecordTask), FALSE) || !BeginFolder(file, StrLoad(kIdsRouteWord), FALSE) ||
       !WriteStyle(file, kTaskStyle, CString(), colour, -1, -1, width) ||
       !BeginPlacemark(file, task.GetName(), TRUE, kTaskStyle) || !BeginLineString(file, "clampedToGround"))
     return 0;
@@ -62,7 +65,7 @@ int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
       !WriteStyle(file, kTaskPointStyle, KmlSiteAddress(kTaskPointIcon), colour, 0.6, 0.8, -1))
     return 0;
   FStringList labels;
-  for (UINT noun : {kIdsLabelWord, kIdsNameWord, kIdsCoordinatesWord, kIdsLegWord, kIdsPointWord})
+  for (UINT noun : {kIdsLabelWord, kIdsNameWord, kIdsCoordinates, kIdsLegWord, kIdsPointWord})
     labels.Append(KmlLabel(noun));
   FStringList firstLabels = labels;
   firstLabels.RemoveAt(3);

@@ -1,6 +1,7 @@
 // The flight document's track folder (ground and air track) and its annotation folder (low and
 // high fixes of the climbs, thermals, task events).
 #include "analysis/performance.h"
+#include "analysis/string_ids.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
@@ -60,7 +61,7 @@ int FKMLFlightExport::WriteAnnotations(FTextFile* file) {
     if (!BeginFolder(file, StrPluralFromId(word), FALSE) ||
         !WriteStyle(file, kFixStyle, KmlSiteAddress(kFixIcon), fixColour, 0.7, 0.5, -1))
       return 0;
-    const CString title = StrTitleCaseFromIds(word, kIdsFixWord, kStrLabelKeepWords, CString());
+    const CString title = StrTitleCaseFromIds(word, kIdsFix, kStrLabelKeepWords, CString());
     for (int i = 0; i < analysis->GetResultCount(); ++i) {
       const FThermalResult* result = analysis->GetResult(i);
       if (!result || !result->IsClimb()) continue;

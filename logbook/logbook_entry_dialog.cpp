@@ -1,3 +1,6 @@
+#include "app/string_ids.h"
+#include "charts/string_ids.h"
+#include "flight/string_ids.h"
 #include "logbook/logbook_entry_dialog.h"
 
 #include <algorithm>
@@ -119,7 +122,7 @@ void FLogbookEntryDialog::FillFromCurrentFlight(FSkorvelanDoc* document, CFlight
     CString number = flight->GetGliderIdentifier(0);
     number.Trim();
     if (!number.IsEmpty()) entry_->SetGliderNumber(number);
-    const CString type = TextAfterLabel(flight->GetHeaderText(), TitleFromId(kIdsGliderTypeLabel) + ":");
+    const CString type = TextAfterLabel(flight->GetHeaderText(), TitleFromId(kIdsHeaderGliderType) + ":");
     if (!type.IsEmpty()) entry_->SetGliderType(type);
     if (!unsavedImport) entry_->SetFlightFile(flight->GetFilePath());
     if (const FPerformance* performance = flight->GetPerformance())

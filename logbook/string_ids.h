@@ -4,9 +4,5 @@
 
 inline constexpr UINT kIdsLoadingLogbook = 353;  // "Loading logbook"
 inline constexpr UINT kIdsMonthNames = 9122;     // "Jan,Feb,Mar,April,May,June,July,Aug,Sept,Oct,Nov,Dec"
-inline constexpr UINT kIdsSelectFlightToOpen = 275;  // "Select Flight to Open"
-inline constexpr UINT kIdsNewWord = 9168;            // "new"
 inline constexpr UINT kIdsSummariesWord = 9505;      // "summaries"
-inline constexpr UINT kIdsGliderTypeLabel = 9955;    // "glider type"
-inline constexpr UINT kIdsTypeWord = 9968;           // "type"
 inline constexpr UINT kIdsSaveWord = 10006;          // "save"

@@ -1,3 +1,4 @@
+#include "import/string_ids.h"
 #include "logbook/type_experience_summary.h"
 
 #include <new>
@@ -155,4 +156,4 @@ CString FTypeExperienceSummary::GetString(int columnCode) const {
   return CString();
 }
 
-CString FTypeExperienceSummary::GetDescription() const { return StrJoinIds(kIdsTypeWord, kIdsSummariesWord); }
+CString FTypeExperienceSummary::GetDescription() const { return StrJoinIds(kIdsIgcHeaderType, kIdsSummariesWord); }

@@ -8,7 +8,6 @@ inline constexpr UINT kIdsTemplateUnknown = 302;       // "W1742  Warning - temp
 inline constexpr UINT kIdsTemplateTooFew = 303;        // "W1743  Warning - template '%1' has fewer than two valid ..."
 inline constexpr UINT kIdsLoadingTemplates = 354;      // "Loading task templates"
 inline constexpr UINT kIdsGoalWord = 9924;             // "goal"
-inline constexpr UINT kIdsTaskWord = 9972;             // "task"
 inline constexpr UINT kIdsOutAndReturn = 9926;         // "O/R"
 inline constexpr UINT kIdsTurnPointTitle = 9991;       // "TP%1"
 inline constexpr UINT kIdsStartTitle = 10051;          // "Start"

@@ -1,3 +1,4 @@
+#include "import/string_ids.h"
 #include "tasks/task_store.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ CString FTaskStore::GetFileName() const {
   return PathReplaceExtension(waypoints_->GetPathName(), "tsk");
 }
 
-CString FTaskStore::GetKindName() { return StrTitleCase(StrLoad(kIdsTaskWord), CString(), CString()); }
+CString FTaskStore::GetKindName() { return StrTitleCase(StrLoad(kIdsIgcRecordTask), CString(), CString()); }
 
 BOOL FTaskStore::CreateFile() {
   FTaskStoreFile file(GetFileName());

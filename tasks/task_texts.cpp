@@ -4,6 +4,7 @@
 #include "foundation/percent.h"
 #include "foundation/string_map.h"
 #include "geo/geo_coordinate.h"
+#include "import/string_ids.h"
 #include "map/heading.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -42,7 +43,7 @@ CString FTask::GetPointTitle(int index) const {
 }
 
 CString FTask::AddDetail(const CString& detail) const {
-  WriteTraceLine(StrJoin(StrLoad(kIdsTaskWord), "'" + name_ + "'", StrTraceInt(GetPointCount()), FormatDistance()));
+  WriteTraceLine(StrJoin(StrLoad(kIdsIgcRecordTask), "'" + name_ + "'", StrTraceInt(GetPointCount()), FormatDistance()));
   for (const auto& entry : entries_) entry->AddDetail(detail);
   return detail;
 }
