@@ -263,8 +263,11 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
       std::memset(row + whole, 0, static_cast<std::size_t>(rowBytes - whole));
       int k = PackedBitsWide(line, row, whole);
       for (; k < whole; ++k) row[k] = PackedBits(line + 8 * k);
-      for (int x = whole * 8; x < width; ++x) {
-        if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      if (const int rest = width - whole * 8) {
+        // The last pixels, with black past them.
+        uchar last[8] = {};
+        std::memcpy(last, line + whole * 8, static_cast<std::size_t>(rest));
+        row[whole] = PackedBits(last);
       }
     } else {
       std::memcpy(row, image.constScanLine(y), static_cast<std::size_t>(rowBytes));
@@ -291,13 +294,18 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
   const auto* in = static_cast<const std::uint8_t*>(bits);
   const int width = image.width();
   const bool mono = b->IsMonochrome();
+  // The image's own rows, asked for once rather than row by row.
+  uchar* const lines = rows > 0 ? image.bits() : nullptr;
+  const qsizetype stride = image.bytesPerLine();
   for (int y = 0; y < rows; ++y) {
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
     if (mono) {
-      uchar* line = image.scanLine(y);
+      uchar* line = lines + y * stride;
       const int whole = width / 8;
       for (int k = 0; k < whole; ++k) std::memcpy(line + 8 * k, &UnpackedBits(row[k]), 8);
-      for (int x = whole * 8; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+      if (const int rest = width - whole * 8) {
+        std::memcpy(line + 8 * whole, &UnpackedBits(row[whole]), static_cast<std::size_t>(rest));
+      }
     } else {
       auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) {
