@@ -7,6 +7,7 @@
 
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
+#include "drawing/command_list.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
 #include "geo/grid_polyline.h"
@@ -86,10 +87,7 @@ bool FindCircle(FCommandCursor& cursor) {
 }
 
 // A circle's region stands for the whole entity's.
-bool HasCircle(const FDrawingEntity* entity) {
-  FCommandCursor cursor(&entity->GetCommands());
-  return FindCircle(cursor);
-}
+bool HasCircle(const FDrawingEntity* entity) { return entity->GetCommands().FindFirst(kDrawCircle) != nullptr; }
 
 // Even, so the dither of a mask placed there keeps the phase of one placed at the origin.
 LONG EvenBelow(LONG value) { return value & ~1L; }

@@ -254,6 +254,8 @@ void FDrawingEntity::CrossingsWithCircle(const FGridCircle& circle, FGridpointLi
 
 void FDrawingEntity::ToPolyline(FGridPolyline& polyline, double deviation) const {
   FCommandCursor cursor(&commands_);
+  // One list for every arc's chords, cleared by each: its room is made once.
+  FGridPolyline chords;
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
     if (IsLineCommandType(type)) {
@@ -265,7 +267,6 @@ void FDrawingEntity::ToPolyline(FGridPolyline& polyline, double deviation) const
     } else if (IsArcCommandType(type)) {
       // Each arc's chords are worked out on their own, so that a long outline does not use
       // up the polyline's bound; the arc's start is the point before it.
-      FGridPolyline chords;
       const FGridArc arc = cursor.GetCurrentArc();
       arc.GetPolyline(chords, deviation, TRUE);
       for (int i = 1; i < chords.GetCount(); ++i) polyline.AddPoint(chords.GetAt(i), TRUE);

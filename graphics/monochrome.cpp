@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -80,7 +82,16 @@ bool AddPattern(MaskRows &rows, int stockObject) {
   for (int y = 0; y < rows.height; ++y) {
     const BYTE dots = tile[static_cast<std::size_t>(y % 8)];
     BYTE *row = rows.Row(y);
-    for (int b = 0; b < rows.rowBytes; ++b) row[b] |= dots;
+    // Eight bytes at a time.
+    const std::uint64_t eight = dots * 0x0101010101010101ULL;
+    int b = 0;
+    for (; b + 8 <= rows.rowBytes; b += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, row + b, sizeof word);
+      word |= eight;
+      std::memcpy(row + b, &word, sizeof word);
+    }
+    for (; b < rows.rowBytes; ++b) row[b] |= dots;
   }
   return true;
 }

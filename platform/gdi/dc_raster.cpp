@@ -244,6 +244,27 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContex
 
     const int firstRow = std::max<int>(dest.top, clipBox.top);
     const int endRow = std::min<int>(dest.bottom, clipBox.bottom);
+    if (constant && canvas.ClipIsRect()) {
+      // One value over a rectangle (a cleared bitmap): whole rows at once are one run of memory.
+      const int left = std::max<int>(dest.left, clipBox.left);
+      const int right = std::min<int>(dest.right, clipBox.right);
+      if (left >= right || firstRow >= endRow) return;
+      if (mono && left == 0 && right == canvas.Width()) {
+        std::uint8_t* const from = canvas.Row8(firstRow);
+        const auto bytes = static_cast<std::size_t>(canvas.Row8(endRow - 1) + right - from);
+        std::memset(from, static_cast<int>(constantPixel), bytes);
+      } else {
+        for (int y = firstRow; y < endRow; ++y) {
+          if (mono) {
+            std::memset(canvas.Row8(y) + left, static_cast<int>(constantPixel), static_cast<std::size_t>(right - left));
+          } else {
+            std::fill(canvas.Row32(y) + left, canvas.Row32(y) + right, constantPixel);
+          }
+        }
+      }
+      canvas.MarkDirty(left, firstRow, right, endRow);
+      return;
+    }
     const int prefetchLeft = std::max<int>(dest.left, clipBox.left);
     const int prefetchRight = std::min<int>(dest.right, clipBox.right);
     // The rows of a large destination come from far caches: each is asked for four rows

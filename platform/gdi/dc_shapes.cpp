@@ -152,7 +152,10 @@ void StrokeSolid(Canvas& canvas, const std::vector<POINT>& pts, bool closed, Mix
 void StrokeSolid(Canvas& canvas, const std::vector<POINT>& pts, bool closed, const Ink& ink) {
   const std::uint32_t p = ink.pixel;
   const int rop2 = ink.rop2;
-  if (canvas.Monochrome()) {
+  if (canvas.Monochrome() && rop2 == R2_COPYPEN) {
+    const std::uint32_t copied = p & 0xFFu;
+    StrokeSolid<std::uint8_t>(canvas, pts, closed, [=](std::uint32_t) { return copied; });
+  } else if (canvas.Monochrome()) {
     StrokeSolid<std::uint8_t>(canvas, pts, closed, [=](std::uint32_t d) { return MixPixels(rop2, p, d) & 0xFFu; });
   } else if (rop2 == R2_COPYPEN) {
     const std::uint32_t opaque = p | 0xFF000000u;

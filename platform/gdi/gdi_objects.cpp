@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_objects.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "platform/gdi/font.h"
@@ -42,7 +43,12 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel, boo
   if (bytes > 0x40000000) return nullptr;
   QImage image(width, height, mono ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return nullptr;
-  if (cleared) image.fill(mono ? 0u : 0xFF000000u);
+  if (cleared && mono) {
+    // Rows and their padding are one run of memory.
+    std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+  } else if (cleared) {
+    image.fill(0xFF000000u);
+  }
   return std::make_shared<Bitmap>(std::move(image), mono ? 1 : 32);
 }
 

@@ -7,6 +7,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/last_error.h"
 #include "platform/gdi/api_support.h"
 #include "platform/gdi/font.h"
@@ -32,6 +36,35 @@ std::uint8_t PackedBits(const uchar* eight) {
   std::memcpy(&v, eight, 8);
   const std::uint64_t nonzero = ((((v & kLow7) + kLow7) | v) & ~kLow7) >> 7;
   return static_cast<std::uint8_t>((nonzero * 0x8040201008040201ULL) >> 56);
+}
+
+// PackedBits for the leading pairs of the row's whole bytes, sixteen pixels at once where the
+// instruction set gathers a flag per byte; returns how many bytes it packed.
+int PackedBitsWide(const uchar* line, std::uint8_t* row, int whole) {
+  int k = 0;
+#if defined(__SSE2__)
+  // The gathered flags have the leftmost pixel lowest: each byte's bits are turned round.
+  static constexpr auto kTurned = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      for (int i = 0; i < 8; ++i) {
+        if (b & (1 << i)) t[static_cast<std::size_t>(b)] |= static_cast<std::uint8_t>(0x80 >> i);
+      }
+    }
+    return t;
+  }();
+  for (; k + 2 <= whole; k += 2) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 8 * k));
+    const unsigned set = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_setzero_si128())));
+    row[k] = kTurned[set & 0xFF];
+    row[k + 1] = kTurned[(set >> 8) & 0xFF];
+  }
+#else
+  (void)line;
+  (void)row;
+  (void)whole;
+#endif
+  return k;
 }
 
 // The eight monochrome pixels (0 or 255, the leftmost first) of each packed byte.
@@ -225,12 +258,16 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits) {
   for (int y = 0; y < rows; ++y) {
     std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * rowBytes;
     if (mono) {
-      std::memset(row, 0, static_cast<std::size_t>(rowBytes));
       const uchar* line = image.constScanLine(y);
       const int whole = width / 8;
-      for (int k = 0; k < whole; ++k) row[k] = PackedBits(line + 8 * k);
-      for (int x = whole * 8; x < width; ++x) {
-        if (line[x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      std::memset(row + whole, 0, static_cast<std::size_t>(rowBytes - whole));
+      int k = PackedBitsWide(line, row, whole);
+      for (; k < whole; ++k) row[k] = PackedBits(line + 8 * k);
+      if (const int rest = width - whole * 8) {
+        // The last pixels, with black past them.
+        uchar last[8] = {};
+        std::memcpy(last, line + whole * 8, static_cast<std::size_t>(rest));
+        row[whole] = PackedBits(last);
       }
     } else {
       std::memcpy(row, image.constScanLine(y), static_cast<std::size_t>(rowBytes));
@@ -257,13 +294,18 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, const void* bits) {
   const auto* in = static_cast<const std::uint8_t*>(bits);
   const int width = image.width();
   const bool mono = b->IsMonochrome();
+  // The image's own rows, asked for once rather than row by row.
+  uchar* const lines = rows > 0 ? image.bits() : nullptr;
+  const qsizetype stride = image.bytesPerLine();
   for (int y = 0; y < rows; ++y) {
     const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(y) * rowBytes;
     if (mono) {
-      uchar* line = image.scanLine(y);
+      uchar* line = lines + y * stride;
       const int whole = width / 8;
       for (int k = 0; k < whole; ++k) std::memcpy(line + 8 * k, &UnpackedBits(row[k]), 8);
-      for (int x = whole * 8; x < width; ++x) line[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 0xFF : 0x00;
+      if (const int rest = width - whole * 8) {
+        std::memcpy(line + 8 * whole, &UnpackedBits(row[whole]), static_cast<std::size_t>(rest));
+      }
     } else {
       auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) {

@@ -198,6 +198,23 @@ TEST(Bitmaps, BitsRoundTripInWindowsRowLayout) {
   DeleteDC(memory);
   DeleteObject(wide);
 
+  // Rows of several lengths round trip, whether their whole bytes pair up or one is left over.
+  for (const int width : {8, 16, 24, 29, 40, 47}) {
+    const int rowBytes = (width + 15) / 16 * 2;
+    std::vector<BYTE> rows(static_cast<std::size_t>(rowBytes) * 3, 0);
+    for (int y = 0; y < 3; ++y) {
+      BYTE* row = rows.data() + static_cast<std::ptrdiff_t>(y) * rowBytes;
+      for (int b = 0; b < (width + 7) / 8; ++b) row[b] = static_cast<BYTE>(y * 91 + b * 37 + 11);
+      // The bits past the last pixel are not kept.
+      if (width % 8) row[width / 8] &= static_cast<BYTE>(0xFF00 >> (width % 8));
+    }
+    HBITMAP ragged = CreateBitmap(width, 3, 1, 1, rows.data());
+    std::vector<BYTE> read(rows.size(), 0xEE);
+    EXPECT_EQ(GetBitmapBits(ragged, static_cast<LONG>(read.size()), read.data()), static_cast<LONG>(rows.size()));
+    EXPECT_EQ(read, rows) << width;
+    DeleteObject(ragged);
+  }
+
   const DWORD pixels[] = {0x00112233, 0x00445566};
   HBITMAP colour = CreateBitmap(2, 1, 1, 32, pixels);
   DWORD out[2] = {};

@@ -129,7 +129,12 @@ Region Scan(std::vector<Edge>& edges, bool winding, const RECT* bounds) {
     for (Edge* e : active) {
       if (e->firstRow <= row) crossings.emplace_back(e->Column(row), e->dir);
     }
-    std::sort(crossings.begin(), crossings.end());
+    // Mostly a convex outline's two crossings, put in order without the general sort.
+    if (crossings.size() == 2) {
+      if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+    } else {
+      std::sort(crossings.begin(), crossings.end());
+    }
     spans.clear();
     int count = 0;
     for (std::size_t i = 0; i < crossings.size(); ++i) {

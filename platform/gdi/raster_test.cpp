@@ -215,6 +215,22 @@ TEST(Raster, WhitenessAndBlacknessFillOnlyTheClippedArea) {
   }
 }
 
+TEST(Raster, WhitenessAndBlacknessOverWholeRowsOfAMonochromeBitmap) {
+  // Five pixels a row leave the image's rows padded: whole rows filled at once stay within the
+  // pixels asked for.
+  MemoryDC mono(5, 4, 1);
+  EXPECT_TRUE(PatBlt(mono.dc, 0, 0, 5, 4, WHITENESS));
+  EXPECT_TRUE(PatBlt(mono.dc, 0, 1, 5, 2, BLACKNESS));
+  EXPECT_TRUE(PatBlt(mono.dc, 1, 0, 3, 4, BLACKNESS));
+  EXPECT_TRUE(PatBlt(mono.dc, -2, 2, 9, 1, WHITENESS));  // beyond both sides
+  const char* const expected[] = {"#...#", ".....", "#####", "#...#"};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(GetPixel(mono.dc, x, y), expected[y][x] == '#' ? kWhite : kBlack) << x << "," << y;
+    }
+  }
+}
+
 TEST(Raster, StretchBltTakesTheNearestSourcePixel) {
   ImageDC source(2, 2);
   SetPixel(source.dc, 0, 0, RGB(255, 0, 0));

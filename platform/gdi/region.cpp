@@ -453,6 +453,8 @@ void CombineSpans(std::span<const Span> a, std::span<const Span> b, int op, std:
 }
 
 void NormaliseSpans(std::vector<Span>& spans) {
+  // A row's one span (the common case) needs no sorting.
+  if (spans.size() == 1 && spans[0].x1 < spans[0].x2) return;
   std::erase_if(spans, [](const Span& s) { return s.x2 <= s.x1; });
   spans.resize(NormaliseSpans(std::span<Span>(spans)));
 }

@@ -82,7 +82,7 @@ class RegionBuilder {
 // Combines two sorted span lists of one row by RGN_AND, RGN_OR, RGN_XOR or RGN_DIFF.
 void CombineSpans(std::span<const Span> a, std::span<const Span> b, int op, std::vector<Span>& out);
 
-// Sorts spans and merges those that overlap or touch.
+// Drops empty spans, sorts the rest and merges those that overlap or touch.
 void NormaliseSpans(std::vector<Span>& spans);
 // The same in place over non-empty spans; returns how many lead the range afterwards.
 std::size_t NormaliseSpans(std::span<Span> spans);

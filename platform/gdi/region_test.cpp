@@ -335,3 +335,30 @@ TEST(Regions, PaintingUnderAClipOfManyRectanglesTouchesTheirCommonPixelsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegionSpans, NormalisedRowsAreSortedMergedAndHoldNoEmptySpans) {
+  using platform::gdi::Span;
+  struct Case {
+    std::vector<Span> in;
+    std::vector<Span> out;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{1, 4}}, {{1, 4}}},
+      {{{2, 2}}, {}},  // a lone empty span goes too
+      {{{3, 1}}, {}},
+      {{{5, 7}, {1, 3}}, {{1, 3}, {5, 7}}},
+      {{{1, 4}, {3, 6}}, {{1, 6}}},
+      {{{1, 3}, {3, 5}}, {{1, 5}}},
+      {{{1, 3}, {4, 4}}, {{1, 3}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Span> spans = c.in;
+    platform::gdi::NormaliseSpans(spans);
+    EXPECT_EQ(spans, c.out) << c.in.size();
+  }
+}
+
+}  // namespace

@@ -179,17 +179,19 @@ class CapsuleRows {
       }
     }
     const double squared = r_ * r_;
+    const auto circle = [squared](const PointD& c, double yc, double& lo, double& hi) {
+      const double t = squared - (yc - c.y) * (yc - c.y);
+      if (t < 0) return;
+      const double h = std::sqrt(t);
+      lo = std::min(lo, c.x - h);
+      hi = std::max(hi, c.x + h);
+    };
     for (int y = first; y <= last; ++y) {
       const double yc = y + 0.5;
       double lo = HUGE_VAL;
       double hi = -HUGE_VAL;
-      for (const PointD& c : {a, b}) {
-        const double t = squared - (yc - c.y) * (yc - c.y);
-        if (t < 0) continue;
-        const double h = std::sqrt(t);
-        lo = std::min(lo, c.x - h);
-        hi = std::max(hi, c.x + h);
-      }
+      circle(a, yc, lo, hi);
+      circle(b, yc, lo, hi);
       for (int i = 0; i < sideCount; ++i) {
         const Side& side = sides[i];
         if (yc < side.low || yc > side.high) continue;
