@@ -5,7 +5,7 @@
 #include "replay/top_child_edges.h"
 
 IMPLEMENT_DYNCREATE(CCPWnd)
-IMPLEMENT_DYNCREATE(CCPView)
+IMPLEMENT_DYNCREATE(CCPView)  // its operations: panel_view.cpp
 
 FRect CCPWnd::GetDefaultRect() const {
   FRect rect = GetClientArea();

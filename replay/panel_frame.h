@@ -1,10 +1,13 @@
 #pragma once
 // The instrument panel window: CCPWnd, the frame (kind 3, the main frame's top child 1,
-// placement "Panel"), docked along the MDI client's right edge, and CCPView, its view. The
-// instruments come with the replay.
+// placement "Panel"), docked along the MDI client's right edge, and CCPView, its view, which
+// stacks the clock and the current flight's instruments and shows them at the replay time or
+// at the time of the fix the user pointed at.
+#include <memory>
+
+#include "app/skorvelan_view.h"
 #include "app/top_child.h"
 #include "platform/mfc/dynamic_creation.h"
-#include "platform/mfc/view.h"
 
 class CCPWnd : public CZkvTopChild {
   DECLARE_DYNCREATE(CCPWnd)
@@ -25,9 +28,40 @@ class CCPWnd : public CZkvTopChild {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
-class CCPView : public CView {
+class FItemSet;
+class FInstrumentClamWindow;
+class FPanelClockWindow;
+class FTime;
+
+class CCPView : public FSkorvelanView {
   DECLARE_DYNCREATE(CCPView)
 
  public:
-  void OnDraw(CDC*) override {}
+  static constexpr int kViewId = 2211;
+
+  CCPView();
+  ~CCPView() override;
+
+  // The clock over the instrument clam, as wide as the view.
+  void OnInitialUpdate() override;
+  // 37 to 39: the replay time; 41: the pointed fix's time; 54: the readings to the clipboard.
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+  void OnDraw(CDC* dc) override;
+  // Answers for the instrument fonts and the current flight.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  // Every window at the time, repainted.
+  void SetPanelTime(const FTime& time);
+  // The clock's line and the clam's, joined by CR LF; empty without a current flight.
+  CString GetReadingsText();
+  // The readings as text on the clipboard; failures are silent.
+  void CopyReadings();
+
+  FPanelClockWindow* GetClock() const { return clock_.get(); }
+  FInstrumentClamWindow* GetClam() const { return clam_.get(); }
+
+ private:
+  std::unique_ptr<FItemSet> fonts_;
+  std::unique_ptr<FPanelClockWindow> clock_;
+  std::unique_ptr<FInstrumentClamWindow> clam_;
 };
