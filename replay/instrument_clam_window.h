@@ -1,11 +1,6 @@
 #pragma once
-// FInstrumentClamWindow: the current flight's instruments in a collapsible section: the
-// altimeter, the performance instrument, the airspeed indicator and the fix window, one below
-// the other.
-#include <array>
-
-#include "replay/panel_fix_window.h"
-#include "replay/panel_instruments.h"
+// FInstrumentClamWindow: the current flight's instruments in a collapsible section.
+#include "replay/instrument_set.h"
 #include "ui/clam_window.h"
 
 class FTime;
@@ -19,22 +14,17 @@ class FInstrumentClamWindow : public FClamWindow {
   // Every instrument on the current flight's fix closest in time (on no fix without one).
   void SetTime(const FTime& time);
   // The reading lines of every instrument, in order.
-  void GetReadingLines(FStringList& lines);
+  void GetReadingLines(FStringList& lines) { instruments_.GetReadingLines(lines); }
 
-  FPanelAltimeterWnd& GetAltimeter() { return altimeter_; }
-  FPanelPerformanceWnd& GetPerformance() { return performance_; }
-  FPanelAirspeedWnd& GetAirspeed() { return airspeed_; }
-  FPanelFixWnd& GetFixWindow() { return fix_; }
+  FPanelAltimeterWnd& GetAltimeter() { return instruments_.altimeter; }
+  FPanelPerformanceWnd& GetPerformance() { return instruments_.performance; }
+  FPanelAirspeedWnd& GetAirspeed() { return instruments_.airspeed; }
+  FPanelFixWnd& GetFixWindow() { return instruments_.fix; }
 
  protected:
   // A click on the flight label (0, 132) makes the next flight current.
   LRESULT OnChildChanged(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  std::array<FInstrumentWindow*, 4> Instruments() { return {&altimeter_, &performance_, &airspeed_, &fix_}; }
-
-  FPanelAltimeterWnd altimeter_;
-  FPanelPerformanceWnd performance_;
-  FPanelAirspeedWnd airspeed_;
-  FPanelFixWnd fix_;
+  FInstrumentSet instruments_;
 };

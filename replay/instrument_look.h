@@ -17,6 +17,8 @@ constexpr COLORREF kInstrumentDefaultText = RGB(128, 255, 255);
 // Fonts of the panel's font set.
 constexpr LONG kInstrumentNumbersFont = 2010;
 constexpr LONG kInstrumentTextFont = 2011;
+// WM_CHILD_CHANGED's lParam when the altimeter's flight label is clicked (wParam 0).
+constexpr LPARAM kFlightLabelClick = 132;
 // The sample texts that size the readings and the coordinates.
 inline constexpr const char* kReadingSample = "WwI99990.0";
 inline constexpr const char* kCoordinateSample = "w000\xC2\xB0" "00.000'";

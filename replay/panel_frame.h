@@ -28,8 +28,11 @@ class CCPWnd : public CZkvTopChild {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
+class CFlight;
+class FFlightFix;
 class FItemSet;
 class FInstrumentClamWindow;
+class FInstrumentScrollWindow;
 class FPanelClockWindow;
 class FTime;
 
@@ -42,16 +45,27 @@ class CCPView : public FSkorvelanView {
   CCPView();
   ~CCPView() override;
 
-  // The clock over the instrument clam, as wide as the view.
+  // The clock, the instrument clam below it and the scroll window below that, as wide as the
+  // view; then the readings.
   void OnInitialUpdate() override;
-  // 37 to 39: the replay time; 41: the pointed fix's time; 54: the readings to the clipboard.
+  // The replay's hints, the pointed fix (41), the track selection (42), the open flights (30 to
+  // 32, 48, 49) and the copy (54).
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
-  // Answers for the instrument fonts and the current flight.
+  // Answers for the instrument fonts and the current flight; restacks on size and layout changes.
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
-  // Every window at the time, repainted.
+  // The panel time: the replay time while it runs, else the flight's last selected fix, else
+  // the end of the flights' selections, else a paused replay's time.
+  void RefreshReadings(CFlight* flight);
+  // Every window at the time, repainted; an undefined time clears the readings.
   void SetPanelTime(const FTime& time);
+  void ClearReadings();
+  // The fix's time when it differs from the last one pointed at; without a fix, the readings.
+  void ShowFixTime(const FFlightFix* fix);
+  // The clusters synchronised with the open flights, then the readings.
+  void Relayout();
+  void RestackWindows();
   // The clock's line and the clam's, joined by CR LF; empty without a current flight.
   CString GetReadingsText();
   // The readings as text on the clipboard; failures are silent.
@@ -59,9 +73,13 @@ class CCPView : public FSkorvelanView {
 
   FPanelClockWindow* GetClock() const { return clock_.get(); }
   FInstrumentClamWindow* GetClam() const { return clam_.get(); }
+  FInstrumentScrollWindow* GetScrollWindow() const { return scroll_.get(); }
 
  private:
   std::unique_ptr<FItemSet> fonts_;
   std::unique_ptr<FPanelClockWindow> clock_;
   std::unique_ptr<FInstrumentClamWindow> clam_;
+  std::unique_ptr<FInstrumentScrollWindow> scroll_;
+  std::unique_ptr<FTime> hoverTime_;
+  BOOL initialised_ = FALSE;
 };

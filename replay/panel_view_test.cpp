@@ -1,6 +1,7 @@
 // The instrument panel over a real flight: its readings at chosen times checked against the
 // flight's own B records, the clipboard text, and its pixels.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/string_list.h"
@@ -17,6 +19,7 @@
 #include "platform/win/clipboard.h"
 #include "replay/barograph_test_support.h"
 #include "replay/instrument_clam_window.h"
+#include "replay/instrument_cluster_window.h"
 #include "replay/instrument_look.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
@@ -75,6 +78,11 @@ class Panel : public BarographTest {
   }
   // The panel at the replay time, as the replay's step tells the views.
   void ReplayTo(LONG seconds) {
+    FProcessManager* processes = document.GetProcessManager();
+    if (processes->GetProcessKind() != FProcessManager::kProcessReplay) {
+      processes->StartProcess(FProcessManager::kProcessReplay);
+      platform::testing::ProcessPendingMessages();
+    }
     document.GetReplayControl()->SetReplayTime(At(seconds));
     document.UpdateAllViews(nullptr, 38, nullptr);
     platform::testing::ProcessPendingMessages();
@@ -155,6 +163,66 @@ TEST_F(Panel, ReadingsFollowTheChosenUnits) {
   FPanelReadingWnd& track = Clam().GetAirspeed().GetTrack();
   track.SetValue(87.6);
   EXPECT_EQ(track.GetReadingLine(), "Track,88 ");
+}
+
+TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurrent) {
+  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  CFlight* first = Import(kLasham);
+  // A second glider 100 m above the first, as another file.
+  const std::filesystem::path higher = programFolder.File("higher.igc");
+  {
+    std::ifstream in(kLasham);
+    std::ofstream out(higher, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind("HFGIDGLIDERID:", 0) == 0) line = "HFGIDGLIDERID:G-HIGH";
+      if (line.size() >= 35 && line[0] == 'B') {
+        char altitudes[32];
+        std::snprintf(altitudes, sizeof altitudes, "%05d%05d", std::stoi(line.substr(25, 5)) + 100,
+                      std::stoi(line.substr(30, 5)) + 100);
+        line.replace(25, 10, altitudes);
+      }
+      out << line << "\r\n";
+    }
+  }
+  document.RunImport(higher.string().c_str(), FSkorvelanDoc::kImportAdd);
+  Hints();
+  FFlightList& flights = *document.GetFlightList();
+  ASSERT_EQ(flights.GetCount(), 2);
+  ASSERT_EQ(flights.GetFlightAt(0), first);
+  CFlight* second = flights.GetFlightAt(1);
+  OpenPanel();
+  ChooseUnit("Height", "1");
+  FInstrumentScrollWindow& scroll = *panel->GetScrollWindow();
+  ASSERT_EQ(scroll.GetClusterCount(), 1);
+  EXPECT_EQ(scroll.GetCluster(0)->GetNumber(), 0);
+  EXPECT_EQ(scroll.GetCluster(0)->GetText(), "Instrument Cluster 0");
+
+  const LONG t = 12 * 3600 + 5 * 60 + 10;
+  ReplayTo(t);
+  EXPECT_EQ(scroll.GetCluster(0)->GetFlight(), second);
+  const double below = Clam().GetAltimeter().GetAltitude().GetValue();
+  const double above = scroll.GetCluster(0)->GetInstruments().altimeter.GetAltitude().GetValue();
+  EXPECT_NEAR(above - below, 100 + second->GetAltitudeOffset() - first->GetAltitudeOffset(), 1e-6);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(panel->m_hWnd, std::string(folder) + "/panel_two.png");
+
+  // The clam's flight label passes the click up: the other flight becomes current.
+  Clam().GetAltimeter().SendMessage(WM_CHILD_CHANGED, 0, kFlightLabelClick);
+  Hints();
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document.GetCurrentFlight(), second);
+  EXPECT_EQ(scroll.GetCluster(0)->GetFlight(), first);
+  // The cluster's label makes its own flight current again.
+  scroll.GetCluster(0)->GetInstruments().fix.SendMessage(WM_CHILD_CHANGED, 0, kFlightLabelClick);
+  Hints();
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document.GetCurrentFlight(), first);
+
+  // Closing the second flight removes its cluster at the next synchronisation.
+  document.RemoveFlight(second, FALSE);
+  document.UpdateAllViews(nullptr, 32, nullptr);
+  EXPECT_EQ(scroll.GetClusterCount(), 0);
 }
 
 TEST_F(Panel, TheClockShowsMidnightAndTodayWithoutAFlightOrTime) {
