@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/thermal_result.h"
 #include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "foundation/index_range.h"
 #include "foundation/string_list.h"
 #include "graphics/colour_list.h"
 #include "messages/application.h"
@@ -139,6 +141,11 @@ TEST_F(Panel, ReadingsAtTheReplayTimeAreThoseOfTheFlightsFixes) {
     EXPECT_NEAR(fix.GetPosition().GetLatitude(), now.latitude, 1e-6);
     EXPECT_NEAR(fix.GetPosition().GetLongitude(), now.longitude, 1e-6);
     EXPECT_EQ(panel->GetClock()->GetTime().GetSeconds(), t);
+    // The result box shows the thermal analysis's result over the fix.
+    if (const FThermalResult* result = altimeter.GetResult()) {
+      EXPECT_LE(result->GetIndexRange().GetLow(), static_cast<DWORD>(fix.GetRecordNumber()));
+      EXPECT_GE(result->GetIndexRange().GetHigh(), static_cast<DWORD>(fix.GetRecordNumber()));
+    }
   }
   // No task performance: the task readings stay 0.
   EXPECT_EQ(Clam().GetPerformance().GetTaskDistance().GetValueText(), "0.0");
@@ -207,14 +214,21 @@ TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurren
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveWindowPng(panel->m_hWnd, std::string(folder) + "/panel_two.png");
 
-  // The clam's flight label passes the click up: the other flight becomes current.
-  Clam().GetAltimeter().SendMessage(WM_CHILD_CHANGED, 0, kFlightLabelClick);
+  // A click on the clam's flight label: the other flight becomes current.
+  FPanelAltimeterWnd& altimeter = Clam().GetAltimeter();
+  const FPoint label = altimeter.GetLabelRect().Centre();
+  altimeter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(label.x, label.y));
   Hints();
   platform::testing::ProcessPendingMessages();
   EXPECT_EQ(document.GetCurrentFlight(), second);
   EXPECT_EQ(scroll.GetCluster(0)->GetFlight(), first);
-  // The cluster's label makes its own flight current again.
-  scroll.GetCluster(0)->GetInstruments().fix.SendMessage(WM_CHILD_CHANGED, 0, kFlightLabelClick);
+  // The cluster's label makes its own flight current again; a click beside it does nothing.
+  FPanelAltimeterWnd& other = scroll.GetCluster(0)->GetInstruments().altimeter;
+  other.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(other.GetResultBox().left + 3, 3));
+  Hints();
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document.GetCurrentFlight(), second);
+  other.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(label.x, label.y));
   Hints();
   platform::testing::ProcessPendingMessages();
   EXPECT_EQ(document.GetCurrentFlight(), first);
