@@ -14,6 +14,7 @@ class CCPWnd : public CZkvTopChild {
 
  public:
   static constexpr LONG kDockedWidth = 200;
+  static constexpr LONG kLeastStoredSize = 30;
 
   CCPWnd() : CZkvTopChild(1, 3, "Panel") {}
 
@@ -25,7 +26,26 @@ class CCPWnd : public CZkvTopChild {
   FRect GetDockedRect(int otherId) const override;
   // Not minimised, on the client's top and right edges.
   BOOL IsDocked() const override;
+  // The stored placement when its corner lies in the MDI client and it is at least 30 by 30
+  // (its totals restored with it), else docked.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // Docked: the size recorded, the totals zeroed.
+  int Dock() override;
+  // Keeps the edge distances; records the size on WM_SIZE and the size changes on WM_MOVE.
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  // The sums of the size changes found at moves while not docked.
+  LONG GetWidthChangeTotal() const { return widthChangeTotal_; }
+  LONG GetHeightChangeTotal() const { return heightChangeTotal_; }
+
+ private:
+  void RecordSize();
+  void TrackSizeChange();
+
+  LONG width_ = 0;
+  LONG height_ = 0;
+  LONG widthChangeTotal_ = 0;
+  LONG heightChangeTotal_ = 0;
 };
 
 class CFlight;
