@@ -9,6 +9,7 @@
 #include "foundation/index_range.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
+#include "platform/win/painting.h"
 #include "replay/instrument_look.h"
 #include "ui/paint_dc.h"
 #include "map/heading.h"

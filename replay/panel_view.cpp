@@ -14,6 +14,7 @@
 #include "messages/private_messages.h"
 #include "platform/sys/global_memory.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/painting.h"
 #include "replay/instrument_clam_window.h"
 #include "replay/instrument_cluster_window.h"
 #include "replay/panel_clock_window.h"
