@@ -14,6 +14,8 @@
 #include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_fix.h"
+#include "flight/flight_list.h"
 #include "foundation/index_range.h"
 #include "foundation/string_list.h"
 #include "graphics/colour_list.h"
@@ -237,6 +239,28 @@ TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurren
   document.RemoveFlight(second, FALSE);
   document.UpdateAllViews(nullptr, 32, nullptr);
   EXPECT_EQ(scroll.GetClusterCount(), 0);
+}
+
+TEST_F(Panel, ARunningReplayShowsItsTimeAndAPausedOneTheSelectedOrPointedFix) {
+  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  CFlight* flight = Import(kLasham);
+  OpenPanel();
+  const LONG selected = 11 * 3600;
+  const FFixCursor fix(flight, At(selected));
+  document.GetFlightList()->SelectFix(FFlightFix(fix));
+  ReplayTo(12 * 3600);
+  document.UpdateAllViews(nullptr, 42, flight);
+  EXPECT_EQ(panel->GetClock()->GetTime().GetSeconds(), 12 * 3600);  // running: the replay's time
+
+  document.GetReplayControl()->TogglePause();
+  document.UpdateAllViews(nullptr, 42, flight);
+  EXPECT_EQ(panel->GetClock()->GetTime().GetSeconds(), selected);
+  EXPECT_EQ(Clam().GetFixWindow().GetFix().GetFixTime().GetSeconds(), selected);
+
+  // A pointed fix shows its own time.
+  const FFlightFix pointed(FFixCursor(flight, At(13 * 3600)));
+  document.UpdateAllViews(nullptr, 41, const_cast<FFlightFix*>(&pointed));
+  EXPECT_EQ(panel->GetClock()->GetTime().GetSeconds(), 13 * 3600);
 }
 
 TEST_F(Panel, TheClockShowsMidnightAndTodayWithoutAFlightOrTime) {
