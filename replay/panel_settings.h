@@ -1,13 +1,23 @@
 #pragma once
-// FPanelSettings: the instrument panel's placement, kept under "Panel" in "SETTINGS". The panel
-// adds values of its own after the state; while there is no panel nothing follows it.
+// FPanelSettings: the instrument panel's placement, kept under "Panel" in "SETTINGS". After the
+// state the panel frame adds its width and height change totals; without a frame nothing
+// follows the state.
 #include "storage/window_settings.h"
+
+class CCPWnd;
 
 class FPanelSettings : public FWindowSettings {
  public:
-  FPanelSettings() : FWindowSettings("Panel") {}
+  explicit FPanelSettings(const CCPWnd* frame = nullptr) : FWindowSettings("Panel"), frame_(frame) {}
   ~FPanelSettings() override = default;
+
+  // The stored totals, each cut to 16 bits.
+  SHORT GetWidthChangeTotal() const { return GetNumber(5); }
+  SHORT GetHeightChangeTotal() const { return GetNumber(6); }
 
  protected:
   void AddValues(FStringList& values) override;
+
+ private:
+  const CCPWnd* frame_;
 };

@@ -1,0 +1,32 @@
+#include "replay/instrument_clam_window.h"
+
+#include "app/skorvelan_doc.h"
+#include "flight/fix_cursor.h"
+#include "flight/flight_list.h"
+#include "foundation/reporting.h"
+#include "replay/instrument_look.h"
+
+int FInstrumentClamWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
+  if (!FClamWindow::Create(id, parent, rect)) return 0;
+  BOOL fixWindowFailed = FALSE;
+  if (!instruments_.Create(GetContent(), fixWindowFailed)) {
+    if (fixWindowFailed) ReportSystem("InstrClamWnd:Crte:E001", CString());
+    return 0;
+  }
+  FitToContents();
+  return 1;
+}
+
+void FInstrumentClamWindow::SetTime(const FTime& time) {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
+  instruments_.SetFix(flight ? FFixCursor(flight, time) : FFixCursor());
+}
+
+LRESULT FInstrumentClamWindow::OnChildChanged(WPARAM wParam, LPARAM lParam) {
+  if (wParam != 0 || lParam != kFlightLabelClick) return FClamWindow::OnChildChanged(wParam, lParam);
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  if (flights) flights->NextFlight();
+  return 0;
+}
