@@ -11,6 +11,8 @@
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_entry.h"
+#include "logbook/logbook_entry_dialog.h"
 #include "map/backdrop.h"
 #include "map/master_view.h"
 #include "messages/private_messages.h"
@@ -61,6 +63,10 @@ CString ExceptionClassWord(const CException* exception) {
 
 FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdFileOpen, [this] { OnFileOpen(); });
+  OnCommandId(kCmdLogbookNewEntry, [this] {
+    if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr).DoModal();
+  });
+  OnUpdateCommandUI(kCmdLogbookNewEntry, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
 }
 
 void FSkorvelanApp::OnFileOpen() {

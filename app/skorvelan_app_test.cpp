@@ -215,6 +215,19 @@ TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
   EXPECT_TRUE(app_->GetLogbook());
 }
 
+TEST_F(StartUp, LogbookNewEntryOpensTheEntryDialogWhileALogbookIsOpen) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(app_->GetLogbook());
+  HWND shown = nullptr;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    shown = dialog;
+    return IDCANCEL;
+  });
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32874, 0);  // Logbook > New Entry
+  EXPECT_NE(shown, nullptr);
+}
+
 TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
   WriteProfile();
   ASSERT_TRUE(Start());

@@ -310,7 +310,7 @@ void FSkorvelanMain::ActivatePreferredChild() {
 void FSkorvelanMain::SaveSettings() {
   FWindowSettings("Mainframe").Save(m_hWnd);
   FWindowSettings("Graph").Save(barographFrame_ ? barographFrame_->m_hWnd : nullptr);
-  FPanelSettings().Save(panelFrame_ ? panelFrame_->m_hWnd : nullptr);
+  FPanelSettings(dynamic_cast<const CCPWnd*>(panelFrame_)).Save(panelFrame_ ? panelFrame_->m_hWnd : nullptr);
   const CWnd* toolBar = GetToolBar();
   FDwordOption("SETTINGS", "ToolBar", 1).SetValue(toolBar && ::IsWindowVisible(toolBar->m_hWnd) ? 1 : 0);
   const CWnd* statusBar = reinterpret_cast<const CWnd*>(GetStatusBar());
