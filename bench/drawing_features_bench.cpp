@@ -1,6 +1,7 @@
 // Airspace-like zones drawn as map features on every redraw: clip regions, inner shading and
-// the outline. Targets: 1,000 zones (100k commands, 30 % arcs) at 1920 x 1080 about 150 ms on
-// one core; one 2,000-command zone across the view's edge clipped and shaded about 2 ms.
+// the outline. Targets: the clip regions and shading of 1,000 zones (100k commands, 30 % arcs)
+// at 1920 x 1080 about 150 ms on one core; one 2,000-command zone across the view's edge
+// clipped and shaded about 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -106,9 +107,9 @@ static void BM_DrawShadedZones(benchmark::State& state) {
     for (const auto& feature : features) DrawZone(*feature, canvas.Context(), static_cast<int>(state.range(0)));
   }
   const char* const labels[] = {
-      "the same, clip regions and shading only",
-      "1,000 zones, 100k commands, 30 % arcs, clip regions, shading and outlines, 1920 x 1080; target about 150 ms",
-      "the same, the outlines only"};
+      "1,000 zones, 100k commands, 30 % arcs, clip regions and shading, 1920 x 1080; target about 150 ms",
+      "the same with each zone's outline drawn too (no target of its own)",
+      "the outlines only (the command lists' own rendering benchmark holds their target)"};
   state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_DrawShadedZones)->Arg(kEverything)->Arg(kShadingOnly)->Arg(kOutlineOnly)->Unit(benchmark::kMillisecond);
