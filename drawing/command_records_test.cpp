@@ -8,6 +8,7 @@
 #include "drawing/command_record.h"
 #include "drawing/test_commands.h"
 #include "graphics/alpha_image.h"
+#include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -279,11 +280,7 @@ TEST(CommandRecords, AReaderWrittenFromTheLayoutReadsWhatTheProgramWrote) {
   std::fwrite(all.data(), 1, all.size(), file);
   std::fclose(file);
   const std::string command = "python3 " SKORVELAN_SOURCE_DIR "/drawing/command_records_reader.py '" + path + "' 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-  pclose(pipe);
+  const std::string output = platform::testing::RunTool(command);
   EXPECT_EQ(output,
             "101 16 3,-3\n"
             "102 24 1,2 3,4\n"

@@ -9,6 +9,7 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/run_tool.h"
 #include "storage/file_definitions.h"
 
 namespace {
@@ -47,11 +48,7 @@ std::string NewLayer(TemporaryFolder& folder, const char* name, FDrawingEntity* 
 std::string RunReader(const std::string& path, LONG link) {
   const std::string command = "python3 " SKORVELAN_SOURCE_DIR "/drawing/entity_records_reader.py '" + path + "' " +
                               std::to_string(link) + " 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  for (int c; pipe && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-  if (pipe) pclose(pipe);
-  return output;
+  return platform::testing::RunTool(command);
 }
 
 // Reads the root at anchor 0 into the container; null when the reload failed.
