@@ -33,3 +33,4 @@ inline constexpr UINT kIdsNoErrorCodeRecorded = 39019;  // "no error code record
 // The texts of the transfer result codes, in the order of their table: 39020 "send request not
 // accepted by Windows" to 39047 "the request cannot be made via a proxy".
 inline constexpr UINT kIdsFirstNetError = 39020;
+inline constexpr UINT kIdsLevelInvalidValue = 9138;  // "invalid value in level '%1'"
