@@ -1,5 +1,8 @@
 #include "messages/str_extract.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "messages/str_edit.h"
@@ -16,21 +19,20 @@ CString StrFindSubstring(const CString& text, char open, char close, int start, 
   openPosition = start < 1 ? StrFindChar(text, open) : StrFindCharAfter(text, open, start);
   closePosition = -1;
   if (openPosition < 0) return CString();
-  int p = openPosition;
-  for (int depth = 1; depth > 0;) {
-    const int nextOpen = StrFindCharAfter(text, open, p);
-    const int nextClose = StrFindCharAfter(text, close, p);
-    closePosition = nextClose;
-    if (nextClose < 0) return CString();
-    if (nextOpen >= 0 && nextOpen < nextClose) {
+  // A byte scan from just past the opening bracket: the brackets are single bytes, which never
+  // occur inside a multi-byte character. (Searching "after" a position treats 0 as the start,
+  // so a bracket at 0 was found again and again.)
+  const std::string_view t = text.view();
+  int depth = 1;
+  for (int i = openPosition + 1; i < static_cast<int>(t.size()); ++i) {
+    if (t[static_cast<std::size_t>(i)] == open) {
       ++depth;
-      p = nextOpen;
-    } else {
-      --depth;
-      p = nextClose;
+    } else if (t[static_cast<std::size_t>(i)] == close && --depth == 0) {
+      closePosition = i;
+      return StrMid(text, openPosition + 1, closePosition - openPosition - 1);
     }
   }
-  return StrMid(text, openPosition + 1, closePosition - openPosition - 1);
+  return CString();
 }
 
 CString StrExtractBracketed(CString& text, char open, char close) {
