@@ -37,3 +37,4 @@ inline constexpr UINT kIdsNoTemporaryName = 35782;    // "W1782  Warning - no av
 inline constexpr UINT kIdsRewrittenAsVersion3 = 35016; // "////  Waypoint file rewritten in version 3 to keep its SOURCE and ELEVATION columns - '%1'"
 inline constexpr UINT kIdsEditWord = 9136;            // "edit"
 inline constexpr UINT kIdsOutsideChartRange = 35430;  // "W0430  Warning - map coordinates are outside the range supported for chart '%1'"
+inline constexpr UINT kIdsDeleteQuestion = 35210;     // "Q0210  Do you want to delete the %1?"
