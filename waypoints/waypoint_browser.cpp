@@ -6,6 +6,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
 #include "foundation/window_helpers.h"
+#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"
@@ -139,6 +140,12 @@ void FWaypointBrowser::Reshow() {
   ShowCaption();
 }
 
+LONG FWaypointBrowser::SelectedPosition() const {
+  FRecordListbox* list = GetRecordList();
+  const int row = list ? list->GetCurSel() : LB_ERR;
+  return row == LB_ERR ? 0 : static_cast<LONG>(list->GetItemDataAt(row));
+}
+
 void FWaypointBrowser::RegisterListAgain() {
   if (FApplication* app = GetApplication()) app->SetRecordListbox(GetRecordList());
 }
@@ -201,13 +208,10 @@ BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
   if (id == kListId) {
     switch (code) {
-      case LBN_SELCHANGE: {
-        FRecordListbox* list = GetRecordList();
-        const int row = list ? list->GetCurSel() : LB_ERR;
-        current_ = row == LB_ERR ? 0 : static_cast<LONG>(list->GetItemDataAt(row));
+      case LBN_SELCHANGE:
+        current_ = SelectedPosition();
         UpdateButtons();
         return TRUE;
-      }
       case LBN_SELCANCEL:
         current_ = 0;
         UpdateButtons();
@@ -223,8 +227,12 @@ BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
       case kNewId: OnNew(); return TRUE;
       case kEditId: OnEdit(); return TRUE;
       case kDeleteId: OnDelete(); return TRUE;
-      case kMapId:
-      case kCloseId: Finish(id); return TRUE;
+      case kMapId: Finish(id); return TRUE;
+      case kCloseId:
+        // The row selected when Close was pressed, whether or not its change was told.
+        current_ = SelectedPosition();
+        Finish(id);
+        return TRUE;
       default: break;
     }
   }

@@ -55,6 +55,8 @@ class FWaypointBrowser : public FRecordTableDialog {
 
  private:
   FWaypoint CurrentWaypoint() const;
+  // The selected row's record position, 0 when none.
+  LONG SelectedPosition() const;
   void ShowCaption();
   // The list takes the captured keys again after a nested dialog.
   void RegisterListAgain();

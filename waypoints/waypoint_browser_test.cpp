@@ -10,6 +10,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
+#include "messages/private_messages.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 
@@ -191,4 +192,18 @@ TEST_F(WaypointBrowserTest, SelectionModeGivesTheSelectedWaypointOnCloseOnly) {
   }
   EXPECT_EQ(Browser(nullptr).Run(), 2);
   EXPECT_TRUE(Browser(nullptr).SelectWaypoint().IsUndefined());
+}
+
+TEST_F(WaypointBrowserTest, MapEndsTheRunAndTheMainFrameActivatesItsPreferredChild) {
+  Browser browser(Table());
+  platform::testing::WhenNextDialogStarts([&](HWND window) {
+    Keys(window, "BRE");
+    EXPECT_TRUE(Enabled(window, Browser::kMapId));
+    Click(window, Browser::kMapId);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(browser.Run(), 1);
+  EXPECT_EQ(browser.GetCurrentPosition(), 2);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(main->Numbers(WM_ACTIVATE_PREFERRED_CHILD, WM_ACTIVATE_PREFERRED_CHILD).size(), 1u);
 }

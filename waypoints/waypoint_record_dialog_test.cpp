@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/decimal.h"
+#include "messages/private_messages.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
 #include "waypoints/waypoint_dialog_test_support.h"
@@ -41,6 +42,10 @@ TEST_F(WaypointEditDialogTest, ANewWaypointStartsAtTheChartsCentreAndIsStoredTri
   });
   EXPECT_EQ(result, Dialog::kSaveId);
   EXPECT_TRUE(TakeBoxes().empty());
+  platform::testing::ProcessPendingMessages();
+  const auto posted = main->Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].wParam, FWaypoints::kHintTableChanged);
   std::unique_ptr<CWaypointRecord> stored = Table()->GetRecordByName("Newtown Field", TRUE);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->GetWaypoint().GetLabel(), "NEW1");
