@@ -10,6 +10,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"

@@ -11,6 +11,8 @@
 #include "geo/projection.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
