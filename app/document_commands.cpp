@@ -195,7 +195,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
 
   // Waypoint.
   OnCommandId(kCmdBrowseWaypoints, [this] {
-    if (FWaypoints* chartWaypoints = GetChartWaypoints()) FWaypointBrowser(chartWaypoints).DoModal();
+    if (FWaypoints* chartWaypoints = GetChartWaypoints()) FWaypointBrowser(chartWaypoints).Run();
   });
   AddEnableRule(kCmdBrowseWaypoints, waypoints);
   OnCommandId(kCmdNewWaypointFile, [this] {

@@ -194,7 +194,7 @@ TEST_F(DocumentCommands, TheWaypointBrowserShowsTheChartWaypointsOnlyWhenThereAr
     return IDCANCEL;
   });
   Command(kCmdBrowseWaypoints);
-  EXPECT_EQ(caption, "Waypoints - club.wpt");
+  EXPECT_EQ(caption, "Waypoints - club.wpt (0 records)");
 }
 
 TEST_F(DocumentCommands, ClearEmptiesTheTaskAndLeavesATaskTitleForTheMap) {

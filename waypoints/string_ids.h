@@ -35,3 +35,6 @@ inline constexpr UINT kIdsInsertFailed = 35014;       // "Insert into file '%1' 
 inline constexpr UINT kIdsMergeFailed = 35015;        // "Merge of '%1' failed with fatal error - command terminated"
 inline constexpr UINT kIdsNoTemporaryName = 35782;    // "W1782  Warning - no available name or label for temporary waypoint"
 inline constexpr UINT kIdsRewrittenAsVersion3 = 35016; // "////  Waypoint file rewritten in version 3 to keep its SOURCE and ELEVATION columns - '%1'"
+inline constexpr UINT kIdsEditWord = 9136;            // "edit"
+inline constexpr UINT kIdsOutsideChartRange = 35430;  // "W0430  Warning - map coordinates are outside the range supported for chart '%1'"
+inline constexpr UINT kIdsDeleteQuestion = 35210;     // "Q0210  Do you want to delete the %1?"

@@ -1,44 +1,255 @@
 #include "waypoints/waypoint_browser.h"
 
-#include "messages/str_build.h"
+#include <cctype>
+#include <memory>
+
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
+#include "foundation/window_helpers.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
-#include "platform/win/window_messages.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/message_box.h"
+#include "platform/win/system_metrics.h"
+#include "storage/string_ids.h"
+#include "storage/table_cursor.h"
+#include "tasks/task.h"
+#include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 
-FWaypointBrowser::FWaypointBrowser(FWaypoints* table, CWnd* parent) : FDialog(kTemplateId, parent), table_(table) {}
+namespace {
 
-FWaypoint FWaypointBrowser::SelectWaypoint() {
-  if (!table_) return FWaypoint();
-  selected_ = 0;
-  if (DoModal() != kCloseId || selected_ == 0) return FWaypoint();
-  const CTableCursor cursor(table_, selected_);
-  return cursor.IsUnpositioned() ? FWaypoint() : CWaypointRecord::ReadWaypoint(cursor.GetRecord());
+constexpr int kTypeAheadLimit = 8;
+constexpr int kLabelHeading = 351, kLabelField = 9164;
+constexpr int kLatLongHeading = 1243, kLatLongField = 1242;
+constexpr int kNameHeading = 353, kNameField = 9165;
+
+bool AllDigits(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  return !text.IsEmpty();
+}
+
+// The record number of the first record whose key matches: over the key's length, or the whole
+// name when exact.
+LONG SeekKey(FWaypoints* table, const CString& key, bool exact) {
+  if (key.IsEmpty()) return 0;
+  CTableCursor cursor(table, 0);
+  if (!cursor.FindKey(key, exact ? FWaypoint::kNameLength : key.GetLength(), exact ? TRUE : FALSE)) return 0;
+  return cursor.GetRecordNumber();
+}
+
+void ShowInViews(LPARAM hint, CObject* object) {
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, hint, object);
+}
+
+}  // namespace
+
+FWaypointListbox::FWaypointListbox() : FRecordListbox(FRecordTableDialog::kVerticalBar) {}
+
+FWaypoints* FWaypointListbox::GetWaypoints() const { return dynamic_cast<FWaypoints*>(GetTable()); }
+
+void FWaypointListbox::TypeAhead(UINT key) {
+  FWaypoints* table = GetWaypoints();
+  if (!table || typeAhead_.GetLength() >= kTypeAheadLimit || key > 0xFF ||
+      !std::isalnum(static_cast<unsigned char>(key)))
+    return;
+  const CString search = AppendTypeAhead(static_cast<char>(key));
+  LONG found = 0;
+  if (AllDigits(search)) {
+    const FWaypoint waypoint = table->GetWaypointByNumber(search);
+    found = SeekKey(table, waypoint.GetName(), true);
+  } else {
+    found = SeekKey(table, search, false);
+  }
+  if (found == 0) {
+    ::MessageBeep(MB_ICONEXCLAMATION);
+    return;
+  }
+  GoTo(found);
+  SelectAndNotify(static_cast<int>(found - topRecord_));
+}
+
+FWaypointBrowser::FWaypointBrowser(FWaypoints* table, CWnd* parent)
+    : FRecordTableDialog(kTemplateId, table, parent), waypoints_(table) {
+  placementCode_ = kPlaceTopLeft;
+}
+
+FWaypointListbox* FWaypointBrowser::GetWaypointList() const { return dynamic_cast<FWaypointListbox*>(listbox_); }
+
+void FWaypointBrowser::SubclassListbox(int id) {
+  auto* list = new FWaypointListbox;
+  listbox_ = list;
+  list->Attach(static_cast<UINT>(id), this, table_);
 }
 
 BOOL FWaypointBrowser::OnInitDialog() {
-  FDialog::OnInitDialog();
-  if (!table_ || !list_.Attach(kListId, this)) {
-    EndDialog(IDCANCEL);
+  if (!waypoints_) {
+    FDialog::OnInitDialog();
+    CloseDialog();
     return TRUE;
   }
-  CTableCursor cursor(table_, 0);
-  while (cursor.Next()) {
-    const FWaypoint waypoint = CWaypointRecord::ReadWaypoint(cursor.GetRecord());
-    CString row = waypoint.GetLabel();
-    StrAppendWord(row, waypoint.GetName());
-    list_.AddItem(row, static_cast<DWORD_PTR>(cursor.GetRecordNumber()));
-  }
-  AppendToCaption(table_->GetFileName());
-  return TRUE;
+  buttonBandHeight_ = GetHeightBelowItemTop(kCloseId) + 4 * ::GetSystemMetrics(SM_CXDLGFRAME);
+  rightItemId_ = kVerticalBar;
+  bottomItemId_ = kCloseId;
+  FRecordTableDialog::OnInitDialog();
+  columns_.Add(new FColumnHeading(this, kLabelHeading, FIntegerList::FromValues(kLabelField), kListId));
+  columns_.Add(new FColumnHeading(this, kLatLongHeading, FIntegerList::FromValues(kLatLongField), kListId));
+  columns_.Add(new FColumnHeading(this, kNameHeading, FIntegerList::FromValues(kNameField), kListId));
+  caption_ = GetWindowTextOrEmpty(m_hWnd);
+  ShowCaption();
+  if (FRecordListbox* list = GetRecordList()) list->GoToFirst();
+  UpdateButtons();
+  return FALSE;
 }
 
-BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kCloseId && HIWORD(wParam) == BN_CLICKED) {
-    const int row = list_.m_hWnd ? list_.GetCurSel() : LB_ERR;
-    selected_ = row == LB_ERR ? 0 : static_cast<LONG>(list_.GetItemDataAt(row));
-    EndDialog(kCloseId);
-    return TRUE;
+void FWaypointBrowser::ShowCaption() {
+  SetWindowText(caption_.GetString());
+  AppendToCaption(waypoints_->GetFileName() + " (" +
+                  StrCountPhraseFromId(static_cast<int>(waypoints_->CountRecords()), kIdsRecordLabel, 0, false) + ")");
+}
+
+FWaypoint FWaypointBrowser::CurrentWaypoint() const {
+  return waypoints_ && current_ > 0 ? waypoints_->GetWaypointAt(current_) : FWaypoint();
+}
+
+void FWaypointBrowser::UpdateButtons() {
+  if (!waypoints_ || !m_hWnd) return;
+  if (mode_ != kModeBrowse || current_ == 0) {
+    for (int id : {kEditId, kDeleteId, kMapId, kTaskId}) DisableItem(id);
+    SetDefaultButton(kCloseId);
+    return;
   }
-  return FDialog::OnCommand(wParam, lParam);
+  EnableItem(kEditId, TRUE);
+  EnableItem(kMapId, TRUE);
+  // Adding to the task needs the new-task dialog's AddWaypoint, which the task editor brings.
+  DisableItem(kTaskId);
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FTask* task = document ? document->GetCurrentTask() : nullptr;
+  EnableItem(kDeleteId, !(task && task->ContainsLabel(CurrentWaypoint().GetLabel())));
+  SetDefaultButton(kEditId);
+}
+
+void FWaypointBrowser::Reshow() {
+  if (FRecordListbox* list = GetRecordList()) list->Refresh();
+  ShowCaption();
+}
+
+LONG FWaypointBrowser::SelectedPosition() const {
+  FRecordListbox* list = GetRecordList();
+  const int row = list ? list->GetCurSel() : LB_ERR;
+  return row == LB_ERR ? 0 : static_cast<LONG>(list->GetItemDataAt(row));
+}
+
+void FWaypointBrowser::RegisterListAgain() {
+  if (FApplication* app = GetApplication()) app->SetRecordListbox(GetRecordList());
+}
+
+void FWaypointBrowser::OnNew() {
+  const LONG before = waypoints_->CountRecords();
+  FWaypointEditDialog dialog(FWaypoint(), FWaypointRecordDialog::kModeNew, this);
+  const INT_PTR result = dialog.DoModal();
+  RegisterListAgain();
+  if (result == FWaypointRecordDialog::kSaveId) {
+    const LONG placed = dialog.GetRecord() ? SeekKey(waypoints_, dialog.GetRecord()->GetWaypoint().GetName(), true) : 0;
+    if (current_ > 0 && placed > 0 && current_ >= placed && waypoints_->CountRecords() > before) ++current_;
+    changes_ |= kTableChanged;
+    Reshow();
+  }
+  UpdateButtons();
+}
+
+void FWaypointBrowser::OnEdit() {
+  const FWaypoint waypoint = CurrentWaypoint();
+  if (waypoint.IsUndefined()) return;
+  FWaypointEditDialog dialog(waypoint, FWaypointRecordDialog::kModeEdit, this);
+  const INT_PTR result = dialog.DoModal();
+  RegisterListAgain();
+  if (result == FWaypointRecordDialog::kSaveId) {
+    if (dialog.GetRecord()) current_ = SeekKey(waypoints_, dialog.GetRecord()->GetWaypoint().GetName(), true);
+    changes_ |= kTableChanged;
+    Reshow();
+  }
+  UpdateButtons();
+}
+
+void FWaypointBrowser::OnDelete() {
+  const FWaypoint waypoint = CurrentWaypoint();
+  if (!waypoint.IsUndefined()) {
+    const CString what = FMessage::WithArgument(kIdsRecordFor, waypoint.GetName()).GetText();
+    if (FMessage::WithArgument(kIdsDeleteQuestion, what).AskYesNo() && waypoints_->DeleteRecord(current_)) {
+      current_ = 0;
+      changes_ |= kTableChanged;
+      Reshow();
+    }
+  }
+  UpdateButtons();
+}
+
+void FWaypointBrowser::Finish(int result) {
+  if (changes_ & kTableChanged) ShowInViews(FWaypoints::kHintTableChanged, nullptr);
+  if (changes_ & kTaskChanged) ShowInViews(kHintTaskChanged, nullptr);
+  if (result == IDCANCEL)
+    FRecordTableDialog::OnCancel();
+  else
+    EndDialog(result);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);
+}
+
+void FWaypointBrowser::OnCancel() { Finish(IDCANCEL); }
+
+BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  if (id == kListId) {
+    switch (code) {
+      case LBN_SELCHANGE:
+        current_ = SelectedPosition();
+        UpdateButtons();
+        return TRUE;
+      case LBN_SELCANCEL:
+        current_ = 0;
+        UpdateButtons();
+        return TRUE;
+      case LBN_DBLCLK:
+        if (IsItemEnabled(kMapId)) Finish(kMapId);
+        return TRUE;
+      default: break;
+    }
+  }
+  if (code == BN_CLICKED && waypoints_) {
+    switch (id) {
+      case kNewId: OnNew(); return TRUE;
+      case kEditId: OnEdit(); return TRUE;
+      case kDeleteId: OnDelete(); return TRUE;
+      case kMapId: Finish(id); return TRUE;
+      case kCloseId:
+        // The row selected when Close was pressed, whether or not its change was told.
+        current_ = SelectedPosition();
+        Finish(id);
+        return TRUE;
+      default: break;
+    }
+  }
+  return FRecordTableDialog::OnCommand(wParam, lParam);
+}
+
+int FWaypointBrowser::Run() {
+  if (!waypoints_) return 2;
+  if (DoModal() != kMapId) return 1;
+  // The layer that holds the record zooms the map to it.
+  ShowInViews(kHintShowRecord, reinterpret_cast<CObject*>(static_cast<INT_PTR>(current_)));
+  return 1;
+}
+
+FWaypoint FWaypointBrowser::SelectWaypoint() {
+  if (!waypoints_) return FWaypoint();
+  mode_ = kModeSelect;
+  return DoModal() == kCloseId ? CurrentWaypoint() : FWaypoint();
 }

@@ -76,6 +76,8 @@ class CWaypointRecord : public FRecord {
   // The text of one column by its id (the "waypoint record" format's field numbers and the
   // browser's headings); empty for any other id.
   CString GetDetailText(int columnId) const;
+  // The table rows show the same columns.
+  CString GetString(int columnCode) const override { return GetDetailText(columnCode); }
   // ELEVATION (empty reads as 0) in the chosen "Height" unit by the picture, the unit's label
   // after a blank when asked.
   CString ElevationInHeightUnits(const CString& picture, BOOL appendLabel) const;
