@@ -304,7 +304,11 @@ TEST_F(ProductFrame, SaveSettingsStoresThePlacementsAndTheBarsAndClearingForgets
   Command(kCmdSaveSettings);
   EXPECT_EQ(Setting("Graph").str(), "(10,20,300,100,0)") << "closed: state 0, rectangle kept";
   EXPECT_NE(Setting("Panel").str(), "missing");
-  EXPECT_NE(Setting("Panel").Right(2).str(), "0)") << Setting("Panel").str();
+  // (left, top, width, height, state, and the panel's two size-change totals): shown, state 1.
+  const std::string panel = Setting("Panel").str();
+  std::size_t at = 0;
+  for (int comma = 0; comma < 4 && at != std::string::npos; ++comma) at = panel.find(',', at + 1);
+  EXPECT_EQ(panel.compare(at + 1, 2, "1,"), 0) << panel;
   EXPECT_NE(Setting("Mainframe").str(), "missing");
   EXPECT_EQ(Setting("ToolBar").str(), "1");
   EXPECT_EQ(Setting("StatusBar").str(), "0");

@@ -18,12 +18,12 @@ TEST(StrExtract, DelimitedTexts) {
   EXPECT_EQ(StrFindSubstring("f(a(b)c", '(', ')', 0, open, close), "");
   EXPECT_EQ(close, -1);
   EXPECT_EQ(StrFindSubstring("none", '(', ')', 0, open, close), "");
+  EXPECT_EQ(open, -1);
   // A bracket at the very start (it once sent the search round the same bracket for ever).
   EXPECT_EQ(StrFindSubstring("(a(b)c)d", '(', ')', 0, open, close), "a(b)c");
   EXPECT_EQ(close, 6);
   EXPECT_EQ(StrFindSubstring("(a", '(', ')', 0, open, close), "");
   EXPECT_EQ(close, -1);
-  EXPECT_EQ(open, -1);
 
   messages_testing::LoggedApplication logged;
   open = close = 9;
