@@ -12,6 +12,7 @@
 #include "platform/testing/message_pump.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
 #include "storage/profile_map.h"
