@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace_formats/openair_entity.h"
+#include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
 #include "import/string_ids.h"
@@ -17,10 +18,6 @@
 #include "storage/text_file.h"
 
 namespace {
-
-void LogFileLine(UINT textId, UINT operationId, const CString& path) {
-  GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
-}
 
 // Reads the comments before the first zone into the list; FALSE when the file ended before
 // any zone, else the first zone's line stands next.
@@ -40,18 +37,6 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
   }
   return FALSE;
 }
-
-// The airspace's indexes are rebuilt once, when the reading ends.
-class IndexHold {
- public:
-  explicit IndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }
-  ~IndexHold() { airspace_->HoldIndexes(FALSE); }
-  IndexHold(const IndexHold&) = delete;
-  IndexHold& operator=(const IndexHold&) = delete;
-
- private:
-  FAirspace* airspace_;
-};
 
 }  // namespace
 
@@ -73,7 +58,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (!file.OpenForReading()) return 0;
   status.SetMode(1, status.GetModeTextId());
   GetApplication()->WriteLog(CString(), 0, 0);
-  LogFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
+  LogImportFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
   SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
 
   FStringList& leading = GetNotes();
@@ -86,7 +71,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   }
 
   const CString countName = ZoneCountName();
-  const IndexHold hold(airspace);
+  const FAirspaceIndexHold hold(airspace);
   FStringList carried;
   FItem next;
   int result = 1;
@@ -114,6 +99,6 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   status.SetFile(GetPath(), 0);
   file.Close();
   status.LogCountsFromId(GetOperationId());
-  LogFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
+  LogImportFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
   return 1;
 }
