@@ -209,7 +209,8 @@ void FSUAEntity::ParseArc(const FItem& line, const CString& text, BOOL clockwise
 void FSUAEntity::MakeName(FImportStatus& status) {
   const CString comment = StrTrimmed(titleComments_.Join(TRUE));
   if (comment.Left(2) == ">>") {
-    AnalyseName(comment, status);
+    // The entries follow the mark; the first ("ID") would not be found behind it.
+    AnalyseName(comment.Mid(2), status);
     return;
   }
   FStringList notes = GetNotes();
@@ -232,7 +233,9 @@ void FSUAEntity::MakeName(FImportStatus& status) {
 void FSUAEntity::AnalyseName(const CString& text, FImportStatus& status) {
   const FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!airspace) return;
-  SetName(EntryValue(text, "ID"));
+  // An empty identifier would make every such zone replace the one before.
+  const CString identifier = EntryValue(text, "ID");
+  if (!identifier.IsEmpty()) SetName(identifier);
   const CString airspaceClass = EntryValue(text, "CLASS");
   if (!airspaceClass.IsEmpty()) {
     SetClass(airspace->GetAirspaceClasses().FindIdByName(StrUpper(airspaceClass), TRUE));

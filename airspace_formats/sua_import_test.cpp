@@ -167,4 +167,140 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
   EXPECT_NE(log.find("//// Completed 'import' from file '" + kSuaSample.string() + "'"), std::string::npos);
 }
 
+TEST_F(SuaImport, ArcsCirclesAndPoints) {
+  ASSERT_EQ(ImportText("TYPE=R\nTITLE=ARC TEST\nBASE=SFC\nTOPS=FL95\n"
+                       "CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 W0003000\n"  // no start yet: nothing
+                       "POINT=N010000 E0003000\n"
+                       "ANTI-CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 W0003000\n"
+                       "ANTI-CLOCKWISE RADIUS=1 CENTRE=N010000 E0000000 TO=N003000 E0000000\n"
+                       "TYPE=D\nTITLE=CIRCLES\n"
+                       "CIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "CIRCLE CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=2\n"
+                       "CLOCKWISE TO=N010000 E0000000\n"
+                       "ANTI-CLOCKWISE CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=-3 CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=nan CENTRE=N010000 E0000000\n"
+                       "POINT=NAB0000 E0000000\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 2u);
+  const FAirspaceZone& arcs = *zones[0];
+  EXPECT_EQ(arcs.GetStartPoint(), Grid(1, 0.5));
+  // The first arc runs anticlockwise over the north to 1°N 0°30'W, its radius the centre's
+  // distance to that end, 30' of longitude on the equator's scale.
+  const FCommand* arc = FindCommand(arcs, kDrawAnticlockwiseArc);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->GetEndPoint(), Grid(1, -0.5));
+  EXPECT_EQ(arc->GetCentre(), Grid(1, 0));
+  EXPECT_NEAR(arc->GetRadius(), Grid(1, 0).DistanceTo(Grid(1, -0.5)), 1e-6);
+  EXPECT_NEAR(arc->GetRadius(), 0.5 * 60 * kNauticalMile * std::cos(1 * M_PI / 180), 0.01 * 55000);
+  // The second goes on to 0°30'N 0°; its nominal radius of 1 NM is far off the points.
+  const FCommand* on = FindCommand(arcs, kDrawAnticlockwiseArcto);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->GetEndPoint(), Grid(0.5, 0));
+  // The outline is closed by a line back to its start.
+  const FCommand* closing = FindCommand(arcs, kDrawLineto);
+  ASSERT_NE(closing, nullptr);
+  EXPECT_EQ(closing->GetEndPoint(), Grid(1, 0.5));
+  EXPECT_EQ(std::string(arcs.GetLabel()), "SUA");
+  EXPECT_EQ(std::string(arcs.GetTop().Format()), "95,FL");
+
+  const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 3706.41, 0.01);
+  EXPECT_EQ(zones[1]->GetCommands().GetCount(), 2);  // the circle and its label
+
+  const std::vector<std::string> messages = Messages();
+  const std::vector<std::string> expected = {
+      "Warning (line 8) - calculated ARC radius differs from nominal radius by",
+      "Error (line 12) - missing keyword 'RADIUS' ",
+      "Error (line 13) - missing keyword 'CENTRE' ",
+      "Error (line 14) - missing keyword 'CENTRE' ",
+      "Error (line 15) - missing keyword 'TO' ",
+      "Error (line 16) - failed to process",
+      "Error (line 17) - failed to process",
+      "Warning (line 18) - coordinates",
+  };
+  ASSERT_EQ(messages.size(), expected.size()) << testing::PrintToString(messages);
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(messages[i].rfind(expected[i], 0), 0u) << messages[i];
+}
+
+TEST_F(SuaImport, RecordsRepeatedEndTheZone) {
+  ASSERT_EQ(ImportText("# head\nTYPE=R\nTYPE=D\nTITLE=\nTYPE=X\nTYPE=r\nTITLE=DANGER AREA 123\nBASE=3000FT\n"
+                       "TOPS=UNL\nBASE=1000 ft\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(TypeName(zones[0]), "RESTRICTED");
+  // TITLE= gives "none"; TYPE=X names no type, so TYPE=r still belongs to the zone.
+  EXPECT_EQ(TypeName(zones[1]), "DANGER");
+  EXPECT_EQ(std::string(zones[1]->GetTitle()), "none");
+  EXPECT_EQ(zones[2]->GetType(), Airspace().GetAirspaceTypes().FindIdByName("RESTRICTED", TRUE));
+  EXPECT_EQ(std::string(zones[2]->GetTitle()), "DANGER AREA");
+  // No key word in the title: the label comes from the comment text, else "SUA".
+  EXPECT_EQ(std::string(zones[2]->GetLabel()), "SUA");
+  // "3000FT" and "UNL" are refused and leave the levels unset, so a later BASE still belongs
+  // to the zone.
+  EXPECT_EQ(zones[2]->GetTop().GetMessageId(), 9107);
+  EXPECT_EQ(std::string(zones[2]->GetBase().Format()), "1000,ALT");
+  EXPECT_TRUE(HasMessage("unknown keyword 'X' in 'TYPE=X'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 4' base level not parsed - unknown keyword in level '3000FT'"));
+}
+
+TEST_F(SuaImport, CommentBlocksTitleTheZonesThatFollow) {
+  ASSERT_EQ(ImportText("# first block\n\n# second block\n##########\n# LONDON TMA NORTH 2\n# 123\n"
+                       "TYPE=C\nTITLE=12\nPOINT=N010000 E0000000\nPOINT=N013000 E0000000\nPOINT=N013000 E0003000\n"
+                       "TYPE=C\nTITLE=BRIZE NORTON CTR\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "# >>ID:X123;CLASS:d;NAME:gm test;ICAO:EGXX\n"
+                       "TYPE=R\nTITLE=PARA DROP: 123.5\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "# >>ID:X124;CLASS:Z\nTYPE=C\nTITLE=KEPT\nCIRCLE RADIUS=2 CENTRE=N020000 E0000000\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 4u);
+  // The ruler split the blocks; the title without letters falls back to the comment's last line.
+  EXPECT_EQ(Strings(zones[0]->GetNotes()), std::vector<std::string>{"LONDON TMA NORTH 2"});
+  EXPECT_EQ(std::string(zones[0]->GetTitle()), "LONDON TMA NORTH 2");
+  EXPECT_EQ(std::string(zones[0]->GetLabel()), "TMAN2");
+  // A zone without a block of its own gets the pending one again.
+  EXPECT_EQ(Strings(zones[1]->GetNotes()), std::vector<std::string>{"LONDON TMA NORTH 2"});
+  EXPECT_EQ(std::string(zones[1]->GetLabel()), "CTR");
+  // The extended comment: identifier, class, title and notes.
+  EXPECT_EQ(std::string(zones[2]->GetName()), "X123");
+  EXPECT_EQ(std::string(Airspace().GetAirspaceClasses().GetNameById(zones[2]->GetClass())), "D");
+  EXPECT_EQ(std::string(zones[2]->GetTitle()), "General Test Restricted Area");
+  EXPECT_EQ(Strings(zones[2]->GetNotes()), (std::vector<std::string>{"Parachuting", "Icao: EGXX"}));
+  EXPECT_EQ(std::string(zones[3]->GetTitle()), "KEPT");
+  EXPECT_TRUE(HasMessage("invalid keyword value in 'CLASS' attribute 'Z'"));
+}
+
+TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
+  EXPECT_EQ(ImportText("# only\n# comments\nRADIO=1\n"), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0112  Warning - no definitions found in input file"});
+  EXPECT_EQ(Import((fs::path(WriteFile("x.sua", "")).parent_path() / "missing.sua").string()), 0);
+  EXPECT_TRUE(Zones().empty());
+}
+
+TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
+  const char* const kLines[] = {
+      "TYPE=", "TYPE=R", "TYPE", "TITLE", "TITLE==", "BASE=", "BASE", "TOPS=FL", "TOPS=M AGL", "BASE=99999999999999",
+      "CIRCLE", "CIRCLE RADIUS=1e308 CENTRE=N010000 E0000000", "CIRCLE RADIUS=inf CENTRE=N010000 E0000000",
+      "CIRCLE RADIUS= CENTRE=", "POINT", "POINT=", "POINT=N999999 E9999999", "POINT=N010000 E0000000",
+      "POINT=N013000 E0003000", "CLOCKWISE", "CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 E0000000",
+      "ANTI-CLOCKWISE RADIUS=0 CENTRE=N010000 E0000000 TO=N013000 E0000000", "#", "# >>", "# >>ID:;CLASS:",
+      "#####", "INCLUDE=NO", "AWY=1", "WIDTH=2", "= =", "ÄÖ ü", "CIRCLE RADIUS RADIUS TO TO POINT"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 40; ++round) {
+    std::string text;
+    const int lines = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < lines; ++i) text += std::string(kLines[random() % std::size(kLines)]) + "\n";
+    FImportStatus each;
+    FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012);
+    const int result = merge.Merge(each);
+    EXPECT_TRUE(result == 0 || result == 1) << text;
+    TakeBoxes();
+  }
+}
+
 }  // namespace
