@@ -10,8 +10,16 @@ class FAirspace;
 inline constexpr double kMetresPerNauticalMile = 1853.2065349914653;
 inline constexpr const char* kDistancePicture = "99990.0";
 
+class FImportStatus;
+class FTextFile;
+
 // The log line of the text id with the operation's name and the file's path.
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path);
+// The status in its import mode, the "Started" log line and the wait state over the file.
+void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+// The wait state ended, the file closed as the status's source, the counts and the
+// "Completed" line logged.
+void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
 
 // The airspace's indexes are rebuilt once, when the reading ends.
 class FAirspaceIndexHold {

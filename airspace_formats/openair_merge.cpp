@@ -56,10 +56,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (GetPath().IsEmpty() || !airspace) return 0;
   FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return 0;
-  status.SetMode(1, status.GetModeTextId());
-  GetApplication()->WriteLog(CString(), 0, 0);
-  LogImportFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
-  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+  BeginTextImport(file, status, GetOperationId(), GetPath());
 
   FStringList& leading = GetNotes();
   const BOOL found = ReadHeader(file, keywords_, leading, status);
@@ -94,11 +91,10 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
     airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
   }
-  SendProgressEnd();
-  if (result == 0) return 0;
-  status.SetFile(GetPath(), 0);
-  file.Close();
-  status.LogCountsFromId(GetOperationId());
-  LogImportFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
+  if (result == 0) {
+    SendProgressEnd();
+    return 0;
+  }
+  CompleteTextImport(file, status, GetOperationId(), GetPath());
   return 1;
 }

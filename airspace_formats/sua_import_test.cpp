@@ -13,6 +13,7 @@
 #include "airspace_formats/sua_merge.h"
 #include "airspace_formats/sua_vocabulary.h"
 #include "airspace_formats/openair_merge.h"
+#include "airspace_formats/import_test_support.h"
 #include "airspace_formats/test_texts.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
@@ -23,21 +24,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using airspace_formats_testing::Degrees;
+using airspace_formats_testing::FindCommand;
+using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
 const fs::path kSuaSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/tnp.sua";
-constexpr double kNauticalMile = 1853.2065349914653;
-
-const FCommand* FindCommand(const FDrawingEntity& entity, LONG type) {
-  const FCommandList& commands = entity.GetCommands();
-  for (POSITION pos = commands.GetHeadPosition(); pos;) {
-    const auto* command = static_cast<const FCommand*>(commands.GetNext(pos));
-    if (command->GetType() == type) return command;
-  }
-  return nullptr;
-}
-
-double Degrees(int d, double m, double s) { return d + m / 60 + s / 3600; }
 
 class SuaImport : public ChartAirspaceTest {
  protected:
@@ -292,9 +284,7 @@ TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
       "#####", "INCLUDE=NO", "AWY=1", "WIDTH=2", "= =", "ÄÖ ü", "CIRCLE RADIUS RADIUS TO TO POINT"};
   std::mt19937 random(2024);
   for (int round = 0; round < 40; ++round) {
-    std::string text;
-    const int lines = 1 + static_cast<int>(random() % 30);
-    for (int i = 0; i < lines; ++i) text += std::string(kLines[random() % std::size(kLines)]) + "\n";
+    const std::string text = airspace_formats_testing::RandomLines(random, kLines);
     FImportStatus each;
     FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012);
     const int result = merge.Merge(each);

@@ -39,10 +39,7 @@ int FSUAMerge::Merge(FImportStatus& status) {
   if (GetPath().IsEmpty() || !airspace) return 0;
   FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return 0;
-  status.SetMode(1, status.GetModeTextId());
-  GetApplication()->WriteLog(CString(), 0, 0);
-  LogImportFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
-  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+  BeginTextImport(file, status, GetOperationId(), GetPath());
 
   FItem line;
   BOOL found = FALSE;
@@ -74,11 +71,10 @@ int FSUAMerge::Merge(FImportStatus& status) {
     airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
   }
-  SendProgressEnd();
-  if (result == 0) return 0;
-  status.SetFile(GetPath(), 0);
-  file.Close();
-  status.LogCountsFromId(GetOperationId());
-  LogImportFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
+  if (result == 0) {
+    SendProgressEnd();
+    return 0;
+  }
+  CompleteTextImport(file, status, GetOperationId(), GetPath());
   return 1;
 }
