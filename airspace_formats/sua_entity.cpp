@@ -20,6 +20,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/title_case.h"
+#include "platform/core/text_format.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
 #include "waypoints/string_ids.h"
