@@ -18,6 +18,8 @@
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "geo/projection.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
 
@@ -272,6 +274,20 @@ TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0112  Warning - no definitions found in input file"});
   EXPECT_EQ(Import((fs::path(WriteFile("x.sua", "")).parent_path() / "missing.sua").string()), 0);
   EXPECT_TRUE(Zones().empty());
+}
+
+TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
+  const std::string text = "TYPE=D\nTITLE=D123 RANGE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
+  const std::string path = WriteFile("zones.sua", text);
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
+  ASSERT_EQ(Zones().size(), 1u);
+  EXPECT_EQ(std::string(Zones()[0]->GetLabel()), "D123");
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(text.size()));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  EXPECT_EQ(main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET).back().lParam, static_cast<LPARAM>(text.size()));
 }
 
 TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
