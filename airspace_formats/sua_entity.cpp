@@ -22,6 +22,7 @@
 #include "messages/title_case.h"
 #include "platform/core/text_format.h"
 #include "storage/import_status.h"
+#include "storage/paths.h"
 #include "storage/text_file.h"
 #include "waypoints/string_ids.h"
 
@@ -92,7 +93,9 @@ int FSUAEntity::ParseRecords(FSUAMerge* importer, FTextFile* file, FImportStatus
   const FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!importer || !airspace || !file) return 0;
   CString identifier;
-  identifier.Format("zone line %d", file->GetLineCount());
+  // The file's name keeps the zones of two merged files apart: the same line number alone
+  // would make the second file's zone replace the first's.
+  identifier.Format("zone line %d (%s)", file->GetLineCount(), PathGetFileName(importer->GetPath()).GetString());
   SetName(identifier);
   const FSUAKeywords& keywords = importer->GetKeywords();
   FItem line;

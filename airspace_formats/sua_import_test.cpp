@@ -155,8 +155,8 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
     EXPECT_EQ(std::string(zone->GetBase().IsEmpty() ? "" : zone->GetBase().Format()), levels[i][0]) << i;
     EXPECT_EQ(std::string(zone->GetTop().GetMessageId() ? "" : zone->GetTop().Format()), levels[i][1]) << i;
   }
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 153' top level not parsed - unknown keyword in level 'FL 65'"));
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 160' top level not parsed - unknown keyword in level 'UNLIM'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 153 (tnp.sua)' top level not parsed - unknown keyword in level 'FL 65'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 160 (tnp.sua)' top level not parsed - unknown keyword in level 'UNLIM'"));
   const std::string log = Log();
   EXPECT_NE(log.find("//// Completed 'import' from file '" + kSuaSample.string() + "'"), std::string::npos);
 }
@@ -240,7 +240,7 @@ TEST_F(SuaImport, RecordsRepeatedEndTheZone) {
   EXPECT_EQ(zones[2]->GetTop().GetMessageId(), 9107);
   EXPECT_EQ(std::string(zones[2]->GetBase().Format()), "1000,ALT");
   EXPECT_TRUE(HasMessage("unknown keyword 'X' in 'TYPE=X'"));
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 4' base level not parsed - unknown keyword in level '3000FT'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 4 (zones.sua)' base level not parsed - unknown keyword in level '3000FT'"));
 }
 
 TEST_F(SuaImport, CommentBlocksTitleTheZonesThatFollow) {
@@ -288,6 +288,17 @@ TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
   EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(text.size()));
   EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
   EXPECT_EQ(main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET).back().lParam, static_cast<LPARAM>(text.size()));
+}
+
+TEST_F(SuaImport, ZonesOfTwoFilesStayApart) {
+  const std::string text = "TYPE=D\nTITLE=D1\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
+  ASSERT_EQ(Import(WriteFile("one.sua", text)), 1);
+  ASSERT_EQ(Import(WriteFile("two.sua", text)), 1);
+  ASSERT_EQ(Zones().size(), 2u);
+  EXPECT_EQ(std::string(Zones()[1]->GetName()), "zone line 0 (two.sua)");
+  // The same file merged again replaces its zones.
+  ASSERT_EQ(Import(WriteFile("two.sua", text)), 1);
+  EXPECT_EQ(Zones().size(), 2u);
 }
 
 TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
