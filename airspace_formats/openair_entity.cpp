@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
@@ -28,11 +29,8 @@
 
 namespace {
 
-// OpenAir distances are nautical miles of this length.
-constexpr double kMetresPerNauticalMile = 1853.2065349914653;
 // Degrees, minutes and seconds split at blanks, the sense letter last.
 constexpr int kCoordinateFormat = 1 | 4 | 8;
-constexpr const char* kDistancePicture = "99990.0";
 // Ids of the OpenAir class words and level units (openair_vocabulary.cpp).
 constexpr LONG kClassGP = 13;
 constexpr LONG kUnitFlightLevel = 3;

@@ -13,6 +13,7 @@
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
+#include "airspace_formats/import_test_support.h"
 #include "airspace_formats/test_texts.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
@@ -29,22 +30,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using airspace_formats_testing::Degrees;
+using airspace_formats_testing::FindCommand;
+using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
 const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
-constexpr double kNauticalMile = 1853.2065349914653;
-
-// The first command of the type; null when there is none.
-const FCommand* FindCommand(const FDrawingEntity& entity, LONG type) {
-  const FCommandList& commands = entity.GetCommands();
-  for (POSITION pos = commands.GetHeadPosition(); pos;) {
-    const auto* command = static_cast<const FCommand*>(commands.GetNext(pos));
-    if (command->GetType() == type) return command;
-  }
-  return nullptr;
-}
-
-double Degrees(int d, double m, double s) { return d + m / 60 + s / 3600; }
 
 class OpenAirImport : public ChartAirspaceTest {
  protected:
@@ -459,9 +450,7 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
       "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E"};
   std::mt19937 random(2024);
   for (int round = 0; round < 40; ++round) {
-    std::string text;
-    const int lines = 1 + static_cast<int>(random() % 30);
-    for (int i = 0; i < lines; ++i) text += std::string(kLines[random() % std::size(kLines)]) + "\n";
+    const std::string text = airspace_formats_testing::RandomLines(random, kLines);
     FImportStatus each;
     FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
     const int result = merge.Merge(each);

@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace_formats/openair_entity.h"
+#include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
 #include "import/string_ids.h"
@@ -17,10 +18,6 @@
 #include "storage/text_file.h"
 
 namespace {
-
-void LogFileLine(UINT textId, UINT operationId, const CString& path) {
-  GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
-}
 
 // Reads the comments before the first zone into the list; FALSE when the file ended before
 // any zone, else the first zone's line stands next.
@@ -41,18 +38,6 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
   return FALSE;
 }
 
-// The airspace's indexes are rebuilt once, when the reading ends.
-class IndexHold {
- public:
-  explicit IndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }
-  ~IndexHold() { airspace_->HoldIndexes(FALSE); }
-  IndexHold(const IndexHold&) = delete;
-  IndexHold& operator=(const IndexHold&) = delete;
-
- private:
-  FAirspace* airspace_;
-};
-
 }  // namespace
 
 FOpenAirMerge::FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId)
@@ -71,10 +56,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (GetPath().IsEmpty() || !airspace) return 0;
   FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return 0;
-  status.SetMode(1, status.GetModeTextId());
-  GetApplication()->WriteLog(CString(), 0, 0);
-  LogFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
-  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+  BeginTextImport(file, status, GetOperationId(), GetPath());
 
   FStringList& leading = GetNotes();
   const BOOL found = ReadHeader(file, keywords_, leading, status);
@@ -86,7 +68,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   }
 
   const CString countName = ZoneCountName();
-  const IndexHold hold(airspace);
+  const FAirspaceIndexHold hold(airspace);
   FStringList carried;
   FItem next;
   int result = 1;
@@ -109,11 +91,10 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
     airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
   }
-  SendProgressEnd();
-  if (result == 0) return 0;
-  status.SetFile(GetPath(), 0);
-  file.Close();
-  status.LogCountsFromId(GetOperationId());
-  LogFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
+  if (result == 0) {
+    SendProgressEnd();
+    return 0;
+  }
+  CompleteTextImport(file, status, GetOperationId(), GetPath());
   return 1;
 }

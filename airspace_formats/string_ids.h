@@ -30,3 +30,7 @@ inline constexpr UINT kIdsStartedFromFile = 9018;       // "//// Started '%1' fr
 inline constexpr UINT kIdsTotalWord = 9078;             // "total"
 inline constexpr UINT kIdsZoneWord = 10227;             // "zone"
 // Cited from the import folder, whose ids header clashes with the storage one.
+inline constexpr UINT kIdsUnknownKeywordIn = 38025;     // "unknown keyword '%1' in '%2'"
+inline constexpr UINT kIdsMissingKeyword = 38026;       // "missing keyword '%1' "
+inline constexpr UINT kIdsBaseNotParsed = 38027;        // "Warning - zone '%1' base level not parsed - %2"
+inline constexpr UINT kIdsTopNotParsed = 38028;         // "Warning - zone '%1' top level not parsed - %2"

@@ -1,0 +1,33 @@
+#include "airspace_formats/import_steps.h"
+
+#include "airspace/airspace.h"
+#include "airspace_formats/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "storage/import_status.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+
+void LogImportFileLine(UINT textId, UINT operationId, const CString& path) {
+  GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
+}
+
+void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path) {
+  status.SetMode(1, status.GetModeTextId());
+  GetApplication()->WriteLog(CString(), 0, 0);
+  LogImportFileLine(kIdsStartedFromFile, operationId, path);
+  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+}
+
+void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path) {
+  SendProgressEnd();
+  status.SetFile(path, 0);
+  file.Close();
+  status.LogCountsFromId(operationId);
+  LogImportFileLine(kIdsCompletedFromFile, operationId, path);
+}
+
+FAirspaceIndexHold::FAirspaceIndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }
+
+FAirspaceIndexHold::~FAirspaceIndexHold() { airspace_->HoldIndexes(FALSE); }

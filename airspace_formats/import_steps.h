@@ -1,0 +1,34 @@
+#pragma once
+// Steps the text airspace readers share: their log lines and holding the airspace's indexes
+// while zones are added.
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class FAirspace;
+
+// The readers' nautical mile, and the picture of distances in their messages.
+inline constexpr double kMetresPerNauticalMile = 1853.2065349914653;
+inline constexpr const char* kDistancePicture = "99990.0";
+
+class FImportStatus;
+class FTextFile;
+
+// The log line of the text id with the operation's name and the file's path.
+void LogImportFileLine(UINT textId, UINT operationId, const CString& path);
+// The status in its import mode, the "Started" log line and the wait state over the file.
+void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+// The wait state ended, the file closed as the status's source, the counts and the
+// "Completed" line logged.
+void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+
+// The airspace's indexes are rebuilt once, when the reading ends.
+class FAirspaceIndexHold {
+ public:
+  explicit FAirspaceIndexHold(FAirspace* airspace);
+  ~FAirspaceIndexHold();
+  FAirspaceIndexHold(const FAirspaceIndexHold&) = delete;
+  FAirspaceIndexHold& operator=(const FAirspaceIndexHold&) = delete;
+
+ private:
+  FAirspace* airspace_;
+};

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_test_support.h"
+#include "airspace_formats/sua_entity.h"
+#include "airspace_formats/sua_merge.h"
+#include "airspace_formats/sua_vocabulary.h"
+#include "airspace_formats/openair_merge.h"
+#include "airspace_formats/import_test_support.h"
+#include "airspace_formats/test_texts.h"
+#include "drawing/command.h"
+#include "drawing/draw_command_names.h"
+#include "geo/projection.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/import_status.h"
+#include "storage/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using airspace_formats_testing::Degrees;
+using airspace_formats_testing::FindCommand;
+using airspace_formats_testing::kNauticalMile;
+using airspace_formats_testing::Strings;
+
+const fs::path kSuaSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/tnp.sua";
+
+class SuaImport : public ChartAirspaceTest {
+ protected:
+  int Import(const std::string& path) {
+    FSUAMerge merge(path.c_str(), &Airspace(), 9011);
+    return merge.Merge(status);
+  }
+  int ImportText(const std::string& text) { return Import(WriteFile("zones.sua", text)); }
+
+  FGridPoint Grid(double latitude, double longitude) const {
+    return Airspace().GetProjection()->ToGrid(FGeoPoint(latitude, longitude));
+  }
+  std::vector<std::string> Messages() const { return Strings(status.GetMessages()); }
+  BOOL HasMessage(const std::string& text) const {
+    for (const std::string& message : Messages())
+      if (message == text) return TRUE;
+    return FALSE;
+  }
+  std::vector<const FAirspaceZone*> Zones() const {
+    std::vector<const FAirspaceZone*> zones;
+    const FEntityOblist& entities = Airspace().GetEntities();
+    for (POSITION pos = entities.GetHeadPosition(); pos;)
+      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
+    return zones;
+  }
+  std::string TypeName(const FAirspaceZone* zone) const {
+    return Airspace().GetAirspaceTypes().GetNameById(static_cast<LONG>(zone->GetType())).GetString();
+  }
+
+  FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
+};
+
+TEST_F(SuaImport, LevelTextsFollowTheLevelRules) {
+  const FSUAKeywords keywords;
+  const struct {
+    const char* value;
+    const char* text;
+    const char* level;  // the level read, empty when refused
+  } cases[] = {
+      {"SFC", "SFC", "SFC"},          {"GND", "SFC", "SFC"},           {"sfc", "SFC", "SFC"},
+      {"UNLIMITED", "UNLTD", "UNLTD"}, {"UNL", "UN,ALT", ""},          {"FL195", "195,FL", "195,FL"},
+      {"3000FT", "3000F,ALT", ""},    {"2500ALT", "2500,ALT", "2500,ALT"}, {"1500M AGL", "1500,MAGL", "1500,MAGL"},
+      {"1500M AMSL", "1500,MAMSL", "1500,MAMSL"}, {"1500M", "1500,MAMSL", "1500,MAMSL"}, {"3000 AGL", "3000,AGL", "3000,AGL"},
+      {"100 Agl", "100,AGL", "100,AGL"}, {"1000 ft", "1000,ALT", "1000,ALT"}, {"FL 65", ",FL", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FSUALevel::Parse(c.value, &keywords.GetLevelWords()).GetString(), std::string(c.text)) << c.value;
+    const FSUALevel level(c.value, &keywords.GetLevelWords(), 0);
+    EXPECT_EQ(level.IsEmpty() ? std::string() : level.Format().GetString(), std::string(c.level)) << c.value;
+    EXPECT_EQ(level.GetMessageId() != 0, std::string(c.level).empty()) << c.value;
+  }
+  // Without level words the level stays empty.
+  EXPECT_TRUE(FSUALevel("FL95", nullptr, 0).IsEmpty());
+}
+
+TEST(SuaVocabulary, RecordsTypesAndDrawingGroups) {
+  const FSUAKeywords keywords;
+  EXPECT_EQ(keywords.FindZoneRecord("tops=FL65"), kSuaTops);
+  EXPECT_EQ(keywords.FindZoneRecord("ANTI-CLOCKWISE CENTRE=N1"), kSuaAnticlockwise);
+  EXPECT_EQ(keywords.FindZoneRecord("RADIO=130.125"), 0);
+  EXPECT_EQ(keywords.MapType("r").GetString(), std::string("RESTRICTED"));
+  EXPECT_EQ(keywords.MapType("X").GetString(), std::string("X"));
+  EXPECT_EQ(keywords.MapType("CTR").GetString(), std::string("CTR"));
+
+  const FSUADrawingList groups("CENTRE=N513000 W0013000 RADIUS=5 to=N514000 W0014000");
+  EXPECT_EQ(Strings(groups),
+            (std::vector<std::string>{"CENTRE,N513000,W0013000", "RADIUS,5", "TO,N514000,W0014000"}));
+  EXPECT_EQ(groups.GetGroup("RADIUS").GetString(), std::string("RADIUS,5"));
+  const FSUADrawingList none("nothing here");
+  EXPECT_EQ(Strings(none), std::vector<std::string>{""});
+  EXPECT_FALSE(none.HasGroup("CENTRE"));
+}
+
+TEST(SuaLabels, LabelsFromTitles) {
+  const struct {
+    const char* text;
+    const char* label;
+  } cases[] = {{"LONDON TMA NORTH 2", "TMAN2"}, {"BRIZE NORTON CTR", "CTR"}, {"STAFFORD MATZ (II)", "MATZ"},
+               {"DANGER AREA", ""},            {"d123 range", "d123"},    {"SOLENT CTA III", "CTA3"},
+               {"TMA2 west", "TMA2"}};
+  for (const auto& c : cases) EXPECT_EQ(FSUAEntity::MakeLabelFromText(c.text).GetString(), std::string(c.label));
+}
+
+TEST_F(SuaImport, ImportsTheSampleFile) {
+  if (!fs::exists(kSuaSample)) GTEST_SKIP() << "no sample file at " << kSuaSample;
+  ASSERT_EQ(Import(kSuaSample.string()), 1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 25u);
+  EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 25);
+  for (const FAirspaceZone* zone : zones) EXPECT_FALSE(zone->GetCommands().IsEmpty()) << zone->GetTitle().GetString();
+
+  // Radio-Test: the file's first zone; the RADIO record is no record of the format.
+  EXPECT_EQ(std::string(zones[0]->GetTitle()), "Radio-Test");
+  EXPECT_EQ(TypeName(zones[0]), "CTA/CTR");
+  // Circle-Test: 5 NM about 1°05'30"N 0°05'30"E, 1000 ft to 2000 ft, with its two comments.
+  const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
+  EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5, 30), Degrees(0, 5, 30)));
+  EXPECT_EQ(std::string(zones[1]->GetEffectiveBase().Format()), "1000,ALT");
+  EXPECT_EQ(std::string(zones[1]->GetEffectiveTop().Format()), "2000,ALT");
+  EXPECT_EQ(Strings(zones[1]->GetNotes()),
+            (std::vector<std::string>{"Airspace to test circle parsing", "and coordinate format 1"}));
+  // Polygon-Test: four points from 1°30'30"N 1°30'30"W, closed back to the first.
+  EXPECT_EQ(zones[2]->GetStartPoint(), Grid(Degrees(1, 30, 30), -Degrees(1, 30, 30)));
+  EXPECT_EQ(zones[2]->GetCurrentPoint(), zones[2]->GetStartPoint());
+
+  // A zone without TYPE takes the next TYPE record, read before the next TITLE.
+  EXPECT_EQ(std::string(zones[10]->GetTitle()), "Class-G-Test");
+  EXPECT_EQ(TypeName(zones[10]), "CTA/CTR");
+  EXPECT_EQ(TypeName(zones[11]), "RESTRICTED");
+  EXPECT_EQ(std::string(zones[11]->GetLabel()), "CTR");
+  EXPECT_TRUE(HasMessage("unknown keyword 'G' in 'TYPE=G'"));
+  EXPECT_TRUE(HasMessage("unknown keyword 'CLASS C' in 'TYPE=CLASS C'"));
+
+  // The height tests.
+  const char* const levels[][2] = {{"SFC", "2000,ALT"},     {"0,ALT", ""},  {"100,AGL", ""},
+                                   {"100,MAMSL", "UNLTD"}, {"100,MAMSL", "450,MAMSL"}, {"50,ALT", "5000,ALT"}};
+  for (int i = 0; i < 6; ++i) {
+    const FAirspaceZone* zone = zones[19 + i];
+    EXPECT_EQ(std::string(zone->GetBase().IsEmpty() ? "" : zone->GetBase().Format()), levels[i][0]) << i;
+    EXPECT_EQ(std::string(zone->GetTop().GetMessageId() ? "" : zone->GetTop().Format()), levels[i][1]) << i;
+  }
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 153 (tnp.sua)' top level not parsed - unknown keyword in level 'FL 65'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 160 (tnp.sua)' top level not parsed - unknown keyword in level 'UNLIM'"));
+  const std::string log = Log();
+  EXPECT_NE(log.find("//// Completed 'import' from file '" + kSuaSample.string() + "'"), std::string::npos);
+}
+
+TEST_F(SuaImport, ArcsCirclesAndPoints) {
+  ASSERT_EQ(ImportText("TYPE=R\nTITLE=ARC TEST\nBASE=SFC\nTOPS=FL95\n"
+                       "CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 W0003000\n"  // no start yet: nothing
+                       "POINT=N010000 E0003000\n"
+                       "ANTI-CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 W0003000\n"
+                       "ANTI-CLOCKWISE RADIUS=1 CENTRE=N010000 E0000000 TO=N003000 E0000000\n"
+                       "TYPE=D\nTITLE=CIRCLES\n"
+                       "CIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "CIRCLE CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=2\n"
+                       "CLOCKWISE TO=N010000 E0000000\n"
+                       "ANTI-CLOCKWISE CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=-3 CENTRE=N010000 E0000000\n"
+                       "CIRCLE RADIUS=nan CENTRE=N010000 E0000000\n"
+                       "POINT=NAB0000 E0000000\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 2u);
+  const FAirspaceZone& arcs = *zones[0];
+  EXPECT_EQ(arcs.GetStartPoint(), Grid(1, 0.5));
+  // The first arc runs anticlockwise over the north to 1°N 0°30'W, its radius the centre's
+  // distance to that end, 30' of longitude on the equator's scale.
+  const FCommand* arc = FindCommand(arcs, kDrawAnticlockwiseArc);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->GetEndPoint(), Grid(1, -0.5));
+  EXPECT_EQ(arc->GetCentre(), Grid(1, 0));
+  EXPECT_NEAR(arc->GetRadius(), Grid(1, 0).DistanceTo(Grid(1, -0.5)), 1e-6);
+  EXPECT_NEAR(arc->GetRadius(), 0.5 * 60 * kNauticalMile * std::cos(1 * M_PI / 180), 0.01 * 55000);
+  // The second goes on to 0°30'N 0°; its nominal radius of 1 NM is far off the points.
+  const FCommand* on = FindCommand(arcs, kDrawAnticlockwiseArcto);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->GetEndPoint(), Grid(0.5, 0));
+  // The outline is closed by a line back to its start.
+  const FCommand* closing = FindCommand(arcs, kDrawLineto);
+  ASSERT_NE(closing, nullptr);
+  EXPECT_EQ(closing->GetEndPoint(), Grid(1, 0.5));
+  EXPECT_EQ(std::string(arcs.GetLabel()), "SUA");
+  EXPECT_EQ(std::string(arcs.GetTop().Format()), "95,FL");
+
+  const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), 3706.41, 0.01);
+  EXPECT_EQ(zones[1]->GetCommands().GetCount(), 2);  // the circle and its label
+
+  const std::vector<std::string> messages = Messages();
+  const std::vector<std::string> expected = {
+      "Warning (line 8) - calculated ARC radius differs from nominal radius by",
+      "Error (line 12) - missing keyword 'RADIUS' ",
+      "Error (line 13) - missing keyword 'CENTRE' ",
+      "Error (line 14) - missing keyword 'CENTRE' ",
+      "Error (line 15) - missing keyword 'TO' ",
+      "Error (line 16) - failed to process",
+      "Error (line 17) - failed to process",
+      "Warning (line 18) - coordinates",
+  };
+  ASSERT_EQ(messages.size(), expected.size()) << testing::PrintToString(messages);
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(messages[i].rfind(expected[i], 0), 0u) << messages[i];
+}
+
+TEST_F(SuaImport, RecordsRepeatedEndTheZone) {
+  ASSERT_EQ(ImportText("# head\nTYPE=R\nTYPE=D\nTITLE=\nTYPE=X\nTYPE=r\nTITLE=DANGER AREA 123\nBASE=3000FT\n"
+                       "TOPS=UNL\nBASE=1000 ft\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(TypeName(zones[0]), "RESTRICTED");
+  // TITLE= gives "none"; TYPE=X names no type, so TYPE=r still belongs to the zone.
+  EXPECT_EQ(TypeName(zones[1]), "DANGER");
+  EXPECT_EQ(std::string(zones[1]->GetTitle()), "none");
+  EXPECT_EQ(zones[2]->GetType(), Airspace().GetAirspaceTypes().FindIdByName("RESTRICTED", TRUE));
+  EXPECT_EQ(std::string(zones[2]->GetTitle()), "DANGER AREA");
+  // No key word in the title: the label comes from the comment text, else "SUA".
+  EXPECT_EQ(std::string(zones[2]->GetLabel()), "SUA");
+  // "3000FT" and "UNL" are refused and leave the levels unset, so a later BASE still belongs
+  // to the zone.
+  EXPECT_EQ(zones[2]->GetTop().GetMessageId(), 9107);
+  EXPECT_EQ(std::string(zones[2]->GetBase().Format()), "1000,ALT");
+  EXPECT_TRUE(HasMessage("unknown keyword 'X' in 'TYPE=X'"));
+  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 4 (zones.sua)' base level not parsed - unknown keyword in level '3000FT'"));
+}
+
+TEST_F(SuaImport, CommentBlocksTitleTheZonesThatFollow) {
+  ASSERT_EQ(ImportText("# first block\n\n# second block\n##########\n# LONDON TMA NORTH 2\n# 123\n"
+                       "TYPE=C\nTITLE=12\nPOINT=N010000 E0000000\nPOINT=N013000 E0000000\nPOINT=N013000 E0003000\n"
+                       "TYPE=C\nTITLE=BRIZE NORTON CTR\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "# >>ID:X123;CLASS:d;NAME:gm test;ICAO:EGXX\n"
+                       "TYPE=R\nTITLE=PARA DROP: 123.5\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+                       "# >>ID:X124;CLASS:Z\nTYPE=C\nTITLE=KEPT\nCIRCLE RADIUS=2 CENTRE=N020000 E0000000\n"),
+            1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 4u);
+  // The ruler split the blocks; the title without letters falls back to the comment's last line.
+  EXPECT_EQ(Strings(zones[0]->GetNotes()), std::vector<std::string>{"LONDON TMA NORTH 2"});
+  EXPECT_EQ(std::string(zones[0]->GetTitle()), "LONDON TMA NORTH 2");
+  EXPECT_EQ(std::string(zones[0]->GetLabel()), "TMAN2");
+  // A zone without a block of its own gets the pending one again.
+  EXPECT_EQ(Strings(zones[1]->GetNotes()), std::vector<std::string>{"LONDON TMA NORTH 2"});
+  EXPECT_EQ(std::string(zones[1]->GetLabel()), "CTR");
+  // The extended comment: identifier, class, title and notes.
+  EXPECT_EQ(std::string(zones[2]->GetName()), "X123");
+  EXPECT_EQ(std::string(Airspace().GetAirspaceClasses().GetNameById(zones[2]->GetClass())), "D");
+  EXPECT_EQ(std::string(zones[2]->GetTitle()), "General Test Restricted Area");
+  EXPECT_EQ(Strings(zones[2]->GetNotes()), (std::vector<std::string>{"Parachuting", "Icao: EGXX"}));
+  EXPECT_EQ(std::string(zones[3]->GetTitle()), "KEPT");
+  EXPECT_TRUE(HasMessage("invalid keyword value in 'CLASS' attribute 'Z'"));
+}
+
+TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
+  EXPECT_EQ(ImportText("# only\n# comments\nRADIO=1\n"), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0112  Warning - no definitions found in input file"});
+  EXPECT_EQ(Import((fs::path(WriteFile("x.sua", "")).parent_path() / "missing.sua").string()), 0);
+  EXPECT_TRUE(Zones().empty());
+}
+
+TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
+  const std::string text = "TYPE=D\nTITLE=D123 RANGE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
+  const std::string path = WriteFile("zones.sua", text);
+  platform::testing::MainWindowStandIn main;
+  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
+  ASSERT_EQ(Zones().size(), 1u);
+  EXPECT_EQ(std::string(Zones()[0]->GetLabel()), "D123");
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(text.size()));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  EXPECT_EQ(main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET).back().lParam, static_cast<LPARAM>(text.size()));
+}
+
+TEST_F(SuaImport, ZonesOfTwoFilesStayApart) {
+  const std::string text = "TYPE=D\nTITLE=D1\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
+  ASSERT_EQ(Import(WriteFile("one.sua", text)), 1);
+  ASSERT_EQ(Import(WriteFile("two.sua", text)), 1);
+  ASSERT_EQ(Zones().size(), 2u);
+  EXPECT_EQ(std::string(Zones()[1]->GetName()), "zone line 0 (two.sua)");
+  // The same file merged again replaces its zones.
+  ASSERT_EQ(Import(WriteFile("two.sua", text)), 1);
+  EXPECT_EQ(Zones().size(), 2u);
+}
+
+TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
+  const char* const kLines[] = {
+      "TYPE=", "TYPE=R", "TYPE", "TITLE", "TITLE==", "BASE=", "BASE", "TOPS=FL", "TOPS=M AGL", "BASE=99999999999999",
+      "CIRCLE", "CIRCLE RADIUS=1e308 CENTRE=N010000 E0000000", "CIRCLE RADIUS=inf CENTRE=N010000 E0000000",
+      "CIRCLE RADIUS= CENTRE=", "POINT", "POINT=", "POINT=N999999 E9999999", "POINT=N010000 E0000000",
+      "POINT=N013000 E0003000", "CLOCKWISE", "CLOCKWISE CENTRE=N010000 E0000000 TO=N010000 E0000000",
+      "ANTI-CLOCKWISE RADIUS=0 CENTRE=N010000 E0000000 TO=N013000 E0000000", "#", "# >>", "# >>ID:;CLASS:",
+      "#####", "INCLUDE=NO", "AWY=1", "WIDTH=2", "= =", "ÄÖ ü", "CIRCLE RADIUS RADIUS TO TO POINT"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 40; ++round) {
+    const std::string text = airspace_formats_testing::RandomLines(random, kLines);
+    FImportStatus each;
+    FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012);
+    const int result = merge.Merge(each);
+    EXPECT_TRUE(result == 0 || result == 1) << text;
+    TakeBoxes();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "airspace_formats/sua_merge.h"
+
+#include <cctype>
+#include <memory>
+#include <new>
+
+#include "airspace/airspace.h"
+#include "airspace_formats/import_steps.h"
+#include "airspace_formats/openair_merge.h"
+#include "airspace_formats/string_ids.h"
+#include "airspace_formats/sua_entity.h"
+#include "messages/application.h"
+#include "messages/str_edit.h"
+#include "storage/import_status.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+
+FSUAMerge::FSUAMerge(const CString& path, FAirspace* target, UINT operationId)
+    : FAirspaceMerge(path, target, operationId) {}
+
+FSUAMerge::~FSUAMerge() = default;
+
+int FSUAMerge::ReadComment(const FItem& line) {
+  CString text = line.GetNameRef().Mid(1);
+  StrTrimChars(text, "* ");
+  if (text.Find("###") >= 0) return 0;
+  BOOL letter = FALSE;
+  for (int i = 0; i < text.GetLength() && !letter; ++i)
+    letter = std::isalpha(static_cast<unsigned char>(text[i])) != 0;
+  if (!letter) return 0;
+  if (line.GetId() > lastCommentLine_ + 1) pending_.RemoveAll();
+  pending_.AddTail(text);
+  lastCommentLine_ = line.GetId();
+  return 1;
+}
+
+int FSUAMerge::Merge(FImportStatus& status) {
+  FAirspace* airspace = GetAirspace();
+  if (GetPath().IsEmpty() || !airspace) return 0;
+  FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) return 0;
+  BeginTextImport(file, status, GetOperationId(), GetPath());
+
+  FItem line;
+  BOOL found = FALSE;
+  while (!found && file.ReadNumberedLine(line, TRUE)) {
+    FOpenAirMerge::SendReadPosition(file);
+    if (line.GetNameRef().Left(1) == "#") ReadComment(line);
+    found = keywords_.FindZoneRecord(line.GetNameRef()) != 0;
+  }
+  if (!found) {
+    file.CloseWithWarning(kIdsNoDefinitionsFound);
+    SendProgressEnd();
+    return 0;
+  }
+  file.UnreadLine();
+
+  const CString countName = FOpenAirMerge::ZoneCountName();
+  const FAirspaceIndexHold hold(airspace);
+  int result = 1;
+  while (file.ReadNumberedLine(line, TRUE)) {
+    file.UnreadLine();
+    FOpenAirMerge::SendReadPosition(file);
+    std::unique_ptr<FSUAEntity> zone(new (std::nothrow) FSUAEntity(&pending_));
+    if (!zone) {
+      GetApplication()->ReportMemoryError("SUAMge:Mge:E001", CString());
+      result = 0;
+      break;
+    }
+    zone->ParseRecords(this, &file, status);
+    airspace->AddEntity(zone.release(), status);
+    status.AddToCount(countName, 1);
+  }
+  if (result == 0) {
+    SendProgressEnd();
+    return 0;
+  }
+  CompleteTextImport(file, status, GetOperationId(), GetPath());
+  return 1;
+}

@@ -1,0 +1,107 @@
+#include "airspace_formats/sua_vocabulary.h"
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "airspace/airspace.h"
+#include "messages/str_edit.h"
+
+namespace {
+
+constexpr std::array<const char*, 11> kZoneRecords = {"INCLUDE", "TYPE", "TITLE", "BASE", "TOPS", "CIRCLE",
+                                                      "POINT", "CLOCKWISE", "ANTI-CLOCKWISE", "AWY", "WIDTH"};
+constexpr std::array<const char*, 4> kDrawingKeywords = {"RADIUS", "CENTRE", "TO", "POINT"};
+constexpr std::array<std::array<const char*, 2>, 8> kTypeMap = {{{"C", "CTA/CTR"},
+                                                                 {"A", "AIRWAYS"},
+                                                                 {"R", "RESTRICTED"},
+                                                                 {"P", "PROHIBITED"},
+                                                                 {"D", "DANGER"},
+                                                                 {"O", "OTHER"},
+                                                                 {"Z", "TRAINING ZONE"},
+                                                                 {"I", "TRAFFIC INFO"}}};
+constexpr const char* kLevelWords = "SFC,GND,ALT,FL,UNLIMITED,NOTAM,ASFC,AGL,AMSL";
+
+BOOL IsDrawingKeyword(const CString& word) {
+  for (const char* keyword : kDrawingKeywords)
+    if (word == keyword) return TRUE;
+  return FALSE;
+}
+
+}  // namespace
+
+FStringList SuaWords(const CString& text, const char* separators) {
+  FStringList words;
+  CString word;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (std::string_view(separators).find(text[i]) != std::string_view::npos) {
+      if (!word.IsEmpty()) words.AddTail(word);
+      word.Empty();
+    } else {
+      word += text[i];
+    }
+  }
+  if (!word.IsEmpty()) words.AddTail(word);
+  return words;
+}
+
+FSUAKeywords::FSUAKeywords() { levelWords_ = FStringList::SplitAtChar(kLevelWords, ',', TRUE); }
+
+LONG FSUAKeywords::FindZoneRecord(const CString& line) const {
+  for (size_t i = 0; i < kZoneRecords.size(); ++i) {
+    const CString keyword = kZoneRecords[i];
+    if (line.Left(keyword.GetLength()).CompareNoCase(keyword) == 0) return static_cast<LONG>(i) + kSuaInclude;
+  }
+  return 0;
+}
+
+CString FSUAKeywords::MapType(const CString& value) const {
+  if (value.GetLength() != 1) return value;
+  for (const auto& entry : kTypeMap)
+    if (value.CompareNoCase(entry[0]) == 0) return entry[1];
+  return value;
+}
+
+FSUALevel::FSUALevel(const CString& text, const FStringList* levelWords, LONG defaultValue)
+    : FAirspaceLevel(Parse(text, levelWords), defaultValue) {}
+
+CString FSUALevel::Parse(const CString& text, const FStringList* levelWords) {
+  if (!levelWords || !FAirspace::GetChartAirspace()) return CString();
+  const FStringList words = SuaWords(StrUpper(text), kSuaWhiteSpace);
+  CString w0 = words.GetAt(0);
+  const CString w1 = words.GetAt(1);
+  if (w0 == "SFC" || w0 == "GND") return "SFC";
+  if (w0 == "UNLIMITED") return "UNLTD";
+  if (w0 == "NOTAM") return "NOTAM";
+  if (w0.Left(2) == "FL") return w0.Mid(2) + ",FL";
+  if (w0.GetLength() >= 3 && w0.Right(3) == "ALT") return w0.Left(w0.GetLength() - 3) + ",ALT";
+  const BOOL metres = !w0.IsEmpty() && w0.Right(1) == "M";
+  if (!w0.IsEmpty() && std::isalpha(static_cast<unsigned char>(w0[w0.GetLength() - 1])))
+    w0 = w0.Left(w0.GetLength() - 1);
+  if (w1 == "ASFC" || w1 == "AGL") return w0 + (metres ? ",MAGL" : ",AGL");
+  // Metres stay metres: read as feet, a level would lie a third as high as written.
+  return w0 + (metres ? ",MAMSL" : ",ALT");
+}
+
+FSUADrawingList::FSUADrawingList(const CString& text) {
+  const FStringList words = SuaWords(StrUpper(text), "\t\n\v\f\r =");
+  CString group;
+  for (POSITION pos = words.GetHeadPosition(); pos;) {
+    const CString& word = words.GetNext(pos);
+    if (IsDrawingKeyword(word)) {
+      if (!group.IsEmpty()) AddTail(group);
+      group = word;
+    } else if (!group.IsEmpty()) {
+      group += "," + word;
+    }
+  }
+  AddTail(group);
+}
+
+CString FSUADrawingList::GetGroup(const CString& keyword) const {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    const CString& group = GetNext(pos);
+    if (group == keyword || group.Left(keyword.GetLength() + 1) == keyword + ",") return group;
+  }
+  return CString();
+}
