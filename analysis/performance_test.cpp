@@ -182,6 +182,28 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   EXPECT_NE(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 
+  // The distance along the task by a fix: nothing before the start, the first leg whole and
+  // the progress towards B (worked out on the plane) on the second, all of it from the finish on.
+  const DWORD start = third - 1;
+  const DWORD onLeg2 = (a + b) / 2;
+  const FGridPoint p = track.points[onLeg2 - 1];
+  const double expected = 20000 + 20000 - p.DistanceTo(kB);
+  const struct {
+    DWORD fix;
+    double distance;
+    double speed;
+  } cases[] = {{start - 1, 0, 0},
+               {start, 0, 0},
+               {onLeg2, expected, expected / (track.Seconds(onLeg2) - track.Seconds(start))},
+               {f, 60000, 60000.0 / (track.Seconds(f) - track.Seconds(start))},
+               {static_cast<DWORD>(track.points.size()), 60000, 60000.0 / (track.Seconds(f) - track.Seconds(start))},
+               {static_cast<DWORD>(track.points.size()) + 1, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(result.GetDistanceAtFix(c.fix), c.distance, 100) << c.fix;
+    EXPECT_NEAR(result.GetSpeedAtFix(c.fix), c.speed, 0.1) << c.fix;
+  }
+  EXPECT_NEAR(result.GetDistanceAtFix(a), document_.task->GetLegLength(1), 1e-6);
+
   // Each leg is labelled at the mean of its fixes, the task at the mean of all of them.
   const std::vector<LONG> fixes = result.GetAchievingFixes();
   auto mean = [&](LONG from, LONG to) {
@@ -222,6 +244,10 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
   EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetLegLength(1) + std::max(0.0, leg2), 1e-6);
   EXPECT_EQ(result.GetSpeed(), -1);
   EXPECT_FALSE(result.GetElapsedTime().IsDefined());
+  // From the end of an incomplete attempt on the panel shows how far it got, and no speed.
+  EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
+  EXPECT_EQ(result.GetSpeedAtFix(last), 0);
+  EXPECT_GT(result.GetSpeedAtFix(last - 1), 0);
 }
 
 TEST_F(PerformanceTest, ASecondStartAfterTurnPointOneGivesAFasterAttemptThatWins) {

@@ -1,10 +1,13 @@
 #include "analysis/task_attempt.h"
 
+#include <algorithm>
+
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 CTaskAttempt::CTaskAttempt(const CTaskAttempt& other)
@@ -101,6 +104,44 @@ double CTaskAttempt::GetLegAchievement(int index, const FTask* task) const {
   const FFixCursor at(flight_, static_cast<LONG>(position->GetAchievedFix()));
   const double progress = task->GetLegProgress(index, at.GetGeoPoint());
   return progress > 0 ? progress : 0;
+}
+
+BOOL CTaskAttempt::HasFix(DWORD fix) const {
+  return flight_ && fix >= 1 && static_cast<LONG>(fix) <= FFixCursor(flight_).GetCount();
+}
+
+std::pair<DWORD, DWORD> CTaskAttempt::GetTaskFixes() const {
+  const int last = GetLastAchievedIndex();
+  if (last < 0) return {0, 0};
+  return {GetAchievedFix(0), GetAchievedFix(last)};
+}
+
+double CTaskAttempt::GetDistanceAtFix(DWORD fix) const {
+  const FTask* task = GetCurrentTask();
+  if (!task || task->GetPointCount() < 2 || GetPositionCount() < task->GetPointCount() || !HasFix(fix)) return 0;
+  const auto [start, last] = GetTaskFixes();
+  if (start == 0 || last == 0 || fix < start) return 0;
+  if (fix >= last) return achievedDistance_;
+  double distance = 0;
+  for (int i = 1; i < task->GetPointCount(); ++i) {
+    if (GetAchievedFix(i) > fix) {
+      const FFixCursor at(flight_, static_cast<LONG>(fix));
+      return distance + std::max(0.0, task->GetLegProgress(i, at.GetGeoPoint()));
+    }
+    distance += task->GetLegLength(i);
+  }
+  return distance;
+}
+
+double CTaskAttempt::GetSpeedAtFix(DWORD fix) const {
+  if (!HasFix(fix)) return 0;
+  const auto [start, last] = GetTaskFixes();
+  if (start == 0 || last == 0 || fix <= start) return 0;
+  // An attempt that ended short has no speed to show (rather than GetSpeed's -1).
+  if (fix >= last) return IsComplete() ? GetSpeed() : 0;
+  const FFixCursor from(flight_, static_cast<LONG>(start));
+  const FFixCursor at(flight_, static_cast<LONG>(fix));
+  return SafeDivide(GetDistanceAtFix(fix), at.SecondsSince(from), 1000000);
 }
 
 void CTaskAttempt::CalculateAchievement(const FTask* task) {

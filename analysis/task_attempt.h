@@ -5,6 +5,7 @@
 // over a range of fixes from the positions of its source performance (points set by hand stay)
 // by walking the fixes against the task points' zones.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_position.h"
@@ -65,6 +66,13 @@ class CTaskAttempt : public FObject {
   double GetSpeed() const;
   // Metres of leg index: the whole leg, or as far as the partial end got; 0 when excluded.
   double GetLegAchievement(int index, const FTask* task) const;
+  // Metres of the task flown by the fix: whole legs up to it and the progress along the leg it
+  // lies in; 0 before the start or without the task's points, the achieved distance from the
+  // last achieved point on.
+  double GetDistanceAtFix(DWORD fix) const;
+  // GetDistanceAtFix over the seconds since the start; from the last achieved point on GetSpeed
+  // of a complete attempt, 0 of one that ended short.
+  double GetSpeedAtFix(DWORD fix) const;
   // The achieved distance, and the elapsed time of a complete attempt, from the positions.
   void CalculateAchievement(const FTask* task);
   // Whether the positions' fixes ascend within the range (a failure at the last one aside)
@@ -86,4 +94,7 @@ class CTaskAttempt : public FObject {
   // Whether a departure at the fix still moves the start: IsStartOpen, or point 1 set by hand
   // at a later fix.
   BOOL IsStartOpenAt(DWORD fix) const;
+  BOOL HasFix(DWORD fix) const;
+  // The start's fix and the last achieved point's fix; 0s without an achieved start.
+  std::pair<DWORD, DWORD> GetTaskFixes() const;
 };
