@@ -203,6 +203,24 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
     EXPECT_NEAR(result.GetSpeedAtFix(c.fix), c.speed, 0.1) << c.fix;
   }
   EXPECT_NEAR(result.GetDistanceAtFix(a), document_.task->GetLegLength(1), 1e-6);
+  // Legs by their fixes: before the start, between the points, after the finish, none beyond;
+  // a take-off after the start clamps the first leg, which then comes out empty.
+  const DWORD landing = static_cast<DWORD>(track.points.size());
+  const std::pair<int, FIndexRange> legs[] = {{0, {1, start}},          {1, {start, a}}, {2, {a, b}},
+                                              {3, {b, f}},              {-1, {f, landing}}, {4, {}},
+                                              {-2, {}}};
+  for (const auto& [leg, range] : legs) {
+    const FFlightRange got = result.GetLegRange(leg);
+    EXPECT_EQ(got.GetLow(), range.GetLow()) << leg;
+    EXPECT_EQ(got.GetHigh(), range.GetHigh()) << leg;
+  }
+  EXPECT_EQ(result.GetLegDuration(2), track.Seconds(b) - track.Seconds(a));
+  EXPECT_NEAR(result.GetLegSpeed(2, document_.task.get()),
+              document_.task->GetLegLength(2) / (track.Seconds(b) - track.Seconds(a)), 1e-9);
+  flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(start) + 1, static_cast<LONG>(landing));
+  EXPECT_TRUE(result.GetLegRange(0).IsEmpty());
+  EXPECT_EQ(result.GetLegRange(1).GetLow(), start + 1);
+  flight_->GetSummary()->SetFlyingRange(1, static_cast<LONG>(landing));
 
   // Each leg is labelled at the mean of its fixes, the task at the mean of all of them.
   const std::vector<LONG> fixes = result.GetAchievingFixes();
@@ -247,6 +265,7 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
   // From the end of an incomplete attempt on the panel shows how far it got, and no speed.
   EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
   EXPECT_EQ(result.GetSpeedAtFix(last), 0);
+  EXPECT_EQ(result.GetLegSpeed(2, document_.task.get()), -1);  // partial
   EXPECT_GT(result.GetSpeedAtFix(last - 1), 0);
 }
 
@@ -325,6 +344,11 @@ TEST_F(PerformanceTest, ACutOffBeforeTheTakeOffLeavesNothingAchieved) {
   EXPECT_EQ(performance_->GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));
   EXPECT_EQ(performance_->GetAchievedDistance(), 0);
   EXPECT_FALSE(performance_->GetElapsedTime().IsDefined());
+  // Without a start the leg before it is the whole flying range, and there are no others.
+  const FFlightRange before = performance_->GetLegRange(0);
+  EXPECT_EQ(before.GetLow(), 10u);
+  EXPECT_EQ(before.GetHigh(), track.points.size());
+  for (int leg : {-1, 1}) EXPECT_TRUE(performance_->GetLegRange(leg).IsEmpty()) << leg;
 }
 
 TEST_F(PerformanceTest, WithoutATaskOfTwoPointsNothingIsSearched) {

@@ -5,6 +5,7 @@
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_range.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "tasks/current_task.h"
@@ -104,6 +105,43 @@ double CTaskAttempt::GetLegAchievement(int index, const FTask* task) const {
   const FFixCursor at(flight_, static_cast<LONG>(position->GetAchievedFix()));
   const double progress = task->GetLegProgress(index, at.GetGeoPoint());
   return progress > 0 ? progress : 0;
+}
+
+FFlightRange CTaskAttempt::GetLegRange(int index) const {
+  const FFlightSummary* summary = GetSummary();
+  if (!summary) return FFlightRange();
+  const LONG takeOff = summary->GetTakeOffFix();
+  const LONG landing = summary->GetLandingFix();
+  const int last = GetLastAchievedIndex();
+  LONG low = 0;
+  LONG high = 0;
+  if (index == 0) {
+    low = takeOff;
+    high = GetAchievedFix(0) != 0 ? static_cast<LONG>(GetAchievedFix(0)) : landing;
+  } else if (index >= 1 && index <= last) {
+    low = static_cast<LONG>(GetAchievedFix(index - 1));
+    high = static_cast<LONG>(GetAchievedFix(index));
+  } else if (index == -1 && last >= 0) {
+    low = static_cast<LONG>(GetAchievedFix(last));
+    high = landing;
+  } else {
+    return FFlightRange();
+  }
+  low = std::max(low, takeOff);
+  high = std::min(high, landing);
+  if (low <= 0 || high < low) return FFlightRange();
+  return FFlightRange(static_cast<DWORD>(low), static_cast<DWORD>(high), flight_);
+}
+
+int CTaskAttempt::GetLegDuration(int index) const {
+  const FFixCursor from(flight_, static_cast<LONG>(GetAchievedFix(index - 1)));
+  const FFixCursor to(flight_, static_cast<LONG>(GetAchievedFix(index)));
+  return to.SecondsSince(from);
+}
+
+double CTaskAttempt::GetLegSpeed(int index, const FTask* task) const {
+  if (IsPartial(index)) return -1;
+  return SafeDivide(GetLegAchievement(index, task), GetLegDuration(index), -1);
 }
 
 BOOL CTaskAttempt::HasFix(DWORD fix) const {

@@ -13,6 +13,7 @@
 #include "foundation/time_of_day.h"
 
 class CFlight;
+class FFlightRange;
 class FFlightSummary;
 class FIndexRange;
 class FPerformance;
@@ -66,6 +67,15 @@ class CTaskAttempt : public FObject {
   double GetSpeed() const;
   // Metres of leg index: the whole leg, or as far as the partial end got; 0 when excluded.
   double GetLegAchievement(int index, const FTask* task) const;
+  // The fixes of a leg within the flying range: 0 the take-off to the start (the whole range
+  // while the start has no fix), 1 to the last achieved index from point i-1's fix to point
+  // i's, -1 the last achieved point's fix to the landing; empty otherwise, when inverted by
+  // the clamping, or without a summary.
+  FFlightRange GetLegRange(int index) const;
+  // Seconds from position i-1's time to position i's.
+  int GetLegDuration(int index) const;
+  // The leg's achievement over its duration; -1 for a partial position or no time.
+  double GetLegSpeed(int index, const FTask* task) const;
   // Metres of the task flown by the fix: whole legs up to it and the progress along the leg it
   // lies in; 0 before the start or without the task's points, the achieved distance from the
   // last achieved point on.
