@@ -217,6 +217,10 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   EXPECT_EQ(result.GetLegDuration(2), track.Seconds(b) - track.Seconds(a));
   EXPECT_NEAR(result.GetLegSpeed(2, document_.task.get()),
               document_.task->GetLegLength(2) / (track.Seconds(b) - track.Seconds(a)), 1e-9);
+  // Texts: the task at its speed, a leg at its own, the start without one.
+  EXPECT_EQ(result.GetResultText(), "94.2 kph");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "90.0 kph");
+  EXPECT_EQ(result.GetPosition(0)->GetAchievementText(document_.task.get()), "");
   flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(start) + 1, static_cast<LONG>(landing));
   EXPECT_TRUE(result.GetLegRange(0).IsEmpty());
   EXPECT_EQ(result.GetLegRange(1).GetLow(), start + 1);
@@ -266,6 +270,10 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
   EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
   EXPECT_EQ(result.GetSpeedAtFix(last), 0);
   EXPECT_EQ(result.GetLegSpeed(2, document_.task.get()), -1);  // partial
+  // The last fix is farther from B than A is: the partial leg counts nothing.
+  EXPECT_EQ(result.GetResultText(), "(20.0 km)");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(0.0 km)");
+  EXPECT_EQ(result.GetPosition(3)->GetAchievementText(document_.task.get()), "");  // excluded
   EXPECT_GT(result.GetSpeedAtFix(last - 1), 0);
 }
 

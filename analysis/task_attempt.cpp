@@ -31,6 +31,12 @@ CAnalysisPosition* CTaskAttempt::GetPosition(int index) const {
   return index >= 0 && index < GetPositionCount() ? positions_[static_cast<size_t>(index)].get() : nullptr;
 }
 
+int CTaskAttempt::IndexOf(const CAnalysisPosition* position) const {
+  for (int i = 0; i < GetPositionCount(); ++i)
+    if (position && positions_[static_cast<size_t>(i)].get() == position) return i;
+  return -1;
+}
+
 DWORD CTaskAttempt::GetPositionFlags(int index) const {
   const CAnalysisPosition* position = GetPosition(index);
   return position ? position->GetFlags() : 0;
@@ -142,6 +148,12 @@ int CTaskAttempt::GetLegDuration(int index) const {
 double CTaskAttempt::GetLegSpeed(int index, const FTask* task) const {
   if (IsPartial(index)) return -1;
   return SafeDivide(GetLegAchievement(index, task), GetLegDuration(index), -1);
+}
+
+CString CTaskAttempt::GetResultText() const {
+  if (!IsAchieved(0)) return CString();
+  if (IsComplete()) return AverageSpeedText(GetSpeed());
+  return "(" + TaskDistanceText(achievedDistance_) + ")";
 }
 
 BOOL CTaskAttempt::HasFix(DWORD fix) const {

@@ -35,6 +35,8 @@ class CTaskAttempt : public FObject {
   int GetPositionCount() const { return static_cast<int>(positions_.size()); }
   // Null for an index outside or an empty slot.
   CAnalysisPosition* GetPosition(int index) const;
+  // The slot holding the position; -1 for none.
+  int IndexOf(const CAnalysisPosition* position) const;
   // The queries per index answer 0 without a position.
   DWORD GetPositionFlags(int index) const;
   DWORD GetAchievedFix(int index) const;
@@ -76,6 +78,9 @@ class CTaskAttempt : public FObject {
   int GetLegDuration(int index) const;
   // The leg's achievement over its duration; -1 for a partial position or no time.
   double GetLegSpeed(int index, const FTask* task) const;
+  // Empty without an achieved start; the speed of a complete attempt, else "(" the achieved
+  // distance ")".
+  CString GetResultText() const;
   // Metres of the task flown by the fix: whole legs up to it and the progress along the leg it
   // lies in; 0 before the start or without the task's points, the achieved distance from the
   // last achieved point on.
