@@ -7,6 +7,7 @@
 #include "foundation/device_helpers.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/decimal.h"
 #include "graphics/colour.h"
 #include "graphics/colour_list.h"
 #include "graphics/dc_selection.h"
@@ -147,5 +148,20 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       FRect(r.left, r.bottom - height * s, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
       return;
     }
+  }
+}
+
+FDecimal* FThermalResult::MakeValue(int code) const {
+  static const char* const kPicture = "99999999990.0999999999999999";
+  const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
+  switch (code) {
+    case kResultColumnGain:
+      return new FDecimal(range.GetAltitudeGain(), 0, CString(), kPicture);
+    case kResultColumnClimbRate: {
+      const int seconds = range.GetSeconds();
+      return new FDecimal(seconds > 0 ? range.GetAltitudeGain() / seconds : 0, 0, CString(), kPicture);
+    }
+    default:
+      return new FDecimal(0, -2, CString(), kPicture);
   }
 }

@@ -8,9 +8,16 @@
 #include "geo/grid_point.h"
 
 class CDC;
+class FDecimal;
 class CFlight;
 class FPerformance;
 class FRect;
+
+// Column codes of a result's figures (shared with the list's column headings).
+inline constexpr int kResultColumnGain = 1067;
+inline constexpr int kResultColumnClimbRate = 1068;
+inline constexpr int kResultColumnWindSpeed = 1069;
+inline constexpr int kResultColumnWindDirection = 1070;
 
 enum FThermalResultKind : int { kResultLaunch = 0, kResultEngine = 1, kResultGlide = 2, kResultClimb = 3 };
 
@@ -32,6 +39,11 @@ class FThermalResult : public FObject {
   // The grid point of the fix in the middle of the range (the lower of two); the map symbol
   // stands there. Undefined without a flight or fix.
   FGridPoint GetPosition() const;
+
+  // A new value of the column code, the caller's: 1067 the altitude gain (no offset), 1068 the
+  // gain over the whole seconds (0 for none); any other code undefined, the wind figures among
+  // them until the result computes its wind.
+  FDecimal* MakeValue(int code) const;
 
   // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
   // plain one) with the kind's shape inset by its edge.

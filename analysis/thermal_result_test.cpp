@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/thermal_flight_test_support.h"
+#include "flight/test_flights.h"
+#include "foundation/decimal.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect.h"
 #include "platform/gdi/recording_dc.h"
@@ -90,6 +92,33 @@ TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
   for (const auto& box : boxes) {
     EXPECT_EQ(paper.image.At(box.x, box.bottom), kClimbColour) << box.x;
     EXPECT_NE(paper.image.At(box.x, box.top), kClimbColour) << box.x;
+  }
+}
+
+// The gain and rate of a range as its end fixes give them; a one-fix range climbs at 0; the
+// wind figures stay undefined (empty) until the wind is computed.
+class ThermalResultFigures : public FlightTest {};
+
+TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
+  // Eleven fixes 10 s apart, 30 m higher each: fixes 2 to 8 gain 180 m in 60 s.
+  auto flight = std::make_unique<CFlight>();
+  for (LONG i = 0; i < 11; ++i) ASSERT_TRUE(flight->AddFix(MakeFix(*flight, 36000 + 10 * i, 500 + 30.0 * i)).stored);
+  const double gain = 180, rate = 3;
+  const FThermalResult climb(flight.get(), FIndexRange(2, 8), kResultClimb);
+  const FThermalResult single(flight.get(), FIndexRange(4, 4), kResultGlide);
+  const struct {
+    const FThermalResult* result;
+    int code;
+    double value;
+    LONG state;
+  } cases[] = {{&climb, kResultColumnGain, gain, 0},          {&climb, kResultColumnClimbRate, rate, 0},
+               {&single, kResultColumnGain, 0, 0},            {&single, kResultColumnClimbRate, 0, 0},
+               {&climb, kResultColumnWindSpeed, 0, -2},       {&climb, kResultColumnWindDirection, 0, -2},
+               {&climb, 1066, 0, -2}};
+  for (const auto& c : cases) {
+    const std::unique_ptr<FDecimal> value(c.result->MakeValue(c.code));
+    EXPECT_NEAR(value->GetValue(), c.value, 1e-9) << c.code;
+    EXPECT_EQ(value->GetState(), c.state) << c.code;
   }
 }
 
