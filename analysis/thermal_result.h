@@ -9,6 +9,7 @@
 
 class CDC;
 class FDecimal;
+class FGridCircle;
 class CFlight;
 class FPerformance;
 class FRect;
@@ -45,6 +46,12 @@ class FThermalResult : public FObject {
   // them until the result computes its wind.
   FDecimal* MakeValue(int code) const;
 
+  // One full turn of a climb within the range: its first, the one about its middle fix, its
+  // last; undefined for other kinds, without an overlap or without the track analysis's rows.
+  FGridCircle GetEntryCircle(const FIndexRange& range) const;
+  FGridCircle GetMiddleCircle(const FIndexRange& range) const;
+  FGridCircle GetExitCircle(const FIndexRange& range) const;
+
   // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
   // plain one) with the kind's shape inset by its edge.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
@@ -52,6 +59,9 @@ class FThermalResult : public FObject {
   COLORREF GetSymbolColour(BOOL selected) const;
 
  private:
+  enum class CircleWalk { kEntry, kMiddle, kExit };
+  FGridCircle FindCircle(const FIndexRange& range, CircleWalk walk) const;
+
   CFlight* flight_;
   FIndexRange range_;
   FThermalResultKind kind_;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "analysis/thermal_flight_test_support.h"
+#include "analysis/drifting_circles_test_support.h"
 #include "flight/test_flights.h"
+#include "geo/grid_circle.h"
 #include "foundation/decimal.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect.h"
@@ -120,6 +122,32 @@ TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
     EXPECT_NEAR(value->GetValue(), c.value, 1e-9) << c.code;
     EXPECT_EQ(value->GetState(), c.state) << c.code;
   }
+}
+
+// Circles of 100 m drifting east at 5 m/s, a turn every 25 s: each circle sits about the
+// drifted centre of the turn it takes, wide enough for the drift, and only climbs have them.
+TEST_F(ThermalResultFigures, ClimbCirclesSitOnTheDriftingTurns) {
+  auto flight = std::make_unique<CFlight>();
+  const LONG fixes = FlyDriftingCircles(*flight);
+  flight->GetSummary()->SetFlyingRange(1, fixes);
+  ASSERT_EQ(flight->RunTrackAnalysis(), 1);
+  const FThermalResult climb(flight.get(), FIndexRange(1, kDriftingSeconds), kResultClimb);
+  const FIndexRange all(1, static_cast<DWORD>(fixes));
+  const struct {
+    FGridCircle circle;
+    double x;  // the drifted centre at the turn's middle
+  } cases[] = {{climb.GetEntryCircle(all), 1000 + 5 * 12.5},
+               {climb.GetMiddleCircle(all), 1000 + 5 * 89.5},
+               {climb.GetExitCircle(all), 1000 + 5 * 166.5}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.circle.GetCentre().GetX(), c.x, 60) << c.x;
+    EXPECT_NEAR(c.circle.GetCentre().GetY(), 1000, 40) << c.x;
+    EXPECT_GE(c.circle.GetRadius(), 100) << c.x;
+    EXPECT_LE(c.circle.GetRadius(), 250) << c.x;
+  }
+  const FThermalResult glide(flight.get(), FIndexRange(1, kDriftingSeconds), kResultGlide);
+  for (const FGridCircle& none : {glide.GetMiddleCircle(all), climb.GetMiddleCircle(FIndexRange(kDriftingSeconds + 2, fixes))})
+    EXPECT_LT(none.GetRadius(), 0);
 }
 
 }  // namespace
