@@ -2,9 +2,11 @@
 // CAnalysisPosition: one task point of an attempt or performance: the record number of the fix
 // that achieved it (0: none), how it was achieved, and where the map labels the leg to it.
 #include "geo/grid_point.h"
+#include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
 class CTaskAttempt;
+class FTask;
 
 // Flags of a position. 0x01 is kept by every setter.
 inline constexpr DWORD kPositionKept = 0x01;
@@ -17,6 +19,11 @@ inline constexpr DWORD kPositionExcluded = 0x10;
 // Why a partial attempt ended: at the cut-off set by hand, where an engine run began.
 inline constexpr DWORD kPositionEndsAtCutOff = 0x40;
 inline constexpr DWORD kPositionEndsAtEngineRun = 0x80;
+
+// The user's units texts of task achievements with the units' labels: distances as
+// "TaskDistance" ("99990.0"), speeds as "AverageSpeed" ("990.0").
+CString TaskDistanceText(double metres);
+CString AverageSpeedText(double metresPerSecond);
 
 class CAnalysisPosition {
  public:
@@ -52,6 +59,9 @@ class CAnalysisPosition {
   void SetGridPoint(const FGridPoint& point) { gridPoint_ = point; }
   // Empty without fix; "a" set by hand or ended at the cut-off, "e" ended at an engine run.
   const char* GetMark() const;
+  // The leg's figure for the performance's table: "(" the distance ")" for a partial position,
+  // else the leg's speed over its fixes; empty without owner, when excluded, or for the start.
+  CString GetAchievementText(const FTask* task) const;
 
  private:
   void SetFlags(DWORD fix, DWORD flags) {

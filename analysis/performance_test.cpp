@@ -182,6 +182,50 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   EXPECT_NE(flight_->GetModifiedFlags() & kModifiedPerformance, 0u);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 
+  // The distance along the task by a fix: nothing before the start, the first leg whole and
+  // the progress towards B (worked out on the plane) on the second, all of it from the finish on.
+  const DWORD start = third - 1;
+  const DWORD onLeg2 = (a + b) / 2;
+  const FGridPoint p = track.points[onLeg2 - 1];
+  const double expected = 20000 + 20000 - p.DistanceTo(kB);
+  const struct {
+    DWORD fix;
+    double distance;
+    double speed;
+  } cases[] = {{start - 1, 0, 0},
+               {start, 0, 0},
+               {onLeg2, expected, expected / (track.Seconds(onLeg2) - track.Seconds(start))},
+               {f, 60000, 60000.0 / (track.Seconds(f) - track.Seconds(start))},
+               {static_cast<DWORD>(track.points.size()), 60000, 60000.0 / (track.Seconds(f) - track.Seconds(start))},
+               {static_cast<DWORD>(track.points.size()) + 1, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(result.GetDistanceAtFix(c.fix), c.distance, 100) << c.fix;
+    EXPECT_NEAR(result.GetSpeedAtFix(c.fix), c.speed, 0.1) << c.fix;
+  }
+  EXPECT_NEAR(result.GetDistanceAtFix(a), document_.task->GetLegLength(1), 1e-6);
+  // Legs by their fixes: before the start, between the points, after the finish, none beyond;
+  // a take-off after the start clamps the first leg, which then comes out empty.
+  const DWORD landing = static_cast<DWORD>(track.points.size());
+  const std::pair<int, FIndexRange> legs[] = {{0, {1, start}},          {1, {start, a}}, {2, {a, b}},
+                                              {3, {b, f}},              {-1, {f, landing}}, {4, {}},
+                                              {-2, {}}};
+  for (const auto& [leg, range] : legs) {
+    const FFlightRange got = result.GetLegRange(leg);
+    EXPECT_EQ(got.GetLow(), range.GetLow()) << leg;
+    EXPECT_EQ(got.GetHigh(), range.GetHigh()) << leg;
+  }
+  EXPECT_EQ(result.GetLegDuration(2), track.Seconds(b) - track.Seconds(a));
+  EXPECT_NEAR(result.GetLegSpeed(2, document_.task.get()),
+              document_.task->GetLegLength(2) / (track.Seconds(b) - track.Seconds(a)), 1e-9);
+  // Texts: the task at its speed, a leg at its own, the start without one.
+  EXPECT_EQ(result.GetResultText(), "94.2 kph");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "90.0 kph");
+  EXPECT_EQ(result.GetPosition(0)->GetAchievementText(document_.task.get()), "");
+  flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(start) + 1, static_cast<LONG>(landing));
+  EXPECT_TRUE(result.GetLegRange(0).IsEmpty());
+  EXPECT_EQ(result.GetLegRange(1).GetLow(), start + 1);
+  flight_->GetSummary()->SetFlyingRange(1, static_cast<LONG>(landing));
+
   // Each leg is labelled at the mean of its fixes, the task at the mean of all of them.
   const std::vector<LONG> fixes = result.GetAchievingFixes();
   auto mean = [&](LONG from, LONG to) {
@@ -222,6 +266,15 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
   EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetLegLength(1) + std::max(0.0, leg2), 1e-6);
   EXPECT_EQ(result.GetSpeed(), -1);
   EXPECT_FALSE(result.GetElapsedTime().IsDefined());
+  // From the end of an incomplete attempt on the panel shows how far it got, and no speed.
+  EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
+  EXPECT_EQ(result.GetSpeedAtFix(last), 0);
+  EXPECT_EQ(result.GetLegSpeed(2, document_.task.get()), -1);  // partial
+  // The last fix is farther from B than A is: the partial leg counts nothing.
+  EXPECT_EQ(result.GetResultText(), "(20.0 km)");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(0.0 km)");
+  EXPECT_EQ(result.GetPosition(3)->GetAchievementText(document_.task.get()), "");  // excluded
+  EXPECT_GT(result.GetSpeedAtFix(last - 1), 0);
 }
 
 TEST_F(PerformanceTest, ASecondStartAfterTurnPointOneGivesAFasterAttemptThatWins) {
@@ -299,6 +352,11 @@ TEST_F(PerformanceTest, ACutOffBeforeTheTakeOffLeavesNothingAchieved) {
   EXPECT_EQ(performance_->GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));
   EXPECT_EQ(performance_->GetAchievedDistance(), 0);
   EXPECT_FALSE(performance_->GetElapsedTime().IsDefined());
+  // Without a start the leg before it is the whole flying range, and there are no others.
+  const FFlightRange before = performance_->GetLegRange(0);
+  EXPECT_EQ(before.GetLow(), 10u);
+  EXPECT_EQ(before.GetHigh(), track.points.size());
+  for (int leg : {-1, 1}) EXPECT_TRUE(performance_->GetLegRange(leg).IsEmpty()) << leg;
 }
 
 TEST_F(PerformanceTest, WithoutATaskOfTwoPointsNothingIsSearched) {

@@ -5,6 +5,7 @@
 // over a range of fixes from the positions of its source performance (points set by hand stay)
 // by walking the fixes against the task points' zones.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_position.h"
@@ -12,6 +13,7 @@
 #include "foundation/time_of_day.h"
 
 class CFlight;
+class FFlightRange;
 class FFlightSummary;
 class FIndexRange;
 class FPerformance;
@@ -33,6 +35,8 @@ class CTaskAttempt : public FObject {
   int GetPositionCount() const { return static_cast<int>(positions_.size()); }
   // Null for an index outside or an empty slot.
   CAnalysisPosition* GetPosition(int index) const;
+  // The slot holding the position; -1 for none.
+  int IndexOf(const CAnalysisPosition* position) const;
   // The queries per index answer 0 without a position.
   DWORD GetPositionFlags(int index) const;
   DWORD GetAchievedFix(int index) const;
@@ -65,6 +69,25 @@ class CTaskAttempt : public FObject {
   double GetSpeed() const;
   // Metres of leg index: the whole leg, or as far as the partial end got; 0 when excluded.
   double GetLegAchievement(int index, const FTask* task) const;
+  // The fixes of a leg within the flying range: 0 the take-off to the start (the whole range
+  // while the start has no fix), 1 to the last achieved index from point i-1's fix to point
+  // i's, -1 the last achieved point's fix to the landing; empty otherwise, when inverted by
+  // the clamping, or without a summary.
+  FFlightRange GetLegRange(int index) const;
+  // Seconds from position i-1's time to position i's.
+  int GetLegDuration(int index) const;
+  // The leg's achievement over its duration; -1 for a partial position or no time.
+  double GetLegSpeed(int index, const FTask* task) const;
+  // Empty without an achieved start; the speed of a complete attempt, else "(" the achieved
+  // distance ")".
+  CString GetResultText() const;
+  // Metres of the task flown by the fix: whole legs up to it and the progress along the leg it
+  // lies in; 0 before the start or without the task's points, the achieved distance from the
+  // last achieved point on.
+  double GetDistanceAtFix(DWORD fix) const;
+  // GetDistanceAtFix over the seconds since the start; from the last achieved point on GetSpeed
+  // of a complete attempt, 0 of one that ended short.
+  double GetSpeedAtFix(DWORD fix) const;
   // The achieved distance, and the elapsed time of a complete attempt, from the positions.
   void CalculateAchievement(const FTask* task);
   // Whether the positions' fixes ascend within the range (a failure at the last one aside)
@@ -86,4 +109,7 @@ class CTaskAttempt : public FObject {
   // Whether a departure at the fix still moves the start: IsStartOpen, or point 1 set by hand
   // at a later fix.
   BOOL IsStartOpenAt(DWORD fix) const;
+  BOOL HasFix(DWORD fix) const;
+  // The start's fix and the last achieved point's fix; 0s without an achieved start.
+  std::pair<DWORD, DWORD> GetTaskFixes() const;
 };

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "analysis/structure_array.h"
+#include "analysis/track_analysis.h"
+#include "geo/grid_circle.h"
 #include "flight/fix_cursor.h"
 #include "foundation/device_helpers.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/decimal.h"
 #include "graphics/colour.h"
 #include "graphics/colour_list.h"
 #include "graphics/dc_selection.h"
@@ -148,4 +153,107 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       return;
     }
   }
+}
+
+FDecimal* FThermalResult::MakeValue(int code) const {
+  static const char* const kPicture = "99999999990.0999999999999999";
+  const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
+  switch (code) {
+    case kResultColumnGain:
+      return new FDecimal(range.GetAltitudeGain(), 0, CString(), kPicture);
+    case kResultColumnClimbRate: {
+      const int seconds = range.GetSeconds();
+      return new FDecimal(seconds > 0 ? range.GetAltitudeGain() / seconds : 0, 0, CString(), kPicture);
+    }
+    default:
+      return new FDecimal(0, -2, CString(), kPicture);
+  }
+}
+
+namespace {
+
+constexpr double kHalfTurn = 3.1415926535;
+constexpr double kFullTurn = 6.283185307;
+
+// The turn collected by a walk over a climb's fixes: the fixes' points and their summed
+// first-pass turn angle, restarted where the circling changes direction short of half a turn.
+struct TurnWalk {
+  const FStructureArray& rows;
+  const FTrackAnalysis& analysis;
+  CFlight* flight;
+  std::vector<FGridPoint> points;
+  double angle = 0;
+  WORD previous = 0;
+
+  // Whether the walk goes on past the fix; a direction change ends it when ending is set.
+  bool Take(DWORD fix, bool endAtChange) {
+    const LONG row = analysis.GetRow(fix);
+    if (row < 0) return false;
+    const WORD direction = rows.GetWord(row, kPass1Flags) & (kTurnRight | kTurnLeft);
+    if (direction != previous && previous != 0) {
+      if (endAtChange || angle >= kHalfTurn) return false;
+      points.clear();
+      angle = 0;
+    }
+    previous = direction;
+    angle += std::fabs(rows.GetFloat(row, kPass1Angle));
+    points.push_back(FFixCursor(flight, static_cast<LONG>(fix)).GetGridPoint());
+    return angle < kFullTurn;
+  }
+
+  FGridCircle Circle() const {
+    if (points.empty()) return FGridCircle();
+    double left = points[0].GetX(), right = left, bottom = points[0].GetY(), top = bottom;
+    double x = 0, y = 0;
+    for (const FGridPoint& p : points) {
+      left = std::min(left, p.GetX()), right = std::max(right, p.GetX());
+      bottom = std::min(bottom, p.GetY()), top = std::max(top, p.GetY());
+      x += p.GetX();
+      y += p.GetY();
+    }
+    const double n = static_cast<double>(points.size());
+    const FDecPoint centre(((left + right) / 2 + x / n) / 2, ((bottom + top) / 2 + y / n) / 2);
+    const double radius = std::hypot(right - left, top - bottom) / 2;
+    return FGridCircle(centre, std::clamp(radius, 10.0, 500.0));
+  }
+};
+
+}  // namespace
+
+FGridCircle FThermalResult::GetEntryCircle(const FIndexRange& range) const { return FindCircle(range, CircleWalk::kEntry); }
+
+FGridCircle FThermalResult::GetMiddleCircle(const FIndexRange& range) const {
+  return FindCircle(range, CircleWalk::kMiddle);
+}
+
+FGridCircle FThermalResult::GetExitCircle(const FIndexRange& range) const { return FindCircle(range, CircleWalk::kExit); }
+
+FGridCircle FThermalResult::FindCircle(const FIndexRange& range, CircleWalk walk) const {
+  const FIndexRange r = range_.Intersect(range);
+  const FTrackAnalysis* analysis = flight_ ? flight_->GetTrackAnalysis() : nullptr;
+  if (!IsClimb() || r.IsEmpty() || !analysis || analysis->GetAnalysis().GetRowCount() <= 0) return FGridCircle();
+  TurnWalk turn{analysis->GetAnalysis(), *analysis, flight_, {}};
+  const DWORD low = r.GetLow(), high = r.GetHigh();
+  switch (walk) {
+    case CircleWalk::kEntry:
+      for (DWORD fix = low; fix <= high && turn.Take(fix, false); ++fix) {
+      }
+      break;
+    case CircleWalk::kExit:
+      for (DWORD fix = high; fix >= low && turn.Take(fix, false); --fix) {
+      }
+      break;
+    case CircleWalk::kMiddle: {
+      const DWORD middle = (low + high) / 2;
+      for (DWORD fix = middle; fix >= low && turn.angle < kHalfTurn && turn.Take(fix, true); --fix) {
+      }
+      // The forward half goes on from the middle fix's direction.
+      const LONG middleRow = analysis->GetRow(middle);
+      turn.previous = middleRow < 0 ? 0 : analysis->GetAnalysis().GetWord(middleRow, kPass1Flags) & (kTurnRight | kTurnLeft);
+      for (DWORD fix = middle + 1; fix <= high && turn.angle < kFullTurn && turn.Take(fix, false); ++fix) {
+      }
+      break;
+    }
+  }
+  return turn.Circle();
 }

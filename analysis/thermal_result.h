@@ -8,9 +8,17 @@
 #include "geo/grid_point.h"
 
 class CDC;
+class FDecimal;
+class FGridCircle;
 class CFlight;
 class FPerformance;
 class FRect;
+
+// Column codes of a result's figures (shared with the list's column headings).
+inline constexpr int kResultColumnGain = 1067;
+inline constexpr int kResultColumnClimbRate = 1068;
+inline constexpr int kResultColumnWindSpeed = 1069;
+inline constexpr int kResultColumnWindDirection = 1070;
 
 enum FThermalResultKind : int { kResultLaunch = 0, kResultEngine = 1, kResultGlide = 2, kResultClimb = 3 };
 
@@ -33,6 +41,17 @@ class FThermalResult : public FObject {
   // stands there. Undefined without a flight or fix.
   FGridPoint GetPosition() const;
 
+  // A new value of the column code, the caller's: 1067 the altitude gain (no offset), 1068 the
+  // gain over the whole seconds (0 for none); any other code undefined, the wind figures among
+  // them until the result computes its wind.
+  FDecimal* MakeValue(int code) const;
+
+  // One full turn of a climb within the range: its first, the one about its middle fix, its
+  // last; undefined for other kinds, without an overlap or without the track analysis's rows.
+  FGridCircle GetEntryCircle(const FIndexRange& range) const;
+  FGridCircle GetMiddleCircle(const FIndexRange& range) const;
+  FGridCircle GetExitCircle(const FIndexRange& range) const;
+
   // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
   // plain one) with the kind's shape inset by its edge.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
@@ -40,6 +59,9 @@ class FThermalResult : public FObject {
   COLORREF GetSymbolColour(BOOL selected) const;
 
  private:
+  enum class CircleWalk { kEntry, kMiddle, kExit };
+  FGridCircle FindCircle(const FIndexRange& range, CircleWalk walk) const;
+
   CFlight* flight_;
   FIndexRange range_;
   FThermalResultKind kind_;

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "analysis/thermal_flight_test_support.h"
+#include "analysis/drifting_circles_test_support.h"
+#include "flight/test_flights.h"
+#include "geo/grid_circle.h"
+#include "foundation/decimal.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect.h"
 #include "platform/gdi/recording_dc.h"
@@ -91,6 +95,59 @@ TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
     EXPECT_EQ(paper.image.At(box.x, box.bottom), kClimbColour) << box.x;
     EXPECT_NE(paper.image.At(box.x, box.top), kClimbColour) << box.x;
   }
+}
+
+// The gain and rate of a range as its end fixes give them; a one-fix range climbs at 0; the
+// wind figures stay undefined (empty) until the wind is computed.
+class ThermalResultFigures : public FlightTest {};
+
+TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
+  // Eleven fixes 10 s apart, 30 m higher each: fixes 2 to 8 gain 180 m in 60 s.
+  auto flight = std::make_unique<CFlight>();
+  for (LONG i = 0; i < 11; ++i) ASSERT_TRUE(flight->AddFix(MakeFix(*flight, 36000 + 10 * i, 500 + 30.0 * i)).stored);
+  const double gain = 180, rate = 3;
+  const FThermalResult climb(flight.get(), FIndexRange(2, 8), kResultClimb);
+  const FThermalResult single(flight.get(), FIndexRange(4, 4), kResultGlide);
+  const struct {
+    const FThermalResult* result;
+    int code;
+    double value;
+    LONG state;
+  } cases[] = {{&climb, kResultColumnGain, gain, 0},          {&climb, kResultColumnClimbRate, rate, 0},
+               {&single, kResultColumnGain, 0, 0},            {&single, kResultColumnClimbRate, 0, 0},
+               {&climb, kResultColumnWindSpeed, 0, -2},       {&climb, kResultColumnWindDirection, 0, -2},
+               {&climb, 1066, 0, -2}};
+  for (const auto& c : cases) {
+    const std::unique_ptr<FDecimal> value(c.result->MakeValue(c.code));
+    EXPECT_NEAR(value->GetValue(), c.value, 1e-9) << c.code;
+    EXPECT_EQ(value->GetState(), c.state) << c.code;
+  }
+}
+
+// Circles of 100 m drifting east at 5 m/s, a turn every 25 s: each circle sits about the
+// drifted centre of the turn it takes, wide enough for the drift, and only climbs have them.
+TEST_F(ThermalResultFigures, ClimbCirclesSitOnTheDriftingTurns) {
+  auto flight = std::make_unique<CFlight>();
+  const LONG fixes = FlyDriftingCircles(*flight);
+  flight->GetSummary()->SetFlyingRange(1, fixes);
+  ASSERT_EQ(flight->RunTrackAnalysis(), 1);
+  const FThermalResult climb(flight.get(), FIndexRange(1, kDriftingSeconds), kResultClimb);
+  const FIndexRange all(1, static_cast<DWORD>(fixes));
+  const struct {
+    FGridCircle circle;
+    double x;  // the drifted centre at the turn's middle
+  } cases[] = {{climb.GetEntryCircle(all), 1000 + 5 * 12.5},
+               {climb.GetMiddleCircle(all), 1000 + 5 * 89.5},
+               {climb.GetExitCircle(all), 1000 + 5 * 166.5}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.circle.GetCentre().GetX(), c.x, 60) << c.x;
+    EXPECT_NEAR(c.circle.GetCentre().GetY(), 1000, 40) << c.x;
+    EXPECT_GE(c.circle.GetRadius(), 100) << c.x;
+    EXPECT_LE(c.circle.GetRadius(), 250) << c.x;
+  }
+  const FThermalResult glide(flight.get(), FIndexRange(1, kDriftingSeconds), kResultGlide);
+  for (const FGridCircle& none : {glide.GetMiddleCircle(all), climb.GetMiddleCircle(FIndexRange(kDriftingSeconds + 2, fixes))})
+    EXPECT_LT(none.GetRadius(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "analysis/performance.h"
 #include "analysis/track_analysis.h"
 #include "foundation/decimal.h"
 #include "messages/message.h"
@@ -81,8 +82,8 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   values.Append(header.GetLabelValue(StrLoad(kIdsHeaderPilot), FALSE));
   values.Append(task ? task->GetName() : CString());
   values.Append(task ? task->FormatDistance() : CString());
-  // The performance gives no achievement text yet: the row stays empty.
-  values.Append(CString());
+  const FPerformance* performance = flight_->GetPerformance();
+  values.Append(performance ? performance->GetResultText() : CString());
   if (!WriteValueTable(file, labels, values, title)) return 0;
 
   const CString host = StrLoad(kIdsWebHost);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "analysis/analysis_position.h"
 #include "analysis/thermal_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -54,10 +55,7 @@ double KmlLayerLineWidth(const CString& key, const CString& fallback) {
   return (numbers.GetCount() > 1 ? std::atoi(numbers.GetAt(1)) : 0) * 0.5 + 1.5;
 }
 
-CString KmlTaskDistance(double metres) {
-  FDecimal distance(metres, 0, CString(), kDecimalPicture);
-  return distance.GetStringInUnits("TaskDistance", "99990.0", TRUE);
-}
+CString KmlTaskDistance(double metres) { return TaskDistanceText(metres); }
 
 FKmlHeight::FKmlHeight(const FFixCursor& fix)
     : metres(RoundToNearestInt(fix.GetAltitude(kAltitudeWithOffset))),

@@ -57,8 +57,10 @@ int FKMLFlightExport::WriteEvents(FTextFile* file, const CTaskAttempt* attempt) 
     row(KmlLabel(kIdsAltitudeWord), height.text);
     row(KmlLabel(kIdsControlWord), point);
     row(KmlLabel(kIdsNameWord), task->GetWaypoint(k).GetDisplayName());
-    // The start has no leg; no achievement text is made for a position yet.
+    // The start has no leg, nor an achievement.
     if (k > 0) row(KmlLabel(kIdsLegWord), KmlTaskDistance(task->GetLegLength(k)));
+    const CString achievement = position->GetAchievementText(task);
+    if (!achievement.IsEmpty()) row(KmlLabel(kIdsAchievementWord), achievement);
     if (!WriteValueTable(file, labels, values, title)) return 0;
     lines.RemoveAll();
     lines.Append("</description>");

@@ -1,6 +1,7 @@
 // The task folder and the task events, read back by an XML parser and line by line.
 // The fixture reads back through the checkout's kml_reader.py (SKORVELAN_SOURCE_DIR).
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,10 +146,14 @@ TEST_F(KmlTaskFolder, EventsEndAtThePositionBeyondTheAttempt) {
   EXPECT_EQ(TextsOf(parsed_, "coordinates").at(1),
             FFixCursor(flight_.get(), 5).GetGeoPoint().GetKMLString(540).GetString());
   const Lines cells = TextsOf(parsed_, "td");
-  ASSERT_EQ(cells.size(), 8u + 10u);
+  ASSERT_EQ(cells.size(), 8u + 12u);
   EXPECT_EQ((Lines(cells.begin(), cells.begin() + 8)),
             (Lines{"Time:", "10:00:10", "Altitude:", "1673 ft", "Control:", "Start - L", "Name:", "Lasham & Co"}));
   EXPECT_EQ(cells[16], "Leg:");
+  // The leg to TP1 at its speed over its fixes: its length over the 30 s from fix 2 to fix 5.
+  EXPECT_EQ(cells[18], "Achievement:");
+  const long tenths = std::lround(document_.task->GetLegLength(1) / 30 * 36);
+  EXPECT_EQ(cells[19], std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " kph");
   EXPECT_EQ(TextsOf(parsed_, "u"), (Lines{"Task Analysis", "Task Analysis"}));
   EXPECT_EQ(TextsOf(parsed_, "Snippet"), (Lines{"Start - L", "TP1 - B"}));
   EXPECT_EQ(lines.at(lines.size() - 3), "</Folder>");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
@@ -96,10 +97,12 @@ int FPanelPerformanceWnd::Create(UINT id, CWnd* parent, const RECT& rect) {
 }
 
 void FPanelPerformanceWnd::SetFix(const FFixCursor& cursor) {
-  SetFlight(cursor.GetFlight());
-  // The task attempt offers no distance or speed at a given fix yet.
-  first_.SetValue(0);
-  second_.SetValue(0);
+  CFlight* flight = cursor.GetFlight();
+  SetFlight(flight);
+  const FPerformance* performance = flight ? flight->GetPerformance() : nullptr;
+  const DWORD fix = static_cast<DWORD>(std::max<LONG>(cursor.GetRecordNumber(), 0));
+  first_.SetValue(performance ? performance->GetDistanceAtFix(fix) : 0);
+  second_.SetValue(performance ? performance->GetSpeedAtFix(fix) : 0);
 }
 
 int FPanelAirspeedWnd::Create(UINT id, CWnd* parent, const RECT& rect) {
