@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/string_ids.h"
+#include "analysis/track_calculation_columns.h"
 #include "analysis/track_row_walk.h"
 #include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
@@ -24,15 +25,7 @@
 
 namespace {
 
-// Columns of the "Calculation" row.
-constexpr LONG kTime = 0;
-constexpr LONG kSincePrevious = 4;
-constexpr LONG kSpan = 8;
-constexpr LONG kPass1FullTurn = 12;
-constexpr LONG kPass1Radius = 28;
-constexpr LONG kTurnCentre = 44;
-constexpr LONG kCircleCentre1 = 68;
-constexpr LONG kCircleCentre2 = 124;
+using namespace track_calculation;
 
 constexpr double kMostTightRadius = 2000.0;
 // A smoothed full turn slower than this (seconds) is not circling.

@@ -12,6 +12,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/reporting.h"
+#include "analysis/track_calculation_columns.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
@@ -24,10 +25,9 @@
 
 namespace {
 
-// Columns of the "Calculation" row the track report shows.
-constexpr LONG kTime = 0;
-constexpr LONG kSincePrevious = 4;
-constexpr LONG kSpan = 8;
+using track_calculation::kSincePrevious;
+using track_calculation::kSpan;
+using track_calculation::kTime;
 // Columns of the "Calibration" row: ground speed along the tour, airspeed with each pass's wind.
 constexpr LONG kTourSpeed = 0;
 constexpr LONG kAirspeed1 = 8;
