@@ -12,6 +12,20 @@ set_source_files_properties(
   storage/record_table_report.cpp
   storage/table_cursor.cpp
   ui/dialog.cpp
+  airspace/airspace_zone.cpp
+  analysis/structure_array.cpp
+  analysis/wind_estimate.cpp
+  analysis/wind_estimation.cpp
+  analysis/wind_vector.cpp
+  app/skorvelan_doc.cpp
+  app/top_child.cpp
+  foundation/ularge.cpp
+  geo/grid_circle_polygon.cpp
+  graphics/text_image.cpp
+  graphics/text_image_extent.cpp
+  messages/str_fit.cpp
+  tasks/task_template.cpp
+  waypoints/waypoint_merge.cpp
 
   foundation/list_cursor_test.cpp
   platform/gdi/mapping_test.cpp
