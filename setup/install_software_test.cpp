@@ -1,7 +1,6 @@
 // Installing the software from a medium folder into an installation folder, both the test's
 // own: the five program files (kept executable), the old program kept under a suffix, the first
 // logbook and the sample flights; and a failed copy that leaves the old program in place.
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +32,7 @@ class InstallSoftware : public platform::testing::ProgramFolderTest {
     Medium("setup.txt", "SETUP,INSTALL\nSOFTWARE,Skorvelan,2.3\n");
     Medium("profile.ini", "[PATHS]\nImport=/import\n");
     for (const char* name : kProgramFiles) Medium(name, std::string("new ") + name);
-    chmod(programFolder.File("skorvelan").c_str(), 0755);
+    std::filesystem::permissions(programFolder.File("skorvelan"), static_cast<std::filesystem::perms>(0755));
     fs::create_directory(programFolder.File("Fltdata"));
     Medium("Fltdata/logbook.lbk", "empty logbook");
     Medium("Fltdata/a.fli", "flight a");
@@ -81,9 +80,8 @@ TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
   ASSERT_EQ(charts.GetCount(), 1);
   EXPECT_EQ(charts.GetAt(0), CString("Alps"));
   for (const char* name : kProgramFiles) EXPECT_EQ(ReadFileBytes(Installed(name)), std::string("new ") + name);
-  struct stat st;
-  ASSERT_EQ(stat(Installed("skorvelan").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0755u) << "the program stays executable";
+  EXPECT_EQ(std::filesystem::status(Installed("skorvelan")).permissions() & std::filesystem::perms::all,
+            static_cast<std::filesystem::perms>(0755)) << "the program stays executable";
   EXPECT_EQ(LeftoverCopies(), 0);
 
   EXPECT_EQ(ReadFileBytes(Installed("Fltdata/Pilot.lbk")), "empty logbook");

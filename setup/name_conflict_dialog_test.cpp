@@ -3,7 +3,6 @@
 // takes the file back to its old name.
 #include "setup/name_conflict_dialog.h"
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +51,7 @@ TEST_F(NameConflict, ACompanionThatCannotFollowUndoesTheRename) {
   std::ofstream(folder.File("alps.wpt")) << "waypoints";
   std::ofstream(folder.File("alps.tsk")) << "tasks";
   std::ofstream(folder.File("old.tsk")) << "kept";
-  chmod(folder.File("old.tsk").c_str(), 0444);
+  std::filesystem::permissions(folder.File("old.tsk"), static_cast<std::filesystem::perms>(0444));
   FNameConflictDialog dialog(&main, 10, folder.File("alps.wpt").c_str(), "tsk");
   platform::testing::WhenNextDialogStarts([](HWND page) {
     ::SetDlgItemText(page, FNameConflictDialog::kTitleId, "old");

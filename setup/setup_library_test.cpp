@@ -1,7 +1,6 @@
 // The setup program's library additions on real files in a temporary folder: piecewise copies
 // with their progress steps, renames with a suffix, the setup's file-type and folder rules,
 // file lists, the profile merge and the version test.
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,12 +76,11 @@ TEST_F(SetupLibrary, CopiesInPiecesWithOneProgressStepEach) {
 
 TEST_F(SetupLibrary, CopyKeepsTheModeBitsAndAFailedCopyKeepsTheOldTarget) {
   WriteBytes(File("skorvelan"), "program");
-  chmod(File("skorvelan").c_str(), 0755);
+  std::filesystem::permissions(File("skorvelan"), static_cast<std::filesystem::perms>(0755));
   std::filesystem::create_directory(File("install"));
   ASSERT_TRUE(FileCopy(File("skorvelan").c_str(), File("install/skorvelan").c_str(), nullptr));
-  struct stat st;
-  ASSERT_EQ(stat(File("install/skorvelan").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0755u);
+  EXPECT_EQ(std::filesystem::status(File("install/skorvelan")).permissions() & std::filesystem::perms::all,
+            static_cast<std::filesystem::perms>(0755));
 
   // A source that is missing: E0301, and the installed file stays whole.
   EXPECT_FALSE(PathCopyFile(File("absent").c_str(), File("install/skorvelan").c_str(), nullptr));

@@ -2,13 +2,12 @@
 // waypoint file, and read back by a reader written from the layout alone.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 #include "tasks/task.h"
@@ -189,14 +188,11 @@ TEST_F(TaskStoreTest, AReplacementThatCannotBeWrittenKeepsTheOldTemplate) {
   store->SaveTemplate(Task({"ALP", "BRV"}, "Kept").get());
   const auto length = std::filesystem::file_size(StorePath());
   // The file may not grow: the new template's write fails.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit limited = old;
-  limited.rlim_cur = length + 10;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  const int stored = store->Store(FTaskTemplate(Task({"ALP", "CHL"}, "Kept").get()), TRUE);
-  setrlimit(RLIMIT_FSIZE, &old);
+  int stored = 0;
+  {
+    const platform::testing::FileSizeLimit full(length + 10);
+    stored = store->Store(FTaskTemplate(Task({"ALP", "CHL"}, "Kept").get()), TRUE);
+  }
   EXPECT_EQ(stored, -1);
   EXPECT_EQ(TakeBoxes().back().substr(0, 5), "E0312");
   EXPECT_EQ(std::filesystem::file_size(StorePath()), length);
