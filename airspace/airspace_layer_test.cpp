@@ -14,6 +14,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
+#include "airspace/test_airspace.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/zone_feature.h"
 #include "airspace_formats/openair_merge.h"
@@ -23,6 +24,7 @@
 #include "map/master_layers.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "storage/import_status.h"
 
@@ -238,6 +240,42 @@ TEST_F(AirspaceLayer, TheMainMapAndItsCopyHaveTheAirspaceLayer) {
   // The main map's layer shows an airspace loaded before the map was made.
   std::unique_ptr<ROroLayer> main(places.airspace(nullptr));
   EXPECT_EQ(main->GetFeatureCount(), copy->GetFeatureCount());
+}
+
+// The layer file the program is run with to look at the airspace over the first chart, made by
+// the import from its OpenAir text under that chart (its projection); written again when
+// SKORVELAN_WRITE_FIXTURES is set.
+TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
+  const std::string folder = SKORVELAN_SOURCE_DIR "/airspace/testdata/";
+  WriteFile("First.ini",
+            "[Southern England]\nDefinition = SEngland,0,(100000,0),(0,0),600000,300000,100000,100000,1024,1024\n");
+  FFlightChartManager first(programFolder.File("First.ini").c_str());
+  document.SetChartManager(&first);
+  first.Load();
+  first.Select("Southern England", FALSE);
+  if (std::getenv("SKORVELAN_WRITE_FIXTURES")) {
+    const std::string empty = programFolder.File("first.lyr");
+    WriteEmptyLayer(empty);
+    first.WriteChartString("AirspaceLayer", empty.c_str());
+    ASSERT_TRUE(first.LoadAirspace());
+    FAirspace& made = *first.GetChartAirspace();
+    FOpenAirMerge merge((folder + "southern_england_airspace.txt").c_str(), &made, 9011);
+    FImportStatus status;
+    merge.Merge(status);
+    made.SetCurrentDefinitions(TRUE);
+    EXPECT_EQ(made.GetEntities().GetCount(), 3);
+    platform::testing::ChooseFiles({folder + "southern_england_airspace.lyr"});
+    EXPECT_TRUE(made.Save());
+  }
+  FAirspace fixture{(folder + "southern_england_airspace.lyr").c_str()};
+  EXPECT_TRUE(fixture.Reload(FALSE));
+  FAirspaceLayer layer(nullptr, &fixture);
+  layer.BuildFeatures();
+  int zoneFeatures = 0;
+  for (FFeatureCursor cursor(&layer.GetFeatures()); cursor.Next();)
+    zoneFeatures += dynamic_cast<FZoneFeature*>(cursor.GetCurrentFeature()) ? 1 : 0;
+  EXPECT_EQ(zoneFeatures, 3);
+  document.SetChartManager(manager.get());
 }
 
 }  // namespace
