@@ -207,6 +207,10 @@ TEST_F(AirspaceLayer, AHitNearAZoneFindsItsFeature) {
   EXPECT_EQ(hit->GetDrawingEntity(), zones[1]);
   best = -1;
   EXPECT_EQ(layer.GetFeatures().HitTest(best, FPoint(2, 2)), nullptr);
+  // A hidden zone is not hit, nor are its labels.
+  zones[1]->SetFlags(zones[1]->GetFlags() & ~FDrawingEntity::kFlagBuilt);
+  best = -1;
+  EXPECT_EQ(layer.GetFeatures().HitTest(best, Pixel(Across(zones[1], 0.5, 0.5))), nullptr);
 }
 
 TEST_F(AirspaceLayer, HintsDropRebuildAndSelect) {
