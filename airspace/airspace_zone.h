@@ -48,6 +48,8 @@ class FAirspaceZone : public FAirspaceEntity {
   void CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const override;
   void MakeIdentifier() override;
   void MakeLabels(FImportStatus& status) override;
+  // Its zone feature, its labels unless merged, then its children's features.
+  void AddFeaturesToLayer(ROroLayer* layer) override;
   BOOL IsExportable() const override;
   BOOL IsControlled() const override;
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "airspace/airspace_layer.h"
 #include "flight/flight_layer.h"
 #include "map/backdrop_layer.h"
 #include "map/user_layer.h"
@@ -10,12 +11,20 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
   static FMasterLayerPlaces places{
       .backdrop = MakeMasterBackdropLayer,
       .user = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FUserLayer(window); },
-      .airspace = nullptr,
+      .airspace = [](ROroWindow* window) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FAirspaceLayer(window, nullptr);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .waypoints = nullptr,
       .task = nullptr,
       .flight = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FFlightLayer(window, kFlightLayerMain); },
       .copyBackdrop = MakeCopyBackdropLayer,
-      .copyAirspace = nullptr,
+      .copyAirspace = []() -> ROroLayer* {
+        auto* layer = new (std::nothrow) FAirspaceLayer(nullptr, nullptr);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .copyWaypoints = nullptr,
       .copyTask = nullptr,
       .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },

@@ -1,0 +1,26 @@
+#pragma once
+// FZoneFeature: an airspace zone's boundary on the airspace layer. It draws the zone's outer
+// and inner lines in the layer's passes, and when selected a band along the inside of the
+// outline. A hidden zone, or one the normal drawing skips, is neither drawn nor hit.
+#include "drawing/drawing_feature.h"
+
+class FAirspaceEntity;
+
+class FZoneFeature : public FDrawingFeature {
+ public:
+  FZoneFeature(ROroLayer* layer, FDrawingEntity* entity);
+
+  // The zone's airspace entity; null for another kind of entity.
+  FAirspaceEntity* GetAirspaceEntity() const;
+  // The entity's effective airspace type; 0 without an airspace entity.
+  DWORD GetEffectiveType() const;
+
+  void Draw(ROroContext* context, const FRect& pixels) override;
+  void DrawSelected(ROroContext* context, const FRect& pixels) override;
+  // The selection band inside the outline; 1 when drawn.
+  int DrawShading(ROroContext* context, const FRect& pixels) override;
+  BOOL IsHidden() const override;
+  // The band's width: 5 pixels, at most a sixth of the smaller side of the zone's pixel
+  // rectangle (an axis is not limited); 1 without a context.
+  int GetLineWidth(ROroContext* context) const;
+};
