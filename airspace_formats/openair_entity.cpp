@@ -9,6 +9,7 @@
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
+#include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/geo_coordinate.h"
 #include "foundation/string_ids.h"
@@ -154,6 +155,8 @@ void FOpenAirEntity::TakePendingIntoNotes() {
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
   if (GetType() == 0) SetType(kTypeOther);
+  // The format leaves a polygon's closing side implicit; without it the outline misses a side.
+  if (!GetCommands().FindFirst(kDrawCircle)) CloseOutline();
   MakeLabel();
   if (labelPoints_.GetPointCount() > 0) {
     for (int i = 0; i < labelPoints_.GetPointCount(); ++i) AddLabel(labelPoints_.GetAt(i));

@@ -144,6 +144,15 @@ TEST_F(OpenAirImport, ClassRecordsSetClassAndType) {
   EXPECT_EQ(Strings(glider->GetNotes()), std::vector<std::string>{"applies to gliders only"});
 }
 
+TEST_F(OpenAirImport, APolygonIsClosedWhetherOrNotItsFileRepeatsTheFirstPoint) {
+  for (const char* last : {"", "DP 1:00:00 N 0:00:00 E\n"}) {
+    auto zone = ReadZone(std::string("AC D\nAN TRIANGLE\nAL SFC\nAH FL65\n"
+                                     "DP 1:00:00 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\nDP 1:00:00 N 0:20:00 E\n") +
+                         last);
+    EXPECT_EQ(zone->GetCurrentPoint(), zone->GetStartPoint()) << last;
+  }
+}
+
 TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
   auto zone = ReadZone(
       "AC D\nAN ARC SHAPE\nAL SFC\nAH FL65\n"
@@ -339,7 +348,9 @@ TEST_F(OpenAirImport, ZonesWithoutNamesRunTogether) {
   ASSERT_EQ(Zones().size(), 2u);
   EXPECT_EQ(Zones()[0]->GetName(), "Named");
   EXPECT_EQ(Zones()[0]->GetStartPoint(), Grid(1.0, 0.0));
-  EXPECT_EQ(Zones()[0]->GetCurrentPoint(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  // The three points, then back to the first: the outline is closed.
+  EXPECT_EQ(Zones()[0]->GetBounds().GetTopRight(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  EXPECT_EQ(Zones()[0]->GetCurrentPoint(), Grid(1.0, 0.0));
   EXPECT_EQ(Zones()[0]->GetType(), 8u);  // the first class record's
 }
 
