@@ -20,7 +20,7 @@ constexpr std::size_t kReplyLimit = 64u * 1024u * 1024u;
 
 void LogWith(UINT id, const CString& text) { WriteLogLine(FMessage::WithArgument(id, text).GetText()); }
 
-// D6 once for the whole reply: UTF-8 when every line is, else every line from Windows-1252.
+// Decoded once for the whole reply: UTF-8 when every line is, else every line from Windows-1252.
 void TakeAsOutsideText(FStringList& lines) {
   for (POSITION pos = lines.GetHeadPosition(); pos;) {
     if (!StrIsValidUtf8(lines.GetNext(pos))) {

@@ -1,10 +1,11 @@
 #include "notam/notam_line.h"
 
-#include <string>
+#include <cmath>
 
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace.h"
 #include "airspace/airspace_distance.h"
+#include "foundation/p_decimal.h"
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
@@ -71,16 +72,13 @@ bool SplitAtLongitudeLetter(const CString& field, CString& position, CString& ra
 }
 
 // The text before the first "(" joined with the text after its matching ")", nesting counted;
-// without one, the text before the "(". (StrFindSubstring loops on a text that opens with "(".)
+// without one, the text before the "(".
 CString WithoutBracketedPart(const CString& text) {
-  const int open = text.Find('(');
+  int open = -1;
+  int close = -1;
+  StrFindSubstring(text, '(', ')', 0, open, close);
   if (open < 0) return text;
-  int depth = 0;
-  for (int i = open; i < text.GetLength(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && --depth == 0) return text.Left(open) + text.Mid(i + 1);
-  }
-  return text.Left(open);
+  return close < 0 ? text.Left(open) : text.Left(open) + text.Mid(close + 1);
 }
 
 }  // namespace
@@ -113,9 +111,9 @@ void FNotamLine::SplitWords() {
     if (kind_ == 0) {
       qLine_ = StartsWithQ(text_) ? 1 : 0;
     } else {
-      FStringList pieces;
-      pieces.SplitAtChars(text_, kTypeFollowers, FALSE, TRUE);
-      for (POSITION pos = pieces.GetHeadPosition(); pos && !qLine_;) qLine_ = StartsWithQ(pieces.GetNext(pos)) ? 1 : 0;
+      FStringList parts;
+      parts.SplitAtChars(text_, kTypeFollowers, FALSE, TRUE);
+      for (POSITION pos = parts.GetHeadPosition(); pos && !qLine_;) qLine_ = StartsWithQ(parts.GetNext(pos)) ? 1 : 0;
     }
     if (qLine_) {
       words_.SplitAtChars(text_, ")/", FALSE, TRUE);
@@ -171,7 +169,8 @@ double FNotamLine::GetQRadius() const {
   CString position;
   CString radius;
   if (!SplitAtLongitudeLetter(GetQField(kQPosition), position, radius) || !StrIsNumeric(radius, false)) return -1;
-  return std::stod(radius.str()) * FAirspaceDistance::kNauticalMile;
+  const double nauticalMiles = PDecimal::FromText(radius).GetValue();
+  return std::isfinite(nauticalMiles) ? nauticalMiles * FAirspaceDistance::kNauticalMile : -1;
 }
 
 FGridPoint FNotamLine::GetQCentre() const {

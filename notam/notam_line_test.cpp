@@ -2,6 +2,8 @@
 // item sub-lines, on synthetic lines written in the bulletin's forms.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fstream>
 
 #include "airspace/airspace_test_support.h"
@@ -82,6 +84,10 @@ TEST_F(NotamLineTest, QLineValues) {
   EXPECT_EQ(odd.GetQUpperLevel(), 13);
   EXPECT_EQ(odd.GetQRadius(), -1);
   EXPECT_TRUE(odd.GetQCentre().IsDefined());
+
+  // A radius of a lone point reads as 0, one of very many digits as none; neither throws.
+  EXPECT_EQ(FNotamLine("Q) EGTT/QRTCA/IV/BO/W/000/065/5130N00045W.", 0).GetQRadius(), 0);
+  EXPECT_EQ(FNotamLine("Q) EGTT/QRTCA/IV/BO/W/000/065/5130N00045W" + std::string(400, '9'), 0).GetQRadius(), -1);
 
   const FNotamLine truncated("Q) EGTT", 0);
   EXPECT_EQ(truncated.GetQCategory(), 0);

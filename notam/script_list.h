@@ -12,8 +12,8 @@ class FScriptList : public FItemList {
   FScriptList(const CString& line, const FScriptWords& words);
 
   // Fills the words: "<<" and ">>" around the line are dropped, then each keyword with its
-  // parenthesised argument, nested parentheses kept. A piece that is no keyword is taken once
-  // as id 0; the next such piece is a definition error and ends the parse.
+  // parenthesised argument, nested parentheses kept. A word that is no keyword is taken once
+  // as id 0; the next such word is a definition error and ends the parse.
   void Parse(const CString& line, const FScriptWords& words);
   // The WHERE clauses, up to the first bad one (warning E0825).
   void ParseConditions();

@@ -207,7 +207,9 @@ void LoopbackHttpServer::Answer(int connection) {
   if (!Send(connection, reply)) return;
   std::string rest = response.body;
   if (!response.gateAfter.empty()) {
-    const std::size_t gate = rest.find(response.gateAfter) + response.gateAfter.size();
+    const std::size_t found = rest.find(response.gateAfter);
+    assert(found != std::string::npos && "the gate's text must be in the body");
+    const std::size_t gate = found + response.gateAfter.size();
     if (!Send(connection, rest.substr(0, gate))) return;
     rest = rest.substr(gate);
     std::unique_lock<std::mutex> lock(mutex_);
