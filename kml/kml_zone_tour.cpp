@@ -65,8 +65,7 @@ DWORD FKMLZoneTour::Populate() {
   const size_t n = static_cast<size_t>(leg_);
   const DWORD achievedAt = n - 1 < achieved.size() ? achieved[n - 1] : 0;
   if (achievedAt == 0) return 0;
-  const FTask* task = GetCurrentTask();
-  const FTaskControl* zone = task ? task->GetZone(static_cast<int>(n - 1)) : nullptr;
+  const FTaskControl* zone = task_ ? task_->GetZone(static_cast<int>(n - 1)) : nullptr;
   if (!zone) {
     ReportLogic("KMLZneTour:Pplte:E001", StrDescribeObject(flight_) + " " + StrDescribeObject(task_) + " " +
                                              StrTraceInt(static_cast<int>(n - 1)));

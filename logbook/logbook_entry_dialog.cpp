@@ -239,12 +239,17 @@ void FLogbookEntryDialog::OnSave() {
   entry_->SetTaskName(taskName_);
   entry_->SetDistance(distance_.GetValue() / 1000.0);
   if (logbook_) {
+    // The logbook takes a copy: when it cannot be written (its message is shown) the dialog
+    // stays open with the pilot's entry.
+    auto stored = std::make_unique<FLogbookEntry>(*entry_);
+    BOOL saved = FALSE;
     if (mode_ == kNewEntry)
-      logbook_->InsertEntry(std::move(entry_));
+      saved = logbook_->InsertEntry(std::move(stored));
     else if (recordNumber_ > 0)
-      logbook_->ReplaceEntryAt(recordNumber_, std::move(entry_));
+      saved = logbook_->ReplaceEntryAt(recordNumber_, std::move(stored));
     else
-      logbook_->ReplaceEntry(std::move(entry_));
+      saved = logbook_->ReplaceEntry(std::move(stored));
+    if (!saved) return;
   }
   EndDialog(kSaveId);
 }

@@ -11,6 +11,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/time_of_day.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/win/focus.h"
 #include "storage/test_files.h"
 #include "analysis/flight_summary.h"
@@ -92,6 +93,27 @@ TEST_F(LogbookEntryDialogTest, ANewEntryIsTemplatedOnTheLastEntryAndSavedAfterIt
   EXPECT_TRUE(saved->IsInstructing());
   EXPECT_EQ(saved->GetTaskName(), "");
   EXPECT_EQ(saved->GetNotes(), "");
+}
+
+TEST_F(LogbookEntryDialogTest, AnEntryThatCannotBeWrittenKeepsTheDialogOpen) {
+  ASSERT_TRUE(logbook_->InsertEntry(FullEntry("20260501", "P1", FLogbookEntry::kInstructing)));
+  int stillOpen = 0;
+  WhenNextDialogStarts([&](HWND dialog) {
+    {
+      // A full disk (no write past the file's first bytes): the new entry's write fails, its
+      // message is shown, the dialog stays.
+      const platform::testing::FileSizeLimit full(64);
+      Click(dialog, FLogbookEntryDialog::kSaveId);
+    }
+    stillOpen = IsWindow(dialog) && IsWindowVisible(dialog) ? 1 : 0;
+    Click(dialog, FLogbookEntryDialog::kSaveId);  // room again: saved
+    return IDCANCEL;
+  });
+  EXPECT_EQ(FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr, 0, logbook_.get()).DoModal(), 10172);
+  EXPECT_EQ(stillOpen, 1);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().front().substr(0, 5), "E0312");
+  EXPECT_EQ(Reloaded()->CountRecords(), 2);
 }
 
 TEST_F(LogbookEntryDialogTest, SaveRequiresGliderTypeNumberAndSiteInTurn) {

@@ -94,9 +94,8 @@ void FTypeExperienceDialog::OnSave() {
     else
       summary->SetTotals(FTypeExperienceSummary::kRoleKeys[role], flights, minutes, km);
   }
-  if (recordNumber_ == 0)
-    logbook_->InsertSummary(std::move(summary));
-  else
-    logbook_->ReplaceSummary(std::move(summary));
-  EndDialog(kSaveId);
+  // A summary that cannot be written (its message is shown) leaves the dialog open.
+  const BOOL saved = recordNumber_ == 0 ? logbook_->InsertSummary(std::move(summary))
+                                        : logbook_->ReplaceSummary(std::move(summary));
+  if (saved) EndDialog(kSaveId);
 }

@@ -119,7 +119,7 @@ class TaskCells : public TaskDocumentTest {
   }
   COLORREF At(int x, int y) const { return dc_.GetPixel(x, y); }
   void Save(const char* name) {
-    if (const char* folder = std::getenv("SKORVELAN_PNG_FOLDER"))
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
       platform::testing::SaveDCPng(dc_.m_hDC, std::string(folder) + "/" + name + ".png");
   }
   CRecordingDC dc_{120, 40};
@@ -148,7 +148,7 @@ TEST_F(TaskCells, PrintedSymbolsTakeThePrintStyleWhenItIsFixed) {
   CRecordingDC dc(300, 100);
   dc.FillSolidRect(0, 0, 300, 100, RGB(255, 255, 255));
   task->GetEntry(0)->DrawPrinted(&dc, FRect(0, 0, 300, 100));  // drawn square, 100 wide
-  if (const char* folder = std::getenv("SKORVELAN_PNG_FOLDER"))
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveDCPng(dc.m_hDC, std::string(folder) + "/task_printed.png");
   // The circle within 8 and 10 more of the square's edge, its outline 4 wide.
   EXPECT_EQ(dc.GetPixel(27, 50), RGB(255, 255, 128));

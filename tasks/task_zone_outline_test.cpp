@@ -171,7 +171,7 @@ class TaskZoneDrawing : public ::testing::Test {
     context_.PushPens(RGB(200, 0, 0), static_cast<COLORREF>(-1), RGB(200, 0, 0), PS_SOLID, PS_SOLID, 1);
     zone.DrawZone(&context_);
     context_.PopPens();
-    if (const char* folder = std::getenv("SKORVELAN_PNG_FOLDER"))
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
       platform::testing::SaveDCPng(dc_.m_hDC, std::string(folder) + "/" + name + ".png");
   }
 
