@@ -94,13 +94,14 @@ TEST_F(TypeExperienceDialogTest, AStoredGroupIsEditedUnderItsOwnNameAndASecondGr
                                     {"ASK 21", "P1", 0, 1, 60, 0.0}};
   EXPECT_EQ(StoredRoles(), edited);
 
-  // A new group for the same type, in another case: refused by the logbook, the dialog ends.
+  // A new group for the same type, in another case: refused by the logbook, the dialog stays
+  // open for another name.
   WhenNextDialogStarts([](HWND dialog) {
     SetWindowText(GetDlgItem(dialog, FTypeExperienceDialog::kGliderTypeId), "ask 21");
     Click(dialog, FTypeExperienceDialog::kSaveId);
     return IDCANCEL;
   });
-  EXPECT_EQ(FTypeExperienceDialog(nullptr, 0, logbook_.get()).DoModal(), 10172);
+  EXPECT_EQ(FTypeExperienceDialog(nullptr, 0, logbook_.get()).DoModal(), IDCANCEL);
   EXPECT_EQ(StoredRoles(), edited);
 }
 
