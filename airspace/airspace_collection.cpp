@@ -45,8 +45,10 @@ void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& vis
 
 void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   if (!entity) return;
+  // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
+  const bool replaces = FindEntityByName(entity->GetName()) != nullptr;
   AddOrReplaceEntity(entity, status);
-  if (!entity->IsControlled()) return;
+  if (!replaces && !entity->IsControlled()) return;
   if (indexesHeld_)
     indexesStale_ = TRUE;
   else

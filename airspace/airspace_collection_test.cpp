@@ -66,6 +66,14 @@ TEST_F(AirspaceCollectionTest, AnEntityReplacesTheOneOfItsIdentifier) {
   EXPECT_EQ(second->GetAirspace(), &Airspace());
 }
 
+TEST_F(AirspaceCollectionTest, AControlledZoneReplacedByAnotherKindLeavesTheIndexes) {
+  Add("LONDON CTA", airspace_types::kCta);
+  ASSERT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Add("LONDON CTA", airspace_types::kDanger);
+  EXPECT_EQ(status.GetReplaced(), 1);
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+}
+
 // A reader adding zone after zone holds the indexes: they are rebuilt once, on release.
 TEST_F(AirspaceCollectionTest, HeldIndexesAreRebuiltOnRelease) {
   Airspace().HoldIndexes(TRUE);
