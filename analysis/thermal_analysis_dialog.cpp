@@ -88,7 +88,7 @@ BOOL FThermalAnalysisDialog::OnInitDialog() {
 
 BOOL FThermalAnalysisDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_GET_CURRENT_RESULT) {
-    *result = reinterpret_cast<LRESULT>(static_cast<FObject*>(result_));
+    *result = reinterpret_cast<LRESULT>(result_);  // read back as a result, as the barograph does
     return TRUE;
   }
   return FTableDialog::OnWndMsg(message, wParam, lParam, result);

@@ -174,7 +174,7 @@ TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
   EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, FThermalAnalysisDialog::kListId)));
   EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, FTableDialog::kDrillButton)));
   Save(window, "thermal_inspect.png");
-  EXPECT_EQ(reinterpret_cast<FObject*>(::SendMessage(window, WM_GET_CURRENT_RESULT, 0, 0)), first);
+  EXPECT_EQ(reinterpret_cast<FThermalResult*>(::SendMessage(window, WM_GET_CURRENT_RESULT, 0, 0)), first);
 
   inspect->OnShowResult(second);
   EXPECT_EQ(inspect->GetThermalList()->GetResultAt(0), second);
