@@ -41,6 +41,13 @@ void FEngineNoise::Analyse() {
   duration_ = GetRunSeconds(runs_);
 }
 
+void FEngineNoise::SetThreshold(int threshold) {
+  threshold_ = threshold;
+  FIntegerOption("ENGINE ANALYSIS,NoiseThreshold,-1").SetValue(threshold);
+  Analyse();
+  if (flight_) flight_->SetModified(kModifiedEngineAnalysis);
+}
+
 BOOL FEngineNoise::HasNoise() const { return maximum_ >= FIntegerOption("ENGINE ANALYSIS,NoiseExist,10").GetValue(); }
 
 int FEngineNoise::FindMedianLevel() const {

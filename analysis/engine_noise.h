@@ -39,6 +39,9 @@ class FEngineNoise {
   // Sets background, launch and landing levels; returns the automatic threshold.
   int SetAutomaticLevel();
   int GetActiveThreshold() const { return threshold_ == -1 ? auto_ : threshold_; }
+  // The threshold the flight keeps (-1: the automatic one), written to the profile as the default
+  // for later flights; runs and duration found again, the flight's engine analysis changed.
+  void SetThreshold(int threshold);
   // Runs found for a threshold being tried (-1: the automatic one), kept as the trial runs, with
   // "threshold", "duration", "starts" and "active" for them; the stored runs stay.
   FStringMap TryThreshold(int threshold);

@@ -73,6 +73,15 @@ class FFlightSummary : public FEntity {
 
   int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
 
+  // The low and high points after the launch and the two fixes of the greatest height gain,
+  // searched from the thermal analysis' launch end and latest big climb when there is one.
+  // Kept in memory only; 0 until found.
+  void AnalyseHeights();
+  LONG GetLowPointFix() const { return lowPointFix_; }
+  LONG GetHighPointFix() const { return highPointFix_; }
+  LONG GetGainLowFix() const { return gainLowFix_; }
+  LONG GetGainHighFix() const { return gainHighFix_; }
+
  private:
   enum class WalkState { kNoDetection, kBeforeTakeOff, kFlying, kLanded };
   struct Options;
@@ -96,4 +105,8 @@ class FFlightSummary : public FEntity {
   LONG takeOffFix_ = 1;
   LONG landingFix_ = 1;
   LONG savedCutOffFix_ = 0;
+  LONG lowPointFix_ = 0;
+  LONG highPointFix_ = 0;
+  LONG gainLowFix_ = 0;
+  LONG gainHighFix_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
+#include "analysis/result_summary.h"
 #include "analysis/string_ids.h"
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
@@ -74,6 +75,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
   last_ = range.GetHigh();
   SendProgressBegin(kIdsAnalysingThermals, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
   FindResults();
+  if (!range.IsEmpty()) flightSummary_ = std::make_unique<FFlightResultSummary>(this, FIndexRange(range.GetLow(), range.GetHigh()));
   SendProgressEnd();
 }
 
@@ -89,6 +91,14 @@ const FThermalResult* FThermalAnalysis::GetResult(int i) const {
 
 const FThermalResult* FThermalAnalysis::GetLaunchResult() const {
   return !results_.empty() && results_.front()->IsLaunch() ? results_.front().get() : nullptr;
+}
+
+const FThermalResult* FThermalAnalysis::FindLastGainAbove(double metres) const {
+  for (auto it = results_.rbegin(); it != results_.rend(); ++it) {
+    const FFlightRange range((*it)->GetRange().GetLow(), (*it)->GetRange().GetHigh(), flight_);
+    if (range.GetAltitudeGain() > metres) return it->get();
+  }
+  return nullptr;
 }
 
 const FThermalResult* FThermalAnalysis::FindResultAtFix(DWORD fixIndex) const {

@@ -11,6 +11,7 @@
 
 class CFlight;
 class FFixCursor;
+class FFlightResultSummary;
 class FPerformance;
 
 class FThermalAnalysis : public FObject {
@@ -26,8 +27,12 @@ class FThermalAnalysis : public FObject {
   DWORD GetFlags() const { return flags_; }
   int GetResultCount() const { return static_cast<int>(results_.size()); }
   const FThermalResult* GetResult(int i) const;
+  // The climbs added up over the flying range; null for an empty range.
+  const FFlightResultSummary* GetFlightSummary() const { return flightSummary_.get(); }
   // The first result when it is the launch; null otherwise.
   const FThermalResult* GetLaunchResult() const;
+  // The latest result whose altitude gain exceeds the metres; null when none.
+  const FThermalResult* FindLastGainAbove(double metres) const;
   // The first result whose fixes hold the fix, ends included; null when none.
   const FThermalResult* FindResultAtFix(DWORD fixIndex) const;
   // That result's range, or (0, 0).
@@ -55,6 +60,7 @@ class FThermalAnalysis : public FObject {
 
   CFlight* flight_;
   std::vector<std::unique_ptr<FThermalResult>> results_;
+  std::unique_ptr<FFlightResultSummary> flightSummary_;
   int criterion_ = 0;
   DWORD flags_ = 0;
   LONG p3_ = 0, p4_ = 0, p1_ = 0, p2_ = 0;

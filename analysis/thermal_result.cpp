@@ -73,6 +73,8 @@ COLORREF FThermalResult::GetSymbolColour(BOOL selected) const {
       return selected ? 0x025C40FF : 0x020020A0;
     case kResultGlide:
       return selected ? 0x02FF2050 : 0x02902000;
+    case kResultSummary:
+      break;
   }
   return 0;
 }
@@ -152,6 +154,8 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       FRect(r.left, r.bottom - height * s, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
       return;
     }
+    case kResultSummary:
+      return;
   }
 }
 

@@ -3,8 +3,8 @@
 // launch, an engine run, a glide or a climb, over a range of fixes whose ends it shares with
 // its neighbours. Each draws its own symbol: a ruled box with the kind's shape in it, sized by
 // what the segment achieved.
+#include "foundation/entity.h"
 #include "foundation/index_range.h"
-#include "foundation/object.h"
 #include "geo/grid_point.h"
 
 class CDC;
@@ -20,21 +20,42 @@ inline constexpr int kResultColumnClimbRate = 1068;
 inline constexpr int kResultColumnWindSpeed = 1069;
 inline constexpr int kResultColumnWindDirection = 1070;
 
-enum FThermalResultKind : int { kResultLaunch = 0, kResultEngine = 1, kResultGlide = 2, kResultClimb = 3 };
+// Column codes of a result's start time and duration.
+inline constexpr int kResultColumnStartTime = 1065;
+inline constexpr int kResultColumnDuration = 1066;
 
-class FThermalResult : public FObject {
+enum FThermalResultKind : int {
+  kResultLaunch = 0, kResultEngine = 1, kResultGlide = 2, kResultClimb = 3, kResultSummary = 4
+};
+
+class FThermalResult : public FEntity {
  public:
   FThermalResult(CFlight* flight, const FIndexRange& range, FThermalResultKind kind)
       : flight_(flight), range_(range), kind_(kind) {}
 
   CFlight* GetFlight() const { return flight_; }
   const FIndexRange& GetRange() const { return range_; }
-  const FIndexRange& GetIndexRange() const { return range_; }
-  FThermalResultKind GetKind() const { return kind_; }
+  FIndexRange GetIndexRange() const override { return range_; }
+  int GetKind() const override { return kind_; }
   BOOL IsLaunch() const { return kind_ == kResultLaunch; }
   BOOL IsClimb() const { return kind_ == kResultClimb; }
-  // Every kind the analysis makes can be inspected.
-  BOOL IsInspectable() const { return TRUE; }
+  // Every kind the analysis makes can be inspected; summaries cannot.
+  virtual BOOL IsInspectable() const { return TRUE; }
+  // The depth of the thermal list at which the result shows: 0 engine runs (and summaries),
+  // 1 the launch and climbs, 2 glides.
+  virtual int GetListLevel() const;
+  virtual char GetTypeLetter() const;
+  // The first fix's time in 24-hour form.
+  CString GetStartTimeText() const;
+  // The start time text and the type letter: "12:34:56C".
+  CString GetListText() const;
+  // 1065 the first fix's time, 1066 the duration; any other code undefined.
+  FTime GetTime(int columnCode) const override;
+  FDecimal* GetDecimal(int columnCode) const override { return MakeValue(columnCode); }
+  // The symbol in a 33-pixel square 3 pixels in from the cell's top-left corner.
+  void DrawCell(CDC* dc, const RECT& cell) override;
+  // The printed row's symbol.
+  void Draw(CDC* dc, const RECT& rect, BOOL selected) override;
   // The flight's task performance, or null.
   FPerformance* GetPerformance() const;
   // The grid point of the fix in the middle of the range (the lower of two); the map symbol
@@ -44,7 +65,7 @@ class FThermalResult : public FObject {
   // A new value of the column code, the caller's: 1067 the altitude gain (no offset), 1068 the
   // gain over the whole seconds (0 for none); any other code undefined, the wind figures among
   // them until the result computes its wind.
-  FDecimal* MakeValue(int code) const;
+  virtual FDecimal* MakeValue(int code) const;
 
   // One full turn of a climb within the range: its first, the one about its middle fix, its
   // last; undefined for other kinds, without an overlap or without the track analysis's rows.
@@ -54,9 +75,9 @@ class FThermalResult : public FObject {
 
   // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
   // plain one) with the kind's shape inset by its edge.
-  void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
+  virtual void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
   void DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, int size) const;
-  COLORREF GetSymbolColour(BOOL selected) const;
+  COLORREF GetSymbolColour(BOOL selected) const override;
 
  private:
   enum class CircleWalk { kEntry, kMiddle, kExit };

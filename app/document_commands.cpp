@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "airspace/airspace.h"
+#include "analysis/flight_summary_dialog.h"
+#include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
@@ -144,12 +146,14 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   OnCommandId(kCmdFileSaveAs, [this] { SaveImportedFlight(); });
   AddEnableRule(kCmdFileSaveAs, flight);
+  OnCommandId(kCmdFlightSummary, [this] { RunFlightSummary(GetCurrentFlight(), nullptr); });
   AddEnableRule(kCmdFlightSummary, flight);
   AddEnableRule(kCmdTaskPerformance, [this] {
     const CFlight* current = GetCurrentFlight();
     return current && current->GetPerformance() && IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
            GetActivity() != FProcessManager::kProcessPerformanceAdjust;
   });
+  OnCommandId(kCmdThermals, [this] { RunThermalList(GetCurrentFlight()); });
   AddEnableRule(kCmdThermals, [this] {
     return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "airspace/airspace.h"
+#include "analysis/flight_summary_dialog.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
@@ -45,7 +46,7 @@ class FDocumentImportSummary : public FFlightImportCompleted {
  public:
   FDocumentImportSummary(FSkorvelanDoc* document, CFlight* flight, const CString& sourceName,
                          const std::vector<int>& counts, int mode)
-      : FFlightImportCompleted(flight, sourceName, counts, mode), document_(document) {}
+      : FFlightImportCompleted(flight, sourceName, counts, mode), document_(document), flight_(flight) {}
 
  protected:
   CString GetChartTitle() const override {
@@ -54,9 +55,11 @@ class FDocumentImportSummary : public FFlightImportCompleted {
   }
   bool DocumentHoldsImporter() const override { return document_->GetImporter() != nullptr; }
   bool SaveImportedFlight() override { return document_->SaveImportedFlight() != FALSE; }
+  void ShowSummary() override { RunFlightSummary(flight_, nullptr); }
 
  private:
   FSkorvelanDoc* document_;
+  CFlight* flight_;
 };
 
 }  // namespace

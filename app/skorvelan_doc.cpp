@@ -3,6 +3,7 @@
 #include <new>
 
 #include "airspace/airspace.h"
+#include "analysis/thermal_analysis_dialog.h"
 #include "app/dynamic_layers.h"
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
@@ -305,7 +306,7 @@ void FSkorvelanDoc::ClearDeferredHint() {
   deferredHintObject_ = nullptr;
 }
 
-void FSkorvelanDoc::RunDeferredActions(int action, LPARAM /*argument*/) {
+void FSkorvelanDoc::RunDeferredActions(int action, LPARAM argument) {
   if (action != 0) deferredActions_.AddValue(static_cast<DWORD>(action));
   while (!deferredActions_.IsEmpty()) {
     const DWORD code = deferredActions_.GetValueAt(0);
@@ -319,8 +320,14 @@ void FSkorvelanDoc::RunDeferredActions(int action, LPARAM /*argument*/) {
         UpdateViews(nullptr, deferredHint_, deferredHintObject_);
         ClearDeferredHint();
         break;
+      case kActionThermalList: {
+        // The flight named, while it is still open; else the current one.
+        auto* named = reinterpret_cast<CFlight*>(argument);
+        RunThermalList(flights_ && named && flights_->HoldsFlight(named) ? named : GetCurrentFlight());
+        break;
+      }
       default:
-        // The thermal list and the performance dialog come with their dialogs.
+        // The performance dialog comes with its dialog.
         break;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/thermal_analysis.h"
+#include "analysis/thermal_analysis_dialog.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "app/skorvelan_doc.h"
@@ -275,7 +276,11 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     auto* box = dynamic_cast<FThermalFeature*>(GetFeatures().FindInTrees(feature, TRUE));
     if (!box) return;
     SelectFeature(context, box, TRUE);
-    Post(GetLayerWindow(kLayerThermals), WM_INSPECT_FEATURE, 0, box);
+    if (CWnd* open = GetLayerWindow(kLayerThermals)) {
+      Post(open, WM_INSPECT_FEATURE, 0, box);
+    } else if (box->GetResult() && box->GetResult()->IsInspectable()) {
+      FThermalInspectDialog::Open(const_cast<FThermalResult*>(box->GetResult()), FDialog::kPlaceTop);
+    }
   }
 }
 

@@ -100,5 +100,6 @@ int CFlight::PrepareForDocument(int import) {
   if (import || !(adopted || same) || !readPerformance) AnalysePerformance(1);
   if (adopted && waypoints) waypoints->AddTaskTemporaries(*document->GetCurrentTask());
   AnalyseThermals();
+  summary_->AnalyseHeights();
   return 1;
 }

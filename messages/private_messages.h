@@ -38,6 +38,7 @@ constexpr UINT WM_LAYER_MESSAGE = 0x8025;  // to a map window: lParam for the la
 constexpr UINT WM_MAP_FEATURE_MOVED = 0x8028;
 constexpr UINT WM_MAP_FEATURE_STRETCHED = 0x8029;
 constexpr UINT WM_MAP_FEATURE_PICKED = 0x802A;
+constexpr UINT WM_LIST_DOUBLE_CLICK = 0x802C;  // the thermal list box tells its dialog of a double click
 constexpr UINT WM_MAP_EXTENT_CHANGED = 0x8030;
 constexpr UINT WM_MAP_REDRAW = 0x8031;
 constexpr UINT WM_MAP_DBLCLK = 0x8032;  // from an interactive map window to its parent

@@ -68,7 +68,7 @@ void FPanelAltimeterWnd::Paint(CDC* dc) {
   box.Inflate(-1);
   box.DrawGrid(dc, kReadingBackground, kInstrumentBackground, 4, 2, 1);
   box.Inflate(-2);
-  const FIndexRange* range = result_ ? &result_->GetIndexRange() : nullptr;
+  const FIndexRange* range = result_ ? &result_->GetRange() : nullptr;
   if (range && range->GetLow() != 0 && range->GetHigh() != 0) result_->DrawSymbolShape(dc, box, TRUE, 4);
 }
 

@@ -169,6 +169,11 @@ CWnd* FTabModeless::GetOwner() const {
   return parent ? reinterpret_cast<CWnd*>(::SendMessage(parent, WM_GET_PAGE_OWNER, 0, 0)) : nullptr;
 }
 
+CFlight* FTabModeless::GetFlight() const {
+  HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
+  return parent ? reinterpret_cast<CFlight*>(::SendMessage(parent, WM_GET_CURRENT_FLIGHT, 0, 0)) : nullptr;
+}
+
 BOOL FTabModeless::OnInitDialog() {
   const BOOL result = FDialog::OnInitDialog();
   FApplication* app = GetApplication();

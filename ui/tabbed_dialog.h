@@ -9,6 +9,7 @@
 #include "ui/static.h"
 #include "ui/tab_control.h"
 
+class CFlight;
 class FFieldEditList;
 class FTabModeless;
 struct NMHDR;
@@ -63,6 +64,14 @@ class FTabModeless : public FDialog {
   int GetPageId() const { return static_cast<int>(pageId_); }
   FFieldEditList* GetFieldEdits() const { return fieldEdits_; }
   BOOL IsChanged() const { return changed_; }
+  void ClearChanged() { changed_ = 0; }
+  // While tracking is off (a page filling itself) changes are not marked.
+  BOOL IsTracking() const { return notifyChanges_; }
+  void SetTracking(BOOL on) { notifyChanges_ = on ? 1 : 0; }
+  // Sets the changed flag and tells the owner, only while tracking.
+  void MarkChanged() { OnEditChange(); }
+  // The parent's answer to WM_GET_CURRENT_FLIGHT; null without one.
+  CFlight* GetFlight() const;
 
   BOOL OnInitDialog() override;
   // A page never ends itself: these tell the owner.

@@ -1,0 +1,46 @@
+#include "analysis/flight_summary_dialog.h"
+
+#include "analysis/engine_summary_dialog.h"
+#include "analysis/fix_summary_dialog.h"
+#include "analysis/height_summary_dialog.h"
+#include "analysis/record_summary_dialog.h"
+#include "app/skorvelan_doc.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "messages/private_messages.h"
+
+FFlightSummaryTabbed::FFlightSummaryTabbed(CFlight* flight, CWnd* parent)
+    : FTabOwnerDialog(kTemplateId, parent), flight_(flight) {}
+
+CFlight* FFlightSummaryTabbed::GetFlight() const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
+}
+
+BOOL FFlightSummaryTabbed::OnInitDialog() {
+  // Each page deletes itself with its window.
+  AddPage(new FFixSummaryDialog(this));
+  AddPage(new FHeightSummaryDialog(this));
+  AddPage(new FRecordSummaryDialog(this));
+  const CFlight* flight = GetFlight();
+  if (flight && flight->GetEngineNoise()) AddPage(new FEngineSummaryDialog(this));
+  const BOOL result = FTabOwnerDialog::OnInitDialog();
+  if (!m_hWnd) return result;
+  if (flight) AppendToCaption(flight->GetFileName());
+  return result;
+}
+
+BOOL FFlightSummaryTabbed::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_GET_CURRENT_FLIGHT) {
+    *result = reinterpret_cast<LRESULT>(GetFlight());
+    return TRUE;
+  }
+  return FTabOwnerDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+void RunFlightSummary(CFlight* flight, CWnd* parent) {
+  if (!flight) return;
+  FFlightSummaryTabbed dialog(flight, parent);
+  dialog.DoModal();
+}

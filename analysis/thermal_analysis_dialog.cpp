@@ -1,0 +1,298 @@
+#include "analysis/thermal_analysis_dialog.h"
+
+#include <new>
+
+#include "analysis/string_ids.h"
+#include "analysis/thermal_analysis.h"
+#include "analysis/thermal_analysis_listbox.h"
+#include "analysis/thermal_feature.h"
+#include "analysis/thermal_result.h"
+#include "analysis/thermals_document.h"
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
+#include "flight/flight.h"
+#include "foundation/integer_list.h"
+#include "messages/application.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/painting.h"
+#include "replay/replay_control.h"
+#include "ui/column_heading.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr LPARAM kHintThermalSelected = 9;
+constexpr LPARAM kHintThermalChosen = 44;
+constexpr WPARAM kHintReplayFirst = 37;
+constexpr WPARAM kHintReplayLast = 39;
+constexpr WPARAM kHintThermalHeadings = 50;
+constexpr int kActionOpenThermalList = 1;
+constexpr int kThermalSelectTool = 1;
+
+// Heading frame, upper and lower field of each column.
+struct ThermalColumn {
+  int frame, upper, lower;
+};
+constexpr ThermalColumn kThermalColumns[5] = {{364, 1065, 1066}, {1050, 1067, 1068}, {1051, 1069, 1070}, {384, 1072, 1074}, {383, 1071, 1073}};
+
+}  // namespace
+
+const FThermalAnalysis* FlightThermals(const CFlight* flight) {
+  const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
+  return analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
+}
+
+FThermalAnalysisDialog::FThermalAnalysisDialog(const FThermalAnalysis* analysis, FThermalResult* result, CWnd* parent)
+    : FTableDialog(kTemplateId, parent), analysis_(analysis), result_(result) {}
+
+CFlight* FThermalAnalysisDialog::GetSubjectFlight() const {
+  if (result_) return result_->GetFlight();
+  return analysis_ ? analysis_->GetFlight() : nullptr;
+}
+
+FThermalAnalysisListbox* FThermalAnalysisDialog::GetThermalList() const {
+  return dynamic_cast<FThermalAnalysisListbox*>(listbox_);
+}
+
+FThermalAnalysisListbox* FThermalAnalysisDialog::MakeListbox(int id, const char* site) {
+  auto* list = new (std::nothrow) FThermalAnalysisListbox(analysis_);
+  if (!list) {
+    if (FApplication* app = GetApplication()) app->ReportSystemError(site, CString());
+    return nullptr;
+  }
+  listbox_ = list;
+  list->Attach(static_cast<UINT>(id), this, nullptr, FALSE);
+  return list;
+}
+
+void FThermalAnalysisDialog::ShowCaption() {
+  ShowTitle();
+  if (const CFlight* flight = GetSubjectFlight()) AppendToCaption(flight->GetFileName());
+}
+
+BOOL FThermalAnalysisDialog::OnInitDialog() {
+  if (!GetSubjectFlight()) {
+    FDialog::OnInitDialog();
+    CloseDialog();
+    return TRUE;
+  }
+  const BOOL result = FTableDialog::OnInitDialog();
+  ShowCaption();
+  for (const ThermalColumn& column : kThermalColumns)
+    columns_.Add(new FColumnHeading(this, column.frame, FIntegerList::FromValues(column.upper, column.lower), kListItem));
+  return result;
+}
+
+BOOL FThermalAnalysisDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_GET_CURRENT_RESULT) {
+    *result = reinterpret_cast<LRESULT>(result_);  // read back as a result, as the barograph does
+    return TRUE;
+  }
+  return FTableDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+// The Thermal List.
+
+FThermalListDialog::FThermalListDialog(const FThermalAnalysis* analysis, CWnd* parent)
+    : FThermalAnalysisDialog(analysis, nullptr, parent) {
+  placementCode_ = kPlaceTop;
+}
+
+INT_PTR FThermalListDialog::DoModal() {
+  if (!analysis_) return IDCANCEL;
+  const INT_PTR code = FThermalAnalysisDialog::DoModal();
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (code == kInspectId && result_) {
+    if (document) {
+      document->SetActiveLayer(kThermalsLayer);
+      if (FToolManager* tools = document->GetToolManager()) tools->SelectTool(kThermalSelectTool, 0, TRUE);
+    }
+    if (CWnd* main = AfxGetMainWnd()) {
+      FWindow(main).RedrawNow();
+      const LPARAM object = reinterpret_cast<LPARAM>(static_cast<FObject*>(result_));
+      main->PostMessage(WM_POST_UPDATE_HINT, kHintThermalSelected, object);
+      main->PostMessage(WM_POST_UPDATE_HINT, kHintThermalChosen, object);
+    }
+  } else if (document) {
+    document->CallUpdateAllViews(nullptr, kHintThermalChosen, nullptr);
+  }
+  return 1;
+}
+
+BOOL FThermalListDialog::OnInitDialog() {
+  bottomItemId_ = kPrintId;
+  const BOOL result = FThermalAnalysisDialog::OnInitDialog();
+  if (!m_hWnd || !GetSubjectFlight()) return result;
+  if (FThermalAnalysisListbox* list = GetThermalList()) list->Refill();
+  Layout(FALSE);
+  // After the layout, which shows the buttons it moves.
+  HideItem(kListId);
+  UpdateButtons();
+  return result;
+}
+
+void FThermalListDialog::SubclassListbox(int id) { MakeListbox(id, "ThrmLstDlg:SubLbox:E001"); }
+
+void FThermalListDialog::UpdateButtons() {
+  FThermalAnalysisListbox* list = GetThermalList();
+  EnableItem(kPrintId, list && list->m_hWnd && list->GetCount() > 0);
+  const FThermalResult* selected = list ? list->GetSelectedResult() : nullptr;
+  if (selected && selected->IsInspectable())
+    EnableAndMakeDefault(kInspectId);
+  else
+    DisableAndSwitchDefault(kInspectId, kDrillButton);
+}
+
+void FThermalListDialog::OnInspect() {
+  FThermalAnalysisListbox* list = GetThermalList();
+  result_ = list ? list->GetSelectedResult() : nullptr;
+  EndDialog(kInspectId);
+}
+
+void FThermalListDialog::OnPrint() {
+  FThermalsDocument document(this);
+  document.Print();
+}
+
+BOOL FThermalListDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (id == kListItem && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
+    UpdateButtons();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && id == kInspectId) {
+    OnInspect();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && id == kPrintId) {
+    OnPrint();
+    return TRUE;
+  }
+  const BOOL handled = FThermalAnalysisDialog::OnCommand(wParam, lParam);
+  if (code == BN_CLICKED && id == kDrillButton) UpdateButtons();
+  return handled;
+}
+
+BOOL FThermalListDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_LIST_DOUBLE_CLICK) {
+    UpdateButtons();
+    if (IsItemEnabled(kInspectId)) OnInspect();
+    *result = 0;
+    return TRUE;
+  }
+  return FThermalAnalysisDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+// The Thermal Inspect.
+
+FThermalInspectDialog::FThermalInspectDialog(FThermalResult* result, int side)
+    : FThermalAnalysisDialog(FlightThermals(result ? result->GetFlight() : nullptr), result, nullptr) {
+  placementCode_ = static_cast<DWORD>(side);
+  windowKind_ = 1;
+  subject_ = kThermalsLayer;
+  m_nIDHelp = kHelpId;
+}
+
+FThermalInspectDialog* FThermalInspectDialog::Open(FThermalResult* result, int side) {
+  auto* dialog = new (std::nothrow) FThermalInspectDialog(result, side);
+  if (dialog && !dialog->CreateModeless(nullptr)) {
+    // Without a window nothing would ever delete it.
+    delete dialog;
+    dialog = nullptr;
+  }
+  return dialog;
+}
+
+BOOL FThermalInspectDialog::OnInitDialog() {
+  const BOOL result = FThermalAnalysisDialog::OnInitDialog();
+  if (!m_hWnd || !GetSubjectFlight()) return result;
+  HideItem(kDrillButton);
+  HideItem(kInspectId);
+  HideItem(kPrintId);
+  ShowTitle();
+  PrefixTitle(kIdsInspectWord);
+  ShowCaption();
+  if (FThermalAnalysisListbox* list = GetThermalList()) list->ShowResult(result_);
+  Layout(FALSE);
+  HideItem(kDrillButton);
+  HideItem(kInspectId);
+  HideItem(kPrintId);
+  ShowWindow(SW_SHOWNA);
+  return result;
+}
+
+void FThermalInspectDialog::SubclassListbox(int id) { MakeListbox(id, "ThrmInspDlg:SubLbox:E001"); }
+
+void FThermalInspectDialog::PlaceButtons() {
+  FThermalAnalysisDialog::PlaceButtons();
+  const FRect list = GetListRect();
+  if (list.IsUndefined() || GetItemRect(kListId).IsUndefined()) return;
+  MoveItemTo(kListId, list.right + FDialog::GetFrameMargin(), list.top, FALSE);
+  rightItemId_ = kListId;
+}
+
+void FThermalInspectDialog::OnShowResult(FThermalResult* result) {
+  if (!result || result == result_) {
+    CloseDialog();
+    return;
+  }
+  result_ = result;
+  if (FThermalAnalysisListbox* list = GetThermalList()) list->ShowResult(result_);
+  ShowCaption();
+}
+
+void FThermalInspectDialog::OnUpdateHint(WPARAM hint) {
+  if (hint >= kHintReplayFirst && hint <= kHintReplayLast) {
+    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
+    if (!replay) return;
+    const FTime now = replay->GetReplayTime();
+    const FTime start = result_ ? result_->GetTime(kResultColumnStartTime) : FTime();
+    if (!result_ || replay->IsRunning() || (now.IsDefined() && start.IsDefined() && now.GetSeconds() < start.GetSeconds()))
+      CloseDialog();
+  } else if (hint == kHintThermalHeadings) {
+    for (int k = 0; k < static_cast<int>(columns_.GetCount()); ++k) columns_.GetHeading(k)->SetLabels(this);
+    if (listbox_ && listbox_->m_hWnd) ::InvalidateRect(listbox_->m_hWnd, nullptr, TRUE);
+  }
+}
+
+void FThermalInspectDialog::OnList() {
+  if (CWnd* main = AfxGetMainWnd())
+    main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionOpenThermalList,
+                      reinterpret_cast<LPARAM>(static_cast<CObject*>(GetSubjectFlight())));
+  CloseDialog();
+}
+
+BOOL FThermalInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kListId && HIWORD(wParam) == BN_CLICKED) {
+    OnList();
+    return TRUE;
+  }
+  return FThermalAnalysisDialog::OnCommand(wParam, lParam);
+}
+
+BOOL FThermalInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_INSPECT_FEATURE: {
+      const auto* feature = dynamic_cast<const FThermalFeature*>(reinterpret_cast<CObject*>(lParam));
+      OnShowResult(feature ? const_cast<FThermalResult*>(feature->GetResult()) : nullptr);
+      *result = 0;
+      return TRUE;
+    }
+    case WM_POST_UPDATE_HINT:
+      OnUpdateHint(wParam);
+      *result = 0;
+      return TRUE;
+    default:
+      return FThermalAnalysisDialog::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
+void RunThermalList(CFlight* flight) {
+  FThermalListDialog dialog(FlightThermals(flight));
+  dialog.DoModal();
+}

@@ -1,0 +1,186 @@
+// The thermal dialogs over a real flight imported into the program's document: the Thermal
+// List opened with File > Analysis > Thermals, drilled through its depths, its buttons by the
+// selected row, Inspect by double click, the printable document, and the Thermal Inspect
+// switching and closing on picks.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis/result_summary.h"
+#include "analysis/thermal_analysis.h"
+#include "analysis/thermal_analysis_dialog.h"
+#include "analysis/thermal_analysis_listbox.h"
+#include "analysis/thermals_document.h"
+#include "app/string_ids.h"
+#include "flight/flight.h"
+#include "messages/private_messages.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/window_messages.h"
+#include "replay/barograph_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::WhenNextDialogStarts;
+
+const fs::path kFlight = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+
+class ThermalDialogs : public BarographTest {
+ protected:
+  static FThermalListDialog* DialogOf(HWND dialog) {
+    return dynamic_cast<FThermalListDialog*>(CWnd::FromHandlePermanent(dialog));
+  }
+  static std::string Letters(FThermalAnalysisListbox* list) {
+    std::string letters;
+    for (int row = 0; row < list->GetCount(); ++row) letters += list->GetResultAt(row)->GetTypeLetter();
+    return letters;
+  }
+  static int MaxLevel(FThermalAnalysisListbox* list) {
+    int level = 0;
+    for (int row = 0; row < list->GetCount(); ++row) level = std::max(level, list->GetResultAt(row)->GetListLevel());
+    return level;
+  }
+  static int RowOf(FThermalAnalysisListbox* list, char letter) {
+    for (int row = 0; row < list->GetCount(); ++row)
+      if (list->GetResultAt(row)->GetTypeLetter() == letter) return row;
+    return -1;
+  }
+  static void Select(HWND dialog, FThermalAnalysisListbox* list, int row) {
+    list->SetCurSel(row);
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kListItem, LBN_SELCHANGE),
+                  reinterpret_cast<LPARAM>(list->m_hWnd));
+  }
+  void Save(HWND window, const char* name) {
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+      platform::testing::SaveWindowPng(window, std::string(folder) + "/" + name);
+  }
+  CFlight* ImportFlight() { return fs::exists(kFlight) ? Import(kFlight) : nullptr; }
+};
+
+TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
+  CFlight* flight = ImportFlight();
+  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  const FThermalAnalysis* analysis = FlightThermals(flight);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_NE(analysis->GetFlightSummary(), nullptr);
+  Hints();
+  const FThermalResult* inspected = nullptr;
+  WhenNextDialogStarts([&](HWND dialog) {
+    FThermalListDialog* list = DialogOf(dialog);
+    EXPECT_NE(list, nullptr);
+    if (!list) return IDCANCEL;
+    char caption[128] = "";
+    ::GetWindowText(dialog, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Thermal Analysis - 0asljd01.igc");
+    FThermalAnalysisListbox* rows = list->GetThermalList();
+    EXPECT_EQ(rows->GetLevel(), 0);
+    EXPECT_EQ(Letters(rows).substr(0, 1), "F") << "the flight summary heads the list";
+    EXPECT_EQ(MaxLevel(rows), 0);
+    EXPECT_TRUE(list->IsItemEnabled(FThermalAnalysisDialog::kPrintId));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, FThermalAnalysisDialog::kListId)));
+
+    // Drill: launch and climbs, then glides, then back.
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    EXPECT_EQ(rows->GetLevel(), 1);
+    EXPECT_EQ(MaxLevel(rows), 1);
+    EXPECT_NE(Letters(rows).find('C'), std::string::npos) << Letters(rows);
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Save(dialog, "thermal_list.png");
+    // A climb row's symbol box is ruled light grey inside its edge.
+    const int climb = RowOf(rows, 'C');
+    RECT row{};
+    rows->GetItemRect(climb, &row);
+    const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(rows->m_hWnd);
+    // Just inside the two-pixel edge of the 33-pixel square 3 in from the row's corner.
+    EXPECT_EQ(shot.At(row.left + 3 + 3, row.top + 3 + 3), RGB(0xC0, 0xC0, 0xC0));
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    EXPECT_EQ(MaxLevel(rows), 2);
+    EXPECT_NE(Letters(rows).find('G'), std::string::npos);
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    EXPECT_EQ(rows->GetLevel(), 0);
+    EXPECT_EQ(MaxLevel(rows), 0);
+
+    // A summary row cannot be inspected: Drill is the default; a climb can.
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    Select(dialog, rows, 0);
+    EXPECT_FALSE(list->IsItemEnabled(FThermalAnalysisDialog::kInspectId));
+    ::SendMessage(dialog, WM_LIST_DOUBLE_CLICK, 0, 0);  // only the buttons are updated
+    EXPECT_FALSE(list->IsItemEnabled(FThermalAnalysisDialog::kInspectId));
+    Select(dialog, rows, RowOf(rows, 'C'));
+    EXPECT_TRUE(list->IsItemEnabled(FThermalAnalysisDialog::kInspectId));
+    EXPECT_EQ(::SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, FThermalAnalysisDialog::kInspectId);
+
+    // The printable table: one heading and one paragraph per row.
+    FThermalsDocument document(list);
+    EXPECT_EQ(document.GetParagraphs().GetCount(), 1 + rows->GetCount());
+    EXPECT_EQ(document.GetHeading().str(), "Thermal Analysis: 0asljd01.igc");
+    EXPECT_EQ(document.GetFontHeight(), 32);
+
+    inspected = rows->GetSelectedResult();
+    ::SendMessage(dialog, WM_LIST_DOUBLE_CLICK, 0, 0);
+    return IDCANCEL;
+  });
+  Command(kCmdThermals);
+  ASSERT_NE(inspected, nullptr);
+  bool selected = false, chosen = false;
+  for (const auto& [hint, object] : Hints()) {
+    selected |= hint == 9 && object == reinterpret_cast<LPARAM>(static_cast<const FObject*>(inspected));
+    chosen |= hint == 44 && object == reinterpret_cast<LPARAM>(static_cast<const FObject*>(inspected));
+  }
+  EXPECT_TRUE(selected);
+  EXPECT_TRUE(chosen);
+
+  // Cancel still tells the views, with no result.
+  WhenNextDialogStarts([](HWND) { return IDCANCEL; });
+  Command(kCmdThermals);
+  bool cancelled = false;
+  for (const auto& [hint, object] : Hints()) cancelled |= hint == 44 && object == 0;
+  EXPECT_TRUE(cancelled);
+}
+
+TEST_F(ThermalDialogs, WithoutAnAnalysisTheListIsNotShown) {
+  FThermalListDialog dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
+  CFlight* flight = ImportFlight();
+  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  const FThermalAnalysis* analysis = FlightThermals(flight);
+  ASSERT_NE(analysis, nullptr);
+  FThermalResult* first = nullptr;
+  FThermalResult* second = nullptr;
+  for (int i = 0; i < analysis->GetResultCount() && !second; ++i) {
+    auto* result = const_cast<FThermalResult*>(analysis->GetResult(i));
+    if (!result->IsClimb()) continue;
+    (first ? second : first) = result;
+  }
+  ASSERT_NE(second, nullptr);
+  FThermalInspectDialog* inspect = FThermalInspectDialog::Open(first, FDialog::kPlaceTop);
+  ASSERT_NE(inspect, nullptr);
+  ASSERT_NE(inspect->m_hWnd, nullptr);
+  HWND window = inspect->m_hWnd;
+  platform::testing::ProcessPendingMessages();
+  char caption[128] = "";
+  ::GetWindowText(window, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Inspect Thermal Analysis - 0asljd01.igc");
+  EXPECT_EQ(inspect->GetThermalList()->GetCount(), 1);
+  EXPECT_EQ(inspect->GetThermalList()->GetResultAt(0), first);
+  EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, FThermalAnalysisDialog::kListId)));
+  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, FTableDialog::kDrillButton)));
+  Save(window, "thermal_inspect.png");
+  EXPECT_EQ(reinterpret_cast<FThermalResult*>(::SendMessage(window, WM_GET_CURRENT_RESULT, 0, 0)), first);
+
+  inspect->OnShowResult(second);
+  EXPECT_EQ(inspect->GetThermalList()->GetResultAt(0), second);
+  inspect->OnShowResult(second);  // the shown thermal picked again
+  platform::testing::ProcessPendingMessages();
+  EXPECT_FALSE(::IsWindow(window));
+}
+
+}  // namespace
