@@ -17,13 +17,13 @@
 namespace {
 
 // The rest of the list after its first value.
-FIntegerList WithoutFirst(const FIntegerList& fields) {
+FIntegerList FieldsAfterFirst(const FIntegerList& fields) {
   FIntegerList rest;
   for (int k = 1; k < fields.GetCount(); ++k) rest.AddValue(fields.GetValueAt(k));
   return rest;
 }
 
-FColumnDefinition* ChildAt(const FObjectList& children, int k) {
+FColumnDefinition* ColumnChildAt(const FObjectList& children, int k) {
   return static_cast<FColumnDefinition*>(children.GetAtOrNull(k));
 }
 
@@ -34,7 +34,7 @@ FColumnDefinition::FColumnDefinition(FLogbookQueryResult* owner, int field, cons
     : owner_(owner), field_(field), name_(name), cell_(owner ? owner->CreateCell() : nullptr) {
   if (!cell_ || splitFields.IsEmpty()) return;
   const int next = splitFields.GetValueAt(0);
-  const FIntegerList rest = WithoutFirst(splitFields);
+  const FIntegerList rest = FieldsAfterFirst(splitFields);
   const FStringList values = owner_->GetColumnValues(next);
   for (int k = 0; k < values.GetCount(); ++k)
     children_.Add(new FColumnDefinition(owner_, next, values.GetAt(k), rest));
@@ -48,7 +48,7 @@ CString FColumnDefinition::Describe() const {
 
 CString FColumnDefinition::Dump(const CString& detail) {
   WriteTraceLine(StrJoin(Describe(), cell_ ? cell_->Describe() : StrDescribeNull()));
-  for (int k = 0; k < children_.GetCount(); ++k) ChildAt(children_, k)->Dump(CString());
+  for (int k = 0; k < children_.GetCount(); ++k) ColumnChildAt(children_, k)->Dump(CString());
   return detail;
 }
 
@@ -57,7 +57,7 @@ FReportCell* FColumnDefinition::FindCellFor(const FLogbookEntry* entry, const FI
   if (field != LogbookFieldId::kRoot && entry->GetTextById(field) != name_) return nullptr;
   if (first + 1 >= fields.GetCount()) return cell_.get();
   for (int k = 0; k < children_.GetCount(); ++k)
-    if (FReportCell* cell = ChildAt(children_, k)->FindCellFor(entry, fields, first + 1)) return cell;
+    if (FReportCell* cell = ColumnChildAt(children_, k)->FindCellFor(entry, fields, first + 1)) return cell;
   return nullptr;
 }
 
@@ -72,13 +72,13 @@ void FColumnDefinition::AppendCellTexts(CString& text) const {
     if (cell_) cell_->AppendTexts(text);
     return;
   }
-  for (int k = 0; k < children_.GetCount(); ++k) ChildAt(children_, k)->AppendCellTexts(text);
+  for (int k = 0; k < children_.GetCount(); ++k) ColumnChildAt(children_, k)->AppendCellTexts(text);
 }
 
 CString FColumnDefinition::GetHeadingText(int level) const {
   if (level <= 0) return "\t" + name_;
   CString text;
-  for (int k = 0; k < children_.GetCount(); ++k) text += ChildAt(children_, k)->GetHeadingText(level - 1);
+  for (int k = 0; k < children_.GetCount(); ++k) text += ColumnChildAt(children_, k)->GetHeadingText(level - 1);
   return text;
 }
 
@@ -87,13 +87,13 @@ void FColumnDefinition::AppendValueHeadings(CString& text) const {
     if (cell_) cell_->AppendValueHeadings(text);
     return;
   }
-  for (int k = 0; k < children_.GetCount(); ++k) ChildAt(children_, k)->AppendValueHeadings(text);
+  for (int k = 0; k < children_.GetCount(); ++k) ColumnChildAt(children_, k)->AppendValueHeadings(text);
 }
 
 CString FColumnDefinition::GetSample() const {
   if (children_.IsEmpty()) return cell_ ? cell_->GetSampleText() : CString();
   CString sample;
-  for (int k = 0; k < children_.GetCount(); ++k) sample += ChildAt(children_, k)->GetSample();
+  for (int k = 0; k < children_.GetCount(); ++k) sample += ColumnChildAt(children_, k)->GetSample();
   return sample;
 }
 
@@ -109,7 +109,7 @@ void FColumnDefinition::CollectValueSamples(FStringList& list) const {
     if (cell_) cell_->AppendValueSamples(list);
     return;
   }
-  for (int k = 0; k < children_.GetCount(); ++k) ChildAt(children_, k)->CollectValueSamples(list);
+  for (int k = 0; k < children_.GetCount(); ++k) ColumnChildAt(children_, k)->CollectValueSamples(list);
 }
 
 void FColumnDefinition::CollectLevelSamples(FStringList& list, int level) const {
@@ -117,7 +117,7 @@ void FColumnDefinition::CollectLevelSamples(FStringList& list, int level) const 
     list.Append(GetSample());
     return;
   }
-  for (int k = 0; k < children_.GetCount(); ++k) ChildAt(children_, k)->CollectLevelSamples(list, level - 1);
+  for (int k = 0; k < children_.GetCount(); ++k) ColumnChildAt(children_, k)->CollectLevelSamples(list, level - 1);
 }
 
 FStringList FColumnDefinition::GetLevelSamples(int level) const {

@@ -25,7 +25,7 @@ FLogbook* ApplicationLogbook() {
   return app ? app->GetLogbook() : nullptr;
 }
 
-int YearOf(const CString& digits) { return std::atoi(digits.Left(4)); }
+int YearOfDigits(const CString& digits) { return std::atoi(digits.Left(4)); }
 
 }  // namespace
 
@@ -106,8 +106,8 @@ FStringList FLogbookQueryResult::GetYears() const {
   if (!logbook_) return years;
   const FDate start = GetStartDate();
   const FDate end = GetEndDate();
-  const int first = YearOf(start.IsDefined() ? start.GetDigits() : logbook_->GetFirstEntryDate());
-  const int last = YearOf(end.IsDefined() ? end.GetDigits() : logbook_->GetLastEntryDate());
+  const int first = YearOfDigits(start.IsDefined() ? start.GetDigits() : logbook_->GetFirstEntryDate());
+  const int last = YearOfDigits(end.IsDefined() ? end.GetDigits() : logbook_->GetLastEntryDate());
   for (int year = first; year <= last; ++year)
     years.Append(FDecimal::FromInt(year, 0, CString(), "9999999990").GetString("0000"));
   return years;

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<std::string> RowTexts(FLogbookQueryResult& query) {
+std::vector<std::string> QueryRowTexts(FLogbookQueryResult& query) {
   std::vector<std::string> texts;
   for (int k = 0; k < query.GetRows().GetCount(); ++k)
     texts.push_back(static_cast<CRowDefinition*>(query.GetRows().GetAtOrNull(k))->GetRowText().str());
@@ -40,7 +40,7 @@ TEST_F(LogbookQueryTest, ATypeSummaryTotalsEachGliderTypeByCrewCapacityWithProgr
   AddSeason();
   platform::testing::MainWindowStandIn main(&started_.app);
   auto query = Query(ReportKind::kTypeSummary, "20150101", "20151231");
-  EXPECT_EQ(RowTexts(*query), (std::vector<std::string>{"ASK 21\t3\t1:35\t42.5\t1\t1:00\t0.0",
+  EXPECT_EQ(QueryRowTexts(*query), (std::vector<std::string>{"ASK 21\t3\t1:35\t42.5\t1\t1:00\t0.0",
                                                          "Discus\t1\t2:05\t300.3\t0\t0:00\t0.0",
                                                          "K 13\t0\t0:00\t0.0\t0\t0:00\t0.0"}));
   // The entry without a crew capacity counts nowhere, not even in the totals.
@@ -58,11 +58,11 @@ TEST_F(LogbookQueryTest, ATypeSummaryTotalsEachGliderTypeByCrewCapacityWithProgr
 TEST_F(LogbookQueryTest, WithoutAStartDateThePreviousExperienceCounts) {
   AddSeason();
   auto query = Query(ReportKind::kTypeSummary, "00000000", "20151231");
-  EXPECT_EQ(RowTexts(*query)[2], "K 13\t14\t7:00\t0.0\t0\t0:00\t0.0");
+  EXPECT_EQ(QueryRowTexts(*query)[2], "K 13\t14\t7:00\t0.0\t0\t0:00\t0.0");
   EXPECT_FALSE(query->GetStartDate().IsDefined());
   // Instructing flights only: the flagged entry and the summary's instructing record.
   auto instructing = Query(ReportKind::kInstructingSummary, "00000000", "20151231");
-  EXPECT_EQ(RowTexts(*instructing), (std::vector<std::string>{"ASK 21\t3\t1:35\t42.5", "Discus\t0\t0:00\t0.0",
+  EXPECT_EQ(QueryRowTexts(*instructing), (std::vector<std::string>{"ASK 21\t3\t1:35\t42.5", "Discus\t0\t0:00\t0.0",
                                                                "K 13\t4\t2:00\t0.0"}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(LogbookQueryTest, AMonthlySummaryHasTheTwelveMonthsAndEveryYearOfThePerio
   AddSeason();
   auto query = Query(ReportKind::kMonthlySummary, "20130101", "20151231");
   EXPECT_EQ(query->GetTotalsRow()->GetHeadingText(1), "\t2013\t2014\t2015");
-  const std::vector<std::string> rows = RowTexts(*query);
+  const std::vector<std::string> rows = QueryRowTexts(*query);
   ASSERT_EQ(rows.size(), 12u);
   EXPECT_EQ(rows[0], "Jan\t0\t0:00\t0.0\t0\t0:00\t0.0\t0\t0:00\t0.0");
   EXPECT_EQ(rows[6], "July\t0\t0:00\t0.0\t0\t0:00\t0.0\t2\t12:05\t1000.3");
@@ -104,7 +104,7 @@ TEST_F(LogbookQueryTest, ASiteDetailSplitsByLaunchTypeThenCrewCapacity) {
   AddSeason();
   auto query = Query(ReportKind::kSiteDetail, "20150101", "20151231");
   EXPECT_EQ(query->GetTotalsRow()->GetHeadingText(1), "\tA\tW");
-  EXPECT_EQ(RowTexts(*query), (std::vector<std::string>{
+  EXPECT_EQ(QueryRowTexts(*query), (std::vector<std::string>{
                                   "Dunstable\t0\t0:00\t0.0\t1\t1:00\t0.0\t0\t0:00\t0.0\t0\t0:00\t0.0",
                                   "Lasham\t1\t2:05\t300.3\t0\t0:00\t0.0\t3\t1:35\t42.5\t0\t0:00\t0.0"}));
 }

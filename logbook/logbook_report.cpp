@@ -15,7 +15,7 @@
 namespace {
 
 constexpr LONG kReportDocumentId = 3;
-constexpr int kIndent = 12;
+constexpr int kPeriodIndent = 12;
 
 CString PeriodDateText(const FDate& date) { return date.FormatDayMonthYear('/'); }
 
@@ -55,7 +55,7 @@ void FLogbookReport::AddPeriodParagraph() {
     const CString description = filter ? filter->GetDescription() : CString();
     if (!description.IsEmpty()) line += "    " + description;
   }
-  AddParagraph(FParagraph::FParagraphFromText(line, 0, kIndent, kIndent));
+  AddParagraph(FParagraph::FParagraphFromText(line, 0, kPeriodIndent, kPeriodIndent));
 }
 
 CString FLogbookReport::GetLogbookPath() const {

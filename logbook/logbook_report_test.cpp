@@ -18,9 +18,9 @@
 
 namespace {
 
-std::string Line(FParagraph* paragraph, int k = 0) { return paragraph->GetLines().GetAt(k).str(); }
+std::string ReportLine(FParagraph* paragraph, int k = 0) { return paragraph->GetLines().GetAt(k).str(); }
 
-FParagraph* ParagraphAt(FLogbookReport& report, int k) {
+FParagraph* ReportParagraphAt(FLogbookReport& report, int k) {
   return static_cast<FParagraph*>(report.GetParagraphs().GetAtOrNull(k));
 }
 
@@ -43,26 +43,26 @@ TEST_F(LogbookReportTest, ATypeSummaryHoldsThePeriodOneHeadingLevelTheValueHeadi
   FLogbookReport report(query.get());
   EXPECT_EQ(report.GetTitle(), "Type Summary");
   ASSERT_EQ(report.GetParagraphs().GetCount(), 5);
-  EXPECT_EQ(Line(ParagraphAt(report, 0)), "Period: 01/01/15 - 31/12/15    Number: KEK");
+  EXPECT_EQ(ReportLine(ReportParagraphAt(report, 0)), "Period: 01/01/15 - 31/12/15    Number: KEK");
   ASSERT_EQ(report.GetLevelHeadings().GetCount(), 1);
-  EXPECT_EQ(Line(ParagraphAt(report, 1)), "\tP1\tP2");
-  EXPECT_EQ(ParagraphAt(report, 1)->GetSpacingBefore(), 40);
-  EXPECT_EQ(Line(report.GetValueHeadings()), "Glider\tCount\tTime\tDistance\tCount\tTime\tDistance");
+  EXPECT_EQ(ReportLine(ReportParagraphAt(report, 1)), "\tP1\tP2");
+  EXPECT_EQ(ReportParagraphAt(report, 1)->GetSpacingBefore(), 40);
+  EXPECT_EQ(ReportLine(report.GetValueHeadings()), "Glider\tCount\tTime\tDistance\tCount\tTime\tDistance");
   EXPECT_EQ(report.GetRows()->GetLineCount(), 2);
-  EXPECT_EQ(Line(report.GetRows(), 0), "ASK 21\t3\t1:35\t42.5\t1\t1:00\t0.0");
-  EXPECT_EQ(Line(report.GetTotals()), "Totals\t3\t1:35\t42.5\t1\t1:00\t0.0");
+  EXPECT_EQ(ReportLine(report.GetRows(), 0), "ASK 21\t3\t1:35\t42.5\t1\t1:00\t0.0");
+  EXPECT_EQ(ReportLine(report.GetTotals()), "Totals\t3\t1:35\t42.5\t1\t1:00\t0.0");
   EXPECT_EQ(report.GetFooterText(), CString(dir_.File("pilot.lbk").c_str()));
 }
 
 TEST_F(LogbookReportTest, ThePeriodLineNamesOnlyTheEndWithoutAStartAndIsLeftOutWithoutFilters) {
   auto open = Query(ReportKind::kTypeSummary, "00000000", "20151231");
   FLogbookReport report(open.get());
-  EXPECT_EQ(Line(ParagraphAt(report, 0)), "Period: to 31/12/15");
+  EXPECT_EQ(ReportLine(ReportParagraphAt(report, 0)), "Period: to 31/12/15");
 
   FObjectList none;
   auto filterless = Query(ReportKind::kTypeSummary, none);
   FLogbookReport bare(filterless.get());
-  EXPECT_EQ(ParagraphAt(bare, 0), bare.GetLevelHeadings().GetHeadOrNull());
+  EXPECT_EQ(ReportParagraphAt(bare, 0), bare.GetLevelHeadings().GetHeadOrNull());
 }
 
 TEST_F(LogbookReportTest, TheColumnStopsComeFromTheFirstHeadingLevelElseFromTheValueHeadings) {
@@ -70,8 +70,8 @@ TEST_F(LogbookReportTest, TheColumnStopsComeFromTheFirstHeadingLevelElseFromTheV
   auto detail = Query(ReportKind::kTypeDetail, "20150101", "20151231");
   FLogbookReport twoLevels(detail.get());
   ASSERT_EQ(twoLevels.GetLevelHeadings().GetCount(), 2);
-  EXPECT_EQ(Line(static_cast<FParagraph*>(twoLevels.GetLevelHeadings().GetAtOrNull(0))), "\tA\tW");
-  EXPECT_EQ(Line(static_cast<FParagraph*>(twoLevels.GetLevelHeadings().GetAtOrNull(1))), "\tP1\tP2\tP1\tP2");
+  EXPECT_EQ(ReportLine(static_cast<FParagraph*>(twoLevels.GetLevelHeadings().GetAtOrNull(0))), "\tA\tW");
+  EXPECT_EQ(ReportLine(static_cast<FParagraph*>(twoLevels.GetLevelHeadings().GetAtOrNull(1))), "\tP1\tP2\tP1\tP2");
   std::unique_ptr<FIntegerList> stops(twoLevels.GetColumnStops(&printer.dc));
   ASSERT_TRUE(stops);
   EXPECT_EQ(stops->GetCount(), 4) << "the group column and the two launch types";

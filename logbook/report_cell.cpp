@@ -20,26 +20,26 @@ namespace {
 constexpr char kCountPicture[] = "9999999990";
 constexpr char kDistancePicture[] = "99999999990.0999999999999999";
 
-CString CountText(LONG count, const char* format) {
+CString CellCountText(LONG count, const char* format) {
   return FDecimal::FromInt(count, 0, CString(), kCountPicture).GetString(format);
 }
 
-CString DurationText(LONG seconds, const char* format) {
+CString CellDurationText(LONG seconds, const char* format) {
   return FTime(seconds, 0, CString(), kDurationPicture).GetString(format);
 }
 
-CString KilometresText(double metres) {
+CString CellKilometresText(double metres) {
   return FDecimal(metres / 1000.0, 0, CString(), kDistancePicture).GetString("9999990.0");
 }
 
-const FIntegerList& NoFields() {
+const FIntegerList& NoValueFields() {
   static const FIntegerList none;
   return none;
 }
 
 }  // namespace
 
-const FIntegerList& FReportCell::ValueFields() const { return owner_ ? owner_->GetValueFieldList() : NoFields(); }
+const FIntegerList& FReportCell::ValueFields() const { return owner_ ? owner_->GetValueFieldList() : NoValueFields(); }
 
 void FReportCell::AppendValueSamples(FStringList& list) const {
   const FIntegerList& fields = ValueFields();
@@ -88,9 +88,9 @@ void FFlightSeries::AppendTexts(CString& text) const {
   for (int k = 0; k < fields.GetCount(); ++k) {
     text += "\t";
     switch (fields.GetValueAt(k)) {
-      case LogbookFieldId::kFlightCount: text += CountText(count_, "99990"); break;
-      case LogbookFieldId::kDuration: text += DurationText(duration_ * 60, "99990:00"); break;
-      case LogbookFieldId::kDistance: text += KilometresText(distance_); break;
+      case LogbookFieldId::kFlightCount: text += CellCountText(count_, "99990"); break;
+      case LogbookFieldId::kDuration: text += CellDurationText(duration_ * 60, "99990:00"); break;
+      case LogbookFieldId::kDistance: text += CellKilometresText(distance_); break;
       default: break;
     }
   }
@@ -98,8 +98,8 @@ void FFlightSeries::AppendTexts(CString& text) const {
 
 FStringList FFlightSeries::GetTexts() const {
   FStringList texts;
-  texts.Append(CountText(count_, "99990"));
-  texts.Append(DurationText(duration_ * 60, "99990:00"));
+  texts.Append(CellCountText(count_, "99990"));
+  texts.Append(CellDurationText(duration_ * 60, "99990:00"));
   texts.Append(FDecimal(distance_, 0, CString(), kDistancePicture).GetString("9999990.0"));
   return texts;
 }
@@ -124,14 +124,14 @@ void FEngineCell::AppendTexts(CString& text) const {
   const FIntegerList& fields = ValueFields();
   for (int k = 0; k < fields.GetCount(); ++k) {
     text += "\t";
-    if (fields.GetValueAt(k) == LogbookFieldId::kEngineStarts) text += CountText(starts_, kCountPicture);
-    else if (fields.GetValueAt(k) == LogbookFieldId::kEngineDuration) text += DurationText(engineTime_, kDurationPicture);
+    if (fields.GetValueAt(k) == LogbookFieldId::kEngineStarts) text += CellCountText(starts_, kCountPicture);
+    else if (fields.GetValueAt(k) == LogbookFieldId::kEngineDuration) text += CellDurationText(engineTime_, kDurationPicture);
   }
 }
 
 FStringList FEngineCell::GetTexts() const {
   FStringList texts;
-  texts.Append(CountText(starts_, kCountPicture));
-  texts.Append(DurationText(engineTime_, kDurationPicture));
+  texts.Append(CellCountText(starts_, kCountPicture));
+  texts.Append(CellDurationText(engineTime_, kDurationPicture));
   return texts;
 }

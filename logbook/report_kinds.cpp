@@ -6,32 +6,49 @@
 
 namespace {
 
-struct KindFields {
+struct ReportKindFields {
   int group;
   LONG split[2];
   LONG values[3];
 };
 
-using namespace LogbookFieldId;
-constexpr LONG kNone = kIntegerAbsent;
-constexpr KindFields kKinds[] = {
-    {kGliderType, {kCrewCapacity, kNone}, {kFlightCount, kDuration, kDistance}},
-    {kLaunchSite, {kCrewCapacity, kNone}, {kFlightCount, kDuration, kDistance}},
-    {kGliderType, {kNone, kNone}, {kFlightCount, kDuration, kDistance}},
-    {kMonth, {kYear, kNone}, {kFlightCount, kDuration, kDistance}},
-    {kMonth, {kYear, kNone}, {kEngineStarts, kEngineDuration, kNone}},
-    {kGliderType, {kLaunchType, kCrewCapacity}, {kFlightCount, kDuration, kDistance}},
-    {kLaunchSite, {kLaunchType, kCrewCapacity}, {kFlightCount, kDuration, kDistance}},
-    {kGliderType, {kLaunchType, kNone}, {kFlightCount, kDuration, kDistance}},
+constexpr LONG kNoField = kIntegerAbsent;
+constexpr ReportKindFields kReportKindFields[] = {
+    {LogbookFieldId::kGliderType,
+     {LogbookFieldId::kCrewCapacity, kNoField},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kLaunchSite,
+     {LogbookFieldId::kCrewCapacity, kNoField},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kGliderType,
+     {kNoField, kNoField},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kMonth,
+     {LogbookFieldId::kYear, kNoField},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kMonth,
+     {LogbookFieldId::kYear, kNoField},
+     {LogbookFieldId::kEngineStarts, LogbookFieldId::kEngineDuration, kNoField}},
+    {LogbookFieldId::kGliderType,
+     {LogbookFieldId::kLaunchType, LogbookFieldId::kCrewCapacity},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kLaunchSite,
+     {LogbookFieldId::kLaunchType, LogbookFieldId::kCrewCapacity},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
+    {LogbookFieldId::kGliderType,
+     {LogbookFieldId::kLaunchType, kNoField},
+     {LogbookFieldId::kFlightCount, LogbookFieldId::kDuration, LogbookFieldId::kDistance}},
 };
-constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
+constexpr int kReportKindCount = static_cast<int>(sizeof kReportKindFields / sizeof kReportKindFields[0]);
 
-const KindFields* FindKind(int kind) { return kind >= 0 && kind < kKindCount ? &kKinds[kind] : nullptr; }
+const ReportKindFields* FindReportKind(int kind) {
+  return kind >= 0 && kind < kReportKindCount ? &kReportKindFields[kind] : nullptr;
+}
 
-FIntegerList Present(const LONG* values, int count) {
+FIntegerList PresentFields(const LONG* values, int count) {
   FIntegerList list;
   for (int k = 0; k < count; ++k)
-    if (values[k] != kNone) list.AddValue(values[k]);
+    if (values[k] != kNoField) list.AddValue(values[k]);
   return list;
 }
 
@@ -40,24 +57,25 @@ FIntegerList Present(const LONG* values, int count) {
 FSummaryReportList::FSummaryReportList() { AddKinds(ReportKind::kTypeSummary, ReportKind::kEngineSummary); }
 
 void FSummaryReportList::AddKinds(int first, int last) {
-  for (int kind = first; kind <= last; ++kind) AddItem(kind, StrLoad(kIdsReportKindNames + static_cast<UINT>(kind)), FALSE);
+  for (int kind = first; kind <= last; ++kind)
+    AddItem(kind, StrLoad(kIdsReportKindNames + static_cast<UINT>(kind)), FALSE);
 }
 
 FFullReportList::FFullReportList() { AddKinds(ReportKind::kTypeDetail, ReportKind::kInstructingDetail); }
 
 int GetReportGroupField(int kind) {
-  const KindFields* fields = FindKind(kind);
-  return fields ? fields->group : kRoot;
+  const ReportKindFields* fields = FindReportKind(kind);
+  return fields ? fields->group : LogbookFieldId::kRoot;
 }
 
 FIntegerList GetReportSplitFields(int kind) {
-  const KindFields* fields = FindKind(kind);
-  return fields ? Present(fields->split, 2) : FIntegerList();
+  const ReportKindFields* fields = FindReportKind(kind);
+  return fields ? PresentFields(fields->split, 2) : FIntegerList();
 }
 
 FIntegerList GetReportValueFields(int kind) {
-  const KindFields* fields = FindKind(kind);
-  return fields ? Present(fields->values, 3) : FIntegerList();
+  const ReportKindFields* fields = FindReportKind(kind);
+  return fields ? PresentFields(fields->values, 3) : FIntegerList();
 }
 
 bool IsInstructingReport(int kind) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace LogbookFieldId;
 
-FDate Day(const char* digits) { return FDate::FromTextAndPicture(digits, CString()); }
+FDate PeriodDay(const char* digits) { return FDate::FromTextAndPicture(digits, CString()); }
 
 class ReportModelTest : public StatisticsTest {
  protected:
@@ -34,12 +34,12 @@ TEST_F(ReportModelTest, FiltersCompareDatesAsDigitsAndTextsExactly) {
       {FFilter(FFilter::kOnOrAfter, FDate()), ReportEntry("20150101", "ASK 21", "P1"), TRUE},
       {FFilter(FFilter::kOnOrAfter, FDate()), ReportEntry("00000000", "K 13", "P1", 1, 60, 0, "", "", "",
                                                            FLogbookEntry::kSummary), TRUE},
-      {FFilter(FFilter::kOnOrAfter, Day("20150101")), ReportEntry("00000000", "K 13", "P1", 1, 60, 0, "", "", "",
+      {FFilter(FFilter::kOnOrAfter, PeriodDay("20150101")), ReportEntry("00000000", "K 13", "P1", 1, 60, 0, "", "", "",
                                                                    FLogbookEntry::kSummary), FALSE},
-      {FFilter(FFilter::kOnOrAfter, Day("20150101")), ReportEntry("20141231", "ASK 21", "P1"), FALSE},
-      {FFilter(FFilter::kOnOrAfter, Day("20150101")), ReportEntry("20150101", "ASK 21", "P1"), TRUE},
-      {FFilter(FFilter::kOnOrBefore, Day("20151231")), ReportEntry("20151231", "ASK 21", "P1"), TRUE},
-      {FFilter(FFilter::kOnOrBefore, Day("20151231")), ReportEntry("20160101", "ASK 21", "P1"), FALSE},
+      {FFilter(FFilter::kOnOrAfter, PeriodDay("20150101")), ReportEntry("20141231", "ASK 21", "P1"), FALSE},
+      {FFilter(FFilter::kOnOrAfter, PeriodDay("20150101")), ReportEntry("20150101", "ASK 21", "P1"), TRUE},
+      {FFilter(FFilter::kOnOrBefore, PeriodDay("20151231")), ReportEntry("20151231", "ASK 21", "P1"), TRUE},
+      {FFilter(FFilter::kOnOrBefore, PeriodDay("20151231")), ReportEntry("20160101", "ASK 21", "P1"), FALSE},
       {FFilter(FFilter::kFieldEquals, kGliderNumber, "KEK"), ReportEntry("20150101", "ASK 21", "P1"), TRUE},
       {FFilter(FFilter::kFieldEquals, kGliderNumber, "kek"), ReportEntry("20150101", "ASK 21", "P1"), FALSE},
       {FFilter(FFilter::kFieldEquals, kGliderNumber, "KE"), ReportEntry("20150101", "ASK 21", "P1"), FALSE},
@@ -67,7 +67,7 @@ TEST_F(ReportModelTest, AFilterOfAnUnknownKindFailsEveryEntryAsALogicError) {
 TEST_F(ReportModelTest, OnlyFieldFiltersDescribeThemselvesForThePeriodLine) {
   EXPECT_EQ(FFilter(FFilter::kFieldEquals, kGliderNumber, "KEK").GetDescription(), "Number: KEK");
   EXPECT_EQ(FFilter(FFilter::kFieldEquals, kLaunchSite, "Lasham").GetDescription(), "Site: Lasham");
-  EXPECT_EQ(FFilter(FFilter::kOnOrAfter, Day("20150101")).GetDescription(), "");
+  EXPECT_EQ(FFilter(FFilter::kOnOrAfter, PeriodDay("20150101")).GetDescription(), "");
   EXPECT_EQ(FFilter(FFilter::kOnOrAfter, FDate()).GetDateText(), "00000000");
 }
 

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kIndent = 12;
-constexpr int kLineGap = 20;
+constexpr int kReportIndent = 12;
+constexpr int kReportLineGap = 20;
 
-SIZE Extent(CDC* dc, const CString& text) { return dc->GetTextExtent(text, text.GetLength()); }
+SIZE ReportTextExtent(CDC* dc, const CString& text) { return dc->GetTextExtent(text, text.GetLength()); }
 
-int LeadingTabs(const CString& line) {
+int CountLeadingTabs(const CString& line) {
   int count = 0;
   while (count < line.GetLength() && line[count] == '\t') ++count;
   return count;
@@ -24,13 +24,13 @@ int LeadingTabs(const CString& line) {
 
 FReportParagraph::FReportParagraph(const FStringList& samples, const FStringList& lines, int spacingAbove)
     : FMaximaParagraph(new FStringList(samples), new FStringList(lines), spacingAbove) {
-  leftIndent_ = kIndent;
-  rightIndent_ = kIndent;
-  gapAbove_ = kLineGap;
-  gapBelow_ = kLineGap;
+  leftIndent_ = kReportIndent;
+  rightIndent_ = kReportIndent;
+  gapAbove_ = kReportLineGap;
+  gapBelow_ = kReportLineGap;
 }
 
-int FReportParagraph::Margin(CDC* dc) { return Extent(dc, "  ").cx; }
+int FReportParagraph::Margin(CDC* dc) { return ReportTextExtent(dc, "  ").cx; }
 
 bool FReportParagraph::ColumnEdges(int column, int& left, int& right) const {
   if (column < 0 || column + 1 >= tabs_.GetCount()) return false;
@@ -48,7 +48,7 @@ FPrintStatus FReportParagraph::Place(CDC* dc, const FPrintStatus& in) {
   const int top = in.GetDepth();
   const int bottom = out.GetDepth();
   const int last = tabs_.GetCount() - 1;
-  const int from = std::min(LeadingTabs(lines_.IsEmpty() ? CString() : lines_.GetHead()), last);
+  const int from = std::min(CountLeadingTabs(lines_.IsEmpty() ? CString() : lines_.GetHead()), last);
   const int left = tabs_.GetValueAt(from);
   const int right = tabs_.GetValueAt(last);
   if (first == 0) {
@@ -76,7 +76,7 @@ SIZE FReportHeadingParagraph::DrawTabbedLine(CDC* dc, int y, const CString& line
     part.Trim();
     // The group column's text stands at its left; a leading tab leaves it empty.
     if (k == 0 && part.IsEmpty()) continue;
-    const SIZE size = Extent(dc, part);
+    const SIZE size = ReportTextExtent(dc, part);
     int left = 0;
     int right = 0;
     int x = 0;
@@ -114,12 +114,12 @@ SIZE FReportDataParagraph::DrawTabbedLine(CDC* dc, int y, const CString& line) {
       if (fitNames_ && inColumn && right - left >= 1) StrFitToDC(part, dc, right - left - margin);
       x = (tabs_.IsEmpty() ? 0 : tabs_.GetValueAt(0)) + margin;
     } else if (inColumn) {
-      x = right - Extent(dc, part).cx - margin;
+      x = right - ReportTextExtent(dc, part).cx - margin;
     } else {
       x = reached.cx + margin;
     }
     dc->TextOut(x, y, part, part.GetLength());
-    const SIZE size = Extent(dc, part);
+    const SIZE size = ReportTextExtent(dc, part);
     reached = SIZE{x + size.cx, size.cy};
   }
   return reached;

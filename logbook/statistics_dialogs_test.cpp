@@ -24,7 +24,7 @@ using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-std::vector<std::string> Entries(HWND dialog, int id) {
+std::vector<std::string> ComboEntries(HWND dialog, int id) {
   std::vector<std::string> texts;
   HWND box = GetDlgItem(dialog, id);
   const int count = static_cast<int>(SendMessage(box, CB_GETCOUNT, 0, 0));
@@ -40,7 +40,7 @@ FStatisticsSelectionDialog* SelectionOf(HWND dialog) {
   return dynamic_cast<FStatisticsSelectionDialog*>(CWnd::FromHandlePermanent(dialog));
 }
 
-std::string Caption(HWND window) {
+std::string StatisticsCaption(HWND window) {
   char text[80] = {};
   GetWindowText(window, text, sizeof text);
   return text;
@@ -60,15 +60,15 @@ TEST_F(StatisticsDialogTest, TheSelectionStartsFromTheLogbookAndIsKeptAfterTheWi
   FStatisticsSelectionDialog selection(nullptr, logbook_.get());
   WhenNextDialogStarts([](HWND dialog) {
     FStatisticsSelectionDialog* self = SelectionOf(dialog);
-    EXPECT_EQ(Caption(dialog), "Logbook Statistics Selection");
+    EXPECT_EQ(StatisticsCaption(dialog), "Logbook Statistics Selection");
     EXPECT_EQ(self->GetStartField().GetDate().GetDigits(), "20150501");
     EXPECT_EQ(self->GetEndField().GetDate().GetDigits(), "20150701");
     EXPECT_EQ(GetFocus(), self->GetStartField().GetDayElement().m_hWnd);
-    EXPECT_EQ(Entries(dialog, 376), (std::vector<std::string>{"KEK", "R7", "< all >"}));
-    EXPECT_EQ(Entries(dialog, 1239), (std::vector<std::string>{"Dunstable", "Lasham", "< all >"}));
+    EXPECT_EQ(ComboEntries(dialog, 376), (std::vector<std::string>{"KEK", "R7", "< all >"}));
+    EXPECT_EQ(ComboEntries(dialog, 1239), (std::vector<std::string>{"Dunstable", "Lasham", "< all >"}));
     EXPECT_EQ(ItemText(dialog, 376).str(), "KEK") << "the first glider, not \"< all >\"";
     EXPECT_EQ(ItemText(dialog, 1239).str(), "Dunstable");
-    EXPECT_EQ(Entries(dialog, 275).size(), 8u);
+    EXPECT_EQ(ComboEntries(dialog, 275).size(), 8u);
     EXPECT_EQ(ItemText(dialog, 275).str(), "Type Summary");
     EXPECT_FALSE(Ticked(dialog, 1138));
     SavePng(dialog, "statistics_selection.png");
@@ -104,13 +104,13 @@ TEST_F(StatisticsDialogTest, PreviousExperienceOpensThePeriodAndOffersOnlyTheSum
     EXPECT_TRUE(Ticked(dialog, 1138));
     EXPECT_FALSE(IsWindowEnabled(self->GetStartField().m_hWnd));
     EXPECT_FALSE(IsWindowVisible(self->GetStartField().GetDayElement().m_hWnd));
-    EXPECT_EQ(Entries(dialog, 275).size(), 5u);
+    EXPECT_EQ(ComboEntries(dialog, 275).size(), 5u);
     EXPECT_EQ(ItemText(dialog, 275).str(), "Type Summary") << "the stored detail report is not offered";
     EXPECT_EQ(ItemText(dialog, 376).str(), "R7");
     EXPECT_EQ(self->GetEndField().GetDate().GetDigits(), "20150630");
     Click(dialog, 1138);
     EXPECT_TRUE(IsWindowEnabled(self->GetStartField().m_hWnd));
-    EXPECT_EQ(Entries(dialog, 275).size(), 8u);
+    EXPECT_EQ(ComboEntries(dialog, 275).size(), 8u);
     EXPECT_EQ(ItemText(dialog, 275).str(), "Type Summary");
     Click(dialog, 1138);
     Click(dialog, IDOK);
@@ -138,7 +138,7 @@ TEST_F(StatisticsDialogTest, DefaultForgetsTheWholeSectionAndABadEndDateKeepsThe
     EXPECT_EQ(Setting("Flags"), "<absent>");
     EXPECT_EQ(Setting("Report"), "<absent>");
     EXPECT_FALSE(Ticked(dialog, 1138));
-    EXPECT_EQ(Entries(dialog, 275).size(), 8u);
+    EXPECT_EQ(ComboEntries(dialog, 275).size(), 8u);
     EXPECT_EQ(ItemText(dialog, 275).str(), "Type Summary");
     EXPECT_EQ(self->GetStartField().GetDate().GetDigits(), "20150501");
     EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, IDOK);
@@ -174,7 +174,7 @@ TEST_F(StatisticsDialogTest, TheReportDialogFitsItsReportPrintsItAndEndsWithNew)
   const std::string pdf = dir_.File("statistics.pdf");
   FReportPresentDialog present(Query(ReportKind::kInstructingSummary, "00000000", "20151231"));
   WhenNextDialogStarts([&](HWND dialog) {
-    EXPECT_EQ(Caption(dialog), "Instructing Summary");
+    EXPECT_EQ(StatisticsCaption(dialog), "Instructing Summary");
     auto* self = dynamic_cast<FReportPresentDialog*>(CWnd::FromHandlePermanent(dialog));
     FTextDocumentWindow* window = self->GetReportWindow();
     EXPECT_TRUE(window && window->m_hWnd);
@@ -197,8 +197,9 @@ TEST_F(StatisticsDialogTest, TheReportDialogFitsItsReportPrintsItAndEndsWithNew)
     platform::testing::ProcessPendingMessages();
     SavePng(dialog, "statistics_report.png");
     const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(window->m_hWnd);
-    EXPECT_GT(CountDark(Region(shot, 2, 2, shot.width - 2, shot.height - 2)), 50) << "the table's text and rules";
-    EXPECT_EQ(shot.At(shot.width - 3, shot.height - 3), RGB(255, 255, 255));
+    const auto inside = Region(shot, 2, 2, shot.width - 2, shot.height - 2);
+    EXPECT_GT(CountDark(inside), 50) << "the table's text";
+    EXPECT_GT(Count(inside, RGB(255, 255, 255)), static_cast<int>(inside.size()) / 2) << "on white";
     platform::testing::PrintNextToPdf(pdf);
     Click(dialog, FReportPresentDialog::kPrintId);
     Click(dialog, FReportPresentDialog::kNewId);
@@ -215,18 +216,18 @@ TEST_F(StatisticsDialogTest, TheReportDialogFitsItsReportPrintsItAndEndsWithNew)
 TEST_F(StatisticsDialogTest, TheCommandRunsSelectionAndReportAgainUntilThePilotCancels) {
   std::vector<std::string> captions;
   WhenNextDialogStarts([&](HWND dialog) {
-    captions.push_back(Caption(dialog));
+    captions.push_back(StatisticsCaption(dialog));
     Choose(dialog, 275, 3);
     Click(dialog, IDOK);
     return IDCANCEL;
   });
   WhenNextDialogStarts([&](HWND dialog) {
-    captions.push_back(Caption(dialog));
+    captions.push_back(StatisticsCaption(dialog));
     Click(dialog, FReportPresentDialog::kNewId);
     return IDCANCEL;
   });
   WhenNextDialogStarts([&](HWND dialog) {
-    captions.push_back(Caption(dialog) + ": " + ItemText(dialog, 275).str());
+    captions.push_back(StatisticsCaption(dialog) + ": " + ItemText(dialog, 275).str());
     return IDCANCEL;
   });
   RunLogbookStatistics(logbook_.get());

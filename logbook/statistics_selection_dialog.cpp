@@ -18,16 +18,16 @@
 
 namespace {
 
-constexpr char kSection[] = "STATISTICS";
-constexpr char kNoDate[] = "00000000";
+constexpr char kStatisticsSection[] = "STATISTICS";
+constexpr char kUndefinedDateDigits[] = "00000000";
 
-FStringOption Setting(const char* key) { return FStringOption(kSection, key, CString()); }
+FStringOption StatisticsSetting(const char* key) { return FStringOption(kStatisticsSection, key, CString()); }
 
 FFlagOption PreviousExperienceFlag() { return FFlagOption("STATISTICS,Flags,0,1"); }
 
 // The stored date, else the fallback's digits.
 FDate StoredDate(const FStringList& dates, int index, const CString& fallback) {
-  const CString digits = index < dates.GetCount() && !dates.GetAt(index).IsEmpty() ? dates.GetAt(index) : kNoDate;
+  const CString digits = index < dates.GetCount() && !dates.GetAt(index).IsEmpty() ? dates.GetAt(index) : kUndefinedDateDigits;
   const FDate date = FDate::FromTextAndPicture(digits, CString());
   return date.IsDefined() ? date : FDate::FromTextAndPicture(fallback, CString());
 }
@@ -66,7 +66,7 @@ BOOL FStatisticsSelectionDialog::OnInitDialog() {
 }
 
 void FStatisticsSelectionDialog::LoadSelection() {
-  const FStringList dates = Setting("Dates").GetList();
+  const FStringList dates = StatisticsSetting("Dates").GetList();
   const FDate start = StoredDate(dates, 0, logbook_->GetFirstEntryDate());
   const FDate end = StoredDate(dates, 1, logbook_->GetLastEntryDate());
   if (startField_.m_hWnd) {
@@ -76,9 +76,9 @@ void FStatisticsSelectionDialog::LoadSelection() {
     startField_.SubclassItem(kStartDateId, this, &start);
     endField_.SubclassItem(kEndDateId, this, &end);
   }
-  LoadFilterList(glider_, logbook_->GetGliderNumbers(), Setting("GliderNumber").GetValue());
-  LoadFilterList(site_, logbook_->GetLaunchSites(), Setting("Site").GetValue());
-  LoadReports(FFullReportList(), Setting("Report").GetValue());
+  LoadFilterList(glider_, logbook_->GetGliderNumbers(), StatisticsSetting("GliderNumber").GetValue());
+  LoadFilterList(site_, logbook_->GetLaunchSites(), StatisticsSetting("Site").GetValue());
+  LoadReports(FFullReportList(), StatisticsSetting("Report").GetValue());
   if (PreviousExperienceFlag().IsSet())
     CheckButton(kPreviousExperienceId);
   else
@@ -121,7 +121,7 @@ void FStatisticsSelectionDialog::OnPreviousExperience() {
 }
 
 void FStatisticsSelectionDialog::OnDefault() {
-  if (FApplication* app = GetApplication(); app && app->GetProfile()) app->GetProfile()->ClearSection(kSection);
+  if (FApplication* app = GetApplication(); app && app->GetProfile()) app->GetProfile()->ClearSection(kStatisticsSection);
   LoadSelection();
   EnableAndMakeDefault(IDOK);
 }
@@ -130,13 +130,13 @@ void FStatisticsSelectionDialog::OnOK() {
   start_ = startField_.GetDate();
   end_ = endField_.GetDate();
   if (!end_.IsDefined()) return;
-  Setting("Dates").SetValue(start_.GetDigits() + "," + end_.GetDigits());
+  StatisticsSetting("Dates").SetValue(start_.GetDigits() + "," + end_.GetDigits());
   glider_.UpdateCache();
   site_.UpdateCache();
-  Setting("GliderNumber").SetValue(glider_.GetText());
-  Setting("Site").SetValue(site_.GetText());
+  StatisticsSetting("GliderNumber").SetValue(glider_.GetText());
+  StatisticsSetting("Site").SetValue(site_.GetText());
   report_.UpdateCache();
-  Setting("Report").SetValue(report_.GetText());
+  StatisticsSetting("Report").SetValue(report_.GetText());
   PreviousExperienceFlag().Set(IsButtonChecked(kPreviousExperienceId));
   FDialog::OnOK();
 }
