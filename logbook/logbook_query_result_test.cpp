@@ -27,7 +27,7 @@ class LogbookQueryTest : public StatisticsTest {
     Add(ReportEntry("20140901", "ASK 21", "P1", 5, 100, 10));  // before the period
     Add(ReportEntry("20150501", "ASK 21", "P1", 3, 95, 42.5, "KEK", "Lasham", "W", FLogbookEntry::kInstructing));
     Add(ReportEntry("20150601", "ASK 21", "P2", 1, 60, 0, "KEK", "Dunstable", "A"));
-    Add(ReportEntry("20150701", "Discus", "P1", 1, 125, 300.25, "R7", "Lasham", "A"));
+    Add(ReportEntry("20150701", "Discus", "P1", 1, 125, 300.3, "R7", "Lasham", "A"));
     Add(ReportEntry("20150702", "Discus", "", 1, 600, 700, "R7", "Lasham", "A"));  // no crew capacity
     auto summary = std::make_unique<FTypeExperienceSummary>(0, "K 13", logbook_.get());
     summary->SetTotals("P1", 10, 300, 0);

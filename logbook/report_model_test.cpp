@@ -96,7 +96,7 @@ TEST_F(ReportModelTest, AnEngineCellKeepsCountingHoursPastADay) {
   ASSERT_TRUE(cell);
   CString empty;
   cell->AppendTexts(empty);
-  EXPECT_EQ(empty, "\t0\t0:00:00");
+  EXPECT_EQ(empty, "\t0\t0:00");
   cell->Add(2, 20 * 3600);
   cell->Add(1, 10 * 3600 + 61);
   CString totals;

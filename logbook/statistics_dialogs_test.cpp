@@ -223,6 +223,8 @@ TEST_F(StatisticsDialogTest, TheCommandRunsSelectionAndReportAgainUntilThePilotC
   });
   WhenNextDialogStarts([&](HWND dialog) {
     captions.push_back(StatisticsCaption(dialog));
+    platform::testing::ProcessPendingMessages();
+    SavePng(dialog, "statistics_monthly.png");
     Click(dialog, FReportPresentDialog::kNewId);
     return IDCANCEL;
   });
