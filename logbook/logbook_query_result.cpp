@@ -39,7 +39,8 @@ FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int gr
       logbook_(logbook ? logbook : ApplicationLogbook()) {
   // The filters come first: the years of the period columns are read from them.
   filters_.TakeAll(filters);
-  const FItem* kind = FFullReportList().FindByName(name_, TRUE);
+  const FFullReportList kinds;
+  const FItem* kind = kinds.FindByName(name_, TRUE);
   engineCells_ = kind && kind->GetId() == ReportKind::kEngineSummary;
   totals_ = new CReportHeadings(this);
   if (!logbook_) return;

@@ -110,7 +110,8 @@ TEST_F(ReportModelTest, AnEngineCellKeepsCountingHoursPastADay) {
   EXPECT_EQ(cell->GetStarts(), 3);
   EXPECT_EQ(cell->GetEngineTime(), 30 * 3600 + 61);
   // Another name, also one no report has, gives flight series.
-  EXPECT_TRUE(dynamic_cast<FFlightSeries*>(Detached("Engine", ReportKind::kEngineSummary)->CreateCell()));
+  const std::unique_ptr<FReportCell> other(Detached("Engine", ReportKind::kEngineSummary)->CreateCell());
+  EXPECT_TRUE(dynamic_cast<FFlightSeries*>(other.get()));
 }
 
 TEST_F(ReportModelTest, ARowsTreeSplitsByLaunchTypeThenCrewCapacityAndFindsTheLeafOfAnEntry) {
