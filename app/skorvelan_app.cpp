@@ -13,6 +13,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_entry_dialog.h"
+#include "logbook/logbook_statistics.h"
 #include "map/backdrop.h"
 #include "map/master_view.h"
 #include "messages/private_messages.h"
@@ -67,7 +68,10 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
     if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr).DoModal();
   });
   OnUpdateCommandUI(kCmdLogbookNewEntry, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
 }
+
+void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }
 
 void FSkorvelanApp::OnFileOpen() {
   // A cancelled prompt hands the document the empty path, which it ignores.

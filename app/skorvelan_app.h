@@ -30,6 +30,9 @@ class FSkorvelanApp : public ROroApplication {
   CDocument* OpenDocumentFile(LPCTSTR path) override;
   // File > Open: a flight file the user picks, in place of the document's contents.
   void OnFileOpen();
+  // Logbook > Statistics: selection, query and report until the pilot stops; nothing without a
+  // logbook.
+  void OnLogbookStatistics();
   int ExitInstance() override;
   LRESULT ProcessWndProcException(CException* exception, const MSG* msg) override;
   // Warnings sound the exclamation beep.

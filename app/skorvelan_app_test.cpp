@@ -228,6 +228,19 @@ TEST_F(StartUp, LogbookNewEntryOpensTheEntryDialogWhileALogbookIsOpen) {
   EXPECT_NE(shown, nullptr);
 }
 
+TEST_F(StartUp, LogbookStatisticsOpensTheSelectionOverTheOpenLogbook) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(app_->GetLogbook());
+  int shown = 0;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    shown = ::GetDlgItem(dialog, 1138) != nullptr;
+    return IDCANCEL;
+  });
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32854, 0);  // Logbook > Statistics
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
   WriteProfile();
   ASSERT_TRUE(Start());

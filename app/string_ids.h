@@ -131,3 +131,4 @@ inline constexpr UINT kCmdRestorePrompts = 40082;            // Options > Restor
 inline constexpr UINT kCmdCheckX = 40050;                    // Chart > Chart > Check X, taken out at creation
 inline constexpr UINT kCmdCheckY = 40056;                    // Chart > Chart > Check Y, taken out at creation
 inline constexpr UINT kCmdChartBrowseTiles = 40021;          // Chart > Browse Tiles...
+inline constexpr UINT kCmdLogbookStatistics = 32854;         // Logbook > Statistics

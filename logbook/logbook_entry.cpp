@@ -12,6 +12,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_field_ids.h"
+#include "logbook/report_filter.h"
 #include "logbook/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/str_extract.h"
@@ -272,6 +273,11 @@ void FLogbookEntry::ResetForNewEntry() {
 }
 
 BOOL FLogbookEntry::PassesFilters(const FPointerList* filters) { return !filters || PassesAll(*filters); }
+
+int FLogbookEntry::Test(const FObject* condition) {
+  const auto* filter = dynamic_cast<const FFilter*>(condition);
+  return filter ? filter->Evaluate(this) : FRecord::Test(condition);
+}
 
 BOOL FLogbookEntry::WriteTexts(FBinaryFile& file) {
   if (IsSummary()) return TRUE;

@@ -93,6 +93,8 @@ class FLogbookEntry : public FRecord {
   void ResetForNewEntry();
   // Every filter of the list accepts the entry; no list or an empty one passes.
   BOOL PassesFilters(const FPointerList* filters);
+  // A statistics filter (FFilter) evaluates the entry; other conditions as any entity.
+  int Test(const FObject* condition) override;
 
   // Values by dialog and column identifier; the caller deletes the decimal.
   FDecimal* MakeValue(int id) const;

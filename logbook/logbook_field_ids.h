@@ -18,4 +18,8 @@ inline constexpr int kSerial = 1244;
 inline constexpr int kSiteColumn = 1246;
 inline constexpr int kShortDate = 1247;
 inline constexpr int kTaskName = 1248;
+// Report fields: the root of a row (matches every entry) and the engine totals.
+inline constexpr int kRoot = 1148;
+inline constexpr int kEngineStarts = 1337;
+inline constexpr int kEngineDuration = 1338;
 }  // namespace LogbookFieldId

@@ -1,0 +1,23 @@
+#include "logbook/report_dictionary.h"
+
+#include "app/skorvelan_dictionary.h"
+#include "messages/application.h"
+
+namespace {
+
+const FDictionary* ApplicationDictionary() {
+  const FApplication* app = GetApplication();
+  return app ? app->GetDictionary() : nullptr;
+}
+
+}  // namespace
+
+CString GetReportFieldHeading(int field) {
+  const FDictionary* dictionary = ApplicationDictionary();
+  return dictionary ? dictionary->GetColumnHeading(field) : CString();
+}
+
+CString GetReportFieldSample(int field) {
+  const auto* dictionary = dynamic_cast<const FSkorvelanDictionary*>(ApplicationDictionary());
+  return dictionary ? dictionary->GetColumnSample(field) : CString();
+}
