@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drawing/drawings.h"
+#include "foundation/definition_map.h"
 #include "foundation/item_list.h"
 #include "foundation/pointer_map.h"
 #include "foundation/void_hash.h"
@@ -25,6 +26,7 @@ class FAirspaceTypes;
 class FFieldList;
 class FLayerFile;
 class FLevelQualifiers;
+class FNotamEntity;
 
 class FAirspace : public FDrawings {
  public:
@@ -152,6 +154,28 @@ class FAirspace : public FDrawings {
   BOOL HasVisibleEntityOfType(DWORD type) const;
   BOOL HasEntityOfKindWithTypeIn(DWORD kind, const FDWORDList& types) const;
   FStringList& GetNotamStatusTexts() { return notamStatus_; }
+
+  // The NOTAM flag word: every NOTAM is drawn and listed in test mode; the last bulletin merged
+  // is dated before the status file.
+  static constexpr DWORD kNotamTestMode = 1;
+  static constexpr DWORD kNotamOldBulletin = 8;
+  DWORD GetNotamFlags() const { return notamFlags_; }
+  void SetNotamFlags(DWORD flags) { notamFlags_ = flags; }
+  // Flips the bits and tells the views (NOTAM notice, code 1).
+  void ToggleNotamTestMode(DWORD mask);
+  // The pilot's NOTAM marks: name to "name,letters" (N new, V viewed, H hidden, P protected),
+  // in the status file (the bulletins merged so far) and the archive file (every NOTAM listed).
+  FDefinitionMap& GetNotamStatusMap() { return notamStatusMap_; }
+  FDefinitionMap& GetNotamArchiveMap() { return notamArchiveMap_; }
+  // Adds V (saved at once); whether the line held N. Nothing while the old-bulletin bit is set.
+  BOOL MarkNotamViewed(FNotamEntity* notam);
+  // Hides (show 0) or shows the NOTAM for the pilot and records H; the views are told.
+  void SetNotamHidden(FNotamEntity* notam, BOOL show);
+  // Protects the NOTAM (on) or ends it and records P; the views are told.
+  void SetNotamProtected(FNotamEntity* notam, BOOL on);
+  // The aerodrome alias maps afresh: the ATZs, aerodromes and heliports by their keys, then
+  // the other names the chart's aliases file gives them. Nothing without a current chart.
+  void LoadAerodromeAliases();
   // The airway step of a merge: each path's children merge with the route zones of all paths,
   // then each path clips its drawings; 3 progress steps per path child.
   void MergeAirwayZones();
@@ -242,6 +266,9 @@ class FAirspace : public FDrawings {
   FDWORDMap trafficKeys_{1};
   FDWORDMap aerodromeTokens_{1};
   FStringList notamStatus_;
+  DWORD notamFlags_ = 0;
+  FDefinitionMap notamStatusMap_;
+  FDefinitionMap notamArchiveMap_;
   FStringList phraseWords_[6];
   FItemList empty_;
   // Built when the file brought no formats of its own.

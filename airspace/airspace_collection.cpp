@@ -130,6 +130,7 @@ void FAirspace::Rebuild() {
     const CString code = cursor.GetCurrentEntity()->GetAerodromeCode();
     if (!code.IsEmpty()) locations_.Set(code, cursor.GetCurrentEntity());
   }
+  LoadAerodromeAliases();
 }
 
 void FAirspace::RebuildIndexes() {

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr LPARAM kNoticeMarks = 1;
 constexpr LPARAM kNoticeRemoving = 8;
 constexpr LPARAM kNoticeRemoved = 2;
 constexpr int kStepsPerPathChild = 3;
@@ -49,6 +50,11 @@ void FAirspace::RemoveNotams(BOOL notify) {
   notamStatus_.RemoveAll();
   shown_.RemoveAll();
   if (notify) SendNotamNotice(kNoticeRemoved);
+}
+
+void FAirspace::ToggleNotamTestMode(DWORD mask) {
+  notamFlags_ ^= mask;
+  SendNotamNotice(kNoticeMarks);
 }
 
 BOOL FAirspace::HasVisibleEntityOfType(DWORD type) const {

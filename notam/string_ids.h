@@ -34,3 +34,13 @@ inline constexpr UINT kIdsNoErrorCodeRecorded = 39019;  // "no error code record
 // accepted by Windows" to 39047 "the request cannot be made via a proxy".
 inline constexpr UINT kIdsFirstNetError = 39020;
 inline constexpr UINT kIdsLevelInvalidValue = 9138;  // "invalid value in level '%1'"
+inline constexpr UINT kIdsNotamWord = 300;  // "NOTAM"
+inline constexpr UINT kIdsNominalCircleAdded = 343;  // "Information - nominal circle added for '%1'"
+inline constexpr UINT kIdsNotamStatusFile = 39100;  // "notam status"
+inline constexpr UINT kIdsNotamArchiveFile = 39101;  // "notam archive"
+inline constexpr UINT kIdsSelectNotamScript = 39102;  // "Select NOTAM Script File"
+inline constexpr UINT kIdsUnmatchedLeftBracket = 9201;  // "Warning for '%1' - there is an unmatched left bracket"
+inline constexpr UINT kIdsInconsistentLocations = 9145;  // "Warning for '%1' - there are inconsistent locations '%2' and '%3'"
+inline constexpr UINT kIdsTokenWord = 9453;  // "token"
+inline constexpr UINT kIdsReferenceWord = 9469;  // "reference"
+inline constexpr UINT kIdsPatternWord = 9470;  // "pattern"

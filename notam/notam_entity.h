@@ -1,0 +1,152 @@
+#pragma once
+// FNotamEntity: one NOTAM of a bulletin, held in the airspace as a zone of type NOTAM. Beside the
+// zone it keeps what the NOTAM text gives: the Q line's category, criteria, levels, centre and
+// radius, the item words, validity, the reasons the filter hides it, and the lines the parser set
+// apart. Its shape is its coordinate and reference drawings, or its Q-line circle when it has
+// none or the pilot chose the circle. FNotamList holds NOTAMs without owning them.
+#include "airspace/airspace_zone.h"
+#include "drawing/entity_list.h"
+#include "foundation/date.h"
+#include "foundation/dword_list.h"
+#include "foundation/string_list.h"
+#include "foundation/time_of_day.h"
+#include "geo/gridpoint_list.h"
+
+class FAirspaceDrawing;
+class FImportStatus;
+
+class FNotamEntity : public FAirspaceZone {
+ public:
+  // Flag bits of the entity's flag word.
+  static constexpr DWORD kFlagShown = FDrawingEntity::kFlagBuilt;
+  static constexpr DWORD kFlagProtected = 0x10000;
+  static constexpr DWORD kFlagUseQCircle = FAirspaceEntity::kFlagNoCoordinates;
+  static constexpr LONG kNoLevel = static_cast<LONG>(0x80000000u);
+  // A circle of no radius given: one nautical mile.
+  static constexpr double kNominalRadius = 1853.2065349914653;
+
+  // Type NOTAM, titled "NOTAM", shown, no levels.
+  FNotamEntity();
+  ~FNotamEntity() override;
+
+  // The NOTAM, then its shape drawings.
+  void CollectShapeDrawings(FPointerList& list);
+  void AddToList(FPointerList& list) override { CollectShapeDrawings(list); }
+  // The shape drawings alone (coordinates and references, else the Q circle).
+  void GetShapeDrawings(FPointerList& list) const;
+  // The text lines without a last line equal to the title (case ignored), then the reference
+  // lines.
+  FStringList GetTextLines() const override;
+  // Up to three lines: validity, body, levels.
+  FStringList GetSummaryLines() const;
+  // Around the shape drawings; a point rectangle at an undefined point when there are none.
+  FGridRect GetChildBounds() const override;
+  // Its own commands' bounds and every child's: the NOTAM's drawings are its extent.
+  FGridRect GetBounds() const override;
+  // Not while shown, protected or in the airspace's NOTAM test mode.
+  BOOL IsHidden() const override;
+  // A boundary drawing (303) with the simple commands of each shape drawing.
+  void MakeBoundaryDrawing(FEntityList& list) override;
+  BOOL HasQLine() const { return hasQLine_ != 0; }
+
+  // "- <reason>" per hide reason, with the Q category or criteria for reasons 7 and 8; empty
+  // without a chart airspace.
+  FStringList GetReasonTexts() const;
+  // Filter steps: shown with no reasons; hidden for the reason (true when it was shown); shown
+  // again without that reason.
+  void Show();
+  BOOL Hide(DWORD reason);
+  void Unhide(DWORD reason);
+  BOOL IsProtected() const { return (GetFlags() & kFlagProtected) != 0; }
+  void SetProtected(BOOL on);
+
+  // A coordinates drawing with one circle (radius -1: the Q radius, else one nautical mile with
+  // an information line) and labels at the points, or the centre without any. 0 when the
+  // drawing cannot be made.
+  int GenerateCircle(FImportStatus& status, const FGridPoint& centre, double radius, const FGridpointList* labelPoints);
+  // A label on the drawing at the point, moved east and south off the airspace's other labels.
+  void MakeLabel(FDrawingEntity* drawing, const FGridPoint& point);
+  // The drawing child of the type, made and appended; null when it cannot be made.
+  FAirspaceDrawing* AddDrawing(DWORD drawingType);
+
+  // Q line.
+  void SetHasQLine(BOOL on) { hasQLine_ = on ? 1 : 0; }
+  BOOL HasKnownType() const { return knownType_ != 0; }
+  void SetKnownType(BOOL on) { knownType_ = on ? 1 : 0; }
+  BOOL IsViewReference() const { return viewReference_ != 0; }
+  void SetViewReference(BOOL on) { viewReference_ = on ? 1 : 0; }
+  LONG GetQCategory() const { return qCategory_; }
+  void SetQCategory(LONG id) { qCategory_ = id; }
+  LONG GetQCriteria() const { return qCriteria_; }
+  void SetQCriteria(LONG id) { qCriteria_ = id; }
+  LONG GetQLowerLevel() const { return qLower_; }
+  LONG GetQUpperLevel() const { return qUpper_; }
+  void SetQLevels(LONG lower, LONG upper) {
+    qLower_ = lower;
+    qUpper_ = upper;
+  }
+  FGridPoint GetQCentre() const { return qCentre_; }
+  void SetQCentre(const FGridPoint& centre) { qCentre_ = centre; }
+  double GetQRadius() const { return qRadius_; }
+  void SetQRadius(double metres) { qRadius_ = metres; }
+
+  // Items.
+  FStringList& GetItemWords() { return itemWords_; }
+  FStringList& GetZoneWords() { return zoneWords_; }
+  const CString& GetItemAText() const { return itemAText_; }
+  void SetItemAText(const CString& text) { itemAText_ = text; }
+  FDate& GetValidFromDate() { return validFromDate_; }
+  FDate& GetValidToDate() { return validToDate_; }
+  FTime& GetValidFromTime() { return validFromTime_; }
+  FTime& GetValidToTime() { return validToTime_; }
+  FGridpointList& GetRoutePoints() { return routePoints_; }
+  double GetRouteWidth() const { return routeWidth_; }
+  double GetSecondRouteWidth() const { return secondRouteWidth_; }
+  void SetRouteWidths(double width, double second) {
+    routeWidth_ = width;
+    secondRouteWidth_ = second;
+  }
+  const FDWORDList& GetHideReasons() const { return hideReasons_; }
+  FStringList& GetSkippedLines() { return skippedLines_; }
+  FStringList& GetTrailerLines() { return trailerLines_; }
+  FStringList& GetReferenceLines() { return referenceLines_; }
+  FStringList& GetMessages() { return messages_; }
+  // The text lines kept for the NOTAM, in order.
+  FStringList& GetLines() { return textLines_; }
+  // Airspace entities the phrase parsers found (null is not added).
+  void AddReference(FAirspaceEntity* entity);
+  FPointerList& GetReferences() { return references_; }
+
+ private:
+  DWORD hasQLine_ = 0;
+  DWORD knownType_ = 0;
+  DWORD viewReference_ = 0;
+  LONG qCategory_ = 0;
+  LONG qCriteria_ = 0;
+  LONG qLower_ = kNoLevel;
+  LONG qUpper_ = kNoLevel;
+  FGridPoint qCentre_;
+  double qRadius_ = -1;
+  FStringList itemWords_;
+  FStringList zoneWords_;
+  CString itemAText_;
+  FDate validFromDate_;
+  FDate validToDate_;
+  FTime validFromTime_;
+  FTime validToTime_;
+  FGridpointList routePoints_;
+  double routeWidth_ = -1;
+  double secondRouteWidth_ = -1;
+  FDWORDList hideReasons_;
+  FStringList skippedLines_;
+  FStringList trailerLines_;
+  FStringList referenceLines_;
+  FStringList messages_;
+  FPointerList references_;
+};
+
+// NOTAMs in a list named "NOTAMs"; the list does not own them.
+class FNotamList : public FEntityList {
+ public:
+  FNotamList();
+};

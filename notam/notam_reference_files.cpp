@@ -1,0 +1,66 @@
+#include "notam/notam_reference_files.h"
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
+#include "messages/str_build.h"
+#include "notam/string_ids.h"
+#include "storage/dword_option.h"
+#include "storage/file_definitions.h"
+#include "storage/folders.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+
+namespace {
+
+constexpr char kRefdataFolder[] = "Refdata";
+constexpr char kScriptFile[] = "notam download script.txt";
+constexpr char kAliasesFile[] = "notam aerodrome aliases.csv";
+constexpr char kTextExtension[] = "txt";
+constexpr char kScriptSetting[] = "NOTAMScript";
+constexpr char kAskForScript[] = "TEST,NOTAMS,0,download";
+
+FFlightChartManager* ChartManager() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartManager() : nullptr;
+}
+
+}  // namespace
+
+CString GetNotamRefdataFolder() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  return chart ? chart->GetFolderPath(kRefdataFolder) : CString();
+}
+
+CString GetNotamStatusPath() { return PathMake(GetNotamRefdataFolder(), StrLoad(kIdsNotamStatusFile), kTextExtension); }
+
+CString GetNotamArchivePath() {
+  return PathMake(GetNotamRefdataFolder(), StrLoad(kIdsNotamArchiveFile), kTextExtension);
+}
+
+CString GetNotamAliasesPath() { return PathCombine(GetNotamRefdataFolder(), kAliasesFile); }
+
+CString GetNotamScriptPath() {
+  const CString folder = GetNotamRefdataFolder();
+  CString path = folder.IsEmpty() ? CString() : PathCombine(folder, kScriptFile);
+  if (PathExists(path) && !FFlagOption(kAskForScript).IsSet()) return path;
+  FFlightChartManager* manager = ChartManager();
+  const CString stored = manager ? manager->ReadChartString(kScriptSetting, CString()) : CString();
+  path = FInputPathPrompt(kFileTypeText, kIdsSelectNotamScript, stored).GetPath();
+  if (!path.IsEmpty() && manager) manager->WriteChartString(kScriptSetting, path);
+  return path;
+}
+
+BOOL UpdateNotamDownloadCommand() {
+  const CString folder = GetNotamRefdataFolder();
+  return !folder.IsEmpty() && PathExists(PathCombine(folder, kScriptFile));
+}
+
+CString MakeNotamArchiveFilePath(const CString& name, int fileTypeId) {
+  const CString refdata = GetNotamRefdataFolder();
+  const CString folder = PathCombine(refdata, StrLoad(kIdsNotamArchiveFile));
+  // Without a chart there is no folder to make, least of all in the current one.
+  if (!refdata.IsEmpty()) PathMakeFolders(folder);
+  return PathCombine(folder, PathAddTypeExtension(name, fileTypeId));
+}
