@@ -19,13 +19,12 @@ FLevelChange::FLevelChange(FAirspaceEntity* owner, FGridpointList& points, doubl
                       FAirspaceLevel(), CString()) {
   before = std::max(before, kMinimumExtension);
   after = std::max(after, kMinimumExtension);
-  if (points.GetPointCount() >= 2) {
-    const FGridLine head(points.GetAt(0), points.GetAt(1));
-    const FGridLine tail = points.GetLastSegment();
-    const FGridPoint start = head.GetPointBeyond(before, TRUE);
-    const FGridPoint end = tail.GetPointBeyond(after, FALSE);
-    points.AddPointAtHead(start);
-    points.AddPoint(end);
+  // The first and last lines that have a length: repeated points give no direction.
+  FGridPolyline distinct;
+  for (int i = 0; i < points.GetPointCount(); ++i) distinct.AddPoint(points.GetAt(i), TRUE);
+  if (distinct.GetCount() >= 2) {
+    points.AddPointAtHead(distinct.GetFirstSegment().GetPointBeyond(before, TRUE));
+    points.AddPoint(distinct.GetLastSegment().GetPointBeyond(after, FALSE));
   }
   while (!points.IsEmpty()) line_.AddPoint(points.RemoveHead(), TRUE);
 }

@@ -140,8 +140,9 @@ void FAirspaceZone::MakeReusedDrawing() {
     BOOL startCovered = FALSE, endCovered = FALSE;
     for (const FGridLine& piece : pieces) {
       if (side.GetAngleBetweenLines(piece) > kParallelAngle) continue;
+      // A piece that only touches the side at a point covers none of it.
       const FGridLine overlap = OverlapOf(side, piece);
-      if (!overlap.HasBothEnds()) continue;
+      if (!overlap.HasLength()) continue;
       const FGridPoint from = FootOn(side, overlap.GetStartPoint()), to = FootOn(side, overlap.GetEndPoint());
       marks.push_back({DistanceBetween(side.GetStartPoint(), from), +1, from});
       marks.push_back({DistanceBetween(side.GetStartPoint(), to), -1, to});

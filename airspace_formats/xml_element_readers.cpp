@@ -46,7 +46,9 @@ int CountLevelChanges(const FDrawingEntity& entity) {
 
 void FXMLZone::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   FAirspace* airspace = FAirspace::GetChartAirspace();
-  if (!airspace) return;
+  // Without an airspace the element is still read to its end, so that its content is not
+  // taken for the enclosing level's.
+  if (!airspace) return FXMLEntity::Merge(parent, tag, stream, status);
   FAirspaceEntity* owner = FAirspaceEntity::From(parent);
   const CString id = tag.TakeAttribute("ID", status, FALSE);
   const CString title = tag.TakeAttribute("TITLE", status, !owner || owner->GetInheritedTitle().IsEmpty());
@@ -72,7 +74,7 @@ void FXMLZone::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream,
 
 void FXMLPath::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   FAirspace* airspace = FAirspace::GetChartAirspace();
-  if (!airspace) return;
+  if (!airspace) return FXMLEntity::Merge(parent, tag, stream, status);
   const CString title = tag.TakeAttribute("TITLE", status, TRUE);
   const CString id = tag.TakeAttribute("ID", status, FALSE);
   tag.TakeKeywordAttribute("TYPE", airspace->GetAirspaceTypes(), status, FALSE);
@@ -91,7 +93,7 @@ void FXMLPath::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream,
 
 void FXMLSegment::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   FAirspace* airspace = FAirspace::GetChartAirspace();
-  if (!airspace) return;
+  if (!airspace) return FXMLEntity::Merge(parent, tag, stream, status);
   const CString id = tag.TakeAttribute("ID", status, FALSE);
   const CString title = tag.TakeAttribute("TITLE", status, FALSE);
   tag.TakeKeywordAttribute("TYPE", airspace->GetAirspaceTypes(), status, FALSE);
@@ -121,12 +123,13 @@ void FXMLSegment::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stre
 }
 
 void FXMLNotes::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
-  if (!parent) return;
+  if (!parent) return FXMLEntity::Merge(parent, tag, stream, status);
   tag.ReportUnexpectedAttributes(status);
   if (tag.IsStartTag()) ReadNested(stream, status, parent);
 }
 
 void FXMLLevelChange::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
+  if (!FAirspace::GetChartAirspace()) return FXMLEntity::Merge(parent, tag, stream, status);
   const FAirwayWidth extend(tag.TakeAttribute("EXTEND", status, FALSE));
   tag.ReportUnexpectedAttributes(status);
   if (tag.IsStartTag()) ReadNested(stream, status, nullptr);
@@ -140,6 +143,7 @@ void FXMLLevelChange::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& 
 }
 
 void FXMLClipLine::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
+  if (!FAirspace::GetChartAirspace()) return FXMLEntity::Merge(parent, tag, stream, status);
   const LONG side = tag.TakeKeywordAttribute("CLIP", FAlignments(), status, TRUE);
   const CString id = tag.TakeAttribute("ID", status, TRUE);
   tag.ReportUnexpectedAttributes(status);

@@ -118,7 +118,8 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     reader->Merge(entity, tag, stream, status);
     return;
   }
-  if (id == 0) return;
+  // The drawing and text tags read positions and names in the chart's airspace.
+  if (id == 0 || (id >= kXmlOrigin && id <= kXmlLabel && !FAirspace::GetChartAirspace())) return;
   switch (id) {
     case kXmlOrigin:
     case kXmlLine: {
@@ -210,6 +211,10 @@ void FXMLEntity::AddToAirspace(FDrawingEntity* parent, FAirspaceEntity* entity, 
       parent->AddChild(entity);
     else
       airspace->AddEntity(entity, status);
+  }
+  if (!airspace) {
+    delete entity;
+    return;
   }
   entity->MakeIdentifier();
 }

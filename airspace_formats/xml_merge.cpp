@@ -108,7 +108,8 @@ void FXMLMerge::MakeEntity(FXMLItem& tag, FStreamFile& stream, FImportStatus& st
     ReportLogic("XMLMge:MkeEnty:E001", CString());
     return;
   }
-  reader->TakeComments(elementComments_);
+  // The comments since the last element (or the marker) precede this one.
+  reader->TakeComments(GetNotes());
   reader->Merge(nullptr, tag, stream, status);
   status.AddToCount(StrLoad(kIdsTagsCount), 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // FXMLMerge: the importer of XML airspace files. It reads the document tag by tag: waypoint,
 // zone and path elements go to their element readers (which build airways as they end), the
-// "AIRSPACE" marker hands the comments before it to the airspace. Every problem is a message
+// "AIRSPACE" marker hands the comments before it to the airspace; later comments go with the
+// element that follows them, as the writer puts them. Every problem is a message
 // of the import status; nothing stops the reading once the file is loaded. Airway zones then
 // share and clip their drawings ("Merging zones").
 #include "airspace/airspace_merge.h"
@@ -25,5 +26,4 @@ class FXMLMerge : public FAirspaceMerge {
  private:
   std::unique_ptr<FXMLTagwords> tagwords_;
   FIntegerList documentTags_;
-  FStringList elementComments_;
 };

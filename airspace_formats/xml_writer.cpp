@@ -35,17 +35,39 @@ FStringList Attributes(std::initializer_list<std::pair<const char*, CString>> pa
   return list;
 }
 
-// A comment that our reader and other readers take back whole: its text never ends the tag
-// early nor opens a quoted value that runs on.
-FStringList CommentsForWriting(const FStringList& remarks) {
-  FStringList lines;
+// A comment tag that our reader and other readers take back whole: its text never ends the
+// tag early nor opens a quoted value that runs on. Blanks join the marks to the text unless
+// it has its own, so that a comment read back is written the same.
+CString CommentTag(CString text) {
+  text.Replace('>', ')');
+  text.Replace('"', '\'');
+  const BOOL leading = !text.IsEmpty() && text[0] == ' ';
+  const BOOL trailing = !text.IsEmpty() && text[text.GetLength() - 1] == ' ';
+  return CString("<!--") + (leading ? "" : " ") + text + (trailing ? "" : " ") + "-->";
+}
+
+BOOL IsRule(const CString& text) {
+  CString trimmed = text;
+  trimmed.Trim();
+  if (trimmed.IsEmpty()) return FALSE;
+  for (int i = 0; i < trimmed.GetLength(); ++i)
+    if (trimmed[i] != '-') return FALSE;
+  return TRUE;
+}
+
+// A blank line, then each comment at 4 blanks, a blank line between two rules of "-".
+BOOL WriteComments(FTextFile& file, const FStringList& remarks) {
+  if (remarks.IsEmpty()) return TRUE;
+  if (!file.WriteBlankLine(TRUE)) return FALSE;
+  BOOL previousRule = FALSE;
   for (POSITION pos = remarks.GetHeadPosition(); pos;) {
-    CString line = remarks.GetNext(pos);
-    line.Replace('>', ')');
-    line.Replace('"', '\'');
-    lines.AddTail(line);
+    const CString text = remarks.GetNext(pos);
+    const BOOL rule = IsRule(text);
+    if (rule && previousRule && !file.WriteBlankLine(TRUE)) return FALSE;
+    if (!file.WriteIndentedLine(CommentTag(text), kIndentStep)) return FALSE;
+    previousRule = rule;
   }
-  return lines;
+  return TRUE;
 }
 
 }  // namespace
@@ -75,8 +97,7 @@ int FXMLEntity::WriteSegment(FTextFile& file, FAirspaceEntity* entity) {
 
 int FXMLEntity::WriteStartTag(FTextFile& file, FAirspaceEntity* entity) {
   if (!entity || !tagwords_) return 0;
-  const FStringList comments = CommentsForWriting(entity->GetRemarks());
-  if (!file.WriteXmlComments(&comments, '-')) return 0;
+  if (!WriteComments(file, entity->GetRemarks())) return 0;
   if (!file.WriteBlankLine(TRUE)) return 0;
   const CString name = tagwords_->GetNameById(static_cast<LONG>(entity->GetEntityKind()));
   return file.WriteIndentedLine(StrXmlStartTag(name, WriteAttributes(entity)), entity->GetDepth() * kIndentStep)
