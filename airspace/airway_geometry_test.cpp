@@ -20,21 +20,21 @@
 
 namespace {
 
-constexpr double kTolerance = 0.01;
+constexpr double kGeometryTolerance = 0.01;
 
 void ExpectPoint(const FGridPoint& point, double x, double y, const std::string& what) {
-  EXPECT_NEAR(point.GetX(), x, kTolerance) << what;
-  EXPECT_NEAR(point.GetY(), y, kTolerance) << what;
+  EXPECT_NEAR(point.GetX(), x, kGeometryTolerance) << what;
+  EXPECT_NEAR(point.GetY(), y, kGeometryTolerance) << what;
 }
 
-std::vector<std::string> Messages(const FImportStatus& status) {
+std::vector<std::string> StatusMessages(const FImportStatus& status) {
   std::vector<std::string> texts;
   const FStringList& messages = status.GetMessages();
   for (POSITION pos = messages.GetHeadPosition(); pos;) texts.push_back(messages.GetNext(pos).GetString());
   return texts;
 }
 
-FGridpointList& Points(FGridpointList& list, std::initializer_list<std::pair<double, double>> points) {
+FGridpointList& FillPoints(FGridpointList& list, std::initializer_list<std::pair<double, double>> points) {
   for (const auto& [x, y] : points) list.AddPoint(FGridPoint(x, y));
   return list;
 }
@@ -57,7 +57,7 @@ TEST(CrossSection, EndsScaleWithTheirMoveAndCrossLinesDropRepeats) {
   ExpectPoint(bent.GetLeftPoint(), -1000, 1000, "as it is");
   EXPECT_TRUE(bent.FixLeftEnd(FGridPoint(-500, 500)));
   ExpectPoint(bent.GetLeftPoint(), -500, 500, "moved");
-  EXPECT_NEAR(bent.GetLeftWidth(), std::sqrt(2.0) * 1000, kTolerance);  // recorded, not updated
+  EXPECT_NEAR(bent.GetLeftWidth(), std::sqrt(2.0) * 1000, kGeometryTolerance);  // recorded, not updated
   ExpectPoint(bent.GetLeftPoint(std::sqrt(2.0) * 1000), -500, 500, "half its width after the move");
   EXPECT_TRUE(bent.IsLeftFixed());
   EXPECT_FALSE(bent.FixRightEnd(FGridPoint()));
@@ -112,12 +112,12 @@ TEST(MitreSection, PlainSharpAndSquareJoins) {
   // A missing piece: the other's end.
   const FMitreSection start(FGridBox(), FGridBox(FGridPoint(0, 0), FGridPoint(0, 1000), 300, 400));
   ExpectPoint(start.GetLeftPoint(), -300, 0, "start of the second");
-  EXPECT_NEAR(start.GetRightWidth(), 400, kTolerance);
+  EXPECT_NEAR(start.GetRightWidth(), 400, kGeometryTolerance);
 }
 
 TEST_F(AirwayGeometry, LevelChangesReachPastTheirPointsAndCutEdges) {
   FGridpointList given;
-  FLevelChange shortened(nullptr, Points(given, {{0, 0}, {0, 1000}, {0, 1000}}), 0, 2000);
+  FLevelChange shortened(nullptr, FillPoints(given, {{0, 0}, {0, 1000}, {0, 1000}}), 0, 2000);
   EXPECT_TRUE(given.IsEmpty());
   const FGridPolyline& line = shortened.GetLine();
   ASSERT_EQ(line.GetCount(), 4);  // the repeat dropped
@@ -133,7 +133,7 @@ TEST_F(AirwayGeometry, LevelChangesReachPastTheirPointsAndCutEdges) {
   const FGridPolyline edge = Polyline({{-1000, 0}, {5000, 0}}, "UL9.left");
   ExpectPoint(across.FindCrossing(edge, TRUE, status), 0, 0, "first");
   ExpectPoint(across.FindCrossing(edge, FALSE, status), 2000, 0, "last");
-  EXPECT_EQ(Messages(status)[0], "W0722L  Warning - multiple intersections of 'UL9.left' with 'X'");
+  EXPECT_EQ(StatusMessages(status)[0], "W0722L  Warning - multiple intersections of 'UL9.left' with 'X'");
   const FGridPolyline before = across.CutEdge(edge, TRUE, TRUE, status);
   EXPECT_EQ(before.GetCount(), 2);
   ExpectPoint(before.GetLast(), 0, 0, "kept up to the crossing");
@@ -167,10 +167,10 @@ TEST_F(AirwayGeometry, BoundariesFollowTheLineFromLeftToRight) {
   ExpectPoint(boundary.GetFirst(), 1900, 100, "left end first");
   ExpectPoint(boundary.GetAt(1), 1000, 1000, "the line's vertex between");
   ExpectPoint(boundary.GetLast(), 100, 100, "right end last");
-  EXPECT_TRUE(Messages(status).empty());
+  EXPECT_TRUE(StatusMessages(status).empty());
   const FGridPolyline straight = change.MakeBoundary(FGridPoint(100, 100), FGridPoint(1000, -2000), status);
   EXPECT_EQ(straight.GetCount(), 2);
-  EXPECT_EQ(Messages(status),
+  EXPECT_EQ(StatusMessages(status),
             std::vector<std::string>{
                 "W0720L  Warning - path edges do not intersect level change 'LC' so regular cross-section used"});
 }
@@ -197,14 +197,14 @@ TEST_F(AirwayGeometry, ClipLinesResolveCornerReferencesAndNarrowOneSide) {
   segment.ResolveXmlPoints(&points, status);
   ASSERT_EQ(segment.GetCrossSections().GetCount(), 4);
   ExpectPoint(first->GetPoints().GetAt(0), 20000, -5000, "P3.RIGHT");
-  EXPECT_EQ(Messages(status), (std::vector<std::string>{"Error - 'C1' has unresolved reference to 'P3.MIDDLE'",
+  EXPECT_EQ(StatusMessages(status), (std::vector<std::string>{"Error - 'C1' has unresolved reference to 'P3.MIDDLE'",
                                                         "Error - 'C2' has unresolved reference to 'P3.right'",
                                                         "Error - 'C2' has unresolved reference to 'Q9.LEFT'"}));
   EXPECT_FALSE(first->GetLine().HasBothEnds());
 
   // A LEFT clip line crossing only the half lines of the second and third sections.
   FGridpointList across;
-  Points(across, {{10000, 500}, {20000, 4900}});
+  FillPoints(across, {{10000, 500}, {20000, 4900}});
   auto* clip = new FClipLine("C3", across, FClipLine::kSideLeft);
   segment.AddChild(clip);
   clip->ResolvePoints(&segment.GetCrossSections(), status);
@@ -230,10 +230,10 @@ TEST_F(AirwayGeometry, SegmentSectionsMitreBendsAndJoinNeighbours) {
   // A right-angle bend of widths 5000: the corner lies 5000 x sqrt(2) from the centre.
   FAirspaceSegment bent(nullptr, "A", "A", 0, FAirspaceLevel("SFC", 0), FAirspaceLevel("65,FL", 0), 5000, 5000);
   FGridpointList points;
-  bent.ResolveXmlPoints(&Points(points, {{0, 0}, {10000, 0}, {10000, 10000}}), status);
+  bent.ResolveXmlPoints(&FillPoints(points, {{0, 0}, {10000, 0}, {10000, 10000}}), status);
   const auto* corner = static_cast<FCrossSection*>(bent.GetCrossSections().GetAtOrNull(1));
   ASSERT_NE(corner, nullptr);
-  EXPECT_NEAR(FGridLine(corner->GetCentre(), corner->GetLeftPoint()).GetLength(), 5000 * std::sqrt(2.0), kTolerance);
+  EXPECT_NEAR(FGridLine(corner->GetCentre(), corner->GetLeftPoint()).GetLength(), 5000 * std::sqrt(2.0), kGeometryTolerance);
   ExpectPoint(corner->GetLeftPoint(), 5000, 5000, "inner corner");
   ExpectPoint(corner->GetRightPoint(), 15000, -5000, "outer corner");
 
@@ -241,13 +241,13 @@ TEST_F(AirwayGeometry, SegmentSectionsMitreBendsAndJoinNeighbours) {
   FAirspaceSegment before(nullptr, "B", "B", 0, FAirspaceLevel("SFC", 0), FAirspaceLevel("65,FL", 0), 4000, 4000);
   FAirspaceSegment after(nullptr, "C", "C", 0, FAirspaceLevel("SFC", 0), FAirspaceLevel("65,FL", 0), 6000, 4000);
   FGridpointList a, b;
-  before.ResolveXmlPoints(&Points(a, {{-10000, 0}, {0, 0}}), status);
-  after.ResolveXmlPoints(&Points(b, {{0, 0}, {0, 10000}}), status);
+  before.ResolveXmlPoints(&FillPoints(a, {{-10000, 0}, {0, 0}}), status);
+  after.ResolveXmlPoints(&FillPoints(b, {{0, 0}, {0, 10000}}), status);
   before.PrepareSections(nullptr, &after);
   after.PrepareSections(&before, nullptr);
   ExpectPoint(before.GetLastCrossSection()->GetLeftPoint(), -4000, 4000, "own width on the bisector");
   ExpectPoint(after.GetFirstCrossSection()->GetLeftPoint(), -6000, 6000, "own width on the bisector");
-  EXPECT_TRUE(Messages(status).empty());
+  EXPECT_TRUE(StatusMessages(status).empty());
 
   // An unresolved point and too few left: reported, no sections; a second call changes nothing.
   FAirspaceSegment poor(nullptr, "D", "D", 0, FAirspaceLevel("SFC", 0), FAirspaceLevel("65,FL", 0), 1000, 1000);
@@ -255,7 +255,7 @@ TEST_F(AirwayGeometry, SegmentSectionsMitreBendsAndJoinNeighbours) {
   few.AddPoint(FGridPoint(0, 0));
   few.AddPoint(FGridPoint(FGridPoint(), "NOWHERE", 0));
   poor.ResolveXmlPoints(&few, status);
-  EXPECT_EQ(Messages(status), (std::vector<std::string>{"Error - 'D' has unresolved reference to 'NOWHERE'",
+  EXPECT_EQ(StatusMessages(status), (std::vector<std::string>{"Error - 'D' has unresolved reference to 'NOWHERE'",
                                                         "Warning - there are insufficient coordinates for 'D'"}));
   EXPECT_EQ(poor.GetCrossSections().GetCount(), 0);
 }

@@ -18,6 +18,11 @@ FClipLine::FClipLine(const CString& identifier, FGridpointList& points, LONG sid
   }
 }
 
+FClipLine::~FClipLine() {
+  FAirspace* airspace = FAirspace::GetChartAirspace();
+  if (airspace && airspace->GetClipLineMap().Find(GetName()) == this) airspace->GetClipLineMap().Remove(GetName());
+}
+
 LONG FClipLine::Write(FBinaryFile*, LONG linkPosition) { return linkPosition; }
 
 FGridLine FClipLine::GetOwnLine() const {

@@ -16,7 +16,8 @@ class FClipLine : public FAirspaceEntity {
 
   // The first two points are taken off the list.
   FClipLine(const CString& identifier, FGridpointList& points, LONG side);
-  ~FClipLine() override = default;
+  // Leaves the airspace's clip-line map when it is the entry there.
+  ~FClipLine() override;
 
   LONG GetSide() const { return side_; }
   const FGridpointList& GetPoints() const { return points_; }

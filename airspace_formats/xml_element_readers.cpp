@@ -1,5 +1,6 @@
 // The element readers of the XML airspace import: each reads its tag's attributes, makes its
 // airspace entity, joins it to the airspace or the enclosing entity and reads its content.
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -29,6 +30,26 @@ namespace {
 void ReportNoContent(const FDrawingEntity& entity, FXMLItem& tag, FImportStatus& status) {
   if (entity.GetCommandCount() == 0 && entity.GetChildList().IsEmpty())
     status.AddLineWarning(tag, FMessage::WithArgument(kIdsTagHasNoContent, tag.GetTagName()).GetText());
+}
+
+// A width pair ("WIDTH", "EXTEND") in metres: one distance is halved, two bracketed ones are
+// the left (start) and right (end). The distances' own messages are not reported.
+struct WidthPair {
+  double left = 0;
+  double right = 0;
+};
+
+WidthPair ReadWidthPair(const CString& text) {
+  const FStringList values = XmlValueTexts(text);
+  const auto metres = [](const CString& value) { return std::max(FAirspaceDistance(value).GetValue(), 0.0); };
+  WidthPair pair;
+  if (values.GetCount() == 1) {
+    pair.left = pair.right = metres(values.GetHead()) / 2;
+  } else if (values.GetCount() >= 2) {
+    pair.left = metres(values.GetAt(0));
+    pair.right = metres(values.GetAt(1));
+  }
+  return pair;
 }
 
 int CountLevelChanges(const FDrawingEntity& entity) {
@@ -100,10 +121,10 @@ void FXMLSegment::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stre
   const LONG airspaceClass = tag.TakeKeywordAttribute("CLASS", airspace->GetAirspaceClasses(), status, FALSE);
   const FAirspaceLevel base = tag.TakeLevelAttribute("BASE", status, TRUE);
   const FAirspaceLevel top = tag.TakeLevelAttribute("TOP", status, TRUE);
-  const FAirwayWidth width(tag.TakeAttribute("WIDTH", status, FALSE));
+  const WidthPair width = ReadWidthPair(tag.TakeAttribute("WIDTH", status, FALSE));
   tag.ReportUnexpectedAttributes(status);
   auto* segment = new (std::nothrow) FAirspaceSegment(FAirspaceEntity::From(parent), id, title, airspaceClass, base,
-                                                      top, width.GetLeft(), width.GetRight());
+                                                      top, width.left, width.right);
   if (!segment) {
     ReportMemory("XMLSeg:Mge:E001", CString());
     return;
@@ -116,7 +137,7 @@ void FXMLSegment::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stre
                                                  segment->GetQualifiedName())
                           .GetText());
   if (GetPoints().IsEmpty()) return;
-  if (width.GetLeft() != 0 || width.GetRight() != 0)
+  if (width.left != 0 || width.right != 0)
     segment->ResolveXmlPoints(&GetPoints(), status);
   else
     status.AddLineError(tag, FMessage::WithTwoArguments(kIdsMissingAttribute, "WIDTH", tag.GetTagName()).GetText());
@@ -130,11 +151,11 @@ void FXMLNotes::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream
 
 void FXMLLevelChange::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   if (!FAirspace::GetChartAirspace()) return FXMLEntity::Merge(parent, tag, stream, status);
-  const FAirwayWidth extend(tag.TakeAttribute("EXTEND", status, FALSE));
+  const WidthPair extend = ReadWidthPair(tag.TakeAttribute("EXTEND", status, FALSE));
   tag.ReportUnexpectedAttributes(status);
   if (tag.IsStartTag()) ReadNested(stream, status, nullptr);
   auto* change = new (std::nothrow)
-      FLevelChange(FAirspaceEntity::From(parent), GetPoints(), extend.GetLeft(), extend.GetRight());
+      FLevelChange(FAirspaceEntity::From(parent), GetPoints(), extend.left, extend.right);
   if (!change) {
     ReportMemory("XMLLvlChge:Mge:E001", CString());
     return;

@@ -19,6 +19,7 @@
 #include "airspace_formats/xml_vocabulary.h"
 #include "drawing/draw_command_names.h"
 #include "geo/projection.h"
+#include "platform/testing/file_dialog_script.h"
 #include "platform/testing/run_tool.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
@@ -99,12 +100,14 @@ TEST_F(XmlImport, AFileBringsWaypointsZonesAndAirways) {
       "</ZONE>\n"
       "<ZONE TITLE=\"ROUND\" BASE=\"SFC\" TOP=\"65,FL\"><CIRCLE CENTRE=\"" + At(0, -30000) + "\" RADIUS=\"2,NM\"/></ZONE>\n"
       "<PATH TITLE=\"AIRWAY UL9\" TYPE=\"AIRWAYS\">\n"
-      "  <SEGMENT BASE=\"55,FL\" TOP=\"245,FL\" CLASS=\"A\" WIDTH=\"(5,NM)\">\n"
+      "  <SEGMENT BASE=\"55,FL\" TOP=\"245,FL\" CLASS=\"A\" WIDTH=\"5,NM\">\n"
       "    <ORIGIN PSN=\"DTY\"/><LINE TO=\"HON\"/>\n"
       "  </SEGMENT>\n"
       "</PATH>\n"
       "</AIRSPACE>\n";
-  ASSERT_EQ(Import(text), 1);
+  // Chosen at the airspace's import prompt, the ".xml" file goes to the XML reader.
+  platform::testing::ChooseFiles({WriteFile("sample.xml", text)});
+  ASSERT_EQ(Airspace().Import(status), 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_EQ(Strings(Airspace().GetSourceNotes()), std::vector<std::string>{" Sample airspace "});
 

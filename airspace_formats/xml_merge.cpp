@@ -85,7 +85,6 @@ int FXMLMerge::Merge(FImportStatus& status) {
   status.SetFile(GetPath(), 0);
   status.LogCountsFromId(GetOperationId());
   LogImportFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
-  airspace->MergeAirwayZones();
   return 1;
 }
 

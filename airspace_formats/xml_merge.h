@@ -3,8 +3,8 @@
 // zone and path elements go to their element readers (which build airways as they end), the
 // "AIRSPACE" marker hands the comments before it to the airspace; later comments go with the
 // element that follows them, as the writer puts them. Every problem is a message
-// of the import status; nothing stops the reading once the file is loaded. Airway zones then
-// share and clip their drawings ("Merging zones").
+// of the import status; nothing stops the reading once the file is loaded. The airspace's
+// import then lets the airway zones share and clip their drawings ("Merging zones").
 #include "airspace/airspace_merge.h"
 #include "foundation/integer_list.h"
 
