@@ -82,8 +82,7 @@ void FAirspacePath::BuildSegments(FImportStatus& status) {
   std::vector<FAirspaceSegment*> kept;
   for (FAirspaceSegment* segment : segments) {
     if (!kept.empty() && segment->MergeIntoPrevious(kept.back(), status)) {
-      RemoveDescendant(segment);
-      delete segment;
+      RemoveDescendant(segment);  // and deleted
       continue;
     }
     kept.push_back(segment);

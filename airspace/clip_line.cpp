@@ -50,7 +50,8 @@ void FClipLine::ResolvePoint(FGridPoint& point, const FObjectList* sections, FIm
     const auto* candidate = dynamic_cast<const FCrossSection*>(static_cast<FObject*>(sections->GetNext(pos)));
     if (candidate && candidate->GetName() == sectionName) section = candidate;
   }
-  const FItem* alignment = section ? FAlignments().FindByName(word, TRUE) : nullptr;
+  const FAlignments alignments;
+  const FItem* alignment = section ? alignments.FindByName(word, TRUE) : nullptr;
   const LONG side = alignment ? alignment->GetId() : 0;
   if (side != kSideLeft && side != kSideRight) {
     status.AddError(FMessage::WithTwoArguments(kIdsUnresolvedReference, GetName(), reference).GetText());
