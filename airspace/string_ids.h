@@ -46,4 +46,3 @@ inline constexpr UINT kIdsCentrelineAligns = 37502;  // "I0713L  Centreline of '
 inline constexpr UINT kIdsCentrelineIntersects = 37503;  // "I0714L  Centreline of '%1' intersects '%2' at angle of '%3' radians"
 inline constexpr UINT kIdsUnresolvedReference = 37504;  // "Error - '%1' has unresolved reference to '%2'"
 inline constexpr UINT kIdsInsufficientCoordinates = 37505;  // "Warning - there are insufficient coordinates for '%1'"
-inline constexpr UINT kIdsCentrelineWord = 37507;  // "centreline"
