@@ -98,7 +98,7 @@ TEST_F(XmlImport, AFileBringsWaypointsZonesAndAirways) {
       "  <LINE TO=\"" + At(0, 30000) + "\"/>\n"
       "  <NOTES><PARA TEXT=\"Active &amp; busy\"/></NOTES>\n"
       "</ZONE>\n"
-      "<ZONE TITLE=\"ROUND\" BASE=\"SFC\" TOP=\"65,FL\"><CIRCLE CENTRE=\"" + At(0, -30000) + "\" RADIUS=\"2,NM\"/></ZONE>\n"
+      "<ZONE TITLE=\"ROUND\" BASE=\"SFC\" TOP=\"65,FL\"><CIRCLE CENTRE=\"" + At(0, -30000) + "\" RADIUS=\"2.0,NM\"/></ZONE>\n"
       "<PATH TITLE=\"AIRWAY UL9\" TYPE=\"AIRWAYS\">\n"
       "  <SEGMENT BASE=\"55,FL\" TOP=\"245,FL\" CLASS=\"A\" WIDTH=\"5,NM\">\n"
       "    <ORIGIN PSN=\"DTY\"/><LINE TO=\"HON\"/>\n"
@@ -224,6 +224,21 @@ TEST_F(XmlImport, TheWriterWritesAZoneThatReadsBackTheSame) {
   EXPECT_TRUE(back->ContainsPoint(Grid(4000, 1000)));
   EXPECT_TRUE(back->ContainsPoint(Grid(24000, 11000)));
   EXPECT_FALSE(back->ContainsPoint(Grid(15000, 6800)));
+}
+
+TEST_F(XmlImport, CirclesAndRunsOfLabelsFollowABlankLine) {
+  auto zone = MakeZone(nullptr, "RING", airspace_types::kDanger, "SFC", "65,FL");
+  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653);
+  zone->AddLabel(Grid(0, 1000));
+  zone->AddLabel(Grid(0, -1000));
+  zone->MakeIdentifier();
+  FAirspaceZone* held = zone.get();
+  Airspace().AddEntity(zone.release(), status);
+  const std::vector<std::string> lines = Lines(Write(held));
+  std::vector<std::string> kinds;  // each line by its element, "" for a blank one
+  for (const std::string& line : lines) kinds.push_back(line.empty() ? "" : line.substr(0, line.find_first_of(" >", 4)));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"", "<ZONE", "", "    <CIRCLE", "", "    <LABEL", "    <LABEL", "</ZONE"}));
+  EXPECT_NE(lines[3].find("RADIUS=\"2.0,NM\""), std::string::npos) << lines[3];
 }
 
 TEST_F(XmlImport, TheWriterSkipsMergedZonesAndRefusesChildrenItCannotWrite) {
