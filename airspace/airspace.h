@@ -19,6 +19,7 @@ class FAirspaceEntity;
 class FAirspaceLevel;
 class FDWORDList;
 class FGridLine;
+class FGridPoint;
 class FGridPolyline;
 class FGridpointList;
 class FImportStatus;
@@ -232,6 +233,12 @@ class FAirspace : public FDrawings {
   BOOL HasCurrentDefinitions() const { return currentDefinitions_; }
   void SetCurrentDefinitions(BOOL current) { currentDefinitions_ = current; }
 
+  // Airway construction: the clip lines of the running XML import by identifier (pointers
+  // only), and the airspace waypoints by name (case ignored) or at a position.
+  FPointerMap& GetClipLineMap() { return clipLines_; }
+  FAirspaceEntity* FindAirspaceWaypoint(const CString& name) const;
+  FAirspaceEntity* FindWaypointAtPoint(const FGridPoint& point) const;
+
  private:
   BOOL ReloadEntities(FLayerFile& file);
   void RebuildIndexes();
@@ -273,4 +280,5 @@ class FAirspace : public FDrawings {
   FItemList empty_;
   // Built when the file brought no formats of its own.
   FFormatOblist builtFormats_;
+  FPointerMap clipLines_;
 };

@@ -103,7 +103,7 @@ void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
     if (auto* drawing = dynamic_cast<FAirspaceDrawing*>(static_cast<FObject*>(drawings.GetNext(pos))))
       drawing->ForgetReferences(gone);
   }
-  for (FPointerMap* map : {&identifiers_, &aerodromes_, &waypoints_}) {
+  for (FPointerMap* map : {&identifiers_, &aerodromes_, &waypoints_, &clipLines_}) {
     FStringList stale;
     FPointerMapCursor cursor(map);
     while (cursor.Next()) {

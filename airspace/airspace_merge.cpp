@@ -14,6 +14,9 @@
 namespace {
 
 constexpr const char* kSourceSetting = "AirspaceSource";
+// The file types the readers take: OpenAir text, SUA and XML airspace.
+constexpr int kFileTypeSua = 25;
+constexpr int kFileTypeXml = 27;
 
 }  // namespace
 
@@ -22,7 +25,9 @@ int FAirspace::Merge(UINT operationId, FImportStatus& status) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
   const CString setting = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
-  const CString path = FInputPathPrompt(kFileTypeText, kIdsSelectFileToImport, setting).GetPath();
+  const CString path =
+      FInputPathPrompt(FFileTypeList{kFileTypeText, kFileTypeSua, kFileTypeXml}, kIdsSelectFileToImport, setting)
+          .GetPath();
   if (path.IsEmpty()) return 0;
   if (manager) manager->WriteChartString(kSourceSetting, path);
   return MergeFile(path, operationId, status);
@@ -56,6 +61,8 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   }
   reader->Merge(status);
   reader.reset();
+  // Airway zones share and clip their drawings once a whole XML file is in.
+  if (typeId == kFileTypeXml) MergeAirwayZones();
   SetCurrentDefinitions(TRUE);
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);

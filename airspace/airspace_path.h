@@ -20,4 +20,16 @@ class FAirspacePath : public FAirspaceEntity {
   // The last word of the title, when the path has no name.
   void MakeIdentifier() override;
   void MakeLabels(FImportStatus& status) override;
+
+  // The airway construction once the XML reader has read the path: centreline waypoints, the
+  // segments' corners, ends and edges, their zones, the path's own zones merged into them, the
+  // reused drawings and the labels.
+  void Build(FImportStatus& status);
+  void MakeCentrelineWaypoints();
+  void BuildSegments(FImportStatus& status);
+  // The counter that numbers the centreline waypoints.
+  int NextWaypointNumber() { return ++waypointCounter_; }
+
+ private:
+  int waypointCounter_ = 0;
 };

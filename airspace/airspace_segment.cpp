@@ -6,6 +6,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/cross_section.h"
+#include "airspace/level_change.h"
 #include "airspace/string_ids.h"
 #include "tasks/string_ids.h"
 #include "foundation/reporting.h"

@@ -10,6 +10,7 @@
 
 class FAirspaceZone;
 class FCrossSection;
+class FLevelChange;
 
 class FAirspaceSegment : public FAirspaceEntity {
  public:
@@ -61,8 +62,37 @@ class FAirspaceSegment : public FAirspaceEntity {
   void CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const override;
   void MakeIdentifier() override;
 
+  // Building from an XML airspace text. The resolved points make the centreline and one cross
+  // section per point, mitred at the bends; unresolved ones are reported and left out.
+  void ResolveXmlPoints(FGridpointList* points, FImportStatus& status);
+  // The junction corners with the neighbours (either may be null), then the clip lines.
+  void PrepareSections(FAirspaceSegment* previous, FAirspaceSegment* next);
+  void JoinPrevious(FAirspaceSegment* previous);
+  void JoinNext(FAirspaceSegment* next);
+  void ApplyClipLines();
+  // Through the sections' corners; another width reads them scaled (-1: the own width).
+  FGridPolyline GetLeftEdgePoints(double width = -1) const;
+  FGridPolyline GetRightEdgePoints(double width = -1) const;
+
+  // The airway construction's steps for the segment.
+  void MakeCentrelineWaypoints();
+  // Only for the path's first segment; whether it starts on a level change.
+  BOOL MakeStartChange(FImportStatus& status);
+  void MakeEndChange(FImportStatus& status);
+  void MakeEdges(FAirspaceSegment* previous, FAirspaceSegment* next, FImportStatus& status);
+  void MakeLabels(FImportStatus& status) override;
+  // Each child shares its drawing with the airway zones.
+  void MergeWithRouteZones(FPointerList& zones) override;
+  FLevelChange* GetStartLevelChange() const { return startLevelChange_; }
+  // The merge of a later segment: JoinWith, and then the later one's end boundary.
+  BOOL MergeIntoPrevious(FAirspaceSegment* previous, FImportStatus& status);
+
  private:
   void NameLines();
+  // The outline of a controlled zone that the centreline meets at the point: a new level
+  // change from it when met at 1 radian or more (null otherwise, or on failure).
+  FLevelChange* MakeChangeAt(const FGridPoint& point, const FGridLine& leg, FImportStatus& status, BOOL asChild,
+                             const char* site);
 
   FGridpointList centreline_;
   FObjectList crossSections_;
@@ -73,4 +103,7 @@ class FAirspaceSegment : public FAirspaceEntity {
   FGridPolyline leftEdge_;
   FGridPolyline rightEdge_;
   std::unique_ptr<FObject> edges_;
+  // The level change the first segment starts on: the path's, or one of its own kept here.
+  FLevelChange* startLevelChange_ = nullptr;
+  std::unique_ptr<FLevelChange> ownStartChange_;
 };

@@ -53,7 +53,32 @@ class FAirspaceZone : public FAirspaceEntity {
   BOOL IsExportable() const override;
   BOOL IsControlled() const override;
 
+  // Zone drawings. The outline's side within 250 m of the point with the sides before and after
+  // it, when the zone's top is not below the level (empty otherwise or when none is near).
+  FGridPolyline GetOutlineNear(const FGridPoint& point, const FAirspaceLevel& level) const;
+  // The end points of the line and arc commands in order, repeats once.
+  FGridPolygon GetCommandPolygon() const;
+  // "DRAWREUSE": the outline without the stretches that a controlled zone's drawing draws.
+  void MakeReusedDrawing() override;
+  // "DRAWSHARE": the drawing without the stretches that another airway zone of the class
+  // draws instead (the zone that reaches lower or higher, else the first by name; adjoining
+  // zones of equal levels both leave their common line out).
+  void MergeWithRouteZones(FPointerList& zones) override { ShareDrawings(zones); }
+  void ShareDrawings(FPointerList& zones);
+  void ShareDrawing(FAirspaceZone* other);
+  int ShareLine(const FGridLine& line, FDrawingEntity* drawing, const FAirspaceZone* other,
+                const FGridPolygon& polygon, int firstSide) const;
+  // "DRAWCLIP": the drawing cut where other outlines cross it, without the stretches that
+  // zones covering the zone's whole height hold.
+  void ClipDrawing() override;
+  // A type-boundary drawing (303) of copies of the outline, replacing the drawing children.
+  void MakeBoundaryDrawing(FEntityList& list) override;
+  void MakeTypeBoundaryDrawing(FEntityList& list) { MakeBoundaryDrawing(list); }
+
  private:
+  // The drawing children removed and deleted.
+  void DeleteDrawings();
+
   FLevelList levels_;
   FAirspaceZone* mergedInto_ = nullptr;
 };

@@ -398,10 +398,10 @@ TEST(AirspaceSegment, LabelPointsRunAlongTheLine) {
 }
 
 TEST(AirspaceCrossSection, KeepsItsWidthsAndDefinedEnds) {
-  FCrossSection section(FGridPoint(0, 0), FGridPoint(0, 3000), FGridPoint(0, -2000));
+  FCrossSection section(FGridPoint(0, 0, 0, "P1"), FGridPoint(0, 3000), FGridPoint(0, -2000));
   EXPECT_EQ(section.GetLeftWidth(), 3000);
   EXPECT_EQ(section.GetRightWidth(), 2000);
-  EXPECT_EQ(section.GetName(), FGridPoint(0, 0).Format());
+  EXPECT_EQ(section.GetName(), "P1");  // the centre's name, which clip-line references use
   EXPECT_FALSE(section.SetLeftEnd(FDecPoint()));
   EXPECT_TRUE(section.FixRightEnd(FGridPoint(0, -4000)));
   EXPECT_TRUE(section.IsRightFixed());

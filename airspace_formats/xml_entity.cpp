@@ -1,9 +1,15 @@
 #include "airspace_formats/xml_entity.h"
 
+#include "airspace/airspace.h"
+#include "airspace/airspace_entity.h"
+#include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
+#include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
+#include "geo/gridpoint_list.h"
+#include "waypoints/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/import_status.h"
@@ -11,10 +17,24 @@
 #include "storage/string_ids.h"
 #include "storage/xml_item.h"
 
+namespace {
+
+// An arc whose drawn radius is this far from the nominal one is reported.
+constexpr double kArcRadiusTolerance = 100.0;
+// A "FROM" this near the current point is the current point.
+constexpr double kSamePoint = 0.5;
+
+}  // namespace
+
 FXMLEntity::FXMLEntity(LONG tagId, const FXMLTagwords* tagwords)
-    : FItem(tagId, CString()), tagwords_(tagwords), tagName_(tagwords ? tagwords->GetNameById(tagId) : CString()) {
+    : FItem(tagId, CString()),
+      tagwords_(tagwords),
+      tagName_(tagwords ? tagwords->GetNameById(tagId) : CString()),
+      points_(std::make_unique<FGridpointList>()) {
   allowed_.GetItem().SetName("allowed");
 }
+
+FXMLEntity::~FXMLEntity() = default;
 
 std::unique_ptr<FXMLEntity> FXMLEntity::Create(LONG tagId, const FXMLTagwords* tagwords) {
   switch (tagId) {
@@ -98,22 +118,105 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     reader->Merge(entity, tag, stream, status);
     return;
   }
+  // The drawing and text tags read positions and names in the chart's airspace.
+  if (id == 0 || (id >= kXmlOrigin && id <= kXmlLabel && !FAirspace::GetChartAirspace())) return;
   switch (id) {
-    case 0:
-      return;
     case kXmlOrigin:
-    case kXmlLine:
-    case kXmlArc:
-    case kXmlCircle:
-    case kXmlPara:
-    case kXmlLabel:
-      // These draw into the airspace entity through the airspace's point and distance
-      // readers; until the entity has them, the tags are accepted and not read.
+    case kXmlLine: {
+      const FGridPoint point = GetGridPoint(tag, id == kXmlOrigin ? "PSN" : "TO", status, TRUE);
+      points_->AddPoint(point, point.GetId());
+      if (!entity || points_->IsEmpty()) return;
+      if (id == kXmlOrigin) {
+        entity->MoveTo(points_->GetTail());
+      } else {
+        MoveToFrom(tag, status, entity);
+        entity->AddLineTo(points_->GetTail());
+      }
       return;
+    }
+    case kXmlArc: {
+      if (!entity) return;
+      MoveToFrom(tag, status, entity);
+      const FGridPoint centre = tag.TakeGridPointAttribute("CENTRE", status, TRUE);
+      const FGridPoint to = tag.TakeGridPointAttribute("TO", status, TRUE);
+      const int clockwise = tag.TakeChoiceAttribute("SENSE", FArcSenses(), status, FALSE);
+      const double radius = tag.TakeDistanceAttribute("RADIUS", status, FALSE);
+      const double difference = entity->AddArcTo(to, centre, radius, clockwise);
+      if (difference > kArcRadiusTolerance)
+        status.AddLineWarning(
+            tag, FMessage::WithArgument(kIdsArcRadiusDiffers, FormatByPicture(difference, kDistancePicture)).GetText());
+      return;
+    }
+    case kXmlCircle: {
+      if (!entity) return;
+      const FGridPoint centre = tag.TakeGridPointAttribute("CENTRE", status, TRUE);
+      const double radius = tag.TakeDistanceAttribute("RADIUS", status, TRUE);
+      entity->AddCircle(centre, radius);
+      return;
+    }
+    case kXmlPara: {
+      if (!entity) return;
+      const CString text = tag.TakeAttribute("TEXT", status, TRUE);
+      FStringList notes = entity->GetNotes();
+      notes.AddTail(text);
+      entity->SetNotes(notes);
+      return;
+    }
+    case kXmlLabel: {
+      if (!entity) return;
+      const FGridPoint point = tag.TakeGridPointAttribute("PSN", status, TRUE);
+      if (point.IsDefined()) entity->AddLabel(point);
+      tag.ReportUnexpectedAttributes(status);
+      return;
+    }
     default:
       ReportLogic("XMLEnty:ProcNstd:E001", CString());
       return;
   }
+}
+
+void FXMLEntity::MoveToFrom(FXMLItem& tag, FImportStatus& status, FDrawingEntity* entity) {
+  if (!entity || tag.PeekAttribute("FROM").IsEmpty()) return;
+  const FGridPoint from = GetGridPoint(tag, "FROM", status, FALSE);
+  const FGridPoint current = entity->GetCurrentPoint();
+  if (from.IsDefined() && (current.IsUndefined() || !from.IsWithin(current, kSamePoint))) entity->MoveTo(from);
+}
+
+FGridPoint FXMLEntity::GetGridPoint(FXMLItem& tag, const CString& name, FImportStatus& status, BOOL required) {
+  FAirspace* airspace = FAirspace::GetChartAirspace();
+  if (!airspace) {
+    ReportLogic("XMLEnty:GetGrdpt:E001", CString());
+    return FGridPoint();
+  }
+  if (tag.PeekAttribute(name).Find(',') >= 0) return tag.TakeGridPointAttribute(name, status, TRUE);
+  const CString value = tag.TakeAttribute(name, status, required);
+  const FXMLPointForm form = XmlPointForm(value);
+  if (form == FXMLPointForm::kReference) return FGridPoint(FGridPoint(), value, 0);
+  if (form == FXMLPointForm::kWaypoint) {
+    if (const FAirspaceEntity* waypoint = airspace->FindAirspaceWaypoint(value)) {
+      const FWaypoint found = waypoint->GetWaypoint();
+      return FGridPoint(found.GetGridPoint(), found.GetName(), 0);
+    }
+  }
+  status.AddLineError(tag, FMessage::WithArgument(kIdsUnknownAirspacePoint, value).GetText());
+  return FGridPoint();
+}
+
+void FXMLEntity::AddToAirspace(FDrawingEntity* parent, FAirspaceEntity* entity, FImportStatus& status) {
+  if (!entity) return;
+  entity->AddRemarks(commentLines_);
+  FAirspace* airspace = FAirspace::GetChartAirspace();
+  if (airspace) {
+    if (parent)
+      parent->AddChild(entity);
+    else
+      airspace->AddEntity(entity, status);
+  }
+  if (!airspace) {
+    delete entity;
+    return;
+  }
+  entity->MakeIdentifier();
 }
 
 FXMLZone::FXMLZone(const FXMLTagwords* tagwords) : FXMLEntity(kXmlZone, tagwords) {

@@ -14,16 +14,20 @@
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 
+class FAirspaceEntity;
 class FDrawingEntity;
+class FGridPoint;
+class FGridpointList;
 class FImportStatus;
 class FStreamFile;
 class FXMLItem;
+class FTextFile;
 class FXMLTagwords;
 
 class FXMLEntity : public FItem {
  public:
   FXMLEntity(LONG tagId, const FXMLTagwords* tagwords);
-  ~FXMLEntity() override = default;
+  ~FXMLEntity() override;
 
   // The reader of the tag id's kind; none for any other id.
   static std::unique_ptr<FXMLEntity> Create(LONG tagId, const FXMLTagwords* tagwords);
@@ -43,6 +47,26 @@ class FXMLEntity : public FItem {
   LONG AcceptNestedTag(FXMLItem& tag, FStreamFile& stream, FImportStatus& status);
   void ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus& status, FDrawingEntity* entity);
 
+  // The airspace entity takes the comment lines, joins the parent's children (or the
+  // airspace) and gets its identifier.
+  void AddToAirspace(FDrawingEntity* parent, FAirspaceEntity* entity, FImportStatus& status);
+  // A position ("lat,lon"), a reference ("P3.LEFT", a named undefined point) or an airspace
+  // waypoint's name; undefined, with an error, for anything else.
+  FGridPoint GetGridPoint(FXMLItem& tag, const CString& name, FImportStatus& status, BOOL required);
+  FGridpointList& GetPoints() { return *points_; }
+
+  // The writer (a temporary reader entity serves; only its class matters). Each gives 1, or 0
+  // when a write fails or what it needs is missing; elements only, each line indented by the
+  // entity's depth.
+  int WriteZone(FTextFile& file, FAirspaceEntity* entity);
+  int WriteSegment(FTextFile& file, FAirspaceEntity* entity);
+  int WriteStartTag(FTextFile& file, FAirspaceEntity* entity);
+  FStringList WriteAttributes(FAirspaceEntity* entity);
+  int WriteChildren(FTextFile& file, FAirspaceEntity* entity);
+  int WriteLabels(FTextFile& file, FAirspaceEntity* entity);
+  int WriteNotes(FTextFile& file, FAirspaceEntity* entity);
+  int WriteEndTag(FTextFile& file, FAirspaceEntity* entity);
+
   const FXMLTagwords* GetTagwords() const { return tagwords_; }
   const CString& GetTagName() const { return tagName_; }
   const FIntegerList& GetAllowed() const { return allowed_; }
@@ -52,43 +76,59 @@ class FXMLEntity : public FItem {
   void Allow(std::initializer_list<LONG> ids);
 
  private:
+  // A "FROM" away from the entity's current point starts the figure there.
+  void MoveToFrom(FXMLItem& tag, FImportStatus& status, FDrawingEntity* entity);
+
   const FXMLTagwords* tagwords_;
   CString tagName_;
   FIntegerList allowed_;
+  std::unique_ptr<FGridpointList> points_;
   FStringList commentLines_;
 };
 
 class FXMLZone : public FXMLEntity {
  public:
   explicit FXMLZone(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
 
 class FXMLPath : public FXMLEntity {
  public:
   explicit FXMLPath(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
 
 class FXMLSegment : public FXMLEntity {
  public:
   explicit FXMLSegment(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
 
 class FXMLNotes : public FXMLEntity {
  public:
   explicit FXMLNotes(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
 
 class FXMLWaypoint : public FXMLEntity {
  public:
   explicit FXMLWaypoint(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
+  // One "WAYPOINT" element; 1, or 0 when a write fails or the entity is missing.
+  int Write(FTextFile& file, FAirspaceEntity* entity);
 };
 
 class FXMLLevelChange : public FXMLEntity {
  public:
   explicit FXMLLevelChange(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
 
 class FXMLClipLine : public FXMLEntity {
  public:
   explicit FXMLClipLine(const FXMLTagwords* tagwords);
+  void Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) override;
 };
+
+// The entity's drawing commands as "ORIGIN", "LINE", "ARC", "CIRCLE" and "LABEL" elements.
+int WriteDrawingCommandsAsXml(FTextFile& file, FDrawingEntity* entity, const FXMLTagwords& tagwords);

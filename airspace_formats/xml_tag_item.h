@@ -9,8 +9,12 @@
 #include "foundation/item.h"
 #include "foundation/string_map.h"
 
+class FAirspaceLevel;
+class FGeoPoint;
+class FGridPoint;
 class FImportStatus;
 class FIntegerList;
+class FLevelList;
 class FItemList;
 class FStreamFile;
 class FStringList;
@@ -44,6 +48,20 @@ class FXMLItem : public FItem {
   // choices: the value for 1, the value for 0, ..., the default (1 when it equals the first).
   // An empty value gives the default, an unknown one an error and the default.
   int TakeChoiceAttribute(const CString& name, const FStringList& choices, FImportStatus& status, BOOL required);
+
+  // The value still in the map (empty when absent), left there.
+  CString PeekAttribute(const CString& name) const;
+  // Typed values, each problem an error or warning of the tag. "latitude,longitude" (the
+  // point named by the tag's "NAME"); undefined for an empty value.
+  FGeoPoint TakeGeoPointAttribute(const CString& name, FImportStatus& status, BOOL required);
+  // The same projected on the current chart; a position it cannot take is a warning.
+  FGridPoint TakeGridPointAttribute(const CString& name, FImportStatus& status, BOOL required);
+  // An empty level for an empty value; a bad one is an error and returned as parsed.
+  FAirspaceLevel TakeLevelAttribute(const CString& name, FImportStatus& status, BOOL required);
+  // Each level of the list appended; a bad one is an error and left out.
+  void TakeLevelListAttribute(const CString& name, FLevelList& levels, FImportStatus& status, BOOL required);
+  // Metres; -1 for an absent or empty value.
+  double TakeDistanceAttribute(const CString& name, FImportStatus& status, BOOL required);
 
   // An end tag of another name (case kept) is an error of the message (its %1 the end tag's
   // name); false then.
