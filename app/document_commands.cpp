@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_transit_dialog.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
@@ -154,7 +155,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
   OnCommandId(kCmdAirspaceTransits, [this] {
-    if (CFlight* current = GetCurrentFlight(); current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    CFlight* current = GetCurrentFlight();
+    if (current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    FAirspaceTransitDialog dialog(current ? current->GetTransitAnalysis() : nullptr);
+    dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
   AddEnableRule(kCmdExportFlight, [this] {
