@@ -21,16 +21,13 @@
 
 namespace {
 
-constexpr int kReportWidth = 112;
-constexpr int kZoneColumn = 40;
-constexpr int kLimitsColumn = 40;
-constexpr int kEndColumn = 42;
+constexpr int kTransitReportWidth = 112;
 
 CString TransitColumnHeadings() {
-  const std::vector<CString> cells = {ColStrMakeString(StrLoad(kIdsZoneWord), kZoneColumn, '-'),
-                                      ColStrMakeString(StrPluralFromId(kIdsLimitWord), kLimitsColumn, '-'),
-                                      ColStrMakeString(StrLoad(kIdsEntryWord), kEndColumn, '-'),
-                                      ColStrMakeString(StrLoad(kIdsExitWord), kEndColumn, '-')};
+  const std::vector<CString> cells = {ColStrMakeString(StrLoad(kIdsZoneWord), FTransitResult::kZoneColumnWidth, '-'),
+                                      ColStrMakeString(StrPluralFromId(kIdsLimitWord), FTransitResult::kLimitsColumnWidth, '-'),
+                                      ColStrMakeString(StrLoad(kIdsEntryWord), FTransitResult::kEndColumnWidth, '-'),
+                                      ColStrMakeString(StrLoad(kIdsExitWord), FTransitResult::kEndColumnWidth, '-')};
   return FMessage::WithArgumentList(kIdsThirtyCells, cells, 0).GetText();
 }
 
@@ -59,5 +56,5 @@ void FTransitAnalysis::WriteReport() {
   }
   SendProgressEnd();
   status.AddReportLine(FImportStatus::kClosingHeading, FMessage::WithArgument(kIdsEndOfReport, title).GetText());
-  status.WriteReport(kReportWidth);
+  status.WriteReport(kTransitReportWidth);
 }

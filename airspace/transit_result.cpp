@@ -33,9 +33,6 @@ constexpr int kThumbnailMargin = 4;
 constexpr const char* kHeightPicture = "99999999990.0999999999999999";
 constexpr const char* kReportHeightPicture = "99990";
 constexpr const char* kHeightUnits = "Height";
-constexpr int kNameColumn = 40;
-constexpr int kLimitsColumn = 40;
-constexpr int kEndColumn = 42;
 
 }  // namespace
 
@@ -124,10 +121,10 @@ CString FTransitResult::MakeReportEnd(BOOL exit) const {
 
 void FTransitResult::Report(FStringList* lines) {
   if (!lines) return;
-  const std::vector<CString> cells = {ColStrFit(GetString(kZoneName), kNameColumn, kColStrLeft),
-                                      ColStrFit(GetString(kLimits), kLimitsColumn, kColStrLeft),
-                                      ColStrFit(MakeReportEnd(FALSE), kEndColumn, kColStrLeft),
-                                      ColStrFit(MakeReportEnd(TRUE), kEndColumn, kColStrLeft)};
+  const std::vector<CString> cells = {ColStrFit(GetString(kZoneName), kZoneColumnWidth, kColStrLeft),
+                                      ColStrFit(GetString(kLimits), kLimitsColumnWidth, kColStrLeft),
+                                      ColStrFit(MakeReportEnd(FALSE), kEndColumnWidth, kColStrLeft),
+                                      ColStrFit(MakeReportEnd(TRUE), kEndColumnWidth, kColStrLeft)};
   lines->AddTail(FMessage::WithArgumentList(kIdsThirtyCells, cells, 0).GetText());
 }
 

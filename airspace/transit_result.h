@@ -18,6 +18,10 @@ class FTransitResult : public FEntity {
   static constexpr int kExitTime = 1067;
   static constexpr int kEntryHeight = 1235;
   static constexpr int kExitHeight = 1236;
+  // The report's column widths: zone, limits, entry and exit.
+  static constexpr int kZoneColumnWidth = 40;
+  static constexpr int kLimitsColumnWidth = 40;
+  static constexpr int kEndColumnWidth = 42;
   // The airspace type "WINDOW": a hole in the zones around it.
   static constexpr DWORD kWindowType = 53;
 
