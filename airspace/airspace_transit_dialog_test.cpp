@@ -13,6 +13,9 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/transit_test_support.h"
 #include "foundation/window_helpers.h"
+#include "messages/private_messages.h"
+#include "platform/testing/recording_window.h"
+#include "ui/dialog_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -147,6 +150,26 @@ TEST_F(TransitDialogTest, ViewWithoutASelectionEndsTheDialog) {
     ::SendMessage(window, WM_COMMAND, MAKEWPARAM(FAirspaceTransitDialog::kView, BN_CLICKED), 0);
   });
   EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(TransitDialogTest, CancelClosesAnOpenTransitView) {
+  AddSquare("ALPHA", airspace_types::kCta, 1050, 0, 7000);
+  CFlight& flight = Fly(Line(100, 100));
+  flight.MakeTransitAnalysis();
+  main_.reset();
+  FrameStandIn frame;
+  platform::testing::RecordingWindow view(frame.m_hWnd, 0, WS_CHILD);
+  view.SetHandler([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    return message == WM_QUERY_FRAME_KIND ? 6 : ::DefWindowProc(window, message, wParam, lParam);
+  });
+  FAirspaceTransitDialog dialog(flight.GetTransitAnalysis());
+  const int result = Run(dialog, [](HWND window) { ::SendMessage(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
+  EXPECT_EQ(result, IDCANCEL);
+  platform::testing::ProcessPendingMessages();
+  const auto closes = view.Messages(WM_SYSCOMMAND, WM_SYSCOMMAND);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].wParam, SC_CLOSE);
+  EXPECT_TRUE(closes[0].posted);
 }
 
 }  // namespace
