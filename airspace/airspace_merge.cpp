@@ -1,6 +1,7 @@
 #include "airspace/airspace_merge.h"
 
 #include "airspace/airspace.h"
+#include "airspace/layer_import_completed_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
@@ -68,5 +69,10 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
   if (document) document->UpdateAllViews(nullptr, kHintReverted, nullptr);
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
+  // A reader that opened its file marked the status; imports and merges alike show "import".
+  if (status.IsModeOne()) {
+    FLayerImportCompletedDialog completed(status, 0);
+    completed.DoModal();
+  }
   return 1;
 }

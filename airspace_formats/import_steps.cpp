@@ -20,9 +20,14 @@ void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, c
   SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
 }
 
+void NoteFileRead(const FTextFile& file, FImportStatus& status, const CString& path) {
+  status.SetFile(path, 0);
+  status.SetLinesRead(file.GetLineCount());
+}
+
 void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path) {
   SendProgressEnd();
-  status.SetFile(path, 0);
+  NoteFileRead(file, status, path);
   file.Close();
   status.LogCountsFromId(operationId);
   LogImportFileLine(kIdsCompletedFromFile, operationId, path);

@@ -17,6 +17,8 @@ class FTextFile;
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path);
 // The status in its import mode, the "Started" log line and the wait state over the file.
 void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+// The file as the status's source, with the lines read from it.
+void NoteFileRead(const FTextFile& file, FImportStatus& status, const CString& path);
 // The wait state ended, the file closed as the status's source, the counts and the
 // "Completed" line logged.
 void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);

@@ -62,6 +62,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   const BOOL found = ReadHeader(file, keywords_, leading, status);
   airspace->GetSourceNotes().TakeAll(&leading);
   if (!found) {
+    NoteFileRead(file, status, GetPath());
     file.CloseWithWarning(kIdsNoDefinitionsFound);
     SendProgressEnd();
     return 0;

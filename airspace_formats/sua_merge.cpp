@@ -49,6 +49,7 @@ int FSUAMerge::Merge(FImportStatus& status) {
     found = keywords_.FindZoneRecord(line.GetNameRef()) != 0;
   }
   if (!found) {
+    NoteFileRead(file, status, GetPath());
     file.CloseWithWarning(kIdsNoDefinitionsFound);
     SendProgressEnd();
     return 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_transit_dialog.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
@@ -158,7 +159,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
   OnCommandId(kCmdAirspaceTransits, [this] {
-    if (CFlight* current = GetCurrentFlight(); current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    CFlight* current = GetCurrentFlight();
+    if (current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    FAirspaceTransitDialog dialog(current ? current->GetTransitAnalysis() : nullptr);
+    dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
   AddEnableRule(kCmdExportFlight, [this] {

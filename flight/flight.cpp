@@ -6,7 +6,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
 #include "analysis/track_analysis.h"
-#include "analysis/transit_analysis.h"
+#include "airspace/transit_analysis.h"
 #include "app/oro_application.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"

@@ -63,6 +63,7 @@ void FImportStatus::CopyState(const FImportStatus& other) {
   contextFirst_ = other.contextFirst_;
   contextSecond_ = other.contextSecond_;
   depth_ = other.depth_;
+  linesRead_ = other.linesRead_;
   subject_ = other.subject_;
   file_ = other.file_;
   fileType_ = other.fileType_;

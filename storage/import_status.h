@@ -107,6 +107,9 @@ class FImportStatus : public FItem {
   // Lays the report lines out in the report file; the width used.
   int WriteReport(int width);
 
+  // The lines a reader read from its file.
+  void SetLinesRead(LONG lines) { linesRead_ = lines; }
+  LONG GetLinesRead() const { return linesRead_; }
   int GetMode() const { return mode_; }
   UINT GetModeTextId() const { return modeTextId_; }
   LONG GetContextFirst() const { return contextFirst_; }
@@ -136,6 +139,7 @@ class FImportStatus : public FItem {
   LONG contextFirst_ = 0;
   LONG contextSecond_ = 0;
   int depth_ = 0;
+  LONG linesRead_ = 0;
   CString subject_;
   CString file_;
   int fileType_ = 0;

@@ -1,0 +1,150 @@
+// The summary that ends every airspace import or merge: its counts and caption after real
+// OpenAir and SUA runs, a long path fitted to its static, View Log, and no summary for a
+// file that could not be opened.
+#include "airspace/layer_import_completed_dialog.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "airspace/airspace_test_support.h"
+#include "foundation/window_helpers.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/window.h"
+#include "storage/import_status.h"
+
+namespace {
+
+class LayerImportCompletedTest : public ChartAirspaceTest {
+ protected:
+  void SetUp() override {
+    ChartAirspaceTest::SetUp();
+    main_ = std::make_unique<platform::testing::MainWindowStandIn>(&app);
+    // The readers' warning boxes answer themselves, so that only the summary takes a script.
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+  }
+  void TearDown() override {
+    main_.reset();
+    ChartAirspaceTest::TearDown();
+  }
+
+  struct Shown {
+    std::string caption;
+    std::vector<std::string> numbers;  // lines, inserted, replaced, errors, warnings, information
+    std::string file;
+    int dialogs = 0;
+  };
+  static std::string Text(HWND dialog, int id) { return GetWindowTextOrEmpty(::GetDlgItem(dialog, id)).str(); }
+  // The next summary as it shows; after reading it the steps run.
+  static void Watch(Shown& shown, const char* png, std::function<void(HWND)> steps = nullptr) {
+    platform::testing::WhenNextDialogStarts([&shown, png, steps](HWND dialog) {
+      ++shown.dialogs;
+      shown.caption = GetWindowTextOrEmpty(dialog).str();
+      shown.file = Text(dialog, FLayerImportCompletedDialog::kFile);
+      for (int id : {FLayerImportCompletedDialog::kLinesRead, 1043, 1044, 1045, 1046, 1047})
+        shown.numbers.push_back(Text(dialog, id));
+      if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"); folder && png)
+        platform::testing::SaveWindowPng(dialog, std::string(folder) + "/" + png);
+      if (steps) steps(dialog);
+      return IDOK;
+    });
+  }
+
+  std::unique_ptr<platform::testing::MainWindowStandIn> main_;
+};
+
+constexpr const char* kTwoZones =
+    "* two zones\n"
+    "AC D\nAN DANGER ONE\nAL SFC\nAH 3000ft\nV X=51:00:00 N 1:00:00 W\nDC 2\n"
+    "AC D\nAN DANGER TWO\nAL GND\nAH 3000ft\nV X=51:10:00 N 1:00:00 W\nDC 2\n";
+
+TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCaption) {
+  const std::string path = WriteFile("two.txt", kTwoZones);
+  Shown imported;
+  Watch(imported, "airspace_import_completed.png");
+  FImportStatus status;
+  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 1);
+  EXPECT_EQ(imported.dialogs, 1);
+  EXPECT_EQ(imported.caption, "Airspace Import Completed");
+  // The path shortened in its middle to the static's width.
+  EXPECT_EQ(imported.file.substr(0, 8), path.substr(0, 8));
+  EXPECT_EQ(imported.file.substr(imported.file.size() - 7), "two.txt");
+  // 13 lines; "AL GND" warns.
+  EXPECT_EQ(imported.numbers, (std::vector<std::string>{"13", "2", "0", "0", "1", "0"}));
+
+  // The merge replaces both zones and is still called an import.
+  Shown merged;
+  Watch(merged, nullptr);
+  FImportStatus second;
+  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, second), 1);
+  EXPECT_EQ(merged.caption, "Airspace Import Completed");
+  EXPECT_EQ(merged.numbers[1], "0");
+  EXPECT_EQ(merged.numbers[2], "2");
+  EXPECT_EQ(merged.numbers[5], "2") << "each replacement is an information";
+}
+
+TEST_F(LayerImportCompletedTest, AnSuaFileEndsWithItsSummaryAndAnEmptyFileToo) {
+  const std::string sua = WriteFile("zones.sua", "TITLE=ONE\nTYPE=DANGER\nCLASS=D\nTOPS=3000ALT\nBASE=SFC\n"
+                                                 "CIRCLE RADIUS=2 CENTRE=N513000 W0013000\n");
+  Shown shown;
+  Watch(shown, nullptr);
+  FImportStatus status;
+  ASSERT_EQ(Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status), 1);
+  EXPECT_EQ(shown.dialogs, 1);
+  EXPECT_EQ(shown.numbers[0], "6");
+
+  // A file without definitions still names its file and its lines.
+  const std::string empty = WriteFile("empty.txt", "* nothing here\n* nor here\n");
+  Shown nothing;
+  Watch(nothing, nullptr);
+  FImportStatus none;
+  Airspace().MergeFile(empty.c_str(), FAirspace::kOperationImport, none);
+  EXPECT_EQ(nothing.dialogs, 1);
+  EXPECT_EQ(nothing.file.substr(nothing.file.size() - 9), "empty.txt");
+  EXPECT_EQ(nothing.numbers[0], "2");
+  TakeBoxes();
+}
+
+TEST_F(LayerImportCompletedTest, AFileThatCannotBeOpenedShowsNoSummary) {
+  Shown shown;
+  Watch(shown, nullptr);
+  FImportStatus status;
+  Airspace().MergeFile(programFolder.File("missing.txt").c_str(), FAirspace::kOperationImport, status);
+  EXPECT_EQ(shown.dialogs, 0);
+  platform::testing::ResetModalScript();
+  TakeBoxes();
+}
+
+TEST_F(LayerImportCompletedTest, ALongPathIsFittedAndViewLogShowsTheLog) {
+  FImportStatus status;
+  status.SetFile("/a/very/long/folder/name/that/goes/on/and/on/for/a/while/yet/airspace of the whole country.txt", 0);
+  status.SetLinesRead(1234567);
+  status.SetCount("inserted", 12);
+  FLayerImportCompletedDialog dialog(status, 1);
+  std::string logCaption;
+  Shown shown;
+  Watch(shown, nullptr, [&](HWND window) {
+    platform::testing::WhenNextDialogStarts([&](HWND log) {
+      logCaption = GetWindowTextOrEmpty(log).str();
+      return IDCANCEL;
+    });
+    ::SendMessage(window, WM_COMMAND, MAKEWPARAM(FLayerImportCompletedDialog::kViewLog, BN_CLICKED), 0);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(shown.caption, "Airspace Merge Completed");
+  EXPECT_NE(shown.file.find("..."), std::string::npos) << shown.file;
+  EXPECT_LT(shown.file.size(), std::string(status.GetFile()).size());
+  EXPECT_EQ(shown.numbers[0], "1234567");
+  EXPECT_EQ(shown.numbers[1], "12");
+  EXPECT_EQ(logCaption, "Log File");
+}
+
+}  // namespace
