@@ -213,7 +213,10 @@ TEST_F(TaskLayerTest, TheInspectToolNamesTheLegUnderThePointerAndAClickKeepsIt) 
   EXPECT_EQ(layer.GetSelection().GetCount(), 1);
   EXPECT_EQ(layer.GetSelection().GetFeatureAt(0), legs);
   // A label the legs no longer hold is not read.
-  layer.OnInspectFeature(context.get(), 9348, reinterpret_cast<ROroFeature*>(&layer));
+  FTaskInspectLabel stray(&layer, FGridPoint(12500, 20000), task->GetEntry(1));
+  layer.ClearSelection(context.get());
+  layer.OnInspectFeature(context.get(), 9348, &stray);
+  EXPECT_EQ(layer.GetSelection().GetCount(), 1) << "the legs are selected all the same";
   // A click off the legs deletes the clicked labels; the dialog-closed hint finds none then.
   layer.OnPointerUp(context.get(), Pixel(20000, 2000), FALSE, FALSE);
   EXPECT_EQ(legs->GetChildFeatures().GetCount(), 0);
