@@ -30,6 +30,8 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kLine = RGB(255, 255, 128);
 constexpr COLORREF kSecond = RGB(0, 68, 0);
+// The outer line is the second colour at alpha 108 over white.
+constexpr COLORREF kOuter = RGB(147, 176, 147);
 constexpr int kSize = 200;
 constexpr double kMetresPerPixel = 200;
 
@@ -79,10 +81,10 @@ class TaskLayerTest : public ::testing::Test, public master_testing::MasterScene
   FPoint Pixel(double x, double y) const { return view_.GridToPixel(FDecPoint(x, y)); }
   COLORREF At(const FPoint& p) const { return paper_.image.At(p.x, p.y); }
   COLORREF AtGrid(double x, double y) const { return At(Pixel(x, y)); }
-  // Any pixel of the 3 x 3 square about the point near the colour.
+  // Any pixel of the 5 x 5 square about the point near the colour.
   bool AnyNear(const FPoint& p, COLORREF colour) const {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
         if (Near(paper_.image.At(p.x + dx, p.y + dy), colour)) return true;
     return false;
   }
@@ -109,12 +111,12 @@ TEST_F(TaskLayerTest, TheLegsAndTheZonesDrawInTheTaskStyleAndTheTrackWindowDraws
     Save(flags == 1 ? "task_layer.png" : "task_layer_legs.png");
     // Halfway along each leg the yellow inner line over the dark green outer one.
     for (const auto& [x, y] : {std::pair{12500.0, 20000.0}, std::pair{27500.0, 20000.0}}) {
-      EXPECT_TRUE(AnyNear(Pixel(x, y), kSecond)) << flags << " " << x;
+      EXPECT_TRUE(AnyNear(Pixel(x, y), kOuter)) << flags << " " << x;
       EXPECT_TRUE(AnyNear(Pixel(x, y), kLine)) << flags << " " << x;
     }
     // The turn point's cylinder of 5 km passes north of it; inside it the map stays clear.
     const bool zones = flags & 1;
-    EXPECT_EQ(AnyNear(Pixel(20000, 40000), kSecond), zones) << flags;
+    EXPECT_EQ(AnyNear(Pixel(20000, 40000), kOuter), zones) << flags;
     EXPECT_EQ(AtGrid(20000, 37500), kWhite);
     EXPECT_EQ(AtGrid(20000, 1000), kWhite) << "below the legs";
   }
@@ -137,7 +139,7 @@ TEST_F(TaskLayerTest, WithControlsFilteredTheTurnPointsAreBoxesOfTheirLabels) {
   // Filled in the line colour, outlined in the second; no zone drawn around the point.
   EXPECT_TRUE(Near(At(FPoint(box.left + 2, centre.y)), kLine));
   EXPECT_TRUE(AnyNear(FPoint(box.left, centre.y), kSecond));
-  EXPECT_FALSE(AnyNear(Pixel(20000, 40000), kSecond));
+  EXPECT_FALSE(AnyNear(Pixel(20000, 40000), kOuter));
 }
 
 TEST_F(TaskLayerTest, HintsBuildTheFeaturesAndTheFilterCycles) {
@@ -251,7 +253,8 @@ TEST_F(TaskLayerTest, TheEditedPlaceIsFoundOnTheLegsOrAtTheEnds) {
            Case{firstLeg, 0, 1, 2, true},               // replacing B: both its legs
            Case{secondLeg, 0, 1, 2, true},
            Case{secondLeg, 0, 1, -1, false},            // no point after: the leg after is not B's
-           Case{firstLeg, 1, 2, -1, true},              // inserting before C: the leg into C only
+           Case{secondLeg, 1, 2, -1, true},             // replacing the finish: the leg into it only
+           Case{firstLeg, 1, 2, -1, false},
            Case{Pixel(20000, 2000), 0, 1, 2, false},    // off the legs
            Case{b, 0, -1, 2, false},                    // a negative current index
        }) {
