@@ -38,9 +38,8 @@ FTaskControl* FFinishlineDialog::GetShownZone() const { return preview_ ? previe
 
 BOOL FFinishlineDialog::OnInitDialog() {
   FDialog::OnInitDialog();
-  styles_ = new FDwordOptionCombo;
-  if (!AttachControl(kStyleCombo, styles_)) styles_ = nullptr;
-  if (!styles_ || !styles_->Subclass(kStyleCombo, this, FFinishStyles(), kFinishShape)) return CloseDialog();
+  styles_ = std::make_unique<FDwordOptionCombo>();
+  if (!styles_->Subclass(kStyleCombo, this, FFinishStyles(), kFinishShape)) return CloseDialog();
   const FTaskControl* zone = task_ ? task_->GetZone(LastIndex()) : nullptr;
   styles_->SelectByData(zone ? zone->GetShape() : 0);
   if (!task_ || task_->GetPointCount() < 2) return CloseDialog();

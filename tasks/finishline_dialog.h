@@ -50,7 +50,7 @@ class FFinishlineDialog : public FDialog {
   std::unique_ptr<CSliderDoubleField> right_;
   std::unique_ptr<FTaskControlWindow> preview_;
   std::unique_ptr<FTaskControl> unshownZone_;
-  FDwordOptionCombo* styles_ = nullptr;
+  std::unique_ptr<FDwordOptionCombo> styles_;
   CString leftText_;
   CString rightText_;
   CString orientationText_;

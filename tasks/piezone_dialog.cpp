@@ -64,11 +64,7 @@ const char* FPiezoneDialog::ShapeDescriptor() const { return IsStart() ? kStartS
 FTaskControl* FPiezoneDialog::GetShownZone() const { return preview_ ? preview_->GetZone() : unshownZone_.get(); }
 
 BOOL FPiezoneDialog::BindShapes() {
-  shapes_ = new FDwordOptionCombo;
-  if (!AttachControl(kShapeCombo, shapes_)) {
-    shapes_ = nullptr;
-    return FALSE;
-  }
+  shapes_ = std::make_unique<FDwordOptionCombo>();
   return shapes_->Subclass(kShapeCombo, this, FZoneShapes(IsStart()), ShapeDescriptor());
 }
 

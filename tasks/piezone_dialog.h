@@ -60,7 +60,7 @@ class FPiezoneDialog : public FDialog {
   std::unique_ptr<FTaskControlWindow> preview_;
   // Kept here while there is no preview to own it.
   std::unique_ptr<FTaskControl> unshownZone_;
-  FDwordOptionCombo* shapes_ = nullptr;
+  std::unique_ptr<FDwordOptionCombo> shapes_;
   CString angleText_;
   CString orientationText_;
   CString radiusText_;
