@@ -11,10 +11,9 @@
 #include "messages/private_messages.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
+#include "tasks/task_layer.h"
 
 namespace {
-
-constexpr LONG kTaskLayerId = 9348;
 
 FTaskEntry* NamedEntry(FTask* task, int legIndex) { return task ? task->GetEntry(legIndex + 1) : nullptr; }
 
@@ -90,7 +89,7 @@ FTaskInspectLabel* FTaskLegsFeature::TakeClick(ROroContext* context, const FPoin
   if (inspectLabel_) AppendChild(inspectLabel_.release());
   if (hadClicked && !HasClicked()) {
     if (ROroWindow* window = GetLayer() ? GetLayer()->GetWindow() : nullptr) {
-      if (window->GetSafeHwnd()) window->PostMessage(WM_MAP_REDRAW, 0, kTaskLayerId);
+      if (window->GetSafeHwnd()) window->PostMessage(WM_MAP_REDRAW, 0, FTaskLayer::kLayerId);
     }
   }
   return dynamic_cast<FTaskInspectLabel*>(children_.GetFeatureAt(0));

@@ -18,7 +18,7 @@ namespace {
 enum { kHorizontalMargin, kVerticalMargin, kCornerRadius, kSpacing };
 constexpr DWORD kStyleWidths = 0x400;
 
-bool Printing(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom); }
+bool IsOutput(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom); }
 
 bool ShowsZones(const ROroContext* context) { return context->OmitsLabelField("controls"); }
 
@@ -40,7 +40,7 @@ FTaskVertexFeature::FTaskVertexFeature(ROroLayer* layer, const FWaypoint& waypoi
 
 LONG FTaskVertexFeature::BoxValue(const ROroContext* context, int index) const {
   const LONG value = context->GetScaledValue(kBoxSizes, index);
-  if (!Printing(context)) return value;
+  if (!IsOutput(context)) return value;
   return index == kCornerRadius ? value * 3 : FULarge(5, 2).Zoom(value);
 }
 
