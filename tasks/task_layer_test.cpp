@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -81,11 +82,11 @@ class TaskLayerTest : public ::testing::Test, public master_testing::MasterScene
   FPoint Pixel(double x, double y) const { return view_.GridToPixel(FDecPoint(x, y)); }
   COLORREF At(const FPoint& p) const { return paper_.image.At(p.x, p.y); }
   COLORREF AtGrid(double x, double y) const { return At(Pixel(x, y)); }
-  // Any pixel of the 5 x 5 square about the point near the colour.
+  // Any pixel of the 5 x 5 square about the point (within the canvas) near the colour.
   bool AnyNear(const FPoint& p, COLORREF colour) const {
-    for (int dx = -2; dx <= 2; ++dx)
-      for (int dy = -2; dy <= 2; ++dy)
-        if (Near(paper_.image.At(p.x + dx, p.y + dy), colour)) return true;
+    for (int x = std::max<int>(p.x - 2, 0); x <= std::min<int>(p.x + 2, kSize - 1); ++x)
+      for (int y = std::max<int>(p.y - 2, 0); y <= std::min<int>(p.y + 2, kSize - 1); ++y)
+        if (Near(paper_.image.At(x, y), colour)) return true;
     return false;
   }
   void Save(const char* name) {
