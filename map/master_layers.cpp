@@ -6,6 +6,7 @@
 #include "flight/flight_layer.h"
 #include "map/backdrop_layer.h"
 #include "map/user_layer.h"
+#include "tasks/task_layer.h"
 
 FMasterLayerPlaces& GetMasterLayerPlaces() {
   static FMasterLayerPlaces places{
@@ -17,7 +18,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         return layer;
       },
       .waypoints = nullptr,
-      .task = nullptr,
+      .task = [](ROroWindow* window) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FTaskLayer(window, nullptr, FTaskLayer::kDrawPoints);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .flight = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FFlightLayer(window, kFlightLayerMain); },
       .copyBackdrop = MakeCopyBackdropLayer,
       .copyAirspace = []() -> ROroLayer* {
@@ -26,7 +31,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         return layer;
       },
       .copyWaypoints = nullptr,
-      .copyTask = nullptr,
+      .copyTask = [](FTask* task) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FTaskLayer(nullptr, task, FTaskLayer::kDrawPoints);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },
   };
   return places;

@@ -3,6 +3,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
 #include "platform/mfc/win_app.h"
+#include "tasks/task.h"
 
 namespace {
 
@@ -52,4 +53,29 @@ void FNewTaskDialog::OnOK() {
 void FNewTaskDialog::OnCancel() {
   if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->RestorePreviousTask();
   FModelessDialog::OnCancel();
+}
+
+int FNewTaskDialog::GetEditIndex(int which) const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FTask* task = document ? document->GetCurrentTask() : nullptr;
+  const int count = task ? task->GetPointCount() : 0;
+  const int current = editPoint_ >= 0 && editPoint_ < count ? editPoint_ : -1;
+  switch (which) {
+    case kEditCurrent:
+      return current;
+    case kEditPrevious:
+      return current < 0 ? count - 1 : current - 1;
+    case kEditNext:
+      return current < 0 || current + 1 >= count ? -1 : current + 1;
+    default:
+      return -1;
+  }
+}
+
+BOOL FNewTaskDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_QUERY_TASK_EDIT_POINT) {
+    if (result) *result = GetEditIndex(static_cast<int>(wParam));
+    return TRUE;
+  }
+  return FModelessDialog::OnWndMsg(message, wParam, lParam, result);
 }
