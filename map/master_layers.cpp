@@ -6,6 +6,7 @@
 #include "flight/flight_layer.h"
 #include "map/backdrop_layer.h"
 #include "map/user_layer.h"
+#include "waypoints/waypoint_layer.h"
 
 FMasterLayerPlaces& GetMasterLayerPlaces() {
   static FMasterLayerPlaces places{
@@ -16,7 +17,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         if (layer) layer->BuildFeatures();
         return layer;
       },
-      .waypoints = nullptr,
+      .waypoints = [](ROroWindow* window) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FWaypointLayer(window);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .task = nullptr,
       .flight = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FFlightLayer(window, kFlightLayerMain); },
       .copyBackdrop = MakeCopyBackdropLayer,
@@ -25,7 +30,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         if (layer) layer->BuildFeatures();
         return layer;
       },
-      .copyWaypoints = nullptr,
+      .copyWaypoints = []() -> ROroLayer* {
+        auto* layer = new (std::nothrow) FWaypointLayer(nullptr);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .copyTask = nullptr,
       .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },
   };
