@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
+#include "map/layer_profile.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
@@ -15,7 +16,8 @@ namespace {
 // The temporary-waypoint tool shows the temporary, task and free waypoints: a filter that does
 // not name them gets them. True when the filter was rewritten.
 BOOL ForceTemporaryWaypointFilter() {
-  const FStringOption filter("MAP LAYER FILTERS", "Waypoints", CString());
+  // A filter never stored is the layer's default, which shows turn points already.
+  const FStringOption filter("MAP LAYER FILTERS", "Waypoints", FLayerProfile("Waypoints").GetFilterDefault());
   CString value = filter.GetValue();
   if (value.Find('T') >= 0) return FALSE;
   for (const char letter : {'T', 't', 'S', 's', 'F', 'f'}) value.Remove(letter);

@@ -7,6 +7,7 @@
 #include "map/backdrop_layer.h"
 #include "map/user_layer.h"
 #include "tasks/task_layer.h"
+#include "waypoints/waypoint_layer.h"
 
 FMasterLayerPlaces& GetMasterLayerPlaces() {
   static FMasterLayerPlaces places{
@@ -17,7 +18,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         if (layer) layer->BuildFeatures();
         return layer;
       },
-      .waypoints = nullptr,
+      .waypoints = [](ROroWindow* window) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FWaypointLayer(window);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .task = [](ROroWindow* window) -> ROroLayer* {
         auto* layer = new (std::nothrow) FTaskLayer(window, nullptr, FTaskLayer::kDrawPoints);
         if (layer) layer->BuildFeatures();
@@ -30,7 +35,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         if (layer) layer->BuildFeatures();
         return layer;
       },
-      .copyWaypoints = nullptr,
+      .copyWaypoints = []() -> ROroLayer* {
+        auto* layer = new (std::nothrow) FWaypointLayer(nullptr);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
       .copyTask = [](FTask* task) -> ROroLayer* {
         auto* layer = new (std::nothrow) FTaskLayer(nullptr, task, FTaskLayer::kDrawPoints);
         if (layer) layer->BuildFeatures();

@@ -114,7 +114,8 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       mapWindow_.OfferObjectToLayers(dynamic_cast<const FObject*>(hintObject));
       break;
     case 10:
-      if (const auto* point = dynamic_cast<const FGeoPoint*>(hintObject)) mapWindow_.OfferPointToLayers(*point);
+      // The waypoint browser's record number, not an object.
+      mapWindow_.OfferRecordToLayers(ObjectId(hintObject));
       break;
     case 15:
       mapWindow_.RedrawLayer(ObjectId(hintObject));

@@ -84,8 +84,8 @@ TEST_F(MasterView, FillsItsViewWithTheMapWindowNamedMasterAndItsLayersInOrder) {
 TEST(MasterWindowPlaces, ALayerNotBuiltYetLeavesItsPlaceEmpty) {
   map_testing::MapApplication app("[MAP LAYERS]\nBackground=(10,20,30)\n");
   FMasterWindow window;
-  EXPECT_EQ(LayerIds(window), (std::vector<LONG>{9351, 9352, 9350, 9348, 9346}))
-      << "the backdrop, user, airspace, task and flight layers alone so far";
+  EXPECT_EQ(LayerIds(window), (std::vector<LONG>{9351, 9352, 9350, 9349, 9348, 9346}))
+      << "the backdrop, user, airspace, waypoint, task and flight layers alone so far";
   EXPECT_NE(dynamic_cast<FBackdropLayer*>(window.FindLayerById(9351)), nullptr);
   EXPECT_EQ(window.GetBackgroundColour(), RGB(10, 20, 30));
 }

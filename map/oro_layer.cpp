@@ -240,6 +240,13 @@ BOOL ROroLayer::SetHighlight(ROroFeature* feature) {
   return TRUE;
 }
 
+BOOL ROroLayer::SetHighlightList(const FFeatureList& features) {
+  if (highlight_.HoldsSameFeatures(features)) return FALSE;
+  highlight_.RemoveAllPlain();
+  ForEachFeature(features, [&](ROroFeature* feature) { highlight_.Append(feature); });
+  return TRUE;
+}
+
 BOOL ROroLayer::ExtendHighlight(ROroFeature* feature) {
   FFeatureList before;
   for (FFeatureCursor cursor(&highlight_); cursor.Next();) before.Append(cursor.GetCurrentFeature());

@@ -65,6 +65,8 @@ class ROroLayer : public FItem {
   virtual BOOL CentreOnFix(const FObject* fix) { (void)fix; return FALSE; }
   virtual BOOL CentreOnObject(const FObject* object) { (void)object; return FALSE; }
   virtual BOOL CentreOnPoint(const FGeoPoint& point) { (void)point; return FALSE; }
+  // Hint 10: the chart's waypoint of the record number shown on the map.
+  virtual BOOL ShowRecord(LONG recordNumber) { (void)recordNumber; return FALSE; }
   virtual void SetIndexRange(const FIndexRange* range) { (void)range; }
   // Messages 0x8023 (every layer) and 0x8025 (the layer of the wparam).
   virtual void OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam);
@@ -120,6 +122,8 @@ class ROroLayer : public FItem {
   ROroFeature* ToggleSelection(ROroFeature* feature);
   // The highlight holds exactly the feature (none for null); false when it did already.
   BOOL SetHighlight(ROroFeature* feature);
+  // The highlight holds exactly the list's features; false when it did already.
+  BOOL SetHighlightList(const FFeatureList& features);
   // The band from the first highlighted feature over the feature's rectangle; every feature
   // meeting it highlighted. True when the highlight changed.
   BOOL ExtendHighlight(ROroFeature* feature);

@@ -323,6 +323,12 @@ BOOL ROroWindow::OfferPointToLayers(const FGeoPoint& point) {
   return taken;
 }
 
+BOOL ROroWindow::OfferRecordToLayers(LONG recordNumber) {
+  BOOL taken = FALSE;
+  ForEachLockedLayer([&](ROroLayer* layer) { return (taken = layer->ShowRecord(recordNumber)) != FALSE; });
+  return taken;
+}
+
 void ROroWindow::RedrawLayer(LONG layerId) {
   const ROroLayer* layer = FindLayerById(layerId);
   if (!layer) {

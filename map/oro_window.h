@@ -128,6 +128,7 @@ class ROroWindow : public FWindow {
   BOOL OfferFixToLayers(const FObject* fix);
   BOOL OfferObjectToLayers(const FObject* object);
   BOOL OfferPointToLayers(const FGeoPoint& point);
+  BOOL OfferRecordToLayers(LONG recordNumber);
 
   // --- The drawing thread's side of the window (map_redraw.cpp).
   BOOL SignalThreadRedraw(DWORD flags);

@@ -70,3 +70,7 @@ constexpr UINT WM_MAP_MOVE_TO_POINT = 0x805B;
 constexpr UINT WM_SLIDER_RELEASED = 0x8060;   // to the parent: the slider's id, its position
 constexpr UINT WM_SLIDER_MOVED = 0x8061;      // to the group and the parent: id, position
 constexpr UINT WM_SLIDER_SELECTION = 0x8062;  // to the group and the parent: low, high
+// From a map layer to the current tool's window: wParam the layer id, lParam its highlight list
+// or its selection list (an FFeatureList the layer owns).
+constexpr UINT WM_LAYER_HIGHLIGHTS = 0x8026;
+constexpr UINT WM_LAYER_SELECTION = 0x8027;

@@ -38,3 +38,5 @@ inline constexpr UINT kIdsRewrittenAsVersion3 = 35016; // "////  Waypoint file r
 inline constexpr UINT kIdsEditWord = 9136;            // "edit"
 inline constexpr UINT kIdsOutsideChartRange = 35430;  // "W0430  Warning - map coordinates are outside the range supported for chart '%1'"
 inline constexpr UINT kIdsDeleteQuestion = 35210;     // "Q0210  Do you want to delete the %1?"
+inline constexpr UINT kIdsTranWord = 9488;            // "tran"
+inline constexpr UINT kIdsSampleWaypointPrefix = 9333; // "WPT-"

@@ -1,0 +1,161 @@
+// The waypoint layer's look: the "Waypoints" style and filter pushed on a map context, the symbol
+// images built for the context's scale, the label font and the filter cycle.
+#include <algorithm>
+
+#include "foundation/dword_list.h"
+#include "foundation/integer_list.h"
+#include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "foundation/ularge.h"
+#include "foundation/ularge_list.h"
+#include "graphics/colour.h"
+#include "graphics/colour_list.h"
+#include "graphics/shape_graphic.h"
+#include "graphics/symbol_image.h"
+#include "map/layer_profile.h"
+#include "map/map_document.h"
+#include "map/oro_context.h"
+#include "storage/dword_option.h"
+#include "storage/string_option.h"
+#include "waypoints/waypoint_layer.h"
+#include "waypoints/waypoint_layer_flags.h"
+#include "waypoints/waypoint_map_feature.h"
+#include "waypoints/waypoint_node_feature.h"
+
+namespace {
+
+using namespace waypoint_layer;
+
+constexpr DWORD kPlusOutputFlag = 4;
+// Symbol shapes of the map document.
+constexpr DWORD kShapeDisc = 10;
+constexpr DWORD kShapeRing = 11;
+constexpr DWORD kShapeLetterbox = 21;
+constexpr DWORD kShapeColumn = 22;
+constexpr DWORD kShapeOpenCross = 103;
+constexpr COLORREF kRunwayWhite = RGB(255, 255, 255);
+constexpr COLORREF kRingBlack = RGB(0, 0, 0);
+
+bool ForOutputContext(const ROroContext* context) { return context->HasGraphicsFlags(kPlusOutputFlag) != FALSE; }
+
+bool PrintProfiles(const ROroContext* context) {
+  return ForOutputContext(context) && FFlagOption("PRINT,LayerProfiles,0,fixed").IsSet();
+}
+
+COLORREF Brightened(COLORREF colour, BYTE brightness) { return FColour(colour, 255).VaryBrightness(brightness); }
+
+COLORREF DocumentColour(LONG id) {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document ? document->LookupColour(id).GetRGB() : kNoColour;
+}
+
+LONG WaypointSymbolSizeAt(const ROroContext* context) {
+  const ROroDocument* document = GetActiveMapDocument();
+  const int step = context->GetScaleStep();
+  if (!document || step < 0 || step >= document->GetSymbolSizes().GetCount()) return 0;
+  LONG size = document->GetSymbolSizes().GetValueAt(step);
+  if (ForOutputContext(context)) size = FULarge::FromText("(4,2)").Zoom(size);
+  return size;
+}
+
+struct ImageSpec {
+  LONG id;
+  const char* name;
+  std::initializer_list<DWORD> shapes;
+  std::initializer_list<LONG> insets;
+  std::initializer_list<COLORREF> colours;
+};
+
+FSymbolImage* MakeImage(const ImageSpec& spec, LONG size, bool output, const FULargeList& offsets) {
+  FDWORDList shapes;
+  for (DWORD shape : spec.shapes) shapes.AddValue(shape);
+  FIntegerList insets;
+  for (LONG inset : spec.insets) insets.AddValue(output ? FULarge::FromText("(4,2)").Zoom(inset) : inset);
+  FColourList colours;
+  for (COLORREF colour : spec.colours) colours.AddColour(colour, 255);
+  return new FSymbolImage(FItem(spec.id, spec.name), static_cast<int>(size), shapes, insets, colours, offsets);
+}
+
+}  // namespace
+
+void FWaypointLayer::PushStyle(ROroContext* context) const {
+  if (!context || (context->GetFlags() & kContextStylesPushed)) return;
+  const bool print = PrintProfiles(context);
+  const CString style = FStringOption(print ? "PRINT LAYER STYLES" : "MAP LAYER STYLES", kProfileKey, kDefaultStyle).GetValue();
+  const COLORREF second = FLayerProfile::GetColour(style, 0);
+  const COLORREF line = FLayerProfile::GetColour(style, 1);
+  const int step = context->GetScaleStep();
+  context->PushColours(line, second, step < 6 ? line : second, Brightened(line, 240));
+  const CString filter =
+      FStringOption(print ? "PRINT LAYER FILTERS" : "MAP LAYER FILTERS", kProfileKey, kDefaultFilter).GetValue();
+  context->PushLabelFields(filter);
+  // Zoomed out among turn points, airfield and landing symbols would only clutter.
+  const bool noShading = step >= 7 && HoldsAnyOf(filter, PWaypointFeature::kTurnPointLetters);
+  context->PushModifiedFlags(noShading ? kContextNoShading : 0, 0);
+}
+
+void FWaypointLayer::PopStyle(ROroContext* context) const {
+  if (!context || (context->GetFlags() & kContextStylesPushed)) return;
+  context->PopFlags();
+  context->PopLabelFields();
+  context->PopColours();
+}
+
+void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
+  if (!context) return;
+  PushStyle(context);
+  while (FSymbolImage* image = PopImage()) delete image;
+  const bool output = ForOutputContext(context);
+  const LONG size = WaypointSymbolSizeAt(context);
+  const LONG inner = std::max<LONG>(4, FULarge::FromText("(1,8)").Zoom(output ? size / 2 : size));
+  const FShadowOffsets shadows(&context->GetPlusContext());
+  const COLORREF second = context->GetSecondColour();
+  const COLORREF line = context->GetColour();
+  const COLORREF edge = DocumentColour(12);
+  const ImageSpec turn{1, "wpt TP", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
+                       {inner, 0, 0, 0}, {second, second, second, line}};
+  const ImageSpec turnHigh{2, "wpt TP (hi)", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
+                           {inner, 0, 0, 0}, {second, second, second, Brightened(line, 240)}};
+  const ImageSpec spare{kImageTaskHighlight, "wpt TP (hi)",
+                        {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
+                        {inner, 0, 0, 0}, {edge, edge, edge, Brightened(DocumentColour(11), 224)}};
+  AddImage(MakeImage(turn, size, output, shadows));
+  AddImage(MakeImage(turnHigh, size, output, shadows));
+  spareTaskImage_.reset(MakeImage(spare, size, output, shadows));
+  const ImageSpec places[] = {
+      {3, "wpt airfield", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2}, {edge, kAirfieldGreen, kRunwayWhite}},
+      {4, "wpt airfield (hi)", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2},
+       {edge, Brightened(kAirfieldGreen, 192), kRunwayWhite}},
+      {5, "wpt landing", {kShapeDisc, kShapeDisc, kShapeColumn}, {0, 2, inner - 2}, {edge, kLandingYellow, kRunwayWhite}},
+      {6, "wpt landing (hi)", {kShapeDisc, kShapeDisc, kShapeColumn}, {0, 2, inner - 2},
+       {edge, Brightened(kLandingYellow, 192), kRunwayWhite}},
+  };
+  for (const ImageSpec& place : places) AddImage(MakeImage(place, size, output, shadows));
+  const ImageSpec ring{PWaypointFeature::kImageCollectRing, "wpt collect ring", {kShapeRing, kShapeRing}, {inner, 0},
+                       {kRingBlack, kRunwayWhite}};
+  AddImage(MakeImage(ring, size, output, FULargeList::FromText("(1,1),(0,0)", CString())));
+  PopStyle(context);
+}
+
+FDrawFont* FWaypointLayer::FindFont(ROroContext* context) {
+  if (!context) {
+    ReportLogic("WptLyr:FndFont:E001", GetDisplayName());
+    return nullptr;
+  }
+  return FindBoldFont(context, FULarge::FromText("(18,10)"), 0);
+}
+
+void FWaypointLayer::CycleFilter() {
+  const FStringOption option("MAP LAYER FILTERS", kProfileKey, kDefaultFilter);
+  const FStringList cycle = FStringList::SplitAtChar(kFilterCycle, ',', TRUE);
+  const CString value = option.GetValue();
+  int next = 0;
+  for (int i = 0; i < static_cast<int>(cycle.GetCount()); ++i) {
+    if (cycle.GetAt(i) == value) next = (i + 1) % static_cast<int>(cycle.GetCount());
+  }
+  option.SetValue(cycle.GetAt(next));
+}
+
+FPoint FWaypointLayer::GetChartOrigin(const ROroContext* context) const {
+  return WaypointChartOrigin(context, GetCurrentChart());
+}

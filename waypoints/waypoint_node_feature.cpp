@@ -1,0 +1,182 @@
+#include "waypoints/waypoint_node_feature.h"
+
+#include <new>
+
+#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
+#include "charts/oro_tile.h"
+#include "foundation/reporting.h"
+#include "map/map_document.h"
+#include "map/oro_context.h"
+#include "map/string_ids.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "messages/title_case.h"
+#include "messages/trace_format.h"
+#include "waypoints/string_ids.h"
+#include "waypoints/waypoint_layer_flags.h"
+#include "waypoints/waypoint_map_feature.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+constexpr char kTitleAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
+
+// The document's symbol size at the context's scale step; 0 past the table.
+LONG SymbolSizeFor(const ROroContext* context) {
+  const ROroDocument* document = GetActiveMapDocument();
+  const int step = context->GetScaleStep();
+  if (!document || step < 0 || step >= document->GetSymbolSizes().GetCount()) return 0;
+  return document->GetSymbolSizes().GetValueAt(step);
+}
+
+// The pixel transform of the frame at the context's scale: the frame's north-west corner on the
+// pixel raster is its origin.
+ROroTransform FrameTransform(const ROroContext* context, const FGridRect& frame) {
+  return ROroTransform(frame, context->GetScale(), context->GetYSign());
+}
+
+FPoint FrameOrigin(const ROroContext* context, const FGridRect& frame) {
+  if (frame.IsUndefined()) return FPoint();
+  return context->GridToPixel(FrameTransform(context, frame).GetOrigin());
+}
+
+CString DescribeNodeObject(const FObject* object) { return object ? object->Describe() : CString("<null>"); }
+
+}  // namespace
+
+FPoint WaypointChartOrigin(const ROroContext* context, const FChart* chart) {
+  if (!context || !chart) return FPoint();
+  return FrameOrigin(context, chart->GetGridRect());
+}
+
+FWaypointNodeFeature::FWaypointNodeFeature(ROroLayer* layer) : ROroFeature(layer, FGridPoint(), nullptr) {}
+
+void FWaypointNodeFeature::NameAfter(const CString& title) {
+  SetName(StrTitleCaseKeepingText(StrLoad(kIdsWaypointsWord), kTitleAcronyms) + " - " + title);
+  children_.GetItem().SetName(GetName() + " " + StrPluralFromId(kIdsFeatureWord));
+}
+
+void FWaypointNodeFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
+  (void)area;
+  const FGridRect bounds = GetNodeBounds();
+  const FGridRect frame = GetFrameRect();
+  if (!context || bounds.IsUndefined() || frame.IsUndefined()) return;
+  const double scale = context->GetMetresPerPixelX();
+  if (nodeScale_ == scale && !(context->GetFlags() & waypoint_layer::kContextForceRescale)) return;
+  nodeScale_ = 0;
+  symbolExtent_ = FGridRect();
+  // Symbols and labels of waypoints just outside the view still reach into it.
+  const double size = static_cast<double>(SymbolSizeFor(context)) * scale;
+  FGridRect reach = bounds;
+  reach.Inflate(2 * size, size);
+  if (!FGridRect::Intersects(reach, context->GetGridRect(), TRUE)) return;
+  const ROroTransform transform = FrameTransform(context, frame);
+  ROroContext children(*context, &transform, nullptr, nullptr);
+  children.PushModifiedFlags(kContextDrawAll, 0);
+  FRect extent;
+  children_.ScaleFeatures(&children, FALSE, &extent);
+  children.PopFlags();
+  if (!extent.IsUndefined()) symbolExtent_ = transform.PixelRectToGrid(extent);
+  nodeScale_ = scale;
+}
+
+bool FWaypointNodeFeature::DrawChildren(ROroContext* context, bool shading, const char* site) {
+  const FGridRect frame = GetFrameRect();
+  if (!context || !context->GetDC() || GetNodeBounds().IsUndefined() || frame.IsUndefined()) return false;
+  if (symbolExtent_.IsUndefined() || !FGridRect::Intersects(symbolExtent_, context->GetGridRect(), TRUE)) return false;
+  if (nodeScale_ != context->GetMetresPerPixelX()) {
+    ReportLogic(site, StrJoin(StrTraceDouble(context->GetMetresPerPixelX()), StrTraceDouble(nodeScale_),
+                              StrDescribeMapContext(context), DescribeNodeObject(this)));
+    return false;
+  }
+  const FPoint origin = FrameOrigin(context, frame);
+  FRect clip = context->GetPixelRect();
+  clip.OffsetBy(FPoint(-origin.x, -origin.y));
+  context->PushWindowOrigin(FPoint(-origin.x, -origin.y));
+  ForEachFeature(children_, [&](ROroFeature* child) {
+    if (shading) {
+      child->DrawShading(context, clip);
+    } else {
+      child->Draw(context, clip);
+    }
+  });
+  context->PopWindowOrigin();
+  return true;
+}
+
+void FWaypointNodeFeature::Draw(ROroContext* context, const FRect& pixels) {
+  (void)pixels;
+  DrawChildren(context, false, "WptNdeFeat:DrwFeat:E001");
+}
+
+int FWaypointNodeFeature::DrawShading(ROroContext* context, const FRect& pixels) {
+  (void)pixels;
+  return DrawChildren(context, true, "WptNdeFeat:DrwShdng:E001") ? 1 : 0;
+}
+
+void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGridPoint& centre,
+                                                   const FGridPoint& edge, BOOL unique) {
+  if (centre.IsUndefined() || edge.IsUndefined()) return;
+  const double radius = centre.DistanceTo(edge);
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
+  ForEachFeature(children_, [&](ROroFeature* child) {
+    const FWaypoint waypoint = child->GetWaypoint();
+    if (centre.DistanceTo(child->GetPosition()) > radius || (table && table->IsTemporary(waypoint))) return;
+    if (unique) {
+      list.AddUnique(child);
+    } else {
+      list.Append(child);
+    }
+  });
+}
+
+PWaypointFeature* FWaypointNodeFeature::MakeFeature(const FWaypoint& waypoint, const CString& typeText) {
+  const FGridRect bounds = GetNodeBounds();
+  if (bounds.IsUndefined()) return nullptr;
+  FWaypoint copy(waypoint);
+  if (!bounds.Contains(waypoint.GetGridPoint())) {
+    ReportLogic("WptNdeFeat:MkeFeat1:E001", StrJoin(copy.Dump(CString()), DescribeNodeObject(this)));
+    return nullptr;
+  }
+  auto* feature = new (std::nothrow) PWaypointFeature(layer_, waypoint, typeText);
+  if (!feature) {
+    ReportMemory("WptNdeFeat:MkeFeat1:E002", StrJoin(copy.Dump(CString()), DescribeNodeObject(this)));
+    return nullptr;
+  }
+  children_.Append(feature);
+  nodeScale_ = 0;
+  return feature;
+}
+
+void FWaypointNodeFeature::RemoveChildren() {
+  children_.RemoveAll();
+  nodeScale_ = 0;
+  symbolExtent_ = FGridRect();
+}
+
+FWaypointTileFeature::FWaypointTileFeature(ROroLayer* layer, ROroTile* tile)
+    : FWaypointNodeFeature(layer), tile_(tile) {
+  if (tile_) NameAfter(tile_->GetTileName());
+}
+
+FGridRect FWaypointTileFeature::GetNodeBounds() const { return tile_ ? tile_->GetTileRect() : FGridRect(); }
+
+FGridRect FWaypointTileFeature::GetFrameRect() const {
+  const FChart* chart = tile_ ? tile_->GetChart() : nullptr;
+  return chart ? chart->GetGridRect() : FGridRect();
+}
+
+FWaypointChartFeature::FWaypointChartFeature(ROroLayer* layer, const FChart* chart)
+    : FWaypointNodeFeature(layer), chart_(chart) {
+  if (chart_) NameAfter(chart_->GetName());
+}
+
+FGridRect FWaypointChartFeature::GetNodeBounds() const {
+  if (!chart_ || !chart_->GetProjection()) return FGridRect();
+  const FGridRect bounds = chart_->GetProjectionGridRect();
+  return bounds.IsUndefined() ? FGridRect() : bounds;
+}
+
+FGridRect FWaypointChartFeature::GetFrameRect() const { return chart_ ? chart_->GetGridRect() : FGridRect(); }
