@@ -133,6 +133,18 @@ TEST_F(InstallCharts, AReinstallationKeepsTheUsersKeysAndOffersOnlyNewFiles) {
   EXPECT_EQ(ReadFileBytes(InstalledPath("Charts/Zulu/Refdata/b.lyr")), "layer b old");
 }
 
+TEST_F(InstallCharts, TheUsersTaskTemplatesMoveIntoTheNewWaypointFilesStore) {
+  Installed("Charts/Zulu/Refdata/Old.tsk", "templates");
+  PressNextOnTheReferencePage();
+  ASSERT_TRUE(app->InstallCharts());
+  EXPECT_EQ(ReadFileBytes(InstalledPath("Charts/Zulu/Refdata/a.tsk")), "templates");
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(ShownMessageBoxes()[0].text, "I2745  Your task templates have been copied from:\n'" +
+                                             InstalledPath("Charts/Zulu/Refdata/Old.tsk") +
+                                             "'\n\ninto your new templates at:\n'" +
+                                             InstalledPath("Charts/Zulu/Refdata/a.tsk") + "'");
+}
+
 TEST_F(InstallCharts, AnUnknownChartIsSkippedWithE0450) {
   app->GetChosenComponents().RemoveAll();
   app->GetChosenComponents().AddTail("Nowhere");
