@@ -6,6 +6,7 @@
 #include "setup/file_copy.h"
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
+#include "storage/main_window_progress.h"
 #include "storage/paths.h"
 
 FCopyFilesDialog::FCopyFilesDialog(const FStringList& files, const CString& source, const CString& destination,
@@ -26,8 +27,7 @@ BOOL FCopyFilesDialog::OnInitDialog() {
 }
 
 void FCopyFilesDialog::OnCopyFiles() {
-  CWnd* main = AfxGetMainWnd();
-  if (main && main->m_hWnd) main->SendMessage(WM_PROGRESS_BEGIN, 0, 0);
+  SendProgressBegin(0, 0);
   for (int i = 0; i < files_.GetCount(); ++i)
     progress_.AddToTotal(static_cast<int>(PathGetFileSize(PathCombine(source_, files_.GetNestedField(i, 0)))));
   for (int i = 0; i < files_.GetCount() && !failed_; ++i) {
@@ -38,7 +38,7 @@ void FCopyFilesDialog::OnCopyFiles() {
     SetStaticTextFitted(kEntryId, entry, FALSE);
     if (!PathCopyFile(PathCombine(source_, from), PathCombine(destination_, to), &progress_)) failed_ = TRUE;
   }
-  if (main && main->m_hWnd) main->SendMessage(WM_PROGRESS_END, 0, 0);
+  SendProgressEnd();
   EndDialog(failed_ ? IDCANCEL : IDOK);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/mfc/wnd.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/replacing_file.h"
+#include "setup/progress_to_window.h"
 #include "storage/file.h"
 #include "storage/string_ids.h"
 
@@ -33,8 +34,7 @@ BOOL PathCopyFile(const CString& source, const CString& target, CWnd* progress) 
       return FALSE;
     }
     remaining -= piece;
-    if (progress && progress->m_hWnd)
-      ::SendMessage(progress->m_hWnd, WM_PROGRESS_STEP, 0, static_cast<LPARAM>(piece));
+    SendProgressTo(progress, WM_PROGRESS_STEP, 0, static_cast<LPARAM>(piece));
   }
   input.Close();
   if (!output.Commit(&cause)) {

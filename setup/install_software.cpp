@@ -14,6 +14,7 @@
 #include "setup/setup_app.h"
 #include "setup/setup_file.h"
 #include "setup/setup_lists.h"
+#include "setup/setup_main.h"
 #include "setup/string_ids.h"
 #include "storage/file.h"
 #include "storage/folders.h"
@@ -24,9 +25,12 @@ namespace {
 
 constexpr const char* kNewSuffix = ".setup-new";
 constexpr const char* kSoftwareTitle = "Software";
-// Where the installation folder is kept for a plug-in setup (the main program's key).
-constexpr const char* kSetupKey = "Software\\Skorvelan Software\\Skorvelan\\Setup";
+// Where the installation folder is kept for a plug-in setup: a sub-key of the main program's
+// key, written and read through the same item so both use one name.
+constexpr const char* kSetupSubKey = "Setup";
 constexpr const char* kFolderValue = "InstallFolder";
+
+FRegistryUserItem ProgramKey() { return FRegistryUserItem(StrLoad(kIdsApplicationTitle)); }
 
 // Each program file's path in the installation, with the name it is copied under first.
 struct ProgramFile {
@@ -77,6 +81,8 @@ BOOL FSetupApp::InstallSoftware() {
   }
 
   if (!RememberInstallFolder()) SetDataErrors();
+  // A group that could not be made is reported and does not stop the installation.
+  if (FSetupMain* main = GetSetupMain()) main->CreateProgramGroup();
   Repaint(m_pMainWnd);
   if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetFocus(m_pMainWnd->m_hWnd);
   CreateLogbook();
@@ -84,8 +90,9 @@ BOOL FSetupApp::InstallSoftware() {
 }
 
 BOOL FSetupApp::RememberInstallFolder() const {
+  const CString setupKey = FRegistryUserItem::AppendKeyPart(ProgramKey().GetNameRef(), kSetupSubKey);
   platform::HKEY key = 0;
-  if (platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, kSetupKey, &key) != platform::ERROR_SUCCESS) return FALSE;
+  if (platform::RegCreateKeyA(platform::HKEY_CURRENT_USER, setupKey, &key) != platform::ERROR_SUCCESS) return FALSE;
   const LONG result = platform::RegSetValueExA(key, kFolderValue, 0, platform::REG_SZ,
                                                reinterpret_cast<const BYTE*>(installFolder_.GetString()),
                                                static_cast<DWORD>(installFolder_.GetLength() + 1));
@@ -94,7 +101,7 @@ BOOL FSetupApp::RememberInstallFolder() const {
 }
 
 CString FSetupApp::GetRememberedInstallFolder() {
-  return FRegistryUserItem(StrLoad(kIdsApplicationTitle)).GetString("Setup", kFolderValue);
+  return ProgramKey().GetString(kSetupSubKey, kFolderValue);
 }
 
 CString FSetupApp::CreateLogbook() {

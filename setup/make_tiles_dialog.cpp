@@ -11,6 +11,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "setup/work_backdrop.h"
+#include "storage/main_window_progress.h"
 #include "storage/string_option.h"
 
 namespace {
@@ -77,15 +78,14 @@ BOOL FMakeTilesDialog::DoMakeTiles() {
     ReportLogic("MkeTilesDlgDoMkeTilesnTimer:E001B", CString());
     return FALSE;
   }
-  CWnd* main = AfxGetMainWnd();
-  if (main && main->m_hWnd) main->SendMessage(WM_PROGRESS_BEGIN, 0, 0);
+  SendProgressBegin(0, 0);
   FWorkBackdrop backdrop(chart_);
   const BOOL made = backdrop.MakeTiles(&progress_, [this](int, int) {
     tiles_->NotifyLayers(kTileMadeHint, nullptr, TRUE);
     tiles_->RedrawPaint(2);
     ::RedrawWindow(tiles_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   });
-  if (main && main->m_hWnd) main->SendMessage(WM_PROGRESS_END, 0, 0);
+  SendProgressEnd();
   return made;
 }
 

@@ -112,10 +112,12 @@ CString FSetupApp::GetCompletionText() const {
 }
 
 int FSetupApp::Finish(BOOL completed) {
-  if (completed)
+  if (completed) {
+    if (FSetupMain* main = GetSetupMain()) main->ShowProgramGroup();
     FMessage::WithArgument(kIdsSetupCompleted, GetCompletionText()).ShowInformation();
-  else
+  } else {
     FMessage::FromId(kIdsSetupCancelled).ShowWarning();
+  }
   if (colours_) colours_->Restore();
   return 0;
 }

@@ -11,6 +11,8 @@
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
 
+class FChart;
+class FChartManager;
 class FProfileMap;
 class FSetupDoc;
 class FSetupMain;
@@ -60,7 +62,21 @@ class FSetupApp : public ROroApplication {
   BOOL RememberInstallFolder() const;
   // The folder an earlier installation remembered; empty when none did.
   static CString GetRememberedInstallFolder();
+  // The charts ticked on the component page, in its order, then the "Default" chart's data;
+  // failures only set the flags. TRUE.
   virtual BOOL InstallCharts();
+  // The chart's folders, definition keys, reference data and map tiles in the installation;
+  // an unknown chart (E0450) is skipped.
+  void InstallChart(FChartManager* source, FChartManager* destination, const CString& name);
+  // The reference-data page, the NOTAM files and the backdrop layer; false when any of them
+  // failed (the rest is still done).
+  virtual BOOL CopyChartData(FChart* source, FChart* installed);
+  // The tile page for a chart whose "Tiles" holds the backdrop layer; true when it made them.
+  virtual BOOL MakeMapTiles(FChart* installed);
+  // The keys of the chart's section the installed definitions lack, in the medium's order.
+  static void CopyChartSection(FChartManager* source, FChartManager* destination, const CString& name);
+  // The "Default" chart's folders, empty waypoint file and task store, and its "Waypoints".
+  void InstallDefaultChart(FChartManager* source, FChartManager* destination);
   virtual void SetImportPaths();
   virtual BOOL InstallPlugin();
   // I2200 with the notes of the flags (completed) or W2201, then the user's colours back; 0.

@@ -24,6 +24,18 @@ class FSetupMain : public CMDIFrameWnd {
   // Palette entry i of the 128: the background's colour i.
   static COLORREF GetShade(int i);
 
+  // The product's menu group with the program, its help and the readme of the installation;
+  // each failure is shown once (E2511) and the installation goes on. True when the group
+  // was made.
+  BOOL CreateProgramGroup();
+  // Replaces the group's item of that name (an old one removed first).
+  void AddProgramItem(const CString& commandLine, const CString& itemName, const CString& position);
+  // Asks the shell to show the group; nothing is reported.
+  void ShowProgramGroup();
+  // E2511 with the command and the name of the error code ("UNKNOWN" for codes without one).
+  static void DdeErrorName(const CString& command, UINT error);
+  static CString GetDdeErrorName(UINT error);
+
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 

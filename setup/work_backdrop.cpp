@@ -10,17 +10,18 @@
 #include "messages/str_build.h"
 #include "platform/mfc/win_app.h"
 #include "platform/sys/file_operations.h"
+#include "setup/progress_to_window.h"
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
 #include "setup/work_map_tile.h"
+#include "storage/file_definitions.h"
 #include "storage/paths.h"
 #include "storage/string_option.h"
 
 namespace {
 
 constexpr char kStyles[] = "track,briefing";
-constexpr int kTileFileType = 8;  // "zkv"
 
 }  // namespace
 
@@ -31,13 +32,10 @@ int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, 
   if (!chart) return 0;
   const FCSVList styles(CString(kStyles), FALSE);
   CWnd* shown = progress ? progress : AfxGetMainWnd();
-  const auto tell = [shown](UINT message, WPARAM wParam, LPARAM lParam) {
-    if (shown && shown->m_hWnd) ::SendMessage(shown->m_hWnd, message, wParam, lParam);
-  };
   {
     const FWorkMapTile counted(chart, column, row, FWorkMapTile::GetModeString());
     const CString caption = FMessage::WithArgument(kIdsMakingMapTile, counted.GetTileName()).GetText();
-    tell(WM_PROGRESS_BEGIN_TEXT, reinterpret_cast<WPARAM>(caption.GetString()),
+    SendProgressTo(shown, WM_PROGRESS_BEGIN_TEXT, reinterpret_cast<WPARAM>(caption.GetString()),
          static_cast<LPARAM>(styles.GetCount()) * counted.CountPieces());
   }
   int saved = 0;
@@ -46,10 +44,10 @@ int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, 
     FStringOption("MAP LAYER STYLES", "Backdrop", CString()).SetValue(style);
     FWorkMapTile tile(chart, column, row, FWorkMapTile::GetModeString());
     if (!tile.MakeTopoImages(bitmap, progress)) break;
-    if (!tile.Save(PathMakeWithType(tilesFolder, tile.GetFileTitle() + "-" + style, kTileFileType))) break;
+    if (!tile.Save(PathMakeWithType(tilesFolder, tile.GetFileTitle() + "-" + style, kFileTypeMapTile))) break;
     ++saved;
   }
-  tell(WM_PROGRESS_END, 0, 0);
+  SendProgressTo(shown, WM_PROGRESS_END, 0, 0);
   return saved;
 }
 

@@ -13,6 +13,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"
+#include "setup/progress_to_window.h"
 #include "setup/work_map_tile.h"
 #include "storage/file.h"
 
@@ -93,7 +94,7 @@ int FWorkTileImage::MakeDIBs(const FImage& rendered, CWnd* progress) {
       x += piece->GetHeader().biWidth;
       rowHeight = piece->GetHeader().biHeight;
       pieces_.push_back(std::move(piece));
-      if (progress && progress->m_hWnd) ::SendMessage(progress->m_hWnd, WM_PROGRESS_STEP, 0, 1);
+      SendProgressTo(progress, WM_PROGRESS_STEP, 0, 1);
     }
     y += rowHeight;
   }
