@@ -343,12 +343,15 @@ TEST_F(FlightLayerInteraction, HintsAboutFixesSelectionsTransientsAndTheSymbolSt
   platform::testing::RecordingWindow main;
   CWnd* savedMain = app_.m_pMainWnd;
   app_.m_pMainWnd = CWnd::FromHandle(main.hwnd());
-  const ROroFeature* before = layer.FindFlightFeature(a);
+  // The old feature is marked, not remembered by address: a rebuilt one may take its place in memory.
+  constexpr DWORD kMark = 0x40000000;
+  layer.FindFlightFeature(a)->SetFeatureFlags(kMark, kMark);
   EXPECT_EQ(layer.OnUpdateHint(context.get(), 32, nullptr), 0u);
   EXPECT_EQ(layer.OnUpdateHint(context.get(), 32, reinterpret_cast<CObject*>(INT_PTR{1})), 0u);
   ProcessPendingMessages();
   app_.m_pMainWnd = savedMain;
-  EXPECT_NE(layer.FindFlightFeature(a), before);
+  ASSERT_NE(layer.FindFlightFeature(a), nullptr);
+  EXPECT_EQ(layer.FindFlightFeature(a)->GetFeatureFlags() & kMark, 0u) << "rebuilt";
   const auto hints = main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
   ASSERT_EQ(hints.size(), 1u);
   EXPECT_EQ(hints[0].wParam, 25u);

@@ -255,7 +255,9 @@ TEST_F(BackdropFeatures, GeometryIsBuiltOncePerScaleAndPanningOnlyMovesTheOrigin
   EXPECT_EQ(feature.GetScaledCopy(), first) << "the copy is current";
   View(2048);
   Show(feature);
-  EXPECT_NE(feature.GetScaledCopy(), first) << "another scale replaces the copy";
+  // By its scale: the replacement may take the freed copy's address.
+  ASSERT_TRUE(feature.GetScaledCopy());
+  EXPECT_TRUE(feature.GetScaledCopy()->GetScale() == context_->GetScale()) << "another scale replaces the copy";
   EXPECT_EQ(At(200, 200), kLand);
 
   View(512, 100 * kUnit, kTop - 100 * kUnit);

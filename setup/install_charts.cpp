@@ -8,6 +8,7 @@
 #include "foundation/reporting.h"
 #include "messages/str_build.h"
 #include "platform/sys/paths.h"
+#include "platform/win/command_ids.h"
 #include "platform/sys/replacing_file.h"
 #include "setup/copy_files_dialog.h"
 #include "setup/copy_reference_data.h"

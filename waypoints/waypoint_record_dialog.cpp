@@ -1,7 +1,9 @@
 #include "waypoints/waypoint_record_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
@@ -49,8 +51,10 @@ CString LinesFromEdit(CString text) {
 LONG WholeMetres(double value) { return static_cast<LONG>(std::lround(value)); }
 
 void CopyTrimmed(char* to, std::size_t size, const CString& text) {
+  // Fixed-width record fields: no terminator when the text fills the field.
   std::memset(to, 0, size);
-  std::strncpy(to, text.str().c_str(), size);
+  const std::string& from = text.str();
+  std::memcpy(to, from.data(), std::min(size, from.size()));
 }
 
 }  // namespace
