@@ -14,6 +14,7 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
+#include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
 #include "map/user_layer.h"
@@ -157,9 +158,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (CFlight* current = GetCurrentFlight(); current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
+  OnCommandId(kCmdExportFlight, [this] { OnFileExport(); });
   AddEnableRule(kCmdExportFlight, [this] {
     const CFlight* current = GetCurrentFlight();
-    return current && current->GetTrackAnalysis();
+    return current && KmlThermalAnalysis(current);
   });
 
   // View.
