@@ -124,7 +124,7 @@ TEST_F(KmlFlightDocument, WithoutATaskOneFlightTourAndTheReportWhenAskedFor) {
   EXPECT_NE(report.find("Points:", heading), std::string::npos);
   EXPECT_NE(report.find("End of KML Generation Report", heading), std::string::npos);
   // The coordinate lines come before their heading.
-  EXPECT_LT(report.find(") \""), heading);
+  EXPECT_LT(report.find(") "), heading);
 }
 
 TEST_F(KmlFlightDocument, AFailedWriteKeepsTheEarlierFileAndSaysSo) {

@@ -35,7 +35,10 @@ class KmlViewer : public ::testing::Test {
   std::string Register(const std::string& folder) {
     std::filesystem::create_directories(dir_.File(folder));
     const std::string program = dir_.File(folder + "/globe.sh");
-    std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"" << dir_.File(folder + "/opened.txt") << "\"\n";
+    const std::string opened = dir_.File(folder + "/opened.txt");
+    // Written aside and moved into place, so that the file is whole once it is there.
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"" << opened << ".part\" && mv \"" << opened << ".part\" \""
+                           << opened << "\"\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     SetValue(".kml", "Globe.File");
     SetValue("Globe.File\\shell\\open\\command", "\"" + program + "\" \"%1\"");
