@@ -9,6 +9,7 @@
 
 class CDC;
 class FDecimal;
+class FDecPolyline;
 class FGridCircle;
 class CFlight;
 class FPerformance;
@@ -73,6 +74,16 @@ class FThermalResult : public FEntity {
   FGridCircle GetMiddleCircle(const FIndexRange& range) const;
   FGridCircle GetExitCircle(const FIndexRange& range) const;
 
+  // Appends this result's share of a three-dimensional tour line (each point's id its altitude
+  // in whole metres with the flight's offset): the smooth tour's points of its fixes inside the
+  // range after the first, unless a fix lies within the tolerance of the line's last point; 0.
+  // A climb instead replaces its turns by its entry, middle and exit points and returns the
+  // radius its turns keep clear. The range not met: the tolerance unchanged.
+  double AppendTrack(FDecPolyline& polyline, const FIndexRange& range, double tolerance) const;
+  double AddToTour(FDecPolyline& tour, const FIndexRange& range, double skip) const {
+    return AppendTrack(tour, range, skip);
+  }
+
   // The symbol in the rectangle for a size class (6 in list rows): a ruled box (engine runs a
   // plain one) with the kind's shape inset by its edge.
   virtual void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const;
@@ -82,6 +93,7 @@ class FThermalResult : public FEntity {
  private:
   enum class CircleWalk { kEntry, kMiddle, kExit };
   FGridCircle FindCircle(const FIndexRange& range, CircleWalk walk) const;
+  double AppendClimbTrack(FDecPolyline& polyline, const FIndexRange& range) const;
 
   CFlight* flight_;
   FIndexRange range_;

@@ -17,6 +17,7 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
+#include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
 #include "map/user_layer.h"
@@ -165,9 +166,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
+  OnCommandId(kCmdExportFlight, [this] { OnFileExport(); });
   AddEnableRule(kCmdExportFlight, [this] {
     const CFlight* current = GetCurrentFlight();
-    return current && current->GetTrackAnalysis();
+    return current && KmlThermalAnalysis(current);
   });
 
   // View.

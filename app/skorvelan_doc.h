@@ -104,6 +104,9 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   void OnFileImport();
   // File > Close: the contents closed, then the pending files or the chart's whole extent.
   void OnFileClose();
+  // File > Export: the current flight (with its thermal analysis) as a KML document at the path
+  // the user picks, then offered to the globe viewer; W0200 when it could not be written.
+  void OnFileExport();
   // The flight or flights of one file; one of the results above.
   int RunImport(const CString& path, int mode);
   // The importer for the file's type, in place of the current one; FALSE for no known type.

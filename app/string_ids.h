@@ -132,3 +132,9 @@ inline constexpr UINT kCmdCheckX = 40050;                    // Chart > Chart > 
 inline constexpr UINT kCmdCheckY = 40056;                    // Chart > Chart > Check Y, taken out at creation
 inline constexpr UINT kCmdChartBrowseTiles = 40021;          // Chart > Browse Tiles...
 inline constexpr UINT kCmdLogbookStatistics = 32854;         // Logbook > Statistics
+// The KML export of a flight.
+inline constexpr UINT kIdsCommandFailedWarning = 10108;  // "W0200  Warning - '%1' command failed\n\n%2"
+inline constexpr UINT kIdsExportIncomplete = 10281;      // "Export from '%1' to '%2' did not complete"
+inline constexpr UINT kIdsOpenExportedKml = 10239;       // "Q0121  %1 exported to file '%2'\n\nDo you want to open the file with %1?"
+inline constexpr UINT kIdsExportedKml = 10203;           // "I0121  %1 exported to file '%2'"
+inline constexpr UINT kIdsExportCommand = 30002;         // "Export"

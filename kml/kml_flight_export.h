@@ -14,6 +14,12 @@ class FKMLFlightExport : public FKMLExport {
   FKMLFlightExport(const CString& name, CFlight* flight) : FKMLExport(name), flight_(flight) {}
   CFlight* GetFlight() const { return flight_; }
 
+  // The whole document at the writer's path, written whole through a temporary file beside it:
+  // the information, tour, track, task and annotation folders in that order. 1 when the file
+  // holds all of it; otherwise 0 and any earlier file at the path stays as it was. With
+  // "REPORTS,KML,0,tour" the tours' report follows a document that was written.
+  int WriteDocument();
+
   // The information folder: a "Flight Data" placemark at the take-off with the flight's values
   // (date, duration, glider, pilot, task, length, achievement) and the program's lines.
   int WriteInfoPoints(FTextFile* file);
@@ -37,6 +43,14 @@ class FKMLFlightExport : public FKMLExport {
   // the thermals folder and, with a task of a leg, the performance's events. 0 without a
   // thermal analysis.
   int WriteAnnotations(FTextFile* file);
+  // The tour folder: one hidden tour per leg of the flight's task attempt when the document's
+  // task has a leg, else the tour of the whole flight.
+  int WriteTours(FTextFile* file, FImportStatus* report);
+  int WriteFlightTour(FTextFile* file, FImportStatus* report);
+  // Each leg up to the last point achieved in a row from the start, then the landing when the
+  // task was completed, else the leg in progress. A leg that fails does not stop the others.
+  int WriteLegTours(FTextFile* file, FImportStatus* report);
+  int WriteLegTour(FTextFile* file, LONG leg, FImportStatus* report);
 
  private:
   CFlight* flight_;

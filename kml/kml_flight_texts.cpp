@@ -22,6 +22,12 @@
 #include "messages/str_build.h"
 #include "storage/string_option.h"
 
+CString KmlLegName(LONG leg) {
+  if (leg == 0) return "takeoff";
+  if (leg == -1) return "landing";
+  return StrLoad(kIdsLegWord) + " " + FormatByPicture(static_cast<double>(leg), "9999999990");
+}
+
 CString KmlLabel(UINT nounId) {
   CString label = StrLabelledFromId(nounId, CString(), true);
   return label.TrimRight();

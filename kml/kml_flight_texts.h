@@ -9,6 +9,8 @@ class FThermalAnalysis;
 class FStringList;
 class FGeoPoint;
 
+// The name of a leg's placemark: "takeoff" (0), "landing" (-1), else "leg" and its number.
+CString KmlLegName(LONG leg);
 // The label of a value table: the noun title-cased, then ":".
 CString KmlLabel(UINT nounId);
 CString KmlWithoutWhiteSpace(CString text);

@@ -14,7 +14,7 @@
 #include "analysis/track_analysis_test_support.h"
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
-#include "kml/kml_flight_test_support.h"
+#include "kml/kml_sample_flight.h"
 #include "kml/kml_zone_tour.h"
 #include "tasks/task_control.h"
 #include "platform/testing/main_window_stand_in.h"
@@ -25,41 +25,17 @@
 namespace {
 
 using kml_testing::ElementsOf;
-using kml_testing::KmlFlightContent;
+using kml_testing::KmlSampleFlight;
 using kml_testing::Lines;
 using kml_testing::TaskDocument;
 using kml_testing::TextsOf;
 
-TEST_F(KmlFlightContent, ARealFlightWithATaskIsWellFormedKml) {
-  const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc");
-  if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
-  // Mercator: the flight lies far outside the fixture's British grid.
-  kml_testing::ChartOfProjection mercator(2);
-  TaskDocument document;
-  document.chart = &mercator;
-  document.task = std::make_unique<FTask>(FALSE, 1);
-  app_.SetDefaultDocument(&document);
-  CFlight flight(dir_.File("0asljd01.igc").c_str());
-  const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
-  ASSERT_GT(fixes.size(), 4000u);
-  for (const IgcFix& fix : fixes) {
-    const FGeoPoint position(fix.latitude, fix.longitude);
-    auto made = std::make_unique<FFlightFix>(&flight, position, fix.altitude, FTime::FromSeconds(fix.seconds));
-    made->SetGridPoint(document.GeoToGrid(position));
-    flight.AddFix(std::move(made));
-  }
-  flight.AnalyseImport(0);
-  flight.AnalyseThermals();
-  ASSERT_TRUE(flight.GetTrackAnalysis());
+TEST_F(KmlSampleFlight, ARealFlightWithATaskIsWellFormedKml) {
   // A task through three fixes of the flight, with a name that needs escaping.
+  AddTask({200, 500, 900});
+  CFlight& flight = *this->flight;
   const FFlightRange range = flight.GetFlightRange();
   const DWORD span = range.GetHigh() - range.GetLow();
-  for (const DWORD at : {range.GetLow() + span / 5, range.GetLow() + span / 2, range.GetLow() + span * 9 / 10}) {
-    const FFixCursor fix(&flight, static_cast<LONG>(at));
-    ASSERT_TRUE(document.task->AppendPoint(
-        FWaypoint(fix.GetGeoPoint(), document.GeoToGrid(fix.GetGeoPoint()), "T" + std::to_string(at), "Fix <" + std::to_string(at) + "> & co")));
-  }
-  flight.AnalysePerformance(0);
 
   platform::testing::MainWindowStandIn main(&app_);
   FKMLFlightExport writer("flight.kml", &flight);
@@ -119,7 +95,6 @@ TEST_F(KmlFlightContent, ARealFlightWithATaskIsWellFormedKml) {
   ASSERT_TRUE(zone);
   EXPECT_TRUE(zone->IsAchieved(at(static_cast<LONG>(turn.GetZoneExitFix()) + 1), at(static_cast<LONG>(turn.GetZoneExitFix()))))
       << "the step after the exit fix leaves the zone";
-  app_.SetDefaultDocument(nullptr);
 }
 
 }  // namespace

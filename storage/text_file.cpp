@@ -76,6 +76,7 @@ BOOL FTextFile::OpenForAppend(int writeBufferSize) {
 }
 
 BOOL FTextFile::Create(const CString& firstLine) {
+  writeFailed_ = FALSE;
   if (!PathIsValid(GetPath())) {
     platform::CFileException invalid(platform::CFileException::badPath, -1, GetPath());
     return ReportError(kIdsCreateFailed, &invalid);
@@ -248,11 +249,17 @@ CString FTextFile::DescribePosition() const {
 
 BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
   if (writeBuffer_) {
-    if (!WriteBufferedLine(line, blankLines)) return FALSE;
+    if (!WriteBufferedLine(line, blankLines)) {
+      writeFailed_ = TRUE;
+      return FALSE;
+    }
   } else {
     CString text = Repeat("\n", blankLines) + line;
     if (line.IsEmpty() || line[line.GetLength() - 1] != '\n') text += '\n';
-    if (!GetHandle().WriteString(text)) return ReportError(kIdsWriteFailed, &GetHandle().GetLastError());
+    if (!GetHandle().WriteString(text)) {
+      writeFailed_ = TRUE;
+      return ReportError(kIdsWriteFailed, &GetHandle().GetLastError());
+    }
     lastLineBlank_ = IsBlank(line);
   }
   lineCount_ += blankLines + 1;
@@ -290,7 +297,10 @@ BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
 }
 
 BOOL FTextFile::WriteOutBuffer() {
-  if (!FFile::Write(writeBuffer_->GetData(), writeBuffer_->GetPosition())) return FALSE;
+  if (!FFile::Write(writeBuffer_->GetData(), writeBuffer_->GetPosition())) {
+    writeFailed_ = TRUE;
+    return FALSE;
+  }
   writeBuffer_->Allocate(writeBuffer_->GetSize());
   return TRUE;
 }

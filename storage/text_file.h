@@ -78,6 +78,9 @@ class FTextFile : public FFile {
   LONG GetNextLineOffset() const { return nextLineOffset_; }
   LONG GetLastLineOffset() const { return lastLineOffset_; }
   BOOL HasWriteBuffer() const { return writeBuffer_ != nullptr; }
+  // Whether any line or write-out failed since the file was made: a writer that goes on after
+  // a failed line still leaves a file that must not count as written.
+  BOOL HasWriteFailed() const { return writeFailed_; }
 
   static constexpr int kStandardBufferSize = 8190;
   // The longest line one read takes back (a line of exactly this length reads back followed
@@ -97,5 +100,6 @@ class FTextFile : public FFile {
   LONG nextLineOffset_ = 0;
   LONG lastLineOffset_ = 0;
   BOOL lastLineBlank_ = FALSE;
+  BOOL writeFailed_ = FALSE;
   std::unique_ptr<FBuffer> writeBuffer_;
 };

@@ -13,7 +13,7 @@ BOOL WriteWholeTextFile(const CString& path, const std::function<BOOL(FTextFile&
   {
     FTextFile file(temporary, FTextFile::kStandardBufferSize);
     if (!file.Create(CString())) return 0;
-    written = write(file) && file.Flush();
+    written = write(file) && !file.HasWriteFailed() && file.Flush();
     file.Close();
     written = written && !file.IsOpen();
   }

@@ -11,6 +11,7 @@
 // The file types of waypoint text files.
 constexpr int kWaypointFileTypeCsv = 19;
 constexpr int kWaypointFileTypeWinPilot = 30;
+constexpr int kWaypointFileTypeKml = 36;
 constexpr int kWaypointFileTypeCup = 40;
 
 class CWaypointRecord;

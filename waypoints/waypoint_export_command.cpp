@@ -2,6 +2,8 @@
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
+#include "kml/kml_viewer.h"
+#include "kml/kml_waypoints_export.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -18,6 +20,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
     case kWaypointFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
     case kWaypointFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
     case kWaypointFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
+    case kWaypointFileTypeKml: written = FKMLWaypointsExport(path, this).WriteDocument(); break;
     default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
   }
   if (!written) {
@@ -26,6 +29,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
     return 0;
   }
   const CString count = StrCountPhraseFromId(static_cast<int>(CountRecords()), kIdsWaypointWord, 0, false);
+  if (PathGetFileTypeId(path) == kWaypointFileTypeKml && OfferKmlViewer(count, path)) return 1;
   FMessage::WithTwoArguments(kIdsExportedToFile, count, path).ShowInformation();
   return 1;
 }
@@ -35,7 +39,7 @@ void FWaypoints::Export() {
   FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
   const CString setting = manager ? manager->ReadChartString("WaypointExport", CString()) : CString();
   const CString path =
-      FOutputPathPrompt(FFileTypeList{kWaypointFileTypeCsv, kWaypointFileTypeWinPilot, kWaypointFileTypeCup}, kIdsSelectPathForExport, setting)
+      FOutputPathPrompt(FFileTypeList{kWaypointFileTypeCsv, kWaypointFileTypeWinPilot, kWaypointFileTypeKml, kWaypointFileTypeCup}, kIdsSelectPathForExport, setting)
           .GetPath();
   if (path.IsEmpty()) return;
   if (manager) manager->WriteChartString("WaypointExport", path);

@@ -113,7 +113,7 @@ class FWaypoints : public FRecordTable {
   // file and table stay as they were and the result is 0. The document hears hint 47.
   BOOL ReplaceAllRecords(const FWaypointRecordList& records);
 
-  // Asks for a CSV, WinPilot or CUP file (starting from the chart's "WaypointExport"), then
+  // Asks for a CSV, WinPilot, KML or CUP file (starting from the chart's "WaypointExport"), then
   // ExportTo it.
   void Export();
   // Writes the table by the path's file type, then tells how many went (I0121) or that it

@@ -1,0 +1,38 @@
+// File > Export: the current flight as a KML document for a globe viewer.
+#include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
+#include "flight/flight.h"
+#include "kml/kml_flight_export.h"
+#include "kml/kml_flight_texts.h"
+#include "kml/kml_viewer.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+#include "waypoints/string_ids.h"
+
+namespace {
+
+constexpr int kKmlFileType = 36;
+
+}  // namespace
+
+void FSkorvelanDoc::OnFileExport() {
+  CFlight* flight = GetCurrentFlight();
+  if (!flight || !KmlThermalAnalysis(flight)) return;
+  // The remembered folder with the flight's own title, else beside the flight's file.
+  const CString remembered = FStringOption("PATHS", "KMLExport", CString()).GetValue();
+  CString proposed = flight->GetFilePath();
+  if (!remembered.IsEmpty()) proposed = PathReplaceTitle(remembered, PathGetTitle(proposed));
+  proposed = PathReplaceTypeExtension(proposed, kKmlFileType);
+  const CString path = FOutputProfilePrompt("KMLExport", proposed, kKmlFileType, kIdsSelectPathForExport).GetPath();
+  if (path.IsEmpty()) return;
+  if (!FKMLFlightExport(path, flight).WriteDocument()) {
+    const CString what = FMessage::WithTwoArguments(kIdsExportIncomplete, flight->GetFileName(), path).GetText();
+    FMessage::WithTwoArguments(kIdsCommandFailedWarning, StrLoad(kIdsExportCommand), what).ShowWarning();
+    return;
+  }
+  if (!OfferKmlViewer(flight->GetFileName(), path))
+    FMessage::WithTwoArguments(kIdsExportedKml, flight->GetFileName(), path).ShowInformation();
+}

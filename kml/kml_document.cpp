@@ -1,0 +1,47 @@
+#include "kml/kml_document.h"
+
+#include "foundation/string_list.h"
+#include "kml/kml_export.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+#include "storage/whole_text_file.h"
+#include "storage/xml_text.h"
+
+namespace {
+
+constexpr const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
+constexpr const char kKmlNamespace[] = "http://earth.google.com/kml/2.0";
+
+}  // namespace
+
+FStringList KmlDocumentHead() {
+  FStringList lines;
+  lines.Append(KmlStartTag("kml", FStringList::Of(StrXmlAttribute("xmlns", kKmlNamespace))));
+  lines.Append("<Document>");
+  lines.Append("<open>1</open>");
+  return lines;
+}
+
+FStringList KmlDocumentTail() {
+  FStringList lines;
+  lines.Append("</Document>");
+  lines.Append("</kml>");
+  return lines;
+}
+
+int WriteKmlDocument(const CString& path, UINT progressCaption, LPARAM progressSteps,
+                     const std::function<int(FTextFile*)>& sections) {
+  if (path.IsEmpty()) return 0;
+  return WriteWholeTextFile(path, [&](FTextFile& file) -> BOOL {
+           // The declaration is the file's first line: no progress is shown for a file that
+           // could not even start.
+           if (!file.WriteLine(kXmlDeclaration, 0)) return FALSE;
+           SendProgressBegin(progressCaption, progressSteps);
+           const BOOL written = file.WriteLines(KmlDocumentHead(), FALSE) && sections(&file) &&
+                                file.WriteLines(KmlDocumentTail(), FALSE);
+           SendProgressEnd();
+           return written;
+         })
+             ? 1
+             : 0;
+}

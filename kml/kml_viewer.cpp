@@ -1,0 +1,25 @@
+#include "kml/kml_viewer.h"
+
+#include "app/string_ids.h"
+#include "foundation/windows_process.h"
+#include "messages/message.h"
+#include "storage/folders.h"
+#include "storage/registry_item.h"
+
+namespace {
+
+constexpr int kKmlFileType = 36;
+// Only a program whose path holds this word is offered.
+constexpr const char kViewerWord[] = "google";
+
+}  // namespace
+
+BOOL OfferKmlViewer(const CString& subject, const CString& path) {
+  const CString program = FRegistryAssocItem(kKmlFileType).GetOpenProgram();
+  CString lower = program;
+  lower.MakeLower();
+  if (program.IsEmpty() || lower.Find(kViewerWord) < 0) return FALSE;
+  if (FMessage::WithTwoArguments(kIdsOpenExportedKml, subject, path).AskYesNo(0) && PathExists(program))
+    FWindowsProcess(program).Launch("\"" + program + "\" \"" + path + "\"");
+  return TRUE;
+}

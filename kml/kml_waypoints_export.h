@@ -1,0 +1,22 @@
+#pragma once
+// FKMLWaypointsExport: the KML document of a waypoint file: an information placemark naming
+// the program and the file, then one placemark per waypoint with its values.
+#include "kml/kml_export.h"
+
+class FImportStatus;
+class FWaypoints;
+
+class FKMLWaypointsExport : public FKMLExport {
+ public:
+  FKMLWaypointsExport(const CString& name, FWaypoints* table) : FKMLExport(name), table_(table) {}
+
+  // The document at the writer's path, written whole through a temporary file beside it: 1
+  // when the file holds all of it; otherwise 0 and any earlier file at the path stays.
+  int WriteDocument();
+  int WriteInfoPoint(FTextFile* file);
+  // Every record in table order; a record that cannot be read is a logic error and 0.
+  int WriteWaypoints(FTextFile* file, FImportStatus* report);
+
+ private:
+  FWaypoints* table_;
+};
