@@ -12,6 +12,7 @@
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
+#include "logbook/logbook_browser.h"
 #include "logbook/logbook_entry_dialog.h"
 #include "map/backdrop.h"
 #include "map/master_view.h"
@@ -67,6 +68,8 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
     if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr).DoModal();
   });
   OnUpdateCommandUI(kCmdLogbookNewEntry, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
+  OnUpdateCommandUI(kCmdLogbookBrowse, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
 }
 
 void FSkorvelanApp::OnFileOpen() {
