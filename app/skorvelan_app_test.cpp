@@ -240,7 +240,7 @@ TEST_F(StartUp, LogbookBrowseShowsTheLogbookWhileOneIsOpen) {
     return IDCANCEL;
   });
   app_->m_pMainWnd->SendMessage(WM_COMMAND, 32875, 0);  // Logbook > Browse
-  EXPECT_EQ(caption, "Logbook - Logbook.lbk");
+  EXPECT_EQ(caption, "Logbook - pilot.lbk");
 }
 
 TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {

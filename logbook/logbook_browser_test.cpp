@@ -3,6 +3,7 @@
 // year picked by typed digits.
 #include "logbook/logbook_browser.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/message_pump.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
@@ -39,6 +41,19 @@ class LogbookBrowserTest : public LogbookDialogTest {
       texts.push_back(ItemText(extension->m_hWnd, id).str());
     return texts;
   }
+  // Dark pixels in a band of the extension's list: drawn text.
+  static bool InkInRows(HWND dialog, int firstRow, int lastRow) {
+    FLogbookBrowseExtension* extension = BrowserOf(dialog)->GetBrowseExtension();
+    HWND list = GetDlgItem(extension->m_hWnd, FLogbookBrowser::kListId);
+    const int rowHeight = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(list);
+    for (int y = firstRow * rowHeight; y < std::min(shot.height, (lastRow + 1) * rowHeight); ++y)
+      for (int x = 3; x < shot.width - 3; ++x) {  // inside the border
+        const COLORREF c = shot.At(x, y);
+        if (GetRValue(c) < 0x60 && GetGValue(c) < 0x60 && GetBValue(c) < 0x60) return true;
+      }
+    return false;
+  }
   static void SelectRow(HWND dialog, int row) {
     BrowserOf(dialog)->GetLogbookList()->SelectAndNotify(row);
     platform::testing::ProcessPendingMessages();
@@ -63,6 +78,8 @@ TEST_F(LogbookBrowserTest, EntriesAreListedWithTheirRunningTotals) {
   WhenNextDialogStarts([](HWND dialog) {
     SavePng(dialog, "logbook_browser.png");
     EXPECT_EQ(RowRecords(dialog), (std::vector<LONG>{4, 5, 6})) << "the type summaries are not listed";
+    EXPECT_TRUE(InkInRows(dialog, 0, 0)) << "the extension draws the entry's columns";
+    EXPECT_FALSE(InkInRows(dialog, 4, 5)) << "nothing below the last row";
     // Above: the previous experience; below: everything through the last row.
     EXPECT_EQ(Totals(dialog), (std::vector<std::string>{"11:05", "120.5", "15:25", "443.0"}));
     EXPECT_TRUE(Enabled(dialog, FLogbookBrowser::kNewId));
