@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logbook/logbook_dialog_test_support.h"
+#include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/message_pump.h"
@@ -169,6 +170,33 @@ TEST_F(LogbookBrowserTest, TypedDigitsPickTheFirstEntryOfAYearAndOtherKeysBeep) 
     return IDCANCEL;
   });
   FLogbookBrowser(nullptr, logbook_.get()).DoModal();
+}
+
+TEST_F(LogbookBrowserTest, ANewEntryDatedBeforeTheSelectedOneKeepsThatOneSelected) {
+  for (const char* date : {"20990101", "20990102"}) {
+    auto entry = MakeEntry(date, "LS4");
+    entry->SetGliderNumber("KEK");
+    entry->SetLaunchSite("Lasham");
+    ASSERT_TRUE(logbook_->InsertEntry(std::move(entry)));
+  }
+  LONG selected = 0;
+  std::vector<LONG> rows;
+  WhenNextDialogStarts([&](HWND dialog) {
+    SelectRow(dialog, 1);
+    Click(dialog, FLogbookBrowser::kNewId);
+    selected = BrowserOf(dialog)->GetSelection();
+    rows = RowRecords(dialog);
+    return IDCANCEL;
+  });
+  // The new entry, of today's date, goes before both.
+  WhenNextDialogStarts([](HWND dialog) {
+    Click(dialog, FLogbookEntryDialog::kSaveId);
+    return IDCANCEL;
+  });
+  FLogbookBrowser(nullptr, logbook_.get()).DoModal();
+  EXPECT_EQ(rows, (std::vector<LONG>{1, 2, 3}));
+  EXPECT_EQ(selected, 3);
+  EXPECT_EQ(logbook_->GetEntryDate(selected).str(), "20990102");
 }
 
 }  // namespace
