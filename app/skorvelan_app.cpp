@@ -11,6 +11,7 @@
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_browser.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_statistics.h"
@@ -69,6 +70,8 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   });
   OnUpdateCommandUI(kCmdLogbookNewEntry, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
   OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
+  OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
+  OnUpdateCommandUI(kCmdLogbookBrowse, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }

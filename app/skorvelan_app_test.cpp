@@ -241,6 +241,21 @@ TEST_F(StartUp, LogbookStatisticsOpensTheSelectionOverTheOpenLogbook) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(StartUp, LogbookBrowseShowsTheLogbookWhileOneIsOpen) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(app_->GetLogbook());
+  std::string caption;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    char text[128] = {};
+    GetWindowText(dialog, text, sizeof text);
+    caption = text;
+    return IDCANCEL;
+  });
+  app_->m_pMainWnd->SendMessage(WM_COMMAND, 32875, 0);  // Logbook > Browse
+  EXPECT_EQ(caption, "Logbook - pilot.lbk");
+}
+
 TEST_F(StartUp, ClosingTheMainWindowAsksAboutAnImportedFlightFirst) {
   WriteProfile();
   ASSERT_TRUE(Start());

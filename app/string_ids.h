@@ -42,6 +42,7 @@ inline constexpr UINT kIdsFlightOpened = 443;                // "L0121  Flight o
 inline constexpr UINT kIdsFlightOpenFailed = 444;            // "L0122  Flight open failed"
 inline constexpr UINT kCmdFileOpen = 32866;                  // File > Open
 inline constexpr UINT kCmdLogbookNewEntry = 32874;             // Logbook > New Entry
+inline constexpr UINT kCmdLogbookBrowse = 32875;               // Logbook > Browse
 inline constexpr UINT kCmdFileImport = 32865;                // File > Import
 inline constexpr UINT kCmdFileClose = 32868;                 // File > Close
 inline constexpr UINT kCmdFileSaveAs = 32870;                // File > Save As

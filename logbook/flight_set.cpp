@@ -42,3 +42,5 @@ void FFlightSet::AddRecord(const BYTE* record) {
   std::memcpy(&km, record + 16, sizeof km);
   Distance += km;
 }
+
+FTime FFlightSet::GetTime() const { return FTime(Duration * 60, 0, CString(), "99999:90:00"); }

@@ -20,7 +20,7 @@ class FRecordListbox : public FDataTableListbox {
   BOOL Fill(int level) override;
 
   // The first record number: 1 with a table, 0 without.
-  LONG GetFirst() const;
+  virtual LONG GetFirst() const;
   // The greatest top record.
   LONG GetLastTop() const;
   // Rows the table has beyond one page, 0 when it fits.
