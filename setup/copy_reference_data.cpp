@@ -6,6 +6,7 @@
 #include "foundation/item_list.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "setup/copy_files_dialog.h"
 #include "setup/file_copy.h"

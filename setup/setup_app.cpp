@@ -9,6 +9,7 @@
 #include "messages/string_ids.h"
 #include "platform/mfc/afx_message_box.h"
 #include "platform/sys/paths.h"
+#include "platform/win/dialog_template.h"
 #include "platform/win/painting.h"
 #include "setup/setup_doc.h"
 #include "setup/setup_main.h"
@@ -24,9 +25,10 @@ FSetupTypes::FSetupTypes() {
   AddItem(kPlugIn, "PLUG-IN", FALSE);
 }
 
-FSetupApp::FSetupApp() : ROroApplication("Setup") {}
+FSetupApp::FSetupApp() : ROroApplication("Setup") { platform::UseSetupDialogTemplates(true); }
 
 FSetupApp::~FSetupApp() {
+  platform::UseSetupDialogTemplates(false);
   document_.reset();
   colours_.reset();
   installedProfile_.reset();

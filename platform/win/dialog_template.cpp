@@ -1,5 +1,6 @@
 #include "platform/win/dialog_template.h"
 
+#include <atomic>
 #include <charconv>
 #include <unordered_map>
 
@@ -120,24 +121,32 @@ std::vector<std::string_view> SplitTabs(std::string_view line, std::size_t field
 
 struct Compiled {
   std::unordered_map<int, DialogTemplate> templates;
+  std::unordered_map<int, DialogTemplate> setupTemplates;  // dialogs/setup/: the setup program's own
   std::vector<std::string> problems;
 };
+
+constexpr std::string_view kSetupFolder = "dialogs/setup/";
+std::atomic<bool> useSetupTemplates{false};
 
 const Compiled& CompiledTemplates() {
   static const Compiled compiled = [] {
     Compiled c;
     std::unordered_map<int, std::string> origin;
+    std::unordered_map<int, std::string> setupOrigin;
     for (const EmbeddedResource* r = EmbeddedResources(); r->name; ++r) {
       std::string_view name(r->name);
       if (!name.starts_with("dialogs/") || !name.ends_with(".txt")) continue;
+      const bool setup = name.starts_with(kSetupFolder);
+      auto& templates = setup ? c.setupTemplates : c.templates;
+      auto& origins = setup ? setupOrigin : origin;
       std::vector<std::string> problems;
       std::string_view data(reinterpret_cast<const char*>(r->data), r->size);
       for (DialogTemplate& t : ParseDialogTemplates(data, &problems)) {
         int id = t.id;
-        if (c.templates.emplace(id, std::move(t)).second) {
-          origin.emplace(id, std::string(name));
+        if (templates.emplace(id, std::move(t)).second) {
+          origins.emplace(id, std::string(name));
         } else {
-          problems.push_back("dialog " + std::to_string(id) + " is also in " + origin[id]);
+          problems.push_back("dialog " + std::to_string(id) + " is also in " + origins[id]);
         }
       }
       for (const std::string& p : problems) c.problems.push_back(std::string(name) + ": " + p);
@@ -258,10 +267,16 @@ std::vector<DialogTemplate> ParseDialogTemplates(std::string_view data, std::vec
 }
 
 const DialogTemplate* FindDialogTemplate(int id) {
-  const auto& templates = CompiledTemplates().templates;
-  auto it = templates.find(id);
-  return it == templates.end() ? nullptr : &it->second;
+  const Compiled& compiled = CompiledTemplates();
+  if (useSetupTemplates) {
+    auto own = compiled.setupTemplates.find(id);
+    if (own != compiled.setupTemplates.end()) return &own->second;
+  }
+  auto it = compiled.templates.find(id);
+  return it == compiled.templates.end() ? nullptr : &it->second;
 }
+
+void UseSetupDialogTemplates(bool use) { useSetupTemplates = use; }
 
 std::vector<std::string> DialogTemplateProblems() { return CompiledTemplates().problems; }
 

@@ -43,6 +43,10 @@ std::vector<DialogTemplate> ParseDialogTemplates(std::string_view data, std::vec
 // The compiled-in template of an id, or null. It lives as long as the program.
 const DialogTemplate* FindDialogTemplate(int id);
 
+// The setup program's templates (resources/dialogs/setup/) reuse ids of the main program's, as
+// each program carried its own resources: while chosen, they are found before the shared ones.
+void UseSetupDialogTemplates(bool use);
+
 // What is wrong with the compiled-in templates: unreadable lines and ids given twice, each as
 // "dialogs/NN_name.txt: ...". Empty for sound templates.
 std::vector<std::string> DialogTemplateProblems();

@@ -119,4 +119,15 @@ TEST(DialogTemplate, CompiledInTemplatesAreSound) {
   EXPECT_EQ(platform::FindDialogTemplate(-12345), nullptr);
 }
 
+TEST(DialogTemplate, TheSetupProgramFindsItsOwnTemplateOfASharedIdWhileItsSetIsChosen) {
+  // 162 is the main program's Finish Line and the setup program's Copy Reference Data Files.
+  ASSERT_NE(platform::FindDialogTemplate(162), nullptr);
+  EXPECT_EQ(platform::FindDialogTemplate(162)->caption, "Finish Line");
+  platform::UseSetupDialogTemplates(true);
+  EXPECT_EQ(platform::FindDialogTemplate(162)->caption, "Copy Reference Data Files");
+  EXPECT_NE(platform::FindDialogTemplate(107), nullptr) << "the shared ones are still found";
+  platform::UseSetupDialogTemplates(false);
+  EXPECT_EQ(platform::FindDialogTemplate(162)->caption, "Finish Line");
+}
+
 }  // namespace
