@@ -129,17 +129,15 @@ LONG FHTTPScript::StartURL(const CString& line) {
   variables_.Store("#Host", parts.GetServer());
   variables_.Store("#LocalPath", parts.GetObject());
   results_.RemoveAll();
-  return StartSession(std::make_unique<FReadURLSession>(currentUrl_, &results_), ReadURLControl, "HttpScrpt:StrtURL:E001",
-                      "HttpScrpt:StrtURL:E002");
+  return StartSession(std::make_unique<FReadURLSession>(currentUrl_, &results_), "HttpScrpt:StrtURL:E001", "HttpScrpt:StrtURL:E002");
 }
 
-LONG FHTTPScript::StartSession(std::unique_ptr<FInternetSession> session, UINT (*control)(void*), const char* memorySite,
-                               const char* threadSite) {
+LONG FHTTPScript::StartSession(std::unique_ptr<FInternetSession> session, const char* memorySite, const char* threadSite) {
   if (!session) {
     ReportMemory(memorySite, CString());
     return kNoTransfer;
   }
-  if (!session->StartWorker(control)) {
+  if (!session->StartWorker()) {
     // Its thread never ran: nothing else will free it.
     ReportSystem(threadSite, StrFromPointer(session.get()));
     return kNoTransfer;
@@ -213,5 +211,5 @@ LONG FHTTPScript::StartPOST(int& index) {
   }
   results_.RemoveAll();
   return StartSession(std::make_unique<FNetPOSTSession>(variables_.GetValue("#Host"), request_, headerLines_, body_, &results_),
-                      NetPOSTControl, "HttpScrpt:StrtPOST:E001", "HttpScrpt:StrtPOST:E002");
+                      "HttpScrpt:StrtPOST:E001", "HttpScrpt:StrtPOST:E002");
 }

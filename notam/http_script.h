@@ -67,8 +67,7 @@ class FHTTPScript : public FContainer {
   // Collects the lines after index up to the next keyword line other than "REM*"; index
   // goes to that line (or past the end).
   FStringList CollectBlockLines(int& index) const;
-  LONG StartSession(std::unique_ptr<FInternetSession> session, UINT (*control)(void*), const char* memorySite,
-                    const char* threadSite);
+  LONG StartSession(std::unique_ptr<FInternetSession> session, const char* memorySite, const char* threadSite);
   LONG DoFindTag(FStreamFile* stream, const CString& line, bool fromStart);
   LONG DoFindTags(FStreamFile* stream, const CString& line);
   LONG DoFindAssign(FStreamFile* stream, const CString& line);

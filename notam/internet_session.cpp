@@ -46,10 +46,10 @@ FInternetSession::~FInternetSession() {
   worker_.reset();
 }
 
-BOOL FInternetSession::StartWorker(UINT (*control)(void* session)) {
+BOOL FInternetSession::StartWorker() {
   if (worker_) return FALSE;
   worker_ = std::make_unique<platform::WorkerThread>();
-  return worker_->Start([this, control] { control(static_cast<void*>(this)); }) ? TRUE : FALSE;
+  return worker_->Start([this] { Run(); }) ? TRUE : FALSE;
 }
 
 CString FInternetSession::GetErrorText() const {
@@ -154,11 +154,3 @@ LONG FNetPOSTSession::PostRequest() {
   LogWith(kIdsHttpConnectionClosed, server_);
   return result;
 }
-
-// The session is handed over as its base, which StartWorker passes.
-UINT ReadURLControl(void* session) {
-  if (session) static_cast<FInternetSession*>(session)->Run();
-  return 0;
-}
-
-UINT NetPOSTControl(void* session) { return ReadURLControl(session); }

@@ -30,8 +30,8 @@ class FInternetSession : public FObject {
   // The transfer; the event is set at its end. Returns 0.
   virtual int Run() = 0;
 
-  // Starts the worker thread on the procedure; false when it cannot be started.
-  BOOL StartWorker(UINT (*control)(void* session));
+  // Starts the worker thread on Run; false when it cannot be started.
+  BOOL StartWorker();
   // Whether the worker has ended (a test of the event without waiting; consumes it).
   BOOL TestEnded() { return event_.IsSignalled(); }
   void SetCancelFlag() { cancel_ = 1; }
@@ -96,7 +96,3 @@ class FNetPOSTSession : public FInternetSession {
   CString body_;
   FStringList* results_;
 };
-
-// The worker-thread procedures: each runs the session's transfer and returns 0.
-UINT ReadURLControl(void* session);
-UINT NetPOSTControl(void* session);

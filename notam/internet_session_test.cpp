@@ -24,8 +24,8 @@ std::vector<std::string> Lines(const FStringList& list) {
 class HttpSessions : public ::testing::Test {
  protected:
   // Starts the worker and tests the event as the interpreter's ticks do, for up to 30 s.
-  bool RunToEnd(FInternetSession& session, UINT (*control)(void*)) {
-    if (!session.StartWorker(control)) return false;
+  bool RunToEnd(FInternetSession& session) {
+    if (!session.StartWorker()) return false;
     for (int tick = 0; tick < 3000; ++tick) {
       if (session.TestEnded()) return true;
       platform::Sleep(10);
@@ -49,7 +49,7 @@ class HttpSessions : public ::testing::Test {
 TEST_F(HttpSessions, GetKeepsNoLeadingOrDoubledEmptyLines) {
   server_.Serve("GET", "/menu.asp", LoopbackResponse{200, {}, "\r\n\nA\r\n\r\n\nB\r\n"});
   FReadURLSession session(Url("/menu.asp?x=1"), &results_);
-  ASSERT_TRUE(RunToEnd(session, ReadURLControl));
+  ASSERT_TRUE(RunToEnd(session));
   EXPECT_EQ(session.GetResultCode(), 0);
   EXPECT_EQ(session.GetErrorText(), CString("no error code recorded"));
   EXPECT_EQ(Lines(results_), (std::vector<std::string>{"A", "", "B", ""}));
@@ -80,7 +80,7 @@ TEST_F(HttpSessions, ReplyEndsAsTheLinesDo) {
     server.Serve("GET", "/p", LoopbackResponse{200, {}, c.body});
     FStringList results;
     FReadURLSession session(CString(server.Url("/p").c_str()), &results);
-    ASSERT_TRUE(RunToEnd(session, ReadURLControl)) << c.body;
+    ASSERT_TRUE(RunToEnd(session)) << c.body;
     EXPECT_EQ(session.GetResultCode(), 0) << c.body;
     EXPECT_EQ(Lines(results), c.lines) << c.body;
   }
@@ -106,7 +106,7 @@ TEST_F(HttpSessions, FailuresGiveResultCodesAndTheirTexts) {
   for (const auto& c : cases) {
     results_.AddTail("kept from before");
     FReadURLSession session(c.url, &results_);
-    ASSERT_TRUE(RunToEnd(session, ReadURLControl)) << c.url.str();
+    ASSERT_TRUE(RunToEnd(session)) << c.url.str();
     EXPECT_EQ(session.GetResultCode(), c.code) << c.url.str();
     EXPECT_EQ(session.GetErrorText(), CString(c.text)) << c.url.str();
   }
@@ -118,7 +118,7 @@ TEST_F(HttpSessions, FailuresGiveResultCodesAndTheirTexts) {
 
 TEST_F(HttpSessions, WithoutAResultListTheTransferIsALogicError) {
   FReadURLSession session(Url("/x"), nullptr);
-  ASSERT_TRUE(RunToEnd(session, ReadURLControl));
+  ASSERT_TRUE(RunToEnd(session));
   EXPECT_EQ(session.GetResultCode(), kNetLogicError);
   EXPECT_EQ(session.GetErrorText(), CString("x20000007 - logic error detected - contact your software vendor"));
   EXPECT_TRUE(server_.Requests().empty());
@@ -129,7 +129,7 @@ TEST_F(HttpSessions, CancelEndsTheTransferBeforeItsNextLine) {
   reply.gateAfter = "B\n";
   server_.Serve("GET", "/slow", reply);
   FReadURLSession session(Url("/slow"), &results_);
-  ASSERT_TRUE(session.StartWorker(ReadURLControl));
+  ASSERT_TRUE(session.StartWorker());
   ASSERT_TRUE(server_.WaitForGate());
   session.SetCancelFlag();
   server_.ReleaseGate();
@@ -151,7 +151,7 @@ TEST_F(HttpSessions, CancelEndsTheTransferBeforeItsNextLine) {
 TEST_F(HttpSessions, ReplyBeyondSixtyFourMebibytesKeepsNothing) {
   server_.Serve("GET", "/huge", LoopbackResponse{200, {}, std::string(1023, 'n') + "\n", 65 * 1024 + 1});
   FReadURLSession session(Url("/huge"), &results_);
-  ASSERT_TRUE(RunToEnd(session, ReadURLControl));
+  ASSERT_TRUE(RunToEnd(session));
   EXPECT_EQ(session.GetResultCode(), kNetReadRefused);
   EXPECT_TRUE(results_.IsEmpty());
 }
@@ -159,7 +159,7 @@ TEST_F(HttpSessions, ReplyBeyondSixtyFourMebibytesKeepsNothing) {
 TEST_F(HttpSessions, DestroyingARunningSessionStopsItsWorker) {
   server_.Serve("GET", "/stall", LoopbackResponse{200, {}, "late\n", 1, 60000});
   auto session = std::make_unique<FReadURLSession>(Url("/stall"), &results_);
-  ASSERT_TRUE(session->StartWorker(ReadURLControl));
+  ASSERT_TRUE(session->StartWorker());
   for (int tick = 0; tick < 3000 && server_.Requests().empty(); ++tick) platform::Sleep(10);
   session.reset();  // abandons and joins, well before the stalled reply comes
   EXPECT_TRUE(results_.IsEmpty());
@@ -175,7 +175,7 @@ TEST_F(HttpSessions, PostSendsTheRequestAndLogsItsSteps) {
   headers.AddTail("Content-Length: 9");
   headers.AddTail("Content-Type: text/plain");
   FNetPOSTSession session(CString(server_.Host().c_str()), FHTTPRequest("POST /pib/brief.asp HTTP/1.0"), headers, "area=EGTT", &results_);
-  ASSERT_TRUE(RunToEnd(session, NetPOSTControl));
+  ASSERT_TRUE(RunToEnd(session));
   EXPECT_EQ(session.GetResultCode(), 0) << session.GetErrorText().str();
   EXPECT_EQ(Lines(results_), (std::vector<std::string>{"Bulletin", ""}));
   EXPECT_EQ(session.GetTitle(), CString("brief.asp"));

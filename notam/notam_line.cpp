@@ -7,7 +7,6 @@
 #include "airspace/airspace_distance.h"
 #include "foundation/p_decimal.h"
 #include "map/map_document.h"
-#include "messages/application.h"
 #include "messages/str_edit.h"
 #include "messages/str_extract.h"
 #include "messages/str_numeric.h"
@@ -194,13 +193,8 @@ CString FNotamLine::GetNotamNumber() const {
 
 FStringList FNotamLine::GetLines() const {
   FStringList lines;
+  // None of the fixed keywords is empty, so every turn takes text off.
   const FStringList keywords = FStringList::SplitAtChar(kItemKeywords, ',', TRUE);
-  for (int i = 0; i < static_cast<int>(keywords.GetCount()); ++i) {
-    if (keywords.GetAt(i).IsEmpty()) {
-      GetApplication()->ReportLogicError("NtmLine:GetLnes:E001", text_);
-      return lines;
-    }
-  }
   CString rest = text_;
   while (!rest.IsEmpty()) {
     const CString upper = StrUpper(rest);

@@ -42,7 +42,6 @@ LONG FScriptWords::KeywordAt(const CString& text, int at, int* length) const {
     const std::string_view keyword = item->GetNameRef().view();
     if (!rest.starts_with(keyword)) continue;
     if (rest.size() > keyword.size() && std::string_view(kKeywordFollowers).find(rest[keyword.size()]) == std::string_view::npos) continue;
-    if (item->GetId() <= 2) return kScriptNoWord;
     if (length) *length = static_cast<int>(keyword.size());
     return item->GetId();
   }

@@ -44,3 +44,4 @@ inline constexpr UINT kIdsInconsistentLocations = 9145;  // "Warning for '%1' - 
 inline constexpr UINT kIdsTokenWord = 9453;  // "token"
 inline constexpr UINT kIdsReferenceWord = 9469;  // "reference"
 inline constexpr UINT kIdsPatternWord = 9470;  // "pattern"
+inline constexpr UINT kIdsDownloadProgress = 9477;  // "Download progress"

@@ -17,6 +17,9 @@ class FURLParts {
   const FURLParmMap& GetParameters() const { return parameters_; }
 
  private:
+  struct Split;
+  FURLParts(const CString& url, const Split& split);
+
   CString url_;
   BOOL parsed_ = FALSE;
   DWORD serviceType_ = 0;

@@ -105,6 +105,7 @@ class ThreadTimers : public IdleMessageSource {
 
 thread_local ThreadTimers thread_timers;
 thread_local UINT_PTR last_thread_timer_id = 0;
+thread_local int refused_window_timers = 0;
 
 Timer* Find(HWND hwnd, UINT_PTR id) {
   for (Timer& t : thread_timers.timers) {
@@ -126,12 +127,18 @@ void KillWindowTimers(HWND hwnd) {
   std::erase_if(thread_timers.timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
+void RefuseWindowTimers(int count) { refused_window_timers = count > 0 ? count : 0; }
+
 }  // namespace detail
 
 }  // namespace platform
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   if (hwnd) {
+    if (platform::refused_window_timers > 0) {
+      --platform::refused_window_timers;
+      return 0;
+    }
     DWORD thread = 0;
     WNDPROC wndProc = nullptr;
     if (!platform::detail::WindowTarget(hwnd, &thread, &wndProc) || thread != platform::GetCurrentThreadId()) return 0;

@@ -26,5 +26,8 @@ namespace platform::detail {
 bool IsTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 // Every timer of a window that is being destroyed.
 void KillWindowTimers(HWND hwnd);
+// For tests of the callers' failure paths: the calling thread's next count SetTimer calls with a
+// window fail (0), as for a dead window.
+void RefuseWindowTimers(int count);
 
 }  // namespace platform::detail

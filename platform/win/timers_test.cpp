@@ -104,4 +104,16 @@ TEST(Timers, AWorkerThreadsGetMessageWaitsForItsTimer) {
   EXPECT_EQ(ticks, 2);
 }
 
+TEST(Timers, RefusedWindowTimersFailOnlyAsOftenAsAsked) {
+  RecordingWindow w;
+  platform::detail::RefuseWindowTimers(1);
+  UINT_PTR thread = SetTimer(nullptr, 0, kLong, [](HWND, UINT, UINT_PTR, DWORD) {});
+  EXPECT_NE(thread, 0u) << "a timer without a window is not refused";
+  EXPECT_TRUE(KillTimer(nullptr, thread));
+  EXPECT_EQ(SetTimer(w.hwnd(), 994, kLong, nullptr), 0u);
+  EXPECT_FALSE(KillTimer(w.hwnd(), 994)) << "a refused timer does not exist";
+  EXPECT_EQ(SetTimer(w.hwnd(), 994, kLong, nullptr), 994u);
+  EXPECT_TRUE(KillTimer(w.hwnd(), 994));
+}
+
 }  // namespace
