@@ -251,9 +251,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     CTaskBrowseDlg browser;
     browser.DoModal();
   });
+  // Not while a task is defined: "&Map" would delete the task the Task dialog is editing.
   AddEnableRule(CTaskBrowseDlg::kCommand, [this] {
     const FWaypoints* table = GetChartWaypoints();
-    return table && !table->GetFolder().IsEmpty();
+    return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
   // The chart waypoints carry no task store yet, so there is no template to save into.
   AddEnableRule(kCmdSaveTaskTemplate, [] { return FALSE; });
