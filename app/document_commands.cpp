@@ -28,7 +28,9 @@
 #include "replay/replay_control.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
+#include "tasks/task_browse_dialog.h"
 #include "waypoints/waypoint_browser.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -245,6 +247,16 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdTaskClear, [this] { OnTaskClear(); });
   AddEnableRule(kCmdTaskClear, [this] {
     return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition && GetActivity() != FProcessManager::kProcessPerformanceAdjust;
+  });
+  // The templates lie beside the chart's waypoint file; without one there are none.
+  OnCommandId(CTaskBrowseDlg::kCommand, [] {
+    CTaskBrowseDlg browser;
+    browser.DoModal();
+  });
+  // Not while a task is defined: "&Map" would delete the task the Task dialog is editing.
+  AddEnableRule(CTaskBrowseDlg::kCommand, [this] {
+    const FWaypoints* table = GetChartWaypoints();
+    return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
   // The chart waypoints carry no task store yet, so there is no template to save into.
   AddEnableRule(kCmdSaveTaskTemplate, [] { return FALSE; });

@@ -254,13 +254,9 @@ void FSkorvelanDoc::BeginNewTask() {
 }
 
 void FSkorvelanDoc::BeginTaskEdit() {
-  // The turn points and name of the task being replaced; its zones come with the task editor.
-  auto task = std::make_unique<FTask>(0, currentTask_ ? currentTask_->GetProjectionId() : GetProjectionId());
-  if (currentTask_) {
-    task->SetName(currentTask_->GetName());
-    for (int i = 0; i < currentTask_->GetPointCount(); ++i) task->AppendWaypoint(currentTask_->GetWaypoint(i));
-  }
-  BeginTaskDefinition(std::move(task));
+  // A full copy, zones included: the points' zones are edited, not rebuilt from the defaults.
+  BeginTaskDefinition(currentTask_ ? std::make_unique<FTask>(*currentTask_)
+                                   : std::make_unique<FTask>(0, GetProjectionId()));
 }
 
 void FSkorvelanDoc::AcceptNewTask() {

@@ -1,11 +1,31 @@
 #include "tasks/new_task_dialog.h"
 
+#include "platform/win/painting.h"
+#include "platform/win/control_messages.h"
+
+#include <new>
+
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
+#include "charts/flight_chart_manager.h"
+#include "foundation/reporting.h"
+#include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/message_box.h"
+#include "platform/win/virtual_keys.h"
+#include "tasks/finishline_dialog.h"
+#include "tasks/new_task_listbox.h"
+#include "tasks/piezone_dialog.h"
 #include "tasks/task.h"
+#include "tasks/task_layer.h"
+#include "tasks/task_length_window.h"
+#include "tasks/toggle_button.h"
+#include "waypoints/waypoints.h"
 
 namespace {
+
+constexpr WPARAM kRepaintHint = 18;
 
 // The activity ends while it is still task definition; the document, null without one.
 FSkorvelanDoc* EndTaskDefinition(CWnd* dialog) {
@@ -17,9 +37,16 @@ FSkorvelanDoc* EndTaskDefinition(CWnd* dialog) {
 
 }  // namespace
 
-FNewTaskDialog::FNewTaskDialog(int mode) : FModelessDialog(kTemplateId, 0, -1), mode_(mode) {
+FNewTaskDialog::FNewTaskDialog(int mode) : FTableDialog(kTemplateId), mode_(mode) {
+  windowKind_ = 0;
+  subject_ = -1;
   childKind_ = kActivity;
+  // The dialog ends below the length box, not at the buttons.
+  bottomItemId_ = kLength;
+  rightItemId_ = kLength;
 }
+
+FNewTaskDialog::~FNewTaskDialog() = default;
 
 FNewTaskDialog* FNewTaskDialog::Open(CObject* object) {
   const int mode = reinterpret_cast<INT_PTR>(object) == kModeModify ? kModeModify : kModeNew;
@@ -31,6 +58,36 @@ FNewTaskDialog* FNewTaskDialog::Open(CObject* object) {
   return dialog;
 }
 
+FTask* FNewTaskDialog::GetTask() const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetCurrentTask() : nullptr;
+}
+
+FNewTaskListbox* FNewTaskDialog::GetTaskList() const { return dynamic_cast<FNewTaskListbox*>(listbox_); }
+
+BOOL FNewTaskDialog::IsInsertPressed() const { return insert_ && insert_->IsPressed(); }
+BOOL FNewTaskDialog::IsReplacePressed() const { return replace_ && replace_->IsPressed(); }
+
+void FNewTaskDialog::SubclassListbox(int id) {
+  auto* list = new (std::nothrow) FNewTaskListbox(this);
+  if (!list) {
+    ReportSystem("NewTskDlg:SubLbox:E001", CString());
+    return;
+  }
+  listbox_ = list;
+  list->Attach(static_cast<UINT>(id), this, GetTask(), FALSE);
+}
+
+void FNewTaskDialog::SubclassButton(int id) {
+  if (id != kInsert && id != kReplace) {
+    FTableDialog::SubclassButton(id);
+    return;
+  }
+  auto* toggle = new FToggleButton;
+  (id == kInsert ? insert_ : replace_) = toggle;
+  AddTableButton(id, toggle);
+}
+
 BOOL FNewTaskDialog::OnInitDialog() {
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
     if (mode_ == kModeModify) {
@@ -39,37 +96,211 @@ BOOL FNewTaskDialog::OnInitDialog() {
       document->BeginNewTask();
     }
   }
-  const BOOL result = FModelessDialog::OnInitDialog();
+  const BOOL result = FTableDialog::OnInitDialog();
+  columns_.Add(new FColumnHeading(this, kColumnFormat, FIntegerList::FromValues(kColumnFormat), kListItem));
   // The static holds the list's column format, not a text to show.
   if (CWnd* heading = GetDlgItem(kColumnFormat)) heading->ShowWindow(SW_HIDE);
+  if (FNewTaskListbox* list = GetTaskList()) list->Fill(0);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FTaskLayer::kHintTaskEdited);
+  length_ = std::make_unique<FTasklengthWindow>(GetTask());
+  length_->SubclassItem(kLength, this, CString());
+  length_->ShowTaskLength();
+  UpdateButtons();
   return result;
 }
 
 void FNewTaskDialog::OnOK() {
   if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->AcceptNewTask();
-  FModelessDialog::OnOK();
+  FTableDialog::OnOK();
 }
 
 void FNewTaskDialog::OnCancel() {
   if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->RestorePreviousTask();
-  FModelessDialog::OnCancel();
+  FTableDialog::OnCancel();
+}
+
+void FNewTaskDialog::UpdateButtons() {
+  const FNewTaskListbox* list = GetTaskList();
+  const BOOL selected = list && list->HasSelection();
+  const FTask* task = GetTask();
+  const BOOL twoPoints = task && task->GetPointCount() >= 2;
+  EnableItem(kDelete, selected);
+  EnableItem(kZone, selected && twoPoints);
+  EnableItem(kInsert, selected || IsInsertPressed());
+  EnableItem(kReplace, selected || IsReplacePressed());
+  EnableItem(IDOK, twoPoints);
+  SetDefaultButton(twoPoints ? IDOK : IDCANCEL);
+}
+
+void FNewTaskDialog::TaskEdited() {
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FTaskLayer::kHintTaskEdited);
+}
+
+void FNewTaskDialog::AddWaypoint(const FWaypoint& waypoint) {
+  FNewTaskListbox* list = GetTaskList();
+  if (waypoint.IsUndefined() || !list) return;
+  list->InsertWaypoint(waypoint, IsInsertPressed());
+  TaskEdited();
+  pending_ = FWaypoint();
+  if (length_) length_->ShowTaskLength();
+  if (insert_) insert_->Release();
+  if (replace_) replace_->Release();
+  UpdateButtons();
+}
+
+void FNewTaskDialog::ShowLengthWith(const FWaypoint& waypoint) {
+  FTask* task = GetTask();
+  const FNewTaskListbox* list = GetTaskList();
+  if (!length_ || !task || !list) return;
+  const int at = list->GetInsertionIndex();
+  length_->ShowLength(IsReplacePressed() ? task->GetDistanceWithReplace(at, waypoint)
+                                         : task->GetDistanceWithInsert(at, waypoint));
+}
+
+void FNewTaskDialog::SetPendingWaypoint(const FWaypoint& waypoint) {
+  if (waypoint.Equals(pending_)) return;
+  pending_ = waypoint;
+  if (!pending_.IsUndefined()) ShowLengthWith(pending_);
+  else if (length_) length_->ShowTaskLength();
+  if (listbox_ && listbox_->m_hWnd) ::InvalidateRect(listbox_->m_hWnd, nullptr, TRUE);
+}
+
+void FNewTaskDialog::ShowTentativeLength(const FGridPoint& position) {
+  if (!pending_.IsUndefined() || !length_) return;
+  if (position.IsUndefined()) {
+    length_->ShowTaskLength();
+    return;
+  }
+  const FTask* task = GetTask();
+  ShowLengthWith(FWaypoint(position, CString(), CString(), task ? task->GetProjectionId() : WORD{1}));
+}
+
+void FNewTaskDialog::SetPointedPosition(const FGridPoint& position) {
+  pointed_ = position;
+  ShowTentativeLength(position);
 }
 
 int FNewTaskDialog::GetEditIndex(int which) const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTask* task = document ? document->GetCurrentTask() : nullptr;
-  const int count = task ? task->GetPointCount() : 0;
-  const int current = editPoint_ >= 0 && editPoint_ < count ? editPoint_ : -1;
+  const FNewTaskListbox* list = GetTaskList();
+  if (!list) return -1;
+  const FTask* task = GetTask();
+  const int last = task ? task->GetPointCount() - 1 : -1;
+  const BOOL taskRow = list->IsTaskRow(list->GetInsertionIndex());
+  // Off a task row the insertion point is after the last point.
+  const int at = taskRow ? list->GetInsertionIndex() : last + 1;
   switch (which) {
     case kEditCurrent:
-      return current;
+      return taskRow ? at : -1;
     case kEditPrevious:
-      return current < 0 ? count - 1 : current - 1;
+      return at - 1;
     case kEditNext:
-      return current < 0 || current + 1 >= count ? -1 : current + 1;
+      if (IsInsertPressed()) return taskRow ? at : -1;
+      return at + 1 <= last ? at + 1 : -1;
     default:
       return -1;
   }
+}
+
+void FNewTaskDialog::OnDelete() {
+  FNewTaskListbox* list = GetTaskList();
+  if (!list || !list->HasSelection()) return;
+  list->DeleteRow(list->GetCurSel());
+  pending_ = FWaypoint();
+  list->SetCurSel(-1);
+  if (length_) length_->ShowTaskLength();
+  TaskEdited();
+  UpdateButtons();
+}
+
+void FNewTaskDialog::OnZone() {
+  FNewTaskListbox* list = GetTaskList();
+  const FTask* task = GetTask();
+  if (!list || !list->HasSelection() || !task || task->GetPointCount() < 2) return;
+  const int row = list->GetCurSel();
+  int answer = IDCANCEL;
+  if (row <= task->GetPointCount() - 2) {
+    FTaskzoneDialog zone(row);
+    answer = static_cast<int>(zone.DoModal());
+  } else if (row == task->GetPointCount() - 1) {
+    FTaskfinishDialog finish;
+    answer = static_cast<int>(finish.DoModal());
+  }
+  if (answer == IDOK) TaskEdited();
+  list->SetCurSel(-1);
+  UpdateButtons();
+}
+
+void FNewTaskDialog::OnToggle(int id) {
+  FToggleButton* own = id == kInsert ? insert_ : replace_;
+  FToggleButton* other = id == kInsert ? replace_ : insert_;
+  FNewTaskListbox* list = GetTaskList();
+  if (!own || !list || !own->PassFocusRule()) return;
+  // The other button's own handler releases it, without its focus rule.
+  if (other && other->IsPressed()) {
+    list->MoveInsertionPoint(-1, id != kInsert);
+    other->Release();
+  }
+  const BOOL doubleHeight = id == kInsert;
+  if (list->HasSelection() && !own->IsPressed()) {
+    list->MoveInsertionPoint(list->GetCurSel(), doubleHeight);
+    list->SetCurSel(-1);
+    own->Press();
+  } else if (own->IsPressed()) {
+    list->MoveInsertionPoint(-1, doubleHeight);
+    own->Release();
+  }
+  UpdateButtons();
+}
+
+void FNewTaskDialog::OnSelectionChange() {
+  FNewTaskListbox* list = GetTaskList();
+  if (list && list->HasSelection() && !list->IsTaskRow(list->GetCurSel())) {
+    list->SetCurSel(-1);
+    ::MessageBeep(MB_ICONEXCLAMATION);
+  }
+  UpdateButtons();
+}
+
+void FNewTaskDialog::OnHome() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FTask* task = GetTask();
+  FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
+  if (!task || !waypoints) return;
+  if (task->GetPointCount() > 0) {
+    AddWaypoint(task->GetWaypoint(0));
+    return;
+  }
+  const FFlightChartManager* manager = document->GetChartManager();
+  const CString start = manager ? manager->ReadChartString("Start", CString()) : CString();
+  if (!start.IsEmpty()) AddWaypoint(waypoints->GetWaypointByLabel(start));
+}
+
+BOOL FNewTaskDialog::PreTranslateMessage(MSG* msg) {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_HOME && m_hWnd &&
+      (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd))) {
+    OnHome();
+    return TRUE;
+  }
+  return FTableDialog::PreTranslateMessage(msg);
+}
+
+BOOL FNewTaskDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == kListItem && (code == LBN_SELCHANGE || code == LBN_SELCANCEL)) {
+    OnSelectionChange();
+    return TRUE;
+  }
+  if (code == BN_CLICKED) {
+    switch (id) {
+      case kDelete: OnDelete(); return TRUE;
+      case kZone: OnZone(); return TRUE;
+      case kInsert:
+      case kReplace: OnToggle(id); return TRUE;
+      default: break;
+    }
+  }
+  return FTableDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FNewTaskDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -77,5 +308,13 @@ BOOL FNewTaskDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     if (result) *result = GetEditIndex(static_cast<int>(wParam));
     return TRUE;
   }
-  return FModelessDialog::OnWndMsg(message, wParam, lParam, result);
+  if (message == WM_POST_UPDATE_HINT) {
+    if (wParam == kRepaintHint) {
+      if (listbox_ && listbox_->m_hWnd) ::InvalidateRect(listbox_->m_hWnd, nullptr, TRUE);
+      ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    }
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return FTableDialog::OnWndMsg(message, wParam, lParam, result);
 }

@@ -4,6 +4,7 @@
 // dialog, whose answers are needed at once.
 #include <new>
 
+#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
 #include "foundation/reporting.h"
@@ -16,6 +17,7 @@
 #include "platform/win/window_messages.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
+#include "tasks/task_inspect_dialog.h"
 #include "tasks/task_layer.h"
 #include "tasks/task_legs_feature.h"
 #include "tasks/task_stretch_drawing.h"
@@ -187,6 +189,10 @@ void FTaskLayer::OnInspectFeature(ROroContext* context, LONG layerId, ROroFeatur
       legs && feature ? dynamic_cast<const FTaskInspectLabel*>(legs->GetChildFeatures().FindFeature(feature)) : nullptr;
   FTaskEntry* entry = label && task && task->FindEntry(label->GetEntry()) ? label->GetEntry() : nullptr;
   if (legs) SelectFeature(context, legs, TRUE);
-  // Without the layer window the task inspect dialog would open; it comes with the task dialogs.
-  Post(GetLayerWindow(-1), WM_INSPECT_OBJECT, 0, entry);
+  if (CWnd* shown = GetLayerWindow(-1)) {
+    Post(shown, WM_INSPECT_OBJECT, 0, entry);
+    return;
+  }
+  const FPoint pixel = feature ? feature->GetPixelPosition() : FPoint();
+  new FTaskInspectDialog(task, entry, static_cast<DWORD>(VerticalSideOfPoint(pixel)));
 }

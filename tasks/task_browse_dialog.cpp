@@ -1,0 +1,120 @@
+#include "tasks/task_browse_dialog.h"
+
+#include "platform/win/control_messages.h"
+
+#include "app/skorvelan_doc.h"
+#include "foundation/integer_list.h"
+#include "messages/message.h"
+#include "platform/mfc/controls.h"
+#include "platform/win/command_ids.h"
+#include "tasks/string_ids.h"
+#include "tasks/task.h"
+#include "tasks/task_store.h"
+#include "waypoints/string_ids.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+constexpr LONG kTaskLayerId = 9348;
+
+CListBox* TemplateList(const CWnd* dialog) { return static_cast<CListBox*>(dialog->GetDlgItem(CTaskBrowseDlg::kList)); }
+
+}  // namespace
+
+CTaskBrowseDlg::CTaskBrowseDlg() : FDialog(kTemplateId) {}
+
+CTaskBrowseDlg::~CTaskBrowseDlg() = default;
+
+BOOL CTaskBrowseDlg::OnInitDialog() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
+  if (waypoints && !waypoints->GetFolder().IsEmpty()) {
+    store_ = std::make_unique<FTaskStore>(waypoints);
+    // A waypoint file without templates yet has an empty store.
+    if (!store_->Scan()) store_->ClearIndex();
+  }
+  const BOOL result = FDialog::OnInitDialog();
+  if (!store_) {
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
+  if (CListBox* list = TemplateList(this)) list->SetItemHeight(0, static_cast<UINT>(list->GetItemHeight(0) + 1));
+  Fill();
+  UpdateButtons();
+  SetDefID(IDCANCEL);
+  return result;
+}
+
+void CTaskBrowseDlg::Fill() {
+  CListBox* list = TemplateList(this);
+  if (!list || !store_) return;
+  list->ResetContent();
+  for (CString name = store_->GetFirstName(); !name.IsEmpty(); name = store_->GetNextName()) list->AddString(name);
+}
+
+CString CTaskBrowseDlg::GetSelectedName() const {
+  const CListBox* list = TemplateList(this);
+  const int row = list ? list->GetCurSel() : LB_ERR;
+  if (row == LB_ERR) return CString();
+  CString name;
+  list->GetText(row, name);
+  return name;
+}
+
+void CTaskBrowseDlg::UpdateButtons() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const BOOL selected = !GetSelectedName().IsEmpty();
+  const BOOL usable = selected && document && document->GetChartWaypoints();
+  EnableItem(kBriefing, usable);
+  EnableItem(kMap, usable);
+  EnableItem(kDelete, selected);
+  SetDefaultButton(usable ? kBriefing : IDCANCEL);
+}
+
+void CTaskBrowseDlg::OnBriefing() {
+  // The task briefing dialog is not part of the program yet: the template's task is built (a
+  // template that gives none does nothing) and handed back.
+  if (!store_ || GetSelectedName().IsEmpty()) return;
+  std::unique_ptr<FTask> task = store_->GetTask(GetSelectedName());
+  (void)task;
+}
+
+void CTaskBrowseDlg::OnMap() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (!document || !store_) return;
+  document->ResetItemFlags(FIntegerList::FromValues(kTaskLayerId), TRUE, FALSE);
+  document->SetCurrentTask(store_->GetTask(GetSelectedName()).release(), nullptr);
+  EndDialog(IDOK);
+}
+
+void CTaskBrowseDlg::OnDelete() {
+  const CString name = GetSelectedName();
+  if (!store_ || name.IsEmpty()) return;
+  const CString what = FMessage::WithArgument(kIdsTaskTemplateNamed, name).GetText();
+  if (!FMessage::WithArgument(kIdsDeleteQuestion, what).AskYesNo()) return;
+  store_->Delete(name);
+  if (CListBox* list = TemplateList(this)) list->DeleteString(static_cast<UINT>(list->GetCurSel()));
+  UpdateButtons();
+}
+
+BOOL CTaskBrowseDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == kList) {
+    if (code == LBN_DBLCLK) {
+      if (IsItemEnabled(kMap)) OnMap();
+    } else if (code == LBN_SELCHANGE || code == LBN_SELCANCEL) {
+      UpdateButtons();
+    }
+    return TRUE;
+  }
+  if (code == BN_CLICKED) {
+    switch (id) {
+      case kBriefing: OnBriefing(); return TRUE;
+      case kMap: OnMap(); return TRUE;
+      case kDelete: OnDelete(); return TRUE;
+      default: break;
+    }
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
