@@ -27,11 +27,13 @@ FIntegerRange VisibleColumnsOf(const FBarographWindow& window, const FIntegerRan
   return part.IsUndefined() || part.IsInverted() ? FIntegerRange() : part;
 }
 
-BOOL ListHolds(const FDWORDList& list, DWORD value) {
-  for (int i = 0; i < static_cast<int>(list.GetCount()); ++i)
-    if (list.GetValueAt(i) == value) return TRUE;
-  return FALSE;
+// One pass along the linked list: reading by index would walk it again for every value.
+template <class Call>
+void ForEachMarker(const FDWORDList& list, Call call) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) call(FDWORDList::FromElement(FPointerList::ElementAt(list.GetNext(pos))));
 }
+
+BOOL MarkerListHolds(const FDWORDList& list, DWORD value) { return list.Includes(FDWORDList::ToElement(value)); }
 }  // namespace
 
 void FBarographTrace::Draw(CDC* dc, BOOL fill, BOOL line) {
@@ -96,13 +98,11 @@ void FBarographTrace::DrawMarker(CDC* dc, LONG column, BOOL task) {
 
 void FBarographTrace::DrawTaskMarkers(CDC* dc) {
   if (!window_ || !(window_->GetMode() & FBarographWindow::kModeTaskMarkers)) return;
-  for (int i = 0; i < static_cast<int>(taskMarkers_.GetCount()); ++i)
-    DrawMarker(dc, ColumnOfFix(taskMarkers_.GetValueAt(i)), TRUE);
+  ForEachMarker(taskMarkers_, [&](DWORD fix) { DrawMarker(dc, ColumnOfFix(fix), TRUE); });
 }
 
 void FBarographTrace::DrawSelectionMarkers(CDC* dc) {
-  for (int i = 0; i < static_cast<int>(selectionMarkers_.GetCount()); ++i)
-    DrawMarker(dc, ColumnOfFix(selectionMarkers_.GetValueAt(i)), FALSE);
+  ForEachMarker(selectionMarkers_, [&](DWORD fix) { DrawMarker(dc, ColumnOfFix(fix), FALSE); });
 }
 
 FDWORDList FBarographTrace::UpdateTaskMarkers() {
@@ -128,17 +128,19 @@ FDWORDList FBarographTrace::UpdateSelectionMarkers() {
   selectionMarkers_.RemoveAll();
   CFlight* flight = GetFlight();
   if (const FTrackSelection* selection = flight ? flight->GetTrackSelection() : nullptr)
-    for (int i = 0; i < static_cast<int>(selection->GetCount()); ++i) selectionMarkers_.AddValue(selection->GetValueAt(i));
+    selectionMarkers_.AppendValues(*selection);
   selectionMarkers_.Sort();
   return previous;
 }
 
 void FBarographTrace::RefreshMarkers(CDC* dc, const FDWORDList& previous, const FDWORDList& current, BOOL task) {
   if (!window_) return;
-  for (int i = 0; i < static_cast<int>(previous.GetCount()); ++i)
-    if (!ListHolds(current, previous.GetValueAt(i))) window_->RestoreColumns(dc, ColumnPairOfFix(previous.GetValueAt(i)));
-  for (int i = 0; i < static_cast<int>(current.GetCount()); ++i)
-    if (!ListHolds(previous, current.GetValueAt(i))) DrawMarker(dc, ColumnOfFix(current.GetValueAt(i)), task);
+  ForEachMarker(previous, [&](DWORD fix) {
+    if (!MarkerListHolds(current, fix)) window_->RestoreColumns(dc, ColumnPairOfFix(fix));
+  });
+  ForEachMarker(current, [&](DWORD fix) {
+    if (!MarkerListHolds(previous, fix)) DrawMarker(dc, ColumnOfFix(fix), task);
+  });
 }
 
 void FBarographTrace::RefreshTaskMarkers(CDC* dc) {

@@ -49,6 +49,7 @@ class CCPWnd : public CZkvTopChild {
 };
 
 class CFlight;
+class FAuxiliaryMapWindow;
 class FFlightFix;
 class FItemSet;
 class FInstrumentClamWindow;
@@ -65,11 +66,12 @@ class CCPView : public FSkorvelanView {
   CCPView();
   ~CCPView() override;
 
-  // The clock, the instrument clam below it and the scroll window below that, as wide as the
-  // view; then the readings.
+  // The small map, the clock below it, the instrument clam below that and the scroll window
+  // below that, as wide as the view; the map zoomed to the flights and the task; then the
+  // readings.
   void OnInitialUpdate() override;
   // The replay's hints, the pointed fix (41), the track selection (42), the open flights (30 to
-  // 32, 48, 49) and the copy (54).
+  // 32, 48, 49) and the copy (54); the small map's layers are told of hints 6 to 54.
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
   // Answers for the instrument fonts and the current flight; restacks on size and layout changes.
@@ -91,12 +93,21 @@ class CCPView : public FSkorvelanView {
   // The readings as text on the clipboard; failures are silent.
   void CopyReadings();
 
+  FAuxiliaryMapWindow* GetAuxiliaryMap() const { return map_.get(); }
   FPanelClockWindow* GetClock() const { return clock_.get(); }
   FInstrumentClamWindow* GetClam() const { return clam_.get(); }
   FInstrumentScrollWindow* GetScrollWindow() const { return scroll_.get(); }
 
  private:
+  // The small map's layers told of the hint.
+  void PassToMap(LPARAM hint, CObject* hintObject);
+  // The small map showing the open flights and the current task.
+  void ZoomMapToContent(LPARAM hint, CObject* hintObject);
+  // The flight layer's replay display refreshed, then the small map redrawn when asked.
+  void RefreshMapReplay(BOOL redraw);
+
   std::unique_ptr<FItemSet> fonts_;
+  std::unique_ptr<FAuxiliaryMapWindow> map_;
   std::unique_ptr<FPanelClockWindow> clock_;
   std::unique_ptr<FInstrumentClamWindow> clam_;
   std::unique_ptr<FInstrumentScrollWindow> scroll_;

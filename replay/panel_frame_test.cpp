@@ -8,6 +8,7 @@
 #include "app/startup_test_support.h"
 #include "foundation/window_helpers.h"
 #include "platform/mfc/view.h"
+#include "replay/auxiliary_map_window.h"
 #include "replay/instrument_clam_window.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
@@ -64,15 +65,17 @@ TEST_F(PanelFrame, AStoredPlacementIsTakenFrom30PixelsOnWithItsTotals) {
   }
 }
 
-TEST_F(PanelFrame, ThePanelsViewStacksTheClockAndTheInstrumentsAcrossItsWidth) {
+TEST_F(PanelFrame, ThePanelsViewStacksTheMapTheClockAndTheInstrumentsAcrossItsWidth) {
   Open("");
   CCPWnd* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
   auto* view = dynamic_cast<CCPView*>(panel->GetActiveView());
   ASSERT_NE(view, nullptr);
+  const FRect map = GetWindowRectRelativeTo(view->GetAuxiliaryMap()->m_hWnd, view->m_hWnd);
   const FRect clock = GetWindowRectRelativeTo(view->GetClock()->m_hWnd, view->m_hWnd);
   const FRect clam = GetWindowRectRelativeTo(view->GetClam()->m_hWnd, view->m_hWnd);
-  EXPECT_EQ(clock.top, 0);
+  EXPECT_EQ(map.top, 0);
+  EXPECT_EQ(clock.top, map.bottom);
   EXPECT_EQ(clam.top, clock.bottom);
   RECT client;
   view->GetClientRect(&client);

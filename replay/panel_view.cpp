@@ -10,11 +10,14 @@
 #include "foundation/item_set.h"
 #include "foundation/string_list.h"
 #include "foundation/time_range.h"
+#include "geo/grid_rect.h"
 #include "graphics/rect.h"
 #include "messages/private_messages.h"
 #include "platform/sys/global_memory.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/painting.h"
+#include "map/map_document.h"
+#include "replay/auxiliary_map_window.h"
 #include "replay/instrument_clam_window.h"
 #include "replay/instrument_cluster_window.h"
 #include "replay/panel_clock_window.h"
@@ -51,6 +54,7 @@ FTime SelectedFixTime(CFlight* flight) {
 
 CCPView::CCPView()
     : fonts_(std::make_unique<FItemSet>(0, "Instrument Fonts", 0)),
+      map_(std::make_unique<FAuxiliaryMapWindow>()),
       clock_(std::make_unique<FPanelClockWindow>()),
       clam_(std::make_unique<FInstrumentClamWindow>()),
       scroll_(std::make_unique<FInstrumentScrollWindow>()),
@@ -66,8 +70,11 @@ void CCPView::OnInitialUpdate() {
   ModifyStyle(0, WS_CLIPCHILDREN);
   RECT client;
   GetClientRect(&client);
-  clock_->Create(FPanelClockWindow::kId, this, FRect(0, 0, client.right, 1));
-  LONG top = clock_->GetRectInParent().bottom;
+  map_->Create(FAuxiliaryMapWindow::kId, this, FRect(0, 0, client.right, 1));
+  LONG top = map_->IsCreated() ? map_->GetRectInParent().bottom : 0;
+  clock_->Create(FPanelClockWindow::kId, this, FRect(0, top, client.right, top + 1));
+  ZoomMapToContent(1, nullptr);
+  top = clock_->GetRectInParent().bottom;
   clam_->Create(FInstrumentClamWindow::kId, this, FRect(0, top, client.right, top + 1));
   top = clam_->GetRectInParent().bottom;
   scroll_->Create(FInstrumentScrollWindow::kId, this, FRect(0, top, client.right, client.bottom), &clam_->GetContent());
@@ -79,11 +86,33 @@ void CCPView::RestackWindows() {
   if (!clock_->IsCreated() || !clam_->IsCreated() || !scroll_->IsCreated()) return;
   RECT client;
   GetClientRect(&client);
-  clock_->SetTop(0);
+  clock_->SetTop(map_->IsCreated() ? map_->GetRectInParent().bottom : 0);
   clam_->SetTop(clock_->GetRectInParent().bottom);
   const LONG top = clam_->GetRectInParent().bottom;
   scroll_->SyncClusters(FRect(0, top, client.right, client.bottom), &clam_->GetContent());
   ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CCPView::PassToMap(LPARAM hint, CObject* hintObject) {
+  if (FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr) map->NotifyLayers(hint, hintObject, TRUE);
+}
+
+void CCPView::ZoomMapToContent(LPARAM hint, CObject* hintObject) {
+  FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr;
+  if (!map) return;
+  map->NotifyLayers(hint, hintObject, FALSE);
+  const FGridRect extent = GetDocumentExtent();
+  if (!extent.IsUndefined() && !extent.IsEmpty()) map->SetInitialRect(extent, FALSE, FALSE);
+  // The layers rebuild their features for the new view at once, in full.
+  map->RedrawPaint(ROroWindow::kRedrawPrepare | ROroWindow::kRedrawFull);
+  map->Invalidate(TRUE);
+}
+
+void CCPView::RefreshMapReplay(BOOL redraw) {
+  FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr;
+  if (!map) return;
+  if (ROroLayer* flights = map->FindLayerById(kLayerFlight)) flights->SetIndexRange(nullptr);
+  if (redraw) map->RedrawPaint(0);
 }
 
 void CCPView::Relayout() {
@@ -138,30 +167,55 @@ void CCPView::ShowFixTime(const FFlightFix* fix) {
 
 void CCPView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   if (!initialised_) return;
+  FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr;
   switch (hint) {
+    case 6:
+      PassToMap(hint, hintObject);
+      break;
     case 18:
+    case 19:
+      PassToMap(hint, hintObject);
+      if (map) map->RedrawLayer(static_cast<LONG>(reinterpret_cast<LONG_PTR>(hintObject)));
+      if (hint == 18) RefreshReadings(nullptr);
+      break;
     case 21:
-    case 38:
-    case 39:
+      PassToMap(hint, hintObject);
+      RefreshReadings(nullptr);
+      break;
     case 50:
     case 52:
       RefreshReadings(nullptr);
       break;
+    case 38:
+    case 39:
+      RefreshMapReplay(FALSE);
+      PassToMap(hint, hintObject);
+      RefreshReadings(nullptr);
+      break;
     case 30:
+      PassToMap(hint, hintObject);
+      if (map) map->ResetView();
       Relayout();
       ClearReadings();
+      ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
     case 31:
     case 32:
     case 48:
     case 49:
+      // The readings first: the map's layers may repaint the whole frame, and the instruments
+      // must not paint results of a flight that has just closed.
       Relayout();
+      ZoomMapToContent(hint, hintObject);
       break;
     case 37:
+      RefreshMapReplay(TRUE);
       ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
     case 40:
+      RefreshMapReplay(TRUE);
       ClearReadings();
+      ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
     case 41:
       ShowFixTime(dynamic_cast<const FFlightFix*>(hintObject));

@@ -71,7 +71,7 @@ class Panel : public BarographTest {
     ready.frame.ShowWindow(SW_SHOW);
     panel = new CCPView;
     document.AddView(panel);
-    panel->CreateEx(0, nullptr, "Panel", WS_CHILD | WS_VISIBLE, FRect(0, 0, 200, 400), &ready.frame, 2);
+    panel->CreateEx(0, nullptr, "Panel", WS_CHILD | WS_VISIBLE, FRect(0, 0, 200, 700), &ready.frame, 2);
     panel->OnInitialUpdate();
     platform::testing::ProcessPendingMessages();
     return *panel;
