@@ -112,7 +112,8 @@ void FAirspaceLayer::Prepare(ROroContext* context) {
 
 FGridRect FAirspaceLayer::GetLabelMarginRect(ROroContext* context, const FGridRect& rect) {
   FGridRect widened = rect;
-  if (!context) return widened;
+  // Without a label font no label is drawn either.
+  if (!context || !context->GetFont()) return widened;
   FStringList lines;
   lines.AddTail("WWWWWWWW");
   const SIZE label = context->GetTextExtent(&lines);
