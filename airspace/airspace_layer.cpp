@@ -5,17 +5,14 @@
 #include <cstdlib>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_entity.h"
+#include "airspace/airspace_layer_style.h"
 #include "drawing/drawing_entity.h"
-#include "foundation/string_list.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
+#include "geo/oro_transform.h"
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 
@@ -30,43 +27,7 @@ constexpr LPARAM kHintSelectEntity = 24;
 constexpr DWORD kRedrawSelections = 8;
 constexpr DWORD kRedrawAllFull = 0x2001;
 
-bool Printing(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom); }
-
-bool PrintStyles(const ROroContext* context) {
-  return Printing(context) && FFlagOption("PRINT,LayerProfiles,0,fixed").IsSet();
-}
-
-CString EntryAt(const FStringList& entries, int index) {
-  return index < static_cast<int>(entries.GetCount()) ? entries.GetAt(entries.FindIndex(index)) : CString();
-}
-
-LONG NumberAt(const FStringList& entries, int index) {
-  return static_cast<LONG>(std::strtol(EntryAt(entries, index).GetString(), nullptr, 10));
-}
-
-// A flat text is one entry of the style, but its numbers when read as a pair of widths.
-FStringList Split(const CString& text, BOOL wholeWhenFlat = TRUE) {
-  FStringList entries;
-  entries.SplitNested(text, wholeWhenFlat, TRUE);
-  return entries;
-}
-
 bool IsFor(CObject* data, LONG id) { return reinterpret_cast<std::intptr_t>(data) == id; }
-
-// The drawing entity a feature shows, walked up to the airspace entity it belongs to.
-const FAirspaceEntity* ShownAirspaceEntity(const ROroFeature* feature) {
-  for (const FDrawingEntity* entity = feature->GetDrawingEntity(); entity; entity = entity->GetParent()) {
-    if (const auto* airspaceEntity = dynamic_cast<const FAirspaceEntity*>(entity)) return airspaceEntity;
-  }
-  return nullptr;
-}
-
-// Controlled airspace, prohibited, restricted and danger areas and airways take the two-pass
-// line drawing.
-bool InFirstPass(DWORD type) {
-  using namespace airspace_types;
-  return (type >= kCtr && type <= kCtaCtr) || (type >= kProhibited && type <= kDanger) || type == kRoute;
-}
 
 bool Shows(const ROroFeature* feature, const FDrawingEntity* entity) {
   for (const FDrawingEntity* shown = feature->GetDrawingEntity(); shown; shown = shown->GetParent()) {
@@ -83,9 +44,10 @@ FAirspaceLayer::FAirspaceLayer(ROroWindow* window, FAirspace* airspace)
 }
 
 FAirspaceLayer::~FAirspaceLayer() {
-  // The passes share the main list's features.
+  // The lists share the main list's features.
   firstPass_.RemoveAllPlain();
   secondPass_.RemoveAllPlain();
+  notams_.RemoveAllPlain();
   RemoveAllFeatures(FALSE);
 }
 
@@ -94,7 +56,17 @@ FAirspace* FAirspaceLayer::GetAirspace() const { return airspace_ ? airspace_ : 
 void FAirspaceLayer::ClearLayer(BOOL refresh) {
   firstPass_.RemoveAllPlain();
   secondPass_.RemoveAllPlain();
+  notams_.RemoveAllPlain();
   RemoveAllFeatures(refresh);
+  ResetMasks();
+  // New features must be scaled and sorted even when the view stays.
+  preparedView_.reset();
+}
+
+void FAirspaceLayer::ResetMasks() {
+  trafficMask_.Reset();
+  parachuteMask_.Reset();
+  emphasisMask_.Reset();
 }
 
 void FAirspaceLayer::BuildFeatures() {
@@ -102,46 +74,30 @@ void FAirspaceLayer::BuildFeatures() {
   if (const FAirspace* airspace = GetAirspace()) airspace->AddFeaturesToLayer(this);
 }
 
-void FAirspaceLayer::SortIntoPasses() {
-  firstPass_.RemoveAllPlain();
-  secondPass_.RemoveAllPlain();
-  for (FFeatureCursor cursor(&GetFeatures()); cursor.Next();) {
-    ROroFeature* feature = cursor.GetCurrentFeature();
-    const FAirspaceEntity* entity = ShownAirspaceEntity(feature);
-    if (entity && entity->GetEffectiveType() == airspace_types::kNotam) continue;
-    (entity && InFirstPass(entity->GetEffectiveType()) ? firstPass_ : secondPass_).Add(feature);
-  }
-}
-
-void FAirspaceLayer::Prepare(ROroContext* context) {
-  if (!context) return;
-  ROroLayer::Prepare(context);
-  SortIntoPasses();
-}
-
 void FAirspaceLayer::ReadStyles(ROroContext* context) const {
   if (context->GetFlags() & kContextStylesPushed) return;
-  const bool print = PrintStyles(context);
-  const FStringList style =
-      Split(FStringOption(print ? "PRINT LAYER STYLES" : "MAP LAYER STYLES", "Airspace", kDefaultStyle).GetValue());
-  const FStringList colours = Split(EntryAt(style, 0));
-  const FStringList widths = Split(EntryAt(style, 1), FALSE);
-  const COLORREF outer = FColour::Parse(EntryAt(colours, 0)).GetRGB();
-  const COLORREF inner = FColour::Parse(EntryAt(colours, 1)).GetRGB();
-  context->PushColours(inner, outer, inner, kFourthColour);
-  context->PushWidths(NumberAt(widths, 1), NumberAt(widths, 0));
+  const FAirspaceLayerStyle style = FAirspaceLayerStyle::Read(context);
+  context->PushColours(style.inner, style.outer, style.inner, kFourthColour);
+  context->PushWidths(style.innerWidth, style.outerWidth);
+  if (FAirspaceLayerStyle::IsPrinting(context)) context->GetPlusContext().PushZoom("(5,2)");
+  context->PushStyleFlags(static_cast<DWORD>(style.shading));
+  context->PushLabelFields(FAirspaceLayerStyle::ReadFilter(context));
 }
 
 void FAirspaceLayer::PopLayerStyles(ROroContext* context) const {
   if (context->GetFlags() & kContextStylesPushed) return;
+  if (FAirspaceLayerStyle::IsPrinting(context)) context->GetPlusContext().PopZoom();
   context->PopColours();
   context->PopWidths();
+  context->PopStyleFlags();
+  context->PopLabelFields();
 }
 
 int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   if (!context) return 0;
   if (IsHidden(-1)) return 1;
   ReadStyles(context);
+  if (context->GetStyleFlags() & 1) DrawShading(context, pixels);
   FDrawFont* font = FindLabelFont(context, FULarge::FromText("(18,10)"));
   context->PushFont(font);
   context->PushModifiedFlags(1, 0);

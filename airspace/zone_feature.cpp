@@ -44,6 +44,12 @@ void FZoneFeature::Draw(ROroContext* context, const FRect& pixels) {
   DrawLines(context, const_cast<FCommandList*>(&shown->GetCommands()));
 }
 
+void FZoneFeature::DrawMask(ROroContext* context) {
+  FDrawingEntity* entity = GetEntity();
+  if (!context || !entity || !IsInView(context) || entity->GetEntityKind() != kZoneKind) return;
+  DrawCommands(context, &GetDrawingOrSelf(entity)->GetCommands(), 1);
+}
+
 void FZoneFeature::DrawSelected(ROroContext* context, const FRect& pixels) {
   DrawShading(context, pixels);
   Draw(context, pixels);

@@ -17,6 +17,8 @@ class FZoneFeature : public FDrawingFeature {
 
   void Draw(ROroContext* context, const FRect& pixels) override;
   void DrawSelected(ROroContext* context, const FRect& pixels) override;
+  // The outline (an airway's drawing's) with the context's pen, for the shading masks.
+  void DrawMask(ROroContext* context);
   // The selection band inside the outline; 1 when drawn.
   int DrawShading(ROroContext* context, const FRect& pixels) override;
   BOOL IsHidden() const override;

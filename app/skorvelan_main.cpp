@@ -11,6 +11,7 @@
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
+#include "replay/string_ids.h"
 #include "app/tool_manager.h"
 #include "charts/string_ids.h"
 #include "geo/string_ids.h"
@@ -72,7 +73,7 @@ FSkorvelanColours* ProgramColours() {
 FSkorvelanMain::FSkorvelanMain() {
   RegisterPair(kMapPair, kIdsMapWord, kIdsFlightDocument);
   RegisterPair(kBarographPair, kIdsBarographWord, kIconBarograph);
-  RegisterPair(kPanelPair, kIdsPanelWord, kIconPanel);
+  RegisterPair(kPanelPair, kIdsPanel, kIconPanel);
   RegisterPair(kRecorderPair, kIdsFlightRecorder, kIconRecorder);
   RegisterPair(kAirspacePair, kIdsAirspaceWord, kIconAirspace);
 

@@ -108,7 +108,6 @@ inline constexpr UINT kIdsContinueItem = 316;                // "Con&tinue\tCtrl
 inline constexpr UINT kIdsDataLoadError = 10196;             // "E0050  Error during data load"
 inline constexpr UINT kIdsApplicationName = 256;             // "Skorvelan"
 inline constexpr UINT kIdsBarographWord = 263;               // "barograph"
-inline constexpr UINT kIdsPanelWord = 10109;                 // "panel"
 inline constexpr UINT kIdsChartWord = 9149;                  // "chart"
 inline constexpr UINT kIdsSelectEwUploader = 417;            // "Select the path to 'EW Windows Uploader.exe'"
 inline constexpr UINT kIdsIgcFiles = 391;                    // "IGC Files"

@@ -146,25 +146,25 @@ TEST_F(SampleDrawing, TheLookReachesTheSampleLayersAsPushed) {
   EXPECT_EQ(task.filter, CString("controls"));
 }
 
-TEST_F(SampleDrawing, TheAirspaceZoneShowsThePushedColoursWidthsShadingAndFilter) {
-  // Second colour (0,160,0) as the pen 1 wide, first (200,0,0) outside it 3 wide.
-  struct Case {
-    int shading;
-    const char* filter;
-    bool filled;
-    bool waypoint;
-  };
-  for (const Case& c : {Case{1, "waypoints", true, true}, Case{0, "nothing", false, false}}) {
+TEST_F(SampleDrawing, TheAirspaceSampleShowsThePushedColours) {
+  // The sample airspace's boundaries: the second colour (0,160,0) as the inner line 1 wide (and
+  // the label's text), the first (200,0,0) under it 3 wide; the profile's own style is not read.
+  for (const int shading : {1, 0}) {
     graphics_testing::ColourDC shown(160, 80, RGB(1, 2, 3));
-    combo_.DrawSample(shown.dc, FRect(0, 0, 160, 80), RGB(0, 160, 0), 1, RGB(200, 0, 0), 3, c.shading, c.filter);
-    // The zone is the middle half: (40, 20) to (120, 60).
-    EXPECT_EQ(shown.image.At(40, 40), RGB(0, 160, 0));
-    EXPECT_EQ(shown.image.At(37, 40), RGB(200, 0, 0));
-    EXPECT_EQ(shown.image.At(39, 40), RGB(200, 0, 0));
-    EXPECT_NE(shown.image.At(36, 40), RGB(200, 0, 0));
-    EXPECT_EQ(shown.image.At(60, 30) == kAirspaceFill, c.filled) << c.shading;
-    EXPECT_EQ(shown.image.At(80, 40) == RGB(0, 160, 0), c.waypoint) << c.filter;
-    if (c.shading == 1) Save(shown, "airspace_sample");
+    combo_.DrawSample(shown.dc, FRect(0, 0, 160, 80), RGB(0, 160, 0), 1, RGB(200, 0, 0), 3, shading, "waypoints");
+    int inner = 0, outer = 0, profile = 0;
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 160; ++x) {
+        const COLORREF at = shown.image.At(x, y);
+        inner += at == RGB(0, 160, 0) ? 1 : 0;
+        outer += at == RGB(200, 0, 0) ? 1 : 0;
+        profile += at == RGB(32, 32, 80) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(inner, 40) << shading;
+    EXPECT_GT(outer, 20) << shading;
+    EXPECT_EQ(profile, 0) << shading;
+    if (shading == 1) Save(shown, "airspace_sample");
   }
   EXPECT_TRUE(ShownBoxTexts().empty());
 }

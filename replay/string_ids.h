@@ -1,5 +1,7 @@
 #pragma once
 // The string-table ids this folder loads, each named once.
+#include "analysis/string_ids.h"
+#include "messages/string_ids.h"
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsEngineGraphTitle = 405;       // "Engine Graph -"
@@ -12,8 +14,6 @@ inline constexpr UINT kIdsStart = 34000;                 // "start"
 inline constexpr UINT kIdsEnd = 34001;                   // "end"
 inline constexpr UINT kIdsMin = 34002;                   // "min"
 inline constexpr UINT kIdsNext = 34003;                  // "next"
-inline constexpr UINT kIdsUtc = 9422;                    // "UTC"
-inline constexpr UINT kIdsFix = 9971;                    // "fix"
 inline constexpr UINT kIdsPanel = 10109;                 // "panel"
 inline constexpr UINT kIdsPerformance = 34004;           // "performance"
 inline constexpr UINT kIdsAltimeter = 34005;             // "altimeter"

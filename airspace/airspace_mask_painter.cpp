@@ -1,0 +1,130 @@
+#include "airspace/airspace_mask_painter.h"
+
+#include "airspace/string_ids.h"
+#include "airspace/zone_feature.h"
+#include "graphics/mono_image.h"
+#include "graphics/monochrome.h"
+#include "graphics/region.h"
+#include "map/oro_context.h"
+#include "messages/str_build.h"
+#include "storage/dword_option.h"
+
+namespace {
+
+// Per scale step: margin band width, edge width, hatch spacing, hatch pen width.
+constexpr const char* kScreenBands =
+    "(25,3,9,3),(22,2,6,2),(19,2,6,2),(16,2,6,2),(12,1,4,2),(7,1,4,2),(5,1,4,2),(4,1,4,2),(3,1,4,2),(3,1,4,2)";
+constexpr const char* kPrintBands =
+    "(50,6,12,4),(44,6,12,4),(38,6,12,4),(32,6,12,4),(24,2,12,4),(20,2,12,4),(18,2,12,4),(16,2,12,4),(12,2,12,4),"
+    "(10,2,12,4)";
+constexpr int kRisingHatch = 2;
+constexpr COLORREF kMaskBlack = RGB(0, 0, 0);
+constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
+
+CString MaskCaption(const CString& name) { return StrLoad(kIdsMaskWord) + "-" + name; }
+
+void ReportMask(const FMonochromeBitmap& mask, const CString& name) {
+  if (!FFlagOption("REPORTS,Image,0,gray").IsSet() || FBitmap::IsNull(&mask)) return;
+  FMonoImage(&mask).ReportImage(MaskCaption(name));
+}
+
+}  // namespace
+
+FAirspaceBandWidths FAirspaceBandWidths::Read(const ROroContext* context) {
+  FAirspaceBandWidths widths;
+  if (!context) return widths;
+  const char* table = context->HasGraphicsFlags(kPlusZoom) ? kPrintBands : kScreenBands;
+  widths.margin = context->GetScaledValue(table, 0);
+  widths.edge = context->GetScaledValue(table, 1);
+  widths.hatchSpacing = context->GetScaledValue(table, 2);
+  widths.hatchPen = context->GetScaledValue(table, 3);
+  return widths;
+}
+
+// A mask cleared to white with a map context of the view drawing into it.
+struct FAirspaceMaskPainter::FMaskTarget {
+  FMaskTarget(ROroContext* view, FMonochromeBitmap* bitmap)
+      : dc(bitmap, view->GetPixelRect().TopLeft(), TRUE), context(&dc, view, 0) {}
+
+  FMonochromeDC dc;
+  ROroContext context;
+};
+
+FAirspaceMaskPainter::FAirspaceMaskPainter(ROroContext* context, FMonochromeBitmap& traffic,
+                                           FMonochromeBitmap& parachute, FMonochromeBitmap& emphasis, BOOL shaded,
+                                           LONG styleWidth)
+    : context_(context),
+      trafficMask_(traffic),
+      parachuteMask_(parachute),
+      emphasis_(emphasis),
+      shaded_(shaded),
+      styleWidth_(styleWidth) {
+  if (!shaded_ || !context_) return;
+  const FPoint size = context_->GetPixelRect().Size();
+  traffic.Create(size);
+  parachute.Create(size);
+  emphasis.Create(size);
+  margin_ = std::make_unique<FMonochromeBitmap>();
+  edge_ = std::make_unique<FMonochromeBitmap>();
+  margin_->Create(size);
+  edge_->Create(size);
+  traffic_ = std::make_unique<FMaskTarget>(context_, &traffic);
+  parachute_ = std::make_unique<FMaskTarget>(context_, &parachute);
+  marginTarget_ = std::make_unique<FMaskTarget>(context_, margin_.get());
+  edgeTarget_ = std::make_unique<FMaskTarget>(context_, edge_.get());
+  widths_ = FAirspaceBandWidths::Read(context_);
+}
+
+FAirspaceMaskPainter::~FAirspaceMaskPainter() = default;
+
+void FAirspaceMaskPainter::AddTraffic(ROroFeature* feature) {
+  if (traffic_ && feature) feature->DrawSilhouette(&traffic_->context);
+}
+
+void FAirspaceMaskPainter::AddParachute(ROroFeature* feature) {
+  if (parachute_ && feature) feature->DrawSilhouette(&parachute_->context);
+}
+
+void FAirspaceMaskPainter::AddEmphasis(FZoneFeature* feature) {
+  if (!marginTarget_ || !feature) return;
+  // The outline, clipped to the zone's inside, leaves half its width as a band within it.
+  const struct {
+    FMaskTarget* target;
+    LONG band;
+  } bands[] = {{marginTarget_.get(), widths_.margin}, {edgeTarget_.get(), widths_.edge}};
+  for (const auto& b : bands) {
+    ROroContext& mask = b.target->context;
+    FRegion* region = feature->MakeClipRegion(&mask);
+    if (!region) continue;
+    if (!mask.PushClipRegion(region)) {
+      delete region;
+      continue;
+    }
+    mask.PushColours(kMaskBlack, static_cast<COLORREF>(-1), kMaskBlack, static_cast<COLORREF>(-1));
+    mask.PushWidths(styleWidth_ + 2 * b.band, 0);
+    feature->DrawMask(&mask);
+    mask.PopWidths();
+    mask.PopColours();
+    mask.PopClipRegion();
+  }
+}
+
+void FAirspaceMaskPainter::Finish() {
+  if (!traffic_) return;
+  traffic_->dc.CombineMergePaint(&parachute_->dc);
+  traffic_.reset();
+  parachute_.reset();
+  ReportMask(trafficMask_, StrLoad(kIdsTrafficWord));
+  ReportMask(parachuteMask_, "PJZ");
+  marginTarget_->dc.DrawHatch(kRisingHatch, widths_.hatchPen, widths_.hatchSpacing, kMaskWhite);
+  {
+    FMonochromeDC emphasis(&emphasis_, context_->GetPixelRect().TopLeft(), TRUE);
+    emphasis.CombineAnd(&marginTarget_->dc);
+    emphasis.CombineAnd(&edgeTarget_->dc);
+  }
+  marginTarget_.reset();
+  edgeTarget_.reset();
+  ReportMask(*margin_, StrLoad(kIdsMarginWord));
+  ReportMask(*edge_, StrLoad(kIdsEdgeWord));
+  ReportMask(emphasis_, StrLoad(kIdsEmphasisWord));
+}
