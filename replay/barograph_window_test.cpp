@@ -155,11 +155,16 @@ TEST_F(Barograph, OnlyLayerChangesOfTheFlightOrTaskRebuildTheTraces) {
   if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
   ASSERT_NE(Import(kLasham), nullptr);
   OpenView(600, 127);
-  const FBarographTrace* before = Window().GetTraces().GetFirstTrace();
+  // The trace is marked, not remembered by address: a rebuilt one may take its place in memory.
+  const auto first = [&] { return const_cast<FBarographTrace*>(Window().GetTraces().GetFirstTrace()); };
+  ASSERT_NE(first(), nullptr);
+  const LONG column = first()->GetColumnRange().GetLowInt();
+  first()->SetColumn(column, -12345, 0);
+  const auto marked = [&] { return first() && first()->GetColumnAt(column) && first()->GetColumnAt(column)->height == -12345; };
   document.UpdateAllViews(nullptr, 18, reinterpret_cast<CObject*>(9349));
-  EXPECT_EQ(Window().GetTraces().GetFirstTrace(), before) << "waypoints: no rebuild";
+  EXPECT_TRUE(marked()) << "waypoints: no rebuild";
   document.UpdateAllViews(nullptr, 18, reinterpret_cast<CObject*>(9346));
-  EXPECT_NE(Window().GetTraces().GetFirstTrace(), before);
+  EXPECT_FALSE(marked());
 }
 
 TEST_F(Barograph, CopyPutsTheWholeTraceOnTheClipboard) {

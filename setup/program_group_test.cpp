@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/program_group.h"
+#include "platform/win/command_ids.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/testing/temporary_folder.h"

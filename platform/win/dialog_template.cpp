@@ -268,12 +268,11 @@ std::vector<DialogTemplate> ParseDialogTemplates(std::string_view data, std::vec
 
 const DialogTemplate* FindDialogTemplate(int id) {
   const Compiled& compiled = CompiledTemplates();
-  if (useSetupTemplates) {
-    auto own = compiled.setupTemplates.find(id);
-    if (own != compiled.setupTemplates.end()) return &own->second;
-  }
-  auto it = compiled.templates.find(id);
-  return it == compiled.templates.end() ? nullptr : &it->second;
+  const auto& first = useSetupTemplates ? compiled.setupTemplates : compiled.templates;
+  const auto& second = useSetupTemplates ? compiled.templates : compiled.setupTemplates;
+  if (auto it = first.find(id); it != first.end()) return &it->second;
+  auto it = second.find(id);
+  return it == second.end() ? nullptr : &it->second;
 }
 
 void UseSetupDialogTemplates(bool use) { useSetupTemplates = use; }

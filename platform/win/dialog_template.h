@@ -44,7 +44,8 @@ std::vector<DialogTemplate> ParseDialogTemplates(std::string_view data, std::vec
 const DialogTemplate* FindDialogTemplate(int id);
 
 // The setup program's templates (resources/dialogs/setup/) reuse ids of the main program's, as
-// each program carried its own resources: while chosen, they are found before the shared ones.
+// each program carried its own resources: while chosen, they are found before the shared ones,
+// otherwise after them.
 void UseSetupDialogTemplates(bool use);
 
 // What is wrong with the compiled-in templates: unreadable lines and ids given twice, each as

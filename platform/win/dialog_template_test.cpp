@@ -123,6 +123,7 @@ TEST(DialogTemplate, TheSetupProgramFindsItsOwnTemplateOfASharedIdWhileItsSetIsC
   // 162 is the main program's Finish Line and the setup program's Copy Reference Data Files.
   ASSERT_NE(platform::FindDialogTemplate(162), nullptr);
   EXPECT_EQ(platform::FindDialogTemplate(162)->caption, "Finish Line");
+  EXPECT_NE(platform::FindDialogTemplate(159), nullptr) << "an id of the setup's alone is found either way";
   platform::UseSetupDialogTemplates(true);
   EXPECT_EQ(platform::FindDialogTemplate(162)->caption, "Copy Reference Data Files");
   EXPECT_NE(platform::FindDialogTemplate(107), nullptr) << "the shared ones are still found";
