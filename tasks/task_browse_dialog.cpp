@@ -17,13 +17,13 @@ namespace {
 
 constexpr LONG kTaskLayerId = 9348;
 
-CListBox* TemplateList(const CWnd* dialog) { return static_cast<CListBox*>(dialog->GetDlgItem(CTaskBrowseDlg::kList)); }
-
 }  // namespace
 
 CTaskBrowseDlg::CTaskBrowseDlg() : FDialog(kTemplateId) {}
 
 CTaskBrowseDlg::~CTaskBrowseDlg() = default;
+
+CListBox* CTaskBrowseDlg::TemplateList() const { return list_ && list_->m_hWnd ? list_.get() : nullptr; }
 
 BOOL CTaskBrowseDlg::OnInitDialog() {
   FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -34,11 +34,13 @@ BOOL CTaskBrowseDlg::OnInitDialog() {
     if (!store_->Scan()) store_->ClearIndex();
   }
   const BOOL result = FDialog::OnInitDialog();
+  auto list = std::make_unique<CListBox>();
+  if (list->SubclassDlgItem(kList, this)) list_ = std::move(list);
   if (!store_) {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  if (CListBox* list = TemplateList(this)) list->SetItemHeight(0, static_cast<UINT>(list->GetItemHeight(0) + 1));
+  if (CListBox* list = TemplateList()) list->SetItemHeight(0, static_cast<UINT>(list->GetItemHeight(0) + 1));
   Fill();
   UpdateButtons();
   SetDefID(IDCANCEL);
@@ -46,14 +48,14 @@ BOOL CTaskBrowseDlg::OnInitDialog() {
 }
 
 void CTaskBrowseDlg::Fill() {
-  CListBox* list = TemplateList(this);
+  CListBox* list = TemplateList();
   if (!list || !store_) return;
   list->ResetContent();
   for (CString name = store_->GetFirstName(); !name.IsEmpty(); name = store_->GetNextName()) list->AddString(name);
 }
 
 CString CTaskBrowseDlg::GetSelectedName() const {
-  const CListBox* list = TemplateList(this);
+  const CListBox* list = TemplateList();
   const int row = list ? list->GetCurSel() : LB_ERR;
   if (row == LB_ERR) return CString();
   CString name;
@@ -93,7 +95,7 @@ void CTaskBrowseDlg::OnDelete() {
   const CString what = FMessage::WithArgument(kIdsTaskTemplateNamed, name).GetText();
   if (!FMessage::WithArgument(kIdsDeleteQuestion, what).AskYesNo()) return;
   store_->Delete(name);
-  if (CListBox* list = TemplateList(this)) list->DeleteString(static_cast<UINT>(list->GetCurSel()));
+  if (CListBox* list = TemplateList()) list->DeleteString(static_cast<UINT>(list->GetCurSel()));
   UpdateButtons();
 }
 

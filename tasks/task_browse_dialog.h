@@ -6,6 +6,7 @@
 
 #include "ui/dialog.h"
 
+class CListBox;
 class FTaskStore;
 
 class CTaskBrowseDlg : public FDialog {
@@ -32,5 +33,9 @@ class CTaskBrowseDlg : public FDialog {
   void OnMap();
   void OnDelete();
 
+  // The template list: null until the dialog's item is subclassed.
+  CListBox* TemplateList() const;
+
   std::unique_ptr<FTaskStore> store_;
+  std::unique_ptr<CListBox> list_;
 };
