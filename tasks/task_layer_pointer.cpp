@@ -17,7 +17,7 @@
 #include "platform/win/window_messages.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
-#include "tasks/task_inspect_dialog.h"
+#include "tasks/task_point_dialog.h"
 #include "tasks/task_layer.h"
 #include "tasks/task_legs_feature.h"
 #include "tasks/task_stretch_drawing.h"

@@ -58,7 +58,7 @@ LONG WaypointSymbolSizeAt(const ROroContext* context) {
   return size;
 }
 
-struct ImageSpec {
+struct ImageRecipe {
   LONG id;
   const char* name;
   std::initializer_list<DWORD> shapes;
@@ -66,14 +66,14 @@ struct ImageSpec {
   std::initializer_list<COLORREF> colours;
 };
 
-FSymbolImage* MakeImage(const ImageSpec& spec, LONG size, bool output, const FULargeList& offsets) {
+FSymbolImage* MakeImage(const ImageRecipe& recipe, LONG size, bool output, const FULargeList& offsets) {
   FDWORDList shapes;
-  for (DWORD shape : spec.shapes) shapes.AddValue(shape);
+  for (DWORD shape : recipe.shapes) shapes.AddValue(shape);
   FIntegerList insets;
-  for (LONG inset : spec.insets) insets.AddValue(output ? FULarge::FromText("(4,2)").Zoom(inset) : inset);
+  for (LONG inset : recipe.insets) insets.AddValue(output ? FULarge::FromText("(4,2)").Zoom(inset) : inset);
   FColourList colours;
-  for (COLORREF colour : spec.colours) colours.AddColour(colour, 255);
-  return new FSymbolImage(FItem(spec.id, spec.name), static_cast<int>(size), shapes, insets, colours, offsets);
+  for (COLORREF colour : recipe.colours) colours.AddColour(colour, 255);
+  return new FSymbolImage(FItem(recipe.id, recipe.name), static_cast<int>(size), shapes, insets, colours, offsets);
 }
 
 }  // namespace
@@ -112,17 +112,17 @@ void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
   const COLORREF second = context->GetSecondColour();
   const COLORREF line = context->GetColour();
   const COLORREF edge = DocumentColour(12);
-  const ImageSpec turn{1, "wpt TP", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
+  const ImageRecipe turn{1, "wpt TP", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
                        {inner, 0, 0, 0}, {second, second, second, line}};
-  const ImageSpec turnHigh{2, "wpt TP (hi)", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
+  const ImageRecipe turnHigh{2, "wpt TP (hi)", {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
                            {inner, 0, 0, 0}, {second, second, second, Brightened(line, 240)}};
-  const ImageSpec spare{kImageTaskHighlight, "wpt TP (hi)",
+  const ImageRecipe spare{kImageTaskHighlight, "wpt TP (hi)",
                         {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
                         {inner, 0, 0, 0}, {edge, edge, edge, Brightened(DocumentColour(11), 224)}};
   AddImage(MakeImage(turn, size, output, shadows));
   AddImage(MakeImage(turnHigh, size, output, shadows));
   spareTaskImage_.reset(MakeImage(spare, size, output, shadows));
-  const ImageSpec places[] = {
+  const ImageRecipe places[] = {
       {3, "wpt airfield", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2}, {edge, kAirfieldGreen, kRunwayWhite}},
       {4, "wpt airfield (hi)", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2},
        {edge, Brightened(kAirfieldGreen, 192), kRunwayWhite}},
@@ -130,8 +130,8 @@ void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
       {6, "wpt landing (hi)", {kShapeDisc, kShapeDisc, kShapeColumn}, {0, 2, inner - 2},
        {edge, Brightened(kLandingYellow, 192), kRunwayWhite}},
   };
-  for (const ImageSpec& place : places) AddImage(MakeImage(place, size, output, shadows));
-  const ImageSpec ring{PWaypointFeature::kImageCollectRing, "wpt collect ring", {kShapeRing, kShapeRing}, {inner, 0},
+  for (const ImageRecipe& place : places) AddImage(MakeImage(place, size, output, shadows));
+  const ImageRecipe ring{PWaypointFeature::kImageCollectRing, "wpt collect ring", {kShapeRing, kShapeRing}, {inner, 0},
                        {kRingBlack, kRunwayWhite}};
   AddImage(MakeImage(ring, size, output, FULargeList::FromText("(1,1),(0,0)", CString())));
   PopStyle(context);

@@ -67,8 +67,6 @@ bool CreateGroup(const std::string& group) {
   const std::string id = GroupId(group);
   const std::string directory = "[Desktop Entry]\nType=Directory\nName=" + group + "\n";
   const std::string menu =
-      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-      " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
       "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + XmlText(group) + "</Name>\n"
       "    <Directory>" + id + ".directory</Directory>\n"
       "    <Include>\n      <Category>" + Category(group) + "</Category>\n    </Include>\n  </Menu>\n</Menu>\n";

@@ -1,4 +1,4 @@
-#include "tasks/task_inspect_dialog.h"
+#include "tasks/task_point_dialog.h"
 
 #include "platform/win/painting.h"
 #include "platform/win/control_messages.h"

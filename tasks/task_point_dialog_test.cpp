@@ -12,7 +12,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
-#include "tasks/task_inspect_dialog.h"
+#include "tasks/task_point_dialog.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(TaskInspectDialogTest, AnotherPointOfTheTaskIsShownInPlaceAndAStrangerClo
   EXPECT_EQ(list->GetCount(), 1);
   EXPECT_EQ(list->GetItemDataAt(0), reinterpret_cast<DWORD_PTR>(task_->GetEntry(1)));
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
-    platform::testing::SaveWindowPng(hwnd, std::string(folder) + "/task_inspect_dialog.png");
+    platform::testing::SaveWindowPng(hwnd, std::string(folder) + "/task_point_dialog.png");
   const auto snapshot = platform::testing::SnapshotWindow(hwnd);
   ASSERT_GT(snapshot.width, 0);
 
