@@ -117,8 +117,8 @@ TEST_F(TransitTest, ATransitOutlivesItsZoneWithItsTimesAndHeights) {
 // A real flight against two zones laid over its track, one of them only a band of altitude,
 // checked against a plain walk of the test's own over every fix.
 TEST_F(TransitTest, ARealFlightCrossesZonesLaidOverItsTrack) {
-  const std::filesystem::path igc(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc");
-  if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
+  const std::filesystem::path igc(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc");
+  if (!std::filesystem::exists(igc)) FAIL() << "no sample IGC file at " << igc;
   const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
   ASSERT_GT(fixes.size(), 1000u);
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};

@@ -35,7 +35,7 @@ using airspace_formats_testing::FindCommand;
 using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
-const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
+const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
 
 class OpenAirImport : public ChartAirspaceTest {
  protected:
@@ -265,7 +265,7 @@ TEST_F(OpenAirImport, LabelPointsAndNamesMakeTheLabel) {
 }
 
 TEST_F(OpenAirImport, ImportsTheSampleFile) {
-  if (!fs::exists(kOpenAirSample)) GTEST_SKIP() << "no sample file at " << kOpenAirSample;
+  if (!fs::exists(kOpenAirSample)) FAIL() << "no sample file at " << kOpenAirSample;
   ASSERT_EQ(Import(kOpenAirSample.string()), 1);
   const std::vector<const FAirspaceZone*> zones = Zones();
   ASSERT_EQ(zones.size(), 26u);  // one for each AC record

@@ -163,8 +163,8 @@ TEST(OpenAirKeywords, VocabulariesLookUpIgnoringCase) {
 // Every line of a real OpenAir file classifies: records of the known keywords are typed, the
 // others (AR, AF radio records) are of type 0 with their keyword as text.
 TEST(OpenAirItem, EveryLineOfARealFileClassifies) {
-  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample OpenAir file at " << file;
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample OpenAir file at " << file;
   const FOpenAirKeywords keywords;
   FTextFile text(file.c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(text.OpenForReading());

@@ -145,8 +145,8 @@ TEST_F(OpenAirZoneName, EveryKeptWordStaysInTheTitle) {
 
 // The names of a real file: hyphens cut words, the class abbreviation moves behind the name.
 TEST_F(OpenAirZoneName, TheNamesOfARealFileAnalyse) {
-  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/openair.txt";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample OpenAir file at " << file;
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample OpenAir file at " << file;
   FTextFile text(file.c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(text.OpenForReading());
   FOpenAirItem item(&keywords_);

@@ -31,7 +31,7 @@ using airspace_formats_testing::FindCommand;
 using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
-const fs::path kSuaSample = SKORVELAN_SOURCE_DIR "/../shared/testdata/airspace/tnp.sua";
+const fs::path kSuaSample = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/tnp.sua";
 
 class SuaImport : public ChartAirspaceTest {
  protected:
@@ -116,7 +116,7 @@ TEST(SuaLabels, LabelsFromTitles) {
 }
 
 TEST_F(SuaImport, ImportsTheSampleFile) {
-  if (!fs::exists(kSuaSample)) GTEST_SKIP() << "no sample file at " << kSuaSample;
+  if (!fs::exists(kSuaSample)) FAIL() << "no sample file at " << kSuaSample;
   ASSERT_EQ(Import(kSuaSample.string()), 1);
   const std::vector<const FAirspaceZone*> zones = Zones();
   ASSERT_EQ(zones.size(), 25u);

@@ -40,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::WhenNextDialogStarts;
 
-const fs::path kMotorGlider = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+const fs::path kMotorGlider = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
 
 class FlightSummaryDialog : public BarographTest {
  protected:
@@ -100,7 +100,7 @@ TEST_F(FlightSummaryDialog, QnhFollowsTheHeightDifferenceThroughTheTable) {
 
 TEST_F(FlightSummaryDialog, AMotorGliderShowsFourPagesOfItsFlight) {
   CFlight* flight = ImportMotorGlider();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   ASSERT_NE(flight->GetEngineNoise(), nullptr);
   flight->SetAltitudeOffset(0);
   const FFlightSummary& summary = *flight->GetSummary();
@@ -188,7 +188,7 @@ TEST_F(FlightSummaryDialog, AGliderWithoutNoiseHasThreePages) {
 
 TEST_F(FlightSummaryDialog, ANewSiteElevationIsAppliedOnlyWithOk) {
   CFlight* flight = ImportMotorGlider();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   const double recorded = FFixCursor(flight, flight->GetSummary()->GetTakeOffFix()).GetAltitude(0);
   flight->SetAltitudeOffset(0);
   flight->ClearModified();
@@ -229,7 +229,7 @@ TEST_F(FlightSummaryDialog, ANewSiteElevationIsAppliedOnlyWithOk) {
 
 TEST_F(FlightSummaryDialog, TheAltimeterNamesItsSource) {
   CFlight* flight = ImportMotorGlider();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   struct Case {
     DWORD flags;
     const char* expected;
@@ -252,7 +252,7 @@ TEST_F(FlightSummaryDialog, TheAltimeterNamesItsSource) {
 
 TEST_F(FlightSummaryDialog, TheRecorderHeaderIsRewrittenFromItsEdits) {
   CFlight* flight = ImportMotorGlider();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   flight->ClearModified();
   const CString before = flight->GetHeaderText();
   RunSummary([&](HWND dialog) {
@@ -279,7 +279,7 @@ TEST_F(FlightSummaryDialog, TheRecorderHeaderIsRewrittenFromItsEdits) {
 
 TEST_F(FlightSummaryDialog, TheEngineThresholdIsTriedByTimerAndKeptWithOk) {
   CFlight* flight = ImportMotorGlider();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   FEngineNoise* noise = flight->GetEngineNoise();
   ASSERT_NE(noise, nullptr);
   const int threshold = noise->GetThreshold();

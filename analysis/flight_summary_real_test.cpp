@@ -1,4 +1,4 @@
-// Take-off, landing and altitude extremes of real IGC flights (../shared/testdata/igc), each
+// Take-off, landing and altitude extremes of real IGC flights (import/testdata/real), each
 // imported from its file, against a walk of the test's own over the B records.
 #include <algorithm>
 #include <cmath>
@@ -75,8 +75,8 @@ std::pair<size_t, size_t> OwnWalk(const std::vector<BRecord>& r) {
 class RealFlightSummary : public ImportTest {};
 
 TEST_F(RealFlightSummary, TakeOffLandingAndAltitudesAgreeWithTheRecords) {
-  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
+  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/import/testdata/real";
+  if (!std::filesystem::exists(folder)) FAIL() << "no sample IGC files at " << folder;
   for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) {
     const std::string path = SampleCopy(folder / name);
     FIgcImport importer(path.c_str());

@@ -395,8 +395,8 @@ void Print(const std::filesystem::path& file, const FPerformance& result) {
 // The declared task of a real flight (its C records), the zones as the task defaults give them
 // (turn points as track thistles).
 TEST_F(PerformanceTest, ARealFlightFliesElsewhereThanItsDeclaredTaskAndCompletesOneAroundItsOwnTurns) {
-  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / "0asljd01.igc";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
   const std::vector<IgcFix> fixes = ReadIgcFixes(file);
   ASSERT_GT(fixes.size(), 4000u);
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};

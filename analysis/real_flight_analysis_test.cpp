@@ -1,4 +1,4 @@
-// The analyses of real IGC flights (../shared/testdata/igc): the track analysis completes and
+// The analyses of real IGC flights (import/testdata/real): the track analysis completes and
 // the thermal analysis finds the climbs a plain heading-change count finds.
 #include <cmath>
 #include <filesystem>
@@ -47,8 +47,8 @@ int CountCirclingSpans(const std::vector<FGridPoint>& points, const std::vector<
 class RealFlights : public FlightTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
-  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / GetParam();
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / GetParam();
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
   const std::vector<IgcFix> fixes = ReadIgcFixes(file);
   ASSERT_GT(fixes.size(), 4000u);
   // A local plane, grid north true north, metres.

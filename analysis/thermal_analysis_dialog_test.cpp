@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::WhenNextDialogStarts;
 
-const fs::path kFlight = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
+const fs::path kFlight = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
 
 class ThermalDialogs : public BarographTest {
  protected:
@@ -64,7 +64,7 @@ class ThermalDialogs : public BarographTest {
 
 TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
   CFlight* flight = ImportFlight();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   const FThermalAnalysis* analysis = FlightThermals(flight);
   ASSERT_NE(analysis, nullptr);
   ASSERT_NE(analysis->GetFlightSummary(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(ThermalDialogs, WithoutAnAnalysisTheListIsNotShown) {
 
 TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
   CFlight* flight = ImportFlight();
-  if (!flight) GTEST_SKIP() << "no sample IGC files";
+  if (!flight) FAIL() << "no sample IGC files";
   const FThermalAnalysis* analysis = FlightThermals(flight);
   ASSERT_NE(analysis, nullptr);
   FThermalResult* first = nullptr;

@@ -219,8 +219,8 @@ TEST_F(TrackAnalysisStorageTest, DamagedAnalysisBlocksAreReadOrRefusedWithARepor
 // flight file joins every fix once, and the load writes the turn, wind and interpolation
 // reports with the stored figures.
 TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
-  const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
-  if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
+  const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / "0asljd01.igc";
+  if (!std::filesystem::exists(igc)) FAIL() << "no sample IGC file at " << igc;
   const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
   CFlight flight;

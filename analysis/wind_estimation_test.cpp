@@ -156,8 +156,8 @@ TEST_F(WindEstimationTest, AStartRowOutsideASpanLeavesTheEstimateEmpty) {
 
 // Half the spread of the ground speed round the circles, against the estimate's speed.
 TEST_F(WindEstimationTest, TheWindsOfARealFlightAgreeWithItsGroundSpeedsRoundTheCircles) {
-  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc") / "0asljd01.igc";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / "0asljd01.igc";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
   const std::vector<IgcFix> fixes = ReadIgcFixes(file);
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
   owner = std::make_unique<CFlight>();

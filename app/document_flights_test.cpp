@@ -46,7 +46,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::ShownMessageBoxes;
 
-const fs::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+const fs::path kSamples = SKORVELAN_SOURCE_DIR "/import/testdata/real";
 
 // Imports answered as the user would answer their dialogs.
 class DocumentFlights : public DocumentCommandTest {
@@ -99,7 +99,7 @@ class DocumentFlights : public DocumentCommandTest {
 };
 
 TEST_F(DocumentFlights, RealFilesArriveThroughFileImportFixForFix) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
   for (const igc_samples::SampleFlight& c : igc_samples::kFlights) {
     if (c.fixes == 0) continue;
     view.hints.clear();
@@ -133,7 +133,7 @@ TEST_F(DocumentFlights, RealFilesArriveThroughFileImportFixForFix) {
 }
 
 TEST_F(DocumentFlights, FilesWithoutFixesEndInTheTerminationDialogClosedToTheChart) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
   for (const char* file : {"grecord64a.igc", "grecord65a.igc"}) {
     view.hints.clear();
     captions.clear();
@@ -147,7 +147,7 @@ TEST_F(DocumentFlights, FilesWithoutFixesEndInTheTerminationDialogClosedToTheCha
 }
 
 TEST_F(DocumentFlights, SaveAsProposesDateAndIdentifierAndTheFileOpensAsTheImportWas) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
   Import(SampleCopy("0asljd01.igc"));
   CFlight* imported = document.GetCurrentFlight();
   ASSERT_NE(imported, nullptr);
@@ -183,7 +183,7 @@ TEST_F(DocumentFlights, SaveAsProposesDateAndIdentifierAndTheFileOpensAsTheImpor
 }
 
 TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
   Import(SampleCopy("0asljd01.igc"));
   CFlight* imported = document.GetCurrentFlight();
   ASSERT_NE(imported, nullptr);

@@ -352,8 +352,8 @@ TEST_F(IgcDeclaredTask, PointsMatchTheChartsWaypointsByLabelThenPosition) {
 }
 
 TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
-  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no sample IGC file at " << file;
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
   ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
   importer->PostProcess();
   ASSERT_NE(flight->GetTask(), nullptr);
@@ -372,8 +372,8 @@ TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
 }
 
 TEST_F(IgcImport, RealFilesArriveFixForFix) {
-  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
+  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/import/testdata/real";
+  if (!std::filesystem::exists(folder)) FAIL() << "no sample IGC files at " << folder;
   for (const igc_samples::SampleFlight& c : igc_samples::kFlights) {
     const std::string path = SampleCopy(folder / c.file);
     ASSERT_EQ(RunFile(path), kImportLastFlight) << c.file;

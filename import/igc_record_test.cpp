@@ -441,8 +441,8 @@ TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
 }
 
 TEST_F(IgcRecords, RealFilesReadWithoutErrors) {
-  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no sample IGC files at " << folder;
+  const std::filesystem::path folder = SKORVELAN_SOURCE_DIR "/import/testdata/real";
+  if (!std::filesystem::exists(folder)) FAIL() << "no sample IGC files at " << folder;
   int files = 0;
   int allFixes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -14,7 +14,7 @@
 
 namespace igc_samples {
 
-// The sample files of ../shared/testdata/igc: their B records, the fixes kept and the date.
+// The sample files of import/testdata/real: their B records, the fixes kept and the date.
 struct SampleFlight {
   const char* file;
   int records;

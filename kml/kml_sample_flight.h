@@ -20,8 +20,8 @@ class KmlSampleFlight : public KmlFlightContent {
  protected:
   void SetUp() override {
     KmlFlightContent::SetUp();
-    const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc");
-    if (!std::filesystem::exists(igc)) GTEST_SKIP() << "no sample IGC file at " << igc;
+    const std::filesystem::path igc = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc");
+    if (!std::filesystem::exists(igc)) FAIL() << "no sample IGC file at " << igc;
     document.chart = &mercator;
     document.task = std::make_unique<FTask>(FALSE, 1);
     app_.SetDefaultDocument(&document);

@@ -53,7 +53,7 @@ class Barograph : public BarographTest {
 };
 
 TEST_F(Barograph, ARealFlightShowsItsHeightsAgainstTimeFilledUpToTheCurve) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kLasham);
   ASSERT_NE(flight, nullptr);
   OpenView(1200, 127);
@@ -91,7 +91,7 @@ TEST_F(Barograph, ARealFlightShowsItsHeightsAgainstTimeFilledUpToTheCurve) {
 }
 
 TEST_F(Barograph, TheCursorFollowsTheReplayForwardAndBack) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kLasham);
   ASSERT_NE(flight, nullptr);
   OpenView(1200, 127);
@@ -126,7 +126,7 @@ TEST_F(Barograph, TheCursorFollowsTheReplayForwardAndBack) {
 }
 
 TEST_F(Barograph, ANarrowViewScrollsWithItsButtons) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   ASSERT_NE(Import(kLasham), nullptr);
   CBgView& bg = OpenView(100, 127);
   FBarographWindow& window = Window();
@@ -152,7 +152,7 @@ TEST_F(Barograph, ANarrowViewScrollsWithItsButtons) {
 }
 
 TEST_F(Barograph, OnlyLayerChangesOfTheFlightOrTaskRebuildTheTraces) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   ASSERT_NE(Import(kLasham), nullptr);
   OpenView(600, 127);
   // The trace is marked, not remembered by address: a rebuilt one may take its place in memory.
@@ -168,7 +168,7 @@ TEST_F(Barograph, OnlyLayerChangesOfTheFlightOrTaskRebuildTheTraces) {
 }
 
 TEST_F(Barograph, CopyPutsTheWholeTraceOnTheClipboard) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   ASSERT_NE(Import(kLasham), nullptr);
   OpenView(300, 127);
   document.UpdateAllViews(nullptr, 53);
@@ -184,7 +184,7 @@ TEST_F(Barograph, CopyPutsTheWholeTraceOnTheClipboard) {
 }
 
 TEST_F(Barograph, CtrlClickMarksTheFixUnderThePointerForTheOtherViews) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   ASSERT_NE(Import(kLasham), nullptr);
   OpenView(1200, 127);
   const LONG column = HighColumn();
@@ -231,7 +231,7 @@ TEST_F(Barograph, AFlightJustAfterMidnightStartsTheAxisAtMidnight) {
 namespace {
 
 TEST_F(Barograph, ASelectedThermalResultTintsItsTimeSpanAndIsDrawnOverByTheNext) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kLasham);
   ASSERT_NE(flight, nullptr);
   const auto* analysis = dynamic_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetAtOrNull(0));
@@ -273,8 +273,8 @@ TEST_F(Barograph, ASelectedThermalResultTintsItsTimeSpanAndIsDrawnOverByTheNext)
 namespace {
 
 TEST_F(Barograph, TheTaskPointsAchievedAreMarkedOnTheCurrentFlight) {
-  const std::filesystem::path path = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc/0asljd01.igc";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
+  const std::filesystem::path path = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
+  if (!std::filesystem::exists(path)) FAIL() << "no sample IGC files";
   CFlight* flight = Import(path);
   ASSERT_NE(flight, nullptr);
   ASSERT_NE(document.GetCurrentTask(), nullptr) << "the declared task is the document's";

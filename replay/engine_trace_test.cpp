@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::filesystem::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+const std::filesystem::path kSamples = SKORVELAN_SOURCE_DIR "/import/testdata/real";
 
 class EngineTrace : public BarographTest {
  protected:
@@ -39,7 +39,7 @@ class EngineTrace : public BarographTest {
 
 TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns) {
   const auto path = kSamples / "0asljd01.igc";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
+  if (!std::filesystem::exists(path)) FAIL() << "no sample IGC files";
   CFlight* flight = Import(path);
   ASSERT_NE(flight, nullptr);
   FEngineNoise* noise = flight->GetEngineNoise();
@@ -95,7 +95,7 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
 
 TEST_F(EngineTrace, AskedForInTheProfileTheBuildReportsEveryStep) {
   const auto path = kSamples / "0asljd01.igc";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample IGC files";
+  if (!std::filesystem::exists(path)) FAIL() << "no sample IGC files";
   const std::string report = programFolder.File("report.txt");
   std::ofstream(programFolder.File("profile.ini"), std::ios::binary)
       << "[REPORTS]\r\nGraphFlags = 1\r\n[PATHS]\r\nReport = " << report << "\r\n";

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kData = SKORVELAN_SOURCE_DIR "/data";
-const fs::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/igc";
+const fs::path kSamples = SKORVELAN_SOURCE_DIR "/import/testdata/real";
 
 bool Near(COLORREF a, COLORREF b) {
   const auto close = [](int x, int y) { return x - y <= 40 && y - x <= 40; };
@@ -135,7 +135,7 @@ class FlightEndToEnd : public startup_test::StartUp {
 std::string startup_test::ControlFilePath() { return (kData / "control.bin").string(); }
 
 TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromItsFlightFile) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample IGC files at " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
   ASSERT_TRUE(StartProgram());
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FMasterView* view = MasterView(document);

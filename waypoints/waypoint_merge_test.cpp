@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSamples = SKORVELAN_SOURCE_DIR "/../shared/testdata/waypoints";
+const fs::path kSamples = SKORVELAN_SOURCE_DIR "/waypoints/testdata/real";
 
 class WaypointMerge : public WaypointTableTest {
  protected:
@@ -217,7 +217,7 @@ TEST(CupLines, BlanksBesideQuotesAndStrayQuotesKeepTheFieldsInPlace) {
 }
 
 TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample folder " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
   std::vector<std::vector<std::string>> tables;
   for (const char* file : {"waypoints.cup", "waypoints2.cup", "waypoints3.cup"}) {
     table = NewTable(std::string(file) + ".wpt");
@@ -249,7 +249,7 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
 }
 
 TEST_F(WaypointMerge, TheLongSampleIsReadToItsTaskSection) {
-  if (!fs::exists(kSamples)) GTEST_SKIP() << "no sample folder " << kSamples;
+  if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
   FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(1000);  // 63 rows of style 0
   const auto merge = Merge((kSamples / "test.cup").string());
   EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
