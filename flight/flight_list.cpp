@@ -204,5 +204,8 @@ LONG SecondsToNeighbourFix(CFlight* flight, const FTime& time, BOOL next) {
   FFixCursor cursor(flight);
   if (!cursor.SetClosest(time)) return kUndefinedSeconds;
   if (!(next ? cursor.Next() : cursor.Previous()) || cursor.IsUnpositioned()) return kUndefinedSeconds;
-  return cursor.GetTime().SecondsAfter(time);
+  // Fix times run on past midnight, so the plain difference is the gap either way; wrapping it
+  // would send a step back almost a day.
+  const LONG gap = cursor.GetTime().GetSeconds() - time.GetSeconds();
+  return gap < 0 ? -gap : gap;
 }

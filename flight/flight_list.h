@@ -71,6 +71,6 @@ class FFlightList : public FObjectList {
   FFlightFix markedFix_;
 };
 
-// Seconds from the time to the fix after (next) or before the fix closest to it, wrapped over
-// midnight; 0x80000000 when the time is outside the flight's flying range or there is no such fix.
+// Seconds from the time to the fix after (next) or before the fix closest to it, either way a
+// positive gap; 0x80000000 when the time is outside the flight's flying range or there is no such fix.
 LONG SecondsToNeighbourFix(CFlight* flight, const FTime& time, BOOL next);

@@ -120,13 +120,13 @@ TEST_F(FlightList, SelectingAFixOfAnotherFlightDropsEveryFlightsLastSelection) {
   EXPECT_EQ(a->GetTrackSelection()->GetCount(), 0);
 }
 
-TEST_F(FlightList, SecondsToTheNeighbouringFixWrapOverMidnight) {
+TEST_F(FlightList, SecondsToTheNeighbouringFixAreTheGapEitherWay) {
   FFlightList list;
   EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(1000), TRUE), static_cast<LONG>(0x80000000u));
   list.AddFlight(MakeFlight(5000));
   list.AddFlight(MakeFlight(1000));
   // 1025 is closest to the fix at 1030 (a tie takes the later); its previous fix is at 1020.
-  EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(1025), FALSE), 86395);
+  EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(1025), FALSE), 5);
   EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(1025), TRUE), 15);
   EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(5001), TRUE), 9) << "the first flight that flies then";
   EXPECT_EQ(list.SecondsToNeighbourFix(FTime::FromSeconds(1040), TRUE), static_cast<LONG>(0x80000000u))

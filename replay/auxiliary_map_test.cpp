@@ -14,6 +14,7 @@
 #include "replay/auxiliary_map_window.h"
 #include "replay/barograph_test_support.h"
 #include "replay/frame_layer.h"
+#include "platform/core/clock.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
@@ -100,7 +101,7 @@ TEST_F(AuxiliaryMap, ASquareMapAboveTheClockWithTheTaskTheFlightAndTheLayersInOr
 }
 
 TEST_F(AuxiliaryMap, ShowsTheTaskTheTrackAndTheMainMapsOutlineWhichFollowsTheMainMap) {
-  if (!std::filesystem::exists(kSample)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kSample)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kSample);
   ASSERT_NE(flight, nullptr);
   // A task over three of the flight's own positions.
@@ -118,6 +119,8 @@ TEST_F(AuxiliaryMap, ShowsTheTaskTheTrackAndTheMainMapsOutlineWhichFollowsTheMai
   ShowOnMainMap(content, 0);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveWindowPng(panel->m_hWnd, std::string(folder) + "/panel_map_before.png");
+  // The clock stands still, so the replay's own timer does not move the time on.
+  platform::SetFixedClock(platform::CurrentTimeMilliseconds());
   document.GetProcessManager()->StartProcess(FProcessManager::kProcessReplay);
   document.GetReplayControl()->SetReplayTime(FFixCursor(flight, count / 2).GetTime());
   document.UpdateAllViews(nullptr, 38, nullptr);

@@ -110,7 +110,7 @@ TEST_F(BarographFrame, WindowBarographShowsTheOpenFlight) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   ASSERT_NE(document, nullptr);
   const std::filesystem::path sample = SKORVELAN_SOURCE_DIR "/data/sample_flight_lasham.igc";
-  if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(sample)) FAIL() << "no staged sample flight";
   const std::string copy = programFolder.File("lasham.igc");
   std::filesystem::copy_file(sample, copy);
   document->RunImport(copy.c_str(), FSkorvelanDoc::kImportAdd);

@@ -26,6 +26,7 @@
 #include "replay/instrument_clam_window.h"
 #include "replay/instrument_cluster_window.h"
 #include "replay/instrument_look.h"
+#include "platform/core/clock.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
@@ -82,10 +83,12 @@ class Panel : public BarographTest {
     panel->DestroyWindow();
     panel = nullptr;
   }
-  // The panel at the replay time, as the replay's step tells the views.
+  // The panel at the replay time, as the replay's step tells the views. The clock stands
+  // still, so the replay's own timer does not move the time on.
   void ReplayTo(LONG seconds) {
     FProcessManager* processes = document.GetProcessManager();
     if (processes->GetProcessKind() != FProcessManager::kProcessReplay) {
+      platform::SetFixedClock(platform::CurrentTimeMilliseconds());
       processes->StartProcess(FProcessManager::kProcessReplay);
       platform::testing::ProcessPendingMessages();
     }
@@ -102,7 +105,7 @@ class Panel : public BarographTest {
 };
 
 TEST_F(Panel, ReadingsAtTheReplayTimeAreThoseOfTheFlightsFixes) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   const std::map<LONG, Record> records = ReadRecords(kLasham);
   CFlight* flight = Import(kLasham);
   ASSERT_NE(flight, nullptr);
@@ -167,7 +170,7 @@ double Metres(const Record& a, const Record& b) {
 }
 
 TEST_F(Panel, TheTaskReadingsAreTheDistanceAndSpeedAlongTheTaskFlownByTheReplayTime) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   const std::map<LONG, Record> records = ReadRecords(kLasham);
   CFlight* flight = Import(kLasham);
   ASSERT_NE(flight, nullptr);
@@ -207,7 +210,7 @@ TEST_F(Panel, TheTaskReadingsAreTheDistanceAndSpeedAlongTheTaskFlownByTheReplayT
 }
 
 TEST_F(Panel, ReadingsFollowTheChosenUnits) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   Import(kLasham);
   OpenPanel();
   FPanelReadingWnd& altitude = Clam().GetAltimeter().GetAltitude();
@@ -227,7 +230,7 @@ TEST_F(Panel, ReadingsFollowTheChosenUnits) {
 }
 
 TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurrent) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* first = Import(kLasham);
   // A second glider 100 m above the first, as another file.
   const std::filesystem::path higher = programFolder.File("higher.igc");
@@ -294,13 +297,14 @@ TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurren
 }
 
 TEST_F(Panel, ARunningReplayShowsItsTimeAndAPausedOneTheSelectedOrPointedFix) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kLasham);
   OpenPanel();
   const LONG selected = 11 * 3600;
   const FFixCursor fix(flight, At(selected));
-  document.GetFlightList()->SelectFix(FFlightFix(fix));
+  // Selected once the replay runs: a selection made before it would be its range.
   ReplayTo(12 * 3600);
+  document.GetFlightList()->SelectFix(FFlightFix(fix));
   document.UpdateAllViews(nullptr, 42, flight);
   EXPECT_EQ(panel->GetClock()->GetTime().GetSeconds(), 12 * 3600);  // running: the replay's time
 
@@ -328,7 +332,7 @@ TEST_F(Panel, TheClockShowsMidnightAndTodayWithoutAFlightOrTime) {
 }
 
 TEST_F(Panel, CopyPutsTheClockAndEveryReadingOnTheClipboard) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   Import(kLasham);
   OpenPanel();
   ChooseUnit("Height", "1");
@@ -351,7 +355,7 @@ TEST_F(Panel, CopyPutsTheClockAndEveryReadingOnTheClipboard) {
 }
 
 TEST_F(Panel, ThePanelIsDrawnInTheFlightsColourOnTheInstrumentColours) {
-  if (!std::filesystem::exists(kLasham)) GTEST_SKIP() << "no staged sample flight";
+  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
   CFlight* flight = Import(kLasham);
   OpenPanel();
   ReplayTo(12 * 3600 + 5 * 60 + 10);
