@@ -49,12 +49,15 @@ std::string ScriptDialogItemText(HWND dialog, int id) {
 class ScriptDialogRun : public ::testing::Test {
  protected:
   ScriptDialogRun() {
+    platform::FreezeTickCount();
     logged_.app->StartGdiPlus();  // the pulse bar's image
     server_.Serve("GET", "/menu.asp", LoopbackResponse{200, {}, kPickMenuPage});
     LoopbackResponse gated{200, {}, "Bulletin\nPERIOD: today\n----\n"};
     gated.gateAfter = "Bulletin\n";
     server_.Serve("GET", "/gated.asp", gated);
   }
+
+  ~ScriptDialogRun() override { platform::ResetClock(); }
 
   // A script of the lines, "{url}" standing for the server's address.
   std::unique_ptr<FHTTPScript> Script(std::vector<std::string> lines) {

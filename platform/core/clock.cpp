@@ -16,6 +16,7 @@ struct ClockState {
   std::int64_t offsetMs = 0;            // added to the system clock when not fixed
   std::optional<int> zoneMinutes;       // a test's fixed zone, east of UTC
   std::int64_t tickOffsetMs = 0;
+  std::optional<std::int64_t> frozenTickMs;  // a test's tick count, moved only by AdvanceClock
 };
 
 ClockState& State() {
@@ -175,6 +176,7 @@ void AdvanceClock(std::int64_t milliseconds) {
     s.offsetMs += milliseconds;
   }
   s.tickOffsetMs += milliseconds;
+  if (s.frozenTickMs) *s.frozenTickMs += milliseconds;
 }
 
 void SetFixedTimeZone(int minutesEastOfUtc) {
@@ -188,10 +190,18 @@ void SetTickCount(DWORD value) {
   State().tickOffsetMs = static_cast<std::int64_t>(value) - elapsed;
 }
 
+void FreezeTickCount() {
+  std::int64_t elapsed = ElapsedMilliseconds();
+  ClockState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.frozenTickMs = elapsed + s.tickOffsetMs;
+}
+
 void ResetClock() {
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   s.fixedMs.reset();
+  s.frozenTickMs.reset();
   s.offsetMs = 0;
   s.zoneMinutes.reset();
   s.tickOffsetMs = 0;
@@ -220,6 +230,7 @@ ULONGLONG GetTickCount64() {
   std::int64_t offset;
   {
     std::lock_guard lock(platform::State().mutex);
+    if (platform::State().frozenTickMs) return static_cast<ULONGLONG>(*platform::State().frozenTickMs);
     offset = platform::State().tickOffsetMs;
   }
   return static_cast<ULONGLONG>(elapsed + offset);

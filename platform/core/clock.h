@@ -57,6 +57,9 @@ void SetFixedClock(std::int64_t utcMilliseconds);
 void AdvanceClock(std::int64_t milliseconds);  // also moves the tick count
 void SetFixedTimeZone(int minutesEastOfUtc);
 void SetTickCount(DWORD value);  // the tick count runs on from value
+// The tick count stands still until the clock is advanced, so timers fire only when a test says
+// (a loaded machine cannot slip a tick in between); ResetClock lets it run again.
+void FreezeTickCount();
 void ResetClock();
 
 }  // namespace platform

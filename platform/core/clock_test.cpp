@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include "platform/core/time_value.h"
@@ -84,6 +86,18 @@ TEST_F(ClockTest, TickCountWrapsAndFollowsAdvances) {
   DWORD after = GetTickCount();
   EXPECT_LT(after, before);                  // wrapped past 2^32
   EXPECT_GE(DWORD(after - before), 0x20u);   // while the difference stays right
+}
+
+TEST_F(ClockTest, AFrozenTickCountMovesOnlyWithTheClock) {
+  platform::FreezeTickCount();
+  const ULONGLONG frozen = GetTickCount64();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(GetTickCount64(), frozen);
+  platform::AdvanceClock(100);
+  EXPECT_EQ(GetTickCount64(), frozen + 100);
+  platform::ResetClock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GT(GetTickCount64(), frozen);
 }
 
 TEST_F(ClockTest, TimeValueUsesTheLocalZone) {
