@@ -39,7 +39,6 @@ TEST_F(IgcRecords, DateHeaderReadsBothForms) {
   for (const char* text : {"HFDTE160516", "HFDTEDATE:160516,01"}) {
     FIgcDateRecord date(&importer);
     Put(date, text);
-    EXPECT_EQ(date.CheckSequence(), 256) << text;
     ASSERT_EQ(date.Parse(), 256) << text;
     EXPECT_EQ(date.GetDate().GetDigits(), "20160516") << text;
   }
@@ -72,7 +71,7 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
                         Case{"HFGTYGLIDERTYPE:  LS 8 ", "Glider Type:  LS 8\r\n", 0}}) {
     importer.HeaderText().Empty();
     importer.ResetCounts();
-    FIgcTaggedHeader header(&importer, CString());
+    FIgcTaggedHeader header(&importer);
     Put(header, c.line);
     EXPECT_EQ(header.Parse(), 256) << c.line;
     header.AddToHeaderText();
@@ -83,7 +82,7 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
 
   // The flight reads its header fields from the lines written.
   importer.HeaderText().Empty();
-  FIgcTaggedHeader pilot(&importer, "PLT");
+  FIgcTaggedHeader pilot(&importer);
   Put(pilot, "HFPLTPILOT:A PILOT");
   pilot.Parse();
   pilot.AddToHeaderText();
@@ -105,7 +104,6 @@ TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
 
   FIgcDatum datum(&importer);
     Put(datum, "HFDTM100GPSDATUM:WGS-1984");
-  EXPECT_EQ(datum.CheckSequence(), 256);
   ASSERT_EQ(datum.Parse(), 256);
   EXPECT_EQ(datum.GetDatumCode(), 100);
   importer.HeaderText().Empty();
@@ -117,7 +115,7 @@ TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
   EXPECT_EQ(LastLogLine(), "Error (line 5) - The GPS Datum header record contains a non-numeric character ");
 }
 
-TEST_F(IgcRecords, RecordAndHeaderSequence) {
+TEST_F(IgcRecords, RecordTypeSequence) {
   struct Case {
     char expected;
     const char* line;
@@ -140,24 +138,6 @@ TEST_F(IgcRecords, RecordAndHeaderSequence) {
     Put(unknown, "Z123");
   unknown.CheckRecordType(true);
   EXPECT_EQ(LastLogLine(), "Error (line 5) - The record type was not recognized ");
-
-  struct Sequence {
-    const char* expected;
-    const char* line;
-    int status;
-  };
-  for (const Sequence& s : {Sequence{"FXA", "HFFXA035", 256}, Sequence{"FXA", "HFPLTPILOT:x", -4},
-                            Sequence{"PLT", "HFDTE160516", -3}, Sequence{"PLT", "HFCIDCOMPETITIONID:1", -4},
-                            Sequence{"", "HFDTM100", 3}, Sequence{"", "HFPLT", 256}, Sequence{"CID", "HFPLT", 256},
-                            Sequence{"DTE", "B123", -4}}) {
-    FIgcHeader header2(&importer, s.expected);
-    Put(header2, s.line);
-    EXPECT_EQ(header2.CheckSequence(), s.status) << s.expected << " " << s.line;
-  }
-  FIgcHeader late(&importer, "DTE");
-    Put(late, "HFPLTPILOT:x");
-  late.CheckSequence();
-  EXPECT_EQ(LastLogLine(), "Warning (line 5) - A date header record was expected");
 }
 
 TEST_F(IgcRecords, RecorderIdNamesTheMaker) {
@@ -426,9 +406,8 @@ TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
     FIgcFixExtensions extensions(&importer);
     extensions.SetItem(FItem(i, text));
     extensions.Parse();
-    FIgcTaggedHeader header(&importer, "PLT");
+    FIgcTaggedHeader header(&importer);
     header.SetItem(FItem(i, text));
-    header.CheckSequence();
     header.Parse();
     header.AddToHeaderText();
     FIgcTaskPoint point(&importer);
