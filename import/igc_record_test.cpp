@@ -382,10 +382,15 @@ TEST_F(IgcRecords, ShortFileNames) {
   EXPECT_EQ(IgcShortFileName(FDate(), 'A', "XYZ", 1), "000axyz1.igc");
 }
 
+// Every damaged line either reads into sound fields or is reported (or counted as a skipped
+// fix): nothing is taken silently, nothing read is out of its range.
 TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
   std::mt19937 random(68);
   const std::string good = "B1101355206343N00006198WA0058700558012";
   importer.GetFixExtensions().AddItem(36 + 38 * 65536, "ENL", FALSE);
+  const auto counted = [this] { return importer.GetErrors() + importer.GetWarnings() + importer.GetSkippedFixes(); };
+  int fixesRead = 0;
+  int fixesReported = 0;
   for (int i = 0; i < 400; ++i) {
     std::string line = i % 2 ? good : std::string("I023638FXA3940SIU");
     switch (i % 4) {
@@ -398,25 +403,58 @@ TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
     for (char letter : {'A', 'H', 'C', 'I', '\0'}) {
       FIgcRecord record(&importer, letter);
       record.SetItem(FItem(i, text));
-      record.CheckRecordType(true);
+      const int before = counted();
+      const int status = record.CheckRecordType(true);
+      EXPECT_TRUE(status == 256 || counted() > before) << letter << " " << line;
     }
     FIgcFix fix(&importer);
     fix.SetItem(FItem(i, text));
-    fix.Parse();
+    int before = counted();
+    if (fix.Parse() == 256) {
+      ++fixesRead;
+      EXPECT_TRUE(fix.GetTime().IsDefined()) << line;
+      EXPECT_LE(std::fabs(fix.GetPosition().GetLatitude()), 90) << line;
+      EXPECT_LE(std::fabs(fix.GetPosition().GetLongitude()), 180) << line;
+      // Three declared columns hold 0 to 999, whatever follows them.
+      EXPECT_GE(fix.GetEngineNoise(), 0) << line;
+      EXPECT_LE(fix.GetEngineNoise(), 999) << line;
+    } else {
+      ++fixesReported;
+      EXPECT_GT(counted(), before) << line;
+    }
     FIgcFixExtensions extensions(&importer);
     extensions.SetItem(FItem(i, text));
-    extensions.Parse();
+    before = counted();
+    if (extensions.Parse() == 256) {
+      for (int k = 0; k < static_cast<int>(extensions.GetExtensions().GetCount()); ++k) {
+        const LONG id = extensions.GetExtensions().GetItemAt(k)->GetId();
+        EXPECT_GE(id & 0xFFFF, 36) << line;
+        EXPECT_GE(id >> 16, id & 0xFFFF) << line;
+      }
+    } else {
+      EXPECT_GT(counted(), before) << line;
+    }
     FIgcTaggedHeader header(&importer);
     header.SetItem(FItem(i, text));
-    header.Parse();
+    EXPECT_EQ(header.Parse(), 256) << line;
     header.AddToHeaderText();
     FIgcTaskPoint point(&importer);
     point.SetItem(FItem(i, text));
-    point.Parse();
+    before = counted();
+    const int status = point.Parse();
+    if (status == 256) {
+      EXPECT_TRUE(point.GetPosition().IsInMercatorBounds()) << line;
+    } else if (status != 4100 || !(point.GetPosition().GetLatitude() == 0 && point.GetPosition().GetLongitude() == 0)) {
+      // Only the declaration's 0,0 placeholders are passed over without a word.
+      EXPECT_GT(counted(), before) << line;
+    }
     FIgcTaskID task(point);
-    task.Parse();
+    EXPECT_EQ(task.Parse(), 256) << line;
     importer.ResetCounts();
   }
+  // Both outcomes were met: the damage is neither all harmless nor all fatal.
+  EXPECT_GT(fixesRead, 20);
+  EXPECT_GT(fixesReported, 20);
 }
 
 TEST_F(IgcRecords, RealFilesReadWithoutErrors) {
