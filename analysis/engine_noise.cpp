@@ -1,6 +1,8 @@
 #include "analysis/engine_noise.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr int kLeastBackground = 20;
 constexpr int kWindowSeconds = 30;
 constexpr int kNoMaximum = static_cast<int>(0x80000000u);
+
+// Levels are worked out in 64 bits and held to what an int keeps.
+int ClampedLevel(long long level) {
+  return static_cast<int>(std::clamp<long long>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -53,28 +60,21 @@ BOOL FEngineNoise::HasNoise() const { return maximum_ >= FIntegerOption("ENGINE 
 int FEngineNoise::FindMedianLevel() const {
   const FIndexRange range = GetFlyingRange();
   if (range.IsEmpty()) return -1;
-  const DWORD n = range.GetHigh() - range.GetLow() + 1;
-  std::vector<DWORD> bins;
+  // A selection over a copy: its cost follows the fixes, never the largest value, which a
+  // damaged file may make anything.
+  std::vector<int> levels;
+  levels.reserve(range.GetHigh() - range.GetLow() + 1);
   for (DWORD fix = range.GetLow(); fix <= range.GetHigh(); ++fix) {
-    const int value = std::max(0, GetValue(static_cast<int>(fix) - 1));
-    if (bins.size() <= static_cast<size_t>(value)) bins.resize(static_cast<size_t>(value) + 1);
-    ++bins[static_cast<size_t>(value)];
+    levels.push_back(std::max(0, GetValue(static_cast<int>(fix) - 1)));
   }
-  DWORD cumulative = 0;
-  size_t bin = 0;
-  const auto stepUntil = [&](DWORD reach) {
-    for (; bin < bins.size(); ++bin) {
-      cumulative += bins[bin];
-      if (cumulative >= reach) return static_cast<int>(bin) + 1;
-    }
-    return static_cast<int>(bins.size());
-  };
-  if (n % 2 == 1) return stepUntil((n + 1) / 2);
-  const int lower = stepUntil(n / 2);
-  if (cumulative > n / 2) return (lower + lower) / 2;
-  ++bin;
-  const int upper = stepUntil(n / 2 + 1);
-  return (lower + upper) / 2;
+  // The level is one above the median value, the mean of the middle two for an even count.
+  const size_t n = levels.size();
+  const auto middle = levels.begin() + static_cast<std::ptrdiff_t>((n - 1) / 2);
+  std::nth_element(levels.begin(), middle, levels.end());
+  const long long lower = *middle + 1LL;
+  if (n % 2 == 1) return ClampedLevel(lower);
+  const long long upper = *std::min_element(middle + 1, levels.end()) + 1LL;
+  return ClampedLevel((lower + upper) / 2);
 }
 
 std::vector<FIndexRange> FEngineNoise::FindRuns(int threshold, int leastFixes, int leastSeconds) const {
@@ -129,11 +129,11 @@ int FEngineNoise::MedianInRange(const FIndexRange& range) const {
   for (DWORD fix = range.GetLow(); fix <= range.GetHigh(); ++fix) values.push_back(GetValue(static_cast<int>(fix) - 1));
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return values.size() % 2 == 1 ? values[middle] : ClampedLevel((values[middle - 1] + 0LL + values[middle]) / 2);
 }
 
 int FEngineNoise::SetAutomaticLevel() {
-  background_ = 2 * std::max(median_, kLeastBackground);
+  background_ = ClampedLevel(2LL * std::max(median_, kLeastBackground));
   const std::vector<FIndexRange> runs = FindRuns(background_, sample_, persistence_);
   const FIndexRange flying = GetFlyingRange();
   if (!flying.IsEmpty()) {
@@ -144,7 +144,7 @@ int FEngineNoise::SetAutomaticLevel() {
         break;
       }
   }
-  int level = 3 * background_;
+  int level = ClampedLevel(3LL * background_);
   if (!flying.IsEmpty()) {
     const FIndexRange landing = Window(flying.GetHigh(), TRUE);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
@@ -153,7 +153,7 @@ int FEngineNoise::SetAutomaticLevel() {
         break;
       }
   }
-  return background_ + 2 * level;
+  return ClampedLevel(background_ + 2LL * level);
 }
 
 FStringMap FEngineNoise::TryThreshold(int threshold) {
@@ -168,5 +168,5 @@ FStringMap FEngineNoise::TryThreshold(int threshold) {
 
 FIntegerRange FEngineNoise::GetGraphRange() const {
   const int largest = std::max({maximum_, GetActiveThreshold(), auto_});
-  return FIntegerRange(0, RoundAwayToMultiple(largest, 10, FALSE) + 10);
+  return FIntegerRange(0, ClampedLevel(RoundAwayToMultiple(largest, 10, FALSE) + 10LL));
 }

@@ -1,4 +1,5 @@
 // The engine-noise levels and runs of a flight's flying range.
+#include <limits>
 #include <vector>
 
 #include "analysis/engine_noise.h"
@@ -31,6 +32,29 @@ TEST_F(FlightTest, EngineNoiseLevelsComeFromTheFlyingRange) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].GetLow(), 7u);
   EXPECT_EQ(runs[0].GetHigh(), 11u);
+}
+
+// Values a damaged file gives (a field read as 160,000,000, the largest int) cost what the fixes
+// cost, and the levels worked from them are held to an int instead of wrapping.
+TEST_F(FlightTest, EngineNoiseLevelsOfHugeValuesNeitherAllocateByValueNorOverflow) {
+  const int most = std::numeric_limits<int>::max();
+  const struct {
+    std::vector<int> values;
+    int median;
+    int automatic;
+  } cases[] = {{{0, 160000000, 160000000}, 160000001, most},
+               {{0, 800000000, most, most}, (800000001 + 2147483648LL) / 2, most}};
+  for (const auto& c : cases) {
+    CFlight flight;
+    for (size_t i = 0; i < c.values.size(); ++i)
+      ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + 4 * static_cast<LONG>(i)), c.values[i]).stored);
+    flight.GetSummary()->Analyse(0);
+    FEngineNoise& noise = *flight.GetEngineNoise();
+    noise.Analyse();
+    EXPECT_EQ(noise.GetMedian(), c.median) << c.values[1];
+    EXPECT_EQ(noise.GetAutomaticThreshold(), c.automatic) << c.values[1];
+    EXPECT_GT(noise.GetGraphRange().GetHighInt(), 2000000000) << c.values[1];
+  }
 }
 
 TEST_F(FlightTest, TheAutomaticThresholdFollowsTheEngineAtLandingElseSevenBackgrounds) {

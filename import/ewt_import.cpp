@@ -30,6 +30,8 @@ constexpr int kAltitudeOffsetAt = 6;
 constexpr int kPositionOffsetAt = 14;
 constexpr int kClockOffsetAt = 22;
 constexpr int kClockCountAt = 26;
+// The latest time of day a fix may have: a day and its next hour.
+constexpr long long kLatestStartSeconds = 89999;
 // Logger block offsets.
 constexpr int kNameWidth = 10;
 constexpr int kDateAt = 10;
@@ -168,8 +170,15 @@ int FEWTImport::ReadFixes(FFile& file) {
   const int pairs = HeaderShort(kClockCountAt);
   if (pairs > 0) {
     const int correction = ComputeClockCorrection(file, pairs);
-    time.AddSeconds(correction);
-    flight_->SetTimeShift(-correction);
+    // Clock pairs hours apart are damage, not a recorder's drift: a correction that would take
+    // the start out of the day and its next hour is refused and the recorder's times kept.
+    const long long corrected = static_cast<long long>(time.GetSeconds()) + correction;
+    if (time.IsDefined() && (corrected < 0 || corrected > kLatestStartSeconds)) {
+      ReportError(FItem(100, FormatByPicture(correction, kIntegerPicture)), kIdsInvalidTimeOfDay, kRecordError);
+    } else {
+      time.AddSeconds(correction);
+      flight_->SetTimeShift(-correction);
+    }
   }
 
   const int step = BlockShort(kStepAt);

@@ -172,6 +172,9 @@ TEST_F(EwtImport, ClockPairsCorrectTheTimesByTheirValidMean) {
       // An invalid pair counts for nothing: +5, not (5 + 0) / 2.
       {{{Packed(8, 0, 5), Packed(8, 0, 0)}, {Packed(8, 61, 0), Packed(8, 0, 0)}}, 5, 1},
       {{{Packed(25, 0, 0), Packed(8, 0, 0)}}, 0, 1},
+      // Pairs 13 h apart would start the 08:00 flight at -18,000 s, 20 h at 100,800 s: refused.
+      {{{Packed(0, 0, 0), Packed(13, 0, 0)}}, 0, 1},
+      {{{Packed(20, 0, 0), Packed(0, 0, 0)}}, 0, 1},
   };
   for (const Case& c : cases) {
     EwtFile ewt = ThreeFixes();
@@ -183,6 +186,7 @@ TEST_F(EwtImport, ClockPairsCorrectTheTimesByTheirValidMean) {
     EXPECT_EQ(errors, c.errors);
   }
   EXPECT_EQ(LogCount("Error (line 102) - E0420  Data error - invalid time-of-day"), 1);
+  EXPECT_EQ(LogCount("Error (line 100) - E0420  Data error - invalid time-of-day"), 2);
 }
 
 TEST_F(EwtImport, BadDateAndTimeAreReported) {

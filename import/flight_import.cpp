@@ -75,24 +75,30 @@ namespace {
 
 // Both a count and a rate per thousand fixes. Tested before every line: nothing is looked up
 // while nothing was counted, and the fixes are counted only past the limit.
-bool IsImportLimitReached(int count, const FDwordOption& option, const CFlight* flight) {
-  if (count <= 0) return false;
-  const long long limit = option.GetValue();
-  if (count <= limit) return false;
+bool IsImportLimitReached(int count, long long limit, const CFlight* flight) {
+  if (count <= 0 || count <= limit) return false;
   const long long fixes = flight ? flight->CountRecords() : 0;
   return count * 1000LL > fixes * limit;
 }
 
 }  // namespace
 
-bool FFlightImport::IsErrorLimitReached() const {
-  static const FImportErrorLimit limit;
-  return IsImportLimitReached(errors_, limit, flight_);
+// The limits are read from the profile once per import, at the first message counted, never on
+// every line after it.
+long long FFlightImport::ErrorLimit() const {
+  if (errorLimit_ < 0) errorLimit_ = FImportErrorLimit().GetValue();
+  return errorLimit_;
 }
 
+long long FFlightImport::WarningLimit() const {
+  if (warningLimit_ < 0) warningLimit_ = FImportWarningLimit().GetValue();
+  return warningLimit_;
+}
+
+bool FFlightImport::IsErrorLimitReached() const { return errors_ > 0 && IsImportLimitReached(errors_, ErrorLimit(), flight_); }
+
 bool FFlightImport::IsWarningLimitReached() const {
-  static const FImportWarningLimit limit;
-  return IsImportLimitReached(warnings_, limit, flight_);
+  return warnings_ > 0 && IsImportLimitReached(warnings_, WarningLimit(), flight_);
 }
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {

@@ -132,6 +132,8 @@ class FFlightImport : public FObject {
  protected:
   // Shows the source datum dialog; the chosen code or kNoDatumChosen.
   virtual WORD AskSourceDatum(const CString& datumName);
+  long long ErrorLimit() const;
+  long long WarningLimit() const;
 
   FGeoPoint previousPosition_;
   FTime previousTime_;
@@ -144,4 +146,7 @@ class FFlightImport : public FObject {
   int flightNumber_ = 0;
   CString headerText_;
   CString logbookText_;
+  // The "IMPORT" limits once read; -1 before.
+  mutable long long errorLimit_ = -1;
+  mutable long long warningLimit_ = -1;
 };

@@ -77,6 +77,24 @@ TEST_F(ImportTest, LimitsAreACountAndARatePerThousandFixes) {
   EXPECT_FALSE(sixty.IsErrorLimitReached());
 }
 
+// The limits are read once per import: a long file with a warning in its header would otherwise
+// read the profile on every later line.
+TEST_F(ImportTest, TheLimitsAreReadOncePerImport) {
+  CFlight flight;
+  TestIgcImport importer("/f/day.igc");
+  importer.Import(&flight);
+  const FItem line(3, "HFPLTSmith");
+  importer.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
+  EXPECT_FALSE(importer.IsWarningLimitReached());
+  FDwordOption("IMPORT", "WarningLimit", 100).SetValue(2);
+  for (int i = 0; i < 4; ++i) importer.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
+  EXPECT_FALSE(importer.IsWarningLimitReached()) << "the import goes on under the limit it began with";
+  TestIgcImport next("/f/day.igc");
+  next.Import(&flight);
+  for (int i = 0; i < 5; ++i) next.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
+  EXPECT_TRUE(next.IsWarningLimitReached());
+}
+
 TEST_F(ImportTest, ReportsLogTheLineCountItAndGiveBackTheResult) {
   TestIgcImport importer("/f/day.igc");
   const FItem line(12, CString(std::string(100, 'B').c_str()));

@@ -1,5 +1,6 @@
 #include "import/igc_body_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -139,26 +140,46 @@ int FIgcFix::Parse() {
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
+  if (importer_ && position_.IsDefined()) AddDecimalPlaces();
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
   if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->FindFixExtension("ENL")) {
-      const int start = enl->GetId() & 0xFFFF;
-      const int finish = enl->GetId() >> 16;
-      const LONG digits = start >= 1 && finish >= start ? DigitsAt(line, static_cast<size_t>(start - 1), static_cast<size_t>(finish - start + 1)) : -1;
-      if (digits >= 0 && finish - start < 9) {
-        engineNoise_ = digits;
-      } else {
-        const CString field = Cols(start, finish);
-        if (!StrIsDigits(field)) Warning(kIdsInvalidExtensionField, 0);
-        engineNoise_ = IgcRoundedNumber(field);
-      }
-    }
+    if (const FItem* enl = importer_->FindFixExtension("ENL")) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
   }
   return 256;
+}
+
+void FIgcFix::AddDecimalPlaces() {
+  const FItem* lad = importer_->FindFixExtension("LAD");
+  const FItem* lod = importer_->FindFixExtension("LOD");
+  if (!lad && !lod) return;
+  // The extension's digits continue the thousandths of a minute.
+  const auto extended = [this](const FItem* extension, double degrees) {
+    if (!extension) return degrees;
+    const LONG digits = ExtensionDigits(*extension);
+    if (digits <= 0) return degrees;
+    const double more = digits / std::pow(10.0, ExtensionWidth(*extension)) / 60000.0;
+    return std::signbit(degrees) ? degrees - more : degrees + more;
+  };
+  position_.SetXY(extended(lod, position_.GetLongitude()), extended(lad, position_.GetLatitude()));
+}
+
+int FIgcFix::ExtensionWidth(const FItem& extension) {
+  return (extension.GetId() >> 16) - (extension.GetId() & 0xFFFF) + 1;
+}
+
+LONG FIgcFix::ExtensionDigits(const FItem& extension) {
+  const int start = extension.GetId() & 0xFFFF;
+  const int width = ExtensionWidth(extension);
+  // Only the declared columns: a number that spills past them, or any other text, is no value.
+  const LONG digits = start >= 1 && width >= 1 && width <= 9
+                          ? DigitsAt(item_.GetNameRef().view(), static_cast<size_t>(start - 1), static_cast<size_t>(width))
+                          : -1;
+  if (digits < 0) Warning(kIdsInvalidExtensionField, 0);
+  return digits;
 }
 
 int FIgcTaskID::Parse() {

@@ -31,6 +31,12 @@ class FIgcFix : public FIgcRecord {
   LONG GetEngineNoise() const { return engineNoise_; }
 
  private:
+  // The LAD and LOD extensions' further decimal places of the minutes.
+  void AddDecimalPlaces();
+  static int ExtensionWidth(const FItem& extension);
+  // The declared columns of the extension as a number; -1, reported, when they are not digits.
+  LONG ExtensionDigits(const FItem& extension);
+
   FTime time_;
   FGeoPoint position_;
   LONG pressureAltitude_ = kUndefinedAltitude;

@@ -55,9 +55,13 @@ bool FIgcImport::TakePending(FItem& record) {
 }
 
 const FItem* FIgcImport::FindFixExtension(const char* code) const {
-  FoundExtension& found = foundExtension_;
-  if (found.code[0] != 0 && found.code[0] == code[0] && found.code[1] == code[1] && found.code[2] == code[2]) {
-    return found.item;
+  FoundExtension* free = nullptr;
+  for (FoundExtension& found : foundExtensions_) {
+    if (found.code[0] == 0) {
+      if (!free) free = &found;
+    } else if (found.code[0] == code[0] && found.code[1] == code[1] && found.code[2] == code[2]) {
+      return found.item;
+    }
   }
   // Compared in place, without the list's case-folded copies.
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -70,7 +74,7 @@ const FItem* FIgcImport::FindFixExtension(const char* code) const {
       match = item;
     }
   }
-  if (code[0] != 0 && code[1] != 0 && code[2] != 0) found = {{code[0], code[1], code[2]}, match};
+  if (free && code[0] != 0 && code[1] != 0 && code[2] != 0) *free = {{code[0], code[1], code[2]}, match};
   return match;
 }
 
@@ -114,25 +118,14 @@ int FIgcImport::ReadRecords(FTextFile* file) {
     if (IsLimit(status)) return LimitResult(status);
     return 0;
   };
-  for (int (FIgcImport::*reader)(FTextFile*) :
-       {&FIgcImport::ReadRecorderId, &FIgcImport::ReadDateRecord, &FIgcImport::ReadAccuracy}) {
-    if (const int result = ended((this->*reader)(file))) return result;
-  }
-  for (const char* code : {"PLT", "GTY", "GID"}) {
-    if (const int result = ended(ReadTaggedHeaders(file, code))) return result;
-  }
-  if (const int result = ended(ReadDatum(file))) return result;
-  for (;;) {
-    const int status = ReadTaggedHeaders(file, CString());
-    if (const int result = ended(status)) return result;
-    if (status == 1 || status == kRecordBelongsLater) break;
-  }
-  if (ReadFixExtensions(file) == kRecordHeaderEndOfFile || ReadAfterExtensions(file) == kRecordHeaderEndOfFile) {
-    return kImportNoHeader;
-  }
+  if (const int result = ended(ReadRecorderId(file))) return result;
+  if (const int result = ended(ReadHeaders(file))) return result;
   for (;;) {
     const int status = ReadBody(file);
-    if (status == kRecordEndOfFile || status == kRecordHeaderEndOfFile) return 0;
+    if (status == kRecordEndOfFile || status == kRecordHeaderEndOfFile) {
+      UseGpsWhenPressureIsMissing();
+      return 0;
+    }
     if (IsLimit(status)) return LimitResult(status);
   }
 }
@@ -144,105 +137,6 @@ int FIgcImport::ReadRecorderId(FTextFile* file) {
   if (status == kRecordOk) record.AddToHeaderText();
   if (status == kRecordBelongsLater) record.PutBack();
   return LaterIsOk(status);
-}
-
-int FIgcImport::ReadHeader(FIgcHeader& record, FTextFile* file) {
-  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
-  int status = record.CheckSequence();
-  if (status == kRecordOk) status = record.Parse();
-  if (status == 1 || status == 3 || status == kRecordBelongsLater) record.PutBack();
-  return status;
-}
-
-int FIgcImport::ReadDateRecord(FTextFile* file) {
-  FIgcDateRecord record(this);
-  const int status = ReadHeader(record, file);
-  if (status == kRecordOk) {
-    flight_->SetDate(record.GetDate());
-    record.AddToHeaderText();
-  }
-  return LaterIsOk(status);
-}
-
-int FIgcImport::ReadAccuracy(FTextFile* file) {
-  FIgcAccuracy record(this);
-  const int status = ReadHeader(record, file);
-  if (status == kRecordOk) record.AddToHeaderText();
-  return LaterIsOk(status);
-}
-
-int FIgcImport::ReadTaggedHeaders(FTextFile* file, const CString& expectedCode) {
-  FIgcTaggedHeader record(this, expectedCode);
-  const int status = ReadHeader(record, file);
-  switch (status) {
-    case 1:
-    case kRecordBelongsLater:
-    case kRecordHeaderEndOfFile:
-    case kRecordErrorLimit:
-    case kRecordWarningLimit:
-      return status;
-    case 3:
-      return ReadDatum(file);
-    case kRecordOk:
-      record.AddToHeaderText();
-      return kRecordOk;
-    default:
-      return kRecordError;
-  }
-}
-
-int FIgcImport::ReadDatum(FTextFile* file) {
-  FIgcDatum record(this);
-  const int status = ReadHeader(record, file);
-  switch (status) {
-    case kRecordBelongsLater:
-    case kRecordHeaderEndOfFile:
-    case kRecordErrorLimit:
-    case kRecordWarningLimit:
-      return status;
-    case kRecordOk:
-      return CheckSourceDatumCode(record.GetDatumCode());
-    default:
-      return kRecordError;
-  }
-}
-
-int FIgcImport::ReadFixExtensions(FTextFile* file) {
-  FIgcFixExtensions record(this);
-  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
-  if (record.CheckRecordType(true) != kRecordOk) return kRecordUnknownType;
-  switch (record.GetRecordLetter()) {
-    case 'A':
-    case 'H':
-      return ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
-    case 'I': {
-      const int status = record.Parse();
-      if (status == kRecordOk) {
-        GetFixExtensions() = record.GetExtensions();
-        return kRecordOk;
-      }
-      return status == kRecordError ? kRecordError : kRecordNoSource;
-    }
-    default:
-      record.PutBack();
-      return 2;
-  }
-}
-
-int FIgcImport::ReadAfterExtensions(FTextFile* file) {
-  FIgcRecord record(this, 'J');
-  if (const int failed = HeaderReadFailure(record.ReadNext(file))) return failed;
-  switch (record.GetRecordLetter()) {
-    case 'A':
-    case 'H':
-    case 'I':
-      return ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
-    case 'J':
-      return kRecordOk;
-    default:
-      record.PutBack();
-      return 2;
-  }
 }
 
 int FIgcImport::ReadBody(FTextFile* file) {
@@ -265,9 +159,10 @@ int FIgcImport::ReadBody(FTextFile* file) {
       return ReadLogbook(record);
     case 'H':
       if (record.Cols(3, 5) == "DTE") {
-        record.PutBack();
-        if (ReadDateRecord(file) == kRecordOk) {
+        if (ReadHeaderLine(record.GetItem()) == kRecordOk) {
           flight_->RemoveAllFixes();
+          zeroPressureFixes_.clear();
+          pressureSeen_ = false;
           return ReportWarning(record.GetItem(), kIdsDateRestartsFlight, kRecordOk,
                                flight_->GetDate().FormatDayMonthYear('/'));
         }
@@ -290,9 +185,9 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   previousTime_ = record.GetTime();
   const bool pressure = (flight_->GetFlightFlags() & kFlightPressureAltitudes) != 0;
   const double altitude = static_cast<double>(pressure ? record.GetPressureAltitude() : record.GetGpsAltitude());
-  const CFlight::AddResult added =
-      flight_->AddFix(std::make_unique<FFlightFix>(flight_, record.GetPosition(), altitude, record.GetTime()),
-                      static_cast<int>(record.GetEngineNoise()));
+  auto fix = std::make_unique<FFlightFix>(flight_, record.GetPosition(), altitude, record.GetTime());
+  if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, *fix);
+  const CFlight::AddResult added = flight_->AddFix(std::move(fix), static_cast<int>(record.GetEngineNoise()));
   if (added.rejected) {
     if (added.rejected->GetDuplicateMessage() != 0) {
       ReportWarning(record.GetItem(), kIdsDuplicateTimestamp, kRecordError);

@@ -1,5 +1,5 @@
 #pragma once
-// FIgcImport: the importer of IGC files (also Cambridge ".gps"). It reads the headers in their
+// FIgcImport: the importer of IGC files (also Cambridge ".gps"). It reads the headers in any
 // order, then the body: fixes, the declared task, logbook lines and date restarts. What its
 // record readers share lives here: the records put back for re-reading, the fix extensions of
 // the I record and the declared points.
@@ -11,8 +11,8 @@
 #include "foundation/item_list.h"
 #include "import/flight_import.h"
 
+class FFlightFix;
 class FIgcFix;
-class FIgcHeader;
 class FIgcRecord;
 class FIgcTaskPoint;
 class FTextFile;
@@ -41,12 +41,13 @@ class FIgcImport : public FFlightImport {
 
   // The record readers; each returns a record status (FRecordStatus, or 1, 2, 3, 14).
   int ReadRecorderId(FTextFile* file);
-  int ReadDateRecord(FTextFile* file);
-  int ReadAccuracy(FTextFile* file);
-  int ReadTaggedHeaders(FTextFile* file, const CString& expectedCode);
-  int ReadDatum(FTextFile* file);
-  int ReadFixExtensions(FTextFile* file);
-  int ReadAfterExtensions(FTextFile* file);
+  // The header block after the A record: H, L, I and J records in any order, up to the first
+  // record of the body, which is put back. Each header is read by its code; a missing one
+  // that every recorder writes is warned of once at the end. 256, 4096 at the end of the file,
+  // a limit, or 4102 when the datum choice was cancelled.
+  int ReadHeaders(FTextFile* file);
+  // One H line by its code: the date, the fix accuracy, the datum or a tagged header.
+  int ReadHeaderLine(const FItem& line);
   int ReadBody(FTextFile* file);
   int ReadFix(FIgcFix& record);
   int ReadTask(FTextFile* file, const FIgcRecord& record);
@@ -60,7 +61,7 @@ class FIgcImport : public FFlightImport {
   // Items: id = start column + finish column × 65536, name = the three-letter code.
   // Handing the list out for change forgets the last lookup.
   FItemList& GetFixExtensions() {
-    foundExtension_ = {};
+    for (FoundExtension& found : foundExtensions_) found = {};
     return fixExtensions_;
   }
   // The extension of the three-letter code, case ignored; null when the I record declared none.
@@ -73,22 +74,34 @@ class FIgcImport : public FFlightImport {
   // Reads one record of a declaration that must be a C line (take-off or landing): 256 when
   // it was one, 4096 at the end of the file, a limit status, or -4 with the record put back.
   int ReadDeclarationEnd(FTextFile* file);
-  // Reads a header, checks its sequence and parses it: its status. What belongs later (1, 3,
-  // -4) is put back; the end of the file is 4096.
-  int ReadHeader(FIgcHeader& record, FTextFile* file);
+  // While every fix handed to the flight has pressure altitude 0, what a rebuild with the GPS
+  // altitudes needs; once one has another pressure altitude, nothing.
+  void KeepWhilePressureIsZero(const FIgcFix& record, const FFlightFix& fix);
+  // A recorder without a pressure sensor writes 0: when every fix has it and the GPS altitudes
+  // vary, the flight is rebuilt on them, with one warning.
+  void UseGpsWhenPressureIsMissing();
   // Appends the declared points' waypoints to the flight's task.
   void AddDeclaredPoints();
 
   FItemList fixExtensions_;
-  // The last FindFixExtension, asked for on every fix: the code as asked and what it found.
+  // The codes FindFixExtension was asked for on every fix (ENL, LAD, LOD) and what it found.
   struct FoundExtension {
     char code[3] = {};
     const FItem* item = nullptr;
   };
-  mutable FoundExtension foundExtension_;
+  mutable FoundExtension foundExtensions_[4];
   DWORD taskOption_ = 0;
   std::deque<FItem> pending_;
   std::vector<std::unique_ptr<FIgcTaskPoint>> declaredPoints_;
+  struct ZeroPressureFix {
+    FGeoPoint position;
+    LONG gpsAltitude;
+    FTime time;
+    int noise;
+  };
+  std::vector<ZeroPressureFix> zeroPressureFixes_;
+  bool pressureSeen_ = false;
+  FItem firstZeroPressureLine_;
   // The body's record, kept from line to line so that one line's storage serves the next.
   std::unique_ptr<FIgcFix> bodyRecord_;
 };

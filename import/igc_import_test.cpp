@@ -119,8 +119,8 @@ TEST_F(IgcImport, ProgressRunsOverTheFileSize) {
   EXPECT_EQ(begins[0].wParam, kIdsImportingFlight);
   EXPECT_EQ(begins[0].lParam, static_cast<LPARAM>(std::filesystem::file_size(programFolder.File("flight.igc"))));
   const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
-  // One a read: the first fix is read and put back by the header loop and the I and J readers.
-  ASSERT_EQ(steps.size(), Headers().size() + 2 + 3);
+  // One a read: the first fix is read and put back by the header block.
+  ASSERT_EQ(steps.size(), Headers().size() + 2 + 1);
   EXPECT_EQ(steps.back().lParam, begins[0].lParam);
   EXPECT_EQ(main.Numbers().back(), static_cast<UINT>(WM_PROGRESS_END));
 }
@@ -154,7 +154,9 @@ TEST_F(IgcImport, AFileOfFixesOnlyWarnsOfEachMissingHeader) {
   // The A record, then DTE, FXA, PLT, GTY, GID and DTM.
   EXPECT_EQ(importer->GetWarnings(), 7);
   EXPECT_EQ(CountLog("Warning (line 1) - A flight recorder id record type was expected"), 1);
-  EXPECT_EQ(CountLog("Warning (line 1) - A header record type was expected"), 6);
+  EXPECT_EQ(CountLog("Warning (line 1) - A date header record was expected"), 1);
+  EXPECT_EQ(CountLog("Warning (line 1) - A GPS Datum header record was expected"), 1);
+  EXPECT_EQ(CountLog("header record was expected"), 6);
 }
 
 TEST_F(IgcImport, AMissingHeaderCostsOneWarning) {
@@ -162,8 +164,116 @@ TEST_F(IgcImport, AMissingHeaderCostsOneWarning) {
   lines.erase(lines.begin() + 2);  // FXA
   ASSERT_EQ(Run(With(lines, {B(36000, kLat, kLon)})), kImportLastFlight);
   EXPECT_EQ(importer->GetWarnings(), 1);
-  EXPECT_EQ(CountLog("Warning (line 3) - A fix accuracy header record was expected"), 1);
+  // Known once the header block has ended, at the first line of the body.
+  EXPECT_EQ(CountLog("Warning (line 8) - A fix accuracy header record was expected"), 1);
   EXPECT_NE(importer->GetHeaderText().Find("Pilot:  A Pilot"), -1);
+}
+
+// Real recorders write their H records in their own order (the date after the pilot, the datum
+// after the competition id) and logbook lines before the extension list; none of it is a fault.
+TEST_F(IgcImport, HeadersInAnyOrderAndLogbookLinesBeforeTheExtensions) {
+  struct Case {
+    const char* file;
+    const char* date;
+    int warnings;
+    std::vector<int> noise;
+    std::vector<const char*> header;
+  };
+  const std::vector<Case> cases = {
+      // Only what is missing is warned of: accuracy, glider type and id, datum.
+      {"date_after_pilot.igc", "16/05/16", 4, {}, {"Pilot:  A Pilot\r\n", "Date:  16/05/16\r\n"}},
+      {"headers_any_order.igc",
+       "17/08/16",
+       0,
+       {10, 12},
+       {"Pilot:  A Pilot\r\n", "Competition:  XY\r\n", "Source data recorded with GPS datum: 'WGS84'",
+        "Fix Accuracy:  50 metres\r\n", "Date:  17/08/16\r\n"}},
+      {"logbook_before_extensions.igc", "16/05/16", 0, {10, 870, 900}, {"Logbook Data: \r\nstarted on battery\r\n"}},
+  };
+  for (const Case& c : cases) {
+    const int expectedBefore = CountLog("record was expected");
+    ASSERT_EQ(RunFile(SampleCopy(std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata") / c.file)),
+              kImportLastFlight)
+        << c.file;
+    EXPECT_EQ(importer->GetErrors(), 0) << c.file;
+    EXPECT_EQ(importer->GetWarnings(), c.warnings) << c.file;
+    EXPECT_EQ(CountLog("record was expected") - expectedBefore, c.warnings) << c.file;
+    EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), c.date) << c.file;
+    const std::string header = importer->GetHeaderText().str();
+    for (const char* line : c.header) EXPECT_NE(header.find(line), std::string::npos) << c.file << ": " << line << " in\n" << header;
+    if (c.noise.empty()) {
+      EXPECT_EQ(flight->GetEngineNoise(), nullptr) << c.file;
+      continue;
+    }
+    ASSERT_NE(flight->GetEngineNoise(), nullptr) << c.file;
+    ASSERT_EQ(flight->GetEngineNoise()->GetCount(), static_cast<int>(c.noise.size())) << c.file;
+    for (size_t i = 0; i < c.noise.size(); ++i) {
+      EXPECT_EQ(flight->GetEngineNoise()->GetValue(static_cast<int>(i)), c.noise[i]) << c.file << " " << i;
+    }
+  }
+}
+
+std::string Fixture(const char* name) { return std::string(SKORVELAN_SOURCE_DIR "/import/testdata/") + name; }
+
+// LAD and LOD continue the thousandths of a minute: 52°30.0009' is 52°30.001' to the
+// recorder's three places, and the flight stores 1/60000 degree.
+TEST_F(IgcImport, LadAndLodAddDecimalPlacesToTheMinutes) {
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("lad_lod_extensions.igc"))), kImportLastFlight);
+  EXPECT_EQ(importer->GetErrors(), 0);
+  ASSERT_EQ(flight->CountRecords(), 2);
+  const double storage = 0.5 / 60000;
+  const double latitudes[] = {52 + 30.0009 / 60, 52 + 30.0109 / 60};
+  for (LONG n = 1; n <= 2; ++n) {
+    EXPECT_NEAR(Fix(n).GetPosition().GetLatitude(), latitudes[n - 1], storage) << n;
+    EXPECT_NEAR(Fix(n).GetPosition().GetLongitude(), 1 + 15.0009 / 60, storage) << n;
+  }
+  // The record itself keeps every place.
+  FIgcFix record(importer.get());
+  importer->GetFixExtensions().RemoveAll();
+  importer->GetFixExtensions().AddItem(36 + 36 * 65536, "LAD", FALSE);
+  importer->GetFixExtensions().AddItem(37 + 38 * 65536, "LOD", FALSE);
+  for (const char* line : {"B1000005230000N00115000EA0050000520912", "B1000005230000S00115000WA0050000520912"}) {
+    record.SetItem(FItem(1, line));
+    ASSERT_EQ(record.Parse(), 256) << line;
+    const double sign = line[14] == 'S' ? -1 : 1;
+    EXPECT_NEAR(record.GetPosition().GetLatitude(), sign * (52 + 30.0009 / 60), 1e-12) << line;
+    EXPECT_NEAR(record.GetPosition().GetLongitude(), sign * (1 + 15.00012 / 60), 1e-12) << line;
+  }
+}
+
+TEST_F(IgcImport, APressureAltitudeOfZeroInEveryFixGivesTheGpsAltitudes) {
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("no_pressure_sensor.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 3);
+  EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes), kFlightGpsAltitudes);
+  EXPECT_EQ(Fix(1).GetAltitude(0), 120);
+  EXPECT_EQ(Fix(3).GetAltitude(0), 152);
+  EXPECT_EQ(Seconds(3), 36008);
+  EXPECT_EQ(importer->GetWarnings(), 1);
+  EXPECT_EQ(CountLog("Warning (line 8) - W1192  Warning - pressure altitude is 0 in every fix: GPS altitudes imported"), 1);
+
+  struct Case {
+    std::vector<std::string> fixes;
+    LONG firstAltitude;
+  };
+  // One fix with a pressure altitude, or GPS altitudes that never change: the pressure stays.
+  for (const Case& c : {Case{{B(36000, kLat, kLon, 0, 120), B(36004, kLat, kLon, 15, 135)}, 0},
+                        Case{{B(36000, kLat, kLon, 0, 120), B(36004, kLat + 1, kLon, 0, 120)}, 0}}) {
+    ASSERT_EQ(Run(With(Headers(), c.fixes)), kImportLastFlight);
+    EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes), kFlightPressureAltitudes);
+    EXPECT_EQ(Fix(1).GetAltitude(0), c.firstAltitude);
+    EXPECT_EQ(importer->GetWarnings(), 0);
+  }
+}
+
+// A damaged file's engine-noise field: three declared columns hold 0 to 999, and "8e8" is no
+// number at all rather than 800,000,000.
+TEST_F(IgcImport, AnEngineNoiseFieldReadsOnlyItsDeclaredDigits) {
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("enl_field_8e8.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 1);
+  ASSERT_NE(flight->GetEngineNoise(), nullptr);
+  EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), 0);
+  EXPECT_EQ(CountLog("Warning (line 2) - invalid extension field"), 1);
+  EXPECT_EQ(importer->GetErrors(), 0);
 }
 
 TEST_F(IgcImport, TheFileEndingInItsHeadersHasNoFlight) {

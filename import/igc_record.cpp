@@ -25,22 +25,12 @@ namespace {
 
 constexpr char kRecordLetters[] = "ABCDEFGHIJKL";
 constexpr char kOrderedLetters[] = "AHC";
-constexpr const char* kIgcSequence[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
-constexpr int kIgcSequenceLength = 6;
 
 int IgcLetterIndex(const char* letters, char c) {
   for (int i = 0; letters[i]; ++i) {
     if (letters[i] == c) return i;
   }
   return -1;
-}
-
-// A code outside the sequence comes after all of it.
-int IgcSequencePosition(const CString& code) {
-  for (int i = 0; i < kIgcSequenceLength; ++i) {
-    if (code == kIgcSequence[i]) return i;
-  }
-  return kIgcSequenceLength;
 }
 
 // Eight bytes at a time: every line of a long flight passes here.
@@ -155,17 +145,6 @@ CString FIgcHeader::GetHeaderName(const CString& code) {
     if (code == name.code) return StrLoad(name.id);
   }
   return CString();
-}
-
-int FIgcHeader::CheckSequence() {
-  const int status = CheckRecordType(!expectedCode_.IsEmpty());
-  if (status != 256) return status;
-  if (expectedCode_.IsEmpty()) return Cols(3, 5) == "DTM" ? 3 : 256;
-  const int expected = IgcSequencePosition(expectedCode_);
-  if (expected == kIgcSequenceLength) return 256;
-  const int line = IgcSequencePosition(Cols(3, 5));
-  if (line == expected) return 256;
-  return Warning(kIdsHeaderExpected, line > expected ? -4 : -3, GetHeaderName(expectedCode_));
 }
 
 int FIgcTaggedHeader::Parse() {

@@ -1,8 +1,7 @@
 #pragma once
 // The records of an IGC file as the importer reads them: each record object knows the type
 // letter it expects, reads its line through the importer (a line put back comes first), checks
-// the letter and, for headers, the order of the header codes, and parses its fields by fixed
-// columns counted from 1 at the letter of the trimmed line. Every message goes through the
+// the letter and parses its fields by fixed columns counted from 1 at the letter of the trimmed line. Every message goes through the
 // importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
 // stops the import, the importer decides from the status.
 #include "foundation/date.h"
@@ -59,23 +58,19 @@ class FIgcRecorderID : public FIgcRecord {
   void AddToHeaderText();
 };
 
+// H records stand in any order after the A record: a header is known by its code alone.
 class FIgcHeader : public FIgcRecord {
  public:
-  FIgcHeader(FIgcImport* importer, const CString& expectedCode) : FIgcRecord(importer, 'H'), expectedCode_(expectedCode) {}
-  // CheckRecordType's statuses, and 3 for a DTM line read with no code expected.
-  int CheckSequence();
-  // The fields, after the sequence check passed; 256 when they read.
+  explicit FIgcHeader(FIgcImport* importer) : FIgcRecord(importer, 'H') {}
+  // The fields; 256 when they read.
   virtual int Parse() { return 256; }
   static CString GetHeaderName(const CString& code);
   CString GetOwnHeaderName() const { return GetHeaderName(Cols(3, 5)); }
-
- protected:
-  CString expectedCode_;
 };
 
 class FIgcTaggedHeader : public FIgcHeader {
  public:
-  FIgcTaggedHeader(FIgcImport* importer, const CString& expectedCode) : FIgcHeader(importer, expectedCode) {}
+  explicit FIgcTaggedHeader(FIgcImport* importer) : FIgcHeader(importer) {}
   // A line without a colon is warned of (9988) and read from col 6.
   int Parse() override;
   void AddToHeaderText();
@@ -86,7 +81,7 @@ class FIgcTaggedHeader : public FIgcHeader {
 
 class FIgcDatum : public FIgcTaggedHeader {
  public:
-  explicit FIgcDatum(FIgcImport* importer) : FIgcTaggedHeader(importer, "DTM") {}
+  explicit FIgcDatum(FIgcImport* importer) : FIgcTaggedHeader(importer) {}
   int Parse() override;
   WORD GetDatumCode() const { return datumCode_; }
 
@@ -108,7 +103,7 @@ class FIgcDate : public FDate {
 
 class FIgcDateRecord : public FIgcHeader {
  public:
-  explicit FIgcDateRecord(FIgcImport* importer) : FIgcHeader(importer, "DTE") {}
+  explicit FIgcDateRecord(FIgcImport* importer) : FIgcHeader(importer) {}
   // Reads both "HFDTEddmmyy" and "HFDTEDATE:ddmmyy,nn".
   int Parse() override;
   void AddToHeaderText();
@@ -120,7 +115,7 @@ class FIgcDateRecord : public FIgcHeader {
 
 class FIgcAccuracy : public FIgcHeader {
  public:
-  explicit FIgcAccuracy(FIgcImport* importer) : FIgcHeader(importer, "FXA") {}
+  explicit FIgcAccuracy(FIgcImport* importer) : FIgcHeader(importer) {}
   int Parse() override;
   void AddToHeaderText();
   LONG GetAccuracy() const { return accuracy_; }

@@ -39,7 +39,6 @@ TEST_F(IgcRecords, DateHeaderReadsBothForms) {
   for (const char* text : {"HFDTE160516", "HFDTEDATE:160516,01"}) {
     FIgcDateRecord date(&importer);
     Put(date, text);
-    EXPECT_EQ(date.CheckSequence(), 256) << text;
     ASSERT_EQ(date.Parse(), 256) << text;
     EXPECT_EQ(date.GetDate().GetDigits(), "20160516") << text;
   }
@@ -72,7 +71,7 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
                         Case{"HFGTYGLIDERTYPE:  LS 8 ", "Glider Type:  LS 8\r\n", 0}}) {
     importer.HeaderText().Empty();
     importer.ResetCounts();
-    FIgcTaggedHeader header(&importer, CString());
+    FIgcTaggedHeader header(&importer);
     Put(header, c.line);
     EXPECT_EQ(header.Parse(), 256) << c.line;
     header.AddToHeaderText();
@@ -83,7 +82,7 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
 
   // The flight reads its header fields from the lines written.
   importer.HeaderText().Empty();
-  FIgcTaggedHeader pilot(&importer, "PLT");
+  FIgcTaggedHeader pilot(&importer);
   Put(pilot, "HFPLTPILOT:A PILOT");
   pilot.Parse();
   pilot.AddToHeaderText();
@@ -105,7 +104,6 @@ TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
 
   FIgcDatum datum(&importer);
     Put(datum, "HFDTM100GPSDATUM:WGS-1984");
-  EXPECT_EQ(datum.CheckSequence(), 256);
   ASSERT_EQ(datum.Parse(), 256);
   EXPECT_EQ(datum.GetDatumCode(), 100);
   importer.HeaderText().Empty();
@@ -117,7 +115,7 @@ TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
   EXPECT_EQ(LastLogLine(), "Error (line 5) - The GPS Datum header record contains a non-numeric character ");
 }
 
-TEST_F(IgcRecords, RecordAndHeaderSequence) {
+TEST_F(IgcRecords, RecordTypeSequence) {
   struct Case {
     char expected;
     const char* line;
@@ -140,24 +138,6 @@ TEST_F(IgcRecords, RecordAndHeaderSequence) {
     Put(unknown, "Z123");
   unknown.CheckRecordType(true);
   EXPECT_EQ(LastLogLine(), "Error (line 5) - The record type was not recognized ");
-
-  struct Sequence {
-    const char* expected;
-    const char* line;
-    int status;
-  };
-  for (const Sequence& s : {Sequence{"FXA", "HFFXA035", 256}, Sequence{"FXA", "HFPLTPILOT:x", -4},
-                            Sequence{"PLT", "HFDTE160516", -3}, Sequence{"PLT", "HFCIDCOMPETITIONID:1", -4},
-                            Sequence{"", "HFDTM100", 3}, Sequence{"", "HFPLT", 256}, Sequence{"CID", "HFPLT", 256},
-                            Sequence{"DTE", "B123", -4}}) {
-    FIgcHeader header2(&importer, s.expected);
-    Put(header2, s.line);
-    EXPECT_EQ(header2.CheckSequence(), s.status) << s.expected << " " << s.line;
-  }
-  FIgcHeader late(&importer, "DTE");
-    Put(late, "HFPLTPILOT:x");
-  late.CheckSequence();
-  EXPECT_EQ(LastLogLine(), "Warning (line 5) - A date header record was expected");
 }
 
 TEST_F(IgcRecords, RecorderIdNamesTheMaker) {
@@ -402,10 +382,15 @@ TEST_F(IgcRecords, ShortFileNames) {
   EXPECT_EQ(IgcShortFileName(FDate(), 'A', "XYZ", 1), "000axyz1.igc");
 }
 
+// Every damaged line either reads into sound fields or is reported (or counted as a skipped
+// fix): nothing is taken silently, nothing read is out of its range.
 TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
   std::mt19937 random(68);
   const std::string good = "B1101355206343N00006198WA0058700558012";
   importer.GetFixExtensions().AddItem(36 + 38 * 65536, "ENL", FALSE);
+  const auto counted = [this] { return importer.GetErrors() + importer.GetWarnings() + importer.GetSkippedFixes(); };
+  int fixesRead = 0;
+  int fixesReported = 0;
   for (int i = 0; i < 400; ++i) {
     std::string line = i % 2 ? good : std::string("I023638FXA3940SIU");
     switch (i % 4) {
@@ -418,26 +403,58 @@ TEST_F(IgcRecords, DamagedLinesAreParsedOrReported) {
     for (char letter : {'A', 'H', 'C', 'I', '\0'}) {
       FIgcRecord record(&importer, letter);
       record.SetItem(FItem(i, text));
-      record.CheckRecordType(true);
+      const int before = counted();
+      const int status = record.CheckRecordType(true);
+      EXPECT_TRUE(status == 256 || counted() > before) << letter << " " << line;
     }
     FIgcFix fix(&importer);
     fix.SetItem(FItem(i, text));
-    fix.Parse();
+    int before = counted();
+    if (fix.Parse() == 256) {
+      ++fixesRead;
+      EXPECT_TRUE(fix.GetTime().IsDefined()) << line;
+      EXPECT_LE(std::fabs(fix.GetPosition().GetLatitude()), 90) << line;
+      EXPECT_LE(std::fabs(fix.GetPosition().GetLongitude()), 180) << line;
+      // Three declared columns hold 0 to 999, whatever follows them.
+      EXPECT_GE(fix.GetEngineNoise(), 0) << line;
+      EXPECT_LE(fix.GetEngineNoise(), 999) << line;
+    } else {
+      ++fixesReported;
+      EXPECT_GT(counted(), before) << line;
+    }
     FIgcFixExtensions extensions(&importer);
     extensions.SetItem(FItem(i, text));
-    extensions.Parse();
-    FIgcTaggedHeader header(&importer, "PLT");
+    before = counted();
+    if (extensions.Parse() == 256) {
+      for (int k = 0; k < static_cast<int>(extensions.GetExtensions().GetCount()); ++k) {
+        const LONG id = extensions.GetExtensions().GetItemAt(k)->GetId();
+        EXPECT_GE(id & 0xFFFF, 36) << line;
+        EXPECT_GE(id >> 16, id & 0xFFFF) << line;
+      }
+    } else {
+      EXPECT_GT(counted(), before) << line;
+    }
+    FIgcTaggedHeader header(&importer);
     header.SetItem(FItem(i, text));
-    header.CheckSequence();
-    header.Parse();
+    EXPECT_EQ(header.Parse(), 256) << line;
     header.AddToHeaderText();
     FIgcTaskPoint point(&importer);
     point.SetItem(FItem(i, text));
-    point.Parse();
+    before = counted();
+    const int status = point.Parse();
+    if (status == 256) {
+      EXPECT_TRUE(point.GetPosition().IsInMercatorBounds()) << line;
+    } else if (status != 4100 || !(point.GetPosition().GetLatitude() == 0 && point.GetPosition().GetLongitude() == 0)) {
+      // Only the declaration's 0,0 placeholders are passed over without a word.
+      EXPECT_GT(counted(), before) << line;
+    }
     FIgcTaskID task(point);
-    task.Parse();
+    EXPECT_EQ(task.Parse(), 256) << line;
     importer.ResetCounts();
   }
+  // Both outcomes were met: the damage is neither all harmless nor all fatal.
+  EXPECT_GT(fixesRead, 20);
+  EXPECT_GT(fixesReported, 20);
 }
 
 TEST_F(IgcRecords, RealFilesReadWithoutErrors) {

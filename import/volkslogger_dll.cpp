@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/main_frame.h"
 #include "app/string_ids.h"
@@ -69,6 +70,16 @@ CString DayMonthYear(const CString& americanDate) {
 }
 
 CString TextOfNumber(int number) { return CString(std::to_string(number)); }
+
+// A position the recorder gave: finite and on the globe, else refused with E1733 naming the
+// point and the call.
+BOOL IsRecorderPosition(float latitude, float longitude, const CString& name, const CString& functionName) {
+  if (std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180) {
+    return TRUE;
+  }
+  FMessage::WithTwoArguments(kIdsRecorderCoordinates, name, functionName).ShowWarning();
+  return FALSE;
+}
 
 }  // namespace
 
@@ -181,7 +192,7 @@ BOOL FVolksloggerDLL::ReadWayPoint(int index, FRecorderWaypoint& waypoint) {
                          &waypoint.flags))
     return FALSE;
   waypoint.name = name.Text();
-  return TRUE;
+  return IsRecorderPosition(waypoint.latitude, waypoint.longitude, waypoint.name, "ReadWayPoint");
 }
 
 BOOL FVolksloggerDLL::CreateWayPointsObject(int count) {
@@ -210,7 +221,7 @@ BOOL FVolksloggerDLL::ReadFlightInfo(FRecorderDeclaration& declaration) {
   declaration.competitionClass = competitionClass.Text();
   declaration.competitionId = competitionId.Text();
   declaration.homeName = homeName.Text();
-  return TRUE;
+  return IsRecorderPosition(declaration.homeLatitude, declaration.homeLongitude, declaration.homeName, "ReadFlightInfo");
 }
 
 BOOL FVolksloggerDLL::WriteFlightInfo(const FRecorderDeclaration& d) {
@@ -234,7 +245,7 @@ BOOL ReadTaskPoint(FVolksloggerDLL& library, const char* name, FRecorderTaskPoin
                          &unused1, &point.zoneKind, text.data(), &point.latitude, &point.longitude, &unused2))
     return FALSE;
   point.name = text.Text();
-  return TRUE;
+  return IsRecorderPosition(point.latitude, point.longitude, point.name, name);
 }
 
 template <typename... Index>

@@ -2,9 +2,12 @@
 // pseudo-terminal.
 #include "import/volkslogger_dll.h"
 
+#include <limits>
 
+#include "import/declaration.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/test_log.h"
+#include "waypoints/waypoint_record.h"
 
 using platform::testing::VolksloggerSimulator;
 using platform::testing::WhenNextDialogStarts;
@@ -207,4 +210,37 @@ TEST_F(RecorderTest, WaypointsTaskAndDeclarationWrittenReadBack) {
   EXPECT_FALSE(recorder.CreateWayPointsObject(4));
   EXPECT_EQ(LastBox(), "E0630  DLL error - unexpected return code '1' from DLL function: 'CreateWayPointsObject'");
   EXPECT_TRUE(recorder.Free());
+}
+
+// A damaged recorder or library gives latitudes of 500 or "nan": each such point is refused with
+// its name, never taken as a place.
+TEST_F(RecorderTest, CoordinatesOffTheGlobeOrNotANumberAreRefused) {
+  InstallLibrary();
+  recorder_.AddWaypoint({"FAR", 500.f, 8.f, 0});
+  recorder_.AddWaypoint({"NOWHERE", std::numeric_limits<float>::quiet_NaN(), 8.f, 0});
+  recorder_.AddWaypoint({"EAST", 47.f, 180.5f, 0});
+  recorder_.AddWaypoint({"HOME", -90.f, 180.f, 0});
+  recorder_.SetDeclaration({"Pilot", "D-1234", "LS4", "Standard", "XY", "ALPHA", 3000.f, 7.f});
+  recorder_.SetTask({0, 3000, 0, 0, "START", 12345.f, 7.f}, {}, {1, 0, 0, 1, "FINISH", 46.f, 7.f});
+  FVolksloggerDLL recorder;
+  ASSERT_TRUE(recorder.Connect());
+  FRecorderWaypoint waypoint;
+  const std::string refused = "E1733  Data error - coordinates out of range for ";
+  EXPECT_FALSE(recorder.ReadWayPoint(1, waypoint));
+  EXPECT_EQ(LastBox(), refused + "'FAR' from DLL function: 'ReadWayPoint'");
+  EXPECT_FALSE(recorder.ReadWayPoint(2, waypoint));
+  EXPECT_EQ(LastBox(), refused + "'NOWHERE' from DLL function: 'ReadWayPoint'");
+  EXPECT_FALSE(recorder.ReadWayPoint(3, waypoint));
+  EXPECT_TRUE(recorder.ReadWayPoint(4, waypoint)) << "the globe's corners are on it";
+  EXPECT_EQ(recorder.ReadWaypointRecord(1), nullptr);
+  FRecorderDeclaration declaration;
+  EXPECT_FALSE(recorder.ReadFlightInfo(declaration));
+  EXPECT_EQ(LastBox(), refused + "'ALPHA' from DLL function: 'ReadFlightInfo'");
+  EXPECT_EQ(recorder.ReadDeclaration(), nullptr);
+  FRecorderTaskPoint point;
+  EXPECT_FALSE(recorder.ReadTaskStartpoint(point));
+  EXPECT_EQ(LastBox(), refused + "'START' from DLL function: 'ReadTaskStartpoint'");
+  EXPECT_TRUE(recorder.ReadTaskFinishpoint(point));
+  EXPECT_EQ(Boxes().size(), 7u);
+  recorder.Disconnect();
 }

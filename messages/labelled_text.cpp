@@ -44,11 +44,11 @@ CString StrLabelledDecimalFromId(UINT labelId, double value, const CString& pict
   return StrLabelledDecimal(StrLoad(labelId), value, picture, titleCase);
 }
 
-CString StrAppendLabelled(CString& target, UINT labelId, const CString& value) {
+CString& StrAppendLabelled(CString& target, UINT labelId, const CString& value) {
   return StrAppendWithBlank(target, StrLabelledFromId(labelId, value, true));
 }
 
-CString StrAppendLabelledLine(CString& target, UINT labelId, const CString& value) {
+CString& StrAppendLabelledLine(CString& target, UINT labelId, const CString& value) {
   return StrAppendParagraph(target, StrLabelledFromId(labelId, value, true));
 }
 

@@ -19,9 +19,9 @@ CString StrLabelledDecimal(const CString& label, double value, const CString& pi
 CString StrLabelledDecimalFromId(UINT labelId, double value, const CString& picture, bool titleCase);
 
 // Appends the labelled text (title case) and one blank.
-CString StrAppendLabelled(CString& target, UINT labelId, const CString& value);
+CString& StrAppendLabelled(CString& target, UINT labelId, const CString& value);
 // Appends the labelled text (title case) as a paragraph: CR LF, the line, CR LF.
-CString StrAppendLabelledLine(CString& target, UINT labelId, const CString& value);
+CString& StrAppendLabelledLine(CString& target, UINT labelId, const CString& value);
 // The value written after the label (as StrAppendLabelled writes it) up to the end of its
 // line; empty when the label is absent.
 CString StrFindLabelledValue(const CString& text, UINT labelId);

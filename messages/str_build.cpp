@@ -50,23 +50,23 @@ CString StrAssignText(CString& target, const char* text) {
   return target;
 }
 
-CString StrAppend(CString& target, const CString& part) {
+CString& StrAppend(CString& target, const CString& part) {
   target += part;
   return target;
 }
 
-CString StrAppendChar(CString& target, char c) {
+CString& StrAppendChar(CString& target, char c) {
   target += c;
   return target;
 }
 
-CString StrAppendWithBlank(CString& target, const CString& part) {
+CString& StrAppendWithBlank(CString& target, const CString& part) {
   target += part;
   target += ' ';
   return target;
 }
 
-CString StrAppendLine(CString& target, const CString& part) {
+CString& StrAppendLine(CString& target, const CString& part) {
   target += part;
   target += "\r\n";
   return target;
@@ -79,7 +79,7 @@ CString StrKeyValue(CString& target, const CString& key, const CString& value) {
 
 CString StrKeyValue(const CString& key, const CString& value) { return key + "=" + value; }
 
-CString StrAppendParagraph(CString& target, const CString& text) {
+CString& StrAppendParagraph(CString& target, const CString& text) {
   target += "\r\n";
   target += text;
   target += "\r\n";

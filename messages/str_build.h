@@ -3,7 +3,8 @@
 // blank between words and none doubled, a separator between parts unless one side already
 // has it, empty parts skipped.
 //
-// In-place functions change the target and return a copy of the result. For the functions
+// In-place functions change the target and return a copy of the result, but for the appending
+// ones, which return the target. For the functions
 // with a separator character, the byte 255 (kStrNoSeparator) means "no separator".
 #include "platform/core/cstring.h"
 
@@ -14,15 +15,16 @@ constexpr char kStrNoSeparator = '\xFF';
 // Assignment and plain appending.
 CString StrAssign(CString& target, const CString& source);
 CString StrAssignText(CString& target, const char* text);
-CString StrAppend(CString& target, const CString& part);
-CString StrAppendChar(CString& target, char c);
-CString StrAppendWithBlank(CString& target, const CString& part);
-CString StrAppendLine(CString& target, const CString& part);
+// Appending returns the target itself, so a text built of n parts costs n appends, not n copies.
+CString& StrAppend(CString& target, const CString& part);
+CString& StrAppendChar(CString& target, char c);
+CString& StrAppendWithBlank(CString& target, const CString& part);
+CString& StrAppendLine(CString& target, const CString& part);
 CString StrKeyValue(CString& target, const CString& key, const CString& value);
 // A new text key "=" value.
 CString StrKeyValue(const CString& key, const CString& value);
 // CR LF, the text and CR LF.
-CString StrAppendParagraph(CString& target, const CString& text);
+CString& StrAppendParagraph(CString& target, const CString& text);
 
 // Making strings.
 CString StrFromChar(char c);

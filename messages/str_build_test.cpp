@@ -80,6 +80,18 @@ TEST(StrBuild, MakingTexts) {
   EXPECT_EQ(StrAppendLine(line, "b"), "ab\r\n");
 }
 
+// An importer's header text is built by thousands of appends: each must give back the target
+// itself, never a copy of all that was built so far.
+TEST(StrBuild, AppendingGivesBackTheTargetItself) {
+  CString text("a");
+  EXPECT_EQ(&StrAppend(text, "b"), &text);
+  EXPECT_EQ(&StrAppendChar(text, 'c'), &text);
+  EXPECT_EQ(&StrAppendWithBlank(text, "d"), &text);
+  EXPECT_EQ(&StrAppendLine(text, "e"), &text);
+  EXPECT_EQ(&StrAppendParagraph(text, "f"), &text);
+  EXPECT_EQ(text, "abcd e\r\n\r\nf\r\n");
+}
+
 TEST(StrBuild, StringTableTexts) {
   EXPECT_EQ(StrLoad(0), "");
   EXPECT_EQ(StrLoad(4000000000u), "");

@@ -10,22 +10,55 @@ namespace {
 
 constexpr char kEllipsis[] = "...";
 
-int Width(CDC* dc, const std::string& text) { return GetDCTextExtent(dc, CString(text)).cx; }
-
-void DropLastChar(std::string& text) { text.resize(static_cast<std::size_t>(str_units::LastStart(text))); }
-
-void DropFirstChar(std::string& text) { text.erase(0, static_cast<std::size_t>(str_units::Length(text, 0))); }
+// The least k of 0 to last for which fits(k) holds, fits(last) taken as true: the widths shrink
+// as k grows, so the cut is bisected and a text of n characters is measured about log2 n times.
+template <typename Fits>
+int LeastFitting(int last, const Fits& fits) {
+  if (last <= 0 || fits(0)) return 0;
+  int low = 1;
+  int high = last;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (fits(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
 
 }  // namespace
 
+CString StrFitToWidth(const CString& text, int width, const FStrMeasure& measure) {
+  const std::string whole = text.str();
+  const int count = str_units::Count(whole);
+  // k characters dropped from the end; all of them leave the dots alone.
+  const auto shown = [&](int k) {
+    return k == 0 ? whole : whole.substr(0, static_cast<std::size_t>(str_units::Offset(whole, count - k))) + kEllipsis;
+  };
+  const int k = LeastFitting(count, [&](int k) { return measure(CString(shown(k))) < width; });
+  return CString(shown(k));
+}
+
+CString StrFitToWidthMiddle(const CString& text, int width, const FStrMeasure& measure) {
+  const std::string whole = text.str();
+  const int count = str_units::Count(whole);
+  const int half = count / 2;
+  // k characters dropped from each side of the middle, as far as each side has them.
+  const auto shown = [&](int k) {
+    if (k == 0) return whole;
+    const int leftEnd = str_units::Offset(whole, half > k ? half - k : 0);
+    const int rightStart = str_units::Offset(whole, half + k < count ? half + k : count);
+    return whole.substr(0, static_cast<std::size_t>(leftEnd)) + kEllipsis + whole.substr(static_cast<std::size_t>(rightStart));
+  };
+  const int last = half > count - half ? half : count - half;
+  const int k = LeastFitting(last, [&](int k) { return measure(CString(shown(k))) < width; });
+  return CString(shown(k));
+}
+
 CString StrFitToDC(CString& text, CDC* dc, int width) {
-  std::string kept = text.str();
-  std::string shown = kept;
-  while (Width(dc, shown) >= width && !kept.empty()) {
-    DropLastChar(kept);
-    shown = kept + kEllipsis;
-  }
-  text = CString(std::move(shown));
+  text = StrFitToWidth(text, width, [dc](const CString& shown) { return GetDCTextExtent(dc, shown).cx; });
   return text;
 }
 
@@ -40,16 +73,6 @@ CString StrFitToWindow(CString& text, CWnd* window, int width) {
 }
 
 CString StrFitToDCMiddle(CString& text, CDC* dc, int width) {
-  const std::string whole = text.str();
-  const int half = str_units::Offset(whole, str_units::Count(whole) / 2);
-  std::string left = whole.substr(0, static_cast<std::size_t>(half));
-  std::string right = whole.substr(static_cast<std::size_t>(half));
-  std::string shown = whole;
-  while (Width(dc, shown) >= width && shown != kEllipsis) {
-    if (!left.empty()) DropLastChar(left);
-    if (!right.empty()) DropFirstChar(right);
-    shown = left + kEllipsis + right;
-  }
-  text = CString(std::move(shown));
+  text = StrFitToWidthMiddle(text, width, [dc](const CString& shown) { return GetDCTextExtent(dc, shown).cx; });
   return text;
 }

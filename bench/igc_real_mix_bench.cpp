@@ -1,0 +1,64 @@
+// IGC parsing as real files make it: the sample recorders' files (extension lists, logbook
+// lines, fixes every second and every four seconds) and a 36,000-fix file whose header warns
+// five times, so that every later line runs with a warning counted. Target: 36,000 fixes in
+// 10 ms or less, i.e. at least 3.6 million fixes a second.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_igc_file.h"
+#include "flight/flight.h"
+#include "import/igc_import.h"
+
+namespace {
+
+void WriteWarnedHeaderIgc(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  // Five header lines without their colon: one warning each.
+  out << "AXXXABCFLIGHT:1\r\nHFDTE010616\r\nHFFXA035\r\nHFPLTA Pilot\r\nHFGTYLS 8\r\nHFGIDD-1234\r\n"
+         "HFCIDXY\r\nHFCCLClub\r\nHFDTM100GPSDATUM:WGS-1984\r\nI023638FXA3941ENL\r\n";
+  char line[64];
+  for (int i = 0; i < kLongIgcRecords; ++i) {
+    // Every fourth second for the first half, then every second.
+    const int seconds = 36000 + (i < kLongIgcRecords / 2 ? 4 * i : 2 * kLongIgcRecords + i);
+    const int latitude = 52 * 60000 + 30000 + i;
+    const int longitude = 60000 + i / 2;
+    std::snprintf(line, sizeof line, "B%02d%02d%02d%02d%05dN%03d%05dEA%05d%05d%03d%03d\r\n", seconds / 3600 % 24,
+                  seconds / 60 % 60, seconds % 60, latitude / 60000, latitude % 60000, longitude / 60000,
+                  longitude % 60000, 500 + i % 700, 520 + i % 700, 12, i % 1000);
+    out << line;
+  }
+}
+
+void BM_IgcRealFilesMix(benchmark::State& state) {
+  LongIgcImportSetting bench;
+  std::vector<std::string> paths;
+  for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) {
+    paths.push_back(bench.programFolder.File(name));
+    std::filesystem::copy_file(std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / name, paths.back(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  paths.push_back(bench.programFolder.File("warned.igc"));
+  WriteWarnedHeaderIgc(paths.back());
+  long long fixes = 0;
+  for (auto _ : state) {
+    fixes = 0;
+    for (const std::string& path : paths) {
+      CFlight flight;
+      FIgcImport importer(path.c_str());
+      if (importer.Import(&flight) != kImportLastFlight || flight.CountRecords() == 0) state.SkipWithError("import failed");
+      fixes += flight.CountRecords();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * fixes);
+  state.counters["fixes"] = static_cast<double>(fixes);
+  state.SetLabel("target: 36,000 fixes in 10 ms or less (3.6M fixes/s)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_IgcRealFilesMix)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,98 @@
+#include <iterator>
+
+#include "flight/flight.h"
+#include "import/igc_body_records.h"
+#include "import/igc_import.h"
+#include "import/igc_record.h"
+#include "import/string_ids.h"
+#include "storage/text_file.h"
+
+namespace {
+
+// The headers every recorder writes; one missing is warned of once the header block has ended.
+constexpr const char* kExpectedHeaders[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
+
+}  // namespace
+
+int FIgcImport::ReadHeaders(FTextFile* file) {
+  unsigned seen = 0;
+  bool extensionsRead = false;
+  FIgcRecord record(this, 0);
+  for (;;) {
+    const int letter = record.ReadNext(file);
+    if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
+    if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
+    switch (letter) {
+      case 'H': {
+        const CString code = record.Cols(3, 5);
+        for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
+          if (code == kExpectedHeaders[i]) seen |= 1u << i;
+        }
+        const int status = ReadHeaderLine(record.GetItem());
+        if (status == kRecordCancelled) return status;
+        break;
+      }
+      case 'L':
+        ReadLogbook(record);
+        break;
+      case 'I':
+        // Whatever stands between the headers and the extension list (logbook lines above
+        // all), the first I record declares the fixes' extensions.
+        if (extensionsRead) {
+          ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
+        } else {
+          extensionsRead = true;
+          FIgcFixExtensions extensions(this);
+          extensions.SetItem(record.GetItem());
+          if (extensions.Parse() == kRecordOk) GetFixExtensions() = extensions.GetExtensions();
+        }
+        break;
+      case 'J':
+        break;
+      case 'A':
+        ReportWarning(record.GetItem(), kIdsRecordOutOfSequence, kRecordOutOfSequence, record.GetOwnTypeName());
+        break;
+      default:
+        record.PutBack();
+        for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
+          if (!(seen & (1u << i))) {
+            ReportWarning(record.GetItem(), kIdsHeaderExpected, kRecordOk,
+                          FIgcHeader::GetHeaderName(kExpectedHeaders[i]));
+          }
+        }
+        return kRecordOk;
+    }
+  }
+}
+
+int FIgcImport::ReadHeaderLine(const FItem& line) {
+  const CString code = line.GetNameRef().Mid(2, 3);
+  if (code == "DTE") {
+    FIgcDateRecord date(this);
+    date.SetItem(line);
+    if (date.Parse() != kRecordOk) return kRecordError;
+    flight_->SetDate(date.GetDate());
+    date.AddToHeaderText();
+    return kRecordOk;
+  }
+  if (code == "FXA") {
+    FIgcAccuracy accuracy(this);
+    accuracy.SetItem(line);
+    if (accuracy.Parse() != kRecordOk) {
+      return ReportWarning(line, kIdsHeaderNotNumeric, kRecordError, accuracy.GetOwnHeaderName());
+    }
+    accuracy.AddToHeaderText();
+    return kRecordOk;
+  }
+  if (code == "DTM") {
+    FIgcDatum datum(this);
+    datum.SetItem(line);
+    if (datum.Parse() != kRecordOk) return kRecordError;
+    return CheckSourceDatumCode(datum.GetDatumCode());
+  }
+  FIgcTaggedHeader header(this);
+  header.SetItem(line);
+  header.Parse();
+  header.AddToHeaderText();
+  return kRecordOk;
+}
