@@ -150,6 +150,16 @@ BOOL FLogbook::InsertEntry(std::unique_ptr<FLogbookEntry> entry) {
 
 BOOL FLogbook::ReplaceEntry(std::unique_ptr<FLogbookEntry> entry) {
   if (!entry || GetCursor()->IsUnpositioned()) return FALSE;
+  // An entry read without its texts would write them empty: the stored ones stay, unless the
+  // caller set new ones. Texts that cannot be read refuse the replace rather than lose them.
+  if (!entry->IsSummary() && !entry->KnowsTexts()) {
+    FLogbookEntry stored(*GetCursor());
+    if (stored.HasTextLinks()) {
+      FLogbookFile file(this);
+      if (!file.OpenWithHeader() || !stored.ReadTexts(file)) return FALSE;
+    }
+    entry->KeepTextsOf(stored);
+  }
   return UpdateRecord(entry.get());
 }
 
