@@ -94,6 +94,7 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
 }
 
 void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
+  if (held_) held_->Forget(gone);
   FPointerList zones, drawings;
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   for (POSITION pos = zones.GetHeadPosition(); pos;) {

@@ -110,7 +110,7 @@ TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
   };
   Add("MOVED", airspace_types::kDanger, 0, 0, 10000);
   Airspace().HoldIndexes(TRUE);
-  Add("SMALL", airspace_types::kDanger, 2000, 3000, 4000);
+  FAirspaceZone* small = Add("SMALL", airspace_types::kDanger, 2000, 3000, 4000);
   Add("ACROSS CELLS", airspace_types::kCta, 9000, 9000, 12500);
   Add("WIDE", airspace_types::kCta, -1000000, -1000000, 2000000);
   // Added before this reading, so replaced.
@@ -120,6 +120,12 @@ TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
   EXPECT_TRUE(Airspace().HasOutlineNear(FGridPoint(40000, 25000), 500));
   Airspace().HoldIndexes(FALSE);
   EXPECT_EQ(held, answers());
+  // An entity deleted while held is gone from the held lookups too.
+  Airspace().HoldIndexes(TRUE);
+  ASSERT_TRUE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
+  ASSERT_EQ(Airspace().DeleteEntity(small), 1);
+  EXPECT_FALSE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
+  Airspace().HoldIndexes(FALSE);
   EXPECT_GT(std::count(held.begin(), held.end(), true), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "airspace/import_indexes.h"
 
+#include <iterator>
+
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
 
@@ -27,6 +29,11 @@ void FImportIndexes::Replace(FDrawingEntity* old, FDrawingEntity* entity) {
     added_.insert(name.str());
   }
   bounds_.Add(entity);
+}
+
+void FImportIndexes::Forget(const std::set<const void*>& gone) {
+  for (const void* entity : gone) bounds_.Remove(static_cast<const FDrawingEntity*>(entity));
+  for (auto at = names_.begin(); at != names_.end();) at = gone.count(at->second) ? names_.erase(at) : std::next(at);
 }
 
 BOOL FImportIndexes::WasAddedByThisReading(const CString& name) const {
