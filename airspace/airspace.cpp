@@ -10,6 +10,7 @@
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
@@ -134,20 +135,31 @@ BOOL FAirspace::IsShown(const FDrawingEntity* entity) const {
 }
 
 BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
+  auto passesNear = [&](const FDrawingEntity& entity) {
+    FGridRect near = entity.GetBounds();
+    near.Inflate(distance, distance);
+    return near.Contains(point) && OutlinePassesNear(entity, point, distance);
+  };
+  // A reader asks at every corner of every zone it adds: only the entities near count.
+  if (held_) return held_->GetBoundsGrid().AnyNear(point, distance, passesNear);
   const FEntityOblist& entities = GetEntities();
   for (POSITION pos = entities.GetHeadPosition(); pos;) {
-    const FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
-    FGridRect near = entity->GetBounds();
-    near.Inflate(distance, distance);
-    if (near.Contains(point) && OutlinePassesNear(*entity, point, distance)) return TRUE;
+    if (passesNear(*FEntityList::EntityAt(entities.GetNext(pos)))) return TRUE;
   }
   return FALSE;
 }
 
 BOOL FAirspace::ZoneOfTypeContains(DWORD type, const FGridPoint& point) const {
+  auto holds = [&](const FDrawingEntity& candidate) {
+    const FAirspaceEntity* entity = FAirspaceEntity::From(&candidate);
+    return entity && entity->GetEntityKind() == airspace_kinds::kZone && entity->HasType(type) &&
+           entity->ContainsPoint(point);
+  };
+  // A reader asks for every label it places: only the zones whose bounds hold the point count.
+  if (held_) return held_->GetBoundsGrid().AnyNear(point, 0, holds);
   FAirspaceCursor cursor(GetEntities());
   while (cursor.NextOfKind(airspace_kinds::kZone)) {
-    if (cursor.CurrentHasType(type) && cursor.GetCurrentEntity()->ContainsPoint(point)) return TRUE;
+    if (holds(*cursor.GetCurrentEntity())) return TRUE;
   }
   return FALSE;
 }

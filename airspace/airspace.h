@@ -23,6 +23,7 @@ class FGridPoint;
 class FGridPolyline;
 class FGridpointList;
 class FImportStatus;
+class FImportIndexes;
 class FAirspaceTypes;
 class FFieldList;
 class FLayerFile;
@@ -90,10 +91,14 @@ class FAirspace : public FDrawings {
   static constexpr UINT kOperationMerge = 9012;
 
   // Changes. The entity replaces the top-level one of the same identifier (deleted; counted as
-  // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes.
+  // "replaced") or is appended ("inserted"); a controlled zone refreshes the indexes. While the
+  // indexes are held, an identifier the same reading has already added is given a numbered
+  // suffix instead (a warning), so two zones of one file never replace each other.
   void AddEntity(FAirspaceEntity* entity, FImportStatus& status);
   // While held (a reader adding zone after zone), the indexes are rebuilt once on release
-  // instead of after every controlled zone; nothing reads them while a file is read.
+  // instead of after every controlled zone; nothing reads them while a file is read. Meanwhile
+  // the top-level entities are looked up by identifier and by bounds through indexes of their
+  // own, so that adding a zone does not cost a walk of all the others.
   void HoldIndexes(BOOL hold);
   // Into the chart airspace; without one the entity is deleted.
   static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
@@ -254,6 +259,8 @@ class FAirspace : public FDrawings {
   BOOL indexesStale_ = FALSE;
   LONG takeOffAltitude_ = kUnsetAltitude;
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
+  // Only while the indexes are held.
+  std::unique_ptr<FImportIndexes> held_;
   std::unique_ptr<FLevelQualifiers> levelQualifiers_;
   std::unique_ptr<FAirspaceTypes> types_;
   std::unique_ptr<FAirspaceClasses> classes_;

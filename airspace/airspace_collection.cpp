@@ -1,6 +1,7 @@
 // The airspace as a collection: adding and deleting entities, the indexes rebuilt after every
 // change of the entity set, the hierarchy of zone groups, and the requests passed to the zones.
 #include <functional>
+#include <new>
 #include <set>
 
 #include "airspace/aerodrome_name_key.h"
@@ -10,9 +11,12 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_group.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/import_indexes.h"
+#include "airspace/string_ids.h"
 #include "app/skorvelan_doc.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
+#include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
@@ -21,21 +25,6 @@
 namespace {
 
 constexpr DWORD kTrafficKeyValue = 3;
-constexpr char kGroupTrim[] = " _-/()[]";
-
-BOOL IsGroupedType(const FAirspaceEntity& entity) {
-  const DWORD type = entity.GetEffectiveType();
-  return entity.IsControlled() || type == airspace_types::kMctr || type == airspace_types::kMcta;
-}
-
-// The rest of a child name after its group's name, as a sub-group's name.
-CString SubgroupName(const CString& child, const CString& parent) {
-  CString rest = StrMidFrom(child, parent.GetLength());
-  StrTrimChars(rest, kGroupTrim);
-  if (StrStartsWithChar(rest, '(') && StrEndsWithChar(rest, ')')) rest = StrWithoutParentheses(rest);
-  return rest;
-}
-
 }  // namespace
 
 void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const {
@@ -45,9 +34,21 @@ void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& vis
 
 void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   if (!entity) return;
+  FDrawingEntity* old = nullptr;
+  if (held_) {
+    if (held_->WasAddedByThisReading(entity->GetName())) {
+      const CString unique = held_->UnusedVariant(entity->GetName());
+      status.AddWarning(FMessage::WithTwoArguments(kIdsZoneNameRepeated, entity->GetName(), unique).GetText());
+      entity->SetName(unique);
+    }
+    old = held_->Find(entity->GetName());
+    held_->Replace(old, entity);
+  } else {
+    old = FindEntityByName(entity->GetName());
+  }
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
-  const bool replaces = FindEntityByName(entity->GetName()) != nullptr;
-  AddOrReplaceEntity(entity, status);
+  const bool replaces = old != nullptr;
+  AddOrReplaceEntity(entity, old, status);
   if (!replaces && !entity->IsControlled()) return;
   if (indexesHeld_)
     indexesStale_ = TRUE;
@@ -57,6 +58,7 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
 
 void FAirspace::HoldIndexes(BOOL hold) {
   indexesHeld_ = hold;
+  held_.reset(hold ? new (std::nothrow) FImportIndexes(GetEntities()) : nullptr);
   if (hold || !indexesStale_) return;
   indexesStale_ = FALSE;
   RebuildIndexes();
@@ -92,6 +94,7 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
 }
 
 void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
+  if (held_) held_->Forget(gone);
   FPointerList zones, drawings;
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   for (POSITION pos = zones.GetHeadPosition(); pos;) {
@@ -147,97 +150,6 @@ void FAirspace::RebuildIndexes() {
     const auto* zone = static_cast<const FAirspaceEntity*>(static_cast<FObject*>(controlled_.GetNext(pos)));
     trafficKeys_.AddPhrase(FAerodromeNameKey(zone->GetTitle()).GetKey(), kTrafficKeyValue);
   }
-}
-
-void FAirspace::BuildHierarchy() {
-  hierarchy_.RemoveAll();
-  FStringList names;
-  ForEachTopLevel([&](FAirspaceEntity& entity) {
-    if (IsGroupedType(entity)) names.Add(entity.GetGroupName(FALSE), TRUE, FALSE);
-  });
-  FStringList parents, children;
-  for (POSITION pos = names.GetHeadPosition(); pos;) {
-    const CString name = names.GetNext(pos);
-    for (POSITION other = names.GetHeadPosition(); other;) {
-      const CString longer = names.GetNext(other);
-      if (longer.GetLength() > name.GetLength() && StrStartsWith(longer, name, true, CString())) {
-        parents.Add(name, TRUE, FALSE);
-        break;
-      }
-    }
-  }
-  for (POSITION pos = names.GetHeadPosition(); pos;) {
-    const CString name = names.GetNext(pos);
-    if (parents.Contains(name, TRUE)) continue;
-    for (POSITION parent = parents.GetHeadPosition(); parent;) {
-      if (StrStartsWith(name, parents.GetNext(parent), true, CString())) {
-        children.Add(name, TRUE, FALSE);
-        break;
-      }
-    }
-  }
-  names.RemoveAllOf(children, TRUE, FALSE);
-  for (POSITION pos = names.GetHeadPosition(); pos;) {
-    const CString name = names.GetNext(pos);
-    auto* group = new (std::nothrow) FAirspaceGroup(name);
-    if (!group) {
-      ReportMemory("Air:BldHrchy:E001", name);
-      return;
-    }
-    hierarchy_.Add(group);
-    if (!parents.Contains(name, TRUE)) continue;
-    for (POSITION child = children.GetHeadPosition(); child;) {
-      const CString childName = children.GetNext(child);
-      if (!StrStartsWith(childName, name, true, CString())) continue;
-      auto* subgroup = new (std::nothrow) FAirspaceGroup(SubgroupName(childName, name), group);
-      if (!subgroup) {
-        ReportMemory("Air:BldHrchy:E001", childName);
-        return;
-      }
-      group->AddChild(subgroup);
-    }
-  }
-  // A group that is also some group's sub-group stands only as the sub-group.
-  for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
-    FDrawingEntity* group = FEntityList::EntityAt(hierarchy_.GetNext(pos));
-    for (POSITION other = hierarchy_.GetHeadPosition(); other;) {
-      auto* owner = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(other)));
-      if (owner == group) continue;
-      FAirspaceGroup* same = owner->FindGroup(group->GetName());
-      if (same && same != owner) {
-        hierarchy_.RemoveEntity(group, FALSE);
-        break;
-      }
-    }
-  }
-  auto findGroup = [&](const CString& name) -> FAirspaceGroup* {
-    for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
-      if (FAirspaceGroup* found = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(pos)))->FindGroup(name))
-        return found;
-    }
-    return nullptr;
-  };
-  BOOL failed = FALSE;
-  ForEachTopLevel([&](FAirspaceEntity& entity) {
-    if (failed || !(IsGroupedType(entity) || entity.HasType(airspace_types::kAtz))) return;
-    const CString name = entity.GetGroupName(FALSE);
-    if (name.IsEmpty()) return;
-    if (FAirspaceGroup* group = findGroup(name)) {
-      group->AddReference(&entity);
-      return;
-    }
-    if (!children.Contains(name, TRUE)) return;
-    for (POSITION pos = hierarchy_.GetHeadPosition(); pos;) {
-      auto* group = static_cast<FAirspaceGroup*>(FEntityList::EntityAt(hierarchy_.GetNext(pos)));
-      if (!StrStartsWith(name, group->GetName(), true, CString())) continue;
-      if (FAirspaceGroup* subgroup = group->FindGroup(SubgroupName(name, group->GetName()))) {
-        subgroup->AddReference(&entity);
-        return;
-      }
-    }
-    ReportLogic("Air:BldHrchy:E001", name);
-    failed = TRUE;
-  });
 }
 
 FGridPolyline FAirspace::FindOutlineAt(const FGridPoint& point, const FAirspaceLevel& level) const {

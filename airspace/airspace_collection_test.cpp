@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -84,6 +85,48 @@ TEST_F(AirspaceCollectionTest, HeldIndexesAreRebuiltOnRelease) {
   EXPECT_EQ(Names(Airspace().GetControlledZones()).size(), 2u);
   Add("CARDIFF CTA", airspace_types::kCta);
   EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 3);
+}
+
+// While held, outlines near a point and zones holding it are looked up by bounds: the answers are
+// those of a walk of every entity, for zones small and large, across cell borders and after a
+// replacement.
+TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
+  std::vector<FGridPoint> probes;
+  for (double x = -20500; x <= 60500; x += 2750)
+    for (double y = -20500; y <= 40500; y += 2750) probes.emplace_back(x, y);
+  for (double along : {0.0, 9999.5, 10000.0, 10000.4, 19999.0, 30000.0})
+    for (double across : {-400.0, 0.0, 250.0, 499.0, 501.0}) {
+      probes.emplace_back(along, across);
+      probes.emplace_back(across, along);
+    }
+  auto answers = [&] {
+    std::vector<bool> near;
+    for (const FGridPoint& point : probes) {
+      near.push_back(Airspace().HasOutlineNear(point, 500) != 0);
+      near.push_back(Airspace().ZoneOfTypeContains(airspace_types::kDanger, point) != 0);
+      near.push_back(Airspace().ZoneOfTypeContains(airspace_types::kCta, point) != 0);
+    }
+    return near;
+  };
+  Add("MOVED", airspace_types::kDanger, 0, 0, 10000);
+  Airspace().HoldIndexes(TRUE);
+  FAirspaceZone* small = Add("SMALL", airspace_types::kDanger, 2000, 3000, 4000);
+  Add("ACROSS CELLS", airspace_types::kCta, 9000, 9000, 12500);
+  Add("WIDE", airspace_types::kCta, -1000000, -1000000, 2000000);
+  // Added before this reading, so replaced.
+  Add("MOVED", airspace_types::kDanger, 40000, 20000, 10000);
+  const std::vector<bool> held = answers();
+  EXPECT_FALSE(Airspace().HasOutlineNear(FGridPoint(0, 5000), 500)) << "the replaced outline is gone";
+  EXPECT_TRUE(Airspace().HasOutlineNear(FGridPoint(40000, 25000), 500));
+  Airspace().HoldIndexes(FALSE);
+  EXPECT_EQ(held, answers());
+  // An entity deleted while held is gone from the held lookups too.
+  Airspace().HoldIndexes(TRUE);
+  ASSERT_TRUE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
+  ASSERT_EQ(Airspace().DeleteEntity(small), 1);
+  EXPECT_FALSE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
+  Airspace().HoldIndexes(FALSE);
+  EXPECT_GT(std::count(held.begin(), held.end(), true), 0);
 }
 
 TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {

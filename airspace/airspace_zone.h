@@ -3,6 +3,8 @@
 // the zone of an airway piece, a NOTAM area). It owns a list of levels whose first is its base;
 // a zone of two or more levels is a multibase zone. Zones of equal levels that adjoin merge
 // into one, the merged one keeping only a reference to the zone that took it.
+#include <functional>
+
 #include "airspace/airspace_entity.h"
 
 class FGridPolygon;
@@ -24,6 +26,8 @@ class FAirspaceZone : public FAirspaceEntity {
 
   // Candidate label positions inside the zone, appended in outline order.
   void PlaceLabels(FGridpointList& points) const;
+  // The label candidates in outline order before the inside test (an arc's candidate is inside).
+  void ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer) const;
   // The other zone's boundary absorbed into this one when their levels are equal; 1 when merged.
   int MergeIfAdjoining(FAirspaceZone* other, FImportStatus& status);
   // The pieces of a multibase zone that adjoin this one are absorbed; the rest go back.

@@ -44,6 +44,12 @@ FGridPoint CornerCandidate(const FGridLine& previous, const FGridLine& current, 
 }  // namespace
 
 void FAirspaceZone::PlaceLabels(FGridpointList& points) const {
+  ForEachLabelCandidate([&](const FGridPoint& candidate) {
+    if (ContainsPoint(candidate)) points.AddPoint(candidate);
+  });
+}
+
+void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer) const {
   const FAirspace* airspace = GetAirspace();
   if (!airspace) return;
   FGridLine previous, current;
@@ -86,16 +92,27 @@ void FAirspaceZone::PlaceLabels(FGridpointList& points) const {
       previous = current;
       current = FGridLine();
     }
-    if (candidate.IsDefined() && ContainsPoint(candidate)) points.AddPoint(candidate);
+    if (candidate.IsDefined()) offer(candidate);
   }
 }
 
 void FAirspaceZone::MakeLabels(FImportStatus& status) {
   const FAirspace* airspace = GetAirspace();
   if (!airspace || CountLabels() > 0 || IsMultibase()) return;
-  FGridpointList candidates;
-  PlaceLabels(candidates);
-  if (candidates.IsEmpty()) {
+  // A candidate too near a label already taken is passed over before the inside test, which
+  // walks the whole outline: a zone of many corners asks it a bounded number of times. The
+  // labels come out as if every candidate had been tested first.
+  FGridpointList accepted;
+  FGridPoint first;
+  ForEachLabelCandidate([&](const FGridPoint& point) {
+    for (POSITION at = accepted.GetHeadPosition(); at;)
+      if (point.DistanceSquaredTo(*static_cast<FDecPoint*>(accepted.GetNext(at))) < kLeastLabelSpacingSquared) return;
+    if (!ContainsPoint(point)) return;
+    if (first.IsUndefined()) first = point;
+    if (airspace->ZoneOfTypeContains(airspace_types::kPjz, point)) return;
+    accepted.AddPoint(point);
+  });
+  if (first.IsUndefined()) {
     status.AddWarning(FMessage::WithArgument(kIdsNoLabelsGenerated, GetQualifiedName()).GetText());
     return;
   }
@@ -105,15 +122,6 @@ void FAirspaceZone::MakeLabels(FImportStatus& status) {
   auto addLabel = [&](const FGridPoint& point) {
     if (auto* label = dynamic_cast<FLabelCommand*>(target->AddLabel(point))) label->SetText(text);
   };
-  FGridpointList accepted;
-  for (POSITION pos = candidates.GetHeadPosition(); pos;) {
-    const FGridPoint point = *static_cast<FDecPoint*>(candidates.GetNext(pos));
-    BOOL apart = TRUE;
-    for (POSITION at = accepted.GetHeadPosition(); apart && at;)
-      apart = point.DistanceSquaredTo(*static_cast<FDecPoint*>(accepted.GetNext(at))) >= kLeastLabelSpacingSquared;
-    if (!apart || airspace->ZoneOfTypeContains(airspace_types::kPjz, point)) continue;
-    accepted.AddPoint(point);
-    addLabel(point);
-  }
-  if (accepted.IsEmpty()) addLabel(*static_cast<FDecPoint*>(candidates.GetHeadOrNull()));
+  for (POSITION pos = accepted.GetHeadPosition(); pos;) addLabel(*static_cast<FDecPoint*>(accepted.GetNext(pos)));
+  if (accepted.IsEmpty()) addLabel(first);
 }

@@ -14,6 +14,7 @@ inline constexpr UINT kIdsZoneMerged = 9112;  // "I0710L  Zone '%1' merged into 
 inline constexpr UINT kIdsLeftWord = 9153;  // "left"
 inline constexpr UINT kIdsRightWord = 9154;  // "right"
 inline constexpr UINT kIdsSegmentMerged = 9155;  // "I0712L  Segment '%1' merged into segment '%2'"
+inline constexpr UINT kIdsZoneNameRepeated = 37560;  // "Warning - zone '%1' repeats a name of this reading and is kept as '%2'"
 inline constexpr UINT kIdsNoLabelsGenerated = 9164;  // "No labels generated for '%1'"
 inline constexpr UINT kIdsAsNotified = 9167;  // "as notified"
 inline constexpr UINT kIdsAerodromeWord = 9197;  // "aerodrome"

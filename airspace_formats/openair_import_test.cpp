@@ -326,12 +326,13 @@ TEST_F(OpenAirImport, CommentsAttachToTheAirspaceAndTheNextZone) {
                                      "* between\n* zones\n"
                                      "AC C\nAN CTR LONDON\nV X=1:00:00 N 0:00:00 E\nDC 3\n* after all\n");
   ASSERT_EQ(Import(path), 1);
-  // The two names give one identifier: the second replaces the first.
+  // The two names give one identifier: within one reading the second stays beside the first.
   const std::vector<const FAirspaceZone*> zones = Zones();
-  ASSERT_EQ(zones.size(), 1u);
+  ASSERT_EQ(zones.size(), 2u);
   EXPECT_EQ(zones[0]->GetName(), "London CTR");
-  EXPECT_EQ(Strings(zones[0]->GetRemarks()), (std::vector<std::string>{"between", "zones"}));
-  EXPECT_EQ(status.GetReplaced(), 1);
+  EXPECT_EQ(zones[1]->GetName(), "London CTR (2)");
+  EXPECT_EQ(Strings(zones[1]->GetRemarks()), (std::vector<std::string>{"between", "zones"}));
+  EXPECT_EQ(status.GetReplaced(), 0);
   EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 2);
   EXPECT_EQ(Strings(Airspace().GetSourceNotes()), (std::vector<std::string>{"file head", ""}));
   const std::vector<std::string> messages = Messages();

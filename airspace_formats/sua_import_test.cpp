@@ -276,6 +276,15 @@ TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
   EXPECT_TRUE(Zones().empty());
 }
 
+TEST_F(SuaImport, ZonesPassEndsWhenAZoneReadsNothing) {
+  const std::string path = WriteFile("one.sua", "TYPE=D\nTITLE=D1\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n");
+  document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
+  FSUAMerge merge(path.c_str(), manager->GetChartAirspace(), 9011);
+  EXPECT_EQ(merge.Merge(status), 0);
+  document.SetChartManager(manager.get());
+  EXPECT_TRUE(Zones().empty());
+}
+
 TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
   const std::string text = "TYPE=D\nTITLE=D123 RANGE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
   const std::string path = WriteFile("zones.sua", text);

@@ -68,7 +68,12 @@ int FSUAMerge::Merge(FImportStatus& status) {
       result = 0;
       break;
     }
-    zone->ParseRecords(this, &file, status);
+    // A zone that read nothing (no chart airspace to read it by) would be made again and
+    // again for the same line.
+    if (!zone->ParseRecords(this, &file, status)) {
+      result = 0;
+      break;
+    }
     airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
   }

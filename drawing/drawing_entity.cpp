@@ -138,6 +138,8 @@ void FDrawingEntity::ResetGeometry() {
   third_ = FGridPoint();
   bounds_ = FGridRect();
   commands_.RemoveAll();
+  flaggedCount_ = 0;
+  flaggedTail_ = nullptr;
 }
 
 int FDrawingEntity::DataSize() const { return commands_.GetRecordsLength() + 12; }

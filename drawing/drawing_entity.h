@@ -135,6 +135,11 @@ class FDrawingEntity : public FGridEntity {
   // 1 when the other's outline was joined on at one end.
   int JoinWith(const FDrawingEntity* other, double tolerance);
   void RefreshDirectionFlags();
+  // After one command was appended: that command's bits alone, from the end of the command
+  // before it, when every earlier command was flagged by the refresh before; else the whole
+  // refresh. Appending moves no earlier command's pen and bits are only ever added, so the bits
+  // come out the same as from a whole refresh.
+  void RefreshAppendedDirectionFlags();
   // For a run of appends only: the building operations leave the direction bits until the
   // deferral ends, which sets them for every command at once. Appending moves no earlier
   // command's pen and bits are only ever added, so the bits come out the same.
@@ -294,4 +299,7 @@ class FDrawingEntity : public FGridEntity {
   FCommandList commands_;
   LONG sequence_ = 0;
   BOOL deferDirectionFlags_ = FALSE;
+  // The command count and the last command at the last refresh of the direction bits.
+  INT_PTR flaggedCount_ = 0;
+  const FCommand* flaggedTail_ = nullptr;
 };

@@ -52,7 +52,7 @@ int FDrawingEntity::AddLineTo(const FGridPoint& point) {
     AppendCommand(new (std::nothrow) FLineCommand(start_, point, 0));
   current_ = point;
   bounds_.Include(point);
-  RefreshDirectionFlags();
+  RefreshAppendedDirectionFlags();
   return 1;
 }
 
@@ -65,7 +65,7 @@ double FDrawingEntity::AddArcTo(const FGridPoint& end, const FGridPoint& centre,
     AppendCommand(new (std::nothrow) FArcCommand(centre, start_, end, clockwise, 0));
   const double wanted = radius > 0 ? radius : end.DistanceTo(centre);
   bounds_.Include(MakeCommandArc(centre, pen, end, clockwise).GetBounds());
-  RefreshDirectionFlags();
+  RefreshAppendedDirectionFlags();
   const auto* last = static_cast<const FCommand*>(commands_.GetTailOrNull());
   const double drawn = last ? last->GetArc(pen).GetRadius() : 0;
   current_ = end;
@@ -93,7 +93,7 @@ int FDrawingEntity::AddLine(const FGridLine& line) {
   if (start_.IsUndefined()) MoveTo(from);
   current_ = to;
   bounds_.Include(line.GetBounds());
-  RefreshDirectionFlags();
+  RefreshAppendedDirectionFlags();
   return 1;
 }
 
@@ -107,7 +107,7 @@ int FDrawingEntity::AddArc(const FGridArc& arc) {
   current_ = arc.GetEnd();
   third_ = arc.GetCentre();
   bounds_.Include(arc.GetBounds());
-  RefreshDirectionFlags();
+  RefreshAppendedDirectionFlags();
   return 1;
 }
 
@@ -166,6 +166,9 @@ void FDrawingEntity::CloseOutline() {
 }
 
 void FDrawingEntity::RecomputeGeometry() {
+  // Commands may have gone: the next append refreshes every command's bits.
+  flaggedCount_ = -1;
+  flaggedTail_ = nullptr;
   bounds_ = commands_.GetBounds();
   start_ = commands_.GetFirstStartPoint();
   current_ = commands_.GetLastEndPoint();
@@ -189,6 +192,35 @@ void FDrawingEntity::RefreshDirectionFlags() {
   if (deferDirectionFlags_) return;
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) cursor.SetCurrentDirectionFlags();
+  flaggedCount_ = commands_.GetCount();
+  flaggedTail_ = static_cast<const FCommand*>(commands_.GetTailOrNull());
+}
+
+void FDrawingEntity::RefreshAppendedDirectionFlags() {
+  if (deferDirectionFlags_) return;
+  POSITION pos = commands_.GetTailPosition();
+  if (!pos || commands_.GetCount() != flaggedCount_ + 1) {
+    RefreshDirectionFlags();
+    return;
+  }
+  auto* appended = static_cast<FCommand*>(FPointerList::ElementAt(commands_.GetPrev(pos)));
+  const FCommand* before = pos ? static_cast<const FCommand*>(FPointerList::ElementAt(commands_.GetAt(pos))) : nullptr;
+  if (before != flaggedTail_) {
+    RefreshDirectionFlags();
+    return;
+  }
+  // The pen: the end of the last command before it that has one.
+  FGridPoint pen;
+  while (pos) {
+    const FGridPoint end = static_cast<const FCommand*>(FPointerList::ElementAt(commands_.GetPrev(pos)))->GetEndPoint();
+    if (end.IsDefined()) {
+      pen = end;
+      break;
+    }
+  }
+  appended->SetDirectionFlags(pen);
+  flaggedCount_ = commands_.GetCount();
+  flaggedTail_ = appended;
 }
 
 void FDrawingEntity::DeferDirectionFlags(BOOL defer) {

@@ -58,9 +58,13 @@ FDrawingEntity* FDrawings::FindEntityByName(const CString& name) const {
 
 void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FImportStatus& status) {
   if (!entity) return;
+  AddOrReplaceEntity(entity, FindEntityByName(entity->GetName()), status);
+}
+
+void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status) {
+  if (!entity) return;
   // A root reaches its container through this pointer, its subtree through the root.
   entity->SetContainer(this);
-  FDrawingEntity* old = FindEntityByName(entity->GetName());
   if (!old) {
     entities_.Add(entity);
     status.AddInserted(1);

@@ -43,6 +43,9 @@ class FDrawings : public FContainer {
   // Replaces the root of the same name in place (deleting it), else appends; counted in the
   // status under "replaced" or "inserted".
   void AddOrReplaceEntity(FDrawingEntity* entity, FImportStatus& status);
+  // The same with the root of the same name already found (null: none), by a caller that keeps
+  // its own index of names.
+  void AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status);
   int CountEntities() const;
   // Some root, tried in order, has a label within the distance of the point.
   BOOL HasLabelNear(const FGridPoint& point, double distance) const;

@@ -1,6 +1,8 @@
 #include "logbook/flight_set.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "logbook/logbook_entry.h"
 
@@ -23,17 +25,39 @@ void FFlightSet::AddEntry(const FLogbookEntry* entry) {
   Distance += entry->GetDistance();
 }
 
-void FFlightSet::AddRecord(const BYTE* record) {
-  if (!record) return;
+namespace {
+
+BOOL IsSummaryRecord(const BYTE* record) {
   LONG flags;
   std::memcpy(&flags, record + 12, sizeof flags);
-  if (flags & FLogbookEntry::kSummary) {
-    LONG count;
-    LONG minutes;
-    std::memcpy(&count, record, sizeof count);
-    std::memcpy(&minutes, record + 4, sizeof minutes);
-    FlightCount += count;
-    Duration += minutes;
+  return (flags & FLogbookEntry::kSummary) != 0;
+}
+
+void SummaryValues(const BYTE* record, LONG& count, LONG& minutes) {
+  std::memcpy(&count, record, sizeof count);
+  std::memcpy(&minutes, record + 4, sizeof minutes);
+}
+
+}  // namespace
+
+BOOL FFlightSet::IsPlausibleRecord(const BYTE* record) {
+  if (!record || !IsSummaryRecord(record)) return TRUE;
+  LONG count;
+  LONG minutes;
+  SummaryValues(record, count, minutes);
+  return count >= 0 && count <= kMostSummaryFlights && minutes >= 0 && minutes <= kMostSummaryMinutes;
+}
+
+void FFlightSet::AddRecord(const BYTE* record) {
+  if (!record) return;
+  if (IsSummaryRecord(record)) {
+    if (IsPlausibleRecord(record)) {
+      LONG count;
+      LONG minutes;
+      SummaryValues(record, count, minutes);
+      FlightCount += count;
+      Duration += minutes;
+    }
   } else {
     FlightCount += record[24] | (record[25] << 8);
     Duration += record[26] | (record[27] << 8);
@@ -43,4 +67,11 @@ void FFlightSet::AddRecord(const BYTE* record) {
   Distance += km;
 }
 
-FTime FFlightSet::GetTime() const { return FTime(Duration * 60, 0, CString(), "99999:90:00"); }
+FTime FFlightSet::GetTime() const {
+  const LONGLONG seconds = std::clamp<LONGLONG>(Duration * 60, 0, std::numeric_limits<LONG>::max());
+  return FTime(static_cast<LONG>(seconds), 0, CString(), "99999:90:00");
+}
+
+LONG FFlightSet::GetFlightCount32() const {
+  return static_cast<LONG>(std::clamp<LONGLONG>(FlightCount, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}

@@ -1,5 +1,5 @@
 #pragma once
-// FFlightSet: totals of logbook records: flights, minutes and km.
+// FFlightSet: totals of logbook records: flights, minutes and km, summed in 64 bits.
 #include "foundation/object.h"
 #include "foundation/time_of_day.h"
 
@@ -7,17 +7,27 @@ class FLogbookEntry;
 
 class FFlightSet : public FObject {
  public:
-  LONG FlightCount = 0;
-  LONG Duration = 0;
+  LONGLONG FlightCount = 0;
+  LONGLONG Duration = 0;
   double Distance = 0.0;
+
+  // A type summary's 32-bit count and minutes beyond these (or below 0) are damaged data:
+  // 99,999 hours is the most the totals show.
+  static constexpr LONG kMostSummaryFlights = 999999;
+  static constexpr LONG kMostSummaryMinutes = 99999 * 60 + 59;
+  // FALSE for a summary record whose count or minutes are damaged.
+  static BOOL IsPlausibleRecord(const BYTE* record);
 
   void Clear();
   void AddSet(const FFlightSet& set);
   // Nothing for none.
   void AddEntry(const FLogbookEntry* entry);
   // The 142 stored bytes: a type summary's 32-bit count and minutes, an entry's 16-bit ones;
-  // nothing for none.
+  // nothing for none. A damaged summary adds only its distance (its load reported it).
   void AddRecord(const BYTE* record);
-  // The duration as a time value (minutes × 60 seconds), picture "99999:90:00".
+  // The duration as a time value (minutes × 60 seconds), picture "99999:90:00"; a total past
+  // the time value's range gives its largest.
   FTime GetTime() const;
+  // The flight count as a 32-bit number, held at its largest.
+  LONG GetFlightCount32() const;
 };

@@ -8,6 +8,7 @@
 #include "foundation/date.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook_block.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_entry.h"
@@ -83,6 +84,14 @@ int FLogbook::Load() {
   SendProgressBegin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
   const BOOL read = ReadBlocks(&file);
   SendProgressEnd();
+  // A damaged summary would bend every total that passes it: it is reported here, on load, with
+  // the record named in the detail.
+  CTableCursor walk(this, 0);
+  while (read && walk.Next()) {
+    if (FFlightSet::IsPlausibleRecord(walk.GetRecord())) continue;
+    const FLogbookEntry damaged(walk);
+    ReportCorrupt("Lbk:Load:E001", StrDescribeLogbookEntry(&damaged), &file);
+  }
   file.Close();
   if (FFlagOptions("REPORTS,Table,0,logbook", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   return read;
@@ -150,6 +159,16 @@ BOOL FLogbook::InsertEntry(std::unique_ptr<FLogbookEntry> entry) {
 
 BOOL FLogbook::ReplaceEntry(std::unique_ptr<FLogbookEntry> entry) {
   if (!entry || GetCursor()->IsUnpositioned()) return FALSE;
+  // An entry read without its texts would write them empty: the stored ones stay, unless the
+  // caller set new ones. Texts that cannot be read refuse the replace rather than lose them.
+  if (!entry->IsSummary() && !entry->KnowsTexts()) {
+    FLogbookEntry stored(*GetCursor());
+    if (stored.HasTextLinks()) {
+      FLogbookFile file(this);
+      if (!file.OpenWithHeader() || !stored.ReadTexts(file)) return FALSE;
+    }
+    entry->KeepTextsOf(stored);
+  }
   return UpdateRecord(entry.get());
 }
 

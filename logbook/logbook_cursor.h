@@ -13,7 +13,7 @@ class FLogbookCursor : public CTableCursor {
  public:
   explicit FLogbookCursor(FLogbook* logbook);
 
-  LONG GetSerial() const { return totals_.FlightCount; }
+  LONG GetSerial() const { return totals_.GetFlightCount32(); }
   const FFlightSet& GetTotals() const { return totals_; }
 
   // flag 0 clears the totals (count 1); flag 1 (a walk ran off the end) keeps them.

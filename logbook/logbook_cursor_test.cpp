@@ -2,13 +2,18 @@
 // 1, whether it got there by whole blocks or record by record.
 #include "logbook/logbook_cursor.h"
 
+#include <cstring>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "logbook/logbook.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/test_block_files.h"
+#include "storage/test_files.h"
 
 namespace {
 
@@ -47,6 +52,41 @@ TEST_F(LogbookCursor, SerialsCountThePreviousExperienceAndEachEntrysFlights) {
   EXPECT_EQ(cursor.GetSerial(), 17 + 3 + 1 + 1);
   EXPECT_EQ(cursor.GetTotals().Duration, 290);
   EXPECT_EQ(cursor.GetEntry(), nullptr);
+}
+
+TEST_F(LogbookCursor, ADamagedSummaryIsNamedOnLoadAndLeftOutOfTheTotals) {
+  auto summary = std::make_unique<FTypeExperienceSummary>(0, "Ka8", &logbook_);
+  summary->SetTotals("P1", 10, 100, 1.0);
+  summary->SetTotals("P1I", 5, 50, 2.0);
+  summary->SetTotals("P2", 2, 20, 4.0);
+  ASSERT_TRUE(logbook_.InsertSummary(std::move(summary)));
+  ASSERT_TRUE(logbook_.InsertEntry(MakeEntry("20170601", "LS4", 3, 90, 50.0)));
+  // The first record of the first block (at byte 52) gets minutes near the 32-bit limit.
+  const std::string path = dir_.File("pilot.lbk");
+  std::string bytes = ReadAll(path);
+  LONG count;
+  LONG minutes;
+  std::memcpy(&count, bytes.data() + 52, sizeof count);
+  std::memcpy(&minutes, bytes.data() + 56, sizeof minutes);
+  const LONG damaged = 2147483000;
+  std::memcpy(bytes.data() + 56, &damaged, sizeof damaged);
+  WriteBytes(path, bytes);
+  platform::testing::ForgetShownMessageBoxes();
+  const std::string log = dir_.File("log.txt");
+  ASSERT_TRUE(started_.app.StartLog(log.c_str()));
+
+  FLogbook reopened(path.c_str());
+  ASSERT_TRUE(reopened.Load());
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].rfind("E0507", 0), 0u) << BoxTexts()[0];
+  EXPECT_NE(BoxTexts()[0].find("Lbk:Load:E001"), std::string::npos) << BoxTexts()[0];
+  // The record is named in the error's detail line.
+  EXPECT_NE(ReadAll(log).find("'Ka8'"), std::string::npos) << ReadAll(log);
+  FLogbookCursor cursor(&reopened);
+  EXPECT_FALSE(cursor.MoveToRecordOrEnd(0));
+  EXPECT_EQ(cursor.GetTotals().Duration, 100 + 50 + 20 + 90 - minutes);
+  EXPECT_EQ(cursor.GetSerial(), 1 + 10 + 5 + 2 + 3 - count);
+  EXPECT_DOUBLE_EQ(cursor.GetTotals().Distance, 57.0);
 }
 
 TEST_F(LogbookCursor, TheFirstEntryHasSerialOne) {

@@ -253,6 +253,22 @@ CString FLogbookEntry::GetFlightFile() const {
   return text;
 }
 
+BOOL FLogbookEntry::HasTextLinks() const {
+  return !IsSummary() && (GetLong(kFlightFileLink) != -1 || GetLong(kNotesLink) != -1);
+}
+
+void FLogbookEntry::KeepTextsOf(const FLogbookEntry& stored) {
+  if (IsSummary()) return;
+  if (!flightFileKnown_) {
+    SetLong(kFlightFileLink, stored.IsSummary() ? -1 : stored.GetLong(kFlightFileLink));
+    SetFlightFile(stored.flightFile_);
+  }
+  if (!notesKnown_) {
+    SetLong(kNotesLink, stored.IsSummary() ? -1 : stored.GetLong(kNotesLink));
+    SetNotes(stored.notes_);
+  }
+}
+
 void FLogbookEntry::ClearTextLinks() {
   if (IsSummary()) return;
   SetLong(kNotesLink, -1);
@@ -268,8 +284,8 @@ void FLogbookEntry::ResetForNewEntry() {
   SetDistance(0);
   SetTaskName(CString());
   ClearTextLinks();
-  flightFile_.Empty();
-  notes_.Empty();
+  SetFlightFile(CString());
+  SetNotes(CString());
 }
 
 BOOL FLogbookEntry::PassesFilters(const FPointerList* filters) { return !filters || PassesAll(*filters); }
@@ -294,8 +310,9 @@ BOOL FLogbookEntry::ReadTexts(FBinaryFile& file) {
   if (IsSummary()) return TRUE;
   flightFile_.Empty();
   notes_.Empty();
-  return ReadTextBlock(file, GetLong(kFlightFileLink), kFlightFileBlock, flightFile_) &&
-         ReadTextBlock(file, GetLong(kNotesLink), kNotesBlock, notes_);
+  flightFileKnown_ = ReadTextBlock(file, GetLong(kFlightFileLink), kFlightFileBlock, flightFile_);
+  notesKnown_ = flightFileKnown_ && ReadTextBlock(file, GetLong(kNotesLink), kNotesBlock, notes_);
+  return notesKnown_;
 }
 
 BOOL FLogbookEntry::StoreFixed(BYTE* address) {

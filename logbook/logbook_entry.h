@@ -82,12 +82,26 @@ class FLogbookEntry : public FRecord {
 
   // The text in memory, else the one in the owner's file when the entry links one (not kept).
   CString GetFlightFile() const;
-  void SetFlightFile(const CString& path) { flightFile_ = path; }
+  void SetFlightFile(const CString& path) {
+    flightFile_ = path;
+    flightFileKnown_ = TRUE;
+  }
   CString GetNotes() const { return notes_; }
-  void SetNotes(const CString& notes) { notes_ = notes; }
-  CString& NotesText() { return notes_; }
+  void SetNotes(const CString& notes) {
+    notes_ = notes;
+    notesKnown_ = TRUE;
+  }
+  CString& NotesText() {
+    notesKnown_ = TRUE;
+    return notes_;
+  }
   BOOL HasFlightFileLink() const;
+  BOOL HasTextLinks() const;
   void ClearTextLinks();
+  // Both texts were read or set, rather than left out when the record was read.
+  BOOL KnowsTexts() const { return flightFileKnown_ && notesKnown_; }
+  // Each text neither read nor set becomes the stored record's, with its link.
+  void KeepTextsOf(const FLogbookEntry& stored);
   // A copy of a previous entry made a new one: one flight today, no time, distance, task or
   // texts; glider, launch and crew stay.
   void ResetForNewEntry();
@@ -132,6 +146,8 @@ class FLogbookEntry : public FRecord {
   LONG serial_ = 0;
   CString flightFile_;
   CString notes_;
+  BOOL flightFileKnown_ = FALSE;
+  BOOL notesKnown_ = FALSE;
 };
 
 // A character field of a stored record: its text up to the first NUL or the width.

@@ -237,6 +237,42 @@ TEST_F(LogbookFile, AReplacedEntryKeepsItsPlaceOrMovesWithItsDate) {
   EXPECT_EQ(edited->GetNotes(), CString('n', 100));
 }
 
+TEST_F(LogbookFile, AReplaceKeepsTheStoredTextsUnlessTheCallerSetsNewOnes) {
+  {
+    auto logbook = Reopened();
+    auto first = Tagged("20170704", "a");
+    first->SetFlightFile("/flights/a.igc");
+    first->SetNotes("ridge run");
+    ASSERT_TRUE(logbook->InsertEntry(std::move(first)));
+    auto second = Tagged("20170801", "b");
+    second->SetFlightFile("/flights/b.igc");
+    second->SetNotes("wave");
+    ASSERT_TRUE(logbook->InsertEntry(std::move(second)));
+    // Read without texts and replaced in place: both texts stay.
+    std::unique_ptr<FLogbookEntry> entry(logbook->GetRecordAt(1, FALSE));
+    entry->SetTaskName("edited");
+    ASSERT_TRUE(logbook->ReplaceEntryAt(1, std::move(entry)));
+    // Moved by its date with new notes: the notes change, the flight file stays.
+    entry.reset(logbook->GetRecordAt(2, FALSE));
+    entry->SetDateDigits("20170601");
+    entry->SetNotes("new notes");
+    ASSERT_TRUE(logbook->ReplaceEntry(std::move(entry)));
+    // A new entry replacing the record takes its texts too; one emptied on purpose is emptied.
+    auto fresh = Tagged("20170704", "fresh");
+    fresh->SetNotes("");
+    ASSERT_TRUE(logbook->ReplaceEntryAt(2, std::move(fresh)));
+  }
+  auto logbook = Reopened();
+  EXPECT_EQ(Records(*logbook), (std::vector<std::string>{"20170601 b", "20170704 fresh"}));
+  std::unique_ptr<FLogbookEntry> moved(logbook->GetRecordAt(1, TRUE));
+  EXPECT_EQ(moved->GetFlightFile(), "/flights/b.igc");
+  EXPECT_EQ(moved->GetNotes(), "new notes");
+  std::unique_ptr<FLogbookEntry> replaced(logbook->GetRecordAt(2, TRUE));
+  EXPECT_EQ(replaced->GetFlightFile(), "/flights/a.igc");
+  EXPECT_EQ(replaced->GetNotes(), "");
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(LogbookFile, AReplaceThatCannotReachTheFileLeavesTheTableAsItWas) {
   auto logbook = Reopened();
   for (const char* date : {"20170601", "20170702"}) ASSERT_TRUE(logbook->InsertEntry(Tagged(date, date + 4)));

@@ -1,6 +1,7 @@
 // Installing the software: the profile merge, the program files and the pilot's first logbook.
 // The program files are copied under temporary names and renamed into place only when all five
 // are there, so a failed re-installation leaves the old program runnable under its own names.
+#include <cstddef>
 #include <vector>
 
 #include "app/string_ids.h"
@@ -9,6 +10,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "setup/copy_files_dialog.h"
+#include "setup/file_copy.h"
 #include "setup/logbook_name_dialog.h"
 #include "setup/registry_items.h"
 #include "setup/setup_app.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr const char* kNewSuffix = ".setup-new";
+constexpr const char* kSavedSuffix = ".setup-saved";
 constexpr const char* kSoftwareTitle = "Software";
 // Where the installation folder is kept for a plug-in setup: a sub-key of the main program's
 // key, written and read through the same item so both use one name.
@@ -72,10 +75,35 @@ BOOL FSetupApp::InstallSoftware() {
   for (const char* name : kProgramFiles) entries.AddTail(CString(name) + "," + name + kNewSuffix);
   const std::vector<ProgramFile> files = ProgramFilesIn(installFolder_);
   BOOL installed = FCopyFilesDialog(entries, setupFolder_, installFolder_, kSoftwareTitle, m_pMainWnd).RunModal();
-  for (const ProgramFile& file : files)
-    if (installed && !RenameFile(file.copy, file.path)) installed = FALSE;
+  // Every installed file a new one replaces keeps a copy until all the new ones are in place,
+  // so a failure at any of them puts every one back, not only the files renamed before.
+  std::vector<CString> saved(files.size());
+  for (std::size_t i = 0; installed && i < files.size(); ++i) {
+    if (!PathExists(files[i].path)) continue;
+    saved[i] = files[i].path + kSavedSuffix;
+    if (!PathCopyFile(files[i].path, saved[i], nullptr)) installed = FALSE;
+  }
+  std::size_t placed = 0;
+  while (installed && placed < files.size()) {
+    if (RenameFile(files[placed].copy, files[placed].path))
+      ++placed;
+    else
+      installed = FALSE;
+  }
   if (!installed) {
-    for (const ProgramFile& file : files) FSetupFile(file.copy).RemoveFile(FALSE);
+    // A saved file that cannot go back stays under its saved name.
+    for (std::size_t i = 0; i < placed; ++i) {
+      if (saved[i].IsEmpty())
+        FSetupFile(files[i].path).RemoveFile(FALSE);
+      else
+        RenameFile(saved[i], files[i].path);
+      saved[i].Empty();
+    }
+  }
+  for (const ProgramFile& file : files) FSetupFile(file.copy).RemoveFile(FALSE);
+  for (const CString& copy : saved)
+    if (!copy.IsEmpty()) FSetupFile(copy).RemoveFile(FALSE);
+  if (!installed) {
     for (const auto& [path, kept] : backups) RenameFile(kept, path);
     return FALSE;
   }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sys/file.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
@@ -121,6 +122,23 @@ TEST_F(InstallSoftware, AFailedCopyLeavesTheOldProgramInPlace) {
   EXPECT_FALSE(fs::exists(Installed("Fltdata/Pilot.lbk"))) << "no logbook after a failed installation";
   ASSERT_FALSE(ShownMessageBoxes().empty());
   EXPECT_EQ(ShownMessageBoxes()[0].text.rfind("E0301", 0), 0u);
+}
+
+TEST_F(InstallSoftware, AFileThatCannotBeReplacedPutsEveryOldFileBack) {
+  for (const char* name : kProgramFiles) std::ofstream(Installed(name)) << "old " << name;
+  NameTheLogbook("Pilot");
+  {
+    // Held open, the fourth file cannot be renamed over: three new files are in place by then.
+    platform::CFile held;
+    ASSERT_TRUE(held.Open(Installed("readme.txt").c_str(), platform::CFile::modeRead | platform::CFile::typeBinary));
+    EXPECT_FALSE(app->InstallSoftware());
+  }
+  for (const char* name : kProgramFiles) EXPECT_EQ(ReadFileBytes(Installed(name)), std::string("old ") + name);
+  EXPECT_FALSE(fs::exists(Installed("skorvelan old")));
+  EXPECT_EQ(LeftoverCopies(), 0);
+  for (const auto& entry : fs::directory_iterator(install.Path()))
+    EXPECT_EQ(entry.path().string().find(".setup-saved"), std::string::npos) << entry.path();
+  EXPECT_FALSE(fs::exists(Installed("Fltdata/Pilot.lbk")));
 }
 
 TEST_F(InstallSoftware, OnlyChartsChosenInstallsNoSoftware) {

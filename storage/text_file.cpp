@@ -56,6 +56,7 @@ void FTextFile::FreeBuffers() {
 }
 
 BOOL FTextFile::OpenForReading() {
+  ForgetLastLine();
   nextLineOffset_ = 0;
   lastLineOffset_ = 0;
   BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
@@ -90,6 +91,7 @@ BOOL FTextFile::Create(const CString& firstLine) {
 }
 
 void FTextFile::Close() {
+  ForgetLastLine();
   if (writeBuffer_ && writeBuffer_->GetPosition() > 0 && !WriteOutBuffer()) {
     ReportSystem("TxtFil:Clse:E001", CString());
     return;
@@ -110,6 +112,14 @@ BOOL FTextFile::CloseWithWarning(UINT stringId) {
 BOOL FTextFile::ReadLine(CString& line) {
   line.Empty();
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
+  if (putBack_) {
+    putBack_ = FALSE;
+    line = lastLine_;
+    ++lineCount_;
+    lastLineOffset_ = nextLineOffset_;
+    nextLineOffset_ += lastLineBytes_;
+    return TRUE;
+  }
   platform::CStdioFile& handle = GetHandle();
   char* read = handle.ReadString(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
   if (!read) {
@@ -124,9 +134,13 @@ BOOL FTextFile::ReadLine(CString& line) {
   if (stored > 0 && read[stored - 1] == '\n') --stored;
   // Into the line's own storage: a reader of many lines allocates once.
   line.Append(read, static_cast<int>(stored));
+  // Kept for a put-back; the copy reuses the kept line's storage.
+  lastLine_ = line;
+  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
+  lastLineKept_ = TRUE;
   ++lineCount_;
   lastLineOffset_ = nextLineOffset_;
-  nextLineOffset_ += static_cast<LONG>(handle.GetLastReadByteCount());
+  nextLineOffset_ += lastLineBytes_;
   return TRUE;
 }
 
@@ -212,13 +226,27 @@ BOOL FTextFile::ReadXMLItem(PXMLItem& item) {
 BOOL FTextFile::UnreadLine() {
   if (lineCount_ > 0) --lineCount_;
   LONG offset = lastLineOffset_;
+  // The last line read is still in memory: the next read gives it again without touching the
+  // file. Once it is put back, a further unread goes to the file as before.
+  if (lastLineKept_ && !putBack_ && GetOpenMode() == kTextOpen) {
+    putBack_ = TRUE;
+    nextLineOffset_ = offset;
+    lastLineOffset_ = 0;
+    return TRUE;
+  }
   Close();
   if (!OpenForReading()) return FALSE;
   // A failed seek has shown its message; reading from the start again would repeat lines.
   return SeekToOffset(offset) >= 0;
 }
 
+void FTextFile::ForgetLastLine() {
+  putBack_ = FALSE;
+  lastLineKept_ = FALSE;
+}
+
 LONGLONG FTextFile::Rewind() {
+  ForgetLastLine();
   LONGLONG position = SeekToBegin();
   if (position < 0) return -1;
   lineCount_ = 0;
@@ -228,6 +256,7 @@ LONGLONG FTextFile::Rewind() {
 }
 
 LONGLONG FTextFile::SeekToOffset(LONG offset) {
+  ForgetLastLine();
   LONGLONG position = Seek(offset);
   if (position < 0) return -1;
   nextLineOffset_ = static_cast<LONG>(position);

@@ -52,6 +52,8 @@ class FTextFile : public FFile {
   // The next non-blank line, trimmed and without its angle brackets, as the item's element
   // text (not checked to be XML); FALSE at the end of the file.
   BOOL ReadXMLItem(PXMLItem& item);
+  // The next read gives the last line read again, from memory; a second unread in a row
+  // reopens the file at the offset the first left (the start).
   BOOL UnreadLine();
   LONGLONG Rewind();
   LONGLONG SeekToOffset(LONG offset);
@@ -91,6 +93,8 @@ class FTextFile : public FFile {
   // Writes the used bytes of the write buffer to the file and empties it.
   BOOL WriteOutBuffer();
   void FreeBuffers();
+  // Any move of the read position drops the line kept for a put-back.
+  void ForgetLastLine();
 
   std::unique_ptr<char[]> lineBuffer_;
   // The last numbered line, kept so that its storage serves the next.
@@ -100,6 +104,11 @@ class FTextFile : public FFile {
   LONG nextLineOffset_ = 0;
   LONG lastLineOffset_ = 0;
   BOOL lastLineBlank_ = FALSE;
+  // The last line read as ReadLine gave it and the bytes it took from the file.
+  CString lastLine_;
+  LONG lastLineBytes_ = 0;
+  BOOL lastLineKept_ = FALSE;
+  BOOL putBack_ = FALSE;
   BOOL writeFailed_ = FALSE;
   std::unique_ptr<FBuffer> writeBuffer_;
 };

@@ -132,19 +132,33 @@ TEST(TextFile, UnreadTwiceRestartsAtTheFirstLine) {
   EXPECT_EQ(line.str(), "1");
 }
 
-TEST(TextFile, UnreadIsRefusedWhenTheLineIsGone) {
+TEST(TextFile, PutBackLineComesFromMemoryNotTheFile) {
   TemporaryFolder dir;
-  std::string path = dir.File("shrinks.txt");
-  WriteBytes(path, "one\r\ntwo\r\nthree\r\n");
+  std::string path = dir.File("goes.txt");
+  WriteBytes(path, "one\r\ntwo\nthree\r\n");
   FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(file.OpenForReading());
   CString line;
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(file.ReadLine(line));
-  std::filesystem::resize_file(path, 4);
-  // The seek shows its message; reading from the start again would repeat the lines.
-  EXPECT_FALSE(file.UnreadLine());
-  ASSERT_EQ(BoxTexts().size(), 1u);
-  EXPECT_EQ(BoxTexts()[0].substr(0, 5), "E0331");
+  ASSERT_TRUE(file.ReadLine(line));
+  ASSERT_TRUE(file.ReadLine(line));
+  // Neither reopened nor sought: the file may be gone by now.
+  std::filesystem::remove(path);
+  ASSERT_TRUE(file.UnreadLine());
+  EXPECT_EQ(file.GetLineCount(), 1);
+  EXPECT_EQ(file.GetNextLineOffset(), 5);
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_EQ(line.str(), "two");
+  EXPECT_EQ(file.GetLineCount(), 2);
+  EXPECT_EQ(file.GetLastLineOffset(), 5);
+  EXPECT_EQ(file.GetNextLineOffset(), 9);
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_EQ(line.str(), "three");
+  EXPECT_FALSE(file.ReadLine(line));
+  // At the end the last line can still be put back.
+  ASSERT_TRUE(file.UnreadLine());
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_EQ(line.str(), "three");
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST(TextFile, NumberedTagAndNonBlankReaders) {

@@ -1,0 +1,181 @@
+// Reading airspace files costs in step with the zones and points read, not with their square.
+// Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 3,000
+// OpenAir zones of 24 to 40 points under 1 s, with 1,000 and 10,000 zones beside it to show the
+// growth near linear (10,000 about 3.3 times 3,000).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "airspace/airspace.h"
+#include "app/oro_application.h"
+#include "app/skorvelan_dictionary.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "map/layer_file.h"
+#include "platform/testing/harness.h"
+#include "platform/testing/headless_application.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/program_folder.h"
+#include "storage/import_status.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// A program folder and a document whose chart has an empty airspace, as the readers find it.
+class ChartAirspace {
+ public:
+  ChartAirspace() {
+    platform::testing::EnsureHeadlessApplication();
+    platform::testing::InstallModalScript();
+    app_.OnInit("");
+    app_.BuildProjections();
+    platform::testing::ResetHarness();
+    app_.SetDictionary(std::make_unique<FSkorvelanDictionary>());
+    document_.m_bAutoDelete = FALSE;
+    app_.SetDefaultDocument(&document_);
+    app_.StartLog(folder_.File("log.txt").c_str());
+    manager_ = std::make_unique<FFlightChartManager>(folder_.File("Charts.ini").c_str());
+    document_.SetChartManager(manager_.get());
+    manager_->Load();
+    const std::string layer = folder_.File("chart.lyr");
+    {
+      FAirspace empty(layer.c_str());
+      FLayerFile file(&empty);
+      file.Create();
+      file.Close();
+    }
+    manager_->WriteChartString("AirspaceLayer", layer.c_str());
+    loaded_ = manager_->LoadAirspace();
+  }
+  ~ChartAirspace() {
+    document_.SetChartManager(nullptr);
+    manager_.reset();
+    app_.SetDefaultDocument(nullptr);
+  }
+
+  bool IsLoaded() const { return loaded_ && manager_->GetChartAirspace(); }
+  FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string path = folder_.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+ private:
+  platform::testing::TemporaryProgramFolder folder_;
+  ROroApplication app_{"Skorvelan"};
+  FSkorvelanDoc document_;
+  std::unique_ptr<FFlightChartManager> manager_;
+  bool loaded_ = false;
+};
+
+// Degrees as OpenAir "D:M:S N" or SUA "NDDMMSS" text.
+std::string OpenAirAngle(double degrees, const char* positive, const char* negative) {
+  const double value = std::fabs(degrees);
+  const int whole = static_cast<int>(std::round(value * 3600));
+  char text[40];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d %s", whole / 3600, whole / 60 % 60, whole % 60,
+                degrees < 0 ? negative : positive);
+  return text;
+}
+
+std::string SuaAngle(double degrees, int digits, char positive, char negative) {
+  const int whole = static_cast<int>(std::round(std::fabs(degrees) * 3600));
+  char text[40];
+  std::snprintf(text, sizeof text, "%c%0*d%02d%02d", degrees < 0 ? negative : positive, digits, whole / 3600,
+                whole / 60 % 60, whole % 60);
+  return text;
+}
+
+// The corners of a round zone whose edge strays by the share of its radius, in degrees.
+template <typename Visit>
+void RaggedRing(std::mt19937& random, double latitude, double longitude, double radius, double stray, int points,
+                Visit visit) {
+  std::uniform_real_distribution<double> ragged(1 - stray, 1 + stray);
+  for (int i = 0; i < points; ++i) {
+    const double angle = -2 * kPi * i / points;
+    const double r = radius * ragged(random);
+    visit(latitude + r * std::sin(angle), longitude + r * std::cos(angle));
+  }
+}
+
+std::string OpenAirZones(int zones, int fewest, int most, double radius, double stray) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> corners(fewest, most);
+  const int across = static_cast<int>(std::ceil(std::sqrt(zones)));
+  std::string text;
+  for (int z = 0; z < zones; ++z) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05d", z);
+    text += "AC D\nAN ZONE " + std::string(name) + "\nAL GND\nAH FL100\n";
+    const double latitude = 1 + (z / across) * 3 * radius, longitude = 1 + (z % across) * 3 * radius;
+    RaggedRing(random, latitude, longitude, radius, stray, corners(random), [&](double lat, double lon) {
+      text += "DP " + OpenAirAngle(lat, "N", "S") + " " + OpenAirAngle(lon, "E", "W") + "\n";
+    });
+  }
+  return text;
+}
+
+std::string SuaZones(int zones) {
+  std::mt19937 random(23);
+  const int across = static_cast<int>(std::ceil(std::sqrt(zones)));
+  std::string text;
+  for (int z = 0; z < zones; ++z) {
+    text += "TYPE=D\nTITLE=D" + std::to_string(z) + " RANGE\nBASE=SFC\nTOPS=FL100\n";
+    const double latitude = 1 + (z / across) * 0.15, longitude = 1 + (z % across) * 0.15;
+    RaggedRing(random, latitude, longitude, 0.05, 0.1, 24, [&](double lat, double lon) {
+      text += "POINT=" + SuaAngle(lat, 2, 'N', 'S') + " " + SuaAngle(lon, 3, 'E', 'W') + "\n";
+    });
+  }
+  return text;
+}
+
+// Each run is the airspace's whole import command on the file (the reader chosen by the file's
+// extension, the airspace emptied first and its indexes and groups rebuilt after); the zones
+// must all be there.
+void ReadZones(benchmark::State& state, const std::string& name, const std::string& text, int expected,
+               const char* target) {
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  const std::string path = chart.Write(name, text);
+  for (auto _ : state) {
+    FImportStatus status;
+    const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    if (read != 1 || chart.Airspace().GetEntities().GetCount() != expected) {
+      state.SkipWithError("the zones were not all read");
+      break;
+    }
+  }
+  state.SetLabel(target);
+}
+
+void BM_OpenAirZoneOfManyPoints(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  ReadZones(state, "one.txt", OpenAirZones(1, points, points, 0.5, 0.002), 1,
+                           "target: 4,000 points under 50 ms");
+}
+BENCHMARK(BM_OpenAirZoneOfManyPoints)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAirZones(benchmark::State& state) {
+  const int zones = static_cast<int>(state.range(0));
+  ReadZones(state, "zones.txt", OpenAirZones(zones, 24, 40, 0.05, 0.1), zones,
+                           "target: 3,000 zones under 1 s; 10,000 near 3.3 times that");
+}
+BENCHMARK(BM_OpenAirZones)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SuaZones(benchmark::State& state) {
+  const int zones = static_cast<int>(state.range(0));
+  ReadZones(state, "zones.sua", SuaZones(zones), zones, "target: 3,000 zones under 1 s");
+}
+BENCHMARK(BM_SuaZones)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
