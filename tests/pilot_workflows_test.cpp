@@ -15,8 +15,10 @@
 #include "charts/chart.h"
 #include "flight/flight.h"
 #include "flight/test_flights.h"
+#include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
+#include "platform/win/window.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 #include "waypoints/waypoint_merge.h"
@@ -57,6 +59,20 @@ class PilotWorkflows : public running_program::RunningProgram {
     // The log, while the program still runs, holds every report the path gave.
     EXPECT_TRUE(LogLinesWith("E0501").empty()) << LogLinesWith("E0501").front();
     RunningProgram::TearDown();
+  }
+
+  // The main window's title, then those of the child frames that show a flight (the map frame
+  // is named "Map" whatever it shows).
+  std::vector<std::string> Titles() const {
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd);
+    char text[256] = {};
+    ::GetWindowText(frame->m_hWnd, text, sizeof text);
+    std::vector<std::string> titles{text};
+    for (HWND child = ::GetWindow(frame->m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      ::GetWindowText(child, text, sizeof text);
+      if (std::string(text) != "Map") titles.push_back(text);
+    }
+    return titles;
   }
 
   std::string WriteFile(const std::string& name, const std::string& text) const {
@@ -138,4 +154,27 @@ TEST_F(PilotWorkflows, AFlightWithItsDeclaredTaskComesBackAfterSaveCloseAndOpen)
   EXPECT_EQ(opened->GetHeaderText(), header);
   EXPECT_EQ(taskNames(), task);
   EXPECT_EQ(document->GetCurrentChart()->GetName(), chart);
+}
+
+TEST_F(PilotWorkflows, AfterSaveAsTheMainWindowBarographAndPanelEachNameTheFlightShown) {
+  ASSERT_TRUE(StartProgram(true));
+  Command(kCmdBarograph);
+  Command(kCmdPanel);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  platform::testing::ChooseFiles({programFolder.File("day.fli")});
+  Command(kCmdFileSaveAs);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Skorvelan  [Southern England]  day.fli", "day.fli", "day.fli"}));
+
+  // Another flight: every window names it, none the file saved before.
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc", igc);
+  Import(igc);
+  const std::vector<std::string> titles = Titles();
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0].substr(titles[0].size() - 12), "0asljd01.igc") << titles[0];
+  EXPECT_EQ(titles[1], "0asljd01.igc");
+  EXPECT_EQ(titles[2], "0asljd01.igc");
+
+  Command(kCmdFileClose);
+  for (const std::string& title : Titles()) EXPECT_EQ(title.find(".fli"), std::string::npos) << title;
 }
