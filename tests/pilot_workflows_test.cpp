@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "airspace/airspace.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
@@ -55,12 +56,6 @@ std::vector<Site> Sites(FWaypoints* table) {
 
 class PilotWorkflows : public running_program::RunningProgram {
  protected:
-  void TearDown() override {
-    // The log, while the program still runs, holds every report the path gave.
-    EXPECT_TRUE(LogLinesWith("E0501").empty()) << LogLinesWith("E0501").front();
-    RunningProgram::TearDown();
-  }
-
   // The main window's title, then those of the child frames that show a flight (the map frame
   // is named "Map" whatever it shows).
   std::vector<std::string> Titles() const {
@@ -177,4 +172,25 @@ TEST_F(PilotWorkflows, AfterSaveAsTheMainWindowBarographAndPanelEachNameTheFligh
 
   Command(kCmdFileClose);
   for (const std::string& title : Titles()) EXPECT_EQ(title.find(".fli"), std::string::npos) << title;
+}
+
+TEST_F(PilotWorkflows, ChartAirspaceMergeAddsTheZonesOfTheChosenFileToThoseImported) {
+  ASSERT_TRUE(StartProgram());
+  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+  Command(kCmdImportAirspace);
+  FAirspace* airspace = GetSkorvelanDoc()->GetChartAirspace();
+  ASSERT_NE(airspace, nullptr);
+  const auto zones = [airspace] { return airspace->GetEntities().GetCount(); };
+  const auto imported = zones();
+  ASSERT_GT(imported, 0);
+
+  const std::string added = WriteFile("lasham_atz.txt",
+                                      "AC G\r\nAN LASHAM ATZ\r\nAL SFC\r\nAH 2000 ft\r\n"
+                                      "DP 51:12:00 N 001:04:00 W\r\nDP 51:12:00 N 001:00:00 W\r\n"
+                                      "DP 51:10:00 N 001:00:00 W\r\nDP 51:10:00 N 001:04:00 W\r\n"
+                                      "DP 51:12:00 N 001:04:00 W\r\n");
+  platform::testing::ChooseFiles({added});
+  Command(kCmdMergeAirspace);
+  EXPECT_EQ(zones(), imported + 1) << "the merge adds to what was imported";
+  EXPECT_NE(airspace->FindEntityByNameWord("LASHAM"), nullptr);
 }

@@ -39,6 +39,12 @@ class RunningProgram : public startup_test::StartUp {
     WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
   }
 
+  // No path a pilot takes may end in an internal logic error.
+  void TearDown() override {
+    for (const std::string& line : LogLinesWith("E0501")) ADD_FAILURE() << line;
+    StartUp::TearDown();
+  }
+
   // The program started; warnings (no reference data for a chart) are acknowledged and
   // questions answered No. False without the document and its main map.
   bool StartProgram(bool realFrame = false) {
