@@ -293,6 +293,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();
   });
   AddEnableRule(kCmdBrowseAirspace, airspace);
+  OnCommandId(kCmdClearNotams, [this] {
+    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
+  });
+  AddEnableRule(kCmdClearNotams, airspace);
   OnCommandId(kCmdNotamTestMode, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->ToggleNotamTestMode(FAirspace::kNotamTestMode);
   });
