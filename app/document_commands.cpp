@@ -26,6 +26,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
+#include "storage/import_status.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_browse_dialog.h"
@@ -117,6 +118,8 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
+// Commands without a handler here (File > Browse, Task Performance, Task > Briefing, the NOTAM
+// download, reload and filter) have no rule either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
   const auto extent = [this] { return GetMapExtent().HasBothEnds(); };
@@ -125,7 +128,6 @@ void FSkorvelanDoc::AddDocumentCommands() {
 
   // File.
   OnCommandId(kCmdFileImport, [this] { OnFileImport(); });
-  AddEnableRule(kCmdFileBrowse, flight);
   OnCommandId(kCmdFilePause, [this] {
     if (replayControl_) replayControl_->TogglePause();
   });
@@ -152,11 +154,6 @@ void FSkorvelanDoc::AddDocumentCommands() {
   AddEnableRule(kCmdFileSaveAs, flight);
   OnCommandId(kCmdFlightSummary, [this] { RunFlightSummary(GetCurrentFlight(), nullptr); });
   AddEnableRule(kCmdFlightSummary, flight);
-  AddEnableRule(kCmdTaskPerformance, [this] {
-    const CFlight* current = GetCurrentFlight();
-    return current && current->GetPerformance() && IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
-           GetActivity() != FProcessManager::kProcessPerformanceAdjust;
-  });
   OnCommandId(kCmdThermals, [this] { RunThermalList(GetCurrentFlight()); });
   AddEnableRule(kCmdThermals, [this] {
     return GetCurrentFlight() && !IsReplayRunning() && GetActivity() != FProcessManager::kProcessTaskDefinition;
@@ -229,6 +226,9 @@ void FSkorvelanDoc::AddDocumentCommands() {
     ui->SetCheck(GetMapTool() == FToolManager::kToolCollect);
     ui->Enable(waypoints());
   });
+  OnCommandId(kCmdExportWaypoints, [this] {
+    if (FWaypoints* chartWaypoints = GetChartWaypoints()) chartWaypoints->Export();
+  });
   AddEnableRule(kCmdExportWaypoints, waypoints);
 
   // Task.
@@ -243,7 +243,6 @@ void FSkorvelanDoc::AddDocumentCommands() {
                                     reinterpret_cast<CObject*>(static_cast<uintptr_t>(FNewTaskDialog::kModeModify)));
   });
   AddEnableRule(kCmdTaskModify, [this] { return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition; });
-  AddEnableRule(kCmdTaskBriefing, [this] { return IsTaskOk(); });
   OnCommandId(kCmdTaskClear, [this] { OnTaskClear(); });
   AddEnableRule(kCmdTaskClear, [this] {
     return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition && GetActivity() != FProcessManager::kProcessPerformanceAdjust;
@@ -271,6 +270,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdImportAirspace, [this] {
     if (chartManager_) chartManager_->ImportAirspace();
   });
+  OnCommandId(kCmdMergeAirspace, [this] {
+    FImportStatus status;
+    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->Merge(FAirspace::kOperationMerge, status);
+  });
   AddEnableRule(kCmdMergeAirspace, [this] { return IsChartAirspaceLoaded(); });
   OnCommandId(kCmdRevertAirspace, [this] {
     if (chartManager_ && GetChartAirspace()) chartManager_->RevertAirspace();
@@ -290,10 +293,18 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();
   });
   AddEnableRule(kCmdBrowseAirspace, airspace);
-  AddEnableRule(kCmdDownloadNotams, airspace);
-  AddEnableRule(kCmdReloadNotams, airspace);
-  AddEnableRule(kCmdFilterNotams, airspace);
-  AddEnableRule(kCmdNotamTestMode, airspace);
+  OnCommandId(kCmdClearNotams, [this] {
+    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
+  });
+  AddEnableRule(kCmdClearNotams, airspace);
+  OnCommandId(kCmdNotamTestMode, [this] {
+    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->ToggleNotamTestMode(FAirspace::kNotamTestMode);
+  });
+  AddRule(kCmdNotamTestMode, [this](CCmdUI* ui) {
+    const FAirspace* chartAirspace = GetChartAirspace();
+    ui->Enable(chartAirspace != nullptr);
+    ui->SetCheck(chartAirspace && (chartAirspace->GetNotamFlags() & FAirspace::kNotamTestMode));
+  });
   OnCommandId(kCmdOpenNotamViewer, [] {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenNotamBriefing();
   });

@@ -30,10 +30,13 @@
 #include "platform/win/window_messages.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
+#include "storage/import_option_dialogs.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
+#include "storage/print_options_dialog.h"
 #include "storage/program_colours.h"
 #include "storage/string_option.h"
+#include "storage/units_select_dialog.h"
 #include "storage/window_settings.h"
 
 namespace {
@@ -72,6 +75,12 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
   OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
   OnUpdateCommandUI(kCmdLogbookBrowse, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  // The option dialogs read their options as they open and write them on Save.
+  OnCommandId(kCmdOptionsImport, [] { FImportOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsTextImport, [] { FTextImportOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsIgcImport, [] { FIgcOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsUnits, [] { FUnitsSelectDlg().DoModal(); });
+  OnCommandId(kCmdOptionsPrint, [] { FPrintOptionsDialog().DoModal(); });
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }

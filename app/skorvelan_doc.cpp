@@ -187,15 +187,18 @@ BOOL FSkorvelanDoc::SaveImportedFlight() {
   if (path.IsEmpty()) return FALSE;
   const int saved = flight->SaveAs(path);
   if (saved) {
-    SetTitle(3, flight->GetFileName());
     SetPathName(flight->GetFilePath(), TRUE);
+    SetFlightTitle();
   }
   return saved;
 }
 
 void FSkorvelanDoc::SetFlightTitle() {
   const CFlight* flight = GetCurrentFlight();
-  SetTitle(3, flight ? flight->GetFileName() : CString());
+  const CString name = flight ? flight->GetFileName() : CString();
+  SetTitle(3, name);
+  // The barograph and the panel take the document's own title: the flight they show.
+  CDocument::SetTitle(name);
 }
 
 int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) {

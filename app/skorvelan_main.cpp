@@ -290,6 +290,14 @@ void FSkorvelanMain::RecalcLayout(BOOL notify) {
   for (UINT message : {WM_KEEP_EDGE_DISTANCE, WM_FIT_MAP_FRAME}) SendToClientChildren(m_hWndMDIClient, message, 0, 0);
 }
 
+void FSkorvelanMain::OnUpdateFrameTitle(BOOL addToTitle) {
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
+    document->RefreshTitle();
+    return;
+  }
+  FMainFrame::OnUpdateFrameTitle(addToTitle);
+}
+
 void FSkorvelanMain::ActivatePreferredChild() {
   if (menuOpen_ || !IsReady()) return;
   CWnd* candidate = GetPreferredChild();

@@ -38,6 +38,9 @@ class FSkorvelanMain : public FMainFrame {
   // The base layout, then the barograph and the panel keep their edge distances and the map
   // child frame refits.
   void RecalcLayout(BOOL notify = TRUE) override;
+  // The caption is the map document's title (the chart and what is shown), never the
+  // framework's "name - document".
+  void OnUpdateFrameTitle(BOOL addToTitle) override;
 
   // The auxiliary windows the document and the views open.
   void OpenAirspaceEditor();

@@ -36,23 +36,20 @@ std::string Text(const FGridRect& rect) {
          std::to_string(rect.Bottom());
 }
 
-TEST(ChartTilesWindow, CellsShrinkUntilTheGridFits) {
+TEST(ChartTilesWindow, CellsAreTheLargestWithWhichTheGridFits) {
   struct Case {
-    LONG tilePixels;
     int columns, rows, width, height, cell;
   };
   const Case cases[] = {
-      {3072, 20, 20, 480, 480, 24},   // shrunk to fit
-      {3072, 20, 20, 1000, 1000, 48}, // the largest reduction's size, no more
-      {3072, 20, 20, 1000, 200, 10},  // the tighter side decides
-      {1024, 6, 3, 300, 300, 16},     // 1024 / 64
-      {3000, 10, 10, 1000, 1000, 47}, // 46.875 rounds up
-      {3072, 400, 1, 100, 100, 1},    // never below one pixel
+      {20, 20, 480, 480, 24},   // shrunk to fit
+      {20, 20, 1000, 1000, 50}, // grown to fill
+      {20, 20, 1000, 200, 10},  // the tighter side decides
+      {6, 3, 281, 204, 46},     // the first chart in its placeholder: names readable
+      {400, 1, 100, 100, 1},    // never below one pixel
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FChartTilesWindow::FitCellSize(c.tilePixels, c.tilePixels, c.columns, c.rows, c.width, c.height), c.cell)
-        << c.tilePixels << " " << c.columns << "x" << c.rows << " in " << c.width << "x" << c.height;
-  EXPECT_EQ(FChartTilesWindow::FitCellSize(3072, 1024, 2, 2, 1000, 1000), 48) << "the larger of width and height";
+    EXPECT_EQ(FChartTilesWindow::FitCellSize(c.columns, c.rows, c.width, c.height), c.cell)
+        << c.columns << "x" << c.rows << " in " << c.width << "x" << c.height;
 }
 
 TEST(ChartTilesWindow, WithoutAChartNothingIsMade) {
@@ -118,13 +115,16 @@ TEST_F(ChartTiles, ThePickedTilesBecomeTheRequestedExtent) {
     if (!tiles) return IDCANCEL;
     EXPECT_NE(::GetWindowLong(tiles->m_hWnd, GWL_STYLE) & WS_BORDER, 0);
 
-    // Cells of 1024 / 64 = 16 pixels fit the placeholder; the border widens the window.
+    // The largest cells with which the grid fits the placeholder (its dialog units in pixels),
+    // large enough for a tile's name; the border widens the window.
     auto* self = static_cast<FDialog*>(CWnd::FromHandle(dialog));
     const FRect window = self->GetItemRect(FChartTilesWindow::kWindowId);
     const FRect placeholder = self->GetItemRect(FBrowseTilesDialog::kPlaceholderId);
+    const int cell = std::min((placeholder.right - placeholder.left) / 6, (placeholder.bottom - placeholder.top) / 3);
+    EXPECT_GE(cell, 40);
     EXPECT_EQ(window.TopLeft(), placeholder.TopLeft());
-    EXPECT_EQ(window.right - window.left, 6 * 16 + 2 * ::GetSystemMetrics(SM_CXBORDER));
-    EXPECT_EQ(window.bottom - window.top, 3 * 16 + 2 * ::GetSystemMetrics(SM_CYBORDER));
+    EXPECT_EQ(window.right - window.left, 6 * cell + 2 * ::GetSystemMetrics(SM_CXBORDER));
+    EXPECT_EQ(window.bottom - window.top, 3 * cell + 2 * ::GetSystemMetrics(SM_CYBORDER));
 
     // The buttons moved by the window's extra width; the client area ends at Cancel's right
     // edge and the window's bottom, plus the frame margin.
@@ -132,7 +132,7 @@ TEST_F(ChartTiles, ThePickedTilesBecomeTheRequestedExtent) {
     const FRect map = self->GetItemRect(FBrowseTilesDialog::kMapButton);
     const FRect cancel = self->GetItemRect(IDCANCEL);
     EXPECT_EQ(map.left - window.right, cancel.left - window.right);
-    EXPECT_LT(dx, 0) << "the first chart is smaller than the placeholder";
+    EXPECT_LE(dx, 2 * ::GetSystemMetrics(SM_CXBORDER)) << "no wider than the placeholder";
     const FRect client = self->GetClientRect();
     EXPECT_EQ(client.right, cancel.right + self->GetFrameMargin());
     EXPECT_EQ(client.bottom, std::max(window.bottom, cancel.bottom) + self->GetFrameMargin());

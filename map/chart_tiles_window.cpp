@@ -16,13 +16,9 @@ FChartTilesWindow::FChartTilesWindow(const FChart* chart, DWORD flags) : ROroWin
   AddLayer(new FGridLayer(this));
 }
 
-int FChartTilesWindow::FitCellSize(LONG tilePixelWidth, LONG tilePixelHeight, int columns, int rows, int width, int height) {
-  const double reduction = FChart::kTileReductions[std::size(FChart::kTileReductions) - 1];
-  const int cellWidth = static_cast<int>(std::lround(tilePixelWidth / reduction));
-  const int cellHeight = static_cast<int>(std::lround(tilePixelHeight / reduction));
-  int cell = std::max(cellWidth, cellHeight);
-  while (cell > 1 && (static_cast<long long>(cell) * columns > width || static_cast<long long>(cell) * rows > height)) --cell;
-  return std::max(cell, 1);
+int FChartTilesWindow::FitCellSize(int columns, int rows, int width, int height) {
+  if (columns < 1 || rows < 1) return 1;
+  return std::max(std::min(width / columns, height / rows), 1);
 }
 
 BOOL FChartTilesWindow::FitToChart(CWnd* dialog, int controlId, const FChart* chart) {
@@ -34,7 +30,7 @@ BOOL FChartTilesWindow::FitToChart(CWnd* dialog, int controlId, const FChart* ch
   dialog->ScreenToClient(&place);
   const int columns = chart->GetColumnCount();
   const int rows = chart->GetRowCount();
-  const int cell = FitCellSize(chart->GetTilePixelWidth(), chart->GetTilePixelHeight(), columns, rows, place.right - place.left, place.bottom - place.top);
+  const int cell = FitCellSize(columns, rows, place.right - place.left, place.bottom - place.top);
   const RECT rect{place.left, place.top, place.left + cell * columns, place.top + cell * rows};
   return CreateInDialog(rect, dialog);
 }

@@ -25,7 +25,8 @@ class FChartTilesWindow : public ROroWindow {
   FGridRect GetSelectedTilesBounds() const;
   FGridLayer* GetGridLayer() const;
 
-  // The side of a cell for tiles of the pixel size, columns and rows in an area of the width
-  // and height: the tile at the largest reduction, less until the grid fits, at least 1.
-  static int FitCellSize(LONG tilePixelWidth, LONG tilePixelHeight, int columns, int rows, int width, int height);
+  // The side of a cell for the columns and rows in an area of the width and height: the largest
+  // with which the grid fits, at least 1. The grid fills its place in the dialog, so a chart of
+  // few tiles gets cells large enough to read their names.
+  static int FitCellSize(int columns, int rows, int width, int height);
 };

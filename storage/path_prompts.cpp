@@ -20,10 +20,12 @@ namespace {
 // Room for a selection of many files: the framework's own 260 bytes would fail a large one.
 constexpr std::size_t kListBuffer = 65536;
 
-// A starting path loses an extension the types do not accept; one without extension stays as
-// it is (a folder path keeps its closing '/').
+// A starting path loses an extension the types do not accept, and a bare final '.' (a title
+// joined to an empty extension); one without extension stays as it is (a folder path keeps its
+// closing '/').
 CString WithoutForeignExtension(const CString& path, const FFileTypeList& types) {
   const CString extension = PathGetExtension(path);
+  if (extension.IsEmpty() && path.Right(1) == ".") return path.Left(path.GetLength() - 1);
   return extension.IsEmpty() || types.AcceptsExtension(extension) ? path : PathReplaceExtension(path, CString());
 }
 

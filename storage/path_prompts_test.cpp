@@ -78,9 +78,13 @@ TEST_F(Prompts, AnOpenPromptStartsWithoutANameThatDoesNotExistAndWithoutAForeign
   FInputPathPrompt(kIgc, kIdsFileLabel, dir_.File("missing.igc").c_str()).GetPath();
   platform::testing::CancelNextFileDialog();
   EXPECT_TRUE(FOutputPathPrompt(kIgc, kIdsFileLabel, dir_.File("notes.txt").c_str()).GetPath().IsEmpty());
+  platform::testing::CancelNextFileDialog();
+  FOutputPathPrompt(kIgc, kIdsFileLabel, dir_.File("new.").c_str()).GetPath();
 
   const auto shown = ShownFileDialogs();
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[3].fileName, dir_.File("new"));  // a title joined to no extension: no bare '.'
+
   EXPECT_EQ(shown[0].fileName, existing);
   EXPECT_EQ(shown[0].title, "file");
   EXPECT_EQ(shown[0].flags & 0x80E, 0x80Eu);

@@ -28,12 +28,12 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "tests/running_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = SKORVELAN_SOURCE_DIR "/data";
 const fs::path kSamples = SKORVELAN_SOURCE_DIR "/import/testdata/real";
 
 bool Near(COLORREF a, COLORREF b) {
@@ -41,55 +41,8 @@ bool Near(COLORREF a, COLORREF b) {
   return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
 }
 
-// The program folder holds what make run stages beside the program.
-class FlightEndToEnd : public startup_test::StartUp {
+class FlightEndToEnd : public running_program::RunningProgram {
  protected:
-  void SetUp() override {
-    StartUp::SetUp();
-    for (const fs::directory_entry& entry : fs::directory_iterator(kData)) {
-      const fs::path target = fs::path(programFolder.Path()) / entry.path().filename();
-      if (!fs::exists(target)) fs::copy(entry.path(), target, fs::copy_options::recursive);
-    }
-    std::ifstream profile(kData / "profile.ini", std::ios::binary);
-    WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
-  }
-
-  // The command, then the messages it left, the map's deferred redraw among them.
-  // The program started; warnings (no reference data for a chart) are acknowledged and
-  // questions answered No. False without the document and its main map.
-  bool StartProgram() {
-    if (!Start()) return false;
-    platform::testing::ProcessPendingMessages();
-    platform::testing::AnswerMessageBoxesWith(
-        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
-    FSkorvelanDoc* document = GetSkorvelanDoc();
-    return document && MasterView(document);
-  }
-
-  // File > Import of the file, its summary answered "&Display".
-  void Import(const std::string& path) {
-    platform::testing::ChooseFiles({path});
-    platform::testing::WhenNextDialogStarts([](HWND dialog) {
-      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FFlightImportCompleted::kDisplay, BN_CLICKED), 0);
-      return FFlightImportCompleted::kDisplay;
-    });
-    Command(kCmdFileImport);
-  }
-  void Command(UINT id) {
-    app_->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
-    platform::testing::ProcessPendingMessages();
-    FSkorvelanDoc* document = GetSkorvelanDoc();
-    FMasterView* view = document ? MasterView(document) : nullptr;
-    if (view) platform::testing::ServeEventsUntil([view] { return view->GetMapWindow().GetRedrawTimer() == 0; });
-    platform::testing::ProcessPendingMessages();
-  }
-
-  static FMasterView* MasterView(FSkorvelanDoc* document) {
-    for (POSITION position = document->GetFirstViewPosition(); position;)
-      if (auto* view = dynamic_cast<FMasterView*>(document->GetNextView(position))) return view;
-    return nullptr;
-  }
-
   // The pixels of ten fixes spread over the flight.
   static std::vector<FPoint> FixPixels(CFlight* flight, const ROroTransform& transform) {
     std::vector<FPoint> pixels;
@@ -131,8 +84,6 @@ class FlightEndToEnd : public startup_test::StartUp {
 };
 
 }  // namespace
-
-std::string startup_test::ControlFilePath() { return (kData / "control.bin").string(); }
 
 TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromItsFlightFile) {
   if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;

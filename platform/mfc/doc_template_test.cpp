@@ -176,6 +176,33 @@ TEST_F(Templates, PathNamesFillTheRecentFileListWhoseItemsOpenThroughTheApplicat
   EXPECT_EQ(recent, 6);
 }
 
+TEST_F(Templates, TheRecentFileItemsAreTheEntriesHeldAndOneGreyItemForNone) {
+  app_.SetRegistryKey("Skorvelan Software");
+  app_.LoadStdProfileSettings(6);
+  for (int i = 0; i < 6; ++i) app_.m_pRecentFileList->Remove(0);
+  main_.SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+  HMENU menu = ::GetMenu(main_.m_hWnd);
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    HMENU file = GetSubMenu(menu, 0);
+    for (int i = 0; i < GetMenuItemCount(file); ++i) {
+      const UINT id = GetMenuItemID(file, i);
+      if (id < ID_FILE_MRU_FIRST || id > ID_FILE_MRU_LAST) continue;
+      const bool grey = GetMenuState(file, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED;
+      texts.push_back(platform::MenuItemText(menu, id) + (grey ? " (grey)" : ""));
+    }
+    return texts;
+  };
+  ASSERT_TRUE(platform::OpenMenuPopup(main_.m_hWnd, 0));
+  EXPECT_EQ(shown(), std::vector<std::string>{"Recent File (grey)"});
+
+  CDocument* doc = app_.DocTemplates().front()->Documents().front();
+  doc->SetPathName("/data/Flights/day1.igc");
+  doc->SetPathName("/data/Flights/day2.igc");
+  ASSERT_TRUE(platform::OpenMenuPopup(main_.m_hWnd, 0));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"&1 /data/Flights/day2.igc", "&2 /data/Flights/day1.igc"}));
+}
+
 TEST_F(Templates, DocumentStringPartsComeFromTheResourceString) {
   CDocTemplate* t = app_.DocTemplates().front();
   CString text;

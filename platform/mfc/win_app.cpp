@@ -123,7 +123,9 @@ void CWinApp::UpdateRecentFileMenu(CCmdUI* ui) {
     while (DeleteMenu(menu, id, MF_BYCOMMAND)) {
     }
   }
-  const int count = recentFiles_ ? recentFiles_->GetSize() : 0;
+  // The list keeps its free slots as empty entries at its end: they are not shown.
+  int count = 0;
+  while (recentFiles_ && count < recentFiles_->GetSize() && !(*recentFiles_)[count].IsEmpty()) ++count;
   if (count == 0) {
     ModifyMenu(menu, ui->m_nIndex, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FIRST, "Recent File");
     ui->Enable(FALSE);

@@ -1,0 +1,196 @@
+// A pilot's paths through the running program's menus with real files: the waypoint table
+// exported and read back; a flight with its declared task saved, closed and opened again. No
+// path may leave an internal logic error in the log.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "airspace/airspace.h"
+#include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
+#include "charts/chart.h"
+#include "flight/flight.h"
+#include "flight/test_flights.h"
+#include "platform/mfc/mdi_frame_wnd.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/window.h"
+#include "tasks/task.h"
+#include "tests/running_program.h"
+#include "waypoints/waypoint_merge.h"
+#include "waypoints/waypoint_table_cursor.h"
+#include "waypoints/waypoints.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Four sites of the first chart, as a CUP file gives them.
+constexpr const char* kSites =
+    "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+    "\"Lasham\",\"LAS\",UK,5111.250N,00101.950W,188.0m,5,090,1200.0m,\"131.030\",\"Gliding centre\"\r\n"
+    "\"Dunstable\",\"DUN\",UK,5152.000N,00032.900W,152.0m,5,060,900.0m,\"\",\"\"\r\n"
+    "\"Nympsfield\",\"NYM\",UK,5142.810N,00217.028W,213.0m,5,040,800.0m,\"\",\"\"\r\n"
+    "\"Parham\",\"PAR\",UK,5055.500N,00028.500W,35.0m,5,050,900.0m,\"\",\"\"\r\n";
+
+struct Site {
+  std::string name, label;
+  double latitude, longitude;
+};
+
+std::vector<Site> Sites(FWaypoints* table) {
+  std::vector<Site> sites;
+  FWaypointTableCursor cursor(table);
+  while (cursor.Next()) {
+    const FWaypoint waypoint = cursor.GetWaypoint();
+    sites.push_back({waypoint.GetName().GetString(), waypoint.GetLabel().GetString(), waypoint.GetGeoPoint().GetLatitude(),
+                     waypoint.GetGeoPoint().GetLongitude()});
+  }
+  return sites;
+}
+
+class PilotWorkflows : public running_program::RunningProgram {
+ protected:
+  // The main window's title, then those of the child frames that show a flight (the map frame
+  // is named "Map" whatever it shows).
+  std::vector<std::string> Titles() const {
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd);
+    char text[256] = {};
+    ::GetWindowText(frame->m_hWnd, text, sizeof text);
+    std::vector<std::string> titles{text};
+    for (HWND child = ::GetWindow(frame->m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      ::GetWindowText(child, text, sizeof text);
+      if (std::string(text) != "Map") titles.push_back(text);
+    }
+    return titles;
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& text) const {
+    const std::string path = programFolder.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+};
+
+}  // namespace
+
+TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
+  ASSERT_TRUE(StartProgram());
+  platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
+  Command(kCmdNewWaypointFile);
+  FWaypoints* table = GetSkorvelanDoc()->GetChartWaypoints();
+  ASSERT_NE(table, nullptr);
+  FWaypointMerge(WriteFile("sites.cup", kSites).c_str()).Merge(table, FWaypointMergeSettings());
+  const std::vector<Site> sites = Sites(table);
+  ASSERT_EQ(sites.size(), 4u);
+
+  const std::string exported = programFolder.File("exported.cup");
+  platform::testing::ChooseFiles({exported});
+  platform::testing::ForgetShownMessageBoxes();
+  Command(kCmdExportWaypoints);
+  ASSERT_TRUE(fs::exists(exported));
+  const auto boxes = platform::testing::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("I0121"), std::string::npos) << boxes[0].text;
+
+  // Read back into a table of its own, through the reader a pilot's merge uses.
+  FWaypoints readBack(programFolder.File("read_back.wpt").c_str());
+  ASSERT_TRUE(readBack.CreateFile());
+  FWaypointMerge(exported.c_str()).Merge(&readBack, FWaypointMergeSettings());
+  const std::vector<Site> read = Sites(&readBack);
+  ASSERT_EQ(read.size(), sites.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].name, sites[i].name);
+    EXPECT_EQ(read[i].label, sites[i].label);
+    // CUP keeps thousandths of a minute.
+    EXPECT_NEAR(read[i].latitude, sites[i].latitude, 0.001 / 60) << read[i].name;
+    EXPECT_NEAR(read[i].longitude, sites[i].longitude, 0.001 / 60) << read[i].name;
+  }
+  EXPECT_NEAR(read[0].latitude, 51 + 52.0 / 60, 1e-9) << "Dunstable first in name order";
+}
+
+TEST_F(PilotWorkflows, AFlightWithItsDeclaredTaskComesBackAfterSaveCloseAndOpen) {
+  ASSERT_TRUE(StartProgram());
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(fs::path(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc"), igc);
+  Import(igc);
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  CFlight* imported = document->GetCurrentFlight();
+  ASSERT_NE(imported, nullptr);
+  const std::string records = FixRecordBytes(*imported);
+  const CString header = imported->GetHeaderText();
+  // The declared task as the flight holds it: its points' names, in order.
+  const auto taskNames = [document] {
+    std::vector<std::string> names;
+    const FTask* task = document->GetCurrentTask();
+    for (int i = 0; i < task->GetPointCount(); ++i) names.push_back(task->GetPointName(i).GetString());
+    return names;
+  };
+  const std::vector<std::string> task = taskNames();
+  const CString chart = document->GetCurrentChart()->GetName();
+
+  const std::string saved = programFolder.File("day.fli");
+  platform::testing::ChooseFiles({saved});
+  Command(kCmdFileSaveAs);
+  ASSERT_TRUE(fs::exists(saved));
+  Command(kCmdFileClose);
+  ASSERT_EQ(document->GetCurrentFlight(), nullptr);
+
+  platform::testing::ChooseFiles({saved});
+  Command(kCmdFileOpen);
+  CFlight* opened = document->GetCurrentFlight();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(FixRecordBytes(*opened) == records);
+  EXPECT_EQ(opened->GetHeaderText(), header);
+  EXPECT_EQ(taskNames(), task);
+  EXPECT_EQ(document->GetCurrentChart()->GetName(), chart);
+}
+
+TEST_F(PilotWorkflows, AfterSaveAsTheMainWindowBarographAndPanelEachNameTheFlightShown) {
+  ASSERT_TRUE(StartProgram(true));
+  Command(kCmdBarograph);
+  Command(kCmdPanel);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  platform::testing::ChooseFiles({programFolder.File("day.fli")});
+  Command(kCmdFileSaveAs);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Skorvelan  [Southern England]  day.fli", "day.fli", "day.fli"}));
+
+  // Another flight: every window names it, none the file saved before.
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc", igc);
+  Import(igc);
+  const std::vector<std::string> titles = Titles();
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0].substr(titles[0].size() - 12), "0asljd01.igc") << titles[0];
+  EXPECT_EQ(titles[1], "0asljd01.igc");
+  EXPECT_EQ(titles[2], "0asljd01.igc");
+
+  Command(kCmdFileClose);
+  for (const std::string& title : Titles()) EXPECT_EQ(title.find(".fli"), std::string::npos) << title;
+}
+
+TEST_F(PilotWorkflows, ChartAirspaceMergeAddsTheZonesOfTheChosenFileToThoseImported) {
+  ASSERT_TRUE(StartProgram());
+  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+  Command(kCmdImportAirspace);
+  FAirspace* airspace = GetSkorvelanDoc()->GetChartAirspace();
+  ASSERT_NE(airspace, nullptr);
+  const auto zones = [airspace] { return airspace->GetEntities().GetCount(); };
+  const auto imported = zones();
+  ASSERT_GT(imported, 0);
+
+  const std::string added = WriteFile("lasham_atz.txt",
+                                      "AC G\r\nAN LASHAM ATZ\r\nAL SFC\r\nAH 2000 ft\r\n"
+                                      "DP 51:12:00 N 001:04:00 W\r\nDP 51:12:00 N 001:00:00 W\r\n"
+                                      "DP 51:10:00 N 001:00:00 W\r\nDP 51:10:00 N 001:04:00 W\r\n"
+                                      "DP 51:12:00 N 001:04:00 W\r\n");
+  platform::testing::ChooseFiles({added});
+  Command(kCmdMergeAirspace);
+  EXPECT_EQ(zones(), imported + 1) << "the merge adds to what was imported";
+  EXPECT_NE(airspace->FindEntityByNameWord("LASHAM"), nullptr);
+}

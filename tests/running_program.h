@@ -1,0 +1,97 @@
+#pragma once
+// The program started in a program folder staged as make run stages it, and driven as a pilot
+// drives it: commands sent to the main frame, dialogs and boxes answered by the harness.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/skorvelan_doc.h"
+#include "app/startup_test_support.h"
+#include "app/string_ids.h"
+#include "import/import_dialogs.h"
+#include "map/master_view.h"
+#include "map/master_window.h"
+#include "platform/mfc/win_app.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/message_box.h"
+
+namespace running_program {
+
+// Each test file that includes this reads the checkout, so it is built with its path.
+inline const std::filesystem::path kData = SKORVELAN_SOURCE_DIR "/data";
+
+class RunningProgram : public startup_test::StartUp {
+ protected:
+  void SetUp() override {
+    StartUp::SetUp();
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(kData)) {
+      const std::filesystem::path target = std::filesystem::path(programFolder.Path()) / entry.path().filename();
+      if (!std::filesystem::exists(target)) std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+    }
+    std::ifstream profile(kData / "profile.ini", std::ios::binary);
+    WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
+  }
+
+  // No path a pilot takes may end in an internal logic error.
+  void TearDown() override {
+    for (const std::string& line : LogLinesWith("E0501")) ADD_FAILURE() << line;
+    StartUp::TearDown();
+  }
+
+  // The program started; warnings (no reference data for a chart) are acknowledged and
+  // questions answered No. False without the document and its main map.
+  bool StartProgram(bool realFrame = false) {
+    if (!Start(realFrame)) return false;
+    platform::testing::ProcessPendingMessages();
+    platform::testing::AnswerMessageBoxesWith(
+        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+    FSkorvelanDoc* document = GetSkorvelanDoc();
+    return document && MasterView(document);
+  }
+
+  // File > Import of the file, its summary answered "&Display".
+  void Import(const std::string& path) {
+    platform::testing::ChooseFiles({path});
+    platform::testing::WhenNextDialogStarts([](HWND dialog) {
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FFlightImportCompleted::kDisplay, BN_CLICKED), 0);
+      return FFlightImportCompleted::kDisplay;
+    });
+    Command(kCmdFileImport);
+  }
+
+  // The command, then the messages it left, the map's deferred redraw among them.
+  void Command(UINT id) {
+    app_->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
+    platform::testing::ProcessPendingMessages();
+    FSkorvelanDoc* document = GetSkorvelanDoc();
+    FMasterView* view = document ? MasterView(document) : nullptr;
+    if (view) platform::testing::ServeEventsUntil([view] { return view->GetMapWindow().GetRedrawTimer() == 0; });
+    platform::testing::ProcessPendingMessages();
+  }
+
+  static FMasterView* MasterView(FSkorvelanDoc* document) {
+    for (POSITION position = document->GetFirstViewPosition(); position;)
+      if (auto* view = dynamic_cast<FMasterView*>(document->GetNextView(position))) return view;
+    return nullptr;
+  }
+
+  // The log's lines holding the text (an internal error's code, say).
+  std::vector<std::string> LogLinesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const std::string& line : LogLines())
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  }
+};
+
+}  // namespace running_program
+
+// Every test of this binary runs the program on the staged control file of the checkout.
+inline std::string startup_test::ControlFilePath() { return (running_program::kData / "control.bin").string(); }
