@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
@@ -312,7 +313,8 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
 }
 
 int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status) {
-  const double radius = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  const double ground = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  const double radius = GroundToGridAt(centre_, ground);
   // "inf" and "nan" read as numbers; no circle is made of them.
   const int result = std::isfinite(radius) ? AddCircle(centre_, radius) : 0;
   if (!result) status.AddLineError(item, FailedToProcess(item));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
+#include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
@@ -30,12 +34,65 @@
 namespace {
 
 namespace fs = std::filesystem;
+using airspace_formats_testing::CircleArea;
 using airspace_formats_testing::Degrees;
+using airspace_formats_testing::GroundArea;
+using airspace_formats_testing::GroundDistance;
+using airspace_formats_testing::GroundOutline;
 using airspace_formats_testing::FindCommand;
 using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
-const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
+const fs::path kTestData = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata";
+const fs::path kOpenAirSample = kTestData / "real/openair.txt";
+
+// "52:10:30 N" or "1:05.5 S" read by hand: degrees, minutes and seconds, the letter's sign.
+double HandCoordinate(const std::string& number, const std::string& letter) {
+  double value = 0;
+  double unit = 1;
+  size_t from = 0;
+  for (;;) {
+    const size_t colon = number.find(':', from);
+    const std::string part = number.substr(from, colon - from);
+    double read = 0;
+    std::from_chars(part.data(), part.data() + part.size(), read);  // the test main's locale may use a comma
+    value += read / unit;
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+    unit *= 60;
+  }
+  return letter == "S" || letter == "W" ? -value : value;
+}
+
+struct HandCircle {
+  FGeoPoint centre;
+  double radius;  // metres of the international nautical mile
+};
+
+// The circles of an OpenAir text in order, read apart from the reader: each "DC" about the
+// zone's last "V X=".
+std::vector<HandCircle> CirclesOfText(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<HandCircle> circles;
+  FGeoPoint centre;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "AC") centre = FGeoPoint();
+    if (keyword == "V" && line.find("X=") != std::string::npos) {
+      std::istringstream point(line.substr(line.find("X=") + 2));
+      std::string lat, ns, lon, ew;
+      point >> lat >> ns >> lon >> ew;
+      centre = FGeoPoint(HandCoordinate(lat, ns), HandCoordinate(lon, ew));
+    }
+    std::string radius;
+    double miles = 0;
+    if (keyword == "DC" && (words >> radius)) std::from_chars(radius.data(), radius.data() + radius.size(), miles);
+    if (miles > 0) circles.push_back({centre, miles * 1852});
+  }
+  return circles;
+}
 
 class OpenAirImport : public ChartAirspaceTest {
  protected:
@@ -181,10 +238,10 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
   EXPECT_EQ(zone->GetDirection(), 0);
   EXPECT_NE(FindCommand(*zone, kDrawLineto), nullptr);
 
-  // 5 NM about 0°00'30.5"S 0°10'30.5"W; the empty and the nan radius fail.
+  // 5 NM on the ground about 0°30.5'S 0°10'30.5"W; the empty and the nan radius fail.
   const FCommand* circle = FindCommand(*zone, kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 9266.03, 0.005);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(0, 30.5, 0) * M_PI / 180), 9266.03, 0.005);
   EXPECT_EQ(circle->GetCentre(), Grid(-Degrees(0, 30.5, 0), -Degrees(0, 10, 30.5)));
 
   const FGridPoint centre = Grid(1.0, Degrees(0, 10, 0));
@@ -285,7 +342,6 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   // Circle-Test: 5 NM about 1°05.5'N 0°05.5'E, class C, 1000 ft to 2000 ft.
   const FCommand* circle = FindCommand(*zones[2], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
   EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5.5, 0), Degrees(0, 5.5, 0)));
   EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zones[2]->GetClass()), "C");
   EXPECT_EQ(zones[2]->GetEffectiveBase().Format(), "1000,ALT");
@@ -317,6 +373,31 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   const std::string log = Log();
   EXPECT_NE(log.find("//// Started 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
   EXPECT_NE(log.find("//// Completed 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
+}
+
+// Every OpenAir file here, the real sample among them: each circle's outline lies at its
+// ground radius from its centre and holds the area of that circle on the ground.
+TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(kTestData))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  ASSERT_GE(files.size(), 2u);
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.string());
+    const std::vector<HandCircle> circles = CirclesOfText(file);
+    FImportStatus each;
+    ASSERT_EQ(Airspace().MergeFile(file.string().c_str(), FAirspace::kOperationImport, each), 1);
+    std::vector<const FAirspaceZone*> round;
+    for (const FAirspaceZone* zone : Zones())
+      if (FindCommand(*zone, kDrawCircle)) round.push_back(zone);
+    ASSERT_EQ(round.size(), circles.size());
+    for (size_t i = 0; i < round.size(); ++i) {
+      const std::vector<FGeoPoint> ring = GroundOutline(*round[i], *Airspace().GetProjection());
+      const double radius = circles[i].radius;
+      for (const FGeoPoint& point : ring) ASSERT_NEAR(GroundDistance(circles[i].centre, point), radius, 0.005 * radius) << i;
+      EXPECT_NEAR(GroundArea(ring), CircleArea(radius), 0.01 * CircleArea(radius)) << i;
+    }
+  }
 }
 
 TEST_F(OpenAirImport, CommentsAttachToTheAirspaceAndTheNextZone) {
@@ -406,7 +487,8 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport | FAirspace::kChangedMerge);
   const FCommand* circle = FindCommand(*Zones()[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 3 * kNauticalMile, 1e-6);
+  // A ground mile at 1 degree north is 1/cos(1 degree) grid miles.
+  EXPECT_NEAR(circle->GetRadius() * std::cos(3.14159265358979 / 180), 3 * kNauticalMile, 1e-3);
 
   FImportStatus imported;
   platform::testing::ChooseFiles({second});

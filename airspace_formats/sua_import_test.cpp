@@ -129,7 +129,8 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
   // Circle-Test: 5 NM about 1°05'30"N 0°05'30"E, 1000 ft to 2000 ft, with its two comments.
   const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
+  // A ground mile there is 1/cos(latitude) grid miles.
+  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(1, 5, 30) * M_PI / 180), 5 * kNauticalMile, 1e-6);
   EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5, 30), Degrees(0, 5, 30)));
   EXPECT_EQ(std::string(zones[1]->GetEffectiveBase().Format()), "1000,ALT");
   EXPECT_EQ(std::string(zones[1]->GetEffectiveTop().Format()), "2000,ALT");
@@ -202,7 +203,7 @@ TEST_F(SuaImport, ArcsCirclesAndPoints) {
 
   const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 3706.41, 0.01);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(M_PI / 180), 3706.41, 0.01);
   EXPECT_EQ(zones[1]->GetCommands().GetCount(), 2);  // the circle and its label
 
   const std::vector<std::string> messages = Messages();

@@ -1,6 +1,7 @@
 // The XML airspace import through the airspace's import, and the writer read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -228,7 +229,8 @@ TEST_F(XmlImport, TheWriterWritesAZoneThatReadsBackTheSame) {
 
 TEST_F(XmlImport, CirclesAndRunsOfLabelsFollowABlankLine) {
   auto zone = MakeZone(nullptr, "RING", airspace_types::kDanger, "SFC", "65,FL");
-  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653);
+  // 2 NM on the ground at 52N.
+  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653 / std::cos(52 * M_PI / 180));
   zone->AddLabel(Grid(0, 1000));
   zone->AddLabel(Grid(0, -1000));
   zone->MakeIdentifier();
