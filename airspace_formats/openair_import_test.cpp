@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <iterator>
@@ -92,6 +93,17 @@ std::vector<HandCircle> CirclesOfText(const fs::path& path) {
     if (miles > 0) circles.push_back({centre, miles * 1852});
   }
   return circles;
+}
+
+// The area inside a ring of grid points (shoelace).
+double GridArea(const FDecPolyline& ring) {
+  double sum = 0;
+  for (int i = 0; i < ring.GetCount(); ++i) {
+    const FDecPoint a = ring.GetAtWrapped(i);
+    const FDecPoint b = ring.GetAtWrapped(i + 1);
+    sum += a.GetX() * b.GetY() - b.GetX() * a.GetY();
+  }
+  return std::fabs(sum) / 2;
 }
 
 class OpenAirImport : public ChartAirspaceTest {
@@ -397,6 +409,47 @@ TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
       for (const FGeoPoint& point : ring) ASSERT_NEAR(GroundDistance(circles[i].centre, point), radius, 0.005 * radius) << i;
       EXPECT_NEAR(GroundArea(ring), CircleArea(radius), 0.01 * CircleArea(radius)) << i;
     }
+  }
+}
+
+// Shapes of file that real publishers and tools write, each a fixture: what its author meant.
+TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
+  using ZoneList = std::vector<const FAirspaceZone*>;
+  const struct {
+    const char* file;
+    std::function<void(const ZoneList&)> check;
+  } cases[] = {
+      // An arc whose end, rounded to whole seconds, lies inside its start radius: the circle
+      // to the end's bearing, then a chord to the end, as the command reads.
+      {"openair_arc_end_inside.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         const FGridPolygon outline = zones[0]->GetOutlinePolygon();
+         EXPECT_LT(outline.GetCount(), 200);
+         const FGridPoint centre = Grid(Degrees(52, 6, 33), Degrees(13, 25, 58));
+         const FGridPoint start = Grid(Degrees(52, 7, 57), Degrees(13, 25, 8));
+         const FGridPoint end = Grid(Degrees(52, 5, 9), Degrees(13, 26, 48));
+         const double radius = centre.DistanceTo(start);
+         const double from = std::atan2(start.GetY() - centre.GetY(), start.GetX() - centre.GetX());
+         double to = std::atan2(end.GetY() - centre.GetY(), end.GetX() - centre.GetX());
+         if (to > from) to -= 2 * M_PI;  // clockwise
+         FDecPolyline hand;
+         hand.AddPoint(Grid(Degrees(52, 7, 36), Degrees(13, 23, 34)), FALSE);
+         for (double a = from; a > to; a -= 0.001)
+           hand.AddPoint(FGridPoint(centre.GetX() + radius * std::cos(a), centre.GetY() + radius * std::sin(a)), FALSE);
+         hand.AddPoint(FGridPoint(centre.GetX() + radius * std::cos(to), centre.GetY() + radius * std::sin(to)), FALSE);
+         hand.AddPoint(end, FALSE);
+         EXPECT_NEAR(GridArea(outline), GridArea(hand), 0.01 * GridArea(hand));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    const int before = GetApplication()->GetLogicErrors();
+    ASSERT_EQ(Airspace().MergeFile((kTestData / c.file).string().c_str(), FAirspace::kOperationImport, status), 1);
+    EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
+    c.check(Zones());
+    TakeBoxes();
   }
 }
 
