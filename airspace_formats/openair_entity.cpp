@@ -1,7 +1,11 @@
 #include "airspace_formats/openair_entity.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
@@ -66,6 +70,28 @@ CString TokenNotRecognized(const CString& what, const CString& token) {
 
 CString FailedToProcess(const FOpenAirItem& item) {
   return FMessage::WithArgument(kIdsFailedToProcess, item.GetText()).GetText();
+}
+
+// The first number of the text as a whole number: real files write decimal heights
+// ("1607.611551ft"), rounded here to their unit. Digits too many to read stay as written.
+CString FirstNumberOf(const CString& text) {
+  const std::string_view view = text.view();
+  const size_t first = view.find_first_of("0123456789");
+  if (first == std::string_view::npos) return CString();
+  size_t end = view.find_first_not_of("0123456789", first);
+  if (end == std::string_view::npos) end = view.size();
+  const std::string_view digits = view.substr(first, end - first);
+  if (end + 1 < view.size() && view[end] == '.' && std::isdigit(static_cast<unsigned char>(view[end + 1]))) {
+    end = view.find_first_not_of("0123456789", end + 1);
+    if (end == std::string_view::npos) end = view.size();
+  }
+  const double read = platform::ParseDouble(view.substr(first, end - first));
+  CString number;
+  if (std::isfinite(read) && read < 1e15)
+    number.Format("%lld", static_cast<long long>(std::llround(read)));
+  else
+    number = CString(digits);
+  return number;
 }
 
 }  // namespace
@@ -205,25 +231,30 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
   const FStringList tokens = item.GetTokens().Mid(1, 0);
   // An unlimited top is no height of 0 ft: it would hold no fix at all.
   if (tokens.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return FAirspaceLevel("UNLTD", 0);
-  const FStringList runs = tokens.SplitIntoDigitRuns();
-  CString value = "0";
+  const FStringList split = tokens.SplitIntoDigitRuns();
+  std::vector<CString> runs;
+  for (POSITION pos = split.GetHeadPosition(); pos;) runs.push_back(split.GetNext(pos));
+  CString value;
   LONG unit = 0;
   BOOL msl = FALSE;
   BOOL agl = FALSE;
-  BOOL valueFound = FALSE;
-  for (POSITION pos = runs.GetHeadPosition(); pos;) {
-    const CString& run = runs.GetNext(pos);
-    if (!valueFound && StrIsDigits(run)) {
-      value.Format("%lld", platform::ParseInteger(run.view()));
-      valueFound = TRUE;
+  for (const CString& run : runs) {
+    if (value.IsEmpty() && StrIsDigits(run)) {
+      value = FirstNumberOf(tokens.JoinWith(" "));
+      continue;
     }
     if (unit == 0) unit = importer_->GetKeywords().FindQualifier(run);
     if (run.CompareNoCase("MSL") == 0) msl = TRUE;
-    if (run.CompareNoCase("AGL") == 0) agl = TRUE;
+    // A height over the ground: "AGL", and "GND", "SFC" or "ASFC" after a number.
+    for (const char* word : {"AGL", "GND", "SFC", "ASFC"})
+      if (run.CompareNoCase(word) == 0 && (word[0] == 'A' || !value.IsEmpty())) agl = TRUE;
   }
+  // "1000 SFC" is a height over the surface without its unit.
+  if (unit == kUnitSurface && !value.IsEmpty()) unit = 0;
+  if (value.IsEmpty() && unit != kUnitSurface) value = unit == kUnitFlightLevel ? CString() : CString("0");
   CString text;
   switch (unit) {
-    case kUnitFlightLevel: text = value + ",FL"; break;
+    case kUnitFlightLevel: text = value.IsEmpty() ? CString("FL") : value + ",FL"; break;
     case kUnitSurface: text = "SFC"; break;
     case kUnitAltitude: text = value + ",ALT"; break;
     case kUnitMetres: text = value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL"); break;
@@ -232,7 +263,13 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
       text = value + (msl ? ",ALT" : agl ? ",AGL" : ",ALT");
       break;
   }
-  return FAirspaceLevel(text, 0);
+  const FAirspaceLevel level(text, 0);
+  // A level without its number, or beyond any height, is refused as the level reads it.
+  if (level.GetMessageId() != 0) {
+    status.AddLineWarning(item, FMessage::WithArgument(static_cast<UINT>(level.GetMessageId()), text).GetText());
+    return FAirspaceLevel();
+  }
+  return level;
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {

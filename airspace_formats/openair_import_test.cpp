@@ -169,7 +169,7 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
       {"AH FL95", "95,FL", false},        {"AH FL 65", "65,FL", false},
       {"AL SFC", "SFC", false},           {"AL GND", "0,ALT", true},
       {"AH 2000ft AGL", "2000,AGL", false}, {"AH 1000 ft", "1000,ALT", false},
-      {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAMSL", false},
+      {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAGL", false},
       {"AL 300 m AGL", "300,MAGL", false}, {"AL 1500 MSL", "1500,ALT", true},
       {"AL 100 Agl", "100,AGL", true},    {"AH 5000 STD", "5000,ALT", true},
       {"AL 0", "0,ALT", true},            {"AH 3500 ALT", "3500,ALT", false},
@@ -177,6 +177,13 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
       // An unlimited top is unlimited, not 0 ft, and no warning.
       {"AH UNL", "UNLTD", false},         {"AH unlimited", "UNLTD", false},
       {"AH UNLTD", "UNLTD", false},
+      // Heights over the ground as real files write them, as "AGL" is read.
+      {"AL 1000ft GND", "1000,AGL", false}, {"AL 1000FT ASFC", "1000,AGL", false},
+      {"AL 1000 ft SFC", "1000,AGL", false}, {"AL 300m GND", "300,MAGL", false},
+      {"AL 50 GND", "50,AGL", true},       {"AL 1000 SFC", "1000,AGL", true},
+      // Decimal heights rounded to their unit.
+      {"AL 1607.6ft AMSL", "1608,ALT", false}, {"AL 1607.611551ft AMSL", "1608,ALT", false},
+      {"AH 3000.4 m", "3000,MAMSL", false},   {"AH FL 95.5", "96,FL", false},
   };
   for (const auto& c : cases) {
     const LONG before = status.GetWarnings();
@@ -184,6 +191,27 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
     EXPECT_EQ(status.GetWarnings() - before, c.warned ? 1 : 0) << c.record;
   }
   EXPECT_EQ(Messages().front(), "Warning (line 7) - unknown units in record 'AL'");
+}
+
+// A flight level without its number, or beyond 32 bits of feet, is refused with the level's
+// own message naming the line, and the zone keeps no level.
+TEST_F(OpenAirImport, UnreadableLevelsAreRefused) {
+  const struct {
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"AH FL", "Warning (line 7) - unknown keyword in level 'FL'"},
+      {"AH FL99999999", "Warning (line 7) - unknown keyword in level '99999999,FL'"},
+      {"AH 99999999999999 ft", "Warning (line 7) - unknown keyword in level '99999999999999,ALT'"},
+      {"AH FL 21474837", "Warning (line 7) - unknown keyword in level '21474837,FL'"},
+  };
+  for (const auto& c : cases) {
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    EXPECT_EQ(Level(c.record), FAirspaceLevel().Format().GetString()) << c.record;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.record;
+  }
+  // The largest level that fits is read.
+  EXPECT_EQ(Level("AH FL 21474836"), "21474836,FL");
 }
 
 TEST_F(OpenAirImport, ClassRecordsSetClassAndType) {
@@ -371,8 +399,8 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(zones[12 + i]->GetType(), types[i]) << i;
 
   // The height tests.
-  const char* const levels[][2] = {{"SFC", "2000,ALT"},    {"0,ALT", "65,FL"},         {"100,AGL", "UNLTD"},
-                                   {"100,MAMSL", "UNLTD"}, {"100,MAMSL", "450,MAMSL"}, {"50,ALT", "5000,ALT"}};
+  const char* const levels[][2] = {{"SFC", "2000,ALT"},    {"0,ALT", "65,FL"},        {"100,AGL", "UNLTD"},
+                                   {"100,MAMSL", "UNLTD"}, {"100,MAGL", "450,MAMSL"}, {"50,AGL", "5000,ALT"}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(zones[20 + i]->GetEffectiveBase().Format(), levels[i][0]) << i;
     EXPECT_EQ(zones[20 + i]->GetEffectiveTop().Format(), levels[i][1]) << i;
