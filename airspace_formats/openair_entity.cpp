@@ -17,6 +17,7 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/geo_coordinate.h"
+#include "geo/string_ids.h"
 #include "foundation/string_ids.h"
 #include "geo/grid_arc.h"
 #include "geo/projection.h"
@@ -66,6 +67,49 @@ DWORD TypeOfClassWord(LONG classWordId) {
 
 CString TokenNotRecognized(const CString& what, const CString& token) {
   return FMessage::WithTwoArguments(kIdsTokenNotRecognized, what, token).GetText();
+}
+
+// The record's tokens without the empty ones a blank before a comma or an equals sign leaves
+// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ...").
+FStringList WordsOf(const FOpenAirItem& item) {
+  FStringList words;
+  const FStringList& tokens = item.GetTokens();
+  for (POSITION pos = tokens.GetHeadPosition(); pos;) {
+    const CString& token = tokens.GetNext(pos);
+    if (!token.IsEmpty()) words.AddTail(token);
+  }
+  return words;
+}
+
+// A coordinate's number with its parts split by blanks: "52:10:30" as written, and the forms
+// without colons that real files use, "521030", "0012030" and "5210.5" (degrees, minutes, and
+// from six digits on seconds, the last part with its fraction).
+CString CoordinateText(const CString& number) {
+  CString text = number;
+  const int point = text.Find('.');
+  const int whole = point < 0 ? text.GetLength() : point;
+  if (text.Find(':') < 0 && whole >= 4 && StrIsDigits(text.Left(whole))) {
+    // Degrees take what the minutes (and from six digits on, the seconds) leave.
+    const int seconds = whole >= 6 ? 2 : 0;
+    const int degrees = whole - 2 - seconds;
+    text = text.Left(degrees) + " " + text.Mid(degrees, 2) + (seconds ? " " + text.Mid(degrees + 2) : text.Mid(degrees + 2));
+  }
+  text.Replace(":", " ");
+  return text;
+}
+
+// Minutes or seconds of 60 or more, which the coordinate parser lets pass as the next degree
+// or minute: a real file that writes them has a slip.
+UINT SixtyError(const CString& text) {
+  const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
+  const auto atLeastSixty = [&](int index) {
+    const CString part = parts.GetAt(index);
+    return !part.IsEmpty() && std::isdigit(static_cast<unsigned char>(part[0])) &&
+           platform::ParseDouble(part.view()) >= 60;
+  };
+  if (atLeastSixty(1)) return kIdsInvalidMinutes;
+  if (atLeastSixty(2)) return kIdsInvalidSeconds;
+  return 0;
 }
 
 CString FailedToProcess(const FOpenAirItem& item) {
@@ -273,21 +317,19 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {
-  const FStringList& tokens = item.GetTokens();
-  CString latitudeText = tokens.GetAt(k);
-  latitudeText.Replace(":", " ");
-  latitudeText += tokens.GetAt(k + 1);
-  CString longitudeText = tokens.GetAt(k + 2);
-  longitudeText.Replace(":", " ");
-  longitudeText += tokens.GetAt(k + 3);
+  const FStringList tokens = WordsOf(item);
+  const CString latitudeText = CoordinateText(tokens.GetAt(k)) + tokens.GetAt(k + 1);
+  const CString longitudeText = CoordinateText(tokens.GetAt(k + 2)) + tokens.GetAt(k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(StrUpper(latitudeText), kCoordinateFormat);
-  if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+  const UINT latitudeError = latitude.GetError() != 0 ? latitude.GetError() : SixtyError(latitudeText);
+  if (latitudeError != 0) {
+    status.AddLineError(item, FMessage::WithArgument(latitudeError, latitudeText).GetText());
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(StrUpper(longitudeText), kCoordinateFormat);
-  if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+  const UINT longitudeError = longitude.GetError() != 0 ? longitude.GetError() : SixtyError(longitudeText);
+  if (longitudeError != 0) {
+    status.AddLineError(item, FMessage::WithArgument(longitudeError, longitudeText).GetText());
     return FGridPoint();
   }
   const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
@@ -301,10 +343,11 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
 }
 
 int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& status) {
-  const CString name = item.GetTokens().GetAt(1);
+  const FStringList words = WordsOf(item);
+  const CString name = words.GetAt(1);
   switch (importer_ ? importer_->GetKeywords().FindVariable(name) : 0) {
     case kVariableDirection: {
-      const CString value = item.GetTokens().GetAt(2);
+      const CString value = words.GetAt(2);
       if (value == "+")
         direction_ = kArcClockwise;
       else if (value == "-")

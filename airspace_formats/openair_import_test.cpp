@@ -21,6 +21,7 @@
 #include "airspace_formats/import_test_support.h"
 #include "airspace_formats/test_texts.h"
 #include "drawing/command.h"
+#include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/projection.h"
@@ -468,6 +469,31 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
          hand.AddPoint(FGridPoint(centre.GetX() + radius * std::cos(to), centre.GetY() + radius * std::sin(to)), FALSE);
          hand.AddPoint(end, FALSE);
          EXPECT_NEAR(GridArea(outline), GridArea(hand), 0.01 * GridArea(hand));
+       }},
+      // A blank before the comma, coordinates without colons; 60 minutes or seconds refused.
+      {"openair_coordinate_forms.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetStartPoint(), Grid(Degrees(52, 7, 36), Degrees(13, 23, 34)));
+         const FCommand* arc = FindCommand(*zones[0], kDrawClockwiseArc);
+         if (!arc) arc = FindCommand(*zones[0], kDrawClockwiseArcto);
+         ASSERT_NE(arc, nullptr);
+         EXPECT_EQ(arc->GetCentre(), Grid(Degrees(52, 6, 33), Degrees(13, 25, 58)));
+         EXPECT_EQ(arc->GetEndPoint(), Grid(Degrees(52, 5, 9), Degrees(13, 26, 48)));
+         const FGridPoint decimal = Grid(Degrees(52, 5.15, 0), Degrees(13, 26.8, 0));
+         bool found = false;
+         FCommandCursor cursor(&zones[0]->GetCommands());
+         while (cursor.Next()) found = found || cursor.GetCurrentEndPoint() == decimal;
+         EXPECT_TRUE(found) << "DDMM.mmm";
+         const std::vector<std::string> expected = {
+             "Error (line 10) - Invalid minutes in coordinates '52 60 00N' ",
+             "Error (line 11) - Invalid seconds in coordinates '52 10 60N' ",
+             "Error (line 12) - Invalid minutes in coordinates '013 60E' ",
+         };
+         std::vector<std::string> errors;
+         for (const std::string& message : Messages())
+           if (message.rfind("Error", 0) == 0) errors.push_back(message);
+         EXPECT_EQ(errors, expected);
        }},
   };
   for (const auto& c : cases) {
