@@ -155,7 +155,7 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
   BOOL named = FALSE;
   BOOL drawn = FALSE;
   int result = 1;
-  while (file->ReadNumberedLine(item, TRUE)) {
+  while (ReadOutsideLine(*file, item)) {
     FOpenAirMerge::SendReadPosition(*file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {

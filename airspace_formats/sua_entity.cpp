@@ -100,7 +100,7 @@ int FSUAEntity::ParseRecords(FSUAMerge* importer, FTextFile* file, FImportStatus
   SetName(identifier);
   const FSUAKeywords& keywords = importer->GetKeywords();
   FItem line;
-  while (file->ReadNumberedLine(line, TRUE)) {
+  while (ReadOutsideLine(*file, line)) {
     FOpenAirMerge::SendReadPosition(*file);
     const CString text = line.GetNameRef();
     if (text.Left(1) == "#") {
