@@ -112,6 +112,20 @@ UINT SixtyError(const CString& text) {
   return 0;
 }
 
+// The point the distance in metres away along the bearing in degrees from true north, on the
+// sphere of the chart's projections.
+FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {
+  constexpr double kSphere = 6371000.0;
+  const double phi = ProjectionRadians(from.GetLatitude());
+  const double lambda = ProjectionRadians(from.GetLongitude());
+  const double theta = ProjectionRadians(bearing);
+  const double delta = metres / kSphere;
+  const double phi2 = std::asin(std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(theta));
+  const double lambda2 =
+      lambda + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi), std::cos(delta) - std::sin(phi) * std::sin(phi2));
+  return FGeoPoint(ProjectionDegrees(phi2), ProjectionDegrees(lambda2));
+}
+
 CString FailedToProcess(const FOpenAirItem& item) {
   return FMessage::WithArgument(kIdsFailedToProcess, item.GetText()).GetText();
 }
@@ -161,7 +175,9 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
     if (item.IsComment()) {
       if (!item.IsIgnoredComment() && !item.GetText().IsEmpty()) pending_.AddTail(item.GetText());
     } else if (item.IsAttribute()) {
-      if (named && drawn) {
+      // Only a class record begins the next zone: real files put label points and levels
+      // after the centre or the outline.
+      if (named && drawn && item.IsType(kOpenAirClass)) {
         file->UnreadLine();
         break;
       }
@@ -172,7 +188,7 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
       if (!ParseAttribute(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (item.IsCommand()) {
-      drawn = TRUE;
+      if (!item.IsType(kOpenAirVariable)) drawn = TRUE;
       if (!ParseCommand(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (!item.IsGraphic()) {
@@ -205,7 +221,7 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
   switch (item.GetType()) {
     case kOpenAirVariable: ParseVariable(item, status); return 1;
     case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status)); return 1;
-    case kOpenAirArcByAngles:
+    case kOpenAirArcByAngles: ParseArcByAngles(item, status); return 1;
     case kOpenAirAirway:
       status.AddLineWarning(item, FMessage::WithArgument(kIdsRecordNotSupported, item.GetText()).GetText());
       return 1;
@@ -385,6 +401,36 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
       status.AddLineWarning(
           item, FMessage::WithArgument(kIdsArcRadiusDiffers, FormatByPicture(difference, kDistancePicture)).GetText());
   }
+  if (!AddArc(arc)) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  return 1;
+}
+
+int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& status) {
+  const FStringList words = WordsOf(item);
+  const double miles = platform::ParseDouble(words.GetAt(1).view());
+  const double from = platform::ParseDouble(words.GetAt(2).view());
+  const double to = platform::ParseDouble(words.GetAt(3).view());
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  if (!projection || centre_.IsUndefined() || words.GetCount() < 4 || !(miles > 0) || !std::isfinite(miles) ||
+      !std::isfinite(from) || !std::isfinite(to)) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  // The ends lie at the radius on the ground, at bearings from true north.
+  const FGeoPoint centre = projection->GridToGeo(centre_);
+  const FGridPoint start = projection->ToGrid(PointAtBearing(centre, from, miles * kMetresPerNauticalMile));
+  const FGridPoint end = projection->ToGrid(PointAtBearing(centre, to, miles * kMetresPerNauticalMile));
+  if (start.IsUndefined() || end.IsUndefined()) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  const FGridPoint current = GetCurrentPoint();
+  if (current.IsDefined() && current.DistanceTo(start) > 0.1) AddLineTo(start);
+  const FGridArc arc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
   if (!AddArc(arc)) {
     status.AddLineError(item, FailedToProcess(item));
     return 0;

@@ -297,7 +297,6 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
           std::string(FormatByPicture(difference, "99990.0")) + " metres",
       "Error (line 13) - failed to process 'DC' record ",
       "Error (line 14) - failed to process 'DC' record ",
-      "Warning (line 15) - record type 'DA' not supported",
       "Warning (line 16) - record type 'DY' not supported",
   };
   EXPECT_EQ(Messages(), expected);
@@ -388,8 +387,13 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   EXPECT_EQ(zones[2]->GetEffectiveBase().Format(), "1000,ALT");
   EXPECT_EQ(zones[2]->GetEffectiveTop().Format(), "2000,ALT");
 
-  // Arc-Test has DA arcs only, which are not read.
-  EXPECT_TRUE(zones[3]->GetCommands().IsEmpty());
+  // Arc-Test: two DA arcs of 15 and 25 NM about 1N 1E, anticlockwise then clockwise.
+  const FCommand* inner = FindCommand(*zones[3], kDrawAnticlockwiseArc);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_NEAR(inner->GetRadius() * std::cos(M_PI / 180), 15 * 1852, 0.005 * 15 * 1852);
+  EXPECT_NE(FindCommand(*zones[3], kDrawClockwiseArc) ? FindCommand(*zones[3], kDrawClockwiseArc)
+                                                      : FindCommand(*zones[3], kDrawClockwiseArcto),
+            nullptr);
   // Polygon-Test: its first point, 1°30'30"N 1°30'30"W.
   EXPECT_EQ(zones[4]->GetStartPoint(), Grid(Degrees(1, 30, 30), -Degrees(1, 30, 30)));
 
@@ -494,6 +498,28 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
          for (const std::string& message : Messages())
            if (message.rfind("Error", 0) == 0) errors.push_back(message);
          EXPECT_EQ(errors, expected);
+       }},
+      // Label points and levels after the centre or the outline stay with the zone.
+      {"openair_at_after_v.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetTitle(), "Labelled Zone");
+         EXPECT_NE(FindCommand(*zones[0], kDrawCircle), nullptr);
+         EXPECT_EQ(zones[0]->GetEffectiveBase().Format(), "SFC");
+         EXPECT_EQ(zones[0]->GetEffectiveTop().Format(), "75,FL");
+         EXPECT_EQ(zones[0]->CountLabels(), 2);
+       }},
+      // "DA radius, start, end": a quarter of 2 NM clockwise from north, then back to the centre.
+      {"openair_da_arc.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         ASSERT_NE(FindCommand(*zones[0], kDrawClockwiseArc) ? FindCommand(*zones[0], kDrawClockwiseArc)
+                                                              : FindCommand(*zones[0], kDrawClockwiseArcto),
+                   nullptr);
+         const FGeoPoint centre(53, 10);
+         const std::vector<FGeoPoint> ring = GroundOutline(*zones[0], *Airspace().GetProjection());
+         EXPECT_NEAR(GroundArea(ring), CircleArea(2 * 1852) / 4, 0.01 * CircleArea(2 * 1852) / 4);
+         EXPECT_NEAR(GroundDistance(centre, ring.front()), 2 * 1852, 0.005 * 2 * 1852);
        }},
   };
   for (const auto& c : cases) {
