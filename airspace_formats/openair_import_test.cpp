@@ -666,22 +666,62 @@ TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
   EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
 }
 
-// Lines cut short, records out of order and stray tokens: each line is reported or read,
-// and the import always ends.
+// Lines cut short, records out of order and stray tokens: each damaged line gives its message
+// and the zones around it are kept.
 TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
+  const struct {
+    const char* text;
+    int result;
+    std::vector<std::string> messages;  // those of label placement left out
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"AC D\nAN CUT SHORT\nDP 1:00:00 N\nDP 1:00:00 N 0:10:00 E\nDP 1:10:00 N 0:10:00 E\n", 1,
+       {"Error (line 3) - Invalid sense char in coordinates '' "}, {"Cut Short"}},  // the missing longitude
+      {"DP 1:00:00 N 0:00:00 E\nAC D\nAN AFTER STRAY\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
+       {"Error (line 1) - The record type was not recognized "}, {"After Stray"}},
+      {"AC D\nAN NO CENTRE\nDC 2\nDB 1:00 N 0:00 E, 1:01 N 0:00 E\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
+       {"Error (line 3) - failed to process 'DC' record ", "Error (line 4) - failed to process 'DB' record "},
+       {"No Centre"}},
+      {"AC D\nAN LEVELS\nAH FL\nXX 1\nV X=1:00:00 N 0:00:00 E\nDC 1\nAC C\nAN NEXT\nV X=1:00:00 N 0:10:00 E\nDC 1\n", 1,
+       {"Warning (line 3) - unknown keyword in level 'FL'", "Error (line 4) - record type 'XX' not recognized "},
+       {"Levels", "Next"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    EXPECT_EQ(Airspace().MergeFile(WriteFile("bad.txt", c.text).c_str(), FAirspace::kOperationImport, status),
+              c.result);
+    std::vector<std::string> messages;
+    for (const std::string& message : Messages())
+      if (message.find("No labels generated") == std::string::npos) messages.push_back(message);
+    EXPECT_EQ(messages, c.messages);
+    std::vector<std::string> titles;
+    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone->GetTitle().GetString());
+    EXPECT_EQ(titles, c.titles);
+    TakeBoxes();
+  }
+
+  // Random runs of damaged lines: a file with an attribute record is read to its end, one
+  // without is W0112; every zone ends with a type.
   static const char* const kLines[] = {
       "AC", "AC C", "AN", "AN -", "AH", "AL ft", "AH FL", "AT", "AT 1:00 N", "V", "V X", "V X=", "V D",
       "V X=1:00:00 N 0:00:00 E", "DP", "DP 1", "DP : N : E", "DP 1:00:00 N 0:00:00 E", "DB", "DB ,,,,,,",
       "DB 1:00 N 0:00 E, 1:01 N 0:00 E", "DC", "DC -1", "DC 1e308", "DC 0.5", "DA", "DY", "SP", "SB",
-      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E"};
+      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E", "AH FL99999999"};
   std::mt19937 random(2024);
   for (int round = 0; round < 40; ++round) {
     const std::string text = airspace_formats_testing::RandomLines(random, kLines);
+    bool attribute = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::string keyword = line.substr(0, line.find_first_of(" ,="));
+      for (const char* word : {"AC", "AN", "AH", "AL", "AT"}) attribute = attribute || keyword == word;
+    }
     FImportStatus each;
     FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
-    const int result = merge.Merge(each);
-    EXPECT_TRUE(result == 0 || result == 1) << text;
-    TakeBoxes();
+    EXPECT_EQ(merge.Merge(each), attribute ? 1 : 0) << text;
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(!boxes.empty() && boxes[0].rfind("W0112", 0) == 0, !attribute) << text;
   }
   for (const FAirspaceZone* zone : Zones()) EXPECT_NE(zone->GetType(), 0u);
 }
