@@ -3,12 +3,16 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_path.h"
+#include "airspace/airspace_segment.h"
+#include "airspace/string_ids.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
@@ -222,9 +226,11 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
     case kOpenAirVariable: ParseVariable(item, status); return 1;
     case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status)); return 1;
     case kOpenAirArcByAngles: ParseArcByAngles(item, status); return 1;
-    case kOpenAirAirway:
-      status.AddLineWarning(item, FMessage::WithArgument(kIdsRecordNotSupported, item.GetText()).GetText());
+    case kOpenAirAirway: {
+      const FGridPoint point = ParsePoint(item, 1, status);
+      if (point.IsDefined()) airwayPoints_.AddPoint(point);
       return 1;
+    }
     case kOpenAirArcByPoints: ParseArc(item, status); return 1;
     case kOpenAirCircle: ParseCircle(item, status); return 1;
     default:
@@ -242,6 +248,7 @@ void FOpenAirEntity::TakePendingIntoNotes() {
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
   if (GetType() == 0) SetType(kTypeOther);
+  if (airwayPoints_.GetPointCount() > 0) BuildAirway(status);
   // The format leaves a polygon's closing side implicit; without it the outline misses a side.
   if (!GetCommands().FindFirst(kDrawCircle)) CloseOutline();
   MakeLabel();
@@ -250,6 +257,32 @@ void FOpenAirEntity::Finish(FImportStatus& status) {
   } else {
     MakeLabels(status);
   }
+}
+
+void FOpenAirEntity::BuildAirway(FImportStatus& status) {
+  // "V W=" is the airway's whole width; a segment holds half of it on each side.
+  const double half = GroundToGridAt(airwayPoints_.GetCentroid(), airwayWidth_ / 2);
+  if (airwayPoints_.GetPointCount() < 2 || !(half > 0)) {
+    status.AddWarning(FMessage::WithArgument(kIdsInsufficientCoordinates, GetQualifiedName()).GetText());
+    return;
+  }
+  // A path of its own, never joined to the airspace, so that no other zone or waypoint changes.
+  FAirspacePath path(CString(), GetTitle(), CString());
+  auto* segment = new (std::nothrow)
+      FAirspaceSegment(&path, CString(), GetTitle(), GetClass(), GetEffectiveBase(), GetEffectiveTop(), half, half);
+  if (!segment) {
+    GetApplication()->ReportMemoryError("OpnAirEnty:Awy:E001", CString());
+    return;
+  }
+  path.AddChild(segment);
+  segment->ResolveXmlPoints(&airwayPoints_, status);
+  segment->PrepareSections(nullptr, nullptr);
+  segment->MakeEndChange(status);
+  segment->MakeEdges(nullptr, nullptr, status);
+  segment->MakeZone();
+  const FAirspaceZone* zone = segment->GetZone();
+  if (!zone) return;
+  AddPolygon(FGridPolyline(zone->GetOutlinePolygon(), CString()));
 }
 
 int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
@@ -373,7 +406,14 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
       return 1;
     }
     case kVariableCentre: centre_ = ParsePoint(item, 2, status); return 1;
-    case kVariableWidth:
+    case kVariableWidth: {
+      const double miles = platform::ParseDouble(words.GetAt(2).view());
+      if (std::isfinite(miles) && miles > 0)
+        airwayWidth_ = miles * kMetresPerNauticalMile;
+      else
+        status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), words.GetAt(2)));
+      return 1;
+    }
     case kVariableZoom: return 1;
     default:
       status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsNameWord), name));

@@ -50,6 +50,8 @@ class FOpenAirEntity : public FAirspaceZone {
   int ParseCommand(const FOpenAirItem& item, FImportStatus& status);
   void TakePendingIntoNotes();
   void Finish(FImportStatus& status);
+  // The outline of the DY points as the airway construction makes a segment's zone.
+  void BuildAirway(FImportStatus& status);
 
   const FOpenAirMerge* importer_;
   FStringList pending_;
@@ -57,4 +59,6 @@ class FOpenAirEntity : public FAirspaceZone {
   FGridPoint centre_;
   FOpenAirZoneName zoneName_;
   FGridpointList labelPoints_;
+  FGridpointList airwayPoints_;
+  double airwayWidth_ = 0;  // ground metres, from "V W="
 };

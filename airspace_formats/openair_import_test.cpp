@@ -297,7 +297,7 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
           std::string(FormatByPicture(difference, "99990.0")) + " metres",
       "Error (line 13) - failed to process 'DC' record ",
       "Error (line 14) - failed to process 'DC' record ",
-      "Warning (line 16) - record type 'DY' not supported",
+      "Warning - there are insufficient coordinates for 'Arc Shape'",  // one DY point is no airway
   };
   EXPECT_EQ(Messages(), expected);
 }
@@ -520,6 +520,17 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
          const std::vector<FGeoPoint> ring = GroundOutline(*zones[0], *Airspace().GetProjection());
          EXPECT_NEAR(GroundArea(ring), CircleArea(2 * 1852) / 4, 0.01 * CircleArea(2 * 1852) / 4);
          EXPECT_NEAR(GroundDistance(centre, ring.front()), 2 * 1852, 0.005 * 2 * 1852);
+       }},
+      // "DY" points with "V W=" the whole width: the airway's zone, 10 NM wide on the ground.
+      {"openair_dy_airway.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetEffectiveBase().Format(), "65,FL");
+         const std::vector<FGeoPoint> ring = GroundOutline(*zones[0], *Airspace().GetProjection());
+         const double length = GroundDistance(FGeoPoint(52, 10), FGeoPoint(52, 11));
+         EXPECT_NEAR(GroundArea(ring), length * 10 * 1852, 0.02 * length * 10 * 1852);
+         EXPECT_TRUE(zones[0]->ContainsPoint(Grid(52.05, 10.5)));
+         EXPECT_FALSE(zones[0]->ContainsPoint(Grid(52.1, 10.5)));
        }},
   };
   for (const auto& c : cases) {
