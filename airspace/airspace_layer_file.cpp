@@ -209,9 +209,11 @@ int FAirspace::Save() {
       for (POSITION pos = entities.GetHeadPosition(); sound && pos;) {
         FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
         if (entity->GetEntityKind() == 0) continue;
-        link = entity->Write(&file, link);
-        sound = link != -1;
-        ++written;
+        // Waypoints, clip lines and level changes write nothing: only what was written counts.
+        const LONG next = entity->Write(&file, link);
+        sound = next != -1;
+        if (sound && next != link) ++written;
+        link = next;
       }
       SendProgressEnd();
     }

@@ -1,5 +1,7 @@
 #include "airspace/airspace_level.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "airspace/airspace.h"
@@ -27,6 +29,26 @@ BOOL IsFlightLevel(DWORD type) { return type == level_types::kFlightLevel || typ
 
 CString Whole(LONG value) { return FormatByPicture(value, kWholePicture); }
 
+constexpr LONGLONG kLargestLevel = 2147483647;
+
+LONGLONG RoundFeet(double feet) {
+  return std::fabs(feet) < kLargestLevel ? RoundToNearestInt(feet) : static_cast<LONGLONG>(std::llround(feet));
+}
+
+// The nominal height in feet of the stored number of a type, in 64 bits.
+LONGLONG FeetOf(LONGLONG stored, DWORD type) {
+  switch (type) {
+    case level_types::kFlightLevel:
+    case level_types::kFlightLevelV: return stored * 100;
+    case level_types::kMetresAboveGround:
+    case level_types::kMetresAboveSea: return RoundFeet(static_cast<double>(stored) * FAirspaceLevel::kFeetPerMetre);
+    default: return stored;
+  }
+}
+
+// A height in feet brought into 32 bits (a level read from a damaged file may not fit).
+LONG ClampFeet(LONGLONG feet) { return static_cast<LONG>(std::clamp<LONGLONG>(feet, -kLargestLevel, kLargestLevel)); }
+
 // 3500'alt.
 CString FormatFeetAltitude(LONG feet) { return Whole(feet) + "'alt"; }
 
@@ -39,8 +61,19 @@ FAirspaceLevel::FAirspaceLevel(const CString& text, LONG value) {
   const FItemList& qualifiers = airspace->GetLevelQualifiers();
   const CString first = entries.GetAt(0);
   if (!first.IsEmpty() && StrIsDigits(first)) {
-    stored_ = entries.GetIntAt(0, 0);
-    type_ = static_cast<DWORD>(qualifiers.FindIdByName(entries.GetAt(1), FALSE));
+    const DWORD type = static_cast<DWORD>(qualifiers.FindIdByName(entries.GetAt(1), FALSE));
+    // A number whose height in feet leaves 32 bits is no level of this world.
+    LONGLONG number = 0;
+    for (const char digit : first.view()) {
+      number = number * 10 + (digit - '0');
+      if (number > kLargestLevel) break;
+    }
+    if (number > kLargestLevel || FeetOf(number, type) > kLargestLevel) {
+      messageId_ = kIdsLevelUnknownKeyword;
+      return;
+    }
+    stored_ = static_cast<LONG>(number);
+    type_ = type;
     Validate();
     return;
   }
@@ -79,8 +112,7 @@ void FAirspaceLevel::Validate() {
 
 void FAirspaceLevel::ResolveAboveSurface(const FAirspaceLevel& base) {
   if (type_ != level_types::kAboveAerodrome || base.type_ != level_types::kSurface) return;
-  computed_ = GetFeetByType();
-  if (base.computed_ != kUnset) computed_ += base.computed_;
+  computed_ = ClampFeet(static_cast<LONGLONG>(GetFeetByType()) + (base.computed_ != kUnset ? base.computed_ : 0));
 }
 
 LONG FAirspaceLevel::GetFeetByType() const {
@@ -91,10 +123,10 @@ LONG FAirspaceLevel::GetFeetByType() const {
     case level_types::kNotam:
     case level_types::kAboveGround: return stored_;
     case level_types::kFlightLevel:
-    case level_types::kFlightLevelV: return stored_ * 100;
-    case level_types::kUnlimited: return kUnlimitedFeet;
+    case level_types::kFlightLevelV:
     case level_types::kMetresAboveGround:
-    case level_types::kMetresAboveSea: return RoundToNearestInt(stored_ * kFeetPerMetre);
+    case level_types::kMetresAboveSea: return ClampFeet(FeetOf(stored_, type_));
+    case level_types::kUnlimited: return kUnlimitedFeet;
     default: return 0;
   }
 }
@@ -253,7 +285,7 @@ void FAirspaceLevel::SetAltitudeOffset(LONG raw, LONG corrected) {
     computed_ = kUnset;
     return;
   }
-  computed_ = RoundToNearestInt((corrected - raw) * kFeetPerMetre) + stored_ * 100;
+  computed_ = ClampFeet(RoundFeet((static_cast<double>(corrected) - raw) * kFeetPerMetre) + FeetOf(stored_, type_));
 }
 
 const FAirspaceLevel& FLevelList::GetFirstLevel() const {

@@ -70,6 +70,31 @@ TEST_F(AirspaceLevelTest, FlightLevelsFollowTheFlightCorrection) {
   EXPECT_EQ(altitude.GetValue(), 3500);
 }
 
+// Heights past 32 bits of feet: a text is refused with the level's message, and a damaged
+// stored number is held at the largest height instead of overflowing.
+TEST_F(AirspaceLevelTest, HeightsBeyondThirtyTwoBitsAreRefusedOrHeld) {
+  for (const char* text : {"99999999,FL", "21474837,FL", "2147483648,ALT", "99999999999999999999,ALT", "700000000,MAMSL"}) {
+    const FAirspaceLevel level(text, 0);
+    EXPECT_TRUE(level.IsEmpty()) << text;
+    EXPECT_EQ(level.GetMessageId(), static_cast<LONG>(kIdsLevelUnknownKeyword)) << text;
+  }
+  EXPECT_EQ(FAirspaceLevel("21474836,FL", 0).GetValue(), 2147483600);
+
+  Airspace().BuildFormats();
+  FBuffer out(64);
+  ASSERT_TRUE(FAirspaceLevel("65,FL", 0).Assign(&out, FAirspace::kLevelFormat));
+  const DWORD damaged = 99999999;
+  std::memcpy(out.GetData(), &damaged, sizeof damaged);
+  FBuffer in(8);
+  std::memcpy(in.GetData(), out.GetData(), 8);
+  FAirspaceLevel read;
+  ASSERT_TRUE(read.Extract(&in, FAirspace::kLevelFormat));
+  ASSERT_EQ(read.GetStoredValue(), 99999999);
+  EXPECT_EQ(read.GetValue(), 2147483647);
+  read.SetAltitudeOffset(100, 130);
+  EXPECT_EQ(read.GetValue(), 2147483647);
+}
+
 TEST_F(AirspaceLevelTest, AHeightAboveTheAerodromeStandsOnTheSurfaceBelow) {
   FAirspaceLevel top("1500,AAL", 0);
   top.ResolveAboveSurface(FAirspaceLevel("450,SFC", 0));

@@ -2,12 +2,20 @@
 
 #include "airspace/airspace.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/item.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "storage/import_status.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
+
+BOOL ReadOutsideLine(FTextFile& file, FItem& line) {
+  if (!file.ReadNumberedLine(line, TRUE)) return FALSE;
+  if (!StrIsValidUtf8(line.GetNameRef())) line.SetName(StrFromOutside(line.GetNameRef()));
+  return TRUE;
+}
 
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path) {
   GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);

@@ -11,7 +11,12 @@ inline constexpr double kMetresPerNauticalMile = 1853.2065349914653;
 inline constexpr const char* kDistancePicture = "99990.0";
 
 class FImportStatus;
+class FItem;
 class FTextFile;
+
+// The next numbered line, trimmed, taken as UTF-8 when it is, else as Windows-1252 (real
+// OpenAir and SUA files are often written in the latter: "M\xDCNCHEN").
+BOOL ReadOutsideLine(FTextFile& file, FItem& line);
 
 // The log line of the text id with the operation's name and the file's path.
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path);

@@ -1,10 +1,19 @@
 #include "airspace_formats/openair_entity.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_path.h"
+#include "airspace/airspace_segment.h"
+#include "airspace/string_ids.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
@@ -12,6 +21,7 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/geo_coordinate.h"
+#include "geo/string_ids.h"
 #include "foundation/string_ids.h"
 #include "geo/grid_arc.h"
 #include "geo/projection.h"
@@ -63,8 +73,87 @@ CString TokenNotRecognized(const CString& what, const CString& token) {
   return FMessage::WithTwoArguments(kIdsTokenNotRecognized, what, token).GetText();
 }
 
+// The record's tokens without the empty ones a blank before a comma or an equals sign leaves
+// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ...").
+FStringList WordsOf(const FOpenAirItem& item) {
+  FStringList words;
+  const FStringList& tokens = item.GetTokens();
+  for (POSITION pos = tokens.GetHeadPosition(); pos;) {
+    const CString& token = tokens.GetNext(pos);
+    if (!token.IsEmpty()) words.AddTail(token);
+  }
+  return words;
+}
+
+// A coordinate's number with its parts split by blanks: "52:10:30" as written, and the forms
+// without colons that real files use, "521030", "0012030" and "5210.5" (degrees, minutes, and
+// from six digits on seconds, the last part with its fraction).
+CString CoordinateText(const CString& number) {
+  CString text = number;
+  const int point = text.Find('.');
+  const int whole = point < 0 ? text.GetLength() : point;
+  if (text.Find(':') < 0 && whole >= 4 && StrIsDigits(text.Left(whole))) {
+    // Degrees take what the minutes (and from six digits on, the seconds) leave.
+    const int seconds = whole >= 6 ? 2 : 0;
+    const int degrees = whole - 2 - seconds;
+    text = text.Left(degrees) + " " + text.Mid(degrees, 2) + (seconds ? " " + text.Mid(degrees + 2) : text.Mid(degrees + 2));
+  }
+  text.Replace(":", " ");
+  return text;
+}
+
+// Minutes or seconds of 60 or more, which the coordinate parser lets pass as the next degree
+// or minute: a real file that writes them has a slip.
+UINT SixtyError(const CString& text) {
+  const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
+  const auto atLeastSixty = [&](int index) {
+    const CString part = parts.GetAt(index);
+    return !part.IsEmpty() && std::isdigit(static_cast<unsigned char>(part[0])) &&
+           platform::ParseDouble(part.view()) >= 60;
+  };
+  if (atLeastSixty(1)) return kIdsInvalidMinutes;
+  if (atLeastSixty(2)) return kIdsInvalidSeconds;
+  return 0;
+}
+
+// The point the distance in metres away along the bearing in degrees from true north, on the
+// sphere of the chart's projections.
+FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {
+  constexpr double kSphere = 6371000.0;
+  const double phi = ProjectionRadians(from.GetLatitude());
+  const double lambda = ProjectionRadians(from.GetLongitude());
+  const double theta = ProjectionRadians(bearing);
+  const double delta = metres / kSphere;
+  const double phi2 = std::asin(std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(theta));
+  const double lambda2 =
+      lambda + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi), std::cos(delta) - std::sin(phi) * std::sin(phi2));
+  return FGeoPoint(ProjectionDegrees(phi2), ProjectionDegrees(lambda2));
+}
+
 CString FailedToProcess(const FOpenAirItem& item) {
   return FMessage::WithArgument(kIdsFailedToProcess, item.GetText()).GetText();
+}
+
+// The first number of the text as a whole number: real files write decimal heights
+// ("1607.611551ft"), rounded here to their unit. Digits too many to read stay as written.
+CString FirstNumberOf(const CString& text) {
+  const std::string_view view = text.view();
+  const size_t first = view.find_first_of("0123456789");
+  if (first == std::string_view::npos) return CString();
+  size_t end = view.find_first_not_of("0123456789", first);
+  if (end == std::string_view::npos) end = view.size();
+  const std::string_view digits = view.substr(first, end - first);
+  if (end + 1 < view.size() && view[end] == '.' && std::isdigit(static_cast<unsigned char>(view[end + 1]))) {
+    end = view.find_first_not_of("0123456789", end + 1);
+    if (end == std::string_view::npos) end = view.size();
+  }
+  const double read = platform::ParseDouble(view.substr(first, end - first));
+  CString number;
+  if (std::isfinite(read) && read < 1e15)
+    number.Format("%lld", static_cast<long long>(std::llround(read)));
+  else
+    number = CString(digits);
+  return number;
 }
 
 }  // namespace
@@ -84,13 +173,15 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
   BOOL named = FALSE;
   BOOL drawn = FALSE;
   int result = 1;
-  while (file->ReadNumberedLine(item, TRUE)) {
+  while (ReadOutsideLine(*file, item)) {
     FOpenAirMerge::SendReadPosition(*file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {
       if (!item.IsIgnoredComment() && !item.GetText().IsEmpty()) pending_.AddTail(item.GetText());
     } else if (item.IsAttribute()) {
-      if (named && drawn) {
+      // Only a class record begins the next zone: real files put label points and levels
+      // after the centre or the outline.
+      if (named && drawn && item.IsType(kOpenAirClass)) {
         file->UnreadLine();
         break;
       }
@@ -101,7 +192,7 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
       if (!ParseAttribute(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (item.IsCommand()) {
-      drawn = TRUE;
+      if (!item.IsType(kOpenAirVariable)) drawn = TRUE;
       if (!ParseCommand(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (!item.IsGraphic()) {
@@ -134,10 +225,12 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
   switch (item.GetType()) {
     case kOpenAirVariable: ParseVariable(item, status); return 1;
     case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status)); return 1;
-    case kOpenAirArcByAngles:
-    case kOpenAirAirway:
-      status.AddLineWarning(item, FMessage::WithArgument(kIdsRecordNotSupported, item.GetText()).GetText());
+    case kOpenAirArcByAngles: ParseArcByAngles(item, status); return 1;
+    case kOpenAirAirway: {
+      const FGridPoint point = ParsePoint(item, 1, status);
+      if (point.IsDefined()) airwayPoints_.AddPoint(point);
       return 1;
+    }
     case kOpenAirArcByPoints: ParseArc(item, status); return 1;
     case kOpenAirCircle: ParseCircle(item, status); return 1;
     default:
@@ -155,6 +248,7 @@ void FOpenAirEntity::TakePendingIntoNotes() {
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
   if (GetType() == 0) SetType(kTypeOther);
+  if (airwayPoints_.GetPointCount() > 0) BuildAirway(status);
   // The format leaves a polygon's closing side implicit; without it the outline misses a side.
   if (!GetCommands().FindFirst(kDrawCircle)) CloseOutline();
   MakeLabel();
@@ -163,6 +257,32 @@ void FOpenAirEntity::Finish(FImportStatus& status) {
   } else {
     MakeLabels(status);
   }
+}
+
+void FOpenAirEntity::BuildAirway(FImportStatus& status) {
+  // "V W=" is the airway's whole width; a segment holds half of it on each side.
+  const double half = GroundToGridAt(airwayPoints_.GetCentroid(), airwayWidth_ / 2);
+  if (airwayPoints_.GetPointCount() < 2 || !(half > 0)) {
+    status.AddWarning(FMessage::WithArgument(kIdsInsufficientCoordinates, GetQualifiedName()).GetText());
+    return;
+  }
+  // A path of its own, never joined to the airspace, so that no other zone or waypoint changes.
+  FAirspacePath path(CString(), GetTitle(), CString());
+  auto* segment = new (std::nothrow)
+      FAirspaceSegment(&path, CString(), GetTitle(), GetClass(), GetEffectiveBase(), GetEffectiveTop(), half, half);
+  if (!segment) {
+    GetApplication()->ReportMemoryError("OpnAirEnty:Awy:E001", CString());
+    return;
+  }
+  path.AddChild(segment);
+  segment->ResolveXmlPoints(&airwayPoints_, status);
+  segment->PrepareSections(nullptr, nullptr);
+  segment->MakeEndChange(status);
+  segment->MakeEdges(nullptr, nullptr, status);
+  segment->MakeZone();
+  const FAirspaceZone* zone = segment->GetZone();
+  if (!zone) return;
+  AddPolygon(FGridPolyline(zone->GetOutlinePolygon(), CString()));
 }
 
 int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
@@ -204,25 +324,30 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
   const FStringList tokens = item.GetTokens().Mid(1, 0);
   // An unlimited top is no height of 0 ft: it would hold no fix at all.
   if (tokens.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return FAirspaceLevel("UNLTD", 0);
-  const FStringList runs = tokens.SplitIntoDigitRuns();
-  CString value = "0";
+  const FStringList split = tokens.SplitIntoDigitRuns();
+  std::vector<CString> runs;
+  for (POSITION pos = split.GetHeadPosition(); pos;) runs.push_back(split.GetNext(pos));
+  CString value;
   LONG unit = 0;
   BOOL msl = FALSE;
   BOOL agl = FALSE;
-  BOOL valueFound = FALSE;
-  for (POSITION pos = runs.GetHeadPosition(); pos;) {
-    const CString& run = runs.GetNext(pos);
-    if (!valueFound && StrIsDigits(run)) {
-      value.Format("%lld", platform::ParseInteger(run.view()));
-      valueFound = TRUE;
+  for (const CString& run : runs) {
+    if (value.IsEmpty() && StrIsDigits(run)) {
+      value = FirstNumberOf(tokens.JoinWith(" "));
+      continue;
     }
     if (unit == 0) unit = importer_->GetKeywords().FindQualifier(run);
     if (run.CompareNoCase("MSL") == 0) msl = TRUE;
-    if (run.CompareNoCase("AGL") == 0) agl = TRUE;
+    // A height over the ground: "AGL", and "GND", "SFC" or "ASFC" after a number.
+    for (const char* word : {"AGL", "GND", "SFC", "ASFC"})
+      if (run.CompareNoCase(word) == 0 && (word[0] == 'A' || !value.IsEmpty())) agl = TRUE;
   }
+  // "1000 SFC" is a height over the surface without its unit.
+  if (unit == kUnitSurface && !value.IsEmpty()) unit = 0;
+  if (value.IsEmpty() && unit != kUnitSurface) value = unit == kUnitFlightLevel ? CString() : CString("0");
   CString text;
   switch (unit) {
-    case kUnitFlightLevel: text = value + ",FL"; break;
+    case kUnitFlightLevel: text = value.IsEmpty() ? CString("FL") : value + ",FL"; break;
     case kUnitSurface: text = "SFC"; break;
     case kUnitAltitude: text = value + ",ALT"; break;
     case kUnitMetres: text = value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL"); break;
@@ -231,25 +356,29 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
       text = value + (msl ? ",ALT" : agl ? ",AGL" : ",ALT");
       break;
   }
-  return FAirspaceLevel(text, 0);
+  const FAirspaceLevel level(text, 0);
+  // A level without its number, or beyond any height, is refused as the level reads it.
+  if (level.GetMessageId() != 0) {
+    status.AddLineWarning(item, FMessage::WithArgument(static_cast<UINT>(level.GetMessageId()), text).GetText());
+    return FAirspaceLevel();
+  }
+  return level;
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {
-  const FStringList& tokens = item.GetTokens();
-  CString latitudeText = tokens.GetAt(k);
-  latitudeText.Replace(":", " ");
-  latitudeText += tokens.GetAt(k + 1);
-  CString longitudeText = tokens.GetAt(k + 2);
-  longitudeText.Replace(":", " ");
-  longitudeText += tokens.GetAt(k + 3);
+  const FStringList tokens = WordsOf(item);
+  const CString latitudeText = CoordinateText(tokens.GetAt(k)) + tokens.GetAt(k + 1);
+  const CString longitudeText = CoordinateText(tokens.GetAt(k + 2)) + tokens.GetAt(k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(StrUpper(latitudeText), kCoordinateFormat);
-  if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+  const UINT latitudeError = latitude.GetError() != 0 ? latitude.GetError() : SixtyError(latitudeText);
+  if (latitudeError != 0) {
+    status.AddLineError(item, FMessage::WithArgument(latitudeError, latitudeText).GetText());
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(StrUpper(longitudeText), kCoordinateFormat);
-  if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+  const UINT longitudeError = longitude.GetError() != 0 ? longitude.GetError() : SixtyError(longitudeText);
+  if (longitudeError != 0) {
+    status.AddLineError(item, FMessage::WithArgument(longitudeError, longitudeText).GetText());
     return FGridPoint();
   }
   const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
@@ -263,10 +392,11 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
 }
 
 int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& status) {
-  const CString name = item.GetTokens().GetAt(1);
+  const FStringList words = WordsOf(item);
+  const CString name = words.GetAt(1);
   switch (importer_ ? importer_->GetKeywords().FindVariable(name) : 0) {
     case kVariableDirection: {
-      const CString value = item.GetTokens().GetAt(2);
+      const CString value = words.GetAt(2);
       if (value == "+")
         direction_ = kArcClockwise;
       else if (value == "-")
@@ -276,7 +406,14 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
       return 1;
     }
     case kVariableCentre: centre_ = ParsePoint(item, 2, status); return 1;
-    case kVariableWidth:
+    case kVariableWidth: {
+      const double miles = platform::ParseDouble(words.GetAt(2).view());
+      if (std::isfinite(miles) && miles > 0)
+        airwayWidth_ = miles * kMetresPerNauticalMile;
+      else
+        status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), words.GetAt(2)));
+      return 1;
+    }
     case kVariableZoom: return 1;
     default:
       status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsNameWord), name));
@@ -311,8 +448,39 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
   return 1;
 }
 
+int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& status) {
+  const FStringList words = WordsOf(item);
+  const double miles = platform::ParseDouble(words.GetAt(1).view());
+  const double from = platform::ParseDouble(words.GetAt(2).view());
+  const double to = platform::ParseDouble(words.GetAt(3).view());
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  if (!projection || centre_.IsUndefined() || words.GetCount() < 4 || !(miles > 0) || !std::isfinite(miles) ||
+      !std::isfinite(from) || !std::isfinite(to)) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  // The ends lie at the radius on the ground, at bearings from true north.
+  const FGeoPoint centre = projection->GridToGeo(centre_);
+  const FGridPoint start = projection->ToGrid(PointAtBearing(centre, from, miles * kMetresPerNauticalMile));
+  const FGridPoint end = projection->ToGrid(PointAtBearing(centre, to, miles * kMetresPerNauticalMile));
+  if (start.IsUndefined() || end.IsUndefined()) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  const FGridPoint current = GetCurrentPoint();
+  if (current.IsDefined() && current.DistanceTo(start) > 0.1) AddLineTo(start);
+  const FGridArc arc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
+  if (!AddArc(arc)) {
+    status.AddLineError(item, FailedToProcess(item));
+    return 0;
+  }
+  return 1;
+}
+
 int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status) {
-  const double radius = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  const double ground = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  const double radius = GroundToGridAt(centre_, ground);
   // "inf" and "nan" read as numbers; no circle is made of them.
   const int result = std::isfinite(radius) ? AddCircle(centre_, radius) : 0;
   if (!result) status.AddLineError(item, FailedToProcess(item));

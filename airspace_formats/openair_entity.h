@@ -1,7 +1,7 @@
 #pragma once
 // FOpenAirEntity: one zone of an OpenAir file as an airspace zone. Parse reads the records from
-// the file's current line until the next zone begins (the first attribute record after both a
-// name and a drawing command) or the file ends, and builds the zone's class, type, levels,
+// the file's current line until the next zone begins (the first class record after both a
+// name and a drawing command other than a variable) or the file ends, and builds the zone's class, type, levels,
 // outline (points, arcs, circles), notes and label. Every record it cannot use is a line
 // message of the import status and is skipped.
 #include "airspace/airspace_zone.h"
@@ -31,6 +31,8 @@ class FOpenAirEntity : public FAirspaceZone {
   FGridPoint ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const;
   int ParseVariable(const FOpenAirItem& item, FImportStatus& status);
   int ParseArc(const FOpenAirItem& item, FImportStatus& status);
+  // "DA radius, start, end": the arc about the centre between two bearings from true north.
+  int ParseArcByAngles(const FOpenAirItem& item, FImportStatus& status);
   int ParseCircle(const FOpenAirItem& item, FImportStatus& status);
   void MakeLabel();
 
@@ -48,6 +50,8 @@ class FOpenAirEntity : public FAirspaceZone {
   int ParseCommand(const FOpenAirItem& item, FImportStatus& status);
   void TakePendingIntoNotes();
   void Finish(FImportStatus& status);
+  // The outline of the DY points as the airway construction makes a segment's zone.
+  void BuildAirway(FImportStatus& status);
 
   const FOpenAirMerge* importer_;
   FStringList pending_;
@@ -55,4 +59,6 @@ class FOpenAirEntity : public FAirspaceZone {
   FGridPoint centre_;
   FOpenAirZoneName zoneName_;
   FGridpointList labelPoints_;
+  FGridpointList airwayPoints_;
+  double airwayWidth_ = 0;  // ground metres, from "V W="
 };

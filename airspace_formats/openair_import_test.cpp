@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -10,12 +14,14 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
+#include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/import_test_support.h"
 #include "airspace_formats/test_texts.h"
 #include "drawing/command.h"
+#include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/projection.h"
@@ -30,12 +36,76 @@
 namespace {
 
 namespace fs = std::filesystem;
+using airspace_formats_testing::CircleArea;
 using airspace_formats_testing::Degrees;
+using airspace_formats_testing::GroundArea;
+using airspace_formats_testing::GroundDistance;
+using airspace_formats_testing::GroundOutline;
 using airspace_formats_testing::FindCommand;
 using airspace_formats_testing::kNauticalMile;
 using airspace_formats_testing::Strings;
 
-const fs::path kOpenAirSample = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
+const fs::path kTestData = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata";
+const fs::path kOpenAirSample = kTestData / "real/openair.txt";
+
+// "52:10:30 N" or "1:05.5 S" read by hand: degrees, minutes and seconds, the letter's sign.
+double HandCoordinate(const std::string& number, const std::string& letter) {
+  double value = 0;
+  double unit = 1;
+  size_t from = 0;
+  for (;;) {
+    const size_t colon = number.find(':', from);
+    const std::string part = number.substr(from, colon - from);
+    double read = 0;
+    std::from_chars(part.data(), part.data() + part.size(), read);  // the test main's locale may use a comma
+    value += read / unit;
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+    unit *= 60;
+  }
+  return letter == "S" || letter == "W" ? -value : value;
+}
+
+struct HandCircle {
+  FGeoPoint centre;
+  double radius;  // metres of the international nautical mile
+};
+
+// The circles of an OpenAir text in order, read apart from the reader: each "DC" about the
+// zone's last "V X=".
+std::vector<HandCircle> CirclesOfText(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<HandCircle> circles;
+  FGeoPoint centre;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "AC") centre = FGeoPoint();
+    if (keyword == "V" && line.find("X=") != std::string::npos) {
+      std::istringstream point(line.substr(line.find("X=") + 2));
+      std::string lat, ns, lon, ew;
+      point >> lat >> ns >> lon >> ew;
+      centre = FGeoPoint(HandCoordinate(lat, ns), HandCoordinate(lon, ew));
+    }
+    std::string radius;
+    double miles = 0;
+    if (keyword == "DC" && (words >> radius)) std::from_chars(radius.data(), radius.data() + radius.size(), miles);
+    if (miles > 0) circles.push_back({centre, miles * 1852});
+  }
+  return circles;
+}
+
+// The area inside a ring of grid points (shoelace).
+double GridArea(const FDecPolyline& ring) {
+  double sum = 0;
+  for (int i = 0; i < ring.GetCount(); ++i) {
+    const FDecPoint a = ring.GetAtWrapped(i);
+    const FDecPoint b = ring.GetAtWrapped(i + 1);
+    sum += a.GetX() * b.GetY() - b.GetX() * a.GetY();
+  }
+  return std::fabs(sum) / 2;
+}
 
 class OpenAirImport : public ChartAirspaceTest {
  protected:
@@ -100,7 +170,7 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
       {"AH FL95", "95,FL", false},        {"AH FL 65", "65,FL", false},
       {"AL SFC", "SFC", false},           {"AL GND", "0,ALT", true},
       {"AH 2000ft AGL", "2000,AGL", false}, {"AH 1000 ft", "1000,ALT", false},
-      {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAMSL", false},
+      {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAGL", false},
       {"AL 300 m AGL", "300,MAGL", false}, {"AL 1500 MSL", "1500,ALT", true},
       {"AL 100 Agl", "100,AGL", true},    {"AH 5000 STD", "5000,ALT", true},
       {"AL 0", "0,ALT", true},            {"AH 3500 ALT", "3500,ALT", false},
@@ -108,6 +178,13 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
       // An unlimited top is unlimited, not 0 ft, and no warning.
       {"AH UNL", "UNLTD", false},         {"AH unlimited", "UNLTD", false},
       {"AH UNLTD", "UNLTD", false},
+      // Heights over the ground as real files write them, as "AGL" is read.
+      {"AL 1000ft GND", "1000,AGL", false}, {"AL 1000FT ASFC", "1000,AGL", false},
+      {"AL 1000 ft SFC", "1000,AGL", false}, {"AL 300m GND", "300,MAGL", false},
+      {"AL 50 GND", "50,AGL", true},       {"AL 1000 SFC", "1000,AGL", true},
+      // Decimal heights rounded to their unit.
+      {"AL 1607.6ft AMSL", "1608,ALT", false}, {"AL 1607.611551ft AMSL", "1608,ALT", false},
+      {"AH 3000.4 m", "3000,MAMSL", false},   {"AH FL 95.5", "96,FL", false},
   };
   for (const auto& c : cases) {
     const LONG before = status.GetWarnings();
@@ -115,6 +192,27 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
     EXPECT_EQ(status.GetWarnings() - before, c.warned ? 1 : 0) << c.record;
   }
   EXPECT_EQ(Messages().front(), "Warning (line 7) - unknown units in record 'AL'");
+}
+
+// A flight level without its number, or beyond 32 bits of feet, is refused with the level's
+// own message naming the line, and the zone keeps no level.
+TEST_F(OpenAirImport, UnreadableLevelsAreRefused) {
+  const struct {
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"AH FL", "Warning (line 7) - unknown keyword in level 'FL'"},
+      {"AH FL99999999", "Warning (line 7) - unknown keyword in level '99999999,FL'"},
+      {"AH 99999999999999 ft", "Warning (line 7) - unknown keyword in level '99999999999999,ALT'"},
+      {"AH FL 21474837", "Warning (line 7) - unknown keyword in level '21474837,FL'"},
+  };
+  for (const auto& c : cases) {
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    EXPECT_EQ(Level(c.record), FAirspaceLevel().Format().GetString()) << c.record;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.record;
+  }
+  // The largest level that fits is read.
+  EXPECT_EQ(Level("AH FL 21474836"), "21474836,FL");
 }
 
 TEST_F(OpenAirImport, ClassRecordsSetClassAndType) {
@@ -181,10 +279,10 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
   EXPECT_EQ(zone->GetDirection(), 0);
   EXPECT_NE(FindCommand(*zone, kDrawLineto), nullptr);
 
-  // 5 NM about 0°00'30.5"S 0°10'30.5"W; the empty and the nan radius fail.
+  // 5 NM on the ground about 0°30.5'S 0°10'30.5"W; the empty and the nan radius fail.
   const FCommand* circle = FindCommand(*zone, kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 9266.03, 0.005);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(0, 30.5, 0) * M_PI / 180), 9266.03, 0.005);
   EXPECT_EQ(circle->GetCentre(), Grid(-Degrees(0, 30.5, 0), -Degrees(0, 10, 30.5)));
 
   const FGridPoint centre = Grid(1.0, Degrees(0, 10, 0));
@@ -199,8 +297,7 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
           std::string(FormatByPicture(difference, "99990.0")) + " metres",
       "Error (line 13) - failed to process 'DC' record ",
       "Error (line 14) - failed to process 'DC' record ",
-      "Warning (line 15) - record type 'DA' not supported",
-      "Warning (line 16) - record type 'DY' not supported",
+      "Warning - there are insufficient coordinates for 'Arc Shape'",  // one DY point is no airway
   };
   EXPECT_EQ(Messages(), expected);
 }
@@ -285,14 +382,18 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   // Circle-Test: 5 NM about 1°05.5'N 0°05.5'E, class C, 1000 ft to 2000 ft.
   const FCommand* circle = FindCommand(*zones[2], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
   EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5.5, 0), Degrees(0, 5.5, 0)));
   EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zones[2]->GetClass()), "C");
   EXPECT_EQ(zones[2]->GetEffectiveBase().Format(), "1000,ALT");
   EXPECT_EQ(zones[2]->GetEffectiveTop().Format(), "2000,ALT");
 
-  // Arc-Test has DA arcs only, which are not read.
-  EXPECT_TRUE(zones[3]->GetCommands().IsEmpty());
+  // Arc-Test: two DA arcs of 15 and 25 NM about 1N 1E, anticlockwise then clockwise.
+  const FCommand* inner = FindCommand(*zones[3], kDrawAnticlockwiseArc);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_NEAR(inner->GetRadius() * std::cos(M_PI / 180), 15 * 1852, 0.005 * 15 * 1852);
+  EXPECT_NE(FindCommand(*zones[3], kDrawClockwiseArc) ? FindCommand(*zones[3], kDrawClockwiseArc)
+                                                      : FindCommand(*zones[3], kDrawClockwiseArcto),
+            nullptr);
   // Polygon-Test: its first point, 1°30'30"N 1°30'30"W.
   EXPECT_EQ(zones[4]->GetStartPoint(), Grid(Degrees(1, 30, 30), -Degrees(1, 30, 30)));
 
@@ -303,8 +404,8 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(zones[12 + i]->GetType(), types[i]) << i;
 
   // The height tests.
-  const char* const levels[][2] = {{"SFC", "2000,ALT"},    {"0,ALT", "65,FL"},         {"100,AGL", "UNLTD"},
-                                   {"100,MAMSL", "UNLTD"}, {"100,MAMSL", "450,MAMSL"}, {"50,ALT", "5000,ALT"}};
+  const char* const levels[][2] = {{"SFC", "2000,ALT"},    {"0,ALT", "65,FL"},        {"100,AGL", "UNLTD"},
+                                   {"100,MAMSL", "UNLTD"}, {"100,MAGL", "450,MAMSL"}, {"50,AGL", "5000,ALT"}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(zones[20 + i]->GetEffectiveBase().Format(), levels[i][0]) << i;
     EXPECT_EQ(zones[20 + i]->GetEffectiveTop().Format(), levels[i][1]) << i;
@@ -317,6 +418,130 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   const std::string log = Log();
   EXPECT_NE(log.find("//// Started 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
   EXPECT_NE(log.find("//// Completed 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
+}
+
+// Every OpenAir file here, the real sample among them: each circle's outline lies at its
+// ground radius from its centre and holds the area of that circle on the ground.
+TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(kTestData))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  ASSERT_GE(files.size(), 2u);
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.string());
+    const std::vector<HandCircle> circles = CirclesOfText(file);
+    FImportStatus each;
+    ASSERT_EQ(Airspace().MergeFile(file.string().c_str(), FAirspace::kOperationImport, each), 1);
+    std::vector<const FAirspaceZone*> round;
+    for (const FAirspaceZone* zone : Zones())
+      if (FindCommand(*zone, kDrawCircle)) round.push_back(zone);
+    ASSERT_EQ(round.size(), circles.size());
+    for (size_t i = 0; i < round.size(); ++i) {
+      const std::vector<FGeoPoint> ring = GroundOutline(*round[i], *Airspace().GetProjection());
+      const double radius = circles[i].radius;
+      for (const FGeoPoint& point : ring) ASSERT_NEAR(GroundDistance(circles[i].centre, point), radius, 0.005 * radius) << i;
+      EXPECT_NEAR(GroundArea(ring), CircleArea(radius), 0.01 * CircleArea(radius)) << i;
+    }
+  }
+}
+
+// Shapes of file that real publishers and tools write, each a fixture: what its author meant.
+TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
+  using ZoneList = std::vector<const FAirspaceZone*>;
+  const struct {
+    const char* file;
+    std::function<void(const ZoneList&)> check;
+  } cases[] = {
+      // An arc whose end, rounded to whole seconds, lies inside its start radius: the circle
+      // to the end's bearing, then a chord to the end, as the command reads.
+      {"openair_arc_end_inside.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         const FGridPolygon outline = zones[0]->GetOutlinePolygon();
+         EXPECT_LT(outline.GetCount(), 200);
+         const FGridPoint centre = Grid(Degrees(52, 6, 33), Degrees(13, 25, 58));
+         const FGridPoint start = Grid(Degrees(52, 7, 57), Degrees(13, 25, 8));
+         const FGridPoint end = Grid(Degrees(52, 5, 9), Degrees(13, 26, 48));
+         const double radius = centre.DistanceTo(start);
+         const double from = std::atan2(start.GetY() - centre.GetY(), start.GetX() - centre.GetX());
+         double to = std::atan2(end.GetY() - centre.GetY(), end.GetX() - centre.GetX());
+         if (to > from) to -= 2 * M_PI;  // clockwise
+         FDecPolyline hand;
+         hand.AddPoint(Grid(Degrees(52, 7, 36), Degrees(13, 23, 34)), FALSE);
+         for (double a = from; a > to; a -= 0.001)
+           hand.AddPoint(FGridPoint(centre.GetX() + radius * std::cos(a), centre.GetY() + radius * std::sin(a)), FALSE);
+         hand.AddPoint(FGridPoint(centre.GetX() + radius * std::cos(to), centre.GetY() + radius * std::sin(to)), FALSE);
+         hand.AddPoint(end, FALSE);
+         EXPECT_NEAR(GridArea(outline), GridArea(hand), 0.01 * GridArea(hand));
+       }},
+      // A blank before the comma, coordinates without colons; 60 minutes or seconds refused.
+      {"openair_coordinate_forms.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetStartPoint(), Grid(Degrees(52, 7, 36), Degrees(13, 23, 34)));
+         const FCommand* arc = FindCommand(*zones[0], kDrawClockwiseArc);
+         if (!arc) arc = FindCommand(*zones[0], kDrawClockwiseArcto);
+         ASSERT_NE(arc, nullptr);
+         EXPECT_EQ(arc->GetCentre(), Grid(Degrees(52, 6, 33), Degrees(13, 25, 58)));
+         EXPECT_EQ(arc->GetEndPoint(), Grid(Degrees(52, 5, 9), Degrees(13, 26, 48)));
+         const FGridPoint decimal = Grid(Degrees(52, 5.15, 0), Degrees(13, 26.8, 0));
+         bool found = false;
+         FCommandCursor cursor(&zones[0]->GetCommands());
+         while (cursor.Next()) found = found || cursor.GetCurrentEndPoint() == decimal;
+         EXPECT_TRUE(found) << "DDMM.mmm";
+         const std::vector<std::string> expected = {
+             "Error (line 10) - Invalid minutes in coordinates '52 60 00N' ",
+             "Error (line 11) - Invalid seconds in coordinates '52 10 60N' ",
+             "Error (line 12) - Invalid minutes in coordinates '013 60E' ",
+         };
+         std::vector<std::string> errors;
+         for (const std::string& message : Messages())
+           if (message.rfind("Error", 0) == 0) errors.push_back(message);
+         EXPECT_EQ(errors, expected);
+       }},
+      // Label points and levels after the centre or the outline stay with the zone.
+      {"openair_at_after_v.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetTitle(), "Labelled Zone");
+         EXPECT_NE(FindCommand(*zones[0], kDrawCircle), nullptr);
+         EXPECT_EQ(zones[0]->GetEffectiveBase().Format(), "SFC");
+         EXPECT_EQ(zones[0]->GetEffectiveTop().Format(), "75,FL");
+         EXPECT_EQ(zones[0]->CountLabels(), 2);
+       }},
+      // "DA radius, start, end": a quarter of 2 NM clockwise from north, then back to the centre.
+      {"openair_da_arc.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         ASSERT_NE(FindCommand(*zones[0], kDrawClockwiseArc) ? FindCommand(*zones[0], kDrawClockwiseArc)
+                                                              : FindCommand(*zones[0], kDrawClockwiseArcto),
+                   nullptr);
+         const FGeoPoint centre(53, 10);
+         const std::vector<FGeoPoint> ring = GroundOutline(*zones[0], *Airspace().GetProjection());
+         EXPECT_NEAR(GroundArea(ring), CircleArea(2 * 1852) / 4, 0.01 * CircleArea(2 * 1852) / 4);
+         EXPECT_NEAR(GroundDistance(centre, ring.front()), 2 * 1852, 0.005 * 2 * 1852);
+       }},
+      // "DY" points with "V W=" the whole width: the airway's zone, 10 NM wide on the ground.
+      {"openair_dy_airway.txt",
+       [&](const ZoneList& zones) {
+         ASSERT_EQ(zones.size(), 1u);
+         EXPECT_EQ(zones[0]->GetEffectiveBase().Format(), "65,FL");
+         const std::vector<FGeoPoint> ring = GroundOutline(*zones[0], *Airspace().GetProjection());
+         const double length = GroundDistance(FGeoPoint(52, 10), FGeoPoint(52, 11));
+         EXPECT_NEAR(GroundArea(ring), length * 10 * 1852, 0.02 * length * 10 * 1852);
+         EXPECT_TRUE(zones[0]->ContainsPoint(Grid(52.05, 10.5)));
+         EXPECT_FALSE(zones[0]->ContainsPoint(Grid(52.1, 10.5)));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    const int before = GetApplication()->GetLogicErrors();
+    ASSERT_EQ(Airspace().MergeFile((kTestData / c.file).string().c_str(), FAirspace::kOperationImport, status), 1);
+    EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
+    c.check(Zones());
+    TakeBoxes();
+  }
 }
 
 TEST_F(OpenAirImport, CommentsAttachToTheAirspaceAndTheNextZone) {
@@ -407,7 +632,8 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport | FAirspace::kChangedMerge);
   const FCommand* circle = FindCommand(*Zones()[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 3 * kNauticalMile, 1e-6);
+  // A ground mile at 1 degree north is 1/cos(1 degree) grid miles.
+  EXPECT_NEAR(circle->GetRadius() * std::cos(3.14159265358979 / 180), 3 * kNauticalMile, 1e-3);
 
   FImportStatus imported;
   platform::testing::ChooseFiles({second});
@@ -452,22 +678,62 @@ TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
   EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
 }
 
-// Lines cut short, records out of order and stray tokens: each line is reported or read,
-// and the import always ends.
+// Lines cut short, records out of order and stray tokens: each damaged line gives its message
+// and the zones around it are kept.
 TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
+  const struct {
+    const char* text;
+    int result;
+    std::vector<std::string> messages;  // those of label placement left out
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"AC D\nAN CUT SHORT\nDP 1:00:00 N\nDP 1:00:00 N 0:10:00 E\nDP 1:10:00 N 0:10:00 E\n", 1,
+       {"Error (line 3) - Invalid sense char in coordinates '' "}, {"Cut Short"}},  // the missing longitude
+      {"DP 1:00:00 N 0:00:00 E\nAC D\nAN AFTER STRAY\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
+       {"Error (line 1) - The record type was not recognized "}, {"After Stray"}},
+      {"AC D\nAN NO CENTRE\nDC 2\nDB 1:00 N 0:00 E, 1:01 N 0:00 E\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
+       {"Error (line 3) - failed to process 'DC' record ", "Error (line 4) - failed to process 'DB' record "},
+       {"No Centre"}},
+      {"AC D\nAN LEVELS\nAH FL\nXX 1\nV X=1:00:00 N 0:00:00 E\nDC 1\nAC C\nAN NEXT\nV X=1:00:00 N 0:10:00 E\nDC 1\n", 1,
+       {"Warning (line 3) - unknown keyword in level 'FL'", "Error (line 4) - record type 'XX' not recognized "},
+       {"Levels", "Next"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    EXPECT_EQ(Airspace().MergeFile(WriteFile("bad.txt", c.text).c_str(), FAirspace::kOperationImport, status),
+              c.result);
+    std::vector<std::string> messages;
+    for (const std::string& message : Messages())
+      if (message.find("No labels generated") == std::string::npos) messages.push_back(message);
+    EXPECT_EQ(messages, c.messages);
+    std::vector<std::string> titles;
+    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone->GetTitle().GetString());
+    EXPECT_EQ(titles, c.titles);
+    TakeBoxes();
+  }
+
+  // Random runs of damaged lines: a file with an attribute record is read to its end, one
+  // without is W0112; every zone ends with a type.
   static const char* const kLines[] = {
       "AC", "AC C", "AN", "AN -", "AH", "AL ft", "AH FL", "AT", "AT 1:00 N", "V", "V X", "V X=", "V D",
       "V X=1:00:00 N 0:00:00 E", "DP", "DP 1", "DP : N : E", "DP 1:00:00 N 0:00:00 E", "DB", "DB ,,,,,,",
       "DB 1:00 N 0:00 E, 1:01 N 0:00 E", "DC", "DC -1", "DC 1e308", "DC 0.5", "DA", "DY", "SP", "SB",
-      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E"};
+      "*", "* VOR radius", "\"AC", "= =", "AC D,,", "ÄÖ ü", "DP 999999999999:00:00 N 0:00:00 E", "AH FL99999999"};
   std::mt19937 random(2024);
   for (int round = 0; round < 40; ++round) {
     const std::string text = airspace_formats_testing::RandomLines(random, kLines);
+    bool attribute = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::string keyword = line.substr(0, line.find_first_of(" ,="));
+      for (const char* word : {"AC", "AN", "AH", "AL", "AT"}) attribute = attribute || keyword == word;
+    }
     FImportStatus each;
     FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
-    const int result = merge.Merge(each);
-    EXPECT_TRUE(result == 0 || result == 1) << text;
-    TakeBoxes();
+    EXPECT_EQ(merge.Merge(each), attribute ? 1 : 0) << text;
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(!boxes.empty() && boxes[0].rfind("W0112", 0) == 0, !attribute) << text;
   }
   for (const FAirspaceZone* zone : Zones()) EXPECT_NE(zone->GetType(), 0u);
 }

@@ -23,7 +23,7 @@ namespace {
 // any zone, else the first zone's line stands next.
 BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& comments, FImportStatus& status) {
   FOpenAirItem item(&keywords);
-  while (file.ReadNumberedLine(item, TRUE)) {
+  while (ReadOutsideLine(file, item)) {
     FOpenAirMerge::SendReadPosition(file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {

@@ -55,7 +55,7 @@ TEST_F(OpenAirZoneName, NamesGiveTitleAbbreviationDesignatorAndLabel) {
       {"CHEW VALLEY LO", "Chew Valley", "", "", 0, ""},
       {"SOUTH-WEST TMA", "South West TMA", "TMA", "", 5, "TMASW"},
       {"DANGER AREA D123 NORTH", "Danger Area D123 North", "", "D123", 0, "D123"},
-      {"MUNICH CTR SÜD", "Munich CTR SÜD", "CTR", "", 3, "CTRS"},
+      {"MUNICH CTR SÜD", "Munich CTR Süd", "CTR", "", 3, "CTRS"},
       {"LTA ALPHA III", "Alpha LTA III", "LTA", "", 0, "LTAIII"},
       {"EXETER ATZ B 0", "Exeter B 0 ATZ", "ATZ", "", 33, "ATZ"},  // 0 counts nothing
       {"CTR", "CTR", "CTR", "", 3, "CTR"},

@@ -6,6 +6,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
@@ -99,7 +100,7 @@ int FSUAEntity::ParseRecords(FSUAMerge* importer, FTextFile* file, FImportStatus
   SetName(identifier);
   const FSUAKeywords& keywords = importer->GetKeywords();
   FItem line;
-  while (file->ReadNumberedLine(line, TRUE)) {
+  while (ReadOutsideLine(*file, line)) {
     FOpenAirMerge::SendReadPosition(*file);
     const CString text = line.GetNameRef();
     if (text.Left(1) == "#") {
@@ -179,9 +180,9 @@ void FSUAEntity::ParseCircle(const FItem& line, const CString& text, FImportStat
     status.AddLineError(line, FMessage::WithArgument(kIdsMissingKeyword, missing).GetText());
     return;
   }
-  const double radius = GroupDistance(groups.GetGroup("RADIUS"));
   const FGridPoint centre = ParseCoordinates(groups.GetGroup("CENTRE"), line, status);
   if (centre.IsUndefined()) return;
+  const double radius = GroundToGridAt(centre, GroupDistance(groups.GetGroup("RADIUS")));
   // A radius that is no positive number makes no circle.
   if (!(radius > 0) || !AddCircle(centre, radius))
     status.AddLineError(line, FMessage::WithArgument(kIdsFailedToProcess, line.GetNameRef()).GetText());
@@ -200,10 +201,10 @@ void FSUAEntity::ParseArc(const FItem& line, const CString& text, BOOL clockwise
     status.AddLineError(line, FMessage::WithArgument(kIdsMissingKeyword, missing).GetText());
     return;
   }
-  const double radius = groups.HasGroup("RADIUS") ? GroupDistance(groups.GetGroup("RADIUS")) : -1;
   const FGridPoint centre = ParseCoordinates(groups.GetGroup("CENTRE"), line, status);
   const FGridPoint end = ParseCoordinates(groups.GetGroup("TO"), line, status);
   if (centre.IsUndefined() || end.IsUndefined()) return;
+  const double radius = groups.HasGroup("RADIUS") ? GroundToGridAt(centre, GroupDistance(groups.GetGroup("RADIUS"))) : -1;
   const double difference = AddArcTo(end, centre, radius, clockwise);
   if (difference > 100)
     status.AddLineWarning(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -129,7 +130,8 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
   // Circle-Test: 5 NM about 1°05'30"N 0°05'30"E, 1000 ft to 2000 ft, with its two comments.
   const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 5 * kNauticalMile, 1e-6);
+  // A ground mile there is 1/cos(latitude) grid miles.
+  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(1, 5, 30) * M_PI / 180), 5 * kNauticalMile, 1e-6);
   EXPECT_EQ(circle->GetCentre(), Grid(Degrees(1, 5, 30), Degrees(0, 5, 30)));
   EXPECT_EQ(std::string(zones[1]->GetEffectiveBase().Format()), "1000,ALT");
   EXPECT_EQ(std::string(zones[1]->GetEffectiveTop().Format()), "2000,ALT");
@@ -202,7 +204,7 @@ TEST_F(SuaImport, ArcsCirclesAndPoints) {
 
   const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius(), 3706.41, 0.01);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(M_PI / 180), 3706.41, 0.01);
   EXPECT_EQ(zones[1]->GetCommands().GetCount(), 2);  // the circle and its label
 
   const std::vector<std::string> messages = Messages();
@@ -310,7 +312,39 @@ TEST_F(SuaImport, ZonesOfTwoFilesStayApart) {
   EXPECT_EQ(Zones().size(), 2u);
 }
 
+// Damaged records are reported and skipped; the zones around them are kept, and no input
+// stops the import.
 TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
+  const struct {
+    const char* text;
+    std::vector<std::string> messages;  // those of label placement left out
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"TYPE=R\nTITLE=NO RADIUS\nCIRCLE CENTRE=N010000 E0000000\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n",
+       {"Error (line 3) - missing keyword 'RADIUS'  "}, {"NO RADIUS"}},
+      {"TYPE=R\nTITLE=BAD RADIUS\nCIRCLE RADIUS=-3 CENTRE=N010000 E0000000\nPOINT=N010000 E0000000\n"
+       "POINT=N013000 E0003000\nPOINT=N010000 E0003000\n",
+       {"Error (line 3) - failed to process 'CIRCLE RADIUS=-3 CENTRE=N010000 E0000000' record "}, {"BAD RADIUS"}},
+      {"TYPE=NONSUCH\nTITLE=UNKNOWN TYPE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"
+       "TYPE=D\nTITLE=SECOND\nCIRCLE RADIUS=2 CENTRE=N010000 E0003000\n",
+       {"unknown keyword 'NONSUCH' in 'TYPE=NONSUCH'"}, {"UNKNOWN TYPE", "SECOND"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+    EXPECT_EQ(ImportText(c.text), 1);
+    std::vector<std::string> messages;
+    for (const std::string& message : Messages())
+      if (message.find("No labels generated") == std::string::npos) messages.push_back(message);
+    EXPECT_EQ(messages, c.messages);
+    std::vector<std::string> titles;
+    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone->GetTitle().GetString());
+    EXPECT_EQ(titles, c.titles);
+    TakeBoxes();
+  }
+
+  // Random runs of damaged lines: every run ends, a file with a zone record is read to its
+  // end, and the zones read are kept in the airspace.
   const char* const kLines[] = {
       "TYPE=", "TYPE=R", "TYPE", "TITLE", "TITLE==", "BASE=", "BASE", "TOPS=FL", "TOPS=M AGL", "BASE=99999999999999",
       "CIRCLE", "CIRCLE RADIUS=1e308 CENTRE=N010000 E0000000", "CIRCLE RADIUS=inf CENTRE=N010000 E0000000",
@@ -324,8 +358,15 @@ TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
     FImportStatus each;
     FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012);
     const int result = merge.Merge(each);
-    EXPECT_TRUE(result == 0 || result == 1) << text;
-    TakeBoxes();
+    const std::vector<std::string> boxes = TakeBoxes();
+    // Nothing read is W0112; else the file was read to its end and its zones counted.
+    if (result == 0) {
+      ASSERT_FALSE(boxes.empty()) << text;
+      EXPECT_EQ(boxes[0].rfind("W0112", 0), 0u) << text;
+    } else {
+      EXPECT_EQ(result, 1) << text;
+      EXPECT_EQ(each.GetLinesRead(), static_cast<LONG>(std::count(text.begin(), text.end(), '\n'))) << text;
+    }
   }
 }
 

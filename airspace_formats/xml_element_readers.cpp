@@ -12,6 +12,7 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/clip_line.h"
 #include "airspace/level_change.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_tag_item.h"
@@ -151,9 +152,12 @@ void FXMLNotes::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream
 
 void FXMLLevelChange::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   if (!FAirspace::GetChartAirspace()) return FXMLEntity::Merge(parent, tag, stream, status);
-  const WidthPair extend = ReadWidthPair(tag.TakeAttribute("EXTEND", status, FALSE));
+  WidthPair extend = ReadWidthPair(tag.TakeAttribute("EXTEND", status, FALSE));
   tag.ReportUnexpectedAttributes(status);
   if (tag.IsStartTag()) ReadNested(stream, status, nullptr);
+  const FGridPoint at = GetPoints().GetCentroid();
+  extend.left = GroundToGridAt(at, extend.left);
+  extend.right = GroundToGridAt(at, extend.right);
   auto* change = new (std::nothrow)
       FLevelChange(FAirspaceEntity::From(parent), GetPoints(), extend.left, extend.right);
   if (!change) {

@@ -2,6 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_tag_item.h"
@@ -140,7 +141,7 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
       const FGridPoint centre = tag.TakeGridPointAttribute("CENTRE", status, TRUE);
       const FGridPoint to = tag.TakeGridPointAttribute("TO", status, TRUE);
       const int clockwise = tag.TakeChoiceAttribute("SENSE", FArcSenses(), status, FALSE);
-      const double radius = tag.TakeDistanceAttribute("RADIUS", status, FALSE);
+      const double radius = GroundToGridAt(centre, tag.TakeDistanceAttribute("RADIUS", status, FALSE));
       const double difference = entity->AddArcTo(to, centre, radius, clockwise);
       if (difference > kArcRadiusTolerance)
         status.AddLineWarning(
@@ -150,7 +151,7 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     case kXmlCircle: {
       if (!entity) return;
       const FGridPoint centre = tag.TakeGridPointAttribute("CENTRE", status, TRUE);
-      const double radius = tag.TakeDistanceAttribute("RADIUS", status, TRUE);
+      const double radius = GroundToGridAt(centre, tag.TakeDistanceAttribute("RADIUS", status, TRUE));
       entity->AddCircle(centre, radius);
       return;
     }

@@ -1,6 +1,7 @@
 // The XML airspace import through the airspace's import, and the writer read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -226,9 +227,27 @@ TEST_F(XmlImport, TheWriterWritesAZoneThatReadsBackTheSame) {
   EXPECT_FALSE(back->ContainsPoint(Grid(15000, 6800)));
 }
 
+// The layer file holds zones and airways, not the file's waypoints: the saved count says so.
+TEST_F(XmlImport, TheSavedCountIsWhatTheLayerFileHolds) {
+  std::string text = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n";
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    text += "<WAYPOINT NAME=\"WP" + n + "\" PSN=\"" + At(i * 10000, 0) + "\"/>\n";
+    text += "<ZONE TITLE=\"ZONE " + n + "\" BASE=\"SFC\" TOP=\"65,FL\"><CIRCLE CENTRE=\"" + At(i * 10000, 0) +
+            "\" RADIUS=\"1,NM\"/></ZONE>\n";
+  }
+  ASSERT_EQ(Import(text + "</AIRSPACE>\n"), 1);
+  TakeBoxes();
+  const std::string saved = programFolder.File("saved.lyr");
+  platform::testing::ChooseFiles({saved});
+  ASSERT_EQ(Airspace().Save(), 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"I0120  3 airspace definitions saved as file '" + saved + "'"});
+}
+
 TEST_F(XmlImport, CirclesAndRunsOfLabelsFollowABlankLine) {
   auto zone = MakeZone(nullptr, "RING", airspace_types::kDanger, "SFC", "65,FL");
-  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653);
+  // 2 NM on the ground at 52N.
+  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653 / std::cos(52 * M_PI / 180));
   zone->AddLabel(Grid(0, 1000));
   zone->AddLabel(Grid(0, -1000));
   zone->MakeIdentifier();

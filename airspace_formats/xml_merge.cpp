@@ -38,12 +38,12 @@ int FXMLMerge::Merge(FImportStatus& status) {
   FAirspace* airspace = GetAirspace();
   if (GetPath().IsEmpty() || !airspace) return 0;
   FStreamFile stream(GetPath());
-  if (!stream.LoadFile()) return 0;
+  if (!stream.LoadFile(TRUE)) return 0;
   FXMLItem tag;
   if (!stream.NextTag(tag, status)) return 0;
   if (XmlTagKind(tag) != kInstructionTag) {
     status.AddLineError(tag, StrLoad(kIdsNoInitialInstruction));
-    if (!stream.LoadFile()) return 0;
+    if (!stream.LoadFile(TRUE)) return 0;
   }
   tag.Reset();
   status.SetMode(1, status.GetModeTextId());

@@ -4,6 +4,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_distance.h"
 #include "airspace/airspace_entity.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "app/skorvelan_doc.h"
@@ -172,7 +173,7 @@ int WriteDrawingCommandsAsXml(FTextFile& file, FDrawingEntity* entity, const FXM
       case kDrawCircle:
         if (!file.WriteBlankLine(TRUE)) return 0;
         written = write(kXmlCircle, Attributes({{"CENTRE", GeographicText(cursor.GetCurrentCentre())},
-                                                {"RADIUS", FAirspaceDistance(cursor.GetCurrentRadius()).Format()}}));
+                                                {"RADIUS", FAirspaceDistance(GridToGroundAt(cursor.GetCurrentCentre(), cursor.GetCurrentRadius())).Format()}}));
         break;
       case kDrawLabel:
         if (!lastWasLabel && !file.WriteBlankLine(TRUE)) return 0;

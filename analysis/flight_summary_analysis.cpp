@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "analysis/flight_summary.h"
+#include "analysis/option_seconds.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
@@ -15,17 +16,6 @@ struct FFlightSummary::Options {
   double climbInitial;
   double climbAverage;
 };
-
-namespace {
-
-// Whole seconds, truncated; a typed value beyond a day's many times over is held there rather
-// than overflowing the conversion.
-LONG TruncatedSeconds(double value) {
-  constexpr double kLongest = 1e9;
-  return static_cast<LONG>(std::trunc(std::clamp(value, -kLongest, kLongest)));
-}
-
-}  // namespace
 
 void FFlightSummary::Analyse(BOOL detect) {
   if (!flight_) return;

@@ -4,6 +4,7 @@
 
 #include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
+#include "analysis/option_seconds.h"
 #include "analysis/performance.h"
 #include "analysis/result_summary.h"
 #include "analysis/string_ids.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr LPARAM kHintResultsGone = 34;
 constexpr int kProgressFixes = 5;
 
-LONG PeriodOption(const char* descriptor) { return static_cast<LONG>(FDecimalOption(descriptor).GetValue()); }
+LONG PeriodOption(const char* descriptor) { return TruncatedSeconds(FDecimalOption(descriptor).GetValue()); }
 double RateOption(const char* descriptor) { return FDecimalOption(descriptor).GetValue(); }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST_F(ThermalAnalysisTest, ByClimbRateTheLaunchEndsIntoAGlide) {
   EXPECT_NEAR(thermals->GetResult(0)->GetRange().GetHigh(), 181, 3);
 }
 
+// Periods typed far beyond any flight are held at the longest period, as the summary holds
+// its own, instead of overflowing the conversion.
+TEST_F(ThermalAnalysisTest, PeriodsBeyondRangeAreHeld) {
+  UseProfile("[THERMAL ANALYSIS]\r\nPeriodP3 = 1e300\r\nPeriodP4 = -1e300\r\n");
+  const FThermalAnalysis* thermals = Analysed();
+  ASSERT_TRUE(thermals);
+  EXPECT_GE(thermals->GetResultCount(), 1);
+}
+
 TEST_F(ThermalAnalysisTest, ACriterionOutOfRangeIsReportedAndTheTurnRateUsed) {
   UseProfile("[THERMAL ANALYSIS]\r\nCriteria = 2\r\n");
   const FThermalAnalysis* thermals = Analysed();

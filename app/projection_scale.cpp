@@ -7,5 +7,5 @@ double ScaleByProjection(const FGeoPoint& point, double distance, DWORD projecti
   if (static_cast<WORD>(projectionId) == 1) return distance;
   const ROroApplication* app = GetOroApplication();
   const FProjection* projection = app ? app->FindProjection(projectionId) : nullptr;
-  return projection ? distance * projection->GetPointScale(point) : distance;
+  return projection ? projection->GroundToGrid(point, distance) : distance;
 }

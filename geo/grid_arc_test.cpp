@@ -364,6 +364,38 @@ TEST(GridArc, PointsAlongTheArc) {
   EXPECT_EQ(texts[2], "E0501  Logic error detected at: 'GrdArc:ExtPoly1:E001B'");
 }
 
+// Real files round an arc's end to whole seconds, so it lies a few metres off the circle: the
+// chords stop at the end's bearing, inside or outside the circle, and a chord joins the end.
+TEST(GridArc, ChordsEndAtTheEndsBearingWhereverTheEndLies) {
+  StartedApplication started;
+  const struct {
+    double endDistance;
+    LONG direction;
+  } cases[] = {{2990, kArcClockwise}, {2900, kArcClockwise}, {1500, kArcAnticlockwise}, {3010, kArcClockwise},
+               {3000, kArcAnticlockwise}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endDistance);
+    // From north round to the east (clockwise) or the long way (anticlockwise), radius 3000.
+    const FGridArc arc = Arc(0, 0, 3000, Line(0, 3000, c.endDistance, 0), c.direction);
+    FGridPolyline chords;
+    arc.GetPolyline(chords, 1, TRUE);
+    const double sweep = c.direction == kArcClockwise ? kHalfPi : 3 * kHalfPi;
+    // Chords of sqrt(8 * 3000) metres, one more for the end.
+    EXPECT_LE(chords.GetCount(), static_cast<int>(sweep * 3000 / std::sqrt(8 * 3000.0)) + 3);
+    ExpectPoint(chords.GetFirst(), 0, 3000);
+    ExpectPoint(chords.GetLast(), c.endDistance, 0);
+    // Every point but the end on the circle, before the end's bearing.
+    for (int i = 0; i + 1 < chords.GetCount(); ++i) {
+      const FDecPoint p = chords.GetAt(i);
+      EXPECT_NEAR(std::hypot(p.GetX(), p.GetY()), 3000, 1e-6) << i;
+      if (c.direction == kArcClockwise) {
+        EXPECT_GE(p.GetY(), -1e-9) << i;
+      }
+    }
+  }
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST(GridArc, PointListAlongAnArc) {
   const FGridArc quarter = Arc(0, 0, 10000, Line(10000, 0, 0, 10000), kArcAnticlockwise);
   FGridpointList list;

@@ -94,7 +94,8 @@ class FGridCircle : public FDecCircle {
 
  protected:
   // Chords of the given length round the circle from the start until one passes the end's
-  // radius, then the end; for a full turn (start equal to end) the first chord never ends it. The
+  // bearing, then the end, on the circle or not; for a full turn (start equal to end) the first
+  // chord never ends it. The
   // sites name the reports for a full polyline and an undefined step.
   void AddChordsAround(FDecPolyline& polyline, double chord, const FGridPoint& start, const FGridPoint& end,
                        BOOL clockwise, const char* fullSite, const char* undefinedSite) const;

@@ -30,7 +30,15 @@ void FGridCircle::AddChordsAround(FDecPolyline& polyline, double chord, const FG
                                   BOOL clockwise, const char* fullSite, const char* undefinedSite) const {
   const int before = polyline.GetCount();
   const double turn = clockwise ? -kHalfPi : kHalfPi;
-  const FGridLine endRadius(centre_, end);
+  // The walk ends where it passes the end's bearing, wherever the end lies on it: real files
+  // round an arc's end to whole seconds, a few metres off the circle, often inside it.
+  FGridLine endRadius(centre_, end);
+  const double reach = centre_.DistanceTo(end);
+  if (reach > 0 && reach < 2 * radius_) {
+    const double stretch = 2 * radius_ / reach;
+    endRadius = FGridLine(centre_, FGridPoint(centre_.GetX() + (end.GetX() - centre_.GetX()) * stretch,
+                                              centre_.GetY() + (end.GetY() - centre_.GetY()) * stretch));
+  }
   FGridPoint p = start;
   for (;;) {
     if (polyline.GetCount() >= kMostRingPoints) {

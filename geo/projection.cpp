@@ -32,6 +32,16 @@ FProjection::FProjection(const CString& definition) {
 
 double FProjection::GetPointScale(const FGeoPoint&) const { return scaleFactor_; }
 
+double FProjection::GroundToGrid(const FGeoPoint& point, double metres) const {
+  const double scale = GetPointScale(point);
+  return std::isfinite(scale) && scale > 0 ? metres * scale : metres;
+}
+
+double FProjection::GridToGround(const FGeoPoint& point, double metres) const {
+  const double scale = GetPointScale(point);
+  return std::isfinite(scale) && scale > 0 ? metres / scale : metres;
+}
+
 FGridPoint FProjection::ToGrid(const FGeoPoint& point) const {
   if (!ContainsGeoPoint(point)) return FGridPoint();
   const FGridPoint grid = GeoToGrid(point);

@@ -24,6 +24,10 @@ class FProjection : public FObject {
 
   // The scale factor at a point; the definition's factor itself here.
   virtual double GetPointScale(const FGeoPoint& point) const;
+  // A distance on the ground at the point as grid metres there, and back; the distance
+  // unchanged where the scale is no positive number.
+  double GroundToGrid(const FGeoPoint& point, double metres) const;
+  double GridToGround(const FGeoPoint& point, double metres) const;
   virtual FGridPoint GeoToGrid(const FGeoPoint& point) const = 0;
   virtual FGeoPoint GridToGeo(const FGridPoint& point) const = 0;
 

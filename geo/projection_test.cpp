@@ -51,6 +51,9 @@ TEST(Projection, MercatorOnASphere) {
   EXPECT_NEAR(again.GetY(), -7654321.0, 1e-6);
   EXPECT_TRUE(mercator.GridToGeo(FGridPoint()).IsUndefined());
   EXPECT_NEAR(mercator.GetPointScale(FGeoPoint(60.0, 0.0)), 2, 1e-9);
+  // A ground metre at 60 degrees is two grid metres.
+  EXPECT_NEAR(mercator.GroundToGrid(FGeoPoint(60.0, 0.0), 1000), 2000, 1e-6);
+  EXPECT_NEAR(mercator.GridToGround(FGeoPoint(60.0, 0.0), 2000), 1000, 1e-6);
   // The origin, false origin and scale factor of the definition take no part.
   const ReshapedMercator reshaped;
   const FGridPoint a = reshaped.GeoToGrid(FGeoPoint(51.5, -1.25));

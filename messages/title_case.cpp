@@ -35,6 +35,31 @@ bool LettersThen(const CString& text, int suffixLength) {
   return text.GetLength() > suffixLength && StrIsLetters(StrLeft(text, text.GetLength() - suffixLength));
 }
 
+// Letters only, the Latin-1 letters of UTF-8 among them (D6): names read from outside files
+// ("MÜNCHEN") take the title case as ASCII ones do.
+bool IsLatinLetters(const CString& text) {
+  const std::string_view view = text.view();
+  if (view.empty()) return false;
+  for (size_t i = 0; i < view.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(view[i]);
+    if (byte < 0x80) {
+      if (!platform::IsAsciiAlpha(view[i])) return false;
+      continue;
+    }
+    const auto next = i + 1 < view.size() ? static_cast<unsigned char>(view[i + 1]) : 0;
+    // U+00C0..U+00FF but the multiplication and division signs.
+    if (byte != 0xC3 || next < 0x80 || next > 0xBF || next == 0x97 || next == 0xB7) return false;
+    ++i;
+  }
+  return true;
+}
+
+// The first letter in upper case, one byte or a two-byte Latin-1 letter.
+CString UpperFirst(const CString& word) {
+  const int length = static_cast<unsigned char>(word[0]) == 0xC3 ? 2 : 1;
+  return StrUpper(StrLeft(word, length)) + StrMidFrom(word, length);
+}
+
 }  // namespace
 
 bool StrIsAbbreviation(const CString& text) { return StrEndsWithChar(text, '.') && LettersThen(text, 1); }
@@ -53,7 +78,7 @@ CString StrTitleCaseWords(const CString& text, const FStringList* keep, const FD
     CString separator = StrMid(rest, cut, 1);
     rest = StrMidFrom(rest, cut + 1);
     const bool followed = !separator.IsEmpty();
-    if ((StrIsLetters(word) || StrIsPossessive(word) || StrIsAbbreviation(word)) && !StrIsRomanNumeral(word)) {
+    if ((IsLatinLetters(word) || StrIsPossessive(word) || StrIsAbbreviation(word)) && !StrIsRomanNumeral(word)) {
       const CString replacement = replacements ? replacements->FindNestedEntryByKey(word, 1, FALSE) : CString();
       if (!replacement.IsEmpty()) word = replacement;
       if (keep && InList(word, *keep, false)) {
@@ -61,8 +86,7 @@ CString StrTitleCaseWords(const CString& text, const FStringList* keep, const FD
       } else if (followed && InList(word, smallWords, true)) {
         // a small word inside the text stays in lower case
       } else {
-        word = StrLower(word);
-        word.SetAt(0, platform::AsciiToUpper(word[0]));
+        word = UpperFirst(StrLower(word));
       }
     }
     result += word;

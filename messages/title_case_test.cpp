@@ -19,6 +19,9 @@ TEST(TitleCase, WordsSmallWordsAndKeptWords) {
       {"  pointer list  ", "Pointer List"},
       {"chapter XIV", "Chapter XIV"},
       {"pilot's dr. (NOTE)", "Pilot's Dr. (Note)"},
+      // Latin-1 letters are letters (D6); other bytes keep a word as written.
+      {"MÜNCHEN ÜBERLINGEN", "München Überlingen"},
+      {"5×5 ÆRØ", "5×5 Ærø"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrTitleCaseKeepingText(c.text, kStrLabelKeepWords), c.expected) << c.text;

@@ -4,6 +4,7 @@
 
 #include "foundation/reporting.h"
 #include "messages/message.h"
+#include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
@@ -46,7 +47,7 @@ BOOL FStreamFile::AppendLine(const CString& line) {
   return TRUE;
 }
 
-BOOL FStreamFile::LoadFile() {
+BOOL FStreamFile::LoadFile(BOOL outsideText) {
   if (!OpenForReading()) return FALSE;
   const LONGLONG size = GetStatusSize();
   if (size <= 0) {
@@ -55,13 +56,16 @@ BOOL FStreamFile::LoadFile() {
     return FALSE;
   }
   // The allocator refuses (and reports) what is too large for one block.
-  const DWORD blockSize = size >= static_cast<LONGLONG>(FVirtual::kMaxSize) ? FVirtual::kMaxSize + 1 : static_cast<DWORD>(size + 1);
+  // A Windows-1252 byte becomes at most three bytes of UTF-8.
+  const LONGLONG room = outsideText ? size * 3 : size;
+  const DWORD blockSize = room >= static_cast<LONGLONG>(FVirtual::kMaxSize) ? FVirtual::kMaxSize + 1 : static_cast<DWORD>(room + 1);
   if (!StartContent(blockSize)) {
     Close();
     return FALSE;
   }
   CString line;
   while (ReadLine(line)) {
+    if (outsideText && !StrIsValidUtf8(line)) line = StrFromOutside(line);
     if (!AppendLine(line)) {
       ReportSystem("StrmFil:Load1:E001", StrJoin(GetPath(), StrFromInt(used_), StrFromInt(content_.GetSize())));
       Close();
