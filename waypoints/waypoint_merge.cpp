@@ -223,12 +223,16 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;
   LONG lines = 0;
+  validDataWarnings_ = 0;
+  const DWORD warningLimit = FDwordOption("WAYPOINTS,WarningLimit,50").GetValue();
   while (stop == kRead) {
     if (!status_.IsWithinErrorLimit("WAYPOINTS,ErrorLimit,50")) {
       stop = kErrorLimit;
       break;
     }
-    if (!status_.IsWithinWarningLimit("WAYPOINTS,WarningLimit,50")) {
+    // The limit guards against a file read the wrong way; what valid data gives (a text cut to
+    // the record's width, a point outside the chart) is reported but never stops the merge.
+    if (static_cast<DWORD>(status_.GetWarnings() - validDataWarnings_) >= warningLimit) {
       stop = kWarningLimit;
       break;
     }
@@ -257,6 +261,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     if (waypoint.GetGridPoint().IsUndefined()) {
       status_.AddLineWarning(
           line_, FMessage::WithTwoArguments(kIdsOutsideChart, position, chart ? chart->GetName() : CString()).GetText());
+      ++validDataWarnings_;
       record.SetErrorWord(kIdsOutsideChart);
       continue;
     }
@@ -302,6 +307,7 @@ BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fiel
         break;
       case kCut:
         status_.AddLineWarning(line_, FMessage::WithTwoArguments(kIdsValueTruncated, column, value).GetText());
+        ++validDataWarnings_;
         record.SetWarningWord(kIdsValueTruncated);
         break;
       default:

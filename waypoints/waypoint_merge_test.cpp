@@ -250,18 +250,48 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
 
 TEST_F(WaypointMerge, TheLongSampleIsReadToItsTaskSection) {
   if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
-  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(1000);  // 63 rows of style 0
+  // 63 rows of style 0 under a limit they would pass: the unknown style is no warning.
+  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(5);
   const auto merge = Merge((kSamples / "test.cup").string());
   EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
   EXPECT_EQ(merge->GetLinesRead(), 90);
   EXPECT_EQ(merge->GetErrors(), 0);
+  for (const std::string& message : Messages(*merge))
+    EXPECT_NE(message.find("for field 'NAME' truncated"), std::string::npos) << "only long names: " << message;
   EXPECT_EQ(merge->GetInserted() + merge->GetReplaced(), 90);
   const auto altena = table->GetRecordByName("Altena Bf", TRUE);
   ASSERT_NE(altena, nullptr);
   EXPECT_NEAR(platform::ParseDouble(altena->GetElevation().view()), 170 / 3.2808, 1e-9);
   EXPECT_EQ(altena->GetDescription(), "RAILWAYST");
   EXPECT_EQ(altena->GetSource(), "test");
-  EXPECT_EQ(altena->GetType(), "T,1");
+  EXPECT_EQ(altena->GetType(), "?,0") << "style 0 is the unknown type";
+}
+
+TEST_F(WaypointMerge, ValidDataNeverStopsAMergeAtTheWarningLimit) {
+  // Sixty points of style 0 with names and codes longer than the record holds, and ten outside
+  // the chart: each cut is reported, and the merge reads on.
+  std::string text = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n";
+  for (int i = 0; i < 60; ++i)
+    text += "\"Point " + std::to_string(100 + i) + " with a long name\",\"CODE" + std::to_string(100 + i) +
+            "LONG\",,5111.250N,00101.950W,180m,0,,,,\r\n";
+  const std::string path = WriteFile("valid.cup", text);
+  const auto merge = Merge(path);
+  EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
+  EXPECT_EQ(merge->GetInserted(), 60);
+  EXPECT_EQ(merge->GetWarnings(), 120);
+  UseProjection(77);  // no such projection: no point converts
+  table = NewTable("outside.wpt");
+  const auto outside = Merge(path);
+  EXPECT_EQ(outside->GetStopCode(), FWaypointMerge::kRead);
+  EXPECT_EQ(outside->GetLinesRead(), 60);
+  // Unknown styles are not valid data: they still count.
+  UseProjection(2);
+  table = NewTable("unknown.wpt");
+  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(2);
+  const auto unknown = Merge(WriteFile("unknown.cup", "\"A\",\"A\",,5111.250N,00101.950W,180m,18,,,,\r\n"
+                                                      "\"B\",\"B\",,5111.250N,00101.950W,180m,19,,,,\r\n"
+                                                      "\"C\",\"C\",,5111.250N,00101.950W,180m,20,,,,\r\n"));
+  EXPECT_EQ(unknown->GetStopCode(), FWaypointMerge::kWarningLimit);
 }
 
 TEST_F(WaypointMerge, ACsvExportMergesBackIntoTheSameTable) {
