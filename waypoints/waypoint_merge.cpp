@@ -223,6 +223,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;
   LONG lines = 0;
+  cup_ = cup;
   validDataWarnings_ = 0;
   const DWORD warningLimit = FDwordOption("WAYPOINTS,WarningLimit,50").GetValue();
   while (stop == kRead) {
@@ -257,6 +258,8 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
       accepted = FALSE;
     }
     if (!accepted) continue;
+    // The CUP code is optional: a point without one is known by its name.
+    if (cup && label_.IsEmpty()) label_ = table_->FreeLabelFor(name_);
     const FWaypoint waypoint(point_, name_, label_);
     if (waypoint.GetGridPoint().IsUndefined()) {
       status_.AddLineWarning(
@@ -298,6 +301,7 @@ BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fiel
     const CString column = columns.GetAt(i);
     if (column.IsEmpty()) continue;
     const CString value = FieldAt(fields, i);
+    if (cup_ && value.IsEmpty() && column.CompareNoCase("LABEL") == 0) continue;
     switch (SetColumn(record, column, value, format, parameters)) {
       case kAccepted: break;
       case kEmptyRequired:

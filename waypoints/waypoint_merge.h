@@ -89,6 +89,7 @@ class FWaypointMerge : public FItem {
   LONG warnings_ = 0;
   LONG inserted_ = 0;
   LONG replaced_ = 0;
+  BOOL cup_ = FALSE;
   // Warnings about valid data, which the warning limit leaves out.
   LONG validDataWarnings_ = 0;
 };

@@ -234,11 +234,13 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
     }
     tables.push_back(rows);
   }
-  ASSERT_EQ(tables[0].size(), 4u) << "Bergneustadt has no code";
+  ASSERT_EQ(tables[0].size(), 5u);
   EXPECT_EQ(tables[0][0], "Aconcagua Aconcagu T5,7 -32.653333 -70.011667 |Highest mountain in south-america|waypoints");
-  EXPECT_EQ(tables[0][1], "Golden Gate Bridge GGB T,14 37.817500 -122.478333 ||waypoints");
-  EXPECT_EQ(tables[0][2], "Red Square RedSqr TA,3 55.754167 37.620000 ||waypoints") << "all styles are turn points";
-  EXPECT_EQ(tables[0][3], "Sydney Opera Opera T,1 -33.856950 151.215267 ||waypoints");
+  EXPECT_EQ(tables[0][1], "Bergneustadt Bergneus TA,5 51.051950 7.706117 |Rabbit holes, 20\" ditch south end of rwy|waypoints")
+      << "no code: labelled by its name";
+  EXPECT_EQ(tables[0][2], "Golden Gate Bridge GGB T,14 37.817500 -122.478333 ||waypoints");
+  EXPECT_EQ(tables[0][3], "Red Square RedSqr TA,3 55.754167 37.620000 ||waypoints") << "all styles are turn points";
+  EXPECT_EQ(tables[0][4], "Sydney Opera Opera T,1 -33.856950 151.215267 ||waypoints");
   for (size_t i = 1; i < tables.size(); ++i) {
     ASSERT_EQ(tables[i].size(), tables[0].size());
     for (size_t r = 0; r < tables[0].size(); ++r) {
@@ -292,6 +294,20 @@ TEST_F(WaypointMerge, ValidDataNeverStopsAMergeAtTheWarningLimit) {
                                                       "\"B\",\"B\",,5111.250N,00101.950W,180m,19,,,,\r\n"
                                                       "\"C\",\"C\",,5111.250N,00101.950W,180m,20,,,,\r\n"));
   EXPECT_EQ(unknown->GetStopCode(), FWaypointMerge::kWarningLimit);
+}
+
+TEST_F(WaypointMerge, APointWithoutACupCodeIsLabelledByItsNameMadeUnique) {
+  const std::string path = (fs::path(SKORVELAN_SOURCE_DIR "/waypoints/testdata") / "empty_codes.cup").string();
+  for (int pass = 0; pass < 2; ++pass) {  // a second merge of the file keeps the labels
+    const auto merge = Merge(path);
+    EXPECT_EQ(merge->GetErrors() + merge->GetWarnings(), 0) << pass;
+    EXPECT_EQ(merge->GetInserted() + merge->GetReplaced(), 4) << pass;
+    std::vector<std::string> labels;
+    for (const auto& record : Records()) labels.push_back((record->GetName() + "=" + record->GetLabel()).GetString());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Bergneustadt=Bergneus", "Bergneustadt Nord=Bergneu4",
+                                                "Bergneustadt Sued=Bergneu3", "Lindlar=BERGNEU2"}))
+        << pass;
+  }
 }
 
 TEST_F(WaypointMerge, ACsvExportMergesBackIntoTheSameTable) {

@@ -67,6 +67,9 @@ class FWaypoints : public FRecordTable {
   // The first waypoint whose label equals the text, leading zeros and case ignored; undefined
   // when none.
   FWaypoint FindByLabel(const CString& text);
+  // The name's first eight characters, or a shorter start with a number 2, 3, ... when a record
+  // of another name holds that label (leading zeros and case ignored).
+  CString FreeLabelFor(const CString& name);
   // The first waypoint, in name order, whose name begins with the text's first n characters, n
   // from the whole text down to shortest (-1: the whole text only); case counts when
   // caseSensitive is set. Undefined for an empty text or when none matches.
