@@ -64,9 +64,9 @@ TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOu
   const auto lines = ReadLines(Path("out.cup"));
   ASSERT_EQ(lines.size(), 4u) << "the unlabelled record is left out";
   EXPECT_EQ(lines[0], "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc");
-  EXPECT_EQ(lines[1], "\"\"\"Odiham\"\" Farm\",\"ODI\",,5114.046N,00056.568W,0ft,6,,,,");
-  EXPECT_EQ(lines[2], "\"Lasham\",\"LAS\",,5111.250N,00101.950W,820ft,5,,,,\"Hangar Gliding, all week\"");
-  EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0ft,3,,,,");
+  EXPECT_EQ(lines[1], "\"\"\"Odiham\"\" Farm\",\"ODI\",,5114.046N,00056.568W,0.0ft,6,,,,");
+  EXPECT_EQ(lines[2], "\"Lasham\",\"LAS\",,5111.250N,00101.950W,820.2ft,5,,,,\"Hangar Gliding, all week\"");
+  EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0.0ft,3,,,,");
 }
 
 TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLetters) {

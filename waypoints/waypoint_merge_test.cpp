@@ -310,6 +310,30 @@ TEST_F(WaypointMerge, APointWithoutACupCodeIsLabelledByItsNameMadeUnique) {
   }
 }
 
+TEST_F(WaypointMerge, ACupRoundTripKeepsTheRealSamplesElevationsToADecimetre) {
+  if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
+  for (const char* unit : {"feet", "metres"}) {
+    table = NewTable(std::string("first-") + unit + ".wpt");
+    FDwordOption("UNITS", "Height", 0).SetValue(unit[0] == 'f' ? 0 : 1);
+    Merge((kSamples / "test.cup").string());
+    const auto before = Records();
+    ASSERT_EQ(before.size(), 90u);
+    const std::string out = programFolder.File(std::string("round-") + unit + ".cup");
+    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get()).Export());
+    table = NewTable(std::string("back-") + unit + ".wpt");
+    Merge(out);
+    const auto after = Records();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i]->GetName(), before[i]->GetName());
+      EXPECT_EQ(after[i]->GetType(), before[i]->GetType());
+      EXPECT_NEAR(platform::ParseDouble(after[i]->GetElevation().view()),
+                  platform::ParseDouble(before[i]->GetElevation().view()), 0.05)
+          << unit << " " << before[i]->GetName();
+    }
+  }
+}
+
 TEST_F(WaypointMerge, ACsvExportMergesBackIntoTheSameTable) {
   CWaypointRecord lasham = Record("Lasham", "LAS", 51.1875, -1.0325);
   lasham.SetNumber("250");
