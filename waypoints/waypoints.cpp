@@ -135,7 +135,7 @@ int FWaypoints::Load() {
   SendProgressBegin(kIdsLoadingWaypoints, file.GetSlots());
   const BOOL read = ReadBlocks(&file);
   SendProgressEnd();
-  file.Close();
+  if (!read || !DropDamagedRecords(file)) file.Close();
   if (!read) return 0;
   RebuildLabelMap();
   if (FApplication* app = GetApplication())

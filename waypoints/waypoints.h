@@ -144,6 +144,9 @@ class FWaypoints : public FRecordTable {
   BOOL RewriteFileWith(const FWaypointRecordList& records);
   // The table's records with their columns into a version-3 file in place of a version-2 one.
   BOOL RewriteAsVersion3();
+  // Takes out of the blocks read the records with an impossible position or an extension link
+  // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
+  BOOL DropDamagedRecords(FBlockedFile& file);
 
   std::map<CString, LONG> labelMap_;
   FWaypointList temporary_;
