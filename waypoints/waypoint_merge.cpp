@@ -31,6 +31,7 @@
 #include "flight/string_ids.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
+#include "waypoints/waypoint_merge_dialogs.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_type.h"
 #include "waypoints/waypoints.h"
@@ -112,11 +113,15 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kRead:
       status_.LogCompleted();
       if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+      CMergeCompDlg(this).DoModal();
       break;
     case kCancelled: break;
     case kErrorLimit:
     case kWarningLimit:
-    case kFatal: status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode()))); break;
+    case kFatal:
+      status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode())));
+      CMergeTerminatedDlg(this).DoModal();
+      break;
     default:
       ReportLogic("WptMge:Mge:E002",
                   StrJoin(StrTraceText(Name), CString(platform::FormatText("[x%.8lX]", static_cast<unsigned long>(GetStopCode())))));
