@@ -24,10 +24,13 @@
 #include "charts/select_chart_dialog.h"
 #include "replay/replay_control.h"
 #include "tasks/task.h"
+#include "tasks/task_store.h"
 #include "map/layer_file.h"
 #include "airspace/airspace.h"
 #include "ui/prompt_test_support.h"
 #include "waypoints/waypoint.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -195,6 +198,34 @@ TEST_F(DocumentCommands, TheWaypointBrowserShowsTheChartWaypointsOnlyWhenThereAr
   });
   Command(kCmdBrowseWaypoints);
   EXPECT_EQ(caption, "Waypoints - club.wpt (0 records)");
+}
+
+TEST_F(DocumentCommands, SaveTemplateStoresTheTaskBesideTheChartWaypoints) {
+  GiveTaskPoints(2);
+  EXPECT_FALSE(Enabled(kCmdSaveTaskTemplate)) << "no waypoint table, no store";
+  UseChartWithWaypoints();
+  FWaypoints* table = document.GetChartWaypoints();
+  ASSERT_NE(table->GetTaskStore(), nullptr) << "a new waypoint file has its store";
+  document.GetCurrentTask()->Clear();
+  for (const char* label : {"ONE", "TWO"}) {
+    const FWaypoint waypoint(FGeoPoint(0.5, label[0] == 'O' ? 0.5 : 0.6), CString("Point ") + label, label);
+    ASSERT_EQ(table->InsertRecord(CWaypointRecord(waypoint), FWaypoints::kInsertRebuildLabels),
+              FRecordTable::kResultInserted);
+    ASSERT_TRUE(document.GetCurrentTask()->AppendWaypoint(waypoint));
+  }
+  document.GetCurrentTask()->SetName("Out and return");
+  EXPECT_TRUE(Enabled(kCmdSaveTaskTemplate));
+  Command(kCmdSaveTaskTemplate);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(table->GetTaskStore()->GetFirstName(), "Out and return");
+  // The waypoint table scans its store when it is loaded again.
+  FWaypoints again(programFolder.File("club.wpt").c_str());
+  ASSERT_TRUE(again.Load());
+  ASSERT_NE(again.GetTaskStore(), nullptr);
+  EXPECT_EQ(again.GetTaskStore()->GetFirstName(), "Out and return");
+  const auto task = again.GetTaskStore()->GetTask("Out and return");
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->GetPointCount(), 2);
 }
 
 TEST_F(DocumentCommands, ClearEmptiesTheTaskAndLeavesATaskTitleForTheMap) {

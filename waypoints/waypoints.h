@@ -11,6 +11,7 @@
 
 class CWaypointRecord;
 class FTask;
+class FTaskStore;
 class FWaypointRecordList;
 class FGeoPoint;
 class FGridPoint;
@@ -58,6 +59,10 @@ class FWaypoints : public FRecordTable {
   // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
   // loaded gives the previous one back. The first load's result.
   BOOL SelectFile();
+
+  // The task templates beside the table's file; none until a file was created or loaded with a
+  // store beside it.
+  FTaskStore* GetTaskStore() const { return taskStore_.get(); }
 
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();
@@ -148,6 +153,11 @@ class FWaypoints : public FRecordTable {
   // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
   BOOL DropDamagedRecords(FBlockedFile& file);
 
+  // A new store scanned from the file beside the table's, when there is one; 0 when no store
+  // could be made.
+  BOOL LoadTaskStore();
+
   std::map<CString, LONG> labelMap_;
+  std::unique_ptr<FTaskStore> taskStore_;
   FWaypointList temporary_;
 };
