@@ -29,6 +29,7 @@
 #include "airspace/airspace.h"
 #include "ui/prompt_test_support.h"
 #include "waypoints/waypoint.h"
+#include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -226,6 +227,37 @@ TEST_F(DocumentCommands, SaveTemplateStoresTheTaskBesideTheChartWaypoints) {
   const auto task = again.GetTaskStore()->GetTask("Out and return");
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->GetPointCount(), 2);
+}
+
+TEST_F(DocumentCommands, TheBrowsersTaskButtonAddsToTheTaskBeingDefined) {
+  UseChartWithWaypoints();
+  FWaypoints* table = document.GetChartWaypoints();
+  const FWaypoint lasham(FGeoPoint(0.5, 0.5), "Lasham", "LAS");
+  ASSERT_EQ(table->InsertRecord(CWaypointRecord(lasham), FWaypoints::kInsertRebuildLabels),
+            FRecordTable::kResultInserted);
+  const auto browse = [this](bool pressTask) {
+    bool enabled = false;
+    platform::testing::WhenNextDialogStarts([&enabled, pressTask](HWND dialog) {
+      HWND list = ::GetDlgItem(dialog, FWaypointBrowser::kListId);
+      ::SendMessage(list, LB_SETCURSEL, 0, 0);
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FWaypointBrowser::kListId, LBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(list));
+      enabled = ::IsWindowEnabled(::GetDlgItem(dialog, FWaypointBrowser::kTaskId));
+      if (pressTask) prompt_testing::Click(dialog, FWaypointBrowser::kTaskId);
+      prompt_testing::Click(dialog, FWaypointBrowser::kCloseId);
+      return 0;
+    });
+    Command(kCmdBrowseWaypoints);
+    return enabled;
+  };
+  EXPECT_FALSE(browse(false)) << "no task is being defined";
+  Command(kCmdTaskNew);
+  ASSERT_EQ(document.GetActivity(), 1);
+  EXPECT_TRUE(browse(true));
+  ASSERT_EQ(document.GetCurrentTask()->GetPointCount(), 1);
+  EXPECT_EQ(document.GetCurrentTask()->GetPointLabel(0), "LAS");
+  Command(kCmdTaskNew);
+  platform::testing::ProcessPendingMessages();
 }
 
 TEST_F(DocumentCommands, ClearEmptiesTheTaskAndLeavesATaskTitleForTheMap) {
