@@ -3,6 +3,7 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "ui/text_browser.h"
 #include "waypoints/waypoint_merge.h"
