@@ -30,6 +30,7 @@
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_browse_dialog.h"
+#include "tasks/task_store.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoints.h"
 
@@ -257,8 +258,14 @@ void FSkorvelanDoc::AddDocumentCommands() {
     const FWaypoints* table = GetChartWaypoints();
     return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition;
   });
-  // The chart waypoints carry no task store yet, so there is no template to save into.
-  AddEnableRule(kCmdSaveTaskTemplate, [] { return FALSE; });
+  const auto taskStore = [this]() -> FTaskStore* {
+    FWaypoints* table = GetChartWaypoints();
+    return table ? table->GetTaskStore() : nullptr;
+  };
+  OnCommandId(kCmdSaveTaskTemplate, [this, taskStore] {
+    if (FTaskStore* store = taskStore(); store && IsTaskOk()) store->SaveTemplate(currentTask_.get());
+  });
+  AddEnableRule(kCmdSaveTaskTemplate, [this, taskStore] { return IsTaskOk() && taskStore() != nullptr; });
 
   // Chart.
   OnCommandId(kCmdChartSelect, [this] { OnChartSelect(); });

@@ -24,10 +24,14 @@
 #include "charts/select_chart_dialog.h"
 #include "replay/replay_control.h"
 #include "tasks/task.h"
+#include "tasks/task_store.h"
 #include "map/layer_file.h"
 #include "airspace/airspace.h"
 #include "ui/prompt_test_support.h"
 #include "waypoints/waypoint.h"
+#include "waypoints/waypoint_browser.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -195,6 +199,65 @@ TEST_F(DocumentCommands, TheWaypointBrowserShowsTheChartWaypointsOnlyWhenThereAr
   });
   Command(kCmdBrowseWaypoints);
   EXPECT_EQ(caption, "Waypoints - club.wpt (0 records)");
+}
+
+TEST_F(DocumentCommands, SaveTemplateStoresTheTaskBesideTheChartWaypoints) {
+  GiveTaskPoints(2);
+  EXPECT_FALSE(Enabled(kCmdSaveTaskTemplate)) << "no waypoint table, no store";
+  UseChartWithWaypoints();
+  FWaypoints* table = document.GetChartWaypoints();
+  ASSERT_NE(table->GetTaskStore(), nullptr) << "a new waypoint file has its store";
+  document.GetCurrentTask()->Clear();
+  for (const char* label : {"ONE", "TWO"}) {
+    const FWaypoint waypoint(FGeoPoint(0.5, label[0] == 'O' ? 0.5 : 0.6), CString("Point ") + label, label);
+    ASSERT_EQ(table->InsertRecord(CWaypointRecord(waypoint), FWaypoints::kInsertRebuildLabels),
+              FRecordTable::kResultInserted);
+    ASSERT_TRUE(document.GetCurrentTask()->AppendWaypoint(waypoint));
+  }
+  document.GetCurrentTask()->SetName("Out and return");
+  EXPECT_TRUE(Enabled(kCmdSaveTaskTemplate));
+  Command(kCmdSaveTaskTemplate);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(table->GetTaskStore()->GetFirstName(), "Out and return");
+  // The waypoint table scans its store when it is loaded again.
+  FWaypoints again(programFolder.File("club.wpt").c_str());
+  ASSERT_TRUE(again.Load());
+  ASSERT_NE(again.GetTaskStore(), nullptr);
+  EXPECT_EQ(again.GetTaskStore()->GetFirstName(), "Out and return");
+  const auto task = again.GetTaskStore()->GetTask("Out and return");
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->GetPointCount(), 2);
+}
+
+TEST_F(DocumentCommands, TheBrowsersTaskButtonAddsToTheTaskBeingDefined) {
+  UseChartWithWaypoints();
+  FWaypoints* table = document.GetChartWaypoints();
+  const FWaypoint lasham(FGeoPoint(0.5, 0.5), "Lasham", "LAS");
+  ASSERT_EQ(table->InsertRecord(CWaypointRecord(lasham), FWaypoints::kInsertRebuildLabels),
+            FRecordTable::kResultInserted);
+  const auto browse = [this](bool pressTask) {
+    bool enabled = false;
+    platform::testing::WhenNextDialogStarts([&enabled, pressTask](HWND dialog) {
+      HWND list = ::GetDlgItem(dialog, FWaypointBrowser::kListId);
+      ::SendMessage(list, LB_SETCURSEL, 0, 0);
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FWaypointBrowser::kListId, LBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(list));
+      enabled = ::IsWindowEnabled(::GetDlgItem(dialog, FWaypointBrowser::kTaskId));
+      if (pressTask) prompt_testing::Click(dialog, FWaypointBrowser::kTaskId);
+      prompt_testing::Click(dialog, FWaypointBrowser::kCloseId);
+      return 0;
+    });
+    Command(kCmdBrowseWaypoints);
+    return enabled;
+  };
+  EXPECT_FALSE(browse(false)) << "no task is being defined";
+  Command(kCmdTaskNew);
+  ASSERT_EQ(document.GetActivity(), 1);
+  EXPECT_TRUE(browse(true));
+  ASSERT_EQ(document.GetCurrentTask()->GetPointCount(), 1);
+  EXPECT_EQ(document.GetCurrentTask()->GetPointLabel(0), "LAS");
+  Command(kCmdTaskNew);
+  platform::testing::ProcessPendingMessages();
 }
 
 TEST_F(DocumentCommands, ClearEmptiesTheTaskAndLeavesATaskTitleForTheMap) {

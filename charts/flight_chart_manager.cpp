@@ -9,6 +9,7 @@
 #include "charts/string_ids.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
@@ -20,6 +21,8 @@
 #include "storage/paths.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
+#include "waypoints/waypoint_export.h"
+#include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -199,11 +202,17 @@ void FFlightChartManager::SelectWaypointFile() {
 
 void FFlightChartManager::MergeWaypoints() {
   if (!waypoints_) return;
-  const CString path =
-      FInputPathPrompt(FFileTypeList{kFileTypeCsv}, kIdsSelectMergeInput, ReadChartString("WaypointMerge", CString()))
-          .GetPath();
+  // CUP files are offered beside CSV: their columns are fixed and need no set-up.
+  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kWaypointFileTypeCup}, kIdsSelectMergeInput,
+                                        ReadChartString("WaypointMerge", CString()))
+                           .GetPath();
   if (path.IsEmpty()) return;
   WriteChartString("WaypointMerge", path);
+  // A CSV file's columns and parameters as the set-up last stored them for this chart.
+  FWaypointMergeSettings settings;
+  settings.columns = FCSVList(ReadChartString("WaypointMergeColumns", CString()), TRUE);
+  settings.parameters = FCSVList(ReadChartString("WaypointMergeParms", CString()), TRUE);
+  FWaypointMerge(path).Merge(waypoints_.get(), settings);
 }
 
 FFlightChart* FFlightChartManager::GetCurrentFlightChart() const {

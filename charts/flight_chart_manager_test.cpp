@@ -18,8 +18,12 @@
 #include "map/layer_file.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/window.h"
 #include "storage/file.h"
 #include "storage/profile_map.h"
+#include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -288,7 +292,7 @@ TEST_F(FlightChartManagerTest, ANewWaypointFileIsAskedForStoredCreatedAndAnnounc
   EXPECT_NE(manager.GetChartWaypoints(), nullptr);
 }
 
-TEST_F(FlightChartManagerTest, MergingAsksForACsvFileAndRemembersIt) {
+TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTable) {
   const std::string wpt = programFolder.File("wales.wpt");
   WriteFile("charts.ini", Section("Wales", {51, -5, 53, -3}));
   LoadWith("Wales");
@@ -296,17 +300,42 @@ TEST_F(FlightChartManagerTest, MergingAsksForACsvFileAndRemembersIt) {
   EXPECT_TRUE(platform::testing::ShownFileDialogs().empty());
   platform::testing::ChooseFiles({wpt});
   ASSERT_TRUE(manager.NewWaypointFile(FALSE));
-  const std::string csv = programFolder.File("turnpoints.csv");
-  WriteFile("turnpoints.csv", "LABEL,NAME\r\n");
-  platform::testing::ChooseFiles({csv});
+  const std::string cup = programFolder.File("turnpoints.cup");
+  WriteFile("turnpoints.cup",
+            "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+            "\"Talgarth\",\"TAL\",GB,5158.783N,00315.483W,296.0m,2,,,,\"Black Mountains\"\r\n"
+            "\"Usk\",\"USK\",GB,5142.000N,00254.000W,30.0m,1,,,,\r\n");
+  std::string summary;
+  platform::testing::WhenNextDialogStarts([&summary](HWND dialog) {
+    char caption[64] = {};
+    GetWindowText(dialog, caption, sizeof caption);
+    summary = caption;
+    return IDOK;
+  });
+  platform::testing::ChooseFiles({cup});
   manager.MergeWaypoints();
   const auto shown = platform::testing::ShownFileDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].title, "Select Input File for Merge");
   EXPECT_FALSE(shown[1].save);
-  ASSERT_EQ(shown[1].filters.size(), 1u);
+  ASSERT_EQ(shown[1].filters.size(), 2u);
   EXPECT_EQ(shown[1].filters[0].description.find("CSV Data"), 0u);
-  EXPECT_EQ(manager.ReadChartString("WaypointMerge", ""), csv.c_str());
+  EXPECT_EQ(manager.ReadChartString("WaypointMerge", ""), cup.c_str());
+  EXPECT_EQ(summary, "Merge Completed");
+
+  FWaypoints* table = manager.GetChartWaypoints();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->CountRecords(), 2);
+  const auto talgarth = table->GetRecordByName("Talgarth", TRUE);
+  ASSERT_NE(talgarth, nullptr);
+  EXPECT_EQ(talgarth->GetLabel(), "TAL");
+  EXPECT_NEAR(talgarth->GetWaypoint().GetGeoPoint().GetLatitude(), 51 + 58.783 / 60, 1e-6);
+  EXPECT_NEAR(talgarth->GetWaypoint().GetGeoPoint().GetLongitude(), -(3 + 15.483 / 60), 1e-6);
+  EXPECT_EQ(talgarth->GetDescription(), "Black Mountains");
+  // The records are in the file: a fresh table of it holds them too.
+  FWaypoints reread(wpt.c_str());
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.CountRecords(), 2);
 }
 
 TEST_F(FlightChartManagerTest, AfterAFailedLoadPerChartWritesStayInMemory) {

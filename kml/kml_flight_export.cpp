@@ -113,7 +113,9 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
     FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
     FGridPolylineCursor polylines(analysis ? &analysis->GetInterpolations() : nullptr);
     if (app) app->ResetErrorCount();
-    while (fix.NextBefore(range.GetHigh()) && polylines.Next()) {
+    // Each fix's interpolation starts at that fix, so the cursor steps only after its polyline is written.
+    BOOL more = !range.IsEmpty() && !fix.IsUnpositioned();
+    while (more && polylines.Next()) {
       const FGridPolyline& polyline = *static_cast<const FGridPolyline*>(polylines.GetCurrent());
       const int n = polyline.GetCount();
       if (n > 0) {
@@ -131,6 +133,7 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
         ShowStringMessage(kIdsErrorThresholdReached, 0);
         break;
       }
+      more = fix.NextBefore(range.GetHigh());
     }
   }
   return EndLineString(file) && EndPlacemark(file) ? 1 : 0;

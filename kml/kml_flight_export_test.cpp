@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/igc_test_fixes.h"
 #include "analysis/track_analysis.h"
 #include "analysis/track_analysis_test_support.h"
 #include "app/oro_application.h"
@@ -60,18 +61,52 @@ TEST_F(KmlFlightContent, TheTrackLineStepsAltitudesAcrossEachFixInterval) {
   Lines coordinates = kml_testing::Between(lines, "<coordinates>", "</coordinates>");
   ASSERT_GE(coordinates.size(), 2u);
   coordinates = Lines(coordinates.begin() + 1, coordinates.end() - 1);
-  // Nine intervals (the last fix starts none), each polyline's points from the altitude of the
-  // fix after the range's first towards the next.
+  // Every fix's polyline, the last fix's a single point, each from its own fix's altitude towards the next.
   size_t expected = 0;
-  for (size_t k = 0; k < 9; ++k) expected += static_cast<size_t>(interpolations[k].GetCount());
+  for (const FGridPolyline& polyline : interpolations) expected += static_cast<size_t>(polyline.GetCount());
   ASSERT_EQ(coordinates.size(), expected);
-  EXPECT_EQ(AltitudeOf(coordinates.front()), 510);
+  EXPECT_EQ(AltitudeOf(coordinates.front()), 500);
   for (size_t i = 1; i < coordinates.size(); ++i)
     EXPECT_GE(AltitudeOf(coordinates[i]), AltitudeOf(coordinates[i - 1])) << i;
-  EXPECT_LE(AltitudeOf(coordinates.back()), 590);
-  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 9u);
+  EXPECT_EQ(AltitudeOf(coordinates.back()), 590);
+  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 10u);
   EXPECT_EQ(kml_testing::ElementsOf(parsed_, "width").at(0), "width||2.5");
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+TEST_F(KmlFlightContent, TheTrackLineRunsFromTheFirstFixToTheLastEachAtItsOwnAltitude) {
+  // Eight fixes 4 s apart climbing 10 m a fix from 500 m.
+  const std::vector<IgcFix> fixes = ReadIgcFixes(SKORVELAN_SOURCE_DIR "/kml/testdata/climbing_eight_fixes.igc");
+  ASSERT_EQ(fixes.size(), 8u);
+  flight_ = std::make_unique<CFlight>();
+  for (const IgcFix& igc : fixes) {
+    const FGeoPoint position(igc.latitude, igc.longitude);
+    auto fix = std::make_unique<FFlightFix>(flight_.get(), position, igc.altitude, FTime::FromSeconds(igc.seconds));
+    fix->SetGridPoint(document_.GeoToGrid(position));
+    ASSERT_TRUE(flight_->AddFix(std::move(fix)).stored);
+  }
+  flight_->ComputeBounds();
+  flight_->GetSummary()->SetFlyingRange(1, 8);
+  auto analysis = std::make_unique<FTrackAnalysis>(FFlightRange(1, 8, flight_.get()));
+  analysis->Analyse(10, 35.0, 30.0, 0.25);
+  flight_->SetTrackAnalysis(std::move(analysis));
+
+  FKMLFlightExport writer("flight.kml", flight_.get());
+  const Lines lines = Write([&](FTextFile* file) {
+    EXPECT_EQ(writer.WriteTrackLine(file, "Air Track", TRUE, "AirStyle", "FF0000FF", 1, "absolute"), 1);
+  });
+  Lines coordinates = kml_testing::Between(lines, "<coordinates>", "</coordinates>");
+  ASSERT_GE(coordinates.size(), 4u);
+  coordinates = Lines(coordinates.begin() + 1, coordinates.end() - 1);
+  const std::vector<double> first = kml_testing::Numbers(coordinates.front());
+  const std::vector<double> last = kml_testing::Numbers(coordinates.back());
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_EQ(first[2], 500.0);
+  EXPECT_EQ(last[2], 570.0);
+  EXPECT_NEAR(first[0], fixes.front().longitude, 1e-5);
+  EXPECT_NEAR(last[0], fixes.back().longitude, 1e-5);
+  EXPECT_NEAR(last[1], fixes.back().latitude, 1e-5);
 }
 
 TEST_F(KmlFlightContent, WithoutATrackAnalysisTheLineIsEmptyButClosed) {

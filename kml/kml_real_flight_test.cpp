@@ -47,12 +47,12 @@ TEST_F(KmlSampleFlight, ARealFlightWithATaskIsWellFormedKml) {
   });
   EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path_ + "' 2>&1; echo $?"), (Lines{"0"}));
   EXPECT_EQ(TextsOf(parsed_, "Snippet").at(1), "Start - T" + std::to_string(range.GetLow() + span / 5));
-  // The ground track: every interpolated point after the take-off fix's piece, within the flight's area.
+  // The ground track: every interpolated point from the first fix's piece to the last fix, within the flight's area.
   const Lines lines = kml_testing::FileLines(path_);
   const Lines track = kml_testing::Between(lines, "<name>ground track</name>", "</coordinates>");
   size_t points = 0;
   const std::vector<FGridPolyline> pieces = InterpolationCopies(*flight.GetTrackAnalysis());
-  for (size_t k = 0; k + 1 < pieces.size(); ++k) points += static_cast<size_t>(pieces[k].GetCount());
+  for (const FGridPolyline& piece : pieces) points += static_cast<size_t>(piece.GetCount());
   size_t written = 0;
   for (const std::string& line : track) {
     if (line.empty() || line[0] == '<') continue;

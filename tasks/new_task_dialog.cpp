@@ -136,6 +136,14 @@ void FNewTaskDialog::TaskEdited() {
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FTaskLayer::kHintTaskEdited);
 }
 
+FNewTaskDialog* FNewTaskDialog::FindOpen() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
+  if (!processes || processes->GetProcessKind() != FProcessManager::kProcessTaskDefinition) return nullptr;
+  auto* dialog = dynamic_cast<FNewTaskDialog*>(processes->GetProcessWindow());
+  return dialog && dialog->GetSafeHwnd() ? dialog : nullptr;
+}
+
 void FNewTaskDialog::AddWaypoint(const FWaypoint& waypoint) {
   FNewTaskListbox* list = GetTaskList();
   if (waypoint.IsUndefined() || !list) return;

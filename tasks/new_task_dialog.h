@@ -41,6 +41,8 @@ class FNewTaskDialog : public FTableDialog {
   // The dialog for the activity's object (the mode as its value), created modeless; null when
   // it cannot be made.
   static FNewTaskDialog* Open(CObject* object);
+  // The dialog while a task is being defined and its window is open; null otherwise.
+  static FNewTaskDialog* FindOpen();
 
   int GetMode() const { return mode_; }
   BOOL OnInitDialog() override;

@@ -40,14 +40,7 @@ int ProcessKind() {
   return processes ? processes->GetProcessKind() : FProcessManager::kProcessNone;
 }
 
-// The new-task dialog while it is open as the current activity's window.
-FNewTaskDialog* OpenNewTaskDialog() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
-  if (!processes || processes->GetProcessKind() != FProcessManager::kProcessTaskDefinition) return nullptr;
-  auto* dialog = dynamic_cast<FNewTaskDialog*>(processes->GetProcessWindow());
-  return dialog && dialog->GetSafeHwnd() ? dialog : nullptr;
-}
+FNewTaskDialog* OpenNewTaskDialog() { return FNewTaskDialog::FindOpen(); }
 
 int AskEditIndex(FNewTaskDialog* dialog, int which) {
   return static_cast<int>(dialog->SendMessage(WM_QUERY_TASK_EDIT_POINT, static_cast<WPARAM>(which), 0));

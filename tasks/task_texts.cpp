@@ -1,4 +1,7 @@
 // The texts of a task and its points: distances, titles, list columns, arrows and trace lines.
+#include <memory>
+
+#include "app/skorvelan_doc.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/percent.h"
@@ -16,6 +19,8 @@
 #include "tasks/task_columns.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -23,6 +28,13 @@ constexpr char kHeadingPicture[] = "990";
 
 // A decimal in the no-value state: the empty cell of a column.
 FDecimal* NoValue() { return new FDecimal(0, -2, CString(), kDecimalPicture); }
+
+// The chart's waypoint record of the label, with its columns; none without a table or record.
+std::unique_ptr<CWaypointRecord> RecordOfLabel(const CString& label) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
+  return table && !label.IsEmpty() ? table->GetRecordByLabel(label, TRUE) : nullptr;
+}
 
 }  // namespace
 
@@ -77,6 +89,14 @@ CString FTaskEntry::GetDetailText(int columnId) const {
     case kColumnName:
     case kColumnOwnName:
       return waypoint_.GetName();
+    case kColumnNumber:
+    case kColumnExactPoint:
+    case kColumnDescription: {
+      const std::unique_ptr<CWaypointRecord> record = RecordOfLabel(waypoint_.GetLabel());
+      if (!record) return CString();
+      if (columnId == kColumnNumber) return record->GetNumber();
+      return columnId == kColumnExactPoint ? record->GetExactPoint() : record->GetDescription();
+    }
     case kColumnLatitude:
       return FGeoCoordinate('N', waypoint_.GetGeoPoint().GetLatitude()).Format();
     case kColumnLongitude:

@@ -15,6 +15,8 @@
 #include "tasks/task_entry.h"
 #include "tasks/task_sample.h"
 #include "tasks/task_test_support.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
 
 namespace task_texts_test {
 
@@ -69,6 +71,30 @@ TEST(TaskTexts, ListColumnsGiveTheTextsOfThePointAndThePointBefore) {
   }
   const FStringMap fields = turn->GetFields();
   EXPECT_EQ(fields.GetValue("Label"), "B");
+}
+
+class TaskTextsOfTheChart : public TaskDocumentTest {};
+
+TEST_F(TaskTextsOfTheChart, NumberExactPointAndDescriptionComeFromTheRecordOfThePointsLabel) {
+  UseChartWaypoints({kA});
+  CWaypointRecord bravo(kB);
+  bravo.SetNumber("120");
+  bravo.SetExactPoint("Hangar, north side");
+  bravo.SetDescription("Grass strip");
+  ASSERT_EQ(document.GetChartWaypoints()->InsertRecord(bravo, FWaypoints::kInsertRebuildLabels),
+            FRecordTable::kResultInserted);
+  const auto task = Task({kA, kB, TaskPoint("X", "Not in the table", 51.1, -0.9)});
+  struct Case {
+    int column;
+    const char* a;
+    const char* b;
+  };
+  for (const Case& c : {Case{kColumnNumber, "", "120"}, Case{kColumnExactPoint, "", "Hangar, north side"},
+                        Case{kColumnDescription, "", "Grass strip"}}) {
+    EXPECT_EQ(task->GetEntry(0)->GetDetailText(c.column), c.a) << c.column;
+    EXPECT_EQ(task->GetEntry(1)->GetDetailText(c.column), c.b) << c.column;
+    EXPECT_EQ(task->GetEntry(2)->GetDetailText(c.column), "") << "no record of that label";
+  }
 }
 
 TEST(TaskTexts, NumericColumnsAreEmptyForTheStartAndGiveTheLegsElsewhere) {

@@ -45,7 +45,7 @@ BOOL FWaypointExportCUP::Export() {
         return kLineSkipped;
       }
     }
-    CString elevation = record.ElevationInHeightUnits("999990", TRUE);
+    CString elevation = record.ElevationInHeightUnits("999990.0", TRUE);
     elevation.Remove(' ');
     const CString description = StrJoin(record.GetExactPoint(), record.GetDescription());
     FStringList fields;

@@ -17,6 +17,7 @@
 #include "platform/win/system_metrics.h"
 #include "storage/string_ids.h"
 #include "storage/table_cursor.h"
+#include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
@@ -128,12 +129,13 @@ void FWaypointBrowser::UpdateButtons() {
   }
   EnableItem(kEditId, TRUE);
   EnableItem(kMapId, TRUE);
-  // Adding to the task needs the new-task dialog's AddWaypoint, which the task editor brings.
-  DisableItem(kTaskId);
+  // Only while a task is being defined is there a task to add the waypoint to.
+  const BOOL defining = FNewTaskDialog::FindOpen() != nullptr;
+  EnableItem(kTaskId, defining);
   FSkorvelanDoc* document = GetSkorvelanDoc();
   const FTask* task = document ? document->GetCurrentTask() : nullptr;
   EnableItem(kDeleteId, !(task && task->ContainsLabel(CurrentWaypoint().GetLabel())));
-  SetDefaultButton(kEditId);
+  SetDefaultButton(defining ? kTaskId : kEditId);
 }
 
 void FWaypointBrowser::Reshow() {
@@ -192,6 +194,16 @@ void FWaypointBrowser::OnDelete() {
   UpdateButtons();
 }
 
+void FWaypointBrowser::OnTask() {
+  FNewTaskDialog* dialog = FNewTaskDialog::FindOpen();
+  if (!dialog) return;
+  dialog->AddWaypoint(CurrentWaypoint());
+  if (FRecordListbox* list = GetRecordList()) list->SetCurSel(-1);
+  current_ = 0;
+  changes_ |= kTaskChanged;
+  UpdateButtons();
+}
+
 void FWaypointBrowser::Finish(int result) {
   if (changes_ & kTableChanged) ShowInViews(FWaypoints::kHintTableChanged, nullptr);
   if (changes_ & kTaskChanged) ShowInViews(kHintTaskChanged, nullptr);
@@ -218,7 +230,10 @@ BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
         UpdateButtons();
         return TRUE;
       case LBN_DBLCLK:
-        if (IsItemEnabled(kMapId)) Finish(kMapId);
+        if (IsItemEnabled(kTaskId))
+          OnTask();
+        else if (IsItemEnabled(kMapId))
+          Finish(kMapId);
         return TRUE;
       default: break;
     }
@@ -229,6 +244,7 @@ BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
       case kEditId: OnEdit(); return TRUE;
       case kDeleteId: OnDelete(); return TRUE;
       case kMapId: Finish(id); return TRUE;
+      case kTaskId: OnTask(); return TRUE;
       case kCloseId:
         // The row selected when Close was pressed, whether or not its change was told.
         current_ = SelectedPosition();

@@ -63,6 +63,8 @@ class FWaypointBrowser : public FRecordTableDialog {
   void OnNew();
   void OnEdit();
   void OnDelete();
+  // The current waypoint into the task being defined, through the open new-task dialog.
+  void OnTask();
   // Tells the views what changed, ends the dialog and activates the main frame's preferred child.
   void Finish(int result);
   // The list at its top again, the caption recounted.

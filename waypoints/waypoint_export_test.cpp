@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <fstream>
 
 #include "foundation/csv_list.h"
+#include "messages/test_fuzz.h"
 #include "messages/test_log.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/modal_script.h"
 #include "platform/core/clock.h"
 #include "waypoints/waypoint_test_support.h"
 
 namespace {
+
+using messages_testing::FuzzVerdict;
 
 class WaypointExport : public WaypointTableTest {
  protected:
@@ -64,9 +71,9 @@ TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOu
   const auto lines = ReadLines(Path("out.cup"));
   ASSERT_EQ(lines.size(), 4u) << "the unlabelled record is left out";
   EXPECT_EQ(lines[0], "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc");
-  EXPECT_EQ(lines[1], "\"\"\"Odiham\"\" Farm\",\"ODI\",,5114.046N,00056.568W,0ft,6,,,,");
-  EXPECT_EQ(lines[2], "\"Lasham\",\"LAS\",,5111.250N,00101.950W,820ft,5,,,,\"Hangar Gliding, all week\"");
-  EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0ft,3,,,,");
+  EXPECT_EQ(lines[1], "\"\"\"Odiham\"\" Farm\",\"ODI\",,5114.046N,00056.568W,0.0ft,6,,,,");
+  EXPECT_EQ(lines[2], "\"Lasham\",\"LAS\",,5111.250N,00101.950W,820.2ft,5,,,,\"Hangar Gliding, all week\"");
+  EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0.0ft,3,,,,");
 }
 
 TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLetters) {
@@ -140,6 +147,60 @@ TEST_F(WaypointExport, AFailedExportKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(FWaypointExportCUP(CString(), table.get()).Export());
   EXPECT_FALSE(FWaypointExportCUP(Path("x.cup").c_str(), nullptr).Export());
   EXPECT_FALSE(std::filesystem::exists(Path("x.cup")));
+}
+
+// A fuzzed file: one record's extension link points past the end, another's latitude is NaN.
+TEST_F(WaypointExport, ADamagedRecordIsReportedOnceOnLoadAndLeftOutOfTheExport) {
+  InsertThree();
+  table.reset();
+  const std::string path = Path("club.wpt");
+  std::string bytes = ReadBytes(path);
+  const auto recordOf = [&bytes](const char* name) {
+    const size_t at = bytes.find(std::string(name) + '\0');
+    EXPECT_NE(at, std::string::npos) << name;
+    return at - CWaypointRecord::kNameOffset;
+  };
+  const LONG beyond = 0x7FFFFF00;
+  std::memcpy(&bytes[recordOf("Lasham") + 4], &beyond, sizeof beyond);
+  const double nan = std::nan("");
+  std::memcpy(&bytes[recordOf("Nympsfield") + 64], &nan, sizeof nan);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+  platform::testing::ForgetShownMessageBoxes();
+  table = std::make_unique<FWaypoints>(path.c_str());
+  ASSERT_TRUE(table->Load());
+  EXPECT_EQ(table->CountRecords(), 1);
+  const auto boxes = platform::testing::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("E0507"), std::string::npos) << boxes[0].text;
+  platform::testing::ForgetShownMessageBoxes();
+  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get()).Export());
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  const auto lines = ReadLines(Path("out.cup"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("\"\"\"Odiham\"\" Farm\"", 0), 0u) << lines[1];
+}
+
+// Mutated table files: each loads or is refused with a coded report, and what loads exports
+// without a further box.
+TEST_F(WaypointExport, MutatedTableFilesLoadOnceAndExportQuietly) {
+  InsertThree();
+  table.reset();
+  const std::string path = Path("club.wpt");
+  const std::string seed = ReadBytes(path);
+  int noisyExports = 0;
+  const auto result = messages_testing::FuzzReader({seed}, [&](const std::string& input) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
+    FWaypoints fuzzed(path.c_str());
+    if (!fuzzed.Load()) return FuzzVerdict::kRefused;
+    platform::testing::ForgetShownMessageBoxes();
+    FWaypointExportCUP(Path("fuzzed.cup").c_str(), &fuzzed).Export();
+    if (!platform::testing::ShownMessageBoxes().empty()) ++noisyExports;
+    return FuzzVerdict::kRead;
+  }, 400);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_EQ(noisyExports, 0);
+  EXPECT_GT(result.read, 0);
 }
 
 }  // namespace

@@ -119,8 +119,10 @@ TEST_F(WaypointLookups, ReplacingAllRecordsKeepsTheOldTableWhenAnyRecordFails) {
   FWaypoints reread(table->GetPathName());
   ASSERT_TRUE(reread.Load());
   EXPECT_EQ(reread.CountRecords(), 2) << "the file is the old one";
-  for (const auto& entry : std::filesystem::directory_iterator(programFolder.File("")))
-    EXPECT_EQ(entry.path().filename().string(), "club.wpt") << "no staging file left";
+  for (const auto& entry : std::filesystem::directory_iterator(programFolder.File(""))) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "club.wpt" || name == "club.tsk") << name << ": no staging file left";
+  }
 
   list.DeleteElement(huge);
   list.Add(new CWaypointRecord(Record("Alton", "ALT", 51.15, -0.97)));

@@ -31,6 +31,7 @@
 #include "flight/string_ids.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
+#include "waypoints/waypoint_merge_dialogs.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_type.h"
 #include "waypoints/waypoints.h"
@@ -112,11 +113,15 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kRead:
       status_.LogCompleted();
       if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+      CMergeCompDlg(this).DoModal();
       break;
     case kCancelled: break;
     case kErrorLimit:
     case kWarningLimit:
-    case kFatal: status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode()))); break;
+    case kFatal:
+      status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode())));
+      CMergeTerminatedDlg(this).DoModal();
+      break;
     default:
       ReportLogic("WptMge:Mge:E002",
                   StrJoin(StrTraceText(Name), CString(platform::FormatText("[x%.8lX]", static_cast<unsigned long>(GetStopCode())))));
@@ -223,12 +228,17 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;
   LONG lines = 0;
+  cup_ = cup;
+  validDataWarnings_ = 0;
+  const DWORD warningLimit = FDwordOption("WAYPOINTS,WarningLimit,50").GetValue();
   while (stop == kRead) {
     if (!status_.IsWithinErrorLimit("WAYPOINTS,ErrorLimit,50")) {
       stop = kErrorLimit;
       break;
     }
-    if (!status_.IsWithinWarningLimit("WAYPOINTS,WarningLimit,50")) {
+    // The limit guards against a file read the wrong way; what valid data gives (a text cut to
+    // the record's width, a point outside the chart) is reported but never stops the merge.
+    if (static_cast<DWORD>(status_.GetWarnings() - validDataWarnings_) >= warningLimit) {
       stop = kWarningLimit;
       break;
     }
@@ -253,10 +263,13 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
       accepted = FALSE;
     }
     if (!accepted) continue;
+    // The CUP code is optional: a point without one is known by its name.
+    if (cup && label_.IsEmpty()) label_ = table_->FreeLabelFor(name_);
     const FWaypoint waypoint(point_, name_, label_);
     if (waypoint.GetGridPoint().IsUndefined()) {
       status_.AddLineWarning(
           line_, FMessage::WithTwoArguments(kIdsOutsideChart, position, chart ? chart->GetName() : CString()).GetText());
+      ++validDataWarnings_;
       record.SetErrorWord(kIdsOutsideChart);
       continue;
     }
@@ -293,6 +306,7 @@ BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fiel
     const CString column = columns.GetAt(i);
     if (column.IsEmpty()) continue;
     const CString value = FieldAt(fields, i);
+    if (cup_ && value.IsEmpty() && column.CompareNoCase("LABEL") == 0) continue;
     switch (SetColumn(record, column, value, format, parameters)) {
       case kAccepted: break;
       case kEmptyRequired:
@@ -302,6 +316,7 @@ BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fiel
         break;
       case kCut:
         status_.AddLineWarning(line_, FMessage::WithTwoArguments(kIdsValueTruncated, column, value).GetText());
+        ++validDataWarnings_;
         record.SetWarningWord(kIdsValueTruncated);
         break;
       default:

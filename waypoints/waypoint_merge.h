@@ -2,7 +2,8 @@
 // FWaypointMerge: reads a CSV file (columns mapped by the caller) or a CUP file into the chart's
 // waypoint table, checking every field. Records go in as their lines are read, replacing those
 // of the same name. Errors and warnings are counted per line; the merge stops at a limit
-// ("WAYPOINTS,ErrorLimit" and "WarningLimit", 50 by default) or at a failed insert.
+// ("WAYPOINTS,ErrorLimit" and "WarningLimit", 50 by default; warnings about valid data, a cut
+// text or a point outside the chart, do not count) or at a failed insert.
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
@@ -88,4 +89,7 @@ class FWaypointMerge : public FItem {
   LONG warnings_ = 0;
   LONG inserted_ = 0;
   LONG replaced_ = 0;
+  BOOL cup_ = FALSE;
+  // Warnings about valid data, which the warning limit leaves out.
+  LONG validDataWarnings_ = 0;
 };

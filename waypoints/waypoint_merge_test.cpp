@@ -234,11 +234,13 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
     }
     tables.push_back(rows);
   }
-  ASSERT_EQ(tables[0].size(), 4u) << "Bergneustadt has no code";
+  ASSERT_EQ(tables[0].size(), 5u);
   EXPECT_EQ(tables[0][0], "Aconcagua Aconcagu T5,7 -32.653333 -70.011667 |Highest mountain in south-america|waypoints");
-  EXPECT_EQ(tables[0][1], "Golden Gate Bridge GGB T,14 37.817500 -122.478333 ||waypoints");
-  EXPECT_EQ(tables[0][2], "Red Square RedSqr TA,3 55.754167 37.620000 ||waypoints") << "all styles are turn points";
-  EXPECT_EQ(tables[0][3], "Sydney Opera Opera T,1 -33.856950 151.215267 ||waypoints");
+  EXPECT_EQ(tables[0][1], "Bergneustadt Bergneus TA,5 51.051950 7.706117 |Rabbit holes, 20\" ditch south end of rwy|waypoints")
+      << "no code: labelled by its name";
+  EXPECT_EQ(tables[0][2], "Golden Gate Bridge GGB T,14 37.817500 -122.478333 ||waypoints");
+  EXPECT_EQ(tables[0][3], "Red Square RedSqr TA,3 55.754167 37.620000 ||waypoints") << "all styles are turn points";
+  EXPECT_EQ(tables[0][4], "Sydney Opera Opera T,1 -33.856950 151.215267 ||waypoints");
   for (size_t i = 1; i < tables.size(); ++i) {
     ASSERT_EQ(tables[i].size(), tables[0].size());
     for (size_t r = 0; r < tables[0].size(); ++r) {
@@ -250,18 +252,86 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
 
 TEST_F(WaypointMerge, TheLongSampleIsReadToItsTaskSection) {
   if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
-  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(1000);  // 63 rows of style 0
+  // 63 rows of style 0 under a limit they would pass: the unknown style is no warning.
+  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(5);
   const auto merge = Merge((kSamples / "test.cup").string());
   EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
   EXPECT_EQ(merge->GetLinesRead(), 90);
   EXPECT_EQ(merge->GetErrors(), 0);
+  for (const std::string& message : Messages(*merge))
+    EXPECT_NE(message.find("for field 'NAME' truncated"), std::string::npos) << "only long names: " << message;
   EXPECT_EQ(merge->GetInserted() + merge->GetReplaced(), 90);
   const auto altena = table->GetRecordByName("Altena Bf", TRUE);
   ASSERT_NE(altena, nullptr);
   EXPECT_NEAR(platform::ParseDouble(altena->GetElevation().view()), 170 / 3.2808, 1e-9);
   EXPECT_EQ(altena->GetDescription(), "RAILWAYST");
   EXPECT_EQ(altena->GetSource(), "test");
-  EXPECT_EQ(altena->GetType(), "T,1");
+  EXPECT_EQ(altena->GetType(), "?,0") << "style 0 is the unknown type";
+}
+
+TEST_F(WaypointMerge, ValidDataNeverStopsAMergeAtTheWarningLimit) {
+  // Sixty points of style 0 with names and codes longer than the record holds, and ten outside
+  // the chart: each cut is reported, and the merge reads on.
+  std::string text = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n";
+  for (int i = 0; i < 60; ++i)
+    text += "\"Point " + std::to_string(100 + i) + " with a long name\",\"CODE" + std::to_string(100 + i) +
+            "LONG\",,5111.250N,00101.950W,180m,0,,,,\r\n";
+  const std::string path = WriteFile("valid.cup", text);
+  const auto merge = Merge(path);
+  EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
+  EXPECT_EQ(merge->GetInserted(), 60);
+  EXPECT_EQ(merge->GetWarnings(), 120);
+  UseProjection(77);  // no such projection: no point converts
+  table = NewTable("outside.wpt");
+  const auto outside = Merge(path);
+  EXPECT_EQ(outside->GetStopCode(), FWaypointMerge::kRead);
+  EXPECT_EQ(outside->GetLinesRead(), 60);
+  // Unknown styles are not valid data: they still count.
+  UseProjection(2);
+  table = NewTable("unknown.wpt");
+  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(2);
+  const auto unknown = Merge(WriteFile("unknown.cup", "\"A\",\"A\",,5111.250N,00101.950W,180m,18,,,,\r\n"
+                                                      "\"B\",\"B\",,5111.250N,00101.950W,180m,19,,,,\r\n"
+                                                      "\"C\",\"C\",,5111.250N,00101.950W,180m,20,,,,\r\n"));
+  EXPECT_EQ(unknown->GetStopCode(), FWaypointMerge::kWarningLimit);
+}
+
+TEST_F(WaypointMerge, APointWithoutACupCodeIsLabelledByItsNameMadeUnique) {
+  const std::string path = (fs::path(SKORVELAN_SOURCE_DIR "/waypoints/testdata") / "empty_codes.cup").string();
+  for (int pass = 0; pass < 2; ++pass) {  // a second merge of the file keeps the labels
+    const auto merge = Merge(path);
+    EXPECT_EQ(merge->GetErrors() + merge->GetWarnings(), 0) << pass;
+    EXPECT_EQ(merge->GetInserted() + merge->GetReplaced(), 4) << pass;
+    std::vector<std::string> labels;
+    for (const auto& record : Records()) labels.push_back((record->GetName() + "=" + record->GetLabel()).GetString());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Bergneustadt=Bergneus", "Bergneustadt Nord=Bergneu4",
+                                                "Bergneustadt Sued=Bergneu3", "Lindlar=BERGNEU2"}))
+        << pass;
+  }
+}
+
+TEST_F(WaypointMerge, ACupRoundTripKeepsTheRealSamplesElevationsToADecimetre) {
+  if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
+  for (const char* unit : {"feet", "metres"}) {
+    table = NewTable(std::string("first-") + unit + ".wpt");
+    FDwordOption("UNITS", "Height", 0).SetValue(unit[0] == 'f' ? 0 : 1);
+    Merge((kSamples / "test.cup").string());
+    const auto before = Records();
+    ASSERT_EQ(before.size(), 90u);
+    const std::string out = programFolder.File(std::string("round-") + unit + ".cup");
+    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get()).Export());
+    table = NewTable(std::string("back-") + unit + ".wpt");
+    Merge(out);
+    const auto after = Records();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i]->GetName(), before[i]->GetName());
+      EXPECT_EQ(after[i]->GetType(), before[i]->GetType());
+      EXPECT_NEAR(platform::ParseDouble(after[i]->GetElevation().view()),
+                  platform::ParseDouble(before[i]->GetElevation().view()), 0.05)
+          << unit << " " << before[i]->GetName();
+    }
+  }
 }
 
 TEST_F(WaypointMerge, ACsvExportMergesBackIntoTheSameTable) {

@@ -23,7 +23,12 @@ constexpr CupStyle kCupStyles[FWaypointType::kStyleCount] = {
     {16, "16 - castle", "T"},        {17, "17 - intersection", "T"},
 };
 
+// Style 0 says nothing of the point; real files give it to most of their points. It is a valid
+// style kept as the unknown letter, but not one a pilot can choose as a turn point.
+constexpr CupStyle kUnknownStyle = {0, "0 - unknown", "?"};
+
 const CupStyle* FindStyle(const CString& text) {
+  if (text == "0") return &kUnknownStyle;
   for (const CupStyle& style : kCupStyles)
     if (text == FormatByPicture(style.number, "9999999990")) return &style;
   return nullptr;

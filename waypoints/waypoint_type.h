@@ -18,7 +18,7 @@ class FWaypointType : public FCSVList {
   // Every valid letter that element 0 holds, in the valid order; the rest is warned of (unless
   // the status is quiet).
   CString CheckLetters(const FItem& line, FImportStatus* status) const;
-  // Element 1 when it is empty or one of the 17 numbers exactly, else empty and warned of.
+  // Element 1 when it is empty, 0 (unknown) or one of the 17 numbers exactly, else empty and warned of.
   CString CheckStyle(const FItem& line, FImportStatus* status) const;
   // The letters of element 1's style, "T" in front for a style among the turn-point styles
   // (item ids); empty for no valid style.

@@ -41,9 +41,10 @@ TEST_F(WaypointType, LettersAreCheckedIntoTheValidOrderAndTheRestIsWarnedOf) {
   EXPECT_EQ(quiet.GetWarnings(), 0) << "a quiet status hears nothing";
 }
 
-TEST_F(WaypointType, StylesAreTheSeventeenNumbersExactly) {
+TEST_F(WaypointType, StylesAreTheSeventeenNumbersAndTheUnknownStyleExactly) {
   EXPECT_EQ(FWaypointType("T,17").CheckStyle(line, &status), "17");
   EXPECT_EQ(FWaypointType("T").CheckStyle(line, &status), "");
+  EXPECT_EQ(FWaypointType(",0").CheckStyle(line, &status), "0") << "most points of real files";
   EXPECT_EQ(status.GetWarnings(), 0);
   EXPECT_EQ(FWaypointType("T,18").CheckStyle(line, &status), "");
   EXPECT_EQ(FWaypointType("T,02").CheckStyle(line, &status), "");
@@ -54,6 +55,7 @@ TEST_F(WaypointType, StylesAreTheSeventeenNumbersExactly) {
 TEST_F(WaypointType, NormalisingFillsLettersAndStyleFromEachOther) {
   FItemList outlandingIsTurnPoint;
   outlandingIsTurnPoint.AddItem(3, "3 - outlanding", FALSE);
+  const FWaypointCUPStyles allStyles;
   struct Case {
     const char* type;
     const FItemList* turnPoints;
@@ -63,7 +65,7 @@ TEST_F(WaypointType, NormalisingFillsLettersAndStyleFromEachOther) {
       {",3", nullptr, "A,3"},           {",3", &outlandingIsTurnPoint, "TA,3"}, {"LD", nullptr, "DL,4"},
       {"S", nullptr, "S,1"},            {"x", nullptr, "T,1"},                  {"", nullptr, "T,1"},
       {",7", nullptr, "5,7"},           {",2", &outlandingIsTurnPoint, "A,2"},  {"p", nullptr, "p,6"},
-      {"T,14", nullptr, "T,14"},
+      {"T,14", nullptr, "T,14"},        {",0", nullptr, "?,0"},                 {",0", &allStyles, "?,0"},
   };
   for (const Case& c : cases) {
     FWaypointType type(c.type);
@@ -78,7 +80,7 @@ TEST_F(WaypointType, TheCupStyleOfAnExportComesFromTheStyleThenTheLetters) {
     const char* type;
     const char* style;
   };
-  for (const Case& c : {Case{"TA", "5"}, Case{"p", "6"}, Case{"", "1"}, Case{"T,9", "9"}, Case{"A,99", "5"}})
+  for (const Case& c : {Case{"TA", "5"}, Case{"p", "6"}, Case{"", "1"}, Case{"T,9", "9"}, Case{"A,99", "5"}, Case{"?,0", "0"}})
     EXPECT_EQ(FWaypointType(c.type).GetCUPStyle(TRUE), c.style) << c.type;
   EXPECT_EQ(FWaypointType("TA").GetCUPStyle(FALSE), "1");
 }

@@ -16,10 +16,13 @@
 #include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
+#include "storage/folders.h"
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "platform/sys/file.h"
+#include "tasks/string_ids.h"
+#include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
@@ -94,10 +97,35 @@ BOOL FWaypoints::WriteNewFile() {
 
 int FWaypoints::CreateFile() {
   if (!WriteNewFile()) return 0;
+  taskStore_.reset(new (std::nothrow) FTaskStore(this));
+  if (!taskStore_) {
+    ReportMemory("Wpts:CrtFile:E002", Describe());
+    return 0;
+  }
+  if (!taskStore_->CreateFile()) taskStore_.reset();
   if (FApplication* app = GetApplication()) {
     const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
     app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
+    if (taskStore_)
+      app->WriteLog(
+          FMessage::WithTwoArguments(kIdsFileCreated, FTaskStore::GetKindName(), taskStore_->GetFileName()).GetText(), 0,
+          FALSE);
   }
+  // A waypoint file without its task store counts as a failure.
+  return taskStore_ ? 1 : 0;
+}
+
+BOOL FWaypoints::LoadTaskStore() {
+  taskStore_.reset(new (std::nothrow) FTaskStore(this));
+  if (!taskStore_) return 0;
+  // A waypoint file made before it had templates has no store beside it: no store, and no box.
+  if (!PathExists(taskStore_->GetFileName())) {
+    taskStore_.reset();
+    return 1;
+  }
+  SendProgressBegin(kIdsLoadingTemplates, 0);
+  if (!taskStore_->Scan()) taskStore_.reset();
+  SendProgressEnd();
   return 1;
 }
 
@@ -135,9 +163,10 @@ int FWaypoints::Load() {
   SendProgressBegin(kIdsLoadingWaypoints, file.GetSlots());
   const BOOL read = ReadBlocks(&file);
   SendProgressEnd();
-  file.Close();
+  if (!read || !DropDamagedRecords(file)) file.Close();
   if (!read) return 0;
   RebuildLabelMap();
+  if (!LoadTaskStore()) return 0;
   if (FApplication* app = GetApplication())
     app->WriteLog(FMessage::WithArgument(kIdsLoadingWaypointsFrom, GetPathName()).GetText(), 0, FALSE);
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,load").IsSet())

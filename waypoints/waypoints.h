@@ -11,6 +11,7 @@
 
 class CWaypointRecord;
 class FTask;
+class FTaskStore;
 class FWaypointRecordList;
 class FGeoPoint;
 class FGridPoint;
@@ -59,6 +60,10 @@ class FWaypoints : public FRecordTable {
   // loaded gives the previous one back. The first load's result.
   BOOL SelectFile();
 
+  // The task templates beside the table's file; none until a file was created or loaded with a
+  // store beside it.
+  FTaskStore* GetTaskStore() const { return taskStore_.get(); }
+
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();
   // The record number stored under the label (case counts), 0 when none.
@@ -67,6 +72,9 @@ class FWaypoints : public FRecordTable {
   // The first waypoint whose label equals the text, leading zeros and case ignored; undefined
   // when none.
   FWaypoint FindByLabel(const CString& text);
+  // The name's first eight characters, or a shorter start with a number 2, 3, ... when a record
+  // of another name holds that label (leading zeros and case ignored).
+  CString FreeLabelFor(const CString& name);
   // The first waypoint, in name order, whose name begins with the text's first n characters, n
   // from the whole text down to shortest (-1: the whole text only); case counts when
   // caseSensitive is set. Undefined for an empty text or when none matches.
@@ -141,7 +149,15 @@ class FWaypoints : public FRecordTable {
   BOOL RewriteFileWith(const FWaypointRecordList& records);
   // The table's records with their columns into a version-3 file in place of a version-2 one.
   BOOL RewriteAsVersion3();
+  // Takes out of the blocks read the records with an impossible position or an extension link
+  // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
+  BOOL DropDamagedRecords(FBlockedFile& file);
+
+  // A new store scanned from the file beside the table's, when there is one; 0 when no store
+  // could be made.
+  BOOL LoadTaskStore();
 
   std::map<CString, LONG> labelMap_;
+  std::unique_ptr<FTaskStore> taskStore_;
   FWaypointList temporary_;
 };
