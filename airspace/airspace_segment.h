@@ -24,6 +24,11 @@ class FAirspaceSegment : public FAirspaceEntity {
   FObjectList& GetCrossSections() { return crossSections_; }
   double GetLeftWidth() const { return leftWidth_; }
   double GetRightWidth() const { return rightWidth_; }
+  // Before the centre line is resolved: the widths shape the sections built from it.
+  void SetWidths(double left, double right) {
+    leftWidth_ = left;
+    rightWidth_ = right;
+  }
   FGridPolyline& GetStartChange() { return startChange_; }
   FGridPolyline& GetEndChange() { return endChange_; }
   FGridPolyline& GetLeftEdge() { return leftEdge_; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_segment.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/import_test_support.h"
@@ -44,6 +46,33 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
     EXPECT_NEAR(GroundArea(ring), 13.06e6, 0.01 * 13.06e6);
     EXPECT_NEAR(GroundArea(ring), CircleArea(1.10 * 1852), 0.01 * 13.06e6);
   }
+}
+
+// An airway 2 NM wide along 53°24'25"N: its edges lie 1 NM of ground either side of its
+// centre line, not 1 NM of the grid.
+TEST_F(GroundDistances, AnXmlSegmentOffTheEquatorKeepsItsGroundWidth) {
+  FImportStatus status;
+  ASSERT_EQ(Airspace().MergeFile((kTestData + "xml_segment_53n.xml").c_str(), FAirspace::kOperationImport, status), 1);
+  const FAirspaceZone* zone = nullptr;
+  const auto find = [&zone](const FEntityOblist& entities, const auto& inner) -> void {
+    for (POSITION pos = entities.GetHeadPosition(); pos && !zone;) {
+      FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
+      if (auto* segment = dynamic_cast<FAirspaceSegment*>(entity)) zone = segment->GetZone();
+      if (entity && !zone) inner(entity->GetChildList(), inner);
+    }
+  };
+  find(Airspace().GetEntities(), find);
+  ASSERT_NE(zone, nullptr);
+  const std::vector<FGeoPoint> ring = GroundOutline(*zone, *Airspace().GetProjection());
+  ASSERT_GE(ring.size(), 4u);
+  const double centre = Degrees(53, 24, 25);
+  double north = centre, south = centre;
+  for (const FGeoPoint& point : ring) {
+    north = std::max(north, point.GetLatitude());
+    south = std::min(south, point.GetLatitude());
+  }
+  EXPECT_NEAR(GroundDistance(FGeoPoint(centre, 10.5), FGeoPoint(north, 10.5)), 1852, 0.01 * 1852);
+  EXPECT_NEAR(GroundDistance(FGeoPoint(centre, 10.5), FGeoPoint(south, 10.5)), 1852, 0.01 * 1852);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ TEST_F(OutsideTextImport, WindowsFilesGiveUtf8Names) {
     if (*c.label) {
       EXPECT_EQ(label.substr(label.size() - 1), c.label) << label;
     }
+    // A comment before the first zone, which becomes the zone's notes, is read as the names are.
+    const FStringList notes = zone->GetNotes();
+    if (std::string(c.file).find(".sua") != std::string::npos) {
+      EXPECT_EQ(notes.Join(TRUE).GetString(), std::string("Kontrollzone \xC3\xBC" "ber M\xC3\xBCnchen"));
+    }
+    for (POSITION at = notes.GetHeadPosition(); at;) {
+      EXPECT_TRUE(StrIsValidUtf8(notes.GetNext(at)));
+    }
   }
 }
 

@@ -43,7 +43,7 @@ int FSUAMerge::Merge(FImportStatus& status) {
 
   FItem line;
   BOOL found = FALSE;
-  while (!found && file.ReadNumberedLine(line, TRUE)) {
+  while (!found && ReadOutsideLine(file, line)) {
     FOpenAirMerge::SendReadPosition(file);
     if (line.GetNameRef().Left(1) == "#") ReadComment(line);
     found = keywords_.FindZoneRecord(line.GetNameRef()) != 0;

@@ -138,6 +138,9 @@ void FXMLSegment::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stre
                                                  segment->GetQualifiedName())
                           .GetText());
   if (GetPoints().IsEmpty()) return;
+  // The widths are ground metres; the grid's metres are known once the points are.
+  const FGridPoint at = GetPoints().GetCentroid();
+  segment->SetWidths(GroundToGridAt(at, width.left), GroundToGridAt(at, width.right));
   if (width.left != 0 || width.right != 0)
     segment->ResolveXmlPoints(&GetPoints(), status);
   else
