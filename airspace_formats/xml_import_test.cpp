@@ -130,8 +130,9 @@ TEST_F(XmlImport, AFileBringsWaypointsZonesAndAirways) {
   EXPECT_EQ(segment->GetTitle(), "DTY HON");
   FAirspaceZone* zone = segment->GetZone();
   ASSERT_NE(zone, nullptr);
-  EXPECT_TRUE(zone->ContainsPoint(Grid(20000, 4000)));
-  EXPECT_FALSE(zone->ContainsPoint(Grid(20000, 6000)));
+  // 2.5 NM of ground either side, which at 52°N is about 7,520 metres of the Mercator grid.
+  EXPECT_TRUE(zone->ContainsPoint(Grid(20000, 7000)));
+  EXPECT_FALSE(zone->ContainsPoint(Grid(20000, 8000)));
   EXPECT_EQ(zone->GetEffectiveTop().Format(), "245,FL");
   EXPECT_EQ(zone->CountLabels(), 2);  // at 12.5 km and 37.5 km of the 40 km leg
 }
