@@ -2,7 +2,9 @@
 // locale when one is installed, so that a locale-dependent number conversion shows at once.
 // The harness answers every modal loop, so no test waits on a person.
 // Every temporary file of a run goes below one folder removed at the end, so that death tests'
-// children, which end without running destructors, leave nothing behind.
+// children, which end without running destructors, leave nothing behind. The home and desktop
+// folders are the run's own too, so no test (nor a program a test starts) writes into the
+// user's menus, settings or caches.
 #include <QApplication>
 #include <QThreadPool>
 #include <unistd.h>
@@ -17,11 +19,37 @@
 
 #include "platform/testing/harness.h"
 
+namespace {
+
+// HOME and the desktop's folders pointed into the run's folder, created.
+void HomeBelow(const std::filesystem::path& run_folder) {
+  const std::filesystem::path home = run_folder / "home";
+  const struct {
+    const char* variable;
+    std::filesystem::path path;
+  } folders[] = {
+      {"HOME", home},
+      {"XDG_CONFIG_HOME", home / ".config"},
+      {"XDG_DATA_HOME", home / ".local/share"},
+      {"XDG_STATE_HOME", home / ".local/state"},
+      {"XDG_CACHE_HOME", home / ".cache"},
+      {"XDG_RUNTIME_DIR", run_folder / "runtime"},
+  };
+  for (const auto& folder : folders) {
+    std::filesystem::create_directories(folder.path);
+    setenv(folder.variable, folder.path.c_str(), 1);
+  }
+  std::filesystem::permissions(run_folder / "runtime", std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string run_pattern = std::filesystem::temp_directory_path().string() + "/skorvelan-run-XXXXXX";
   if (!mkdtemp(run_pattern.data())) return 2;
   const std::filesystem::path run_folder = run_pattern;
   setenv("TMPDIR", run_folder.c_str(), 1);
+  HomeBelow(run_folder);
   // D26: the offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
   // application starts; the file is removed at once.
   const std::filesystem::path screen =
