@@ -5,15 +5,20 @@
 // children, which end without running destructors, leave nothing behind. The home and desktop
 // folders are the run's own too, so no test (nor a program a test starts) writes into the
 // user's menus, settings or caches.
+// A thread of the run still going at the end fails the run: one ending while the leak check
+// stops the world at exit crashes the check.
 #include <QApplication>
 #include <QThreadPool>
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,27 @@ void HomeBelow(const std::filesystem::path& run_folder) {
     setenv(folder.variable, folder.path.c_str(), 1);
   }
   std::filesystem::permissions(run_folder / "runtime", std::filesystem::perms::owner_all);
+}
+
+// The process's threads besides the main one, by name and id, once threads that are ending
+// have gone (a joined thread may be listed for a moment after its join).
+std::vector<std::string> OtherThreads() {
+  const std::string main_thread = std::to_string(getpid());
+  std::vector<std::string> others;
+  for (int look = 0; look < 100; ++look) {
+    others.clear();
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+      const std::string id = task.path().filename().string();
+      if (id == main_thread) continue;
+      std::string name;
+      std::getline(std::ifstream(task.path() / "comm"), name);
+      others.push_back(name + " (" + id + ")");
+    }
+    if (others.empty()) break;
+    usleep(20000);
+  }
+  return others;
 }
 
 }  // namespace
@@ -73,5 +99,7 @@ int main(int argc, char** argv) {
   // world at exit crashes the check, so they are joined first.
   QThreadPool::globalInstance()->waitForDone();
   std::filesystem::remove_all(run_folder, ignored);
-  return result;
+  const std::vector<std::string> others = OtherThreads();
+  for (const std::string& thread : others) std::fprintf(stderr, "Thread still running at exit: %s\n", thread.c_str());
+  return others.empty() ? result : 1;
 }
