@@ -90,14 +90,17 @@ int main(int argc, char** argv) {
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
   std::error_code ignored;
-  std::filesystem::remove(screen, ignored);
-  platform::testing::InstallHarness();
-  const int result = RUN_ALL_TESTS();
-  // Qt's pool threads end on their own idle timer; one ending while the leak check stops the
-  // world at exit crashes the check, so they are joined first.
-  QThreadPool::globalInstance()->waitForDone();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    std::filesystem::remove(screen, ignored);
+    platform::testing::InstallHarness();
+    result = RUN_ALL_TESTS();
+    // Qt's pool threads end on their own idle timer; one ending while the leak check stops the
+    // world at exit crashes the check, so they are joined first.
+    QThreadPool::globalInstance()->waitForDone();
+  }
   std::filesystem::remove_all(run_folder, ignored);
   const std::vector<std::string> others = OtherThreads();
   for (const std::string& thread : others) std::fprintf(stderr, "Thread still running at exit: %s\n", thread.c_str());
