@@ -48,7 +48,8 @@ void HomeBelow(const std::filesystem::path& run_folder) {
 }
 
 // The process's threads besides the main one, by name and id, once threads that are ending
-// have gone (a joined thread may be listed for a moment after its join).
+// have gone: a joined thread may be listed for a moment after its join, and Qt's pool threads,
+// detached, still finish after the pool has let them go.
 std::vector<std::string> OtherThreads() {
   const std::string main_thread = std::to_string(getpid());
   std::vector<std::string> others;
