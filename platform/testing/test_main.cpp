@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,20 +49,27 @@ void HomeBelow(const std::filesystem::path& run_folder) {
   std::filesystem::permissions(run_folder / "runtime", std::filesystem::perms::owner_all);
 }
 
-// The process's threads besides the main one, by name and id, once threads that are ending
-// have gone: a joined thread may be listed for a moment after its join, and Qt's pool threads,
-// detached, still finish after the pool has let them go.
-std::vector<std::string> OtherThreads() {
-  const std::string main_thread = std::to_string(getpid());
+// The ids of the process's threads.
+std::set<std::string> ThreadIds() {
+  std::set<std::string> ids;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    ids.insert(task.path().filename().string());
+  return ids;
+}
+
+// The threads the run started, by name and id, once threads that are ending have gone: a
+// joined thread may be listed for a moment after its join, and Qt's pool threads, detached,
+// still finish after the pool has let them go. Threads there before the run (the main thread,
+// a sanitizer's own) are not the run's.
+std::vector<std::string> ThreadsOfTheRun(const std::set<std::string>& before) {
   std::vector<std::string> others;
   for (int look = 0; look < 100; ++look) {
     others.clear();
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-      const std::string id = task.path().filename().string();
-      if (id == main_thread) continue;
+    for (const std::string& id : ThreadIds()) {
+      if (before.count(id)) continue;
       std::string name;
-      std::getline(std::ifstream(task.path() / "comm"), name);
+      std::getline(std::ifstream("/proc/self/task/" + id + "/comm"), name);
       others.push_back(name + " (" + id + ")");
     }
     if (others.empty()) break;
@@ -72,6 +81,10 @@ std::vector<std::string> OtherThreads() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // ThreadSanitizer starts a thread of its own with the process's first thread: one started
+  // and joined first has it counted among the threads before the run.
+  std::thread([] {}).join();
+  const std::set<std::string> threads_before = ThreadIds();
   std::string run_pattern = std::filesystem::temp_directory_path().string() + "/skorvelan-run-XXXXXX";
   if (!mkdtemp(run_pattern.data())) return 2;
   const std::filesystem::path run_folder = run_pattern;
@@ -103,7 +116,7 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone();
   }
   std::filesystem::remove_all(run_folder, ignored);
-  const std::vector<std::string> others = OtherThreads();
+  const std::vector<std::string> others = ThreadsOfTheRun(threads_before);
   for (const std::string& thread : others) std::fprintf(stderr, "Thread still running at exit: %s\n", thread.c_str());
   return others.empty() ? result : 1;
 }
