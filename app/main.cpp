@@ -1,7 +1,9 @@
 #include "app/skorvelan_app.h"
 
-// The one application object: built before main, it touches no window-system object until
-// AfxWinMain starts the window system and runs its start-up.
-static FSkorvelanApp theApp;
-
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+// The one application object lives in main: it touches no window-system object until
+// AfxWinMain starts the window system and runs its start-up, and it ends before the static
+// objects it uses at its end (the heaps, the named mutexes, the log) are destroyed.
+int main(int argc, char** argv) {
+  FSkorvelanApp app;
+  return AfxWinMain(argc, argv);
+}

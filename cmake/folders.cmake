@@ -36,9 +36,15 @@ function(skorvelan_test_binary name)
     target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
   endif()
   add_test(NAME ${name} COMMAND ${name}_tests)
+  # Under ThreadSanitizer the map's tests, which draw through its drawing thread, take some
+  # seventeen minutes on a loaded machine.
+  set(timeout 600)
+  if(SKORVELAN_TSAN)
+    set(timeout 2400)
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
-    TIMEOUT 600)
+    TIMEOUT ${timeout})
 endfunction()
 
 # A test that reads from the checkout or the build folder gets the path as a definition of its

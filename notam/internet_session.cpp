@@ -40,8 +40,9 @@ FInternetSession::FInternetSession() : session_(std::make_unique<platform::CInte
   session_->SetAbandonFlag(&abandon_);
 }
 
-FInternetSession::~FInternetSession() {
-  // A worker still running (its owner is going) stops at once and is waited for.
+FInternetSession::~FInternetSession() { StopWorker(); }
+
+void FInternetSession::StopWorker() {
   abandon_ = 1;
   worker_.reset();
 }
@@ -109,6 +110,8 @@ LONG FInternetSession::ReadResponse(FStringList* results, platform::CHttpFile* f
 
 FReadURLSession::FReadURLSession(const CString& url, FStringList* results) : url_(url), results_(results) {}
 
+FReadURLSession::~FReadURLSession() { StopWorker(); }
+
 int FReadURLSession::Run() {
   End(results_ ? ReadURL() : kNetLogicError);
   return 0;
@@ -130,6 +133,8 @@ LONG FReadURLSession::ReadURL() {
 FNetPOSTSession::FNetPOSTSession(const CString& server, const FHTTPRequest& request, const FStringList& headerLines,
                                  const CString& body, FStringList* results)
     : server_(server), request_(request), headerLines_(headerLines), body_(body), results_(results) {}
+
+FNetPOSTSession::~FNetPOSTSession() { StopWorker(); }
 
 int FNetPOSTSession::Run() {
   End(results_ ? PostRequest() : kNetLogicError);

@@ -3,6 +3,8 @@
 // The worker writes only the session and the result list and sets the event as its last act;
 // the interpreter tests the event without waiting and only then reads the session. The cancel
 // flag is the one thing the interpreter writes meanwhile: the worker ends before its next line.
+// The worker reads the request's parts while it runs, so each kind of session stops and joins
+// it in its own destructor, before those parts go.
 //
 // FReadURLSession gets a URL, FNetPOSTSession posts a request; both leave the reply's lines in
 // the result list, trimmed, never beginning with an empty line nor holding two in a row.
@@ -54,6 +56,8 @@ class FInternetSession : public FObject {
   void KeepFileNames(const platform::CHttpFile& file);
   // Stores the result code and sets the event: the worker's last touch of the session.
   void End(LONG resultCode);
+  // A worker still running (its owner is going) stops at once and is waited for.
+  void StopWorker();
 
   std::unique_ptr<platform::CInternetSession> session_;
 
@@ -69,9 +73,10 @@ class FInternetSession : public FObject {
   std::unique_ptr<platform::WorkerThread> worker_;
 };
 
-class FReadURLSession : public FInternetSession {
+class FReadURLSession final : public FInternetSession {
  public:
   FReadURLSession(const CString& url, FStringList* results);
+  ~FReadURLSession() override;
 
   int Run() override;
   LONG ReadURL();
@@ -81,10 +86,11 @@ class FReadURLSession : public FInternetSession {
   FStringList* results_;
 };
 
-class FNetPOSTSession : public FInternetSession {
+class FNetPOSTSession final : public FInternetSession {
  public:
   FNetPOSTSession(const CString& server, const FHTTPRequest& request, const FStringList& headerLines, const CString& body,
                   FStringList* results);
+  ~FNetPOSTSession() override;
 
   int Run() override;
   LONG PostRequest();

@@ -196,6 +196,26 @@ TEST_F(HttpSessions, PostSendsTheRequestAndLogsItsSteps) {
   EXPECT_EQ(logged_.LogBytes().find("carbo7qmp"), std::string::npos);
 }
 
+TEST_F(HttpSessions, DestroyingAPostMidReplyStopsItsWorkerBeforeTheRequestGoes) {
+  LoopbackResponse reply{200, {}, "Bulletin\nMore\n"};
+  reply.gateAfter = "Bulletin\n";
+  server_.Serve("POST", "/pib/brief.asp", reply);
+  // The server's name and the body long enough to live on the heap, where a read after they
+  // went shows.
+  const CString server(("127.000.000.001:" + std::to_string(server_.Port())).c_str());
+  const CString body(std::string(300, 'b').c_str());
+  FStringList headers;
+  headers.AddTail("Content-Type: application/x-www-form-urlencoded");
+  auto session = std::make_unique<FNetPOSTSession>(server, FHTTPRequest("POST /pib/brief.asp HTTP/1.1"), headers, body, &results_);
+  ASSERT_TRUE(session->StartWorker());
+  ASSERT_TRUE(server_.WaitForGate());
+  session.reset();  // the worker, reading the reply, is told to stop and waited for
+  server_.ReleaseGate();
+  EXPECT_TRUE(results_.IsEmpty());
+  ASSERT_EQ(server_.Requests().size(), 1u);
+  EXPECT_EQ(server_.Requests().front().body, body.str());
+}
+
 TEST(NetErrors, HoldTheTwentyEightCodesInOrder) {
   const FNetErrors errors;
   ASSERT_EQ(errors.GetCount(), 28);

@@ -19,8 +19,15 @@ struct CMutex::State {
 
 namespace {
 
-std::mutex namesMutex;
-std::map<std::string, std::weak_ptr<CMutex::State>> names;
+// Built on first use and never destroyed: a named mutex may end among the static objects at exit.
+std::mutex& NamesMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
+std::map<std::string, std::weak_ptr<CMutex::State>>& Names() {
+  static auto* names = new std::map<std::string, std::weak_ptr<CMutex::State>>;
+  return *names;
+}
 
 }  // namespace
 
@@ -28,8 +35,8 @@ CMutex::CMutex(BOOL initiallyOwn, const char* name) : name_(name) {
   if (name_.IsEmpty()) {
     state_ = std::make_shared<State>();
   } else {
-    std::lock_guard lock(namesMutex);
-    auto& slot = names[name_.str()];
+    std::lock_guard lock(NamesMutex());
+    auto& slot = Names()[name_.str()];
     state_ = slot.lock();
     existed_ = state_ != nullptr;
     if (!state_) slot = state_ = std::make_shared<State>();
@@ -39,9 +46,9 @@ CMutex::CMutex(BOOL initiallyOwn, const char* name) : name_(name) {
 
 CMutex::~CMutex() {
   if (name_.IsEmpty()) return;
-  std::lock_guard lock(namesMutex);
-  auto it = names.find(name_.str());
-  if (it != names.end() && state_.use_count() == 1) names.erase(it);
+  std::lock_guard lock(NamesMutex());
+  auto it = Names().find(name_.str());
+  if (it != Names().end() && state_.use_count() == 1) Names().erase(it);
 }
 
 DWORD CMutex::Wait(DWORD timeout) {

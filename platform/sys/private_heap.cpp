@@ -17,14 +17,22 @@ struct Heap {
   std::unordered_map<void*, SIZE_T> blocks;
 };
 
-std::mutex heapsMutex;
-std::set<Heap*> heaps;
+// Built on first use and never destroyed: an object ended among the static objects at exit
+// may still destroy its heap.
+std::mutex& HeapsMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
+std::set<Heap*>& Heaps() {
+  static auto* heaps = new std::set<Heap*>;
+  return *heaps;
+}
 
 // The heap behind a handle, or null for one that is not a live heap.
 Heap* Find(HANDLE handle) {
-  std::lock_guard lock(heapsMutex);
-  auto it = heaps.find(static_cast<Heap*>(handle));
-  return it == heaps.end() ? nullptr : *it;
+  std::lock_guard lock(HeapsMutex());
+  auto it = Heaps().find(static_cast<Heap*>(handle));
+  return it == Heaps().end() ? nullptr : *it;
 }
 
 DWORD Saturated(SIZE_T value) { return value > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<DWORD>(value); }
@@ -34,8 +42,8 @@ DWORD Saturated(SIZE_T value) { return value > 0xFFFFFFFFu ? 0xFFFFFFFFu : stati
 HANDLE HeapCreate(DWORD, SIZE_T initialSize, SIZE_T maximumSize) {
   auto* heap = new Heap;
   heap->budget = maximumSize == 0 ? 0 : std::max(initialSize, maximumSize);
-  std::lock_guard lock(heapsMutex);
-  heaps.insert(heap);
+  std::lock_guard lock(HeapsMutex());
+  Heaps().insert(heap);
   return heap;
 }
 
@@ -75,11 +83,11 @@ SIZE_T HeapSize(HANDLE handle, DWORD, LPCVOID memory) {
 BOOL HeapDestroy(HANDLE handle) {
   Heap* heap;
   {
-    std::lock_guard lock(heapsMutex);
-    auto it = heaps.find(static_cast<Heap*>(handle));
-    if (it == heaps.end()) return FALSE;
+    std::lock_guard lock(HeapsMutex());
+    auto it = Heaps().find(static_cast<Heap*>(handle));
+    if (it == Heaps().end()) return FALSE;
     heap = *it;
-    heaps.erase(it);
+    Heaps().erase(it);
   }
   for (auto& [block, size] : heap->blocks) std::free(block);
   delete heap;

@@ -2,26 +2,94 @@
 // locale when one is installed, so that a locale-dependent number conversion shows at once.
 // The harness answers every modal loop, so no test waits on a person.
 // Every temporary file of a run goes below one folder removed at the end, so that death tests'
-// children, which end without running destructors, leave nothing behind.
+// children, which end without running destructors, leave nothing behind. The home and desktop
+// folders are the run's own too, so no test (nor a program a test starts) writes into the
+// user's menus, settings or caches.
+// A thread of the run still going at the end fails the run: one ending while the leak check
+// stops the world at exit crashes the check.
 #include <QApplication>
 #include <QThreadPool>
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/harness.h"
 
+namespace {
+
+// HOME and the desktop's folders pointed into the run's folder, created.
+void HomeBelow(const std::filesystem::path& run_folder) {
+  const std::filesystem::path home = run_folder / "home";
+  const struct {
+    const char* variable;
+    std::filesystem::path path;
+  } folders[] = {
+      {"HOME", home},
+      {"XDG_CONFIG_HOME", home / ".config"},
+      {"XDG_DATA_HOME", home / ".local/share"},
+      {"XDG_STATE_HOME", home / ".local/state"},
+      {"XDG_CACHE_HOME", home / ".cache"},
+      {"XDG_RUNTIME_DIR", run_folder / "runtime"},
+  };
+  for (const auto& folder : folders) {
+    std::filesystem::create_directories(folder.path);
+    setenv(folder.variable, folder.path.c_str(), 1);
+  }
+  std::filesystem::permissions(run_folder / "runtime", std::filesystem::perms::owner_all);
+}
+
+// The ids of the process's threads.
+std::set<std::string> ThreadIds() {
+  std::set<std::string> ids;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    ids.insert(task.path().filename().string());
+  return ids;
+}
+
+// The threads the run started, by name and id, once threads that are ending have gone: a
+// joined thread may be listed for a moment after its join, and Qt's pool threads, detached,
+// still finish after the pool has let them go. Threads there before the run (the main thread,
+// a sanitizer's own) are not the run's.
+std::vector<std::string> ThreadsOfTheRun(const std::set<std::string>& before) {
+  std::vector<std::string> others;
+  for (int look = 0; look < 100; ++look) {
+    others.clear();
+    for (const std::string& id : ThreadIds()) {
+      if (before.count(id)) continue;
+      std::string name;
+      std::getline(std::ifstream("/proc/self/task/" + id + "/comm"), name);
+      others.push_back(name + " (" + id + ")");
+    }
+    if (others.empty()) break;
+    usleep(20000);
+  }
+  return others;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // ThreadSanitizer starts a thread of its own with the process's first thread: one started
+  // and joined first has it counted among the threads before the run.
+  std::thread([] {}).join();
+  const std::set<std::string> threads_before = ThreadIds();
   std::string run_pattern = std::filesystem::temp_directory_path().string() + "/skorvelan-run-XXXXXX";
   if (!mkdtemp(run_pattern.data())) return 2;
   const std::filesystem::path run_folder = run_pattern;
   setenv("TMPDIR", run_folder.c_str(), 1);
+  HomeBelow(run_folder);
   // D26: the offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
   // application starts; the file is removed at once.
   const std::filesystem::path screen =
@@ -36,14 +104,19 @@ int main(int argc, char** argv) {
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
   std::error_code ignored;
-  std::filesystem::remove(screen, ignored);
-  platform::testing::InstallHarness();
-  const int result = RUN_ALL_TESTS();
-  // Qt's pool threads end on their own idle timer; one ending while the leak check stops the
-  // world at exit crashes the check, so they are joined first.
-  QThreadPool::globalInstance()->waitForDone();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    std::filesystem::remove(screen, ignored);
+    platform::testing::InstallHarness();
+    result = RUN_ALL_TESTS();
+    // Qt's pool threads end on their own idle timer; one ending while the leak check stops the
+    // world at exit crashes the check, so they are joined first.
+    QThreadPool::globalInstance()->waitForDone();
+  }
   std::filesystem::remove_all(run_folder, ignored);
-  return result;
+  const std::vector<std::string> others = ThreadsOfTheRun(threads_before);
+  for (const std::string& thread : others) std::fprintf(stderr, "Thread still running at exit: %s\n", thread.c_str());
+  return others.empty() ? result : 1;
 }

@@ -1,0 +1,83 @@
+// Loaded into a program started by a test (LD_PRELOAD): once the window system runs, it
+// answers each message box (No to a question, else OK) and then chooses File > Exit from the
+// main window's menu bar as a pilot would. Each step is written to standard error, so the test
+// can tell an exit through the menu from one that happened otherwise.
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+QString Plain(QString text) {
+  text = text.section('\t', 0, 0);
+  return text.remove('&');
+}
+
+void Say(const QString& line) {
+  std::fprintf(stderr, "menu-exit: %s\n", line.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+bool AnswerBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return false;
+  QAbstractButton* answer = box->button(QMessageBox::No);
+  if (!answer) answer = box->button(QMessageBox::Ok);
+  if (!answer) answer = box->defaultButton();
+  if (!answer) return false;
+  Say("box \"" + box->text() + "\" answered " + Plain(answer->text()));
+  answer->click();
+  return true;
+}
+
+QAction* FindAction(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions())
+    if (Plain(action->text()) == text) return action;
+  return nullptr;
+}
+
+bool ChooseFileExit() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      for (QAction* top : bar->actions()) {
+        if (!top->menu() || Plain(top->text()) != "File") continue;
+        QMenu* file = top->menu();
+        file->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+        QAction* exit = FindAction(file, "Exit");
+        if (!exit) {
+          file->hide();
+          continue;
+        }
+        Say("File > Exit");
+        exit->trigger();
+        file->hide();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Start() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [] {
+    static bool chosen = false;
+    if (AnswerBox() || chosen) return;
+    chosen = ChooseFileExit();
+  });
+  timer->start(200);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Start)
