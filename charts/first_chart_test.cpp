@@ -18,6 +18,7 @@
 #include "charts/chart_test_support.h"
 #include "charts/staged_first_chart.h"
 #include "charts/flight_chart_manager.h"
+#include "charts/world_chart.h"
 #include "foundation/definition_set.h"
 #include "drawing/text_command.h"
 #include "foundation/nested_csv_list.h"
@@ -44,7 +45,9 @@ using platform::testing::TemporaryFolder;
 
 const std::string kData = SKORVELAN_SOURCE_DIR "/data";
 const std::string kSources = SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt";
+const std::string kWorldSources = SKORVELAN_SOURCE_DIR "/tools/first_chart/world_sources.txt";
 const std::string kBackdrop = "Charts/SEngland/Tiles/backdrop Z230b.lyr";
+const std::string kWorldBackdrop = "Charts/World/Tiles/backdrop Z230b.lyr";
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -64,17 +67,20 @@ std::vector<std::string> TableHeaders(const std::string& bytes) {
 TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   TemporaryFolder first;
   TemporaryFolder second;
-  ASSERT_TRUE(first_chart::Make(kSources.c_str(), first.Path().c_str()));
-  ASSERT_TRUE(first_chart::Make(kSources.c_str(), second.Path().c_str()));
-  for (const std::string name : {"charts.ini", "profile.ini", kBackdrop.c_str()}) {
+  for (const TemporaryFolder* folder : {&first, &second}) {
+    ASSERT_TRUE(first_chart::Make(kSources.c_str(), folder->Path().c_str()));
+    ASSERT_TRUE(world_chart::Make(kWorldSources.c_str(), folder->Path().c_str()));
+  }
+  for (const std::string name : {"charts.ini", "profile.ini", kBackdrop.c_str(), kWorldBackdrop.c_str()}) {
     const std::string made = Bytes(first.File(name));
     ASSERT_FALSE(made.empty()) << name;
     EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
     EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
   }
   EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/SEngland/Refdata")));
-  // What the chart commits stays small.
-  std::uintmax_t committed = std::filesystem::file_size(kSources);
+  EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/World/Refdata")));
+  // What the charts commit stays small.
+  std::uintmax_t committed = std::filesystem::file_size(kSources) + std::filesystem::file_size(kWorldSources);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kData + "/Charts"))
     if (entry.is_regular_file()) committed += entry.file_size();
   EXPECT_LT(committed, 20u << 20);

@@ -1,5 +1,7 @@
 #include "map/map_document.h"
 
+#include "charts/chart.h"
+#include "charts/chart_backdrop.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/string_ids.h"
 #include "foundation/flags_item.h"
@@ -184,10 +186,20 @@ BOOL ROroDocument::ValidateTables() {
     ShowFormattedMessage1(kIdsTableEmpty, name, 0);
     valid = FALSE;
   };
-  for (int i = 0; i < 7; ++i) check(IsTableEmpty(kCheckedTables[i]), tableNames_[kCheckedTables[i]]);
+  // The sublayer definitions and the colours come from the chart's backdrop file: a chart
+  // without one (the built-in default) leaves them empty by design.
+  const FChart* chart = GetCurrentChart();
+  const BOOL withBackdrop = !chart || (chart->GetBackdrop() && !chart->GetBackdrop()->GetFilePath().IsEmpty());
+  for (int i = 0; i < 7; ++i) {
+    const Table table = kCheckedTables[i];
+    if (withBackdrop || table != kSublayerDefinitionsTable) check(IsTableEmpty(table), tableNames_[table]);
+  }
   // The keyword set goes by the name of the set that filled it.
   check(backdropKeywords_.GetItems().IsEmpty(), backdropKeywords_.GetName());
-  for (int i = 7; i < 9; ++i) check(IsTableEmpty(kCheckedTables[i]), tableNames_[kCheckedTables[i]]);
+  for (int i = 7; i < 9; ++i) {
+    const Table table = kCheckedTables[i];
+    if (withBackdrop || table != kBackdropColoursTable) check(IsTableEmpty(table), tableNames_[table]);
+  }
   return valid;
 }
 

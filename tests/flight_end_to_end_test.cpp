@@ -19,6 +19,7 @@
 #include "flight/test_flights.h"
 #include "graphics/colour_list.h"
 #include "import/import_dialogs.h"
+#include "map/backdrop_style.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
 #include "platform/mfc/win_app.h"
@@ -147,4 +148,48 @@ TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
   ExpectDrawnAt(map, flight, FixPixels(flight, *map.GetMapTransform()));
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/sample_flight.png");
+}
+
+// A flight in Australia (36 S 146 E), far from the first chart, lands on the world chart: its
+// land drawn under the track.
+TEST_F(FlightEndToEnd, AFlightFarFromTheFirstChartShowsOnTheWorldChart) {
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FMasterView* view = MasterView(document);
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(kSamples / "0asljd01.igc", igc);
+  Import(igc);
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_LT(flight->GetRangeStartFix().GetPosition().GetLatitude(), -30.0);
+  ASSERT_NE(document->GetCurrentChart(), nullptr);
+  EXPECT_EQ(document->GetCurrentChart()->GetName(), "World");
+  FMasterWindow& map = view->GetMapWindow();
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  ExpectDrawnAt(map, flight, FixPixels(flight, *map.GetMapTransform()));
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/world_chart_flight.png");
+
+  // The chart's land fills much of the view around the flight, inland from the Murray.
+  const auto shown = platform::testing::SnapshotBackingImage(map.m_hWnd);
+  const COLORREF land = document->GetBackdropColour(GetBackdropScheme(nullptr), 0x640014, 0);
+  ASSERT_NE(land, static_cast<COLORREF>(-1));
+  int landPixels = 0;
+  for (int y = 0; y < shown.height; y += 4)
+    for (int x = 0; x < shown.width; x += 4) landPixels += shown.At(x, y) == land;
+  EXPECT_GT(landPixels, (shown.width / 4) * (shown.height / 4) / 4);
+}
+
+// The built-in default chart has no backdrop: a start on it shows no table error and is complete.
+TEST_F(FlightEndToEnd, AStartOnTheDefaultChartShowsNoErrorAndIsComplete) {
+  WriteProfile("[CHART]\nSelection = Default\n");
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_NE(document->GetCurrentChart(), nullptr);
+  EXPECT_TRUE(document->GetCurrentChart()->IsDefault());
+  for (const auto& box : platform::testing::ShownMessageBoxes())
+    EXPECT_EQ(box.text.rfind("W0721", 0), 0u) << box.text;
+  bool initialised = false;
+  for (const std::string& line : LogLines()) initialised = initialised || line.find("I0100") != std::string::npos;
+  EXPECT_TRUE(initialised) << "I0100 logged, not E0002";
 }

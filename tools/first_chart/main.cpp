@@ -1,15 +1,18 @@
-// make-first-chart <sources> <data folder>: writes the first chart from the sources that
-// extract_sources.py made (tools/make-first-chart runs both), then renders its raster tiles
-// from the backdrop written, as the setup program does when it installs a chart.
-// make-first-chart --tiles <data folder>: renders the tiles of the chart already there.
+// make-first-chart <sources> <world sources> <data folder>: writes the first chart and the world
+// chart from the sources that extract_sources.py made (tools/make-first-chart runs both), then
+// renders their raster tiles from the backdrops written, as the setup program does when it
+// installs a chart.
+// make-first-chart --tiles <data folder>: renders the tiles of the charts already there.
 // Exit status 0 when every file was written.
 #include <cstdio>
+#include <string>
 
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/first_chart.h"
+#include "charts/world_chart.h"
 #include "map/map_document.h"
 #include "platform/mfc/win_app.h"
 #include "platform/sys/paths.h"
@@ -20,20 +23,24 @@
 
 namespace {
 
-// Every tile of the data folder's first chart.
+// Every tile of the data folder's charts.
 BOOL MakeTiles(const CString& dataFolder) {
   FChartManager manager(PathCombine(dataFolder, "charts.ini"), PathCombine(dataFolder, "Charts"), "Charts");
   if (!manager.Load() || manager.GetChartList().GetCount() == 0) return FALSE;
-  FChart* chart = manager.GetChartList().GetAt(0);
-  chart->GetTileManager()->BuildTiles(CString());
-  FWorkBackdrop backdrop(chart);
-  return backdrop.MakeTiles(nullptr);
+  for (int i = 0; i < static_cast<int>(manager.GetChartList().GetCount()); ++i) {
+    FChart* chart = manager.GetChartList().GetAt(i);
+    chart->GetTileManager()->BuildTiles(CString());
+    FWorkBackdrop backdrop(chart);
+    if (!backdrop.MakeTiles(nullptr)) return FALSE;
+  }
+  return TRUE;
 }
 
 // Runs inside the window system's start-up, as the programs do, so that text can be drawn.
 class FirstChartMaker : public ROroApplication {
  public:
-  FirstChartMaker(const char* sources, const char* dataFolder) : sources_(sources), dataFolder_(dataFolder) {}
+  FirstChartMaker(const char* sources, const char* worldSources, const char* dataFolder)
+      : sources_(sources), worldSources_(worldSources), dataFolder_(dataFolder) {}
 
   BOOL InitInstance() override {
     // The library starts as the program does, from the profile beside the tool: an empty
@@ -48,7 +55,8 @@ class FirstChartMaker : public ROroApplication {
     const FStringOption style("MAP LAYER STYLES", "Backdrop", CString());
     const CString before = style.GetValue();
     const bool tilesOnly = sources_ == "--tiles";
-    made_ = (tilesOnly || first_chart::Make(sources_, dataFolder_)) && MakeTiles(dataFolder_);
+    made_ = (tilesOnly || (first_chart::Make(sources_, dataFolder_) && world_chart::Make(worldSources_, dataFolder_))) &&
+            MakeTiles(dataFolder_);
     style.SetValue(before);
     ShutdownGdiPlus();
     SetDefaultDocument(nullptr);
@@ -61,6 +69,7 @@ class FirstChartMaker : public ROroApplication {
 
  private:
   CString sources_;
+  CString worldSources_;
   CString dataFolder_;
   BOOL made_ = FALSE;
 };
@@ -68,11 +77,12 @@ class FirstChartMaker : public ROroApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: make-first-chart <sources> <data folder>\n", stderr);
+  const bool tilesOnly = argc == 3 && std::string(argv[1]) == "--tiles";
+  if (argc != 4 && !tilesOnly) {
+    std::fputs("usage: make-first-chart <sources> <world sources> <data folder>\n", stderr);
     std::fputs("       make-first-chart --tiles <data folder>\n", stderr);
     return 2;
   }
-  FirstChartMaker maker(argv[1], argv[2]);
+  FirstChartMaker maker(argv[1], tilesOnly ? "" : argv[2], argv[argc - 1]);
   return AfxWinMain(argc, argv);
 }
