@@ -18,6 +18,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "replay/replay_control.h"
 #include "ui/column_heading.h"
 #include "ui/window.h"
@@ -46,7 +47,12 @@ const FThermalAnalysis* FlightThermals(const CFlight* flight) {
 }
 
 FThermalAnalysisDialog::FThermalAnalysisDialog(const FThermalAnalysis* analysis, FThermalResult* result, CWnd* parent)
-    : FTableDialog(kTemplateId, parent), analysis_(analysis), result_(result) {}
+    : FTableDialog(kTemplateId, parent), analysis_(analysis), result_(result) {
+  // The template has no item 1: the dialog ends below and right of the buttons under the list.
+  bottomItemId_ = IDCANCEL;
+  rightItemId_ = kPrintId;
+  bottomMargin_ = rightMargin_ = 4 * ::GetSystemMetrics(SM_CXDLGFRAME);
+}
 
 CFlight* FThermalAnalysisDialog::GetSubjectFlight() const {
   if (result_) return result_->GetFlight();
@@ -79,6 +85,8 @@ BOOL FThermalAnalysisDialog::OnInitDialog() {
     CloseDialog();
     return TRUE;
   }
+  // The buttons keep their distance below the list that the template gives them.
+  buttonBandHeight_ = GetHeightBelowItemTop(IDCANCEL) + 4 * ::GetSystemMetrics(SM_CXDLGFRAME);
   const BOOL result = FTableDialog::OnInitDialog();
   ShowCaption();
   for (const ThermalColumn& column : kThermalColumns)
@@ -126,7 +134,8 @@ BOOL FThermalListDialog::OnInitDialog() {
   bottomItemId_ = kPrintId;
   const BOOL result = FThermalAnalysisDialog::OnInitDialog();
   if (!m_hWnd || !GetSubjectFlight()) return result;
-  if (FThermalAnalysisListbox* list = GetThermalList()) list->Refill();
+  // Opens on the climbs, which are what a pilot looks for; Drill goes on to the glides.
+  if (FThermalAnalysisListbox* list = GetThermalList()) list->Fill(FThermalAnalysisListbox::kClimbLevel);
   Layout(FALSE);
   // After the layout, which shows the buttons it moves.
   HideItem(kListId);
@@ -195,6 +204,7 @@ FThermalInspectDialog::FThermalInspectDialog(FThermalResult* result, int side)
   windowKind_ = 1;
   subject_ = kThermalsLayer;
   m_nIDHelp = kHelpId;
+  rightItemId_ = kListId;
 }
 
 FThermalInspectDialog* FThermalInspectDialog::Open(FThermalResult* result, int side) {

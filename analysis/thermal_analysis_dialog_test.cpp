@@ -2,6 +2,7 @@
 // List opened with File > Analysis > Thermals, drilled through its depths, its buttons by the
 // selected row, Inspect by double click, the printable document, and the Thermal Inspect
 // switching and closing on picks.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -78,17 +79,13 @@ TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
     ::GetWindowText(dialog, caption, sizeof caption);
     EXPECT_STREQ(caption, "Thermal Analysis - 0asljd01.igc");
     FThermalAnalysisListbox* rows = list->GetThermalList();
-    EXPECT_EQ(rows->GetLevel(), 0);
-    EXPECT_EQ(Letters(rows).substr(0, 1), "F") << "the flight summary heads the list";
-    EXPECT_EQ(MaxLevel(rows), 0);
-    EXPECT_TRUE(list->IsItemEnabled(FThermalAnalysisDialog::kPrintId));
-    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, FThermalAnalysisDialog::kListId)));
-
-    // Drill: launch and climbs, then glides, then back.
-    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    // It opens on the launch and climbs.
     EXPECT_EQ(rows->GetLevel(), 1);
+    EXPECT_EQ(Letters(rows).substr(0, 1), "F") << "the flight summary heads the list";
     EXPECT_EQ(MaxLevel(rows), 1);
     EXPECT_NE(Letters(rows).find('C'), std::string::npos) << Letters(rows);
+    EXPECT_TRUE(list->IsItemEnabled(FThermalAnalysisDialog::kPrintId));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, FThermalAnalysisDialog::kListId)));
     ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Save(dialog, "thermal_list.png");
     // A climb row's symbol box is ruled light grey inside its edge.
@@ -98,15 +95,18 @@ TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
     const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(rows->m_hWnd);
     // Just inside the two-pixel edge of the 33-pixel square 3 in from the row's corner.
     EXPECT_EQ(shot.At(row.left + 3 + 3, row.top + 3 + 3), RGB(0xC0, 0xC0, 0xC0));
+
+    // Drill: glides, then the summaries alone, then the climbs again.
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
     EXPECT_EQ(MaxLevel(rows), 2);
     EXPECT_NE(Letters(rows).find('G'), std::string::npos);
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
     EXPECT_EQ(rows->GetLevel(), 0);
     EXPECT_EQ(MaxLevel(rows), 0);
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    EXPECT_EQ(rows->GetLevel(), 1);
 
     // A summary row cannot be inspected: Drill is the default; a climb can.
-    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
     Select(dialog, rows, 0);
     EXPECT_FALSE(list->IsItemEnabled(FThermalAnalysisDialog::kInspectId));
     ::SendMessage(dialog, WM_LIST_DOUBLE_CLICK, 0, 0);  // only the buttons are updated
@@ -143,6 +143,44 @@ TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
   EXPECT_TRUE(cancelled);
 }
 
+// As a pilot opens it on a real flight: every climb of the analysis is a row under the total,
+// the template holds every control the dialog asks for, and the window shows its rows.
+TEST_F(ThermalDialogs, TheListOpensOnEveryClimbInAWindowThatShowsItsRows) {
+  CFlight* flight = ImportFlight();
+  if (!flight) FAIL() << "no sample IGC files";
+  const FThermalAnalysis* analysis = FlightThermals(flight);
+  ASSERT_NE(analysis, nullptr);
+  int climbs = 0;
+  for (int i = 0; i < analysis->GetResultCount(); ++i) climbs += analysis->GetResult(i)->IsClimb() ? 1 : 0;
+  ASSERT_GE(climbs, 3);
+  platform::testing::ForgetShownMessageBoxes();
+  bool shown = false;
+  WhenNextDialogStarts([&](HWND dialog) {
+    FThermalListDialog* list = DialogOf(dialog);
+    if (!list) return IDCANCEL;
+    shown = true;
+    FThermalAnalysisListbox* rows = list->GetThermalList();
+    const std::string letters = Letters(rows);
+    EXPECT_EQ(letters.substr(0, 1), "F") << "the flight's total heads the list";
+    EXPECT_EQ(static_cast<int>(std::count(letters.begin(), letters.end(), 'C')), climbs) << letters;
+    EXPECT_EQ(letters.find('G'), std::string::npos) << "glides wait for Drill";
+    RECT row{}, client{}, list_rect{};
+    rows->GetItemRect(0, &row);
+    ::GetClientRect(dialog, &client);
+    ::GetClientRect(rows->m_hWnd, &list_rect);
+    const int rowHeight = row.bottom - row.top;
+    if (rowHeight <= 0) return IDCANCEL;
+    EXPECT_GE(list_rect.bottom / rowHeight, std::min(rows->GetCount(), 6)) << "rows that read";
+    EXPECT_GE(client.bottom, list_rect.bottom + rowHeight) << "the headings and buttons besides";
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Save(dialog, "thermal_list_opened.png");
+    return IDCANCEL;
+  });
+  Command(kCmdThermals);
+  EXPECT_TRUE(shown);
+  for (const auto& box : platform::testing::ShownMessageBoxes()) ADD_FAILURE() << box.text;
+}
+
 TEST_F(ThermalDialogs, WithoutAnAnalysisTheListIsNotShown) {
   FThermalListDialog dialog(nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -161,6 +199,7 @@ TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
     (first ? second : first) = result;
   }
   ASSERT_NE(second, nullptr);
+  platform::testing::ForgetShownMessageBoxes();
   FThermalInspectDialog* inspect = FThermalInspectDialog::Open(first, FDialog::kPlaceTop);
   ASSERT_NE(inspect, nullptr);
   ASSERT_NE(inspect->m_hWnd, nullptr);
@@ -174,6 +213,13 @@ TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
   EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, FThermalAnalysisDialog::kListId)));
   EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, FTableDialog::kDrillButton)));
   Save(window, "thermal_inspect.png");
+  for (const auto& box : platform::testing::ShownMessageBoxes()) ADD_FAILURE() << box.text;
+  // Cancel, below the list, lies inside the window.
+  RECT cancel{}, client{};
+  ::GetWindowRect(::GetDlgItem(window, IDCANCEL), &cancel);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&cancel), 2);
+  ::GetClientRect(window, &client);
+  EXPECT_LE(cancel.bottom, client.bottom);
   EXPECT_EQ(reinterpret_cast<FThermalResult*>(::SendMessage(window, WM_GET_CURRENT_RESULT, 0, 0)), first);
 
   inspect->OnShowResult(second);

@@ -11,6 +11,7 @@ class FThermalResult;
 
 class FThermalAnalysisListbox : public FDataTableListbox {
  public:
+  static constexpr int kClimbLevel = 1;
   static constexpr int kHighestLevel = 2;
 
   explicit FThermalAnalysisListbox(const FThermalAnalysis* analysis);
