@@ -1,6 +1,7 @@
 // The measuring tool as a pilot uses it: View > Measure in the running program, a line
 // stretched on the main map with the left button held; the Measure dialog shows the distance
 // and the bearing while the line is stretched and once it is released.
+// The fixture stages the checkout's data/ (SKORVELAN_SOURCE_DIR).
 #include <charconv>
 #include <string>
 
@@ -12,11 +13,11 @@
 #include "map/master_window.h"
 #include "map/measure_dialog.h"
 #include "platform/win/pointer.h"
-#include "tests/staged_program.h"
+#include "tests/running_program.h"
 
 namespace {
 
-class MeasureEndToEnd : public StagedProgram {
+class MeasureEndToEnd : public running_program::ClockedProgram {
  protected:
   void Pointer(UINT message, WPARAM keys, const FPoint& at) {
     ::PostMessage(map->m_hWnd, message, keys, MAKELPARAM(at.x, at.y));
@@ -83,7 +84,7 @@ TEST_F(MeasureEndToEnd, TheDistanceAndBearingShowWhileTheLineIsStretched) {
   Pointer(WM_LBUTTONUP, 0, to);
   EXPECT_EQ(Text(FMeasureDialog::kDistanceText), distance) << "released: the figures stay";
   EXPECT_EQ(Text(FMeasureDialog::kBearingText), bearing);
-  EXPECT_FALSE(LoggedLogicError());
+  EXPECT_TRUE(LogLinesWith("E0501").empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // panel opened, File > Replay; the messages of a second and a half served on the harness's
 // clock move the replay time, the barograph's cursor and the panel's clock, and the replay
 // pauses at the end of its range. Its timer goes with the replay and with the window.
+// The fixture stages the checkout's data/ (SKORVELAN_SOURCE_DIR).
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
@@ -12,16 +13,17 @@
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
-#include "tests/staged_program.h"
+#include "tests/running_program.h"
 
 namespace {
 
-using ReplayEndToEnd = StagedProgram;
+using ReplayEndToEnd = running_program::ClockedProgram;
 
 TEST_F(ReplayEndToEnd, TheReplayMovesTheBarographCursorAndThePanelClockAndPausesAtTheEnd) {
   FSkorvelanDoc* document = StartProgram();
   ASSERT_NE(document, nullptr);
   Import(programFolder.File("sample_flight_lasham.igc"));
+  Run(200);
   ASSERT_NE(document->GetCurrentFlight(), nullptr);
   if (!FindView<CBgView>(document)) Command(kCmdBarograph);
   if (!FindView<CCPView>(document)) Command(kCmdPanel);
@@ -61,7 +63,7 @@ TEST_F(ReplayEndToEnd, TheReplayMovesTheBarographCursorAndThePanelClockAndPauses
   EXPECT_TRUE(platform::detail::IsTimerProc(nullptr, timer, ReplayTimerProc)) << "paused, the timer keeps ticking";
 
   // Closing the window ends the replay and its timer.
-  EXPECT_FALSE(LoggedLogicError());
+  EXPECT_TRUE(LogLinesWith("E0501").empty());
   Stop();
   EXPECT_FALSE(platform::detail::IsTimerProc(nullptr, timer, ReplayTimerProc));
 }

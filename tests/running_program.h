@@ -1,6 +1,7 @@
 #pragma once
 // The program started in a program folder staged as make run stages it, and driven as a pilot
 // drives it: commands sent to the main frame, dialogs and boxes answered by the harness.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,10 +16,12 @@
 #include "import/import_dialogs.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
+#include "platform/core/clock.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
 
@@ -76,10 +79,28 @@ class RunningProgram : public startup_test::StartUp {
     platform::testing::ProcessPendingMessages();
   }
 
-  static FMasterView* MasterView(FSkorvelanDoc* document) {
+  static FMasterView* MasterView(FSkorvelanDoc* document) { return FindView<FMasterView>(document); }
+  template <class View>
+  static View* FindView(FSkorvelanDoc* document) {
     for (POSITION position = document->GetFirstViewPosition(); position;)
-      if (auto* view = dynamic_cast<FMasterView*>(document->GetNextView(position))) return view;
+      if (auto* view = dynamic_cast<View*>(document->GetNextView(position))) return view;
     return nullptr;
+  }
+
+  // What is waiting now.
+  static void Serve() { platform::testing::ProcessPendingMessages(); }
+  // The messages of the milliseconds on the harness's clock, a tenth of a second at a time.
+  static void Run(int milliseconds) {
+    for (int t = 0; t < milliseconds; t += 100) {
+      platform::AdvanceClock(100);
+      Serve();
+    }
+  }
+
+  // The window's picture into the folder SKORVELAN_SAVE_PNG names, when it names one.
+  static void SavePng(HWND window, const char* name) {
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+      platform::testing::SaveWindowPng(window, std::string(folder) + "/" + name);
   }
 
   // The log's lines holding the text (an internal error's code, say).
@@ -88,6 +109,26 @@ class RunningProgram : public startup_test::StartUp {
     for (const std::string& line : LogLines())
       if (line.find(text) != std::string::npos) found.push_back(line);
     return found;
+  }
+};
+
+// The program on the harness's clock standing still, its own main frame started: only Run
+// moves time, so what timers do is what the test gives them.
+class ClockedProgram : public RunningProgram {
+ protected:
+  void SetUp() override {
+    RunningProgram::SetUp();
+    platform::SetFixedClock(1700000000000);
+  }
+  void TearDown() override {
+    RunningProgram::TearDown();
+    platform::ResetClock();
+  }
+  // The document, null when the program did not start.
+  FSkorvelanDoc* StartProgram() {
+    if (!RunningProgram::StartProgram(true)) return nullptr;
+    Run(200);
+    return GetSkorvelanDoc();
   }
 };
 
