@@ -18,6 +18,12 @@ void ShowLog(CWnd* parent) {
 
 BOOL IsClickOn(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
 
+// Lines read, inserted, replaced, errors and warnings, in five statics from the first id on.
+void ShowCounts(FDialog& dialog, const FWaypointMerge& merge, int firstId) {
+  const LONG counts[] = {merge.GetLinesRead(), merge.GetInserted(), merge.GetReplaced(), merge.GetErrors(), merge.GetWarnings()};
+  for (int i = 0; i < 5; ++i) dialog.SetStaticNumber(firstId + i, static_cast<int>(counts[i]));
+}
+
 }  // namespace
 
 CMergeCompDlg::CMergeCompDlg(const FWaypointMerge* merge, CWnd* parent) : FDialog(kTemplate, parent), merge_(merge) {}
@@ -26,11 +32,7 @@ BOOL CMergeCompDlg::OnInitDialog() {
   FDialog::OnInitDialog();
   if (!merge_) return TRUE;
   SetStaticTextFitted(349, merge_->GetNameRef(), FALSE);
-  SetStaticNumber(317, static_cast<int>(merge_->GetLinesRead()));
-  SetStaticNumber(318, static_cast<int>(merge_->GetInserted()));
-  SetStaticNumber(319, static_cast<int>(merge_->GetReplaced()));
-  SetStaticNumber(320, static_cast<int>(merge_->GetErrors()));
-  SetStaticNumber(321, static_cast<int>(merge_->GetWarnings()));
+  ShowCounts(*this, *merge_, 317);
   return TRUE;
 }
 
@@ -56,11 +58,7 @@ BOOL CMergeTerminatedDlg::OnInitDialog() {
                           : static_cast<UINT>(FWaypointMerge::kFatal);
   SetStaticTextFitted(1041, StrLoad(reason), FALSE);
   SetStaticTextFitted(10280, merge_->GetNameRef(), FALSE);
-  SetStaticNumber(1042, static_cast<int>(merge_->GetLinesRead()));
-  SetStaticNumber(1043, static_cast<int>(merge_->GetInserted()));
-  SetStaticNumber(1044, static_cast<int>(merge_->GetReplaced()));
-  SetStaticNumber(1045, static_cast<int>(merge_->GetErrors()));
-  SetStaticNumber(1046, static_cast<int>(merge_->GetWarnings()));
+  ShowCounts(*this, *merge_, 1042);
   return TRUE;
 }
 
