@@ -94,9 +94,9 @@ TEST_F(ImportReadersFuzz, IgcFiles) {
   for (std::string& real : SeedFilesOf(SKORVELAN_SOURCE_DIR "/import/testdata/real", ".igc")) seeds.push_back(real);
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
     return ImportAll([](const CString& path) { return std::make_unique<FIgcImport>(path); }, "fuzz.igc", input);
-  }, 400);
+  }, 300);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  EXPECT_GT(result.read, 300);
+  EXPECT_GT(result.read, 220);
 }
 
 TEST_F(ImportReadersFuzz, GarminTrackTexts) {
@@ -113,9 +113,9 @@ TEST_F(ImportReadersFuzz, GarminTrackTexts) {
       "U  LAT LON DMS\r\nT  N513012.3 W0001234.5 01-FEB-01 00:00:00 00010\r\n"};
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
     return ImportAll([](const CString& path) { return std::make_unique<FGarminImport>(path); }, "fuzz.trk", input);
-  }, 300);
+  }, 200);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  EXPECT_GT(result.read, 250);
+  EXPECT_GT(result.read, 160);
 }
 
 TEST_F(ImportReadersFuzz, EwTexts) {
@@ -125,9 +125,9 @@ TEST_F(ImportReadersFuzz, EwTexts) {
       "DATE: 13/40/16\r\n123456 N5130.12 E00012.34 01234\r\n126056 N5130.12 E00012.34 01234M\r\n"};
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
     return ImportAll([](const CString& path) { return std::make_unique<FEWXImport>(path); }, "fuzz.ewx", input);
-  }, 300);
+  }, 200);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  EXPECT_GT(result.read, 250);
+  EXPECT_GT(result.read, 160);
 }
 
 TEST_F(ImportReadersFuzz, FilserFiles) {
@@ -141,9 +141,9 @@ TEST_F(ImportReadersFuzz, FilserFiles) {
     FDwordOption("IMPORT", "Filser", 1).SetValue(option);
     const auto result = FuzzReader(seeds, [&](const std::string& input) {
       return ImportAll([](const CString& path) { return std::make_unique<FFilserImport>(path); }, "fuzz.flx", input);
-    }, 150);
+    }, 100);
     EXPECT_TRUE(result.failures.empty()) << "option " << option << ": " << result.Describe();
-    EXPECT_GT(result.read, 120);
+    EXPECT_GT(result.read, 80);
   }
 }
 

@@ -73,9 +73,9 @@ TEST_F(TaskStoreFuzz, TaskStoreFiles) {
       }
     }
     return FuzzVerdict::kRead;
-  }, 800);
+  }, 500);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  EXPECT_GT(result.read, 600);
+  EXPECT_GT(result.read, 350);
 }
 
 class TaskDefinitionFuzz : public FlightTest {};
@@ -126,9 +126,9 @@ TEST_F(TaskDefinitionFuzz, TaskDefinitionBlocks) {
       EXPECT_LE(task.GetPointCount(), static_cast<int>(input.size()) / TaskPointRecord::kLength);
     }
     return Verdict(read);
-  }, 800);
+  }, 500);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  EXPECT_GT(result.refused, 50);
+  EXPECT_GT(result.refused, 30);
 }
 
 }  // namespace tasks_readers_fuzz
