@@ -1,0 +1,73 @@
+// The readers of OpenAir and SUA airspace files, fed mutated files by the fuzz driver through the
+// airspace's import: each file is imported with its faults reported, or refused with a coded
+// report, within its budget.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_test_support.h"
+#include "messages/test_fuzz.h"
+#include "messages/test_log.h"
+#include "storage/import_status.h"
+
+namespace {
+
+using messages_testing::FuzzVerdict;
+using messages_testing::Verdict;
+
+// An import does a fixed amount of work whatever the file holds (the airspace emptied, its
+// indexes rebuilt): the budget's base allows for it.
+platform::testing::FuzzResult FuzzImport(const std::vector<std::string>& seeds,
+                                         const std::function<FuzzVerdict(const std::string&)>& read) {
+  platform::testing::FuzzSettings settings;
+  settings.inputs = 150;
+  settings.baseSteps = 60000;
+  settings.beforeEach = [] {
+    if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+  };
+  return platform::testing::RunFuzz(seeds, read, settings);
+}
+
+class AirspaceFormatsFuzz : public ChartAirspaceTest {
+ protected:
+  // The file imported into the chart airspace, in place of what it held.
+  FuzzVerdict Import(const std::string& name, const std::string& bytes) {
+    FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
+    return Verdict(Airspace().MergeFile(WriteFile(name, bytes).c_str(), FAirspace::kOperationImport, status));
+  }
+  static std::string Sample(const char* name) {
+    const std::string bytes =
+        messages_testing::ReadBytes(std::string(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/") + name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
+  }
+};
+
+TEST_F(AirspaceFormatsFuzz, OpenAirFiles) {
+  const std::vector<std::string> seeds = {
+      Sample("openair.txt"),
+      "* arcs and circles\r\nAC R\r\nAN ARC TEST\r\nAL SFC\r\nAH FL65\r\nAT 51:30:00 N 001:00:00 W\r\n"
+      "V X=51:30:00 N 001:00:00 W\r\nV D=-\r\nDP 51:40:00 N 001:00:00 W\r\nDA 10,0,90\r\n"
+      "DB 51:40:00 N 000:50:00 W, 51:30:00 N 000:45:00 W\r\n\r\nAC Q\r\nAN ROUND\r\nAL 1500m\r\nAH 2000ft AGL\r\n"
+      "V X=52:00:00 N 000:00:00 E\r\nDC 2.5\r\nSP 0,1,0,0,255\r\nSB -1,-1,-1\r\n"};
+  const auto result = FuzzImport(seeds, [&](const std::string& input) { return Import("fuzz.txt", input); });
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.read, 100);
+}
+
+TEST_F(AirspaceFormatsFuzz, SuaFiles) {
+  const std::vector<std::string> seeds = {
+      Sample("tnp.sua"),
+      "# >>ID:D123;CLASS:G\r\nTYPE=D\r\nTITLE=D123 RANGE\r\nBASE=SFC\r\nTOPS=FL65\r\n"
+      "POINT=N510000 W0010000\r\nCLOCKWISE RADIUS=5 CENTRE=N511000 W0010000 TO=N512000 W0010000\r\n"
+      "ANTI-CLOCKWISE RADIUS=5 CENTRE=N511000 W0010000 TO=N510000 W0010000\r\nEND\r\n"
+      "TYPE=R\r\nTITLE=ROUND\r\nBASE=1500 AGL\r\nTOPS=5000 ALT\r\nCIRCLE RADIUS=2 CENTRE=N520000 E0000000\r\n"};
+  const auto result = FuzzImport(seeds, [&](const std::string& input) { return Import("fuzz.sua", input); });
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.read, 100);
+}
+
+}  // namespace
