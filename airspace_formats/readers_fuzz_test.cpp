@@ -1,4 +1,4 @@
-// The readers of OpenAir and SUA airspace files, fed mutated files by the fuzz driver through the
+// The readers of OpenAir, SUA and XML airspace files, fed mutated files by the fuzz driver through the
 // airspace's import: each file is imported with its faults reported, or refused with a coded
 // report, within its budget.
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
   }
   static std::string Sample(const char* name) {
     const std::string bytes =
-        messages_testing::ReadBytes(std::string(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/") + name);
+        messages_testing::ReadBytes(std::string(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/") + name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
   }
@@ -48,7 +48,7 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
 
 TEST_F(AirspaceFormatsFuzz, OpenAirFiles) {
   const std::vector<std::string> seeds = {
-      Sample("openair.txt"),
+      Sample("real/openair.txt"),
       "* arcs and circles\r\nAC R\r\nAN ARC TEST\r\nAL SFC\r\nAH FL65\r\nAT 51:30:00 N 001:00:00 W\r\n"
       "V X=51:30:00 N 001:00:00 W\r\nV D=-\r\nDP 51:40:00 N 001:00:00 W\r\nDA 10,0,90\r\n"
       "DB 51:40:00 N 000:50:00 W, 51:30:00 N 000:45:00 W\r\n\r\nAC Q\r\nAN ROUND\r\nAL 1500m\r\nAH 2000ft AGL\r\n"
@@ -60,7 +60,7 @@ TEST_F(AirspaceFormatsFuzz, OpenAirFiles) {
 
 TEST_F(AirspaceFormatsFuzz, SuaFiles) {
   const std::vector<std::string> seeds = {
-      Sample("tnp.sua"),
+      Sample("real/tnp.sua"),
       "# >>ID:D123;CLASS:G\r\nTYPE=D\r\nTITLE=D123 RANGE\r\nBASE=SFC\r\nTOPS=FL65\r\n"
       "POINT=N510000 W0010000\r\nCLOCKWISE RADIUS=5 CENTRE=N511000 W0010000 TO=N512000 W0010000\r\n"
       "ANTI-CLOCKWISE RADIUS=5 CENTRE=N511000 W0010000 TO=N510000 W0010000\r\nEND\r\n"
@@ -68,6 +68,19 @@ TEST_F(AirspaceFormatsFuzz, SuaFiles) {
   const auto result = FuzzImport(seeds, [&](const std::string& input) { return Import("fuzz.sua", input); });
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 100);
+}
+
+TEST_F(AirspaceFormatsFuzz, XmlFiles) {
+  const std::vector<std::string> seeds = {
+      Sample("xml_circle_53n.xml"), Sample("xml_segment_53n.xml"), Sample("xml_windows_1252.xml"),
+      "<?xml version=\"1.0\"?>\n<AIRSPACE>\n<WAYPOINT NAME=\"DTY\" PSN=\"520000N,0010000W\"/>\n"
+      "<ZONE TITLE=\"D123 TEST\" ID=\"D123\" TYPE=\"DANGER\" BASE=\"1500,AAL\" TOP=\"5000,ALT\">\n"
+      "<ORIGIN PSN=\"520000N,0010000W\"/><LINE TO=\"521000N,0010000W\"/>"
+      "<ARC CENTRE=\"520500N,0010000W\" RADIUS=\"2,NM\" TO=\"520000N,0010000W\"/>\n"
+      "<NOTES><PARA TEXT=\"Active &amp; busy\"/></NOTES></ZONE>\n</AIRSPACE>\n"};
+  const auto result = FuzzImport(seeds, [&](const std::string& input) { return Import("fuzz.xml", input); });
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.read, 50);
 }
 
 }  // namespace
