@@ -35,6 +35,13 @@ BOOL SameTask(const FTask& one, const FTask& other) {
   return 1;
 }
 
+// The importers append a declaration's points bare; a task is flown through its zones.
+bool LacksZones(const FTask& task) {
+  for (int i = 0; i < task.GetPointCount(); ++i)
+    if (!task.GetZone(i)) return true;
+  return false;
+}
+
 // Null after a memory error.
 std::unique_ptr<FTask> CopyTask(const FTask& task) {
   std::unique_ptr<FTask> copy(new (std::nothrow) FTask(FALSE, task.GetProjectionId()));
@@ -80,12 +87,16 @@ int CFlight::PrepareForDocument(int import) {
   if (!projection) return 0;
   if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
     ComputeBounds();
-  else
-    Reproject(*projection);  // turn points are kept geographic: nothing of the task to redo
+  else {
+    Reproject(*projection);
+    // Turn points are kept geographic: their grid points, and the zones on them, follow the chart.
+    if (task_) task_->RefreshWaypoints();
+  }
 
   FTask* current = document->GetCurrentTask();
   if (!current) return 0;
   const bool declared = task_ && task_->GetPointCount() > 0;
+  if (import && declared && LacksZones(*task_)) task_->BuildZones();
   const bool adopted = current->GetPointCount() < 2 && declared;
   const bool same = !adopted && task_ && SameTask(*task_, *current);
   if (adopted) {
