@@ -24,6 +24,8 @@
 namespace {
 
 constexpr char kElevationPicture[] = "99999999990.0999999999999999";
+// A site farther than this from the take-off is not where the glider left the ground.
+constexpr double kTakeOffSiteRadius = 2000;  // metres
 
 BOOL SameTask(const FTask& one, const FTask& other) {
   if (one.GetName() != other.GetName() || one.GetPointCount() != other.GetPointCount()) return 0;
@@ -60,8 +62,9 @@ void CFlight::TakeSiteElevation(FWaypoints& waypoints) {
   const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
   const std::unique_ptr<CWaypointRecord> site = waypoints.FindNearest(takeOff.GetGridPoint());
+  if (!site || site->GetWaypoint().GetGeoPoint().DistanceTo(takeOff.GetGeoPoint()) > kTakeOffSiteRadius) return;
   // A site without an elevation says nothing of the take-off altitude.
-  const CString elevation = site ? StrTrimmed(site->GetElevation()) : CString();
+  const CString elevation = StrTrimmed(site->GetElevation());
   if (elevation.IsEmpty()) return;
   SetTakeOffAltitude(FDecimal::FromText(elevation, 0, CString(), kElevationPicture).GetValue());
 }

@@ -231,6 +231,19 @@ TEST_F(FlightPreparationTest, AnImportTakesTheElevationOfTheNearestSiteAsItsTake
   EXPECT_EQ(bare->GetAltitudeOffset(), 0);
 }
 
+TEST_F(FlightPreparationTest, OnlyASiteWithinTwoKilometresOfTheTakeOffGivesItsElevation) {
+  // 0.017 degrees of latitude is 1.89 km, 0.019 degrees 2.11 km.
+  UseSites({{52.017, -4.0, "Near", "300"}, {52.319, -3.6, "Beyond", "250"}});
+  struct Case {
+    double latitude, longitude, offset;
+  };
+  for (const Case& c : {Case{52.0, -4.0, 300 - 500}, Case{52.3, -3.6, 0}}) {
+    auto imported = Flight("wales.igc", c.latitude, c.longitude, 52.5, -3.5);  // take-off at 500 m recorded
+    ASSERT_TRUE(imported->PrepareForDocument(1));
+    EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), c.offset) << c.latitude;
+  }
+}
+
 TEST_F(FlightPreparationTest, AnAdoptedTasksTurnPointsMissingFromTheChartBecomeTemporaryWaypoints) {
   UseSites({{52.0, -3.8, "Site", ""}});
   const FWaypoint site(FGeoPoint(52.0, -3.8), "Site", "SIT");
