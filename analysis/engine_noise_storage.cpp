@@ -225,8 +225,11 @@ BOOL FEngineNoise::ExtractFrom(FBuffer* buffer, const FFieldList* format, int de
         ReportCorruptIn(buffer, "EngnNse:ExtFrm:E013", StrTraceInt(values.GetCount()) + " " + buffer->Describe());
         return 0;
       }
+      // One walk down the list: reading it by index walks it again for every fix.
       values_.clear();
-      for (int k = 0; k < values.GetCount(); ++k) values_.push_back(values.GetValueAt(k));
+      values_.reserve(static_cast<size_t>(values.GetCount()));
+      for (POSITION pos = values.GetHeadPosition(); pos;)
+        values_.push_back(FIntegerList::FromElement(values.ElementAt(values.GetNext(pos))));
     } else if (kind == kKindStructure) {
       if (!ExtractFrom(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
     } else if (!buffer->Skip(kind)) {

@@ -7,6 +7,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/string_map.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "ui/compound_wnd.h"
 #include "ui/date_wnd.h"
@@ -66,16 +67,21 @@ void FFixSummaryDialog::Fill() {
   CString texts[6];
   texts[0] = FormatByPicture(static_cast<double>(flight->CountRecords()), kSummaryFixPicture).Trim();
   const FFlightFix takeOff = flight->GetRangeStartFix();
-  if (!takeOff.IsTimeUndefined()) {
-    texts[1] = SummaryFixNumberText(takeOff);
-    texts[2] = takeOff.GetFixTime().Format24Hour();
-  }
   const FFlightFix landing = flight->GetRangeEndFix();
-  if (!landing.IsTimeUndefined()) {
-    texts[3] = SummaryFixNumberText(landing);
-    texts[4] = landing.GetFixTime().Format24Hour();
+  if (flight->GetSummary()->IsTakeOffMissing()) {
+    // No take-off, hence no landing and no flight duration.
+    texts[1] = texts[3] = StrLoad(kIdsNoneDetected);
+  } else {
+    if (!takeOff.IsTimeUndefined()) {
+      texts[1] = SummaryFixNumberText(takeOff);
+      texts[2] = takeOff.GetFixTime().Format24Hour();
+    }
+    if (!landing.IsTimeUndefined()) {
+      texts[3] = SummaryFixNumberText(landing);
+      texts[4] = landing.GetFixTime().Format24Hour();
+    }
+    texts[5] = FTime::FromSeconds(flight->GetFlightDuration(FALSE)).GetString("99999:90:00").Trim();
   }
-  texts[5] = FTime::FromSeconds(flight->GetFlightDuration(FALSE)).GetString("99999:90:00").Trim();
   for (int i = 0; i < 6; ++i)
     if (edits_[i] && edits_[i]->m_hWnd) edits_[i]->SetWindowText(texts[i].GetString());
   const BOOL tracking = IsTracking();

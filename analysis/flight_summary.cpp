@@ -32,7 +32,13 @@ bool NamesNestedFormat(const FFieldItem* field) {
 FFlightSummary::FFlightSummary(CFlight* flight) : FEntity(kIdentifier, kCompositeSummary, flight), flight_(flight) {}
 
 FFlightRange FFlightSummary::GetFlyingRange() const {
+  // A short session near launch is still drawn and analysed.
+  if (IsTakeOffMissing()) return FFlightRange(1, static_cast<DWORD>(landingFix_), flight_);
   return FFlightRange(static_cast<DWORD>(takeOffFix_), static_cast<DWORD>(landingFix_), flight_);
+}
+
+BOOL FFlightSummary::IsTakeOffMissing() const {
+  return flight_ && takeOffFix_ > 1 && takeOffFix_ == landingFix_ && takeOffFix_ == flight_->CountRecords();
 }
 
 FFlightRange FFlightSummary::GetAnalysisRange() const {

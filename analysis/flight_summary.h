@@ -31,8 +31,11 @@ class FFlightSummary : public FEntity {
   // first fix of the final run of slow fixes after it). Without detect the flying range is the
   // whole flight. The "IMPORT" take-off options are read on each call.
   void Analyse(BOOL detect);
-  // Take-off fix to landing fix, with the flight.
+  // Take-off fix to landing fix, with the flight; the whole record when no take-off was found.
   FFlightRange GetFlyingRange() const;
+  // A detection that found no take-off leaves take-off and landing at the last of several fixes
+  // (as the flight file keeps it); no detected take-off is ever there.
+  BOOL IsTakeOffMissing() const;
   // The flying range with both ends held to the cut-off fix when one is set.
   FFlightRange GetAnalysisRange() const;
   void SetFlyingRange(LONG takeOffFix, LONG landingFix);

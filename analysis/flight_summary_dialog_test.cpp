@@ -3,6 +3,7 @@
 // what the heights and recorder pages apply to the flight and what Cancel leaves alone, the QNH
 // estimate, and the engine page's slider, timer, trial runs and automatic threshold.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "app/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_range.h"
 #include "foundation/string_map.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -170,6 +172,41 @@ TEST_F(FlightSummaryDialog, AMotorGliderShowsFourPagesOfItsFlight) {
     const FRect graph = enginePage->GetGraph()->GetRectInParent();
     const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(engine);
     EXPECT_EQ(shot.At(graph.left + 6, graph.top + 6), FBarographWindow::kBackground & 0xFFFFFF);
+    return IDCANCEL;
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(FlightSummaryDialog, AFlightWithoutATakeOffIsFlownWholeAndSaysSo) {
+  // A session on the ground by launch: a fix every 5 s creeping 2 m north, never fast, never climbing.
+  const std::string path = programFolder.File("ground.igc");
+  {
+    std::ofstream igc(path, std::ios::binary);
+    igc << "AXXXABC\r\nHFDTE160516\r\n";
+    for (int i = 0; i < 40; ++i) {
+      const int seconds = 36000 + 5 * i;
+      char line[64];
+      std::snprintf(line, sizeof line, "B%02d%02d%02d5230%03dN00115000EA0050000520\r\n", seconds / 3600,
+                    seconds / 60 % 60, seconds % 60, i);
+      igc << line;
+    }
+  }
+  document.RunImport(path.c_str(), FSkorvelanDoc::kImportAdd);
+  CFlight* flight = document.GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_EQ(flight->CountRecords(), 40);
+  EXPECT_TRUE(flight->GetSummary()->IsTakeOffMissing());
+  const FFlightRange drawn = flight->GetFlightRange();
+  EXPECT_EQ(drawn.GetLow(), 1u);
+  EXPECT_EQ(drawn.GetHigh(), 40u);
+  bool shown = false;
+  RunSummary([&](HWND dialog) {
+    shown = true;
+    HWND fixes = ::GetDlgItem(dialog, FFixSummaryDialog::kTemplateId);
+    EXPECT_EQ(Text(fixes, FFixSummaryDialog::kTakeOffFixId), "none");
+    EXPECT_EQ(Text(fixes, FFixSummaryDialog::kLandingFixId), "none");
+    EXPECT_EQ(Text(fixes, FFixSummaryDialog::kTakeOffTimeId), "");
+    EXPECT_EQ(Text(fixes, FFixSummaryDialog::kDurationId), "");
     return IDCANCEL;
   });
   EXPECT_TRUE(shown);

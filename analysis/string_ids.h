@@ -50,3 +50,4 @@ inline constexpr UINT kIdsRecordTab = 10245;  // "record"
 inline constexpr UINT kIdsEngineTab = 10246;  // "engine"
 inline constexpr UINT kIdsAltimeterAssumed = 33000;  // "(a)"
 inline constexpr UINT kIdsInspectWord = 33001;  // "inspect"
+inline constexpr UINT kIdsNoneDetected = 33050;  // "none" (no take-off found in the fixes)

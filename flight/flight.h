@@ -103,8 +103,12 @@ class CFlight : public FRecordTable {
   void TakeSiteElevation(FWaypoints& waypoints);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
-  // Fix blocks with their bounds, the conversion of old files, header text and analyses.
+  // Fix blocks with their bounds, the conversion of old files, the fixes' check, header text
+  // and analyses.
   BOOL ReadRecords(FFlightFile* file);
+  // Each fix whose position or time is out of range is logged as the importers log a record
+  // out of range, and the file reported as corrupt (E0507); false when there was one.
+  BOOL CheckFixes();
   BOOL WriteAuditTrail(FFlightFile* file);
   // A file without the block keeps the trail as it is.
   BOOL ReadAuditTrail(FFlightFile* file);

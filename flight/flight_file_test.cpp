@@ -1,5 +1,6 @@
 // The flight file: the bytes of a new file, Save As and its messages, the round trip of every
 // fix and header value, Save in place, old files, missing blocks and damaged files.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "flight/test_flights.h"
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
+#include "messages/test_log.h"
 #include "storage/profile_map.h"
 #include "storage/test_block_files.h"
 #include "storage/test_files.h"
@@ -246,6 +248,33 @@ TEST_F(FlightFileTest, AFileWithoutFixesIsRefused) {
   EXPECT_FALSE(loaded.LoadFile(FALSE));
   EXPECT_TRUE(HasBox("E1711  Flight data error\n\nNo GPS fixes in flight '" + Path("empty.fli") +
                      "'\n\nFlight load terminated"));
+}
+
+TEST_F(FlightFileTest, FixesOutOfRangeAreCorruptAndLoggedAsAnImportLogsThem) {
+  ASSERT_TRUE(app.StartLog(Path("log.txt").c_str()));
+  std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
+  const std::string records = FixRecordBytes(*flight);
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
+  const std::string file = messages_testing::ReadBytes(Path("Day1.fli"));
+  const auto recordAt = [&](int number) {
+    const size_t at = file.find(records.substr(static_cast<size_t>(number - 1) * kFixRecordLength, kFixRecordLength));
+    EXPECT_NE(at, std::string::npos) << number;
+    return static_cast<long>(at);
+  };
+  // Longitude 425.97 degrees at fix 3, a time before midnight of the first day at fix 4.
+  PatchFile(Path("Day1.fli"), recordAt(3) + kFixLongitude, Le32({static_cast<LONG>(425.97 * kFixUnitsPerDegree)}));
+  PatchFile(Path("Day1.fli"), recordAt(4) + kFixTime, Le32({-100}));
+  platform::testing::ForgetShownMessageBoxes();
+  CFlight loaded(Path("Day1.fli").c_str());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(BoxText(0).rfind("E0507", 0), 0u) << BoxText(0);
+  EXPECT_TRUE(HasBox("'Fli:ChkFixes:E001'"));
+  const std::vector<std::string> log = messages_testing::SplitLines(messages_testing::ReadBytes(Path("log.txt")));
+  const auto logged = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+  EXPECT_TRUE(logged("Warning (line 3) - coordinates outside the supported range"));
+  EXPECT_TRUE(logged("Warning (line 4) - time outside the supported range"));
+  EXPECT_FALSE(logged("Warning (line 2) - coordinates outside the supported range"));
 }
 
 TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {

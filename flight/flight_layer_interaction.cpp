@@ -20,6 +20,7 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
@@ -223,15 +224,16 @@ int FFlightLayer::OnLButtonUp(ROroContext* context, const FPoint& pixel) {
       if (IsActive(kLayerThermals)) {
         if (IsHidden(kLayerThermals)) break;
         const ROroFeature* thermal = FindThermalFeatureAt(context, pixel);
-        Post(window, WM_INSPECT_FEATURE, kLayerThermals, thermal);
+        Post(window, WM_INSPECT_FEATURE, PostedFeatureWParam(kLayerThermals, thermal), thermal);
         Post(window, WM_VIEW_UPDATE_OTHERS, kHintThermalInspected, ResultOf(thermal));
       } else if (IsActive(-1)) {
         if (IsHidden(-1)) break;
         const FFlightFix fix = FindFixAt(context, pixel);
         InspectFixAt(context, fix);
         const FFlightFeature* feature = FindFlightFeature(fix.GetFlight());
-        const FObject* label = feature ? feature->GetInspectedLabels().GetTailOrNull() : nullptr;
-        Post(window, WM_INSPECT_FEATURE, static_cast<WPARAM>(GetId()), label);
+        const auto* label =
+            dynamic_cast<const ROroFeature*>(feature ? feature->GetInspectedLabels().GetTailOrNull() : nullptr);
+        Post(window, WM_INSPECT_FEATURE, PostedFeatureWParam(GetId(), label), label);
       }
       break;
     case FToolManager::kToolFlightPosition: {
@@ -285,7 +287,13 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
 }
 
 void FFlightLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
-  Inspect(context, static_cast<LONG>(wParam), reinterpret_cast<ROroFeature*>(lParam));
+  // Posted before a rebuild, the address may now be another feature's: the serial tells.
+  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  const LONG layerId = PostedLayerId(wParam);
+  ROroFeature* found = layerId == GetId()          ? FindInspectedLabel(posted)
+                       : layerId == kLayerThermals ? GetFeatures().FindInTrees(posted, TRUE)
+                                                   : nullptr;
+  Inspect(context, layerId, PostedFeature(found, wParam));
 }
 
 // --- Going to a fix or a thermal.

@@ -15,6 +15,7 @@
 #include "foundation/flags_item.h"
 #include "graphics/device_contexts.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "map/string_ids.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
@@ -219,7 +220,8 @@ TEST_F(FlightLayerInteraction, InspectShowsTheLabelUnderThePointerAndAClickInspe
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetFixIndex(), 40u);
   EXPECT_EQ(window_->Take(), (std::vector<Posted>{
-                                 {WM_INSPECT_FEATURE, kLayerFlight, reinterpret_cast<LPARAM>(label)}}));
+                                 {WM_INSPECT_FEATURE, PostedFeatureWParam(kLayerFlight, label),
+                                  reinterpret_cast<LPARAM>(label)}}));
   // The inspection selected the flight's feature.
   EXPECT_TRUE(layer_->GetSelection().HoldsElement(feature));
 
@@ -228,18 +230,13 @@ TEST_F(FlightLayerInteraction, InspectShowsTheLabelUnderThePointerAndAClickInspe
   EXPECT_TRUE(feature->GetInspectedLabels().IsEmpty());
   EXPECT_EQ(window_->Take(), (std::vector<Posted>{{WM_INSPECT_FEATURE, kLayerFlight, 0}}));
 
-  // A label posted before the layer was rebuilt is not read, unless a rebuilt label took its
-  // address: a posted label is known by its address alone.
+  // A label posted before the layer was rebuilt is not read, even when a rebuilt label took
+  // its address: the posted serial is the old label's.
   layer_->OnLButtonUp(context.get(), PixelOf(flight, 60));
-  const void* posted = feature->GetInspectedLabels().GetTailOrNull();
   layer_->Prepare(context.get());
-  bool reused = false;
-  for (FFlightFeature* rebuilt : FlightFeatures(*layer_)) reused |= rebuilt->GetInspectedLabels().GetTailOrNull() == posted;
   layer_->ClearSelection(context.get());
   EXPECT_EQ(window_->Take().size(), 1u);
-  if (!reused) {
-    EXPECT_TRUE(layer_->GetSelection().IsEmpty());
-  }
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
 
   // Another active layer: the click does nothing.
   FStringOption("MAP LAYERS", "Active", CString()).SetValue("Task");
@@ -422,7 +419,8 @@ TEST_F(FlightLayerThermals, AClickOnAThermalInspectsItsBoxAndTellsTheOthersItsRe
 
   layer_->OnLButtonUp(context.get(), box_->GetPixelPosition());
   EXPECT_EQ(window_->Take(), (std::vector<Posted>{
-                                 {WM_INSPECT_FEATURE, kIdsThermalsLayer, reinterpret_cast<LPARAM>(box_)},
+                                 {WM_INSPECT_FEATURE, PostedFeatureWParam(kIdsThermalsLayer, box_),
+                                  reinterpret_cast<LPARAM>(box_)},
                                  {WM_VIEW_UPDATE_OTHERS, 44, reinterpret_cast<LPARAM>(climb_)}}));
   // The map window passed the inspection to its layers: the box is selected and the layer
   // window showing "Thermals" inspects it.
@@ -444,6 +442,15 @@ TEST_F(FlightLayerThermals, AClickOnAThermalInspectsItsBoxAndTellsTheOthersItsRe
   EXPECT_EQ(window_->Take().size(), 2u);
   EXPECT_TRUE(layer_->GetSelection().IsEmpty());
   EXPECT_EQ(frame.Inspected().size(), 1u);
+  // Nor is a box built since at the posted address: as if the new box had taken the old one's
+  // memory, the address is a box of the layer's but the serial is not its own.
+  ROroFeature* rebuilt = BoxOf(climb_);
+  ASSERT_NE(rebuilt, nullptr);
+  const WPARAM older = (static_cast<WPARAM>(rebuilt->GetSerial() - 1) << 32) | kIdsThermalsLayer;
+  window_->SendMessage(WM_INSPECT_FEATURE, older, reinterpret_cast<LPARAM>(rebuilt));
+  EXPECT_TRUE(layer_->GetSelection().IsEmpty());
+  EXPECT_EQ(frame.Inspected().size(), 1u);
+  window_->Take();
 
   // Hidden thermals are not inspected.
   HideThermals();

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr char kElevationPicture[] = "99999999990.0999999999999999";
+// A site farther than this from the take-off is not where the glider left the ground.
+constexpr double kTakeOffSiteRadius = 2000;  // metres
 
 BOOL SameTask(const FTask& one, const FTask& other) {
   if (one.GetName() != other.GetName() || one.GetPointCount() != other.GetPointCount()) return 0;
@@ -33,6 +35,13 @@ BOOL SameTask(const FTask& one, const FTask& other) {
     if (a.GetLatitude() != b.GetLatitude() || a.GetLongitude() != b.GetLongitude()) return 0;
   }
   return 1;
+}
+
+// The importers append a declaration's points bare; a task is flown through its zones.
+bool LacksZones(const FTask& task) {
+  for (int i = 0; i < task.GetPointCount(); ++i)
+    if (!task.GetZone(i)) return true;
+  return false;
 }
 
 // Null after a memory error.
@@ -53,8 +62,9 @@ void CFlight::TakeSiteElevation(FWaypoints& waypoints) {
   const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
   const std::unique_ptr<CWaypointRecord> site = waypoints.FindNearest(takeOff.GetGridPoint());
+  if (!site || site->GetWaypoint().GetGeoPoint().DistanceTo(takeOff.GetGeoPoint()) > kTakeOffSiteRadius) return;
   // A site without an elevation says nothing of the take-off altitude.
-  const CString elevation = site ? StrTrimmed(site->GetElevation()) : CString();
+  const CString elevation = StrTrimmed(site->GetElevation());
   if (elevation.IsEmpty()) return;
   SetTakeOffAltitude(FDecimal::FromText(elevation, 0, CString(), kElevationPicture).GetValue());
 }
@@ -80,12 +90,16 @@ int CFlight::PrepareForDocument(int import) {
   if (!projection) return 0;
   if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
     ComputeBounds();
-  else
-    Reproject(*projection);  // turn points are kept geographic: nothing of the task to redo
+  else {
+    Reproject(*projection);
+    // Turn points are kept geographic: their grid points, and the zones on them, follow the chart.
+    if (task_) task_->RefreshWaypoints();
+  }
 
   FTask* current = document->GetCurrentTask();
   if (!current) return 0;
   const bool declared = task_ && task_->GetPointCount() > 0;
+  if (import && declared && LacksZones(*task_)) task_->BuildZones();
   const bool adopted = current->GetPointCount() < 2 && declared;
   const bool same = !adopted && task_ && SameTask(*task_, *current);
   if (adopted) {

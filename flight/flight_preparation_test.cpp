@@ -13,6 +13,7 @@
 #include "platform/testing/harness.h"
 #include "storage/profile_map.h"
 #include "tasks/task.h"
+#include "tasks/task_control.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -163,6 +164,32 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   EXPECT_EQ(adopted->GetPointCount(), 3);
 }
 
+TEST_F(FlightPreparationTest, AnImportedDeclarationIsAdoptedWithDefaultZonesOnItsChartsGridPoints) {
+  // Bare points as an importer appends them: no zones, no grid points.
+  auto flight = Flight("wales.igc", 52, -4, 52.5, -3.5);
+  ASSERT_TRUE(flight->ReplaceTask());
+  const std::vector<FGeoPoint> points = {FGeoPoint(52.0, -3.8), FGeoPoint(52.4, -3.8), FGeoPoint(52.2, -3.6),
+                                         FGeoPoint(52.0, -3.8)};
+  for (const FGeoPoint& point : points) ASSERT_TRUE(flight->GetTask()->AppendPoint(point));
+  ASSERT_TRUE(flight->PrepareForDocument(1));
+  ASSERT_EQ(Chart(), "Wales");
+  const FProjection* projection = app.FindProjection(3);
+  const FTask* declared = flight->GetTask();
+  const FTask* adopted = document.GetCurrentTask();
+  for (const FTask* task : {declared, adopted}) {
+    ASSERT_EQ(task->GetPointCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      const FTaskControl* zone = task->GetZone(i);
+      ASSERT_NE(zone, nullptr) << i;
+      EXPECT_EQ(dynamic_cast<const FFinishLine*>(zone) != nullptr, i == 3) << i;
+      const FGridPoint expected = projection->GeoToGrid(points[static_cast<size_t>(i)]);
+      EXPECT_NEAR(zone->GetCentre().GetX(), expected.GetX(), 0.5) << i;
+      EXPECT_NEAR(zone->GetCentre().GetY(), expected.GetY(), 0.5) << i;
+    }
+  }
+  EXPECT_NE(adopted, declared);
+}
+
 TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   auto flight = Flight(programFolder.File("Day1.IGC").c_str(), 52, -4, 52.5, -3.5);
   ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str()));
@@ -202,6 +229,19 @@ TEST_F(FlightPreparationTest, AnImportTakesTheElevationOfTheNearestSiteAsItsTake
   auto bare = Flight("bare.igc", 52.4, -3.6, 52.5, -3.5);
   ASSERT_TRUE(bare->PrepareForDocument(1));
   EXPECT_EQ(bare->GetAltitudeOffset(), 0);
+}
+
+TEST_F(FlightPreparationTest, OnlyASiteWithinTwoKilometresOfTheTakeOffGivesItsElevation) {
+  // 0.017 degrees of latitude is 1.89 km, 0.019 degrees 2.11 km.
+  UseSites({{52.017, -4.0, "Near", "300"}, {52.319, -3.6, "Beyond", "250"}});
+  struct Case {
+    double latitude, longitude, offset;
+  };
+  for (const Case& c : {Case{52.0, -4.0, 300 - 500}, Case{52.3, -3.6, 0}}) {
+    auto imported = Flight("wales.igc", c.latitude, c.longitude, 52.5, -3.5);  // take-off at 500 m recorded
+    ASSERT_TRUE(imported->PrepareForDocument(1));
+    EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), c.offset) << c.latitude;
+  }
 }
 
 TEST_F(FlightPreparationTest, AnAdoptedTasksTurnPointsMissingFromTheChartBecomeTemporaryWaypoints) {

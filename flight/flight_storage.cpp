@@ -147,6 +147,7 @@ BOOL CFlight::ReadRecords(FFlightFile* file) {
   const bool convert = GetSoftLevel() <= kLastGridOnlyWriter &&
                        (flightFlags_ & (kFlightGeoValid | kFlightGridValid)) != (kFlightGeoValid | kFlightGridValid);
   if (convert && !ConvertCoordinates()) return 0;
+  if (!CheckFixes()) return 0;
   if (!CStringBlock(0).Read(*file, file->GetLongAt(FFlightFile::kTextLink), headerText_)) return 0;
   if (CountRecords() == 0) {
     FMessage::WithArgument(kIdsNoGpsFixes, GetPathName()).ShowWarning();

@@ -27,3 +27,7 @@ inline constexpr UINT kIdsSavedAsFile = 31120;  // "I0120  %1 saved as file '%2'
 inline constexpr UINT kIdsChangesSaved = 31122;  // "I0122  Changes to %1 have been saved"
 inline constexpr UINT kIdsFlightOutsideChart = 31410;  // "W1410  Warning - flight '%1' cannot be loaded\n..."
 inline constexpr UINT kIdsNoGpsFixes = 31711;  // "E1711  Flight data error\n\nNo GPS fixes in flight '%1'..."
+// Shared with the importers, which report their records' ranges with them.
+inline constexpr UINT kIdsTime = 9984;  // "time"
+inline constexpr UINT kIdsOutsideRange = 10030;  // "%1 outside the supported range"
+inline constexpr UINT kIdsCoordinates = 10094;  // "coordinates"

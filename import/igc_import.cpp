@@ -7,6 +7,7 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/time_stamp.h"
 #include "import/igc_body_records.h"
@@ -247,8 +248,14 @@ void FIgcImport::PostProcess() {
 }
 
 void FIgcImport::AddDeclaredPoints() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  // A first flight chooses its chart before its points are matched, not the chart open before;
+  // a flight without a position is left to the document's own check.
+  if (charts && flights && !flights->IsNotEmpty() && !declaredPoints_.empty() &&
+      !flight_->GetBoundingGeoRect().IsUndefined())
+    charts->SelectChartForFlight(flight_);
   const FFlightChart* chart = charts ? charts->GetCurrentFlightChart() : nullptr;
   if (!chart || !chart->DoesProjectFlight(flight_)) return;
   for (const auto& point : declaredPoints_) {

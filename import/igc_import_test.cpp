@@ -16,6 +16,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "geo/projection.h"
 #include "import/igc_body_records.h"
 #include "import/igc_sample_fixes.h"
 #include "import/string_ids.h"
@@ -479,6 +480,28 @@ TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
   ASSERT_EQ(ImportDeclaration(), kImportLastFlight);
   ASSERT_NE(flight->GetTask(), nullptr);
   EXPECT_EQ(flight->GetTask()->GetPointCount(), 0);
+}
+
+TEST_F(IgcDeclaredTask, AFirstFlightChoosesItsChartBeforeItsDeclaredPointsAreMatched) {
+  // A chart over Wales is open; the flight lies in Australia, beyond its projection.
+  const FProjection* projection = app.FindProjection(3);
+  ASSERT_NE(projection, nullptr);
+  const FGridPoint sw = projection->GeoToGrid(FGeoPoint(51, -5));
+  const FGridPoint ne = projection->GeoToGrid(FGeoPoint(53, -3));
+  const auto number = [](double value) { return std::to_string(std::lround(value)); };
+  std::ofstream(programFolder.File("charts.ini"), std::ios::binary)
+      << "[Wales]\r\nDefinition = Wales,3,(" << number(sw.GetX()) << "," << number(sw.GetY()) << "),(0,0),"
+      << number(ne.GetX() - sw.GetX()) << "," << number(ne.GetY() - sw.GetY()) << "," << number(ne.GetX() - sw.GetX())
+      << "," << number(ne.GetY() - sw.GetY()) << ",3072,3072\r\n\r\n";
+  manager.Load();
+  ASSERT_TRUE(manager.Select("Wales", TRUE));
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
+  ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
+  importer->PostProcess();
+  EXPECT_EQ(manager.GetChartList().GetCurrentName(), "Default");
+  ASSERT_NE(flight->GetTask(), nullptr);
+  EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
 }
 
 TEST_F(IgcImport, RealFilesArriveFixForFix) {

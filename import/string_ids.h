@@ -1,5 +1,6 @@
 #pragma once
 // The string-table ids this folder and those above it load, each named once.
+#include "flight/string_ids.h"
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsPressureAltitude = 32000;  // "pressure"
@@ -24,7 +25,6 @@ inline constexpr UINT kIdsIgcRecordNames = 9970;  // "flight recorder id", then 
 inline constexpr UINT kIdsIgcRecordTask = 9972;  // "task"
 inline constexpr UINT kIdsRecordTypeExpected = 9982;  // "A %1 record type was expected"
 inline constexpr UINT kIdsDeclaration = 9983;  // "declaration"
-inline constexpr UINT kIdsTime = 9984;  // "time"
 inline constexpr UINT kIdsDeclared = 9985;  // "declared"
 inline constexpr UINT kIdsHeaderNoText = 9988;  // "The %1 header record has no text "
 inline constexpr UINT kIdsHeaderExpected = 9989;  // "A %1 header record was expected"
@@ -38,10 +38,8 @@ inline constexpr UINT kIdsFailUnsupported = 10021;  // "unsupported file format"
 inline constexpr UINT kIdsFailCancelled = 10024;  // "cancelled by user"
 inline constexpr UINT kIdsFailErrorLimit = 10025;  // "error limit reached"
 inline constexpr UINT kIdsFailWarningLimit = 10026;  // "warning limit reached"
-inline constexpr UINT kIdsOutsideRange = 10030;  // "%1 outside the supported range"
 inline constexpr UINT kIdsInvalidDate = 10067;  // "E0430  Data error - invalid date"
 inline constexpr UINT kIdsFailFile = 10078;  // "file processing error "
-inline constexpr UINT kIdsCoordinates = 10094;  // "coordinates"
 inline constexpr UINT kIdsIgcHeaderDatum = 10095;  // "GPS Datum"
 inline constexpr UINT kIdsFailSystem = 10138;  // "system processing error"
 inline constexpr UINT kIdsInvalidCountField = 10240;  // "invalid count field"

@@ -1,5 +1,6 @@
 #include "map/oro_feature.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include "map/oro_context.h"
@@ -37,6 +38,12 @@ CString FeatureNumber(int number) {
 }
 
 }  // namespace
+
+DWORD ROroFeature::NextSerial() {
+  // Features are built on the drawing thread as well.
+  static std::atomic<DWORD> last{0};
+  return ++last;
+}
 
 ROroFeature::ROroFeature(ROroLayer* layer, const FGridPoint& position, FObject* owner)
     : FGridEntity(CString(), FScale(1.0)), layer_(layer), position_(position) {

@@ -107,6 +107,9 @@ class ROroFeature : public FGridEntity {
 
   // --- Not virtual.
   ROroLayer* GetLayer() const { return layer_; }
+  // A number no other feature of the run has: a message posted about the feature carries it
+  // beside the address, which a feature built later may take.
+  DWORD GetSerial() const { return serial_; }
   void AppendChild(ROroFeature* child);
   const FFeatureOblist& GetChildFeatures() const { return children_; }
   // In the layer's selection; with deep, or any feature of the tree.
@@ -121,6 +124,7 @@ class ROroFeature : public FGridEntity {
   ROroFeature* HitTestTree(LONG& best, const FPoint& pixel);
 
  protected:
+  static DWORD NextSerial();
   void SetPixelGeometry(const FPoint& position, const FRect& rect) {
     pixelPosition_ = position;
     pixelRect_ = rect;
@@ -131,6 +135,7 @@ class ROroFeature : public FGridEntity {
   void BuildName();
 
   ROroLayer* layer_ = nullptr;
+  const DWORD serial_ = NextSerial();
   FGridPoint position_;
   FFeatureOblist children_;
   FPoint pixelPosition_;

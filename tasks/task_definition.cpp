@@ -132,7 +132,7 @@ BOOL FTaskDefinition::Write(FBinaryFile& file, LONG anchor) {
   SHORT oldCount = 0;
   if (old != -1) {
     std::array<BYTE, kHeaderLength> oldHeader{};
-    if (old < FBinaryFile::kHeaderLength || old + kHeaderLength > file.GetLength()) {
+    if (old < FBinaryFile::kHeaderLength || static_cast<LONGLONG>(old) + kHeaderLength > file.GetLength()) {
       ReportCorrupt("TskDef:Write:E001", file);
       return FALSE;
     }
@@ -157,7 +157,8 @@ BOOL FTaskDefinition::Read(FBinaryFile* file, LONG position, FTask* task) {
   if (!file || !task) return FALSE;
   task->Clear();
   if (position == -1) return TRUE;
-  if (position < FBinaryFile::kHeaderLength || position + kHeaderLength > file->GetLength()) {
+  // A damaged link may lie anywhere up to the largest position: compared in 64 bits.
+  if (position < FBinaryFile::kHeaderLength || static_cast<LONGLONG>(position) + kHeaderLength > file->GetLength()) {
     ReportCorrupt("TskDef:Read:E001", *file);
     return FALSE;
   }

@@ -194,4 +194,24 @@ TEST_F(TaskDefinitionTest, ABlockBeyondTheFileIsCorrupt) {
   EXPECT_NE(BoxText(0).find("TskDef:Read:E001"), std::string::npos);
 }
 
+TEST_F(TaskDefinitionTest, ALinkNearTheLargestPositionIsCorruptWhetherReadOrRewritten) {
+  const auto task = Task({FGeoPoint(52, -1), FGeoPoint(52.5, -1)}, "Out and back");
+  for (const bool write : {false, true}) {
+    platform::testing::ForgetShownMessageBoxes();
+    CFlight flight(path_.c_str());
+    FFlightFile file(&flight);
+    ASSERT_TRUE(file.ReadHeader());
+    ASSERT_TRUE(file.WriteInt32At(file.GetTaskLinkPosition(), 0x7FFFFFF0));
+    FTask read(FALSE, kProjection);
+    EXPECT_FALSE(write ? FTaskDefinition(task.get()).Write(file, file.GetTaskLinkPosition())
+                       : FTaskDefinition().Read(&file, file.ReadInt32At(file.GetTaskLinkPosition()), &read));
+    EXPECT_EQ(BoxText(0).rfind("E0507", 0), 0u) << BoxText(0);
+    EXPECT_NE(BoxText(0).find(write ? "TskDef:Write:E001" : "TskDef:Read:E001"), std::string::npos) << BoxText(0);
+    if (file.IsOpen()) file.Close();
+  }
+  // The flight itself refuses to load with it.
+  CFlight loaded(path_.c_str());
+  EXPECT_FALSE(loaded.LoadFile(FALSE));
+}
+
 }  // namespace task_definition_test

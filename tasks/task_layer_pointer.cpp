@@ -12,6 +12,7 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "messages/value_describers.h"
 #include "platform/win/window_messages.h"
@@ -153,7 +154,7 @@ int FTaskLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL shif
     const FTaskInspectLabel* label = legs->TakeClick(context, pixel);
     if (font) context->PopGdiObject();
     if (styled) PopStyle(context);
-    Post(GetWindow(), WM_INSPECT_FEATURE, static_cast<WPARAM>(kLayerId), label);
+    Post(GetWindow(), WM_INSPECT_FEATURE, PostedFeatureWParam(kLayerId, label), label);
   } else if (FNewTaskDialog* dialog = OpenNewTaskDialog()) {
     dialog->SetPointedPosition(FGridPoint());
   }
@@ -169,7 +170,11 @@ void FTaskLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
 }
 
 void FTaskLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
-  OnInspectFeature(context, static_cast<LONG>(wParam), reinterpret_cast<ROroFeature*>(lParam));
+  // A label built since the post may have taken the posted address: the serial tells.
+  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  FTaskLegsFeature* legs = GetLegsFeature();
+  ROroFeature* found = legs && posted ? legs->GetChildFeatures().FindFeature(posted) : nullptr;
+  OnInspectFeature(context, PostedLayerId(wParam), PostedFeature(found, wParam));
 }
 
 void FTaskLayer::OnInspectFeature(ROroContext* context, LONG layerId, ROroFeature* feature) {

@@ -1,6 +1,7 @@
 // A flight seen end to end: the program started in a program folder staged as make run stages
 // it, File > Import of a real IGC file shown on the main map where its fixes are, then Save As,
-// Close and Open giving the same fixes drawn at the same pixels.
+// Close and Open giving the same fixes drawn at the same pixels; a competition flight's declared
+// task scored as the pilot flew it.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "app/startup_test_support.h"
@@ -29,6 +31,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "tasks/task.h"
 #include "tests/running_program.h"
 
 namespace fs = std::filesystem;
@@ -192,4 +195,26 @@ TEST_F(FlightEndToEnd, AStartOnTheDefaultChartShowsNoErrorAndIsComplete) {
   bool initialised = false;
   for (const std::string& line : LogLines()) initialised = initialised || line.find("I0100") != std::string::npos;
   EXPECT_TRUE(initialised) << "I0100 logged, not E0002";
+}
+
+// A competition flight's declared task comes zoned and scored, with no internal error.
+TEST_F(FlightEndToEnd, ACompetitionFlightsDeclaredTaskIsScoredWithItsZones) {
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  platform::testing::ForgetShownMessageBoxes();
+  const std::string igc = programFolder.File("0asljd01.igc");
+  fs::copy_file(kSamples / "0asljd01.igc", igc);
+  Import(igc);
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  // Corowa, Yerong Creek, Jerilderie, Corowa, as the C records declare it.
+  const FTask* task = document->GetCurrentTask();
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(task->GetPointCount(), 4);
+  for (int i = 0; i < task->GetPointCount(); ++i) EXPECT_NE(task->GetZone(i), nullptr) << i;
+  ASSERT_NE(flight->GetPerformance(), nullptr);
+  EXPECT_GT(flight->GetPerformance()->GetAchievedDistance(), 0);
+  for (const auto& box : platform::testing::ShownMessageBoxes())
+    EXPECT_EQ(box.text.find("E0501"), std::string::npos) << box.text;
 }

@@ -14,6 +14,7 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"
@@ -249,7 +250,10 @@ FGridRect FWaypointLayer::GetItemBounds(ROroContext* context, const FGridRect& r
 // --- Inspection and editing.
 
 void FWaypointLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
-  OnInspectFeature(context, static_cast<LONG>(wParam), reinterpret_cast<ROroFeature*>(lParam));
+  // A feature built since the post may have taken the posted address: the serial tells.
+  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  if (posted && !PostedFeature(GetFeatures().FindInTrees(posted, TRUE), wParam)) return;
+  OnInspectFeature(context, PostedLayerId(wParam), posted);
 }
 
 void FWaypointLayer::OnLayerMessage(ROroContext* context, LPARAM lParam) {

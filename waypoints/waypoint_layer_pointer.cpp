@@ -13,6 +13,7 @@
 #include "map/measure_drawing.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "map/symbol_feature.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -277,8 +278,10 @@ int FWaypointLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL 
   const LayerLook look(this, context);
   if (WaypointToolKind() == FToolManager::kToolInspect) {
     if (!IsActive(-1)) return 0;
-    if (ROroWindow* window = GetWindow(); window && window->GetSafeHwnd())
-      window->PostMessage(WM_INSPECT_FEATURE, static_cast<WPARAM>(kLayerId), reinterpret_cast<LPARAM>(HitTest(context, pixel)));
+    if (ROroWindow* window = GetWindow(); window && window->GetSafeHwnd()) {
+      const ROroFeature* hit = HitTest(context, pixel);
+      window->PostMessage(WM_INSPECT_FEATURE, PostedFeatureWParam(kLayerId, hit), reinterpret_cast<LPARAM>(hit));
+    }
     return 0;
   }
   if (ToolOnLayer(FToolManager::kToolCollect)) {
