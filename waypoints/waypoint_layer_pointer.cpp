@@ -1,7 +1,8 @@
 // The waypoint layer under the pointer: the Inspect tool's highlight and inspection, picking and
 // circling waypoints for the collect dialog, placing temporary waypoints, and highlighting the
-// waypoint the task-building tool would add. The layer posts to other windows and only asks the
-// collect dialog for its toggles, so no window is waited on while the map holds the layer's lock.
+// waypoint the task-building tool would add and adding it on a click. The layer posts to other
+// windows and only asks the collect dialog for its toggles, so no window is waited on while the
+// map holds the layer's lock; the new-task dialog, in the same thread, is called directly.
 #include <new>
 
 #include "app/skorvelan_doc.h"
