@@ -1,7 +1,8 @@
 // The waypoint layer under the pointer: the Inspect tool's highlight and inspection, picking and
 // circling waypoints for the collect dialog, placing temporary waypoints, and highlighting the
-// waypoint the task-building tool would add. The layer posts to other windows and only asks the
-// collect dialog for its toggles, so no window is waited on while the map holds the layer's lock.
+// waypoint the task-building tool would add and adding it on a click. The layer posts to other
+// windows and only asks the collect dialog for its toggles, so no window is waited on while the
+// map holds the layer's lock; the new-task dialog, in the same thread, is called directly.
 #include <new>
 
 #include "app/skorvelan_doc.h"
@@ -23,6 +24,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "tasks/new_task_dialog.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_layer.h"
 #include "waypoints/waypoint_layer_flags.h"
@@ -61,6 +63,11 @@ bool TaskBuilding() {
   return ToolOnLayer(FToolManager::kToolTaskVertices) && processes &&
          processes->GetProcessKind() == FProcessManager::kProcessTaskDefinition;
 }
+
+// The new-task dialog while it is the running activity; null otherwise.
+FNewTaskDialog* TaskDialog() { return TaskBuilding() ? FNewTaskDialog::FindOpen() : nullptr; }
+
+FWaypoint WaypointOf(const ROroFeature* feature) { return feature ? feature->GetWaypoint() : FWaypoint(); }
 
 bool IsTemporaryFeature(const ROroFeature* feature) {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -255,6 +262,8 @@ DWORD FWaypointLayer::MoveTaskBuilding(ROroContext* context, const FPoint& pixel
   const bool imagePushed = PushTaskProfile(context);
   const bool drawn = DrawHighlightList(context);
   PopTaskProfile(context, imagePushed);
+  // The dialog shows the task length with the waypoint under the pointer.
+  if (FNewTaskDialog* dialog = TaskDialog()) dialog->SetPendingWaypoint(WaypointOf(hit));
   return (changed ? kOverlayChanged : 0) | (drawn ? kOverlayDrawn : 0);
 }
 
@@ -314,10 +323,11 @@ int FWaypointLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL 
     GenerateTemporary(context, pixel);
     return 0;
   }
-  if (TaskBuilding()) {
+  if (FNewTaskDialog* dialog = TaskDialog()) {
     if (ROroFeature* hit = HitTest(context, pixel)) {
       SetHighlight(nullptr);
       SetHitFeature(hit);
+      dialog->AddWaypoint(hit->GetWaypoint());
     }
   }
   return 0;
@@ -331,7 +341,10 @@ void FWaypointLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) 
     if (GetCollectMode(leftDown) == kCollectCircleDragging) survivor = TakeTransientFeature();
     if (GetHighlight().GetCount() > 0) PostToCollectDialog(WM_LAYER_HIGHLIGHTS, GetHighlight());
   }
-  if (WaypointToolKind() == FToolManager::kToolTaskVertices && !TaskBuilding()) return;
+  if (WaypointToolKind() == FToolManager::kToolTaskVertices) {
+    if (!TaskBuilding()) return;
+    if (FNewTaskDialog* dialog = TaskDialog()) dialog->SetPendingWaypoint(FWaypoint());
+  }
   ClearTransients(keepHitFeature);
   if (survivor) SetTransientFeature(survivor);
 }
