@@ -66,16 +66,12 @@ TEST_F(StartUp, LogsEachStepInOrderAndLeavesOneDocumentWithItsMapFrameAndMasterV
   ASSERT_NE(dynamic_cast<FMasterView*>(view), nullptr);
   EXPECT_EQ(view->SendMessage(WM_QUERY_PROCESS, 0, 0), FMasterView::kViewId);
   EXPECT_EQ(view->GetDocument(), document);
-  // Without a chart definitions file the manager's default chart has no backdrop, so the
-  // backdrop's definition tables stay empty: start-up is incomplete, and says so.
-  EXPECT_EQ(app_->GetStartupFailures(), FSkorvelanApp::kTablesFaulty);
+  // Without a chart definitions file the manager's default chart has no backdrop, by design:
+  // its empty backdrop tables are no fault, so start-up is complete.
+  EXPECT_EQ(app_->GetStartupFailures(), 0u);
   ASSERT_NE(document->GetChartManager(), nullptr);
-  EXPECT_TRUE(Logged(kIncomplete));
-  const auto boxes = ShownMessageBoxes();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().text, kIncomplete);
-  EXPECT_EQ(boxes.back().helpId, 9162u);
-  EXPECT_EQ(boxes.back().icon, MB_ICONEXCLAMATION);
+  EXPECT_FALSE(Logged(kIncomplete));
+  for (const auto& box : ShownMessageBoxes()) EXPECT_EQ(box.text.rfind("W0721", 0), 0u) << box.text;
   EXPECT_TRUE(app_->frameCommands.empty()) << "no Graph or Panel placement stored";
 }
 

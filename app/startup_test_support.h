@@ -19,6 +19,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/win/message_queue.h"
 #include "messages/application.h"
 #include "platform/testing/modal_script.h"
 
@@ -90,6 +91,11 @@ class StartUp : public platform::testing::ProgramFolderTest {
     if (CWnd* main = app_->m_pMainWnd) main->DestroyWindow();
     app_->ExitInstance();
     app_.reset();
+    // The main window's end posts the quit that ends a program: a program started again in this
+    // process must not have its first modal loop ended by it.
+    MSG quit;
+    while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
   }
   std::vector<std::string> LogLines() const {
     std::ifstream log(programFolder.File("log.txt"));
