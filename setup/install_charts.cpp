@@ -6,6 +6,7 @@
 #include "charts/chart_tile_manager.h"
 #include "charts/string_ids.h"
 #include "foundation/reporting.h"
+#include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/sys/paths.h"
 #include "platform/win/command_ids.h"
@@ -18,6 +19,7 @@
 #include "setup/setup_app.h"
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
+#include "setup/string_ids.h"
 #include "storage/folders.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
@@ -70,7 +72,15 @@ void FSetupApp::InstallChart(FChartManager* source, FChartManager* destination, 
   FChart* installed = destination->GetCurrentChart();
   if (FChartTileManager* tiles = installed->GetTileManager()) tiles->BuildTiles(CString());
   if (!CopyChartData(medium, installed)) SetDataErrors();
-  if (!MakeMapTiles(installed)) SetTilesIncomplete();
+  // A medium without the chart's backdrop (a chart laid out elsewhere on it) cannot give the
+  // chart its tiles: the user learns which file it lacks, in place of tiles merely incomplete.
+  const CString backdrop = PathCombine(medium->GetTilesFolder(), kBackdropLayer);
+  if (!PathExists(backdrop)) {
+    FMessage::WithTwoArguments(kIdsChartMissingOnMedium, backdrop, name).ShowWarning();
+    SetDataErrors();
+  } else if (!MakeMapTiles(installed)) {
+    SetTilesIncomplete();
+  }
   CopyChartSection(source, destination, name);
 }
 

@@ -107,9 +107,13 @@ TEST_F(InstallCharts, AChartComesWithItsFoldersKeysAndReferenceFiles) {
   EXPECT_EQ(ReadFileBytes(InstalledPath("Charts/Default/Refdata/empty.tsk")), "empty tasks");
   EXPECT_NE(InstalledKey("Default", "Waypoints").Find("empty.wpt"), -1);
   EXPECT_EQ(InstalledKey("Default", "Colour"), CString("grey"));
-  // No backdrop layer on the medium: no tile page, and the message says so.
-  EXPECT_NE(app->GetCompletionText().Find("Making of map tiles was not completed"), -1);
-  EXPECT_EQ(app->GetCompletionText().Find("non-fatal data errors"), -1);
+  // No backdrop layer on the medium: no tile page, and a message names the file it lacks.
+  const auto boxes = ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, "W2202  Warning - the installation medium lacks '" + programFolder.Path() +
+                                   "/Zulu/Tiles/backdrop Z230b.lyr'\nThe chart 'Zulu' has no map tiles");
+  EXPECT_EQ(app->GetCompletionText().Find("Making of map tiles was not completed"), -1);
+  EXPECT_NE(app->GetCompletionText().Find("non-fatal data errors"), -1);
 }
 
 TEST_F(InstallCharts, AReinstallationKeepsTheUsersKeysAndOffersOnlyNewFiles) {
@@ -138,7 +142,8 @@ TEST_F(InstallCharts, TheUsersTaskTemplatesMoveIntoTheNewWaypointFilesStore) {
   PressNextOnTheReferencePage();
   ASSERT_TRUE(app->InstallCharts());
   EXPECT_EQ(ReadFileBytes(InstalledPath("Charts/Zulu/Refdata/a.tsk")), "templates");
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  // Then the medium's missing backdrop is named (W2202).
+  ASSERT_EQ(ShownMessageBoxes().size(), 2u);
   EXPECT_EQ(ShownMessageBoxes()[0].text, "I2745  Your task templates have been copied from:\n'" +
                                              InstalledPath("Charts/Zulu/Refdata/Old.tsk") +
                                              "'\n\ninto your new templates at:\n'" +

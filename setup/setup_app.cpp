@@ -20,6 +20,12 @@
 #include "storage/paths.h"
 #include "storage/profile_map.h"
 
+namespace {
+
+constexpr const char* kSetupLogName = "setup-log.txt";
+
+}  // namespace
+
 FSetupTypes::FSetupTypes() {
   AddItem(kInstall, "INSTALL", FALSE);
   AddItem(kPlugIn, "PLUG-IN", FALSE);
@@ -43,8 +49,9 @@ CString FSetupApp::GetMediumDataFolder() const { return PathCombine(setupFolder_
 CString FSetupApp::GetInstallDataFolder() const { return PathCombine(installFolder_, "Fltdata"); }
 
 BOOL FSetupApp::InitInstance() {
-  // The library start keeps its log and profile beside the setup program, on the medium.
-  if (!OnInit(PathCombine(platform::GetProgramFolder(), "log.txt"))) return FALSE;
+  // The library start keeps its log and profile beside the setup program, on the medium. The
+  // log has a name of its own: a staged program folder holds the program's "log.txt" too.
+  if (!OnInit(PathCombine(platform::GetProgramFolder(), kSetupLogName))) return FALSE;
   CreateHeap();
   StartGraphics();
   colours_.reset(NewSetupColours());

@@ -3,6 +3,7 @@
 // the completion or the cancellation message.
 #include "setup/setup_app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,12 +17,15 @@
 #include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
 #include "platform/win/system_metrics.h"
+#include "setup/copy_reference_data.h"
 #include "setup/install_path_dialog.h"
+#include "setup/make_tiles_dialog.h"
 #include "setup/setup_main.h"
 #include "setup/setup_messages.h"
 #include "setup/string_ids.h"
@@ -239,9 +243,11 @@ TEST_F(SetupRun, WithoutGdiPlusTheRunGoesOnAfterTellingSo) {
   EXPECT_EQ(boxes[0].text, "E0003  Windows GDI+ initialisation failed\nSome graphics functions will not work");
   EXPECT_EQ(boxes[0].helpId, 9240u);
   EXPECT_EQ(boxes.back().text, kCancelled);
-  std::ifstream log(programFolder.File("log.txt"));
+  // In the setup's own log: the program's "log.txt" in the same folder is left alone.
+  std::ifstream log(programFolder.File("setup-log.txt"));
   std::string all((std::istreambuf_iterator<char>(log)), {});
   EXPECT_NE(all.find("E0002  Initialisation incomplete"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt")));
 }
 
 TEST_F(SetupRun, TheSetupsColoursHoldWhileItIsActive) {
@@ -305,6 +311,90 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
   EXPECT_EQ(ShownMessageBoxes().back().text,
             "I2200  Setup has completed this install of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nYou can now run Skorvelan");
   setup->ExitInstance();
+}
+
+// The medium "make setup-medium" lays out, from the build: the setup runs through it, every page
+// answered as a person would, and installs the program and the first chart with its tiles.
+class MadeMedium : public SetupRun {
+ protected:
+  void SetUp() override {
+    SetupRun::SetUp();
+    int status = -1;
+    const std::string output = platform::testing::RunTool(std::string(SKORVELAN_SOURCE_DIR) + "/tools/make-medium '" +
+                                                              SKORVELAN_BUILD_DIR + "' '" + programFolder.Path() + "' 2>&1",
+                                                          &status);
+    ASSERT_EQ(status, 0) << output;
+  }
+
+  // Every page answered; the tile page makes the tiles when it opens.
+  void InstallInto(const std::string& folder) {
+    const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); };
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+    platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
+      press(page, IDOK);
+      return IDCANCEL;
+    });
+    platform::testing::WhenNextDialogStarts([&, folder](HWND page) {
+      ::SetDlgItemText(page, FInstallPathDialog::kFolderId, folder.c_str());
+      press(page, IDOK);
+      return IDCANCEL;
+    });
+    for (int page = 0; page < 2; ++page)  // components (the software and the first chart), logbook name
+      platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+        press(dialog, IDOK);
+        return IDCANCEL;
+      });
+    platform::testing::WhenNextDialogStarts([&](HWND dialog) {  // reference data
+      press(dialog, FCopyReferenceData::kNextId);
+      return IDOK;
+    });
+    platform::testing::WhenNextDialogStarts([&](HWND dialog) {  // map tiles, when the medium has the backdrop
+      tilesPageShown = true;
+      press(dialog, FMakeTilesDialog::kMakeId);
+      press(dialog, FMakeTilesDialog::kNextId);
+      return IDCANCEL;
+    });
+    auto setup = std::make_unique<FSetupApp>();
+    EXPECT_FALSE(setup->InitInstance());
+    setup->ExitInstance();
+  }
+
+  bool tilesPageShown = false;
+};
+
+TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
+  platform::testing::TemporaryFolder install;
+  const std::string folder = install.Path() + "/Skorvelan";
+  InstallInto(folder);
+  for (const char* name : kProgramFiles) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Fltdata/logbook.lbk"));
+  EXPECT_TRUE(tilesPageShown);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Charts/SEngland/Tiles/W03N04A-track.zkv"));
+  FProfileMap charts;
+  ASSERT_TRUE(charts.Load((folder + "/charts.ini").c_str(), FALSE));
+  EXPECT_FALSE(charts.GetString("Southern England", "Definition", "").IsEmpty());
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  const std::string completion = ShownMessageBoxes().back().text;
+  EXPECT_EQ(completion.rfind("I2200  Setup has completed this install of Skorvelan 2.3", 0), 0u) << completion;
+  EXPECT_EQ(completion.find("Making of map tiles was not completed"), std::string::npos) << completion;
+  // The setup's log is its own, on the medium.
+  EXPECT_TRUE(std::filesystem::exists(programFolder.File("setup-log.txt")));
+  EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt")));
+}
+
+TEST_F(MadeMedium, AChartLaidOutAsInAnInstallationIsNamedAsMissing) {
+  std::filesystem::create_directory(programFolder.File("Charts"));
+  std::filesystem::rename(programFolder.File("SEngland"), programFolder.File("Charts/SEngland"));
+  platform::testing::TemporaryFolder install;
+  InstallInto(install.Path() + "/Skorvelan");
+  EXPECT_FALSE(tilesPageShown);
+  std::vector<std::string> texts;
+  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
+  const std::string missing = "W2202  Warning - the installation medium lacks '" + programFolder.Path() +
+                              "/SEngland/Tiles/backdrop Z230b.lyr'\nThe chart 'Southern England' has no map tiles";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), missing), texts.end()) << ::testing::PrintToString(texts);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().find("Making of map tiles was not completed"), std::string::npos) << texts.back();
 }
 
 }  // namespace

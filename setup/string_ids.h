@@ -8,6 +8,7 @@ inline constexpr UINT kIdsSetupCancelled = 25;  // "W2201  Warning - Setup has b
 inline constexpr UINT kIdsSetupDataCorrupted = 33;  // "E2031  Fatal Error - Setup data is corrupted"
 inline constexpr UINT kIdsDataErrorsNote = 41;  // "\n\nThere were non-fatal data errors"
 inline constexpr UINT kIdsTilesIncompleteNote = 45;  // "\n\nMaking of map tiles was not completed"
+inline constexpr UINT kIdsChartMissingOnMedium = 46;  // "W2202  Warning - the installation medium lacks '%1'\nThe..."
 inline constexpr UINT kIdsWorkWord = 9600;  // "work"
 inline constexpr UINT kIdsSetupOf = 9182;  // "%1 of %2"
 inline constexpr UINT kIdsOldSuffix = 9318;  // "old"

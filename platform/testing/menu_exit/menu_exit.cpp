@@ -1,10 +1,13 @@
 // Loaded into a program started by a test (LD_PRELOAD): once the window system runs, it
 // answers each message box (No to a question, else OK) and then chooses File > Exit from the
 // main window's menu bar as a pilot would. Each step is written to standard error, so the test
-// can tell an exit through the menu from one that happened otherwise.
+// can tell an exit through the menu from one that happened otherwise. With
+// SKORVELAN_PRESS_ENTER set, a window in front that is no message box gets Enter, as a person
+// going through a program's pages with their default buttons would.
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,6 +39,16 @@ bool AnswerBox() {
   if (!answer) return false;
   Say("box \"" + box->text() + "\" answered " + Plain(answer->text()));
   answer->click();
+  return true;
+}
+
+bool PressEnter() {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeModalWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (!target) return false;
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
   return true;
 }
 
@@ -73,6 +87,8 @@ void Start() {
   QObject::connect(timer, &QTimer::timeout, [] {
     static bool chosen = false;
     if (AnswerBox() || chosen) return;
+    static const bool enter = std::getenv("SKORVELAN_PRESS_ENTER") != nullptr;
+    if (enter && PressEnter()) return;
     chosen = ChooseFileExit();
   });
   timer->start(200);

@@ -1,0 +1,69 @@
+// The setup program as a pilot starts it from the medium "make setup-medium" lays out: started
+// as a program of its own under the build's sanitizers, each page gone through with Enter and
+// each message box answered, it installs the program into the home folder it proposes.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/run_tool.h"
+#include "platform/testing/temporary_folder.h"
+
+namespace {
+
+const std::string kSource = SKORVELAN_SOURCE_DIR;
+const std::string kBuild = SKORVELAN_BUILD_DIR;
+const std::string kMenuExit = std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskorvelan_menu_exit.so";
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class SetupMedium : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int status = -1;
+    const std::string output =
+        platform::testing::RunTool(kSource + "/tools/make-medium '" + kBuild + "' '" + medium_.Path() + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << output;
+    // Beside the setup, as in a staged program folder: the program's own log.
+    std::ofstream(medium_.File("log.txt")) << "the program's log\n";
+  }
+
+  // The setup's output (standard error with it) and "status N" as its last line.
+  std::string RunSetup() {
+    const std::string home = user_.Path();
+    const std::string command =
+        "cd '" + medium_.Path() + "' && HOME='" + home + "' XDG_DATA_HOME='" + home + "/.local/share' XDG_CONFIG_HOME='" +
+        home + "/.config' XDG_RUNTIME_DIR='" + home + "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 LD_PRELOAD='" +
+        kMenuExit + "' ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" + kSource +
+        "/platform/testing/lsan_suppressions.txt' timeout -s KILL 600 ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
+    return platform::testing::RunTool(command);
+  }
+
+  std::string Read(const std::string& path) const {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  platform::testing::TemporaryFolder medium_;
+  platform::testing::TemporaryFolder user_;
+};
+
+TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
+  const std::string output = RunSetup();
+  EXPECT_TRUE(Contains(output, "menu-exit: box \"I2200  Setup has completed this install of Skorvelan")) << output;
+  EXPECT_FALSE(Contains(output, "W2201")) << output;
+  EXPECT_TRUE(output.size() >= 9 && output.compare(output.size() - 9, 9, "status 0\n") == 0) << output;
+  const std::string installed = user_.Path() + "/Skorvelan";
+  for (const char* name : {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so", "Fltdata/logbook.lbk",
+                           "Charts/SEngland/Tiles/backdrop Z230b.lyr"})
+    EXPECT_TRUE(std::filesystem::exists(installed + "/" + name)) << name;
+  EXPECT_TRUE(Contains(Read(installed + "/charts.ini"), "[Southern England]"));
+  EXPECT_EQ(Read(medium_.File("log.txt")), "the program's log\n");
+  EXPECT_TRUE(Contains(Read(medium_.File("setup-log.txt")), "I2200"));
+}
+
+}  // namespace
