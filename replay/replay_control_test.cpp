@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_test_fixture.h"
+#include "app/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
