@@ -40,12 +40,6 @@ std::string Bytes(const std::string& path) {
 
 class AirspaceLayerFileTest : public ChartAirspaceTest {
  protected:
-  void AddZone(const CString& title, DWORD type, const CString& base, const CString& top, double x) {
-    auto zone = MakeSquareZone(nullptr, title, type, base, top, x, 0, 10000);
-    zone->MakeIdentifier();
-    FImportStatus status;
-    Airspace().AddEntity(zone.release(), status);
-  }
   void FillAirspace() {
     AddZone("LONDON CTA", airspace_types::kCta, "2500,ALT", "65,FL", 0);
     AddZone("EGD123 DANGER AREA", airspace_types::kDanger, "450,SFC", "1500,AAL", 20000);

@@ -4,13 +4,18 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_zone.h"
+#include "airspace/test_airspace.h"
+#include "drawing/entity_list.h"
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "map/layer_file.h"
+#include "storage/import_status.h"
 
 class ChartAirspaceTest : public ChartTest {
  protected:
@@ -32,6 +37,28 @@ class ChartAirspaceTest : public ChartTest {
     document.SetChartManager(nullptr);
     manager.reset();
     app.SetDefaultDocument(nullptr);
+  }
+
+  // The airspace's top-level zones in order, and their titles.
+  std::vector<const FAirspaceZone*> Zones() const {
+    std::vector<const FAirspaceZone*> zones;
+    const FEntityOblist& entities = Airspace().GetEntities();
+    for (POSITION pos = entities.GetHeadPosition(); pos;)
+      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
+    return zones;
+  }
+  std::vector<std::string> ZoneTitles() const {
+    std::vector<std::string> titles;
+    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone ? zone->GetTitle().GetString() : std::string());
+    return titles;
+  }
+
+  // A 10 km square zone at x with its identifier, added to the chart airspace.
+  void AddZone(const CString& title, DWORD type, const CString& base, const CString& top, double x) {
+    auto zone = MakeSquareZone(nullptr, title, type, base, top, x, 0, 10000);
+    zone->MakeIdentifier();
+    FImportStatus status;
+    Airspace().AddEntity(zone.release(), status);
   }
 
   // An empty layer file of the chart's projection.

@@ -22,15 +22,7 @@ using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
 using messages_testing::Verdict;
 
-class AirspaceReadersFuzz : public ChartAirspaceTest {
- protected:
-  void AddZone(const CString& title, DWORD type, const CString& base, const CString& top, double x) {
-    auto zone = MakeSquareZone(nullptr, title, type, base, top, x, 0, 10000);
-    zone->MakeIdentifier();
-    FImportStatus status;
-    Airspace().AddEntity(zone.release(), status);
-  }
-};
+using AirspaceReadersFuzz = ChartAirspaceTest;
 
 TEST_F(AirspaceReadersFuzz, LayerFiles) {
   AddZone("LONDON CTA", airspace_types::kCta, "2500,ALT", "65,FL", 0);

@@ -136,14 +136,6 @@ class OpenAirImport : public ChartAirspaceTest {
 
   std::vector<std::string> Messages() const { return Strings(status.GetMessages()); }
 
-  // The airspace's top-level zones in order.
-  std::vector<const FAirspaceZone*> Zones() const {
-    std::vector<const FAirspaceZone*> zones;
-    const FEntityOblist& entities = Airspace().GetEntities();
-    for (POSITION pos = entities.GetHeadPosition(); pos;)
-      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
-    return zones;
-  }
 
   // The level record read on its own.
   std::string Level(const char* record) {
@@ -707,9 +699,7 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
     for (const std::string& message : Messages())
       if (message.find("No labels generated") == std::string::npos) messages.push_back(message);
     EXPECT_EQ(messages, c.messages);
-    std::vector<std::string> titles;
-    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone->GetTitle().GetString());
-    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(ZoneTitles(), c.titles);
     TakeBoxes();
   }
 

@@ -51,13 +51,6 @@ class SuaImport : public ChartAirspaceTest {
       if (message == text) return TRUE;
     return FALSE;
   }
-  std::vector<const FAirspaceZone*> Zones() const {
-    std::vector<const FAirspaceZone*> zones;
-    const FEntityOblist& entities = Airspace().GetEntities();
-    for (POSITION pos = entities.GetHeadPosition(); pos;)
-      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
-    return zones;
-  }
   std::string TypeName(const FAirspaceZone* zone) const {
     return Airspace().GetAirspaceTypes().GetNameById(static_cast<LONG>(zone->GetType())).GetString();
   }
@@ -337,9 +330,7 @@ TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
     for (const std::string& message : Messages())
       if (message.find("No labels generated") == std::string::npos) messages.push_back(message);
     EXPECT_EQ(messages, c.messages);
-    std::vector<std::string> titles;
-    for (const FAirspaceZone* zone : Zones()) titles.push_back(zone->GetTitle().GetString());
-    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(ZoneTitles(), c.titles);
     TakeBoxes();
   }
 

@@ -25,13 +25,6 @@ class ZoneIdentifiers : public ChartAirspaceTest {
     FOpenAirMerge merge(kSameNames.string().c_str(), &Airspace(), operation);
     return merge.Merge(status);
   }
-  std::vector<const FAirspaceZone*> Zones() const {
-    std::vector<const FAirspaceZone*> zones;
-    const FEntityOblist& entities = Airspace().GetEntities();
-    for (POSITION pos = entities.GetHeadPosition(); pos;)
-      zones.push_back(dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(entities.GetNext(pos))));
-    return zones;
-  }
   static int Renamings(const FImportStatus& status) {
     int count = 0;
     for (const std::string& message : airspace_formats_testing::Strings(status.GetMessages()))

@@ -41,11 +41,7 @@ class FirstChartTiles : public ChartTest {};
 TEST_F(FirstChartTiles, EveryCommittedTileFileIsReadByASeparateReader) {
   FChart chart(first_chart::kFolder);
   ASSERT_TRUE(chart.ParseDefinition(first_chart::kDefinition));
-  std::map<std::string, std::string> read;
-  for (const std::string& line : tile_testing::ReadTileFolder(kTiles)) {
-    ASSERT_EQ(line.rfind("tile ", 0), 0u) << line;
-    read[line.substr(5, line.find(' ', 5) - 5)] = line;
-  }
+  const std::map<std::string, std::string> read = tile_testing::ReadTilesByTitle(kTiles);
   EXPECT_EQ(read.size(), 36u) << "18 cells, track and briefing, no photo";
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "charts/tile_file.h"
 #include "platform/gdi/bitmap_info.h"
@@ -148,6 +151,16 @@ inline std::vector<std::string> ReadTileFolder(const std::string& folder) {
   std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
   for (const std::string& file : files) command += " '" + file + "'";
   return platform::testing::RunToolLines(command);
+}
+
+// The separate reader's "tile ..." lines of the folder by tile title; any other line fails.
+inline std::map<std::string, std::string> ReadTilesByTitle(const std::string& folder) {
+  std::map<std::string, std::string> read;
+  for (const std::string& line : ReadTileFolder(folder)) {
+    EXPECT_EQ(line.rfind("tile ", 0), 0u) << line;
+    if (line.rfind("tile ", 0) == 0) read[line.substr(5, line.find(' ', 5) - 5)] = line;
+  }
+  return read;
 }
 #endif
 

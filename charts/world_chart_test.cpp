@@ -58,11 +58,7 @@ TEST_F(ChartTest, TheWorldChartIsMercatorFromPoleToPoleAllRound) {
 TEST_F(ChartTest, EveryCommittedWorldTileIsReadByASeparateReader) {
   FChart chart(world_chart::kFolder);
   ASSERT_TRUE(chart.ParseDefinition(world_chart::kDefinition));
-  std::map<std::string, std::string> read;
-  for (const std::string& line : tile_testing::ReadTileFolder(kWorldTiles)) {
-    ASSERT_EQ(line.rfind("tile ", 0), 0u) << line;
-    read[line.substr(5, line.find(' ', 5) - 5)] = line;
-  }
+  const std::map<std::string, std::string> read = tile_testing::ReadTilesByTitle(kWorldTiles);
   EXPECT_EQ(read.size(), 40u) << "20 cells, track and briefing";
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {
