@@ -165,17 +165,21 @@ TEST_F(StagedFirstChartTest, TheWorldChartLoadsAndDrawsItsLandAndSea) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
-// A program folder staged before the world chart came keeps its definitions and gains the chart.
+// A program folder staged before the world chart came keeps its definitions and gains the chart;
+// each chart gains the path of its reference data where the pilot named none (twice staged, once).
 TEST_F(StagedFirstChartTest, StagingAddsTheWorldChartToOlderDefinitions) {
   const std::string definitions = programFolder.File("charts.ini");
   std::ofstream(definitions, std::ios::trunc | std::ios::binary)
-      << "[Southern England]\r\nDefinition = " << first_chart::kDefinition << "\r\nZoom = 64\r\n";
+      << "[Southern England]\r\nDefinition = " << first_chart::kDefinition << "\r\nZoom = 64\r\nWaypoints = /club/club.wpt\r\n";
   ASSERT_EQ(Stage(), 0);
   ASSERT_EQ(Stage(), 0);
   std::ifstream in(definitions, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, std::string("[Southern England]\r\nDefinition = ") + first_chart::kDefinition +
-                      "\r\nZoom = 64\r\n[World]\r\nDefinition = " + world_chart::kDefinition + "\r\n  \r\n");
+                      "\r\nZoom = 64\r\nWaypoints = /club/club.wpt\r\nAirspaceLayer = " +
+                      programFolder.File("Charts/SEngland/Refdata/SEngland.lyr") + "\r\n[World]\r\nDefinition = " +
+                      world_chart::kDefinition + "\r\n  \r\nWaypoints = " + programFolder.File("Charts/World/Refdata/World.wpt") +
+                      "\r\nAirspaceLayer = " + programFolder.File("Charts/World/Refdata/World.lyr") + "\r\n");
   EXPECT_TRUE(std::filesystem::exists(programFolder.File("Charts/World/Tiles/backdrop Z230b.lyr")));
 }
 

@@ -51,6 +51,8 @@ class StagedProgram : public ::testing::Test {
 TEST_F(StagedProgram, TheProgramEndsCleanlyThroughFileExit) {
   const std::string output = Run("skorvelan");
   EXPECT_TRUE(Contains(output, "menu-exit: File > Exit\n")) << output;
+  // The staged charts come with their (empty) reference data: no warning greets the pilot.
+  EXPECT_FALSE(Contains(output, "menu-exit: box")) << output;
   ExpectCleanEnd(output);
 }
 

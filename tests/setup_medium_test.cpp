@@ -41,6 +41,16 @@ class SetupMedium : public ::testing::Test {
     return platform::testing::RunTool(command);
   }
 
+  // The installed program, ended through File > Exit.
+  std::string RunProgram(const std::string& folder) {
+    const std::string home = user_.Path();
+    const std::string command = "cd '" + folder + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
+                                "' QT_QPA_PLATFORM=offscreen LD_PRELOAD='" + kMenuExit +
+                                "' ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" +
+                                kSource + "/platform/testing/lsan_suppressions.txt' timeout -s KILL 600 ./skorvelan </dev/null 2>&1";
+    return platform::testing::RunTool(command);
+  }
+
   std::string Read(const std::string& path) const {
     std::ifstream in(path);
     std::stringstream text;
@@ -64,6 +74,12 @@ TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
   EXPECT_TRUE(Contains(Read(installed + "/charts.ini"), "[Southern England]"));
   EXPECT_EQ(Read(medium_.File("log.txt")), "the program's log\n");
   EXPECT_TRUE(Contains(Read(medium_.File("setup-log.txt")), "I2200"));
+  EXPECT_FALSE(Contains(output, "non-fatal data errors")) << output;
+
+  // The installed program starts on what the setup laid out: no box before File > Exit.
+  const std::string started = RunProgram(installed);
+  EXPECT_FALSE(Contains(started, "menu-exit: box")) << started;
+  EXPECT_TRUE(Contains(started, "menu-exit: File > Exit\n")) << started;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // renders their raster tiles from the backdrops written, as the setup program does when it
 // installs a chart.
 // make-first-chart --tiles <data folder>: renders the tiles of the charts already there.
+// make-first-chart --reference <data folder>: writes the charts' empty reference data only.
 // Exit status 0 when every file was written.
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/sys/paths.h"
 #include "setup/work_backdrop.h"
+#include "tools/first_chart/empty_reference_data.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
@@ -54,9 +56,14 @@ class FirstChartMaker : public ROroApplication {
     SetDefaultDocument(&document);
     const FStringOption style("MAP LAYER STYLES", "Backdrop", CString());
     const CString before = style.GetValue();
-    const bool tilesOnly = sources_ == "--tiles";
-    made_ = (tilesOnly || (first_chart::Make(sources_, dataFolder_) && world_chart::Make(worldSources_, dataFolder_))) &&
-            MakeTiles(dataFolder_);
+    if (sources_ == "--reference") {
+      made_ = empty_reference_data::Make(*this, dataFolder_);
+    } else {
+      const bool tilesOnly = sources_ == "--tiles";
+      made_ = (tilesOnly || (first_chart::Make(sources_, dataFolder_) && world_chart::Make(worldSources_, dataFolder_))) &&
+              MakeTiles(dataFolder_);
+      if (made_ && !tilesOnly) made_ = empty_reference_data::Make(*this, dataFolder_);
+    }
     style.SetValue(before);
     ShutdownGdiPlus();
     SetDefaultDocument(nullptr);
@@ -77,12 +84,13 @@ class FirstChartMaker : public ROroApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool tilesOnly = argc == 3 && std::string(argv[1]) == "--tiles";
-  if (argc != 4 && !tilesOnly) {
+  const bool oneStep = argc == 3 && (std::string(argv[1]) == "--tiles" || std::string(argv[1]) == "--reference");
+  if (argc != 4 && !oneStep) {
     std::fputs("usage: make-first-chart <sources> <world sources> <data folder>\n", stderr);
     std::fputs("       make-first-chart --tiles <data folder>\n", stderr);
+    std::fputs("       make-first-chart --reference <data folder>\n", stderr);
     return 2;
   }
-  FirstChartMaker maker(argv[1], tilesOnly ? "" : argv[2], argv[argc - 1]);
+  FirstChartMaker maker(argv[1], oneStep ? "" : argv[2], argv[argc - 1]);
   return AfxWinMain(argc, argv);
 }
