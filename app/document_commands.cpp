@@ -17,6 +17,8 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
+#include "flight/flight_browser.h"
+#include "flight/gaggle_dialog.h"
 #include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
@@ -119,7 +121,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (File > Browse, Task Performance, Task > Briefing, the NOTAM
+// Commands without a handler here (Task Performance, Task > Briefing, the NOTAM
 // download, reload and filter) have no rule either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
@@ -153,6 +155,15 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   OnCommandId(kCmdFileSaveAs, [this] { SaveImportedFlight(); });
   AddEnableRule(kCmdFileSaveAs, flight);
+  OnCommandId(kCmdFileBrowse, [this] {
+    FFlightBrowser browser(GetCurrentFlight());
+    browser.DoModal();
+  });
+  AddEnableRule(kCmdFileBrowse, flight);
+  OnCommandId(kCmdGaggle, [] {
+    FGaggleDialog gaggle;
+    gaggle.DoModal();
+  });
   OnCommandId(kCmdFlightSummary, [this] { RunFlightSummary(GetCurrentFlight(), nullptr); });
   AddEnableRule(kCmdFlightSummary, flight);
   OnCommandId(kCmdThermals, [this] { RunThermalList(GetCurrentFlight()); });

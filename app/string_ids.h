@@ -47,6 +47,7 @@ inline constexpr UINT kCmdFileImport = 32865;                // File > Import
 inline constexpr UINT kCmdFileClose = 32868;                 // File > Close
 inline constexpr UINT kCmdFileSaveAs = 32870;                // File > Save As
 inline constexpr UINT kCmdFileBrowse = 32867;                // File > Browse
+inline constexpr UINT kCmdGaggle = 40069;                    // File > Gaggle
 inline constexpr UINT kCmdFilePause = 32835;                 // File > Pause
 inline constexpr UINT kCmdFileReplay = 32834;                // File > Replay
 inline constexpr UINT kCmdFileSave = 32869;                  // File > Save

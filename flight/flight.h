@@ -234,6 +234,8 @@ class CFlight : public FRecordTable {
   // The rectangle filled (flag 2: in the first colour, else a light tint of it) and framed in
   // the first colour (flag 1: the second), then, without flag 2, the text centred in the first.
   void DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const;
+  // A list's graphic cell: the flight's colours framed (the second colour when highlighted).
+  void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) override;
   int GetTrackColourIndex() const { return trackColourIndex_; }
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 

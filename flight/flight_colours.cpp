@@ -34,3 +34,7 @@ void CFlight::DrawColoured(CDC* dc, const CString& text, const FRect& rect, int 
   rect.FillFramed(dc, fill, (flags & 1) ? second : first, 1);
   if (!(flags & 2)) rect.DrawText(dc, text, first, kNoColour, kTextCentred, 0);
 }
+
+void CFlight::DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) {
+  DrawColoured(dc, text, FRect(cell), highlighted ? 1 : 0);
+}

@@ -10,11 +10,13 @@
 #include "analysis/thermal_analysis_dialog.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
+#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
+#include "flight/flight_inspect_dialog.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "map/map_document.h"
@@ -270,9 +272,11 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     const FFlightInspectLabel* label = FindInspectedLabel(feature);
     if (!label) return;
     if (FFlightFeature* flightFeature = FindFlightFeature(label->GetFlight())) SelectFeature(context, flightFeature, TRUE);
-    // Without the layer window the flight inspect window would open; it comes with the flight
-    // dialogs.
-    Post(GetLayerWindow(-1), WM_INSPECT_OBJECT, 0, static_cast<const CObject*>(label->GetFlight()));
+    if (CWnd* shown = GetLayerWindow(-1)) {
+      Post(shown, WM_INSPECT_OBJECT, 0, static_cast<const CObject*>(label->GetFlight()));
+      return;
+    }
+    FFlightInspectDialog::Open(label->GetFlight(), static_cast<DWORD>(VerticalSideOfPoint(label->GetPixelPosition())));
   } else if (layerId == kLayerThermals) {
     // Likewise a box posted before a rebuild: only one the flight features still hold is read.
     auto* box = dynamic_cast<FThermalFeature*>(GetFeatures().FindInTrees(feature, TRUE));

@@ -1,0 +1,44 @@
+#pragma once
+// The flight inspect window the flight layer opens when a flight is inspected on the map: the
+// recorder's pilot and glider fields, read-only, and the way to the flight's summary. One at a
+// time; a later inspection shows its flight in the same window.
+#include <array>
+#include <memory>
+
+#include "ui/dialog.h"
+#include "ui/field_edit_list.h"
+
+class CFlight;
+class CObject;
+class FFieldEdit;
+
+class FFlightInspectDialog : public FDialog {
+ public:
+  static constexpr UINT kTemplateId = 1289;
+  static constexpr int kSummaryId = 344, kPerformanceId = 4;
+  // The flight layer's id: the subject the main frame's window list and hint 4 name.
+  static constexpr int kFlightLayer = 9346;
+
+  FFlightInspectDialog(CFlight* flight, DWORD placement);
+  ~FFlightInspectDialog() override;
+  // A new one, modeless, deleting itself when its window goes; null when it could not be made.
+  static FFlightInspectDialog* Open(CFlight* flight, DWORD placement);
+
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The replay control takes its keys first.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  CFlight* GetFlight() const { return flight_; }
+
+ private:
+  // The stored caption, " - " and the glider identifier; the edits from the header fields.
+  void ShowFlight();
+  void OnSummary();
+  // The posted flight shown; none that is still the document's closes the window.
+  void OnInspect(const CObject* posted);
+
+  CFlight* flight_;
+  std::array<std::unique_ptr<FFieldEdit>, 5> edits_;
+  FFieldEditList editList_;
+};

@@ -1,0 +1,129 @@
+#include "flight/gaggle_dialog.h"
+
+#include "app/skorvelan_doc.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "flight/string_ids.h"
+#include "foundation/definition_list.h"
+#include "foundation/pointer_list.h"
+#include "foundation/string_map.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/title_case.h"
+#include "platform/mfc/win_app.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/painting.h"
+#include "platform/win/list_view.h"
+#include "storage/file_definitions.h"
+#include "storage/file_type_list.h"
+#include "storage/path_prompts.h"
+#include "storage/paths.h"
+#include "storage/string_option.h"
+
+namespace {
+
+constexpr char kColumns[] =
+    "(Number,Number,8,C,,G),(Type,Type,20,,,N),(Pilot,Pilot,24,,,N),(Achievement,Achievement,20,,,),"
+    "(File Path,File Path,32,L),";
+constexpr char kUpperCaseWords[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
+constexpr UINT kIdsSelectGaggleFlights = 386;  // "Select Flights for Gaggle"
+constexpr int kFileTypeIgc = 4;
+constexpr LPARAM kHintFlightOpened = 31;
+
+const RECT kPlacedByTemplate{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate};
+
+FFlightList* DocumentFlights() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetFlightList() : nullptr;
+}
+
+CString HeaderValue(const CFlight& flight, const char* field) {
+  return StrTitleCase(flight.GetHeaderFields().GetValue(field), kUpperCaseWords, CString());
+}
+
+}  // namespace
+
+FGaggleDialog::FGaggleDialog(CWnd* parent) : FDialog(kTemplateId, parent) {}
+
+BOOL FGaggleDialog::OnInitDialog() {
+  FDialog::OnInitDialog();
+  if (GetControl(kListId, TRUE) &&
+      list_.SubclassItemWithColumns(kListId, this, FDefinitionList::FDefinitionListFromText(kColumns, 1), kPlacedByTemplate)) {
+    AddFlightRows();
+    DisableItem(kRemoveId);
+  }
+  return TRUE;
+}
+
+void FGaggleDialog::AddRow(CFlight* flight) {
+  if (!flight || list_.FindItemByData(flight) >= 0) return;
+  FStringMap values;
+  values.Store("Number", flight->GetGliderIdentifier(0));
+  values.Store("Type", HeaderValue(*flight, "glider type"));
+  values.Store("Pilot", HeaderValue(*flight, "pilot1"));
+  // The task performance's achievement text comes with the performance dialogs.
+  values.Store("Achievement", CString());
+  values.Store("File Path", flight->GetFilePath());
+  list_.AddRow(list_.GetItemCount(), values, flight);
+}
+
+void FGaggleDialog::AddFlightRows() {
+  FFlightList* flights = DocumentFlights();
+  if (!flights || !list_.m_hWnd) return;
+  for (int i = 0; i < static_cast<int>(flights->GetCount()); ++i) AddRow(flights->GetFlightAt(i));
+}
+
+void FGaggleDialog::OnAdd() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (!document) return;
+  FInputPathPrompt prompt(FFileTypeList{kFileTypeIgc, kFileTypeFlight}, kIdsSelectGaggleFlights,
+                          FStringOption("PATHS", "Flight", CString()).GetValue());
+  const FStringList paths = prompt.GetList();
+  ::UpdateWindow(m_hWnd);
+  for (POSITION at = paths.GetHeadPosition(); at;) {
+    // Paths keep their case: this file system tells "A.fli" from "a.fli".
+    const CString path = paths.GetNext(at);
+    if (PathGetFileTypeId(path) == kFileTypeFlight) document->OpenFlight(path, TRUE);
+    else document->RunImport(path, FSkorvelanDoc::kImportAdd);
+    AddFlightRows();
+    if (list_.m_hWnd) ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
+  }
+  FFlightList* flights = DocumentFlights();
+  CObject* first = flights ? flights->GetFlightAt(0) : nullptr;
+  if (CWnd* main = AfxGetMainWnd())
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintFlightOpened), reinterpret_cast<LPARAM>(first));
+}
+
+void FGaggleDialog::OnRemove() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (!document || !list_.m_hWnd) return;
+  const FPointerList selected = list_.GetSelectedData();
+  const int count = static_cast<int>(selected.GetCount());
+  // The rows go first: their flights are deleted below.
+  list_.DeleteSelectedItems();
+  for (int i = 0; i < count; ++i) document->RemoveFlight(dynamic_cast<CFlight*>(selected.GetAtOrNull(i)), i == count - 1);
+  UpdateRemove();
+}
+
+void FGaggleDialog::UpdateRemove() { EnableItem(kRemoveId, list_.m_hWnd && list_.GetSelectedCount() > 0); }
+
+BOOL FGaggleDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED) {
+    switch (LOWORD(wParam)) {
+      case kAddId: OnAdd(); return TRUE;
+      case kRemoveId: OnRemove(); return TRUE;
+      default: break;
+    }
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+BOOL FGaggleDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header && header->code == LVN_ITEMCHANGED && header->idFrom == static_cast<UINT_PTR>(kListId)) {
+    UpdateRemove();
+    *result = 0;
+    return TRUE;
+  }
+  return FDialog::OnNotify(wParam, lParam, result);
+}
