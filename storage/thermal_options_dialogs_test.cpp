@@ -147,9 +147,9 @@ void ExpectDefaultThenSaveWritesAll(const std::vector<Threshold>& thresholds, co
     EXPECT_FALSE(::Enabled(dialog, 10172));
     EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, 113);
     EXPECT_EQ(GetFocus(), NumberOf(dialog, thresholds[0].id));
-    SavePng(dialog, png);
     Click(dialog, 113);
     EXPECT_TRUE(::Enabled(dialog, 10172));
+    SavePng(dialog, png);
     Click(dialog, 10172);
     return 0;
   });
