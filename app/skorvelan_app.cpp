@@ -35,7 +35,10 @@
 #include "storage/paths.h"
 #include "storage/print_options_dialog.h"
 #include "storage/program_colours.h"
+#include "storage/replay_options_dialog.h"
 #include "storage/string_option.h"
+#include "storage/task_options_dialog.h"
+#include "storage/thermal_options_dialogs.h"
 #include "storage/units_select_dialog.h"
 #include "storage/window_settings.h"
 
@@ -81,6 +84,9 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdOptionsIgcImport, [] { FIgcOptionsDialog().DoModal(); });
   OnCommandId(kCmdOptionsUnits, [] { FUnitsSelectDlg().DoModal(); });
   OnCommandId(kCmdOptionsPrint, [] { FPrintOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsReplay, [] { FReplayOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsThermal, [] { FThermalOptionsDialog().DoModal(); });
+  OnCommandId(kCmdOptionsTask, [] { FTaskOptionsDialog().DoModal(); });
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }

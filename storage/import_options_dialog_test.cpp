@@ -114,10 +114,11 @@ TEST_F(ImportOptions, DefaultForAHangGliderThenSaveWritesEveryOption) {
   });
   EXPECT_EQ(FImportOptionsDialog().DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(StoredNumber("SpeedPeriod"), 30);
-  EXPECT_DOUBLE_EQ(StoredNumber("SpeedThreshold"), 9.3 / 3.6);
+  // The defaults themselves, not their rounding to the fields' pictures.
+  EXPECT_DOUBLE_EQ(StoredNumber("SpeedThreshold"), 2.5738975);
   EXPECT_DOUBLE_EQ(StoredNumber("ClimbPeriod"), 20);
-  EXPECT_DOUBLE_EQ(StoredNumber("ClimbInitial"), 1.0);
-  EXPECT_DOUBLE_EQ(StoredNumber("ClimbAverage"), 3.1);
+  EXPECT_DOUBLE_EQ(StoredNumber("ClimbInitial"), 1.029559);
+  EXPECT_DOUBLE_EQ(StoredNumber("ClimbAverage"), 3.088677);
   EXPECT_EQ(Stored("GpsDatum"), "100");
   EXPECT_EQ(ReadAll(Path()).find("lider"), std::string::npos);  // the kind is never stored
 }

@@ -91,7 +91,14 @@ BOOL FDecimalOptionWnd::Subclass(UINT id, CWnd* dialog) {
 }
 
 BOOL FDecimalOptionWnd::Store() const {
-  return IsChanged() ? FDecimalOption(descriptor_).SetValue(GetValue()) : TRUE;
+  if (!IsChanged()) return TRUE;
+  const double shown = GetValue();
+  return FDecimalOption(descriptor_).SetValue(reset_ && shown == resetShown_ ? resetValue_ : shown);
 }
 
-void FDecimalOptionWnd::Reset(int index) { SetValue(FStringOption::FromText(descriptor_).GetDefaultAt(index)); }
+void FDecimalOptionWnd::Reset(int index) {
+  resetValue_ = FStringOption::FromText(descriptor_).GetDefaultAt(index);
+  SetValue(resetValue_);
+  resetShown_ = GetValue();
+  reset_ = true;
+}

@@ -64,7 +64,8 @@ class FDecimalOptionWnd : public CDecimalWnd {
 
   BOOL Subclass(UINT id, CWnd* dialog);
   // Writes only a changed field (by the person or by Reset), so that opening and saving a
-  // dialog never rounds a stored value to the field's picture; 1 otherwise.
+  // dialog never rounds a stored value to the field's picture; 1 otherwise. A field still
+  // showing the default Reset put there writes that default exactly, not its shown rounding.
   BOOL Store() const;
   // Shows the default at the index (a list default such as "(10.29559,2.5738975)").
   void Reset(int index);
@@ -72,4 +73,7 @@ class FDecimalOptionWnd : public CDecimalWnd {
 
  private:
   CString descriptor_;
+  bool reset_ = false;
+  double resetValue_ = 0;
+  double resetShown_ = 0;
 };

@@ -143,12 +143,14 @@ TEST_F(MenuCommands, EachOptionItemWithADialogOpensIt) {
   };
   for (const Case& c : {Case{kCmdOptionsImport, "Import Options"}, Case{kCmdOptionsTextImport, "Text File Import Options"},
                         Case{kCmdOptionsIgcImport, "IGC Options"}, Case{kCmdOptionsUnits, "Units Selection"},
-                        Case{kCmdOptionsPrint, "Print Options"}}) {
+                        Case{kCmdOptionsPrint, "Print Options"}, Case{kCmdOptionsReplay, "Replay Options"},
+                        Case{kCmdOptionsThermal, "Thermal Analysis Options"}, Case{kCmdOptionsTask, "Task Options"}}) {
     std::string shown;
     platform::testing::WhenNextDialogStarts([&shown](HWND dialog) {
       char text[128] = {};
       ::GetWindowText(dialog, text, sizeof text);
       shown = text;
+      SavePng(dialog, (shown + " from the menu.png").c_str());
       return IDCANCEL;
     });
     ASSERT_TRUE(platform::OpenMenuPopup(main, options));

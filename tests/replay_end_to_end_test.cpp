@@ -4,10 +4,19 @@
 // clock move the replay time, the barograph's cursor and the panel's clock, and the replay
 // pauses at the end of its range. Its timer goes with the replay and with the window.
 // The fixture stages the checkout's data/ (SKORVELAN_SOURCE_DIR).
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/focus.h"
+#include "platform/win/menu.h"
+#include "platform/win/scroll_codes.h"
 #include "platform/win/timers.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window_messages.h"
 #include "replay/barograph_view.h"
 #include "replay/barograph_window.h"
 #include "replay/panel_clock_window.h"
@@ -66,6 +75,71 @@ TEST_F(ReplayEndToEnd, TheReplayMovesTheBarographCursorAndThePanelClockAndPauses
   EXPECT_TRUE(LogLinesWith("E0501").empty());
   Stop();
   EXPECT_FALSE(platform::detail::IsTimerProc(nullptr, timer, ReplayTimerProc));
+}
+
+}  // namespace
+
+namespace {
+
+// Options > Replay as the pilot opens it from the menu during a replay: the replay's timer
+// stands still while the dialog is open and runs again however it closes; Save gives the replay
+// its new step.
+TEST_F(ReplayEndToEnd, TheReplayOptionsStopTheReplayWhileOpenAndStartItAgainHoweverTheyClose) {
+  FSkorvelanDoc* document = StartProgram();
+  ASSERT_NE(document, nullptr);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  Run(200);
+  ASSERT_NE(document->GetCurrentFlight(), nullptr);
+  Command(kCmdFileReplay);
+  CReplayControl* replay = document->GetReplayControl();
+  ASSERT_TRUE(replay->IsRunning());
+  ASSERT_NE(replay->GetTimerId(), 0u);
+
+  HWND main = app_->m_pMainWnd->m_hWnd;
+  int options = -1;
+  for (int i = 0; i < ::GetMenuItemCount(::GetMenu(main)); ++i) {
+    char text[64] = {};
+    ::GetMenuString(::GetMenu(main), static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    if (std::string(text) == "&Options") options = i;
+  }
+  ASSERT_GE(options, 0);
+  struct Case {
+    const char* how;
+    std::function<void(HWND)> close;
+    LONG step;
+  };
+  const Case cases[] = {
+      {"Save", [](HWND dialog) { ::SendMessage(dialog, WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0),
+                                               reinterpret_cast<LPARAM>(::GetDlgItem(dialog, 304)));
+                                 ::SendMessage(::GetDlgItem(dialog, 10172), BM_CLICK, 0, 0); }, 1000},
+      {"Cancel", [](HWND dialog) { ::SendMessage(::GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); }, 1000},
+      {"Escape", [](HWND) { ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }, 1000},
+      {"the close box", [](HWND dialog) { ::PostMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, 1000},
+  };
+  for (const Case& c : cases) {
+    bool stopped = false;
+    std::string caption;
+    platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+      char text[64] = {};
+      ::GetWindowText(dialog, text, sizeof text);
+      caption = text;
+      stopped = replay->GetTimerId() == 0;
+      if (std::string(c.how) == "Save") SavePng(dialog, "replay_options_running.png");
+      c.close(dialog);
+      return 777;  // a dialog left open ends with this
+    });
+    ASSERT_TRUE(platform::OpenMenuPopup(main, options));
+    ASSERT_TRUE(platform::ChooseMenuItem(main, kCmdOptionsReplay)) << "greyed";
+    Serve();
+    EXPECT_EQ(caption, "Replay Options") << c.how;
+    EXPECT_TRUE(stopped) << c.how;
+    EXPECT_NE(replay->GetTimerId(), 0u) << c.how << " leaves the replay running";
+    EXPECT_EQ(replay->GetStep(), c.step) << c.how;
+  }
+  // The replay runs on.
+  const LONG time = replay->GetReplayTime().GetSeconds();
+  Run(500);
+  EXPECT_GT(replay->GetReplayTime().GetSeconds(), time);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "storage/task_options_dialog.h"
+
+#include <memory>
+
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "storage/dword_option.h"
+#include "tasks/finishline_dialog.h"
+#include "tasks/piezone_dialog.h"
+#include "waypoints/waypoint.h"
+#include "waypoints/waypoint_browser.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+const char kStartKey[] = "Start";
+const char kBuildFlags[] = "TASK,BuildFlags,1,1";
+const char kNameType[] = "TASK,NameType,0";
+
+bool IsTaskClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
+
+FFlightChartManager* ChartManager() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartManager() : nullptr;
+}
+
+FWaypoints* ChartWaypoints() {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartWaypoints() : nullptr;
+}
+
+}  // namespace
+
+BOOL FTaskOptionsDialog::OnInitDialog() {
+  GetProfileValues();
+  FDialog::OnInitDialog();
+  if (!startName_.IsEmpty()) {
+    if (FWaypoints* waypoints = ChartWaypoints())
+      if (const std::unique_ptr<CWaypointRecord> record = waypoints->GetRecordByName(startName_, FALSE))
+        ShowWaypoint(record->GetWaypoint());
+  }
+  DisableAndSwitchDefault(kSaveButton, IDCANCEL);
+  SetDefaultButton(kBrowse);
+  return TRUE;
+}
+
+void FTaskOptionsDialog::GetProfileValues() {
+  const FFlightChartManager* manager = ChartManager();
+  // Empty without a current chart, whatever the file holds.
+  startName_ = manager ? manager->ReadChartString(kStartKey, CString()) : CString();
+  useForNewTasks_ = FFlagOption(kBuildFlags).IsSet() ? 1 : 0;
+  nameType_ = static_cast<int>(FDwordOption(kNameType).GetValue());
+}
+
+void FTaskOptionsDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, kStartName, startName_);
+  DDX_Check(dx, kUseForNewTasks, useForNewTasks_);
+  DDX_Radio(dx, kWaypointNames, nameType_);
+}
+
+BOOL FTaskOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (IsTaskClick(wParam, kSaveButton)) {
+    OnSave();
+    return TRUE;
+  }
+  if (IsTaskClick(wParam, kBrowse)) {
+    OnBrowse();
+    return TRUE;
+  }
+  // The defaults dialogs store their own options; what they end with does not matter here.
+  if (IsTaskClick(wParam, kStartZone) || IsTaskClick(wParam, kTurnPointZones)) {
+    FZoneDefaultsDialog(LOWORD(wParam) == kStartZone ? 0 : 1, this).DoModal();
+    return TRUE;
+  }
+  if (IsTaskClick(wParam, kFinishLine)) {
+    FFinishDefaultsDialog(this).DoModal();
+    return TRUE;
+  }
+  if (IsTaskClick(wParam, kUseForNewTasks) || IsTaskClick(wParam, kWaypointNames) || IsTaskClick(wParam, kWaypointLabels))
+    OnOptionChanged();
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FTaskOptionsDialog::OnBrowse() {
+  const FWaypoint chosen = FWaypointBrowser(ChartWaypoints(), this).SelectWaypoint();
+  if (chosen.IsUndefined()) return;
+  // What the person set meanwhile stays when the controls show the new name.
+  UpdateData(TRUE);
+  startName_ = chosen.GetName();
+  UpdateData(FALSE);
+  ShowWaypoint(chosen);
+  EnableAndMakeDefault(kSaveButton);
+  FocusItem(kSaveButton);
+}
+
+void FTaskOptionsDialog::OnSave() {
+  UpdateData(TRUE);
+  FFlightChartManager* manager = ChartManager();
+  if (manager && manager->GetCurrentChart()) manager->WriteChartString(kStartKey, startName_);
+  FFlagOption(kBuildFlags).Set(useForNewTasks_);
+  FDwordOption(kNameType).SetValue(static_cast<DWORD>(nameType_));
+  EndDialog(IDOK);
+}
+
+void FTaskOptionsDialog::ShowWaypoint(const FWaypoint& waypoint) {
+  SetStaticTextFitted(kStartShown, waypoint.GetDisplayName(), FALSE);
+}
