@@ -28,8 +28,9 @@ BOOL FFlightBrowser::OnInitDialog() {
     CloseDialog();
     return TRUE;
   }
-  bottomMargin_ = 4 * ::GetSystemMetrics(SM_CXDLGFRAME);
+  buttonBandHeight_ = GetHeightBelowItemTop(kCloseButton) + 4 * ::GetSystemMetrics(SM_CXDLGFRAME);
   rightItemId_ = kVerticalBar;
+  bottomItemId_ = kCloseButton;
   FRecordTableDialog::OnInitDialog();
   AppendToCaption(flight_->GetFileName());
   for (const auto& column : kColumns)
