@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_result.h"
+#include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
+#include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "waypoints/waypoint.h"
 
@@ -40,6 +43,17 @@ class KmlTrackSections : public KmlFlightContent {
     analysis->ConstructResult(FIndexRange(7, 9), kResultClimb);
     ASSERT_EQ(analysis->GetResultCount(), 3);
     ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
+  }
+
+  // A task through fixes 3, 6 and 9 and the flight's performance against it.
+  void AddTask() {
+    for (const LONG at : {3, 6, 9}) {
+      const FFixCursor fix(flight_.get(), at);
+      ASSERT_TRUE(document_.task->AppendPoint(
+          FWaypoint(fix.GetGeoPoint(), fix.GetGridPoint(), "P" + std::to_string(at), "Point " + std::to_string(at))));
+    }
+    flight_->AnalysePerformance(0);
+    ASSERT_TRUE(flight_->GetPerformance());
   }
 
   TaskDocument document_;
@@ -93,6 +107,21 @@ TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEve
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[lines.size() - 3], "</Folder>");
   EXPECT_EQ(lines[lines.size() - 4], "</Style>") << "the empty thermals folder is the last written";
+}
+
+TEST_F(KmlTrackSections, WithoutATrackAnalysisTheLegTracksAreEmptyAndSendNoProgress) {
+  AddTask();
+  platform::testing::MainWindowStandIn main(&app_);
+  FKMLFlightExport writer("flight.kml", flight_.get());
+  const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 1); });
+  EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"takeoff", "leg 1", "leg 2", "landing"}));
+  EXPECT_EQ(TextsOf(parsed_, "coordinates"), (Lines(4, "")));
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).empty());
+  // Without a performance, or without a task of a leg, there are no leg tracks.
+  flight_->GetPerformanceList()->RemoveAll();
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 0); });
+  document_.task = std::make_unique<FTask>(FALSE, 1);
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 0); });
 }
 
 }  // namespace
