@@ -162,7 +162,7 @@ TEST_F(InstallPlugin, WithoutAnEarlierInstallationTheHomeFoldersSkorvelanIsPropo
 }
 
 TEST_F(InstallPlugin, CopyAllPutsThePhotoTilesWhereTheMainProgramLoadsThem) {
-  bool readyAfterIdle = false, copyDisabled = false, okDefault = false;
+  bool readyAfterIdle = false, copyDisabled = false, okDefault = false, pickedAlone = false;
   std::string freeLabel, installedSize;
   Run({}, [&](HWND page) {
     auto* dialog = dynamic_cast<FPluginPhotomapDialog*>(CWnd::FromHandle(page));
@@ -171,6 +171,17 @@ TEST_F(InstallPlugin, CopyAllPutsThePhotoTilesWhereTheMainProgramLoadsThem) {
     ::SendMessage(page, WM_DIALOG_IDLE, 0, 0);
     readyAfterIdle = dialog->IsReady();
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, FPluginPhotomapDialog::kCopyId))) << "nothing picked";
+    // A pick of one cell copies that cell's tile alone.
+    const FChart* chart = dialog->GetMediumWindow()->GetChart();
+    ASSERT_TRUE(chart);
+    for (int column = 0; column < chart->GetColumnCount(); ++column)
+      for (int row = 0; row < chart->GetRowCount(); ++row)
+        if (chart->GetTileGridName(column, row, CString()) == CString(cells[1].c_str())) {
+          FGridRect cell = chart->GetTileRect(column, row);
+          cell.Inflate(10, 10);
+          dialog->CopyTiles(cell);
+        }
+    pickedAlone = fs::exists(InstalledPhoto(1)) && !fs::exists(InstalledPhoto(0)) && !fs::exists(InstalledPhoto(2));
     ::SendMessage(page, WM_COMMAND, MAKEWPARAM(FPluginPhotomapDialog::kCopyAllId, BN_CLICKED), 0);
     copyDisabled = !::IsWindowEnabled(::GetDlgItem(page, FPluginPhotomapDialog::kCopyId));
     okDefault = (::SendMessage(page, DM_GETDEFID, 0, 0) & 0xFFFF) == IDOK;
@@ -181,6 +192,7 @@ TEST_F(InstallPlugin, CopyAllPutsThePhotoTilesWhereTheMainProgramLoadsThem) {
   });
   EXPECT_TRUE(pageShown);
   EXPECT_TRUE(readyAfterIdle);
+  EXPECT_TRUE(pickedAlone);
   EXPECT_TRUE(copyDisabled);
   EXPECT_TRUE(okDefault);
   EXPECT_EQ(freeLabel.rfind("Free on /", 0), 0u) << freeLabel;
