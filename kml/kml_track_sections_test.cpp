@@ -77,6 +77,7 @@ TEST_F(KmlTrackSections, TheTrackFolderHoldsTheHiddenGroundTrackAndTheShownAirTr
 }
 
 TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
+  // Climbs on a straight line have no turn: their lows and highs, but no thermal placemark.
   AddThermals();
   FKMLFlightExport writer("flight.kml", flight_.get());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
@@ -91,6 +92,17 @@ TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
   EXPECT_EQ(kml_testing::Between(lines, "<name>thermals</name>", "</Document>").back(), "</Document>");
   EXPECT_EQ(lines.at(lines.size() - 3), "</Folder>");
   EXPECT_EQ(lines.at(lines.size() - 4), "</Folder>");
+}
+
+TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
+  auto analysis = std::make_unique<FThermalAnalysis>(nullptr);
+  analysis->ConstructResult(FIndexRange(1, 10), kResultGlide);
+  ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
+  FKMLFlightExport writer("flight.kml", flight_.get());
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
+  EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"annotation", "lows", "highs", "thermals"}));
+  EXPECT_EQ(ElementsOf(parsed_, "Style"), (Lines{"Style|id=FixStyle|", "Style|id=FixStyle|", "Style|id=ThermalStyle|"}));
+  EXPECT_TRUE(ElementsOf(parsed_, "Placemark").empty());
 }
 
 TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEvents) {
