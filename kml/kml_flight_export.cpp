@@ -25,6 +25,7 @@
 #include "flight/flight_fix.h"
 #include "geo/geo_point.h"
 #include "kml/kml_flight_texts.h"
+#include "kml/kml_interpolation_lines.h"
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "map/map_document.h"
@@ -39,11 +40,7 @@ namespace {
 
 constexpr const char kInfoStyle[] = "InfoStyle";
 constexpr const char kInfoIcon[] = "kml/info.png";
-
-FGeoPoint ToGeo(const FGridPoint& point) {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
-}
+constexpr const char kAsiPicture[] = "990.0";
 
 }  // namespace
 
@@ -116,18 +113,7 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
     // Each fix's interpolation starts at that fix, so the cursor steps only after its polyline is written.
     BOOL more = !range.IsEmpty() && !fix.IsUnpositioned();
     while (more && polylines.Next()) {
-      const FGridPolyline& polyline = *static_cast<const FGridPolyline*>(polylines.GetCurrent());
-      const int n = polyline.GetCount();
-      if (n > 0) {
-        const double a0 = fix.GetAltitude(kAltitudeWithOffset);
-        FFixCursor following(fix);
-        const double a1 = following.Next() ? following.GetAltitude(kAltitudeWithOffset) : a0;
-        const double step = (a1 - a0) / n;
-        for (int i = 0; i < n; ++i) {
-          const LONG altitude = RoundToNearestInt(a0 + i * step);
-          if (!file->WriteLine(ToGeo(polyline.GetAt(i)).GetKMLString(altitude), 0)) break;
-        }
-      }
+      KmlWriteInterpolation(file, *static_cast<const FGridPolyline*>(polylines.GetCurrent()), fix);
       SendProgressStep(1);
       if (app && app->TooManyErrors()) {
         ShowStringMessage(kIdsErrorThresholdReached, 0);
@@ -157,8 +143,8 @@ int FKMLFlightExport::WriteFix(FTextFile* file, const FFixCursor& fix, const CSt
   values.Append(time);
   values.Append(height.text);
   values.Append(position.Format());
-  // The fixes carry no airspeed: the row stays empty.
-  values.Append(CString());
+  // The airspeed the fix's neighbours and the wind there give (0 at either end of the flight).
+  values.Append(FDecimal(fix.GetCirclingSpeed(), 0, CString(), kAsiPicture).GetStringInUnits("IndicatedSpeed", kAsiPicture, TRUE));
   if (!WriteValueTable(file, labels, values, title)) return 0;
   lines.RemoveAll();
   lines.Append("</description>");

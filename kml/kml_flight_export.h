@@ -6,6 +6,7 @@ class CFlight;
 class CTaskAttempt;
 class FFixCursor;
 class FImportStatus;
+class FThermalResult;
 
 // The export of one flight, which it does not own. Coordinates go through the active map
 // document's projection.
@@ -37,8 +38,17 @@ class FKMLFlightExport : public FKMLExport {
   // The events folder: a placemark at each achieving fix of the attempt, up to its first point
   // not reached. 0 without a task of two points or more.
   int WriteEvents(FTextFile* file, const CTaskAttempt* attempt);
-  // The "flight track" folder: the hidden ground track and the shown air track.
+  // The "flight track" folder: the hidden ground track and the shown air track, cut into a
+  // placemark per leg when the document's task has a leg.
   int WriteTrackFolder(FTextFile* file);
+  // With a task of a leg and a performance: "takeoff", a placemark per leg, "landing".
+  int WriteLegTracks(FTextFile* file);
+  // The air track over the performance's leg range (0 take-off, n the leg to point n, -1
+  // landing): the pieces of the fixes after the range's first fix up to its last.
+  int WriteLegTrack(FTextFile* file, LONG leg);
+  // A climb's thermal placemark; 1 and nothing written for another result or a climb whose
+  // middle circle is undefined.
+  int WriteThermal(FTextFile* file, const FThermalResult* result);
   // The "annotation" folder: a low and a high fix placemark per climb of the thermal analysis,
   // the thermals folder and, with a task of a leg, the performance's events. 0 without a
   // thermal analysis.

@@ -21,6 +21,13 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/string_option.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+
+bool KmlTaskHasLeg() {
+  const FTask* task = GetCurrentTask();
+  return task && task->GetPointCount() - 1 >= 1;
+}
 
 CString KmlLegName(LONG leg) {
   if (leg == 0) return "takeoff";

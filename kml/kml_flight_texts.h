@@ -9,6 +9,13 @@ class FThermalAnalysis;
 class FStringList;
 class FGeoPoint;
 
+// Styles the track and annotation sections share.
+inline constexpr char kKmlAirStyle[] = "TrackAirStyle";
+inline constexpr char kKmlThermalStyle[] = "ThermalStyle";
+
+// Whether the document's task has at least one leg.
+bool KmlTaskHasLeg();
+
 // The name of a leg's placemark: "takeoff" (0), "landing" (-1), else "leg" and its number.
 CString KmlLegName(LONG leg);
 // The label of a value table: the noun title-cased, then ":".

@@ -18,19 +18,11 @@
 
 namespace {
 
-constexpr const char kAirStyle[] = "TrackAirStyle";
 constexpr const char kFixStyle[] = "FixStyle";
 constexpr const char kFixIcon[] = "kml/fix.png";
-constexpr const char kThermalStyle[] = "ThermalStyle";
 constexpr const char kThermalIcon[] = "kml/thermal.png";
 
 double FlightLineWidth() { return KmlLayerLineWidth("Flight", "((0,0,128),(128,255,255)),(2,2,2),2"); }
-
-// Whether the document's task has at least one leg.
-bool TaskHasLeg() {
-  const FTask* task = GetCurrentTask();
-  return task && task->GetPointCount() - 1 >= 1;
-}
 
 }  // namespace
 
@@ -38,14 +30,13 @@ int FKMLFlightExport::WriteTrackFolder(FTextFile* file) {
   if (!file || !flight_) return 0;
   const double width = FlightLineWidth();
   if (!BeginFolder(file, "flight track", FALSE) ||
-      !WriteStyle(file, kAirStyle, CString(), KmlDocumentColour(kKmlFlightColourId, 255), -1, -1, width) ||
+      !WriteStyle(file, kKmlAirStyle, CString(), KmlDocumentColour(kKmlFlightColourId, 255), -1, -1, width) ||
       !WriteTrackLine(file, "ground track", FALSE, "TrackGroundStyle", KmlDocumentColour(kKmlGroundColourId, 96), width,
                       CString()))
     return 0;
-  // The air track cut into legs waits for the performance's leg ranges: until then it is whole
-  // whether or not the task has a leg.
-  if (!WriteTrackLine(file, "flight track", TRUE, kAirStyle, KmlDocumentColour(kKmlFlightColourId, 255), width,
-                      "absolute"))
+  if (KmlTaskHasLeg() ? !WriteLegTracks(file)
+                     : !WriteTrackLine(file, "flight track", TRUE, kKmlAirStyle, KmlDocumentColour(kKmlFlightColourId, 255),
+                                       width, "absolute"))
     return 0;
   return EndFolder(file);
 }
@@ -70,10 +61,12 @@ int FKMLFlightExport::WriteAnnotations(FTextFile* file) {
     }
     if (!EndFolder(file)) return 0;
   }
-  // The thermal placemarks wait for the climbs' circles and figures: the folder stays empty.
   if (!BeginFolder(file, StrPluralFromId(kIdsThermalWord), FALSE) ||
-      !WriteStyle(file, kThermalStyle, KmlSiteAddress(kThermalIcon), "800000ff", 0.8, 0.6, -1) || !EndFolder(file))
+      !WriteStyle(file, kKmlThermalStyle, KmlSiteAddress(kThermalIcon), "800000ff", 0.8, 0.6, -1))
     return 0;
-  if (TaskHasLeg() && !WriteEvents(file, flight_->GetPerformance())) return 0;
+  for (int i = 0; i < analysis->GetResultCount(); ++i)
+    if (!WriteThermal(file, analysis->GetResult(i))) return 0;
+  if (!EndFolder(file)) return 0;
+  if (KmlTaskHasLeg() && !WriteEvents(file, flight_->GetPerformance())) return 0;
   return EndFolder(file);
 }

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_result.h"
+#include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
+#include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "waypoints/waypoint.h"
 
@@ -42,6 +45,17 @@ class KmlTrackSections : public KmlFlightContent {
     ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
   }
 
+  // A task through fixes 3, 6 and 9 and the flight's performance against it.
+  void AddTask() {
+    for (const LONG at : {3, 6, 9}) {
+      const FFixCursor fix(flight_.get(), at);
+      ASSERT_TRUE(document_.task->AppendPoint(
+          FWaypoint(fix.GetGeoPoint(), fix.GetGridPoint(), "P" + std::to_string(at), "Point " + std::to_string(at))));
+    }
+    flight_->AnalysePerformance(0);
+    ASSERT_TRUE(flight_->GetPerformance());
+  }
+
   TaskDocument document_;
 };
 
@@ -63,6 +77,7 @@ TEST_F(KmlTrackSections, TheTrackFolderHoldsTheHiddenGroundTrackAndTheShownAirTr
 }
 
 TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
+  // Climbs on a straight line have no turn: their lows and highs, but no thermal placemark.
   AddThermals();
   FKMLFlightExport writer("flight.kml", flight_.get());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
@@ -79,6 +94,17 @@ TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
   EXPECT_EQ(lines.at(lines.size() - 4), "</Folder>");
 }
 
+TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
+  auto analysis = std::make_unique<FThermalAnalysis>(nullptr);
+  analysis->ConstructResult(FIndexRange(1, 10), kResultGlide);
+  ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
+  FKMLFlightExport writer("flight.kml", flight_.get());
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
+  EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"annotation", "lows", "highs", "thermals"}));
+  EXPECT_EQ(ElementsOf(parsed_, "Style"), (Lines{"Style|id=FixStyle|", "Style|id=FixStyle|", "Style|id=ThermalStyle|"}));
+  EXPECT_TRUE(ElementsOf(parsed_, "Placemark").empty());
+}
+
 TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEvents) {
   FKMLFlightExport writer("flight.kml", flight_.get());
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 0); });
@@ -93,6 +119,21 @@ TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEve
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[lines.size() - 3], "</Folder>");
   EXPECT_EQ(lines[lines.size() - 4], "</Style>") << "the empty thermals folder is the last written";
+}
+
+TEST_F(KmlTrackSections, WithoutATrackAnalysisTheLegTracksAreEmptyAndSendNoProgress) {
+  AddTask();
+  platform::testing::MainWindowStandIn main(&app_);
+  FKMLFlightExport writer("flight.kml", flight_.get());
+  const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 1); });
+  EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"takeoff", "leg 1", "leg 2", "landing"}));
+  EXPECT_EQ(TextsOf(parsed_, "coordinates"), (Lines(4, "")));
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).empty());
+  // Without a performance, or without a task of a leg, there are no leg tracks.
+  flight_->GetPerformanceList()->RemoveAll();
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 0); });
+  document_.task = std::make_unique<FTask>(FALSE, 1);
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 0); });
 }
 
 }  // namespace

@@ -27,3 +27,7 @@ inline constexpr UINT kIdsWritingKmlTour = 10234;  // "Writing KML tour coordina
 inline constexpr UINT kIdsWritingKmlWaypoints = 453;  // "Writing KML waypoints"
 inline constexpr UINT kIdsKmlWord = 9522;          // "KML"
 inline constexpr UINT kIdsDescriptionWord = 9472;  // "description"
+inline constexpr UINT kIdsStartTimeWords = 9275;    // "start time"
+inline constexpr UINT kIdsStartHeightWords = 9277;  // "start height"
+inline constexpr UINT kIdsGainWord = 9278;          // "gain"
+inline constexpr UINT kIdsRateWord = 9283;          // "rate"

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/file.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
@@ -158,6 +160,48 @@ TEST_F(InstallSoftware, WithoutALogbookNameTheSampleFlightsStillCome) {
   FProfileMap profile;
   ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
   EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString());
+}
+
+TEST_F(InstallSoftware, TheImportPathsAndTheChartArePresetOnlyWhereEmpty) {
+  // The main program's own recent-file list, entry 1 its latest file.
+  platform::CRecentFileList recent("HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan", 4);
+  recent.Add("/home/pilot/Flights/older.igc");
+  recent.Add("/home/pilot/Flights/latest.igc");
+  ASSERT_TRUE(recent.WriteList());
+  std::ofstream(Installed("charts.ini")) << "[Alps]\nDefinition = a\n\n[GB & Ireland]\nDefinition = b\n";
+  NameTheLogbook("Pilot");
+  ASSERT_TRUE(app->InstallSoftware());
+  app->SetImportPaths();
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Flight", ""), CString("/home/pilot/Flights/latest.igc"));
+  EXPECT_EQ(profile.GetString("PATHS", "Import", ""), CString("/import")) << "the shipped value stays";
+  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), CString("GB & Ireland"));
+
+  // Without the preferred chart the first one is selected; values the user has stay.
+  std::ofstream(Installed("profile.ini"), std::ios::trunc) << "[PATHS]\nFlight = /mine.igc\nImport =\n";
+  std::ofstream(Installed("charts.ini"), std::ios::trunc) << "[Zulu]\nDefinition = z\n\n[Alps]\nDefinition = a\n";
+  auto again = std::make_unique<FSetupApp>();
+  ASSERT_TRUE(again->OnInit(""));
+  ASSERT_TRUE(again->ReadSetupText());
+  again->SetInstallFolder((install.Path() + "/").c_str());
+  again->GetChosenComponents().AddTail("Skorvelan 2.3");
+  NameTheLogbook("Second");
+  ASSERT_TRUE(again->InstallSoftware());
+  again->SetImportPaths();
+  ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Flight", ""), CString("/mine.igc"));
+  EXPECT_EQ(profile.GetString("PATHS", "Import", ""), CString((platform::GetHomeFolder() + "/").GetString()))
+      << "an empty value becomes the home folder";
+  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), CString("Zulu"));
+}
+
+TEST_F(InstallSoftware, WithoutTheSoftwareNoImportPathIsWritten) {
+  app->GetChosenComponents().RemoveHead();
+  std::ofstream(Installed("profile.ini")) << "[PATHS]\nImport =\n";
+  ASSERT_TRUE(app->InstallSoftware());
+  app->SetImportPaths();
+  EXPECT_EQ(ReadFileBytes(Installed("profile.ini")), "[PATHS]\nImport =\n");
 }
 
 }  // namespace

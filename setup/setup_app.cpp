@@ -140,8 +140,4 @@ BOOL FSetupApp::CheckWindowsVersion() {
   return FMessage::WithArgument(kIdsPrerequisitesMissing, missing).AskYesNo();
 }
 
-// The charts and the plug-in come with their pages; until then an installation ends after the
-// software, and a plug-in setup as cancelled.
-BOOL FSetupApp::InstallPlugin() { return FALSE; }
-
 BOOL FSetupApp::ShowWelcome() { return FSetupWelcomeDialog(m_pMainWnd).DoModal() == IDOK; }

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/oro_application.h"
+#include "charts/chart.h"
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
+#include "charts/oro_tile.h"
 #include "messages/private_messages.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/sys/recent_file_list.h"
@@ -22,10 +27,13 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
 #include "setup/copy_reference_data.h"
 #include "setup/install_path_dialog.h"
 #include "setup/make_tiles_dialog.h"
+#include "setup/plugin_photomap_dialog.h"
 #include "setup/setup_main.h"
 #include "setup/setup_messages.h"
 #include "setup/string_ids.h"
@@ -314,7 +322,8 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
 }
 
 // The medium "make setup-medium" lays out, from the build: the setup runs through it, every page
-// answered as a person would, and installs the program and the first chart with its tiles.
+// answered as a person would, and installs the program and the first chart with its tiles; a
+// plug-in medium then adds a tile set to that installation.
 class MadeMedium : public SetupRun {
  protected:
   void SetUp() override {
@@ -380,6 +389,56 @@ TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
   // The setup's log is its own, on the medium.
   EXPECT_TRUE(std::filesystem::exists(programFolder.File("setup-log.txt")));
   EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt")));
+
+  // Then a plug-in medium in the same folder adds a "photo" tile set (the briefing tiles just
+  // made stand for photos) to the installation that run remembered.
+  std::ofstream(programFolder.File("setup.txt"), std::ios::binary | std::ios::trunc)
+      << "SETUP,PLUG-IN,photo\r\nSOFTWARE,Skorvelan,2.3\r\nCHART,Southern England,photo\r\n";
+  std::filesystem::copy_file(programFolder.File("SEngland/Tiles/backdrop Z230b.lyr"), programFolder.File("SEngland/Tiles/backdrop.lyr"));
+  int offered = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder + "/Charts/SEngland/Tiles")) {
+    const std::string name = entry.path().filename().string();
+    const size_t suffix = name.find("-briefing.zkv");
+    if (suffix == std::string::npos) continue;
+    std::filesystem::copy_file(entry.path(), programFolder.File("SEngland/Tiles/" + name.substr(0, suffix) + "-photo.zkv"));
+    ++offered;
+  }
+  ASSERT_GT(offered, 0);
+  // The first run's process end left its quit message: the next run starts clean, as a new process would.
+  platform::DiscardQueuedMessages();
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
+    return static_cast<int>((box.buttons & 0xF) == MB_YESNO ? IDYES : IDOK);
+  });
+  const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); };
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND page) {  // the plug-in page: copy all, then OK
+    ::SendMessage(page, WM_DIALOG_IDLE, 0, 0);
+    press(page, FPluginPhotomapDialog::kCopyAllId);
+    press(page, IDOK);
+    return IDCANCEL;
+  });
+  auto plugin = std::make_unique<FSetupApp>();
+  EXPECT_FALSE(plugin->InitInstance());
+  plugin->ExitInstance();
+  ASSERT_FALSE(ShownMessageBoxes().empty());
+  EXPECT_EQ(ShownMessageBoxes().back().text, "I2200  Setup has completed this plug-in of Skorvelan 2.3\n\nYou can now run Skorvelan");
+  // The main program's tile reader finds them as the cells' photo tiles.
+  ROroApplication reader("Skorvelan");
+  ASSERT_TRUE(reader.OnInit(""));
+  ASSERT_TRUE(reader.BuildProjections());
+  FChartManager installed((folder + "/charts.ini").c_str(), (folder + "/Charts").c_str(), "Charts");
+  ASSERT_TRUE(installed.Load());
+  ASSERT_TRUE(installed.Select("Southern England", FALSE));
+  FChartTileManager* tiles = installed.GetCurrentChart()->GetTileManager();
+  tiles->BuildTiles(CString());
+  tiles->LoadTiles(CString());
+  int photos = 0;
+  for (const ROroTile* tile : tiles->GetTiles()) photos += tile->GetPhotoTile() && tile->GetTrackTile() ? 1 : 0;
+  EXPECT_EQ(photos, offered);
 }
 
 TEST_F(MadeMedium, AChartLaidOutAsInAnInstallationIsNamedAsMissing) {

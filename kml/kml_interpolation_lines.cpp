@@ -1,0 +1,23 @@
+#include "kml/kml_interpolation_lines.h"
+
+#include "flight/fix_cursor.h"
+#include "flight/flight_fix.h"
+#include "foundation/rounded_division.h"
+#include "geo/geo_point.h"
+#include "geo/grid_polyline.h"
+#include "map/map_document.h"
+#include "storage/text_file.h"
+
+void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix) {
+  const int n = piece.GetCount();
+  if (!file || n <= 0) return;
+  const double a0 = fix.GetAltitude(kAltitudeWithOffset);
+  FFixCursor following(fix);
+  const double a1 = following.Next() ? following.GetAltitude(kAltitudeWithOffset) : a0;
+  const double step = (a1 - a0) / n;
+  const ROroDocument* document = GetActiveMapDocument();
+  for (int i = 0; i < n; ++i) {
+    const FGeoPoint point = document ? document->GridToGeo(piece.GetAt(i), 1) : FGeoPoint::Undefined();
+    if (!file->WriteLine(point.GetKMLString(RoundToNearestInt(a0 + i * step)), 0)) break;
+  }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// One fix's piece of the interpolated track as coordinate lines, shared by the whole track line
+// and the leg tracks.
+class FFixCursor;
+class FGridPolyline;
+class FTextFile;
+
+// The piece's points through the active map document's projection, their altitudes stepped
+// evenly from the fix's (with the flight's offset) towards the next fix's, rounded half away
+// from zero. A line that fails ends the piece.
+void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix);
