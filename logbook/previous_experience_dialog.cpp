@@ -296,6 +296,14 @@ BOOL FPreviousExperienceDialog::OnInitDialog() {
   buttonBandHeight_ = heightBelowList_;
   rightItemId_ = kVerticalBar;
   bottomItemId_ = kCloseId;
+  // The buttons keep their places across; the list narrows when every row fits.
+  buttonBandItemId_ = kCloseId;
+  // The template's margins below Close and right of the bar stay as the dialog is sized.
+  const FRect client = GetClientRect();
+  const FRect close = GetItemRect(kCloseId);
+  const FRect bar = GetItemRect(kVerticalBar);
+  if (!close.IsUndefined()) bottomMargin_ = static_cast<int>(client.bottom - close.bottom);
+  if (!bar.IsUndefined()) rightMargin_ = static_cast<int>(client.right - bar.right);
   FTableDialog::OnInitDialog();
   auto* heading = new (std::nothrow) FColumnHeading(this, kTypeGroupId, FIntegerList::FromValues(kTypeColumnId), kListId);
   if (!heading) {
