@@ -12,9 +12,11 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_merge.h"
 #include "messages/application.h"
+#include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/win/message_box.h"
 
 namespace {
 
