@@ -28,6 +28,7 @@
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/sys/same_file.h"
+#include "storage/dword_option.h"
 #include "storage/file_definitions.h"
 #include "storage/folders.h"
 #include "storage/main_window_progress.h"
@@ -450,5 +451,7 @@ void MergeIntoLogbook(FLogbook* logbook, const CString& sourcePath) {
     FLogbookMerge merge(logbook, sourcePath);
     merge.DoMerge(counts);
   }
+  if (logbook && FFlagOption("REPORTS,Table,0,logbook").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
+    logbook->WriteTableReport();
   FLbkMergeCompleteDialog(sourcePath, counts).DoModal();
 }
