@@ -14,7 +14,10 @@
 #include "logbook/logbook_browser.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_entry_dialog.h"
+#include "logbook/logbook_merge.h"
 #include "logbook/logbook_statistics.h"
+#include "logbook/previous_experience_dialog.h"
+#include "logbook/string_ids.h"
 #include "map/backdrop.h"
 #include "map/master_view.h"
 #include "messages/private_messages.h"
@@ -78,6 +81,24 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
   OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
   OnUpdateCommandUI(kCmdLogbookBrowse, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnCommandId(kCmdLogbookPreviousExperience, [this] {
+    if (GetLogbook()) FPreviousExperienceDialog().DoModal();
+  });
+  OnUpdateCommandUI(kCmdLogbookPreviousExperience, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnCommandId(kCmdLogbookMerge, [this] { OnLogbookMerge(); });
+  OnUpdateCommandUI(kCmdLogbookMerge, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnCommandId(kCmdLogbookNew, [this] {
+    const CString path = FOutputProfilePrompt("Logbook", kFileTypeLogbook, kIdsNewLogbook).GetPath();
+    if (!path.IsEmpty()) CreateLogbook(path);
+  });
+  OnCommandId(kCmdLogbookSelect, [this] {
+    if (!FInputProfilePrompt("Logbook", kFileTypeLogbook, kIdsSelectLogbook, CString()).GetPath().IsEmpty()) LoadLogbook();
+  });
+  // The logbook's export only beeps, and the item stays greyed.
+  OnCommandId(kCmdLogbookExport, [this] {
+    if (GetLogbook()) MessageBeep(static_cast<UINT>(-1));
+  });
+  OnUpdateCommandUI(kCmdLogbookExport, [](CCmdUI* item) { item->Enable(FALSE); });
   // The option dialogs read their options as they open and write them on Save.
   OnCommandId(kCmdOptionsImport, [] { FImportOptionsDialog().DoModal(); });
   OnCommandId(kCmdOptionsTextImport, [] { FTextImportOptionsDialog().DoModal(); });
@@ -90,6 +111,16 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }
+
+void FSkorvelanApp::OnLogbookMerge() {
+  if (!GetLogbook()) return;
+  const CString path =
+      FInputProfilePrompt("LogbookMerge", FFileTypeList{kFileTypeLogbook, FLogbookMerge::kCsvFileType}, kIdsSelectLogbookMerge).GetPath();
+  if (path.IsEmpty()) return;
+  // Closing the contents resets the logbook's browse position.
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(nullptr);
+  MergeIntoLogbook(GetLogbook(), path);
+}
 
 void FSkorvelanApp::OnFileOpen() {
   // A cancelled prompt hands the document the empty path, which it ignores.

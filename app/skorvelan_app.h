@@ -33,6 +33,9 @@ class FSkorvelanApp : public ROroApplication {
   // Logbook > Statistics: selection, query and report until the pilot stops; nothing without a
   // logbook.
   void OnLogbookStatistics();
+  // Logbook > File > Merge: a logbook or CSV file the pilot picks, merged into the open logbook;
+  // nothing without one.
+  void OnLogbookMerge();
   int ExitInstance() override;
   LRESULT ProcessWndProcException(CException* exception, const MSG* msg) override;
   // Warnings sound the exclamation beep.

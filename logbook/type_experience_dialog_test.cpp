@@ -146,4 +146,53 @@ TEST_F(TypeExperienceDialogTest, ASummaryGivesTheCellsOfItsRolesAndRefusesOtherC
   EXPECT_EQ(started_.app.GetErrorCount(), before + 3);
 }
 
+TEST_F(TypeExperienceDialogTest, ADamagedGroupLoadsItsFirstRoleAndIsReportedOnce) {
+  // The second record lacks the "I" flag.
+  ASSERT_TRUE(logbook_->InsertEntry(std::make_unique<FLogbookEntry>("Ka8", 3, 90, 0, TRUE, FALSE)));
+  ASSERT_TRUE(logbook_->InsertEntry(std::make_unique<FLogbookEntry>("Ka8", 1, 1, 0, TRUE, FALSE)));
+  ASSERT_TRUE(logbook_->InsertEntry(std::make_unique<FLogbookEntry>("Ka8", 1, 1, 0, FALSE, FALSE)));
+  platform::testing::ForgetShownMessageBoxes();
+  for (int load = 0; load < 2; ++load) {
+    FTypeExperienceSummary summary(1, "another", logbook_.get());
+    EXPECT_EQ(summary.GetName(), "Ka8") << "the stored type";
+    ASSERT_NE(summary.GetRole("P1"), nullptr);
+    EXPECT_EQ(summary.GetRole("P1")->GetFlightCount(), 3);
+    EXPECT_EQ(summary.GetRole("P1I"), nullptr);
+    EXPECT_EQ(summary.GetRole("P2"), nullptr);
+  }
+  ASSERT_EQ(Boxes().size(), 1u) << "not again while it is the reporter's last site";
+  EXPECT_NE(Boxes()[0].find("TypExpxSum:Cstr:E002B"), std::string::npos) << Boxes()[0];
+
+  FTypeExperienceSummary summary(0, "Discus", logbook_.get());
+  platform::testing::ForgetShownMessageBoxes();
+  summary.MergeTypeSummary(std::make_unique<FLogbookEntry>("LS4", 5, 50, 0, TRUE, FALSE));
+  EXPECT_EQ(summary.GetRole("P1")->GetFlightCount(), 0) << "another type adds nothing";
+  EXPECT_EQ(summary.GetString(1999), "");
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[0].find("TypSumry:Mrge:E001"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[1].find("TypExpxSum:GetStr:E001"), std::string::npos) << Boxes()[1];
+}
+
+TEST_F(TypeExperienceDialogTest, EveryFieldsChangeEnablesSaveAndMakesItTheDefault) {
+  ASSERT_TRUE(logbook_->InsertSummary(std::make_unique<FTypeExperienceSummary>(0, "ASK 21", logbook_.get())));
+  struct Change {
+    int id;
+    WORD code;
+  };
+  for (const Change change : {Change{374, EN_CHANGE}, Change{1122, EN_CHANGE}, Change{1125, EN_CHANGE},
+                              Change{1128, EN_CHANGE}, Change{1123, BN_CLICKED}, Change{1124, BN_CLICKED},
+                              Change{1126, BN_CLICKED}, Change{1127, BN_CLICKED}, Change{1129, BN_CLICKED},
+                              Change{1130, BN_CLICKED}}) {
+    WhenNextDialogStarts([change](HWND dialog) {
+      EXPECT_FALSE(Enabled(dialog, FTypeExperienceDialog::kSaveId));
+      EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, IDCANCEL);
+      SendMessage(dialog, WM_COMMAND, MAKEWPARAM(change.id, change.code), 0);
+      EXPECT_TRUE(Enabled(dialog, FTypeExperienceDialog::kSaveId)) << change.id;
+      EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, FTypeExperienceDialog::kSaveId) << change.id;
+      return IDCANCEL;
+    });
+    FTypeExperienceDialog(nullptr, 1, logbook_.get()).DoModal();
+  }
+}
+
 }  // namespace

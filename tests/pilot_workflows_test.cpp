@@ -16,6 +16,10 @@
 #include "charts/chart.h"
 #include "flight/flight.h"
 #include "flight/test_flights.h"
+#include "logbook/logbook.h"
+#include "logbook/logbook_entry.h"
+#include "logbook/merge_complete_dialog.h"
+#include "logbook/previous_experience_dialog.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
@@ -193,4 +197,46 @@ TEST_F(PilotWorkflows, ChartAirspaceMergeAddsTheZonesOfTheChosenFileToThoseImpor
   Command(kCmdMergeAirspace);
   EXPECT_EQ(zones(), imported + 1) << "the merge adds to what was imported";
   EXPECT_NE(airspace->FindEntityByNameWord("LASHAM"), nullptr);
+}
+
+TEST_F(PilotWorkflows, LogbookMergeOfACsvFileAddsItsFlightsAndExperienceToTheLogbookFile) {
+  ASSERT_TRUE(StartProgram());
+  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/logbook/testdata/merge_flights.csv"});
+  std::vector<std::string> counts;
+  platform::testing::WhenNextDialogStarts([&counts](HWND dialog) {
+    SavePng(dialog, "logbook_merge_completed_program.png");
+    for (int id : FLbkMergeCompleteDialog::kCountIds) {
+      char text[32] = {};
+      ::GetWindowText(::GetDlgItem(dialog, id), text, sizeof text);
+      counts.push_back(text);
+    }
+    return IDOK;
+  });
+  Command(kCmdLogbookMerge);
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "0", "0", "3", "0", "0", "0"}));
+
+  // The file as another run reads it: two glider types' experience, then the three flights.
+  FLogbook reopened(logbookPath_.c_str());
+  ASSERT_TRUE(reopened.Load());
+  ASSERT_EQ(reopened.CountRecords(), 9);
+  LONG flights = 0, minutes = 0;
+  for (LONG n = 1; n <= 9; ++n) {
+    std::unique_ptr<FLogbookEntry> record(reopened.GetRecordAt(n, FALSE));
+    flights += record->GetFlightCount();
+    minutes += record->GetDuration();
+  }
+  // 10 + 5 + 2 + 3 summarised and 1 + 2 + 1 flown; 600 + 300 + 90 + 120 and 185 + 45 + 60 minutes.
+  EXPECT_EQ(flights, 24);
+  EXPECT_EQ(minutes, 1400);
+
+  // Previous Experience lists the two types.
+  std::vector<LONG> rows;
+  platform::testing::WhenNextDialogStarts([&rows](HWND dialog) {
+    SavePng(dialog, "previous_experience_program.png");
+    auto* list = dynamic_cast<FPreviousExperienceDialog*>(CWnd::FromHandlePermanent(dialog))->GetGroupList();
+    for (int row = 0; row < list->GetCount(); ++row) rows.push_back(static_cast<LONG>(list->GetItemDataAt(row)));
+    return IDCANCEL;
+  });
+  Command(kCmdLogbookPreviousExperience);
+  EXPECT_EQ(rows, (std::vector<LONG>{1, 4}));
 }

@@ -1,0 +1,77 @@
+#pragma once
+// Logbook > File > Merge: the flights and previous experience of another logbook file or of a
+// CSV file with a heading line, added to the open logbook. Every flight becomes a new entry (a
+// source merged twice gives its flights twice); type summaries add into the stored group of
+// their glider type or make a new one. What was written before a fatal failure stays written.
+#include <memory>
+#include <vector>
+
+#include "foundation/definition_list.h"
+#include "foundation/dword_list.h"
+#include "foundation/item.h"
+#include "foundation/string_list.h"
+#include "storage/import_status.h"
+
+class FFieldList;
+class FLogbook;
+class FLogbookEntry;
+class FTextFile;
+class FTypeExperienceSummary;
+
+class FLogbookMerge : public FItem {
+ public:
+  // Record-format field numbers the merge names.
+  enum Field { kFlags = 3, kDate = 4, kCount = 5, kDuration = 6, kCrew = 7, kType = 8, kNumber = 9,
+               kSite = 11, kLaunch = 12, kDistance = 13, kFlightFile = 16 };
+
+  // The file type of CSV sources.
+  static constexpr int kCsvFileType = 19;
+
+  FLogbookMerge(FLogbook* target, const CString& sourcePath);
+  ~FLogbookMerge() override;
+  FLogbookMerge(const FLogbookMerge&) = delete;
+  FLogbookMerge& operator=(const FLogbookMerge&) = delete;
+
+  // The merge; its seven counts appended to the list: type summaries inserted, updated, 0,
+  // entries inserted, file links, errors, warnings.
+  void DoMerge(FDWORDList& counts);
+
+  const FImportStatus& GetStatus() const { return status_; }
+
+ private:
+  struct Column {
+    LONG field = 0;           // 0: not merged
+    FStringList conversion;   // empty, unit, picture
+  };
+
+  BOOL MergeCSV();
+  BOOL MergeLogbook();
+  // False when the merge is to end (a Cancel, or no heading recognised).
+  BOOL MapColumns();
+  // The line, decoded, into the current line; false at the end of the file.
+  BOOL ReadSourceLine(FTextFile& file);
+  FStringList SplitCurrentLine() const;
+  BOOL SetValue(FLogbookEntry* entry, int column, const std::vector<LONG>& required, const std::vector<LONG>& flagged);
+  void LinkFlightFile(FLogbookEntry* entry, const CString& value);
+  BOOL CheckRequiredColumns(const CString& fieldNames, UINT nounId);
+  BOOL CheckExpectedColumns(const CString& fieldNames, UINT nounId);
+  BOOL HasColumnFor(const CString& fieldName) const;
+  int FindColumn(LONG field) const;
+  BOOL CollectSummary(std::unique_ptr<FLogbookEntry> record);
+  BOOL MergeSummaries();
+  void ShowFatal(const CString& what) const;
+
+  FLogbook* target_;
+  const FFieldList* format_ = nullptr;
+  FDefinitionList fieldMap_;
+  FImportStatus status_;
+  FItem currentLine_;
+  FStringList row_;
+  FStringList headings_;
+  std::vector<Column> columns_;
+  std::vector<std::unique_ptr<FTypeExperienceSummary>> summaries_;
+  BOOL fatal_ = FALSE;
+};
+
+// The command's work on the open logbook: the merge, then its counts shown.
+void MergeIntoLogbook(FLogbook* logbook, const CString& sourcePath);
