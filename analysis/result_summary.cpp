@@ -100,7 +100,9 @@ COLORREF FResultSummary::GetTaskColour(BOOL selected) {
 }
 
 COLORREF FResultSummary::GetFlightColour(BOOL selected) const {
-  return SummaryBrighter(GetFlight() ? GetFlight()->GetColourList().GetHeadRGB() : 0x808080, selected);
+  // A flight outside a document has no colours.
+  const COLORREF colour = GetFlight() ? GetFlight()->GetColourList().GetHeadRGB() : kNoColour;
+  return SummaryBrighter(colour == kNoColour ? 0x808080 : colour, selected);
 }
 
 BOOL FResultSummary::LoadListbox(FThermalAnalysisListbox* list, int level) const {
