@@ -95,6 +95,23 @@ TEST_F(ThermalAnalysisTest, TurningCutsTheFlightIntoLaunchClimbAndGlide) {
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }
 
+// The status bar hears of the flying range's fixes, then a step of 5 every fifth fix walked.
+TEST_F(ThermalAnalysisTest, ProgressCountsTheFlyingRange) {
+  platform::testing::MainWindowStandIn main;
+  const FThermalAnalysis thermals(flight.get());
+  const FFlightRange flying = flight->GetFlightRange();
+  const LPARAM fixes = static_cast<LPARAM>(flying.GetHigh() - flying.GetLow() + 1);
+  const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].wParam, 322u);
+  EXPECT_EQ(begins[0].lParam, fixes);
+  const auto steps = main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP);
+  // The walk visits every fix after the first.
+  EXPECT_EQ(static_cast<LPARAM>(steps.size()), (fixes - 1) / 5);
+  for (const auto& step : steps) EXPECT_EQ(step.lParam, 5);
+  EXPECT_EQ(main.Messages(WM_PROGRESS_END, WM_PROGRESS_END).size(), 1u);
+}
+
 TEST_F(ThermalAnalysisTest, AnEngineRunIsAResultOfItsOwn) {
   Build(FIndexRange(200, 230));
   ASSERT_TRUE(flight->GetEngineNoise());
@@ -174,7 +191,8 @@ constexpr char kThermalHeading[] =
     "---adjusted---";
 
 TEST_F(ThermalReportTest, WritesTheOptionsTheHeadingAndALinePerSummaryAndResult) {
-  UseReport();
+  // Read the same under a locale whose decimal mark is a comma.
+  UseReport("[THERMAL ANALYSIS]\r\nTurnRateT3 = 0.04\r\n");
   platform::testing::MainWindowStandIn main;
   const FThermalAnalysis* thermals = Analysed();
   ASSERT_TRUE(thermals);
@@ -186,6 +204,7 @@ TEST_F(ThermalReportTest, WritesTheOptionsTheHeadingAndALinePerSummaryAndResult)
   EXPECT_TRUE(Has(lines, "Criteria: 0"));
   EXPECT_TRUE(Has(lines, "P3: 40"));
   EXPECT_TRUE(Has(lines, "T1: 0.10472"));
+  EXPECT_TRUE(Has(lines, "T3: 0.04"));
   EXPECT_FALSE(Has(lines, "V1:"));
   EXPECT_EQ(std::string(kThermalHeading).size(), 121u);
   size_t heading = 0;
