@@ -28,6 +28,7 @@
 #include "storage/profile_map.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/dialog_test_support.h"
 
 namespace {
 
@@ -184,6 +185,27 @@ TEST_F(ResultSummaries, TheAnalysisBuildsTheLegsAndTaskOfItsPerformance) {
   EXPECT_EQ(analysis.GetTaskSummary()->GetMeasure(), 0);
   EXPECT_EQ(analysis.GetFlightSummary()->GetTypeLetter(), 'F');
   EXPECT_EQ(analysis.GetFlightSummary()->GetMeasure(), -1);
+}
+
+const char* const kThermalRows =
+    "dialog\t931\t0\t0\t220\t200\tWS_POPUP|WS_CAPTION\tThermals\n"
+    "control\tListBox\t10109\t5\t5\t150\t100\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n";
+
+// The Thermal List of a flight on a task: the flight, the task, then each leg with its results.
+TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
+  const FThermalAnalysis analysis(flight_.get());
+  HookDialog dialog(kThermalRows);
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
+  {
+    FThermalAnalysisListbox list(&analysis);
+    ASSERT_TRUE(list.Attach(10109, &dialog, nullptr, FALSE));
+    list.Fill(0);
+    std::string letters;
+    for (int row = 0; row < list.GetCount(); ++row) letters += list.GetResultAt(row)->GetTypeLetter();
+    EXPECT_EQ(letters, "FT-LL-");
+    list.UnsubclassWindow();
+  }
+  dialog.DestroyWindow();
 }
 
 // The direction of each leg picks its arrow; a boundary angle falls into the sector below.
