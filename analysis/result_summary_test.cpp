@@ -28,6 +28,8 @@
 #include "storage/profile_map.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/painting.h"
 #include "ui/dialog_test_support.h"
 
 namespace {
@@ -189,7 +191,7 @@ TEST_F(ResultSummaries, TheAnalysisBuildsTheLegsAndTaskOfItsPerformance) {
 
 const char* const kThermalRows =
     "dialog\t931\t0\t0\t220\t200\tWS_POPUP|WS_CAPTION\tThermals\n"
-    "control\tListBox\t10109\t5\t5\t150\t100\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n";
+    "control\tListBox\t10109\t5\t5\t150\t24\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n";
 
 // The Thermal List of a flight on a task: the flight, the task, then each leg with its results.
 TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
@@ -203,6 +205,11 @@ TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
     std::string letters;
     for (int row = 0; row < list.GetCount(); ++row) letters += list.GetResultAt(row)->GetTypeLetter();
     EXPECT_EQ(letters, "FT-LL-");
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
+      list.SizeToRows(FRect(0, 0, 400, 400));
+      ::RedrawWindow(list.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      platform::testing::SaveWindowPng(list.m_hWnd, std::string(folder) + "/thermal_task_rows.png");
+    }
     list.UnsubclassWindow();
   }
   dialog.DestroyWindow();
