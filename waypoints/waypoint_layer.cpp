@@ -18,6 +18,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"
+#include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"
@@ -280,6 +281,13 @@ void FWaypointLayer::EditFeature(ROroContext* context, ROroFeature* feature) {
   const FWaypoint waypoint = feature->GetWaypoint();
   if (table->IsTemporary(waypoint)) {
     SelectFeature(context, feature, TRUE);
+    FTemporaryEditDialog dialog(waypoint);
+    switch (dialog.DoModal()) {
+      case FTemporaryEditDialog::kChanged:
+      case FTemporaryEditDialog::kDeleted:
+      case FTemporaryEditDialog::kConverted: break;
+      default: ClearSelection(context);
+    }
     return;
   }
   CWnd* inspector = GetLayerWindow(-1);
