@@ -41,3 +41,5 @@ inline constexpr UINT kIdsOutsideChartRange = 35430;  // "W0430  Warning - map c
 inline constexpr UINT kIdsDeleteQuestion = 35210;     // "Q0210  Do you want to delete the %1?"
 inline constexpr UINT kIdsTranWord = 9488;            // "tran"
 inline constexpr UINT kIdsSampleWaypointPrefix = 9333; // "WPT-"
+inline constexpr UINT kIdsMoreWord = 10149;           // "more"
+inline constexpr UINT kIdsLessWord = 10150;           // "less"
