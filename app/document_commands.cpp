@@ -34,6 +34,7 @@
 #include "tasks/task_browse_dialog.h"
 #include "tasks/task_store.h"
 #include "waypoints/waypoint_browser.h"
+#include "waypoints/waypoint_collect_dialog.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -232,7 +233,9 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   AddEnableRule(kCmdMergeWaypoints, waypoints);
   OnCommandId(kCmdCollectWaypoints, [this] {
-    if (toolManager_) toolManager_->ToggleTool(FToolManager::kToolCollect, kLayerWaypoints);
+    if (!toolManager_) return;
+    toolManager_->ToggleTool(FToolManager::kToolCollect, kLayerWaypoints);
+    if (GetMapTool() == FToolManager::kToolCollect && !toolManager_->GetToolWindow()) FWaypointCollectDialog::Open();
   });
   AddRule(kCmdCollectWaypoints, [this, waypoints](CCmdUI* ui) {
     ui->SetCheck(GetMapTool() == FToolManager::kToolCollect);

@@ -202,16 +202,13 @@ void FFlightChartManager::SelectWaypointFile() {
 
 void FFlightChartManager::MergeWaypoints() {
   if (!waypoints_) return;
-  // CUP files are offered beside CSV: their columns are fixed and need no set-up.
   const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kWaypointFileTypeCup}, kIdsSelectMergeInput,
                                         ReadChartString("WaypointMerge", CString()))
                            .GetPath();
   if (path.IsEmpty()) return;
   WriteChartString("WaypointMerge", path);
-  // A CSV file's columns and parameters as the set-up last stored them for this chart.
   FWaypointMergeSettings settings;
-  settings.columns = FCSVList(ReadChartString("WaypointMergeColumns", CString()), TRUE);
-  settings.parameters = FCSVList(ReadChartString("WaypointMergeParms", CString()), TRUE);
+  settings.ask = TRUE;
   FWaypointMerge(path).Merge(waypoints_.get(), settings);
 }
 

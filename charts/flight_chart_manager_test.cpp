@@ -20,6 +20,8 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/window_messages.h"
 #include "platform/win/window.h"
 #include "storage/file.h"
 #include "storage/profile_map.h"
@@ -305,7 +307,15 @@ TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTabl
             "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
             "\"Talgarth\",\"TAL\",GB,5158.783N,00315.483W,296.0m,2,,,,\"Black Mountains\"\r\n"
             "\"Usk\",\"USK\",GB,5142.000N,00254.000W,30.0m,1,,,,\r\n");
-  std::string summary;
+  std::string summary, styles;
+  // A CUP file first asks which of its styles are turn points.
+  platform::testing::WhenNextDialogStarts([&styles](HWND dialog) {
+    char caption[64] = {};
+    GetWindowText(dialog, caption, sizeof caption);
+    styles = caption;
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
   platform::testing::WhenNextDialogStarts([&summary](HWND dialog) {
     char caption[64] = {};
     GetWindowText(dialog, caption, sizeof caption);
@@ -321,6 +331,7 @@ TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTabl
   ASSERT_EQ(shown[1].filters.size(), 2u);
   EXPECT_EQ(shown[1].filters[0].description.find("CSV Data"), 0u);
   EXPECT_EQ(manager.ReadChartString("WaypointMerge", ""), cup.c_str());
+  EXPECT_NE(styles.find("CUP styles that are turnpoints"), std::string::npos) << styles;
   EXPECT_EQ(summary, "Merge Completed");
 
   FWaypoints* table = manager.GetChartWaypoints();

@@ -1,9 +1,11 @@
 // A pilot's paths through the running program's menus with real files: the waypoint table
 // exported and read back; a flight with its declared task saved, closed and opened again. No
 // path may leave an internal logic error in the log.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +25,15 @@
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
+#include "foundation/window_helpers.h"
+#include "platform/win/pointer.h"
 #include "platform/win/window.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
+#include "waypoints/merge_column_window.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints/waypoint_merge_setup_dialog.h"
+#include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
 
@@ -116,6 +123,109 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
     EXPECT_NEAR(read[i].longitude, sites[i].longitude, 0.001 / 60) << read[i].name;
   }
   EXPECT_NEAR(read[0].latitude, 51 + 52.0 / 60, 1e-9) << "Dunstable first in name order";
+}
+
+// Waypoint > File > Merge of a published CUP file on the world chart: the turn-point styles are
+// chosen, the table holds the file's points where its text puts them, and the end counts them.
+// A CSV file then goes through the column set-up the same way.
+TEST_F(PilotWorkflows, WaypointMergeRunsThroughItsDialogsIntoTheTable) {
+  std::ifstream profile(running_program::kData / "profile.ini", std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(profile), {});
+  const std::string first = "Selection = Southern England";
+  ASSERT_NE(text.find(first), std::string::npos);
+  text.replace(text.find(first), first.size(), "Selection = World");
+  WriteProfile(text);
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ASSERT_EQ(document->GetCurrentChart()->GetName(), "World");
+  platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
+  Command(kCmdNewWaypointFile);
+  ASSERT_NE(document->GetChartWaypoints(), nullptr);
+
+  const std::string cup = programFolder.File("waypoints.cup");
+  fs::copy_file(fs::path(SKORVELAN_SOURCE_DIR "/waypoints/testdata/real/waypoints.cup"), cup);
+  std::string stylesCaption, endCaption;
+  std::vector<std::string> counts;
+  platform::testing::ChooseFiles({cup});
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    stylesCaption = GetWindowTextOrEmpty(dialog).str();
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    endCaption = GetWindowTextOrEmpty(dialog).str();
+    for (int id = 317; id <= 321; ++id) counts.push_back(GetWindowTextOrEmpty(::GetDlgItem(dialog, id)).str());
+    SavePng(dialog, "pilot_merge_completed.png");
+    return IDOK;
+  });
+  Command(kCmdMergeWaypoints);
+  EXPECT_NE(stylesCaption.find("CUP styles that are turnpoints"), std::string::npos) << stylesCaption;
+  EXPECT_EQ(endCaption, "Merge Completed");
+  // The one warning: the code "Aconcagua" is cut to the label's eight characters.
+  EXPECT_EQ(counts, (std::vector<std::string>{"5", "5", "0", "0", "1"})) << "lines, inserted, replaced, errors, warnings";
+
+  FWaypoints* table = document->GetChartWaypoints();
+  ASSERT_NE(table, nullptr);
+  const std::vector<Site> sites = Sites(table);
+  ASSERT_EQ(sites.size(), 5u);
+  // By hand from the file's text: "3239.200S,07000.700W", "5103.117N  ,00742.367E",
+  // "3351.417S,15112.916E".
+  struct Expected {
+    const char* name;
+    const char* label;
+    double latitude, longitude;
+  };
+  const Expected expected[] = {{"Aconcagua", "Aconcagu", -(32 + 39.2 / 60), -(70 + 0.7 / 60)},
+                               {"Bergneustadt", "Bergneus", 51 + 3.117 / 60, 7 + 42.367 / 60},
+                               {"Sydney Opera", "Opera", -(33 + 51.417 / 60), 151 + 12.916 / 60}};
+  for (const Expected& e : expected) {
+    const auto site = std::find_if(sites.begin(), sites.end(), [&e](const Site& s) { return s.name == e.name; });
+    ASSERT_NE(site, sites.end()) << e.name;
+    EXPECT_EQ(site->label, e.label);
+    EXPECT_NEAR(site->latitude, e.latitude, 1e-9) << e.name;
+    EXPECT_NEAR(site->longitude, e.longitude, 1e-9) << e.name;
+  }
+  std::unique_ptr<CWaypointRecord> square = table->GetRecordByName("Red Square", TRUE);
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(square->GetType(), "TA,3") << "style 3 chosen as a turn point";
+
+  // A CSV file: its header skipped and its fields given columns in the set-up.
+  const std::string csv = WriteFile("clubs.csv",
+                                    "code,name,lat,lon\r\n"
+                                    "LSH,lasham,51 11.250 N,001 01.950 W\r\n"
+                                    "DUN,dunstable downs,51 52.000 N,000 32.900 W\r\n");
+  platform::testing::ChooseFiles({csv});
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    auto* columns = dynamic_cast<FColumnNamesDefnWindow*>(
+        CWnd::FromHandlePermanent(::GetDlgItem(dialog, FWptMergeSetupDialog::kColumnWindow)));
+    EXPECT_NE(columns, nullptr);
+    if (!columns) return IDCANCEL;
+    SavePng(dialog, "pilot_merge_setup.png");
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FWptMergeSetupDialog::kSkip, BN_CLICKED), 0);
+    int column = 0;
+    for (const char* name : {"LABEL", "NAME", "LATITUDE", "LONGITUDE"}) {
+      const FPoint centre = columns->GetCell(column++, 1).Centre();
+      ::SendMessage(columns->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+      columns->GetCombo().SelectByText(name);
+      ::SendMessage(columns->m_hWnd, WM_COMMAND, MAKEWPARAM(FWaypointNamesCombo::kId, CBN_SELENDOK), 0);
+    }
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FWptMergeSetupDialog::kMerge, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
+  counts.clear();
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    for (int id = 317; id <= 321; ++id) counts.push_back(GetWindowTextOrEmpty(::GetDlgItem(dialog, id)).str());
+    return IDOK;
+  });
+  Command(kCmdMergeWaypoints);
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "2", "0", "0", "0"}));
+  std::unique_ptr<CWaypointRecord> lasham = table->GetRecordByName("Lasham", TRUE);
+  ASSERT_NE(lasham, nullptr);
+  EXPECT_EQ(lasham->GetLabel(), "LSH");
+  EXPECT_EQ(lasham->GetSource(), "") << "no source text given";
+  EXPECT_NEAR(lasham->GetWaypoint().GetGeoPoint().GetLatitude(), 51 + 11.25 / 60, 1e-9);
+  EXPECT_NE(table->GetRecordByName("Dunstable Downs", TRUE), nullptr);
+  EXPECT_EQ(table->CountRecords(), 7);
 }
 
 TEST_F(PilotWorkflows, AFlightWithItsDeclaredTaskComesBackAfterSaveCloseAndOpen) {

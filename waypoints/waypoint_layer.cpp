@@ -18,6 +18,8 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"
+#include "waypoints/temporary_edit_dialog.h"
+#include "waypoints/waypoint_inspect_dialog.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"
@@ -270,8 +272,15 @@ void FWaypointLayer::OnInspectFeature(ROroContext* context, LONG layerId, ROroFe
     return;
   }
   if (!feature) return;
-  FWaypointRecordDialog dialog(feature->GetWaypoint(), FWaypointRecordDialog::kModeInspect, 0);
-  dialog.DoModal();
+  // The dialog opens on the side of the map away from the point.
+  CWnd* map = context->GetWindow();
+  FPoint screen = context->GridToPixel(feature->GetWaypoint().GetGridPoint());
+  if (map && map->GetSafeHwnd()) map->ClientToScreen(&screen);
+  const CWnd* main = AfxGetMainWnd();
+  RECT area{};
+  if (main && main->GetSafeHwnd()) ::GetWindowRect(main->GetSafeHwnd(), &area);
+  const DWORD side = screen.y > area.top + (area.bottom - area.top) / 2 ? FDialog::kPlaceTop : FDialog::kPlaceBottom;
+  FWaypointInspectDialog::Open(feature, side, map ? map->GetSafeHwnd() : nullptr);
 }
 
 void FWaypointLayer::EditFeature(ROroContext* context, ROroFeature* feature) {
@@ -280,6 +289,13 @@ void FWaypointLayer::EditFeature(ROroContext* context, ROroFeature* feature) {
   const FWaypoint waypoint = feature->GetWaypoint();
   if (table->IsTemporary(waypoint)) {
     SelectFeature(context, feature, TRUE);
+    FTemporaryEditDialog dialog(waypoint);
+    switch (dialog.DoModal()) {
+      case FTemporaryEditDialog::kChanged:
+      case FTemporaryEditDialog::kDeleted:
+      case FTemporaryEditDialog::kConverted: break;
+      default: ClearSelection(context);
+    }
     return;
   }
   CWnd* inspector = GetLayerWindow(-1);

@@ -23,7 +23,12 @@
 #include "map/master_layers.h"
 #include "map/oro_context.h"
 #include "platform/testing/window_snapshot.h"
+#include "foundation/window_helpers.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
 #include "storage/string_option.h"
+#include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"
 #include "waypoints/waypoint_record.h"
@@ -309,6 +314,34 @@ TEST_F(WaypointLayer, InspectHighlightsTheWaypointUnderThePointerAndTemporaryMak
   EXPECT_EQ(Labels(layer.GetTemporariesNode()), (std::vector<std::string>{"W001"}));
   EXPECT_EQ(Table().GetTemporaryWaypoints().GetCount(), 1);
   tools.ResetTool(FALSE, TRUE);
+}
+
+// Editing a temporary waypoint runs the temporary-edit dialog: cancelled, the selection goes;
+// deleted, the point goes and the selection stays for the rebuild to drop.
+TEST_F(WaypointLayer, EditingATemporaryWaypointRunsTheTemporaryEditDialog) {
+  UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
+  Table().GenerateTemporary(FGridPoint(450000, 150000));
+  FWaypointLayer layer(nullptr);
+  layer.BuildFeatures();
+  ViewAbout(FGridPoint(450000, 165000));
+  layer.Prepare(context.get());
+  ROroFeature* made = layer.GetTemporariesNode()->GetChildFeatures().GetFeatureAt(0);
+  ASSERT_NE(made, nullptr);
+  std::string caption;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    caption = GetWindowTextOrEmpty(dialog).str();
+    return IDCANCEL;
+  });
+  layer.OnLayerMessage(context.get(), reinterpret_cast<LPARAM>(made));
+  EXPECT_EQ(caption, "Edit Temporary");
+  EXPECT_EQ(layer.GetSelection().GetCount(), 0);
+  platform::testing::WhenNextDialogStarts([](HWND dialog) {
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTemporaryEditDialog::kDeleteId, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
+  layer.OnLayerMessage(context.get(), reinterpret_cast<LPARAM>(made));
+  EXPECT_EQ(Table().GetTemporaryWaypoints().GetCount(), 0);
+  EXPECT_EQ(layer.GetSelection().GetCount(), 1);
 }
 
 TEST_F(WaypointLayer, TheCircleCollectsWaypointsOnItsEdgeButNoTemporaries) {

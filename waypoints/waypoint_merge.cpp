@@ -2,9 +2,12 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
+#include "charts/flight_chart_manager.h"
 #include "drawing/string_ids.h"
 #include "foundation/dictionary.h"
+#include "foundation/nested_csv_list.h"
 #include "foundation/digit_picture.h"
+#include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/units_definitions.h"
 #include "geo/geo_coordinate.h"
@@ -28,10 +31,13 @@
 #include "storage/paths.h"
 #include "storage/string_ids.h"
 #include "storage/text_file.h"
+#include "ui/selection_dialogs.h"
+#include "ui/string_ids.h"
 #include "flight/string_ids.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_merge_dialogs.h"
+#include "waypoints/waypoint_merge_setup_dialog.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_type.h"
 #include "waypoints/waypoints.h"
@@ -39,6 +45,7 @@
 namespace {
 
 constexpr UINT kHeightUnitsList = 10080;
+constexpr LONG kWaypointLayerId = 9349;
 constexpr int kCupFormat = kGeoFormatPacked;
 constexpr char kCupHeader[] = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc";
 constexpr char kCupColumns[] = "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION";
@@ -112,7 +119,11 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   switch (GetStopCode()) {
     case kRead:
       status_.LogCompleted();
-      if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+      if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
+        document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+        // The waypoints shown again, should the pilot have hidden them.
+        document->ResetItemFlags(FIntegerList::FromValues(kWaypointLayerId), TRUE, TRUE);
+      }
       CMergeCompDlg(this).DoModal();
       break;
     case kCancelled: break;
@@ -130,6 +141,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
 
 LONG FWaypointMerge::ReadCsv() {
   if (!CurrentChart()) return kFatal;
+  if (settings_.ask && !AskCsvSettings()) return kCancelled;
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
@@ -145,6 +157,7 @@ LONG FWaypointMerge::ReadCsv() {
 
 LONG FWaypointMerge::ReadCup() {
   if (!CurrentChart()) return kFatal;
+  if (settings_.ask) AskTurnPointStyles();
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
   status_.SetFile(Name, kWaypointFileTypeCup);
@@ -160,6 +173,30 @@ LONG FWaypointMerge::ReadCup() {
     return kFatal;
   }
   return ReadLines(file, columns, kCupFormat, FStringList(), TRUE);
+}
+
+BOOL FWaypointMerge::AskCsvSettings() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  if (!manager || !manager->GetChartProfile()) return FALSE;
+  FWptMergeSetupDialog setup(Name, table_->GetPathName());
+  if (setup.DoModal() != FWptMergeSetupDialog::kMerge) return FALSE;
+  settings_.columns = FNestedCSVList(manager->ReadChartString("WaypointMergeColumns", CString()), FALSE, TRUE);
+  settings_.parameters = FNestedCSVList(manager->ReadChartString("WaypointMergeParms", CString()), FALSE, TRUE);
+  settings_.coordinateFormat = setup.GetCoordinateFormat();
+  settings_.startOffset = setup.GetStartOffset();
+  return TRUE;
+}
+
+void FWaypointMerge::AskTurnPointStyles() {
+  const FWaypointCUPStyles styles;
+  const FDWORDList all = FDWORDList::FromItems(styles);
+  // Any end but OK chooses none: the merge goes on with no style taken as a turn point.
+  const FDWORDList chosen = FSelectItemsDialog(styles, &all, kIdsCupTurnpointStyles).GetSelection();
+  settings_.turnPointStyles.RemoveAll();
+  for (int i = 0; i < chosen.GetCount(); ++i)
+    if (const FItem* style = styles.FindById(static_cast<LONG>(chosen.GetValueAt(i))))
+      settings_.turnPointStyles.AddCopyOf(*style);
 }
 
 FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {

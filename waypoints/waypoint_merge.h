@@ -16,6 +16,9 @@ class FWaypoints;
 
 // What the set-up and style dialogs settle before a merge runs.
 struct FWaypointMergeSettings {
+  // The pilot is asked: CSV through the set-up dialog (whose choice replaces columns,
+  // parameters, format and offset), CUP through the choice of turn-point styles.
+  BOOL ask = FALSE;
   // The CSV set-up was closed with Merge (else the merge stops with code 1).
   BOOL accepted = TRUE;
   // CSV: entry i names the waypoint column of field i; an empty entry skips the field.
@@ -76,6 +79,10 @@ class FWaypointMerge : public FItem {
   BOOL SetColumns(CWaypointRecord& record, const FStringList& fields, const FStringList& columns, int format,
                   const FStringList& parameters);
   CString LinesCountName() const;
+  // The set-up dialog's choice into the settings; FALSE when it was left without Merge.
+  BOOL AskCsvSettings();
+  // The styles the pilot takes as turn points, none when the choice is not confirmed.
+  void AskTurnPointStyles();
 
   FWaypoints* table_ = nullptr;
   FWaypointMergeSettings settings_;

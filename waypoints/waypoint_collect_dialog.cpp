@@ -1,0 +1,144 @@
+#include "waypoints/waypoint_collect_dialog.h"
+
+#include <new>
+
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
+#include "charts/flight_chart_manager.h"
+#include "map/feature_list.h"
+#include "map/oro_feature.h"
+#include "messages/private_messages.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/focus.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_record_list.h"
+
+FWaypointCollectDialog::FWaypointCollectDialog() : FModelessDialog(kTemplate, kWindowKind, kLayerId) {
+  placementCode_ = kPlaceTopRight;
+}
+
+FWaypointCollectDialog* FWaypointCollectDialog::Open() {
+  auto* dialog = new (std::nothrow) FWaypointCollectDialog();
+  if (dialog && !dialog->CreateModeless(nullptr)) {
+    // Without a window nothing would ever delete it.
+    delete dialog;
+    dialog = nullptr;
+  }
+  return dialog;
+}
+
+BOOL FWaypointCollectDialog::OnInitDialog() {
+  circle_.SubclassDlgItem(kCircle, this);
+  cursor_.SubclassDlgItem(kCursor, this);
+  FModelessDialog::OnInitDialog();
+  SetStaticNumber(kCount, 0);
+  circle_.Press();
+  UpdateButtons();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintOpened, nullptr);
+  ShowWindow(SW_SHOWNA);
+  return TRUE;
+}
+
+void FWaypointCollectDialog::UpdateButtons() {
+  if (collected_.GetCount() == 0)
+    DisableAndSwitchDefault(kSaveAs, IDCANCEL);
+  else
+    EnableAndMakeDefault(kSaveAs);
+}
+
+void FWaypointCollectDialog::OnToggle(int id) {
+  PToggleButton& clicked = id == kCircle ? circle_ : cursor_;
+  PToggleButton& other = id == kCircle ? cursor_ : circle_;
+  if (clicked.Toggle())
+    other.Release();
+  else
+    other.Press();
+  ::SetFocus(m_hWnd);
+}
+
+BOOL FWaypointCollectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED) {
+    switch (LOWORD(wParam)) {
+      case kCircle:
+      case kCursor: OnToggle(LOWORD(wParam)); return TRUE;
+      case kSaveAs: SaveAs(); return TRUE;
+      default: break;
+    }
+  }
+  return FModelessDialog::OnCommand(wParam, lParam);
+}
+
+BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_QUERY_TOGGLE_BUTTON:
+      *result = (lParam == kCircle && circle_.IsPressed()) || (lParam == kCursor && cursor_.IsPressed()) ? 1 : 0;
+      return TRUE;
+    case WM_LAYER_HIGHLIGHTS: {
+      // What the pointer would collect: picking an already collected waypoint takes it out.
+      const auto* list = reinterpret_cast<const FFeatureList*>(lParam);
+      *result = 0;
+      if (static_cast<LONG>(wParam) != kLayerId || !list) return TRUE;
+      int count = collected_.GetCount();
+      for (int i = 0; i < list->GetCount(); ++i) {
+        const ROroFeature* feature = list->GetFeatureAt(i);
+        if (!feature) continue;
+        bool held = false;
+        for (int k = 0; k < collected_.GetCount() && !held; ++k)
+          held = collected_.GetWaypointAt(k)->GetLabel() == feature->GetWaypoint().GetLabel();
+        if (!held)
+          ++count;
+        else if (cursor_.IsPressed())
+          --count;
+      }
+      SetStaticNumber(kCount, count);
+      return TRUE;
+    }
+    case WM_LAYER_SELECTION: {
+      const auto* list = reinterpret_cast<const FFeatureList*>(lParam);
+      *result = 0;
+      if (!list) return TRUE;
+      collected_.RemoveAll();
+      ::SendDlgItemMessage(m_hWnd, kList, LB_RESETCONTENT, 0, 0);
+      for (int i = 0; i < list->GetCount(); ++i) {
+        const ROroFeature* feature = list->GetFeatureAt(i);
+        if (!feature) continue;
+        collected_.AddTail(new FWaypoint(feature->GetWaypoint()));
+        ::SendDlgItemMessage(m_hWnd, kList, LB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(feature->GetWaypoint().GetLabel().GetString()));
+      }
+      SetStaticNumber(kCount, collected_.GetCount());
+      UpdateButtons();
+      return TRUE;
+    }
+    case WM_POST_UPDATE_HINT:
+      *result = 0;
+      if (wParam == 2 || wParam == FWaypoints::kHintTableChanged) OnCancel();
+      return TRUE;
+    default: break;
+  }
+  return FModelessDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+void FWaypointCollectDialog::OnCancel() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  // The tool ends with its window, which is this one going now.
+  if (FToolManager* tools = document ? document->GetToolManager() : nullptr) tools->ResetTool(TRUE, FALSE);
+  if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintCancelled), 0);
+  FModelessDialog::OnCancel();
+}
+
+BOOL FWaypointCollectDialog::SaveAs() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
+  if (!manager || !table) return FALSE;
+  FWaypointRecordList records;
+  for (int i = 0; i < collected_.GetCount(); ++i)
+    if (std::unique_ptr<CWaypointRecord> record = table->GetRecordByName(collected_.GetWaypointAt(i)->GetName(), TRUE))
+      records.AddTail(record.release());
+  if (!manager->NewWaypointFile(TRUE)) return FALSE;
+  FWaypoints* made = document->GetChartWaypoints();
+  return made && made->ReplaceAllRecords(records);
+}
