@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/colour_pair.h"
+#include "foundation/item_set.h"
 #include "graphics/colour.h"
 #include "graphics/graphics_test_support.h"
 #include "map/colour_pair_lists.h"
@@ -414,6 +415,18 @@ TEST_F(BackdropSample, SeaCoastAndLandInTheSchemeAndPlaceNamesOnlyWithText) {
       platform::testing::SaveDCPng(shown.image.dc, std::string(folder) + "/backdrop_sample.png");
   }
   EXPECT_TRUE(ShownBoxTexts().empty());
+}
+
+TEST_F(BackdropSample, WithoutAMapFontTheTextIsReportedAndLeftOut) {
+  FItemSet fonts(0, "kept", 0);
+  fonts.TakeOver(app_.document.GetMapFonts());
+  graphics_testing::ColourDC shown(120, 48, RGB(1, 2, 3));
+  combo_.DrawSample(shown.dc, FRect(0, 0, 120, 48), "photo", "text");
+  app_.document.GetMapFonts().TakeOver(fonts);
+  const std::string log = FileText(app_.app.GetLogPath().GetString());
+  EXPECT_NE(log.find("BkdrpSmplCmbo:DrwSmpl:E002"), std::string::npos) << log;
+  EXPECT_NE(log.find("[12]"), std::string::npos) << log;
+  EXPECT_EQ(shown.image.At(60, 24), RGB(0, 50, 0)) << "the land drawn, no text over it";
 }
 
 TEST(BackdropSampleFailure, WithoutTheLandShapeTheSampleReportsAndStops) {
