@@ -8,6 +8,7 @@
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
+#include "app/map_layers_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
@@ -185,6 +186,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
 
   // View.
+  OnCommandId(kCmdViewLayers, [] {
+    ROroLayersDialog dialog;
+    dialog.DoModal();
+  });
   OnCommandId(kCmdInspect, [this] {
     if (toolManager_) toolManager_->ToggleTool(FToolManager::kToolInspect, -1);
   });

@@ -58,7 +58,7 @@ void ReplaceButtonPixels(CDC* dc, const FRect& rect, COLORREF from, COLORREF to)
 
 const UINT FFlightToolBar::kButtons[21] = {kCmdImport, kCmdOpen,   kCmdLogbook,           0,     kCmdFlightPosition, kCmdReplay, 32835,
                                            0,       kCmdZoomIn, 0,                  40030, 0,  kCmdTemporaryWaypoint,
-                                           kCmdBrowseWaypoints, kCmdNewTask, 0, kCmdInspect, 0, 40009, 0, 57666};
+                                           kCmdBrowseWaypoints, kCmdNewTask, 0, kCmdInspect, 0, kCmdViewLayers, 0, 57666};
 
 FFlightToolBar::FFlightToolBar()
     : scaleBox_(std::make_unique<FScaleWindow>()), layerBox_(std::make_unique<FToolbarInspect>()) {}

@@ -61,6 +61,7 @@ inline constexpr UINT kCmdTaskPerformance = 40065;           // File > Analysis 
 inline constexpr UINT kCmdThermals = 40064;                  // File > Analysis > Thermals
 inline constexpr UINT kCmdAirspaceTransits = 40068;          // File > Analysis > Airspace Transits
 inline constexpr UINT kCmdExportFlight = 40085;              // File > Export
+inline constexpr UINT kCmdViewLayers = 40009;                // View > Layers...
 inline constexpr UINT kCmdInspect = 40011;                   // View > Inspect
 inline constexpr UINT kCmdMeasure = 40046;                   // View > Measure
 inline constexpr UINT kCmdZoomIn = 40029;                    // View > Zoom In, F10

@@ -91,6 +91,7 @@ class FProcessManager : public FObject {
   void SelectDefaultTool();
   // The columns of the activity table for the current activity.
   FIntegerList GetProcessLayers() const;
+  FIntegerList GetLockedLayers() const { return GetProcessLayers(); }
   int GetDefaultTool() const;
   LONG GetDefaultToolLayer() const;
   // The status-bar prompt of the current activity (331 to 334); 0 without one.

@@ -117,5 +117,6 @@ void FLayerProfileDialog::ReadControls() {
 void FLayerProfileDialog::OnOK() {
   ReadControls();
   profile_.Save(style_, filter_);
+  OnSaved();
   EndDialog(kSaveButton);
 }

@@ -44,6 +44,8 @@ class FLayerProfileDialog : public FDialog {
   virtual BOOL LoadCombo(int index) = 0;
   // The values the part's combo gets when its button is pressed.
   virtual void ShowPart(int index);
+  // After Save stored the values, before the dialog ends.
+  virtual void OnSaved() {}
   FIntegerList GetPlaceholders() const;
   FVectorSampleCombo* GetCombo(int index) const { return parts_[static_cast<std::size_t>(index)].combo; }
   UINT GetComboId(int index) const { return parts_[static_cast<std::size_t>(index)].comboId; }

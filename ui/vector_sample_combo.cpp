@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/colour_pair.h"
+#include "foundation/colour_pair_list.h"
+#include "foundation/digit_picture.h"
+#include "foundation/dword_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/window_helpers.h"
@@ -25,6 +29,28 @@ BOOL FVectorSampleCombo::LoadSampleItems(UINT id, CWnd* dialog, const FStringLis
   ResetContent();
   for (int i = 0; i < texts.GetCount(); ++i) AddString(texts.GetAt(i).GetString());
   SetCurSel(0);
+  return TRUE;
+}
+
+BOOL FVectorSampleCombo::LoadColourPairs(UINT id, CWnd* dialog, const FColourPairList& pairs,
+                                         const FIntegerList& placeholders) {
+  if (!SubclassSample(id, dialog, placeholders)) return FALSE;
+  for (int i = 0; i < pairs.GetCount(); ++i) {
+    const FColourPair pair = pairs.GetPairAt(i);
+    const CString text = FColour(pair.GetSecond(), 255).Format(TRUE) + "," + FColour(pair.GetFirst(), 255).Format(TRUE);
+    if (!AddItem(text, 0)) break;
+  }
+  SetCurSel(0);
+  return TRUE;
+}
+
+BOOL FVectorSampleCombo::LoadCodeList(UINT id, CWnd* dialog, const FDWORDList& codes, const FIntegerList& placeholders) {
+  if (!SubclassSample(id, dialog, placeholders)) return FALSE;
+  FStringList texts;
+  for (int i = 0; i < codes.GetCount(); ++i)
+    texts.AddTail(FormatByPicture(static_cast<double>(static_cast<LONG>(codes.GetValueAt(i))), kIntegerPicture));
+  ResetContent();
+  LoadStringList(texts, CString());
   return TRUE;
 }
 

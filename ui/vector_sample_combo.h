@@ -9,6 +9,8 @@
 #include "ui/combo_box.h"
 
 class CDC;
+class FColourPairList;
+class FDWORDList;
 class FStringList;
 
 class FVectorSampleCombo : public FComboBox {
@@ -18,6 +20,12 @@ class FVectorSampleCombo : public FComboBox {
   // SubclassSample, then the texts in their order and the first selected; the subclassing's
   // result whatever the adding gave.
   BOOL LoadSampleItems(UINT id, CWnd* dialog, const FStringList& texts, const FIntegerList& placeholders);
+  // SubclassSample, then one item "(r,g,b),(r,g,b)" per pair, its second colour first (the
+  // lighter one stays element 1 of every item), adding stopping at the first that fails; the
+  // first selected.
+  BOOL LoadColourPairs(UINT id, CWnd* dialog, const FColourPairList& pairs, const FIntegerList& placeholders);
+  // SubclassSample, then the codes as integers in their order.
+  BOOL LoadCodeList(UINT id, CWnd* dialog, const FDWORDList& codes, const FIntegerList& placeholders);
   // The union of the placeholders' window rectangles in the dialog's client coordinates: the
   // selection field gets its height h, the list items h × 8 ÷ 10 (h when that is not above 0).
   void PlaceInArea(CWnd* dialog, const FIntegerList& placeholders);
