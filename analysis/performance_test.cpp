@@ -303,8 +303,8 @@ TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask
   const DWORD handSet = performance_->GetAchievedFix(1) + 3;
   performance_->GetPosition(1)->SetByHand(handSet);
   const FPerformance& result = Analyse();
-  // The second attempt, from the hand-set fix, finds no new start and achieves nothing.
-  EXPECT_FALSE(Shown("Perf:BldAtmps:E002B"));
+  // The second attempt, from the hand-set fix, keeps the same point 1: the building ends there.
+  EXPECT_TRUE(Shown("Perf:BldAtmps:E002B"));
   // The departure before the hand-set point still starts the task.
   EXPECT_TRUE(result.IsComplete());
   EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
