@@ -10,7 +10,13 @@
 #include "flight/fix_cursor.h"
 #include "foundation/decimal.h"
 #include "foundation/time_of_day.h"
+#include "platform/testing/message_pump.h"
+#include "platform/testing/window_snapshot.h"
 #include "storage/test_files.h"
+#include "ui/paragraph.h"
+#include "ui/text_document.h"
+#include "ui/text_document_window.h"
+#include "ui/ui_test_support.h"
 
 namespace {
 
@@ -117,6 +123,47 @@ TEST_F(PerformanceReportTest, AnIncompleteTaskReportsWhereItEndedAndSixPointsMak
   EXPECT_EQ(table[3].substr(39, 7), FixCell(last));
   EXPECT_NE(table[3].find('('), std::string::npos);
   EXPECT_EQ(table[4].substr(30), std::string(32, ' '));
+}
+
+// A parent whose fixed-pitch font the preview lays the report out in.
+class MonospaceParent : public FWindow {
+ public:
+  MonospaceParent() {
+    font_.CreateFont(-13, 0, 0, 0, 400, FALSE, FALSE, FALSE, 0, 0, 0, 0, 49, "Courier New");
+    FWindow::Create("Report", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 960, 560}, nullptr, 0, 0);
+  }
+  ~MonospaceParent() override { DestroyWindow(); }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(font_.GetSafeHandle());
+    return FWindow::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  CFont font_;
+};
+
+// The report as a pilot reads it, in the document preview (written out with SKORVELAN_SAVE_PNG).
+TEST_F(PerformanceReportTest, TheReportReadsAsATableInThePreview) {
+  const std::string report = AskForReports("report.txt");
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  document_.task->SetName("Triangle");
+  Fly(MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {5000, 21000}}));
+  Analyse();
+  const std::vector<std::string> lines = ReportLines(ReadAll(report));
+  MonospaceParent parent;
+  FTextDocument document("Flight Performance Report", 1);
+  // Blanks that a paragraph keeps: the columns stay where the file has them.
+  for (std::string line : lines) {
+    for (size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 2)) line.replace(at, 1, "\xC2\xA0");
+    document.AddParagraph(FParagraph::FParagraphFromText(line.c_str(), 0, 10, 0));
+  }
+  FTextDocumentWindow window(RECT{0, 0, 950, 550}, &document, &parent);
+  ASSERT_TRUE(window.IsCreated());
+  platform::testing::ProcessPendingMessages();
+  const platform::testing::WindowSnapshot shot = platform::testing::SnapshotWindow(window.GetHwnd());
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::SaveWindowPng(window.GetHwnd(), std::string(folder) + "/performance_report.png");
+  EXPECT_GT(CountDark(Region(shot, 0, 0, 300, 100)), 50);
 }
 
 TEST_F(PerformanceReportTest, WithoutAReportFileOrATaskNothingIsWritten) {
