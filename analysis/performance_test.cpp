@@ -221,6 +221,41 @@ TEST_F(PerformanceTest, AnEngineRunEndsThePieceBeforeItWithAnEMark) {
   EXPECT_TRUE(result.IsExcluded(3));
 }
 
+TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittleIsLeft) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
+  const DWORD a = track.FirstAfter(0, InA);
+  const DWORD engineOn = a + 10, engineOff = a + 40;
+  Fly(track, [&](DWORD fix) { return fix >= engineOn && fix <= engineOff ? 900 : 5; });
+  flight_->GetEngineNoise()->Analyse();
+  const FIndexRange run = flight_->GetEngineNoise()->GetRuns().front();
+  // B set by hand: at the run's end or later the run is gone; two fixes before it, the run
+  // keeps two fixes and the finish ends partly where it (raised) begins.
+  const struct {
+    DWORD handSet;
+    bool complete;
+  } cases[] = {{run.GetHigh() - 2, false}, {run.GetHigh(), true}, {run.GetHigh() + 20, true}};
+  for (const auto& c : cases) {
+    performance_->Analyse(1, 1);
+    performance_->GetPosition(2)->SetByHand(c.handSet);
+    const FPerformance& result = Analyse(1);
+    EXPECT_EQ(result.IsComplete(), c.complete) << c.handSet;
+    EXPECT_EQ(result.GetAchievedFix(2), c.handSet);
+    if (!c.complete) {
+      EXPECT_EQ(result.GetAchievedFix(3), c.handSet);
+      EXPECT_EQ(result.GetPositionFlags(3), kPositionPartial | kPositionEndsAtEngineRun);
+    }
+  }
+  // A run over the whole flying range leaves no piece and no attempt.
+  flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(engineOn) + 2, static_cast<LONG>(engineOff) - 2);
+  platform::testing::ForgetShownMessageBoxes();
+  performance_->Analyse(1, 1);
+  const FPerformance& none = *performance_;
+  EXPECT_TRUE(Shown("Perf:UpdtReslt:E001"));
+  EXPECT_EQ(none.GetAchievedDistance(), 0);
+  EXPECT_FALSE(none.GetElapsedTime().IsDefined());
+}
+
 TEST_F(PerformanceTest, ACutOffBeforeTheTakeOffLeavesNothingAchieved) {
   document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
   const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {22000, 22000}, {-1000, 20500}});
