@@ -17,6 +17,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/height_summary_dialog.h"
+#include "analysis/performance.h"
 #include "analysis/record_summary_dialog.h"
 #include "app/string_ids.h"
 #include "flight/fix_cursor.h"
@@ -33,6 +34,7 @@
 #include "replay/barograph_test_support.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
+#include "tasks/task.h"
 #include "ui/decimal_wnd.h"
 #include "ui/slider.h"
 #include "ui/toggle_button.h"
@@ -366,6 +368,40 @@ TEST_F(FlightSummaryDialog, TheEngineThresholdIsTriedByTimerAndKeptWithOk) {
   bool rebuilt = false;
   for (const auto& [hint, object] : Hints()) rebuilt |= hint == 35;
   EXPECT_TRUE(rebuilt) << "the thermal features are rebuilt";
+}
+
+// A performance split at the engine runs follows a new threshold at once, points set by hand kept.
+TEST_F(FlightSummaryDialog, ANewThresholdRunsAPerformanceSplitAtTheEngineRunsAgain) {
+  CFlight* flight = ImportMotorGlider();
+  if (!flight) FAIL() << "no sample IGC files";
+  FPerformance* performance = flight->GetPerformance();
+  ASSERT_NE(performance, nullptr);
+  ASSERT_FALSE(flight->GetEngineNoise()->GetRuns().empty());
+  // A task around the flight's own fixes, its second leg flown through the engine run.
+  const LONG takeOff = flight->GetSummary()->GetTakeOffFix();
+  auto task = std::make_unique<FTask>(FALSE, 1);
+  for (LONG fix : {takeOff + 20, takeOff + 100, takeOff + 2600, flight->GetSummary()->GetLandingFix() - 30})
+    ASSERT_TRUE(task->AppendPoint(FFixCursor(flight, fix).GetGeoPoint()));
+  task->BuildZones();
+  GetSkorvelanDoc()->SetCurrentTask(task.release(), nullptr);
+  performance = flight->GetPerformance();
+  performance->Analyse(1, 0);
+  const std::vector<LONG> unsplit = performance->GetAchievingFixes();
+  performance->Analyse(1, 1);
+  const std::vector<LONG> split = performance->GetAchievingFixes();
+  ASSERT_NE(split, unsplit) << "the engine run cuts the flight";
+
+  // Above every value a recorder gives (0 to 999): no engine runs are left.
+  RunSummary([&](HWND dialog) {
+    HWND engine = ::GetDlgItem(dialog, FEngineSummaryDialog::kTemplateId);
+    Type(::GetDlgItem(engine, FEngineSummaryDialog::kActiveId), "1000");
+    ClickOk(engine);
+    return IDOK;
+  });
+  EXPECT_TRUE(flight->GetEngineNoise()->GetRuns().empty()) << flight->GetEngineNoise()->GetThreshold();
+  ASSERT_EQ(flight->GetPerformance(), performance);
+  EXPECT_TRUE(performance->IsSplitAtEngineRuns());
+  EXPECT_EQ(performance->GetAchievingFixes(), unsplit);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
+#include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -71,13 +72,14 @@ void FPerformance::Analyse(int reset, int split) {
   const FTask* task = GetCurrentTask();
   if (!task || task->GetPointCount() < 2 || !flight_ || !GetSummary()) return;
   flags_ = static_cast<WORD>(split ? flags_ | kPerformanceSplitAtEngineRuns : flags_ & ~kPerformanceSplitAtEngineRuns);
-  const FFlightRange range = GetSummary()->GetFlyingRange();
+  const FFlightRange range = GetSummary()->GetAnalysisRange();
   SendProgressBegin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
   const std::unique_ptr<CTaskAttempt> best = FindBestAttempt();
   UpdateResult(best.get());
   flight_->SetModified(kModifiedPerformance);
   LocateLabels();
   SendProgressEnd();
+  if (FFlagOption("REPORTS,Analysis,0,performance").IsSet()) WriteReport();
 }
 
 void FPerformance::PrepareSkeleton(int reset) {
@@ -171,7 +173,9 @@ void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& att
       return;
     }
     attempts.emplace_back(attempt);
-    if (attempt->GetAchievedFix(1) == reached) {
+    // The stored fix, not the achieved one: a point 1 set by hand keeps it when excluded.
+    const CAnalysisPosition* point1 = attempt->GetPosition(1);
+    if (point1 && point1->GetAchievingFix() == reached) {
       ReportLogic("Perf:BldAtmps:E002B", DescribeFlight());
       return;
     }

@@ -9,6 +9,7 @@
 #include "geo/grid_point.h"
 
 class CFlight;
+class FFile;
 class FIndexRange;
 class FULargeList;
 
@@ -18,11 +19,17 @@ inline constexpr DWORD kPerformanceClosingEvent = 64;
 // Flag of a performance: split the analysis at engine runs.
 inline constexpr WORD kPerformanceSplitAtEngineRuns = 0x0004;
 
+// The stored block: type 11, entry count, link -1, flags, then one entry per position.
+inline constexpr WORD kPerformanceBlockType = 11;
+inline constexpr int kPerformanceHeaderLength = 10;
+
 class FPerformance : public CTaskAttempt {
  public:
   explicit FPerformance(CFlight* flight) : CTaskAttempt(flight) {}
   // Everything of the other, its block position too: the adjustment edits the copy.
   FPerformance(const FPerformance& other) = default;
+  // A copy of the source; without one an empty performance, reported.
+  explicit FPerformance(const FPerformance* source);
   FPerformance& operator=(const FPerformance&) = delete;
 
   // The achieved fix of each position (0 where none), in task point order.
@@ -33,7 +40,19 @@ class FPerformance : public CTaskAttempt {
   // Positions achieved at the fixes, cleared where a fix is 0; the labels follow them.
   void SetAchievingFixes(const std::vector<LONG>& fixes);
   LONG GetFilePosition() const { return filePosition_; }
-  void ResetFilePosition() { filePosition_ = -1; }
+  void ResetFilePosition() { filePosition_ = -1, link_ = -1; }
+  // Writes the block in place while the positions fit the stored count, else at the end of the
+  // file; the block position, -1 on failure.
+  LONG WriteBlock(FFile* file);
+  // Reads the block at the position and works out the figures against the task; 0 on failure.
+  int CalculateResults(FFile* file, LONG position, const FTask* task);
+  WORD GetStoredCount() const { return storedCount_; }
+
+  // The adjust dialog's selection: index n (the task's point count) is the cut-off. 1 when taken.
+  int SetAdjustment(int index, DWORD fix);
+
+  // The Flight Performance Report, into the report file.
+  void WriteReport() const;
   WORD GetFlags() const { return flags_; }
   BOOL IsSplitAtEngineRuns() const { return (flags_ & kPerformanceSplitAtEngineRuns) != 0; }
 
@@ -64,6 +83,8 @@ class FPerformance : public CTaskAttempt {
   // The analysis range less the engine runs (when split), each piece with its end mark.
   std::vector<std::pair<FIndexRange, DWORD>> GetPieces() const;
 
+  WORD storedCount_ = 0;
+  LONG link_ = -1;
   LONG filePosition_ = -1;
   WORD flags_ = 0;
   FGridPoint gridPoint_;

@@ -51,6 +51,12 @@ class CTaskAttempt : public FObject {
   // The position at the index, leaving its slot empty, owned by the new owner.
   std::unique_ptr<CAnalysisPosition> TakePosition(int index, CTaskAttempt* owner);
 
+  // Sets the flight's cut-off fix: every position first takes back its saved state, then those
+  // from the first not fully achieved before the fix are cleared, their states saved.
+  void SetCutOff(DWORD fix);
+  // A position of the leading achieved run set by hand, or a cut-off.
+  BOOL IsAdjusted() const;
+
   // The end of the leading run of achieved positions; -1 when the start is not achieved.
   int GetLastAchievedIndex() const;
   // The first position not fully achieved; -1 when all are.

@@ -1,5 +1,6 @@
 #pragma once
 // The string-table ids this folder loads, each named once.
+#include "analysis/string_ids.h"
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsMonthWord = 9123;  // "month"
@@ -119,7 +120,6 @@ inline constexpr UINT kIdsBarographWord = 263;               // "barograph"
 inline constexpr UINT kIdsChartWord = 9149;                  // "chart"
 inline constexpr UINT kIdsSelectEwUploader = 417;            // "Select the path to 'EW Windows Uploader.exe'"
 inline constexpr UINT kIdsIgcFiles = 391;                    // "IGC Files"
-inline constexpr UINT kIdsFlightNoun = 10200;                // "flight"
 inline constexpr UINT kIdsWasWord = 9234;                    // "was"
 inline constexpr UINT kIdsWereWord = 9235;                   // "were"
 inline constexpr UINT kIdsClassRegistered = 30001;           // "I0001  Window '%1' class registered as '%2'"

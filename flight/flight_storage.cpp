@@ -123,9 +123,9 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
     return 0;
   file->SetLongAt(FFlightFile::kTextLink, text);
   if (summary_) {
-    const FPerformance* performance = GetPerformance();
-    if (!summary_->WriteBlock(file, file->GetSummaryLinkPosition(), performance ? performance->GetFilePosition() : -1))
-      return 0;
+    FPerformance* performance = GetPerformance();
+    const LONG stored = performance ? performance->WriteBlock(file) : -1;
+    if (!summary_->WriteBlock(file, file->GetSummaryLinkPosition(), stored)) return 0;
     file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
   }
   if (!FTaskDefinition(GetCurrentTask()).Write(*file, file->GetTaskLinkPosition())) return 0;
@@ -168,6 +168,14 @@ BOOL CFlight::ReadAnalyses(FFlightFile* file) {
     return 1;
   }
   if (summary_ && !summary_->ReadBlock(file, file->GetLongAt(FFlightFile::kSummaryLink))) return 0;
+  if (summary_ && performances_ && summary_->GetPerformanceBlockPosition() != -1) {
+    // A block that cannot be read leaves no performance: the preparation analyses anew.
+    auto performance = std::make_unique<FPerformance>(this);
+    if (performance->CalculateResults(file, summary_->GetPerformanceBlockPosition(), task_.get())) {
+      performances_->RemoveAll();
+      performances_->AddHeadIfSet(performance.release(), TRUE);
+    }
+  }
   // A file without engine blocks leaves no empty object behind.
   if (!engineNoise_) engineNoise_ = std::make_unique<FEngineNoise>(this);
   engineNoise_->Load(file);

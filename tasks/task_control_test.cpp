@@ -85,6 +85,39 @@ TEST(TaskZones, AFinishLineIsCrossedFromEitherSideWithinItsEnds) {
   EXPECT_NEAR(fixed.GetOrientation(), kHalfPi, 1e-12);  // the option's default
 }
 
+// Which points a zone holds, by its shape: the radius itself counts, a sector of a full turn
+// holds every direction, a thistle its inner 500 m, and a pie that crosses west wraps round.
+TEST(TaskZones, EachShapeHoldsThePointsItsTestNames) {
+  const double r = 1000;
+  const struct {
+    DWORD shape;
+    double orientation, angle;
+    FGridPoint point;
+    bool inside;
+  } cases[] = {
+      {kZoneCylinder, 0, 0, Offset(r, 0), true},
+      {kZoneCylinder, 0, 0, Offset(r + 0.01, 0), false},
+      {kZoneTrackSector, 0, 6.283185307, Offset(0, -r), true},
+      {kZoneFixedSector, 0, 6.283185307, Offset(r, 0), true},
+      {kZoneFixedSector, 0, 6.28318, Offset(r, 0), false},   // just short of a full turn: the pie's edge
+      {kZoneTrackThistle, 0, 0.1, Offset(0, 500), true},
+      {kZoneFixedThistle, 0, 0.1, Offset(0, 500.01), false},
+      {kZoneTrackSector, 0, 0, Offset(-100, 0), false},       // no angle: nothing but the point itself
+      {kZoneFixedSector, kHalfPi, kHalfPi, Offset(0, -500), true},   // opens south: centred on the reverse
+      {kZoneFixedSector, kHalfPi, kHalfPi, Offset(0, 500), false},
+      {kZoneFixedSector, 0, kPi, Offset(-500, 0), true},             // wraps round west
+      {kZoneFixedSector, 0, kPi, Offset(-1, -500), true},
+      {kZoneFixedSector, 0, kPi, Offset(1, -500), false},
+  };
+  for (const auto& c : cases) {
+    const FPieZone zone(kCentre, c.orientation, r, c.angle, c.shape);
+    EXPECT_EQ(zone.IsInside(c.point), c.inside) << c.shape << " " << c.angle << " " << c.point.GetX() << "," << c.point.GetY();
+    // Leaving and entering follow from inside.
+    EXPECT_EQ(zone.IsLeaving(c.point, Offset(5 * r, 0)), c.inside);
+    EXPECT_EQ(zone.IsAchieved(Offset(5 * r, 0), c.point), c.inside);
+  }
+}
+
 TEST(TaskZones, ATaskHoldsOneZonePerPointAndItsLegs) {
   FTask task(0, 1);
   ASSERT_TRUE(task.AppendWaypoint(FWaypoint(FGeoPoint(52, -1), FGridPoint(), "", "")));
