@@ -10,6 +10,7 @@
 #include "app/flight_status_bar.h"
 #include "app/main_frame.h"
 #include "bench/bench_igc_file.h"
+#include "bench/status_bar_ratio.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
 #include "platform/testing/message_pump.h"
@@ -23,17 +24,6 @@ struct ProgressBench : LongIgcImportSetting {
     platform::testing::ProcessPendingMessages();
   }
   ~ProgressBench() { frame.DestroyWindow(); }
-
-  void ShowStatusBar(bool shown) {
-    FFlightStatusBar* bar = nullptr;
-    if (shown) {
-      bar = new FFlightStatusBar;
-      bar->Create(&frame);
-    }
-    frame.SetStatusBar(bar);
-    frame.RecalcLayout();
-    platform::testing::ProcessPendingMessages();
-  }
 
   // Seconds taken by one import; negative when it failed.
   double TimedImport() {
@@ -51,27 +41,8 @@ struct ProgressBench : LongIgcImportSetting {
 
 void BM_IgcImportWithStatusBar(benchmark::State& state) {
   ProgressBench bench;
-  double without = 0;
-  double with = 0;
-  for (auto _ : state) {
-    bench.ShowStatusBar(false);
-    const double plain = bench.TimedImport();
-    bench.ShowStatusBar(true);
-    const double shown = bench.TimedImport();
-    if (plain < 0 || shown < 0) {
-      state.SkipWithError("import failed");
-      break;
-    }
-    without += plain;
-    with += shown;
-    state.SetIterationTime(shown);
-  }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs > 0 && without > 0) {
-    state.counters["without_ms"] = 1000 * without / runs;
-    state.counters["with_ms"] = 1000 * with / runs;
-    state.counters["ratio"] = with / without;
-  }
+  bench_status_bar::TimeWithoutAndWithBar(state, bench.frame, [&bench] { return bench.TimedImport(); }, true,
+                                          "import failed", "with_ms");
   state.SetLabel("36,000 fixes; target ratio <= 1.2 x the import without the status bar");
 }
 BENCHMARK(BM_IgcImportWithStatusBar)->UseManualTime()->Unit(benchmark::kMillisecond);

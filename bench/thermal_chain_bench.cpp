@@ -18,6 +18,7 @@
 #include "app/main_frame.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_dictionary.h"
+#include "bench/status_bar_ratio.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "platform/mfc/document.h"
@@ -61,17 +62,6 @@ struct ChainBench {
   ~ChainBench() {
     frame.DestroyWindow();
     app.SetDefaultDocument(nullptr);
-  }
-
-  void ShowStatusBar(bool shown) {
-    FFlightStatusBar* bar = nullptr;
-    if (shown) {
-      bar = new FFlightStatusBar;
-      bar->Create(&frame);
-    }
-    frame.SetStatusBar(bar);
-    frame.RecalcLayout();
-    platform::testing::ProcessPendingMessages();
   }
 
   static bool AddFixes(CFlight& flight) {
@@ -123,27 +113,8 @@ struct ChainBench {
 
 void BM_PostImportChain(benchmark::State& state) {
   ChainBench bench;
-  double without = 0;
-  double with = 0;
-  for (auto _ : state) {
-    bench.ShowStatusBar(false);
-    const double plain = bench.TimedChain();
-    bench.ShowStatusBar(true);
-    const double shown = bench.TimedChain();
-    if (plain < 0 || shown < 0) {
-      state.SkipWithError("the chain found too few thermals");
-      break;
-    }
-    without += plain;
-    with += shown;
-    state.SetIterationTime(plain);
-  }
-  const double runs = static_cast<double>(state.iterations());
-  if (runs > 0 && without > 0) {
-    state.counters["without_ms"] = 1000 * without / runs;
-    state.counters["with_bar_ms"] = 1000 * with / runs;
-    state.counters["ratio"] = with / without;
-  }
+  bench_status_bar::TimeWithoutAndWithBar(state, bench.frame, [&bench] { return bench.TimedChain(); }, false,
+                                          "the chain found too few thermals", "with_bar_ms");
   state.SetLabel("36,000 fixes, ~100 thermals, 5-point task, ENL; target < 300 ms, with the bar <= 1.1 x");
 }
 BENCHMARK(BM_PostImportChain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
