@@ -179,6 +179,26 @@ TEST_F(NotamItemTextTest, NumberedAreasAndItemA) {
   EXPECT_EQ(known->GetItemAText(), "");
 }
 
+TEST_F(NotamItemTextTest, AReferenceShapeIsLabelledFromTheZonesCentre) {
+  FNotamEntity* notam = WithWords("D123");
+  ASSERT_EQ(notam->ResolveReference(0, 0, status), 1);
+  auto* zone = static_cast<FAirspaceEntity*>(notam->GetReferences().GetHead());
+  FAirspaceDrawing* drawing = notam->AddDrawing(air_drawing_types::kNotamReference);
+  notam->LabelReferenceShape(nullptr, zone);
+  notam->LabelReferenceShape(drawing, nullptr);
+  EXPECT_TRUE(CommandsOfType(drawing, {301}).empty());
+  notam->LabelReferenceShape(drawing, zone);
+  const auto labels = CommandsOfType(drawing, {301});
+  ASSERT_EQ(labels.size(), 1u);
+  // From the zone's centre, stepped east and south by 750 m past the zone's own label.
+  const FGridPoint centre = zone->GetBounds().GetCentre();
+  const FGridPoint label = labels[0]->GetLabel().GetPosition();
+  const double east = label.GetX() - centre.GetX();
+  EXPECT_NEAR(label.GetY() - centre.GetY(), -east, kItemTolerance);
+  EXPECT_NEAR(std::fmod(east, 750), 0, kItemTolerance);
+  EXPECT_LT(east, 4500);
+}
+
 TEST_F(NotamItemTextTest, TwoPointsGiveAStadium) {
   FNotamEntity* notam = AddNotam("A0004/26");
   FGridpointList points;
