@@ -116,6 +116,16 @@ class FNotamEntity : public FAirspaceZone {
   int ParseReferenceKey(FImportStatus& status);
   int ParseReferencePhrase(FImportStatus& status);
 
+  // Airspace named in item E (notam_zone_phrases.cpp): the zone words from the item lines, then
+  // the phrases found anywhere in them; non-zero when one was found.
+  struct ZonePatterns;
+  int ParseZoneWords(FImportStatus& status);
+  int ParseZonePhrases(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  int ParseTemporaryAirway(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  int ParseTemporaryAirspace(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  // Each entity of the list that is not referenced yet.
+  void AddReferences(const FEntityList& entities);
+
   // Q line.
   void SetHasQLine(BOOL on) { hasQLine_ = on ? 1 : 0; }
   BOOL HasKnownType() const { return knownType_ != 0; }

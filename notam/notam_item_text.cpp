@@ -7,6 +7,7 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 #include "notam/notam_entity.h"
+#include "notam/notam_phrase_words.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_line.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* kCompassWords[] = {"N",  "NE", "E",     "SE",    "S",    "SW",   "W",
                                          "NW", "C",  "North", "South", "East", "West", "Central"};
-
-BOOL StartsWithNoCase(const CString& text, const char* prefix) { return StrStartsWith(text, prefix, false, CString()); }
 
 BOOL IsCompassWord(const CString& text) {
   for (const char* word : kCompassWords) {

@@ -3,6 +3,8 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 
+BOOL StartsWithNoCase(const CString& text, const char* prefix) { return StrStartsWith(text, prefix, false, CString()); }
+
 BOOL BeginsWithListWord(const CString& word, const FStringList& list) {
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     if (StrStartsWith(word, list.GetNext(pos), false, CString())) return TRUE;

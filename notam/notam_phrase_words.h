@@ -17,4 +17,5 @@ int SkipPhraseWords(const FStringList& words, int position, const FStringList& l
 int FindWord(const FStringList& words, int position, const CString& word);
 // The first word at or after the position equal to a word of the list (case ignored); -1.
 int FindListWord(const FStringList& words, int position, const FStringList& list);
+BOOL StartsWithNoCase(const CString& text, const char* prefix);
 BOOL BeginsWithListWord(const CString& word, const FStringList& list);

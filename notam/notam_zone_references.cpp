@@ -14,6 +14,7 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 #include "notam/notam_entity.h"
+#include "notam/notam_phrase_words.h"
 #include "notam/notam_word_point.h"
 #include "notam/string_ids.h"
 #include "storage/dword_option.h"
@@ -39,8 +40,6 @@ CString ZerosForOs(const CString& word) {
 }
 
 bool IsSingleLetter(const CString& word) { return word.GetLength() == 1 && IsLetter(word[0]); }
-
-BOOL StartsWithNoCase(const CString& text, const char* prefix) { return StrStartsWith(text, prefix, false, CString()); }
 
 }  // namespace
 
