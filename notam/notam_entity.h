@@ -14,6 +14,7 @@
 
 class FAirspaceDrawing;
 class FImportStatus;
+class FTextFile;
 
 class FNotamEntity : public FAirspaceZone {
  public:
@@ -115,6 +116,16 @@ class FNotamEntity : public FAirspaceZone {
   int ParsePoints(FImportStatus& status);
   int ParseReferenceKey(FImportStatus& status);
   int ParseReferencePhrase(FImportStatus& status);
+
+  // The NOTAM read from its lines in a bulletin (notam_entity_parser.cpp): the first line is the
+  // one just read; the file is left at the next NOTAM's first line. 0 when it is to be skipped.
+  int Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status);
+  // Validity from the B) and C) items; whether any date or time was found.
+  int ParseSchedule(FImportStatus& status);
+  // Base and top from the "LOWER:"/"F)" and "UPPER:"/"G)" lines.
+  void ParseLevels(FImportStatus& status);
+  // "NOTAM" and the name: how messages name the NOTAM.
+  CString GetNoticeName() const;
 
   // Airspace named in item E (notam_zone_phrases.cpp): the zone words from the item lines, then
   // the phrases found anywhere in them; non-zero when one was found.

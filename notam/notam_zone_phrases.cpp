@@ -141,7 +141,7 @@ int FNotamEntity::ParseTemporaryAirway(FImportStatus& status, ZonePatterns& patt
   routePoints_.RemoveAll();
   if (!built) {
     if (airway) {
-      const CString subject = StrLoad(kIdsTemporaryAirway) + " " + GetTitle();
+      const CString subject = StrLoad(kIdsTemporaryAirway) + " " + GetNoticeName();
       status.AddWarning(FMessage::WithArgument(kIdsNoCoordinatesFound, subject).GetText());
     }
     return 0;

@@ -112,7 +112,7 @@ TEST_F(NotamZonePhrasesTest, TemporaryAirwaysBetweenPlaces) {
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(nowhere->HasDrawingChildren());
   EXPECT_EQ(Messages(),
-            std::vector<std::string>{"No coordinates or references found in text of 'temporary airway NOTAM'"});
+            std::vector<std::string>{"No coordinates or references found in text of 'temporary airway NOTAM A0001/26'"});
   FNotamEntity* airspace = Parse("TEMPORARY CONTROLLED AIRSPACE ACTIVE", result);
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(airspace->HasDrawingChildren());

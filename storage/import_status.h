@@ -123,6 +123,9 @@ class FImportStatus : public FItem {
   const FStringList& GetMessages() const { return messages_; }
   const FItemList& GetReportLines() const { return reportLines_; }
   FStringList& GetFurtherTexts() { return furtherTexts_; }
+  // Words that, at the start of a line, mark text that belongs to no record (a bulletin's
+  // "SNOWTAM" messages amid its NOTAMs).
+  FStringList& GetExcludedKinds() { return excludedKinds_; }
 
  private:
   static constexpr UINT kNullTextId = 10106;
@@ -149,4 +152,5 @@ class FImportStatus : public FItem {
   FStringList warnedTexts_;
   FItemList reportLines_;
   FStringList furtherTexts_;
+  FStringList excludedKinds_;
 };
