@@ -17,6 +17,7 @@
 #include "notam/notam_id.h"
 #include "notam/notam_level.h"
 #include "notam/notam_line.h"
+#include "notam/notam_parse_report.h"
 #include "notam/notam_pattern.h"
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_vocabularies.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr char kParseReport[] = "REPORTS,NOTAMs,0,parse";
 constexpr LONG kNavwType = 6;
 constexpr LONG kReportText = 3;
 constexpr LONG kReportLabelled = 7;
@@ -137,7 +137,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     name(generated);
     status.AddError(FMessage::WithArgument(kIdsNumberGenerated, generated).GetText());
   }
-  const BOOL report = FFlagOption(kParseReport).IsSet();
+  const BOOL report = FFlagOption(kNotamParseReport).IsSet();
   if (report) {
     status.AddReportLine(kReportLabelled, StrLabelled(StrLoad(kIdsNotamWord), GetName(), true));
     status.AddReportLine(kReportSeparator, "////");

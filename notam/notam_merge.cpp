@@ -7,17 +7,21 @@
 #include "airspace_formats/import_steps.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
+#include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
+#include "messages/trace_format.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_line.h"
+#include "notam/notam_parse_report.h"
 #include "notam/notam_pattern.h"
 #include "notam/string_ids.h"
 #include "platform/core/time_value.h"
 #include "platform/sys/file_times.h"
+#include "storage/dword_option.h"
 #include "storage/import_status.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
@@ -25,6 +29,10 @@
 namespace {
 
 constexpr int kBufferSize = 8190;
+constexpr LONG kReportHeader = 4;
+constexpr LONG kReportHeading = 5;
+constexpr LONG kReportDetail = 6;
+constexpr LONG kReportClosing = 9;
 constexpr UINT kIdsImportOperation = 9011;
 constexpr UINT kIdsTotalWord = 9078;
 
@@ -164,5 +172,20 @@ int FNotamMerge::Merge(FImportStatus& status) {
   status.DropZeroCounts(0x04 | 0x08 | 0x10);
   for (const CString& count : {noQLine, navws, airways, skipped}) status.DropCountIfZero(count);
 
+  if (FFlagOption(kNotamParseReport).IsSet()) {
+    FItemList head;
+    head.AddItem(kReportHeading, StrLoad(kIdsNotamParsing), FALSE);
+    head.AddItem(kReportDetail, GetPath(), FALSE);
+    head.AddItem(kReportDetail, "\n", FALSE);
+    const FItemList& counts = status.GetCounts();
+    for (POSITION pos = counts.GetHeadPosition(); pos;) {
+      const auto* count = static_cast<const FItem*>(counts.GetNext(pos));
+      head.AddItem(kReportDetail, StrLabelled(count->GetName(), StrFromInt(static_cast<int>(count->GetId())), true),
+                   FALSE);
+    }
+    for (POSITION pos = headerLines_.GetHeadPosition(); pos;) head.AddItem(kReportHeader, headerLines_.GetNext(pos), FALSE);
+    status.PrependReportLines(head);
+    status.AddReportLine(kReportClosing, StrLoad(kIdsEndOfNotamParsing));
+  }
   return 1;
 }

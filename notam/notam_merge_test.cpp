@@ -1,6 +1,7 @@
 // Bulletins written by the tests merged into a chart airspace that already holds a NOTAM.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
+#include "storage/dword_option.h"
 
 namespace {
 
@@ -75,6 +77,28 @@ TEST_F(NotamMergeTest, ABulletinReplacesTheNotamsHeld) {
     EXPECT_NE(name, "skipped");
     EXPECT_NE(name, "with no Q line");
   }
+}
+
+TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
+  const MergeLines bulletin{"Narrative Bulletin EGTT", "PERIOD: 16/05/29", "----", kQ, "PARACHUTING A2222/16"};
+  FNotamMerge quiet(Bulletin(bulletin).c_str(), &Airspace());
+  EXPECT_EQ(quiet.Merge(status), 1);
+  EXPECT_EQ(status.GetReportLines().GetNameById(5), "");
+
+  FFlagOption("REPORTS,NOTAMs,0,parse").Set(TRUE);
+  FImportStatus reported;
+  FNotamMerge merge(Bulletin(bulletin).c_str(), &Airspace());
+  EXPECT_EQ(merge.Merge(reported), 1);
+  FFlagOption("REPORTS,NOTAMs,0,parse").Set(FALSE);
+  MergeLines lines;
+  for (POSITION pos = reported.GetReportLines().GetHeadPosition(); pos;)
+    lines.emplace_back(static_cast<const FItem*>(reported.GetReportLines().GetNext(pos))->GetName().GetString());
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "NOTAM Parsing -");
+  EXPECT_EQ(lines[1], programFolder.File("bulletin.txt"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Narrative Bulletin EGTT"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "////"), lines.end()) << "the NOTAM's block";
+  EXPECT_EQ(lines.back(), "End of NOTAM Parsing Report");
 }
 
 TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {

@@ -24,6 +24,7 @@
 #include "messages/trace_format.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_id.h"
+#include "notam/notam_parse_report.h"
 #include "notam/notam_word_point.h"
 #include "map/string_ids.h"
 #include "notam/string_ids.h"
@@ -42,7 +43,6 @@ constexpr LONG kReportTableLine = 3;
 constexpr int kTraceLabelWidth = 10;
 constexpr int kTraceShortPattern = 47;
 constexpr int kTraceShortWords = 61;
-constexpr char kParseReport[] = "REPORTS,NOTAMs,0,parse";
 constexpr char kOffsetPattern[] = "#heading,#waypoint,#distance";
 constexpr char kNamedPointPattern[] = "?point,#skip,(#coords)";
 
@@ -546,7 +546,7 @@ BOOL FNotamPattern::ReadNumberedReferences(Run& run, BOOL qualifiers) {
 }
 
 void FNotamPattern::TraceMatch(const FStringList& words, int start, int end, FImportStatus& status) const {
-  if (!FFlagOption(kParseReport).IsSet()) return;
+  if (!FFlagOption(kNotamParseReport).IsSet()) return;
   const CString pattern = StrLabelled(StrLoad(kIdsPatternWord), JoinWith(","), false, kTraceLabelWidth);
   FStringList consumed;
   for (int i = start; i < end; ++i) consumed.AddTail(WordAt(words, i));

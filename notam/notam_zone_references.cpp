@@ -14,6 +14,7 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 #include "notam/notam_entity.h"
+#include "notam/notam_parse_report.h"
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_word_point.h"
 #include "notam/string_ids.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr char kParseReport[] = "REPORTS,NOTAMs,0,parse";
 constexpr LONG kReportTableLine = 3;
 constexpr int kTraceLabelWidth = 10;
 constexpr int kTracePhraseWidth = 27;
@@ -44,7 +44,7 @@ bool IsSingleLetter(const CString& word) { return word.GetLength() == 1 && IsLet
 }  // namespace
 
 void FNotamEntity::ReportPhrase(FImportStatus& status, const CString& phrase, int first, int end) const {
-  if (!FFlagOption(kParseReport).IsSet()) return;
+  if (!FFlagOption(kNotamParseReport).IsSet()) return;
   const CString label = StrLabelled(StrLoad(kIdsLegacyWord), phrase, false, kTraceLabelWidth);
   FStringList taken;
   for (int i = first < 0 ? 0 : first; i < end && i < static_cast<int>(itemWords_.GetCount()); ++i)

@@ -104,6 +104,8 @@ class FImportStatus : public FItem {
   CString AddDetail(const CString& tag) { return Dump(tag); }
 
   void AddReportLine(LONG kind, const CString& text);
+  // Copies of the lines go before those already held.
+  void PrependReportLines(const FItemList& lines);
   // Lays the report lines out in the report file; the width used.
   int WriteReport(int width);
 
