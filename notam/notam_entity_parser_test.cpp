@@ -131,6 +131,14 @@ TEST_F(NotamEntityParserTest, OtherMessagesTrailersAndGeneratedNumbers) {
                            "Error - NOTAM number not found in text - generated as 'UNK0003'"}));
 }
 
+TEST_F(NotamEntityParserTest, AWindows1252BulletinReadsAsUtf8) {
+  auto notams = ParseAll({kQLine, "ACTIVIT\xC9 A\xC9RIENNE A0300/16"});
+  ASSERT_EQ(notams.size(), 1u);
+  EXPECT_EQ(notams[0]->GetName(), "A0300/16");
+  EXPECT_EQ(ListTexts(notams[0]->GetLines()),
+            (NotamLines{kQLine, "ACTIVIT\xC3\x89 A\xC3\x89RIENNE ", "A0300/16"}));
+}
+
 TEST_F(NotamEntityParserTest, NavwAndNotamsWithoutAShape) {
   std::vector<int> results;
   auto navw = ParseAll({"NAVW: FIRING PRACTICE A0100/16"}, &results);

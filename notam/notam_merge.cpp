@@ -100,7 +100,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
     if (!collecting && !collected && StrContains(text, "Bulletin", false)) collecting = TRUE;
     ParseIncludes(line, status, keptOut);
     if (collecting) {
-      headerLines_.AddTail(StrTrimmed(text));
+      headerLines_.AddTail(line.GetText());
       if (StrContains(text, "PERIOD:", false)) collecting = FALSE, collected = TRUE;
     }
   }
