@@ -105,16 +105,16 @@ TEST_F(NotamEntityParserTest, NamesLinesAndShapes) {
 }
 
 TEST_F(NotamEntityParserTest, OtherMessagesTrailersAndGeneratedNumbers) {
-  auto notams = ParseAll({kQLine, "GLIDING ONE", "SNOWTAM 1234", "RWY 09 CLEAR", kQLine, "TEXT TWO", "END. PART 1",
-                          "MORE", "END. PART 2", "LAST", kQLine, "TEXT THREE", "END. AT THE END"});
+  auto notams = ParseAll({kQLine, "GLIDING ONE", "SNOWTAM 1234", "RWY 09 CLEAR", kQLine, "TEXT TWO", "END. FIRST",
+                          "MORE", "END. SECOND", "LAST", kQLine, "TEXT THREE", "END. AT THE END"});
   ASSERT_EQ(notams.size(), 3u);
   EXPECT_EQ(ListTexts(notams[0]->GetSkippedLines()), (NotamLines{"SNOWTAM 1234", "RWY 09 CLEAR"}));
   EXPECT_EQ(ListTexts(notams[0]->GetLines()), (NotamLines{kQLine, "GLIDING ONE"}));
   // The first trailer becomes text when the second begins; ended by the next NOTAM, the
   // trailer is copied to the text too.
   EXPECT_EQ(ListTexts(notams[1]->GetLines()),
-            (NotamLines{kQLine, "TEXT TWO", "END. PART 1", "MORE", "END. PART 2", "LAST"}));
-  EXPECT_EQ(ListTexts(notams[1]->GetTrailerLines()), (NotamLines{"END. PART 2", "LAST"}));
+            (NotamLines{kQLine, "TEXT TWO", "END. FIRST", "MORE", "END. SECOND", "LAST"}));
+  EXPECT_EQ(ListTexts(notams[1]->GetTrailerLines()), (NotamLines{"END. SECOND", "LAST"}));
   // At the end of the file the trailer stays apart.
   EXPECT_EQ(ListTexts(notams[2]->GetLines()), (NotamLines{kQLine, "TEXT THREE"}));
   EXPECT_EQ(ListTexts(notams[2]->GetTrailerLines()), NotamLines{"END. AT THE END"});
