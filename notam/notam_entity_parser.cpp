@@ -9,7 +9,6 @@
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -20,9 +19,9 @@
 #include "notam/notam_parse_report.h"
 #include "notam/notam_pattern.h"
 #include "notam/notam_phrase_words.h"
+#include "notam/notam_progress.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
-#include "platform/mfc/win_app.h"
 #include "storage/dword_option.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
@@ -46,10 +45,6 @@ BOOL StartsWithAnyOf(const CString& text, const FStringList& words) {
     if (!word.IsEmpty() && StartsWithNoCase(text, word)) return TRUE;
   }
   return FALSE;
-}
-
-void SendProgress(const FTextFile& file) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(file.GetNextLineOffset()));
 }
 
 }  // namespace
@@ -82,6 +77,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     qCentre_ = line.GetQCentre();
     qRadius_ = line.GetQRadius();
     if (!line.ReadNext(*file)) return 0;
+    SendBulletinProgress(*file);
     textLines_.AddTail(line.GetText());
   } else {
     status.AddToCount(StrLoad(kIdsWithNoQLine), 1);
@@ -93,7 +89,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
   BOOL nextNotam = FALSE;
   CString text;
   while (file->ReadNonBlankLine(text, TRUE)) {
-    SendProgress(*file);
+    SendBulletinProgress(*file);
     const FNotamLine body(text, 0);
     if (body.IsSectionHeading() || body.IsAerodromeHeading()) continue;
     if (StartsWithAnyOf(body.GetText(), status.GetExcludedKinds())) {

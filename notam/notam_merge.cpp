@@ -18,6 +18,7 @@
 #include "notam/notam_line.h"
 #include "notam/notam_parse_report.h"
 #include "notam/notam_pattern.h"
+#include "notam/notam_progress.h"
 #include "notam/string_ids.h"
 #include "platform/core/time_value.h"
 #include "platform/sys/file_times.h"
@@ -88,7 +89,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   BOOL collecting = FALSE, collected = FALSE;
   FItem raw;
   while (file.ReadNumberedRawLine(raw)) {
-    SendProgressStep(file.GetNextLineOffset());
+    SendBulletinProgress(file);
     const CString text = raw.GetName();
     if (text.Left(4) == "----") break;
     const FNotamLine line(text, 0);
@@ -112,7 +113,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   BOOL found = FALSE;
   FItem first;
   while (!found && file.ReadNumberedLine(first, TRUE)) {
-    SendProgressStep(file.GetNextLineOffset());
+    SendBulletinProgress(file);
     if (BeginsNotam(FNotamLine(first, 0), status)) {
       file.UnreadLine();
       found = TRUE;
@@ -129,7 +130,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   mergedNames_.RemoveAll();
   FNotamList postponed;
   while (file.ReadNumberedLine(first, TRUE)) {
-    SendProgressStep(file.GetNextLineOffset());
+    SendBulletinProgress(file);
     status.AddToCount(total, 1);
     auto* notam = new (std::nothrow) FNotamEntity();
     if (!notam) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/message_pump.h"
 #include "storage/dword_option.h"
 
 namespace {
@@ -99,6 +103,23 @@ TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Narrative Bulletin EGTT"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "////"), lines.end()) << "the NOTAM's block";
   EXPECT_EQ(lines.back(), "End of NOTAM Parsing Report");
+}
+
+TEST_F(NotamMergeTest, ProgressFollowsTheBytesRead) {
+  const std::string path = Bulletin({"----", kQ, "PARACHUTING A2222/16"});
+  platform::testing::MainWindowStandIn main;
+  FNotamMerge merge(path.c_str(), &Airspace());
+  EXPECT_EQ(merge.Merge(status), 1);
+  platform::testing::ProcessPendingMessages();  // the end is posted
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().message, static_cast<UINT>(WM_PROGRESS_BEGIN));
+  EXPECT_EQ(messages.front().wParam, 380u);
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(std::filesystem::file_size(path)));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(std::filesystem::file_size(path)));
 }
 
 TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {
