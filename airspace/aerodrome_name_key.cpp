@@ -31,6 +31,11 @@ FStringList SplitNotamLineWords(const CString& text) {
   return words;
 }
 
+const FDefinitionList& GetNotamAbbreviations() {
+  static const FDefinitionList abbreviations = FDefinitionList::FDefinitionListFromText(kAbbreviations, 0);
+  return abbreviations;
+}
+
 FAerodromeNameKey::FAerodromeNameKey(const CString& text) : key_(text) {
   StripSuffix(key_, "ATZ");
   StripSuffix(key_, StrLoad(kIdsAerodromeWord));
@@ -46,8 +51,7 @@ void FAerodromeNameKey::Normalise() {
   sourceText_ = key_;
   words_ = SplitNotamLineWords(key_);
   if (!words_.IsEmpty() && airspace->GetDesignatorWords().Contains(words_.GetTail(), TRUE)) words_.PopTail();
-  static const FDefinitionList abbreviations = FDefinitionList::FDefinitionListFromText(kAbbreviations, 0);
-  words_.ReplaceByDefinitionTexts(abbreviations, 0, FALSE);
+  words_.ReplaceByDefinitionTexts(GetNotamAbbreviations(), 0, FALSE);
   // An expansion of two words ("danger area") keeps its blank, as the same words elsewhere do.
   FStringList kept;
   for (POSITION pos = words_.GetHeadPosition(); pos;) {

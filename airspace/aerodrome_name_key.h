@@ -4,6 +4,8 @@
 // abbreviations written out, punctuation removed ("ST MARY AD" gives "saint mary aerodrome").
 #include "foundation/string_list.h"
 
+class FDefinitionList;
+
 class FAerodromeNameKey {
  public:
   // A trailing "ATZ", "aerodrome" or "heliport" goes first.
@@ -26,3 +28,5 @@ class FAerodromeNameKey {
 // The words of a NOTAM text line: brackets set apart, split at white space and ", . - /" except
 // inside a decimal number or between digits.
 FStringList SplitNotamLineWords(const CString& text);
+// The abbreviations of NOTAM texts and their written-out forms ("WI" "within"), one shared copy.
+const FDefinitionList& GetNotamAbbreviations();

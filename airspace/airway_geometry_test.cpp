@@ -115,6 +115,53 @@ TEST(MitreSection, PlainSharpAndSquareJoins) {
   EXPECT_NEAR(start.GetRightWidth(), 400, kGeometryTolerance);
 }
 
+TEST_F(AirwayGeometry, ASectionsClipLinesPullOnlyTheirOwnSideInwards) {
+  struct Case {
+    double y;
+    LONG side;
+    double leftY;
+    double rightY;
+  };
+  // Left half from (0,0) to (0,1000), right half to (0,-1000); each clip line runs east-west.
+  for (const Case& c : {Case{500, FClipLine::kSideLeft, 500, -1000}, Case{1500, FClipLine::kSideLeft, 1000, -1000},
+                        Case{-250, FClipLine::kSideRight, 1000, -250}, Case{500, FClipLine::kSideRight, 1000, -1000},
+                        Case{500, 2, 1000, -1000}}) {
+    FCrossSection section(FGridPoint(0, 0, 0, "P1"), FGridPoint(0, 1000), FGridPoint(0, -1000));
+    FGridpointList points;
+    FillPoints(points, {{-500, c.y}, {500, c.y}});
+    const FClipLine clip("C1", points, c.side);
+    section.ApplyClipLine(&clip);
+    const std::string what = std::to_string(c.y) + " side " + std::to_string(c.side);
+    ExpectPoint(section.GetLeftPoint(), 0, c.leftY, what + " left");
+    ExpectPoint(section.GetRightPoint(), 0, c.rightY, what + " right");
+    EXPECT_NEAR(section.GetLeftWidth(), 1000, kGeometryTolerance) << what;
+  }
+  // Moved to half its recorded distance, the left point reads half as far at any width.
+  FCrossSection halved(FGridPoint(0, 0), FGridPoint(0, 1000), FGridPoint(0, -1000));
+  FGridpointList points;
+  FillPoints(points, {{-500, 500}, {500, 500}});
+  const FClipLine clip("C2", points, FClipLine::kSideLeft);
+  halved.ApplyClipLine(&clip);
+  EXPECT_TRUE(halved.IsLeftFixed());
+  ExpectPoint(halved.GetLeftPoint(800), 0, 400, "d / 2");
+  halved.ApplyClipLine(nullptr);
+
+  // A missing second piece: the end of the first.
+  const FMitreSection end(FGridBox(FGridPoint(0, 0), FGridPoint(1000, 0), 300, 400), FGridBox());
+  ExpectPoint(end.GetCentrePoint(), 1000, 0, "end centre");
+  ExpectPoint(end.GetLeftPoint(), 1000, 300, "end left");
+  ExpectPoint(end.GetRightPoint(), 1000, -400, "end right");
+
+  // Left, centre with its name, right.
+  const FCrossSection named(FGridPoint(0, 0, 0, "P1"), FGridPoint(0, 1000), FGridPoint(0, -1000));
+  const std::string text = named.GetGeographicText().GetString();
+  const size_t first = text.find(" - "), second = text.rfind(" - ");
+  ASSERT_NE(first, second) << text;
+  EXPECT_GT(first, 0u) << text;
+  EXPECT_EQ(text.substr(second - 5, 5), " (P1)") << text;
+  EXPECT_GT(text.size(), second + 3) << text;
+}
+
 TEST_F(AirwayGeometry, LevelChangesReachPastTheirPointsAndCutEdges) {
   FGridpointList given;
   FLevelChange shortened(nullptr, FillPoints(given, {{0, 0}, {0, 1000}, {0, 1000}}), 0, 2000);

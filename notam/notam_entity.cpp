@@ -218,11 +218,21 @@ void FNotamEntity::MakeLabel(FDrawingEntity* drawing, const FGridPoint& point) {
     ReportLogic("NtmNtty:MkeLbl2:E001", GetName());
     return;
   }
+  PlaceLabel(drawing, point, drawing->GetBounds());
+}
+
+void FNotamEntity::LabelReferenceShape(FDrawingEntity* drawing, const FAirspaceEntity* referenced) {
+  if (!drawing || !referenced) return;
+  const FGridRect bounds = referenced->GetBounds();
+  if (bounds.IsUndefined()) return;
+  PlaceLabel(drawing, bounds.GetCentre(), bounds);
+}
+
+void FNotamEntity::PlaceLabel(FDrawingEntity* drawing, const FGridPoint& point, const FGridRect& stepBounds) {
   if (point.IsUndefined()) return;
   double stepX = 750, stepY = -750, reach = 4500;
-  const FGridRect bounds = drawing->GetBounds();
   for (double f = 1; f <= 16; f *= 2) {
-    if (bounds.IsUndefined() || (bounds.Width() < f * 65104 && bounds.Height() < f * 33007)) break;
+    if (stepBounds.IsUndefined() || (stepBounds.Width() < f * 65104 && stepBounds.Height() < f * 33007)) break;
     stepX += 750, stepY -= 750, reach += 4500;
   }
   FGridPoint label = point;
@@ -231,6 +241,14 @@ void FNotamEntity::MakeLabel(FDrawingEntity* drawing, const FGridPoint& point) {
       label = FGridPoint(label.GetX() + stepX, label.GetY() + stepY);
   }
   drawing->AddLabel(label);
+}
+
+BOOL FNotamEntity::HasDrawingChildren() const {
+  BOOL any = FALSE;
+  ForEachAirspaceChild([&](FAirspaceEntity* child) {
+    if (child->GetEntityKind() == airspace_kinds::kDrawing) any = TRUE;
+  });
+  return any;
 }
 
 void FNotamEntity::AddReference(FAirspaceEntity* entity) {

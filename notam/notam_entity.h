@@ -14,6 +14,7 @@
 
 class FAirspaceDrawing;
 class FImportStatus;
+class FTextFile;
 
 class FNotamEntity : public FAirspaceZone {
  public:
@@ -24,6 +25,8 @@ class FNotamEntity : public FAirspaceZone {
   static constexpr LONG kNoLevel = static_cast<LONG>(0x80000000u);
   // A circle of no radius given: one nautical mile.
   static constexpr double kNominalRadius = 1853.2065349914653;
+  // A route of no width given: five nautical miles each side.
+  static constexpr double kNominalAirwayWidth = 9266.032674957327;
 
   // Type NOTAM, titled "NOTAM", shown, no levels.
   FNotamEntity();
@@ -68,6 +71,71 @@ class FNotamEntity : public FAirspaceZone {
   void MakeLabel(FDrawingEntity* drawing, const FGridPoint& point);
   // The drawing child of the type, made and appended; null when it cannot be made.
   FAirspaceDrawing* AddDrawing(DWORD drawingType);
+  // A label on the drawing for the referenced entity: from the centre of the entity's bounds,
+  // stepped by their size.
+  void LabelReferenceShape(FDrawingEntity* drawing, const FAirspaceEntity* referenced);
+  BOOL HasDrawingChildren() const;
+
+  // Zone references in the item words (notam_zone_references.cpp). Positions index the words.
+  // With "REPORTS,NOTAMs,0,parse" set: the phrase and the words it took, as report lines.
+  void ReportPhrase(FImportStatus& status, const CString& phrase, int first, int end) const;
+  // "D", "P" or "R" and two digits ("o" read as "0").
+  static BOOL IsZoneIdentifier(const CString& word);
+  // The zone the identifier names, tried in its written forms ("D0123", "D123(A)"); the word
+  // after the position may give a trailing letter. Null when none.
+  FAirspaceEntity* FindZoneByIdentifier(const CString& word, int position) const;
+  // The zones the word at the position names (a letter range "D123A" "C" included) become
+  // references; 1 when it named one. With a type, a zone identifier that names none is warned.
+  int ResolveReference(int position, DWORD type, FImportStatus& status);
+  // "AREA" followed by a number: the area of that number; whether any reference is held.
+  BOOL ParseReferenceAAR(FImportStatus& status);
+  // The text of item A, unless the NOTAM's type is known.
+  void ParseItemA();
+  // The point at the position, which moves past the words read (at least one).
+  FGridPoint ParsePointAt(int& position) const;
+
+  // Route shapes (notam_route_shapes.cpp): a coordinates drawing around the points with the
+  // widths each side; 1 when drawn. The mitred route rounds its outer corners and splits where
+  // it doubles back.
+  int BuildMitredRoute(const FGridpointList& points, double leftWidth, double rightWidth);
+  int BuildRoute(const FGridpointList& points, double leftWidth, double rightWidth);
+
+  // Item E read as geometry (notam_item_text.cpp, notam_geometry_phrases.cpp,
+  // notam_route_phrases.cpp): the item words, then the phrase parsers in turn; non-zero when one
+  // made a drawing or found a reference.
+  int ParseItemText(FImportStatus& status);
+  int ParseGeometry(FImportStatus& status);
+  FGridPoint FindNextPoint(int& position) const;
+  int ParseLineTo(FDrawingEntity* drawing, int& position) const;
+  int ParseArc(FDrawingEntity* drawing, int& position) const;
+  void ParseZone(FImportStatus& status, const FGridPoint& start, int& position);
+  int ParseCircleA1(FImportStatus& status, int& position, int limit);
+  int ParseCircleB(FImportStatus& status);
+  int ParseRoute1(FImportStatus& status, int& position, int limit);
+  int ParseRoute2(FImportStatus& status);
+  int ParsePoints(FImportStatus& status);
+  int ParseReferenceKey(FImportStatus& status);
+  int ParseReferencePhrase(FImportStatus& status);
+
+  // The NOTAM read from its lines in a bulletin (notam_entity_parser.cpp): the first line is the
+  // one just read; the file is left at the next NOTAM's first line. 0 when it is to be skipped.
+  int Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status);
+  // Validity from the B) and C) items; whether any date or time was found.
+  int ParseSchedule(FImportStatus& status);
+  // Base and top from the "LOWER:"/"F)" and "UPPER:"/"G)" lines.
+  void ParseLevels(FImportStatus& status);
+  // "NOTAM" and the name: how messages name the NOTAM.
+  CString GetNoticeName() const;
+
+  // Airspace named in item E (notam_zone_phrases.cpp): the zone words from the item lines, then
+  // the phrases found anywhere in them; non-zero when one was found.
+  struct ZonePatterns;
+  int ParseZoneWords(FImportStatus& status);
+  int ParseZonePhrases(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  int ParseTemporaryAirway(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  int ParseTemporaryAirspace(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last);
+  // Each entity of the list that is not referenced yet.
+  void AddReferences(const FEntityList& entities);
 
   // Q line.
   void SetHasQLine(BOOL on) { hasQLine_ = on ? 1 : 0; }
@@ -143,6 +211,13 @@ class FNotamEntity : public FAirspaceZone {
   FStringList referenceLines_;
   FStringList messages_;
   FPointerList references_;
+
+  void PlaceLabel(FDrawingEntity* drawing, const FGridPoint& point, const FGridRect& stepBounds);
+  // The route width read before the first width word from the position on, or the nominal
+  // airway width with its information; the width word's position (-1 for none).
+  double ReadRouteWidth(FImportStatus& status, int from, int& widthPosition) const;
+  // ResolveReference on each word from the position back to the first; the first word resolved.
+  int ResolveBackwards(int from, FImportStatus& status);
 };
 
 // NOTAMs in a list named "NOTAMs"; the list does not own them.

@@ -7,6 +7,7 @@
 #include "airspace/airspace_distance.h"
 #include "foundation/p_decimal.h"
 #include "map/map_document.h"
+#include "messages/outside_text.h"
 #include "messages/str_edit.h"
 #include "messages/str_extract.h"
 #include "messages/str_numeric.h"
@@ -97,7 +98,8 @@ BOOL FNotamLine::ReadNext(FTextFile& file) {
 }
 
 void FNotamLine::SetText(const CString& text) {
-  text_ = text;
+  // A bulletin saved in Windows-1252 reads as UTF-8 (D6).
+  text_ = StrFromOutside(text);
   text_.Trim();
   SplitWords();
 }

@@ -9,6 +9,7 @@
 #include "geo/grid_point.h"
 
 class FItem;
+class FImportStatus;
 class FTextFile;
 
 class FNotamLine : public FObject {
@@ -21,6 +22,8 @@ class FNotamLine : public FObject {
 
   // The next line of the file, trimmed; kind and indented flag stay. False at the end.
   BOOL ReadNext(FTextFile& file);
+  // "SEE NOTAM A1234/16" ending the line: a NOTAM that only refers to another.
+  int IsViewReference(FImportStatus& status) const;
 
   const CString& GetText() const { return text_; }
   const FStringList& GetWords() const { return words_; }

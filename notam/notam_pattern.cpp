@@ -24,6 +24,8 @@
 #include "messages/trace_format.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_id.h"
+#include "notam/notam_parse_report.h"
+#include "notam/notam_word_point.h"
 #include "map/string_ids.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
@@ -41,7 +43,6 @@ constexpr LONG kReportTableLine = 3;
 constexpr int kTraceLabelWidth = 10;
 constexpr int kTraceShortPattern = 47;
 constexpr int kTraceShortWords = 61;
-constexpr char kParseReport[] = "REPORTS,NOTAMs,0,parse";
 constexpr char kOffsetPattern[] = "#heading,#waypoint,#distance";
 constexpr char kNamedPointPattern[] = "?point,#skip,(#coords)";
 
@@ -121,20 +122,6 @@ FoundAerodrome FindAerodromeAt(const FAirspace& airspace, const FStringList& wor
 
 int KeyWordCount(const FAerodromeNameKey& key) {
   return static_cast<int>(FStringList::SplitAtChar(key.GetKey(), ' ', TRUE).GetCount());
-}
-
-// A grid point from a word, else from the word and the next written together, in the active
-// map document's grid; the words used.
-FGridPoint ReadGridPoint(const FStringList& words, int position, int& used) {
-  const ROroDocument* document = GetActiveMapDocument();
-  const CString word = WordAt(words, position);
-  used = 1;
-  FNotamGeoPoint point(word);
-  if (point.IsUndefined()) {
-    point = FNotamGeoPoint(word + WordAt(words, position + 1));
-    used = 2;
-  }
-  return document && !point.IsUndefined() ? document->GeoToGrid(point) : FGridPoint();
 }
 
 // The airspace waypoint of the name (case ignored); null when none.
@@ -369,7 +356,7 @@ BOOL FNotamPattern::RunAction(LONG kind, Run& run) {
 
 BOOL FNotamPattern::ReadCoords(Run& run) {
   int used = 0;
-  const FGridPoint grid = ReadGridPoint(run.words, run.position, used);
+  const FGridPoint grid = ReadNotamGridPoint(run.words, run.position, used);
   if (grid.IsUndefined()) return FALSE;
   points_.AddPoint(grid);
   run.position += used;
@@ -450,7 +437,7 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     const int closing = CollectGroup(run.words, run.position, group, run.status);
     if (closing >= 0) {
       int checkWords = 0;
-      FGridPoint check = ReadGridPoint(group, 0, checkWords);
+      FGridPoint check = ReadNotamGridPoint(group, 0, checkWords);
       if (check.IsUndefined() && airspace) {
         if (const auto* entity = static_cast<const FDrawingEntity*>(airspace->GetIdentifierMap().Find(group.GetHead())))
           check = entity->GetThirdPoint();
@@ -559,7 +546,7 @@ BOOL FNotamPattern::ReadNumberedReferences(Run& run, BOOL qualifiers) {
 }
 
 void FNotamPattern::TraceMatch(const FStringList& words, int start, int end, FImportStatus& status) const {
-  if (!FFlagOption(kParseReport).IsSet()) return;
+  if (!FFlagOption(kNotamParseReport).IsSet()) return;
   const CString pattern = StrLabelled(StrLoad(kIdsPatternWord), JoinWith(","), false, kTraceLabelWidth);
   FStringList consumed;
   for (int i = start; i < end; ++i) consumed.AddTail(WordAt(words, i));

@@ -61,6 +61,10 @@ class FNotamPattern : public FNestedCSVList {
   // 1 when every element matched in turn from the word at the position, which then stands
   // after the last word consumed; its points go into output. 0 leaves the position as it was.
   int Match(const FStringList& words, FGridpointList& output, FImportStatus& status, int& position);
+  // The first position from start to last (both included) at which the pattern matches: start
+  // becomes it and end the position after the match, whose points the pattern keeps. A match
+  // that consumes no word is a logic error and counts as none. 0 when none.
+  int Find(const FStringList* words, FImportStatus& status, int& start, int& end, int last);
 
   const CString& GetCapturedText() const { return captured_; }
   const CString& GetCurrentElement() const { return element_; }

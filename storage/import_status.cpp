@@ -300,6 +300,13 @@ CString FImportStatus::Dump(const CString& tag) {
 
 void FImportStatus::AddReportLine(LONG kind, const CString& text) { reportLines_.AddItem(kind, text, FALSE); }
 
+void FImportStatus::PrependReportLines(const FItemList& lines) {
+  FItemList all(lines);
+  for (POSITION pos = reportLines_.GetHeadPosition(); pos;)
+    all.AddCopyOf(*static_cast<const FItem*>(reportLines_.GetNext(pos)));
+  reportLines_ = all;
+}
+
 int FImportStatus::FlushBlockAndText(int width, FStringList& block, FStringList& text) {
   FApplication* app = GetApplication();
   if (!block.IsEmpty()) {

@@ -104,6 +104,8 @@ class FImportStatus : public FItem {
   CString AddDetail(const CString& tag) { return Dump(tag); }
 
   void AddReportLine(LONG kind, const CString& text);
+  // Copies of the lines go before those already held.
+  void PrependReportLines(const FItemList& lines);
   // Lays the report lines out in the report file; the width used.
   int WriteReport(int width);
 
@@ -123,6 +125,9 @@ class FImportStatus : public FItem {
   const FStringList& GetMessages() const { return messages_; }
   const FItemList& GetReportLines() const { return reportLines_; }
   FStringList& GetFurtherTexts() { return furtherTexts_; }
+  // Words that, at the start of a line, mark text that belongs to no record (a bulletin's
+  // "SNOWTAM" messages amid its NOTAMs).
+  FStringList& GetExcludedKinds() { return excludedKinds_; }
 
  private:
   static constexpr UINT kNullTextId = 10106;
@@ -149,4 +154,5 @@ class FImportStatus : public FItem {
   FStringList warnedTexts_;
   FItemList reportLines_;
   FStringList furtherTexts_;
+  FStringList excludedKinds_;
 };

@@ -1,0 +1,192 @@
+#include "notam/notam_merge.h"
+
+#include <memory>
+#include <new>
+
+#include "airspace/airspace.h"
+#include "airspace_formats/import_steps.h"
+#include "foundation/reporting.h"
+#include "messages/application.h"
+#include "messages/labelled_text.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "messages/str_build.h"
+#include "messages/str_edit.h"
+#include "messages/str_search.h"
+#include "messages/trace_format.h"
+#include "notam/notam_entity.h"
+#include "notam/notam_line.h"
+#include "notam/notam_parse_report.h"
+#include "notam/notam_pattern.h"
+#include "notam/notam_progress.h"
+#include "notam/string_ids.h"
+#include "platform/core/time_value.h"
+#include "platform/sys/file_times.h"
+#include "storage/dword_option.h"
+#include "storage/import_status.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+
+namespace {
+
+constexpr int kBufferSize = 8190;
+constexpr LONG kReportHeader = 4;
+constexpr LONG kReportHeading = 5;
+constexpr LONG kReportDetail = 6;
+constexpr LONG kReportClosing = 9;
+constexpr UINT kIdsImportOperation = 9011;
+constexpr UINT kIdsTotalWord = 9078;
+
+// A line at which a NOTAM begins.
+BOOL BeginsNotam(const FNotamLine& line, FImportStatus& status) {
+  return line.IsQLine() || line.GetKind() != 0 || line.IsViewReference(status);
+}
+
+// The words after "... PIB ... INCLUDES", less the kinds kept out, join the excluded kinds.
+void ParseIncludes(const FNotamLine& line, FImportStatus& status, const FStringList& keptOut) {
+  FNotamPattern includes("*pib,*includes", 0);
+  int start = 0, end = 0;
+  const FStringList& words = line.GetWords();
+  if (!includes.Find(&words, status, start, end, static_cast<int>(words.GetCount()) - 1)) return;
+  for (int i = end; i < static_cast<int>(words.GetCount()); ++i) {
+    const CString word = words.GetAt(i);
+    if (keptOut.Find(word, FALSE) < 0) status.GetExcludedKinds().AddTail(word);
+  }
+}
+
+void AddToAirspace(FAirspace& airspace, FNotamEntity* notam, FImportStatus& status) {
+  airspace.AddEntity(notam, status);
+}
+
+}  // namespace
+
+FNotamMerge::FNotamMerge(const CString& bulletinPath, FAirspace* airspace)
+    : FAirspaceMerge(bulletinPath, airspace, kIdsImportOperation) {}
+
+FNotamMerge::~FNotamMerge() = default;
+
+int FNotamMerge::Merge(FImportStatus& status) {
+  FAirspace* airspace = GetAirspace();
+  if (!airspace || GetPath().IsEmpty()) return 0;
+  FTextFile file(GetPath(), kBufferSize);
+  if (!file.OpenForReading()) return 0;
+  const std::int64_t modified = platform::ModifiedTimeNanoseconds(GetPath().GetString());
+  bulletinDate_ = FDate::FromTime(CTime(modified / 1000000000));
+  status.SetMode(1, kIdsNotamMerge);
+  status.DeclareCounts(0x04 | 0x08 | 0x10);
+  const CString total = StrLoad(kIdsTotalWord) + " " + StrPluralFromId(kIdsNotamWord);
+  const CString noQLine = StrLoad(kIdsWithNoQLine), navws = StrPluralFromId(kIdsNavwWord);
+  const CString airways = StrPluralFromId(kIdsTemporaryAirway), skipped = StrLoad(kIdsSkippedWord);
+  for (const CString& count : {total, noQLine, navws, airways, skipped}) status.SetCount(count, 0);
+  GetApplication()->WriteLog("\n", 0, 0);
+  LogImportFileLine(9018, kIdsNotamMerge, GetPath());
+  SendProgressBegin(kIdsMergingNotams, static_cast<LPARAM>(file.GetLength()));
+  headerLines_.RemoveAll();
+
+  // The header, up to the dashes or the first NOTAM.
+  FStringList keptOut;
+  keptOut.AddTail(StrLoadUpper(kIdsNotamWord));
+  BOOL collecting = FALSE, collected = FALSE;
+  FItem raw;
+  while (file.ReadNumberedRawLine(raw)) {
+    SendBulletinProgress(file);
+    const CString text = raw.GetName();
+    if (text.Left(4) == "----") break;
+    const FNotamLine line(text, 0);
+    if (line.IsSectionHeading() || line.IsAerodromeHeading()) continue;
+    if (BeginsNotam(line, status)) {
+      file.UnreadLine();
+      break;
+    }
+    if (!collecting && !collected && StrContains(text, "Bulletin", false)) collecting = TRUE;
+    ParseIncludes(line, status, keptOut);
+    if (collecting) {
+      headerLines_.AddTail(line.GetText());
+      if (StrContains(text, "PERIOD:", false)) collecting = FALSE, collected = TRUE;
+    }
+  }
+  for (const char* kind : {"SNOWTAM", "BIRDTAM", "ASHTAM"}) {
+    if (status.GetExcludedKinds().Find(kind, FALSE) < 0) status.GetExcludedKinds().AddTail(kind);
+  }
+
+  // The first NOTAM; none (an error page, an empty download) leaves the NOTAMs held.
+  BOOL found = FALSE;
+  FItem first;
+  while (!found && file.ReadNumberedLine(first, TRUE)) {
+    SendBulletinProgress(file);
+    if (BeginsNotam(FNotamLine(first, 0), status)) {
+      file.UnreadLine();
+      found = TRUE;
+    }
+  }
+  if (!found) {
+    PostProgressEnd();
+    FMessage::FromId(kIdsNoNotamsFound).ShowWarning();
+    file.Close();
+    return 0;
+  }
+  airspace->RemoveNotams(FALSE);
+
+  mergedNames_.RemoveAll();
+  FNotamList postponed;
+  while (file.ReadNumberedLine(first, TRUE)) {
+    SendBulletinProgress(file);
+    status.AddToCount(total, 1);
+    auto* notam = new (std::nothrow) FNotamEntity();
+    if (!notam) {
+      ReportMemory("NtmMrge:Mrge:E001", CString());
+      return 0;
+    }
+    const int parsed = notam->Parse(first, &file, status);
+    if (parsed && notam->IsViewReference()) {
+      postponed.Add(notam);
+      status.AddToCount(total, -1);
+    } else if (parsed) {
+      const CString name = notam->GetName();
+      AddToAirspace(*airspace, notam, status);
+      mergedNames_.Store(name, CString());
+      GetApplication()->WriteLog(FMessage::WithArgument(kIdsNotamMerged, name).GetText(), 0, 0);
+    } else {
+      GetApplication()->WriteLog(FMessage::WithArgument(kIdsNotamSkipped, notam->GetName()).GetText(), 0, 0);
+      delete notam;
+      status.AddToCount(skipped, 1);
+    }
+  }
+  const CString referencesSkipped = FMessage::WithArgument(kIdsReferencesCount, skipped).GetText();
+  const CString referencesRetained =
+      FMessage::WithArgument(kIdsReferencesCount, StrLoad(kIdsRetainedWord)).GetText();
+  for (POSITION pos = postponed.GetHeadPosition(); pos;) {
+    auto* reference = static_cast<FNotamEntity*>(FEntityList::EntityAt(postponed.GetNext(pos)));
+    if (airspace->FindEntityByName(reference->GetName())) {
+      delete reference;
+      status.AddToCount(referencesSkipped, 1);
+    } else {
+      AddToAirspace(*airspace, reference, status);
+      status.AddToCount(referencesRetained, 1);
+    }
+  }
+  postponed.RemoveAll();
+  file.Close();
+  PostProgressEnd();
+
+  status.RemoveCount("UNK0000");
+  status.DropZeroCounts(0x04 | 0x08 | 0x10);
+  for (const CString& count : {noQLine, navws, airways, skipped}) status.DropCountIfZero(count);
+
+  if (FFlagOption(kNotamParseReport).IsSet()) {
+    FItemList head;
+    head.AddItem(kReportHeading, StrLoad(kIdsNotamParsing), FALSE);
+    head.AddItem(kReportDetail, GetPath(), FALSE);
+    head.AddItem(kReportDetail, "\n", FALSE);
+    const FItemList& counts = status.GetCounts();
+    for (POSITION pos = counts.GetHeadPosition(); pos;) {
+      const auto* count = static_cast<const FItem*>(counts.GetNext(pos));
+      head.AddItem(kReportDetail, StrLabelled(count->GetName(), StrFromInt(static_cast<int>(count->GetId())), true),
+                   FALSE);
+    }
+    for (POSITION pos = headerLines_.GetHeadPosition(); pos;) head.AddItem(kReportHeader, headerLines_.GetNext(pos), FALSE);
+    status.PrependReportLines(head);
+    status.AddReportLine(kReportClosing, StrLoad(kIdsEndOfNotamParsing));
+  }
+  return 1;
+}

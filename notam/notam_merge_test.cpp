@@ -1,0 +1,138 @@
+// Bulletins written by the tests merged into a chart airspace that already holds a NOTAM.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "airspace/airspace_definition_sets.h"
+#include "notam/notam_entity.h"
+#include "notam/notam_merge.h"
+#include "notam/notam_test_support.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/message_pump.h"
+#include "storage/dword_option.h"
+
+namespace {
+
+using MergeLines = std::vector<std::string>;
+
+MergeLines MergeTexts(const FStringList& list) {
+  MergeLines texts;
+  for (POSITION pos = list.GetHeadPosition(); pos;) texts.emplace_back(list.GetNext(pos).GetString());
+  return texts;
+}
+
+class NotamMergeTest : public NotamAirspaceTest {
+ protected:
+  void SetUp() override {
+    NotamAirspaceTest::SetUp();
+    UseChart();
+    AddZone("D123", airspace_types::kDanger, 0, 0, 4000);
+    AddNotam("OLD1/16");
+  }
+  std::string Bulletin(const MergeLines& lines) {
+    const std::string path = programFolder.File("bulletin.txt");
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    return path;
+  }
+  MergeLines NotamNames() {
+    MergeLines names;
+    for (const FAirspaceZone* zone : Zones()) {
+      if (zone && zone->GetType() == airspace_types::kNotam) names.emplace_back(zone->GetName().GetString());
+    }
+    return names;
+  }
+  MergeLines CountNames() const {
+    MergeLines names;
+    for (POSITION pos = status.GetCounts().GetHeadPosition(); pos;)
+      names.emplace_back(static_cast<const FItem*>(status.GetCounts().GetNext(pos))->GetName().GetString());
+    return names;
+  }
+};
+
+constexpr char kQ[] = "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W005";
+
+TEST_F(NotamMergeTest, ABulletinReplacesTheNotamsHeld) {
+  FNotamMerge merge(Bulletin({"Narrative Bulletin EGTT", "PIB includes NOTAM SNOWTAM BIRDTAM",
+                              "PERIOD: 16/05/29 TO 16/05/30", "Not collected", "----",
+                              "A3000/16 SEE NOTAM A1234/16", "A3001/16 SEE NOTAM A9999/16", kQ,
+                              "DANGER AREA EGD123 ACTIVE. A1234/16", kQ, "PARACHUTING A2222/16", kQ,
+                              "PARACHUTING AGAIN A2222/16"})
+                        .c_str(),
+                    &Airspace());
+  EXPECT_EQ(merge.Merge(status), 1);
+  EXPECT_EQ(MergeTexts(merge.GetHeaderLines()),
+            (MergeLines{"Narrative Bulletin EGTT", "PIB includes NOTAM SNOWTAM BIRDTAM", "PERIOD: 16/05/29 TO 16/05/30"}));
+  EXPECT_EQ(MergeTexts(status.GetExcludedKinds()), (MergeLines{"SNOWTAM", "BIRDTAM", "ASHTAM"}));
+  // The reference to a NOTAM of the bulletin is dropped, the other kept.
+  EXPECT_EQ(NotamNames(), (MergeLines{"A1234/16", "A2222/16", "A9999/16"}));
+  EXPECT_EQ(status.GetCount("References (skipped)"), 1);
+  EXPECT_EQ(status.GetCount("References (retained)"), 1);
+  EXPECT_EQ(status.GetCount("total NOTAMs"), 3);
+  EXPECT_EQ(status.GetCount("replaced"), 1);
+  EXPECT_TRUE(merge.GetMergedNames().HasKey("A2222/16"));
+  for (const std::string& name : CountNames()) {
+    EXPECT_NE(name, "UNK0000");
+    EXPECT_NE(name, "skipped");
+    EXPECT_NE(name, "with no Q line");
+  }
+}
+
+TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
+  const MergeLines bulletin{"Narrative Bulletin EGTT", "PERIOD: 16/05/29", "----", kQ, "PARACHUTING A2222/16"};
+  FNotamMerge quiet(Bulletin(bulletin).c_str(), &Airspace());
+  EXPECT_EQ(quiet.Merge(status), 1);
+  EXPECT_EQ(status.GetReportLines().GetNameById(5), "");
+
+  FFlagOption("REPORTS,NOTAMs,0,parse").Set(TRUE);
+  FImportStatus reported;
+  FNotamMerge merge(Bulletin(bulletin).c_str(), &Airspace());
+  EXPECT_EQ(merge.Merge(reported), 1);
+  FFlagOption("REPORTS,NOTAMs,0,parse").Set(FALSE);
+  MergeLines lines;
+  for (POSITION pos = reported.GetReportLines().GetHeadPosition(); pos;)
+    lines.emplace_back(static_cast<const FItem*>(reported.GetReportLines().GetNext(pos))->GetName().GetString());
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "NOTAM Parsing -");
+  EXPECT_EQ(lines[1], programFolder.File("bulletin.txt"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Narrative Bulletin EGTT"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "////"), lines.end()) << "the NOTAM's block";
+  EXPECT_EQ(lines.back(), "End of NOTAM Parsing Report");
+}
+
+TEST_F(NotamMergeTest, ProgressFollowsTheBytesRead) {
+  const std::string path = Bulletin({"----", kQ, "PARACHUTING A2222/16"});
+  platform::testing::MainWindowStandIn main;
+  FNotamMerge merge(path.c_str(), &Airspace());
+  EXPECT_EQ(merge.Merge(status), 1);
+  platform::testing::ProcessPendingMessages();  // the end is posted
+  const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages.front().message, static_cast<UINT>(WM_PROGRESS_BEGIN));
+  EXPECT_EQ(messages.front().wParam, 380u);
+  EXPECT_EQ(messages.front().lParam, static_cast<LPARAM>(std::filesystem::file_size(path)));
+  EXPECT_EQ(messages.back().message, static_cast<UINT>(WM_PROGRESS_END));
+  const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(std::filesystem::file_size(path)));
+}
+
+TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {
+  for (const MergeLines& lines : {MergeLines{"Narrative Bulletin EGTT", "PERIOD: 16/05/29", "----"}, MergeLines{},
+                                  MergeLines{"<html><body>Service unavailable</body></html>"}}) {
+    TakeBoxes();
+    FNotamMerge merge(Bulletin(lines).c_str(), &Airspace());
+    EXPECT_EQ(merge.Merge(status), 0);
+    EXPECT_EQ(NotamNames(), MergeLines{"OLD1/16"});
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("W1791  Warning - no NOTAMs found in input file"), std::string::npos) << boxes[0];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "foundation/reporting.h"
+#include "notam/notam_pattern.h"
+#include "storage/import_status.h"
+
+namespace {
+
+CString Bracketed(int index) {
+  CString text;
+  text.Format("[%d]", index);
+  return text;
+}
+
+}  // namespace
+
+int FNotamPattern::Find(const FStringList* words, FImportStatus& status, int& start, int& end, int last) {
+  if (!words) return 0;
+  FGridpointList found;
+  for (int i = start; i <= last; ++i) {
+    int position = i;
+    found.RemoveAll();
+    if (!Match(*words, found, status, position)) continue;
+    if (position <= i) {
+      ReportLogic("NtmPtrn:Find:E001", JoinWith(",") + " " + words->JoinWith(" ") + " " + Bracketed(i) + " " +
+                                           Bracketed(position) + " " + Bracketed(last));
+      return 0;
+    }
+    start = i;
+    end = position;
+    return 1;
+  }
+  return 0;
+}
