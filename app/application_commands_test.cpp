@@ -12,6 +12,7 @@
 #include "app/tool_manager.h"
 #include "logbook/logbook.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/win/dialog_template.h"
 #include "storage/string_option.h"
 #include "tasks/task_browse_dialog.h"
 #include "waypoints/waypoint_record_dialog.h"
@@ -119,6 +120,40 @@ TEST_F(ApplicationCommands, WaypointNewNeedsChartWaypointsAndOnlyItsSaveSendsHin
     Command(kCmdWaypointNew);
     EXPECT_EQ(shown, 1u);
     EXPECT_EQ(Hints(), c.hints) << "dialog end " << c.end;
+  }
+}
+
+// Each option item runs its own template's dialog modally, and nothing else happens.
+TEST_F(ApplicationCommands, EachOptionCommandRunsTheDialogOfItsTemplate) {
+  struct Case {
+    UINT command;
+    int templateId;
+  };
+  for (const Case& c : {Case{kCmdOptionsReplay, 105}, Case{kCmdOptionsThermal, 1030}, Case{kCmdOptionsImport, 215},
+                        Case{kCmdOptionsTextImport, 208}, Case{kCmdOptionsIgcImport, 212}, Case{kCmdOptionsTask, 218},
+                        Case{kCmdOptionsUnits, 1032}, Case{kCmdOptionsPrint, 1241}}) {
+    const platform::DialogTemplate* expected = platform::FindDialogTemplate(c.templateId);
+    ASSERT_NE(expected, nullptr) << c.templateId;
+    int starts = 0;
+    std::string caption;
+    std::vector<int> missing;
+    platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+      ++starts;
+      char text[128] = {};
+      ::GetWindowText(dialog, text, sizeof text);
+      caption = text;
+      for (const auto& item : expected->items)
+        if (item.id > 0 && item.id != 0xFFFF && !::GetDlgItem(dialog, item.id)) missing.push_back(item.id);
+      return IDCANCEL;
+    });
+    EXPECT_TRUE(Enabled(c.command)) << c.templateId;
+    Command(c.command);
+    EXPECT_EQ(starts, 1) << c.templateId;
+    EXPECT_EQ(caption, expected->caption) << c.templateId;
+    EXPECT_TRUE(missing.empty()) << c.templateId;
+    EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty()) << c.templateId;
+    EXPECT_TRUE(platform::testing::ShownFileDialogs().empty()) << c.templateId;
+    EXPECT_TRUE(Hints().empty()) << c.templateId;
   }
 }
 
