@@ -272,10 +272,11 @@ void FSkorvelanDoc::AddDocumentCommands() {
     CTaskBrowseDlg browser;
     browser.DoModal();
   });
-  // Not while a task is defined: "&Map" would delete the task the Task dialog is editing.
+  // Not while a task is defined or adjusted: "&Map" would replace the task that activity holds.
   AddEnableRule(CTaskBrowseDlg::kCommand, [this] {
     const FWaypoints* table = GetChartWaypoints();
-    return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition;
+    return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
+           GetActivity() != FProcessManager::kProcessPerformanceAdjust;
   });
   const auto taskStore = [this]() -> FTaskStore* {
     FWaypoints* table = GetChartWaypoints();

@@ -8,6 +8,7 @@
 #include "app/skorvelan_main.h"
 #include "app/skorvelan_subjects.h"
 #include "app/string_ids.h"
+#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
@@ -44,6 +45,9 @@
 #include "storage/thermal_options_dialogs.h"
 #include "storage/units_select_dialog.h"
 #include "storage/window_settings.h"
+#include "waypoints/waypoint.h"
+#include "waypoints/waypoint_record_dialog.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -73,20 +77,39 @@ CString ExceptionClassWord(const CException* exception) {
 }  // namespace
 
 FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
+  // The update rules decide only with the main window and a document; else the item stays enabled.
+  const auto whenReady = [this](auto enabled) {
+    return [this, enabled](CCmdUI* item) {
+      if (m_pMainWnd && ::IsWindow(m_pMainWnd->GetSafeHwnd()) && GetSkorvelanDoc()) item->Enable(enabled());
+    };
+  };
+  const auto logbookOpen = [this] { return GetLogbook() != nullptr; };
+  // Task definition and the performance adjustment both hold the task the options change.
+  const auto noTaskActivity = [] {
+    FProcessManager* processes = GetSkorvelanDoc()->GetProcessManager();
+    const int kind = processes ? processes->GetProcessKind() : FProcessManager::kProcessNone;
+    return kind != FProcessManager::kProcessTaskDefinition && kind != FProcessManager::kProcessPerformanceAdjust;
+  };
+
   OnCommandId(kCmdFileOpen, [this] { OnFileOpen(); });
+  OnCommandId(kCmdWaypointNew, [] { OnWaypointNew(); });
+  OnUpdateCommandUI(kCmdWaypointNew, whenReady([] { return GetSkorvelanDoc()->GetChartWaypoints() != nullptr; }));
+  // The trace-flags key only sounds.
+  OnCommandId(kCmdTraceFlags, [] { MessageBeep(MB_ICONEXCLAMATION); });
   OnCommandId(kCmdLogbookNewEntry, [this] {
     if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr).DoModal();
   });
-  OnUpdateCommandUI(kCmdLogbookNewEntry, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnUpdateCommandUI(kCmdLogbookNewEntry, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
+  OnUpdateCommandUI(kCmdLogbookStatistics, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
-  OnUpdateCommandUI(kCmdLogbookBrowse, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnUpdateCommandUI(kCmdLogbookBrowse, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookPreviousExperience, [this] {
     if (GetLogbook()) FPreviousExperienceDialog().DoModal();
   });
-  OnUpdateCommandUI(kCmdLogbookPreviousExperience, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnUpdateCommandUI(kCmdLogbookPreviousExperience, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookMerge, [this] { OnLogbookMerge(); });
-  OnUpdateCommandUI(kCmdLogbookMerge, [this](CCmdUI* item) { item->Enable(GetLogbook() != nullptr); });
+  OnUpdateCommandUI(kCmdLogbookMerge, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookNew, [this] {
     const CString path = FOutputProfilePrompt("Logbook", kFileTypeLogbook, kIdsNewLogbook).GetPath();
     if (!path.IsEmpty()) CreateLogbook(path);
@@ -98,7 +121,7 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdLogbookExport, [this] {
     if (GetLogbook()) MessageBeep(static_cast<UINT>(-1));
   });
-  OnUpdateCommandUI(kCmdLogbookExport, [](CCmdUI* item) { item->Enable(FALSE); });
+  OnUpdateCommandUI(kCmdLogbookExport, whenReady([] { return false; }));
   // The option dialogs read their options as they open and write them on Save.
   OnCommandId(kCmdOptionsImport, [] { FImportOptionsDialog().DoModal(); });
   OnCommandId(kCmdOptionsTextImport, [] { FTextImportOptionsDialog().DoModal(); });
@@ -108,6 +131,13 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   OnCommandId(kCmdOptionsReplay, [] { FReplayOptionsDialog().DoModal(); });
   OnCommandId(kCmdOptionsThermal, [] { FThermalOptionsDialog().DoModal(); });
   OnCommandId(kCmdOptionsTask, [] { FTaskOptionsDialog().DoModal(); });
+  OnUpdateCommandUI(kCmdOptionsTask, whenReady(noTaskActivity));
+}
+
+void FSkorvelanApp::OnWaypointNew() {
+  FWaypointEditDialog dialog(FWaypoint(), FWaypointRecordDialog::kModeNew);
+  if (dialog.DoModal() != FWaypointRecordDialog::kSaveId) return;
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CallUpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }

@@ -36,6 +36,8 @@ class FSkorvelanApp : public ROroApplication {
   // Logbook > File > Merge: a logbook or CSV file the pilot picks, merged into the open logbook;
   // nothing without one.
   void OnLogbookMerge();
+  // Waypoint > New: a waypoint the pilot enters; saved, the views hear hint 47.
+  static void OnWaypointNew();
   int ExitInstance() override;
   LRESULT ProcessWndProcException(CException* exception, const MSG* msg) override;
   // Warnings sound the exclamation beep.

@@ -148,6 +148,8 @@ inline constexpr UINT kCmdCheckX = 40050;                    // Chart > Chart > 
 inline constexpr UINT kCmdCheckY = 40056;                    // Chart > Chart > Check Y, taken out at creation
 inline constexpr UINT kCmdChartBrowseTiles = 40021;          // Chart > Browse Tiles...
 inline constexpr UINT kCmdLogbookStatistics = 32854;         // Logbook > Statistics
+inline constexpr UINT kCmdWaypointNew = 32864;               // Waypoint > New
+inline constexpr UINT kCmdTraceFlags = 32862;                // Ctrl+Alt+Shift+Z, no menu item
 // The KML export of a flight.
 inline constexpr UINT kIdsCommandFailedWarning = 10108;  // "W0200  Warning - '%1' command failed\n\n%2"
 inline constexpr UINT kIdsExportIncomplete = 10281;      // "Export from '%1' to '%2' did not complete"
