@@ -32,7 +32,8 @@ namespace sample_combo_drawing_test {
 constexpr const char* kTemplate =
     "dialog\t0\t0\t0\t200\t120\tWS_POPUP|WS_VISIBLE\n"
     "control\tComboBox\t1338\t5\t5\t160\t80\tWS_CHILD|WS_VISIBLE|WS_VSCROLL|CBS_DROPDOWNLIST|CBS_OWNERDRAWFIXED|"
-    "CBS_HASSTRINGS\n";
+    "CBS_HASSTRINGS\n"
+    "control\tComboBox\t1339\t5\t90\t160\t80\tWS_CHILD|WS_VSCROLL|CBS_DROPDOWNLIST|CBS_OWNERDRAWFIXED|CBS_HASSTRINGS\n";
 
 constexpr COLORREF kAirspaceFill = RGB(166, 202, 240);
 
@@ -239,6 +240,34 @@ TEST_F(SampleDrawing, EveryDrawnSampleLeavesOneImageReportWhenAsked) {
   FFlagOption(CString("REPORTS,Image,0,combos")).Set(FALSE);
   EXPECT_EQ(reports("airspace sample "), 1);
   EXPECT_EQ(reports("task sample "), 1);
+}
+
+// A sample whose error box paints the combo again: the inner paint draws nothing, so one error
+// opens one box instead of a box per paint until the stack runs out.
+class RepaintingCombo : public FAirSampleCombo {
+ public:
+  void DrawItem(LPDRAWITEMSTRUCT item) override { DrawPartItem(item, 0, "AirClrCmbo:DrwItm"); }
+  void DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const override {
+    ++samples;
+    if (samples < 10 && pending) const_cast<RepaintingCombo*>(this)->DrawItem(pending);
+    FAirSampleCombo::DrawValues(dc, sample, style, filter);
+  }
+  mutable int samples = 0;
+  LPDRAWITEMSTRUCT pending = nullptr;
+};
+
+TEST_F(SampleDrawing, AnItemPaintedWhileItIsBeingDrawnDrawsNothing) {
+  RepaintingCombo combo;
+  FStringList items;
+  items.AddTail("(200,0,0),(0,160,0)");
+  ASSERT_TRUE(combo.LoadSampleItems(1339, &dialog_, items, FIntegerList()));
+  graphics_testing::ColourDC shown(160, 40);
+  DRAWITEMSTRUCT item = DrawRecord(*shown.dc, ODT_COMBOBOX, 0, ODA_DRAWENTIRE, 0, RECT{0, 0, 160, 40});
+  combo.pending = &item;
+  combo.DrawItem(&item);
+  EXPECT_EQ(combo.samples, 1);
+  combo.DrawItem(&item);
+  EXPECT_EQ(combo.samples, 2) << "drawn again once the first drawing ended";
 }
 
 }  // namespace sample_combo_drawing_test

@@ -145,6 +145,12 @@ void FVectorSampleCombo::GetItemValues(int part, const CString& text, CString* s
 }
 
 void FVectorSampleCombo::DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const {
+  if (drawing_) return;
+  drawing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{drawing_};
   CString text;
   CDC* dc = GetItemDC(item, site, &text);
   if (!dc) return;

@@ -43,7 +43,8 @@ class FVectorSampleCombo : public FComboBox {
   int GetStyleCode() const;
 
   // A part combo's item: the stored values with the item's text in the part drawn as a sample
-  // (DrawValues), then the frame; the item errors at the site ("AirClrCmbo:DrwItm").
+  // (DrawValues), then the frame; the item errors at the site ("AirClrCmbo:DrwItm"). Nothing
+  // while an item of the combo is being drawn.
   void DrawPartItem(const DRAWITEMSTRUCT* item, int part, const char* site) const;
   // One sample of the values in the rectangle; the kinds' sample combos draw theirs.
   virtual void DrawValues(CDC* dc, const FRect& sample, const CString& style, const CString& filter) const {
@@ -72,4 +73,9 @@ class FVectorSampleCombo : public FComboBox {
 
   CString style_;
   CString filter_;
+
+ private:
+  // A sample that reports an error shows a box, whose modal loop paints the combo again: that
+  // paint draws nothing, or each box would open the next.
+  mutable bool drawing_ = false;
 };
