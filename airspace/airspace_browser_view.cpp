@@ -56,6 +56,8 @@ void FAirspaceBrowserView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
   icons_.Create(kIconsBitmap, kIconWidth, kIconGrow, RGB(255, 255, 0));
   tree_.SubclassItem(kTreeId, this, &icons_, kTreeAlignment);
+  mapButton_.SubclassItemAligned(kMapButton, this, kButtonAlignment);
+  closeButton_.SubclassItemAligned(kCloseButton, this, kButtonAlignment);
   SetTitle(StrTitleCase(StrLoad(kIdsAirspaceWord), CString(), CString()));
   ShowCaption();
   BuildTree();

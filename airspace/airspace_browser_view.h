@@ -6,6 +6,7 @@
 #include "airspace/airspace_browser_tree.h"
 #include "app/docking_frame.h"
 #include "platform/mfc/image_list.h"
+#include "ui/button.h"
 #include "ui/form_view.h"
 
 class FAirspaceBrowserFrame : public FDockingFrame {
@@ -51,4 +52,6 @@ class FAirspaceBrowserView : public FFormView {
 
   CImageList icons_;
   FAirspaceBrowserTree tree_;
+  FButton mapButton_;
+  FButton closeButton_;
 };

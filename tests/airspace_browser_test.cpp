@@ -107,6 +107,8 @@ TEST_F(AirspaceBrowser, ShowsTheSampleZonesInTheTableGroupsWithTheirIcons) {
   // An import not saved yet has no layer file to name.
   ASSERT_TRUE(GetSkorvelanDoc()->GetChartAirspace()->GetFilePath().IsEmpty());
   EXPECT_EQ(std::string(caption), "Airspace");
+  for (const Node& group : groups) ::SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(group.item));
+  Serve();
   SavePng(view->GetParentFrame()->m_hWnd, "airspace_browser.png");
 }
 
