@@ -69,6 +69,12 @@ FAirspaceBrowserTree::FAirspaceBrowserTree() {
   for (int i = 0; i < kGroupCount; ++i) groups_[static_cast<std::size_t>(i)].SetName(GroupName(kGroupNames[i].noun, kGroupNames[i].plural));
 }
 
+BOOL FAirspaceBrowserTree::IsGroupItem(const FItem* item) const {
+  for (const FItem& group : groups_)
+    if (&group == item) return TRUE;
+  return FALSE;
+}
+
 void FAirspaceBrowserTree::Build(FAirspace* airspace, BOOL withNotams) {
   if (!m_hWnd) return;
   DeleteAllItems();

@@ -27,6 +27,8 @@ class FAirspaceBrowserTree : public FTreeCtrl {
   void Build(FAirspace* airspace, BOOL withNotams);
   // The group item of the table's row (0 to 12).
   const FItem& GetGroup(int index) const { return groups_[static_cast<std::size_t>(index)]; }
+  // One of the thirteen group items (compared by address only).
+  BOOL IsGroupItem(const FItem* item) const;
 
  private:
   void AddTypeGroup(FAirspace& airspace, int group, int icon, DWORD type, BOOL byName);

@@ -3,6 +3,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "app/frame_settings.h"
+#include "drawing/entity_list.h"
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "charts/string_ids.h"
@@ -48,6 +49,20 @@ LONG WindowWidth(const CWnd& window) {
   return rect.right - rect.left;
 }
 
+FDrawingEntity* FindByItem(const FEntityOblist& list, const FItem* item) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    FDrawingEntity* entity = FEntityList::EntityAt(list.GetNext(pos));
+    if (static_cast<const FItem*>(entity) == item) return entity;
+    if (FDrawingEntity* found = FindByItem(entity->GetChildList(), item)) return found;
+  }
+  return nullptr;
+}
+
+// The airspace's entity that is the item; the item itself is never read.
+FAirspaceEntity* HeldEntity(const FAirspace& airspace, const FItem* item) {
+  return FAirspaceEntity::From(FindByItem(airspace.GetEntities(), item));
+}
+
 }  // namespace
 
 FAirspaceBrowserView::FAirspaceBrowserView() : FFormView(kFormId, 0) {}
@@ -86,8 +101,9 @@ void FAirspaceBrowserView::UpdateMapButton() {
 void FAirspaceBrowserView::OnMap() {
   FItem* selected = tree_.GetSelectedData();
   FAirspace* airspace = ChartAirspace();
-  // A node may outlive its entity: a NOTAM merge frees zones without a rebuild of the tree.
-  FAirspaceEntity* entity = airspace ? airspace->FindAirspaceEntity(dynamic_cast<FDrawingEntity*>(selected)) : nullptr;
+  // A node may outlive its entity (a NOTAM merge frees zones without a rebuild of the tree):
+  // the item is only compared with the airspace's entities until one of them is it.
+  FAirspaceEntity* entity = airspace && selected && !tree_.IsGroupItem(selected) ? HeldEntity(*airspace, selected) : nullptr;
   FMainFrame* main = GetMainFrame();
   if (!entity || !main) return;
   main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintMarkEntity), reinterpret_cast<LPARAM>(entity));

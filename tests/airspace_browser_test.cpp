@@ -9,6 +9,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_browser_view.h"
 #include "airspace/airspace_entity.h"
+#include "platform/win/control_messages.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
@@ -145,6 +146,37 @@ TEST_F(AirspaceBrowser, NoChartAirspaceGivesAnEmptyTreeAndTheWidthOutlivesTheWin
   Serve();
   EXPECT_EQ(FindView<FAirspaceBrowserView>(GetSkorvelanDoc()), nullptr);
   EXPECT_EQ(FDwordOption("SETTINGS", "AirspaceBrowser", 0).GetValue(), static_cast<DWORD>(width));
+}
+
+}  // namespace
+
+namespace {
+
+struct HintView : CView {
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
+  std::vector<LPARAM> hints;
+};
+
+TEST_F(AirspaceBrowser, MapDoesNothingForAnEntityTheAirspaceNoLongerHolds) {
+  ASSERT_TRUE(StartProgram());
+  FAirspaceBrowserView* view = Browse();
+  ASSERT_NE(view, nullptr);
+  const HWND tree = Tree(view);
+  const std::vector<Node> groups = Children(tree, nullptr);
+  ASSERT_FALSE(groups.empty());
+  const Node entity = Children(tree, groups[0].item)[0];
+  Select(tree, entity.item);
+  ASSERT_TRUE(::IsWindowEnabled(MapButton(view)));
+  // The deletion tells the layer (hint 5) but not the browser, whose node stays.
+  GetSkorvelanDoc()->GetChartAirspace()->DeleteEntity(reinterpret_cast<FAirspaceEntity*>(entity.data));
+  Serve();
+  HintView views;
+  GetSkorvelanDoc()->AddView(&views);
+  ::SendMessage(view->m_hWnd, WM_COMMAND, MAKEWPARAM(FAirspaceBrowserView::kMapButton, BN_CLICKED), 0);
+  Serve();
+  GetSkorvelanDoc()->RemoveView(&views);
+  for (LPARAM hint : views.hints) EXPECT_NE(hint, 9) << "no freed entity is posted";
 }
 
 }  // namespace
