@@ -84,9 +84,10 @@ void FTransitView::Empty() {
 }
 
 void FTransitView::OnShowTransits(CObject* flight, LPARAM transit) {
+  // A posted flight that has left the document's list meanwhile is dropped with its message.
+  if (flight && !IsFlightInDocument(flight)) return;
   Empty();
-  // A posted flight that has left the document's list meanwhile is dropped.
-  flight_ = flight && IsFlightInDocument(flight) ? flight : nullptr;
+  flight_ = flight;
   auto* shown = dynamic_cast<CFlight*>(flight_);
   SetTitle(StrLoad(kIdsAirspaceTransitWord));
   if (shown) SetTitle(GetTitle() + " - " + shown->GetFileName());
