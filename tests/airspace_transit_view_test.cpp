@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace_entity.h"
+#include "airspace/airspace_inspect_dialog.h"
+#include "drawing/drawing_feature.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
 #include "airspace/transit_view.h"
@@ -116,8 +118,15 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   ASSERT_NE(analysis, nullptr);
   const int count = analysis->GetTransitCount();
   ASSERT_GE(count, 5) << "each circle lies on the track";
+  // An open airspace inspector is closed by each showing (a null feature).
+  FDrawingFeature feature(nullptr, analysis->GetTransitAt(0)->GetZone());
+  FAirspaceInspectDialog* inspector = FAirspaceInspectDialog::Open(&feature, 0);
+  ASSERT_NE(inspector, nullptr);
+  const HWND inspectorWindow = inspector->m_hWnd;
   FTransitView* view = Open(reinterpret_cast<LPARAM>(analysis->GetTransitAt(2)));
   ASSERT_NE(view, nullptr);
+  Serve();
+  EXPECT_FALSE(::IsWindow(inspectorWindow));
   EXPECT_EQ(Caption(view), "airspace transit - 0asljd01.igc - 3/" + std::to_string(count));
   for (int id : {FTransitView::kTop, FTransitView::kUp, FTransitView::kDown, FTransitView::kBottom})
     EXPECT_TRUE(Enabled(view, id)) << id;
