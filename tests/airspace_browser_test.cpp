@@ -177,6 +177,13 @@ TEST_F(AirspaceBrowser, MapDoesNothingForAnEntityTheAirspaceNoLongerHolds) {
   Serve();
   GetSkorvelanDoc()->RemoveView(&views);
   for (LPARAM hint : views.hints) EXPECT_NE(hint, 9) << "no freed entity is posted";
+
+  // An airspace change notice rebuilds the tree: the node goes.
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, nullptr);
+  const std::vector<Node> rebuilt = Children(tree, nullptr);
+  ASSERT_FALSE(rebuilt.empty());
+  EXPECT_NE(rebuilt[0].text, "Danger Areas") << "its only entity was deleted";
+  EXPECT_FALSE(::IsWindowEnabled(MapButton(view)));
 }
 
 }  // namespace
