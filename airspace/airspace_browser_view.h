@@ -1,17 +1,57 @@
 #pragma once
-// The airspace browser: a docking frame of kind 7 along the left edge and its view. So far the
-// view hands its frame the settings; the browsing comes with the airspace browser.
+// The airspace browser: a docking frame of kind 7 along the left edge and its form (1229): the
+// chart airspace as a tree of groups, "&Map" to mark the chosen entity on the map and show it
+// in an open airspace inspector, and "&Close". Its width is kept under "SETTINGS,
+// AirspaceBrowser" from one opening to the next.
+#include "airspace/airspace_browser_tree.h"
 #include "app/docking_frame.h"
-#include "platform/mfc/view.h"
+#include "platform/mfc/image_list.h"
+#include "ui/button.h"
+#include "ui/form_view.h"
 
 class FAirspaceBrowserFrame : public FDockingFrame {
   DECLARE_DYNCREATE(FAirspaceBrowserFrame)
+
+ public:
+  // The view names the frame; the document's title never replaces it.
+  void OnUpdateFrameTitle(BOOL) override {}
 };
 
-class FAirspaceBrowserView : public CView {
+class FAirspaceBrowserView : public FFormView {
   DECLARE_DYNCREATE(FAirspaceBrowserView)
 
  public:
+  static constexpr UINT kFormId = 1229;
+  static constexpr int kTreeId = 1297;
+  static constexpr int kMapButton = 153;
+  static constexpr UINT kIconsBitmap = 1230;
+
+  FAirspaceBrowserView();
+
   void OnInitialUpdate() override;
-  void OnDraw(CDC*) override {}
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // Enter runs "&Map" while it is enabled; the replay control sees every key first.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  void BuildTree(BOOL withNotams = TRUE);
+  // Enabled and the default while an entity node (one without children) is selected.
+  void UpdateMapButton();
+  // The selected entity marked on the map and shown in an open airspace inspector; nothing
+  // when the airspace no longer holds it.
+  void OnMap();
+
+  FAirspaceBrowserTree& GetTree() { return tree_; }
+
+ private:
+  // "Airspace - " and the airspace's file title.
+  void ShowCaption();
+  void OnDestroyView();
+
+  CImageList icons_;
+  FAirspaceBrowserTree tree_;
+  FButton mapButton_;
+  FButton closeButton_;
 };

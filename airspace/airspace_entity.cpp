@@ -147,6 +147,23 @@ CString FAirspaceEntity::GetAerodromeCode() const {
   return CString();
 }
 
+CString FAirspaceEntity::GetShortName() const {
+  const FAirspace* airspace = GetAirspace();
+  FStringList words = FStringList::SplitAtChar(GetName(), ' ', TRUE);
+  if (airspace) {
+    words.RemoveAllOf(airspace->GetZoneWords(), FALSE, FALSE);
+    words.RemoveAllOf(airspace->GetDesignatorWords(), FALSE, FALSE);
+  }
+  return words.IsEmpty() ? GetName() : words.JoinWith(" ");
+}
+
+CString FAirspaceEntity::GetLocationCode() const {
+  const FStringList words = FStringList::SplitAtChar(GetName(), ' ', TRUE);
+  const CString first = words.IsEmpty() ? CString() : words.GetHead();
+  if (first.GetLength() == 4 && StrEquals(StrLeft(first, 2), "eg", false)) return first;
+  return CString();
+}
+
 CString FAirspaceEntity::MakeNumberedName(const CString& pattern) const {
   const FEntityOblist* siblings = nullptr;
   if (const FDrawingEntity* parent = GetParent()) {

@@ -81,6 +81,11 @@ class FAirspaceEntity : public FDrawingEntity {
   CString MakeDefaultLabel() const;
   CString GetGroupName(BOOL afterSlash) const;
   CString GetAerodromeCode() const;
+  // The name without the words that only say what kind of airspace it is (the whole name when
+  // nothing else is left).
+  CString GetShortName() const;
+  // The first word of the name when it has four characters and begins with "eg"; else empty.
+  CString GetLocationCode() const;
   // The pattern with the count of this kind among the entity's siblings laid over its end.
   CString MakeNumberedName(const CString& pattern) const;
 

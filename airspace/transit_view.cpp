@@ -1,25 +1,232 @@
 #include "airspace/transit_view.h"
 
+#include "airspace/airspace.h"
+#include "airspace/airspace_entity.h"
+#include "airspace/string_ids.h"
+#include "airspace/transit_analysis.h"
+#include "airspace/transit_result.h"
 #include "app/frame_settings.h"
+#include "app/main_frame.h"
 #include "app/posted_flight.h"
+#include "app/skorvelan_doc.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "foundation/string_ids.h"
+#include "foundation/time_of_day.h"
 #include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/focus.h"
+#include "platform/win/message_box.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+#include "platform/win/window_messages.h"
+#include "replay/replay_control.h"
 
 IMPLEMENT_DYNCREATE(FTransitView)
+
+namespace {
+
+constexpr LPARAM kHintMarkZone = 0x10018;
+constexpr LPARAM kHintShowEntity = 9;
+constexpr WPARAM kHintLayerClosed = 4;
+constexpr WPARAM kHintFixesSelected = 42;
+constexpr WPARAM kLayerWindowKind = 1;
+
+// The main frame's layer window when it shows the airspace layer.
+CWnd* AirspaceLayerWindow() {
+  FMainFrame* main = GetMainFrame();
+  auto* window = main ? reinterpret_cast<CWnd*>(main->SendMessage(WM_GET_DIALOG_OF_KIND, kLayerWindowKind, 0)) : nullptr;
+  if (!window || !window->m_hWnd) return nullptr;
+  return window->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == static_cast<LRESULT>(FAirspace::kLayerNameId) ? window : nullptr;
+}
+
+void PostLayerClosed() {
+  if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd())
+    main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerClosed, FAirspace::kLayerNameId);
+}
+
+CString RowText(const FTransitResult& transit) {
+  return transit.GetString(FTransitResult::kZoneName) + "  " + transit.GetString(FTransitResult::kLimits) + "  " +
+         transit.GetTime(FTransitResult::kEntryTime).Format24Hour() + " - " +
+         transit.GetTime(FTransitResult::kExitTime).Format24Hour();
+}
+
+}  // namespace
+
+FTransitView::FTransitView() : FFormView(kFormId, kViewId) {}
 
 CObject* FTransitView::GetFlight() {
   if (flight_ && !IsFlightInDocument(flight_)) flight_ = nullptr;
   return flight_;
 }
 
+FTransitResult* FTransitView::GetCurrent() const {
+  if (current_ < 0 || current_ >= GetTransitCount()) return nullptr;
+  return static_cast<FTransitResult*>(transits_.GetAt(transits_.FindIndex(current_)));
+}
+
 void FTransitView::OnInitialUpdate() {
-  CView::OnInitialUpdate();
-  SendFrameSettings(this, kFrameTransits, 1185, 8, 0, -1);
+  FFormView::OnInitialUpdate();
+  if (HWND select = ::GetDlgItem(m_hWnd, kSelect)) ::ShowWindow(select, SW_HIDE);
+  SetTitle(StrLoad(kIdsAirspaceTransitWord));
+  ShowTitle();
+  RECT rect{};
+  if (m_hWnd) GetWindowRect(&rect);
+  SendFrameSettings(this, kFrameTransits, kFormId, 8, 0, rect.bottom - rect.top);
+  UpdateButtons();
+}
+
+void FTransitView::Empty() {
+  transits_.RemoveAll();
+  current_ = -1;
 }
 
 void FTransitView::OnShowTransits(CObject* flight, LPARAM transit) {
+  // A posted flight that has left the document's list meanwhile is dropped with its message.
   if (flight && !IsFlightInDocument(flight)) return;
+  Empty();
   flight_ = flight;
-  transit_ = transit;
+  auto* shown = dynamic_cast<CFlight*>(flight_);
+  SetTitle(StrLoad(kIdsAirspaceTransitWord));
+  if (shown) SetTitle(GetTitle() + " - " + shown->GetFileName());
+  if (const FTransitAnalysis* analysis = shown ? shown->GetTransitAnalysis() : nullptr) {
+    for (int k = 0; k < analysis->GetTransitCount(); ++k) {
+      FTransitResult* result = analysis->GetTransitAt(k);
+      transits_.Add(result);
+      if (transit && reinterpret_cast<LPARAM>(result) == transit) current_ = k;
+    }
+  }
+  if (current_ < 0 && !transits_.IsEmpty()) current_ = 0;
+  Refresh();
+}
+
+void FTransitView::ShowCaption() {
+  if (!GetCurrent()) {
+    ShowTitle();
+    return;
+  }
+  ShowTitleWith(StrFromInt(current_ + 1) + "/" + StrFromInt(GetTransitCount()), " - ");
+}
+
+void FTransitView::Refresh() {
+  if (IsParentIconic()) return;
+  if (CWnd* layer = AirspaceLayerWindow()) layer->PostMessage(WM_INSPECT_FEATURE, 0, 0);
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  HWND list = ::GetDlgItem(m_hWnd, kRowList);
+  if (list) ::SendMessage(list, LB_RESETCONTENT, 0, 0);
+  if (FTransitResult* transit = GetCurrent()) {
+    if (list) ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RowText(*transit).GetString()));
+    ShowCaption();
+    if (document) {
+      document->UpdateAllViews(nullptr, kHintMarkZone, transit->GetZone());
+      document->ShowExtent(transit->GetGridRect(), 1);
+    }
+  } else {
+    if (list) ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StrLoad(kIdsNoneWord).GetString()));
+    ShowCaption();
+    if (document) document->UpdateAllViews(nullptr, kHintShowEntity, nullptr);
+  }
+  UpdateButtons();
+}
+
+void FTransitView::UpdateButtons() {
+  const bool any = !transits_.IsEmpty() && GetCurrent();
+  EnableItem(kTop, any && current_ > 0);
+  EnableItem(kUp, any && current_ > 0);
+  EnableItem(kDown, any && current_ < GetTransitCount() - 1);
+  EnableItem(kBottom, any && current_ < GetTransitCount() - 1);
+  EnableItem(kSelect, GetCurrent() != nullptr);
+  HWND focus = ::GetFocus();
+  if (!focus || !::IsWindowEnabled(focus)) FocusItem(kCloseButton);
+}
+
+void FTransitView::Step(int id) {
+  if (transits_.IsEmpty()) return;
+  const int last = GetTransitCount() - 1;
+  switch (id) {
+    case kTop: current_ = 0; break;
+    case kBottom: current_ = last; break;
+    case kUp: if (current_ > 0) --current_; break;
+    case kDown: if (current_ < last) ++current_; break;
+    default: return;
+  }
+  Refresh();
+}
+
+void FTransitView::OnSelect() {
+  FTransitResult* transit = GetCurrent();
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  if (!transit || !flights) return;
+  flights->ClearSelections();
+  flights->SelectRange(transit->GetFixRange().GetStartFix(), transit->GetFixRange().GetEndFix());
+  if (FMainFrame* main = GetMainFrame()) main->PostMessage(WM_POST_UPDATE_HINT, kHintFixesSelected, 0);
+}
+
+void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
+  const int low = static_cast<int>(hint & 0xFFFF);
+  const int high = static_cast<int>((hint >> 16) & 0xFFFF);
+  switch (low) {
+    case 2:
+    case 30:
+    case 32:
+      Empty();
+      CloseParentFrame();
+      break;
+    case 4:
+      if (reinterpret_cast<INT_PTR>(hintObject) == static_cast<INT_PTR>(FAirspace::kLayerNameId)) Refresh();
+      break;
+    case 29:
+      if (high != 12 && high != 13) break;
+      [[fallthrough]];
+    case 36:
+    case 52:
+      // The list refers to the analysis's transits: it is rebuilt and copied at once.
+      Empty();
+      if (auto* flight = dynamic_cast<CFlight*>(GetFlight())) {
+        flight->MakeTransitAnalysis();
+        OnShowTransits(flight, 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+BOOL FTransitView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED) {
+    if (id == kTop || id == kUp || id == kDown || id == kBottom) {
+      Step(id);
+      return TRUE;
+    }
+    if (id == kSelect) {
+      OnSelect();
+      return TRUE;
+    }
+  }
+  return FFormView::OnCommand(wParam, lParam);
+}
+
+BOOL FTransitView::PreTranslateMessage(MSG* msg) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
+    return TRUE;
+  if (msg->message == WM_KEYDOWN && msg->wParam >= VK_PRIOR && msg->wParam <= VK_HOME) {
+    int id = kTop;
+    switch (msg->wParam) {
+      case VK_PRIOR: id = kUp; break;
+      case VK_NEXT: id = kDown; break;
+      case VK_END: id = kBottom; break;
+      default: id = kTop; break;
+    }
+    if (IsItemEnabled(id)) Step(id);
+    else ::MessageBeep(0);
+    return TRUE;
+  }
+  return FFormView::PreTranslateMessage(msg);
 }
 
 BOOL FTransitView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -31,7 +238,16 @@ BOOL FTransitView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       OnShowTransits(reinterpret_cast<CObject*>(wParam), lParam);
       *result = 0;
       return TRUE;
+    case WM_FRAME_MINIMISED:
+      if (static_cast<int>(wParam) == GetParentFrameKind() && !AirspaceLayerWindow()) PostLayerClosed();
+      *result = 0;
+      return TRUE;
+    case WM_DESTROY:
+      Empty();
+      PostLayerClosed();
+      break;
     default:
-      return CView::OnWndMsg(message, wParam, lParam, result);
+      break;
   }
+  return FFormView::OnWndMsg(message, wParam, lParam, result);
 }

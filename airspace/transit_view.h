@@ -1,28 +1,54 @@
 #pragma once
-// FTransitView: the airspace transits of one flight, in a docking frame of kind 6 along the
-// bottom edge; its window answers WM_QUERY_PROCESS with 5. So far it hands its frame the
-// settings and takes the flight and transit posted with WM_SHOW_TRANSITS; stepping through
-// the transits comes with the airspace analysis.
-#include "platform/mfc/view.h"
+// FTransitView: the airspace transits of one flight, one at a time, in a docking frame of kind 6
+// along the bottom edge; its window answers WM_QUERY_PROCESS with 5. Each transit shown marks
+// its zone on the map and zooms to its fixes; the caption counts "3/5"; the step buttons and
+// the page keys move through the list. The list refers to the transits of the flight's
+// analysis, copied again whenever the analysis is rebuilt.
+#include "foundation/pointer_list.h"
+#include "ui/form_view.h"
 
-class FTransitView : public CView {
+class FTransitResult;
+
+class FTransitView : public FFormView {
   DECLARE_DYNCREATE(FTransitView)
 
  public:
   static constexpr int kViewId = 5;
+  static constexpr UINT kFormId = 1185;
+  static constexpr int kRowList = 10109;
+  static constexpr int kTop = 10212, kUp = 10238, kDown = 10239, kBottom = 10213, kSelect = 10218;
+
+  FTransitView();
 
   // The flight shown while the document still holds it, else none (and it is forgotten).
   CObject* GetFlight();
-  LPARAM GetTransit() const { return transit_; }
+  // The transit shown, null for none.
+  FTransitResult* GetCurrent() const;
+  int GetCurrentIndex() const { return current_; }
+  int GetTransitCount() const { return static_cast<int>(transits_.GetCount()); }
 
   void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC*) override {}
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The replay control first; Page Up/Down, End and Home step when their button is enabled,
+  // else beep.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // The transits of the flight's analysis, starting at the transit given (null: the first).
+  void OnShowTransits(CObject* flight, LPARAM transit);
+  void Refresh() override;
+  void UpdateButtons();
+  void Step(int id);
+  // The transit's fixes selected in the flight list; hint 42 posted.
+  void OnSelect();
 
  private:
-  // A posted flight that has left the document's list meanwhile is dropped with its message.
-  void OnShowTransits(CObject* flight, LPARAM transit);
+  void ShowCaption();
+  void Empty();
 
   CObject* flight_ = nullptr;  // not owned
-  LPARAM transit_ = 0;
+  FPointerList transits_;      // the analysis's transits, not owned
+  int current_ = -1;
 };

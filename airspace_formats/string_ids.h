@@ -40,3 +40,7 @@ inline constexpr UINT kIdsTagHasNoContent = 38102;  // "'<%1>' tag  has no conte
 inline constexpr UINT kIdsDuplicateNestedTag = 38103;  // "Warning - duplicate nested tag '<%1>' in '%2' will be ignored "
 inline constexpr UINT kIdsUnexpectedNesting = 38104;  // "unexpected nesting at tag '<%1>'"
 inline constexpr UINT kIdsUnknownAirspacePoint = 38105;  // "Unknown or invalid airspace point '%1'"
+inline constexpr UINT kIdsZoneExportedAt = 9157;  // "Zone '%1' exported at '%2'"
+inline constexpr UINT kIdsOriginalCrossSections = 9158;  // "Original cross-sections of '%1'"
+inline constexpr UINT kIdsDrawingCommandsWord = 9160;  // "drawing commands"
+inline constexpr UINT kIdsExportNoZone = 38029;  // "Warning - '%1' belongs to no zone, so nothing was exported"

@@ -131,4 +131,7 @@ class FXMLClipLine : public FXMLEntity {
 };
 
 // The entity's drawing commands as "ORIGIN", "LINE", "ARC", "CIRCLE" and "LABEL" elements.
+// A comment tag that our reader and other readers take back whole (">" as ")", '"' as "'").
+CString XmlCommentTag(CString text);
+
 int WriteDrawingCommandsAsXml(FTextFile& file, FDrawingEntity* entity, const FXMLTagwords& tagwords);

@@ -36,17 +36,6 @@ FStringList Attributes(std::initializer_list<std::pair<const char*, CString>> pa
   return list;
 }
 
-// A comment tag that our reader and other readers take back whole: its text never ends the
-// tag early nor opens a quoted value that runs on. Blanks join the marks to the text unless
-// it has its own, so that a comment read back is written the same.
-CString CommentTag(CString text) {
-  text.Replace('>', ')');
-  text.Replace('"', '\'');
-  const BOOL leading = !text.IsEmpty() && text[0] == ' ';
-  const BOOL trailing = !text.IsEmpty() && text[text.GetLength() - 1] == ' ';
-  return CString("<!--") + (leading ? "" : " ") + text + (trailing ? "" : " ") + "-->";
-}
-
 BOOL IsRule(const CString& text) {
   CString trimmed = text;
   trimmed.Trim();
@@ -65,13 +54,24 @@ BOOL WriteComments(FTextFile& file, const FStringList& remarks) {
     const CString text = remarks.GetNext(pos);
     const BOOL rule = IsRule(text);
     if (rule && previousRule && !file.WriteBlankLine(TRUE)) return FALSE;
-    if (!file.WriteIndentedLine(CommentTag(text), kIndentStep)) return FALSE;
+    if (!file.WriteIndentedLine(XmlCommentTag(text), kIndentStep)) return FALSE;
     previousRule = rule;
   }
   return TRUE;
 }
 
 }  // namespace
+
+// A comment tag that our reader and other readers take back whole: its text never ends the
+// tag early nor opens a quoted value that runs on. Blanks join the marks to the text unless
+// it has its own, so that a comment read back is written the same.
+CString XmlCommentTag(CString text) {
+  text.Replace('>', ')');
+  text.Replace('"', '\'');
+  const BOOL leading = !text.IsEmpty() && text[0] == ' ';
+  const BOOL trailing = !text.IsEmpty() && text[text.GetLength() - 1] == ' ';
+  return CString("<!--") + (leading ? "" : " ") + text + (trailing ? "" : " ") + "-->";
+}
 
 int FXMLEntity::WriteZone(FTextFile& file, FAirspaceEntity* entity) {
   if (!entity) return 0;

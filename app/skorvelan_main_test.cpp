@@ -343,7 +343,7 @@ TEST_F(ProductFrame, TransitsTakeOnlyAFlightTheDocumentStillHolds) {
   auto* view = dynamic_cast<FTransitView*>(frame_->FindViewWithId(FTransitView::kViewId));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetFlight(), flight);
-  EXPECT_EQ(view->GetTransit(), 7);
+  EXPECT_EQ(view->GetCurrent(), nullptr) << "a flight without an analysis has no transit to show";
   auto* frame = dynamic_cast<FDockingFrame*>(frame_->FindFrameOfKind(6));
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetSettings().GetHelpId(), 1185);
@@ -356,7 +356,6 @@ TEST_F(ProductFrame, TransitsTakeOnlyAFlightTheDocumentStillHolds) {
   Document()->GetFlightList()->DeleteElement(gone);
   ProcessPendingMessages();
   EXPECT_EQ(view->GetFlight(), flight);
-  EXPECT_EQ(view->GetTransit(), 7);
   EXPECT_EQ(frame_->FindFrameOfKind(6), frame) << "the open frame is shown again, not a second one";
 }
 

@@ -1,4 +1,5 @@
-// Reading airspace files costs in step with the zones and points read, not with their square.
+// Reading airspace files costs in step with the zones and points read, not with their square;
+// so does building the airspace browser's tree (5,000 zones under 0.5 s).
 // Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 3,000
 // OpenAir zones of 24 to 40 points under 1 s, with 1,000 and 10,000 zones beside it to show the
 // growth near linear (10,000 about 3.3 times 3,000).
@@ -12,11 +13,14 @@
 #include <string>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_browser_tree.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "map/layer_file.h"
+#include "platform/mfc/dialog.h"
+#include "platform/testing/dialog_recorder.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
@@ -177,5 +181,50 @@ void BM_SuaZones(benchmark::State& state) {
   ReadZones(state, "zones.sua", SuaZones(zones), zones, "target: 3,000 zones under 1 s");
 }
 BENCHMARK(BM_SuaZones)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Zones of the browser's groups in turn: danger, restricted, prohibited, windows, other, and
+// controlled zones that share name groups.
+std::string BrowserZones(int zones) {
+  const char* classes[] = {"Q", "R", "P", "W", "RMZ", "D"};
+  std::string text;
+  for (int z = 0; z < zones; ++z) {
+    const double latitude = 1 + (z / 80) * 0.02, longitude = 1 + (z % 80) * 0.02;
+    text += std::string("AC ") + classes[z % 6] + "\nAN AREA" + std::to_string(z / 12) + " PART " + std::to_string(z) +
+            "\nAL GND\nAH FL100\nV X=" + OpenAirAngle(latitude, "N", "S") + " " + OpenAirAngle(longitude, "E", "W") +
+            "\nDC 0.5\n";
+  }
+  return text;
+}
+
+// The browser's whole tree built again from an airspace of that many zones.
+void BM_BrowserTree(benchmark::State& state) {
+  const int zones = static_cast<int>(state.range(0));
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  FImportStatus status;
+  chart.Airspace().MergeFile(chart.Write("browser.txt", BrowserZones(zones)).c_str(), FAirspace::kOperationImport, status);
+  platform::DialogTemplate form = platform::testing::TemplateFromText(
+      "dialog\t905\t0\t0\t160\t240\tWS_POPUP\n"
+      "control\tSysTreeView32\t40\t5\t5\t150\t230\tWS_VISIBLE|0x0007\n");
+  CDialog dialog;
+  FAirspaceBrowserTree tree;
+  if (!dialog.CreateIndirect(&form) || !tree.SubclassItem(40, &dialog, nullptr, 0)) {
+    state.SkipWithError("no tree window");
+    return;
+  }
+  for (auto _ : state) {
+    tree.Build(&chart.Airspace(), TRUE);
+    if (tree.GetCount() < static_cast<UINT>(zones)) {
+      state.SkipWithError("the zones were not all listed");
+      break;
+    }
+  }
+  state.SetLabel("target: 13 groups and about 5,000 nodes under 0.5 s (no alias file)");
+  dialog.DestroyWindow();
+}
+BENCHMARK(BM_BrowserTree)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "airspace_formats/zone_export.h"
+
+#include "foundation/pointer_list.h"
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_entity.h"
+#include "airspace/airspace_segment.h"
+#include "airspace/cross_section.h"
+#include "airspace_formats/string_ids.h"
+#include "airspace_formats/xml_entity.h"
+#include "airspace_formats/xml_vocabulary.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "flight/string_ids.h"
+#include "foundation/time_stamp.h"
+#include "messages/message.h"
+#include "messages/str_build.h"
+#include "messages/title_case.h"
+#include "storage/path_prompts.h"
+#include "storage/text_file.h"
+#include "storage/whole_text_file.h"
+
+namespace {
+
+constexpr char kExportSetting[] = "AirspaceExport";
+constexpr int kFileTypeXml = 27;
+constexpr UINT kIdsSelectPathForExport = 9010;  // "Select Path for Export"
+constexpr UINT kIdsTypeWord = 9968;  // "type"
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
+
+FAirspaceEntity* ZoneOf(FAirspaceEntity* entity) {
+  return entity ? FAirspaceEntity::From(entity->FindSelfOrAncestorOfKind(airspace_kinds::kZone)) : nullptr;
+}
+
+FFlightChartManager* ChartManager() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartManager() : nullptr;
+}
+
+}  // namespace
+
+BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity) {
+  FAirspace* airspace = FAirspace::GetChartAirspace();
+  FAirspaceEntity* zone = ZoneOf(entity);
+  if (!airspace || !zone) return TRUE;
+  // The text lines are comments, so that the file reads back as airspace.
+  const CString stamp = FTimeStamp().GetText();
+  if (!file.WriteLine(XmlCommentTag(FMessage::WithTwoArguments(kIdsZoneExportedAt, zone->GetQualifiedName(), stamp).GetText()), 0))
+    return FALSE;
+  const CString typeName = airspace->GetAirspaceTypes().GetNameById(static_cast<LONG>(zone->GetEffectiveType()));
+  const CString limits =
+      zone->GetLevelsText() + "  " + StrTitleCase(StrLoad(kIdsTypeWord), kAcronyms, CString()) + " " + typeName;
+  if (!file.WriteLine(XmlCommentTag(limits), 0)) return FALSE;
+  const FXMLTagwords tagwords;
+  if (!FXMLZone(&tagwords).WriteZone(file, zone)) return FALSE;
+  if (FAirspaceEntity* drawing = zone->FindChild(airspace_kinds::kDrawing, 0)) {
+    if (!file.WriteLine(XmlCommentTag(StrTitleCase(StrLoad(kIdsDrawingCommandsWord), kAcronyms, CString())), 0)) return FALSE;
+    if (!WriteDrawingCommandsAsXml(file, drawing, tagwords)) return FALSE;
+  }
+  auto* segment = dynamic_cast<FAirspaceSegment*>(entity->FindSelfOrAncestorOfKind(airspace_kinds::kSegment));
+  if (!segment) return TRUE;
+  if (!file.WriteBlankLine(TRUE)) return FALSE;
+  if (!file.WriteLine(XmlCommentTag(FMessage::WithArgument(kIdsOriginalCrossSections, segment->GetQualifiedName()).GetText()), 0))
+    return FALSE;
+  FObjectList& sections = segment->GetCrossSections();
+  for (POSITION pos = sections.GetHeadPosition(); pos;) {
+    const auto* section = static_cast<const FCrossSection*>(sections.GetNext(pos));
+    if (section && !file.WriteLine(XmlCommentTag(section->GetGeographicText()), 0)) return FALSE;
+  }
+  return TRUE;
+}
+
+int ExportZone(FAirspaceEntity* entity) {
+  if (!entity) return 0;
+  if (!ZoneOf(entity) || !FAirspace::GetChartAirspace()) {
+    FMessage::WithArgument(kIdsExportNoZone, entity->GetQualifiedName()).ShowWarning();
+    return 0;
+  }
+  FFlightChartManager* manager = ChartManager();
+  const CString start = manager ? manager->ReadChartString(kExportSetting, CString()) : CString();
+  const CString path = FOutputPathPrompt(kFileTypeXml, kIdsSelectPathForExport, start).GetPath();
+  if (path.IsEmpty()) return 0;
+  if (manager) manager->WriteChartString(kExportSetting, path);
+  const BOOL written = WriteWholeTextFile(path, [entity](FTextFile& file) {
+    return file.WriteLine(kDeclaration, 0) && ExportZoneDrawingCommands(file, entity);
+  });
+  if (!written) return 0;
+  FMessage::WithTwoArguments(kIdsSavedAsFile, entity->GetQualifiedName(), path).ShowInformation();
+  return 1;
+}
