@@ -1,0 +1,143 @@
+// Task > Briefing on a task of three sites of the first chart, printed from the briefing
+// dialog to a PDF file: the header names the task and its length, the table lists each point
+// with its leg's length, and the map page before it shows the task's legs.
+// The fixture stages the checkout's data/ (SKORVELAN_SOURCE_DIR).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/skorvelan_doc.h"
+#include "app/string_ids.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/pdf_reading.h"
+#include "platform/testing/print_dialog_script.h"
+#include "tasks/task.h"
+#include "tests/running_program.h"
+#include "waypoints/waypoint_merge.h"
+#include "waypoints/waypoints.h"
+
+namespace {
+
+// Three sites of the first chart, as a CUP file gives them.
+constexpr const char* kSites =
+    "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+    "\"Lasham\",\"LAS\",UK,5111.250N,00101.950W,188.0m,5,090,1200.0m,\"131.030\",\"Gliding centre\"\r\n"
+    "\"Dunstable\",\"DUN\",UK,5152.000N,00032.900W,152.0m,5,060,900.0m,\"\",\"\"\r\n"
+    "\"Nympsfield\",\"NYM\",UK,5142.810N,00217.028W,213.0m,5,040,800.0m,\"\",\"\"\r\n";
+
+// The sites' positions in degrees, from the file's degrees and minutes.
+struct Site {
+  const char* label;
+  double latitude, longitude;
+};
+constexpr Site kTask[] = {{"LAS", 51 + 11.250 / 60, -(1 + 1.950 / 60)},
+                          {"DUN", 51 + 52.000 / 60, -(0 + 32.900 / 60)},
+                          {"NYM", 51 + 42.810 / 60, -(2 + 17.028 / 60)}};
+
+// The great-circle distance on the mean Earth sphere, in kilometres.
+double HaversineKm(const Site& a, const Site& b) {
+  constexpr double kRadian = 3.14159265358979323846 / 180;
+  const double dLat = (b.latitude - a.latitude) * kRadian;
+  const double dLon = (b.longitude - a.longitude) * kRadian;
+  const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(a.latitude * kRadian) * std::cos(b.latitude * kRadian) * std::sin(dLon / 2) * std::sin(dLon / 2);
+  return 2 * 6371.0 * std::asin(std::sqrt(h));
+}
+
+class TaskBriefing : public running_program::ClockedProgram {};
+
+}  // namespace
+
+TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLegsAndAMapOfTheTask) {
+  FSkorvelanDoc* document = StartProgram();
+  ASSERT_NE(document, nullptr);
+  platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
+  Command(kCmdNewWaypointFile);
+  FWaypoints* table = document->GetChartWaypoints();
+  ASSERT_NE(table, nullptr);
+  const std::string sites = programFolder.File("sites.cup");
+  std::ofstream(sites, std::ios::binary) << kSites;
+  FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
+  document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged);
+  Run(200);
+
+  auto* task = new FTask(FALSE, document->GetProjectionId());
+  for (const Site& site : kTask) ASSERT_TRUE(task->AppendWaypointByLabel(site.label)) << site.label;
+  task->MakeName(TRUE);
+  document->SetCurrentTask(task, nullptr);
+  Run(200);
+  EXPECT_EQ(document->GetChartAirspace(), nullptr) << "a chart without an airspace file still briefs";
+  const std::string name = document->GetCurrentTask()->GetName().str();
+  ASSERT_FALSE(name.empty());
+
+  const std::string pdf = programFolder.File("briefing.pdf");
+  std::vector<std::string> rows;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    SavePng(dialog, "task_briefing_dialog.png");
+    const HWND list = ::GetDlgItem(dialog, 10109);
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      char text[16] = {};
+      ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      rows.push_back(text);
+    }
+    platform::testing::PrintNextToPdf(pdf);
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(9268, BN_CLICKED), 0);
+    return IDCANCEL;
+  });
+  Command(kCmdTaskBriefing);
+  EXPECT_EQ(rows, (std::vector<std::string>{"00A", "01A", "02A"}));
+  EXPECT_EQ(document->GetCurrentTask()->GetName().str(), name) << "Print without a new name keeps the task's name";
+
+  const std::vector<platform::testing::PdfPage> pages = platform::testing::ReadPdfPages(pdf);
+  ASSERT_FALSE(pages.empty()) << "the briefing was printed";
+  std::string text;
+  for (const auto& page : pages) text += platform::testing::PageText(page) + "\n";
+  EXPECT_NE(text.find("Task:"), std::string::npos) << text;
+  EXPECT_NE(text.find(name), std::string::npos) << text;
+  for (const char* word : {"LAS", "DUN", "NYM", "Lasham", "Dunstable", "Nympsfield"})
+    EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
+  // Each leg's length, in kilometres with one decimal, within a rounding step of the sphere's.
+  double total = 0;
+  for (int leg = 1; leg < 3; ++leg) {
+    const double km = HaversineKm(kTask[leg - 1], kTask[leg]);
+    total += km;
+    bool found = false;
+    for (const auto& page : pages)
+      for (const auto& word : page.words) {
+        char* end = nullptr;
+        const double value = std::strtod(word.text.c_str(), &end);
+        if (end && *end == '\0' && end != word.text.c_str() && std::abs(value - km) <= 0.15 + km * 0.003) found = true;
+      }
+    EXPECT_TRUE(found) << "leg " << leg << " of " << km << " km in " << text;
+  }
+
+  // The map page: the square around the task hangs from the body's top, the whole body wide.
+  // The middle of the first leg lies in the task's colour.
+  const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/task_briefing_page1.png" : std::string();
+  const platform::testing::PdfColourRaster page = platform::testing::RasterisePdfPageInColour(pdf, 1, 127, keep);
+  ASSERT_GT(page.width, 0);
+  FGridRect area = document->GetCurrentTask()->GetBounds();
+  area.Inflate(15000, 15000);
+  area.MatchAspect(188, 188);
+  // Tenths of a millimetre to pixels at 127 per inch: one pixel is two tenths.
+  const double left = (35 + 100) / 2.0, top = (25 + 190) / 2.0, side = 1880 / 2.0;
+  const FGridPoint a = table->GetWaypointByLabel("LAS").GetGridPoint();
+  const FGridPoint b = table->GetWaypointByLabel("DUN").GetGridPoint();
+  const double mx = (a.GetX() + b.GetX()) / 2, my = (a.GetY() + b.GetY()) / 2;
+  const int px = static_cast<int>(left + (mx - area.Left()) / area.Width() * side);
+  const int py = static_cast<int>(top + (area.Top() - my) / area.Height() * side);
+  int coloured = 0;
+  for (int y = py - 6; y <= py + 6; ++y)
+    for (int x = px - 6; x <= px + 6; ++x) {
+      const unsigned c = page.At(x, y);
+      const int r = (c >> 16) & 255, g = (c >> 8) & 255, bl = c & 255;
+      if (r > 200 && g > 200 && bl < 180) ++coloured;
+    }
+  EXPECT_GT(coloured, 0) << "the first leg drawn in the task's yellow about (" << px << ", " << py << ")";
+}
