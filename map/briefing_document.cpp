@@ -1,6 +1,7 @@
 #include "map/briefing_document.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "graphics/bitmap_image.h"
@@ -144,5 +145,12 @@ void ROroParagraph::DrawMap(CDC* dc, const FRect& target) const {
   if (!bitmap.CreateForRect(size, area_, transform.GetScale(), FALSE)) return;
   bitmap.DrawLayersWithFlags(0, 4);
   const FBitmapImage image(&bitmap);
-  image.Print(dc, FRect(0, 0, size.x, size.y), rect);
+  // The image prints in device pixels from where the context's origin already stands.
+  FRect device = rect;
+  dc->LPtoDP(&device);
+  POINT origin{0, 0};
+  dc->LPtoDP(&origin);
+  device = FRect(std::min(device.left, device.right) - origin.x, std::min(device.top, device.bottom) - origin.y,
+                 std::max(device.left, device.right) - origin.x, std::max(device.top, device.bottom) - origin.y);
+  image.Print(dc, FRect(0, 0, size.x, size.y), device);
 }
