@@ -45,7 +45,7 @@ TEST(BriefingDocument, SquareAndFullPagesEnlargeTheAreaAboutItsCentre) {
   EXPECT_NEAR(full.GetCentre().GetX(), 500000, 1);
   const auto pages = Pages(document);
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[0]->Name.str(), "Briefing");
+  EXPECT_EQ(pages[0]->GetName().str(), "Briefing");
   EXPECT_NEAR(pages[1]->GetMapArea().Width(), full.Width(), 1e-6);
 }
 
@@ -83,8 +83,8 @@ TEST(BriefingDocument, TwoPagesSplitTheDoublePageAndAnEmptyAreaGivesNone) {
   EXPECT_NEAR(whole.Width() / whole.Height(), 376.0 / 258, 1e-9);
   auto pages = Pages(document);
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_TRUE(pages[0]->Name.IsEmpty());
-  EXPECT_EQ(pages[1]->Name.str(), "Briefing");
+  EXPECT_TRUE(pages[0]->GetName().IsEmpty());
+  EXPECT_EQ(pages[1]->GetName().str(), "Briefing");
   EXPECT_NEAR(pages[0]->GetMapArea().Right(), whole.GetCentre().GetX(), 1e-6);
   EXPECT_NEAR(pages[1]->GetMapArea().Left(), whole.GetCentre().GetX(), 1e-6);
 
