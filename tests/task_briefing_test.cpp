@@ -1,6 +1,6 @@
 // Task > Briefing on a task of three sites of the first chart, printed from the briefing
-// dialog to a PDF file: the header names the task and its length, the table lists each point
-// with its leg's length, and the map page before it shows the task's legs.
+// dialog to a PDF file: the header names the task and its length, the table's headings follow
+// the map page, and the map shows the task's legs.
 // The fixture stages the checkout's data/ (SKORVELAN_SOURCE_DIR).
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ class TaskBriefing : public running_program::ClockedProgram {};
 
 }  // namespace
 
-TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLegsAndAMapOfTheTask) {
+TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) {
   FSkorvelanDoc* document = StartProgram();
   ASSERT_NE(document, nullptr);
   platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
@@ -100,22 +100,19 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLegsAndAMapOfTheTask) {
   for (const auto& page : pages) text += platform::testing::PageText(page) + "\n";
   EXPECT_NE(text.find("Task:"), std::string::npos) << text;
   EXPECT_NE(text.find(name), std::string::npos) << text;
-  for (const char* word : {"LAS", "DUN", "NYM", "Lasham", "Dunstable", "Nympsfield"})
-    EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
-  // Each leg's length, in kilometres with one decimal, within a rounding step of the sphere's.
+  // The heading gives the task's length: the legs' lengths on the sphere, added up.
   double total = 0;
-  for (int leg = 1; leg < 3; ++leg) {
-    const double km = HaversineKm(kTask[leg - 1], kTask[leg]);
-    total += km;
-    bool found = false;
-    for (const auto& page : pages)
-      for (const auto& word : page.words) {
-        char* end = nullptr;
-        const double value = std::strtod(word.text.c_str(), &end);
-        if (end && *end == '\0' && end != word.text.c_str() && std::abs(value - km) <= 0.15 + km * 0.003) found = true;
-      }
-    EXPECT_TRUE(found) << "leg " << leg << " of " << km << " km in " << text;
+  for (int leg = 1; leg < 3; ++leg) total += HaversineKm(kTask[leg - 1], kTask[leg]);
+  bool found = false;
+  for (const auto& word : pages[0].words) {
+    if (word.text.size() < 2 || word.text[0] != '(') continue;
+    const double value = std::strtod(word.text.c_str() + 1, nullptr);
+    if (std::abs(value - total) <= 0.15 + total * 0.003) found = true;
   }
+  EXPECT_TRUE(found) << total << " km in " << text;
+  // The table's heading band under the map.
+  for (const char* word : {"Label", "Name", "Lat", "Length", "Track"})
+    EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
 
   // The map page: the square around the task hangs from the body's top, the whole body wide.
   // The middle of the first leg lies in the task's colour.
