@@ -14,6 +14,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/win/focus.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "tasks/task.h"
@@ -49,7 +50,42 @@ double HaversineKm(const Site& a, const Site& b) {
   return 2 * 6371.0 * std::asin(std::sqrt(h));
 }
 
-class TaskBriefing : public running_program::ClockedProgram {};
+class TaskBriefing : public running_program::ClockedProgram {
+ protected:
+  // The program with a waypoint file of the three sites and the task through them current.
+  FSkorvelanDoc* StartWithTask() {
+    FSkorvelanDoc* document = StartProgram();
+    if (!document) return nullptr;
+    platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
+    Command(kCmdNewWaypointFile);
+    FWaypoints* table = document->GetChartWaypoints();
+    if (!table) return nullptr;
+    const std::string sites = programFolder.File("sites.cup");
+    std::ofstream(sites, std::ios::binary) << kSites;
+    FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
+    document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged);
+    Run(200);
+    auto* task = new FTask(FALSE, document->GetProjectionId());
+    for (const Site& site : kTask)
+      if (!task->AppendWaypointByLabel(site.label)) return nullptr;
+    task->MakeName(TRUE);
+    document->SetCurrentTask(task, nullptr);
+    Run(200);
+    return document;
+  }
+  static std::vector<std::string> Rows(HWND dialog) {
+    std::vector<std::string> rows;
+    const HWND list = ::GetDlgItem(dialog, 10109);
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      char text[16] = {};
+      ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      rows.push_back(text);
+    }
+    return rows;
+  }
+  static void Click(HWND dialog, int id) { ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+};
 
 }  // namespace
 
@@ -137,4 +173,56 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
       if (r > 200 && g > 200 && bl < 180) ++coloured;
     }
   EXPECT_GT(coloured, 0) << "the first leg drawn in the task's yellow about (" << px << ", " << py << ")";
+}
+
+TEST_F(TaskBriefing, DrillShowsTheDescriptionsAndTheNameIsKeptUnlessChangedToSomethingNotBlank) {
+  FSkorvelanDoc* document = StartWithTask();
+  ASSERT_NE(document, nullptr);
+  const std::string name = document->GetCurrentTask()->GetName().str();
+  std::vector<std::string> drilled, back;
+  int selection = 0;
+  bool focusOnOk = false;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    Click(dialog, 9154);
+    drilled = Rows(dialog);
+    SavePng(dialog, "task_briefing_drilled.png");
+    // A click on a row at the description level selects nothing and hands the focus to OK.
+    const HWND list = ::GetDlgItem(dialog, 10109);
+    ::SendMessage(list, LB_SETCURSEL, 2, 0);
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(10109, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    selection = static_cast<int>(::SendMessage(list, LB_GETCURSEL, 0, 0));
+    focusOnOk = ::GetFocus() == ::GetDlgItem(dialog, IDOK);
+    Click(dialog, 9154);
+    back = Rows(dialog);
+    Click(dialog, IDOK);
+    return 99;
+  });
+  Command(kCmdTaskBriefing);
+  EXPECT_EQ(drilled, (std::vector<std::string>{"00A", "00B", "01A", "01B", "02A", "02B"}));
+  EXPECT_EQ(selection, -1);
+  EXPECT_TRUE(focusOnOk);
+  EXPECT_EQ(back, (std::vector<std::string>{"00A", "01A", "02A"}));
+  EXPECT_EQ(document->GetCurrentTask()->GetName().str(), name) << "OK without a change keeps the name";
+
+  // Blanks are refused with W0221 and the dialog stays; a real name is taken on OK.
+  bool stayed = false;
+  BOOL cancelEnabled = FALSE;
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    ::SetDlgItemText(dialog, 291, "   ");
+    cancelEnabled = ::IsWindowEnabled(::GetDlgItem(dialog, 1292));
+    Click(dialog, IDOK);
+    stayed = ::IsWindow(dialog) && ::IsWindowVisible(dialog);
+    ::SetDlgItemText(dialog, 291, "  Three Counties  ");
+    Click(dialog, IDOK);
+    return 99;
+  });
+  Command(kCmdTaskBriefing);
+  EXPECT_TRUE(cancelEnabled) << "a change of name enables Cancel";
+  EXPECT_TRUE(stayed);
+  bool warned = false;
+  for (const auto& box : platform::testing::ShownMessageBoxes())
+    if (box.text.find("W0221  Warning - 'TASK NAME' must contain at least 1 character(s).") != std::string::npos) warned = true;
+  EXPECT_TRUE(warned);
+  EXPECT_EQ(document->GetCurrentTask()->GetName().str(), "Three Counties");
 }
