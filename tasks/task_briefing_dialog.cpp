@@ -134,6 +134,8 @@ FTaskbriefingDialog::FTaskbriefingDialog(FTask* task, int mode, CWnd* parent)
   // The dialog ends beside and below Drill, its lowest rightmost button.
   bottomItemId_ = kDrillButton;
   rightItemId_ = kDrillButton;
+  rightMargin_ = 10;
+  bottomMargin_ = 10;
 }
 
 void FTaskbriefingDialog::DoDataExchange(CDataExchange* dx) {
