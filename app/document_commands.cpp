@@ -32,6 +32,8 @@
 #include "storage/import_status.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
+#include "platform/win/command_ids.h"
+#include "tasks/task_briefing_dialog.h"
 #include "tasks/task_browse_dialog.h"
 #include "tasks/task_store.h"
 #include "waypoints/waypoint_browser.h"
@@ -123,7 +125,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (Task Performance, Task > Briefing, the NOTAM
+// Commands without a handler here (Task Performance, the NOTAM
 // download, reload and filter) have no rule either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
@@ -263,6 +265,13 @@ void FSkorvelanDoc::AddDocumentCommands() {
                                     reinterpret_cast<CObject*>(static_cast<uintptr_t>(FNewTaskDialog::kModeModify)));
   });
   AddEnableRule(kCmdTaskModify, [this] { return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition; });
+  OnCommandId(kCmdTaskBriefing, [this] {
+    FTask* task = GetCurrentTask();
+    if (!task) return;
+    FTaskbriefingDialog dialog(task, 1, AfxGetMainWnd());
+    if (dialog.DoModal() == IDOK) TaskChanged(nullptr);
+  });
+  AddEnableRule(kCmdTaskBriefing, [this] { return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition; });
   OnCommandId(kCmdTaskClear, [this] { OnTaskClear(); });
   AddEnableRule(kCmdTaskClear, [this] {
     return IsTaskOk() && GetActivity() != FProcessManager::kProcessTaskDefinition && GetActivity() != FProcessManager::kProcessPerformanceAdjust;

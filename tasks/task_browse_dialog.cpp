@@ -9,6 +9,7 @@
 #include "platform/win/command_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
+#include "tasks/task_briefing_dialog.h"
 #include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoints.h"
@@ -74,11 +75,15 @@ void CTaskBrowseDlg::UpdateButtons() {
 }
 
 void CTaskBrowseDlg::OnBriefing() {
-  // The task briefing dialog is not part of the program yet: the template's task is built (a
-  // template that gives none does nothing) and handed back.
+  // The template's task in the briefing (a template that gives none does nothing); a new
+  // name is saved as the template, the old name's dropped.
   if (!store_ || GetSelectedName().IsEmpty()) return;
   std::unique_ptr<FTask> task = store_->GetTask(GetSelectedName());
-  (void)task;
+  if (!task) return;
+  FTaskbriefingDialog briefing(task.get(), FTaskbriefingDialog::kSaveMode, this);
+  if (briefing.DoModal() != IDOK) return;
+  store_->StoreEdited(task.get());
+  Fill();
 }
 
 void CTaskBrowseDlg::OnMap() {

@@ -6,11 +6,13 @@
 
 #include <new>
 
+#include "app/skorvelan_doc.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "tasks/task.h"
+#include "tasks/task_briefing_dialog.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
 #include "ui/column_heading.h"
@@ -75,7 +77,12 @@ void FTaskInspectDialog::ShowEntry(FTaskEntry* entry) {
 
 BOOL FTaskInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kBriefing && HIWORD(wParam) == BN_CLICKED) {
-    // The briefing dialog of the task is not part of the program yet.
+    if (task_) {
+      FTaskbriefingDialog briefing(task_, 1, AfxGetMainWnd());
+      FSkorvelanDoc* document = GetSkorvelanDoc();
+      // A new name shows in the document's title.
+      if (briefing.DoModal() == IDOK && document && document->GetCurrentTask() == task_) document->TaskChanged(nullptr);
+    }
     return TRUE;
   }
   return FTableDialog::OnCommand(wParam, lParam);

@@ -45,6 +45,7 @@ class FDataTableListbox : public FListBox {
   int GetLevel() const { return level_; }
   FObject* GetSource() const { return source_; }
   const FRect& GetPlacement() const { return placement_; }
+  const FRect& GetDesignClient() const { return designClient_; }
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;

@@ -83,6 +83,26 @@ PdfRaster RasterisePdfPage(const std::string& path, int page) {
   return raster;
 }
 
+PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int resolution, const std::string& keepPng) {
+  const std::string png = path + ".colour" + std::to_string(page);
+  const std::string n = std::to_string(page);
+  int status = -1;
+  RunTool("pdftoppm -r " + std::to_string(resolution) + " -singlefile -f " + n + " -l " + n + " -png " + QuotedPath(path) +
+              " " + QuotedPath(png) + " 2>&1",
+          &status);
+  const QImage image(QString::fromStdString(png + ".png"));
+  if (!keepPng.empty()) image.save(QString::fromStdString(keepPng));
+  std::remove((png + ".png").c_str());
+  PdfColourRaster raster;
+  if (status != 0 || image.isNull()) return raster;
+  raster.width = image.width();
+  raster.height = image.height();
+  raster.rgb.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) raster.rgb.push_back(image.pixel(x, y) & 0xFFFFFFu);
+  return raster;
+}
+
 std::string PdfTitle(const std::string& path) {
   const std::string info = RunTool("pdfinfo " + QuotedPath(path) + " 2>/dev/null");
   const std::size_t at = info.find("Title:");

@@ -3,6 +3,7 @@
 // (pdftotext -bbox-layout), the page sizes, the fonts (pdffonts) and the structure check
 // (qpdf --check). Positions are in points from each page's top-left corner.
 #include <string>
+#include <cstddef>
 #include <vector>
 
 namespace platform::testing {
@@ -36,6 +37,15 @@ struct PdfRaster {
   bool Dark(int x, int y) const { return At(x, y) < 100; }
 };
 PdfRaster RasterisePdfPage(const std::string& path, int page);
+// The same in colour at the resolution (pixels per inch), each pixel 0xRRGGBB; the PNG is kept
+// at keepPng when one is named, for a person to look at.
+struct PdfColourRaster {
+  int width = 0, height = 0;
+  std::vector<unsigned> rgb;
+  unsigned At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+};
+PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int resolution,
+                                         const std::string& keepPng = std::string());
 // Points to tenths of a millimetre.
 inline double PointsToTenthMm(double points) { return points * 254.0 / 72.0; }
 
