@@ -17,6 +17,7 @@
 #include "flight/flight.h"
 #include "app/main_frame.h"
 #include "app/tool_manager.h"
+#include "flight/flight_inspect_dialog.h"
 #include "flight/gaggle_dialog.h"
 #include "flight/perform_adjust_dialog.h"
 #include "flight/performance_dialog.h"
@@ -268,6 +269,28 @@ TEST_F(PerformanceDialogs, TheGagglesAchievementIsThePerformancesResult) {
   Command(kCmdGaggle);
   ASSERT_FALSE(performance->GetResultText().IsEmpty());
   EXPECT_EQ(achievement, std::string(performance->GetResultText().GetString()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PerformanceDialogs, TheInspectWindowsPerformanceButtonShowsTheFlightsPerformance) {
+  FFlightInspectDialog* inspect = FFlightInspectDialog::Open(flight, FDialog::kPlaceTop);
+  ASSERT_NE(inspect, nullptr);
+  const HWND window = inspect->m_hWnd;
+  Serve();
+  EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(window, FFlightInspectDialog::kPerformanceId)));
+  Shown shown;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    shown = Read(dialog);
+    return IDOK;
+  });
+  ::SendMessage(window, WM_COMMAND, MAKEWPARAM(FFlightInspectDialog::kPerformanceId, BN_CLICKED), 0);
+  Serve();
+  EXPECT_EQ(shown.caption, "Task Performance - " + std::string(flight->GetFileName().GetString()));
+  EXPECT_EQ(shown.labels.size(), 4u);
+  ::DestroyWindow(window);
 }
 
 }  // namespace
