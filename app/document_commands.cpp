@@ -20,6 +20,7 @@
 #include "flight/flight.h"
 #include "flight/flight_browser.h"
 #include "flight/gaggle_dialog.h"
+#include "flight/performance_dialog.h"
 #include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
@@ -125,8 +126,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (Task Performance, the NOTAM
-// download, reload and filter) have no rule either: the frame greys an item nothing handles.
+// Commands without a handler here (the NOTAM download, reload and filter) have no rule either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
   const auto extent = [this] { return GetMapExtent().HasBothEnds(); };
@@ -164,6 +164,15 @@ void FSkorvelanDoc::AddDocumentCommands() {
     browser.DoModal();
   });
   AddEnableRule(kCmdFileBrowse, flight);
+  OnCommandId(kCmdTaskPerformance, [this] {
+    CFlight* current = GetCurrentFlight();
+    FPerformanceDialog dialog(current ? current->GetPerformance() : nullptr);
+    dialog.DoModal();
+  });
+  AddEnableRule(kCmdTaskPerformance, [this] {
+    const CFlight* current = GetCurrentFlight();
+    return current && current->GetPerformance() && GetCurrentTask();
+  });
   OnCommandId(kCmdGaggle, [] {
     FGaggleDialog gaggle;
     gaggle.DoModal();

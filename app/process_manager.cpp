@@ -7,6 +7,8 @@
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
+#include "flight/flight.h"
+#include "flight/perform_adjust_dialog.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
@@ -66,8 +68,11 @@ void OpenProcessWindow(int kind, CObject* object) {
     case FProcessManager::kProcessAirspaceEditing:
       if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceEditor();
       break;
+    case FProcessManager::kProcessPerformanceAdjust:
+      if (CWnd* dialog = FPerformAdjustDialog::Open(dynamic_cast<CFlight*>(object)))
+        SendToMainFrame(WM_SET_PREFERRED_CHILD, reinterpret_cast<WPARAM>(dialog));
+      break;
     default:
-      // The adjustment dialog opens itself with the flight dialogs.
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "airspace/airspace.h"
+#include "analysis/performance.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/dynamic_layers.h"
 #include "app/frame_settings.h"
@@ -15,6 +16,7 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "flight/performance_dialog.h"
 #include "foundation/reporting.h"
 #include "graphics/colour.h"
 #include "import/flight_import.h"
@@ -325,8 +327,17 @@ void FSkorvelanDoc::RunDeferredActions(int action, LPARAM argument) {
         RunThermalList(flights_ && named && flights_->HoldsFlight(named) ? named : GetCurrentFlight());
         break;
       }
+      case kActionTaskPerformance: {
+        // The performance named, while its flight is still open.
+        auto* performance = reinterpret_cast<FPerformance*>(argument);
+        CFlight* flight = performance ? performance->GetFlight() : nullptr;
+        if (flights_ && flight && flights_->HoldsFlight(flight) && flight->GetPerformance() == performance) {
+          FPerformanceDialog dialog(performance);
+          dialog.DoModal();
+        }
+        break;
+      }
       default:
-        // The performance dialog comes with its dialog.
         break;
     }
   }

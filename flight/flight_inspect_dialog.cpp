@@ -3,12 +3,15 @@
 #include <new>
 
 #include "analysis/flight_summary_dialog.h"
+#include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "flight/performance_dialog.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_box.h"
 #include "replay/replay_control.h"
 #include "ui/field_edit.h"
 
@@ -63,8 +66,6 @@ BOOL FFlightInspectDialog::OnInitDialog() {
     for (const auto& field : kFields) MakeEditReadOnly(field.id);
   }
   const BOOL result = FDialog::OnInitDialog();
-  // The performance dialog comes with the task performance analysis.
-  DisableItem(kPerformanceId);
   ShowFlight();
   return result;
 }
@@ -82,6 +83,16 @@ void FFlightInspectDialog::OnSummary() {
   if (DocumentFlight(flight_)) ShowFlight();
 }
 
+void FFlightInspectDialog::OnPerformance() {
+  if (!DocumentFlight(flight_)) return;
+  if (FPerformance* performance = flight_->GetPerformance()) {
+    FPerformanceDialog dialog(performance, this);
+    dialog.DoModal();
+  } else {
+    ::MessageBeep(MB_ICONEXCLAMATION);
+  }
+}
+
 void FFlightInspectDialog::OnInspect(const CObject* posted) {
   if (posted && posted == flight_ && DocumentFlight(flight_)) return;
   flight_ = DocumentFlight(posted);
@@ -95,6 +106,10 @@ void FFlightInspectDialog::OnInspect(const CObject* posted) {
 BOOL FFlightInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kSummaryId && HIWORD(wParam) == BN_CLICKED) {
     OnSummary();
+    return TRUE;
+  }
+  if (LOWORD(wParam) == kPerformanceId && HIWORD(wParam) == BN_CLICKED) {
+    OnPerformance();
     return TRUE;
   }
   return FDialog::OnCommand(wParam, lParam);

@@ -35,6 +35,8 @@ class FFlightInspectDialog : public FDialog {
   // The stored caption, " - " and the glider identifier; the edits from the header fields.
   void ShowFlight();
   void OnSummary();
+  // The flight's task performance; a beep without one.
+  void OnPerformance();
   // The posted flight shown; none that is still the document's closes the window.
   void OnInspect(const CObject* posted);
 

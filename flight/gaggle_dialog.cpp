@@ -1,5 +1,6 @@
 #include "flight/gaggle_dialog.h"
 
+#include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
@@ -61,8 +62,8 @@ void FGaggleDialog::AddRow(CFlight* flight) {
   values.Store("Number", flight->GetGliderIdentifier(0));
   values.Store("Type", HeaderValue(*flight, "glider type"));
   values.Store("Pilot", HeaderValue(*flight, "pilot1"));
-  // The task performance's achievement text comes with the performance dialogs.
-  values.Store("Achievement", CString());
+  const FPerformance* performance = flight->GetPerformance();
+  values.Store("Achievement", performance ? performance->GetResultText() : CString());
   values.Store("File Path", flight->GetFilePath());
   list_.AddRow(list_.GetItemCount(), values, flight);
 }

@@ -1,0 +1,169 @@
+#include "flight/perform_adjust_dialog.h"
+
+#include <algorithm>
+#include <new>
+
+#include "analysis/performance.h"
+#include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
+#include "flight/flight.h"
+#include "flight/flight_list.h"
+#include "flight/track_selection.h"
+#include "foundation/reporting.h"
+#include "messages/message.h"
+#include "messages/private_messages.h"
+#include "messages/str_build.h"
+#include "platform/mfc/win_app.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/message_box.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+
+namespace {
+
+constexpr UINT kIdsAdjustTurnPoint = 9991;  // "TP%1"
+constexpr UINT kIdsAdjustStart = 10051;
+constexpr UINT kIdsAdjustFinish = 10052;
+constexpr UINT kIdsAdjustLanding = 10053;
+constexpr WPARAM kHintAdjustedPerformance = 33;
+constexpr WPARAM kHintAdjustedDisplay = 35;
+constexpr WPARAM kHintAdjustSelectionGone = 42;
+constexpr int kAdjustMostRows = 10;
+
+void PostAdjustHint(WPARAM hint, CObject* object) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, hint, reinterpret_cast<LPARAM>(object));
+}
+
+void EndPerformanceAdjustment(CWnd* dialog) {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (FProcessManager* processes = document ? document->GetProcessManager() : nullptr)
+    processes->EndProcessOfWindow(FPerformAdjustDialog::kActivity, dialog);
+}
+
+}  // namespace
+
+FPerformAdjustDialog::FPerformAdjustDialog(CFlight* flight) : FDialog(kTemplateId, nullptr), flight_(flight) {
+  placementCode_ = kPlaceTopRight;
+  childKind_ = kActivity;
+}
+
+FPerformAdjustDialog* FPerformAdjustDialog::Open(CFlight* flight) {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  if (!flight || !flights || !flights->HoldsFlight(flight)) {
+    ReportLogic("EvtAdjDlg:Cstr:E001", CString());
+    return nullptr;
+  }
+  auto* dialog = new (std::nothrow) FPerformAdjustDialog(flight);
+  if (dialog && !dialog->CreateModeless(AfxGetMainWnd(), kTemplateId)) {
+    delete dialog;
+    dialog = nullptr;
+  }
+  return dialog;
+}
+
+CFlight* FPerformAdjustDialog::GetHeldFlight() const {
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  return flights && flight_ && flights->HoldsFlight(flight_) ? flight_ : nullptr;
+}
+
+BOOL FPerformAdjustDialog::OnInitDialog() {
+  const BOOL result = FDialog::OnInitDialog();
+  const FTask* task = GetCurrentTask();
+  CFlight* flight = GetHeldFlight();
+  CWnd* list = GetListbox(kListId);
+  if (!task || task->GetPointCount() < 2 || !flight || !flight->GetPerformance() || !list) return result;
+  flight->CopyPerformance(1);
+  pushed_ = TRUE;
+
+  const int points = task->GetPointCount();
+  const int rowHeight = static_cast<int>(list->SendMessage(LB_GETITEMHEIGHT, 0, 0)) + 2;
+  const int rows = std::min(points + 1, kAdjustMostRows);
+  FRect listRect = GetItemRect(kListId);
+  const FRect cancel = GetItemRect(IDCANCEL);
+  const FRect ok = GetItemRect(IDOK);
+  const int gap = cancel.top - listRect.bottom;
+  listRect.bottom = listRect.top + rows * rowHeight + 4;
+  MoveItem(kListId, listRect, FALSE);
+  MoveItemTo(IDCANCEL, listRect.left, listRect.bottom + gap, FALSE);
+  MoveItemTo(IDOK, listRect.right - (ok.right - ok.left), listRect.bottom + gap, FALSE);
+  FitClientToItems(IDOK, IDOK, TRUE, TRUE);
+
+  list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StrLoad(kIdsAdjustStart).GetString()));
+  for (int i = 1; i <= points - 2; ++i)
+    list->SendMessage(LB_ADDSTRING, 0,
+                      reinterpret_cast<LPARAM>(FMessage::WithNumber(kIdsAdjustTurnPoint, i).GetText().GetString()));
+  list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StrLoad(kIdsAdjustFinish).GetString()));
+  list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StrLoad(kIdsAdjustLanding).GetString()));
+  UpdateOk();
+  return result;
+}
+
+void FPerformAdjustDialog::UpdateOk() {
+  EnableItem(IDOK, changed_);
+  MakeSoleDefaultButton(changed_ ? IDOK : IDCANCEL);
+}
+
+void FPerformAdjustDialog::OnPick() {
+  CWnd* list = GetListbox(kListId);
+  const int row = list ? static_cast<int>(list->SendMessage(LB_GETCURSEL, 0, 0)) : LB_ERR;
+  CFlight* flight = GetHeldFlight();
+  if (!flight || row == LB_ERR) return;
+  list->SendMessage(LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  DWORD fix = 0;
+  if (FTrackSelection* selection = flight->GetTrackSelection(); selection && !selection->IsEmpty()) {
+    fix = static_cast<DWORD>(selection->GetHeadValue());
+    selection->PopHead();
+    PostAdjustHint(kHintAdjustSelectionGone, nullptr);
+  }
+  FPerformance* performance = flight->GetPerformance();
+  if (performance && performance->SetAdjustment(row, fix)) {
+    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateViews(nullptr, kHintAdjustedPerformance, flight);
+    changed_ = 1;
+  } else {
+    ::MessageBeep(MB_ICONEXCLAMATION);
+  }
+  UpdateOk();
+}
+
+void FPerformAdjustDialog::OnOK() {
+  CFlight* flight = GetHeldFlight();
+  if (!flight) {
+    OnCancel();
+    return;
+  }
+  EndPerformanceAdjustment(this);
+  flight->ConfirmTaskAnalysis(0);
+  pushed_ = FALSE;
+  if (CWnd* main = AfxGetMainWnd())
+    main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, FSkorvelanDoc::kActionTaskPerformance,
+                      reinterpret_cast<LPARAM>(flight->GetPerformance()));
+  FDialog::OnOK();
+}
+
+void FPerformAdjustDialog::OnCancel() {
+  EndPerformanceAdjustment(this);
+  if (CFlight* flight = GetHeldFlight()) {
+    if (pushed_) flight->ConfirmPerformance();
+    pushed_ = FALSE;
+    PostAdjustHint(kHintAdjustedPerformance, flight);
+  }
+  PostAdjustHint(kHintAdjustedDisplay, nullptr);
+  FDialog::OnCancel();
+}
+
+void FPerformAdjustDialog::PostNcDestroy() {
+  EndPerformanceAdjustment(this);
+  if (FMainFrame* frame = GetMainFrame(); frame && frame->GetPreferredChild() == this) frame->SetPreferredChild(nullptr);
+  FDialog::PostNcDestroy();
+}
+
+BOOL FPerformAdjustDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kListId && HIWORD(wParam) == LBN_SELCHANGE) {
+    OnPick();
+    return TRUE;
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
