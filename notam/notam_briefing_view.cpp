@@ -6,7 +6,9 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/nested_csv_list.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "notam/notam_entity.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kKindNotams = 13;
 constexpr int kKindAirspace = 12;
 constexpr LPARAM kHintClose = 2;
+constexpr LPARAM kHintDropMarks = 4;
+constexpr LPARAM kHintLayerCleared = 5;
 constexpr LPARAM kHintShowEntity = 9;
 constexpr LPARAM kHintRebuild = 36;
 constexpr UINT kExclamationSound = 0x30;
@@ -237,6 +241,26 @@ BOOL FNotamBriefingView::PreTranslateMessage(MSG* msg) {
   return FFormView::PreTranslateMessage(msg);
 }
 
+void FNotamBriefingView::ClearMapMarks() {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !main->GetSafeHwnd() || !GetDocument()) return;
+  auto* layerWindow = reinterpret_cast<CWnd*>(main->SendMessage(WM_GET_DIALOG_OF_KIND, 1, 0));
+  if (layerWindow && layerWindow->GetSafeHwnd() &&
+      layerWindow->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == kLayerAirspace)
+    return;
+  main->PostMessage(WM_POST_UPDATE_HINT, kHintDropMarks, kLayerAirspace);
+}
+
+BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_DESTROY) {
+    list_.RemoveAllPlain();
+    ClearMapMarks();
+  } else if (message == WM_FRAME_MINIMISED && static_cast<int>(wParam) == GetParentFrameKind()) {
+    ClearMapMarks();
+  }
+  return FFormView::OnWndMsg(message, wParam, lParam, result);
+}
+
 void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   if (hint == kHintClose) {
     list_.RemoveAllPlain();
@@ -245,6 +269,10 @@ void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
     const int code = static_cast<int>(reinterpret_cast<uintptr_t>(hintObject));
     RebuildViewerList(kKindNotams, code);
     if (code != 8) ShowCurrentNotam();
+  } else if (hint == kHintDropMarks && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+    ShowCurrentNotam();
+  } else if (hint == kHintLayerCleared && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+    RebuildViewerList(kKindAirspace, 8);
   } else if (hint == kHintRebuild) {
     RebuildViewerList(kKindAirspace, 2);
     ShowCurrentNotam();

@@ -21,6 +21,7 @@ class FNotamBriefingView : public FFormView {
   void OnDraw(CDC*) override {}
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void Refresh() override { ShowCurrentNotam(); }
 
   // A content notice: kind 13 for NOTAM notices, 12 for airspace ones, with its change code.
@@ -46,6 +47,8 @@ class FNotamBriefingView : public FFormView {
   void OnHideOrProtect(int button);
   CString MakeCaption(BOOL isNew) const;
   FAirspace* Airspace() const;
+  // The airspace layer drops its marks, unless its own window is open and keeps them.
+  void ClearMapMarks();
 
   FPointerList list_;
   int hidden_ = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_summary_dialog.h"
+#include "messages/private_messages.h"
 #include "platform/testing/beep_record.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"
@@ -26,6 +28,16 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr char kQ[] = "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W005";
+
+// A view of the document that keeps the hints every UpdateAllViews brings.
+class HintProbe : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override {
+    hints.emplace_back(hint, reinterpret_cast<uintptr_t>(object));
+  }
+  std::vector<std::pair<LPARAM, uintptr_t>> hints;
+};
 
 class NotamBriefing : public running_program::RunningProgram {
  protected:
@@ -203,6 +215,36 @@ TEST_F(NotamBriefing, SummaryOfNotamsAllFilteredOutEndsWithEnterThroughCancel) {
   EXPECT_FALSE(openEnabled);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(NotamBriefing, MinimisingClosingAndClearingTellTheMapAndEmptyTheList) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  HintProbe probe;
+  GetSkorvelanDoc()->AddView(&probe);
+  const uintptr_t first = reinterpret_cast<uintptr_t>(Notam(airspace, "A1111/16"));
+  const uintptr_t layer = 9350;
+
+  // The frame minimised: the map drops its marks, and the viewer, told first, shows its NOTAM
+  // again (hint 9 within hint 4).
+  View()->SendMessage(WM_FRAME_MINIMISED, 5, 0);
+  Serve();
+  EXPECT_EQ(probe.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{9, first}, {4, layer}}));
+
+  // NOTAMs > Clear: the list empties and the caption is the base one.
+  probe.hints.clear();
+  Command(kCmdClearNotams);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Caption(), "NOTAM");
+
+  probe.hints.clear();
+  View()->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Serve();
+  EXPECT_EQ(View(), nullptr);
+  EXPECT_EQ(std::count(probe.hints.begin(), probe.hints.end(), std::make_pair(LPARAM{4}, layer)), 1);
+  GetSkorvelanDoc()->RemoveView(&probe);
 }
 
 }  // namespace
