@@ -2,6 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "app/frame_settings.h"
+#include "app/main_frame.h"
 #include "foundation/dword_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
@@ -12,6 +13,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "notam/notam_entity.h"
+#include "notam/string_ids.h"
 #include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
@@ -62,6 +64,7 @@ void FNotamBriefingView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
   SetTitle("NOTAM");
   ShowTitle();
+  if (FMainFrame* main = GetMainFrame()) main->SetStatusPrompt(kIdsNotamScrollPrompt);
   RebuildViewerList(kKindNotams, 2);
   SendFrameSettings(this, kFrameNotamBriefing, kFormId, 8, 0, -1);
   // Shown once the frame has its caption from the framework, which would overwrite ours.
@@ -255,6 +258,7 @@ BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
   if (message == WM_DESTROY) {
     list_.RemoveAllPlain();
     ClearMapMarks();
+    if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd()) main->ShowIdlePrompt();
   } else if (message == WM_FRAME_MINIMISED && static_cast<int>(wParam) == GetParentFrameKind()) {
     ClearMapMarks();
   }

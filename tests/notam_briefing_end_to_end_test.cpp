@@ -16,6 +16,7 @@
 #include "notam/notam_merge.h"
 #include "notam/notam_summary_dialog.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/frame_wnd.h"
 #include "platform/testing/beep_record.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"
@@ -222,6 +223,9 @@ TEST_F(NotamBriefing, MinimisingClosingAndClearingTellTheMapAndEmptyTheList) {
   ASSERT_NE(airspace, nullptr);
   Command(kCmdOpenNotamViewer);
   ASSERT_NE(View(), nullptr);
+  auto* main = dynamic_cast<CFrameWnd*>(app_->m_pMainWnd);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetMessageText(), "Use page keys or dialog buttons to scroll through NOTAMs");
   HintProbe probe;
   GetSkorvelanDoc()->AddView(&probe);
   const uintptr_t first = reinterpret_cast<uintptr_t>(Notam(airspace, "A1111/16"));
@@ -243,6 +247,7 @@ TEST_F(NotamBriefing, MinimisingClosingAndClearingTellTheMapAndEmptyTheList) {
   View()->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   Serve();
   EXPECT_EQ(View(), nullptr);
+  EXPECT_NE(main->GetMessageText(), "Use page keys or dialog buttons to scroll through NOTAMs") << "the idle text again";
   EXPECT_EQ(std::count(probe.hints.begin(), probe.hints.end(), std::make_pair(LPARAM{4}, layer)), 1);
   GetSkorvelanDoc()->RemoveView(&probe);
 }
