@@ -163,6 +163,16 @@ TEST_F(NotamBriefing, WithTestModeAHiddenNotamStaysAndItsHideButtonStaysIn) {
   EXPECT_EQ(Rows(), (Texts{"A1111/16", "A2222/16", "A3333/16"}));
   EXPECT_EQ(::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kHide), BM_GETCHECK, 0, 0), 1);
   EXPECT_FALSE(Enabled(FNotamBriefingView::kProtect)) << "hidden by the pilot alone";
+
+  // A NOTAM the filter hid can be protected, and then not hidden.
+  Notam(airspace, "A2222/16")->Hide(3);
+  Press(FNotamBriefingView::kDown);
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kProtect));
+  ::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kProtect), BM_SETCHECK, 1, 0);
+  Press(FNotamBriefingView::kProtect);
+  EXPECT_TRUE(Notam(airspace, "A2222/16")->IsProtected());
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kHide));
+  EXPECT_EQ(::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kProtect), BM_GETCHECK, 0, 0), 1);
 }
 
 TEST_F(NotamBriefing, SummaryShowsSourceHeadingAndCountsAndOpensTheViewer) {
