@@ -126,7 +126,8 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (the NOTAM download, reload and filter) have no rule either: the frame greys an item nothing handles.
+// Commands without a handler here (the NOTAM download, reload and filter) have no rule either:
+// the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
   const auto extent = [this] { return GetMapExtent().HasBothEnds(); };

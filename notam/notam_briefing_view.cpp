@@ -1,10 +1,284 @@
 #include "notam/notam_briefing_view.h"
 
+#include "airspace/airspace.h"
 #include "app/frame_settings.h"
+#include "app/main_frame.h"
+#include "foundation/dword_list.h"
+#include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "foundation/nested_csv_list.h"
+#include "map/map_document.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/win_app.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
+#include "notam/notam_entity.h"
+#include "notam/string_ids.h"
+#include "platform/mfc/document.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/focus.h"
+#include "platform/win/window.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/message_box.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window_messages.h"
 
 IMPLEMENT_DYNCREATE(FNotamBriefingView)
 
+namespace {
+
+constexpr int kKindNotams = 13;
+constexpr int kKindAirspace = 12;
+constexpr LPARAM kHintClose = 2;
+constexpr LPARAM kHintDropMarks = 4;
+constexpr LPARAM kHintLayerCleared = 5;
+constexpr LPARAM kHintShowEntity = 9;
+constexpr LPARAM kHintRebuild = 36;
+constexpr UINT kExclamationSound = 0x30;
+constexpr DWORD kFlagQCircle = 0x80000;
+constexpr DWORD kReasonPilot = 9;
+
+// Each logic error once a run: the view goes on, and a pilot stepping through the list would
+// otherwise see the same box at every NOTAM.
+void ReportOnce(bool& reported, const char* site, const CString& detail) {
+  if (reported) return;
+  reported = true;
+  ReportLogic(site, detail);
+}
+bool rebuildReported = false;
+bool buttonsReported = false;
+
+}  // namespace
+
+FNotamBriefingView::FNotamBriefingView() : FFormView(kFormId, kFrameNotamBriefing) { list_.GetItem().SetName("NOTAMs"); }
+
+FNotamBriefingView::~FNotamBriefingView() { list_.RemoveAllPlain(); }
+
+FAirspace* FNotamBriefingView::Airspace() const { return FAirspace::GetChartAirspace(); }
+
+FNotamEntity* FNotamBriefingView::GetCurrentNotam() const {
+  return list_.HasCurrent() ? static_cast<FNotamEntity*>(list_.GetCurrent()) : nullptr;
+}
+
 void FNotamBriefingView::OnInitialUpdate() {
-  CView::OnInitialUpdate();
-  SendFrameSettings(this, kFrameNotamBriefing, 1153, 8, 0, -1);
+  FFormView::OnInitialUpdate();
+  SetTitle("NOTAM");
+  ShowTitle();
+  if (FMainFrame* main = GetMainFrame()) main->SetStatusPrompt(kIdsNotamScrollPrompt);
+  RebuildViewerList(kKindNotams, 2);
+  SendFrameSettings(this, kFrameNotamBriefing, kFormId, 8, 0, -1);
+  // Shown once the frame has its caption from the framework, which would overwrite ours.
+  PostMessage(WM_REFRESH_FRAME_KIND, kFrameNotamBriefing, 0);
+}
+
+void FNotamBriefingView::SetCurrentAt(int index) {
+  if (index < 0 || list_.IsEmpty()) {
+    list_.SetCurrent(nullptr);
+    return;
+  }
+  const int last = static_cast<int>(list_.GetCount()) - 1;
+  list_.SetCurrentAt(index > last ? last : index);
+}
+
+void FNotamBriefingView::RebuildViewerList(int kind, int code) {
+  int index = 0;
+  if (code == 1 || code == 4 || code == 2) {
+    if (code == 2 || kind == kKindNotams) {
+      list_.RemoveAllPlain();
+      hidden_ = 0;
+      if (const FAirspace* airspace = Airspace()) airspace->CollectVisibleNotams(list_, hidden_);
+    }
+    if (code == 1 && kind == kKindNotams) index = remembered_;
+  } else if (code == 8) {
+    list_.RemoveAllPlain();
+    index = -1;
+  } else {
+    ReportOnce(rebuildReported, "NtmBrfView:RbldVwerList:E001",
+               StrFromInt(code) + " " + StrFromInt(kind) + " " + StrFromInt(remembered_) + " " +
+                   StrFromInt(hidden_) + " " + StrFromInt(static_cast<int>(list_.GetCount())));
+    return;
+  }
+  SetCurrentAt(index);
+  if (!(code == 1 && kind == kKindNotams)) remembered_ = index;
+}
+
+CString FNotamBriefingView::MakeCaption(BOOL isNew) const {
+  CString caption = GetTitle();
+  const FAirspace* airspace = Airspace();
+  CString hidden;
+  if (hidden_ > 0) hidden = "(" + StrFromInt(hidden_) + " hidden)";
+  const FNotamEntity* notam = GetCurrentNotam();
+  if (!notam) {
+    if (!hidden.IsEmpty()) caption += " " + hidden;
+    return caption;
+  }
+  if (airspace && (airspace->GetNotamFlags() & FAirspace::kNotamOldBulletin)) caption += " ARCHIVE";
+  caption += " - " + notam->GetName() + " - " + list_.GetCurrentPositionText();
+  if (!hidden.IsEmpty()) caption += " " + hidden;
+  if (isNew) caption += " **new**";
+  return caption;
+}
+
+void FNotamBriefingView::ShowCurrentNotam() {
+  FNotamEntity* notam = GetCurrentNotam();
+  FAirspace* airspace = Airspace();
+  // New only at the first showing: the status line keeps N after V joins it.
+  const BOOL viewedBefore =
+      notam && airspace &&
+      FNestedCSVList(airspace->GetNotamStatusMap().GetValue(notam->GetName()), FALSE, FALSE).GetAt(1).Find('V') >= 0;
+  const BOOL isNew = notam && airspace && airspace->MarkNotamViewed(notam) && !viewedBefore;
+  CWnd* pane = GetControl(kTextPane);
+  if (notam) {
+    const FStringList lines = notam->GetTextLines();
+    SetItemText(kTextPane, lines.JoinWith("\r\n"));
+    // The pilot reads from item A on; the header and Q line stay above, a scroll away.
+    int line = 0;
+    for (POSITION pos = lines.GetHeadPosition(); pos; ++line) {
+      if (lines.GetNext(pos).Left(2) == "Q)") {
+        if (pane) pane->SendMessage(EM_LINESCROLL, 0, line + 1);
+        break;
+      }
+    }
+  } else {
+    SetItemText(kTextPane, CString());
+  }
+  SetFrameCaption(MakeCaption(isNew));
+  SetButtons();
+  if (isNew) MessageBeep(kExclamationSound);
+  if (IsParentIconic()) return;
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintShowEntity, notam);
+}
+
+BOOL FNotamBriefingView::IsChecked(int id) const {
+  const CWnd* button = GetButton(id);
+  return button && ::SendMessage(button->m_hWnd, BM_GETCHECK, 0, 0) == 1;
+}
+
+void FNotamBriefingView::SetChecked(int id, BOOL checked) {
+  if (const CWnd* button = GetButton(id)) ::SendMessage(button->m_hWnd, BM_SETCHECK, checked ? 1 : 0, 0);
+}
+
+void FNotamBriefingView::SetButtons() {
+  const FNotamEntity* notam = GetCurrentNotam();
+  const BOOL first = notam && list_.IndexOf(notam) == 0;
+  const BOOL last = notam && list_.IsCurrentAtTail();
+  EnableItem(kTop, notam && !first);
+  EnableItem(kUp, notam && !first);
+  EnableItem(kDown, notam && !last);
+  EnableItem(kBottom, notam && !last);
+  // The graphic, the explanation and the map's parts of a NOTAM come later.
+  for (const int id : {kCycle, kWarn, kExplain, kCollect}) EnableItem(id, FALSE);
+  BOOL hiddenByPilot = FALSE;
+  BOOL otherReason = FALSE;
+  if (notam) {
+    const FDWORDList& reasons = notam->GetHideReasons();
+    for (int i = 0; i < static_cast<int>(reasons.GetCount()); ++i)
+      (reasons.GetValueAt(i) == kReasonPilot ? hiddenByPilot : otherReason) = TRUE;
+  }
+  const BOOL isProtected = notam && notam->IsProtected();
+  EnableItem(kQCircle, FALSE);
+  SetChecked(kQCircle, notam && (notam->GetFlags() & kFlagQCircle));
+  SetChecked(kHide, hiddenByPilot);
+  EnableItem(kHide, notam && !isProtected);
+  SetChecked(kProtect, isProtected);
+  EnableItem(kProtect, notam && otherReason && !hiddenByPilot);
+  EnableItem(kPrint, FALSE);
+  HWND focus = ::GetFocus();
+  if (!focus || !::IsWindowEnabled(focus)) FocusItem(kCloseButton);
+  if (hiddenByPilot && isProtected)
+    ReportOnce(buttonsReported, "NtmBrfView:SetBtns:E001", notam->GetName());
+}
+
+void FNotamBriefingView::Step(int button) {
+  if (list_.IsEmpty()) return;
+  const int count = static_cast<int>(list_.GetCount());
+  const int index = list_.IndexOf(list_.GetCurrent());
+  if (button == kTop) SetCurrentAt(0);
+  else if (button == kBottom) SetCurrentAt(count - 1);
+  else if (button == kUp && index > 0) SetCurrentAt(index - 1);
+  else if (button == kDown && index + 1 < count) SetCurrentAt(index + 1);
+  ShowCurrentNotam();
+}
+
+void FNotamBriefingView::OnHideOrProtect(int button) {
+  FNotamEntity* notam = GetCurrentNotam();
+  FAirspace* airspace = Airspace();
+  if (!notam || !airspace) return;
+  remembered_ = list_.IndexOf(notam);
+  const BOOL pushed = IsChecked(button);
+  if (button == kHide) airspace->SetNotamHidden(notam, !pushed);
+  else airspace->SetNotamProtected(notam, pushed);
+}
+
+BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  switch (id) {
+    case kTop:
+    case kUp:
+    case kDown:
+    case kBottom:
+      Step(id);
+      return TRUE;
+    case kHide:
+    case kProtect:
+      OnHideOrProtect(id);
+      return TRUE;
+    default:
+      return FFormView::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL FNotamBriefingView::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN) {
+    int button = 0;
+    if (msg->wParam == VK_PRIOR) button = kUp;
+    else if (msg->wParam == VK_NEXT) button = kDown;
+    else if (msg->wParam == VK_END) button = kBottom;
+    else if (msg->wParam == VK_HOME) button = kTop;
+    if (button) {
+      if (IsItemEnabled(button)) Step(button);
+      else MessageBeep(0);
+      return TRUE;
+    }
+  }
+  return FFormView::PreTranslateMessage(msg);
+}
+
+void FNotamBriefingView::ClearMapMarks() {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !main->GetSafeHwnd() || !GetDocument()) return;
+  auto* layerWindow = reinterpret_cast<CWnd*>(main->SendMessage(WM_GET_DIALOG_OF_KIND, 1, 0));
+  if (layerWindow && layerWindow->GetSafeHwnd() &&
+      layerWindow->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == kLayerAirspace)
+    return;
+  main->PostMessage(WM_POST_UPDATE_HINT, kHintDropMarks, kLayerAirspace);
+}
+
+BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_DESTROY) {
+    list_.RemoveAllPlain();
+    ClearMapMarks();
+    if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd()) main->ShowIdlePrompt();
+  } else if (message == WM_FRAME_MINIMISED && static_cast<int>(wParam) == GetParentFrameKind()) {
+    ClearMapMarks();
+  }
+  return FFormView::OnWndMsg(message, wParam, lParam, result);
+}
+
+void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
+  if (hint == kHintClose) {
+    list_.RemoveAllPlain();
+    CloseParentFrame();
+  } else if (hint == FAirspace::kHintNotamNotice) {
+    const int code = static_cast<int>(reinterpret_cast<uintptr_t>(hintObject));
+    RebuildViewerList(kKindNotams, code);
+    if (code != 8) ShowCurrentNotam();
+  } else if (hint == kHintDropMarks && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+    ShowCurrentNotam();
+  } else if (hint == kHintLayerCleared && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+    RebuildViewerList(kKindAirspace, 8);
+  } else if (hint == kHintRebuild) {
+    RebuildViewerList(kKindAirspace, 2);
+    ShowCurrentNotam();
+  }
 }

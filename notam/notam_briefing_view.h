@@ -1,12 +1,56 @@
 #pragma once
-// FNotamBriefingView: the NOTAM briefing, in a docking frame of kind 5 along the bottom edge.
-// So far it hands its frame the settings; the briefing comes with the NOTAMs.
-#include "platform/mfc/view.h"
+// FNotamBriefingView: the NOTAM viewer, a form (template 1153) in a docking frame of kind 5. It
+// steps through the chart's NOTAMs that are not hidden: the text of each, its place in the list,
+// a new or archive mark, and buttons to hide or protect it. Showing a NOTAM marks it viewed and
+// brings it into view on the map.
+#include "foundation/pointer_list.h"
+#include "ui/form_view.h"
 
-class FNotamBriefingView : public CView {
+class FAirspace;
+class FNotamEntity;
+
+class FNotamBriefingView : public FFormView {
   DECLARE_DYNCREATE(FNotamBriefingView)
 
  public:
+  FNotamBriefingView();
+  ~FNotamBriefingView() override;
+
   void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC*) override {}
+  BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void Refresh() override { ShowCurrentNotam(); }
+
+  // A content notice: kind 13 for NOTAM notices, 12 for airspace ones, with its change code.
+  void RebuildViewerList(int kind, int code);
+  void ShowCurrentNotam();
+  void SetButtons();
+
+  FNotamEntity* GetCurrentNotam() const;
+  const FPointerList& GetViewerList() const { return list_; }
+  int GetHiddenCount() const { return hidden_; }
+
+  static constexpr UINT kFormId = 1153;
+  static constexpr int kTextPane = 1227;
+  static constexpr int kTop = 10212, kUp = 10238, kDown = 10239, kBottom = 10213;
+  static constexpr int kQCircle = 1364, kWarn = 1365, kExplain = 1366, kCycle = 1367;
+  static constexpr int kHide = 10240, kProtect = 10242, kCollect = 1362, kPrint = 9268;
+
+ private:
+  void SetCurrentAt(int index);
+  void Step(int button);
+  BOOL IsChecked(int id) const;
+  void SetChecked(int id, BOOL checked);
+  void OnHideOrProtect(int button);
+  CString MakeCaption(BOOL isNew) const;
+  FAirspace* Airspace() const;
+  // The airspace layer drops its marks, unless its own window is open and keeps them.
+  void ClearMapMarks();
+
+  FPointerList list_;
+  int hidden_ = 0;
+  int remembered_ = 0;
 };

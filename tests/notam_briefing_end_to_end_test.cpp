@@ -1,0 +1,265 @@
+// The NOTAM viewer as a pilot opens it from the menu after a bulletin was merged into the
+// chart's airspace: one row per NOTAM not hidden, read in turn with the page keys.
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "airspace/airspace.h"
+#include "notam/notam_briefing_view.h"
+#include "notam/notam_entity.h"
+#include "notam/notam_merge.h"
+#include "notam/notam_summary_dialog.h"
+#include "messages/private_messages.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/testing/beep_record.h"
+#include "platform/win/focus.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window_messages.h"
+#include "storage/import_status.h"
+#include "tests/running_program.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr char kQ[] = "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W005";
+
+// A view of the document that keeps the hints every UpdateAllViews brings.
+class HintProbe : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override {
+    hints.emplace_back(hint, reinterpret_cast<uintptr_t>(object));
+  }
+  std::vector<std::pair<LPARAM, uintptr_t>> hints;
+};
+
+class NotamBriefing : public running_program::RunningProgram {
+ protected:
+  // The chart's airspace with the bulletin's three NOTAMs merged into it.
+  FAirspace* ChartWithBulletin() {
+    if (!StartProgram(true)) return nullptr;
+    platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+    Command(kCmdImportAirspace);
+    FAirspace* airspace = GetSkorvelanDoc()->GetChartAirspace();
+    if (!airspace) return nullptr;
+    const std::string path = programFolder.File("bulletin.txt");
+    {
+      std::ofstream out(path, std::ios::binary);
+      for (const char* line : {"Narrative Bulletin EGTT", "PERIOD: 16/05/29 TO 16/05/30", "----", kQ,
+                               "B) FROM: 16/05/29 08:00 C) TO: 16/06/30 23:59", "PARACHUTING OVER FARNBOROUGH",
+                               "LOWER: SFC UPPER: FL050 A1111/16", kQ, "B) FROM: 16/05/29",
+                               "GLIDER WINCH LAUNCHING A2222/16", kQ, "B) FROM: 16/05/29",
+                               "AEROBATICS OVER THE FIELD A3333/16"})
+        out << line << "\r\n";
+    }
+    status_ = std::make_unique<FImportStatus>(CString(path.c_str()));
+    FNotamMerge merge(path.c_str(), airspace);
+    if (merge.Merge(*status_) != 1) return nullptr;
+    heading_ = merge.GetHeaderLines();
+    Serve();
+    return airspace;
+  }
+  // The summary as the merge shows it; the script runs on the dialog.
+  int Summary(std::function<int(HWND)> script) {
+    platform::testing::WhenNextDialogStarts(std::move(script));
+    FNotamSummaryDialog dialog(status_.get(), heading_);
+    const int result = static_cast<int>(dialog.DoModal());
+    Serve();
+    return result;
+  }
+  std::unique_ptr<FImportStatus> status_;
+  FStringList heading_;
+
+  static FNotamEntity* Notam(FAirspace* airspace, const char* name) {
+    return dynamic_cast<FNotamEntity*>(airspace->FindNotam(name));
+  }
+  FNotamBriefingView* View() { return FindView<FNotamBriefingView>(GetSkorvelanDoc()); }
+  static std::string Text(HWND window) {
+    char text[4096] = {};
+    ::GetWindowText(window, text, sizeof text);
+    return text;
+  }
+  std::string Caption() { return Text(View()->GetParentFrame()->m_hWnd); }
+  std::string Pane() { return Text(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kTextPane)); }
+  // The current NOTAM's name as the caption gives it, and its text pane, as the pilot steps.
+  Texts Rows() {
+    Texts rows;
+    for (POSITION pos = View()->GetViewerList().GetHeadPosition(); pos;)
+      rows.emplace_back(static_cast<FNotamEntity*>(View()->GetViewerList().GetNext(pos))->GetName().GetString());
+    return rows;
+  }
+  void Press(int id) {
+    View()->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    Serve();
+  }
+  void Key(WPARAM key) {
+    MSG msg{View()->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+    View()->PreTranslateMessage(&msg);
+    Serve();
+  }
+  BOOL Enabled(int id) { return ::IsWindowEnabled(::GetDlgItem(View()->m_hWnd, id)); }
+};
+
+TEST_F(NotamBriefing, OpenViewerListsTheMergedNotamsNotHiddenAndStepsThroughThem) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  for (const char* name : {"A1111/16", "A2222/16", "A3333/16"}) ASSERT_NE(Notam(airspace, name), nullptr) << name;
+  Notam(airspace, "A2222/16")->Hide(3);  // outside the task area
+  airspace->GetNotamStatusMap().AddDefinition("A3333/16,N", TRUE);
+  platform::testing::ResetBeepRecord();
+
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view.png");
+  EXPECT_EQ(Rows(), (Texts{"A1111/16", "A3333/16"}));
+  EXPECT_EQ(Caption(), "NOTAM - A1111/16 - 1/2 (1 hidden)");
+  const std::string first = Pane();
+  EXPECT_NE(first.find("PARACHUTING OVER FARNBOROUGH"), std::string::npos) << first;
+  EXPECT_NE(first.find("\nPARACHUTING OVER FARNBOROUGH\n"), std::string::npos) << "one line each";
+  EXPECT_EQ(first.find("AEROBATICS"), std::string::npos);
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kTop));
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kUp));
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kDown));
+  EXPECT_TRUE(platform::testing::RecordedBeeps().empty()) << "A1111/16 was not new";
+
+  // The new NOTAM sounds once and is marked once; it then carries V.
+  Key(VK_NEXT);
+  EXPECT_EQ(Caption(), "NOTAM - A3333/16 - 2/2 (1 hidden) **new**");
+  EXPECT_NE(Pane().find("AEROBATICS OVER THE FIELD"), std::string::npos) << Pane();
+  EXPECT_EQ(platform::testing::RecordedBeeps(), std::vector<UINT>{0x30});
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kDown));
+  Key(VK_NEXT);  // past the last: a beep, nothing else
+  EXPECT_EQ(platform::testing::RecordedBeeps(), (std::vector<UINT>{0x30, 0}));
+  Key(VK_HOME);
+  Key(VK_END);
+  EXPECT_EQ(Caption(), "NOTAM - A3333/16 - 2/2 (1 hidden)");
+  EXPECT_EQ(platform::testing::RecordedBeeps(), (std::vector<UINT>{0x30, 0}));
+
+  // Hidden by the pilot: it leaves the list and the NOTAM now at its place shows.
+  Press(FNotamBriefingView::kTop);
+  ::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kHide), BM_SETCHECK, 1, 0);
+  Press(FNotamBriefingView::kHide);
+  EXPECT_EQ(Rows(), Texts{"A3333/16"});
+  EXPECT_EQ(Caption(), "NOTAM - A3333/16 - 1/1 (2 hidden)");
+  SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view_hidden.png");
+}
+
+TEST_F(NotamBriefing, WithTestModeAHiddenNotamStaysAndItsHideButtonStaysIn) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Command(kCmdNotamTestMode);
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_EQ(Rows(), (Texts{"A1111/16", "A2222/16", "A3333/16"}));
+  ::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kHide), BM_SETCHECK, 1, 0);
+  Press(FNotamBriefingView::kHide);
+  EXPECT_EQ(Rows(), (Texts{"A1111/16", "A2222/16", "A3333/16"}));
+  EXPECT_EQ(::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kHide), BM_GETCHECK, 0, 0), 1);
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kProtect)) << "hidden by the pilot alone";
+
+  // A NOTAM the filter hid can be protected, and then not hidden.
+  Notam(airspace, "A2222/16")->Hide(3);
+  Press(FNotamBriefingView::kDown);
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kProtect));
+  ::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kProtect), BM_SETCHECK, 1, 0);
+  Press(FNotamBriefingView::kProtect);
+  EXPECT_TRUE(Notam(airspace, "A2222/16")->IsProtected());
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kHide));
+  EXPECT_EQ(::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kProtect), BM_GETCHECK, 0, 0), 1);
+}
+
+TEST_F(NotamBriefing, SummaryShowsSourceHeadingAndCountsAndOpensTheViewer) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  std::string source, heading;
+  Texts rows;
+  BOOL openEnabled = FALSE;
+  const int result = Summary([&](HWND dialog) {
+    SavePng(dialog, "notam_summary_dialog.png");
+    source = Text(::GetDlgItem(dialog, FNotamSummaryDialog::kSource));
+    heading = Text(::GetDlgItem(dialog, FNotamSummaryDialog::kHeading));
+    HWND list = ::GetDlgItem(dialog, FNotamSummaryDialog::kCounts);
+    for (LRESULT i = 0; i < ::SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
+      char row[256] = {};
+      ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row));
+      rows.emplace_back(row);
+    }
+    openEnabled = ::IsWindowEnabled(::GetDlgItem(dialog, FNotamSummaryDialog::kOpenViewer));
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FNotamSummaryDialog::kOpenViewer, BN_CLICKED), 0);
+    return -5;
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(source, programFolder.File("bulletin.txt"));
+  EXPECT_EQ(heading, "Narrative Bulletin EGTT\nPERIOD: 16/05/29 TO 16/05/30");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "total NOTAMs\t3"), rows.end()) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(openEnabled);
+  ASSERT_NE(View(), nullptr) << "Open Viewer opened the briefing";
+
+  // Cancel closes the open briefing.
+  EXPECT_EQ(Summary([](HWND dialog) {
+              ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+              return -5;
+            }),
+            IDCANCEL);
+  EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(NotamBriefing, SummaryOfNotamsAllFilteredOutEndsWithEnterThroughCancel) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  for (const char* name : {"A1111/16", "A2222/16", "A3333/16"}) Notam(airspace, name)->Hide(3);
+  BOOL openEnabled = TRUE;
+  const int result = Summary([&](HWND dialog) {
+    openEnabled = ::IsWindowEnabled(::GetDlgItem(dialog, FNotamSummaryDialog::kOpenViewer));
+    HWND focus = ::GetFocus();
+    ::PostMessage(focus ? focus : dialog, WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessage(focus ? focus : dialog, WM_KEYUP, VK_RETURN, 0);
+    return -5;
+  });
+  EXPECT_FALSE(openEnabled);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(View(), nullptr);
+}
+
+TEST_F(NotamBriefing, MinimisingClosingAndClearingTellTheMapAndEmptyTheList) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  auto* main = dynamic_cast<CFrameWnd*>(app_->m_pMainWnd);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetMessageText(), "Use page keys or dialog buttons to scroll through NOTAMs");
+  HintProbe probe;
+  GetSkorvelanDoc()->AddView(&probe);
+  const uintptr_t first = reinterpret_cast<uintptr_t>(Notam(airspace, "A1111/16"));
+  const uintptr_t layer = 9350;
+
+  // The frame minimised: the map drops its marks, and the viewer, told first, shows its NOTAM
+  // again (hint 9 within hint 4).
+  View()->SendMessage(WM_FRAME_MINIMISED, 5, 0);
+  Serve();
+  EXPECT_EQ(probe.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{9, first}, {4, layer}}));
+
+  // NOTAMs > Clear: the list empties and the caption is the base one.
+  probe.hints.clear();
+  Command(kCmdClearNotams);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Caption(), "NOTAM");
+
+  probe.hints.clear();
+  View()->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Serve();
+  EXPECT_EQ(View(), nullptr);
+  EXPECT_NE(main->GetMessageText(), "Use page keys or dialog buttons to scroll through NOTAMs") << "the idle text again";
+  EXPECT_EQ(std::count(probe.hints.begin(), probe.hints.end(), std::make_pair(LPARAM{4}, layer)), 1);
+  GetSkorvelanDoc()->RemoveView(&probe);
+}
+
+}  // namespace
