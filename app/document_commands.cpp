@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_transit_dialog.h"
+#include "airspace/transit_analysis.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
@@ -179,6 +180,14 @@ void FSkorvelanDoc::AddDocumentCommands() {
     dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
+  // The same analysis the transits dialog lists, written to the report file.
+  OnCommandId(kCmdTransitReport, [this] {
+    CFlight* current = GetCurrentFlight();
+    if (!current) return;
+    if (!current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    if (FTransitAnalysis* analysis = current->GetTransitAnalysis()) analysis->WriteReport();
+  });
+  AddEnableRule(kCmdTransitReport, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
   OnCommandId(kCmdExportFlight, [this] { OnFileExport(); });
   AddEnableRule(kCmdExportFlight, [this] {
     const CFlight* current = GetCurrentFlight();

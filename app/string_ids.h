@@ -61,6 +61,7 @@ inline constexpr UINT kCmdFlightSummary = 40067;             // File > Analysis 
 inline constexpr UINT kCmdTaskPerformance = 40065;           // File > Analysis > Task Performance
 inline constexpr UINT kCmdThermals = 40064;                  // File > Analysis > Thermals
 inline constexpr UINT kCmdAirspaceTransits = 40068;          // File > Analysis > Airspace Transits
+inline constexpr UINT kCmdTransitReport = 40118;             // File > Analysis > Transit Report
 inline constexpr UINT kCmdExportFlight = 40085;              // File > Export
 inline constexpr UINT kCmdViewLayers = 40009;                // View > Layers...
 inline constexpr UINT kCmdInspect = 40011;                   // View > Inspect
