@@ -40,3 +40,7 @@ inline constexpr UINT kIdsTagHasNoContent = 38102;  // "'<%1>' tag  has no conte
 inline constexpr UINT kIdsDuplicateNestedTag = 38103;  // "Warning - duplicate nested tag '<%1>' in '%2' will be ignored "
 inline constexpr UINT kIdsUnexpectedNesting = 38104;  // "unexpected nesting at tag '<%1>'"
 inline constexpr UINT kIdsUnknownAirspacePoint = 38105;  // "Unknown or invalid airspace point '%1'"
+inline constexpr UINT kIdsNotamWord = 300;              // "NOTAM"
+inline constexpr UINT kIdsNoNotamsToExport = 38106;     // "W1792  Warning - no NOTAMs available for export"
+inline constexpr UINT kIdsLevelNotWritten = 38107;      // "Warning - zone '%1' level not written - it has no OpenAir text"
+inline constexpr UINT kIdsPointNotWritten = 38108;      // "zone '%1' not exported - a point cannot be written"
