@@ -16,12 +16,15 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
 #include "airspace_formats/ground_distance.h"
+#include "airspace_formats/notam_export.h"
 #include "airspace_formats/openair_export.h"
 #include "airspace_formats/openair_merge.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "drawing/draw_command_names.h"
 #include "geo/projection.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 #include "storage/import_status.h"
@@ -175,6 +178,28 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
   }
 }
 
+TEST_F(OpenAirExport, AFullDiskKeepsTheOldFileAndAnnouncesNoExport) {
+  const std::string source = programFolder.File("source.txt");
+  std::ofstream(source, std::ios::binary) << kSource;
+  ASSERT_EQ(Import(source), 1);
+  MakeNotams();
+  const std::string path = programFolder.File("notams.txt");
+  std::ofstream(path, std::ios::binary) << "yesterday\n";
+  std::vector<std::string> shown;
+  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox& box) {
+    shown.push_back(box.text);
+    return IDOK;
+  });
+  {
+    const platform::testing::FileSizeLimit full(400);
+    EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 0);
+  }
+  EXPECT_EQ(Lines(path), std::vector<std::string>{"yesterday"});
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].rfind("E0312", 0), 0u) << shown[0];
+  for (const std::string& text : shown) EXPECT_EQ(text.find("I0121"), std::string::npos) << text;
+}
+
 TEST_F(OpenAirExport, LevelsAreWrittenWithTheirDatum) {
   const struct {
     const char* level;
@@ -195,6 +220,31 @@ TEST_F(OpenAirExport, WithNoNotamShownNoFileIsMade) {
   EXPECT_FALSE(std::filesystem::exists(path));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "W1792  Warning - no NOTAMs available for export");
+}
+
+TEST_F(OpenAirExport, TheCommandAsksForThePathAndRemembersIt) {
+  const std::string source = programFolder.File("source.txt");
+  std::ofstream(source, std::ios::binary) << kSource;
+  ASSERT_EQ(Import(source), 1);
+  MakeNotams();
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+
+  platform::testing::CancelNextFileDialog();
+  ExportNotams(&Airspace());
+  EXPECT_EQ(manager->ReadChartString("NOTAMExport", "none"), "none") << "a cancelled prompt keeps the key";
+
+  const std::string path = programFolder.File("today.txt");
+  platform::testing::ChooseFiles({path});
+  ExportNotams(&Airspace());
+  const std::vector<platform::FileDialogRequest> asked = platform::testing::ShownFileDialogs();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_TRUE(asked[1].save);
+  EXPECT_EQ(asked[1].title, "Select Path for Export");
+  ASSERT_FALSE(asked[1].filters.empty());
+  EXPECT_NE(asked[1].filters[0].description.find("Open Air Text"), std::string::npos);
+  EXPECT_EQ(manager->ReadChartString("NOTAMExport", CString()), path.c_str());
+  const std::vector<std::string> lines = Lines(path);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "AC Q"), 3) << "the three NOTAMs written";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_transit_dialog.h"
 #include "airspace/transit_analysis.h"
+#include "airspace_formats/notam_export.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
@@ -125,7 +126,7 @@ void FSkorvelanDoc::OnChartSelect() {
 }
 
 // Commands without a handler here (Task Performance, Task > Briefing, the NOTAM
-// download, reload and filter) have no rule either: the frame greys an item nothing handles.
+// download, reload, filter and print) have no rule either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
   const auto extent = [this] { return GetMapExtent().HasBothEnds(); };
@@ -332,6 +333,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });
   AddEnableRule(kCmdClearNotams, airspace);
+  OnCommandId(kCmdExportNotams, [this] { ExportNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdExportNotams, airspace);
   OnCommandId(kCmdNotamTestMode, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->ToggleNotamTestMode(FAirspace::kNotamTestMode);
   });
