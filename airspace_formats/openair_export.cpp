@@ -24,6 +24,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "storage/whole_text_file.h"
 #include "waypoints/string_ids.h"
@@ -200,6 +201,7 @@ int FOpenAirExport::Export() {
   }
   const CString zones = StrPluralFromIds(kIdsNotamWord, kIdsZoneWord);
   int written = 0;
+  SendProgressBegin(kIdsExportingDefinitions, static_cast<LPARAM>(airspace_->GetEntities().GetCount()));
   const BOOL whole = WriteWholeTextFile(path_, [&](FTextFile& file) {
     if (!file.WriteLine("* " + FMessage::WithArgument(kIdsExportFromAt, FTimeStamp().GetText()).GetText(), 0) ||
         !file.WriteLine("* " + FMessage::WithTwoArguments(kIdsCountFromSource, zones, NotamSource()).GetText(), 0))
@@ -207,6 +209,7 @@ int FOpenAirExport::Export() {
     for (POSITION pos = chosen.GetHeadPosition(); pos;) {
       auto* drawing = static_cast<FAirspaceEntity*>(chosen.GetNext(pos));
       if (drawing->IsHidden()) continue;
+      SendProgressStep(1);
       const FStringList lines = ZoneLines(drawing);
       if (lines.IsEmpty()) continue;
       if (!file.WriteBlankLine(TRUE)) return FALSE;
@@ -216,6 +219,7 @@ int FOpenAirExport::Export() {
     }
     return TRUE;
   });
+  SendProgressEnd();
   if (!whole) return 0;
   const CString noun = StrLoad(kIdsNotamWord) + " " + (written == 1 ? StrLoad(kIdsZoneWord) : StrPluralFromId(kIdsZoneWord));
   FMessage::WithTwoArguments(kIdsExportedToFile, Number(written) + " " + noun, path_).ShowInformation();

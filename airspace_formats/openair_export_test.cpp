@@ -21,6 +21,7 @@
 #include "airspace_formats/openair_merge.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
+#include "foundation/pointer_list.h"
 #include "drawing/draw_command_names.h"
 #include "geo/projection.h"
 #include "platform/testing/file_dialog_script.h"
@@ -136,8 +137,13 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
   MakeNotams();
 
   const std::string path = programFolder.File("notams.txt");
-  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+  std::vector<std::string> shown;
+  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox& box) {
+    shown.push_back(box.text);
+    return IDOK;
+  });
   ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"I0121  3 NOTAM zones exported to file '" + path + "'"});
   const std::vector<std::string> lines = Lines(path);
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0].rfind("* Export from Skorvelan at ", 0), 0u) << lines[0];
@@ -198,6 +204,27 @@ TEST_F(OpenAirExport, AFullDiskKeepsTheOldFileAndAnnouncesNoExport) {
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0].rfind("E0312", 0), 0u) << shown[0];
   for (const std::string& text : shown) EXPECT_EQ(text.find("I0121"), std::string::npos) << text;
+}
+
+// A NOTAM that chose its Q circle gives that circle alone; a hidden NOTAM gives nothing.
+TEST_F(OpenAirExport, EachShownNotamGivesTheDrawingsItChose) {
+  const std::string source = programFolder.File("source.txt");
+  std::ofstream(source, std::ios::binary) << kSource;
+  ASSERT_EQ(Import(source), 1);
+  MakeNotams();
+  std::vector<FAirspaceEntity*> notams = TopZones();
+  ASSERT_EQ(notams.size(), 3u);
+  auto* circle = new FAirspaceDrawing(notams[0], air_drawing_types::kNotamCircle);
+  circle->AddCircle(notams[0]->GetBounds().GetCentre(), 5000);
+  notams[0]->AddChild(circle);
+  notams[0]->SetFlags(notams[0]->GetFlags() | FAirspaceEntity::kFlagNoCoordinates);
+  notams[2]->SetFlags(notams[2]->GetFlags() & ~FDrawingEntity::kFlagBuilt);
+  ASSERT_TRUE(notams[2]->IsHidden());
+  FPointerList chosen;
+  FOpenAirExport(programFolder.File("x.txt").c_str(), &Airspace()).ChooseDrawings(chosen);
+  ASSERT_EQ(chosen.GetCount(), 2);
+  EXPECT_EQ(chosen.GetHead(), circle);
+  EXPECT_EQ(static_cast<FAirspaceEntity*>(chosen.GetTail())->GetParent(), notams[1]);
 }
 
 TEST_F(OpenAirExport, LevelsAreWrittenWithTheirDatum) {
