@@ -5,6 +5,8 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_transit_dialog.h"
+#include "airspace/transit_analysis.h"
+#include "airspace_formats/notam_export.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
@@ -126,8 +128,8 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (the NOTAM download, reload and filter) have no rule either:
-// the frame greys an item nothing handles.
+// Commands without a handler here (the NOTAM download, reload, filter and print) have no rule
+// either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
   const auto extent = [this] { return GetMapExtent().HasBothEnds(); };
@@ -191,6 +193,14 @@ void FSkorvelanDoc::AddDocumentCommands() {
     dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
+  // The same analysis the transits dialog lists, written to the report file.
+  OnCommandId(kCmdTransitReport, [this] {
+    CFlight* current = GetCurrentFlight();
+    if (!current) return;
+    if (!current->GetTransitAnalysis()) current->MakeTransitAnalysis();
+    if (FTransitAnalysis* analysis = current->GetTransitAnalysis()) analysis->WriteReport();
+  });
+  AddEnableRule(kCmdTransitReport, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
   OnCommandId(kCmdExportFlight, [this] { OnFileExport(); });
   AddEnableRule(kCmdExportFlight, [this] {
     const CFlight* current = GetCurrentFlight();
@@ -343,6 +353,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });
   AddEnableRule(kCmdClearNotams, airspace);
+  OnCommandId(kCmdExportNotams, [this] { ExportNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdExportNotams, airspace);
   OnCommandId(kCmdNotamTestMode, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->ToggleNotamTestMode(FAirspace::kNotamTestMode);
   });

@@ -1,0 +1,227 @@
+// The OpenAir writer. A zone is written whole or not at all: a record without its value is
+// rejected or misread by other readers, so a point that cannot be written leaves out the zone
+// and a level without a text its AL or AH line.
+#include "airspace_formats/openair_export.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "airspace/airspace.h"
+#include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_entity.h"
+#include "airspace/airspace_level.h"
+#include "airspace_formats/ground_distance.h"
+#include "airspace_formats/string_ids.h"
+#include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "drawing/command_cursor.h"
+#include "drawing/command_list.h"
+#include "drawing/draw_command_names.h"
+#include "drawing/entity_list.h"
+#include "foundation/pointer_list.h"
+#include "foundation/time_stamp.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/plural.h"
+#include "storage/main_window_progress.h"
+#include "storage/text_file.h"
+#include "storage/whole_text_file.h"
+#include "waypoints/string_ids.h"
+
+namespace {
+
+constexpr double kNauticalMile = 1853.2065349914653;
+
+CString Number(long value) {
+  CString text;
+  text.Format("%ld", value);
+  return text;
+}
+
+// Degrees without leading zeros, two-digit minutes and seconds, rounded to the second.
+CString Angle(double degrees, char positive, char negative) {
+  const long seconds = std::lround(std::fabs(degrees) * 3600);
+  CString text;
+  text.Format("%ld:%02ld:%02ld %c", seconds / 3600, seconds / 60 % 60, seconds % 60, degrees < 0 ? negative : positive);
+  return text;
+}
+
+// Tenths of a nautical mile, written without the locale's decimal mark.
+CString Miles(double metres) {
+  const long tenths = std::lround(metres / kNauticalMile * 10);
+  return Number(tenths / 10) + "." + Number(tenths % 10);
+}
+
+CString NotamSource() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  return charts ? charts->ReadChartString("NOTAMSource", CString()) : CString();
+}
+
+BOOL HasOutline(const FCommandList* commands) {
+  FCommandCursor cursor(commands);
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    if ((type >= kDrawLineto && type <= kDrawCircle) || type == kDrawPolygon || type == kDrawPolyline) return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+CString FOpenAirExport::PointText(const FGridPoint& point) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (!document || point.IsUndefined()) return CString();
+  const FGeoPoint geo = document->GridToGeo(point, 1);
+  if (geo.IsUndefined()) return CString();
+  return Angle(geo.GetLatitude(), 'N', 'S') + " " + Angle(geo.GetLongitude(), 'E', 'W');
+}
+
+CString FOpenAirExport::LevelText(const FAirspaceLevel& level) {
+  switch (level.GetLevelType()) {
+    case level_types::kSurface:
+      return "SFC";
+    case level_types::kAltitude:
+      return Number(level.GetStoredValue()) + "ALT";
+    case level_types::kAboveAerodrome:
+    case level_types::kAboveGround:
+      // "FT" alone reads back as above sea level: a NOTAM's limit above ground keeps its datum.
+      return Number(level.GetStoredValue()) + "FT AGL";
+    case level_types::kFlightLevel:
+      return "FL" + Number(level.GetStoredValue());
+    case level_types::kUnlimited:
+      return "UNL";
+    default:
+      return CString();
+  }
+}
+
+FStringList FOpenAirExport::ZoneLines(FAirspaceEntity* zone) {
+  FStringList lines;
+  const FCommandList* commands = zone ? zone->GetCommandList() : nullptr;
+  if (!commands || !HasOutline(commands)) {
+    if (FApplication* app = GetApplication()) app->ReportLogicError("OpnAirShpe:Expt:E001", CString());
+    return lines;
+  }
+  BOOL pointsWritten = TRUE;
+  const auto point = [&](const FGridPoint& at) {
+    const CString text = PointText(at);
+    if (text.IsEmpty()) pointsWritten = FALSE;
+    return text;
+  };
+  const CString title = zone->GetInheritedTitle();
+  lines.AddTail(title.IsEmpty() ? CString("*") : "* " + title);
+  lines.AddTail("AC Q");
+  CString name = zone->GetQualifiedName();
+  if (name.Find('/') >= 0) name = name.Left(name.Find('/'));
+  lines.AddTail("AN " + name);
+  const FGridRect bounds = zone->GetBounds();
+  lines.AddTail("AT " + point(bounds.GetCentre()));
+  const struct {
+    const char* keyword;
+    FAirspaceLevel level;
+  } levels[] = {{"AL", zone->GetEffectiveBase()}, {"AH", zone->GetEffectiveTop()}};
+  for (const auto& [keyword, level] : levels) {
+    if (level.IsEmpty()) continue;
+    const CString text = LevelText(level);
+    if (!text.IsEmpty()) {
+      lines.AddTail(CString(keyword) + " " + text);
+    } else {
+      WriteLogLine(FMessage::WithArgument(kIdsLevelNotWritten, name).GetText());
+    }
+  }
+  lines.AddTail("SP 0,3,128,0,0");
+  lines.AddTail("SB 0,128,0");
+  BOOL anticlockwise = FALSE;
+  FCommandCursor cursor(commands);
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    FGridPoint start = cursor.GetCurrentStartPoint();
+    if (start.IsUndefined()) start = cursor.GetPenPoint();
+    const BOOL ownStart = type == kDrawLine || type == kDrawClockwiseArc || type == kDrawAnticlockwiseArc;
+    if (ownStart) lines.AddTail("DP " + point(start));
+    switch (type) {
+      case kDrawLineto:
+      case kDrawLine:
+        lines.AddTail("DP " + point(cursor.GetCurrentEndPoint()));
+        break;
+      case kDrawClockwiseArcto:
+      case kDrawClockwiseArc:
+      case kDrawAnticlockwiseArcto:
+      case kDrawAnticlockwiseArc: {
+        // The reader keeps a direction for the rest of the zone, so a clockwise arc after an
+        // anticlockwise one says so.
+        const BOOL wantAnticlockwise = type == kDrawAnticlockwiseArcto || type == kDrawAnticlockwiseArc;
+        if (wantAnticlockwise != anticlockwise) lines.AddTail(wantAnticlockwise ? "V D=-" : "V D=+");
+        anticlockwise = wantAnticlockwise;
+        lines.AddTail("V X=" + point(cursor.GetCurrentCentre()));
+        lines.AddTail("DB " + point(start) + ", " + point(cursor.GetCurrentEndPoint()));
+        break;
+      }
+      case kDrawCircle:
+        lines.AddTail("V X=" + point(cursor.GetCurrentCentre()));
+        lines.AddTail("DC " + Miles(GridToGroundAt(cursor.GetCurrentCentre(), cursor.GetCurrentRadius())));
+        break;
+      default:
+        break;
+    }
+  }
+  if (!pointsWritten) {
+    WriteLogLine(FMessage::WithArgument(kIdsPointNotWritten, name).GetText());
+    lines.RemoveAll();
+  }
+  return lines;
+}
+
+void FOpenAirExport::ChooseDrawings(FPointerList& chosen) const {
+  if (!airspace_) return;
+  const FEntityOblist& entities = airspace_->GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    FAirspaceEntity* notam = FAirspaceEntity::From(FEntityList::EntityAt(entities.GetNext(pos)));
+    if (!notam || notam->GetEffectiveType() != airspace_types::kNotam || notam->IsHidden()) continue;
+    const DWORD wanted = (notam->GetFlags() & FAirspaceEntity::kFlagNoCoordinates) ? air_drawing_types::kNotamCircle
+                                                                                     : air_drawing_types::kNotamCoordinates;
+    const FEntityOblist& children = notam->GetChildList();
+    for (POSITION child = children.GetHeadPosition(); child;) {
+      FAirspaceEntity* drawing = FAirspaceEntity::From(FEntityList::EntityAt(children.GetNext(child)));
+      if (drawing && drawing->GetEntityKind() == airspace_kinds::kDrawing && drawing->GetEffectiveType() == wanted)
+        chosen.AddTail(drawing);
+    }
+  }
+}
+
+int FOpenAirExport::Export() {
+  if (path_.IsEmpty() || !airspace_) return 0;
+  FPointerList chosen;
+  ChooseDrawings(chosen);
+  if (chosen.IsEmpty()) {
+    FMessage::FromId(kIdsNoNotamsToExport).ShowWarning();
+    return 1;
+  }
+  const CString zones = StrPluralFromIds(kIdsNotamWord, kIdsZoneWord);
+  int written = 0;
+  SendProgressBegin(kIdsExportingDefinitions, static_cast<LPARAM>(airspace_->GetEntities().GetCount()));
+  const BOOL whole = WriteWholeTextFile(path_, [&](FTextFile& file) {
+    if (!file.WriteLine("* " + FMessage::WithArgument(kIdsExportFromAt, FTimeStamp().GetText()).GetText(), 0) ||
+        !file.WriteLine("* " + FMessage::WithTwoArguments(kIdsCountFromSource, zones, NotamSource()).GetText(), 0))
+      return FALSE;
+    for (POSITION pos = chosen.GetHeadPosition(); pos;) {
+      auto* drawing = static_cast<FAirspaceEntity*>(chosen.GetNext(pos));
+      if (drawing->IsHidden()) continue;
+      SendProgressStep(1);
+      const FStringList lines = ZoneLines(drawing);
+      if (lines.IsEmpty()) continue;
+      if (!file.WriteBlankLine(TRUE)) return FALSE;
+      for (POSITION line = lines.GetHeadPosition(); line;)
+        if (!file.WriteLine(lines.GetNext(line), 0)) return FALSE;
+      ++written;
+    }
+    return TRUE;
+  });
+  SendProgressEnd();
+  if (!whole) return 0;
+  const CString noun = StrLoad(kIdsNotamWord) + " " + (written == 1 ? StrLoad(kIdsZoneWord) : StrPluralFromId(kIdsZoneWord));
+  FMessage::WithTwoArguments(kIdsExportedToFile, Number(written) + " " + noun, path_).ShowInformation();
+  return 1;
+}
