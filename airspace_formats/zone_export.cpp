@@ -19,12 +19,12 @@
 #include "storage/path_prompts.h"
 #include "storage/text_file.h"
 #include "storage/whole_text_file.h"
+#include "waypoints/string_ids.h"
 
 namespace {
 
 constexpr char kExportSetting[] = "AirspaceExport";
 constexpr int kFileTypeXml = 27;
-constexpr UINT kIdsSelectPathForExport = 9010;  // "Select Path for Export"
 constexpr UINT kIdsTypeWord = 9968;  // "type"
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";

@@ -5,6 +5,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
+#include "airspace_formats/string_ids.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"

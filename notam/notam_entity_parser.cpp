@@ -5,6 +5,7 @@
 
 #include "airspace/airspace_drawing.h"
 #include "airspace/aerodrome_name_key.h"
+#include "airspace_formats/string_ids.h"
 #include "foundation/reporting.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -253,9 +254,9 @@ void FNotamEntity::ParseLevels(FImportStatus& status) {
     const FNotamLevel top(StrTrimmed(line.Mid(keyword)));
     SetTop(top);
     if (base.GetMessageId() != 0)
-      status.AddWarning(FMessage::WithTwoArguments(kIdsBaseNotParsed, GetNoticeName(), base.GetMessage()).GetText());
+      status.AddWarning(FMessage::WithTwoArguments(kIdsNotamBaseNotParsed, GetNoticeName(), base.GetMessage()).GetText());
     if (top.GetMessageId() != 0)
-      status.AddWarning(FMessage::WithTwoArguments(kIdsTopNotParsed, GetNoticeName(), top.GetMessage()).GetText());
+      status.AddWarning(FMessage::WithTwoArguments(kIdsNotamTopNotParsed, GetNoticeName(), top.GetMessage()).GetText());
     return;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace_formats/import_steps.h"
+#include "airspace_formats/string_ids.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
@@ -35,7 +36,6 @@ constexpr LONG kReportHeading = 5;
 constexpr LONG kReportDetail = 6;
 constexpr LONG kReportClosing = 9;
 constexpr UINT kIdsImportOperation = 9011;
-constexpr UINT kIdsTotalWord = 9078;
 
 // A line at which a NOTAM begins.
 BOOL BeginsNotam(const FNotamLine& line, FImportStatus& status) {
