@@ -1,6 +1,4 @@
 // File > Export: the current flight as a KML document at the path the user picks.
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +72,9 @@ class KmlExportWithDesktop : public KmlExportCommand {
     // Written aside and moved into place, so that the file is whole once it is there.
     std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"" << opened << ".part\" && mv \"" << opened << ".part\" \""
                            << opened << "\"\n";
-    chmod(program.c_str(), 0755);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                              std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                              std::filesystem::perms::others_exec);
     std::ofstream(desktop + "/data/applications/viewer.desktop")
         << "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" << program << " %f\n"
         << "MimeType=application/vnd.google-earth.kml+xml;\n";
