@@ -1,6 +1,7 @@
 // The analyses of real IGC flights (import/testdata/real): the track analysis completes and
 // the thermal analysis finds the climbs a plain heading-change count finds.
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,9 @@
 #include "analysis/igc_test_fixes.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/track_analysis.h"
+#include "flight/flight_range.h"
+#include "foundation/decimal.h"
+#include "geo/vector.h"
 #include "flight/test_flights.h"
 
 namespace {
@@ -85,6 +89,94 @@ TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
   EXPECT_GT(reference, 5);
   // The plain count is coarse (8 s fixes in one file): a quarter either way.
   EXPECT_NEAR(climbs, reference, 0.25 * reference) << GetParam();
+}
+
+// Great-circle metres by the haversine on a sphere of 6371 km.
+double Haversine(const IgcFix& a, const IgcFix& b) {
+  const double r = M_PI / 180;
+  const double h = std::pow(std::sin((b.latitude - a.latitude) * r / 2), 2) +
+                   std::cos(a.latitude * r) * std::cos(b.latitude * r) * std::pow(std::sin((b.longitude - a.longitude) * r / 2), 2);
+  return 2 * 6371000 * std::asin(std::sqrt(h));
+}
+
+// The climb's drift: the slope of its positions against time, as the wind it blows from (grid
+// m/s, angle counter-clockwise from east).
+std::pair<double, double> Drift(const std::vector<FGridPoint>& points, const std::vector<LONG>& seconds, size_t first, size_t last) {
+  const double n = static_cast<double>(last - first + 1);
+  double st = 0, sx = 0, sy = 0, stt = 0, stx = 0, sty = 0;
+  for (size_t i = first; i <= last; ++i) {
+    const double t = seconds[i] - seconds[first];
+    st += t, sx += points[i].GetX(), sy += points[i].GetY(), stt += t * t, stx += t * points[i].GetX(), sty += t * points[i].GetY();
+  }
+  const double d = n * stt - st * st;
+  const double vx = (n * stx - st * sx) / d, vy = (n * sty - st * sy) / d;
+  return {std::hypot(vx, vy), std::atan2(-vy, -vx)};
+}
+
+// The figures the Thermal List shows: every glide's distance is the great circle between its
+// end fixes (no task: no speed, no air figures); climbs carry the wind of the estimates over
+// them, and the flight's wind follows the climbs' own drift.
+TEST_P(RealFlights, ShowWindDistanceAndSpeedFigures) {
+  const std::filesystem::path file = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / GetParam();
+  if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
+  const std::vector<IgcFix> fixes = ReadIgcFixes(file);
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  CFlight flight;
+  std::vector<IgcFix> stored;  // by record number less one
+  std::vector<FGridPoint> points;
+  std::vector<LONG> seconds;
+  for (const IgcFix& fix : fixes) {
+    auto made = MakeFix(flight, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
+    made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
+    if (!flight.AddFix(std::move(made)).stored) continue;
+    stored.push_back(fix);
+    points.push_back(plane.ToGrid(fix.latitude, fix.longitude));
+    seconds.push_back(!seconds.empty() && fix.seconds < seconds.back() ? fix.seconds + 86400 : fix.seconds);
+  }
+  flight.AnalyseImport(0);
+  flight.AnalyseThermals();
+  const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
+  ASSERT_TRUE(thermals);
+  int glides = 0, windy = 0;
+  double driftX = 0, driftY = 0, driftWeight = 0;
+  for (int i = 0; i < thermals->GetResultCount(); ++i) {
+    const FThermalResult* result = thermals->GetResult(i);
+    const size_t first = result->GetRange().GetLow() - 1, last = result->GetRange().GetHigh() - 1;
+    const auto value = [&](int code) { return std::unique_ptr<FDecimal>(result->MakeValue(code)); };
+    if (result->GetKind() == kResultGlide) {
+      ++glides;
+      const double metres = Haversine(stored[first], stored[last]);
+      EXPECT_EQ(value(kResultColumnDistance)->GetState(), 0);
+      EXPECT_NEAR(value(kResultColumnDistance)->GetValue(), metres, 1 + 0.006 * metres) << i;
+      for (int code : {kResultColumnSpeed, kResultColumnAirDistance, kResultColumnAirSpeed})
+        EXPECT_LT(value(code)->GetState(), 0) << code;
+    }
+    if (result->IsClimb() && value(kResultColumnWindSpeed)->GetState() == 0) {
+      ++windy;
+      const double speed = value(kResultColumnWindSpeed)->GetValue();
+      EXPECT_GT(result->GetCoreSeconds(), 0);
+      EXPECT_LE(result->GetCoreSeconds(), FFlightRange(first + 1, last + 1, &flight).GetSeconds());
+      EXPECT_LT(speed, 30) << i;
+      EXPECT_EQ(value(kResultColumnWindDirection)->GetState(), 0);
+      const auto [drift, angle] = Drift(points, seconds, first, last);
+      const double weight = seconds[last] - seconds[first];
+      driftX += weight * drift * std::cos(angle), driftY += weight * drift * std::sin(angle), driftWeight += weight;
+    }
+  }
+  EXPECT_GT(glides, 5);
+  EXPECT_GT(windy, 3) << "climbs with wind figures";
+  ASSERT_TRUE(thermals->HasWind());
+  const FVector wind = thermals->GetWind();
+  const double driftSpeed = std::hypot(driftX, driftY) / driftWeight;
+  const double driftAngle = std::atan2(driftY, driftX);
+  double apart = std::fabs(wind.GetAngleValue() - driftAngle);
+  if (apart > M_PI) apart = 2 * M_PI - apart;
+  std::printf("%s: wind %.2f m/s at %.0f deg; climbs drift %.2f m/s at %.0f deg\n", GetParam(), wind.GetMagnitude(),
+              wind.GetAngleValue() * 180 / M_PI, driftSpeed, driftAngle * 180 / M_PI);
+  EXPECT_NEAR(wind.GetMagnitude(), driftSpeed, 2.0);
+  if (driftSpeed > 2) {
+    EXPECT_LT(apart, 45 * M_PI / 180);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Igc, RealFlights, ::testing::Values("0asljd01.igc", "apf-bug554.igc"));

@@ -1,7 +1,8 @@
 #pragma once
 // FResultSummary: the climbs of the thermal analysis added up over a stretch of the flight, a
 // header row of the thermal list above the results it holds. FFlightResultSummary covers the
-// whole flying range.
+// whole flying range, FTaskResultSummary the task from the start to the last point achieved,
+// FLegResultSummary one leg (or the stretch before the start or after the last point).
 #include "analysis/thermal_result.h"
 
 class FThermalAnalysis;
@@ -13,18 +14,28 @@ class FResultSummary : public FThermalResult {
 
   BOOL IsInspectable() const override { return FALSE; }
   int GetListLevel() const override { return 0; }
-  // 1067 the summed climb gain, 1068 that gain over the climbing seconds; the rest as results.
+  // 1067 the summed climb gain, 1068 that gain over the climbing seconds, 1071 and 1073 the
+  // air distance and speed (empty for none); the rest as results.
   FDecimal* MakeValue(int code) const override;
-  // 1066 the climbing seconds; the rest as results.
+  // 1066 the climbing seconds, its text their share of the stretch's; the rest as results.
   FTime GetTime(int columnCode) const override;
+  double GetMeasure() const override { return -1; }
   double GetClimbGain() const { return gain_; }
   LONG GetClimbSeconds() const { return climbSeconds_; }
+  // Unselected text mixes 60 % of the list's grey into the symbol colour.
+  COLORREF GetTextColour(BOOL selected) const override;
+  // The second colour of the task's map layer style; its selected form brighter.
+  static COLORREF GetTaskColour(BOOL selected);
   // Adds the analysis' results inside the stretch up to the level; false when the list refused
   // one ("ResSum:LoadLbox:E001").
   virtual BOOL LoadListbox(FThermalAnalysisListbox* list, int level) const;
 
  protected:
-  const FThermalAnalysis* analysis_;
+  // The flight's first colour; its selected form brighter.
+  COLORREF GetFlightColour(BOOL selected) const;
+  // A percent polygon in the square, filled and outlined in black; the leg's arrows turned.
+  void DrawShape(CDC* dc, const FRect& square, const CString& points, COLORREF fill, int turn) const;
+
   double gain_ = 0;
   LONG climbSeconds_ = 0;
 };
@@ -33,7 +44,36 @@ class FFlightResultSummary : public FResultSummary {
  public:
   using FResultSummary::FResultSummary;
   char GetTypeLetter() const override { return 'F'; }
-  COLORREF GetSymbolColour(BOOL selected) const override;
+  COLORREF GetSymbolColour(BOOL selected) const override { return GetFlightColour(selected); }
   // The flight's triangle on the list's box.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+};
+
+class FLegResultSummary : public FResultSummary {
+ public:
+  FLegResultSummary(const FThermalAnalysis* analysis, const FIndexRange& range);
+  char GetTypeLetter() const override { return IsOnTask() ? 'L' : '-'; }
+  COLORREF GetSymbolColour(BOOL selected) const override;
+  // The leg's arrow with its number on the task, a cross off it.
+  void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+  // The air distance: the leg's achievement along its direction plus the flight's wind over
+  // the leg's seconds; -1 off the task or without wind figures, 0 while there is no wind.
+  double GetMeasure() const override;
+  // Eighths of a turn from north, clockwise, of the leg's direction: 0 north … 7 north-west.
+  int GetDirectionOctant() const;
+  // The bitmap id of that direction.
+  int GetDirectionBitmap() const;
+};
+
+class FTaskResultSummary : public FResultSummary {
+ public:
+  FTaskResultSummary(const FThermalAnalysis* analysis, const FIndexRange& range);
+  char GetTypeLetter() const override { return 'T'; }
+  COLORREF GetSymbolColour(BOOL selected) const override { return GetTaskColour(selected); }
+  // The task's inverted triangle.
+  void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+  // The legs' air distances that are above 0; -1 without wind figures, 0 without wind.
+  double GetMeasure() const override;
+  // Each leg summary and its results; a refused leg row answers false without a report.
+  BOOL LoadListbox(FThermalAnalysisListbox* list, int level) const override;
 };

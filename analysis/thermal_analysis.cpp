@@ -9,6 +9,7 @@
 #include "analysis/result_summary.h"
 #include "analysis/string_ids.h"
 #include "analysis/track_analysis.h"
+#include "geo/vector.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
@@ -26,11 +27,14 @@
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 #include "storage/string_option.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
 
 namespace {
 
 constexpr LPARAM kHintResultsGone = 34;
 constexpr int kProgressFixes = 5;
+constexpr double kLeastWindSeconds = 90.0;
 
 LONG PeriodOption(const char* descriptor) { return TruncatedSeconds(FDecimalOption(descriptor).GetValue()); }
 double RateOption(const char* descriptor) { return FDecimalOption(descriptor).GetValue(); }
@@ -76,14 +80,51 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
   last_ = range.GetHigh();
   SendProgressBegin(kIdsAnalysingThermals, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
   FindResults();
+  const FTask* task = GetCurrentTask();
+  if (task && task->GetPointCount() >= 2 && GetPerformance()) BuildTaskSummaries();
   if (!range.IsEmpty()) flightSummary_ = std::make_unique<FFlightResultSummary>(this, FIndexRange(range.GetLow(), range.GetHigh()));
   SendProgressEnd();
+  if (FFlagOption("REPORTS,Analysis,0,thermals").IsSet()) WriteReport(0);
 }
 
 FThermalAnalysis::~FThermalAnalysis() {
   FApplication* application = GetApplication();
   if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
     document->UpdateAllViews(nullptr, kHintResultsGone, nullptr);
+  taskSummary_.reset();
+  flightSummary_.reset();
+  legSummaries_.clear();
+  results_.clear();
+}
+
+const FLegResultSummary* FThermalAnalysis::GetLegSummary(int i) const {
+  return i >= 0 && i < GetLegSummaryCount() ? legSummaries_[static_cast<size_t>(i)].get() : nullptr;
+}
+
+BOOL FThermalAnalysis::HasWind() const {
+  return flags_ == 1 && flightSummary_ && flightSummary_->GetCoreSeconds() >= kLeastWindSeconds;
+}
+
+FVector FThermalAnalysis::GetWind() const {
+  return HasWind() ? FVector(flightSummary_->GetWindSpeed(), flightSummary_->GetWindAngle()) : FVector(0, 0);
+}
+
+void FThermalAnalysis::BuildTaskSummaries() {
+  const FPerformance* performance = GetPerformance();
+  const FTask* task = GetCurrentTask();
+  const auto add = [this](const FFlightRange& leg) {
+    if (leg.GetHigh() > leg.GetLow()) legSummaries_.push_back(std::make_unique<FLegResultSummary>(this, leg));
+    return leg.GetHigh() > leg.GetLow();
+  };
+  add(performance->GetLegRange(0));
+  for (int i = 1; i < task->GetPointCount(); ++i)
+    if (!add(performance->GetLegRange(i))) break;
+  add(performance->GetLegRange(-1));
+  // From the start to the last point achieved.
+  const int last = performance->GetLastAchievedIndex();
+  const DWORD start = last >= 0 ? performance->GetAchievedFix(0) : 0;
+  const DWORD end = last >= 0 ? performance->GetAchievedFix(last) : 0;
+  taskSummary_ = std::make_unique<FTaskResultSummary>(this, FIndexRange(start, end));
 }
 
 const FThermalResult* FThermalAnalysis::GetResult(int i) const {
@@ -198,7 +239,7 @@ void FThermalAnalysis::ConstructResult(const FIndexRange& range, int kind) {
   }
   if (range.IsEmpty()) return;
   for (int i = 0; i < pieces.GetCount(); ++i)
-    results_.push_back(std::make_unique<FThermalResult>(flight_, FIndexRange::FromLarge(*pieces.GetPairAt(i)),
+    results_.push_back(std::make_unique<FThermalResult>(this, FIndexRange::FromLarge(*pieces.GetPairAt(i)),
                                                         static_cast<FThermalResultKind>(kind)));
 }
 

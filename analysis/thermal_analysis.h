@@ -12,7 +12,10 @@
 class CFlight;
 class FFixCursor;
 class FFlightResultSummary;
+class FLegResultSummary;
 class FPerformance;
+class FTaskResultSummary;
+class FVector;
 
 class FThermalAnalysis : public FObject {
  public:
@@ -29,6 +32,17 @@ class FThermalAnalysis : public FObject {
   const FThermalResult* GetResult(int i) const;
   // The climbs added up over the flying range; null for an empty range.
   const FFlightResultSummary* GetFlightSummary() const { return flightSummary_.get(); }
+  // Over the task from the start to the last point achieved, and per leg (with the stretches
+  // before the start and after the last point); none without a performance on a task.
+  const FTaskResultSummary* GetTaskSummary() const { return taskSummary_.get(); }
+  int GetLegSummaryCount() const { return static_cast<int>(legSummaries_.size()); }
+  const FLegResultSummary* GetLegSummary(int i) const;
+  // The flight's climbs carry at least 90 s of wind estimates (and the flags ask for wind).
+  BOOL HasWind() const;
+  // The flight summary's wind; (0, 0) without HasWind.
+  FVector GetWind() const;
+  // The thermal analysis report, appended to the report file.
+  void WriteReport(INT_PTR argument) const;
   // The first result when it is the launch; null otherwise.
   const FThermalResult* GetLaunchResult() const;
   // The latest result whose altitude gain exceeds the metres; null when none.
@@ -54,12 +68,15 @@ class FThermalAnalysis : public FObject {
  private:
   struct Test;
   void FindResults();
+  void BuildTaskSummaries();
   // The turn or climb average from two consecutive fixes on, as a test describes it.
   BOOL Scan(const FFixCursor& first, const Test& test) const;
   double TurnAngleAt(const FFixCursor& at) const;
 
   CFlight* flight_;
   std::vector<std::unique_ptr<FThermalResult>> results_;
+  std::vector<std::unique_ptr<FLegResultSummary>> legSummaries_;
+  std::unique_ptr<FTaskResultSummary> taskSummary_;
   std::unique_ptr<FFlightResultSummary> flightSummary_;
   int criterion_ = 0;
   DWORD flags_ = 0;

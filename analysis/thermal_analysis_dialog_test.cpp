@@ -88,6 +88,13 @@ TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, FThermalAnalysisDialog::kListId)));
     ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Save(dialog, "thermal_list.png");
+    // The last column (the air figures, frame 383) lies wholly inside the rows, beside the bar.
+    RECT frame{}, inside{};
+    ::GetWindowRect(::GetDlgItem(dialog, 383), &frame);
+    ::GetClientRect(rows->m_hWnd, &inside);
+    POINT corner{inside.right, inside.bottom};
+    ::ClientToScreen(rows->m_hWnd, &corner);
+    EXPECT_LE(frame.right, corner.x) << "the last column is cut off";
     // A climb row's symbol box is ruled light grey inside its edge.
     const int climb = RowOf(rows, 'C');
     RECT row{};

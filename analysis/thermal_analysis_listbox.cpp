@@ -17,7 +17,13 @@ void FThermalAnalysisListbox::Refill() {
   const FFlightResultSummary* summary = analysis_ ? analysis_->GetFlightSummary() : nullptr;
   if (!summary) return;
   auto* row = const_cast<FFlightResultSummary*>(summary);
-  if (AddResult(row)) summary->LoadListbox(this, level_);
+  if (!AddResult(row)) return;
+  // With a task, its legs each head their own results.
+  if (const FTaskResultSummary* task = analysis_->GetTaskSummary()) {
+    if (AddResult(const_cast<FTaskResultSummary*>(task))) task->LoadListbox(this, level_);
+    return;
+  }
+  summary->LoadListbox(this, level_);
 }
 
 BOOL FThermalAnalysisListbox::Fill(int level) {

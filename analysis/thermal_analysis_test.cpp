@@ -3,8 +3,18 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "analysis/thermal_analysis.h"
+#include "analysis/flight_summary.h"
+#include "analysis/result_summary.h"
+#include "flight/flight_range.h"
+#include "foundation/digit_picture.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "storage/test_files.h"
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
@@ -85,6 +95,23 @@ TEST_F(ThermalAnalysisTest, TurningCutsTheFlightIntoLaunchClimbAndGlide) {
   EXPECT_TRUE(ShownMessageBoxes().empty());
 }
 
+// The status bar hears of the flying range's fixes, then a step of 5 every fifth fix walked.
+TEST_F(ThermalAnalysisTest, ProgressCountsTheFlyingRange) {
+  platform::testing::MainWindowStandIn main;
+  const FThermalAnalysis thermals(flight.get());
+  const FFlightRange flying = flight->GetFlightRange();
+  const LPARAM fixes = static_cast<LPARAM>(flying.GetHigh() - flying.GetLow() + 1);
+  const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].wParam, 322u);
+  EXPECT_EQ(begins[0].lParam, fixes);
+  const auto steps = main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP);
+  // The walk visits every fix after the first.
+  EXPECT_EQ(static_cast<LPARAM>(steps.size()), (fixes - 1) / 5);
+  for (const auto& step : steps) EXPECT_EQ(step.lParam, 5);
+  EXPECT_EQ(main.Messages(WM_PROGRESS_END, WM_PROGRESS_END).size(), 1u);
+}
+
 TEST_F(ThermalAnalysisTest, AnEngineRunIsAResultOfItsOwn) {
   Build(FIndexRange(200, 230));
   ASSERT_TRUE(flight->GetEngineNoise());
@@ -132,6 +159,114 @@ TEST_F(ThermalAnalysisTest, ACriterionOutOfRangeIsReportedAndTheTurnRateUsed) {
 
   FThermalAnalysis none(nullptr);
   EXPECT_EQ(none.GetResultCount(), 0);
+}
+
+// The report, read back from the report file the user made.
+class ThermalReportTest : public ThermalAnalysisTest {
+ protected:
+  void UseReport(const std::string& extra = std::string()) {
+    report = programFolder.File("report.txt");
+    UseProfile("[REPORTS]\r\nAnalysis = thermals\r\n[PATHS]\r\nReport = " + report + "\r\n" + extra);
+    std::ofstream(report, std::ios::trunc);
+  }
+  std::vector<std::string> Lines() const {
+    std::istringstream in(ReadAll(report));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::string report;
+};
+
+constexpr char kThermalHeading[] =
+    "----range---- typ --time-- --durn-- --ht- -gain -rate -core -rate --durn-- ------wind------ -----task----- "
+    "---adjusted---";
+
+TEST_F(ThermalReportTest, WritesTheOptionsTheHeadingAndALinePerSummaryAndResult) {
+  // Read the same under a locale whose decimal mark is a comma.
+  UseReport("[THERMAL ANALYSIS]\r\nTurnRateT3 = 0.04\r\n");
+  platform::testing::MainWindowStandIn main;
+  const FThermalAnalysis* thermals = Analysed();
+  ASSERT_TRUE(thermals);
+  ASSERT_EQ(thermals->GetResultCount(), 3);
+  const std::vector<std::string> lines = Lines();
+  EXPECT_TRUE(Has(lines, "Thermal Analysis -"));
+  // Without the key, the flags the analysis used (1), not the key's default of 0.
+  EXPECT_TRUE(Has(lines, "Flags: 00000001"));
+  EXPECT_TRUE(Has(lines, "Criteria: 0"));
+  EXPECT_TRUE(Has(lines, "P3: 40"));
+  EXPECT_TRUE(Has(lines, "T1: 0.10472"));
+  EXPECT_TRUE(Has(lines, "T3: 0.04"));
+  EXPECT_FALSE(Has(lines, "V1:"));
+  EXPECT_EQ(std::string(kThermalHeading).size(), 121u);
+  size_t heading = 0;
+  while (heading < lines.size() && lines[heading] != kThermalHeading) ++heading;
+  ASSERT_LT(heading + 4, lines.size()) << ReadAll(report);
+  // The flight summary, then the launch, the climb and the glide.
+  const std::string types[] = {"F  ", "A  ", "C  ", "G  "};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(lines[heading + 1 + k].substr(14, 3), types[k]) << lines[heading + 1 + k];
+  const FThermalResult* glide = thermals->GetResult(2);
+  const std::string& glideLine = lines[heading + 4];
+  EXPECT_EQ(glideLine.substr(0, 13), FormatByPicture(glide->GetRange().GetLow(), "000000") + " " +
+                                         FormatByPicture(glide->GetRange().GetHigh(), "000000").GetString());
+  // Off the task: the straight distance in km, a blank speed, a blank adjusted cell.
+  const double km = FFlightRange(glide->GetRange().GetLow(), glide->GetRange().GetHigh(), flight.get()).GetDistance() / 1000;
+  ASSERT_GE(glideLine.size(), 98u) << glideLine;
+  EXPECT_NEAR(std::stod(glideLine.substr(92, 6)), km, 0.05) << glideLine;
+  EXPECT_EQ(glideLine.find_last_not_of(' '), 97u) << "blank speed and adjusted cells: " << glideLine;
+  EXPECT_TRUE(Has(lines, "End of Thermal Analysis Report"));
+  // Its progress counts the legs and the results.
+  int reporting = 0;
+  for (const auto& begin : main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN)) {
+    if (begin.wParam != 419u) continue;
+    ++reporting;
+    EXPECT_EQ(begin.lParam, 3);
+  }
+  EXPECT_EQ(reporting, 1);
+}
+
+TEST_F(ThermalReportTest, AnAnalysisWithoutResultsWritesOnlyTheHeaderAndSummary) {
+  UseReport("[THERMAL ANALYSIS]\r\nFlags = 0\r\nCriteria = 1\r\n");
+  // A flight of one fix: the walk has no fix after the first.
+  CFlight single;
+  ASSERT_TRUE(single.AddFix(MakeFix(single, 36000, 500)).stored);
+  single.GetSummary()->SetFlyingRange(1, 1);
+  const FThermalAnalysis direct(&single);
+  EXPECT_EQ(direct.GetResultCount(), 0);
+  ASSERT_NE(direct.GetFlightSummary(), nullptr);
+  const std::vector<std::string> lines = Lines();
+  EXPECT_TRUE(Has(lines, "Flags: 00000000"));
+  EXPECT_TRUE(Has(lines, "V1: 0.5"));
+  EXPECT_FALSE(Has(lines, "----range----"));
+  EXPECT_TRUE(Has(lines, "000001 000001 F"));
+}
+
+// A result whose fixes share a time (as a recorder repeating one may give them) and differ in
+// height climbs at the limit, widened in its cell with the gain's sign; no gain climbs at 0.
+class SameTimeResult : public FThermalResult {
+ public:
+  using FThermalResult::FThermalResult;
+  FTime GetTime(int code) const override {
+    return code == kResultColumnDuration ? FTime::FromSeconds(0) : FThermalResult::GetTime(code);
+  }
+};
+
+TEST_F(ThermalReportTest, AZeroDurationClimbsAtTheLimit) {
+  CFlight same;
+  ASSERT_TRUE(same.AddFix(MakeFix(same, 36000, 500)).stored);
+  ASSERT_TRUE(same.AddFix(MakeFix(same, 36001, 480)).stored);
+  const SameTimeResult sinking(&same, FIndexRange(1, 2), kResultGlide);
+  const SameTimeResult level(&same, FIndexRange(1, 1), kResultGlide);
+  EXPECT_EQ(sinking.GetReportLine().Mid(42, 16).GetString(), std::string("  -20 -1000000.0"));
+  EXPECT_EQ(level.GetReportLine().Mid(42, 11).GetString(), std::string("    0   0.0"));
 }
 
 }  // namespace

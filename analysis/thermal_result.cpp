@@ -159,21 +159,6 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
   }
 }
 
-FDecimal* FThermalResult::MakeValue(int code) const {
-  static const char* const kPicture = "99999999990.0999999999999999";
-  const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
-  switch (code) {
-    case kResultColumnGain:
-      return new FDecimal(range.GetAltitudeGain(), 0, CString(), kPicture);
-    case kResultColumnClimbRate: {
-      const int seconds = range.GetSeconds();
-      return new FDecimal(seconds > 0 ? range.GetAltitudeGain() / seconds : 0, 0, CString(), kPicture);
-    }
-    default:
-      return new FDecimal(0, -2, CString(), kPicture);
-  }
-}
-
 namespace {
 
 constexpr double kHalfTurn = 3.1415926535;

@@ -14,12 +14,18 @@ class FGridCircle;
 class CFlight;
 class FPerformance;
 class FRect;
+class FThermalAnalysis;
+class FVector;
 
 // Column codes of a result's figures (shared with the list's column headings).
 inline constexpr int kResultColumnGain = 1067;
 inline constexpr int kResultColumnClimbRate = 1068;
 inline constexpr int kResultColumnWindSpeed = 1069;
 inline constexpr int kResultColumnWindDirection = 1070;
+inline constexpr int kResultColumnAirDistance = 1071;
+inline constexpr int kResultColumnDistance = 1072;
+inline constexpr int kResultColumnAirSpeed = 1073;
+inline constexpr int kResultColumnSpeed = 1074;
 
 // Column codes of a result's start time and duration.
 inline constexpr int kResultColumnStartTime = 1065;
@@ -31,8 +37,12 @@ enum FThermalResultKind : int {
 
 class FThermalResult : public FEntity {
  public:
-  FThermalResult(CFlight* flight, const FIndexRange& range, FThermalResultKind kind)
-      : flight_(flight), range_(range), kind_(kind) {}
+  // A climb sets its core figures to 0; the other kinds leave every figure at -1 (not worked out).
+  FThermalResult(CFlight* flight, const FIndexRange& range, FThermalResultKind kind);
+  // A result of the analysis: a climb works out its wind when the analysis' flags ask for it.
+  FThermalResult(const FThermalAnalysis* analysis, const FIndexRange& range, FThermalResultKind kind);
+
+  const FThermalAnalysis* GetAnalysis() const { return analysis_; }
 
   CFlight* GetFlight() const { return flight_; }
   const FIndexRange& GetRange() const { return range_; }
@@ -64,9 +74,34 @@ class FThermalResult : public FEntity {
   FGridPoint GetPosition() const;
 
   // A new value of the column code, the caller's: 1067 the altitude gain (no offset), 1068 the
-  // gain over the whole seconds (0 for none); any other code undefined, the wind figures among
-  // them until the result computes its wind.
+  // gain over the whole seconds (0 for none), 1069 and 1070 the climb's wind (empty without
+  // core seconds), 1072 and 1074 the distance and speed (a launch's straight distance; a
+  // glide's task distance and speed on the task, its straight distance off it), 1071 and 1073
+  // a glide's air distance and speed; any other code undefined.
   virtual FDecimal* MakeValue(int code) const;
+
+  // The task leg the range ends in (FFlightRange::GetLegIndex); on the task when above 0.
+  int GetTaskLeg() const;
+  BOOL IsOnTask() const { return GetTaskLeg() > 0; }
+  // A glide's air distance: its task distance along the leg plus the flight's wind over its
+  // seconds; -1 off the task or without the wind figures, 0 while the analysis has no wind.
+  virtual double GetMeasure() const;
+  // The measure over the range's whole seconds; -1 for no measure or no time.
+  double GetMeasurePerTime() const;
+  double GetCoreGain() const { return coreGain_; }
+  double GetCoreSeconds() const { return coreSeconds_; }
+  double GetWindSpeed() const { return windSpeed_; }
+  double GetWindAngle() const { return windAngle_; }
+  FVector GetWindVector() const;
+  double GetDistanceFigure() const { return distance_; }
+  double GetSpeedFigure() const { return speed_; }
+
+  // The report's column heading line and its width; the result's own line.
+  static CString GetReportHeading();
+  static int GetReportWidth();
+  static void WriteReportHeading();
+  CString GetReportLine() const;
+  void Trace() const;
 
   // One full turn of a climb within the range: its first, the one about its middle fix, its
   // last; undefined for other kinds, without an overlap or without the track analysis's rows.
@@ -90,11 +125,24 @@ class FThermalResult : public FEntity {
   void DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, int size) const;
   COLORREF GetSymbolColour(BOOL selected) const override;
 
+ protected:
+  // Adds the pass-2 wind estimates overlapping the range, each weighted over the overlap's
+  // seconds, with the overlaps' gain and seconds as the core figures.
+  void CalculateWind();
+
+  double coreGain_ = -1;
+  double coreSeconds_ = -1;
+  double windSpeed_ = -1;
+  double windAngle_ = -1;
+  double distance_ = -1;
+  double speed_ = -1;
+
  private:
   enum class CircleWalk { kEntry, kMiddle, kExit };
   FGridCircle FindCircle(const FIndexRange& range, CircleWalk walk) const;
   double AppendClimbTrack(FDecPolyline& polyline, const FIndexRange& range) const;
 
+  const FThermalAnalysis* analysis_ = nullptr;
   CFlight* flight_;
   FIndexRange range_;
   FThermalResultKind kind_;

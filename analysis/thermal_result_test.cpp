@@ -10,6 +10,7 @@
 
 #include "analysis/thermal_flight_test_support.h"
 #include "analysis/drifting_circles_test_support.h"
+#include "flight/flight_range.h"
 #include "flight/test_flights.h"
 #include "geo/grid_circle.h"
 #include "foundation/decimal.h"
@@ -97,8 +98,9 @@ TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
   }
 }
 
-// The gain and rate of a range as its end fixes give them; a one-fix range climbs at 0; the
-// wind figures stay undefined (empty) until the wind is computed.
+// The gain and rate of a range as its end fixes give them; a one-fix range climbs at 0 and has
+// no measure per time; a climb outside an analysis that asks for wind has empty wind cells; a
+// glide off the task has its straight distance and nothing under speed and air figures.
 class ThermalResultFigures : public FlightTest {};
 
 TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
@@ -108,20 +110,30 @@ TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
   const double gain = 180, rate = 3;
   const FThermalResult climb(flight.get(), FIndexRange(2, 8), kResultClimb);
   const FThermalResult single(flight.get(), FIndexRange(4, 4), kResultGlide);
+  const FThermalResult glide(flight.get(), FIndexRange(2, 8), kResultGlide);
+  const double straight = FFlightRange(2, 8, flight.get()).GetStraightDistance();
   const struct {
     const FThermalResult* result;
     int code;
     double value;
     LONG state;
-  } cases[] = {{&climb, kResultColumnGain, gain, 0},          {&climb, kResultColumnClimbRate, rate, 0},
-               {&single, kResultColumnGain, 0, 0},            {&single, kResultColumnClimbRate, 0, 0},
-               {&climb, kResultColumnWindSpeed, 0, -2},       {&climb, kResultColumnWindDirection, 0, -2},
-               {&climb, 1066, 0, -2}};
+  } cases[] = {{&climb, kResultColumnGain, gain, 0},         {&climb, kResultColumnClimbRate, rate, 0},
+               {&single, kResultColumnGain, 0, 0},           {&single, kResultColumnClimbRate, 0, 0},
+               {&climb, kResultColumnWindSpeed, 0, -1},      {&climb, kResultColumnWindDirection, 0, -1},
+               {&glide, kResultColumnWindSpeed, 0, -2},      {&climb, 1066, 0, -2},
+               {&glide, kResultColumnDistance, straight, 0}, {&glide, kResultColumnSpeed, 0, -2},
+               {&glide, kResultColumnAirDistance, 0, -2},    {&glide, kResultColumnAirSpeed, 0, -2},
+               {&climb, kResultColumnDistance, 0, -2}};
   for (const auto& c : cases) {
     const std::unique_ptr<FDecimal> value(c.result->MakeValue(c.code));
-    EXPECT_NEAR(value->GetValue(), c.value, 1e-9) << c.code;
+    if (c.state == 0) {
+      EXPECT_NEAR(value->GetValue(), c.value, 1e-9) << c.code;
+    }
     EXPECT_EQ(value->GetState(), c.state) << c.code;
   }
+  EXPECT_EQ(single.GetMeasurePerTime(), -1);
+  EXPECT_EQ(climb.GetCoreGain(), 0);
+  EXPECT_EQ(climb.GetCoreSeconds(), 0);
 }
 
 // Circles of 100 m drifting east at 5 m/s, a turn every 25 s: each circle sits about the

@@ -1,0 +1,236 @@
+// The result summaries of a flight flown north along a three-point task: a climb split at the
+// turn point counts in both legs, the stretches before the start and after the finish are off
+// the task, glides on the task take their distance along the leg, and without wind every air
+// distance is empty. The symbols are drawn and read back.
+#include "analysis/result_summary.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/flight_summary.h"
+#include "analysis/igc_test_fixes.h"
+#include "analysis/performance.h"
+#include "analysis/thermal_analysis.h"
+#include "analysis/thermal_analysis_listbox.h"
+#include "flight/flight.h"
+#include "flight/flight_range.h"
+#include "flight/test_flights.h"
+#include "foundation/decimal.h"
+#include "graphics/colour_list.h"
+#include "graphics/graphics_test_support.h"
+#include "graphics/rect.h"
+#include "platform/mfc/document.h"
+#include "platform/testing/modal_script.h"
+#include "storage/profile_map.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/painting.h"
+#include "ui/dialog_test_support.h"
+
+namespace {
+
+class SummaryTaskDocument : public CDocument, public FTaskHolder {
+ public:
+  FTask* GetCurrentTask() const override { return task.get(); }
+  std::unique_ptr<FTask> task;
+};
+
+const LocalPlane kNorthPlane{52, -1};
+constexpr int kLegFixes = 37;
+// Start, turn point and finish at fixes 3, 11 and 31.
+constexpr LONG kLegStart = 3, kLegTurn = 11, kLegFinish = 31;
+
+double Latitude(int fix) { return 52 + 0.001 * (fix - 1); }
+
+// Great-circle metres on a sphere of 6371 km along the meridian -1.
+double Along(double fromLatitude, double toLatitude) { return 6371000 * std::fabs(toLatitude - fromLatitude) * M_PI / 180; }
+
+class ResultSummaries : public FlightTest {
+ protected:
+  void SetUp() override {
+    FlightTest::SetUp();
+    std::ofstream(programFolder.File("profile.ini"), std::ios::trunc);
+    auto profile = std::make_shared<FProfileMap>();
+    ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
+    app.SetProfile(profile);
+    app.SetDefaultDocument(&document_);
+    flight_ = std::make_unique<CFlight>();
+    // Made on a flight without fixes: no results of its own.
+    analysis_ = new FThermalAnalysis(flight_.get());
+    // Level to fix 5, climbing 10 m a fix to fix 15, then sinking 3 m a fix; 10 s apart.
+    for (int i = 1; i <= kLegFixes; ++i) {
+      const double altitude = i <= 5 ? 500 : i <= 15 ? 500 + 10.0 * (i - 5) : 600 - 3.0 * (i - 15);
+      auto fix = MakeFix(*flight_, 36000 + 10 * (i - 1), altitude, Latitude(i), -1);
+      fix->SetGridPoint(kNorthPlane.ToGrid(Latitude(i), -1));
+      ASSERT_TRUE(flight_->AddFix(std::move(fix)).stored);
+    }
+    document_.task = std::make_unique<FTask>(0, 1);
+    for (LONG fix : {kLegStart, kLegTurn, kLegFinish}) ASSERT_TRUE(document_.task->AppendPoint(FGeoPoint(Latitude(fix), -1)));
+    flight_->GetThermalAnalysesList()->AddHeadAlways(analysis_);
+    flight_->GetSummary()->SetFlyingRange(1, kLegFixes);
+    auto* performance = new FPerformance(flight_.get());
+    performance->SetAchievingFixes({kLegStart, kLegTurn, kLegFinish});
+    performance->CalculateAchievement(document_.task.get());
+    flight_->GetPerformanceList()->AddHeadAlways(performance);
+    analysis_->ConstructResult(FIndexRange(1, 5), kResultLaunch);
+    analysis_->ConstructResult(FIndexRange(5, 15), kResultClimb);
+    analysis_->ConstructResult(FIndexRange(15, kLegFixes), kResultGlide);
+  }
+  void TearDown() override {
+    flight_.reset();
+    app.SetDefaultDocument(nullptr);
+  }
+  static double Figure(const FThermalResult& result, int code, LONG* state = nullptr) {
+    const std::unique_ptr<FDecimal> value(result.MakeValue(code));
+    if (state) *state = value->GetState();
+    return value->GetState() == 0 ? value->GetValue() : -1;
+  }
+
+  SummaryTaskDocument document_;
+  std::unique_ptr<CFlight> flight_;
+  FThermalAnalysis* analysis_ = nullptr;
+};
+
+TEST_F(ResultSummaries, AddUpTheClimbsOfEachLegAndTellOnAndOffTheTask) {
+  // The launch, the climb and the glide are each cut at a task point.
+  ASSERT_EQ(analysis_->GetResultCount(), 6);
+  EXPECT_EQ(analysis_->GetResult(2)->GetRange().GetHigh(), static_cast<DWORD>(kLegTurn));
+  EXPECT_EQ(analysis_->GetResult(3)->GetRange().GetLow(), static_cast<DWORD>(kLegTurn));
+
+  const FLegResultSummary before(analysis_, FIndexRange(1, kLegStart));
+  const FLegResultSummary first(analysis_, FIndexRange(kLegStart, kLegTurn));
+  const FLegResultSummary second(analysis_, FIndexRange(kLegTurn, kLegFinish));
+  const FLegResultSummary after(analysis_, FIndexRange(kLegFinish, kLegFixes));
+  // Each leg has its part of the climb: 60 m in 60 s, 40 m in 40 s.
+  EXPECT_EQ(first.GetClimbGain(), 60);
+  EXPECT_EQ(first.GetClimbSeconds(), 60);
+  EXPECT_EQ(second.GetClimbGain(), 40);
+  EXPECT_EQ(second.GetClimbSeconds(), 40);
+  const struct {
+    const FLegResultSummary* leg;
+    char letter;
+    double distance;  // -1: undefined
+  } legs[] = {{&before, '-', -1},
+              {&first, 'L', Along(Latitude(kLegStart), Latitude(kLegTurn))},
+              {&second, 'L', Along(Latitude(kLegTurn), Latitude(kLegFinish))},
+              {&after, '-', -1}};
+  for (const auto& c : legs) {
+    EXPECT_EQ(c.leg->GetTypeLetter(), c.letter);
+    EXPECT_EQ(c.leg->GetListLevel(), 0);
+    if (c.distance < 0) {
+      LONG state = 0;
+      Figure(*c.leg, kResultColumnDistance, &state);
+      EXPECT_EQ(state, -2) << c.letter;
+      EXPECT_EQ(c.leg->GetMeasure(), -1);
+    } else {
+      EXPECT_NEAR(Figure(*c.leg, kResultColumnDistance), c.distance, 0.006 * c.distance);
+      const int seconds = FFlightRange(c.leg->GetRange().GetLow(), c.leg->GetRange().GetHigh(), flight_.get()).GetSeconds();
+      EXPECT_NEAR(Figure(*c.leg, kResultColumnSpeed), Figure(*c.leg, kResultColumnDistance) / seconds, 1e-9);
+      // No wind analysed: the air distance is 0, an empty cell.
+      LONG state = 0;
+      Figure(*c.leg, kResultColumnAirDistance, &state);
+      EXPECT_EQ(state, -1);
+      EXPECT_EQ(c.leg->GetMeasure(), 0);
+    }
+  }
+  // A stretch without climbs: no gain, no climbing time, and 0 % of its time.
+  EXPECT_EQ(Figure(after, kResultColumnGain), 0);
+  EXPECT_EQ(Figure(after, kResultColumnClimbRate), 0);
+  EXPECT_EQ(after.GetTime(kResultColumnDuration).GetSeconds(), 0);
+  EXPECT_EQ(after.GetTime(kResultColumnDuration).GetText(), "0%");
+  EXPECT_EQ(first.GetTime(kResultColumnDuration).GetText(), "75%");  // 60 of 80 s
+
+  // The glide on the second leg: the task distance it covered, at its task speed.
+  const FThermalResult* glide = analysis_->GetResult(4);
+  ASSERT_EQ(glide->GetKind(), kResultGlide);
+  ASSERT_EQ(glide->GetRange().GetLow(), 15u);
+  ASSERT_EQ(glide->GetRange().GetHigh(), static_cast<DWORD>(kLegFinish));
+  const double covered = Along(Latitude(15), Latitude(kLegFinish));
+  EXPECT_NEAR(Figure(*glide, kResultColumnDistance), covered, 0.006 * covered);
+  EXPECT_NEAR(Figure(*glide, kResultColumnSpeed), Figure(*glide, kResultColumnDistance) / 160, 1e-9);
+  LONG air = 0;
+  Figure(*glide, kResultColumnAirDistance, &air);
+  EXPECT_EQ(air, -1) << "on the task without wind: an empty cell";
+  // After the finish the glide is off the task: straight distance, no speed.
+  const FThermalResult* last = analysis_->GetResult(5);
+  LONG speed = 0;
+  Figure(*last, kResultColumnSpeed, &speed);
+  EXPECT_EQ(speed, -2);
+  EXPECT_NEAR(Figure(*last, kResultColumnDistance), Along(Latitude(kLegFinish), Latitude(kLegFixes)),
+              0.006 * Along(Latitude(kLegFinish), Latitude(kLegFixes)));
+}
+
+TEST_F(ResultSummaries, TheAnalysisBuildsTheLegsAndTaskOfItsPerformance) {
+  const FThermalAnalysis analysis(flight_.get());
+  ASSERT_EQ(analysis.GetLegSummaryCount(), 4);
+  const FIndexRange ranges[] = {{1, kLegStart}, {kLegStart, kLegTurn}, {kLegTurn, kLegFinish}, {kLegFinish, kLegFixes}};
+  std::string letters;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(analysis.GetLegSummary(i)->GetRange().GetLow(), ranges[i].GetLow()) << i;
+    EXPECT_EQ(analysis.GetLegSummary(i)->GetRange().GetHigh(), ranges[i].GetHigh()) << i;
+    letters += analysis.GetLegSummary(i)->GetTypeLetter();
+  }
+  EXPECT_EQ(letters, "-LL-");
+  ASSERT_NE(analysis.GetTaskSummary(), nullptr);
+  EXPECT_EQ(analysis.GetTaskSummary()->GetTypeLetter(), 'T');
+  EXPECT_EQ(analysis.GetTaskSummary()->GetRange().GetLow(), static_cast<DWORD>(kLegStart));
+  EXPECT_EQ(analysis.GetTaskSummary()->GetRange().GetHigh(), static_cast<DWORD>(kLegFinish));
+  EXPECT_NEAR(Figure(*analysis.GetTaskSummary(), kResultColumnDistance), document_.task->GetDistance(), 1e-6);
+  // No track analysis, so no wind: the task's air distance is 0.
+  EXPECT_FALSE(analysis.HasWind());
+  EXPECT_EQ(analysis.GetWind().GetMagnitude(), 0);
+  EXPECT_EQ(analysis.GetTaskSummary()->GetMeasure(), 0);
+  EXPECT_EQ(analysis.GetFlightSummary()->GetTypeLetter(), 'F');
+  EXPECT_EQ(analysis.GetFlightSummary()->GetMeasure(), -1);
+}
+
+const char* const kThermalRows =
+    "dialog\t931\t0\t0\t220\t200\tWS_POPUP|WS_CAPTION\tThermals\n"
+    "control\tListBox\t10109\t5\t5\t150\t24\tWS_VISIBLE|WS_BORDER|LBS_OWNERDRAWFIXED|LBS_HASSTRINGS|LBS_NOINTEGRALHEIGHT\n";
+
+// The Thermal List of a flight on a task: the flight, the task, then each leg with its results.
+TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
+  const FThermalAnalysis analysis(flight_.get());
+  HookDialog dialog(kThermalRows);
+  ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
+  {
+    FThermalAnalysisListbox list(&analysis);
+    ASSERT_TRUE(list.Attach(10109, &dialog, nullptr, FALSE));
+    list.Fill(0);
+    std::string letters;
+    for (int row = 0; row < list.GetCount(); ++row) letters += list.GetResultAt(row)->GetTypeLetter();
+    EXPECT_EQ(letters, "FT-LL-");
+    if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG")) {
+      list.SizeToRows(FRect(0, 0, 400, 400));
+      ::RedrawWindow(list.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      platform::testing::SaveWindowPng(list.m_hWnd, std::string(folder) + "/thermal_task_rows.png");
+    }
+    list.UnsubclassWindow();
+  }
+  dialog.DestroyWindow();
+}
+
+// The direction of each leg picks its arrow; a boundary angle falls into the sector below.
+TEST_F(ResultSummaries, LegsPointTheirArrowsByTheirDirection) {
+  const FLegResultSummary north(analysis_, FIndexRange(kLegStart, kLegTurn));
+  EXPECT_EQ(north.GetDirectionBitmap(), 1050);
+  const FLegResultSummary off(analysis_, FIndexRange(1, kLegStart));
+  // The task colour is the second colour of the task layer's style, mixed with grey for text.
+  EXPECT_EQ(north.GetSymbolColour(FALSE), RGB(255, 255, 128));
+  EXPECT_EQ(north.GetTextColour(TRUE), 0x808000u);
+  graphics_testing::ColourDC paper(90, 45);
+  north.DrawSymbol(paper.dc, FRect(0, 0, 41, 41), FALSE, 6);
+  off.DrawSymbol(paper.dc, FRect(45, 0, 86, 41), FALSE, 6);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/leg_symbols.png").c_str());
+  // The north arrow's shaft and the cross's centre, in their colours.
+  EXPECT_EQ(paper.image.At(20, 30), RGB(255, 255, 128));
+  EXPECT_EQ(paper.image.At(65, 20), RGB(128, 128, 128)) << "a flight without colours draws grey";
+}
+
+}  // namespace
