@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,25 @@ class KmlRealFlightSections : public KmlSampleFlight {
  protected:
   // The IGC fix of a record number (the flight's fixes are numbered from 1 in file order).
   const IgcFix& Igc(DWORD record) const { return fixes.at(record - 1); }
+
+  // A climb's drift from its IGC fixes: the least-squares slope of their positions (metres east
+  // and north on a local plane) against time, in m/s.
+  std::pair<double, double> ClimbDrift(DWORD low, DWORD high) const {
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    const double metresPerDegree = 6371000 * kRadians;
+    const double cosine = std::cos(Igc(low).latitude * kRadians);
+    double st = 0, sx = 0, sy = 0, stt = 0, stx = 0, sty = 0;
+    const double n = static_cast<double>(high - low + 1);
+    for (DWORD fix = low; fix <= high; ++fix) {
+      const double t = Igc(fix).seconds - Igc(low).seconds;
+      const double x = (Igc(fix).longitude - Igc(low).longitude) * metresPerDegree * cosine;
+      const double y = (Igc(fix).latitude - Igc(low).latitude) * metresPerDegree;
+      st += t, sx += x, sy += y, stt += t * t, stx += t * x, sty += t * y;
+    }
+    const double stretch = stt - st * st / n;
+    if (stretch <= 0) return {0, 0};
+    return {(stx - st * sx / n) / stretch, (sty - st * sy / n) / stretch};
+  }
 
   // The expected lines of the pieces of the fixes after first up to last: each piece's points
   // with altitudes stepped from its fix's IGC altitude towards the next fix's.
@@ -175,6 +196,8 @@ TEST_F(KmlRealFlightSections, EachCirclingClimbHasAThermalPlacemarkOnItsMiddleTu
   size_t next = 0;
   int lowsAndHighs = 0;
   LONG firstSeconds = -1;
+  // The climbs' drift east and north, weighted by their seconds.
+  double driftEast = 0, driftNorth = 0, driftSeconds = 0;
   for (int i = 0; i < analysis->GetResultCount(); ++i) {
     const FThermalResult* result = analysis->GetResult(i);
     if (!result->IsClimb()) continue;
@@ -185,6 +208,9 @@ TEST_F(KmlRealFlightSections, EachCirclingClimbHasAThermalPlacemarkOnItsMiddleTu
     const DWORD low = result->GetRange().GetLow(), high = result->GetRange().GetHigh();
     const IgcFix& middle = Igc((low + high) / 2);
     if (firstSeconds < 0) firstSeconds = Igc(high).seconds - Igc(low).seconds;
+    const auto [east, north] = ClimbDrift(low, high);
+    const double seconds = Igc(high).seconds - Igc(low).seconds;
+    driftEast += seconds * east, driftNorth += seconds * north, driftSeconds += seconds;
     ASSERT_EQ(position.size(), 3u) << name;
     EXPECT_EQ(position[2], std::round(middle.altitude)) << name;
     // The middle turn's centre lies within a thermal's radius of the fix it circles about.
@@ -208,7 +234,27 @@ TEST_F(KmlRealFlightSections, EachCirclingClimbHasAThermalPlacemarkOnItsMiddleTu
   };
   const std::string& firstName = placemarks.at(0).first;
   EXPECT_EQ(value("Rate:", 0), firstName.substr(0, firstName.size() - 3) + " kts");
-  EXPECT_NE(value("Wind:", 0).find("0.0"), std::string::npos) << "no wind figures yet: 0";
+  // The climb's wind: its speed in knots and the compass heading it blows from, which the
+  // climbs' own drift over the ground bears out (the wind of one climb is an average of the
+  // estimates about it, so within a few knots and degrees of the flight's).
+  const std::string wind = value("Wind:", 0);
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(wind, parts, std::regex(R"(\s*(\d+)\.(\d)/(\d{3}))"))) << wind;
+  const double knots = std::stoi(parts[1]) + std::stoi(parts[2]) / 10.0;
+  const int heading = std::stoi(parts[3]);
+  EXPECT_GT(knots, 0.0) << wind;
+  EXPECT_LT(knots, 40.0) << wind;
+  EXPECT_GE(heading, 1) << wind;
+  EXPECT_LE(heading, 360) << wind;
+  ASSERT_GT(driftSeconds, 0.0);
+  driftEast /= driftSeconds, driftNorth /= driftSeconds;
+  constexpr double kDegrees = 180 / 3.14159265358979323846;
+  double driftFrom = std::atan2(-driftEast, -driftNorth) * kDegrees;
+  if (driftFrom <= 0) driftFrom += 360;
+  double apart = std::fabs(driftFrom - heading);
+  if (apart > 180) apart = 360 - apart;
+  EXPECT_LT(apart, 45.0) << wind << " against the climbs' drift from " << driftFrom;
+  EXPECT_NEAR(knots, std::hypot(driftEast, driftNorth) * 1.943844, 5.0) << wind;
   char duration[16];
   std::snprintf(duration, sizeof duration, "%ld:%02ld:%02ld", static_cast<long>(firstSeconds / 3600),
                 static_cast<long>(firstSeconds / 60 % 60), static_cast<long>(firstSeconds % 60));
