@@ -107,6 +107,8 @@ TEST_F(ThermalDialogs, TheListDrillsThroughItsDepthsAndInspectsAClimb) {
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
     EXPECT_EQ(MaxLevel(rows), 2);
     EXPECT_NE(Letters(rows).find('G'), std::string::npos);
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Save(dialog, "thermal_list_glides.png");
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
     EXPECT_EQ(rows->GetLevel(), 0);
     EXPECT_EQ(MaxLevel(rows), 0);
