@@ -21,6 +21,7 @@
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
+#include "platform/win/system_metrics.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 
@@ -31,6 +32,10 @@ constexpr COLORREF kSummaryGrey = 0xC0C0C0;
 constexpr COLORREF kSummarySelectedText = 0x808000;
 constexpr BYTE kSummaryBrightness = 224;
 constexpr double kSummaryHalfCircle = 3.1415926535;
+// The symbol's square inside its box: the flight's and the task's triangles, the legs' arrows.
+constexpr LONG kSummaryInset = 4;
+constexpr LONG kLegInset = 8;
+constexpr int kSummaryPen = 1;
 
 bool InsideStretch(const FIndexRange& inner, const FIndexRange& outer) {
   return !inner.IsEmpty() && inner.GetLow() >= outer.GetLow() && inner.GetHigh() <= outer.GetHigh();
@@ -119,6 +124,20 @@ BOOL FResultSummary::LoadListbox(FThermalAnalysisListbox* list, int level) const
   return TRUE;
 }
 
+void FResultSummary::DrawHollowTriangle(CDC* dc, const FRect& rect, COLORREF fill, BOOL downwards) const {
+  FRect square = rect;
+  square.Inflate(-kSummaryInset, -kSummaryInset);
+  const int turn = downwards ? 1 : 0;
+  DrawShape(dc, square, StrLoad(kIdsStretchTriangleUp), fill, turn);
+  // The same shape a quarter smaller on every side, a tenth of its width towards the apex,
+  // in the face colour: the triangle stays hollow.
+  const LONG quarter = static_cast<LONG>(std::lround((square.right - square.left) / 4.0));
+  square.Inflate(-quarter, -quarter);
+  const LONG shift = static_cast<LONG>(std::lround((square.right - square.left) / 10.0));
+  square.OffsetBy(FPoint(0, downwards ? shift : -shift));
+  DrawShape(dc, square, StrLoad(kIdsStretchTriangleUp), GetSysColor(COLOR_BTNFACE), turn);
+}
+
 void FResultSummary::DrawShape(CDC* dc, const FRect& square, const CString& points, COLORREF fill, int turn) const {
   FStretchPolygon shape(points);
   switch (turn) {
@@ -129,7 +148,7 @@ void FResultSummary::DrawShape(CDC* dc, const FRect& square, const CString& poin
     case 5: shape.RotateAnticlockwise(); break;
     default: break;
   }
-  shape.Fill(dc, square, fill, 0x000000, 1);
+  shape.Fill(dc, square, fill, 0x000000, kSummaryPen);
 }
 
 // The flight.
@@ -137,7 +156,7 @@ void FResultSummary::DrawShape(CDC* dc, const FRect& square, const CString& poin
 void FFlightResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int) const {
   if (!dc || rect.IsUndefined()) return;
   rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
-  DrawShape(dc, rect, StrLoad(kIdsStretchTriangleUp), GetSymbolColour(selected), 0);
+  DrawHollowTriangle(dc, rect, GetSymbolColour(selected), FALSE);
 }
 
 // The legs.
@@ -189,7 +208,7 @@ void FLegResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, in
   if (!dc || rect.IsUndefined()) return;
   rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
   FRect square = rect;
-  square.Inflate(-4, -4);
+  square.Inflate(-kLegInset, -kLegInset);
   if (!IsOnTask()) {
     DrawShape(dc, square, StrLoad(kIdsStretchArrowCross), GetSymbolColour(selected), 0);
     return;
@@ -220,7 +239,7 @@ FTaskResultSummary::FTaskResultSummary(const FThermalAnalysis* analysis, const F
 void FTaskResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int) const {
   if (!dc || rect.IsUndefined()) return;
   rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
-  DrawShape(dc, rect, StrLoad(kIdsStretchTriangleUp), GetSymbolColour(selected), 1);
+  DrawHollowTriangle(dc, rect, GetSymbolColour(selected), TRUE);
 }
 
 double FTaskResultSummary::GetMeasure() const {

@@ -35,6 +35,8 @@ class FResultSummary : public FThermalResult {
   COLORREF GetFlightColour(BOOL selected) const;
   // A percent polygon in the square, filled and outlined in black; the leg's arrows turned.
   void DrawShape(CDC* dc, const FRect& square, const CString& points, COLORREF fill, int turn) const;
+  // The flight's triangle (the task's points downwards) in the colour, hollow.
+  void DrawHollowTriangle(CDC* dc, const FRect& rect, COLORREF fill, BOOL downwards) const;
 
   double gain_ = 0;
   LONG climbSeconds_ = 0;

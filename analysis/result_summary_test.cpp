@@ -30,6 +30,7 @@
 #include "tasks/task.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "ui/dialog_test_support.h"
 
 namespace {
@@ -231,6 +232,27 @@ TEST_F(ResultSummaries, LegsPointTheirArrowsByTheirDirection) {
   // The north arrow's shaft and the cross's centre, in their colours.
   EXPECT_EQ(paper.image.At(20, 30), RGB(255, 255, 128));
   EXPECT_EQ(paper.image.At(65, 20), RGB(128, 128, 128)) << "a flight without colours draws grey";
+}
+
+// The flight's triangle and the task's upside-down one are drawn hollow in their colours, the
+// inner shape a little towards the apex, inside a square 4 in from the box.
+TEST_F(ResultSummaries, TheFlightAndTaskTrianglesAreHollow) {
+  const FThermalAnalysis analysis(flight_.get());
+  const FResultSummary* flight = analysis.GetFlightSummary();
+  const FResultSummary* task = analysis.GetTaskSummary();
+  ASSERT_TRUE(flight && task);
+  graphics_testing::ColourDC paper(90, 45);
+  flight->DrawSymbol(paper.dc, FRect(0, 0, 41, 41), FALSE, 6);
+  task->DrawSymbol(paper.dc, FRect(45, 0, 86, 41), FALSE, 6);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/summary_symbols.png").c_str());
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  // The box's grey about the square, the band of colour, the hollow in the middle.
+  EXPECT_EQ(paper.image.At(1, 1), RGB(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(paper.image.At(20, 28), RGB(128, 128, 128)) << "the flight's band, grey without colours";
+  EXPECT_EQ(paper.image.At(20, 20), face) << "the flight's hollow";
+  EXPECT_EQ(paper.image.At(65, 13), RGB(255, 255, 128)) << "the task's band";
+  EXPECT_EQ(paper.image.At(65, 20), face) << "the task's hollow";
 }
 
 }  // namespace
