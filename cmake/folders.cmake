@@ -45,6 +45,9 @@ function(skorvelan_test_binary name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
     TIMEOUT ${timeout})
+  if(SKORVELAN_PYTHON_FOLDER)
+    set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
+  endif()
 endfunction()
 
 # A test that reads from the checkout or the build folder gets the path as a definition of its
