@@ -28,6 +28,11 @@ function(skorvelan_test_binary name)
   endif()
   add_executable(${name}_tests)
   skorvelan_path_definitions(${ARGN})
+  # The dev preset compiles the library file by file (an edit recompiles one file) and the tests
+  # in batches, where parsing and instantiating gtest once for eight files is most of the saving.
+  if(NOT SKORVELAN_TEST_UNITY_BATCH STREQUAL "")
+    set(SKORVELAN_UNITY_BATCH ${SKORVELAN_TEST_UNITY_BATCH})
+  endif()
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
   # Under the sanitizers a test's code generation, not its parsing, is most of the build: the
@@ -45,6 +50,9 @@ function(skorvelan_test_binary name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
     TIMEOUT ${timeout})
+  if(SKORVELAN_PYTHON_FOLDER)
+    set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
+  endif()
 endfunction()
 
 # A test that reads from the checkout or the build folder gets the path as a definition of its
