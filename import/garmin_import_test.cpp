@@ -1,10 +1,7 @@
 #include "import/garmin_import.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -15,7 +12,6 @@
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "platform/sys/process.h"
 #include "platform/win/command_ids.h"
 #include "platform/testing/modal_script.h"
 #include "storage/dword_option.h"
@@ -37,19 +33,6 @@ std::string Point(const char* date, const char* time, const char* altitude = "00
 }
 
 using GarminImport = ImportFileTest;
-
-// The program's path from PATH; empty when it is not installed.
-std::string FindOnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "";
-  for (size_t start = 0; start <= folders.size();) {
-    const size_t end = std::min(folders.find(':', start), folders.size());
-    const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / program;
-    if (end > start && std::filesystem::exists(candidate)) return candidate.string();
-    start = end + 1;
-  }
-  return std::string();
-}
 
 TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   const CString path = Write("Day.trk", kHeader + Point("21-JUL-99", "10:00:00") + Point("21-JUL-99", "10:00:04") +
@@ -210,12 +193,11 @@ TEST_F(GarminImport, EveryFlightTakesTheHeadersDatum) {
   EXPECT_EQ(a.GetLongitude(), b.GetLongitude());
 }
 
-// The same track written as IGC and, by an outside tool, as track text imports alike.
+// The same track written as IGC and as track text (degrees and decimal minutes, the date as
+// day, month name and two-digit year) imports alike.
 TEST_F(GarminImport, TrackTextMatchesTheIgcImportOfTheSameTrack) {
-  const std::string tool = FindOnPath("gpsbabel");
-  if (tool.empty()) GTEST_SKIP() << "gpsbabel is not installed";
   const std::string igcPath = programFolder.File("cross.igc");
-  const std::string trkPath = programFolder.File("cross.trk");
+  std::string trackText = kHeader;
   {
     std::ofstream igc(igcPath, std::ios::binary);
     igc << "AXXXABC\r\nHFDTE160516\r\nHFDTM100GPSDATUM:WGS-1984\r\n";
@@ -228,19 +210,24 @@ TEST_F(GarminImport, TrackTextMatchesTheIgcImportOfTheSameTrack) {
                     seconds % 60, latitude / 60000, latitude % 60000, longitude / 60000, longitude % 60000, 500 + i,
                     520 + i);
       igc << line;
+      char time[16];
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+      char altitude[8];
+      std::snprintf(altitude, sizeof altitude, "%05d", 520 + i);
+      char position[32];
+      std::snprintf(position, sizeof position, "N%02d%02d.%03d00 W%03d%02d.%03d00", latitude / 60000,
+                    latitude % 60000 / 1000, latitude % 1000, longitude / 60000, longitude % 60000 / 1000,
+                    longitude % 1000);
+      trackText += Point("16-MAY-16", time, altitude, position);
     }
   }
-  platform::Process babel;
-  const std::string command = "gpsbabel -i igc -f \"" + igcPath + "\" -o pcx -F \"" + trkPath + "\"";
-  ASSERT_TRUE(babel.Start(tool.c_str(), command.c_str()));
-  ASSERT_TRUE(babel.Wait());
-  ASSERT_EQ(babel.GetExitCode(), 0u);
+  const CString trkPath = Write("cross.trk", trackText);
 
   FDwordOption("IMPORT", "IgcAltitude", 0).SetValue(1);  // GPS altitudes, as the track text has
   FIgcImport igcImporter(igcPath.c_str());
   CFlight fromIgc;
   ASSERT_EQ(igcImporter.Import(&fromIgc), kImportLastFlight);
-  FGarminImport garminImporter(trkPath.c_str());
+  FGarminImport garminImporter(trkPath);
   CFlight fromTrk;
   ASSERT_EQ(ImportNext(garminImporter, fromTrk), kImportLastFlight);
   ASSERT_EQ(fromTrk.CountRecords(), fromIgc.CountRecords());

@@ -83,14 +83,16 @@ class Panel : public BarographTest {
     panel->DestroyWindow();
     panel = nullptr;
   }
-  // The panel at the replay time, as the replay's step tells the views. The clock stands
-  // still, so the replay's own timer does not move the time on.
+  // The panel at the replay time, as the replay's step tells the views. The replay runs but its
+  // timer is stopped: a tick counts steps, not the clock, so on a loaded machine one falling
+  // between setting the time and reading the panel moved the time on.
   void ReplayTo(LONG seconds) {
     FProcessManager* processes = document.GetProcessManager();
     if (processes->GetProcessKind() != FProcessManager::kProcessReplay) {
       platform::SetFixedClock(platform::CurrentTimeMilliseconds());
       processes->StartProcess(FProcessManager::kProcessReplay);
       platform::testing::ProcessPendingMessages();
+      document.GetReplayControl()->StopTimer();
     }
     document.GetReplayControl()->SetReplayTime(At(seconds));
     document.UpdateAllViews(nullptr, 38, nullptr);
