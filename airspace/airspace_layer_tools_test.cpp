@@ -299,6 +299,32 @@ TEST_F(AirspaceLayerTools, NotamsShowTheirCoordinatesElseTheirCircle) {
   EXPECT_TRUE(RowHas(square.y, square.x - 2, square.x + 2, kNotamLine));
 }
 
+TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
+  FAirspaceZone* west = AddNotam("A0010/26 WEST", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
+  FAirspaceZone* east = AddNotam("A0011/26 EAST", air_drawing_types::kNotamCoordinates, 18000, 4000, 8000);
+  AddNotam("A0012/26 APART", air_drawing_types::kNotamCoordinates, 28000, 16000, 8000);
+  FAirspaceLayer layer(nullptr, nullptr);
+  layer.BuildFeatures();
+  layer.Prepare(context.get());
+  ASSERT_EQ(layer.GetNotamList().GetCount(), 3);
+  for (FFeatureCursor cursor(&layer.GetNotamList()); cursor.Next();) {
+    const FDrawingEntity* shown = cursor.GetCurrentFeature()->GetDrawingEntity();
+    if (shown == west || shown == east) layer.SelectFeature(context.get(), cursor.GetCurrentFeature(), FALSE);
+  }
+  layer.DrawNotamSelection(context.get());
+  layer.DrawNotamMargins(context.get());
+  Save("airspace_notam_glow.png");
+  const auto tinted = [this](double x, double y) { return At(x, y) != kWhite; };
+  // Just inside the union's west edge the glow; either side of the common border nothing.
+  EXPECT_TRUE(tinted(10000 + kMetresPerPixel, 8000));
+  EXPECT_FALSE(tinted(18000 - kMetresPerPixel, 8000));
+  EXPECT_FALSE(tinted(18000 + kMetresPerPixel, 8000));
+  // The NOTAM not selected has its margin inside its edge; outside and deep inside nothing.
+  EXPECT_TRUE(tinted(28000 + kMetresPerPixel, 20000));
+  EXPECT_FALSE(tinted(28000 - 2 * kMetresPerPixel, 20000));
+  EXPECT_FALSE(tinted(32000, 20000));
+}
+
 TEST_F(AirspaceLayerTools, NotamLabelsAreNumberedAndShowTheShortZoneNameHighlighted) {
   FAirspaceZone* notam = AddNotam("B0042/26 PARADE", air_drawing_types::kNotamCoordinates, 20000, 4000, 6000);
   FAirspaceLayer layer(nullptr, nullptr);

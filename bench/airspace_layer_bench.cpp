@@ -66,6 +66,8 @@ class AirspaceMap {
     using namespace airspace_types;
     const DWORD types[] = {kCtr, kCta, kDanger, kRestricted, kAtz, kPjz, kCtr, kTma};
     FImportStatus status;
+    // As a reader does: the indexes are rebuilt once at the end.
+    manager_->GetChartAirspace()->HoldIndexes(TRUE);
     for (int z = 0; z < 2000; ++z) {
       const double x = (z % 50) * kPitch, y = (z / 50) * kPitch;
       FLevelList levels;
@@ -97,6 +99,7 @@ class AirspaceMap {
       notam->AddChild(drawing);
       manager_->GetChartAirspace()->AddEntity(notam, status);
     }
+    manager_->GetChartAirspace()->HoldIndexes(FALSE);
     display_ = ::CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     dc_.Attach(::CreateCompatibleDC(display_));
     bitmap_ = ::CreateCompatibleBitmap(display_, kWidth, kHeight);
