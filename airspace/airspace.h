@@ -185,6 +185,9 @@ class FAirspace : public FDrawings {
   // The airway step of a merge: each path's children merge with the route zones of all paths,
   // then each path clips its drawings; 3 progress steps per path child.
   void MergeAirwayZones();
+  // The zones of the type get boundary drawings; a border shared with another zone of the type
+  // is left out of them, so the shading's margin runs round adjoining areas as round one.
+  void MergeBoundaryFlags(DWORD type);
   // The phrase words the NOTAM reader reads positions and areas by.
   const FStringList& GetPhraseWords(int index) const;
 

@@ -56,3 +56,20 @@ FAirspaceEntity* FindFirstOfKind(const FEntityOblist& list, DWORD kind) {
   FAirspaceCursor cursor(list);
   return cursor.NextOfKind(kind) ? cursor.GetCurrentEntity() : nullptr;
 }
+
+FAirspaceEntity* FAirspaceUpdator::GetCurrentEntity() const { return FAirspaceEntity::From(GetEntity()); }
+
+CString FAirspaceUpdator::GetCurrentTitle() const {
+  const FAirspaceEntity* entity = GetCurrentEntity();
+  return entity ? entity->GetTitle() : CString();
+}
+
+CString FAirspaceUpdator::GetCurrentAerodromeCode() const {
+  const FAirspaceEntity* entity = GetCurrentEntity();
+  return entity ? entity->GetAerodromeCode() : CString();
+}
+
+BOOL FAirspaceUpdator::CurrentHasType(DWORD type) const {
+  const FAirspaceEntity* entity = GetCurrentEntity();
+  return entity && entity->HasType(type);
+}

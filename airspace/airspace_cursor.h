@@ -24,3 +24,17 @@ class FAirspaceCursor : public FEntityCursor {
 
 // The first element of the kind; null when none.
 FAirspaceEntity* FindFirstOfKind(const FEntityOblist& list, DWORD kind);
+
+// A cursor over the same lists that may delete the entity at the cursor (a deletion steps back
+// to the member before). It keeps only the list and the position.
+class FAirspaceUpdator : public FEntityUpdator {
+ public:
+  explicit FAirspaceUpdator(FEntityOblist& list) : FEntityUpdator(&list) {}
+
+  // Null at no element or at an element that is no airspace entity.
+  FAirspaceEntity* GetCurrentEntity() const;
+  // Empty when there is none.
+  CString GetCurrentTitle() const;
+  CString GetCurrentAerodromeCode() const;
+  BOOL CurrentHasType(DWORD type) const;
+};

@@ -8,6 +8,7 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_layer_style.h"
 #include "drawing/drawing_entity.h"
+#include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "geo/oro_transform.h"
 #include "graphics/plus_context.h"
@@ -20,14 +21,7 @@ constexpr DWORD kFixedGroup = 0x10000000;
 // Set by callers that have pushed the layer's style already.
 constexpr DWORD kContextStylesPushed = 0x40;
 constexpr COLORREF kFourthColour = RGB(166, 202, 240);
-constexpr LPARAM kHintLayerDialogClosed = 4;
-// Another chart's airspace replaced the one the features showed.
-constexpr LPARAM kHintChartChanged = 2;
-constexpr LPARAM kHintSelectEntity = 24;
-constexpr DWORD kRedrawSelections = 8;
-constexpr DWORD kRedrawAllFull = 0x2001;
-
-bool IsFor(CObject* data, LONG id) { return reinterpret_cast<std::intptr_t>(data) == id; }
+constexpr COLORREF kEditedFeature = RGB(192, 220, 122);
 
 bool Shows(const ROroFeature* feature, const FDrawingEntity* entity) {
   for (const FDrawingEntity* shown = feature->GetDrawingEntity(); shown; shown = shown->GetParent()) {
@@ -98,8 +92,7 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   if (IsHidden(-1)) return 1;
   ReadStyles(context);
   if (context->GetStyleFlags() & 1) DrawShading(context, pixels);
-  FDrawFont* font = FindLabelFont(context, FULarge::FromText("(18,10)"));
-  context->PushFont(font);
+  context->PushFont(GetDefaultLabelFont(context));
   context->PushModifiedFlags(1, 0);
   // Every outer line under every inner line.
   for (int pass = 0; pass < 2; ++pass) {
@@ -117,36 +110,38 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
 int FAirspaceLayer::DrawSelection(ROroContext* context, const FRect& pixels) {
   if (!context || IsHidden(-1)) return 0;
   ReadStyles(context);
+  context->PushModifiedFlags(0x2004, 2);
+  context->PushFont(GetDefaultLabelFont(context));
+  DrawNotamMargins(context);
+  for (FFeatureCursor cursor(&notams_); cursor.Next();) {
+    ROroFeature* notam = cursor.GetCurrentFeature();
+    if (!notam->IsSelected(TRUE)) notam->Draw(context, pixels);
+  }
+  context->PopFont();
+  context->PopFlags();
+  DrawNotamSelection(context);
   context->PushModifiedFlags(2, 0);
-  context->PushFont(FindLabelFont(context, FULarge::FromText("(18,10)")));
+  context->PushFont(GetDefaultLabelFont(context));
   for (FFeatureCursor cursor(&GetSelection()); cursor.Next();) cursor.GetCurrentFeature()->DrawShading(context, pixels);
   ROroLayer::DrawSelection(context, pixels);
+  if (GetPointerTool() == PointerTool::kEditor && GetSelection().GetCount()) {
+    context->GetPlusContext().PushBrushColour(kEditedFeature);
+    GetSelection().GetFeatureAt(0)->Draw(context, pixels);
+    context->GetPlusContext().PopBrushColour();
+  }
   context->PopFont();
   context->PopFlags();
   PopLayerStyles(context);
   return 0;
 }
 
-DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
-  switch (hint & 0xFFFF) {
-    case kHintLayerDialogClosed:
-      if (!IsFor(data, kLayerId)) return 0;
-      ClearSelection(context);
-      return kRedrawSelections;
-    case FAirspace::kHintReloaded:
-      if (IsFor(data, kLayerId)) ClearLayer(TRUE);
-      return 0;
-    case kHintChartChanged:
-    case FAirspace::kHintReverted:
-      BuildFeatures();
-      Prepare(context);
-      return kRedrawAllFull;
-    case kHintSelectEntity:
-      SelectEntity(context, reinterpret_cast<FAirspaceEntity*>(data), (hint >> 16) & 1);
-      return kRedrawSelections;
-    default:
-      return 0;
+FDrawFont* FAirspaceLayer::GetDefaultLabelFont(ROroContext* context) {
+  if (!context) {
+    ReportLogic("AirLyr:FndFont:E001", Describe());
+    return nullptr;
   }
+  if (context->GetFlags() & 0x2000) return FindBoldFont(context, FULarge::FromText("(18,10)"), 0);
+  return FindLabelFont(context, FULarge::FromText("(18,10)"));
 }
 
 FAirspaceEntity* FAirspaceLayer::SelectEntity(ROroContext* context, FAirspaceEntity* entity, BOOL clear) {

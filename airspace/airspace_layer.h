@@ -15,6 +15,8 @@
 
 class FAirspace;
 class FAirspaceEntity;
+class CWnd;
+class FDrawFont;
 class ROroTransform;
 
 class FAirspaceLayer : public ROroLayer {
@@ -41,15 +43,60 @@ class FAirspaceLayer : public ROroLayer {
   // The three masks tinted onto the map; nothing without a current chart.
   void DrawShading(ROroContext* context, const FRect& pixels) override;
   int DrawSelection(ROroContext* context, const FRect& pixels) override;
-  // Hint 5 for this layer drops the features; 36, and 2 (another chart), build and prepare
-  // them (0x2001); 4 for
-  // this layer empties the selection and 24 selects an entity (8).
+  // The layer's table of update hints (airspace_layer_notices.cpp); the result tells the map
+  // what to redraw: 8 the selections, 0x2001 everything.
   DWORD OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) override;
+  // The airspace (12) and NOTAM (13) change notices by their code; another code is reported.
+  DWORD DoContentChanges(ROroContext* context, LPARAM hint, DWORD code);
+  // A NOTAM feature per NOTAM zone of the airspace, scaled, and listed when in view.
+  void RebuildNotams(ROroContext* context);
+  // Every NOTAM feature out of every list and deleted.
+  void RemoveNotamFeatures();
+  // The shading option of "MAP LAYER STYLES" moved on (0 and 1; anything else becomes 0).
+  static void ToggleShading();
+  // The filter of "MAP LAYER FILTERS" moved on ("waypoints" and "nothing", case kept).
+  static void ToggleWaypointFilter();
+  // A label moved by the editor (hint 23): follows it with the transient copy; without a label,
+  // the first selected feature takes the copy's place (8).
+  DWORD HandleLabelMoved(ROroContext* context, ROroFeature* label);
+  // Selected and posted to the current process's window; nothing while a label is dragged.
+  void SelectForProcess(ROroContext* context, ROroFeature* feature);
+  // At the head of the selection; the map redrawn when it is in view, else moved to it.
+  void RevealFeature(ROroFeature* feature);
+  // The feature (or child) showing the label command.
+  ROroFeature* FindFeatureOfCommand(const void* command) const;
+
+  // --- The pointer (airspace_layer_pointer.cpp): the select tool on the active layer, the
+  // NOTAM briefing's pick tool and the airspace editor.
+  enum class PointerTool { kNone, kSelect, kNotamPick, kEditor };
+  PointerTool GetPointerTool() const;
+  BOOL HandlesMouseMessage(UINT message) const override;
+  DWORD OnPointerMove(ROroContext* context, const FPoint& pixel, BOOL leftDown, BOOL shiftDown) override;
+  void OnPointerDown(ROroContext* context, FPoint& pixel, DWORD& keyState, BOOL shiftDown) override;
+  int OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL shiftDown, BOOL ctrlDown) override;
+  void ResetTransients(ROroContext* context, BOOL keepHitFeature) override;
+  void OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) override;
+  // The inspector (select tool) or the briefing's pick (NOTAM pick tool) for a posted feature.
+  void OnInspectFeature(ROroContext* context, LONG layerId, ROroFeature* feature);
+  void OpenInspector(ROroContext* context, ROroFeature* feature);
+  // The briefing view (window kind 6) asked whether it lists the NOTAM: no beeps, yes toggles it
+  // in the selection.
+  void PickNotam(ROroFeature* feature);
+  // The transient copy of the first selected feature, when the press is on it.
+  BOOL BeginLabelDrag(const FPoint& pixel);
+  DWORD TrackTransientLabel(ROroContext* context, const FPoint& pixel);
+  void DrawTransient(ROroContext* context);
+  // The entity's features selected and the map zoomed to them; a hidden airspace waypoint
+  // among them switches the filter to show waypoints. 0 when the airspace lacks the entity.
+  int ShowEntity(ROroContext* context, FAirspaceEntity* entity);
 
   // The style's colours, widths and shading option, and the filter, pushed on the context
   // (unless it has flag 0x40).
   void ReadStyles(ROroContext* context) const;
   void PopLayerStyles(ROroContext* context) const;
+
+  // The label font, bold under context flag 0x2000; null (reported) without a context.
+  FDrawFont* GetDefaultLabelFont(ROroContext* context);
 
   // The entity's features and its descendants' selected (after emptying the selection when
   // bit 0 of clear is set); null when the airspace does not hold the entity.
@@ -61,6 +108,14 @@ class FAirspaceLayer : public ROroLayer {
   const FMonochromeBitmap& GetTrafficMask() const { return trafficMask_; }
   const FMonochromeBitmap& GetParachuteMask() const { return parachuteMask_; }
   const FMonochromeBitmap& GetEmphasisMask() const { return emphasisMask_; }
+
+  // The NOTAMs not selected framed by a translucent purple band inside their shapes.
+  void DrawNotamMargins(ROroContext* context);
+  // The selected NOTAMs' union framed by a dark band inside its outer outline, one outline for
+  // adjoining NOTAMs, and lightened within.
+  void DrawNotamSelection(ROroContext* context);
+  // The four point symbols made for the context's scale step.
+  void LoadSymbols(ROroContext* context);
 
   // The grid rectangle widened on every side by the size of a long label, so that labels
   // whose anchors lie just outside the view are placed too.
@@ -74,6 +129,12 @@ class FAirspaceLayer : public ROroLayer {
   // The preparation would give what the last one gave.
   BOOL IsPrepared(ROroContext* context, BOOL shaded) const;
   void ResetMasks();
+  // The hit under the pointer for the tool (the NOTAM list's last for the pick tool); a hidden
+  // entity's feature is no hit.
+  ROroFeature* HitFor(PointerTool tool, const FPoint& pixel) const;
+  void PostToMap(UINT message, WPARAM wParam, LPARAM lParam) const;
+  // The window of the current process (a child of the main frame answering its kind).
+  static CWnd* ProcessWindow();
 
   FAirspace* airspace_;
   FFeatureList firstPass_;
@@ -84,4 +145,6 @@ class FAirspaceLayer : public ROroLayer {
   FMonochromeBitmap emphasisMask_;
   // The view of the last preparation; none until one was made, or after the features changed.
   std::unique_ptr<ROroTransform> preparedView_;
+  // A transient feature existed at the last reset of the transients.
+  BOOL hadTransient_ = FALSE;
 };

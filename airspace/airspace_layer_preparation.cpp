@@ -65,7 +65,8 @@ void FAirspaceLayer::Prepare(ROroContext* context) {
   if (!shaded) ResetMasks();
   GetSymbolsBitmap().SelectSymbolSize(context);
   context->SetSymbolsBitmap(&GetSymbolsBitmap());
-  context->PushFont(FindLabelFont(context, FULarge::FromText("(18,10)")));
+  LoadSymbols(context);
+  context->PushFont(GetDefaultLabelFont(context));
   ReadStyles(context);
 
   const LONG styleWidth = std::max(context->GetWidth(FALSE), context->GetSecondWidth(FALSE));

@@ -165,6 +165,9 @@ TEST_F(AirspaceLayer, BoundariesAreDrawnInTheStyleAndTheInsideIsLeftClear) {
 }
 
 TEST_F(AirspaceLayer, ASelectedZoneShowsABandInsideItsOutlineAndItsHiddenZonesNothing) {
+  // The band's width comes by the map's scale step.
+  ASSERT_TRUE(document.OnNewDocument());
+  document.SetChartManager(manager.get());
   FAirspaceLayer layer(nullptr, nullptr);
   layer.BuildFeatures();
   layer.Prepare(context.get());

@@ -2,6 +2,8 @@
 
 #include "airspace/string_ids.h"
 #include "airspace/zone_feature.h"
+#include "foundation/integer_list.h"
+#include "foundation/string_list.h"
 #include "graphics/mono_image.h"
 #include "graphics/monochrome.h"
 #include "graphics/region.h"
@@ -31,13 +33,21 @@ void ReportMask(const FMonochromeBitmap& mask, const CString& name) {
 }  // namespace
 
 FAirspaceBandWidths FAirspaceBandWidths::Read(const ROroContext* context) {
+  if (!context) return FAirspaceBandWidths();
+  return AtStep(context->GetScaleStep(0), context->HasGraphicsFlags(kPlusZoom));
+}
+
+FAirspaceBandWidths FAirspaceBandWidths::AtStep(int step, BOOL printing) {
   FAirspaceBandWidths widths;
-  if (!context) return widths;
-  const char* table = context->HasGraphicsFlags(kPlusZoom) ? kPrintBands : kScreenBands;
-  widths.margin = context->GetScaledValue(table, 0);
-  widths.edge = context->GetScaledValue(table, 1);
-  widths.hatchSpacing = context->GetScaledValue(table, 2);
-  widths.hatchPen = context->GetScaledValue(table, 3);
+  FStringList rows;
+  rows.SplitNested(printing ? kPrintBands : kScreenBands, TRUE, TRUE);
+  if (step < 0 || step >= static_cast<int>(rows.GetCount())) return widths;
+  const FIntegerList values = FIntegerList::FromText(rows.GetAt(step));
+  const auto at = [&values](int index) { return index < values.GetCount() ? values.GetValueAt(index) : 0; };
+  widths.margin = at(0);
+  widths.edge = at(1);
+  widths.hatchSpacing = at(2);
+  widths.hatchPen = at(3);
   return widths;
 }
 

@@ -19,6 +19,7 @@ class ROroFeature;
 struct FAirspaceBandWidths {
   // The step's widths from the screen or the print table; 0 for a step past the table.
   static FAirspaceBandWidths Read(const ROroContext* context);
+  static FAirspaceBandWidths AtStep(int step, BOOL printing);
 
   LONG margin = 0;
   LONG edge = 0;

@@ -1,6 +1,7 @@
 #include "airspace/airspace_merge.h"
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_definition_sets.h"
 #include "airspace/layer_import_completed_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
@@ -42,28 +43,30 @@ int FAirspace::Import() {
 int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status) {
   if (operationId == 0) operationId = kOperationMerge;
   FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (operationId == kOperationImport) {
-    // The layer's features point at the entities: they go first.
-    if (document)
-      document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
-    ClearAll(FALSE);
-    sourceNotes_.RemoveAll();
-    shown_.RemoveAll();
-  }
-  RebuildIndexes();
+  // The reader is chosen before anything changes: without one the airspace stays as it was.
   const FFileDefinitions* types = GetFileDefinitions();
   const int typeId = types ? types->FindByExtension(PathGetExtension(StrLower(path))) : 0;
   std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId);
   if (!reader) {
     GetApplication()->ReportLogicError("Air:Mge:E001", path);
-    // An import has emptied the airspace: nothing may keep pointing at what it held.
-    Rebuild();
     return 0;
   }
+  // The layer's features point at the entities, which an import empties and a merge replaces:
+  // they go first, so that no modal loop of the reading paints a deleted entity.
+  if (document)
+    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+  if (operationId == kOperationImport) {
+    ClearAll(FALSE);
+    sourceNotes_.RemoveAll();
+    shown_.RemoveAll();
+  }
+  RebuildIndexes();
   reader->Merge(status);
   reader.reset();
   // Airway zones share and clip their drawings once a whole XML file is in.
   if (typeId == kFileTypeXml) MergeAirwayZones();
+  for (DWORD type : {airspace_types::kProhibited, airspace_types::kDanger, airspace_types::kRestricted})
+    MergeBoundaryFlags(type);
   SetCurrentDefinitions(TRUE);
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);

@@ -14,6 +14,8 @@ class FLevelChange;
 
 class FAirspaceSegment : public FAirspaceEntity {
  public:
+  // Its segment feature at the head of the layer, its labels, its children's features.
+  void AddFeaturesToLayer(ROroLayer* layer) override;
   // Labels are not given: they come from the title.
   FAirspaceSegment(FAirspaceEntity* owner, const CString& name, const CString& title, LONG airspaceClass,
                    const FAirspaceLevel& base, const FAirspaceLevel& top, double leftWidth, double rightWidth);

@@ -15,6 +15,8 @@ class FAirspaceWaypoint : public FAirspaceEntity {
 
   FWaypoint GetWaypoint() const override { return waypoint_; }
   LONG Write(FBinaryFile* file, LONG linkPosition) override;
+  // Its feature at the tail of the layer, when its position is defined.
+  void AddFeaturesToLayer(ROroLayer* layer) override;
 
  private:
   FWaypoint waypoint_;

@@ -48,6 +48,9 @@ class FAirspaceZone : public FAirspaceEntity {
   void CollectCrossings(const FGridLine& line, FGridpointList& points, const FAirspaceEntity* zone) const override;
   void CollectTransitCandidates(FPointerList& list, const FGridRect& area, LONG altitude) override;
   int MergeIntoSegmentZone(FAirspace* airspace, FImportStatus& status) override;
+  // The outline handed to the zones of the airspace whose bases it spans; 1, the zone marked
+  // merged, when they took all of it; else a warning (9113) and 0. 0 for a zone of one base.
+  int MergeMultibase(FAirspace* airspace, FImportStatus& status) override;
   BOOL BoundsMeet(const FAirspaceEntity* zone) const override;
   void CheckCover(BOOL& above, BOOL& below, const FGridLine& line, const FAirspaceEntity* zone) const override;
   void MakeIdentifier() override;

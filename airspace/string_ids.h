@@ -11,6 +11,7 @@ inline constexpr UINT kIdsLevelUnknownQualifier = 9106;  // "unknown qualifier i
 inline constexpr UINT kIdsLevelUnknownKeyword = 9107;  // "unknown keyword in level '%1'"
 inline constexpr UINT kIdsZoneNotMerged = 9111;  // "I0711L  Zone '%1' not merged"
 inline constexpr UINT kIdsZoneMerged = 9112;  // "I0710L  Zone '%1' merged into zone '%2'"
+inline constexpr UINT kIdsMultibaseIncomplete = 9113;  // "Warning - incomplete merge of multibase zone '%1'"
 inline constexpr UINT kIdsLeftWord = 9153;  // "left"
 inline constexpr UINT kIdsRightWord = 9154;  // "right"
 inline constexpr UINT kIdsSegmentMerged = 9155;  // "I0712L  Segment '%1' merged into segment '%2'"

@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "airspace/air_label_features.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_entity.h"
+#include "airspace/airspace_mask_painter.h"
+#include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/notam_feature.h"
+#include "airspace/segment_feature.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
+#include "foundation/ularge.h"
+#include "graphics/plus_context.h"
 #include "graphics/rect.h"
 #include "map/oro_context.h"
 
 namespace {
 constexpr COLORREF kSelectionBand = RGB(88, 88, 168);
 constexpr DWORD kZoneKind = 3;
-constexpr int kBandWidth = 5;
 }  // namespace
 
 FZoneFeature::FZoneFeature(ROroLayer* layer, FDrawingEntity* entity) : FDrawingFeature(layer, entity) {}
@@ -31,6 +37,22 @@ DWORD FZoneFeature::GetEffectiveType() const {
 BOOL FZoneFeature::IsHidden() const {
   const FAirspaceEntity* entity = GetAirspaceEntity();
   return !entity || entity->IsHidden();
+}
+
+void FZoneFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
+  FDrawingFeature::ScaleFeature(context, area);
+  ClearPixelGeometry();
+  if (!context) return;
+  const FGridRect bounds = GetBounds();
+  if (bounds.IsUndefined() || !FGridRect::Intersects(bounds, area, TRUE)) return;
+  const FPoint a = context->GridToPixel(bounds.GetTopLeft());
+  const FPoint b = context->GridToPixel(bounds.GetBottomRightCorner());
+  const FRect rect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
+  SetPixelGeometry(rect.Centre(), rect);
+}
+
+LONG FZoneFeature::HitDistance(const FPoint& pixel) const {
+  return IsHidden() ? -1 : FDrawingFeature::HitDistance(pixel);
 }
 
 void FZoneFeature::Draw(ROroContext* context, const FRect& pixels) {
@@ -62,25 +84,39 @@ int FZoneFeature::DrawShading(ROroContext* context, const FRect& pixels) {
   return DrawInnerShade(context, kSelectionBand, GetLineWidth(context));
 }
 
-int FZoneFeature::GetLineWidth(ROroContext* context) const {
+LONG FZoneFeature::GetLineWidth(ROroContext* context) const {
+  return SelectionBandWidth(context, GetPixelRect(), GetEffectiveType() == airspace_types::kAxis);
+}
+
+LONG FZoneFeature::SelectionBandWidth(ROroContext* context, const FRect& pixels, BOOL unlimited) {
   if (!context) return 1;
-  int width = kBandWidth;
-  if (GetEffectiveType() == airspace_types::kAxis) return width;
-  const FPoint size = GetPixelRect().Size();
+  LONG width = FAirspaceBandWidths::Read(context).margin;
+  const DWORD hatching = context->GetPlusContext().GetFlags() & kPlusHatchMask;
+  if ((context->GetFlags() & 6) && !hatching) width = FULarge::FromText("(3,2)").Zoom(width);
+  if (unlimited || pixels.IsUndefined()) return width;
+  const FPoint size = pixels.Size();
   const LONG side = std::min(size.x, size.y);
-  if (side > 0) width = std::min(width, static_cast<int>(std::lround(side / 6.0)));
-  return std::max(width, 1);
+  if (side > 0) width = std::min<LONG>(width, std::lround(side / (hatching ? 12.0 : 6.0)));
+  return width;
 }
 
 void FAirspaceZone::AddFeaturesToLayer(ROroLayer* layer) {
   if (!layer) return;
-  AddFeatureToLayer(layer, new FZoneFeature(layer, this), FALSE);
-  if (!GetMergedInto()) {
-    FCommandCursor cursor(&GetCommands());
-    while (cursor.Next()) {
-      if (cursor.GetCurrentType() == kDrawLabel)
-        AddFeatureToLayer(layer, new FDrawingLabel(layer, this, cursor.GetCurrentCommand()), FALSE);
-    }
+  // A NOTAM shows itself through its drawings.
+  if (GetEffectiveType() == airspace_types::kNotam) {
+    auto* notam = new FNOTAMFeature(layer, this);
+    notam->BuildFeatures();
+    AddFeatureToLayer(layer, notam, FALSE);
+    return;
   }
+  AddFeatureToLayer(layer, new FZoneFeature(layer, this), FALSE);
+  if (!GetMergedInto()) AddEntityLabels(this, layer);
+  for (FEntityCursor child(const_cast<FEntityOblist*>(&GetChildList())); child.Next();) child.GetEntity()->AddFeaturesToLayer(layer);
+}
+
+void FAirspaceSegment::AddFeaturesToLayer(ROroLayer* layer) {
+  if (!layer) return;
+  AddFeatureToLayer(layer, new FSegmentFeature(layer, this), TRUE);
+  AddEntityLabels(this, layer);
   for (FEntityCursor child(const_cast<FEntityOblist*>(&GetChildList())); child.Next();) child.GetEntity()->AddFeaturesToLayer(layer);
 }

@@ -15,6 +15,10 @@ class FZoneFeature : public FDrawingFeature {
   // The entity's effective airspace type; 0 without an airspace entity.
   DWORD GetEffectiveType() const;
 
+  // The pixel rectangle of the zone's bounds, when they meet the area; its centre the position.
+  void ScaleFeature(ROroContext* context, const FGridRect& area) override;
+  // -1 for a hidden zone.
+  LONG HitDistance(const FPoint& pixel) const override;
   void Draw(ROroContext* context, const FRect& pixels) override;
   void DrawSelected(ROroContext* context, const FRect& pixels) override;
   // The outline (an airway's drawing's) with the context's pen, for the shading masks.
@@ -22,7 +26,9 @@ class FZoneFeature : public FDrawingFeature {
   // The selection band inside the outline; 1 when drawn.
   int DrawShading(ROroContext* context, const FRect& pixels) override;
   BOOL IsHidden() const override;
-  // The band's width: 5 pixels, at most a sixth of the smaller side of the zone's pixel
-  // rectangle (an axis is not limited); 1 without a context.
-  int GetLineWidth(ROroContext* context) const;
+  // The band's width: the margin width of the scale step's row (half as much again for an
+  // output rendering without hatching), at most a sixth of the smaller side of the zone's pixel
+  // rectangle (a twelfth when hatching; an axis is not limited); 1 without a context.
+  LONG GetLineWidth(ROroContext* context) const override;
+  static LONG SelectionBandWidth(ROroContext* context, const FRect& pixels, BOOL unlimited);
 };

@@ -644,14 +644,14 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
   EXPECT_TRUE(Zones().empty());
 
-  // An import has emptied the airspace by then, and its indexes and groups with it.
+  // The reader is chosen before an import empties anything: the airspace stays as it was.
   ASSERT_EQ(Import(WriteFile("ctr.txt", "AC D\nAN LONDON CTR\nV X=1:00:00 N 0:00:00 E\nDC 2\n")), 1);
   Airspace().Rebuild();
   EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
   EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 0);
-  EXPECT_TRUE(Zones().empty());
-  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
-  EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
+  EXPECT_EQ(Zones().size(), 1u);
+  EXPECT_FALSE(Airspace().GetControlledZones().IsEmpty());
+  EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
 }
 
 TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {

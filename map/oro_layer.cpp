@@ -220,6 +220,12 @@ void ROroLayer::RedrawWindowSelections(ROroContext* context) const {
   if (window && window->GetSafeHwnd() && context->GetDC()) window->RedrawSelections(context->GetDC());
 }
 
+void ROroLayer::MoveToSelectionHead(ROroFeature* feature) {
+  if (!feature) return;
+  selection_.RemoveElement(feature);
+  selection_.AddHeadIfSet(feature);
+}
+
 ROroFeature* ROroLayer::ToggleSelection(ROroFeature* feature) {
   if (!feature) return nullptr;
   highlight_.RemoveElement(feature);

@@ -120,6 +120,8 @@ class ROroLayer : public FItem {
   // window redraws the selections.
   void SelectFeature(ROroContext* context, ROroFeature* feature, BOOL clearFirst);
   ROroFeature* ToggleSelection(ROroFeature* feature);
+  // First in the selection (added when it was not there).
+  void MoveToSelectionHead(ROroFeature* feature);
   // The highlight holds exactly the feature (none for null); false when it did already.
   BOOL SetHighlight(ROroFeature* feature);
   // The highlight holds exactly the list's features; false when it did already.

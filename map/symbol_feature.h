@@ -60,6 +60,9 @@ class FLabelFeature : public ROroFeature {
   // colour outlined in the second, black text without shadow); 4 a rounded box; else plain.
   void DrawLabel(ROroContext* context);
 
+ protected:
+  void SetLabelText(const CString& text) { text_ = text; }
+
  private:
   // The text extent widened by 3 and 1 pixels at the origin.
   FRect PaddedExtent(ROroContext* context) const;

@@ -1,0 +1,78 @@
+#include "airspace/airspace_symbols.h"
+
+#include <initializer_list>
+#include <memory>
+
+#include "foundation/dword_list.h"
+#include "foundation/integer_list.h"
+#include "foundation/ularge.h"
+#include "foundation/ularge_list.h"
+#include "graphics/colour_list.h"
+#include "graphics/plus_context.h"
+#include "graphics/symbol_image.h"
+#include "map/map_document.h"
+#include "map/oro_context.h"
+#include "map/oro_layer.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kAirBlue = RGB(96, 96, 228);
+constexpr COLORREF kHighlight = RGB(166, 202, 240);
+constexpr DWORD kRoundShape = 10;
+constexpr DWORD kChuteShape = 200;
+
+bool Printing(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom) != FALSE; }
+
+LONG Printed(const ROroContext* context, LONG value) {
+  return Printing(context) ? static_cast<LONG>(FULarge::FromText("(4,2)").Zoom(value)) : value;
+}
+
+FSymbolImage* MakeSymbol(const ROroContext* context, LONG id, const char* name, LONG size,
+                         std::initializer_list<DWORD> shapes, std::initializer_list<LONG> insets,
+                         std::initializer_list<COLORREF> colours) {
+  FDWORDList shapeList;
+  for (DWORD shape : shapes) shapeList.AddValue(shape);
+  FIntegerList insetList;
+  for (LONG inset : insets) insetList.AddValue(Printed(context, inset));
+  FColourList colourList;
+  for (COLORREF colour : colours) colourList.AddColour(colour, 255);
+  return new FSymbolImage(FItem(id, name), static_cast<int>(size), shapeList, insetList, colourList, FULargeList());
+}
+
+}  // namespace
+
+LONG AirspaceSymbolSize(const ROroContext* context, int stepShift) {
+  const ROroDocument* document = GetActiveMapDocument();
+  if (!context || !document) return 0;
+  const FIntegerList& sizes = document->GetSymbolSizes();
+  const int count = static_cast<int>(sizes.GetCount());
+  const int step = context->GetScaleStep(0) + stepShift;
+  LONG size = 0;
+  if (step >= 0 && step < count) {
+    size = sizes.GetValueAt(step);
+  } else if (stepShift != 0 && count > 0) {
+    size = sizes.GetValueAt(count - 1);
+  }
+  return Printed(context, size);
+}
+
+void LoadAirspaceSymbols(ROroLayer* layer, ROroContext* context) {
+  if (!layer || !context) return;
+  while (std::unique_ptr<FSymbolImage> old{layer->PopImage()}) {
+  }
+  using namespace airspace_symbols;
+  const LONG waypointSize = AirspaceSymbolSize(context, 2);
+  const std::initializer_list<DWORD> shapes = {kRoundShape, kRoundShape, kRoundShape};
+  const std::initializer_list<LONG> insets = {0, 2, 2};
+  const std::initializer_list<LONG> chuteInsets = {0, 4};
+  layer->AddImage(MakeSymbol(context, kWaypoint, "air waypoint", waypointSize, shapes, insets, {kBlack, kWhite, kAirBlue}));
+  layer->AddImage(
+      MakeSymbol(context, kWaypointHighlighted, "air waypoint (hi)", waypointSize, shapes, insets, {kBlack, kWhite, kHighlight}));
+  const LONG chuteSize = AirspaceSymbolSize(context, 0);
+  if (chuteSize <= 0) return;
+  layer->AddImage(MakeSymbol(context, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kWhite, kAirBlue}));
+  layer->AddImage(
+      MakeSymbol(context, kChuteHighlighted, "air chute (hi)", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kHighlight, kBlack}));
+}
