@@ -2,8 +2,6 @@
 // marks give, counted under the first reason that hid it.
 #include "notam/notam_filter.h"
 
-#include <cstdlib>
-
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
@@ -25,6 +23,7 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
+#include "platform/core/text_format.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -56,7 +55,7 @@ BOOL LimitApplies(const FNestedCSVList& setting) { return setting.GetAt(0).Trim(
 // A number written by the limits page, or the fallback when the element is empty.
 double ReadNumber(const FNestedCSVList& setting, int index, double fallback) {
   const CString text = setting.GetAt(index).Trim();
-  return text.IsEmpty() ? fallback : std::strtod(text.GetString(), nullptr);
+  return text.IsEmpty() ? fallback : platform::ParseDouble(text.GetString());
 }
 
 // Eight digits; empty (no day given) is undefined, not today.
@@ -74,7 +73,7 @@ LONG ReadSeconds(const FNestedCSVList& setting, int index, LONG fallback) {
   for (int start = 0; start <= text.GetLength() && parts < 3; ++parts) {
     int colon = text.Find(':', start);
     if (colon < 0) colon = text.GetLength();
-    seconds = seconds * 60 + std::atol(text.Mid(start, colon - start).GetString());
+    seconds = seconds * 60 + static_cast<LONG>(platform::ParseInteger(text.Mid(start, colon - start).GetString()));
     start = colon + 1;
   }
   // "10:00" is ten hours; "36000" is seconds.
