@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "airspace/airspace_drawing.h"
 #include "graphics/device_contexts.h"
 #include "notam/notam_test_support.h"
+#include "platform/mfc/print_dialog.h"
+#include "platform/testing/pdf_reading.h"
+#include "platform/testing/print_dialog_script.h"
 
 namespace {
 
@@ -85,6 +89,53 @@ TEST_F(NotamGraphicTest, TheNotamIsDrawnInItsColourOverTheBackground) {
   EXPECT_LE(top, 15);
   EXPECT_NE(At(graphic, left - 2, 60), background);
   EXPECT_NE(background, kCoordinatesBand);
+}
+
+}  // namespace
+
+namespace {
+
+// A NOTAM printed to a PDF, the rectangle given from its bottom-right corner: its outline in
+// the NOTAM colour shows inside the rectangle and nowhere else.
+TEST_F(NotamGraphicTest, PrintGraphicPrintsIntoTheRectangleInAnyCornerOrder) {
+  app.StartGdiPlus();
+  FNotamEntity* notam = AddCircleNotam("A0001/26", 150000, 100000, 2000);
+  const std::string file = programFolder.File("graphic.pdf");
+  platform::testing::PrintNextToPdf(file);
+  CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOPAGENUMS);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  HDC printer = dialog.GetPrinterDC();
+  ASSERT_NE(printer, nullptr);
+  const int dpi = GetDeviceCaps(printer, LOGPIXELSX);
+  DOCINFO info{};
+  info.cbSize = sizeof info;
+  info.lpszDocName = "NOTAM";
+  ASSERT_GT(StartDoc(printer, &info), 0);
+  ASSERT_GT(StartPage(printer), 0);
+  {
+    CDC dc;
+    dc.Attach(printer);
+    // One to three inches from the page's corner, given the wrong way round.
+    notam->PrintGraphic(&dc, RECT{3 * dpi, 3 * dpi, dpi, dpi});
+    dc.Detach();
+  }
+  ASSERT_GT(EndPage(printer), 0);
+  ASSERT_GT(EndDoc(printer), 0);
+  DeleteDC(printer);
+  app.ShutdownGdiPlus();
+
+  const auto page = platform::testing::RasterisePdfPageInColour(file, 1, 50);
+  ASSERT_GT(page.width, 160);
+  const auto isBand = [](unsigned rgb) {
+    const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return std::abs(r - 72) < 30 && std::abs(g - 32) < 30 && std::abs(b - 72) < 30;
+  };
+  int inside = 0, outside = 0;
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x)
+      if (isBand(page.At(x, y))) (x >= 48 && x <= 152 && y >= 48 && y <= 152 ? inside : outside) += 1;
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
