@@ -14,6 +14,7 @@
 #include "foundation/date.h"
 #include "foundation/dword_list.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/string_list.h"
 #include "geo/geo_point.h"
 #include "geo/geo_rect.h"
 #include "map/map_document.h"
@@ -44,28 +45,31 @@ FFlightChartManager* ChartManager() {
   return document ? document->GetChartManager() : nullptr;
 }
 
-// The chart's setting split as CSV; empty without one.
-FNestedCSVList ReadSetting(const FFlightChartManager& manager, const char* key) {
-  return FNestedCSVList(manager.ReadChartString(key, CString()), FALSE, TRUE);
+// The chart's setting split at its commas (brackets round it, as lists are stored, dropped);
+// empty without one.
+FStringList ReadSetting(const FFlightChartManager& manager, const char* key) {
+  FStringList elements;
+  manager.ReadChartList(key, CString(), elements);
+  return elements;
 }
 
 // Element 0 of a limit: "0" applies it, anything else (a missing element too) is no limit.
-BOOL LimitApplies(const FNestedCSVList& setting) { return setting.GetAt(0).Trim() == "0"; }
+BOOL LimitApplies(const FStringList& setting) { return setting.GetAt(0).Trim() == "0"; }
 
 // A number written by the limits page, or the fallback when the element is empty.
-double ReadNumber(const FNestedCSVList& setting, int index, double fallback) {
+double ReadNumber(const FStringList& setting, int index, double fallback) {
   const CString text = setting.GetAt(index).Trim();
   return text.IsEmpty() ? fallback : platform::ParseDouble(text.GetString());
 }
 
 // Eight digits; empty (no day given) is undefined, not today.
-FDate ReadDay(const FNestedCSVList& setting, int index) {
+FDate ReadDay(const FStringList& setting, int index) {
   const CString text = setting.GetAt(index).Trim();
   return text.IsEmpty() ? FDate() : FDate::FromText(text, 0);
 }
 
 // "h:mm:ss" (hours may pass 24) or plain seconds after midnight.
-LONG ReadSeconds(const FNestedCSVList& setting, int index, LONG fallback) {
+LONG ReadSeconds(const FStringList& setting, int index, LONG fallback) {
   CString text = setting.GetAt(index).Trim();
   if (text.IsEmpty()) return fallback;
   LONG seconds = 0;
@@ -82,7 +86,7 @@ LONG ReadSeconds(const FNestedCSVList& setting, int index, LONG fallback) {
 }
 
 // The identifiers of the definitions whose code the setting lists (case respected).
-FDWORDList ExcludedIds(const FDefinitionSet& set, const FNestedCSVList& setting) {
+FDWORDList ExcludedIds(const FDefinitionSet& set, const FStringList& setting) {
   FStringList codes;
   for (int i = 0; i < static_cast<int>(setting.GetCount()); ++i) {
     const CString code = setting.GetAt(i).Trim();
@@ -110,15 +114,15 @@ Settings ReadSettings(const FFlightChartManager& manager) {
   Settings settings;
   settings.area = GetNotamCoordLimitsRect();
   settings.areaApplies = !settings.area.IsUndefined() && !settings.area.IsEmpty();
-  const FNestedCSVList dates = ReadSetting(manager, kNotamDateLimitsKey);
+  const FStringList dates = ReadSetting(manager, kNotamDateLimitsKey);
   settings.datesApply = LimitApplies(dates);
   settings.firstDay = ReadDay(dates, 2);
   settings.lastDay = ReadDay(dates, 3);
-  const FNestedCSVList times = ReadSetting(manager, kNotamTimeLimitsKey);
+  const FStringList times = ReadSetting(manager, kNotamTimeLimitsKey);
   settings.timesApply = LimitApplies(times);
   settings.startTime = ReadSeconds(times, 1, 0);
   settings.endTime = ReadSeconds(times, 2, kDayEnd);
-  const FNestedCSVList ceiling = ReadSetting(manager, kNotamCeilingKey);
+  const FStringList ceiling = ReadSetting(manager, kNotamCeilingKey);
   settings.ceilingApplies = LimitApplies(ceiling);
   settings.ceiling = static_cast<LONG>(ReadNumber(ceiling, 1, 0));
   settings.categories = ExcludedIds(GetNotamQCategories(), ReadSetting(manager, kNotamXCategoriesKey));
@@ -244,7 +248,7 @@ FGridRect GetNotamCoordLimitsRect() {
   const FChart* chart = manager ? manager->GetCurrentChart() : nullptr;
   ROroDocument* document = GetActiveMapDocument();
   if (!chart || !manager->GetChartProfile() || !document) return FGridRect::Undefined();
-  const FNestedCSVList limits = ReadSetting(*manager, kNotamCoordLimitsKey);
+  const FStringList limits = ReadSetting(*manager, kNotamCoordLimitsKey);
   if (!LimitApplies(limits)) return FGridRect::Undefined();
   const FGeoRect edges = chart->GetGeoRect();
   const double north = ReadNumber(limits, 1, edges.GetFirstCorner().GetLatitude());

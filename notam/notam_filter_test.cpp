@@ -142,6 +142,8 @@ TEST_F(NotamFilterTest, EachSettingAndMarkHidesForItsReason) {
        {{"filtered on ceiling", 1}, {"hidden", 1}}},
       {"a base at the ceiling", {{"NOTAMCeiling", "0,2450"}}, base("2450FT AMSL"), nullptr, nullptr, false, {6},
        false, {{"filtered on ceiling", 1}}},
+      {"a limit stored as a list in brackets", {{"NOTAMCeiling", "(0,2450)"}}, base("2450FT AMSL"), nullptr, nullptr,
+       false, {6}, false, {{"filtered on ceiling", 1}}},
       {"a base below the ceiling", {{"NOTAMCeiling", "0,2450"}}, base("2449FT AMSL"), nullptr, nullptr, false, {},
        false, {{"filtered on ceiling", kAbsent}}},
       {"an unlimited base under any ceiling", {{"NOTAMCeiling", "0,999999"}}, base("UNL"), nullptr, nullptr, false,
