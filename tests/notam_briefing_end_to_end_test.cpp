@@ -18,6 +18,7 @@
 #include "messages/private_messages.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/testing/beep_record.h"
+#include "platform/testing/modal_script.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
@@ -173,6 +174,42 @@ TEST_F(NotamBriefing, WithTestModeAHiddenNotamStaysAndItsHideButtonStaysIn) {
   EXPECT_TRUE(Notam(airspace, "A2222/16")->IsProtected());
   EXPECT_FALSE(Enabled(FNotamBriefingView::kHide));
   EXPECT_EQ(::SendMessage(::GetDlgItem(View()->m_hWnd, FNotamBriefingView::kProtect), BM_GETCHECK, 0, 0), 1);
+}
+
+TEST_F(NotamBriefing, WarnAndExplainOpenTheExplanationAndTheGraphicShowsTheNotam) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Command(kCmdNotamTestMode);
+  Notam(airspace, "A1111/16")->Hide(3);
+  Notam(airspace, "A1111/16")->GetMessages().AddTail("Information - nominal circle added for 'A1111/16'");
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_EQ(Rows().front(), "A1111/16");
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kWarn));
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kExplain));
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kCycle));
+  EXPECT_TRUE(View()->GetGraphicWindow().IsCreated());
+  EXPECT_TRUE(View()->GetGraphicWindow().IsVisible());
+  SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view_graphic.png");
+
+  std::string caption, text;
+  const auto read = [&](HWND dialog) {
+    caption = Text(dialog);
+    text = Text(::GetDlgItem(dialog, 1363));
+    return IDOK;
+  };
+  platform::testing::WhenNextDialogStarts(read);
+  Press(FNotamBriefingView::kExplain);
+  EXPECT_EQ(caption, "NOTAM hidden because...");
+  EXPECT_EQ(text, "- outside task area");
+  platform::testing::WhenNextDialogStarts(read);
+  Press(FNotamBriefingView::kWarn);
+  EXPECT_EQ(caption, "NOTAM Alert Messages");
+  EXPECT_EQ(text, "Information - nominal circle added for 'A1111/16'");
+
+  Press(FNotamBriefingView::kDown);  // A2222/16: no messages, no reasons
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kWarn));
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kExplain));
 }
 
 TEST_F(NotamBriefing, SummaryShowsSourceHeadingAndCountsAndOpensTheViewer) {
