@@ -133,6 +133,11 @@ FCommand* FAirspaceEditorView::GetCurrentLabel() const {
 
 void FAirspaceEditorView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
+  // Without chart airspace the frame still takes its settings: it is the activity's window,
+  // which ending the activity closes.
+  RECT rect{};
+  if (m_hWnd) GetWindowRect(&rect);
+  SendFrameSettings(this, kFrameAirspaceEditor, 0, 8, 0, rect.bottom - rect.top);
   FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!airspace) return;
   const auto keepColours = static_cast<COLORREF>(-1);
@@ -157,9 +162,6 @@ void FAirspaceEditorView::OnInitialUpdate() {
     map->ResetItemFlags(FIntegerList::FromValues(static_cast<int>(FAirspace::kLayerNameId)), TRUE, FALSE);
   if (FMainFrame* main = LiveMainFrame()) main->SendMessage(WM_SETMESSAGESTRING, kIdsAirspaceEditorPrompt, 0);
   LoadZones();
-  RECT rect{};
-  if (m_hWnd) GetWindowRect(&rect);
-  SendFrameSettings(this, kFrameAirspaceEditor, 0, 8, 0, rect.bottom - rect.top);
   ShowEntity(nullptr);
   // The frame takes the document's title after this: the caption comes again once it has.
   PostMessage(WM_REFRESH_FRAME_KIND, kFrameAirspaceEditor, 0);
