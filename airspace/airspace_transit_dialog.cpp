@@ -1,5 +1,6 @@
 #include "airspace/airspace_transit_dialog.h"
 
+#include <algorithm>
 #include <new>
 
 #include "airspace/airspace.h"
@@ -10,6 +11,7 @@
 #include "flight/flight.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
+#include "foundation/window_helpers.h"
 #include "foundation/string_ids.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
@@ -60,6 +62,15 @@ BOOL FTransitsListbox::Fill(int) {
   const FTransitAnalysis* analysis = GetAnalysis();
   if (!analysis) return FALSE;
   for (int k = 0; k < analysis->GetTransitCount(); ++k) AddRow(analysis->GetTransitAt(k));
+  return TRUE;
+}
+
+BOOL FTransitsListbox::AttachToForm(UINT id, CWnd* form, int alignmentCode) {
+  if (!form || !SubclassDlgItem(id, form)) return FALSE;
+  designClient_ = GetClientRectOrUndefined(m_hWnd);
+  rowHeight_ = std::max<int>(1, designClient_.bottom - designClient_.top);
+  SendMessage(LB_SETITEMHEIGHT, 0, rowHeight_);
+  alignment_ = FAlignment(alignmentCode, this);
   return TRUE;
 }
 

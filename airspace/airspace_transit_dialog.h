@@ -26,6 +26,8 @@ class FTransitListitem : public FListboxItem {
 class FTransitsListbox : public FDataTableListbox {
  public:
   FTransitsListbox() : FDataTableListbox(0, 0, 0) {}
+  // The form view's item as a one-row list: the row as high as the item's client area.
+  BOOL AttachToForm(UINT id, CWnd* form, int alignmentCode);
   // Every transit of the table; FALSE without a table.
   BOOL Fill(int level) override;
   // Only this transit.

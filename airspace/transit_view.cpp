@@ -9,6 +9,9 @@
 #include "app/main_frame.h"
 #include "app/posted_flight.h"
 #include "app/skorvelan_doc.h"
+#include "foundation/integer_list.h"
+#include "map/map_document.h"
+#include "platform/mfc/framework_ids.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/string_ids.h"
@@ -47,11 +50,13 @@ void PostLayerClosed() {
     main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerClosed, FAirspace::kLayerNameId);
 }
 
-CString RowText(const FTransitResult& transit) {
-  return transit.GetString(FTransitResult::kZoneName) + "  " + transit.GetString(FTransitResult::kLimits) + "  " +
-         transit.GetTime(FTransitResult::kEntryTime).Format24Hour() + " - " +
-         transit.GetTime(FTransitResult::kExitTime).Format24Hour();
-}
+constexpr int kRowAlignment = 16;
+constexpr int kButtonAlignment = 4;
+constexpr int kZoneHeading = 1238;
+constexpr int kEntryHeading = 365;
+constexpr int kExitHeading = 366;
+constexpr int kStepIds[4] = {FTransitView::kTop, FTransitView::kUp, FTransitView::kDown, FTransitView::kBottom};
+constexpr UINT kStepIcons[4] = {10200, 10203, 10202, 10201};
 
 }  // namespace
 
@@ -69,9 +74,22 @@ FTransitResult* FTransitView::GetCurrent() const {
 
 void FTransitView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
+  row_.AttachToForm(kRowList, this, kRowAlignment);
+  for (int k = 0; k < 4; ++k) steps_[k].SubclassItem(static_cast<UINT>(kStepIds[k]), this, kStepIcons[k], kButtonAlignment);
+  close_.SubclassItemAligned(kCloseButton, this, kButtonAlignment);
+  headings_[0].SubclassItem(kZoneHeading, this, FIntegerList::FromValues(FTransitResult::kZoneName, FTransitResult::kLimits),
+                            kRowList);
+  headings_[1].SubclassItem(kEntryHeading, this,
+                            FIntegerList::FromValues(FTransitResult::kEntryTime, FTransitResult::kEntryHeight), kRowList);
+  headings_[2].SubclassItem(kExitHeading, this, FIntegerList::FromValues(FTransitResult::kExitTime, FTransitResult::kExitHeight),
+                            kRowList);
   if (HWND select = ::GetDlgItem(m_hWnd, kSelect)) ::ShowWindow(select, SW_HIDE);
   SetTitle(StrLoad(kIdsAirspaceTransitWord));
   ShowTitle();
+  if (ROroDocument* map = GetActiveMapDocument())
+    map->ResetItemFlags(FIntegerList::FromValues(static_cast<int>(FAirspace::kLayerNameId)), TRUE, FALSE);
+  if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd())
+    main->SendMessage(WM_SETMESSAGESTRING, kIdsTransitViewPrompt, 0);
   RECT rect{};
   if (m_hWnd) GetWindowRect(&rect);
   SendFrameSettings(this, kFrameTransits, kFormId, 8, 0, rect.bottom - rect.top);
@@ -79,6 +97,8 @@ void FTransitView::OnInitialUpdate() {
 }
 
 void FTransitView::Empty() {
+  // The row refers to a transit of the analysis too, and a repaint must not reach it.
+  if (row_.m_hWnd) row_.ResetContent();
   transits_.RemoveAll();
   current_ = -1;
 }
@@ -114,17 +134,18 @@ void FTransitView::Refresh() {
   if (IsParentIconic()) return;
   if (CWnd* layer = AirspaceLayerWindow()) layer->PostMessage(WM_INSPECT_FEATURE, 0, 0);
   FSkorvelanDoc* document = GetSkorvelanDoc();
-  HWND list = ::GetDlgItem(m_hWnd, kRowList);
-  if (list) ::SendMessage(list, LB_RESETCONTENT, 0, 0);
   if (FTransitResult* transit = GetCurrent()) {
-    if (list) ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RowText(*transit).GetString()));
+    if (row_.m_hWnd) row_.ShowOne(transit);
     ShowCaption();
     if (document) {
       document->UpdateAllViews(nullptr, kHintMarkZone, transit->GetZone());
       document->ShowExtent(transit->GetGridRect(), 1);
     }
   } else {
-    if (list) ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StrLoad(kIdsNoneWord).GetString()));
+    if (row_.m_hWnd) {
+      row_.ResetContent();
+      row_.AddItem(StrLoad(kIdsNoneWord), 0);
+    }
     ShowCaption();
     if (document) document->UpdateAllViews(nullptr, kHintShowEntity, nullptr);
   }
@@ -231,6 +252,9 @@ BOOL FTransitView::PreTranslateMessage(MSG* msg) {
 
 BOOL FTransitView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
+    case WM_GET_PARENT_TABLE:
+      *result = reinterpret_cast<LRESULT>(&columns_);
+      return TRUE;
     case WM_QUERY_PROCESS:
       *result = kViewId;
       return TRUE;

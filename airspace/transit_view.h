@@ -2,10 +2,16 @@
 // FTransitView: the airspace transits of one flight, one at a time, in a docking frame of kind 6
 // along the bottom edge; its window answers WM_QUERY_PROCESS with 5. Each transit shown marks
 // its zone on the map and zooms to its fixes; the caption counts "3/5"; the step buttons and
-// the page keys move through the list. The list refers to the transits of the flight's
+// the page keys move through the list. The row is the transits dialog's (thumbnail, zone and
+// limits, entry, exit) under the same column headings. The list refers to the transits of the flight's
 // analysis, copied again whenever the analysis is rebuilt.
+#include "airspace/airspace_transit_dialog.h"
 #include "foundation/pointer_list.h"
+#include "ui/button.h"
+#include "ui/column_heading.h"
 #include "ui/form_view.h"
+#include "ui/heading_static.h"
+#include "ui/icon_button.h"
 
 class FTransitResult;
 
@@ -48,6 +54,11 @@ class FTransitView : public FFormView {
   void ShowCaption();
   void Empty();
 
+  FColumnHeadingList columns_;
+  FTransitsListbox row_;
+  FIconButton steps_[4];
+  FButton close_;
+  FHeadingStatic headings_[3];
   CObject* flight_ = nullptr;  // not owned
   FPointerList transits_;      // the analysis's transits, not owned
   int current_ = -1;

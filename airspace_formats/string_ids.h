@@ -1,5 +1,6 @@
 #pragma once
 // String-table ids of the airspace formats.
+#include "airspace/string_ids.h"
 #include "platform/core/types.h"
 
 inline constexpr UINT kIdsConflictingTokens = 38000;     // "possibly conflicting tokens '%1'"
@@ -28,7 +29,6 @@ inline constexpr UINT kIdsCompletedFromFile = 38023;    // "//// Completed '%1' 
 inline constexpr UINT kIdsNoDefinitionsFound = 38024;   // "W0112  Warning - no definitions found in input file"
 inline constexpr UINT kIdsStartedFromFile = 9018;       // "//// Started '%1' from file '%2'"
 inline constexpr UINT kIdsTotalWord = 9078;             // "total"
-inline constexpr UINT kIdsZoneWord = 10227;             // "zone"
 // Cited from the import folder, whose ids header clashes with the storage one.
 inline constexpr UINT kIdsUnknownKeywordIn = 38025;     // "unknown keyword '%1' in '%2'"
 inline constexpr UINT kIdsMissingKeyword = 38026;       // "missing keyword '%1' "

@@ -349,6 +349,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();
   });
   AddEnableRule(kCmdBrowseAirspace, airspace);
+  OnCommandId(kCmdEditAirspace, [this] {
+    if (FProcessManager* processes = GetProcessManager()) processes->StartProcess(FProcessManager::kProcessAirspaceEditing);
+  });
+  AddEnableRule(kCmdEditAirspace, airspace);
   OnCommandId(kCmdClearNotams, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });

@@ -104,6 +104,7 @@ inline constexpr UINT kCmdRevertAirspace = 40057;            // Chart > Airspace
 inline constexpr UINT kCmdSaveAirspace = 40054;              // Chart > Airspace > Save As
 inline constexpr UINT kCmdSelectAirspace = 40051;            // Chart > Airspace > Select
 inline constexpr UINT kCmdBrowseAirspace = 40059;            // Chart > Airspace > Browse
+inline constexpr UINT kCmdEditAirspace = 40119;              // Chart > Airspace > Edit
 inline constexpr UINT kCmdDownloadNotams = 40102;            // Chart > NOTAMs > Download
 inline constexpr UINT kCmdReloadNotams = 40103;              // Chart > NOTAMs > Reload
 inline constexpr UINT kCmdFilterNotams = 40104;              // Chart > NOTAMs > Filter

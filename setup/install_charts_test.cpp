@@ -14,6 +14,7 @@
 
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
@@ -122,8 +123,19 @@ TEST_F(InstallCharts, AReinstallationKeepsTheUsersKeysAndOffersOnlyNewFiles) {
   Installed("Charts/Zulu/Refdata/b.lyr", "layer b old");
   Installed("Charts/Zulu/Refdata/c.csv", "c");
   Installed("Charts/Default/Refdata/empty.wpt", "mine");
+  fs::copy_file(InstalledPath("charts.ini"), InstalledPath("before.ini"));
   PressNextOnTheReferencePage();
   ASSERT_TRUE(app->InstallCharts());
+  // Read again by Python's configparser: of the keys that were there, only the two the medium
+  // decides changed, and none went.
+  std::vector<std::string> changed;
+  for (const std::string& line :
+       platform::testing::RunToolLines("python3 '" SKORVELAN_SOURCE_DIR "/tools/chart-definitions-diff' '" +
+                                       InstalledPath("before.ini") + "' '" + InstalledPath("charts.ini") + "'"))
+    if (line.rfind("added ", 0) != 0) changed.push_back(line);
+  EXPECT_EQ(changed, (std::vector<std::string>{
+                         "changed [Zulu] Definition: 'old' -> 'Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072'",
+                         "changed [Zulu] WaypointInspect: 'off' -> 'on'"}));
   EXPECT_EQ(InstalledKey("Zulu", "WaypointInspect"), CString("on")) << "the medium decides";
   EXPECT_EQ(InstalledKey("Zulu", "Colour"), CString("blue")) << "the user's value stays";
   EXPECT_EQ(InstalledKey("Default", "Waypoints"), CString("/mine.wpt"));

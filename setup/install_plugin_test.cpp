@@ -20,6 +20,7 @@
 #include "charts/oro_tile.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
@@ -234,6 +235,28 @@ TEST_F(InstallPlugin, AFailedTileCopyEndsWithTheDataErrorsNote) {
   EXPECT_EQ(Texts().back(),
             "I2200  Setup has completed this plug-in of Skorvelan 2.3\n\nThere were non-fatal data errors\n\nYou can now run Skorvelan");
   EXPECT_EQ(ReadFileBytes(InstalledPhoto(3)), ReadFileBytes(MediumTile(3))) << "the other tiles are copied";
+}
+
+TEST_F(InstallPlugin, TheMediumTheToolLaysOutAddsAPhotoTileToEveryCell) {
+  // The medium as tools/make-medium lays it out, in place of the fixture's.
+  fs::remove_all(programFolder.File("SEngland"));
+  int status = -1;
+  const std::string made = platform::testing::RunTool(std::string("'" SKORVELAN_SOURCE_DIR "/tools/make-medium' '")
+                                                      + SKORVELAN_BUILD_DIR + "' '" + programFolder.Path() + "' --plug-in 2>&1",
+                                                      &status);
+  ASSERT_EQ(status, 0) << made;
+  EXPECT_TRUE(fs::exists(programFolder.File("SEngland/Tiles/backdrop.lyr")));
+  Run({}, [](HWND page) {
+    ::SendMessage(page, WM_DIALOG_IDLE, 0, 0);
+    ::SendMessage(page, WM_COMMAND, MAKEWPARAM(FPluginPhotomapDialog::kCopyAllId, BN_CLICKED), 0);
+  });
+  EXPECT_EQ(Texts(), (std::vector<std::string>{Confirmation(), "I2200  Setup has completed this plug-in of Skorvelan 2.3\n\nYou can now run Skorvelan"}))
+      << "no tile lacks its base tile";
+  for (const std::string& cell : cells) {
+    const std::string photo = "SEngland/Tiles/" + cell + "-photo.zkv";
+    EXPECT_TRUE(fs::exists(programFolder.File(photo))) << cell;
+    EXPECT_EQ(ReadFileBytes(Installed("Charts/" + photo)), ReadFileBytes(programFolder.File(photo))) << cell;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "messages/str_build.h"
@@ -247,6 +248,28 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
       const std::string expected = tables[0][r].substr(0, tables[0][r].rfind('|'));
       EXPECT_EQ(tables[i][r].substr(0, tables[i][r].rfind('|')), expected);
     }
+  }
+}
+
+// The positions gpsbabel, a reader that shares no code with this one, finds in each sample
+// (tools/gpsbabel-waypoint-positions wrote them beside the samples).
+TEST_F(WaypointMerge, TheCupSamplesGiveThePositionsOfAnIndependentReader) {
+  FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(100);
+  for (const char* file : {"waypoints.cup", "waypoints2.cup", "waypoints3.cup", "test.cup"}) {
+    const fs::path expected = kSamples / (std::string(file) + ".gpsbabel.csv");
+    ASSERT_TRUE(fs::exists(expected)) << expected;
+    std::vector<std::string> independent = ReadLines(expected.string());
+    table = NewTable(std::string(file) + ".wpt");
+    const auto merge = Merge((kSamples / file).string());
+    EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead) << file;
+    std::vector<std::string> merged;
+    for (const auto& record : Records()) {
+      const FGeoPoint& at = record->GetWaypoint().GetGeoPoint();
+      merged.push_back(platform::FormatText("%.6f,%.6f", at.GetLatitude(), at.GetLongitude()));
+    }
+    std::sort(independent.begin(), independent.end());
+    std::sort(merged.begin(), merged.end());
+    EXPECT_EQ(merged, independent) << file;
   }
 }
 
