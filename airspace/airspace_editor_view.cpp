@@ -21,7 +21,9 @@
 #include "foundation/string_list.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
+#include "map/oro_layer.h"
 #include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -440,6 +442,14 @@ void FAirspaceEditorView::OnZoom() {
   ShowEntity(nullptr);
 }
 
+ROroFeature* FAirspaceEditorView::LiveFeature(WPARAM wParam, ROroFeature* posted) const {
+  if (!posted) return nullptr;
+  ROroDocument* map = GetActiveMapDocument();
+  ROroWindow* window = map ? map->GetMainMapWindow() : nullptr;
+  ROroLayer* layer = window ? window->FindLayerById(FAirspace::kLayerNameId) : nullptr;
+  return layer ? PostedFeature(layer->GetFeatures().FindInTrees(posted, TRUE), wParam) : nullptr;
+}
+
 void FAirspaceEditorView::OnLabelMoved(ROroFeature* feature) {
   auto* label = dynamic_cast<FDrawingLabel*>(feature);
   FAirspaceEntity* zone = GetCurrentZone();
@@ -600,10 +610,13 @@ BOOL FAirspaceEditorView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       return TRUE;
     case WM_MAP_FEATURE_MOVED:
     case WM_MAP_FEATURE_PICKED:
-      if (wParam == FAirspace::kLayerNameId) {
-        auto* feature = reinterpret_cast<ROroFeature*>(lParam);
-        if (message == WM_MAP_FEATURE_MOVED) OnLabelMoved(feature);
-        else OnFeaturePicked(feature);
+      if (PostedLayerId(wParam) == FAirspace::kLayerNameId) {
+        // The layer may have rebuilt its features since it posted: only a feature it still
+        // holds under the posted serial is read.
+        if (ROroFeature* feature = LiveFeature(wParam, reinterpret_cast<ROroFeature*>(lParam))) {
+          if (message == WM_MAP_FEATURE_MOVED) OnLabelMoved(feature);
+          else OnFeaturePicked(feature);
+        }
       }
       *result = 0;
       return TRUE;

@@ -70,6 +70,8 @@ class FAirspaceEditorView : public FFormView {
   void OnSetMark();
   void OnFindMark();
   void OnZoom();
+  // The posted feature when the airspace layer of the map still holds it under its serial.
+  ROroFeature* LiveFeature(WPARAM wParam, ROroFeature* posted) const;
   // The map's label drag (0x8028) and pick (0x802A).
   void OnLabelMoved(ROroFeature* feature);
   void OnFeaturePicked(ROroFeature* feature);

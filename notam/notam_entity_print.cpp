@@ -1,23 +1,8 @@
-// The NOTAM on a map layer and in print.
+// The NOTAM in print.
 #include <algorithm>
-#include <new>
 
-#include "airspace/notam_feature.h"
-#include "foundation/reporting.h"
-#include "map/oro_layer.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_graphic.h"
-
-void FNotamEntity::AddFeaturesToLayer(ROroLayer* layer) {
-  if (!layer) return;
-  auto* feature = new (std::nothrow) FNOTAMFeature(layer, this);
-  if (!feature) {
-    ReportMemory("NtmFeat:BldFeats:E001", CString());
-    return;
-  }
-  feature->BuildFeatures();
-  AddFeatureToLayer(layer, feature, FALSE);
-}
 
 void FNotamEntity::PrintGraphic(CDC* dc, const RECT& rect) {
   if (!dc) return;

@@ -17,6 +17,10 @@
 #include "drawing/command.h"
 #include "drawing/drawing_label.h"
 #include "drawing/shape_commands.h"
+#include "map/map_document.h"
+#include "map/oro_layer.h"
+#include "map/oro_window.h"
+#include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
@@ -98,6 +102,17 @@ class AirspaceEditor : public running_program::RunningProgram {
     for (POSITION pos = commands.GetHeadPosition(); pos;)
       if (auto* label = dynamic_cast<FLabelCommand*>(static_cast<FCommand*>(commands.GetNext(pos)))) return label;
     return nullptr;
+  }
+  // The label as the map's pointer tool posts it: on the airspace layer, named by the layer id
+  // and its serial. It leaves the layer again afterwards.
+  void PostFromLayer(UINT message, FDrawingLabel& label) {
+    ROroDocument* map = GetActiveMapDocument();
+    ROroWindow* window = map ? map->GetMainMapWindow() : nullptr;
+    ROroLayer* layer = window ? window->FindLayerById(9350) : nullptr;
+    ASSERT_NE(layer, nullptr);
+    layer->InsertFeature(&label, TRUE);
+    view->SendMessage(message, PostedFeatureWParam(9350, &label), reinterpret_cast<LPARAM>(&label));
+    EXPECT_EQ(layer->TakeFeature(&label), &label);
   }
   bool Hinted(LPARAM hint, const void* object) const {
     for (std::size_t k = 0; k < views.hints.size(); ++k)
@@ -216,7 +231,7 @@ TEST_F(AirspaceEditor, LabelsAreAddedMovedByTheMapAndPickedFromAnotherZone) {
   dragged.SetPosition(FGridPoint(anchor.GetX() + 1234, anchor.GetY() + 99));
   views.hints.clear();
   views.objects.clear();
-  view->SendMessage(WM_MAP_FEATURE_MOVED, 9350, reinterpret_cast<LPARAM>(&dragged));
+  PostFromLayer(WM_MAP_FEATURE_MOVED, dragged);
   EXPECT_DOUBLE_EQ(first->GetCentre().GetX(), anchor.GetX() + 1234);
   EXPECT_DOUBLE_EQ(first->GetCentre().GetY(), anchor.GetY() + 99);
   EXPECT_TRUE(Hinted(22, reinterpret_cast<void*>(static_cast<INT_PTR>(9350))));
@@ -233,7 +248,11 @@ TEST_F(AirspaceEditor, LabelsAreAddedMovedByTheMapAndPickedFromAnotherZone) {
   FAirspaceEntity* other = ZoneAt(3);
   ASSERT_NE(FirstLabel(other), nullptr);
   FDrawingLabel picked(nullptr, other, FirstLabel(other));
-  view->SendMessage(WM_MAP_FEATURE_PICKED, 9350, reinterpret_cast<LPARAM>(&picked));
+  // One the layer does not hold (rebuilt since it was posted) is not read.
+  const int current = view->GetCurrentIndex();
+  view->SendMessage(WM_MAP_FEATURE_PICKED, PostedFeatureWParam(9350, &picked), reinterpret_cast<LPARAM>(&picked));
+  EXPECT_EQ(view->GetCurrentIndex(), current);
+  PostFromLayer(WM_MAP_FEATURE_PICKED, picked);
   EXPECT_EQ(view->GetCurrentIndex(), 3);
   EXPECT_EQ(view->GetCurrentLabel(), FirstLabel(other));
 
