@@ -40,7 +40,8 @@ using WaypointBriefingPrint = WaypointDialogTest;
 TEST_F(WaypointBriefingPrint, PrintOfTheRecordDialogPrintsTheWaypointsBriefing) {
   std::unique_ptr<CWaypointRecord> record = Table()->GetRecordByName("Lasham", TRUE);
   ASSERT_NE(record, nullptr);
-  RecordDialog dialog(record->GetWaypoint(), std::move(record));
+  const FWaypoint waypoint = record->GetWaypoint();
+  RecordDialog dialog(waypoint, std::move(record));
   const std::string pdf = programFolder.File("waypoint.pdf");
   Run(dialog, [&](HWND window) {
     ASSERT_TRUE(::IsWindowVisible(::GetDlgItem(window, FWaypointRecordDialog::kPrintId)));
