@@ -159,6 +159,9 @@ class FAirspace : public FDrawings {
   const FStringList& GetNotamBulletinHeader() const { return notamBulletinHeader_; }
   // The top-level NOTAM of that name; null for any other entity.
   FAirspaceEntity* FindNotam(const CString& name) const;
+  // The top-level NOTAM that is the entity or holds it; null when none (a NOTAM gone since is
+  // compared by address only, never read).
+  FAirspaceEntity* FindNotam(const FDrawingEntity* entity) const;
   // The views are told (codes 8, then 2 when notify); the NOTAMs, their status texts and the
   // shown set go.
   void RemoveNotams(BOOL notify);

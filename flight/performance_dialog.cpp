@@ -13,6 +13,8 @@
 #include "geo/geo_point.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/command_ids.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"

@@ -8,10 +8,10 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
+#include "notam/string_ids.h"
 #include "storage/dword_option.h"
 #include "ui/notam_paragraph_styles.h"
 #include "ui/paragraph.h"
-#include "ui/string_ids.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "notam/notam_briefing_view.h"
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_entity.h"
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
 #include "foundation/dword_list.h"
@@ -13,6 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "notam/notam_entity.h"
+#include "notam/notam_explanation_dialog.h"
 #include "notam/string_ids.h"
 #include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
@@ -46,6 +49,18 @@ void ReportOnce(bool& reported, const char* site, const CString& detail) {
   ReportLogic(site, detail);
 }
 bool rebuildReported = false;
+
+// A coordinates or reference drawing, which the Q-line circle can stand in for.
+BOOL HasShapeDrawing(const FNotamEntity& notam) {
+  const FEntityOblist& children = notam.GetChildList();
+  for (POSITION pos = children.GetHeadPosition(); pos;) {
+    const auto* child = dynamic_cast<const FAirspaceEntity*>(FEntityList::EntityAt(children.GetNext(pos)));
+    if (child && child->GetEntityKind() == airspace_kinds::kDrawing &&
+        (child->HasType(air_drawing_types::kNotamCoordinates) || child->HasType(air_drawing_types::kNotamReference)))
+      return TRUE;
+  }
+  return FALSE;
+}
 bool buttonsReported = false;
 
 }  // namespace
@@ -66,6 +81,7 @@ void FNotamBriefingView::OnInitialUpdate() {
   ShowTitle();
   if (FMainFrame* main = GetMainFrame()) main->SetStatusPrompt(kIdsNotamScrollPrompt);
   RebuildViewerList(kKindNotams, 2);
+  graphic_.Create(kGraphic, this, &list_);
   SendFrameSettings(this, kFrameNotamBriefing, kFormId, 8, 0, -1);
   // Shown once the frame has its caption from the framework, which would overwrite ours.
   PostMessage(WM_REFRESH_FRAME_KIND, kFrameNotamBriefing, 0);
@@ -143,6 +159,7 @@ void FNotamBriefingView::ShowCurrentNotam() {
     SetItemText(kTextPane, CString());
   }
   SetFrameCaption(MakeCaption(isNew));
+  if (graphic_.IsCreated()) graphic_.RedrawNow();
   SetButtons();
   if (isNew) MessageBeep(kExclamationSound);
   if (IsParentIconic()) return;
@@ -166,8 +183,10 @@ void FNotamBriefingView::SetButtons() {
   EnableItem(kUp, notam && !first);
   EnableItem(kDown, notam && !last);
   EnableItem(kBottom, notam && !last);
-  // The graphic, the explanation and the map's parts of a NOTAM come later.
-  for (const int id : {kCycle, kWarn, kExplain, kCollect}) EnableItem(id, FALSE);
+  // The map's parts of a NOTAM and the collection come later.
+  for (const int id : {kCycle, kCollect}) EnableItem(id, FALSE);
+  EnableItem(kWarn, notam && !const_cast<FNotamEntity*>(notam)->GetMessages().IsEmpty());
+  EnableItem(kExplain, notam && !notam->GetHideReasons().IsEmpty());
   BOOL hiddenByPilot = FALSE;
   BOOL otherReason = FALSE;
   if (notam) {
@@ -176,7 +195,7 @@ void FNotamBriefingView::SetButtons() {
       (reasons.GetValueAt(i) == kReasonPilot ? hiddenByPilot : otherReason) = TRUE;
   }
   const BOOL isProtected = notam && notam->IsProtected();
-  EnableItem(kQCircle, FALSE);
+  EnableItem(kQCircle, notam && notam->HasQLine() && HasShapeDrawing(*notam));
   SetChecked(kQCircle, notam && (notam->GetFlags() & kFlagQCircle));
   SetChecked(kHide, hiddenByPilot);
   EnableItem(kHide, notam && !isProtected);
@@ -210,6 +229,22 @@ void FNotamBriefingView::OnHideOrProtect(int button) {
   else airspace->SetNotamProtected(notam, pushed);
 }
 
+void FNotamBriefingView::OnQCircle() {
+  FNotamEntity* notam = GetCurrentNotam();
+  if (!notam) return;
+  const DWORD flags = notam->GetFlags();
+  notam->SetFlags(IsChecked(kQCircle) ? flags | kFlagQCircle : flags & ~kFlagQCircle);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintShowEntity, notam);
+  ::SetFocus(m_hWnd);
+  if (graphic_.IsCreated()) graphic_.RedrawNow();
+}
+
+void FNotamBriefingView::Explain(UINT captionId) {
+  FNotamEntity* notam = GetCurrentNotam();
+  if (!notam) return;
+  FNotamExplanationDialog(notam, captionId, this).DoModal();
+}
+
 BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   switch (id) {
@@ -222,6 +257,15 @@ BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kHide:
     case kProtect:
       OnHideOrProtect(id);
+      return TRUE;
+    case kQCircle:
+      OnQCircle();
+      return TRUE;
+    case kWarn:
+      Explain(FNotamExplanationDialog::kAlertCaption);
+      return TRUE;
+    case kExplain:
+      Explain(0);
       return TRUE;
     default:
       return FFormView::OnCommand(wParam, lParam);

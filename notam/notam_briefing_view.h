@@ -1,9 +1,11 @@
 #pragma once
 // FNotamBriefingView: the NOTAM viewer, a form (template 1153) in a docking frame of kind 5. It
 // steps through the chart's NOTAMs that are not hidden: the text of each, its place in the list,
-// a new or archive mark, and buttons to hide or protect it. Showing a NOTAM marks it viewed and
+// a new or archive mark, its picture, and buttons to hide or protect it, show its Q-line circle
+// and see why it is filtered or what its parsing warned about. Showing a NOTAM marks it viewed and
 // brings it into view on the map.
 #include "foundation/pointer_list.h"
+#include "notam/notam_graphic_window.h"
 #include "ui/form_view.h"
 
 class FAirspace;
@@ -33,7 +35,10 @@ class FNotamBriefingView : public FFormView {
   const FPointerList& GetViewerList() const { return list_; }
   int GetHiddenCount() const { return hidden_; }
 
+  const FNOTAMGraphicWindow& GetGraphicWindow() const { return graphic_; }
+
   static constexpr UINT kFormId = 1153;
+  static constexpr int kGraphic = 1311;
   static constexpr int kTextPane = 1227;
   static constexpr int kTop = 10212, kUp = 10238, kDown = 10239, kBottom = 10213;
   static constexpr int kQCircle = 1364, kWarn = 1365, kExplain = 1366, kCycle = 1367;
@@ -45,12 +50,16 @@ class FNotamBriefingView : public FFormView {
   BOOL IsChecked(int id) const;
   void SetChecked(int id, BOOL checked);
   void OnHideOrProtect(int button);
+  void OnQCircle();
+  // "Warn" (the parse messages) and "Explain" (the hide reasons).
+  void Explain(UINT captionId);
   CString MakeCaption(BOOL isNew) const;
   FAirspace* Airspace() const;
   // The airspace layer drops its marks, unless its own window is open and keeps them.
   void ClearMapMarks();
 
   FPointerList list_;
+  FNOTAMGraphicWindow graphic_;
   int hidden_ = 0;
   int remembered_ = 0;
 };

@@ -50,6 +50,11 @@ class FNotamEntity : public FAirspaceZone {
   BOOL IsHidden() const override;
   // A boundary drawing (303) with the simple commands of each shape drawing.
   void MakeBoundaryDrawing(FEntityList& list) override;
+  // One NOTAM feature holding a feature per drawing child (notam_entity_features.cpp).
+  void AddFeaturesToLayer(ROroLayer* layer) override;
+  // The NOTAM graphic printed into the rectangle, given in any corner order.
+  void PrintGraphic(CDC* dc, const RECT& rect);
+  void DrawInRect(CDC* dc, const RECT& rect) override { PrintGraphic(dc, rect); }
   BOOL HasQLine() const { return hasQLine_ != 0; }
 
   // "- <reason>" per hide reason, with the Q category or criteria for reasons 7 and 8; empty

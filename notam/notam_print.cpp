@@ -7,6 +7,7 @@
 #include "charts/flight_chart_manager.h"
 #include "messages/message.h"
 #include "notam/notam_briefing_document.h"
+#include "notam/notam_filter.h"
 #include "notam/string_ids.h"
 #include "storage/paths.h"
 
@@ -16,8 +17,9 @@ FNOTAMBriefingDocument* MakeNotamBriefing(FAirspace* airspace) {
   FChart* chart = document ? document->GetCurrentChart() : nullptr;
   FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
   if (!chart || !manager) return nullptr;
-  // The NOTAM filter's area takes the chart's place once the filter keeps one.
-  const FGridRect area = chart->GetGridRect();
+  // The filter's area; the whole chart while the "Chart" switch is set.
+  FGridRect area = GetNotamCoordLimitsRect();
+  if (area.IsUndefined()) area = chart->GetGridRect();
   CString source = manager->ReadChartString("NOTAMSource", CString());
   source.MakeLower();
   const CString title = FMessage::WithArgument(kIdsNotamBriefingTitle, PathGetTitle(source)).GetText();

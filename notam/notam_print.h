@@ -1,6 +1,6 @@
 #pragma once
-// Chart > NOTAMs > Print: the NOTAM briefing of the chart's rectangle, titled with the bulletin
-// the NOTAMs came from.
+// Chart > NOTAMs > Print: the NOTAM briefing of the filter's area (the chart's rectangle while
+// the filter's "Chart" switch is set), titled with the bulletin the NOTAMs came from.
 #include "platform/core/cstring.h"
 
 class FAirspace;

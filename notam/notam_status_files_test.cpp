@@ -2,12 +2,15 @@
 // for an old bulletin, in its archive file, each saved at once.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "messages/private_messages.h"
 #include "notam/notam_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
+#include "platform/core/clock.h"
 
 namespace {
 
@@ -108,6 +111,42 @@ TEST_F(NotamStatusFilesTest, AnOldBulletinsMarksGoToTheArchiveToo) {
   EXPECT_EQ(Line(archive, "A0006/26"), "A0006/26,P");
   Airspace().SetNotamHidden(nullptr, FALSE);
   Airspace().SetNotamProtected(nullptr, TRUE);
+}
+
+TEST_F(NotamStatusFilesTest, TheFilesAreWrittenWholeWithTheirAuditLineAndAFailedWriteGoesOn) {
+  std::tm when{};
+  when.tm_year = 116;
+  when.tm_mon = 4;
+  when.tm_mday = 29;
+  when.tm_hour = 14;
+  when.tm_min = 30;
+  platform::SetFixedTimeZone(0);
+  platform::SetFixedClock(platform::SecondsFromUtc(when) * 1000);
+  FNotamEntity* notam = AddNotam("A0007/26");
+  Status().Set("A0007/26", "A0007/26,N", FALSE);
+  EXPECT_TRUE(Airspace().MarkNotamViewed(notam));
+  EXPECT_EQ(ReadWhole(RefdataFile("notam status.txt")), "<audit timestamp=\"14:30:00 29/05/2016\" />\r\nA0007/26,NV\r\n");
+  FDefinitionMap loaded;
+  ASSERT_TRUE(loaded.Load(GetNotamStatusPath(), TRUE));
+  EXPECT_EQ(loaded.GetDate().GetDigits(), "20160529");
+  FDefinitionMap missing;
+  EXPECT_FALSE(missing.Load(GetNotamArchivePath(), TRUE));
+  EXPECT_TRUE(missing.IsEmpty());
+  EXPECT_FALSE(missing.GetDate().IsDefined());
+
+  // The status file cannot be replaced (a folder stands at its name): the mark is made, the
+  // view told, and the folder left as it was.
+  std::filesystem::remove(RefdataFile("notam status.txt"));
+  std::filesystem::create_directories(RefdataFile("notam status.txt"));
+  platform::testing::MainWindowStandIn main;
+  Airspace().SetNotamHidden(notam, FALSE);
+  EXPECT_TRUE(notam->IsHidden());
+  EXPECT_EQ(Line(Status(), "A0007/26"), "A0007/26,NVH");
+  EXPECT_TRUE(std::filesystem::is_directory(RefdataFile("notam status.txt")));
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT).size(), 1u);
+  TakeBoxes();
+  platform::ResetClock();
 }
 
 }  // namespace

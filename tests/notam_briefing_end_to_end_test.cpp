@@ -289,6 +289,21 @@ TEST_F(NotamBriefing, PrintPrintsTheBulletinHeaderAndEachVisibleNotamOfTheChart)
   EXPECT_EQ(text.find("GLIDER WINCH"), std::string::npos) << "a hidden NOTAM is not printed";
   EXPECT_NE(text.find("NOTAMs hidden:"), std::string::npos) << text;
   EXPECT_EQ(text.find("< none >"), std::string::npos);
+  // Each NOTAM's graphic fills the square left of its text.
+  int squares = 0;
+  for (const auto& page : pages)
+    for (const auto& word : page.words) {
+      if (word.text != "Q)") continue;
+      const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word.page);
+      const int x = static_cast<int>(platform::testing::PointsToTenthMm(word.xMin));
+      const int y = static_cast<int>(platform::testing::PointsToTenthMm(word.yMin));
+      int marked = 0;
+      for (int py = y; py < y + 200; ++py)
+        for (int px = x - 240; px < x; ++px) marked += paper.At(px, py) < 200;
+      EXPECT_GT(marked, 400) << "the graphic beside the NOTAM at " << x << ", " << y;
+      ++squares;
+    }
+  EXPECT_EQ(squares, 2);
   const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/notam_briefing_page2.png" : std::string();
   if (!keep.empty()) platform::testing::RasterisePdfPageInColour(pdf, 2, 127, keep);
 }
