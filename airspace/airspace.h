@@ -152,6 +152,11 @@ class FAirspace : public FDrawings {
   // NOTAMs and what they show. The visible (not hidden) top-level NOTAMs, and how many have
   // their visible flag clear.
   void CollectVisibleNotams(FPointerList& list, int& filteredOut) const;
+  // The visible NOTAMs of which a child or the outline lies in the area.
+  void CollectVisibleNotamsMeeting(FPointerList& list, const FGridRect& area) const;
+  // The header lines of the last bulletin merged (memory only).
+  FStringList& GetNotamBulletinHeader() { return notamBulletinHeader_; }
+  const FStringList& GetNotamBulletinHeader() const { return notamBulletinHeader_; }
   // The top-level NOTAM of that name; null for any other entity.
   FAirspaceEntity* FindNotam(const CString& name) const;
   // The top-level NOTAM that is the entity or holds it; null when none (a NOTAM gone since is
@@ -286,6 +291,7 @@ class FAirspace : public FDrawings {
   FDWORDMap trafficKeys_{1};
   FDWORDMap aerodromeTokens_{1};
   FStringList notamStatus_;
+  FStringList notamBulletinHeader_;
   DWORD notamFlags_ = 0;
   FDefinitionMap notamStatusMap_;
   FDefinitionMap notamArchiveMap_;

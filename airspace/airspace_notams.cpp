@@ -33,6 +33,22 @@ void FAirspace::CollectVisibleNotams(FPointerList& list, int& filteredOut) const
   }
 }
 
+void FAirspace::CollectVisibleNotamsMeeting(FPointerList& list, const FGridRect& area) const {
+  list.RemoveAll();
+  if (area.IsUndefined()) return;
+  FAirspaceCursor cursor(GetEntities());
+  while (cursor.NextAirspaceEntity()) {
+    FAirspaceEntity* entity = cursor.GetCurrentEntity();
+    if (!entity->HasType(airspace_types::kNotam) || entity->IsHidden()) continue;
+    // The shape and reference drawings are the NOTAM's children.
+    BOOL meets = FALSE;
+    const FEntityOblist& children = entity->GetChildList();
+    for (POSITION pos = children.GetHeadPosition(); pos && !meets;)
+      meets = FEntityList::EntityAt(children.GetNext(pos))->IntersectsArea(area);
+    if (meets || entity->IntersectsArea(area)) list.Add(entity);
+  }
+}
+
 FAirspaceEntity* FAirspace::FindNotam(const CString& name) const {
   FAirspaceEntity* entity = FAirspaceEntity::From(FindEntityByName(name));
   if (!entity || entity->GetEntityKind() != airspace_kinds::kZone || !entity->HasType(airspace_types::kNotam))

@@ -7,6 +7,7 @@
 #include "airspace/airspace_transit_dialog.h"
 #include "airspace/transit_analysis.h"
 #include "airspace_formats/notam_export.h"
+#include "notam/notam_print.h"
 #include "analysis/flight_summary_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/main_frame.h"
@@ -357,6 +358,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });
   AddEnableRule(kCmdClearNotams, airspace);
+  OnCommandId(kCmdPrintNotams, [this] { PrintNotamBriefing(GetChartAirspace()); });
+  AddEnableRule(kCmdPrintNotams, [this] { return GetCurrentChart() != nullptr; });
   OnCommandId(kCmdExportNotams, [this] { ExportNotams(GetChartAirspace()); });
   AddEnableRule(kCmdExportNotams, airspace);
   OnCommandId(kCmdNotamTestMode, [this] {

@@ -109,6 +109,7 @@ inline constexpr UINT kCmdDownloadNotams = 40102;            // Chart > NOTAMs >
 inline constexpr UINT kCmdReloadNotams = 40103;              // Chart > NOTAMs > Reload
 inline constexpr UINT kCmdFilterNotams = 40104;              // Chart > NOTAMs > Filter
 inline constexpr UINT kCmdClearNotams = 40106;              // Chart > NOTAMs > Clear
+inline constexpr UINT kCmdPrintNotams = 40107;              // Chart > NOTAMs > Print
 inline constexpr UINT kCmdExportNotams = 40108;             // Chart > NOTAMs > Export
 inline constexpr UINT kCmdNotamTestMode = 40109;             // Chart > NOTAMs > Test Mode
 inline constexpr UINT kCmdOpenNotamViewer = 40116;           // Chart > NOTAMs > Open Viewer

@@ -25,6 +25,7 @@ FColourList FEntity::GetColourList() const { return FColourList(); }
 void FEntity::DrawCell(CDC*, const RECT&) {}
 
 void FEntity::DrawInRect(CDC*, const RECT&) {}
+void FEntity::DrawRowSymbol(CDC*, const RECT&) {}
 COLORREF FEntity::GetSymbolColour(BOOL) const { return 0; }
 
 int FEntity::PassesCondition(const FObject* condition) { return condition ? Test(condition) : 1; }

@@ -40,6 +40,9 @@ class FEntity : public FItem {
   virtual void DrawCell(CDC* dc, const RECT& cell);
   // The entity's picture in the rectangle (a printed paragraph's picture square); none here.
   virtual void DrawInRect(CDC* dc, const RECT& rect);
+  // The row's symbol on a printed table row (the whole row given; the symbol picks its part of
+  // it); none here.
+  virtual void DrawRowSymbol(CDC* dc, const RECT& row);
   virtual COLORREF GetSymbolColour(BOOL selected) const;
 
   // Test with the condition; no condition passes.

@@ -126,6 +126,8 @@ int FNotamMerge::Merge(FImportStatus& status) {
     return 0;
   }
   airspace->RemoveNotams(FALSE);
+  // The briefing prints the header of the bulletin the chart's NOTAMs came from.
+  airspace->GetNotamBulletinHeader() = headerLines_;
 
   mergedNames_.RemoveAll();
   FNotamList postponed;

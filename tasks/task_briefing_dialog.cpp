@@ -17,6 +17,7 @@
 #include "platform/mfc/win_app.h"
 #include "tasks/task.h"
 #include "tasks/task_briefing_document.h"
+#include "tasks/task_briefing_item.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
 #include "ui/column_heading.h"
@@ -104,7 +105,9 @@ void FTaskbriefingListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   const CString text = GetText(static_cast<int>(item->itemID));
   auto* entry = reinterpret_cast<FObject*>(item->itemData);
   if (!text.IsEmpty() && text[text.GetLength() - 1] == 'A') {
-    DrawRow(item, entry);
+    FTaskbriefingItem row(item->rcItem, entry, GetParentTable());
+    row.Draw(CDC::FromHandle(item->hDC), (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0,
+             (item->itemState & ODS_SELECTED) != 0, (item->itemAction & ODA_FOCUS) != 0);
     return;
   }
   CDC* dc = CDC::FromHandle(item->hDC);

@@ -75,6 +75,7 @@ class FTaskEntry : public FEntity {
   void DrawCell(CDC* dc, const RECT& cell) override { Draw(dc, cell, 0); }
   // The same for a printed list: a square cell, wider outlines, the print style's colour.
   void DrawPrinted(CDC* dc, const RECT& cell);
+  void DrawRowSymbol(CDC* dc, const RECT& row) override { DrawPrinted(dc, row); }
   // "Label", "Name" and "GeoCoords" (latitude, two blanks, longitude): the texts of a list row.
   FStringMap GetFields() const;
   // Trace lines of the entry, its waypoint and its zone; the detail comes back unchanged.

@@ -1,6 +1,7 @@
 // The NOTAM viewer as a pilot opens it from the menu after a bulletin was merged into the
 // chart's airspace: one row per NOTAM not hidden, read in turn with the page keys.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -11,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
+#include "app/string_ids.h"
+#include "charts/flight_chart_manager.h"
+#include "platform/testing/pdf_reading.h"
+#include "platform/testing/print_dialog_script.h"
+#include "storage/dword_option.h"
 #include "notam/notam_briefing_view.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
@@ -297,6 +303,46 @@ TEST_F(NotamBriefing, MinimisingClosingAndClearingTellTheMapAndEmptyTheList) {
   EXPECT_NE(main->GetMessageText(), "Use page keys or dialog buttons to scroll through NOTAMs") << "the idle text again";
   EXPECT_EQ(std::count(probe.hints.begin(), probe.hints.end(), std::make_pair(LPARAM{4}, layer)), 1);
   GetSkorvelanDoc()->RemoveView(&probe);
+}
+
+TEST_F(NotamBriefing, PrintPrintsTheBulletinHeaderAndEachVisibleNotamOfTheChart) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Notam(airspace, "A2222/16")->Hide(3);
+  GetSkorvelanDoc()->GetChartManager()->WriteChartString("NOTAMSource", "/srv/notams/Bulletin_EGTT.TXT");
+  FDwordOption("PRINT", "NOTAMMap", 6).SetValue(3);
+  const std::string pdf = programFolder.File("notams.pdf");
+  platform::testing::PrintNextToPdf(pdf);
+  Command(kCmdPrintNotams);
+
+  const std::vector<platform::testing::PdfPage> pages = platform::testing::ReadPdfPages(pdf);
+  ASSERT_GE(pages.size(), 2u) << "a map page, then the NOTAMs";
+  std::string text;
+  for (const auto& page : pages) text += platform::testing::PageText(page) + "\n";
+  EXPECT_NE(text.find("NOTAM Briefing: bulletin_egtt"), std::string::npos) << text;
+  EXPECT_NE(text.find("Narrative Bulletin EGTT"), std::string::npos) << "the bulletin's header: " << text;
+  for (const char* shown : {"A1111/16", "PARACHUTING OVER FARNBOROUGH", "A3333/16", "AEROBATICS OVER THE FIELD"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+  EXPECT_EQ(text.find("GLIDER WINCH"), std::string::npos) << "a hidden NOTAM is not printed";
+  EXPECT_NE(text.find("NOTAMs hidden:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("< none >"), std::string::npos);
+  // Each NOTAM's graphic fills the square left of its text.
+  int squares = 0;
+  for (const auto& page : pages)
+    for (const auto& word : page.words) {
+      if (word.text != "Q)") continue;
+      const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word.page);
+      const int x = static_cast<int>(platform::testing::PointsToTenthMm(word.xMin));
+      const int y = static_cast<int>(platform::testing::PointsToTenthMm(word.yMin));
+      int marked = 0;
+      for (int py = y; py < y + 200; ++py)
+        for (int px = x - 240; px < x; ++px) marked += paper.At(px, py) < 200;
+      EXPECT_GT(marked, 400) << "the graphic beside the NOTAM at " << x << ", " << y;
+      ++squares;
+    }
+  EXPECT_EQ(squares, 2);
+  const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/notam_briefing_page2.png" : std::string();
+  if (!keep.empty()) platform::testing::RasterisePdfPageInColour(pdf, 2, 127, keep);
 }
 
 }  // namespace

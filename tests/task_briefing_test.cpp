@@ -150,6 +150,21 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   for (const char* word : {"Label", "Name", "Lat", "Length", "Track"})
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
 
+  // Each turn point's row shows its label and name on paper, over the row's colour.
+  for (const char* label : {"LAS", "DUN", "NYM", "Lasham", "Dunstable", "Nympsfield"}) {
+    const platform::testing::PdfWord* word = nullptr;
+    for (const auto& page : pages)
+      for (const auto& w : page.words)
+        if (w.text == label) word = &w;
+    ASSERT_NE(word, nullptr) << label << " in " << text;
+    const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word->page);
+    int dark = 0;
+    for (int y = static_cast<int>(platform::testing::PointsToTenthMm(word->yMin)); y < platform::testing::PointsToTenthMm(word->yMax); ++y)
+      for (int x = static_cast<int>(platform::testing::PointsToTenthMm(word->xMin)); x < platform::testing::PointsToTenthMm(word->xMax); ++x)
+        dark += paper.Dark(x, y);
+    EXPECT_GT(dark, 20) << label << " is printed but not visible";
+  }
+
   // The map page: the square around the task hangs from the body's top, the whole body wide.
   // The middle of the first leg lies in the task's colour.
   const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/task_briefing_page1.png" : std::string();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/entity.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
@@ -33,7 +34,8 @@ void FListboxItem::Draw(CDC* dc, BOOL content, BOOL selected, BOOL focus) {
     ::FillRect(dc->m_hDC, &rect_, brush);
     ::DeleteObject(brush);
     if (dc->GetMapMode() != MM_TEXT) {
-      if (rowObject_) rowObject_->Draw(dc, rect_, selected);
+      // Printing: the row object's symbol, not its cell drawing, which would fill the row.
+      if (auto* entity = dynamic_cast<FEntity*>(rowObject_)) entity->DrawRowSymbol(dc, rect_);
     } else {
       DrawSymbol(dc, selected);
     }

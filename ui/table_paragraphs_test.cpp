@@ -5,12 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "messages/application.h"
 #include "ui/dialog_test_support.h"
 #include "ui/print_status.h"
 #include "ui/text_document.h"
 #include "ui/text_document_test_support.h"
 #include "ui/ui_test_support.h"
+#include "foundation/entity.h"
+#include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/pdf_reading.h"
+#include "platform/testing/print_dialog_script.h"
+#include "platform/testing/temporary_folder.h"
+
+using namespace platform::testing;
 
 namespace {
 
@@ -101,6 +112,57 @@ TEST_F(TableParagraphs, WithoutHeadingsTheBandHasNoHeightAndTheRowIsUndefined) {
   EXPECT_TRUE(done.IsComplete());
   EXPECT_EQ(done.GetDepth(), -20);
   EXPECT_TRUE(printer.Calls("FillRect").empty());
+}
+
+// A row of the table: a pilot, a height and a glider. Its cell drawing fills what it is given,
+// as a thumbnail column does; on paper only its row symbol is asked for.
+class Flight : public FEntity {
+ public:
+  CString GetString(int column) const override {
+    return column == 1110 ? "Ardwell" : column == 1112 ? "Discus" : CString();
+  }
+  void Draw(CDC* dc, const RECT& rect, int) override {
+    HBRUSH black = ::CreateSolidBrush(RGB(0, 0, 0));
+    ::FillRect(dc->m_hDC, &rect, black);
+    ::DeleteObject(black);
+  }
+  void DrawRowSymbol(CDC*, const RECT& row) override { symbolRows.push_back(FRect(row)); }
+  std::vector<FRect> symbolRows;
+};
+
+// Printed rows are filled with the row colour and their fields drawn over it: on paper each
+// field's text shows dark on the field's white.
+TEST_F(TableParagraphs, PrintedDataRowsShowTheirFieldsOverTheRowColour) {
+  MainWindowStandIn main;
+  TemporaryFolder folder;
+  const std::string pdf = folder.File("rows.pdf");
+  Flight first, second;
+  FTextDocument document("Table", 1);
+  document.AddParagraph(new FColumnheadingParagraph(&columns_, 20));
+  const RECT client = {0, 0, 200, 20};
+  document.AddParagraph(new FDatarowParagraph(&client, &first, &columns_, 10));
+  document.AddParagraph(new FDatarowParagraph(&client, &second, &columns_, 2));
+  PrintNextToPdf(pdf);
+  document.Print();
+  const std::vector<PdfPage> pages = ReadPdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const PdfRaster paper = RasterisePdfPage(pdf, 1);
+  ASSERT_GT(paper.width, 0);
+  int shown = 0;
+  for (const PdfWord& word : pages[0].words) {
+    if (word.text != "Ardwell" && word.text != "Discus") continue;
+    int dark = 0;
+    for (int y = static_cast<int>(PointsToTenthMm(word.yMin)); y < PointsToTenthMm(word.yMax); ++y)
+      for (int x = static_cast<int>(PointsToTenthMm(word.xMin)); x < PointsToTenthMm(word.xMax); ++x)
+        dark += paper.Dark(x, y);
+    EXPECT_GT(dark, 20) << word.text << " is printed but not visible";
+    ++shown;
+  }
+  EXPECT_EQ(shown, 4) << PageText(pages[0]);
+  EXPECT_EQ(first.symbolRows.size(), 1u);
+  EXPECT_EQ(second.symbolRows.size(), 1u);
+  if (const char* keep = std::getenv("SKORVELAN_SAVE_PNG"))
+    RasterisePdfPageInColour(pdf, 1, 127, std::string(keep) + "/table_rows.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/win/window_messages.h"
 #include "ui/edit.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/waypoint_briefing_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -145,6 +146,20 @@ int FWaypointRecordDialog::PopulateDialog() {
     elevation_.SetValue(FDecimal::FromText(elevation, 0, CString(), kDecimalPicture).GetValue());
   elevation_.SetChanged(FALSE);
   return 1;
+}
+
+BOOL FWaypointRecordDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kPrintId && HIWORD(wParam) == BN_CLICKED) {
+    OnPrint();
+    return TRUE;
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
+void FWaypointRecordDialog::OnPrint() {
+  if (!record_) return;
+  FWaypointbriefDocument document(record_.get());
+  document.Print();
 }
 
 FWaypointEditDialog::FWaypointEditDialog(const FWaypoint& waypoint, DWORD mode, CWnd* parent)

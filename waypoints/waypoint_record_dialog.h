@@ -37,6 +37,9 @@ class FWaypointRecordDialog : public FDialog {
   void DoDataExchange(CDataExchange* dx) override;
   // 1, or 0 (with "WptRecDlg:PopDlg:E001") without a record.
   int PopulateDialog();
+  // Print: the record's waypoint briefing; nothing without a record.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnPrint();
 
   const FWaypoint& GetWaypoint() const { return waypoint_; }
   CWaypointRecord* GetRecord() const { return record_.get(); }

@@ -196,6 +196,7 @@ QPainter& DeviceContext::BeginTextPainter(QPainter& own, QImage* image) {
     own.begin(image);
     return own;
   }
+  if (beforeText_) beforeText_();
   textPainter_->save();
   return *textPainter_;
 }

@@ -133,7 +133,11 @@ class DeviceContext : public GdiObject {
 
   // A printer's open page: text goes as vector drawing onto its painter (already mapped to the
   // DC's device units) rather than into the image; keep lives as long as the DC (the printer).
-  void SetTextPainter(QPainter* painter) { textPainter_ = painter; }
+  // beforeText runs before each text is drawn there, so what was drawn earlier lies beneath it.
+  void SetTextPainter(QPainter* painter, std::function<void()> beforeText = nullptr) {
+    textPainter_ = painter;
+    beforeText_ = std::move(beforeText);
+  }
   void Keep(std::shared_ptr<void> keep) { keep_ = std::move(keep); }
   // The painter text is drawn with: the page's, or own begun on the image; EndTextPainter
   // finishes either.
@@ -231,6 +235,7 @@ class DeviceContext : public GdiObject {
 
   std::shared_ptr<void> keep_;
   QPainter* textPainter_ = nullptr;
+  std::function<void()> beforeText_;
   Kind kind_;
   QImage* image_ = nullptr;
   QImage ownImage_;

@@ -46,6 +46,21 @@ std::map<HDC, std::weak_ptr<PrintJob>>& Jobs() {
   return jobs;
 }
 
+// The shapes drawn since the last flush go onto the page and leave the image clear, so that
+// later text lies over them and later shapes over that text.
+void FlushShapes(PrintJob& job) {
+  const QRect drawn = job.drawn & job.page.rect();
+  job.drawn = QRect();
+  if (drawn.isEmpty()) return;
+  job.painter.save();
+  job.painter.setClipping(false);
+  job.painter.drawImage(drawn.topLeft(), job.page.copy(drawn));
+  job.painter.restore();
+  QPainter clear(&job.page);
+  clear.setCompositionMode(QPainter::CompositionMode_Source);
+  clear.fillRect(drawn, Qt::transparent);
+}
+
 std::shared_ptr<PrintJob> FindJob(HDC dc) {
   if (!FindDC(dc)) return nullptr;
   std::lock_guard lock(jobsMutex);
@@ -111,6 +126,7 @@ PrinterDocument GetPrinterDocument(HDC dc) {
 }  // namespace platform::gdi
 
 using platform::gdi::FindJob;
+using platform::gdi::FlushShapes;
 
 int StartDoc(HDC dc, const DOCINFO* info) {
   assert(info && info->cbSize > 0);
@@ -141,7 +157,8 @@ int StartPage(HDC dc) {
   job->painter.translate(job->offset);
   job->pageOpen = true;
   ++job->document.pagesStarted;
-  if (auto context = job->dc.lock()) context->SetTextPainter(&job->painter);
+  auto* raw = job.get();
+  if (auto context = job->dc.lock()) context->SetTextPainter(&job->painter, [raw] { FlushShapes(*raw); });
   return 1;
 }
 
@@ -150,10 +167,7 @@ int EndPage(HDC dc) {
   if (!job || !job->pageOpen) return SP_ERROR;
   job->pageOpen = false;
   if (auto context = job->dc.lock()) context->SetTextPainter(nullptr);
-  // Shapes go over the text: the page image is clear wherever nothing was drawn.
-  job->painter.setClipping(false);
-  const QRect drawn = job->drawn & job->page.rect();
-  if (!drawn.isEmpty()) job->painter.drawImage(drawn.topLeft(), job->page.copy(drawn));
+  FlushShapes(*job);
   return 1;
 }
 
