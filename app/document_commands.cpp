@@ -29,6 +29,8 @@
 #include "map/user_layer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "notam/notam_download.h"
+#include "notam/notam_reference_files.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
@@ -128,7 +130,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (the NOTAM download, reload, filter and print) have no rule
+// Commands without a handler here (the NOTAM filter and print) have no rule
 // either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
@@ -349,6 +351,10 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();
   });
   AddEnableRule(kCmdBrowseAirspace, airspace);
+  OnCommandId(kCmdDownloadNotams, [this] { DownloadNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdDownloadNotams, [this] { return GetChartAirspace() && UpdateNotamDownloadCommand(); });
+  OnCommandId(kCmdReloadNotams, [this] { ReloadNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdReloadNotams, airspace);
   OnCommandId(kCmdClearNotams, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });
