@@ -12,9 +12,7 @@
 #include "foundation/nested_csv_list.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"
-#if __has_include("notam/notam_filter.h")
 #include "notam/notam_filter.h"
-#endif
 #include "notam/notam_merge.h"
 #include "notam/notam_reference_files.h"
 #include "notam/notam_summary_dialog.h"
@@ -125,9 +123,7 @@ int MergeNotamSource(FAirspace* airspace, const CString& given) {
   SaveMarksFile(airspace->GetNotamStatusMap(), GetNotamStatusPath());
   SaveMarksFile(airspace->GetNotamArchiveMap(), GetNotamArchivePath());
 
-#if __has_include("notam/notam_filter.h")
-  ApplyNotamFilter(*airspace, status);
-#endif
+  ApplyNotamFilter(airspace, status);
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
     document->UpdateAllViews(nullptr, FAirspace::kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeMerged));
 

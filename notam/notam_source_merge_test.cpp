@@ -101,6 +101,7 @@ TEST_F(NotamSourceMergeTest, AnOlderBulletinAddsNoLineAndItsMarksGoToTheArchiveT
   ASSERT_EQ(Merge(Bulletin(NotamLines({"A0005/16"}), kNow + 60000)), 1);
   EXPECT_FALSE(Airspace().GetNotamFlags() & FAirspace::kNotamOldBulletin);
   EXPECT_EQ(Line(Status(), "A0005/16"), "A0005/16,H");
+  EXPECT_TRUE(Airspace().FindNotam("A0005/16")->IsHidden()) << "the filter read the mark";
 }
 
 TEST_F(NotamSourceMergeTest, ALaterBulletinTakesNewFromViewedNotams) {
