@@ -30,6 +30,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "notam/notam_download.h"
+#include "notam/notam_filter_dialog.h"
 #include "notam/notam_reference_files.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
@@ -130,7 +131,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (the NOTAM filter and print) have no rule
+// Commands without a handler here (the NOTAM print) have no rule
 // either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
@@ -355,6 +356,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
   AddEnableRule(kCmdDownloadNotams, [this] { return GetChartAirspace() && UpdateNotamDownloadCommand(); });
   OnCommandId(kCmdReloadNotams, [this] { ReloadNotams(GetChartAirspace()); });
   AddEnableRule(kCmdReloadNotams, airspace);
+  OnCommandId(kCmdFilterNotams, [this] { FilterNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdFilterNotams, airspace);
   OnCommandId(kCmdClearNotams, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });
