@@ -6,6 +6,7 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "messages/test_log.h"
+#include "notam/notam_download.h"
 #include "notam/notam_source_test_support.h"
 #include "platform/testing/file_dialog_script.h"
 
@@ -37,8 +38,10 @@ TEST_F(NotamSourceMergeTest, AnEmptyPathAsksForTheBulletinFromTheLastOne) {
   EXPECT_EQ(Setting("NOTAMSource"), path);
   EXPECT_EQ(NotamNames(), Lines{"A0001/16"});
 
+  // Reload is the merge of a file asked for.
   platform::testing::CancelNextFileDialog();
-  EXPECT_EQ(MergeNotamSource(&Airspace(), CString()), 0);
+  ReloadNotams(&Airspace());
+  EXPECT_EQ(platform::testing::ShownFileDialogs().size(), 3u);
   const platform::FileDialogRequest request = platform::testing::ShownFileDialogs().back();
   EXPECT_EQ(std::filesystem::path(request.folder + "/" + request.fileName).lexically_normal(), std::filesystem::path(path));
   EXPECT_EQ(MergeNotamSource(nullptr, path.c_str()), 0);
