@@ -30,6 +30,9 @@
 #include "map/user_layer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "notam/notam_download.h"
+#include "notam/notam_filter_dialog.h"
+#include "notam/notam_reference_files.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
@@ -129,7 +132,7 @@ void FSkorvelanDoc::OnChartSelect() {
   if (!chartManager_ || !chartManager_->Select(name, TRUE)) FMessage::FromId(kIdsDataLoadError).ShowWarning();
 }
 
-// Commands without a handler here (the NOTAM download, reload, filter and print) have no rule
+// Commands without a handler here (the NOTAM print) have no rule
 // either: the frame greys an item nothing handles.
 void FSkorvelanDoc::AddDocumentCommands() {
   const auto flight = [this] { return GetCurrentFlight() != nullptr; };
@@ -354,6 +357,12 @@ void FSkorvelanDoc::AddDocumentCommands() {
     if (FProcessManager* processes = GetProcessManager()) processes->StartProcess(FProcessManager::kProcessAirspaceEditing);
   });
   AddEnableRule(kCmdEditAirspace, airspace);
+  OnCommandId(kCmdDownloadNotams, [this] { DownloadNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdDownloadNotams, [this] { return GetChartAirspace() && UpdateNotamDownloadCommand(); });
+  OnCommandId(kCmdReloadNotams, [this] { ReloadNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdReloadNotams, airspace);
+  OnCommandId(kCmdFilterNotams, [this] { FilterNotams(GetChartAirspace()); });
+  AddEnableRule(kCmdFilterNotams, airspace);
   OnCommandId(kCmdClearNotams, [this] {
     if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->RemoveNotams(TRUE);
   });

@@ -14,6 +14,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_browser_tree.h"
+#include "bench/bench_chart_airspace.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
@@ -30,54 +31,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-
-// A program folder and a document whose chart has an empty airspace, as the readers find it.
-class ChartAirspace {
- public:
-  ChartAirspace() {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    app_.OnInit("");
-    app_.BuildProjections();
-    platform::testing::ResetHarness();
-    app_.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-    document_.m_bAutoDelete = FALSE;
-    app_.SetDefaultDocument(&document_);
-    app_.StartLog(folder_.File("log.txt").c_str());
-    manager_ = std::make_unique<FFlightChartManager>(folder_.File("Charts.ini").c_str());
-    document_.SetChartManager(manager_.get());
-    manager_->Load();
-    const std::string layer = folder_.File("chart.lyr");
-    {
-      FAirspace empty(layer.c_str());
-      FLayerFile file(&empty);
-      file.Create();
-      file.Close();
-    }
-    manager_->WriteChartString("AirspaceLayer", layer.c_str());
-    loaded_ = manager_->LoadAirspace();
-  }
-  ~ChartAirspace() {
-    document_.SetChartManager(nullptr);
-    manager_.reset();
-    app_.SetDefaultDocument(nullptr);
-  }
-
-  bool IsLoaded() const { return loaded_ && manager_->GetChartAirspace(); }
-  FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::string path = folder_.File(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
- private:
-  platform::testing::TemporaryProgramFolder folder_;
-  ROroApplication app_{"Skorvelan"};
-  FSkorvelanDoc document_;
-  std::unique_ptr<FFlightChartManager> manager_;
-  bool loaded_ = false;
-};
 
 // Degrees as OpenAir "D:M:S N" or SUA "NDDMMSS" text.
 std::string OpenAirAngle(double degrees, const char* positive, const char* negative) {

@@ -58,6 +58,8 @@ void AddToAirspace(FAirspace& airspace, FNotamEntity* notam, FImportStatus& stat
   airspace.AddEntity(notam, status);
 }
 
+constexpr int kParseReportWidth = 0x70;
+
 }  // namespace
 
 FNotamMerge::FNotamMerge(const CString& bulletinPath, FAirspace* airspace)
@@ -189,6 +191,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
     for (POSITION pos = headerLines_.GetHeadPosition(); pos;) head.AddItem(kReportHeader, headerLines_.GetNext(pos), FALSE);
     status.PrependReportLines(head);
     status.AddReportLine(kReportClosing, StrLoad(kIdsEndOfNotamParsing));
+    status.WriteReport(kParseReportWidth);
   }
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
+#include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -89,6 +90,8 @@ TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
   EXPECT_EQ(quiet.Merge(status), 1);
   EXPECT_EQ(status.GetReportLines().GetNameById(5), "");
 
+  const std::string reportPath = GetApplication()->GetReportPath().GetString();
+  std::ofstream(reportPath, std::ios::binary).flush();  // reports go only to a report file the pilot made
   FFlagOption("REPORTS,NOTAMs,0,parse").Set(TRUE);
   FImportStatus reported;
   FNotamMerge merge(Bulletin(bulletin).c_str(), &Airspace());
@@ -103,6 +106,12 @@ TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Narrative Bulletin EGTT"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "////"), lines.end()) << "the NOTAM's block";
   EXPECT_EQ(lines.back(), "End of NOTAM Parsing Report");
+  // The merge writes its report file itself.
+  const std::string report = ReadWhole(reportPath);
+  const size_t start = report.find("NOTAM Parsing -");
+  EXPECT_NE(start, std::string::npos) << report;
+  EXPECT_NE(report.find("Narrative Bulletin EGTT", start), std::string::npos);
+  EXPECT_NE(report.find("End of NOTAM Parsing Report", start), std::string::npos);
 }
 
 TEST_F(NotamMergeTest, ProgressFollowsTheBytesRead) {

@@ -13,6 +13,7 @@
 #include "storage/xml_item.h"
 #include "storage/xml_text.h"
 #include "storage/string_ids.h"
+#include "storage/whole_text_file.h"
 
 namespace {
 
@@ -284,5 +285,17 @@ BOOL FStreamFile::ExportText(const CString& path) {
   const BOOL written = out.WriteLines(lines, TRUE);
   SendProgressEnd();
   out.Close();
+  return written;
+}
+
+BOOL FStreamFile::SaveText(const CString& path) const {
+  FStringList lines;
+  const char* start = GetContentStart();
+  for (size_t n = 1; start && n < lineEnds_.size(); ++n)
+    lines.AddTail(CString(start + lineEnds_[n - 1], static_cast<int>(lineEnds_[n] - lineEnds_[n - 1])));
+  while (!lines.IsEmpty() && lines.GetTail().IsEmpty()) lines.RemoveTail();
+  SendProgressBegin(kIdsWritingTextFile, lines.GetCount());
+  const BOOL written = WriteWholeTextFile(path, [&](FTextFile& out) { return out.WriteLines(lines, TRUE); });
+  SendProgressEnd();
   return written;
 }

@@ -73,6 +73,9 @@ class FStreamFile : public FTextFile {
   // The element contents of the loaded page as lines of a text file: contents on the source
   // line of the element before, or in an element of class "right", continue the last line.
   BOOL ExportText(const CString& path);
+  // The content's lines as they are (empty lines at the end left out), written whole: a failed
+  // write leaves the old file as it was.
+  BOOL SaveText(const CString& path) const;
 
  private:
   // Empties the content and the line ends and allocates a zero-filled block.

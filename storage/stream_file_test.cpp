@@ -232,3 +232,15 @@ TEST(StreamFile, ExportTextJoinsCellsOfOneSourceLine) {
   ASSERT_TRUE(stream.ExportText(out.c_str()));
   EXPECT_EQ(ReadAll(out), "EGTT A1234/26 NEW\r\nCrane erected at Oxford & Bicester\r\nLights\r\n");
 }
+
+TEST(StreamFile, SaveTextWritesTheLinesAsReceived) {
+  FApplication app;
+  TemporaryFolder dir;
+  FStreamFile stream("");
+  FStringList page = Lines({"Bulletin <EGTT>", "", "Q) EGTT/QRDCA", "", ""});
+  ASSERT_TRUE(stream.LoadLines(&page));
+  const std::string out = dir.File("bulletin.txt");
+  ASSERT_TRUE(stream.SaveText(out.c_str()));
+  // Tags stay text; the empty lines a reply ends with are left out.
+  EXPECT_EQ(ReadAll(out), "Bulletin <EGTT>\r\n\r\nQ) EGTT/QRDCA\r\n");
+}
