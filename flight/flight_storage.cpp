@@ -25,7 +25,6 @@
 #include "storage/stored_text.h"
 #include "storage/whole_text_file.h"
 #include "tasks/current_task.h"
-#include "tasks/task.h"
 #include "tasks/task_definition.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "app/tool_manager.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "geo/geo_point.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
