@@ -147,7 +147,7 @@ FBlockHeader32 FBinaryFile::FindBlock(LONG start, const FItem& descriptor) {
   if (!ReadAnchor(current, start, "BinFile:FndBlck1:E004") || current.PointsNowhere()) return current;
   std::unordered_set<LONG> visited{current.GetTarget()};
   while (!current.PointsNowhere()) {
-    // A link is checked against the file before anything is read through it (D15).
+    // A link is checked against the file before anything is read through it.
     if (!LinkFitsFile(current)) {
       ReportCorrupt("BinFile:FndBlck1:E003", StrTraceHex(static_cast<DWORD>(start)) + " " + current.Describe(), this);
       return current;
@@ -193,7 +193,7 @@ BOOL FBinaryFile::ReloadFormats() {
       ReportCorrupt("BinFile:RLoadFmts2:E001", link.Describe(), this);
       return 0;
     }
-    // Nothing is allocated for a link that the file cannot hold (D15).
+    // Nothing is allocated for a link that the file cannot hold (every length read is checked).
     if (!LinkFitsFile(link)) {
       ReportCorrupt("BinFile:RLoadFmts2:E005", link.Describe(), this);
       return 0;

@@ -28,7 +28,7 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-// D6: text from outside is UTF-8 when it is valid UTF-8, else Windows-1252.
+// Text from outside is UTF-8 when it is valid UTF-8, else Windows-1252.
 CString TextAsUtf8(const CString& line) {
   return IsValidUtf8(line.str()) ? line : CString(platform::Windows1252ToUtf8(line.str()));
 }
