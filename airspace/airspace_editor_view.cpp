@@ -6,13 +6,13 @@
 #include "app/tool_manager.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/win/window_messages.h"
 
 IMPLEMENT_DYNCREATE(FAirspaceEditorView)
 
 namespace {
 
-constexpr WPARAM kHintEditorClosed = 4;
 
 }  // namespace
 
@@ -41,6 +41,6 @@ void FAirspaceEditorView::OnDestroyEditor() {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   if (!frame || !frame->GetSafeHwnd() || !processes) return;
-  frame->PostMessage(WM_POST_UPDATE_HINT, kHintEditorClosed, kLayerAirspace);
+  frame->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, kLayerAirspace);
   processes->EndProcessOfWindow(kActivity, this);
 }

@@ -13,6 +13,7 @@
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
+#include "messages/update_hints.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr DWORD kFixedGroup = 0x10000000;
 // Set by callers that have pushed the layer's style already.
 constexpr DWORD kContextStylesPushed = 0x40;
 constexpr COLORREF kFourthColour = RGB(166, 202, 240);
-constexpr LPARAM kHintLayerDialogClosed = 4;
-// Another chart's airspace replaced the one the features showed.
-constexpr LPARAM kHintChartChanged = 2;
-constexpr LPARAM kHintSelectEntity = 24;
 constexpr DWORD kRedrawSelections = 8;
 constexpr DWORD kRedrawAllFull = 0x2001;
 
@@ -129,15 +126,15 @@ int FAirspaceLayer::DrawSelection(ROroContext* context, const FRect& pixels) {
 
 DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
   switch (hint & 0xFFFF) {
-    case kHintLayerDialogClosed:
+    case kHintDialogClosed:
       if (!IsFor(data, kLayerId)) return 0;
       ClearSelection(context);
       return kRedrawSelections;
-    case FAirspace::kHintReloaded:
+    case kHintLayerReloaded:
       if (IsFor(data, kLayerId)) ClearLayer(TRUE);
       return 0;
     case kHintChartChanged:
-    case FAirspace::kHintReverted:
+    case kHintAirspaceReverted:
       BuildFeatures();
       Prepare(context);
       return kRedrawAllFull;

@@ -7,6 +7,7 @@
 #include "charts/flight_chart_manager.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
+#include "messages/update_hints.h"
 #include "storage/file_definitions.h"
 #include "storage/import_status.h"
 #include "storage/path_prompts.h"
@@ -45,7 +46,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   if (operationId == kOperationImport) {
     // The layer's features point at the entities: they go first.
     if (document)
-      document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+      document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
     ClearAll(FALSE);
     sourceNotes_.RemoveAll();
     shown_.RemoveAll();
@@ -67,7 +68,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   SetCurrentDefinitions(TRUE);
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
-  if (document) document->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  if (document) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
   // A reader that opened its file marked the status; imports and merges alike show "import".
   if (status.IsModeOne()) {

@@ -22,6 +22,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr LPARAM kHintResultsGone = 34;
 constexpr int kProgressFixes = 5;
 
 LONG PeriodOption(const char* descriptor) { return TruncatedSeconds(FDecimalOption(descriptor).GetValue()); }
@@ -83,7 +83,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
 FThermalAnalysis::~FThermalAnalysis() {
   FApplication* application = GetApplication();
   if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, kHintResultsGone, nullptr);
+    document->UpdateAllViews(nullptr, kHintThermalsGone, nullptr);
 }
 
 const FThermalResult* FThermalAnalysis::GetResult(int i) const {

@@ -29,6 +29,7 @@
 #include "map/user_layer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
@@ -45,10 +46,6 @@
 
 namespace {
 
-constexpr LPARAM kHintZoom = 7;
-constexpr LPARAM kHintCopyBarograph = 53;
-constexpr LPARAM kHintCopyInstruments = 54;
-constexpr LPARAM kHintCopyMap = 55;
 constexpr int kViewInstruments = 2211;
 constexpr int kViewBarograph = 2212;
 constexpr double kLargestZoomInScale = 1.0;

@@ -25,16 +25,13 @@
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "storage/path_prompts.h"
 #include "storage/string_option.h"
 
 namespace {
 
-constexpr LPARAM kHintRedraw = 25;
-constexpr LPARAM kHintFlightOpened = 31;
-constexpr LPARAM kHintContentsClosed = 32;
-constexpr LPARAM kHintClosedToChart = 51;
 
 void PostToMainFrame(LPARAM hint, CObject* hintObject) {
   if (CWnd* main = AfxGetMainWnd())
@@ -261,5 +258,5 @@ void FSkorvelanDoc::RemoveFlight(CFlight* flight, BOOL update) {
   flights_->DeleteElement(flight);
   if (!update) return;
   if (flights_->IsEmpty()) OnFileClose();
-  else PostToMainFrame(kHintContentsClosed, nullptr);
+  else PostToMainFrame(kHintFlightsChanged, nullptr);
 }

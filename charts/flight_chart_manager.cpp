@@ -15,6 +15,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/sys/paths.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
@@ -189,7 +190,7 @@ BOOL FFlightChartManager::NewWaypointFile(BOOL updateViews) {
   std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
   if (!waypoints) return 0;
   if (waypoints->CreateFile()) waypoints_ = std::move(waypoints);
-  if (updateViews) UpdateViews(kHintWaypointFile);
+  if (updateViews) UpdateViews(kHintWaypointsChanged);
   return 1;
 }
 

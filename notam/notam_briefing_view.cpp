@@ -9,6 +9,7 @@
 #include "foundation/nested_csv_list.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr int kKindNotams = 13;
 constexpr int kKindAirspace = 12;
-constexpr LPARAM kHintClose = 2;
-constexpr LPARAM kHintDropMarks = 4;
-constexpr LPARAM kHintLayerCleared = 5;
-constexpr LPARAM kHintShowEntity = 9;
-constexpr LPARAM kHintRebuild = 36;
 constexpr UINT kExclamationSound = 0x30;
 constexpr DWORD kFlagQCircle = 0x80000;
 constexpr DWORD kReasonPilot = 9;
@@ -146,7 +142,7 @@ void FNotamBriefingView::ShowCurrentNotam() {
   SetButtons();
   if (isNew) MessageBeep(kExclamationSound);
   if (IsParentIconic()) return;
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintShowEntity, notam);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintOfferObject, notam);
 }
 
 BOOL FNotamBriefingView::IsChecked(int id) const {
@@ -251,7 +247,7 @@ void FNotamBriefingView::ClearMapMarks() {
   if (layerWindow && layerWindow->GetSafeHwnd() &&
       layerWindow->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == kLayerAirspace)
     return;
-  main->PostMessage(WM_POST_UPDATE_HINT, kHintDropMarks, kLayerAirspace);
+  main->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, kLayerAirspace);
 }
 
 BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -266,18 +262,18 @@ BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  if (hint == kHintClose) {
+  if (hint == kHintChartChanged) {
     list_.RemoveAllPlain();
     CloseParentFrame();
-  } else if (hint == FAirspace::kHintNotamNotice) {
+  } else if (hint == kHintNotamNotice) {
     const int code = static_cast<int>(reinterpret_cast<uintptr_t>(hintObject));
     RebuildViewerList(kKindNotams, code);
     if (code != 8) ShowCurrentNotam();
-  } else if (hint == kHintDropMarks && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+  } else if (hint == kHintDialogClosed && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     ShowCurrentNotam();
-  } else if (hint == kHintLayerCleared && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+  } else if (hint == kHintLayerReloaded && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     RebuildViewerList(kKindAirspace, 8);
-  } else if (hint == kHintRebuild) {
+  } else if (hint == kHintAirspaceReverted) {
     RebuildViewerList(kKindAirspace, 2);
     ShowCurrentNotam();
   }

@@ -25,6 +25,7 @@
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/update_hints.h"
 #include "platform/core/text_format.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
@@ -120,7 +121,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kRead:
       status_.LogCompleted();
       if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
-        document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+        document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
         // The waypoints shown again, should the pilot have hidden them.
         document->ResetItemFlags(FIntegerList::FromValues(kWaypointLayerId), TRUE, TRUE);
       }
