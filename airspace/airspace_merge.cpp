@@ -16,9 +16,6 @@
 namespace {
 
 constexpr const char* kSourceSetting = "AirspaceSource";
-// The file types the readers take: OpenAir text, SUA and XML airspace.
-constexpr int kFileTypeSua = 25;
-constexpr int kFileTypeXml = 27;
 
 }  // namespace
 

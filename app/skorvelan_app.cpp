@@ -146,7 +146,7 @@ void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); 
 void FSkorvelanApp::OnLogbookMerge() {
   if (!GetLogbook()) return;
   const CString path =
-      FInputProfilePrompt("LogbookMerge", FFileTypeList{kFileTypeLogbook, FLogbookMerge::kCsvFileType}, kIdsSelectLogbookMerge).GetPath();
+      FInputProfilePrompt("LogbookMerge", FFileTypeList{kFileTypeLogbook, kFileTypeCsv}, kIdsSelectLogbookMerge).GetPath();
   if (path.IsEmpty()) return;
   // Closing the contents resets the logbook's browse position.
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(nullptr);

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kFileTypeCsv = 19;
-
 FStringOption SelectionOption() { return FStringOption("CHART", "Selection", CString()); }
 
 void WriteLog(const CString& text) {
@@ -203,7 +201,7 @@ void FFlightChartManager::SelectWaypointFile() {
 
 void FFlightChartManager::MergeWaypoints() {
   if (!waypoints_) return;
-  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kWaypointFileTypeCup}, kIdsSelectMergeInput,
+  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kFileTypeCup}, kIdsSelectMergeInput,
                                         ReadChartString("WaypointMerge", CString()))
                            .GetPath();
   if (path.IsEmpty()) return;

@@ -29,7 +29,6 @@ constexpr char kColumns[] =
     "(File Path,File Path,32,L),";
 constexpr char kUpperCaseWords[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 constexpr UINT kIdsSelectGaggleFlights = 386;  // "Select Flights for Gaggle"
-constexpr int kFileTypeIgc = 4;
 
 const RECT kPlacedByTemplate{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate};
 

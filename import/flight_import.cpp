@@ -36,7 +36,8 @@ int GetImportType(const CString& path) {
 
 CString PathLowered(const CString& path) { return StrLower(path); }
 
-FImportTypeList::FImportTypeList() : FFileTypeList({4, 1, 6, 3, 5, 2, kFileTypeAllFiles}) {}
+FImportTypeList::FImportTypeList() : FFileTypeList({kFileTypeIgc, kFileTypeEwTrace, kFileTypeGarmin, kFileTypeFilserText, kFileTypeCambridge,
+                                                         kFileTypeEwText, kFileTypeAllFiles}) {}
 
 FFlightImport::FFlightImport(const CString& sourcePath)
     : previousPosition_(-2147483647.0, -2147483647.0), sourcePath_(sourcePath) {

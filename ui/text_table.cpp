@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/windows_1252.h"
+#include "storage/file_definitions.h"
 #include "storage/table_cursor.h"
 #include "storage/text_file.h"
 
@@ -63,7 +64,7 @@ BYTE* FTextRecord::WriteRecord(BYTE* slot) {
   return slot + sizeof index;
 }
 
-FTextTable::FTextTable(const CString& path) : FRecordTable(kFileType, kRecordLength, path) {}
+FTextTable::FTextTable(const CString& path) : FRecordTable(kFileTypeText, kRecordLength, path) {}
 
 BOOL FTextTable::Load() {
   FTextFile file(GetPathName(), kTextReadBuffer);

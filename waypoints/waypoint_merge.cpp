@@ -28,6 +28,7 @@
 #include "messages/update_hints.h"
 #include "platform/core/text_format.h"
 #include "storage/dword_option.h"
+#include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/paths.h"
 #include "storage/string_ids.h"
@@ -105,8 +106,8 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   table_ = table;
   settings_ = settings;
   switch (PathGetFileTypeId(Name)) {
-    case kWaypointFileTypeCsv: SetId(ReadCsv()); break;
-    case kWaypointFileTypeCup: SetId(ReadCup()); break;
+    case kFileTypeCsv: SetId(ReadCsv()); break;
+    case kFileTypeCup: SetId(ReadCup()); break;
     default: ReportLogic("WptMge:Mge:E001", StrTraceText(Name)); return;
   }
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
@@ -146,7 +147,7 @@ LONG FWaypointMerge::ReadCsv() {
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
-  status_.SetFile(Name, kWaypointFileTypeCsv);
+  status_.SetFile(Name, kFileTypeCsv);
   CString skipped;
   while (file.GetNextLineOffset() < settings_.startOffset)
     if (!file.ReadLine(skipped)) {
@@ -161,7 +162,7 @@ LONG FWaypointMerge::ReadCup() {
   if (settings_.ask) AskTurnPointStyles();
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
-  status_.SetFile(Name, kWaypointFileTypeCup);
+  status_.SetFile(Name, kFileTypeCup);
   CString first;
   if (!file.ReadNonBlankLine(first, TRUE)) {
     file.Close();
