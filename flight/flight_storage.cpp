@@ -35,8 +35,6 @@ constexpr LONG kAuditAction = 3;
 constexpr LONG kAuditTimeStamp = 4;
 constexpr LONG kAuditSource = 5;
 constexpr LONG kAuditVersion = 6;
-// Nested formats deeper than this are a format that nests itself.
-constexpr int kDeepestNesting = 8;
 // Writers up to 1.1.1 kept grid coordinates only.
 constexpr DWORD kLastGridOnlyWriter = 0x10101;
 
