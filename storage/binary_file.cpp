@@ -6,6 +6,7 @@
 
 #include "foundation/container.h"
 #include "foundation/dictionary.h"
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
@@ -24,7 +25,7 @@ constexpr int kMaxBlockHead = FBlockHeader32::kStoredLength + FBlockDescriptor::
 // A format block holds at least its link and an empty descriptor.
 constexpr LONG kMinFormatBlock = FBlockHeader32::kStoredLength + 12;
 
-WORD LoadWord(const BYTE* at) { return static_cast<WORD>(at[0] | at[1] << 8); }
+WORD LoadWord(const BYTE* at) { return GetLe16(at); }
 
 bool IsBlockFileType(int typeId) { return typeId >= 7 && typeId <= 14 && typeId != 12; }
 
