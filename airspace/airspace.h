@@ -36,12 +36,7 @@ class FAirspace : public FDrawings {
   static constexpr DWORD kChangedImport = 1;
   static constexpr DWORD kChangedMerge = 2;
   static constexpr DWORD kChangedDelete = 4;
-  // The update hint of a reload, with the layer name's string id as its object.
-  static constexpr LPARAM kHintReloaded = 5;
   static constexpr UINT kLayerNameId = 9350;
-  static constexpr LPARAM kHintReverted = 36;
-  // The NOTAM notice; its code (1, 2, 4, 8) is the hint object.
-  static constexpr LPARAM kHintNotamNotice = 0x000D001D;
   // The own record formats.
   static constexpr const char* kLevelFormat = "level";
   static constexpr const char* kAttributesFormat = "entity attributes";

@@ -11,6 +11,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/title_case.h"
+#include "messages/update_hints.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/tree_view_control.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr char kWidthSection[] = "SETTINGS";
 constexpr char kWidthKey[] = "AirspaceBrowser";
-constexpr LPARAM kHintChartAirspaceChanged = 2;
-constexpr LPARAM kHintMarkEntity = 9;
-constexpr WPARAM kHintLayerClosed = 4;
-constexpr LPARAM kHintNotamCleared = 0x000C001D;
 constexpr INT_PTR kNotamCodeClear = 8;
 constexpr WPARAM kLayerWindowKind = 1;
 constexpr int kIconWidth = 17;
@@ -106,7 +103,7 @@ void FAirspaceBrowserView::OnMap() {
   FAirspaceEntity* entity = airspace && selected && !tree_.IsGroupItem(selected) ? HeldEntity(*airspace, selected) : nullptr;
   FMainFrame* main = GetMainFrame();
   if (!entity || !main) return;
-  main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintMarkEntity), reinterpret_cast<LPARAM>(entity));
+  main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintOfferObject), reinterpret_cast<LPARAM>(entity));
   auto* layerWindow = reinterpret_cast<CWnd*>(main->SendMessage(WM_GET_DIALOG_OF_KIND, kLayerWindowKind, 0));
   if (layerWindow && layerWindow->m_hWnd &&
       layerWindow->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == static_cast<LRESULT>(FAirspace::kLayerNameId))
@@ -114,8 +111,8 @@ void FAirspaceBrowserView::OnMap() {
 }
 
 void FAirspaceBrowserView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  const bool notamNotice = hint == kHintNotamCleared || hint == FAirspace::kHintNotamNotice;
-  if (hint != kHintChartAirspaceChanged && hint != FAirspace::kHintReverted && !notamNotice) return;
+  const bool notamNotice = hint == kHintNotamCleared || hint == kHintNotamNotice;
+  if (hint != kHintChartChanged && hint != kHintAirspaceReverted && !notamNotice) return;
   // Code 8 comes before the NOTAMs are deleted: their nodes must go now.
   BuildTree(!(notamNotice && reinterpret_cast<INT_PTR>(hintObject) == kNotamCodeClear));
   UpdateMapButton();
@@ -126,7 +123,7 @@ void FAirspaceBrowserView::OnDestroyView() {
   const LONG width = WindowWidth(*this);
   if (width > 0) FDwordOption(kWidthSection, kWidthKey, 0).SetValue(static_cast<DWORD>(width));
   if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerClosed, FAirspace::kLayerNameId);
+    main->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, FAirspace::kLayerNameId);
 }
 
 BOOL FAirspaceBrowserView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -20,6 +20,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
+#include "messages/update_hints.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -77,7 +78,7 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   // The layer's features point at the entities: they go before any entity does.
   if (document)
-    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+    document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   std::set<const void*> going;
   std::function<void(const FDrawingEntity&)> gather = [&](const FDrawingEntity& subtree) {
     going.insert(&subtree);

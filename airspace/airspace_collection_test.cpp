@@ -12,6 +12,7 @@
 #include "airspace/test_airspace.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "storage/import_status.h"
 
@@ -140,7 +141,7 @@ TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
 
   EXPECT_EQ(Airspace().DeleteEntity(west), 1);
   ASSERT_EQ(view.hints.size(), 1u);
-  EXPECT_EQ(view.hints[0], std::make_pair(FAirspace::kHintReloaded, uintptr_t{FAirspace::kLayerNameId}));
+  EXPECT_EQ(view.hints[0], std::make_pair(kHintLayerReloaded, uintptr_t{FAirspace::kLayerNameId}));
   EXPECT_TRUE(Airspace().GetChangedBits() & FAirspace::kChangedDelete);
   EXPECT_EQ(east->GetMergedInto(), nullptr);
   EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
@@ -293,8 +294,8 @@ TEST_F(AirspaceCollectionTest, NotamsAreListedFoundAndRemoved) {
   EXPECT_EQ(Airspace().CountEntities(), 1);
   EXPECT_TRUE(Airspace().GetNotamStatusTexts().IsEmpty());
   EXPECT_FALSE(Airspace().GetShownSet().Contains(reinterpret_cast<DWORD_PTR>(filtered)));
-  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{FAirspace::kHintNotamNotice, 8},
-                                                                   {FAirspace::kHintNotamNotice, 2}}));
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{kHintNotamNotice, 8},
+                                                                   {kHintNotamNotice, 2}}));
   EXPECT_FALSE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
   EXPECT_NE(shown, nullptr);
 }

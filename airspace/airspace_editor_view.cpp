@@ -35,6 +35,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "messages/update_hints.h"
 #include "platform/win/window_messages.h"
 #include "replay/string_ids.h"
 #include "waypoints/string_ids.h"
@@ -43,13 +44,6 @@ IMPLEMENT_DYNCREATE(FAirspaceEditorView)
 
 namespace {
 
-constexpr WPARAM kHintLayerClosed = 4;
-constexpr WPARAM kHintShowEntity = 9;
-constexpr WPARAM kHintMarkZone = 0x10018;
-constexpr WPARAM kHintLabelDragged = 22;
-constexpr WPARAM kHintLabelMoved = 23;
-constexpr WPARAM kHintRebuilt = 36;
-constexpr WPARAM kHintMarkLabel = 46;
 constexpr int kRightAlignment = 4;
 constexpr int kFixedAlignment = 0;
 constexpr INT_PTR kNotamsRemoved = 8;
@@ -229,7 +223,7 @@ void FAirspaceEditorView::ShowEntity(ROroFeature* labelFeature) {
   if (zone->GetFlags() & kFlagMark) suffix += " (M)";
   suffix += " - " + StrFromInt(current_ + 1) + "/" + StrFromInt(GetZoneCount());
   ShowTitleWith(suffix, " - ");
-  PostHint(zoom_.IsPressed() ? kHintShowEntity : kHintMarkZone, zone);
+  PostHint(zoom_.IsPressed() ? kHintOfferObject : kHintMarkZone, zone);
   const FCommandList& commands = zone->GetCommands();
   for (POSITION pos = commands.GetHeadPosition(); pos;) {
     auto* command = static_cast<FCommand*>(commands.GetNext(pos));
@@ -360,7 +354,7 @@ void FAirspaceEditorView::OnApply() {
   }
   RememberCurrent();
   if (renamed)
-    if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintRebuilt, nullptr);
+    if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   ClearModified();
   UpdateButtons();
 }
@@ -379,7 +373,7 @@ void FAirspaceEditorView::OnNewLabel() {
   if (!zone->AddLabel(at)) return;
   rememberedZone_ = current_;
   rememberedLabel_ = before;
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintRebuilt, nullptr);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
 }
 
 void FAirspaceEditorView::OnDeleteLabel() {
@@ -390,7 +384,7 @@ void FAirspaceEditorView::OnDeleteLabel() {
   zone->DeleteCommand(label);
   rememberedZone_ = current_;
   rememberedLabel_ = -1;
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintRebuilt, nullptr);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
 }
 
 void FAirspaceEditorView::OnDeleteZone() {
@@ -413,12 +407,12 @@ void FAirspaceEditorView::OnDeleteZone() {
       if (AskDelete(KindName(0, "PATH", path))) airspace->DeleteEntity(path);
     }
   }
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintRebuilt, nullptr);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
 }
 
 void FAirspaceEditorView::OnReplace() {
   if (FAirspace* airspace = FAirspace::GetChartAirspace()) airspace->ReplaceLabelsFromFile();
-  PostHint(kHintRebuilt, nullptr);
+  PostHint(kHintAirspaceReverted, nullptr);
 }
 
 void FAirspaceEditorView::OnSetMark() {
@@ -459,7 +453,7 @@ void FAirspaceEditorView::OnLabelMoved(ROroFeature* feature) {
   rememberedZone_ = current_;
   rememberedLabel_ = labels_.IndexOf(command);
   if (CDocument* document = GetDocument())
-    document->UpdateAllViews(nullptr, kHintLabelDragged, reinterpret_cast<CObject*>(static_cast<INT_PTR>(FAirspace::kLayerNameId)));
+    document->UpdateAllViews(nullptr, kHintLabelPlaced, reinterpret_cast<CObject*>(static_cast<INT_PTR>(FAirspace::kLayerNameId)));
 }
 
 void FAirspaceEditorView::OnFeaturePicked(ROroFeature* feature) {
@@ -645,7 +639,7 @@ void FAirspaceEditorView::OnDestroyEditor() {
   FMainFrame* frame = LiveMainFrame();
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
-  if (!frame || !processes) return;
-  frame->PostMessage(WM_POST_UPDATE_HINT, kHintLayerClosed, FAirspace::kLayerNameId);
+  if (!frame || !frame->GetSafeHwnd() || !processes) return;
+  frame->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, FAirspace::kLayerNameId);
   processes->EndProcessOfWindow(kActivity, this);
 }

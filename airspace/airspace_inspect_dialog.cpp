@@ -9,6 +9,7 @@
 #include "app/skorvelan_doc.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
@@ -103,7 +104,7 @@ void FAirspaceInspectDialog::ShowEntity(FDrawingEntity* entity) {
 void FAirspaceInspectDialog::TellViews() const {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   if (!document || !shown_) return;
-  document->UpdateAllViews(nullptr, static_cast<LPARAM>(IsZoomDown() ? kHintShow : kHintMark), shown_);
+  document->UpdateAllViews(nullptr, static_cast<LPARAM>(IsZoomDown() ? kHintOfferObject : kHintMarkZone), shown_);
 }
 
 void FAirspaceInspectDialog::OnInspectFeature(const ROroFeature* feature) {

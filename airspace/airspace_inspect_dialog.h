@@ -21,8 +21,6 @@ class FAirspaceInspectDialog : public FModelessDialog {
   static constexpr int kTextId = 1233;
   static constexpr int kExportId = 1230;
   static constexpr int kWindowKind = 1;
-  static constexpr DWORD kHintMark = 0x10018;
-  static constexpr DWORD kHintShow = 9;
 
   FAirspaceInspectDialog(const ROroFeature* feature, DWORD placement);
   // A new one, modeless, deleting itself when its window goes; null when it could not be made

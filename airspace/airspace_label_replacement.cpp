@@ -10,6 +10,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
@@ -38,7 +39,7 @@ int FAirspace::ReplaceLabelsFromFile() {
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   SendProgressBegin(kIdsReplacingLabelsCaption, zones.GetCount());
   // The label features point at the label commands about to go.
-  TellViews(kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+  TellViews(kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   constexpr int kFind = FEntityOblist::kFindName | FEntityOblist::kFindInChildren | FEntityOblist::kFindQualifiedName;
   for (POSITION pos = zones.GetHeadPosition(); pos;) {
     SendProgressStep(1);
@@ -56,7 +57,7 @@ int FAirspace::ReplaceLabelsFromFile() {
     const int copied = zone->CopyLabelsFrom(found);
     LogZoneLine(*zone, FMessage::WithNumber(kIdsLabelsCopied, copied).GetText());
   }
-  TellViews(kHintReverted, nullptr);
+  TellViews(kHintAirspaceReverted, nullptr);
   SetChanged(kChangedMerge);
   SendProgressEnd();
   const int after = CountCommandsOfType(kDrawLabel);

@@ -14,6 +14,7 @@
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
+#include "messages/update_hints.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/sys/file.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
@@ -55,7 +56,7 @@ int FAirspace::Reload(BOOL notify) {
   builtFormats_.RemoveAll();
   FSkorvelanDoc* document = GetSkorvelanDoc();
   if (notify && document)
-    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+    document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   const CString path = GetFilePath();
   if (path.IsEmpty()) {
     FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsAirspaceWord), CurrentChartName()).ShowWarning();
@@ -173,7 +174,7 @@ int FAirspace::SelectFile() {
     SetPathName(setting);
     Reload(TRUE);
   }
-  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   return loaded;
 }
 

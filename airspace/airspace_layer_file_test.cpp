@@ -11,6 +11,7 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
 #include "foundation/record_format.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
@@ -221,7 +222,7 @@ TEST_F(AirspaceLayerFileTest, LabelsAreReplacedByThoseOfTheSameZonesInAnotherFil
   ASSERT_EQ(current->CountLabels(), 2);
   EXPECT_TRUE(current->HasLabelNear(FGridPoint(9000, 9000), 1));
   EXPECT_FALSE(current->HasLabelNear(FGridPoint(5000, 5000), 1));
-  EXPECT_EQ(views.hints, (std::vector<LPARAM>{FAirspace::kHintReloaded, FAirspace::kHintReverted}));
+  EXPECT_EQ(views.hints, (std::vector<LPARAM>{kHintLayerReloaded, kHintAirspaceReverted}));
   EXPECT_TRUE(Airspace().GetChangedBits() & FAirspace::kChangedMerge);
   EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"'1' labels replaced by '2' from '" + work + "'"}));
   const std::string log = Log();

@@ -20,22 +20,11 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "storage/string_option.h"
 
 namespace {
 
-constexpr LPARAM kHintLayerDialogClosed = 4;
-// Another chart's airspace replaced the one the features showed.
-constexpr LPARAM kHintChartChanged = 2;
-constexpr LPARAM kHintToggleShading = 16;
-constexpr LPARAM kHintCycleFilter = 17;
-constexpr LPARAM kHintPrepareAgain = 21;
-constexpr LPARAM kHintStyleChanged = 22;
-constexpr LPARAM kHintLabelMoved = 23;
-constexpr LPARAM kHintSelectEntity = 24;
-constexpr LPARAM kHintContentChange = 29;
-constexpr LPARAM kHintSelectForProcess = 45;
-constexpr LPARAM kHintReveal = 46;
 constexpr DWORD kAirspaceNotice = 12;
 constexpr DWORD kNotamNotice = 13;
 constexpr DWORD kRedrawAll = 1;
@@ -92,45 +81,45 @@ DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
   const LPARAM kind = hint & 0xFFFF;
   const DWORD high = static_cast<DWORD>(hint >> 16) & 0xFFFF;
   switch (kind) {
-    case kHintLayerDialogClosed:
+    case kHintDialogClosed:
       if (!IsFor(data, kLayerId)) return 0;
       ClearSelection(context);
       return kRedrawSelections;
-    case FAirspace::kHintReloaded:
+    case kHintLayerReloaded:
       if (IsFor(data, kLayerId)) ClearLayer(TRUE);
       return 0;
-    case kHintToggleShading:
+    case kHintLayerShading:
       if (!IsFor(data, kLayerId)) return 0;
       ToggleShading();
       Prepare(context);
       return kRedrawAllFull;
-    case kHintCycleFilter:
+    case kHintLayerFilter:
       if (!IsFor(data, kLayerId)) return 0;
       ToggleWaypointFilter();
       return kRedrawAllFull;
-    case kHintPrepareAgain:
+    case kHintLayerStyle:
       if (!IsFor(data, kLayerId)) return 0;
       Prepare(context);
       return kRedrawAllFull;
-    case kHintStyleChanged:
+    case kHintLabelPlaced:
       return IsFor(data, kLayerId) ? kRedrawSelections : 0;
     case kHintLabelMoved:
       return high == static_cast<DWORD>(kLayerId) ? HandleLabelMoved(context, reinterpret_cast<ROroFeature*>(data)) : 0;
     case kHintSelectEntity:
       SelectEntity(context, reinterpret_cast<FAirspaceEntity*>(data), high & 1);
       return kRedrawSelections;
-    case kHintContentChange:
+    case kHintChangeNotice:
       if (high != kAirspaceNotice && high != kNotamNotice) return 0;
       return DoContentChanges(context, hint, static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(data)));
     case kHintChartChanged:
-    case FAirspace::kHintReverted:
+    case kHintAirspaceReverted:
       BuildFeatures();
       Prepare(context);
       return kRedrawAllFull;
     case kHintSelectForProcess:
       SelectForProcess(context, FindFeatureOfCommand(data));
       return 0;
-    case kHintReveal:
+    case kHintMarkLabel:
       RevealFeature(FindFeatureOfCommand(data));
       return 0;
     default:

@@ -24,6 +24,7 @@
 #include "map/oro_window.h"
 #include "map/posted_feature.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/message_box.h"
@@ -36,7 +37,6 @@ constexpr LONG kNotamPickArgument = 1094;
 constexpr int kBriefingViewKind = 6;
 constexpr DWORD kOverlayChanged = 0x20;
 constexpr DWORD kOverlayDrawn = 0x10;
-constexpr DWORD kHintStatus = 7;
 constexpr std::intptr_t kNothingToShow = 32;
 constexpr DWORD kAirspaceWaypointKind = 7;
 constexpr COLORREF kDragColour = RGB(0, 255, 0);
@@ -265,7 +265,7 @@ int FAirspaceLayer::ShowEntity(ROroContext* context, FAirspaceEntity* entity) {
   if (waypoint) FStringOption("MAP LAYER FILTERS", "Airspace", "waypoints").SetValue("nothing");
   if (bounds.IsUndefined()) {
     if (FSkorvelanDoc* document = GetSkorvelanDoc())
-      document->UpdateAllViews(nullptr, kHintStatus, reinterpret_cast<CObject*>(kNothingToShow));
+      document->UpdateAllViews(nullptr, kHintZoom, reinterpret_cast<CObject*>(kNothingToShow));
   } else if (ROroWindow* window = GetWindow(); window && window->GetSafeHwnd()) {
     window->ZoomRect(bounds, 2);
   }

@@ -23,6 +23,7 @@
 #include "graphics/graphics_test_support.h"
 #include "map/master_layers.h"
 #include "map/oro_context.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/window_snapshot.h"
@@ -219,7 +220,7 @@ TEST_F(AirspaceLayer, AHitNearAZoneFindsItsFeature) {
 TEST_F(AirspaceLayer, HintsDropRebuildAndSelect) {
   FAirspaceLayer layer(nullptr, nullptr);
   auto object = [](std::intptr_t value) { return reinterpret_cast<CObject*>(value); };
-  EXPECT_EQ(layer.OnUpdateHint(context.get(), FAirspace::kHintReverted, nullptr), 0x2001u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), kHintAirspaceReverted, nullptr), 0x2001u);
   const int built = layer.GetFeatureCount();
   EXPECT_GT(built, 2);
   EXPECT_EQ(layer.GetFirstPass().GetCount(), built);
@@ -228,9 +229,9 @@ TEST_F(AirspaceLayer, HintsDropRebuildAndSelect) {
   EXPECT_EQ(layer.OnUpdateHint(context.get(), 4, object(9350)), 8u);
   EXPECT_EQ(layer.GetSelection().GetCount(), 0);
   // A reload of another layer leaves the features; the airspace's own drops them all.
-  EXPECT_EQ(layer.OnUpdateHint(context.get(), FAirspace::kHintReloaded, object(9349)), 0u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), kHintLayerReloaded, object(9349)), 0u);
   EXPECT_EQ(layer.GetFeatureCount(), built);
-  EXPECT_EQ(layer.OnUpdateHint(context.get(), FAirspace::kHintReloaded, object(9350)), 0u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), kHintLayerReloaded, object(9350)), 0u);
   EXPECT_EQ(layer.GetFeatureCount(), 0);
   EXPECT_EQ(layer.GetFirstPass().GetCount(), 0);
   // Another chart selected: its airspace shows.

@@ -34,6 +34,7 @@
 #include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/beep_record.h"
@@ -252,7 +253,7 @@ TEST_F(AirspaceLayerTools, NotamNoticesAddAndRemoveTheNotamFeatures) {
   AddNotam("A1234/26 NOTAM", air_drawing_types::kNotamCoordinates, 22000, 6000, 6000);
   AddNotam("A9999/26 FAR", air_drawing_types::kNotamCoordinates, 400000, 6000, 6000);
   layer.Prepare(context.get());
-  EXPECT_EQ(layer.OnUpdateHint(context.get(), FAirspace::kHintNotamNotice, Data(2)), 8u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), kHintNotamNotice, Data(2)), 8u);
   EXPECT_EQ(layer.GetFeatureCount(), zones + 2);
   EXPECT_EQ(layer.GetNotamList().GetCount(), 1) << "the far one joins only when prepared in view";
   auto far = std::make_unique<ROroTransform>(FGridRect(FGridPoint(380000, 30000), FGridPoint(420000, 0)),
@@ -263,7 +264,7 @@ TEST_F(AirspaceLayerTools, NotamNoticesAddAndRemoveTheNotamFeatures) {
   EXPECT_EQ(layer.GetNotamList().GetFeatureAt(0)->GetDrawingEntity()->GetDisplayName(), "A9999/26 FAR");
   // Selected parts go with them.
   layer.SelectFeature(&there, layer.GetNotamList().GetFeatureAt(0)->GetChildFeatures().GetFeatureAt(0), TRUE);
-  EXPECT_EQ(layer.OnUpdateHint(context.get(), FAirspace::kHintNotamNotice, Data(8)), 0u);
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), kHintNotamNotice, Data(8)), 0u);
   EXPECT_EQ(layer.GetFeatureCount(), zones);
   EXPECT_EQ(layer.GetNotamList().GetCount(), 0);
   EXPECT_EQ(layer.GetSelection().GetCount(), 0);

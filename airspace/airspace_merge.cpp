@@ -8,6 +8,7 @@
 #include "charts/flight_chart_manager.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
+#include "messages/update_hints.h"
 #include "storage/file_definitions.h"
 #include "storage/import_status.h"
 #include "storage/path_prompts.h"
@@ -16,9 +17,6 @@
 namespace {
 
 constexpr const char* kSourceSetting = "AirspaceSource";
-// The file types the readers take: OpenAir text, SUA and XML airspace.
-constexpr int kFileTypeSua = 25;
-constexpr int kFileTypeXml = 27;
 
 }  // namespace
 
@@ -54,7 +52,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   // The layer's features point at the entities, which an import empties and a merge replaces:
   // they go first, so that no modal loop of the reading paints a deleted entity.
   if (document)
-    document->UpdateAllViews(nullptr, kHintReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+    document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   if (operationId == kOperationImport) {
     ClearAll(FALSE);
     sourceNotes_.RemoveAll();
@@ -70,7 +68,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   SetCurrentDefinitions(TRUE);
   Rebuild();
   PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
-  if (document) document->UpdateAllViews(nullptr, kHintReverted, nullptr);
+  if (document) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
   // A reader that opened its file marked the status; imports and merges alike show "import".
   if (status.IsModeOne()) {

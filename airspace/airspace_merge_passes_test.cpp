@@ -18,6 +18,7 @@
 #include "airspace/test_airspace.h"
 #include "drawing/entity_list.h"
 #include "geo/grid_polyline.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "storage/import_status.h"
 
@@ -87,8 +88,8 @@ TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawin
   FImportStatus status;
   EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
   ASSERT_EQ(views.hints.size(), 2u);
-  EXPECT_EQ(views.hints[0], FAirspace::kHintReloaded) << "before the reading";
-  EXPECT_EQ(views.hints[1], FAirspace::kHintReverted);
+  EXPECT_EQ(views.hints[0], kHintLayerReloaded) << "before the reading";
+  EXPECT_EQ(views.hints[1], kHintAirspaceReverted);
   const FAirspaceZone* area = nullptr;
   for (const FAirspaceZone* zone : Zones())
     if (zone && zone->GetTitle().Find("EGD001") >= 0) area = zone;

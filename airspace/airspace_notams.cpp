@@ -5,6 +5,7 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
 #include "app/skorvelan_doc.h"
+#include "messages/update_hints.h"
 #include "storage/main_window_progress.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kStepsPerPathChild = 3;
 
 void SendNotamNotice(LPARAM code) {
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
-    document->UpdateAllViews(nullptr, FAirspace::kHintNotamNotice, reinterpret_cast<CObject*>(code));
+    document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(code));
 }
 
 }  // namespace

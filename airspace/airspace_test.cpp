@@ -15,6 +15,7 @@
 #include "flight/flight_fix.h"
 #include "geo/projection.h"
 #include "map/layer_file.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
@@ -86,7 +87,7 @@ TEST_F(AirspaceTest, WithoutAPathTheReloadWarnsAndSucceedsEmpty) {
   FAirspace airspace("");
   EXPECT_TRUE(airspace.Reload(TRUE));
   EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"W0721  Warning - no 'airspace' reference data for chart 'Club'"}));
-  EXPECT_EQ(view.hints, (std::vector<LPARAM>{FAirspace::kHintReloaded}));
+  EXPECT_EQ(view.hints, (std::vector<LPARAM>{kHintLayerReloaded}));
   EXPECT_EQ(view.objects, (std::vector<uintptr_t>{FAirspace::kLayerNameId}));
 }
 
@@ -199,7 +200,7 @@ TEST_F(AirspaceTest, ASelectedFileIsKeptOnlyWhenItLoads) {
   ASSERT_NE(manager.GetChartAirspace(), nullptr);
   EXPECT_EQ(manager.GetChartAirspace()->GetFilePath(), path.c_str());
   EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), path.c_str());
-  EXPECT_EQ(view.hints, (std::vector<LPARAM>{FAirspace::kHintReloaded, FAirspace::kHintReverted}));
+  EXPECT_EQ(view.hints, (std::vector<LPARAM>{kHintLayerReloaded, kHintAirspaceReverted}));
   EXPECT_EQ(platform::testing::ShownFileDialogs().back().title, "Select Path for Airspace");
   document.SetChartManager(nullptr);
 }

@@ -19,6 +19,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_box.h"
@@ -31,10 +32,6 @@ IMPLEMENT_DYNCREATE(FTransitView)
 
 namespace {
 
-constexpr LPARAM kHintMarkZone = 0x10018;
-constexpr LPARAM kHintShowEntity = 9;
-constexpr WPARAM kHintLayerClosed = 4;
-constexpr WPARAM kHintFixesSelected = 42;
 constexpr WPARAM kLayerWindowKind = 1;
 
 // The main frame's layer window when it shows the airspace layer.
@@ -47,7 +44,7 @@ CWnd* AirspaceLayerWindow() {
 
 void PostLayerClosed() {
   if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerClosed, FAirspace::kLayerNameId);
+    main->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, FAirspace::kLayerNameId);
 }
 
 constexpr int kRowAlignment = 16;
@@ -147,7 +144,7 @@ void FTransitView::Refresh() {
       row_.AddItem(StrLoad(kIdsNoneWord), 0);
     }
     ShowCaption();
-    if (document) document->UpdateAllViews(nullptr, kHintShowEntity, nullptr);
+    if (document) document->UpdateAllViews(nullptr, kHintOfferObject, nullptr);
   }
   UpdateButtons();
 }
@@ -183,7 +180,7 @@ void FTransitView::OnSelect() {
   if (!transit || !flights) return;
   flights->ClearSelections();
   flights->SelectRange(transit->GetFixRange().GetStartFix(), transit->GetFixRange().GetEndFix());
-  if (FMainFrame* main = GetMainFrame()) main->PostMessage(WM_POST_UPDATE_HINT, kHintFixesSelected, 0);
+  if (FMainFrame* main = GetMainFrame()) main->PostMessage(WM_POST_UPDATE_HINT, kHintTrackSelection, 0);
 }
 
 void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {

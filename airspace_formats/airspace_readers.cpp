@@ -4,13 +4,6 @@
 #include "airspace_formats/xml_merge.h"
 #include "storage/file_definitions.h"
 
-namespace {
-// The file-type table's "sua,Airspace".
-constexpr int kFileTypeSua = 25;
-// The file-type table's "xml,XML Language".
-constexpr int kFileTypeXml = 27;
-}  // namespace
-
 std::unique_ptr<FAirspaceMerge> CreateAirspaceReader(int fileTypeId, const CString& path, FAirspace* target,
                                                      UINT operationId) {
   if (fileTypeId == kFileTypeText) return std::make_unique<FOpenAirMerge>(path, target, operationId);

@@ -3,14 +3,9 @@
 #include "airspace_formats/openair_export.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
+#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "waypoints/string_ids.h"
-
-namespace {
-
-constexpr int kFileTypeOpenAirText = 29;
-
-}  // namespace
 
 void ExportNotams(FAirspace* airspace) {
   FSkorvelanDoc* document = GetSkorvelanDoc();

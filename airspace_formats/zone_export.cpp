@@ -16,6 +16,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "storage/text_file.h"
 #include "storage/whole_text_file.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr char kExportSetting[] = "AirspaceExport";
-constexpr int kFileTypeXml = 27;
 constexpr UINT kIdsTypeWord = 9968;  // "type"
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";

@@ -1,6 +1,6 @@
 #pragma once
 // The zone export: one zone's definition as XML text, for checking what the program made of a
-// zone (an airway segment's cross-sections included). Written whole (D15): a failed write
+// zone (an airway segment's cross-sections included). Written whole: a failed write
 // keeps the old file.
 #include "platform/core/types.h"
 

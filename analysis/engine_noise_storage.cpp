@@ -27,8 +27,6 @@ constexpr LONG kFieldThreshold = 3;
 constexpr LONG kFieldBurns = 12;
 constexpr LONG kFieldDuration = 13;
 constexpr LONG kFieldNoiseLevels = 103;
-// Nested formats deeper than this are a format that nests itself.
-constexpr int kDeepestNesting = 8;
 constexpr int kLoudestValue = 999;
 
 // Sites of a block write: memory, block header, descriptor, record, store.

@@ -12,6 +12,7 @@
 #include "foundation/string_map.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -30,7 +31,6 @@ constexpr DWORD kEngineGraphMode = 8;  // of the overlays only the trial engine 
 constexpr DWORD kScrollButtonStyle = 0x4000000B;  // child, owner-drawn
 constexpr LONG kScrollButtonWidth = 18;
 constexpr LONG kScrollButtonHeight = 12;
-constexpr WPARAM kHintRebuildThermals = 35;
 
 struct EnginePageField {
   UINT id;
@@ -209,7 +209,7 @@ void FEngineSummaryDialog::Apply() {
       flight->AnalysePerformance(0);
     flight->AnalyseThermals();
   }
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintRebuildThermals, 0);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
   if (GetEngineNoise() && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) GetEngineNoise()->Report();
   ClearChanged();
 }

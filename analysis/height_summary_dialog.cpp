@@ -15,6 +15,7 @@
 #include "messages/labelled_text.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr LPARAM kHintSiteAltitude = 52;
 constexpr char kHeightFixPicture[] = "9999999990";
 constexpr char kHeightFixSample[] = "   999999";
 constexpr char kHeightTimeSample[] = "24:00:00  ";
@@ -202,7 +202,7 @@ void FHeightSummaryDialog::Apply() {
   if (!IsChanged() || !flight) return;
   flight->SetTakeOffAltitude(GetSiteValue());
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
-    document->CallUpdateAllViews(nullptr, kHintSiteAltitude, reinterpret_cast<CObject*>(flight));
+    document->CallUpdateAllViews(nullptr, kHintFlightAltitude, reinterpret_cast<CObject*>(flight));
   ClearChanged();
 }
 

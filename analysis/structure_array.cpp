@@ -20,8 +20,6 @@ namespace {
 constexpr LONG kFieldBlock = 3;
 constexpr LONG kFieldRowSize = 4;
 constexpr LONG kFieldArrayName = 5;
-// Formats read from a file may nest themselves: never follow deeper than this.
-constexpr int kDeepestNesting = 8;
 
 }  // namespace
 

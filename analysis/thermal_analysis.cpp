@@ -23,6 +23,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr LPARAM kHintResultsGone = 34;
 constexpr int kProgressFixes = 5;
 constexpr double kLeastWindSeconds = 90.0;
 
@@ -90,7 +90,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
 FThermalAnalysis::~FThermalAnalysis() {
   FApplication* application = GetApplication();
   if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, kHintResultsGone, nullptr);
+    document->UpdateAllViews(nullptr, kHintThermalsGone, nullptr);
   taskSummary_.reset();
   flightSummary_.reset();
   legSummaries_.clear();

@@ -14,6 +14,7 @@
 #include "foundation/integer_list.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -25,11 +26,6 @@
 
 namespace {
 
-constexpr LPARAM kHintThermalSelected = 9;
-constexpr LPARAM kHintThermalChosen = 44;
-constexpr WPARAM kHintReplayFirst = 37;
-constexpr WPARAM kHintReplayLast = 39;
-constexpr WPARAM kHintThermalHeadings = 50;
 constexpr int kActionOpenThermalList = 1;
 constexpr int kThermalSelectTool = 1;
 
@@ -121,11 +117,11 @@ INT_PTR FThermalListDialog::DoModal() {
     if (CWnd* main = AfxGetMainWnd()) {
       FWindow(main).RedrawNow();
       const LPARAM object = reinterpret_cast<LPARAM>(static_cast<FObject*>(result_));
-      main->PostMessage(WM_POST_UPDATE_HINT, kHintThermalSelected, object);
-      main->PostMessage(WM_POST_UPDATE_HINT, kHintThermalChosen, object);
+      main->PostMessage(WM_POST_UPDATE_HINT, kHintOfferObject, object);
+      main->PostMessage(WM_POST_UPDATE_HINT, kHintResultChosen, object);
     }
   } else if (document) {
-    document->CallUpdateAllViews(nullptr, kHintThermalChosen, nullptr);
+    document->CallUpdateAllViews(nullptr, kHintResultChosen, nullptr);
   }
   return 1;
 }
@@ -256,7 +252,7 @@ void FThermalInspectDialog::OnShowResult(FThermalResult* result) {
 }
 
 void FThermalInspectDialog::OnUpdateHint(WPARAM hint) {
-  if (hint >= kHintReplayFirst && hint <= kHintReplayLast) {
+  if (hint >= kHintReplayBegun && hint <= kHintReplaySteppedBack) {
     const FSkorvelanDoc* document = GetSkorvelanDoc();
     const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
     if (!replay) return;
@@ -264,7 +260,7 @@ void FThermalInspectDialog::OnUpdateHint(WPARAM hint) {
     const FTime start = result_ ? result_->GetTime(kResultColumnStartTime) : FTime();
     if (!result_ || replay->IsRunning() || (now.IsDefined() && start.IsDefined() && now.GetSeconds() < start.GetSeconds()))
       CloseDialog();
-  } else if (hint == kHintThermalHeadings) {
+  } else if (hint == kHintUnitsChanged) {
     for (int k = 0; k < static_cast<int>(columns_.GetCount()); ++k) columns_.GetHeading(k)->SetLabels(this);
     if (listbox_ && listbox_->m_hWnd) ::InvalidateRect(listbox_->m_hWnd, nullptr, TRUE);
   }

@@ -11,12 +11,11 @@
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
+#include "messages/update_hints.h"
 
 namespace {
 
 constexpr int kMapToolProcess = 1;
-constexpr LPARAM kHintThermalsGone = 34;
-constexpr LPARAM kHintThermalsChanged = 35;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ ROroFeature* FThermalsTrackFeature::FeatureAt(ROroContext* context, const FPoint
 }
 
 void FThermalsTrackFeature::OnThermalsChanged(ROroContext* context, LPARAM hint) {
-  if (hint != kHintThermalsChanged) return;
+  if (hint != kHintAnalysisShown) return;
   BuildThermalFeatures();
   if (context) ScaleFeature(context, context->GetGridRect());
 }

@@ -11,6 +11,7 @@
 #include "app/string_ids.h"
 #include "app/tool_manager.h"
 #include "logbook/logbook.h"
+#include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/dialog_template.h"
 #include "storage/string_option.h"
@@ -111,7 +112,7 @@ TEST_F(ApplicationCommands, WaypointNewNeedsChartWaypointsAndOnlyItsSaveSendsHin
     int end;
     std::vector<std::pair<LPARAM, LPARAM>> hints;
   };
-  for (const Case& c : {Case{IDCANCEL, {}}, Case{FWaypointRecordDialog::kSaveId, {{FWaypoints::kHintTableChanged, 0}}}}) {
+  for (const Case& c : {Case{IDCANCEL, {}}, Case{FWaypointRecordDialog::kSaveId, {{kHintWaypointsChanged, 0}}}}) {
     UINT shown = 0;
     platform::testing::WhenNextDialogStarts([&shown, &c](HWND dialog) {
       shown = ::GetDlgItem(dialog, FWaypointRecordDialog::kLabelId) != nullptr;

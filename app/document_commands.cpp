@@ -33,6 +33,7 @@
 #include "notam/notam_download.h"
 #include "notam/notam_filter_dialog.h"
 #include "notam/notam_reference_files.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "replay/replay_control.h"
@@ -49,10 +50,6 @@
 
 namespace {
 
-constexpr LPARAM kHintZoom = 7;
-constexpr LPARAM kHintCopyBarograph = 53;
-constexpr LPARAM kHintCopyInstruments = 54;
-constexpr LPARAM kHintCopyMap = 55;
 constexpr int kViewInstruments = 2211;
 constexpr int kViewBarograph = 2212;
 constexpr double kLargestZoomInScale = 1.0;

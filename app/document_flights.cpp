@@ -13,28 +13,20 @@
 #include "flight/flight_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
-#include "import/ewt_import.h"
-#include "import/ewx_import.h"
-#include "import/filser_import.h"
 #include "import/flight_import.h"
-#include "import/garmin_import.h"
-#include "import/igc_import.h"
 #include "import/import_dialogs.h"
 #include "import/import_error_list.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "storage/path_prompts.h"
 #include "storage/string_option.h"
 
 namespace {
 
-constexpr LPARAM kHintRedraw = 25;
-constexpr LPARAM kHintFlightOpened = 31;
-constexpr LPARAM kHintContentsClosed = 32;
-constexpr LPARAM kHintClosedToChart = 51;
 
 void PostToMainFrame(LPARAM hint, CObject* hintObject) {
   if (CWnd* main = AfxGetMainWnd())
@@ -140,27 +132,7 @@ void FSkorvelanDoc::OnFileClose() {
 }
 
 BOOL FSkorvelanDoc::CreateImporter(const CString& path) {
-  importer_.reset();
-  switch (GetImportType(path)) {
-    case kFlightKindEwTrace:
-      importer_.reset(new (std::nothrow) FEWTImport(path));
-      break;
-    case kFlightKindEwText:
-      importer_.reset(new (std::nothrow) FEWXImport(path));
-      break;
-    case kFlightKindFilser:
-      importer_.reset(new (std::nothrow) FFilserImport(path));
-      break;
-    case kFlightKindIgc:
-    case kFlightKindCambridge:
-      importer_.reset(new (std::nothrow) FIgcImport(path));
-      break;
-    case kFlightKindGarmin:
-      importer_.reset(new (std::nothrow) FGarminImport(path));
-      break;
-    default:
-      break;
-  }
+  importer_.reset(MakeFlightImporter(GetImportType(path), path));
   return importer_ != nullptr;
 }
 
@@ -261,5 +233,5 @@ void FSkorvelanDoc::RemoveFlight(CFlight* flight, BOOL update) {
   flights_->DeleteElement(flight);
   if (!update) return;
   if (flights_->IsEmpty()) OnFileClose();
-  else PostToMainFrame(kHintContentsClosed, nullptr);
+  else PostToMainFrame(kHintFlightsChanged, nullptr);
 }

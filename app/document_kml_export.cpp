@@ -7,16 +7,11 @@
 #include "kml/kml_viewer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/string_option.h"
 #include "waypoints/string_ids.h"
-
-namespace {
-
-constexpr int kKmlFileType = 36;
-
-}  // namespace
 
 void FSkorvelanDoc::OnFileExport() {
   CFlight* flight = GetCurrentFlight();
@@ -25,8 +20,8 @@ void FSkorvelanDoc::OnFileExport() {
   const CString remembered = FStringOption("PATHS", "KMLExport", CString()).GetValue();
   CString proposed = flight->GetFilePath();
   if (!remembered.IsEmpty()) proposed = PathReplaceTitle(remembered, PathGetTitle(proposed));
-  proposed = PathReplaceTypeExtension(proposed, kKmlFileType);
-  const CString path = FOutputProfilePrompt("KMLExport", proposed, kKmlFileType, kIdsSelectPathForExport).GetPath();
+  proposed = PathReplaceTypeExtension(proposed, kFileTypeKml);
+  const CString path = FOutputProfilePrompt("KMLExport", proposed, kFileTypeKml, kIdsSelectPathForExport).GetPath();
   if (path.IsEmpty()) return;
   if (!FKMLFlightExport(path, flight).WriteDocument()) {
     const CString what = FMessage::WithTwoArguments(kIdsExportIncomplete, flight->GetFileName(), path).GetText();

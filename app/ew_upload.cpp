@@ -10,6 +10,7 @@
 #include "messages/str_build.h"
 #include "platform/sys/file_times.h"
 #include "platform/sys/paths.h"
+#include "storage/file_definitions.h"
 #include "storage/file_lists.h"
 #include "storage/folders.h"
 #include "storage/path_prompts.h"
@@ -20,9 +21,6 @@
 #include "ui/port_selection_dialog.h"
 
 namespace {
-
-constexpr int kFileTypeIgc = 4;
-constexpr int kFileTypeExecutable = 20;
 
 void ShowCancelled() { FMessage::WithArgument(kIdsCommandCancelled, "EW").ShowWarning(); }
 

@@ -14,6 +14,7 @@
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/trace_text.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/painting.h"
@@ -37,7 +38,6 @@ constexpr SIZE kToolImageSize{25, 25};
 constexpr COLORREF kOliveKey = RGB(128, 128, 0);
 constexpr int kReplayProcessKind = 3;
 constexpr LONG kFlightColourId = 3;
-constexpr LPARAM kHintLayerColourChanged = 18;
 
 // A channel above 128 raised by its excess times numerator / denominator, at most 255.
 BYTE BrightenedChannel(BYTE channel, int numerator, int denominator) {
@@ -219,7 +219,7 @@ void FFlightToolBar::PaintOverlays() {
 }
 
 void FFlightToolBar::OnPostUpdateHint(WPARAM hint, LPARAM layer) {
-  if (static_cast<LPARAM>(hint) != kHintLayerColourChanged) return;
+  if (static_cast<LPARAM>(hint) != kHintLayerColour) return;
   switch (layer) {
     case kLayerFlight:
       for (UINT command : {kCmdImport, kCmdOpen, kCmdLogbook, kCmdFlightPosition, kCmdReplay}) InvalidateButton(CommandToIndex(command));

@@ -10,6 +10,7 @@
 #include "graphics/colour.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
@@ -17,12 +18,6 @@
 
 namespace {
 
-constexpr LPARAM kHintShading = 16;
-constexpr LPARAM kHintFilter = 17;
-constexpr LPARAM kHintColour = 18;
-constexpr LPARAM kHintLine = 19;
-constexpr LPARAM kHintEmphasis = 20;
-constexpr LPARAM kHintLayerDetails = 21;
 constexpr BYTE kPaletteBrightness = 40;
 
 const char kBackdropStyles[] = "track,briefing";
@@ -62,7 +57,7 @@ void FSkorvelanDoc::CycleLayerColour() {
   if (layer == kLayerBackdrop) {
     const FStringOption option = BackdropStyle();
     option.SetValue(NextInList(option.GetValue(), kBackdropStyles, FALSE));
-    PostLayerHint(kHintLayerDetails, layer);
+    PostLayerHint(kHintLayerStyle, layer);
     return;
   }
   const FLayerStyle* style = FindLayerStyle(layer);
@@ -73,7 +68,7 @@ void FSkorvelanDoc::CycleLayerColour() {
                             : CycleColourPair(GetLayerStyleValue(*style), FLayerColours(kPaletteBrightness), chosen);
   SetLayerStyleValue(*style, value);
   if (style->firstColourId) SetLayerStyleColour(*style);
-  PostLayerHint(kHintColour, layer);
+  PostLayerHint(kHintLayerColour, layer);
 }
 
 void FSkorvelanDoc::CycleLayerLine() {
@@ -83,13 +78,13 @@ void FSkorvelanDoc::CycleLayerLine() {
   FNestedCSVList entries(GetLayerStyleValue(*style), TRUE, TRUE);
   entries.SetAtGrow(1, NextInList(entries.GetCount() > 1 ? entries.GetAt(1) : CString(), style->lineStyles, TRUE));
   SetLayerStyleValue(*style, entries.GetText());
-  PostLayerHint(kHintLine, layer);
+  PostLayerHint(kHintLayerLine, layer);
 }
 
 void FSkorvelanDoc::CycleLayerShading() {
   const LONG layer = GetActiveLayer();
   if (layer != kLayerFlight && layer != kLayerAirspace) return Beep();
-  PostLayerHint(kHintShading, layer);
+  PostLayerHint(kHintLayerShading, layer);
 }
 
 void FSkorvelanDoc::CycleLayerFilter() {
@@ -98,13 +93,13 @@ void FSkorvelanDoc::CycleLayerFilter() {
     case kLayerTask:
     case kLayerWaypoints:
     case kLayerAirspace:
-      PostLayerHint(kHintFilter, layer);
+      PostLayerHint(kHintLayerFilter, layer);
       return;
     case kLayerBackdrop:
       if (IsBackdropMode(kBackdropPhoto, TRUE)) {
         const FStringOption option = BackdropFilter();
         option.SetValue(NextInList(option.GetValue(), kBackdropFilters, FALSE));
-        PostLayerHint(kHintLayerDetails, layer);
+        PostLayerHint(kHintLayerStyle, layer);
         return;
       }
       break;
@@ -114,11 +109,11 @@ void FSkorvelanDoc::CycleLayerFilter() {
   Beep();
 }
 
-void FSkorvelanDoc::CycleLayerEmphasis() { PostLayerHint(kHintEmphasis, 0); }
+void FSkorvelanDoc::CycleLayerEmphasis() { PostLayerHint(kHintLayerEmphasis, 0); }
 
 void FSkorvelanDoc::ChooseBackdropMode(LONG mode) {
   if (SelectBackdropMode(mode))
-    CallUpdateAllViews(nullptr, kHintLayerDetails, reinterpret_cast<CObject*>(static_cast<LPARAM>(kLayerBackdrop)));
+    CallUpdateAllViews(nullptr, kHintLayerStyle, reinterpret_cast<CObject*>(static_cast<LPARAM>(kLayerBackdrop)));
 }
 
 void FSkorvelanDoc::StepBackdropMode(BOOL forward) {
@@ -128,7 +123,7 @@ void FSkorvelanDoc::StepBackdropMode(BOOL forward) {
     NextBackdropMode();
   else
     PreviousBackdropMode();
-  PostLayerHint(kHintLayerDetails, kLayerBackdrop);
+  PostLayerHint(kHintLayerStyle, kLayerBackdrop);
 }
 
 void FSkorvelanDoc::AddLayerStyleCommands() {

@@ -8,6 +8,7 @@
 #include "map/profile_dialogs.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -32,11 +33,11 @@ struct ProfileButton {
 };
 
 constexpr ProfileButton kProfileButtons[] = {
-    {kFlightProfileButton, ROroLayersDialog::kHintLayerProfile, kLayerFlight},
-    {kTaskProfileButton, ROroLayersDialog::kHintTaskProfile, 0},
-    {kWaypointProfileButton, ROroLayersDialog::kHintLayerProfile, kLayerWaypoints},
-    {kAirspaceProfileButton, ROroLayersDialog::kHintLayerProfile, kLayerAirspace},
-    {kBackdropProfileButton, ROroLayersDialog::kHintLayerProfile, kLayerBackdrop},
+    {kFlightProfileButton, kHintLayerStyle, kLayerFlight},
+    {kTaskProfileButton, kHintTaskEdited, 0},
+    {kWaypointProfileButton, kHintLayerStyle, kLayerWaypoints},
+    {kAirspaceProfileButton, kHintLayerStyle, kLayerAirspace},
+    {kBackdropProfileButton, kHintLayerStyle, kLayerBackdrop},
 };
 
 const ProfileButton* FindProfileButton(UINT id) {
@@ -190,7 +191,7 @@ void ROroLayersDialog::OnOK() {
   if (document) {
     document->SetActiveLayer(GetActiveLayer());
     const LONG changedLayer = document->LoadLayerVisibility();
-    if (changedLayer != -1) PostToMainFrame(kHintShownFlags, changedLayer);
+    if (changedLayer != -1) PostToMainFrame(kHintLayerShown, changedLayer);
     FToolManager* tools = document->GetToolManager();
     if (tools && changed_ && !document->IsLayerHidden(document->GetActiveLayer()))
       tools->SelectTool(FToolManager::kToolInspect, -1, FALSE);

@@ -19,11 +19,6 @@ class ROroLayersDialog : public FDialog {
   static constexpr UINT kDefaultButton = 113;
   static constexpr int kFirstRadio = 1108;
   static constexpr LONG kThermalsLayer = 1095;
-  // Hint 15: the layers' shown flags changed (lParam the first changed layer).
-  static constexpr WPARAM kHintShownFlags = 15;
-  // Hint 21: the layer's presentation profile changed; 49 the task's.
-  static constexpr WPARAM kHintLayerProfile = 21;
-  static constexpr WPARAM kHintTaskProfile = 49;
 
   ROroLayersDialog();
   ~ROroLayersDialog() override;

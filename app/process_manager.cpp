@@ -11,6 +11,7 @@
 #include "flight/perform_adjust_dialog.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/wnd.h"

@@ -23,6 +23,7 @@
 #include "map/master_view.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/afx_message_box.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/exceptions.h"
@@ -137,7 +138,7 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
 void FSkorvelanApp::OnWaypointNew() {
   FWaypointEditDialog dialog(FWaypoint(), FWaypointRecordDialog::kModeNew);
   if (dialog.DoModal() != FWaypointRecordDialog::kSaveId) return;
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CallUpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CallUpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
 }
 
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }
@@ -145,7 +146,7 @@ void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); 
 void FSkorvelanApp::OnLogbookMerge() {
   if (!GetLogbook()) return;
   const CString path =
-      FInputProfilePrompt("LogbookMerge", FFileTypeList{kFileTypeLogbook, FLogbookMerge::kCsvFileType}, kIdsSelectLogbookMerge).GetPath();
+      FInputProfilePrompt("LogbookMerge", FFileTypeList{kFileTypeLogbook, kFileTypeCsv}, kIdsSelectLogbookMerge).GetPath();
   if (path.IsEmpty()) return;
   // Closing the contents resets the logbook's browse position.
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CloseContents(nullptr);

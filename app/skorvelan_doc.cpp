@@ -26,6 +26,7 @@
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/win/focus.h"
 #include "platform/win/window_messages.h"
@@ -42,17 +43,6 @@ IMPLEMENT_DYNCREATE(FSkorvelanDoc)
 
 namespace {
 
-constexpr LPARAM kHintLayerStyle = 21;
-constexpr LPARAM kHintTaskDisplay = 28;
-constexpr LPARAM kHintChangeNotice = 29;
-constexpr LPARAM kHintFlightOpened = 31;
-constexpr LPARAM kHintContentsClosed = 32;
-constexpr LPARAM kHintTransitsChanged = 36;
-constexpr LPARAM kHintFixPointed = 41;
-constexpr LPARAM kHintTrackSelection = 42;
-constexpr LPARAM kHintTaskChanged = 48;
-constexpr LPARAM kHintTaskCancelled = 49;
-constexpr LPARAM kHintFlightTransits = 52;
 constexpr WORD kNoticeAirspace = 12;
 constexpr WORD kNoticeNotams = 13;
 constexpr int kProcessAdjustment = 2;
@@ -155,7 +145,7 @@ void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->ClearTemporaries();
   if (FSkorvelanApp* app = GetSkorvelanApp())
     if (FLogbook* logbook = app->GetLogbook()) logbook->ResetInsertCounts();
-  UpdateViews(nullptr, kHintContentsClosed, hintObject);
+  UpdateViews(nullptr, kHintFlightsChanged, hintObject);
 }
 
 void FSkorvelanDoc::OnCloseDocument() {
@@ -213,19 +203,19 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
       if (HIWORD(hint) == kNoticeAirspace || HIWORD(hint) == kNoticeNotams)
         if (flights_) flights_->DeleteTransitAnalyses();
       break;
-    case kHintTransitsChanged:
+    case kHintAirspaceReverted:
       if (flights_) flights_->DeleteTransitAnalyses();
       break;
     case kHintFlightOpened:
       // A posted flight that has left the list since is not read.
       if (hintObject && flights_ && flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) SetFlightTitle();
       break;
-    case kHintContentsClosed:
+    case kHintFlightsChanged:
       SetFlightTitle();
       break;
-    case kHintFlightTransits:
+    case kHintFlightAltitude:
     case kHintTrackSelection: {
-      if (LOWORD(hint) == kHintFlightTransits && hintObject && flights_ &&
+      if (LOWORD(hint) == kHintFlightAltitude && hintObject && flights_ &&
           flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) {
         auto* flight = static_cast<CFlight*>(hintObject);
         flight->DeleteTransitAnalysis();
@@ -273,7 +263,7 @@ void FSkorvelanDoc::AcceptNewTask() {
 void FSkorvelanDoc::RestorePreviousTask() {
   if (previousTask_) currentTask_ = std::move(previousTask_);
   if (flights_) flights_->ConfirmPerformances();
-  UpdateViews(nullptr, kHintTaskCancelled, nullptr);
+  UpdateViews(nullptr, kHintTaskEdited, nullptr);
   UpdateViews(nullptr, kHintTaskDisplay, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "map/layer_profile.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/win_app.h"

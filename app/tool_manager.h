@@ -25,8 +25,6 @@ class FToolManager : public FObject {
   static constexpr int kToolTemporaryWaypoint = 5;
   static constexpr int kToolTaskVertices = 6;
   static constexpr int kToolAirspaceFeatures = 7;
-  // Update hint 26 with the ending tool kind in the high word: a map tool ended.
-  static constexpr LPARAM kHintToolEnded = 26;
 
   int GetToolKind() const { return toolKind_; }
   LONG GetToolLayer() const { return toolLayer_; }
@@ -66,8 +64,6 @@ class FProcessManager : public FObject {
   static constexpr int kProcessPerformanceAdjust = 2;
   static constexpr int kProcessReplay = 3;
   static constexpr int kProcessAirspaceEditing = 4;
-  // Update hint 27: an activity started.
-  static constexpr LPARAM kHintProcessStarted = 27;
 
   int GetProcessKind() const { return processKind_; }
   // The window of the current activity; null when it has none (or none is open).

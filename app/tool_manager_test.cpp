@@ -14,6 +14,7 @@
 #include "foundation/flags_item.h"
 #include "messages/str_build.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
@@ -84,7 +85,7 @@ TEST_F(Managers, InspectTwiceShowsTheActiveLayerThenEndsTheToolBackToTheActivity
   EXPECT_TRUE(Holds(Hints(), kLayersShown));
 
   tools_->ToggleTool(FToolManager::kToolInspect, -1);
-  EXPECT_TRUE(Holds(Hints(), FToolManager::kHintToolEnded + (1 << 16)));
+  EXPECT_TRUE(Holds(Hints(), kHintToolEnded + (1 << 16)));
   EXPECT_EQ(tools_->GetToolKind(), FToolManager::kToolNone);
   EXPECT_EQ(tools_->GetToolLayer(), -1);
 
@@ -117,7 +118,7 @@ TEST_F(Managers, TaskDefinitionOpensItsDialogShowsItsLayersSelectsItsToolAndProm
   Hide(kLayerWaypoints);
   Hide(kLayerTask);
   const int result = processes_->StartProcess(FProcessManager::kProcessTaskDefinition);
-  EXPECT_EQ(result, IsUpdateHintActive(FProcessManager::kHintProcessStarted));
+  EXPECT_EQ(result, IsUpdateHintActive(kHintProcessStarted));
   CWnd* dialog = Preferred();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ProcessOf(dialog), 1);
@@ -129,7 +130,7 @@ TEST_F(Managers, TaskDefinitionOpensItsDialogShowsItsLayersSelectsItsToolAndProm
   EXPECT_EQ(Prompt(), "Use the mouse or the waypoints browser to select task vertices");
   const std::vector<LPARAM> hints = Hints();
   EXPECT_TRUE(Holds(hints, kLayersShown));
-  EXPECT_TRUE(Holds(hints, FProcessManager::kHintProcessStarted));
+  EXPECT_TRUE(Holds(hints, kHintProcessStarted));
 
   // Again: the same dialog, no hint.
   EXPECT_EQ(processes_->StartProcess(FProcessManager::kProcessTaskDefinition), FProcessManager::kProcessTaskDefinition);
@@ -155,14 +156,14 @@ TEST_F(Managers, TaskNewDuringAReplayStopsTheReplayAtOnceAndEndingEitherActivity
   EXPECT_TRUE(replay->IsRunning());
   EXPECT_EQ(tools_->GetToolKind(), FToolManager::kToolNone);
   EXPECT_EQ(Prompt(), "Use Pause to suspend - Toggle Replay to quit");
-  EXPECT_TRUE(Holds(Hints(), CReplayControl::kHintReplayBegun));
+  EXPECT_TRUE(Holds(Hints(), kHintReplayBegun));
 
   processes_->StartProcess(FProcessManager::kProcessTaskDefinition);
   EXPECT_FALSE(replay->IsReplaying());
   EXPECT_FALSE(replay->IsRunning());
   EXPECT_EQ(processes_->GetProcessKind(), FProcessManager::kProcessTaskDefinition);
   EXPECT_EQ(ProcessOf(Preferred()), 1);
-  EXPECT_TRUE(Holds(Hints(), CReplayControl::kHintReplayStopped));
+  EXPECT_TRUE(Holds(Hints(), kHintReplayStopped));
 
   // Ended by its window: the tool cleared, no preferred child, the idle prompt.
   CWnd* dialog = Preferred();

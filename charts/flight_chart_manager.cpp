@@ -15,6 +15,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/sys/paths.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
@@ -26,8 +27,6 @@
 #include "waypoints/waypoints.h"
 
 namespace {
-
-constexpr int kFileTypeCsv = 19;
 
 FStringOption SelectionOption() { return FStringOption("CHART", "Selection", CString()); }
 
@@ -189,7 +188,7 @@ BOOL FFlightChartManager::NewWaypointFile(BOOL updateViews) {
   std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
   if (!waypoints) return 0;
   if (waypoints->CreateFile()) waypoints_ = std::move(waypoints);
-  if (updateViews) UpdateViews(kHintWaypointFile);
+  if (updateViews) UpdateViews(kHintWaypointsChanged);
   return 1;
 }
 
@@ -202,7 +201,7 @@ void FFlightChartManager::SelectWaypointFile() {
 
 void FFlightChartManager::MergeWaypoints() {
   if (!waypoints_) return;
-  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kWaypointFileTypeCup}, kIdsSelectMergeInput,
+  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kFileTypeCup}, kIdsSelectMergeInput,
                                         ReadChartString("WaypointMerge", CString()))
                            .GetPath();
   if (path.IsEmpty()) return;

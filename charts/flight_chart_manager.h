@@ -14,10 +14,6 @@ class FWaypoints;
 
 class FFlightChartManager : public FChartManager {
  public:
-  // Update hints the manager sends to the document's views.
-  static constexpr LPARAM kHintChartChanged = 2;
-  static constexpr LPARAM kHintAirspaceReverted = 36;
-  static constexpr LPARAM kHintWaypointFile = 47;
   // A flight goes to the chart that holds at least this share of its rectangle.
   static constexpr double kLeastShare = 0.33;
 

@@ -2,24 +2,12 @@
 
 #include <cstring>
 
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/block_buffer.h"
-
-namespace {
-
-void PutLe32(BYTE* at, DWORD value) {
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<BYTE>(value >> (8 * k));
-}
-
-DWORD GetLe32(const BYTE* at) {
-  return static_cast<DWORD>(at[0]) | static_cast<DWORD>(at[1]) << 8 | static_cast<DWORD>(at[2]) << 16 |
-         static_cast<DWORD>(at[3]) << 24;
-}
-
-}  // namespace
 
 void RoundToInts(const FDecPoint& point, BYTE* target) {
   PutLe32(target, static_cast<DWORD>(RoundToNearestInt(point.GetX())));

@@ -5,6 +5,7 @@
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/string_ids.h"
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
@@ -20,15 +21,8 @@ namespace {
 
 constexpr DWORD kDrawEntNoPosition = 0xFFFFFFFFu;
 
-void PutRecordWord(BYTE* at, DWORD value) {
-  for (int k = 0; k < 4; ++k) at[k] = static_cast<BYTE>(value >> (8 * k));
-}
-
-DWORD GetRecordWord(const BYTE* at) {
-  DWORD value = 0;
-  for (int k = 3; k >= 0; --k) value = value << 8 | at[k];
-  return value;
-}
+void PutRecordWord(BYTE* at, DWORD value) { PutLe32(at, value); }
+DWORD GetRecordWord(const BYTE* at) { return GetLe32(at); }
 
 }  // namespace
 

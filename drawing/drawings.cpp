@@ -6,6 +6,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "storage/import_status.h"
 #include "storage/paths.h"
@@ -36,7 +37,7 @@ void FDrawings::ClearAll(BOOL sendHint) {
   if (!sendHint) return;
   FApplication* application = GetApplication();
   if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, kHintCleared, nullptr);
+    document->UpdateAllViews(nullptr, kHintDrawingsCleared, nullptr);
 }
 
 FDrawingEntity* FDrawings::CreateEntityFromBlock(const BYTE*, FDrawingEntity*) { return nullptr; }

@@ -14,8 +14,6 @@ class ROroLayer;
 
 class FDrawings : public FContainer {
  public:
-  // The update hint ClearAll sends to the current document's views.
-  static constexpr LPARAM kHintCleared = 14;
 
   FDrawings(FProjection* projection, const CString& name);
   FDrawings(const FDrawings&) = delete;

@@ -4,12 +4,11 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
+#include "foundation/little_endian.h"
 
 namespace {
 
-void PutLong(BYTE* at, DWORD value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(value >> (8 * i));
-}
+void PutLong(BYTE* at, DWORD value) { PutLe32(at, value); }
 
 }  // namespace
 

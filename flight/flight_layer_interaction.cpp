@@ -24,6 +24,7 @@
 #include "map/oro_window.h"
 #include "map/posted_feature.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/window_messages.h"
@@ -44,26 +45,6 @@ constexpr DWORD kRedrawWithEngineFlag = 0x2001;
 // The hit square: 25 pixels about the pointer, never less than 825 grid metres.
 constexpr double kHitPixels = 25;
 constexpr double kHitMinimumMetres = 825;
-
-enum : LPARAM {
-  kHintDialogClosed = 4,
-  kHintCycleStyle = 16,
-  kHintStyleSaved = 18,
-  kHintStyleDetails = 21,
-  kHintRedraw = 25,
-  kHintFeaturesGone = 30,
-  kHintFlightShown = 31,
-  kHintFlightsChanged = 32,
-  kHintPerformance = 33,
-  kHintThermals = 34,
-  kHintThermalOptions = 35,
-  kHintClearTransients = 38,
-  kHintClearTransientsToo = 39,
-  kHintFixPointed = 41,
-  kHintTrackSelection = 42,
-  kHintThermalPointed = 43,
-  kHintThermalInspected = 44,
-};
 
 int ToolKind() {
   const ROroDocument* document = GetActiveMapDocument();
@@ -182,7 +163,7 @@ void FFlightLayer::ForgetThermalBoxes() {
 BOOL FFlightLayer::HighlightThermalAt(ROroContext* context, const FPoint& pixel) {
   ROroFeature* feature = FindThermalFeatureAt(context, pixel);
   const BOOL changed = SetHighlight(feature);
-  Post(GetWindow(), WM_VIEW_UPDATE_OTHERS, kHintThermalPointed, ResultOf(feature));
+  Post(GetWindow(), WM_VIEW_UPDATE_OTHERS, kHintResultPointed, ResultOf(feature));
   return changed;
 }
 
@@ -227,7 +208,7 @@ int FFlightLayer::OnLButtonUp(ROroContext* context, const FPoint& pixel) {
         if (IsHidden(kLayerThermals)) break;
         const ROroFeature* thermal = FindThermalFeatureAt(context, pixel);
         Post(window, WM_INSPECT_FEATURE, PostedFeatureWParam(kLayerThermals, thermal), thermal);
-        Post(window, WM_VIEW_UPDATE_OTHERS, kHintThermalInspected, ResultOf(thermal));
+        Post(window, WM_VIEW_UPDATE_OTHERS, kHintResultChosen, ResultOf(thermal));
       } else if (IsActive(-1)) {
         if (IsHidden(-1)) break;
         const FFlightFix fix = FindFixAt(context, pixel);
@@ -349,21 +330,21 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       if (subject == GetId()) ForEachFlightFeature([&](FFlightFeature* feature) { feature->ClearInspected(context); });
       if (subject == kLayerThermals) ClearSelection(context);
       return 0;
-    case kHintCycleStyle:
+    case kHintLayerShading:
       if (subject != GetId()) return 0;
       CycleSymbolStyle();
       return kRedrawMap;
-    case kHintStyleSaved:
+    case kHintLayerColour:
       if (subject == GetId())
         if (FFlightList* flights = DocumentFlights()) flights->RefreshColours();
       return 0;
-    case kHintStyleDetails:
+    case kHintLayerStyle:
       return subject == GetId() ? kRedrawMap : 0;
     case kHintFeaturesGone:
       RemoveAllFeatures(TRUE);
       RefreshLayerWindow(kLayerThermals);
       return 0;
-    case kHintFlightShown:
+    case kHintFlightOpened:
       // A flight newly shown rebuilds the layer with the map's next drawing.
       return kRedrawMap | ROroWindow::kRedrawPrepare;
     case kHintFlightsChanged:
@@ -373,7 +354,7 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       if (!(subject & 1))
         if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintRedraw, 0);
       return 0;
-    case kHintPerformance: {
+    case kHintPerformanceChanged: {
       if (!(flags & kFlightLayerPerformance)) return 0;
       FFlightFeature* only = FindFlightFeature(static_cast<CFlight*>(data));
       context->PushSymbolsBitmap(&GetSymbolsBitmap());
@@ -383,19 +364,19 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       context->PopSymbolsBitmap();
       return kRedrawMap;
     }
-    case kHintThermals:
+    case kHintThermalsGone:
       if (!(flags & kFlightLayerThermals)) return 0;
       ForgetThermalBoxes();
       ForEachFlightFeature([&](FFlightFeature* feature) { feature->OnThermalsHint(hint); });
       RefreshLayerWindow(kLayerThermals);
       return 0;
-    case kHintThermalOptions:
+    case kHintAnalysisShown:
       if (!(flags & kFlightLayerThermals)) return 0;
       ForgetThermalBoxes();
       ForEachFlightFeature([&](FFlightFeature* feature) { feature->OnThermalsChanged(context, hint); });
       return kRedrawWithEngineFlag;
-    case kHintClearTransients:
-    case kHintClearTransientsToo:
+    case kHintReplayStepped:
+    case kHintReplaySteppedBack:
       ForEachFlightFeature([](FFlightFeature* feature) { feature->RemoveTransient(); });
       return kRedrawWithEngineFlag;
     case kHintFixPointed: {
@@ -413,13 +394,13 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       });
       return kRedrawSelections;
     }
-    case kHintThermalPointed: {
+    case kHintResultPointed: {
       if (!(flags & kFlightLayerThermals) || IsHidden(kLayerThermals) || ToolKind() != FToolManager::kToolInspect ||
           ActiveLayer() != kLayerThermals)
         return 0;
       return SetHighlight(FindThermalFeature(HintedResult(data))) ? kRedrawTransients : 0;
     }
-    case kHintThermalInspected:
+    case kHintResultChosen:
       if (flags & kFlightLayerThermals)
         Inspect(context, kLayerThermals, FindThermalFeature(HintedResult(data)));
       return 0;

@@ -9,16 +9,16 @@
 #include "graphics/colour.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "storage/string_option.h"
 
 namespace {
 
-constexpr WPARAM kHintContentsChanged = 32;
 constexpr LONG kUndefinedSeconds = static_cast<LONG>(0x80000000u);
 
 void PostCurrentFlightChanged() {
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintContentsChanged, 0);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintFlightsChanged, 0);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "storage/stored_text.h"
 #include "storage/whole_text_file.h"
 #include "tasks/current_task.h"
-#include "tasks/task.h"
 #include "tasks/task_definition.h"
 
 namespace {
@@ -36,8 +35,6 @@ constexpr LONG kAuditAction = 3;
 constexpr LONG kAuditTimeStamp = 4;
 constexpr LONG kAuditSource = 5;
 constexpr LONG kAuditVersion = 6;
-// Nested formats deeper than this are a format that nests itself.
-constexpr int kDeepestNesting = 8;
 // Writers up to 1.1.1 kept grid coordinates only.
 constexpr DWORD kLastGridOnlyWriter = 0x10101;
 

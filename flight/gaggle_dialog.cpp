@@ -11,6 +11,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
@@ -28,8 +29,6 @@ constexpr char kColumns[] =
     "(File Path,File Path,32,L),";
 constexpr char kUpperCaseWords[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 constexpr UINT kIdsSelectGaggleFlights = 386;  // "Select Flights for Gaggle"
-constexpr int kFileTypeIgc = 4;
-constexpr LPARAM kHintFlightOpened = 31;
 
 const RECT kPlacedByTemplate{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate};
 

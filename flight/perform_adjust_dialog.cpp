@@ -14,6 +14,7 @@
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
@@ -26,9 +27,6 @@ constexpr UINT kIdsAdjustTurnPoint = 9991;  // "TP%1"
 constexpr UINT kIdsAdjustStart = 10051;
 constexpr UINT kIdsAdjustFinish = 10052;
 constexpr UINT kIdsAdjustLanding = 10053;
-constexpr WPARAM kHintAdjustedPerformance = 33;
-constexpr WPARAM kHintAdjustedDisplay = 35;
-constexpr WPARAM kHintAdjustSelectionGone = 42;
 constexpr int kAdjustMostRows = 10;
 
 void PostAdjustHint(WPARAM hint, CObject* object) {
@@ -116,11 +114,11 @@ void FPerformAdjustDialog::OnPick() {
   if (FTrackSelection* selection = flight->GetTrackSelection(); selection && !selection->IsEmpty()) {
     fix = static_cast<DWORD>(selection->GetHeadValue());
     selection->PopHead();
-    PostAdjustHint(kHintAdjustSelectionGone, nullptr);
+    PostAdjustHint(kHintTrackSelection, nullptr);
   }
   FPerformance* performance = flight->GetPerformance();
   if (performance && performance->SetAdjustment(row, fix)) {
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateViews(nullptr, kHintAdjustedPerformance, flight);
+    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateViews(nullptr, kHintPerformanceChanged, flight);
     changed_ = 1;
   } else {
     ::MessageBeep(MB_ICONEXCLAMATION);
@@ -148,9 +146,9 @@ void FPerformAdjustDialog::OnCancel() {
   if (CFlight* flight = GetHeldFlight()) {
     if (pushed_) flight->ConfirmPerformance();
     pushed_ = FALSE;
-    PostAdjustHint(kHintAdjustedPerformance, flight);
+    PostAdjustHint(kHintPerformanceChanged, flight);
   }
-  PostAdjustHint(kHintAdjustedDisplay, nullptr);
+  PostAdjustHint(kHintAnalysisShown, nullptr);
   FDialog::OnCancel();
 }
 

@@ -12,6 +12,7 @@
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/painting.h"
@@ -48,8 +49,6 @@ constexpr int kItemsFollowingOk[] = {FPerformanceDialog::kOutlandingBox,
                                    FPerformanceDialog::kSpeedItem,
                                    344};
 
-constexpr LPARAM kHintTaskPerformanceChanged = 33;
-constexpr LPARAM kHintTaskPerformanceShown = 35;
 
 }  // namespace
 
@@ -86,8 +85,8 @@ INT_PTR FPerformanceDialog::DoModal() {
   if (result == kAdjustResult)
     if (FProcessManager* processes = document->GetProcessManager())
       processes->StartProcess(FProcessManager::kProcessPerformanceAdjust, flight);
-  document->UpdateViews(nullptr, kHintTaskPerformanceChanged, flight);
-  document->UpdateViews(nullptr, kHintTaskPerformanceShown, nullptr);
+  document->UpdateViews(nullptr, kHintPerformanceChanged, flight);
+  document->UpdateViews(nullptr, kHintAnalysisShown, nullptr);
   return result;
 }
 
@@ -178,7 +177,7 @@ void FPerformanceDialog::Reanalyse() {
   FillFields();
   UpdateButtons();
   if (CWnd* main = AfxGetMainWnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintTaskPerformanceChanged), reinterpret_cast<LPARAM>(GetFlight()));
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintPerformanceChanged), reinterpret_cast<LPARAM>(GetFlight()));
 }
 
 BOOL FPerformanceDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

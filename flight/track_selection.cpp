@@ -1,11 +1,11 @@
 #include "flight/track_selection.h"
 
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 
 namespace {
 
-constexpr WPARAM kHintTrackSelection = 42;
 
 }  // namespace
 

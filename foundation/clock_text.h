@@ -1,5 +1,5 @@
 #pragma once
-// Clock readings as local-time texts, by the settable clock (D11).
+// Clock readings as local-time texts, by the settable clock.
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 

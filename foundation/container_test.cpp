@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "foundation/string_list.h"
-#include "storage/file_definitions.h"
 #include "storage/test_block_files.h"
 
 TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {

@@ -3,7 +3,7 @@
 // file of their own, one definition per line, after a first line that is either empty or the
 // header <audit title="…" timestamp="hh:mm:ss dd/mm/yyyy" />. Reading keys every line, so a
 // later line replaces an earlier one with the same key and blank lines are skipped. The file
-// is written whole through a temporary file (D15): a failed save leaves the old file as it was.
+// is written whole through a temporary file: a failed save leaves the old file as it was.
 #include "foundation/date.h"
 #include "foundation/string_map.h"
 

@@ -16,7 +16,7 @@ int IntegerPart(std::string_view s) {
 }
 
 // The magnitude with the given number of decimals, correctly rounded and never cut, however
-// large the number (D7: no locale, no fixed buffer).
+// large the number (no locale, no fixed buffer).
 std::string Fixed(double magnitude, int decimals) {
   char small[64];
   auto done = std::to_chars(small, small + sizeof small, magnitude, std::chars_format::fixed, decimals);

@@ -14,7 +14,7 @@ struct PictureCase {
   const char* expected;
 };
 
-// Results written out, blanks included; the test main runs under a decimal-comma locale (D7).
+// Results written out, blanks included; the test main runs under a decimal-comma locale.
 const PictureCase kPictureCases[] = {
     // As many decimals as needed: the first decimal position keeps its zero.
     {0.0, kDecimalPicture, "0.0"},
@@ -51,7 +51,7 @@ const PictureCase kPictureCases[] = {
     {-0.004, "90.00", "-0.00"},
     {0.5, ".29", ".5"},
     {-0.5, ".9", "-.5"},
-    // Numbers too wide for their picture are widened, never cut (D9).
+    // Numbers too wide for their picture are widened, never cut.
     {12345, "9990", "12345"},
     {-1234, "9990", "-1234"},
     {-12345, "9990", "-12345"},

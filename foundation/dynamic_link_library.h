@@ -1,6 +1,6 @@
 #pragma once
 // FDynamicLinkLibrary: a shared library loaded by its file name ("name.dll" is found as
-// "libname.so", D21) whose entry points are called by name. A missing library or entry point
+// "libname.so") whose entry points are called by name. A missing library or entry point
 // is shown to the user (E0620, E0610) and the caller abandons the command.
 #include "foundation/object.h"
 #include "platform/core/cstring.h"

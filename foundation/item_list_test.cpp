@@ -15,7 +15,6 @@
 #include "messages/application.h"
 #include "messages/test_log.h"
 #include "storage/block_header.h"
-#include "storage/file_definitions.h"
 #include "storage/test_block_files.h"
 
 using foundation_testing::LastBoxText;

@@ -2,7 +2,7 @@
 // FObjectMap: texts to objects that it owns: emptying or destroying it deletes them. Keys are
 // exact (case kept); null objects and empty keys are never stored. An object stored again
 // under a used key replaces the old one without deleting it: the caller that replaces deletes
-// the old object itself. Walks follow insertion order (D31).
+// the old object itself. Walks follow insertion order.
 #include "foundation/item.h"
 #include "foundation/map_walk.h"
 #include "platform/core/collections.h"

@@ -11,7 +11,7 @@ class PDecimal : public FObject {
  public:
   explicit PDecimal(double value = 0.0) : Value(value) {}
   static PDecimal FromFloat(float value) { return PDecimal(value); }
-  static PDecimal FromText(const CString& text);  // read as the C library's atof reads it (D7)
+  static PDecimal FromText(const CString& text);  // read as the C library's atof reads it (no process locale)
   // The value rounded to a multiple of the step as RoundToMultiple does.
   static PDecimal Rounded(double value, double step);
 

@@ -49,7 +49,7 @@ int FPointerList::Reload(FBinaryFile* file, LONG anchorPosition, DWORD bufferFla
   if (link.PointsNowhere()) return 1;
   std::vector<LONG> met{link.GetTarget()};
   for (;;) {
-    // The link is checked against the file before the block is read through it (D15).
+    // The link is checked against the file before the block is read through it.
     FBuffer buffer(0, file, bufferFlags);
     if (!buffer.LoadBlock(link, FALSE)) return 0;
     FBlockHeader32 next;

@@ -6,7 +6,6 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/record_format.h"
-#include "storage/file_definitions.h"
 #include "storage/test_block_files.h"
 
 namespace {

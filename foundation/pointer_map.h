@@ -2,7 +2,7 @@
 // FPointerMap: texts to pointers that it never deletes, with an item naming it and the largest
 // word count of the keys added as phrases. FDWORDMap keeps 32-bit values in the pointer slots
 // and, with its case flag 0, upper-cases every key first. Null pointers, zero values and empty
-// keys are never stored. Walks follow insertion order (D31).
+// keys are never stored. Walks follow insertion order.
 #include "foundation/item.h"
 #include "foundation/map_walk.h"
 #include "platform/core/collections.h"

@@ -10,7 +10,6 @@
 #include "storage/block_descriptor.h"
 #include "storage/block_header.h"
 #include "storage/file.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

@@ -17,6 +17,9 @@
 class FDWORDList;
 class FFile;
 
+// Formats read from a file may nest themselves: a walk never follows them deeper than this.
+inline constexpr int kDeepestNesting = 8;
+
 class FFieldItem : public FItem {
  public:
   FFieldItem() = default;

@@ -1,6 +1,6 @@
 #pragma once
 // Range-limited values read from the fields of a coordinate or a time: the text is read as a
-// number (D7), and a text or a number out of range leaves the value undefined (state -2,
+// number (no process locale), and a text or a number out of range leaves the value undefined (state -2,
 // value 0).
 //
 //   FLatitudeDegrees   "00"   digits only (so not empty)   0 <= v <= 90

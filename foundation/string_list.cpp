@@ -16,7 +16,7 @@
 
 namespace {
 
-// An entry read as a number: atof's reading, whatever the locale (D7).
+// An entry read as a number: atof's reading, whatever the locale.
 double ReadNumber(const CString& text) { return platform::ParseDouble(text.view()); }
 
 int RoundedNumber(const CString& text) { return PDecimal(ReadNumber(text)).ToInt(); }

@@ -5,7 +5,7 @@
 // Indexes are 0-based; one below 0 or past the end addresses nothing, and searches answer -1
 // for "none". Case flags: exactCase set compares exactly, clear ignores case. Numbers written
 // into entries use the picture "9999999990"; numbers read from entries are read as the C
-// library's atof reads them, whatever the locale (D7).
+// library's atof reads them, whatever the locale.
 //
 // Indexed access walks from the head: loops over long lists use a cursor.
 #include "platform/core/collections.h"

@@ -43,7 +43,7 @@ BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
   }
   DWORD count = 0;
   // Each stored string takes at least its 4-byte length word: a count beyond what the buffer
-  // can hold is corrupt, and is refused before anything is read (D15).
+  // can hold is corrupt, and is refused before anything is read.
   if (!buffer || !buffer->ReadDword(count) || count > static_cast<DWORD>(buffer->GetRemaining()) / 4) {
     if (FApplication* app = GetApplication()) {
       app->ReportCorruptData("StrLst:Extr:E002", CString(), buffer ? buffer->GetFile() : nullptr);

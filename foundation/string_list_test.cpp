@@ -161,7 +161,7 @@ TEST(StringList, ReadsNumbersWithoutTheLocale) {
   EXPECT_EQ(list.GetDwordAt(2, 0), 2u);
   EXPECT_EQ(list.GetIntAt(3, 7), 7);
   EXPECT_EQ(list.GetIntAt(99, 7), 7);
-  EXPECT_DOUBLE_EQ(list.GetDoubleAt(0, 0), 2.5);  // not 2 under a decimal-comma locale (D7)
+  EXPECT_DOUBLE_EQ(list.GetDoubleAt(0, 0), 2.5);  // not 2 under a decimal-comma locale
   EXPECT_EQ(list.GetIntAt(4, 0), 2147483647);     // saturated, never an undefined conversion
   EXPECT_EQ(list.GetIntAt(5, 0), -2147483647 - 1);
   EXPECT_EQ(list.GetDwordAt(4, 0), static_cast<DWORD>(1000000000000ULL));
@@ -381,7 +381,7 @@ TEST(StringList, StoredFormFailuresReportTheirSites) {
   EXPECT_EQ(stored->GetPosition(), 0);
   EXPECT_TRUE(list.IsEmpty());
 
-  // A count the buffer cannot hold is corrupt data, refused before anything is read (D15).
+  // A count the buffer cannot hold is corrupt data, refused before anything is read.
   auto huge = BufferOf({0xFF, 0xFF, 0xFF, 0x7F, 4, 0, 0, 0, 'a', 0, 0, 0}, 12);
   EXPECT_FALSE(list.ExtractFrom(huge.get(), 0));
   EXPECT_TRUE(LogHas(logged, "'StrLst:Extr:E002'"));

@@ -1,6 +1,6 @@
 #pragma once
 // FStringMap: texts mapped to texts. Keys are compared exactly (case kept) and walked in the
-// order they were first added (D31; a replaced value keeps its place). It refuses empty keys
+// order they were first added (a replaced value keeps its place). It refuses empty keys
 // (except through Store), remembers a current value and has a name of its own.
 // FStringMapCursor walks its keys and values.
 #include "foundation/item.h"

@@ -37,7 +37,7 @@ TEST(Time, Pictures) {
       {47130, "24-00", "13-06"},  // rounded to the minute
       {47109, "24:00:00  ", "13 : 05 : 09"},  // a blank anywhere joins with blanks
       {47109, "90_00_00", "13_05_09"},
-      {-2147483647 - 1, "99999:90:00", "-596523:14:08"},  // widened, never cut (D9)
+      {-2147483647 - 1, "99999:90:00", "-596523:14:08"},  // widened, never cut
   };
   for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
 

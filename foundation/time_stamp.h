@@ -1,5 +1,5 @@
 #pragma once
-// Stamps of when something happened, by the settable clock (D11).
+// Stamps of when something happened, by the settable clock.
 //
 // FTimeStamp: the local time as the text "%H:%M:%S %d/%m/%Y" (kept in logs, import audit
 // trails and file audit records), the local date, and as its time the clock's seconds since

@@ -66,7 +66,7 @@ TEST_F(Units, TheTableIsReadInTemplateOrder) {
   EXPECT_EQ(read, keys);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Definitions().AddressList(10080 + i)->GetKey().str(), keys[i]);
 
-  // Every unit as the table gives it; knots are 1852/3600 m/s (D10).
+  // Every unit as the table gives it; knots are 1852/3600 m/s.
   const struct {
     const char* key;
     int index;

@@ -63,7 +63,7 @@ TEST(Values, PlainDecimals) {
   EXPECT_EQ(PDecimal(1e300).ToInt(), 2147483647);  // saturated, never undefined behaviour
   EXPECT_EQ(PDecimal(-1e300).ToInt(), -2147483647 - 1);
   EXPECT_EQ(PDecimal(257.4).ToByte(), 1);
-  EXPECT_EQ(PDecimal::FromText(" 12.5km").GetValue(), 12.5);  // the decimal-comma locale is ignored (D7)
+  EXPECT_EQ(PDecimal::FromText(" 12.5km").GetValue(), 12.5);  // the decimal-comma locale is ignored
   EXPECT_EQ(PDecimal::FromFloat(0.1f).GetValue(), static_cast<double>(0.1f));
   EXPECT_TRUE(PDecimal(1.5).Equals(PDecimal(1.5)));
 

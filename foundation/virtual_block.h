@@ -4,7 +4,7 @@
 //
 // Stored form in a block buffer: the size n as an unsigned 32-bit word, then the n bytes as
 // they are. A stored length of 0 reads back as an empty block, and a length larger than what
-// the buffer still holds is corrupt data, refused before anything is allocated (D15).
+// the buffer still holds is corrupt data, refused before anything is allocated.
 //
 // A failed allocation keeps the size and leaves no block: callers test the block.
 #include "foundation/item.h"

@@ -2,7 +2,7 @@
 // FVoidHash: non-zero keys (ids or pointers, pointer-sized) to pointers or numbers, never
 // deleted; FPointerHash holds objects only. A zero key is refused and reported. An id is keyed
 // by its 32-bit word (IdKey), so -1 and 0xFFFFFFFF are one key. Walks follow insertion order
-// (D31).
+// (insertion order).
 #include "foundation/item.h"
 #include "platform/core/collections.h"
 #include "foundation/string_ids.h"

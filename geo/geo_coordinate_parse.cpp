@@ -18,14 +18,13 @@ constexpr int kBitSpaced = 8;
 constexpr int kBitDecimalMinutes = 16;
 constexpr int kBitOwnMinutesPoint = 64;
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Cut at every white-space character, each part trimmed: two separators in a row give an
 // empty field.
 std::vector<CString> SplitAtWhiteSpace(const CString& text) {
   std::vector<CString> fields(1);
   for (int i = 0; i < text.GetLength(); ++i) {
-    if (IsWhiteSpace(text[i]))
+    if (platform::IsAsciiSpace(text[i]))
       fields.emplace_back();
     else
       fields.back() += text[i];

@@ -11,14 +11,9 @@
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
 #include "messages/trace_text.h"
+#include "storage/file_definitions.h"
 #include "storage/paths.h"
 #include "storage/wide_path.h"
-
-namespace {
-
-constexpr int kBitmapFileType = 18;  // "bmp,Bitmap"
-
-}  // namespace
 
 // The path keeps its case (paths on disk are case-sensitive here).
 int FImage::SaveAsBMP(const CString& path) const {
@@ -29,7 +24,7 @@ int FImage::SaveAsBMP(const CString& path) const {
     ReportLogic("Img:SveAsBMP:E001", CString());
     return 0;
   }
-  const FWidePath wide(PathReplaceTypeExtension(path, kBitmapFileType));
+  const FWidePath wide(PathReplaceTypeExtension(path, kFileTypeBitmap));
   return GdipSaveImageToFile(bitmap_->GetNative(), wide.Get(), &encoder, nullptr) == Ok ? 1 : 0;
 }
 
@@ -38,7 +33,7 @@ int FImage::SaveAsBMP(const CString& path) const {
 CString FImage::ReportImage(const CString& title) {
   const FApplication* app = GetApplication();
   const CString capture = app ? app->GetCapturePath() : CString();
-  const CString path = PathReplaceTypeExtension(PathReplaceTitle(capture, title), kBitmapFileType);
+  const CString path = PathReplaceTypeExtension(PathReplaceTitle(capture, title), kFileTypeBitmap);
   const int saved = SaveAsBMP(path);
   WriteUnstampedTraceLine(StrLabelled(StrJoinIds(kIdsImageWord, kIdsCaptureTitle), path, true) + " - " +
                           MakeTimingStamp(CString(), ':').Text);

@@ -8,6 +8,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/digit_picture.h"
 #include "foundation/item.h"
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/ewt_time.h"
@@ -48,12 +49,8 @@ constexpr int kAnswerYes = 6;
 // Codes count 1/60000 degree from the south pole and from 180 degrees west.
 constexpr double kCodesPerHalfCircle = 10800000.0;
 
-LONG LittleLong(const BYTE* at) {
-  return static_cast<LONG>(static_cast<DWORD>(at[0]) | static_cast<DWORD>(at[1]) << 8 |
-                           static_cast<DWORD>(at[2]) << 16 | static_cast<DWORD>(at[3]) << 24);
-}
-
-int LittleShort(const BYTE* at) { return static_cast<short>(static_cast<WORD>(at[0] | at[1] << 8)); }
+LONG LittleLong(const BYTE* at) { return static_cast<LONG>(GetLe32(at)); }
+int LittleShort(const BYTE* at) { return static_cast<short>(GetLe16(at)); }
 
 CString TwoDigits(DWORD value) {
   CString text;

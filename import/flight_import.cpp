@@ -17,10 +17,10 @@
 #include "storage/string_option.h"
 
 int GetFlightFileKind(const CString& path) {
-  static const char* const kExtensions[] = {"fli", "ewt", "ewx", "flx", "igc", "gps", "trk"};
   const CString extension = StrLower(PathGetExtension(path));
-  for (int kind = 0; kind < 7; ++kind) {
-    if (extension == kExtensions[kind]) return kind;
+  if (extension == "fli") return kFlightKindFlight;
+  for (const FFlightFormat& format : GetFlightFormats()) {
+    if (extension == format.extension) return format.fileTypeId;
   }
   return kFlightKindOther;
 }
@@ -36,7 +36,10 @@ int GetImportType(const CString& path) {
 
 CString PathLowered(const CString& path) { return StrLower(path); }
 
-FImportTypeList::FImportTypeList() : FFileTypeList({4, 1, 6, 3, 5, 2, kFileTypeAllFiles}) {}
+FImportTypeList::FImportTypeList() {
+  for (const FFlightFormat& format : GetFlightFormats()) AddValue(format.fileTypeId);
+  AddValue(kFileTypeAllFiles);
+}
 
 FFlightImport::FFlightImport(const CString& sourcePath)
     : previousPosition_(-2147483647.0, -2147483647.0), sourcePath_(sourcePath) {

@@ -5,6 +5,8 @@
 // PostProcess. The importer counts the errors and warnings it logs against line-numbered
 // records, checks the limits of the "IMPORT" options and collects the flight's header text.
 // It owns neither the flight nor the file it reads.
+#include <vector>
+
 #include "foundation/object.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
@@ -13,6 +15,7 @@
 #include "storage/file_type_list.h"
 
 class CFlight;
+class FFlightImport;
 class FItem;
 
 // Results of Import that cross to the document.
@@ -74,6 +77,19 @@ int GetFlightFileKind(const CString& path);
 // when it names none).
 int GetImportType(const CString& path);
 CString PathLowered(const CString& path);
+
+// One flight format the importer reads: its extension, its file type (which is also its
+// import kind) and the maker of its importer (null when the importer cannot be allocated).
+struct FFlightFormat {
+  const char* extension;
+  int fileTypeId;
+  FFlightImport* (*make)(const CString& path);
+};
+
+// The formats in the order the import prompt offers them.
+const std::vector<FFlightFormat>& GetFlightFormats();
+// A new importer for an import kind (GetImportType); null for a kind no format reads.
+FFlightImport* MakeFlightImporter(int kind, const CString& path);
 
 // The file types the import prompt offers, in its order.
 class FImportTypeList : public FFileTypeList {

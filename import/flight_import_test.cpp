@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "flight/flight.h"
 #include "foundation/string_map.h"
 #include "geo/geo_formats.h"
+#include "import/ewt_import.h"
+#include "import/ewx_import.h"
+#include "import/filser_import.h"
+#include "import/garmin_import.h"
+#include "import/igc_import.h"
 #include "import/import_error_list.h"
 #include "import/source_datum_dialog.h"
 #include "import/test_imports.h"
@@ -49,6 +56,18 @@ TEST_F(ImportTest, ImportPromptOffersTheTypesInItsOrder) {
   std::vector<int> ids;
   for (int i = 0; i < types.GetCount(); ++i) ids.push_back(types.GetValueAt(i));
   EXPECT_EQ(ids, (std::vector<int>{4, 1, 6, 3, 5, 2, 999}));
+}
+
+TEST_F(ImportTest, EachKindGetsTheImporterOfItsFormat) {
+  const auto made = [](int kind) { return std::unique_ptr<FFlightImport>(MakeFlightImporter(kind, "/f/day")); };
+  EXPECT_NE(dynamic_cast<FIgcImport*>(made(kFlightKindIgc).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FIgcImport*>(made(kFlightKindCambridge).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FEWTImport*>(made(kFlightKindEwTrace).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FEWXImport*>(made(kFlightKindEwText).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FFilserImport*>(made(kFlightKindFilser).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FGarminImport*>(made(kFlightKindGarmin).get()), nullptr);
+  EXPECT_EQ(made(kFlightKindFlight), nullptr);
+  EXPECT_EQ(made(kFlightKindOther), nullptr);
 }
 
 TEST_F(ImportTest, LimitsAreACountAndARatePerThousandFixes) {

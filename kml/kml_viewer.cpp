@@ -3,19 +3,19 @@
 #include "app/string_ids.h"
 #include "foundation/windows_process.h"
 #include "messages/message.h"
+#include "storage/file_definitions.h"
 #include "storage/folders.h"
 #include "storage/registry_item.h"
 
 namespace {
 
-constexpr int kKmlFileType = 36;
 // Only a program whose path holds this word is offered.
 constexpr const char kViewerWord[] = "google";
 
 }  // namespace
 
 BOOL OfferKmlViewer(const CString& subject, const CString& path) {
-  const CString program = FRegistryAssocItem(kKmlFileType).GetOpenProgram();
+  const CString program = FRegistryAssocItem(kFileTypeKml).GetOpenProgram();
   CString lower = program;
   lower.MakeLower();
   if (program.IsEmpty() || lower.Find(kViewerWord) < 0) return FALSE;

@@ -6,6 +6,7 @@
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/flag_list.h"
+#include "foundation/little_endian.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
@@ -50,11 +51,8 @@ enum Field {
   kFieldFlightFile, kFieldNotes
 };
 
-WORD GetWord(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
-void PutWord(BYTE* at, DWORD value) {
-  at[0] = static_cast<BYTE>(value);
-  at[1] = static_cast<BYTE>(value >> 8);
-}
+WORD GetWord(const BYTE* at) { return GetLe16(at); }
+void PutWord(BYTE* at, DWORD value) { PutLe16(at, value); }
 
 bool AllDigits(const CString& text) {
   if (text.IsEmpty()) return false;

@@ -98,7 +98,7 @@ void FLogbookMerge::DoMerge(FDWORDList& counts) {
   const int type = PathGetFileTypeId(Name);
   if (type == kFileTypeLogbook)
     MergeLogbook();
-  else if (type == kCsvFileType)
+  else if (type == kFileTypeCsv)
     MergeCSV();
   else {
     ReportLogic("LbkMrge:DoMrge:E001", StrJoin(FormatByPicture(type, "9999999990"), "'" + Name + "'"));
@@ -267,7 +267,7 @@ void FLogbookMerge::LinkFlightFile(FLogbookEntry* entry, const CString& value) {
 BOOL FLogbookMerge::MergeCSV() {
   FTextFile file(Name, kTextBuffer);
   if (!file.OpenForReading()) return FALSE;
-  status_.SetFile(Name, kCsvFileType);
+  status_.SetFile(Name, kFileTypeCsv);
   if (!ReadSourceLine(file) || !MapColumns()) {
     file.Close();
     return FALSE;

@@ -24,9 +24,6 @@ class FLogbookMerge : public FItem {
   enum Field { kFlags = 3, kDate = 4, kCount = 5, kDuration = 6, kCrew = 7, kType = 8, kNumber = 9,
                kSite = 11, kLaunch = 12, kDistance = 13, kFlightFile = 16 };
 
-  // The file type of CSV sources.
-  static constexpr int kCsvFileType = 19;
-
   FLogbookMerge(FLogbook* target, const CString& sourcePath);
   ~FLogbookMerge() override;
   FLogbookMerge(const FLogbookMerge&) = delete;

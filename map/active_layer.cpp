@@ -6,6 +6,7 @@
 #include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/win/message_box.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
@@ -38,7 +39,7 @@ void ROroDocument::ResetItemFlags(const FIntegerList& ids, BOOL notify, BOOL for
   for (int i = 0; i < ids.GetCount(); ++i) {
     if (FFlagsItem* layer = FindLayer(ids.GetValueAt(i))) changed = layer->ClearFlags(kLayerHidden) || changed;
   }
-  if ((changed && notify) || force) UpdateAllViews(nullptr, 15, nullptr);
+  if ((changed && notify) || force) UpdateAllViews(nullptr, kHintLayerShown, nullptr);
 }
 
 LONG ROroDocument::LoadLayerVisibility() {

@@ -22,6 +22,7 @@
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
 #include "map/oro_window.h"
+#include "messages/update_hints.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ DWORD FBackdropLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
     RebuildFeatures(window ? window->GetChart() : nullptr);
     return kRedrawPrepared;
   }
-  if (hint == kHintProfileSaved && reinterpret_cast<std::intptr_t>(data) == kLayerBackdrop) return kRedrawPrepared;
+  if (hint == kHintLayerStyle && reinterpret_cast<std::intptr_t>(data) == kLayerBackdrop) return kRedrawPrepared;
   return 0;
 }
 

@@ -27,9 +27,6 @@ class FBackdropLayer : public ROroLayer {
  public:
   static constexpr DWORD kLeaveChartArea = 1;
   static constexpr DWORD kBackdropLayerFlags = 0x30000000;
-  // The hints the layer answers: a chart's backdrop loaded, a presentation profile saved.
-  static constexpr LPARAM kHintChartBackdrop = 13;
-  static constexpr LPARAM kHintProfileSaved = 21;
 
   FBackdropLayer(ROroWindow* window, DWORD creatorFlags);
   ~FBackdropLayer() override;

@@ -10,7 +10,6 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
 // Stages the chart from SKORVELAN_SOURCE_DIR.
 #include "charts/staged_first_chart.h"
 #include "map/backdrop_layer.h"

@@ -4,6 +4,7 @@
 #include "charts/chart.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
@@ -54,7 +55,7 @@ void ROroDocument::RedrawToolBar() {
 
 void ROroDocument::ShowExtent(const FGridRect& extent, LPARAM flag) {
   extentToShow_ = extent;
-  UpdateAllViews(nullptr, 3, reinterpret_cast<CObject*>(flag));
+  UpdateAllViews(nullptr, kHintShowExtent, reinterpret_cast<CObject*>(flag));
 }
 
 void ROroDocument::SetMapExtent(const FGridRect& extent, double scale) {
@@ -64,6 +65,6 @@ void ROroDocument::SetMapExtent(const FGridRect& extent, double scale) {
     SetTitleKind(0);
     return;
   }
-  UpdateAllViews(nullptr, 6, nullptr);
+  UpdateAllViews(nullptr, kHintMapExtent, nullptr);
   if (titleKind_ == 0) SetTitleKind(1);
 }

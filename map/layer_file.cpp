@@ -5,6 +5,7 @@
 
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "foundation/little_endian.h"
 #include "messages/title_case.h"
 #include "storage/file_definitions.h"
 #include "storage/stored_text.h"
@@ -17,15 +18,8 @@ constexpr char kNoDate[] = "00000000";
 constexpr int kFirstDateOffset = 22;
 constexpr int kDateLength = 8;
 
-void StoreLong(BYTE* at, LONG value) {
-  const auto bits = static_cast<DWORD>(value);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(bits >> (8 * i));
-}
-
-LONG LoadLong(const BYTE* at) {
-  return static_cast<LONG>(static_cast<DWORD>(at[0]) | static_cast<DWORD>(at[1]) << 8 |
-                           static_cast<DWORD>(at[2]) << 16 | static_cast<DWORD>(at[3]) << 24);
-}
+void StoreLong(BYTE* at, LONG value) { PutLe32(at, static_cast<DWORD>(value)); }
+LONG LoadLong(const BYTE* at) { return static_cast<LONG>(GetLe32(at)); }
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include "app/tool_manager.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "geo/geo_point.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
@@ -87,58 +87,61 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   switch (hint & 0xFFFF) {
-    case 0:
+    case kHintPointerGone:
       if (FMainFrame* frame = GetMainFrame())
         if (auto* statusBar = dynamic_cast<FFlightStatusBar*>(frame->GetStatusBar())) statusBar->ClearPosition();
       mapWindow_.MouseLost(0);
       break;
-    case 2:
+    case kHintChartChanged:
       mapWindow_.ResetLayers();
       if (chart) mapWindow_.ROroWindow::SetInitialRect(chart->GetGridRect(), TRUE, TRUE);
       break;
-    case 3:
+    case kHintShowExtent:
       if (document) mapWindow_.ZoomRect(document->GetExtentToShow(), ObjectId(hintObject));
       break;
-    case 4: case 5: case 12: case 16: case 17: case 21: case 22: case 23: case 24: case 26: case 29:
-    case 32: case 33: case 34: case 35: case 36: case 41: case 42: case 43: case 44: case 45: case 46:
-    case 47: case 49:
+    case kHintDialogClosed: case kHintLayerReloaded: case kHintZoneShown: case kHintLayerShading:
+    case kHintLayerFilter: case kHintLayerStyle: case kHintLabelPlaced: case kHintLabelMoved:
+    case kHintSelectEntity: case kHintToolEnded: case kHintChangeNotice: case kHintFlightsChanged:
+    case kHintPerformanceChanged: case kHintThermalsGone: case kHintAnalysisShown: case kHintAirspaceReverted:
+    case kHintFixPointed: case kHintTrackSelection: case kHintResultPointed: case kHintResultChosen:
+    case kHintSelectForProcess: case kHintMarkLabel: case kHintWaypointsChanged: case kHintTaskEdited:
       Notify(hint, hintObject, TRUE);
       break;
-    case 7:
+    case kHintZoom:
       ZoomBySubCode(ObjectId(hintObject));
       break;
-    case 8:
+    case kHintOfferFix:
       mapWindow_.OfferFixToLayers(dynamic_cast<const FObject*>(hintObject));
       break;
-    case 9:
+    case kHintOfferObject:
       mapWindow_.OfferObjectToLayers(dynamic_cast<const FObject*>(hintObject));
       break;
-    case 10:
+    case kHintOfferRecord:
       // The waypoint browser's record number, not an object.
       mapWindow_.OfferRecordToLayers(ObjectId(hintObject));
       break;
-    case 15:
+    case kHintLayerShown:
       mapWindow_.RedrawLayer(ObjectId(hintObject));
       break;
-    case 18: case 19:
+    case kHintLayerColour: case kHintLayerLine:
       Notify(hint, hintObject, TRUE);
       mapWindow_.RedrawLayer(ObjectId(hintObject));
       break;
-    case 20:
+    case kHintLayerEmphasis:
       mapWindow_.StepEmphasis();
       break;
-    case 25:
+    case kHintRedraw:
       mapWindow_.RedrawPaint(0);
       break;
-    case 30:
+    case kHintFeaturesGone:
       Notify(hint, hintObject, TRUE);
       mapWindow_.ResetView();
       if (mapWindow_.m_hWnd) mapWindow_.Invalidate(TRUE);
       break;
-    case 31: case 48:
+    case kHintFlightOpened: case kHintTaskChanged:
       ShowDocumentExtent(hint, hintObject);
       break;
-    case 37: {
+    case kHintReplayBegun: {
       ClearFlightIndexRange();
       const FGridPoint position = GetCurrentFix().GetGridPoint();
       if (!mapWindow_.GetViewGridRect().Contains(position)) {
@@ -148,17 +151,17 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       }
       break;
     }
-    case 38:
+    case kHintReplayStepped:
       OnStepForward();
       break;
-    case 39:
+    case kHintReplaySteppedBack:
       OnStepBackward();
       break;
-    case 40:
+    case kHintReplayStopped:
       ClearFlightIndexRange();
       mapWindow_.RedrawPaint(0);
       break;
-    case 55:
+    case kHintCopyMap:
       mapWindow_.CopyMapToClipboard();
       break;
     default:  // 1, 6, 11, 13, 14, 27, 28, 50-54 and above 55 change nothing on the map

@@ -9,6 +9,7 @@
 #include "map/measure_drawing.h"
 #include "map/user_layer.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "ui/geopoint_window.h"
@@ -159,13 +160,13 @@ DWORD FMeasureDialog::GetModeBits() const {
 
 void FMeasureDialog::PostModeBits() const {
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(FUserLayer::kHintMeasure), GetModeBits());
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintMeasure), GetModeBits());
 }
 
 void FMeasureDialog::OnReset() {
   ClearPoints(TRUE);
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(FUserLayer::kHintMeasure), 0);
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintMeasure), 0);
 }
 
 void FMeasureDialog::OnLine() {

@@ -59,8 +59,6 @@ class FAirspaceDetailDialog : public FLayerProfileDialog {
 // and, on Save, the kind's document colours and the redraw hint of its layer.
 class FTrackProfileDialog : public FLayerProfileDialog {
  public:
-  // Hint 18 to the main frame: the layer's look changed.
-  static constexpr WPARAM kHintLayerLook = 18;
   static constexpr BYTE kPaletteBrightness = 40;
   static constexpr BYTE kZoneBrightness = 224;
 

@@ -11,6 +11,7 @@
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
@@ -122,7 +123,7 @@ void FGridLayer::OnPointerDown(ROroContext* context, FPoint& pixel, DWORD& keySt
   picking_ = 1;
   if (shiftDown && GetSelection().IsEmpty()) return;
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintClearSelection), GetId());
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintDialogClosed), GetId());
 }
 
 int FGridLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL shiftDown, BOOL ctrlDown) {
@@ -164,11 +165,11 @@ BOOL FGridLayer::CommitPick(BOOL extend) {
 
 DWORD FGridLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
   (void)context;
-  if (hint == kHintPrepare) {
+  if (hint == kHintChartChanged) {
     BuildTileFeatures();
     return kGridPrepareAgain;
   }
-  if (hint == kHintClearSelection && reinterpret_cast<INT_PTR>(data) == GetId()) {
+  if (hint == kHintDialogClosed && reinterpret_cast<INT_PTR>(data) == GetId()) {
     ClearSelection(nullptr);
     ClearTransients(TRUE);
     return kGridRedrawSelections;

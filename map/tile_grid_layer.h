@@ -35,8 +35,6 @@ class FGridFeature : public ROroFeature {
 class FGridLayer : public ROroLayer {
  public:
   static constexpr LONG kLayerId = 9353;
-  static constexpr LPARAM kHintPrepare = 2;
-  static constexpr LPARAM kHintClearSelection = 4;
 
   explicit FGridLayer(ROroWindow* window);
 

@@ -6,6 +6,7 @@
 #include "map/map_document.h"
 #include "map/profile_dialogs.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 
 namespace {
@@ -45,7 +46,7 @@ void FTrackProfileDialog::OnSaved() {
     document->SetColour(firstColourId_ + 3, FColour(light, 255).VaryBrightness(kZoneBrightness));
   }
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerLook, layerId_);
+    main->PostMessage(WM_POST_UPDATE_HINT, kHintLayerColour, layerId_);
 }
 
 FTaskDetailDialog::FTaskDetailDialog(CWnd* parent)

@@ -13,8 +13,6 @@ class FToolManager;
 class FUserLayer : public ROroLayer {
  public:
   static constexpr LONG kLayerId = 9352;
-  // Hint 26 of the measuring tool (2 in the high word): data 0 resets, mode bits re-read.
-  static constexpr LPARAM kHintMeasure = 0x2001A;
   static constexpr int kMeasuringTool = 2;
 
   explicit FUserLayer(ROroWindow* window);

@@ -5,7 +5,7 @@
 // library (OnInit).
 //
 // Safe from any thread: the error reporters, the log writers and the trace. A box asked off
-// the user-interface thread is posted to it (D29); nothing here throws on another thread.
+// the user-interface thread is posted to it; nothing here throws on another thread.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

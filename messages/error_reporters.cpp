@@ -1,7 +1,7 @@
 // The five error reporters. A report whose site repeats the last reported site is dropped;
 // any other is logged, shown and counted. Safe from any thread: the site and the counts are
 // kept under a lock of their own, and a report made off the user-interface thread is logged
-// at once while its box is posted to that thread (D29).
+// at once while its box is posted to that thread (boxes only on the user-interface thread).
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/message_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Text read from outside files: kept when it is valid UTF-8, else taken as Windows-1252 and
-// converted (D6).
+// converted (text is UTF-8).
 #include "platform/core/cstring.h"
 
 bool StrIsValidUtf8(const CString& text);

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "messages/test_log.h"
-#include "storage/binary_file.h"
 #include "storage/block_buffer.h"
 #include "storage/block_header.h"
 #include "storage/file.h"

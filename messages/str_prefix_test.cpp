@@ -19,7 +19,7 @@ TEST(StrPrefix, StartsWithAndItsFollowers) {
       {"", "A", true, "", false},
       {"A", "", true, "", false},
       {"AB", "ABC", true, "", false},
-      {"Zürich", "ZÜ", false, "", true},  // Latin-1 letters fold too (D6)
+      {"Zürich", "ZÜ", false, "", true},  // Latin-1 letters fold too (text is UTF-8)
       {"Aé", "A", true, "é", true},       // a follower is a whole character
   };
   for (const auto& c : cases) {

@@ -35,7 +35,7 @@ bool LettersThen(const CString& text, int suffixLength) {
   return text.GetLength() > suffixLength && StrIsLetters(StrLeft(text, text.GetLength() - suffixLength));
 }
 
-// Letters only, the Latin-1 letters of UTF-8 among them (D6): names read from outside files
+// Letters only, the Latin-1 letters of UTF-8 among them: names read from outside files
 // ("MÜNCHEN") take the title case as ASCII ones do.
 bool IsLatinLetters(const CString& text) {
   const std::string_view view = text.view();

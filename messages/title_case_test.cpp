@@ -19,7 +19,7 @@ TEST(TitleCase, WordsSmallWordsAndKeptWords) {
       {"  pointer list  ", "Pointer List"},
       {"chapter XIV", "Chapter XIV"},
       {"pilot's dr. (NOTE)", "Pilot's Dr. (Note)"},
-      // Latin-1 letters are letters (D6); other bytes keep a word as written.
+      // Latin-1 letters are letters (text is UTF-8); other bytes keep a word as written.
       {"MÜNCHEN ÜBERLINGEN", "München Überlingen"},
       {"5×5 ÆRØ", "5×5 Ærø"},
   };

@@ -11,6 +11,7 @@
 #include "foundation/nested_csv_list.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -32,11 +33,6 @@ namespace {
 
 constexpr int kKindNotams = 13;
 constexpr int kKindAirspace = 12;
-constexpr LPARAM kHintClose = 2;
-constexpr LPARAM kHintDropMarks = 4;
-constexpr LPARAM kHintLayerCleared = 5;
-constexpr LPARAM kHintShowEntity = 9;
-constexpr LPARAM kHintRebuild = 36;
 constexpr UINT kExclamationSound = 0x30;
 constexpr DWORD kFlagQCircle = 0x80000;
 constexpr DWORD kReasonPilot = 9;
@@ -163,7 +159,7 @@ void FNotamBriefingView::ShowCurrentNotam() {
   SetButtons();
   if (isNew) MessageBeep(kExclamationSound);
   if (IsParentIconic()) return;
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintShowEntity, notam);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintOfferObject, notam);
 }
 
 BOOL FNotamBriefingView::IsChecked(int id) const {
@@ -234,7 +230,7 @@ void FNotamBriefingView::OnQCircle() {
   if (!notam) return;
   const DWORD flags = notam->GetFlags();
   notam->SetFlags(IsChecked(kQCircle) ? flags | kFlagQCircle : flags & ~kFlagQCircle);
-  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintShowEntity, notam);
+  if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintOfferObject, notam);
   ::SetFocus(m_hWnd);
   if (graphic_.IsCreated()) graphic_.RedrawNow();
 }
@@ -295,7 +291,7 @@ void FNotamBriefingView::ClearMapMarks() {
   if (layerWindow && layerWindow->GetSafeHwnd() &&
       layerWindow->SendMessage(WM_QUERY_WINDOW_SUBJECT, 0, 0) == kLayerAirspace)
     return;
-  main->PostMessage(WM_POST_UPDATE_HINT, kHintDropMarks, kLayerAirspace);
+  main->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, kLayerAirspace);
 }
 
 BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -310,18 +306,18 @@ BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  if (hint == kHintClose) {
+  if (hint == kHintChartChanged) {
     list_.RemoveAllPlain();
     CloseParentFrame();
-  } else if (hint == FAirspace::kHintNotamNotice) {
+  } else if (hint == kHintNotamNotice) {
     const int code = static_cast<int>(reinterpret_cast<uintptr_t>(hintObject));
     RebuildViewerList(kKindNotams, code);
     if (code != 8) ShowCurrentNotam();
-  } else if (hint == kHintDropMarks && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+  } else if (hint == kHintDialogClosed && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     ShowCurrentNotam();
-  } else if (hint == kHintLayerCleared && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
+  } else if (hint == kHintLayerReloaded && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     RebuildViewerList(kKindAirspace, 8);
-  } else if (hint == kHintRebuild) {
+  } else if (hint == kHintAirspaceReverted) {
     RebuildViewerList(kKindAirspace, 2);
     ShowCurrentNotam();
   }

@@ -10,6 +10,7 @@
 #include "airspace/airspace_drawing.h"
 #include "drawing/command.h"
 #include "geo/gridpoint_list.h"
+#include "messages/update_hints.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_test_support.h"
 
@@ -118,8 +119,8 @@ TEST_F(NotamEntityTest, HiddenUnlessShownProtectedOrInTestMode) {
   Airspace().ToggleNotamTestMode(FAirspace::kNotamTestMode);
   EXPECT_TRUE(notam->IsHidden());
   EXPECT_EQ(Airspace().GetNotamFlags(), 0u);
-  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{FAirspace::kHintNotamNotice, 1},
-                                                                   {FAirspace::kHintNotamNotice, 1}}));
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{kHintNotamNotice, 1},
+                                                                   {kHintNotamNotice, 1}}));
 
   notam->Unhide(9);
   EXPECT_FALSE(notam->IsHidden());

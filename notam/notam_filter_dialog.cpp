@@ -1,3 +1,4 @@
+#include "messages/update_hints.h"
 #include "notam/notam_filter_dialog.h"
 
 #include "airspace/airspace.h"
@@ -295,7 +296,7 @@ void FilterNotams(FAirspace* airspace) {
   FImportStatus status;
   ApplyNotamFilter(airspace, status);
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
-    document->UpdateAllViews(nullptr, FAirspace::kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeFiltered));
+    document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeFiltered));
   if (status.GetCount(StrLoad(kIdsTotalWord) + " " + StrPluralFromId(kIdsNotamWord)) > 0) {
     FNotamSummaryDialog summary(&status, airspace->GetNotamStatusTexts());
     summary.DoModal();

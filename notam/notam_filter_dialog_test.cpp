@@ -1,6 +1,7 @@
 // NOTAMs > Filter: the "NOTAM Filter" dialog driven through its pages' buttons and tabs, what
 // each page stores in the chart's settings, and what a save or a cancel runs afterwards. With
 // SKORVELAN_SAVE_PNG set, both pages are written there.
+#include "messages/update_hints.h"
 #include "notam/notam_filter_dialog.h"
 
 #include <cstdlib>
@@ -112,7 +113,7 @@ TEST_F(NotamFilterDialogTest, DefaultsSavedFromTheLimitsPageRunTheFilter) {
   // The Q-code page was never opened: its settings stay.
   EXPECT_EQ(Setting(kNotamXCategoriesKey), "W");
   EXPECT_EQ(Setting(kNotamXCriteriaKey), "PA");
-  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{FAirspace::kHintNotamNotice, 4}}));
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{kHintNotamNotice, 4}}));
   EXPECT_TRUE(summaryShown);
   EXPECT_NE(std::find(summaryRows.begin(), summaryRows.end(), "total NOTAMs\t1"), summaryRows.end()) << ::testing::PrintToString(summaryRows);
 }

@@ -98,7 +98,7 @@ BOOL FNotamLine::ReadNext(FTextFile& file) {
 }
 
 void FNotamLine::SetText(const CString& text) {
-  // A bulletin saved in Windows-1252 reads as UTF-8 (D6).
+  // A bulletin saved in Windows-1252 reads as UTF-8.
   text_ = StrFromOutside(text);
   text_.Trim();
   SplitWords();

@@ -1,3 +1,4 @@
+#include "messages/update_hints.h"
 #include "notam/notam_source_merge.h"
 
 #include <cctype>
@@ -125,7 +126,7 @@ int MergeNotamSource(FAirspace* airspace, const CString& given) {
 
   ApplyNotamFilter(airspace, status);
   if (FSkorvelanDoc* document = GetSkorvelanDoc())
-    document->UpdateAllViews(nullptr, FAirspace::kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeMerged));
+    document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeMerged));
 
   status.LogCounts(StrLoad(kIdsNotamWord));
   LogImportFileLine(kIdsCompletedFromFile, kIdsNotamMerge, path);

@@ -1,5 +1,6 @@
 // Bulletins merged as the chart's NOTAMs: the pilot's marks in the status and archive files
 // brought up to date by the bulletin's date, the views told and the summary shown.
+#include "messages/update_hints.h"
 #include "notam/notam_source_merge.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ TEST_F(NotamSourceMergeTest, TheFirstMergeMarksEveryNotamNewAndEndsWithTheSummar
 
   // The merge's own notice (code 2) comes last, after the views were told of the removal.
   ASSERT_FALSE(view.hints.empty());
-  EXPECT_EQ(view.hints.back(), (std::pair<LPARAM, uintptr_t>{FAirspace::kHintNotamNotice, 2}));
+  EXPECT_EQ(view.hints.back(), (std::pair<LPARAM, uintptr_t>{kHintNotamNotice, 2}));
 
   ASSERT_TRUE(summaryShown);
   EXPECT_NE(std::find(summaryRows.begin(), summaryRows.end(), "total NOTAMs\t2"), summaryRows.end())

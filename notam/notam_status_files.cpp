@@ -2,6 +2,7 @@
 // protected (P), each saved at once.
 #include "airspace/airspace.h"
 #include "foundation/nested_csv_list.h"
+#include "messages/update_hints.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_reference_files.h"
 #include "messages/private_messages.h"
@@ -42,7 +43,7 @@ void SaveMap(FDefinitionMap& map, const CString& path) {
 void PostMarksNotice() {
   CWnd* main = AfxGetMainWnd();
   if (main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(FAirspace::kHintNotamNotice), kNoticeMarks);
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintNotamNotice), kNoticeMarks);
 }
 
 // The mark in the status file (unless the bulletin is old and the file has no line of the

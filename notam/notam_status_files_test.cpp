@@ -7,6 +7,7 @@
 #include <string>
 
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "notam/notam_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -85,7 +86,7 @@ TEST_F(NotamStatusFilesTest, HidingAndProtectingAreRecordedAndAnnounced) {
   platform::testing::ProcessPendingMessages();
   int notices = 0;
   for (const auto& message : main.Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT)) {
-    if (message.wParam != static_cast<WPARAM>(FAirspace::kHintNotamNotice)) continue;
+    if (message.wParam != static_cast<WPARAM>(kHintNotamNotice)) continue;
     EXPECT_EQ(message.lParam, 1);
     ++notices;
   }

@@ -4,6 +4,7 @@
 #include "app/skorvelan_doc.h"
 #include "flight/flight_fix.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/focus.h"
@@ -164,71 +165,71 @@ void CBgView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   const auto* result = reinterpret_cast<const FThermalResult*>(hintObject);
   const auto* flight = reinterpret_cast<const CFlight*>(hintObject);
   switch (hint & 0xFFFF) {
-    case 0:
+    case kHintPointerGone:
       window_->ShowCurrentFix(&dc, nullptr);
       window_->SetHoverResult(&dc, nullptr);
       break;
-    case 4:
+    case kHintDialogClosed:
       window_->SetSelectedResult(&dc, nullptr);
       break;
-    case 6:
+    case kHintMapExtent:
       window_->RedrawMapTrackStrip(&dc);
       InvalidateWindow();
       break;
-    case 15:
-    case 35:
+    case kHintLayerShown:
+    case kHintAnalysisShown:
       InvalidateWindow();
       break;
-    case 18:
+    case kHintLayerColour:
       if (reinterpret_cast<LPARAM>(hintObject) == 9346 || reinterpret_cast<LPARAM>(hintObject) == 9348) {
         window_->Rebuild(FALSE);
         InvalidateWindow();
       }
       break;
-    case 30:
+    case kHintFeaturesGone:
       window_->Reset();
       [[fallthrough]];
-    case 31:
-    case 32:
+    case kHintFlightOpened:
+    case kHintFlightsChanged:
       window_->Rebuild(FALSE);
       LayoutButtons();
       PlaceWindow();
       if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
-    case 33:
-    case 48:
-    case 49:
+    case kHintPerformanceChanged:
+    case kHintTaskChanged:
+    case kHintTaskEdited:
       window_->RefreshTaskMarkers(&dc, flight);
       break;
-    case 37:
+    case kHintReplayBegun:
       window_->Reset();
       if (replay) window_->SetCursorToTime(replay->GetReplayTime(), TRUE);
       EnableButtons();
       if (drawn) ::RedrawWindow(window_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
       break;
-    case 38:
-    case 39:
+    case kHintReplayStepped:
+    case kHintReplaySteppedBack:
       window_->FollowReplay(&dc);
       EnableButtons();
       break;
-    case 40:
+    case kHintReplayStopped:
       window_->SetCursorColumn(window_->GetColumnCount() - 1, FALSE);
       InvalidateWindow();
       break;
-    case 41:
+    case kHintFixPointed:
       if (!replay || !replay->IsRunning()) window_->ShowCurrentFix(&dc, fix);
       break;
-    case 42:
+    case kHintTrackSelection:
       window_->RefreshSelectionMarkers(&dc, flight);
       break;
-    case 43:
+    case kHintResultPointed:
       window_->SetHoverResult(&dc, result);
       break;
-    case 44:
+    case kHintResultChosen:
       window_->SetSelectedResult(&dc, result);
       EnableButtons();
       break;
-    case 53:
+    case kHintCopyBarograph:
       window_->CopyToClipboard();
       break;
     default:

@@ -7,6 +7,7 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window_messages.h"
@@ -17,14 +18,6 @@ namespace {
 constexpr LONG kThermalResultsLayer = 1095;
 constexpr int kToolThermals = 1;
 constexpr int kToolFixes = 4;
-constexpr LPARAM kHintPointer = 0;
-constexpr LPARAM kHintCtrlClick = 7;
-constexpr LPARAM kHintMarkedFix = 8;
-constexpr LPARAM kHintResultSelected = 9;
-constexpr LPARAM kHintFixPointed = 41;
-constexpr LPARAM kHintSelectionChanged = 42;
-constexpr LPARAM kHintResultHovered = 43;
-constexpr LPARAM kHintResultChosen = 44;
 constexpr int kDeferredHintAction = 4;
 
 int ToolKind() {
@@ -83,13 +76,13 @@ void FBarographWindow::HoverAt(CDC* dc, LONG column) {
   if (!(mode_ & kModeResults)) return;
   const FThermalResult* result = ResultUnderColumn(column);
   SetHoverResult(dc, result);
-  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintResultHovered, AsObject(result));
+  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintResultPointed, AsObject(result));
 }
 
 void FBarographWindow::SelectAt(CDC* dc, LONG column) {
   const FThermalResult* result = ResultUnderColumn(column);
   SetSelectedResult(dc, result);
-  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintResultSelected, AsObject(result));
+  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintOfferObject, AsObject(result));
   PostToParent(WM_VIEW_UPDATE_OTHERS, kHintResultChosen, AsObject(result));
 }
 
@@ -110,7 +103,7 @@ void FBarographWindow::OnMouseMove(LONG x) {
       break;
     }
     default:
-      PostToParent(WM_VIEW_UPDATE_OTHERS, kHintPointer, 0);
+      PostToParent(WM_VIEW_UPDATE_OTHERS, kHintPointerGone, 0);
   }
 }
 
@@ -119,8 +112,8 @@ void FBarographWindow::OnLeftButtonDown(LONG x, WPARAM keys) {
   if (!document || !document->GetToolManager() || !(keys & (MK_CONTROL | MK_SHIFT))) return;
   FFlightFix* marked = document->GetFlightList()->SetMarkedFix(FixAtColumn(ColumnAt(x)));
   if (ToolKind() == kToolFixes) document->QueueDeferredHint(kDeferredHintAction, kHintFixPointed, marked);
-  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintMarkedFix, marked ? marked->GetRecordNumber() : 0);
-  if (keys & MK_CONTROL) PostToParent(WM_VIEW_UPDATE_OTHERS, kHintCtrlClick, (keys & MK_SHIFT) ? 64 : 4);
+  PostToParent(WM_VIEW_UPDATE_OTHERS, kHintOfferFix, marked ? marked->GetRecordNumber() : 0);
+  if (keys & MK_CONTROL) PostToParent(WM_VIEW_UPDATE_OTHERS, kHintZoom, (keys & MK_SHIFT) ? 64 : 4);
 }
 
 void FBarographWindow::OnLeftButtonUp(LONG x, WPARAM keys) {
@@ -135,11 +128,11 @@ void FBarographWindow::OnLeftButtonUp(LONG x, WPARAM keys) {
       SetCurrentFix(&dc, nullptr);
       FSkorvelanDoc* document = GetSkorvelanDoc();
       CFlight* flight = document->GetFlightList()->SelectFix(FixAtColumn(column));
-      PostToParent(WM_VIEW_UPDATE_ALL, kHintSelectionChanged, AsObject(flight));
+      PostToParent(WM_VIEW_UPDATE_ALL, kHintTrackSelection, AsObject(flight));
       break;
     }
     default:
-      PostToParent(WM_VIEW_UPDATE_OTHERS, kHintPointer, 0);
+      PostToParent(WM_VIEW_UPDATE_OTHERS, kHintPointerGone, 0);
   }
 }
 

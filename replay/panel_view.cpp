@@ -13,6 +13,7 @@
 #include "geo/grid_rect.h"
 #include "graphics/rect.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/sys/global_memory.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/painting.h"
@@ -169,61 +170,61 @@ void CCPView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   if (!initialised_) return;
   FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr;
   switch (hint) {
-    case 6:
+    case kHintMapExtent:
       PassToMap(hint, hintObject);
       break;
-    case 18:
-    case 19:
+    case kHintLayerColour:
+    case kHintLayerLine:
       PassToMap(hint, hintObject);
       if (map) map->RedrawLayer(static_cast<LONG>(reinterpret_cast<LONG_PTR>(hintObject)));
-      if (hint == 18) RefreshReadings(nullptr);
+      if (hint == kHintLayerColour) RefreshReadings(nullptr);
       break;
-    case 21:
+    case kHintLayerStyle:
       PassToMap(hint, hintObject);
       RefreshReadings(nullptr);
       break;
-    case 50:
-    case 52:
+    case kHintUnitsChanged:
+    case kHintFlightAltitude:
       RefreshReadings(nullptr);
       break;
-    case 38:
-    case 39:
+    case kHintReplayStepped:
+    case kHintReplaySteppedBack:
       RefreshMapReplay(FALSE);
       PassToMap(hint, hintObject);
       RefreshReadings(nullptr);
       break;
-    case 30:
+    case kHintFeaturesGone:
       PassToMap(hint, hintObject);
       if (map) map->ResetView();
       Relayout();
       ClearReadings();
       ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
-    case 31:
-    case 32:
-    case 48:
-    case 49:
+    case kHintFlightOpened:
+    case kHintFlightsChanged:
+    case kHintTaskChanged:
+    case kHintTaskEdited:
       // The readings first: the map's layers may repaint the whole frame, and the instruments
       // must not paint results of a flight that has just closed.
       Relayout();
       ZoomMapToContent(hint, hintObject);
       break;
-    case 37:
+    case kHintReplayBegun:
       RefreshMapReplay(TRUE);
       ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
-    case 40:
+    case kHintReplayStopped:
       RefreshMapReplay(TRUE);
       ClearReadings();
       ::InvalidateRect(m_hWnd, nullptr, TRUE);
       break;
-    case 41:
+    case kHintFixPointed:
       ShowFixTime(dynamic_cast<const FFlightFix*>(hintObject));
       break;
-    case 42:
+    case kHintTrackSelection:
       RefreshReadings(dynamic_cast<CFlight*>(hintObject));
       break;
-    case 54:
+    case kHintCopyInstruments:
       CopyReadings();
       break;
     default:

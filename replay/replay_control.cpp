@@ -12,6 +12,7 @@
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/modal_loop.h"

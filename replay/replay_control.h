@@ -15,10 +15,6 @@ class CDocument;
 
 class CReplayControl : public FObject {
  public:
-  static constexpr LPARAM kHintReplayBegun = 37;
-  static constexpr LPARAM kHintReplayStepped = 38;
-  static constexpr LPARAM kHintReplaySteppedBack = 39;
-  static constexpr LPARAM kHintReplayStopped = 40;
   static constexpr UINT kTickMilliseconds = 100;
   // The step timer's period, of which each tick takes the Step option's value.
   static constexpr LONG kStepPeriod = 1000;

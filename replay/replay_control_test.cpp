@@ -18,6 +18,7 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "messages/application.h"
+#include "messages/update_hints.h"
 #include "platform/core/clock.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -136,7 +137,7 @@ TEST_F(ReplayControl, TheStepSetsHowManyTicksPassBetweenAdvancesAndTheFlashPerio
     for (int tick = 1; tick <= 20; ++tick) {
       replay->OnTimerTick();
       for (const LPARAM hint : HintNumbers())
-        if (hint == CReplayControl::kHintReplayStepped) advancedAt.push_back(tick);
+        if (hint == kHintReplayStepped) advancedAt.push_back(tick);
     }
     ASSERT_EQ(advancedAt.size(), 20u / c.ticksPerAdvance);
     EXPECT_EQ(advancedAt.front(), c.ticksPerAdvance);
@@ -187,7 +188,7 @@ TEST_F(ReplayControl, ReachingTheRangeEndPausesAndTheNextAdvanceStartsAgainFromT
   EXPECT_EQ(Time(), SpanEnd() + 2);
   EXPECT_EQ(RangeEnd(), Time()) << "the range widened to the new time";
   EXPECT_TRUE(replay->IsPaused());
-  EXPECT_EQ(HintNumbers(), std::vector<LPARAM>{CReplayControl::kHintReplayStepped});
+  EXPECT_EQ(HintNumbers(), std::vector<LPARAM>{kHintReplayStepped});
   const UINT_PTR timer = replay->GetTimerId();
 
   Command(kCmdFilePause);
@@ -195,7 +196,7 @@ TEST_F(ReplayControl, ReachingTheRangeEndPausesAndTheNextAdvanceStartsAgainFromT
   EXPECT_EQ(Time(), SpanStart() + 5);
   EXPECT_EQ(RangeEnd(), SpanEnd());
   EXPECT_FALSE(replay->IsPaused());
-  EXPECT_EQ(HintNumbers(), (std::vector<LPARAM>{CReplayControl::kHintReplayStepped, CReplayControl::kHintReplayBegun}))
+  EXPECT_EQ(HintNumbers(), (std::vector<LPARAM>{kHintReplayStepped, kHintReplayBegun}))
       << "the step at once, the new start posted";
   EXPECT_NE(replay->GetTimerId(), 0u);
   EXPECT_FALSE(platform::detail::IsTimerProc(nullptr, timer, ReplayTimerProc) && timer != replay->GetTimerId())
@@ -216,12 +217,12 @@ TEST_F(ReplayControl, WhilePausedSpaceAndBackspaceStepOneFixAndEnterTogglesInBot
   Key(VK_SPACE);
   EXPECT_TRUE(keyTaken);
   EXPECT_EQ(Time(), kGap10 + 14);
-  EXPECT_EQ(HintNumbers(), std::vector<LPARAM>{CReplayControl::kHintReplayStepped});
+  EXPECT_EQ(HintNumbers(), std::vector<LPARAM>{kHintReplayStepped});
   Key(VK_BACK);
   EXPECT_EQ(Time(), kGap10 + 10) << "back to the fix before the closest, not a day back";
   Key(VK_BACK);
   EXPECT_EQ(Time(), kGap10);
-  EXPECT_EQ(HintNumbers(), (std::vector<LPARAM>{CReplayControl::kHintReplaySteppedBack, CReplayControl::kHintReplaySteppedBack}));
+  EXPECT_EQ(HintNumbers(), (std::vector<LPARAM>{kHintReplaySteppedBack, kHintReplaySteppedBack}));
   EXPECT_TRUE(replay->IsPaused());
 
   Key('A');

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kReferencePatterns[] = {"*.wpt", "*.tsk", "*.lyr", "*.xml", "*.csv", "*.txt"};
 // Copied by the chart step itself, never offered here.
 constexpr const char* kHiddenFiles[] = {"notam aerodrome aliases.csv", "notam download script.txt"};
-constexpr int kXmlFileType = 27;
 constexpr int kPageControls[] = {167, 170, 166, FCopyReferenceData::kNextId};
 
 FStringList ReferenceFilesIn(const CString& folder) {
@@ -148,7 +147,7 @@ BOOL FCopyReferenceData::CopySelectedFiles() {
   const FStringList selected = GetCheckedNames();
   CopyWithConflictCheck(selected, to, kFileTypeWaypoint, "tsk");
   CopyWithConflictCheck(selected, to, kFileTypeMapLayer, CString());
-  CopyWithConflictCheck(selected, to, kXmlFileType, CString());
+  CopyWithConflictCheck(selected, to, kFileTypeXml, CString());
   const CString earlierTasks = NewestTaskStore(to);
   if (!selected.IsEmpty() && !FCopyFilesDialog(selected, from, to, CString(), this).RunModal()) failed_ = TRUE;
 

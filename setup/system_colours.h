@@ -1,6 +1,6 @@
 #pragma once
 // FSystemColours: window colours an application sets while it is the active one and gives
-// back when it is not. Only the application's own windows change (D17); Restore puts back
+// back when it is not. Only the application's own windows change (a per-user store file); Restore puts back
 // exactly what Apply found.
 #include <vector>
 

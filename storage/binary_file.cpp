@@ -6,6 +6,7 @@
 
 #include "foundation/container.h"
 #include "foundation/dictionary.h"
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
@@ -24,7 +25,7 @@ constexpr int kMaxBlockHead = FBlockHeader32::kStoredLength + FBlockDescriptor::
 // A format block holds at least its link and an empty descriptor.
 constexpr LONG kMinFormatBlock = FBlockHeader32::kStoredLength + 12;
 
-WORD LoadWord(const BYTE* at) { return static_cast<WORD>(at[0] | at[1] << 8); }
+WORD LoadWord(const BYTE* at) { return GetLe16(at); }
 
 bool IsBlockFileType(int typeId) { return typeId >= 7 && typeId <= 14 && typeId != 12; }
 
@@ -147,7 +148,7 @@ FBlockHeader32 FBinaryFile::FindBlock(LONG start, const FItem& descriptor) {
   if (!ReadAnchor(current, start, "BinFile:FndBlck1:E004") || current.PointsNowhere()) return current;
   std::unordered_set<LONG> visited{current.GetTarget()};
   while (!current.PointsNowhere()) {
-    // A link is checked against the file before anything is read through it (D15).
+    // A link is checked against the file before anything is read through it.
     if (!LinkFitsFile(current)) {
       ReportCorrupt("BinFile:FndBlck1:E003", StrTraceHex(static_cast<DWORD>(start)) + " " + current.Describe(), this);
       return current;
@@ -193,7 +194,7 @@ BOOL FBinaryFile::ReloadFormats() {
       ReportCorrupt("BinFile:RLoadFmts2:E001", link.Describe(), this);
       return 0;
     }
-    // Nothing is allocated for a link that the file cannot hold (D15).
+    // Nothing is allocated for a link that the file cannot hold (every length read is checked).
     if (!LinkFitsFile(link)) {
       ReportCorrupt("BinFile:RLoadFmts2:E005", link.Describe(), this);
       return 0;

@@ -138,7 +138,7 @@ TEST(BinaryFile, DescriptorsLongerThanSixtyFourBytesAreCut) {
   EXPECT_EQ(cut.GetItemBufferLength(), 64);
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_NE(BoxTexts()[0].find("'BlkDsctr:Cstr:E001'"), std::string::npos);
-  // A cut never splits a character (D6): "é" is two bytes.
+  // A cut never splits a character (text is UTF-8): "é" is two bytes.
   const FBlockDescriptor accented(1, CString('n', 52) + "één");
   EXPECT_EQ(accented.GetName(), CString('n', 52));
 }

@@ -2,7 +2,7 @@
 // FFile: the system's one file class. Every failure is shown to the user as a coded message
 // naming the path (and the cause, where the system gives one) and turned into a failure
 // result: 0, or -1 for positions. Reads are strict: fewer bytes than asked is a failure.
-// Opens are binary and exclusive. The path keeps its case (D13).
+// Opens are binary and exclusive. The path keeps its case.
 #include <memory>
 
 #include "platform/core/clock.h"
@@ -116,7 +116,7 @@ class FFile {
 // The folder of the running program, ending in '/'.
 CString GetProgramFolder();
 
-// Gives the source file the target's name, replacing the target in one step (D15). A target
+// Gives the source file the target's name, replacing the target in one step. A target
 // that is read-only is refused with E0351, as is a rename that fails; the target then stays as
 // it was. 1 when the file now has the target name.
 BOOL RenameFile(const CString& source, const CString& target);

@@ -28,8 +28,14 @@ class FFileDefinitions : public FDefinitionSet {
   bool IsDefined(int id) const;
 };
 
-// File type ids used by name in code.
+// The file type ids, one per line of the table (file_definitions.cpp); code names a type by these.
 enum FFileTypeId : int {
+  kFileTypeEwTrace = 1,
+  kFileTypeEwText = 2,
+  kFileTypeFilserText = 3,
+  kFileTypeIgc = 4,
+  kFileTypeCambridge = 5,
+  kFileTypeGarmin = 6,
   kFileTypeFlight = 7,
   kFileTypeMapTile = 8,
   kFileTypeLogbook = 9,
@@ -37,7 +43,35 @@ enum FFileTypeId : int {
   kFileTypeTask = 11,
   kFileTypeMapLayer = 13,
   kFileTypeControl = 14,
+  kFileTypeDrawing = 15,
+  kFileTypeGisMid = 16,
+  kFileTypeGisMif = 17,
+  kFileTypeBitmap = 18,
+  kFileTypeCsv = 19,
+  kFileTypeExecutable = 20,
+  kFileTypeInitialisation = 21,
+  kFileTypeHelp = 22,
   kFileTypeText = 23,
+  kFileTypeDrawingDri = 24,
+  kFileTypeSua = 25,
+  kFileTypeEsriExport = 26,
+  kFileTypeXml = 27,
+  kFileTypeRtf = 28,
+  kFileTypeOpenAirText = 29,
+  kFileTypeWinPilot = 30,
+  kFileTypeQuickTime = 31,
+  kFileTypeJpeg = 32,
+  kFileTypeAvi = 33,
+  kFileTypeAsf = 34,
+  kFileTypeTif = 35,
+  kFileTypeKml = 36,
+  kFileTypeHtml = 37,
+  kFileTypeFilterGraph = 38,
+  kFileTypeVideoProject = 39,
+  kFileTypeCup = 40,
+  kFileTypeCompiledHtml = 41,
+  kFileTypeHelpDownload = 50,
+  kFileTypeCompiledHtmlDownload = 51,
   kFileTypeAllFiles = 999,
 };
 

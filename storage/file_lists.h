@@ -30,7 +30,7 @@ class FPathsList : public FStringList {
   const CString& GetFolder() const { return folder_; }
   void SetFolder(const CString& folder) { folder_ = folder; }
 
-  // A new list of the paths whose file changed after the time (seconds; D22: the time of the
+  // A new list of the paths whose file changed after the time (seconds; the time of the
   // last change stands for the last access).
   FStringList* SelectAccessedAfter(LONGLONG time) const;
 

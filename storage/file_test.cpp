@@ -31,7 +31,7 @@ TEST(File, OpenFailuresNameThePathAndTheCause) {
   FFile file(missing.c_str());
   EXPECT_FALSE(file.OpenForReading());
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(file.GetPath(), missing.c_str());  // case kept (D13)
+  EXPECT_EQ(file.GetPath(), missing.c_str());  // case kept
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   const auto box = ShownMessageBoxes()[0];
   EXPECT_EQ(box.text, "E0301 Unable to open file.\nPath: '" + missing + "'\nCause: 'The file was not found'");

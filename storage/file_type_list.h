@@ -11,7 +11,7 @@ class FFileTypeList : public FIntegerList {
   FFileTypeList() = default;
   FFileTypeList(std::initializer_list<int> types);
 
-  // Extensions compare without regard to case (D13); an empty extension is accepted only by a
+  // Extensions compare without regard to case; an empty extension is accepted only by a
   // type whose extension is empty, or by 999.
   bool AcceptsExtension(const CString& extension) const;
   // "*.fli"; "*.*" for 999.

@@ -1,5 +1,5 @@
 #pragma once
-// The existence test and folder creation. Paths follow D13: '/' separates, case is kept, and
+// The existence test and folder creation. Paths: '/' separates, case is kept, and
 // a path is found without regard to case.
 #include "platform/core/cstring.h"
 

@@ -17,7 +17,7 @@ TEST(Folders, PathExists) {
   WriteBytes(folder, "Flight.fli", "x");
   EXPECT_TRUE(PathExists(folder.Path().c_str()));
   EXPECT_TRUE(PathExists(folder.File("Flight.fli").c_str()));
-  EXPECT_TRUE(PathExists(folder.File("flight.FLI").c_str()));  // found without regard to case (D13)
+  EXPECT_TRUE(PathExists(folder.File("flight.FLI").c_str()));  // found without regard to case
   EXPECT_TRUE(PathExists(folder.File("*.fli").c_str()));
   EXPECT_FALSE(PathExists(folder.File("*.igc").c_str()));
   EXPECT_FALSE(PathExists(folder.File("other.fli").c_str()));

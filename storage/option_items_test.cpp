@@ -106,7 +106,7 @@ TEST_F(Options, DecimalAndIntegerTexts) {
   EXPECT_NE(FileText().find("Offset = -5\r\n"), std::string::npos);
 }
 
-// D7: the tests run under a decimal-comma locale where one is installed.
+// The tests run under a decimal-comma locale where one is installed.
 TEST_F(Options, ReadTheSameUnderADecimalCommaLocale) {
   if (std::localeconv()->decimal_point[0] != ',') GTEST_SKIP() << "no decimal-comma locale installed";
   UseProfile("[N]\nd=2.75\n");

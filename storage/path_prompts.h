@@ -2,7 +2,7 @@
 // File prompts: every command that asks the person for a file does it through one of these. A
 // prompt names the file types it accepts and a title, runs the open or save dialog, refuses a
 // file of another type (W0110, and the dialog again), and gives the chosen path; an empty path
-// means cancelled. Paths keep their case (D13).
+// means cancelled. Paths keep their case.
 //
 // The profile prompts remember the last chosen path under "PATHS",key and start from it: with
 // no starting path of their own they start at the remembered path itself; with a partial one

@@ -99,7 +99,7 @@ TEST_F(Prompts, AFileOfAnotherTypeIsRefusedAndTheDialogShownAgain) {
   ChooseFiles({"/d/b.kml"});
   ChooseFiles({"/d/Flight.FLI"}, 1);
   FInputPathPrompt prompt(FFileTypeList{kFileTypeFlight}, kIdsFileLabel, "/d/start.fli");
-  EXPECT_EQ(prompt.GetPath().str(), "/d/Flight.FLI");  // case kept (D13)
+  EXPECT_EQ(prompt.GetPath().str(), "/d/Flight.FLI");  // case kept
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             "W0110  Warning - file extension 'txt' is not supported for this command",
                             "W0110  Warning - file extension 'kml' is not supported for this command"}));

@@ -15,7 +15,7 @@ TEST(Paths, PartsOfAPath) {
     const char* extension;
   } cases[] = {
       {"/data/flights/title.tar.gz", "/data/flights", "title.tar.gz", "title", "tar.gz"},
-      // A dot in a folder name does not start the extension (D13).
+      // A dot in a folder name does not start the extension ('/' separates, case kept).
       {"/data/v1.2/Profile", "/data/v1.2", "Profile", "Profile", ""},
       {"/data/v1.2/Flight.FLI", "/data/v1.2", "Flight.FLI", "Flight", "FLI"},
       {"name.ini", "", "name.ini", "name", "ini"},

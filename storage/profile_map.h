@@ -4,13 +4,13 @@
 // only copy the system reads, and every change rewrites the whole file at once.
 //
 // Section names and keys are exact (case kept). Sections and keys are written in the order
-// they were first added (D31). A file is replaced whole (D15): the new text goes to a
+// they were first added (insertion order). A file is replaced whole: the new text goes to a
 // temporary file beside it that is renamed over it only once complete, so a failed write
 // leaves the old file as it was; the change stays in force in memory either way.
 //
 // Loading never drops settings on account of a stray line: keys under an empty header "[]"
 // are ignored like those before the first header and reading goes on, and a section given
-// twice is one section whose later values win (D5a). A file that exists but could not be read
+// twice is one section whose later values win. A file that exists but could not be read
 // is never replaced from the map, which holds none of its settings.
 //
 // A map drawing thread reads settings while the user-interface thread writes them: the map has

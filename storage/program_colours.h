@@ -1,7 +1,7 @@
 #pragma once
 // FSkorvelanColours: the program's own border, caption and highlight colours, set while the
 // program is the active application and given back when it is not. Only the program's own
-// windows change (D17); Restore puts back exactly what Apply found.
+// windows change (a per-user store file); Restore puts back exactly what Apply found.
 #include "foundation/object.h"
 
 class FSkorvelanColours : public FObject {

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers read from settings texts (profile values, option descriptors), as the C library's
 // text-to-double conversion reads them but in decimal forms only and never through the process
-// locale (D7): leading white space, a sign, digits, a point and fraction, an exponent. Reading
+// locale: leading white space, a sign, digits, a point and fraction, an exponent. Reading
 // stops at the first character that does not belong; a text without a number is 0. Hexadecimal,
 // "inf" and "nan" read their decimal prefix ("0x10" is 0).
 #include "platform/core/cstring.h"

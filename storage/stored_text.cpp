@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/little_endian.h"
 #include "messages/application.h"
 #include "storage/binary_file.h"
 
@@ -10,23 +11,10 @@ namespace {
 
 constexpr LONG kFirstDataPosition = 8;  // the file header comes before
 
-void PutWord(BYTE* out, WORD value) {
-  out[0] = static_cast<BYTE>(value);
-  out[1] = static_cast<BYTE>(value >> 8);
-}
-
-void PutLong(BYTE* out, LONG value) {
-  auto v = static_cast<DWORD>(value);
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>(v >> (8 * i));
-}
-
-WORD GetWord(const BYTE* in) { return static_cast<WORD>(in[0] | (in[1] << 8)); }
-
-LONG GetLong(const BYTE* in) {
-  DWORD v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<DWORD>(in[i]) << (8 * i);
-  return static_cast<LONG>(v);
-}
+void PutWord(BYTE* out, WORD value) { PutLe16(out, value); }
+void PutLong(BYTE* out, LONG value) { PutLe32(out, static_cast<DWORD>(value)); }
+WORD GetWord(const BYTE* in) { return GetLe16(in); }
+LONG GetLong(const BYTE* in) { return static_cast<LONG>(GetLe32(in)); }
 
 int RoundUpTo32(int n) { return (n + 31) / 32 * 32; }
 

@@ -22,7 +22,6 @@ constexpr char kValueCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg
 
 bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 }  // namespace
 
@@ -244,7 +243,7 @@ BOOL FStreamFile::NextAttribute(CString& name, CString& value) {
     name = StrTrimmed(StrFromRange(start, e));
   }
   cursor_ = e + 1;
-  while (cursor_ < end && IsWhite(*cursor_)) ++cursor_;
+  while (cursor_ < end && platform::IsAsciiSpace(*cursor_)) ++cursor_;
   if (cursor_ >= end) return FALSE;
   value = TakeSpan(kValueCharacters);
   return TRUE;

@@ -29,7 +29,7 @@ class FStreamFile : public FTextFile {
   ~FStreamFile() override;
 
   // The file named by the path; an empty file is W0111. A failed load leaves the file closed.
-  // Text from outside takes each line that is not UTF-8 as Windows-1252 (D6).
+  // Text from outside takes each line that is not UTF-8 as Windows-1252.
   BOOL LoadFile(BOOL outsideText = FALSE);
   // Downloaded lines in place of a file; FALSE without a message for none.
   BOOL LoadLines(const FStringList* lines);

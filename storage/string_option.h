@@ -5,7 +5,7 @@
 // the application has no profile reads give the default and writes give 0.
 //
 // Integer and decimal options are text options read as numbers: a text without a number reads
-// 0 (not the default), and numbers never pass through the process locale (D7).
+// 0 (not the default), and numbers never pass through the process locale.
 #include "foundation/object.h"
 #include "foundation/string_list.h"
 #include "platform/core/cstring.h"

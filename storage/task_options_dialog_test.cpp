@@ -8,7 +8,6 @@
 #include "platform/testing/modal_script.h"
 #include "storage/option_document_test_support.h"
 #include "storage/task_options_dialog.h"
-#include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"
 #include "waypoints/waypoint_browser.h"
 

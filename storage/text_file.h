@@ -66,7 +66,7 @@ class FTextFile : public FFile {
   BOOL WriteBufferedLine(const CString& line, int blankLines);
   BOOL WriteLines(const FStringList& lines, BOOL progress);
   // A line that a read takes back whole; a longer one is refused (E0312) and nothing is
-  // written, so a file written whole (D15) keeps its old contents.
+  // written, so a file written whole keeps its old contents.
   BOOL WriteWholeLine(const CString& line);
   // Each value as a whole line.
   BOOL WriteMapValues(const FStringMap& map);

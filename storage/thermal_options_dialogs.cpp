@@ -3,6 +3,7 @@
 #include "app/skorvelan_doc.h"
 #include "flight/flight_list.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -143,5 +144,5 @@ void FThermalOptionsDialog::OnCancel() {
 void FThermalOptionsDialog::AnalyseAgain() {
   if (const FSkorvelanDoc* document = GetSkorvelanDoc())
     if (FFlightList* flights = document->GetFlightList()) flights->AnalyseThermals();
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintThermalsAnalysed, 0);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
 }

@@ -57,8 +57,6 @@ class FThermalOptionsDialog : public FDialog {
   static constexpr int kTurnRateThresholds = 1090;
   static constexpr int kClimbRateThresholds = 1091;
   static constexpr int kEstimateWind = 1092;
-  // The views' hint of a new thermal analysis.
-  static constexpr WPARAM kHintThermalsAnalysed = 35;
 
   explicit FThermalOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
 

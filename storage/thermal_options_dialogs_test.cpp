@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/update_hints.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/dialog_template.h"
 #include "storage/option_document_test_support.h"
@@ -14,7 +15,6 @@ namespace {
 
 using platform::testing::WhenNextDialogStarts;
 
-constexpr LPARAM kHintAnalysed = 35;
 
 HWND NumberOf(HWND dialog, int id) { return DecimalFieldOf(dialog, id)->GetIntegerElement().m_hWnd; }
 
@@ -49,7 +49,7 @@ TEST_F(ThermalOptions, CancelAfterSavedThresholdsAnalysesEveryFlightOnceForTheCr
     EXPECT_EQ(FThermalOptionsDialog().DoModal(), IDCANCEL);
     EXPECT_EQ(StoredNumber("THERMAL ANALYSIS", c.key), 50);
     for (const CountingFlight* flight : flights) EXPECT_EQ(flight->runs, c.runs);
-    EXPECT_EQ(HintCount(kHintAnalysed), c.runs);
+    EXPECT_EQ(HintCount(kHintAnalysisShown), c.runs);
     document.GetFlightList()->RemoveAll();
   }
 }
@@ -68,7 +68,7 @@ TEST_F(ThermalOptions, CancelledThresholdsOrNoneLeaveTheFlightsAlone) {
   EXPECT_EQ(FThermalOptionsDialog().DoModal(), IDCANCEL);
   EXPECT_EQ(Stored("THERMAL ANALYSIS", "PeriodP3"), "<absent>");
   EXPECT_EQ(flights[0]->runs, 0);
-  EXPECT_EQ(HintCount(kHintAnalysed), 0);
+  EXPECT_EQ(HintCount(kHintAnalysisShown), 0);
 }
 
 TEST_F(ThermalOptions, SaveWritesBothOptionsAnalysesAndPostsTheHintOnce) {
@@ -89,7 +89,7 @@ TEST_F(ThermalOptions, SaveWritesBothOptionsAnalysesAndPostsTheHintOnce) {
   EXPECT_EQ(FThermalOptionsDialog().DoModal(), IDOK);
   EXPECT_EQ(Stored("THERMAL ANALYSIS", "Criteria"), "0");
   EXPECT_EQ(StoredNumber("THERMAL ANALYSIS", "Flags"), 1);
-  EXPECT_EQ(HintCount(kHintAnalysed), 1);
+  EXPECT_EQ(HintCount(kHintAnalysisShown), 1);
 
   // With flights: each analysed once.
   const std::vector<CountingFlight*> flights = OpenFlights(3);
@@ -101,7 +101,7 @@ TEST_F(ThermalOptions, SaveWritesBothOptionsAnalysesAndPostsTheHintOnce) {
   EXPECT_EQ(FThermalOptionsDialog().DoModal(), IDOK);
   EXPECT_EQ(Stored("THERMAL ANALYSIS", "Criteria"), "1");
   for (const CountingFlight* flight : flights) EXPECT_EQ(flight->runs, 1);
-  EXPECT_EQ(HintCount(kHintAnalysed), 1);
+  EXPECT_EQ(HintCount(kHintAnalysisShown), 1);
 }
 
 TEST_F(ThermalOptions, DefaultAndEachClickEnableSave) {

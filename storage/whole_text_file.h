@@ -1,5 +1,5 @@
 #pragma once
-// Writing a text file whole (D15): the lines go to a temporary file beside the target, which is
+// Writing a text file whole: the lines go to a temporary file beside the target, which is
 // written through to the disk and then renamed over the target. Until the rename the old file
 // stays as it was; any failure leaves it so, drops the temporary file and is reported by the
 // file layer.

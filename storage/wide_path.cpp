@@ -3,7 +3,7 @@
 #include <cstring>
 
 FWidePath::FWidePath(const CString& path) {
-  // UTF-8 (D6) to code points; a stray byte stands for itself.
+  // UTF-8 to code points; a stray byte stands for itself.
   const auto* bytes = reinterpret_cast<const unsigned char*>(path.GetString());
   const int length = path.GetLength();
   int out = 0;

@@ -20,7 +20,6 @@ namespace {
 
 bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool StartsWith(const CString& text, const char* prefix) { return text.Find(prefix) == 0; }
 
@@ -91,7 +90,7 @@ bool XmlIsTagNamed(const FItem& item, const CString& name) {
       return false;
   }
   int end = 0;
-  while (end < text.GetLength() && !IsWhite(text[end])) ++end;
+  while (end < text.GetLength() && !platform::IsAsciiSpace(text[end])) ++end;
   return text.Left(end).CompareNoCase(name) == 0;
 }
 
@@ -125,7 +124,7 @@ void PXMLItem::ParseTag(FImportStatus& status) {
   if (kind == 8) return;
 
   int e = 0;
-  while (e < body_.GetLength() && !IsWhite(body_[e])) ++e;
+  while (e < body_.GetLength() && !platform::IsAsciiSpace(body_[e])) ++e;
   const CString tagName = body_.Left(e);
   Attributes.SetEntry(tagName, tagName, TRUE, TRUE);
 
@@ -140,7 +139,7 @@ void PXMLItem::ParseTag(FImportStatus& status) {
   };
   for (int i = e; i < body_.GetLength(); ++i) {
     const char c = body_[i];
-    if (IsWhite(c)) {
+    if (platform::IsAsciiSpace(c)) {
       if (quoted) {
         v += c;
       } else if (inName) {

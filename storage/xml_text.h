@@ -1,6 +1,6 @@
 #pragma once
 // Writing and reading the small XML subset the system uses. Values are escaped as they are
-// written, so that other XML readers accept the files (D5a): content gets &amp; &lt; &gt;,
+// written, so that other XML readers accept the files (the pilot's data is never lost): content gets &amp; &lt; &gt;,
 // attribute values &amp; &lt; &quot;. Reading decodes the five predefined entities and numeric
 // references (as UTF-8); any other '&' stays as it stands.
 #include "platform/core/cstring.h"

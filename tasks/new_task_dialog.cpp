@@ -1,5 +1,6 @@
 #include "tasks/new_task_dialog.h"
 
+#include "messages/update_hints.h"
 #include "platform/win/painting.h"
 #include "platform/win/control_messages.h"
 
@@ -101,7 +102,7 @@ BOOL FNewTaskDialog::OnInitDialog() {
   // The static holds the list's column format, not a text to show.
   if (CWnd* heading = GetDlgItem(kColumnFormat)) heading->ShowWindow(SW_HIDE);
   if (FNewTaskListbox* list = GetTaskList()) list->Fill(0);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FTaskLayer::kHintTaskEdited);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTaskEdited);
   length_ = std::make_unique<FTasklengthWindow>(GetTask());
   length_->SubclassItem(kLength, this, CString());
   length_->ShowTaskLength();
@@ -133,7 +134,7 @@ void FNewTaskDialog::UpdateButtons() {
 }
 
 void FNewTaskDialog::TaskEdited() {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, FTaskLayer::kHintTaskEdited);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTaskEdited);
 }
 
 FNewTaskDialog* FNewTaskDialog::FindOpen() {

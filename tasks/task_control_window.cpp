@@ -7,6 +7,7 @@
 #include "kml/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
@@ -42,7 +43,7 @@ BOOL FTaskControlWindow::Create(FDialog* dialog, int controlId, const FTask* tas
   if (!CreateMapWindow(place, dialog, 0, 0)) return 0;
   auto* layer = new (std::nothrow) FTaskLayer(this, vertexTask_.get(), FTaskLayer::kDrawPoints);
   if (layer) AddLayer(layer);
-  NotifyLayers(FTaskLayer::kHintBuild, nullptr, FALSE);
+  NotifyLayers(kHintBuildLayer, nullptr, FALSE);
   const int last = task ? task->GetPointCount() - 1 : 0;
   const double half = index == 0 ? 10000 : index == last ? 4000 : 20000;
   const FGridPoint centre = task ? task->GetGridPoint(index) : FGridPoint();
@@ -58,10 +59,10 @@ void FTaskControlWindow::SetZone(std::unique_ptr<FTaskControl> zone) {
   // The old zone goes once the layer shows the new one.
   std::unique_ptr<FTaskControl> old = std::move(zone_);
   zone_ = std::move(zone);
-  NotifyLayers(FTaskLayer::kHintPreviewZone, zone_.get(), TRUE);
+  NotifyLayers(kHintPreviewZone, zone_.get(), TRUE);
 }
 
 std::unique_ptr<FTaskControl> FTaskControlWindow::TakeZone() {
-  NotifyLayers(FTaskLayer::kHintPreviewZone, nullptr, FALSE);
+  NotifyLayers(kHintPreviewZone, nullptr, FALSE);
   return std::move(zone_);
 }

@@ -10,6 +10,7 @@
 #include "graphics/colour.h"
 #include "graphics/draw_font.h"
 #include "map/oro_context.h"
+#include "messages/update_hints.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
 #include "tasks/current_task.h"
@@ -245,8 +246,8 @@ BOOL FTaskLayer::BeginVertexEdit(FTaskControl* zone) {
 
 DWORD FTaskLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data) {
   switch (hint & 0xFFFF) {
-    case kHintBuild:
-    case kHintFlightShown:
+    case kHintBuildLayer:
+    case kHintFlightOpened:
     case kHintFlightsChanged:
     case kHintTaskChanged:
       BuildFeatures();
@@ -258,7 +259,7 @@ DWORD FTaskLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data)
     case kHintZoneShown:
       if (((hint >> 16) & 0xFFFF) != 3) return 0;
       return BeginVertexEdit(dynamic_cast<FTaskControl*>(data)) ? kRedrawAll : 0;
-    case kHintCycleFilter:
+    case kHintLayerFilter:
       if (reinterpret_cast<std::intptr_t>(data) != kLayerId) return 0;
       CycleFilter();
       Prepare(context);

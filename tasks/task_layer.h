@@ -21,17 +21,6 @@ class FTaskLayer : public ROroLayer {
   static constexpr DWORD kDrawPoints = 1;
   static constexpr const char* kDefaultStyle = "((0,68,0),(255,255,128)),(6,2)";
   static constexpr const char* kFilters = "nothing,controls";
-  // Update hints the layer answers.
-  static constexpr LPARAM kHintBuild = 1;
-  static constexpr LPARAM kHintDialogClosed = 4;
-  static constexpr LPARAM kHintZoneShown = 12;
-  static constexpr LPARAM kHintCycleFilter = 17;
-  static constexpr LPARAM kHintFlightShown = 31;
-  static constexpr LPARAM kHintFlightsChanged = 32;
-  static constexpr LPARAM kHintTaskChanged = 48;
-  static constexpr LPARAM kHintTaskEdited = 49;
-  // The zone preview's hint: 12 with 3 in the high word, the zone as its object.
-  static constexpr LPARAM kHintPreviewZone = 0x3000C;
 
   // A null task shows the document's current task; the task is not owned.
   FTaskLayer(ROroWindow* window, FTask* task, DWORD flags);

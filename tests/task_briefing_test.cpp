@@ -13,6 +13,7 @@
 
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
+#include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/focus.h"
 #include "platform/testing/pdf_reading.h"
@@ -63,7 +64,7 @@ class TaskBriefing : public running_program::ClockedProgram {
     const std::string sites = programFolder.File("sites.cup");
     std::ofstream(sites, std::ios::binary) << kSites;
     FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
-    document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged);
+    document->UpdateAllViews(nullptr, kHintWaypointsChanged);
     Run(200);
     auto* task = new FTask(FALSE, document->GetProjectionId());
     for (const Site& site : kTask)
@@ -99,7 +100,7 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   const std::string sites = programFolder.File("sites.cup");
   std::ofstream(sites, std::ios::binary) << kSites;
   FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
-  document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged);
+  document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
 
   auto* task = new FTask(FALSE, document->GetProjectionId());

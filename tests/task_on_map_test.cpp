@@ -12,6 +12,7 @@
 #include "geo/geo_point.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
+#include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/pointer.h"
 #include "tasks/new_task_dialog.h"
@@ -64,7 +65,7 @@ TEST_F(TaskOnMap, ThreeClicksNearWaypointsBuildAThreePointTask) {
   const std::string sites = programFolder.File("sites.cup");
   std::ofstream(sites, std::ios::binary) << kSites;
   FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
-  document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged);
+  document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
 
   const char* labels[] = {"LAS", "DUN", "NYM"};

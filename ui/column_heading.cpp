@@ -3,7 +3,6 @@
 #include "foundation/rounded_division.h"
 #include "graphics/text_metrics.h"
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/gdi_objects.h"
 #include "ui/dialog.h"
 #include "ui/field_heading.h"
 #include "ui/form_view.h"

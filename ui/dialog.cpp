@@ -17,6 +17,7 @@
 #include "messages/str_fit.h"
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/frame_wnd.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr DWORD kOverlappedStyle = 0x00CF0000;
-constexpr UINT kHintDialogClosed = 4;
 // Words that keep their capitals in titles made from string-table texts.
 constexpr char kTitleAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 

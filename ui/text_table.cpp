@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/windows_1252.h"
+#include "storage/file_definitions.h"
 #include "storage/table_cursor.h"
 #include "storage/text_file.h"
 
@@ -28,7 +29,7 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-// D6: text from outside is UTF-8 when it is valid UTF-8, else Windows-1252.
+// Text from outside is UTF-8 when it is valid UTF-8, else Windows-1252.
 CString TextAsUtf8(const CString& line) {
   return IsValidUtf8(line.str()) ? line : CString(platform::Windows1252ToUtf8(line.str()));
 }
@@ -63,7 +64,7 @@ BYTE* FTextRecord::WriteRecord(BYTE* slot) {
   return slot + sizeof index;
 }
 
-FTextTable::FTextTable(const CString& path) : FRecordTable(kFileType, kRecordLength, path) {}
+FTextTable::FTextTable(const CString& path) : FRecordTable(kFileTypeText, kRecordLength, path) {}
 
 BOOL FTextTable::Load() {
   FTextFile file(GetPathName(), kTextReadBuffer);

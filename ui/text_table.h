@@ -60,7 +60,6 @@ class FTextTable : public FRecordTable {
   int KeepLine(const CString& text);
   const CString* LineAt(int index) const;
 
-  static constexpr int kFileType = 23;
   static constexpr LONG kRecordLength = 4;
 
  private:

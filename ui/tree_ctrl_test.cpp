@@ -105,7 +105,7 @@ TEST_F(TreeDialog, TheSelectionGivesItsObjectAndWhetherItIsALeaf) {
   tree_.EndBranch();
   HTREEITEM root = tree_.GetRootItem();
   ASSERT_TRUE(tree_.SelectItem(root));
-  EXPECT_EQ(tree_.GetSelectedData(), &airspace);  // the whole pointer (D16)
+  EXPECT_EQ(tree_.GetSelectedData(), &airspace);  // the whole pointer
   EXPECT_EQ(tree_.IsLeafSelected(), 0);
   ASSERT_TRUE(tree_.SelectItem(tree_.GetChildItem(root)));
   EXPECT_EQ(tree_.GetSelectedData(), &zone);

@@ -5,6 +5,7 @@
 #include "geo/projection.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
@@ -34,7 +35,7 @@ void RemoveTemporary(FWaypoints* table, const CString& label) {
 
 void PostTableChanged() {
   if (CWnd* main = AfxGetMainWnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(FWaypoints::kHintTableChanged), 0);
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintWaypointsChanged), 0);
 }
 
 bool InCurrentTask(const CString& label) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/focus.h"
@@ -77,7 +78,7 @@ TEST_F(TemporaryEditDialogTest, ARenameReplacesTheTemporaryWithItsGridPointConve
   platform::testing::ProcessPendingMessages();
   const auto posted = main->Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
   ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].wParam, FWaypoints::kHintTableChanged);
+  EXPECT_EQ(posted[0].wParam, kHintWaypointsChanged);
   ASSERT_EQ(TemporaryLabels(), std::vector<std::string>{"HILL"});
   const FWaypoint* renamed = Table()->GetTemporaryWaypoints().GetWaypointAt(0);
   EXPECT_EQ(renamed->GetName(), "Hill Top") << "trimmed";

@@ -10,6 +10,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -205,7 +206,7 @@ void FWaypointBrowser::OnTask() {
 }
 
 void FWaypointBrowser::Finish(int result) {
-  if (changes_ & kTableChanged) ShowInViews(FWaypoints::kHintTableChanged, nullptr);
+  if (changes_ & kTableChanged) ShowInViews(kHintWaypointsChanged, nullptr);
   if (changes_ & kTaskChanged) ShowInViews(kHintTaskChanged, nullptr);
   if (result == IDCANCEL)
     FRecordTableDialog::OnCancel();
@@ -260,7 +261,7 @@ int FWaypointBrowser::Run() {
   if (!waypoints_) return 2;
   if (DoModal() != kMapId) return 1;
   // The layer that holds the record zooms the map to it.
-  ShowInViews(kHintShowRecord, reinterpret_cast<CObject*>(static_cast<INT_PTR>(current_)));
+  ShowInViews(kHintOfferRecord, reinterpret_cast<CObject*>(static_cast<INT_PTR>(current_)));
   return 1;
 }
 

@@ -50,8 +50,6 @@ class FWaypointBrowser : public FRecordTableDialog {
   static constexpr int kListId = 10109;
   static constexpr int kNewId = 10295, kEditId = 151, kDeleteId = 9002, kMapId = 153, kTaskId = 289;
   static constexpr int kCloseId = 9001;
-  static constexpr UINT kHintTaskChanged = 48;
-  static constexpr UINT kHintShowRecord = 10;
 
  private:
   FWaypoint CurrentWaypoint() const;

@@ -8,6 +8,7 @@
 #include "map/feature_list.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
@@ -35,7 +36,7 @@ BOOL FWaypointCollectDialog::OnInitDialog() {
   SetStaticNumber(kCount, 0);
   circle_.Press();
   UpdateButtons();
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintOpened, nullptr);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintProcessStarted, nullptr);
   ShowWindow(SW_SHOWNA);
   return TRUE;
 }
@@ -113,7 +114,7 @@ BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_POST_UPDATE_HINT:
       *result = 0;
-      if (wParam == 2 || wParam == FWaypoints::kHintTableChanged) OnCancel();
+      if (wParam == 2 || wParam == kHintWaypointsChanged) OnCancel();
       return TRUE;
     default: break;
   }
@@ -125,7 +126,7 @@ void FWaypointCollectDialog::OnCancel() {
   // The tool ends with its window, which is this one going now.
   if (FToolManager* tools = document ? document->GetToolManager() : nullptr) tools->ResetTool(TRUE, FALSE);
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintCancelled), 0);
+    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintTaskDisplay), 0);
   FModelessDialog::OnCancel();
 }
 

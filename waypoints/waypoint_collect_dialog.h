@@ -12,9 +12,6 @@ class FWaypointCollectDialog : public FModelessDialog {
   static constexpr int kWindowKind = 3;
   static constexpr LONG kLayerId = 9349;
   static constexpr int kList = 1219, kCircle = 1215, kCursor = 10218, kCount = 374, kSaveAs = 10237;
-  // Update hints: the tool's window opened, and closed by Cancel.
-  static constexpr LPARAM kHintOpened = 27;
-  static constexpr LPARAM kHintCancelled = 28;
 
   // A new one, modeless, deleting itself when its window goes; null when it could not be made.
   static FWaypointCollectDialog* Open();

@@ -8,6 +8,7 @@
 
 #include "map/feature_list.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "waypoints/waypoint_dialog_test_support.h"
@@ -109,10 +110,10 @@ TEST_F(WaypointCollectDialogTest, SaveAsWritesTheCollectedRecordsToTheNewFileThe
 }
 
 TEST_F(WaypointCollectDialogTest, ATableChangeClosesItAsCancelDoes) {
-  ::SendMessage(window, WM_POST_UPDATE_HINT, FWaypoints::kHintTableChanged, 0);
+  ::SendMessage(window, WM_POST_UPDATE_HINT, kHintWaypointsChanged, 0);
   EXPECT_FALSE(::IsWindow(window));
   platform::testing::ProcessPendingMessages();
   const auto posted = main->Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
   ASSERT_FALSE(posted.empty());
-  EXPECT_EQ(posted.back().wParam, static_cast<WPARAM>(Collect::kHintCancelled));
+  EXPECT_EQ(posted.back().wParam, static_cast<WPARAM>(kHintTaskDisplay));
 }

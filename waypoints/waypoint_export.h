@@ -8,12 +8,6 @@
 #include "foundation/object.h"
 #include "platform/core/cstring.h"
 
-// The file types of waypoint text files.
-constexpr int kWaypointFileTypeCsv = 19;
-constexpr int kWaypointFileTypeWinPilot = 30;
-constexpr int kWaypointFileTypeKml = 36;
-constexpr int kWaypointFileTypeCup = 40;
-
 class CWaypointRecord;
 class FStringList;
 class FWaypoints;

@@ -7,6 +7,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
+#include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
@@ -17,10 +18,10 @@
 BOOL FWaypoints::ExportTo(const CString& path) {
   BOOL written = 0;
   switch (PathGetFileTypeId(path)) {
-    case kWaypointFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
-    case kWaypointFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
-    case kWaypointFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
-    case kWaypointFileTypeKml: written = FKMLWaypointsExport(path, this).WriteDocument(); break;
+    case kFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
+    case kFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
+    case kFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
+    case kFileTypeKml: written = FKMLWaypointsExport(path, this).WriteDocument(); break;
     default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
   }
   if (!written) {
@@ -29,7 +30,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
     return 0;
   }
   const CString count = StrCountPhraseFromId(static_cast<int>(CountRecords()), kIdsWaypointWord, 0, false);
-  if (PathGetFileTypeId(path) == kWaypointFileTypeKml && OfferKmlViewer(count, path)) return 1;
+  if (PathGetFileTypeId(path) == kFileTypeKml && OfferKmlViewer(count, path)) return 1;
   FMessage::WithTwoArguments(kIdsExportedToFile, count, path).ShowInformation();
   return 1;
 }
@@ -39,7 +40,7 @@ void FWaypoints::Export() {
   FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
   const CString setting = manager ? manager->ReadChartString("WaypointExport", CString()) : CString();
   const CString path =
-      FOutputPathPrompt(FFileTypeList{kWaypointFileTypeCsv, kWaypointFileTypeWinPilot, kWaypointFileTypeKml, kWaypointFileTypeCup}, kIdsSelectPathForExport, setting)
+      FOutputPathPrompt(FFileTypeList{kFileTypeCsv, kFileTypeWinPilot, kFileTypeKml, kFileTypeCup}, kIdsSelectPathForExport, setting)
           .GetPath();
   if (path.IsEmpty()) return;
   if (manager) manager->WriteChartString("WaypointExport", path);

@@ -17,6 +17,7 @@
 #include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/wnd.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_inspect_dialog.h"
@@ -192,28 +193,28 @@ DWORD FWaypointLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
       ClearSelection(context);
       ClearTransients(FALSE);
       return kLayerRedrawSelections;
-    case kHintCycleFilter:
+    case kHintLayerFilter:
       if (!IsForLayer(data, kLayerId)) return 0;
       CycleFilter();
       if (context) prepareRescaled();
       return kLayerRedrawAllFull;
-    case kHintStyleSaved:
+    case kHintLayerColour:
       if (IsForLayer(data, kLayerId) || IsForLayer(data, kLayerTask)) Prepare(context);
       return 0;
-    case kHintPrepareAgain:
+    case kHintLayerStyle:
       if (!IsForLayer(data, kLayerId) || !context) return 0;
       prepareRescaled();
       return kLayerRedrawAllFull;
-    case kHintRemoveFeatures:
+    case kHintFeaturesGone:
       RemoveAllFeatures(TRUE);
       temporaries_ = nullptr;
       SetHitFeature(nullptr);
       return 0;
-    case kHintFlightShown:
-    case kHintTemporariesRefreshed:
+    case kHintFlightOpened:
+    case kHintFlightsChanged:
       RefreshTemporaries();
       return 0;
-    case FWaypoints::kHintTableChanged:
+    case kHintWaypointsChanged:
       BuildFeatures();
       Prepare(context);
       return kLayerRedrawAllFull;

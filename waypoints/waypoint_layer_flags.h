@@ -12,14 +12,5 @@ inline constexpr DWORD kContextNoShading = 0x80;
 inline constexpr DWORD kContextForceRescale = 0x10000;
 inline constexpr COLORREF kAirfieldGreen = RGB(0, 192, 0);
 inline constexpr COLORREF kLandingYellow = RGB(192, 192, 0);
-// Update hints the layer answers or posts.
-inline constexpr LPARAM kHintDialogClosed = 4;
-inline constexpr LPARAM kHintCycleFilter = 17;
-inline constexpr LPARAM kHintStyleSaved = 18;
-inline constexpr LPARAM kHintPrepareAgain = 21;
-inline constexpr LPARAM kHintRedraw = 25;
-inline constexpr LPARAM kHintRemoveFeatures = 30;
-inline constexpr LPARAM kHintFlightShown = 31;
-inline constexpr LPARAM kHintTemporariesRefreshed = 32;
 
 }  // namespace waypoint_layer

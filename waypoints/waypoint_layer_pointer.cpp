@@ -18,6 +18,7 @@
 #include "map/symbol_feature.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/keyboard.h"
@@ -314,7 +315,7 @@ int FWaypointLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL 
         });
         PostToCollectDialog(WM_LAYER_SELECTION, GetSelection());
         ClearTransients(FALSE);
-        PostHintToMainFrame(waypoint_layer::kHintRedraw, 0);
+        PostHintToMainFrame(kHintRedraw, 0);
       }
     }
     return 0;
@@ -364,7 +365,7 @@ void FWaypointLayer::GenerateTemporary(ROroContext* context, const FPoint& pixel
     return;
   }
   PWaypointFeature* feature = node->MakeFeature(waypoint, "T");
-  PostHintToMainFrame(waypoint_layer::kHintPrepareAgain, kLayerId);
+  PostHintToMainFrame(kHintLayerStyle, kLayerId);
   if (ROroWindow* window = GetWindow(); feature && window && window->GetSafeHwnd())
     window->PostMessage(WM_LAYER_MESSAGE, static_cast<WPARAM>(kLayerId), reinterpret_cast<LPARAM>(feature));
 }

@@ -25,8 +25,10 @@
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "messages/update_hints.h"
 #include "platform/core/text_format.h"
 #include "storage/dword_option.h"
+#include "storage/file_definitions.h"
 #include "storage/main_window_progress.h"
 #include "storage/paths.h"
 #include "storage/string_ids.h"
@@ -104,8 +106,8 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   table_ = table;
   settings_ = settings;
   switch (PathGetFileTypeId(Name)) {
-    case kWaypointFileTypeCsv: SetId(ReadCsv()); break;
-    case kWaypointFileTypeCup: SetId(ReadCup()); break;
+    case kFileTypeCsv: SetId(ReadCsv()); break;
+    case kFileTypeCup: SetId(ReadCup()); break;
     default: ReportLogic("WptMge:Mge:E001", StrTraceText(Name)); return;
   }
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
@@ -120,7 +122,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kRead:
       status_.LogCompleted();
       if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
-        document->UpdateAllViews(nullptr, FWaypoints::kHintTableChanged, nullptr);
+        document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
         // The waypoints shown again, should the pilot have hidden them.
         document->ResetItemFlags(FIntegerList::FromValues(kWaypointLayerId), TRUE, TRUE);
       }
@@ -145,7 +147,7 @@ LONG FWaypointMerge::ReadCsv() {
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
-  status_.SetFile(Name, kWaypointFileTypeCsv);
+  status_.SetFile(Name, kFileTypeCsv);
   CString skipped;
   while (file.GetNextLineOffset() < settings_.startOffset)
     if (!file.ReadLine(skipped)) {
@@ -160,7 +162,7 @@ LONG FWaypointMerge::ReadCup() {
   if (settings_.ask) AskTurnPointStyles();
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
-  status_.SetFile(Name, kWaypointFileTypeCup);
+  status_.SetFile(Name, kFileTypeCup);
   CString first;
   if (!file.ReadNonBlankLine(first, TRUE)) {
     file.Close();

@@ -14,6 +14,7 @@
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -209,7 +210,7 @@ BOOL FWaypointEditDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kSaveId:
       if (code == BN_CLICKED && SaveRecord()) {
         if (CWnd* main = AfxGetMainWnd())
-          main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(FWaypoints::kHintTableChanged), 0);
+          main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintWaypointsChanged), 0);
         EndDialog(kSaveId);
       }
       return TRUE;

@@ -9,6 +9,7 @@
 
 #include "foundation/decimal.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
 #include "waypoints/waypoint_dialog_test_support.h"
@@ -45,7 +46,7 @@ TEST_F(WaypointEditDialogTest, ANewWaypointStartsAtTheChartsCentreAndIsStoredTri
   platform::testing::ProcessPendingMessages();
   const auto posted = main->Messages(WM_POST_UPDATE_HINT, WM_POST_UPDATE_HINT);
   ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].wParam, FWaypoints::kHintTableChanged);
+  EXPECT_EQ(posted[0].wParam, kHintWaypointsChanged);
   std::unique_ptr<CWaypointRecord> stored = Table()->GetRecordByName("Newtown Field", TRUE);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->GetWaypoint().GetLabel(), "NEW1");

@@ -13,6 +13,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
@@ -191,7 +192,7 @@ BOOL FWaypoints::SelectFile() {
     SetPathName(setting);
     Load();
   }
-  document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
+  document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return loaded;
 }
 
@@ -201,7 +202,7 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
       !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
     return 0;
   if (!RewriteFileWith(records)) return 0;
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTableChanged, nullptr);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return 1;
 }
 

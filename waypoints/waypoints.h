@@ -36,8 +36,6 @@ class FWaypoints : public FRecordTable {
  public:
   static constexpr WORD kBlockType = 7;
   static constexpr WORD kExtensionVersion = 3;
-  // The update hint of a changed table.
-  static constexpr UINT kHintTableChanged = 47;
 
   // An empty table for the file at the path (which may be empty); nothing is read.
   explicit FWaypoints(const CString& path);

@@ -1,7 +1,7 @@
 #pragma once
 // The clock: universal and local time with milliseconds, seconds since 1970, a tick count.
 // Everything of the system reads time here, never from the C library, so that tests can fix
-// the time and the local time zone (D11). All functions are thread-safe.
+// the time and the local time zone (the settable clock). All functions are thread-safe.
 #include <cstdint>
 #include <ctime>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Text in the Windows-1252 code page turned into UTF-8 (D6: text from outside that is not valid
+// Text in the Windows-1252 code page turned into UTF-8 (text from outside that is not valid
 // UTF-8 is taken as Windows-1252). The five bytes the code page leaves undefined become the C1
 // control characters of the same number.
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The log of a recording device context: each drawing or attribute call with its arguments in
-// logical units, for tests of what a feature draws (D27). Standard C++ only, so tests of any
+// logical units, for tests of what a feature draws. Standard C++ only, so tests of any
 // subsystem can read it.
 #include <mutex>
 #include <string>

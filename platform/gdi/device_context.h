@@ -42,7 +42,7 @@ struct DeviceCaps {
   int bitsPixel = 32;
 };
 
-// The display's capabilities: the primary screen's size, 96 DPI (D26).
+// The display's capabilities: the primary screen's size, 96 DPI.
 DeviceCaps DisplayCaps();
 
 struct DcState {

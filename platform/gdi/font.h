@@ -1,6 +1,6 @@
 #pragma once
 // Font objects: a LOGFONT, realised on demand at a pixel size as a Qt font on an installed free
-// face ("Arial" is Liberation Sans, "Trebuchet MS" DejaVu Sans: D26).
+// face ("Arial" is Liberation Sans, "Trebuchet MS" DejaVu Sans).
 #include <QFont>
 #include <QString>
 

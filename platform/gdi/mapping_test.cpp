@@ -84,7 +84,7 @@ TEST(Mapping, LowMetricIsTenthsOfAMillimetreWithYUp) {
 TEST(Mapping, DeviceCapabilities) {
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   ASSERT_NE(screen, nullptr);
-  // Tests run on a 1280 x 1024 screen (D26).
+  // Tests run on a 1280 x 1024 screen.
   const QSize size = QGuiApplication::primaryScreen()->geometry().size();
   EXPECT_EQ(size, QSize(1280, 1024));
   EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1280);

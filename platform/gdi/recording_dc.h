@@ -1,7 +1,7 @@
 #pragma once
 // A recording device context: a DC like any other (code draws to it through the same calls and
 // it draws into an image of its own), which also logs each drawing and attribute call, so tests
-// can check what a feature draws (D27). Standard C++ only.
+// can check what a feature draws. Standard C++ only.
 #include <string>
 #include <vector>
 

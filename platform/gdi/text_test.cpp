@@ -1,5 +1,5 @@
 // Fonts, text metrics and text output. Glyph shapes differ from Windows: these tests check
-// sizes, positions and colours, never whole images (D27).
+// sizes, positions and colours, never whole images.
 #include <gtest/gtest.h>
 
 #include <cstring>

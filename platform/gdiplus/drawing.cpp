@@ -131,7 +131,7 @@ GpStatus GdipDrawRectangleI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT 
   return Stroke(graphics, pen, Box(x, y, width, height, false));
 }
 
-// Edges lie on pixel centres: anti-aliased, the edge pixels are half covered (D28).
+// Edges lie on pixel centres: anti-aliased, the edge pixels are half covered.
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
   if (!brush || width < 0 || height < 0) return InvalidParameter;
   return FillArea(graphics, brush->colour, Box(x, y, width, height, false));

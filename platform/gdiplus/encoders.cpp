@@ -130,7 +130,7 @@ GpStatus GdipGetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders) {
   return Ok;
 }
 
-// The path may use '\\' (D13). The file is replaced whole.
+// The path may use '\\' ('/' separates, case kept). The file is replaced whole.
 GpStatus GdipSaveImageToFile(GpImage* image, const WCHAR* path, const CLSID* encoder, const EncoderParameters*) {
   if (!image || !path || !encoder || !*path) return InvalidParameter;
   if (!(*encoder == BmpEncoderClassId)) return FileNotFound;

@@ -1,7 +1,7 @@
 #pragma once
 // The GDI+ flat calls the program uses, over Qt (QPainter on QImage). Every call returns a
 // status; a null handle or out argument gives InvalidParameter. Integer coordinates lie on
-// pixel centres (D28). See docs/platform.md for where the calls differ from Windows.
+// pixel centres. See docs/platform.md for where the calls differ from Windows.
 #include "platform/gdi/bitmap_info.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdiplus/gdiplus_types.h"

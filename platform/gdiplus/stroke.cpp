@@ -1,5 +1,5 @@
 // The outline a GDI+ pen paints. Qt's stroker gives the band, its joins and equal plain caps;
-// what Qt lacks is built here (D28): different or triangle caps, custom caps with their base
+// what Qt lacks is built here (pixel centres): different or triangle caps, custom caps with their base
 // inset, inset alignment and compound bands on closed figures.
 #include <QPainterPathStroker>
 

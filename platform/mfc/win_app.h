@@ -43,7 +43,7 @@ class CWinApp : public CCmdTarget {
   virtual BOOL PreTranslateMessage(MSG* msg);
 
   // Settings go to the per-user registry store under
-  // "HKEY_CURRENT_USER\Software\<key>\<application name>" (D17).
+  // "HKEY_CURRENT_USER\Software\<key>\<application name>" (a per-user store file).
   void SetRegistryKey(LPCTSTR key);
   // Reads a recent-file list of count entries (none for 0). Without a registry key the list is
   // kept for the run only.

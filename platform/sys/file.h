@@ -5,7 +5,7 @@
 //
 // Sharing follows the framework's share flags within the process; across processes an
 // advisory lock (flock) keeps a second copy of the program out of a file opened exclusively
-// (D34). Paths take '\\' as '/' and are found without regard to case (D13).
+// (exclusive, with an advisory lock). Paths take '\\' as '/' and are found without regard to case.
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "platform/sys/file_exception.h"

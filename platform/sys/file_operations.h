@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file and folder operations. Paths follow D13 ('\\' as '/', found without regard to
+// Whole-file and folder operations. Paths follow the system's rule ('\\' as '/', found without regard to
 // case). Failures give FALSE with the cause in *error when one is given.
 #include "platform/core/cstring.h"
 #include "platform/sys/file_exception.h"
@@ -7,7 +7,7 @@
 namespace platform {
 
 // Copies the bytes and the permission bits of from to to; with failIfExists an existing
-// target is refused. The target is written whole through a temporary file (D15).
+// target is refused. The target is written whole through a temporary file.
 BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileException* error = nullptr);
 
 // Gives to the permission bits of from (the program a copy installs stays executable).

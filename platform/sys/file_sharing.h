@@ -1,6 +1,6 @@
 #pragma once
 // The share modes of the files this process holds open, checked by the framework's rules,
-// and the advisory lock that carries exclusive opens across processes (D34).
+// and the advisory lock that carries exclusive opens across processes.
 #include <sys/types.h>
 
 #include "platform/core/types.h"

@@ -1,6 +1,6 @@
 #pragma once
 // File times at the file system's own precision, for telling the files a program wrote from
-// those that were there before it ran (D22: the modification time stands for the last access).
+// those that were there before it ran (the modification time stands for the last access).
 #include <cstdint>
 
 namespace platform {

@@ -1,5 +1,5 @@
 #pragma once
-// Listing a folder: the entries whose names match the last component of a pattern (D13
+// Listing a folder: the entries whose names match the last component of a pattern (the
 // wildcards, without regard to case). Files and folders alike; "." and ".." are left out.
 #include <vector>
 

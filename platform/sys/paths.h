@@ -1,7 +1,7 @@
 #pragma once
-// Paths as the system uses them (D13): '/' separates, a '\\' is taken as '/', case is kept,
+// Paths as the system uses them: '/' separates, a '\\' is taken as '/', case is kept,
 // and a path that does not exist exactly is looked up component by component without regard
-// to case. The program folder is the running executable's (D14).
+// to case. The program folder is the running executable's.
 #include "platform/core/cstring.h"
 
 namespace platform {

@@ -21,7 +21,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
-  // Runs the program at path (found without regard to case, D13) with the command line's
+  // Runs the program at path (found without regard to case) with the command line's
   // arguments as its argv (the first is, by convention, the program itself; an empty command
   // line gives the path alone). True only when the program was executed; otherwise the
   // system's error number goes to *osError when given. One program at a time per object:

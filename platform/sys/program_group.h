@@ -1,5 +1,5 @@
 #pragma once
-// The shell's program group (D18): Program Manager's execute commands carried out as
+// The shell's program group (freedesktop menus): Program Manager's execute commands carried out as
 // freedesktop menu files. "[CreateGroup(G)]" writes a directory file under
 // $XDG_DATA_HOME/desktop-directories and a menu file under
 // $XDG_CONFIG_HOME/menus/applications-merged, so the group appears as a submenu;

@@ -1,5 +1,5 @@
 #pragma once
-// The registry calls the system makes, over the per-user store (D17). Predefined roots keep
+// The registry calls the system makes, over the per-user store. Predefined roots keep
 // their Windows values (they are also item ids); an opened key is a handle of this process.
 // Every root lives in the one per-user file.
 #include "platform/core/cstring.h"

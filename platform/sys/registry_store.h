@@ -1,7 +1,7 @@
 #pragma once
-// The per-user registry (D17): a text file, by default $XDG_CONFIG_HOME/skorvelan/registry.ini
+// The per-user registry: a text file, by default $XDG_CONFIG_HOME/skorvelan/registry.ini
 // (~/.config/... without the variable), one section per key path, string and integer values.
-// Every change writes the file whole through a temporary file (D15); a change another process
+// Every change writes the file whole through a temporary file; a change another process
 // made to the file is read again before the next operation.
 //
 // Keys are full names such as "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan",

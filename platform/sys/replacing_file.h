@@ -1,5 +1,5 @@
 #pragma once
-// Writing a file whole (D15): the text goes to a temporary file in the target's folder, which
+// Writing a file whole: the text goes to a temporary file in the target's folder, which
 // Commit writes through to the disk and renames over the target in one step. Until then the
 // old file stays as it was; a failure, or an object dropped without Commit, leaves it so.
 #include <cstddef>

@@ -1,5 +1,5 @@
 #pragma once
-// Loading shared libraries by the names the system gives them (D21): "name.dll" is looked for
+// Loading shared libraries by the names the system gives them ("name.dll" is "libname.so"): "name.dll" is looked for
 // as "libname.so", first in the program folder (found without regard to case), then on the
 // system's library path. Other names are used as given.
 #include "platform/core/cstring.h"

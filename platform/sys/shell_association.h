@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's file associations, shown as the registry's classes root shows them (D17):
+// The desktop's file associations, shown as the registry's classes root shows them (a per-user store file):
 //   ".ext"                              default value: the desktop entry that opens the type
 //                                       ("globe.desktop"), asked of `xdg-mime query default`
 //   "globe.desktop"                     default value: the entry's Name

@@ -1,5 +1,5 @@
 #pragma once
-// One running copy of a program (D19): a lock file in $XDG_RUNTIME_DIR (or /tmp) named as the
+// One running copy of a program: a lock file in $XDG_RUNTIME_DIR (or /tmp) named as the
 // program names its semaphore, held with flock. The kernel drops the lock when the process
 // ends, however it ends, so a crash never blocks the next start.
 #include "platform/core/cstring.h"

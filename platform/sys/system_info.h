@@ -1,6 +1,6 @@
 #pragma once
 // What the system tells about the machine: memory figures (Windows' 32-bit record, saturated
-// at 0xFFFFFFFF) and the version record, whose figures come from the kernel (uname, D23).
+// at 0xFFFFFFFF) and the version record, whose figures come from the kernel (uname).
 // Tests set both.
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"

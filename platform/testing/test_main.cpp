@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path run_folder = run_pattern;
   setenv("TMPDIR", run_folder.c_str(), 1);
   HomeBelow(run_folder);
-  // D26: the offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
+  // The offscreen screen is 1280 x 1024 at 96 DPI. Qt reads the screen from a file when the
   // application starts; the file is removed at once.
   const std::filesystem::path screen =
       std::filesystem::temp_directory_path() / ("skorvelan-screen-" + std::to_string(getpid()) + ".json");

@@ -1,5 +1,5 @@
 #pragma once
-// The clipboard over Qt's: text (CF_TEXT, UTF-8 as every text of the system, D6) and bitmaps
+// The clipboard over Qt's: text (CF_TEXT, UTF-8 as every text of the system) and bitmaps
 // (CF_BITMAP). As on Windows one window at a time holds it open; data put on it belongs to it
 // (handles given to SetClipboardData are freed by the clipboard), and handles it gives out stay
 // valid until it is emptied or closed. Used on the user-interface thread only.

@@ -48,7 +48,7 @@ HBITMAP RedDot() {
 TEST(Clipboard, TextGoesThroughTheDesktopsClipboardByteForByte) {
   RecordingWindow w;
   RecordingWindow other;
-  const std::string text = "H\xC3\xB6he 1200 m\r\nQNH 1013";  // UTF-8 (D6)
+  const std::string text = "H\xC3\xB6he 1200 m\r\nQNH 1013";  // UTF-8
   ASSERT_TRUE(OpenClipboard(w.hwnd()));
   EXPECT_FALSE(OpenClipboard(other.hwnd()));  // one window at a time
   EXPECT_EQ(GetOpenClipboardWindow(), w.hwnd());

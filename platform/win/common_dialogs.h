@@ -1,6 +1,6 @@
 #pragma once
 // The common file dialogs and the shell's folder browser under their Windows names, over the
-// layer's own dialogs (file_dialog.h). Text is UTF-8 (D6); paths use '/' (D13).
+// layer's own dialogs (file_dialog.h). Text is UTF-8; paths use '/' ('/' separates, case kept).
 #include "platform/core/types.h"
 #include "platform/win/window_types.h"
 

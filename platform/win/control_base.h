@@ -118,7 +118,7 @@ bool EndWrapperPaint(HWND hwnd, HDC dc);
 // the control procedures' WM_PAINT.
 void PaintControl(Control& control);
 
-// Converts between byte offsets of UTF-8 text and positions of its QString (D6).
+// Converts between byte offsets of UTF-8 text and positions of its QString.
 int QtPositionOfByte(const std::string& text, int byte);
 int ByteOfQtPosition(const QString& text, int position);
 

@@ -65,7 +65,7 @@ TEST(DialogRendering, EachItemStandsAtItsDialogUnitsAndShowsItsColours) {
   ASSERT_FALSE(shown.isNull());
 
   // The client area is the template's size in the dialog font's units (6 x 12 for 8-point
-  // "MS Sans Serif", D26).
+  // "MS Sans Serif").
   SIZE base = platform::DialogBaseUnits(8, "MS Sans Serif");
   EXPECT_EQ(client.right, platform::DialogUnitsToPixelsX(220, base));
   EXPECT_EQ(client.bottom, platform::DialogUnitsToPixelsY(140, base));

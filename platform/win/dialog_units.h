@@ -9,7 +9,7 @@
 namespace platform {
 
 // The base units of a dialog font in pixels: cx the average width of the 52 letters A-Z and
-// a-z (rounded), cy the character height. Faces map to installed faces as fonts do (D26).
+// a-z (rounded), cy the character height. Faces map to installed faces as fonts do (96 DPI, free faces).
 SIZE DialogBaseUnits(int pointSize, const std::string& face);
 
 // The dialog font at 96 DPI: an em of pointSize / 72 inch. The caller deletes it.

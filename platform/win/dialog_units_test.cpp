@@ -24,7 +24,7 @@ SIZE Measured(int height, const char* face) {
 }
 
 TEST(DialogUnits, BaseUnitsComeFromTheMappedDialogFont) {
-  // 8 points at 96 DPI is an em of 11 pixels; the shell faces stand for Liberation Sans (D26).
+  // 8 points at 96 DPI is an em of 11 pixels; the shell faces stand for Liberation Sans.
   SIZE arial = Measured(-11, "Liberation Sans");
   for (const char* face : {"MS Sans Serif", "MS Shell Dlg", "Arial"}) {
     SIZE base = DialogBaseUnits(8, face);

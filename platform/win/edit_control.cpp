@@ -270,7 +270,7 @@ bool EditControl::InsertText(QString text, bool byUser) {
   if (style & ES_LOWERCASE) text = QString::fromStdString(ToLowerText(text.toStdString()));
   if (!Multiline()) text = text.left(text.indexOf(QLatin1Char('\n')) < 0 ? text.size() : text.indexOf('\n'));
   if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
-  // The limit counts bytes of the text (D6), a character is never cut.
+  // The limit counts bytes of the text (text is UTF-8), a character is never cut.
   std::string now = Content();
   int selected =
       ByteOfQtPosition(view->Text(), view->SelectionEnd()) - ByteOfQtPosition(view->Text(), view->SelectionStart());
@@ -507,7 +507,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           return 0;
       }
       if (c < 0x20 || c > 0xFF) return 0;
-      // A character beyond ASCII comes as its UTF-8 bytes, one WM_CHAR each (D6).
+      // A character beyond ASCII comes as its UTF-8 bytes, one WM_CHAR each.
       if (c >= 0x80) {
         bool lead = (c & 0xC0) == 0xC0;
         if (lead) pending_.clear();

@@ -81,7 +81,7 @@ TEST_F(Edits, ChangesAreNotifiedForTypingAndForTextSetByCode) {
 }
 
 TEST_F(Edits, SelectionsCountBytesAndFollowTheWindowsRules) {
-  HWND edit = Make(0, "a\xC3\xA9z");  // 'e' with acute is two bytes (D6)
+  HWND edit = Make(0, "a\xC3\xA9z");  // 'e' with acute is two bytes (text is UTF-8)
   struct Case {
     int start, end;
     std::pair<int, int> selection;

@@ -14,7 +14,7 @@
 namespace platform {
 
 // One entry of a dialog's filter list: the text shown and its patterns ("*.fli", or several
-// joined by ';' as "*.igc;*.txt"). Patterns match without regard to case (D13).
+// joined by ';' as "*.igc;*.txt"). Patterns match without regard to case.
 struct FileFilter {
   std::string description;
   std::string patterns;

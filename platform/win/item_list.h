@@ -1,5 +1,5 @@
 #pragma once
-// The items of a list box or of a combo box's list: texts, pointer-sized data (D16), row
+// The items of a list box or of a combo box's list: texts, pointer-sized data, row
 // heights and selection marks, with the Windows rules for sorted adding and searching.
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The list-view control ("SysListView32") in report mode and its column header ("SysHeader32"):
 // columns with a heading, an alignment and a width; rows of texts (one per column), an image
-// of the small image list, states and pointer-sized data (D16). Rows are painted by the
+// of the small image list, states and pointer-sized data. Rows are painted by the
 // control (the image and column 0's label, then the sub-items), or, with LVS_OWNERDRAWFIXED,
 // by the parent through WM_DRAWITEM with the whole row's rectangle. The header shows the
 // headings and counts the columns. A click selects the row under the pointer (Control adds or

@@ -133,7 +133,7 @@ TEST_F(ListViews, ItemsKeepTextsImagesAndPointerSizedData) {
   static int objects[2];
   const auto first = reinterpret_cast<LPARAM>(&objects[0]);
   const auto second = reinterpret_cast<LPARAM>(&objects[1]);
-  const LPARAM wide = static_cast<LPARAM>(0x7FEDCBA987654321LL);  // beyond 32 bits (D16)
+  const LPARAM wide = static_cast<LPARAM>(0x7FEDCBA987654321LL);  // beyond 32 bits
   EXPECT_TRUE(SendMessage(list, LVM_SETITEMCOUNT, 1000, 0));
   EXPECT_EQ(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 0);  // room only
   EXPECT_EQ(AddRow(list, 0, "a", first), 0);

@@ -789,7 +789,7 @@ BOOL TranslateMessage(const MSG* msg) {
   if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) return FALSE;
   if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && msg->charCode != 0) {
     UINT charMessage = m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-    // The text is UTF-8 (D6): a character beyond ASCII comes as one WM_CHAR per byte, in order.
+    // The text is UTF-8: a character beyond ASCII comes as one WM_CHAR per byte, in order.
     DWORD c = msg->charCode;
     std::vector<BYTE> bytes;
     if (c < 0x80) {

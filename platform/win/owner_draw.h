@@ -1,6 +1,6 @@
 #pragma once
 // Owner-drawn controls: the records of WM_MEASUREITEM, WM_DRAWITEM, WM_COMPAREITEM and
-// WM_DELETEITEM, with the Windows values. Item data is pointer-sized (D16).
+// WM_DELETEITEM, with the Windows values. Item data is pointer-sized.
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/window_types.h"
 

@@ -48,7 +48,7 @@ constexpr std::array<COLORREF, kColourCount> kClassicColours = {
     RGB(212, 208, 200),  // menu bar
 };
 
-// The colours as the program set them; only this process sees a change (D17).
+// The colours as the program set them; only this process sees a change.
 std::mutex coloursMutex;
 std::array<COLORREF, kColourCount> currentColours = kClassicColours;
 std::array<HBRUSH, kColourCount> brushes{};

@@ -1,7 +1,7 @@
 #pragma once
 // System metrics and colours. Sizes and colours are fixed values of a classic desktop at 96 DPI,
 // whatever the desktop's theme, so that layouts measured in them come out the same everywhere
-// (tests included); the screen size is the primary screen's (1280 x 1024 in tests, D26).
+// (tests included); the screen size is the primary screen's (1280 x 1024 in tests).
 #include "platform/core/types.h"
 #include "platform/gdi/gdi_types.h"
 
@@ -104,7 +104,7 @@ DWORD GetSysColor(int index);
 // index.
 HBRUSH GetSysColorBrush(int index);
 // Sets the colours of the elements; they change for this program only: its later GetSysColor
-// answers and stock brushes, and the selection colours of its palette (D17). FALSE, with
+// answers and stock brushes, and the selection colours of its palette (only this program's colours). FALSE, with
 // nothing changed, for an unknown element.
 BOOL SetSysColors(int count, const int* elements, const COLORREF* colours);
 // Milliseconds between the clicks of a double click.

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The values layouts are measured in: a classic desktop at 96 DPI on the test screen (D26).
+// The values layouts are measured in: a classic desktop at 96 DPI on the test screen.
 TEST(SystemMetrics, FixedSizesAndTheTestScreen) {
   const std::vector<std::pair<int, int>> cases = {
       {SM_CXSCREEN, 1280}, {SM_CYSCREEN, 1024}, {SM_CXBORDER, 1},   {SM_CYBORDER, 1},    {SM_CXVSCROLL, 17},

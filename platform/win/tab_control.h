@@ -1,6 +1,6 @@
 #pragma once
 // The tab control class "SysTabControl32", a strip of tabs only: each tab has a text, an image
-// index and pointer-sized data (D16). The pages are other windows laid over the body, and the
+// index and pointer-sized data. The pages are other windows laid over the body, and the
 // control neither paints nor takes the pointer there, only its strip and the body's frame.
 // Inserting the first tab selects it; TCM_SETCURSEL tells no one. A click on a tab, or Left and
 // Right while the control has the focus, asks the parent TCN_SELCHANGING (a non-zero answer

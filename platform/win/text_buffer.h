@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Copies as much of the text as fits without cutting a UTF-8 sequence (D6), then a NUL; the
+// Copies as much of the text as fits without cutting a UTF-8 sequence, then a NUL; the
 // bytes copied. Nothing for a null buffer or a size below 1.
 int CopyTextToBuffer(std::string_view text, char* buffer, int size);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tree-view control class "SysTreeView32": items with a text, two image indexes (the
-// selected one drawn while the item is selected) and pointer-sized data (D16), inserted first,
+// selected one drawn while the item is selected) and pointer-sized data, inserted first,
 // last or in alphabetical position (case ignored) among their siblings; the caret (selected)
 // item; expanding and collapsing; an image list drawn beside the texts; a vertical bar while the
 // rows do not fit. A click or the arrow keys move the caret and tell the parent TVN_SELCHANGING

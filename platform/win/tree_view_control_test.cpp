@@ -107,7 +107,7 @@ TEST_F(TreeViews, InsertsAtTheRootLastFirstAndInAlphabeticalPlace) {
 }
 
 TEST_F(TreeViews, ItemsGiveBackTheirFieldsAndWhetherTheyHaveChildren) {
-  const LPARAM wide = static_cast<LPARAM>(0x123456789ABCLL);  // pointer-sized data (D16)
+  const LPARAM wide = static_cast<LPARAM>(0x123456789ABCLL);  // pointer-sized data
   HTREEITEM root = Insert(TVI_ROOT, TVI_LAST, "Zone", wide, 4);
   HTREEITEM leaf = Insert(root, TVI_LAST, "Caf\xC3\xA9 sector");
   TVITEM record;
