@@ -111,7 +111,7 @@ void FAirspaceBrowserView::OnMap() {
 }
 
 void FAirspaceBrowserView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  const bool notamNotice = hint == kHintNotamCleared || hint == kHintNotamNotice;
+  const bool notamNotice = hint == kHintAirspaceNotice || hint == kHintNotamNotice;
   if (hint != kHintChartChanged && hint != kHintAirspaceReverted && !notamNotice) return;
   // Code 8 comes before the NOTAMs are deleted: their nodes must go now.
   BuildTree(!(notamNotice && reinterpret_cast<INT_PTR>(hintObject) == kNotamCodeClear));

@@ -16,6 +16,7 @@
 class FAirspace;
 class FAirspaceEntity;
 class CWnd;
+class FCommand;
 class FDrawFont;
 class ROroTransform;
 
@@ -58,7 +59,7 @@ class FAirspaceLayer : public ROroLayer {
   static void ToggleWaypointFilter();
   // A label moved by the editor (hint 23): follows it with the transient copy; without a label,
   // the first selected feature takes the copy's place (8).
-  DWORD HandleLabelMoved(ROroContext* context, ROroFeature* label);
+  DWORD HandleLabelMoved(ROroContext* context, const FCommand* label);
   // Selected and posted to the current process's window; nothing while a label is dragged.
   void SelectForProcess(ROroContext* context, ROroFeature* feature);
   // At the head of the selection; the map redrawn when it is in view, else moved to it.

@@ -11,6 +11,7 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_layer_style.h"
 #include "airspace/notam_feature.h"
+#include "drawing/command.h"
 #include "drawing/drawing_label.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
@@ -104,7 +105,7 @@ DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
     case kHintLabelPlaced:
       return IsFor(data, kLayerId) ? kRedrawSelections : 0;
     case kHintLabelMoved:
-      return high == static_cast<DWORD>(kLayerId) ? HandleLabelMoved(context, reinterpret_cast<ROroFeature*>(data)) : 0;
+      return high == static_cast<DWORD>(kLayerId) ? HandleLabelMoved(context, reinterpret_cast<const FCommand*>(data)) : 0;
     case kHintSelectEntity:
       SelectEntity(context, reinterpret_cast<FAirspaceEntity*>(data), high & 1);
       return kRedrawSelections;
@@ -207,10 +208,10 @@ ROroFeature* FAirspaceLayer::FindFeatureOfCommand(const void* command) const {
   return found;
 }
 
-DWORD FAirspaceLayer::HandleLabelMoved(ROroContext* context, ROroFeature* label) {
+DWORD FAirspaceLayer::HandleLabelMoved(ROroContext* context, const FCommand* label) {
   ROroFeature* first = GetSelection().GetCount() ? GetSelection().GetFeatureAt(0) : nullptr;
   if (label) {
-    const FGridPoint point = label->GetPosition();
+    const FGridPoint point = label->GetCentre();
     if (point.GetX() <= -2147483647.0 || point.GetY() <= -2147483647.0) {
       DeleteTransientFeature();
       return 0;

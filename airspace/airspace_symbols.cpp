@@ -67,9 +67,12 @@ void LoadAirspaceSymbols(ROroLayer* layer, ROroContext* context) {
   const std::initializer_list<DWORD> shapes = {kRoundShape, kRoundShape, kRoundShape};
   const std::initializer_list<LONG> insets = {0, 2, 2};
   const std::initializer_list<LONG> chuteInsets = {0, 4};
-  layer->AddImage(MakeSymbol(context, kWaypoint, "air waypoint", waypointSize, shapes, insets, {kBlack, kWhite, kAirBlue}));
-  layer->AddImage(
-      MakeSymbol(context, kWaypointHighlighted, "air waypoint (hi)", waypointSize, shapes, insets, {kBlack, kWhite, kHighlight}));
+  // No size at this scale (or no map document): no symbol, rather than an image of no pixels.
+  if (waypointSize > 0) {
+    layer->AddImage(MakeSymbol(context, kWaypoint, "air waypoint", waypointSize, shapes, insets, {kBlack, kWhite, kAirBlue}));
+    layer->AddImage(MakeSymbol(context, kWaypointHighlighted, "air waypoint (hi)", waypointSize, shapes, insets,
+                               {kBlack, kWhite, kHighlight}));
+  }
   const LONG chuteSize = AirspaceSymbolSize(context, 0);
   if (chuteSize <= 0) return;
   layer->AddImage(MakeSymbol(context, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kWhite, kAirBlue}));

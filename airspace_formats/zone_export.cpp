@@ -3,6 +3,7 @@
 #include "foundation/pointer_list.h"
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/cross_section.h"
@@ -54,7 +55,9 @@ BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity) {
   if (!file.WriteLine(XmlCommentTag(limits), 0)) return FALSE;
   const FXMLTagwords tagwords;
   if (!FXMLZone(&tagwords).WriteZone(file, zone)) return FALSE;
-  if (FAirspaceEntity* drawing = zone->FindChild(airspace_kinds::kDrawing, 0)) {
+  // A boundary drawing is made again from the zones after every merge: not the zone's own.
+  FAirspaceEntity* drawing = zone->FindChild(airspace_kinds::kDrawing, 0);
+  if (drawing && drawing->GetType() != air_drawing_types::kBoundary) {
     if (!file.WriteLine(XmlCommentTag(StrTitleCase(StrLoad(kIdsDrawingCommandsWord), kAcronyms, CString())), 0)) return FALSE;
     if (!WriteDrawingCommandsAsXml(file, drawing, tagwords)) return FALSE;
   }

@@ -62,7 +62,7 @@ inline constexpr LPARAM kHintCopyInstruments = 54;   // copy the instruments' re
 inline constexpr LPARAM kHintCopyMap = 55;           // copy the map
 
 // Coded hints: sub-code in the high word.
-inline constexpr LPARAM kHintNotamCleared = 0x000C001D;  // a change notice: the NOTAM marks cleared
+inline constexpr LPARAM kHintAirspaceNotice = 0x000C001D;  // the airspace changed; object: the change code (1)
 inline constexpr LPARAM kHintNotamNotice = 0x000D001D;   // an airspace's NOTAMs changed; object: the code 1, 2, 4 or 8
 inline constexpr LPARAM kHintMarkZone = 0x10018;         // select an entity: mark a zone
 inline constexpr LPARAM kHintMeasure = 0x2001A;          // the measuring tool: object 0 resets, else mode bits re-read

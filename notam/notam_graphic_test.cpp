@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr COLORREF kCoordinatesBand = RGB(196, 96, 96);
-
 class NotamGraphicTest : public NotamAirspaceTest {
  protected:
   void SetUp() override {
@@ -75,20 +73,22 @@ TEST_F(NotamGraphicTest, TheNotamIsDrawnInItsColourOverTheBackground) {
   FNotamEntity* notam = AddCircleNotam("A0001/26", 150000, 100000, 2000);
   FNOTAMGraphic graphic;
   ASSERT_EQ(graphic.Create(FRect(0, 0, 120, 120), notam, FNOTAMGraphic::kWindowFlags, 0), 1);
-  // The circle fills the picture but for a twentieth of its size on every side: its band lies
-  // just inside its edge.
+  // The circle fills the picture but for a twentieth of its size on every side: its outline
+  // lies just inside the picture's edge, the background inside and outside it.
   const COLORREF background = At(graphic, 1, 1);
   EXPECT_EQ(At(graphic, 60, 60), background);
-  // Going in from the left and from the top edge, the line comes, then the band.
+  // Going in from the left and from the top edge, the outline comes first.
   int left = 0, top = 0;
-  while (left < 60 && At(graphic, left, 60) != kCoordinatesBand) ++left;
-  while (top < 60 && At(graphic, 60, top) != kCoordinatesBand) ++top;
+  while (left < 60 && At(graphic, left, 60) == background) ++left;
+  while (top < 60 && At(graphic, 60, top) == background) ++top;
   EXPECT_GE(left, 3);
   EXPECT_LE(left, 15);
   EXPECT_GE(top, 3);
   EXPECT_LE(top, 15);
-  EXPECT_NE(At(graphic, left - 2, 60), background);
-  EXPECT_NE(background, kCoordinatesBand);
+  // In the NOTAM's colour, purple: red and blue above green.
+  const COLORREF line = At(graphic, left, 60);
+  EXPECT_GT(GetRValue(line), GetGValue(line)) << std::hex << line;
+  EXPECT_GT(GetBValue(line), GetGValue(line)) << std::hex << line;
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(AirspaceBrowser, MapDoesNothingForAnEntityTheAirspaceNoLongerHolds) {
   for (LPARAM hint : views.hints) EXPECT_NE(hint, 9) << "no freed entity is posted";
 
   // An airspace change notice rebuilds the tree: the node goes.
-  GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, nullptr);
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, reinterpret_cast<CObject*>(1));
   const std::vector<Node> rebuilt = Children(tree, nullptr);
   ASSERT_FALSE(rebuilt.empty());
   EXPECT_NE(rebuilt[0].text, "Danger Areas") << "its only entity was deleted";

@@ -151,13 +151,14 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   EXPECT_EQ(view->GetCurrentIndex(), 1);
 
   // An airspace notice rebuilds the analysis and starts again at the first transit.
-  GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, nullptr);
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, reinterpret_cast<CObject*>(1));
   EXPECT_EQ(view->GetCurrentIndex(), 0);
   EXPECT_NE(flight->GetTransitAnalysis(), nullptr);
   EXPECT_EQ(view->GetTransitCount(), flight->GetTransitAnalysis()->GetTransitCount());
 
   // Closing tells the views to drop the marks (hint 4 with 9350).
   views.hints.clear();
+  views.objects.clear();
   ::SendMessage(view->m_hWnd, WM_COMMAND, MAKEWPARAM(FFormView::kCloseButton, BN_CLICKED), 0);
   Serve();
   EXPECT_EQ(FindView<FTransitView>(GetSkorvelanDoc()), nullptr);
