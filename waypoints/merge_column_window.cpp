@@ -6,6 +6,7 @@
 #include "foundation/item.h"
 #include "graphics/text_extent.h"
 #include "messages/message.h"
+#include "messages/str_build.h"
 #include "messages/str_fit.h"
 #include "messages/string_ids.h"
 #include "platform/win/control_messages.h"

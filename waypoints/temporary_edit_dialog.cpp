@@ -6,6 +6,7 @@
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
+#include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"

@@ -9,6 +9,7 @@
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
+#include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"

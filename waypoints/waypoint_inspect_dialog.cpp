@@ -13,6 +13,7 @@
 #include "foundation/window_helpers.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
+#include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/trace_text.h"
 #include "platform/win/command_ids.h"

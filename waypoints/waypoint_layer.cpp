@@ -18,6 +18,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
+#include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_inspect_dialog.h"
