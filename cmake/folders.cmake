@@ -41,9 +41,10 @@ function(skorvelan_test_binary name)
     target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
   endif()
   add_test(NAME ${name} COMMAND ${name}_tests)
-  # Under ThreadSanitizer the map's tests, which draw through its drawing thread, take some
-  # seventeen minutes on a loaded machine.
-  set(timeout 600)
+  # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and
+  # under ThreadSanitizer the map's tests, which draw through its drawing thread, some seventeen:
+  # the limits catch a hang, not a slow machine.
+  set(timeout 1500)
   if(SKORVELAN_TSAN)
     set(timeout 2400)
   endif()
