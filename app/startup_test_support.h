@@ -97,15 +97,23 @@ class StartUp : public platform::testing::ProgramFolderTest {
     while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
   }
-  std::vector<std::string> LogLines() const {
-    std::ifstream log(programFolder.File("log.txt"));
+  // The file's lines without their line ends.
+  static std::vector<std::string> FileLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) {
+    for (std::string line; std::getline(file, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
     }
     return lines;
   }
+  // How many of the lines hold the text.
+  static int CountLinesWith(const std::vector<std::string>& lines, const std::string& text) {
+    int count = 0;
+    for (const std::string& line : lines) count += line.find(text) != std::string::npos;
+    return count;
+  }
+  std::vector<std::string> LogLines() const { return FileLines(programFolder.File("log.txt")); }
   // Whether the lines appear in the log in this order (others may stand between them).
   ::testing::AssertionResult LoggedInOrder(const std::vector<std::string>& wanted) const {
     const std::vector<std::string> lines = LogLines();

@@ -31,20 +31,6 @@ class ThermalReportEndToEnd : public running_program::RunningProgram {
     std::ifstream profile(running_program::kData / "profile.ini", std::ios::binary);
     WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}) + "\n[REPORTS]\nAnalysis=thermals\n");
   }
-  static std::vector<std::string> Lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static int CountWith(const std::vector<std::string>& lines, const std::string& text) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(text) != std::string::npos;
-    return count;
-  }
 };
 
 }  // namespace
@@ -65,14 +51,14 @@ TEST_F(ThermalReportEndToEnd, ImportingAFlightWritesItsThermalAnalysisReport) {
   for (int i = 0; i < analysis->GetResultCount(); ++i) climbs += analysis->GetResult(i)->IsClimb() ? 1 : 0;
   ASSERT_GE(climbs, 3) << "a soaring flight";
 
-  const std::vector<std::string> lines = Lines(report);
-  EXPECT_EQ(CountWith(lines, "Thermal Analysis -"), 1);
-  EXPECT_EQ(CountWith(lines, "0asljd01.igc"), 1) << "the flight's file name";
-  EXPECT_EQ(CountWith(lines, kHeading), 1);
-  EXPECT_EQ(CountWith(lines, "End of Thermal Analysis Report"), 1);
+  const std::vector<std::string> lines = FileLines(report);
+  EXPECT_EQ(CountLinesWith(lines, "Thermal Analysis -"), 1);
+  EXPECT_EQ(CountLinesWith(lines, "0asljd01.igc"), 1) << "the flight's file name";
+  EXPECT_EQ(CountLinesWith(lines, kHeading), 1);
+  EXPECT_EQ(CountLinesWith(lines, "End of Thermal Analysis Report"), 1);
   // One line per result, told by its type letter in the third cell ("000012 000034 C  ...").
   int climbLines = 0;
   for (const std::string& line : lines) climbLines += line.size() > 16 && line.compare(14, 3, "C  ") == 0;
   EXPECT_EQ(climbLines, climbs);
-  EXPECT_EQ(CountWith(lines, " F  "), 1) << "the flight summary";
+  EXPECT_EQ(CountLinesWith(lines, " F  "), 1) << "the flight summary";
 }

@@ -29,23 +29,7 @@ constexpr const char* kZone =
     "V X=36:14:05 S 146:27:47 E\r\n"
     "DC 3\r\n";
 
-class TransitReportEndToEnd : public running_program::RunningProgram {
- protected:
-  static std::vector<std::string> Lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static int CountWith(const std::vector<std::string>& lines, const std::string& text) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(text) != std::string::npos;
-    return count;
-  }
-};
+using TransitReportEndToEnd = running_program::RunningProgram;
 
 }  // namespace
 
@@ -71,20 +55,20 @@ TEST_F(TransitReportEndToEnd, TheMenuItemWritesTheFlightsTransitsToTheReportFile
   const int transits = analysis->GetTransitCount();
   ASSERT_EQ(transits, 1) << "the flight crosses the zone once";
 
-  const std::vector<std::string> lines = Lines(report);
-  EXPECT_EQ(CountWith(lines, "Transit Analysis Report"), 2) << "the title and the closing line";
-  EXPECT_EQ(CountWith(lines, "End of Transit Analysis Report"), 1);
-  EXPECT_EQ(CountWith(lines, "Flight:"), 1);
-  EXPECT_EQ(CountWith(lines, igc), 1) << "the flight's path";
-  EXPECT_EQ(CountWith(lines, "Transits: " + std::to_string(transits)), 1);
+  const std::vector<std::string> lines = FileLines(report);
+  EXPECT_EQ(CountLinesWith(lines, "Transit Analysis Report"), 2) << "the title and the closing line";
+  EXPECT_EQ(CountLinesWith(lines, "End of Transit Analysis Report"), 1);
+  EXPECT_EQ(CountLinesWith(lines, "Flight:"), 1);
+  EXPECT_EQ(CountLinesWith(lines, igc), 1) << "the flight's path";
+  EXPECT_EQ(CountLinesWith(lines, "Transits: " + std::to_string(transits)), 1);
   for (int i = 0; i < transits; ++i) {
     const std::string name = analysis->GetTransitAt(i)->GetString(FTransitResult::kZoneName).GetString();
     EXPECT_NE(name.find("Kiewa Valley"), std::string::npos) << name;
-    EXPECT_EQ(CountWith(lines, name.substr(0, FTransitResult::kZoneColumnWidth)), 1) << name;
+    EXPECT_EQ(CountLinesWith(lines, name.substr(0, FTransitResult::kZoneColumnWidth)), 1) << name;
   }
 
   // A second report of the same flight uses the same analysis: the file holds two reports.
   Command(kCmdTransitReport);
   EXPECT_EQ(flight->GetTransitAnalysis(), analysis);
-  EXPECT_EQ(CountWith(Lines(report), "End of Transit Analysis Report"), 2);
+  EXPECT_EQ(CountLinesWith(FileLines(report), "End of Transit Analysis Report"), 2);
 }
