@@ -11,6 +11,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "map/layer_file.h"
+#include "platform/sys/paths.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
@@ -18,7 +19,8 @@
 
 class ChartAirspace {
  public:
-  ChartAirspace() {
+  // With chart definitions the program folder is the benchmark's and the named chart current.
+  explicit ChartAirspace(const char* definitions = nullptr, const char* chart = nullptr) {
     platform::testing::EnsureHeadlessApplication();
     platform::testing::InstallModalScript();
     app_.OnInit("");
@@ -28,9 +30,14 @@ class ChartAirspace {
     document_.m_bAutoDelete = FALSE;
     app_.SetDefaultDocument(&document_);
     app_.StartLog(folder_.File("log.txt").c_str());
+    if (definitions) {
+      std::ofstream(folder_.File("Charts.ini"), std::ios::binary) << definitions;
+      platform::SetProgramFolder(folder_.Path().c_str());
+    }
     manager_ = std::make_unique<FFlightChartManager>(folder_.File("Charts.ini").c_str());
     document_.SetChartManager(manager_.get());
     manager_->Load();
+    if (chart) manager_->Select(chart, FALSE);
     const std::string layer = folder_.File("chart.lyr");
     {
       FAirspace empty(layer.c_str());
@@ -49,6 +56,7 @@ class ChartAirspace {
 
   bool IsLoaded() const { return loaded_ && manager_->GetChartAirspace(); }
   FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
+  FFlightChartManager& Manager() const { return *manager_; }
   std::string Write(const std::string& name, const std::string& text) const {
     const std::string path = folder_.File(name);
     std::ofstream(path, std::ios::binary) << text;

@@ -10,73 +10,26 @@
 #include <string>
 
 #include "airspace/airspace.h"
-#include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
-#include "app/skorvelan_doc.h"
+#include "bench/bench_chart_airspace.h"
 #include "charts/flight_chart_manager.h"
-#include "map/layer_file.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_filter.h"
 #include "notam/notam_level.h"
 #include "notam/notam_reference_files.h"
 #include "notam/notam_vocabularies.h"
 #include "platform/core/text_format.h"
-#include "platform/sys/paths.h"
-#include "platform/testing/harness.h"
-#include "platform/testing/headless_application.h"
-#include "platform/testing/modal_script.h"
-#include "platform/testing/program_folder.h"
 #include "storage/import_status.h"
 
 namespace {
 
 // A program folder whose current chart has an empty airspace and a "Refdata" folder.
-class NotamChart {
+class NotamChart : public ChartAirspace {
  public:
-  NotamChart() {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    app_.OnInit("");
-    app_.BuildProjections();
-    platform::testing::ResetHarness();
-    app_.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-    document_.m_bAutoDelete = FALSE;
-    app_.SetDefaultDocument(&document_);
-    app_.StartLog(folder_.File("log.txt").c_str());
-    std::ofstream(folder_.File("Charts.ini"), std::ios::binary)
-        << "[Zulu]\r\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\r\n";
-    platform::SetProgramFolder(folder_.Path().c_str());
-    manager_ = std::make_unique<FFlightChartManager>(folder_.File("Charts.ini").c_str());
-    document_.SetChartManager(manager_.get());
-    manager_->Load();
-    manager_->Select("Zulu", FALSE);
-    const std::string layer = folder_.File("chart.lyr");
-    {
-      FAirspace empty(layer.c_str());
-      FLayerFile file(&empty);
-      file.Create();
-      file.Close();
-    }
-    manager_->WriteChartString("AirspaceLayer", layer.c_str());
-    loaded_ = manager_->LoadAirspace();
+  NotamChart()
+      : ChartAirspace("[Zulu]\r\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\r\n", "Zulu") {
     if (!GetNotamRefdataFolder().IsEmpty()) std::filesystem::create_directories(GetNotamRefdataFolder().GetString());
   }
-  ~NotamChart() {
-    document_.SetChartManager(nullptr);
-    manager_.reset();
-    app_.SetDefaultDocument(nullptr);
-  }
-
-  bool IsReady() const { return loaded_ && manager_->GetChartAirspace() && !GetNotamRefdataFolder().IsEmpty(); }
-  FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
-  FFlightChartManager& Manager() const { return *manager_; }
-
- private:
-  platform::testing::TemporaryProgramFolder folder_;
-  ROroApplication app_{"Skorvelan"};
-  FSkorvelanDoc document_;
-  std::unique_ptr<FFlightChartManager> manager_;
-  bool loaded_ = false;
+  bool IsReady() const { return IsLoaded() && !GetNotamRefdataFolder().IsEmpty(); }
 };
 
 CString NotamName(int i) { return platform::FormatText("A%04d/26", i).c_str(); }
