@@ -24,6 +24,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/str_build.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "storage/whole_text_file.h"

@@ -7,6 +7,7 @@
 #include "charts/chart_tile_manager.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/str_build.h"
 #include "platform/sys/paths.h"
 #include "setup/plugin_photomap_dialog.h"
 #include "setup/setup_app.h"

@@ -5,6 +5,7 @@
 #include "foundation/nested_csv_list.h"
 #include "geo/geo_formats.h"
 #include "messages/message.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "waypoints/string_ids.h"
 
