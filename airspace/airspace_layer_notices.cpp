@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr DWORD kAirspaceNotice = 12;
-constexpr DWORD kNotamNotice = 13;
 constexpr DWORD kRedrawAll = 1;
 constexpr DWORD kRedrawSelections = 8;
 constexpr DWORD kLabelMoved = 16;
@@ -110,7 +108,7 @@ DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
       SelectEntity(context, reinterpret_cast<FAirspaceEntity*>(data), high & 1);
       return kRedrawSelections;
     case kHintChangeNotice:
-      if (high != kAirspaceNotice && high != kNotamNotice) return 0;
+      if (hint != kHintAirspaceNotice && hint != kHintNotamNotice) return 0;
       return DoContentChanges(context, hint, static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(data)));
     case kHintChartChanged:
     case kHintAirspaceReverted:
@@ -129,9 +127,8 @@ DWORD FAirspaceLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* d
 }
 
 DWORD FAirspaceLayer::DoContentChanges(ROroContext* context, LPARAM hint, DWORD code) {
-  const DWORD notice = static_cast<DWORD>(hint >> 16) & 0xFFFF;
-  if (notice == kAirspaceNotice && code == 1) return kRedrawAll;
-  if (notice == kNotamNotice) {
+  if (hint == kHintAirspaceNotice && code == 1) return kRedrawAll;
+  if (hint == kHintNotamNotice) {
     switch (code) {
       case 1:
       case 4:

@@ -43,8 +43,6 @@ IMPLEMENT_DYNCREATE(FSkorvelanDoc)
 
 namespace {
 
-constexpr WORD kNoticeAirspace = 12;
-constexpr WORD kNoticeNotams = 13;
 constexpr int kProcessAdjustment = 2;
 
 void Log(UINT id) {
@@ -200,7 +198,7 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
       if (reinterpret_cast<LPARAM>(hintObject) == kLayerFlight && flights_) flights_->RefreshColours();
       break;
     case kHintChangeNotice:
-      if (HIWORD(hint) == kNoticeAirspace || HIWORD(hint) == kNoticeNotams)
+      if (hint == kHintAirspaceNotice || hint == kHintNotamNotice)
         if (flights_) flights_->DeleteTransitAnalyses();
       break;
     case kHintAirspaceReverted:
