@@ -441,7 +441,7 @@ ROroFeature* FAirspaceEditorView::LiveFeature(WPARAM wParam, ROroFeature* posted
   ROroDocument* map = GetActiveMapDocument();
   ROroWindow* window = map ? map->GetMainMapWindow() : nullptr;
   ROroLayer* layer = window ? window->FindLayerById(FAirspace::kLayerNameId) : nullptr;
-  return layer ? PostedFeature(layer->GetFeatures().FindInTrees(posted, TRUE), wParam) : nullptr;
+  return layer ? FindPostedFeature(layer->GetFeatures(), posted, wParam) : nullptr;
 }
 
 void FAirspaceEditorView::OnLabelMoved(ROroFeature* feature) {

@@ -198,7 +198,7 @@ void FAirspaceLayer::DrawTransient(ROroContext* context) {
 void FAirspaceLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // A feature built since the post may have taken the posted address: the serial tells.
   auto* posted = reinterpret_cast<ROroFeature*>(lParam);
-  if (posted && !PostedFeature(GetFeatures().FindInTrees(posted, TRUE), wParam)) return;
+  if (posted && !FindPostedFeature(GetFeatures(), posted, wParam)) return;
   OnInspectFeature(context, PostedLayerId(wParam), posted);
 }
 

@@ -22,3 +22,8 @@ inline DWORD PostedFeatureSerial(WPARAM wParam) { return static_cast<DWORD>(wPar
 inline ROroFeature* PostedFeature(ROroFeature* found, WPARAM wParam) {
   return found && found->GetSerial() == PostedFeatureSerial(wParam) ? found : nullptr;
 }
+
+// The posted feature when the features still hold it, at any depth, under its serial; else null.
+inline ROroFeature* FindPostedFeature(const FFeatureList& features, const ROroFeature* posted, WPARAM wParam) {
+  return posted ? PostedFeature(features.FindInTrees(posted, TRUE), wParam) : nullptr;
+}

@@ -256,7 +256,7 @@ FGridRect FWaypointLayer::GetItemBounds(ROroContext* context, const FGridRect& r
 void FWaypointLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // A feature built since the post may have taken the posted address: the serial tells.
   auto* posted = reinterpret_cast<ROroFeature*>(lParam);
-  if (posted && !PostedFeature(GetFeatures().FindInTrees(posted, TRUE), wParam)) return;
+  if (posted && !FindPostedFeature(GetFeatures(), posted, wParam)) return;
   OnInspectFeature(context, PostedLayerId(wParam), posted);
 }
 
