@@ -1,6 +1,7 @@
 // The transit view in the running program: a real flight crossing small circles laid on its
 // own fixes, stepped through by buttons and page keys, rebuilt on an airspace notice and
 // closed by its own hints.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -131,11 +132,14 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   for (int id : {FTransitView::kTop, FTransitView::kUp, FTransitView::kDown, FTransitView::kBottom})
     EXPECT_TRUE(Enabled(view, id)) << id;
   EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(view->m_hWnd, FTransitView::kSelect)));
-  // Each showing marks the zone (0x10018) and zooms to the fixes (3).
-  ASSERT_GE(views.hints.size(), 2u);
-  EXPECT_EQ(views.hints[views.hints.size() - 2], 0x10018);
-  EXPECT_EQ(views.objects[views.objects.size() - 2], static_cast<CObject*>(analysis->GetTransitAt(2)->GetZone()));
-  EXPECT_EQ(views.hints.back(), 3);
+  // Each showing marks the zone (0x10018) and then zooms to the fixes (3); the map may tell of
+  // its new extent after them.
+  const auto marked = std::find(views.hints.rbegin(), views.hints.rend(), 0x10018);
+  ASSERT_NE(marked, views.hints.rend());
+  const std::size_t at = views.hints.size() - 1 - static_cast<std::size_t>(marked - views.hints.rbegin());
+  EXPECT_EQ(views.objects[at], static_cast<CObject*>(analysis->GetTransitAt(2)->GetZone()));
+  ASSERT_LT(at + 1, views.hints.size());
+  EXPECT_EQ(views.hints[at + 1], 3);
   SavePng(view->GetParentFrame()->m_hWnd, "transit_view.png");
 
   Key(view, VK_END);
