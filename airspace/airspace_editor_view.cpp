@@ -538,30 +538,28 @@ BOOL FAirspaceEditorView::PreTranslateMessage(MSG* msg) {
 }
 
 void FAirspaceEditorView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  const int low = static_cast<int>(hint & 0xFFFF);
-  const int high = static_cast<int>((hint >> 16) & 0xFFFF);
-  switch (low) {
-    case 2:
+  switch (hint & 0xFFFF) {
+    case kHintChartChanged:
       CloseParentFrame();
       break;
-    case 5:
+    case kHintLayerReloaded:
       if (reinterpret_cast<INT_PTR>(hintObject) == static_cast<INT_PTR>(FAirspace::kLayerNameId)) {
         stale_ = true;
         labels_.RemoveAll();
       }
       break;
-    case 4:
+    case kHintDialogClosed:
       if (reinterpret_cast<INT_PTR>(hintObject) == static_cast<INT_PTR>(FAirspace::kLayerNameId) && !IsParentIconic())
         ShowEntity(nullptr);
       break;
-    case 29:
+    case kHintChangeNotice:
       // A NOTAM merge or clearing replaces zones under the view: the lists go at once.
-      if (high != 12 && high != 13) break;
+      if (hint != kHintAirspaceNotice && hint != kHintNotamNotice) break;
       [[fallthrough]];
-    case 36:
+    case kHintAirspaceReverted:
       LoadZones();
       // Code 8: the NOTAMs are about to go, so their zones are left out now.
-      if (low == 29 && high == 13 && reinterpret_cast<INT_PTR>(hintObject) == kNotamsRemoved) DropNotamZones();
+      if (hint == kHintNotamNotice && reinterpret_cast<INT_PTR>(hintObject) == kNotamsRemoved) DropNotamZones();
       if (!IsParentIconic()) {
         ShowEntity(nullptr);
         if (FMainFrame* main = LiveMainFrame()) main->PostMessage(WM_ACTIVATE_PREFERRED_CHILD, 0, 0);

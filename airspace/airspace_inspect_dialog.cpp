@@ -134,7 +134,7 @@ void FAirspaceInspectDialog::OnInspectObject(FDrawingEntity* entity) {
 }
 
 void FAirspaceInspectDialog::OnUpdateHint(WPARAM hint) {
-  if (hint == 30 || hint == 31 || hint == 52) Refresh();
+  if (hint == kHintFeaturesGone || hint == kHintFlightOpened || hint == kHintFlightAltitude) Refresh();
 }
 
 void FAirspaceInspectDialog::OnZoom() {

@@ -65,7 +65,7 @@ void FAirspaceLayer::ToggleShading() {
   CString current = entries[2];
   current.Trim();
   // The shading options are 0 and 1.
-  entries[2] = current == "0" ? "1" : "0";
+  entries[2] = CString(current == "0" ? "1" : "0");
   CString text;
   for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
   option.SetValue(text);

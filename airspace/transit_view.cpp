@@ -184,23 +184,21 @@ void FTransitView::OnSelect() {
 }
 
 void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  const int low = static_cast<int>(hint & 0xFFFF);
-  const int high = static_cast<int>((hint >> 16) & 0xFFFF);
-  switch (low) {
-    case 2:
-    case 30:
-    case 32:
+  switch (hint & 0xFFFF) {
+    case kHintChartChanged:
+    case kHintFeaturesGone:
+    case kHintFlightsChanged:
       Empty();
       CloseParentFrame();
       break;
-    case 4:
+    case kHintDialogClosed:
       if (reinterpret_cast<INT_PTR>(hintObject) == static_cast<INT_PTR>(FAirspace::kLayerNameId)) Refresh();
       break;
-    case 29:
-      if (high != 12 && high != 13) break;
+    case kHintChangeNotice:
+      if (hint != kHintAirspaceNotice && hint != kHintNotamNotice) break;
       [[fallthrough]];
-    case 36:
-    case 52:
+    case kHintAirspaceReverted:
+    case kHintFlightAltitude:
       // The list refers to the analysis's transits: it is rebuilt and copied at once.
       Empty();
       if (auto* flight = dynamic_cast<CFlight*>(GetFlight())) {

@@ -1,8 +1,11 @@
 #include "app/skorvelan_doc.h"
 
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "airspace/airspace.h"
+#include "airspace/transit_analysis.h"
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis_dialog.h"
 #include "app/dynamic_layers.h"
@@ -193,16 +196,19 @@ void FSkorvelanDoc::SetFlightTitle() {
 
 int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) {
   if (!processManager_ || !toolManager_) return IsUpdateHintActive(hint);
+  // Transit analyses a change makes stale are freed only after every view has heard of it: a
+  // modal loop one view opens would otherwise paint another view's row from a freed transit.
+  std::vector<std::unique_ptr<FTransitAnalysis>> stale;
   switch (LOWORD(hint)) {
     case kHintLayerStyle:
       if (reinterpret_cast<LPARAM>(hintObject) == kLayerFlight && flights_) flights_->RefreshColours();
       break;
     case kHintChangeNotice:
       if (hint == kHintAirspaceNotice || hint == kHintNotamNotice)
-        if (flights_) flights_->DeleteTransitAnalyses();
+        if (flights_) stale = flights_->TakeTransitAnalyses();
       break;
     case kHintAirspaceReverted:
-      if (flights_) flights_->DeleteTransitAnalyses();
+      if (flights_) stale = flights_->TakeTransitAnalyses();
       break;
     case kHintFlightOpened:
       // A posted flight that has left the list since is not read.
@@ -216,7 +222,7 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
       if (LOWORD(hint) == kHintFlightAltitude && hintObject && flights_ &&
           flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) {
         auto* flight = static_cast<CFlight*>(hintObject);
-        flight->DeleteTransitAnalysis();
+        stale.push_back(flight->TakeTransitAnalysis());
         if (flight == GetCurrentFlight())
           if (FAirspace* airspace = GetChartAirspace()) airspace->PrepareForFlight(flight);
       }
@@ -231,7 +237,7 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
   ROroDocument::UpdateAllViews(sender, hint, hintObject);
   // Hint 0 only clears the views' pointer read-outs and 41 follows the pointer: both stay
   // with the views.
-  if (hint != 0 && hint != kHintFixPointed)
+  if (hint != kHintPointerGone && hint != kHintFixPointed)
     if (FMainFrame* frame = GetMainFrame()) frame->BroadcastHint(hint, hintObject);
   return IsUpdateHintActive(hint);
 }

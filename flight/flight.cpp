@@ -227,7 +227,7 @@ void CFlight::MakeTransitAnalysis() {
   transitAnalysis_ = MakeOrNull<FTransitAnalysis>(this);
 }
 
-void CFlight::DeleteTransitAnalysis() { transitAnalysis_.reset(); }
+std::unique_ptr<FTransitAnalysis> CFlight::TakeTransitAnalysis() { return std::move(transitAnalysis_); }
 
 FTimeRange CFlight::GetSelectionTimeRange(BOOL clear) {
   FTimeRange range;

@@ -168,7 +168,8 @@ class CFlight : public FRecordTable {
   int GetFlightDuration(BOOL minutes);
   FPerformance* GetPerformance() const;
   void MakeTransitAnalysis();
-  void DeleteTransitAnalysis();
+  // The caller frees it once nothing can still read it (views hear of a change after it).
+  std::unique_ptr<FTransitAnalysis> TakeTransitAnalysis();
   // The times of the selected fixes; with clear the selection is emptied.
   FTimeRange GetSelectionTimeRange(BOOL clear);
   // A new empty task for the flight's projection; 0 (task null) after a memory error.

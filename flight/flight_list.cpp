@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "airspace/transit_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/track_selection.h"
@@ -118,8 +119,11 @@ void FFlightList::MarkModified(DWORD bits) {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->SetModified(bits);
 }
 
-void FFlightList::DeleteTransitAnalyses() {
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->DeleteTransitAnalysis();
+std::vector<std::unique_ptr<FTransitAnalysis>> FFlightList::TakeTransitAnalyses() {
+  std::vector<std::unique_ptr<FTransitAnalysis>> taken;
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i)
+    if (auto analysis = flight->TakeTransitAnalysis()) taken.push_back(std::move(analysis));
+  return taken;
 }
 
 void FFlightList::ConfirmTaskAnalyses(int flag) {

@@ -4,6 +4,7 @@
 // once. A change of the current flight is announced by a posted hint 32, so the views update
 // after the change is complete.
 #include <memory>
+#include <vector>
 
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -11,6 +12,7 @@
 #include "foundation/pointer_list.h"
 
 class CFlight;
+class FTransitAnalysis;
 class FTrackColours;
 
 class FFlightList : public FObjectList {
@@ -45,7 +47,7 @@ class FFlightList : public FObjectList {
   CFlight* SelectFix(const FFlightFix& fix);
   void ClearSelections();
   void MarkModified(DWORD bits);
-  void DeleteTransitAnalyses();
+  std::vector<std::unique_ptr<FTransitAnalysis>> TakeTransitAnalyses();
   void ConfirmTaskAnalyses(int flag);
   void CopyPerformances();
   void ConfirmPerformances();

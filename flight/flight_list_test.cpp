@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "airspace/transit_analysis.h"
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
@@ -161,7 +162,7 @@ TEST_F(FlightList, AnalysesOfEveryFlightAtOnce) {
   EXPECT_TRUE(b->GetModifiedFlags() & kModifiedTask);
   a->MakeTransitAnalysis();
   b->MakeTransitAnalysis();
-  list.DeleteTransitAnalyses();
+  EXPECT_EQ(list.TakeTransitAnalyses().size(), 2u);
   EXPECT_EQ(a->GetTransitAnalysis(), nullptr);
   EXPECT_EQ(b->GetTransitAnalysis(), nullptr);
   EXPECT_TRUE(list.HoldsFlight(a));

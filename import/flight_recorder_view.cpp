@@ -9,6 +9,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/mdi_frame_wnd.h"
@@ -125,22 +126,22 @@ void FFlightRecorderView::RefreshSelectedPage() {
 void FFlightRecorderView::OnUpdate(CView*, LPARAM hint, CObject*) {
   CFrameWnd* frame = GetParentFrame();
   switch (hint) {
-    case 27:
-    case 31:
+    case kHintProcessStarted:
+    case kHintFlightOpened:
       if (frame) frame->ShowWindow(SW_MINIMIZE);
       break;
-    case 28:
-    case 51:
+    case kHintTaskDisplay:
+    case kHintClosedToChart:
       if (frame) frame->ShowWindow(SW_RESTORE);
       PostMessage(WM_RECORDER_REFRESH_PAGE);
       break;
-    case 2:
-    case 47:
+    case kHintChartChanged:
+    case kHintWaypointsChanged:
       if (auto* page = dynamic_cast<FFRWaypointsDialog*>(pages_[FFlightRecorderTabs::kWaypointsPage]))
         page->ReloadChartList();
       break;
-    case 48:
-    case 49:
+    case kHintTaskChanged:
+    case kHintTaskEdited:
       if (auto* page = dynamic_cast<FFRTaskDialog*>(pages_[FFlightRecorderTabs::kTaskPage])) page->ReloadDocumentList();
       break;
     default:

@@ -167,7 +167,7 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
     default:  // 1, 6, 11, 13, 14, 27, 28, 50-54 and above 55 change nothing on the map
       break;
   }
-  if (hint != 0) RefreshToolBar();
+  if (hint != kHintPointerGone) RefreshToolBar();
 }
 
 void FMasterView::RefreshToolBar() const {

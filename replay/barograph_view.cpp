@@ -156,7 +156,7 @@ void CBgView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   if (!window_) return;
   const LPARAM previous = lastHint_;
   lastHint_ = hint;
-  if (hint == 0 && previous == 0) return;
+  if (hint == kHintPointerGone && previous == kHintPointerGone) return;
   const bool drawn = window_->IsCreated();
   CClientDC dc(drawn ? window_.get() : nullptr);
   const FSkorvelanDoc* document = GetSkorvelanDoc();

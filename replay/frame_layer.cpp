@@ -4,6 +4,7 @@
 #include "geo/grid_rect.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
+#include "messages/update_hints.h"
 
 namespace {
 constexpr COLORREF kFrameEdge = RGB(0, 0, 0);
@@ -29,4 +30,4 @@ int FFrameLayer::DrawFeatures(ROroContext* context, const FRect&) {
   return 1;
 }
 
-DWORD FFrameLayer::OnUpdateHint(ROroContext*, LPARAM hint, CObject*) { return hint == 6 ? kFrameRedraw : 0; }
+DWORD FFrameLayer::OnUpdateHint(ROroContext*, LPARAM hint, CObject*) { return hint == kHintMapExtent ? kFrameRedraw : 0; }

@@ -26,6 +26,7 @@
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/painting.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/running_program.h"
@@ -41,9 +42,15 @@ struct HintView : CView {
   void OnUpdate(CView*, LPARAM hint, CObject* object) override {
     hints.push_back(hint);
     objects.push_back(object);
+    // As a modal loop opened by a view told before the transit view would.
+    if (repaint) {
+      ::InvalidateRect(repaint, nullptr, TRUE);
+      ::UpdateWindow(repaint);
+    }
   }
   std::vector<LPARAM> hints;
   std::vector<CObject*> objects;
+  HWND repaint = nullptr;
 };
 
 // "dd:mm:ss N" for OpenAir, by hand.
@@ -154,8 +161,11 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   ::SendMessage(view->m_hWnd, WM_COMMAND, MAKEWPARAM(FTransitView::kDown, BN_CLICKED), 0);
   EXPECT_EQ(view->GetCurrentIndex(), 1);
 
-  // An airspace notice rebuilds the analysis and starts again at the first transit.
+  // An airspace notice rebuilds the analysis and starts again at the first transit; the row
+  // painted before the view hears of it reads no freed transit.
+  views.repaint = ::GetDlgItem(view->m_hWnd, FTransitView::kRowList);
   GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, reinterpret_cast<CObject*>(1));
+  views.repaint = nullptr;
   EXPECT_EQ(view->GetCurrentIndex(), 0);
   EXPECT_NE(flight->GetTransitAnalysis(), nullptr);
   EXPECT_EQ(view->GetTransitCount(), flight->GetTransitAnalysis()->GetTransitCount());
