@@ -4,6 +4,7 @@
 // population sublayer its size calls for, in the tile that holds it.
 #include "charts/chart_maker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -170,9 +171,28 @@ Shapes ClipLine(const FDecPolyline& line, const FGridRect& rect) {
   return kept;
 }
 
+// Each shape's bounds, to pass over the shapes a tile does not meet without cutting them.
+std::vector<FDecRect> BoundsOf(const Shapes& shapes) {
+  std::vector<FDecRect> bounds;
+  for (const FDecPolyline& shape : shapes) bounds.push_back(shape.GetBounds());
+  return bounds;
+}
+
+// Wholly apart, not touching: nothing of the shape can be cut to the rectangle.
+bool Apart(const FDecRect& bounds, const FGridRect& rect) {
+  if (bounds.IsUndefined()) return false;
+  return std::max(bounds.Left(), bounds.Right()) < std::min(rect.Left(), rect.Right()) ||
+         std::min(bounds.Left(), bounds.Right()) > std::max(rect.Left(), rect.Right()) ||
+         std::max(bounds.Top(), bounds.Bottom()) < std::min(rect.Top(), rect.Bottom()) ||
+         std::min(bounds.Top(), bounds.Bottom()) > std::max(rect.Top(), rect.Bottom());
+}
+
 // The image's commands; FALSE when nothing of the shapes lies in the rectangle.
-BOOL AddCommands(FDrawingEntity* image, const Shapes& shapes, const FGridRect& rect, BOOL areas) {
-  for (const FDecPolyline& shape : shapes) {
+BOOL AddCommands(FDrawingEntity* image, const Shapes& shapes, const std::vector<FDecRect>& bounds, const FGridRect& rect,
+                 BOOL areas) {
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (Apart(bounds[i], rect)) continue;
+    const FDecPolyline& shape = shapes[i];
     if (areas) {
       const FDecPolyline ring = ClipRing(shape, rect);
       const FDecRect bounds = ring.GetBounds();
@@ -216,10 +236,15 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
   sublayer->SetSublayerKey(KeyOf(layer.sublayer));
   for (const ImageScale& image : recipe.chartImages) {
     auto* entity = AddChild<FChartPolyImage>(sublayer, kChartPolyImage, std::to_string(image.scale).c_str(), image.scale);
-    DropIfEmpty(sublayer, entity, AddCommands(entity, Thinned(shapes, image.tolerance), chart.GetGridRect(), areas));
+    const Shapes thinned = Thinned(shapes, image.tolerance);
+    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned, BoundsOf(thinned), chart.GetGridRect(), areas));
   }
   std::vector<Shapes> thinned;
-  for (const ImageScale& image : recipe.tileImages) thinned.push_back(Thinned(shapes, image.tolerance));
+  std::vector<std::vector<FDecRect>> bounds;
+  for (const ImageScale& image : recipe.tileImages) {
+    thinned.push_back(Thinned(shapes, image.tolerance));
+    bounds.push_back(BoundsOf(thinned.back()));
+  }
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {
       auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, chart.GetTileGridName(column, row, CString()), 0);
@@ -227,7 +252,7 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
       for (std::size_t i = 0; i < recipe.tileImages.size(); ++i) {
         const DWORD scale = recipe.tileImages[i].scale;
         auto* entity = AddChild<FTilePolyImage>(tile, kTilePolyImage, std::to_string(scale).c_str(), scale);
-        const BOOL drawn = AddCommands(entity, thinned[i], chart.GetTileRect(column, row), areas);
+        const BOOL drawn = AddCommands(entity, thinned[i], bounds[i], chart.GetTileRect(column, row), areas);
         DropIfEmpty(tile, entity, drawn);
         any = any || drawn;
       }
@@ -257,6 +282,9 @@ FCommand* NewText(FGridEntity* owner, const FGridPoint& anchor, const CString& n
 
 void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Sources& sources, const FProjection& projection) {
   const FGridRect extent = chart.GetGridRect();
+  // Each place projected once, not once for each class and tile.
+  std::vector<FGridPoint> grid;
+  for (const SourcePlace& place : sources.places) grid.push_back(projection.ToGrid(place.point));
   for (const PlaceClass& size : kPlaceClasses) {
     const long long from = &size == kPlaceClasses ? 0 : (&size - 1)->below;
     auto* sublayer = new FChartTextSublayer(kChartTextSublayer, nullptr, &backdrop, SublayerName(recipe, size.name));
@@ -265,9 +293,10 @@ void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& re
       for (int column = 0; column < chart.GetColumnCount(); ++column) {
         const FGridRect rect = chart.GetTileRect(column, row);
         auto* tile = AddChild<FTileTextSublayer>(sublayer, kTileTextSublayer, chart.GetTileGridName(column, row, CString()), 0);
-        for (const SourcePlace& place : sources.places) {
+        for (std::size_t p = 0; p < sources.places.size(); ++p) {
+          const SourcePlace& place = sources.places[p];
           if (place.population < from || (size.below >= 0 && place.population >= size.below)) continue;
-          const FGridPoint at = projection.ToGrid(place.point);
+          const FGridPoint& at = grid[p];
           // A place on a tile's edge goes to the tile east or south of it, as it does only once.
           if (!at.IsDefined() || !extent.Contains(at) || at.GetX() < rect.Left() || at.GetX() >= rect.Right() ||
               at.GetY() > rect.Top() || at.GetY() <= rect.Bottom())

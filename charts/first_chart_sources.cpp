@@ -1,6 +1,7 @@
 #include "charts/first_chart_sources.h"
 
 #include "foundation/string_list.h"
+#include "foundation/string_list_cursor.h"
 #include "platform/core/text_format.h"
 
 namespace first_chart {
@@ -21,8 +22,9 @@ BOOL ReadSources(const CString& path, Sources& sources) {
   FStringList lines;
   if (!lines.ReadFile(path, FALSE)) return FALSE;
   SourceShape* shape = nullptr;
-  for (int i = 0; i < static_cast<int>(lines.GetCount()); ++i) {
-    const CString line = lines.GetAt(i);
+  // A cursor: indexed access walks the list from its head, and the world's sources are long.
+  for (FStringlistCursor cursor(&lines, -1); cursor.Next();) {
+    const CString line = cursor.GetCurrent();
     if (line.IsEmpty() || line[0] == '#') continue;
     const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
     const CString first = words.GetAt(0);

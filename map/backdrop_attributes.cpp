@@ -1,5 +1,6 @@
 // The attribute blocks of backdrop entities: a chain, newest first, of blocks holding a record
 // type and, for type 5, the entity's fields in the order of the file's own record format.
+#include <algorithm>
 #include <functional>
 
 #include "foundation/reporting.h"
@@ -261,6 +262,29 @@ BOOL FBackdropEntity::ReadLegacyFields(FBuffer* buffer, const FFieldList* format
   return TRUE;
 }
 
+int FBackdropEntity::AssignedLengthBound(const FFieldList* format, int depth) const {
+  // Any other field is a number, a scale or an empty field: none longer than this.
+  constexpr int kOtherField = 16;
+  FBackdrop* backdrop = GetBackdrop();
+  int length = 0;
+  FFieldCursor cursor(format);
+  while (cursor.Next()) {
+    const LONG id = cursor.GetCurrentId();
+    if (id == kFieldName) {
+      length += FBuffer::GetStringLength(GetName());
+    } else if (id == kFieldText) {
+      length += textLines_.GetBufferLength();
+    } else if (cursor.GetCurrentKind() == kKindStructure && id != kFieldScale && id != kFieldState && id != kFieldSublayer &&
+               id != kFieldModifier) {
+      const FFieldList* nested = backdrop ? backdrop->GetFormats().Find(cursor.GetCurrentDetail()) : nullptr;
+      if (nested && depth + 1 < kMaxRecordNesting) length += AssignedLengthBound(nested, depth + 1);
+    } else {
+      length += kOtherField;
+    }
+  }
+  return length;
+}
+
 int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
   FBackdrop* backdrop = GetBackdrop();
   if (!backdrop) return 0;
@@ -269,9 +293,13 @@ int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
     ReportLogic("BkdpEnt:WriAtts:E001", GetName());
     return 0;
   }
-  FBuffer buffer(kAttributeBufferLength, file);
+  // The block's head and record type, then the fields. A chart's backdrop writes thousands of
+  // blocks: each buffer is the size its entity needs, up to the longest block, not the longest.
+  constexpr int kHeadAndType = 64;
+  const int length = std::min(kAttributeBufferLength, kHeadAndType + AssignedLengthBound(format, 0));
+  FBuffer buffer(length, file);
   if (!buffer.GetData()) {
-    ReportMemory("BkdpEnt:WriAtts:E002", StrTraceInt(kAttributeBufferLength));
+    ReportMemory("BkdpEnt:WriAtts:E002", StrTraceInt(length));
     return 0;
   }
   FBlockHeader32 older;

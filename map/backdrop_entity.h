@@ -99,6 +99,8 @@ class FBackdropEntity : public FDrawingEntity {
  private:
   BOOL ExtractNested(FBuffer* buffer, const FFieldList* format, int depth);
   BOOL AssignNested(FBuffer* buffer, const FFieldList* format, int depth) const;
+  // At least what AssignNested writes for the format.
+  int AssignedLengthBound(const FFieldList* format, int depth) const;
   BOOL ReadLegacyFields(FBuffer* buffer, const FFieldList* format, FBinaryFile* file);
 
   LONG sublayerKey_ = 0;

@@ -1,5 +1,8 @@
 #include "map/map_document.h"
 
+#include <map>
+#include <memory>
+
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "drawing/draw_command_names.h"
@@ -8,7 +11,10 @@
 #include "foundation/message_boxes.h"
 #include "foundation/string_ids.h"
 #include "geo/string_ids.h"
+#include "graphics/gdiplus_graphics.h"
 #include "graphics/rectangular_image.h"
+#include "graphics/silhouette_drawing.h"
+#include "graphics/silhouette_set.h"
 #include "graphics/soft_image.h"
 #include "graphics/string_ids.h"
 #include "map/backdrop_mode.h"
@@ -84,14 +90,35 @@ constexpr MapShape kMapShapes[] = {
      403},
 };
 
+FSilhouetteSet* PaintMapShape(const MapShape& shape) {
+  if (shape.source == ShapeSource::kDrawn) return new FSilhouetteSet(shape.id, CString(shape.text), shape.largest, shape.smallest);
+  return new FSilhouetteSet(shape.id, CString(shape.text), shape.resourceOrSource, shape.largest, shape.smallest);
+}
+
+// Painting the members is most of what a new document costs, and every document paints the same:
+// each shape is painted once in the process and copied. Painted afresh while the build captures
+// are asked for or GDI+ is not there (nothing is painted then), and until a painting succeeds.
+FSilhouetteSet* PaintedMapShape(const MapShape& shape) {
+  if (SilhouetteTableReportsOn() || !GdiPlusAvailable()) return PaintMapShape(shape);
+  static auto* painted = new std::map<LONG, std::unique_ptr<FSilhouetteSet>>();  // for the process's life
+  std::unique_ptr<FSilhouetteSet>& first = (*painted)[shape.id];
+  if (!first) {
+    std::unique_ptr<FSilhouetteSet> made(PaintMapShape(shape));
+    if (!made->GetBitmap()) return made.release();
+    first = std::move(made);
+  }
+  auto* copy = new FSilhouetteSet();
+  copy->SetParameters(shape.id, CString(shape.text), shape.largest, shape.smallest);
+  copy->CopyFrom(first.get());
+  return copy;
+}
+
 // The shape of the row; a shape made over another takes it from the shapes made so far.
 FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document) {
   switch (shape.source) {
     case ShapeSource::kDrawn:
-      return new FSilhouetteSet(shape.id, CString(shape.text), shape.largest, shape.smallest);
     case ShapeSource::kBitmap:
-      return new FSilhouetteSet(shape.id, CString(shape.text), shape.resourceOrSource, shape.largest,
-                                shape.smallest);
+      return PaintedMapShape(shape);
     case ShapeSource::kRectangular:
       return new FRectangularImage(shape.id, CString(shape.text));
     case ShapeSource::kSoft:

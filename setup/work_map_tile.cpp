@@ -24,6 +24,19 @@ constexpr LONG kAttributeKind = 7;
 constexpr LONG kAbsentLink = -1;
 constexpr int kAttributeBufferSize = 0x7FFF;
 
+// The drawn bitmap as the image itself, not copied: a tile's image is megabytes. A bitmap
+// that failed is dropped.
+class DrawnImage : public FImage {
+ public:
+  DrawnImage(GBitmap* drawn, const CString& name) {
+    SetName(name);
+    if (drawn && drawn->GetNative())
+      AdoptBitmap(drawn);
+    else
+      delete drawn;
+  }
+};
+
 // The link's position and length written at the link's place.
 BOOL WriteLink(FFile& file, LONG at, LONG position, LONG length) {
   return file.WriteInt32At(at, position) && file.WriteInt32At(at + 4, length);
@@ -78,8 +91,7 @@ BOOL FWorkMapTile::AddImage(ROroBitmap& bitmap, double metresPerPixel, CWnd* pro
   const FRect pixels(0, 0, image->GetWidth(), -image->GetHeight());
   if (!bitmap.Create(pixels, metresPerPixel, GetTileRect().GetCentre(), FScale(metresPerPixel))) return FALSE;
   bitmap.DrawLayersWithFlags(0, 0);
-  const GBitmap drawn(&bitmap);
-  const FImage rendered(&drawn, GetName());
+  const DrawnImage rendered(new GBitmap(&bitmap), GetName());
   if (!rendered.GetBitmap()) {
     ReportMemory("WrkTile:MkeTopoImgs:E003", CString());
     return FALSE;

@@ -41,8 +41,10 @@ FWorkTileDIB::FWorkTileDIB(const FImage& rendered, LONG x, LONG y, LONG cropX, L
   header_.biHeight = PieceExtent(rendered.GetHeight(), cropY);
   header_.biBitCount = 0;
   header_.biCompression = FTileImage::kJpegCompression;
-  std::unique_ptr<FImage> cut(rendered.GetCropped(FPoint(cropX, cropY), FPoint(header_.biWidth, header_.biHeight)));
-  platform::HGLOBAL jpeg = cut ? cut->GetJPEG() : nullptr;
+  // An image of one piece is encoded as it is, not copied first.
+  const bool whole = cropX == 0 && cropY == 0 && header_.biWidth == rendered.GetWidth() && header_.biHeight == rendered.GetHeight();
+  std::unique_ptr<FImage> cut(whole ? nullptr : rendered.GetCropped(FPoint(cropX, cropY), FPoint(header_.biWidth, header_.biHeight)));
+  platform::HGLOBAL jpeg = whole ? rendered.GetJPEG() : cut ? cut->GetJPEG() : nullptr;
   if (!jpeg) return;
   const SIZE_T size = platform::GlobalSize(jpeg);
   if (size >= kJpegLimit) {
