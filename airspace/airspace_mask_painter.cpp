@@ -1,5 +1,8 @@
 #include "airspace/airspace_mask_painter.h"
 
+#include <memory>
+#include <vector>
+
 #include "airspace/string_ids.h"
 #include "airspace/zone_feature.h"
 #include "foundation/integer_list.h"
@@ -37,18 +40,34 @@ FAirspaceBandWidths FAirspaceBandWidths::Read(const ROroContext* context) {
   return AtStep(context->GetScaleStep(0), context->HasGraphicsFlags(kPlusZoom));
 }
 
-FAirspaceBandWidths FAirspaceBandWidths::AtStep(int step, BOOL printing) {
-  FAirspaceBandWidths widths;
+namespace {
+
+// The table's rows read once: the widths are asked for by every feature at every preparation.
+std::vector<FAirspaceBandWidths> ReadBands(const char* text) {
+  std::vector<FAirspaceBandWidths> table;
   FStringList rows;
-  rows.SplitNested(printing ? kPrintBands : kScreenBands, TRUE, TRUE);
-  if (step < 0 || step >= static_cast<int>(rows.GetCount())) return widths;
-  const FIntegerList values = FIntegerList::FromText(rows.GetAt(step));
-  const auto at = [&values](int index) { return index < values.GetCount() ? values.GetValueAt(index) : 0; };
-  widths.margin = at(0);
-  widths.edge = at(1);
-  widths.hatchSpacing = at(2);
-  widths.hatchPen = at(3);
-  return widths;
+  rows.SplitNested(text, TRUE, TRUE);
+  for (int step = 0; step < static_cast<int>(rows.GetCount()); ++step) {
+    const FIntegerList values = FIntegerList::FromText(rows.GetAt(step));
+    const auto at = [&values](int index) { return index < values.GetCount() ? values.GetValueAt(index) : 0; };
+    FAirspaceBandWidths widths;
+    widths.margin = at(0);
+    widths.edge = at(1);
+    widths.hatchSpacing = at(2);
+    widths.hatchPen = at(3);
+    table.push_back(widths);
+  }
+  return table;
+}
+
+}  // namespace
+
+FAirspaceBandWidths FAirspaceBandWidths::AtStep(int step, BOOL printing) {
+  static const std::vector<FAirspaceBandWidths> screen = ReadBands(kScreenBands);
+  static const std::vector<FAirspaceBandWidths> print = ReadBands(kPrintBands);
+  const std::vector<FAirspaceBandWidths>& table = printing ? print : screen;
+  if (step < 0 || step >= static_cast<int>(table.size())) return FAirspaceBandWidths();
+  return table[static_cast<std::size_t>(step)];
 }
 
 // A mask cleared to white with a map context of the view drawing into it.
@@ -97,15 +116,17 @@ void FAirspaceMaskPainter::AddParachute(ROroFeature* feature) {
 
 void FAirspaceMaskPainter::AddEmphasis(FZoneFeature* feature) {
   if (!marginTarget_ || !feature) return;
-  // The outline, clipped to the zone's inside, leaves half its width as a band within it.
+  // The outline, clipped to the zone's inside, leaves half its width as a band within it. Both
+  // targets share the view's origin: the zone's region is made once.
+  const std::unique_ptr<FRegion> inside(feature->MakeClipRegion(&marginTarget_->context));
+  if (!inside || !inside->HasRegion()) return;
   const struct {
     FMaskTarget* target;
     LONG band;
   } bands[] = {{marginTarget_.get(), widths_.margin}, {edgeTarget_.get(), widths_.edge}};
   for (const auto& b : bands) {
     ROroContext& mask = b.target->context;
-    FRegion* region = feature->MakeClipRegion(&mask);
-    if (!region) continue;
+    auto* region = new FRegion(inside.get());
     if (!mask.PushClipRegion(region)) {
       delete region;
       continue;
