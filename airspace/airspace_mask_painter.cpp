@@ -1,5 +1,6 @@
 #include "airspace/airspace_mask_painter.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "graphics/monochrome.h"
 #include "graphics/region.h"
 #include "map/oro_context.h"
+#include "platform/gdi/gdi_object_classes.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
 
@@ -22,7 +24,6 @@ constexpr const char* kScreenBands =
 constexpr const char* kPrintBands =
     "(50,6,12,4),(44,6,12,4),(38,6,12,4),(32,6,12,4),(24,2,12,4),(20,2,12,4),(18,2,12,4),(16,2,12,4),(12,2,12,4),"
     "(10,2,12,4)";
-constexpr int kRisingHatch = 2;
 constexpr COLORREF kMaskBlack = RGB(0, 0, 0);
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
 
@@ -107,11 +108,15 @@ FAirspaceMaskPainter::FAirspaceMaskPainter(ROroContext* context, FMonochromeBitm
 FAirspaceMaskPainter::~FAirspaceMaskPainter() = default;
 
 void FAirspaceMaskPainter::AddTraffic(ROroFeature* feature) {
-  if (traffic_ && feature) feature->DrawSilhouette(&traffic_->context);
+  if (!traffic_ || !feature) return;
+  feature->DrawSilhouette(&traffic_->context);
+  painted_ |= 1;
 }
 
 void FAirspaceMaskPainter::AddParachute(ROroFeature* feature) {
-  if (parachute_ && feature) feature->DrawSilhouette(&parachute_->context);
+  if (!parachute_ || !feature) return;
+  feature->DrawSilhouette(&parachute_->context);
+  painted_ |= 2;
 }
 
 void FAirspaceMaskPainter::AddEmphasis(FZoneFeature* feature) {
@@ -120,6 +125,8 @@ void FAirspaceMaskPainter::AddEmphasis(FZoneFeature* feature) {
   // targets share the view's origin: the zone's region is made once.
   const std::unique_ptr<FRegion> inside(feature->MakeClipRegion(&marginTarget_->context));
   if (!inside || !inside->HasRegion()) return;
+  hatchAreas_.push_back(feature->GetPixelRect());
+  painted_ |= 4;
   const struct {
     FMaskTarget* target;
     LONG band;
@@ -140,6 +147,38 @@ void FAirspaceMaskPainter::AddEmphasis(FZoneFeature* feature) {
   }
 }
 
+// The white rising lines x + y = d of the whole margin bitmap (d = 0, s, 2s ...), drawn only
+// over the zones that have a margin: elsewhere the bitmap is white already. The pieces are
+// those lines' own stretches, lengthened past each area by the pen, so every area shows the
+// hatch a line over the whole bitmap gives.
+void FAirspaceMaskPainter::HatchMargins() {
+  const LONG pen = widths_.hatchPen;
+  const LONG spacing = widths_.hatchSpacing;
+  if (pen < 1 || spacing < 1 || hatchAreas_.empty()) return;
+  const FPoint size = margin_->GetSize();
+  const FRect whole(0, 0, size.x, size.y);
+  CPen white(PS_SOLID, pen, kMaskWhite);
+  FMonochromeDC& dc = marginTarget_->dc;
+  CPen* old = dc.SelectObject(&white);
+  for (FRect area : hatchAreas_) {
+    if (area.IsUndefined()) continue;
+    area.Inflate(pen + 1);
+    FRect shown;
+    shown.SetToIntersection(area, whole);
+    if (shown.IsUndefined() || shown.IsEmpty()) continue;
+    // The first line at or before the area's top-left corner, the last past its bottom right.
+    const LONG first = (shown.left + shown.top) / spacing * spacing;
+    for (LONG d = first; d < shown.right + shown.bottom && d < size.x + size.y; d += spacing) {
+      const LONG x1 = std::max<LONG>(shown.left - pen, d - (shown.bottom + pen));
+      const LONG x2 = std::min<LONG>(shown.right + pen, d - (shown.top - pen));
+      if (x1 > x2) continue;
+      dc.MoveTo(x1, d - x1);
+      dc.LineTo(x2, d - x2);
+    }
+  }
+  dc.SelectObject(old);
+}
+
 void FAirspaceMaskPainter::Finish() {
   if (!traffic_) return;
   traffic_->dc.CombineMergePaint(&parachute_->dc);
@@ -147,7 +186,7 @@ void FAirspaceMaskPainter::Finish() {
   parachute_.reset();
   ReportMask(trafficMask_, StrLoad(kIdsTrafficWord));
   ReportMask(parachuteMask_, "PJZ");
-  marginTarget_->dc.DrawHatch(kRisingHatch, widths_.hatchPen, widths_.hatchSpacing, kMaskWhite);
+  HatchMargins();
   {
     FMonochromeDC emphasis(&emphasis_, context_->GetPixelRect().TopLeft(), TRUE);
     emphasis.CombineAnd(&marginTarget_->dc);
