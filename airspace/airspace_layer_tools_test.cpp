@@ -18,6 +18,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
+#include "airspace/airspace_inspect_dialog.h"
 #include "airspace/airspace_mask_painter.h"
 #include "airspace/airspace_waypoint.h"
 #include "airspace/airspace_test_support.h"
@@ -515,6 +516,12 @@ TEST_F(AirspaceLayerTools, TheSelectToolHighlightsAndPostsTheInspection) {
   EXPECT_EQ(reinterpret_cast<ROroFeature*>(posts[0].lParam)->GetDrawingEntity(), ctr);
   EXPECT_EQ(static_cast<DWORD>(posts[1].wParam), 9350u);
   EXPECT_EQ(posts[1].lParam, 0);
+  // The map hands the inspection back: the airspace inspector opens on the zone.
+  layer.OnInspectFeature(context.get(), 9350, reinterpret_cast<ROroFeature*>(posts[0].lParam));
+  auto* inspector = dynamic_cast<FAirspaceInspectDialog*>(frame->FindChildByKind(FAirspaceInspectDialog::kWindowKind));
+  ASSERT_NE(inspector, nullptr);
+  EXPECT_EQ(inspector->GetShownEntity(), ctr);
+  inspector->DestroyWindow();
   // A hidden zone is no hit.
   ctr->SetFlags(ctr->GetFlags() & ~FDrawingEntity::kFlagBuilt);
   EXPECT_EQ(layer.OnPointerMove(context.get(), inside, FALSE, FALSE), 0u);
