@@ -341,7 +341,8 @@ TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
   for (const double y : {8000.0, 12000.0}) {
     const FPoint from = Pixel(10000, y);
     int ink = 0, gaps = 0;
-    for (int x = from.x + 4; x <= topRight.x - 4; ++x) (tinted(FPoint(x, from.y)) ? ink : gaps) += 1;
+    // Well away from the band along the union's sides.
+    for (int x = from.x + 10; x <= topRight.x - 10; ++x) (tinted(FPoint(x, from.y)) ? ink : gaps) += 1;
     EXPECT_GT(ink, 0) << y;
     EXPECT_GT(gaps, 0) << y;
   }
@@ -361,6 +362,13 @@ TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
   const COLORREF margin = dc.GetPixel(west.x + band / 2, west.y);
   EXPECT_TRUE(Near(margin, RGB(210, 177, 210), 4)) << std::hex << margin << " (144, 64, 144) at 104 over white";
   EXPECT_TRUE(tinted(FPoint(west.x + band - 1, west.y)));
+  // Drawn smoothly: an edge of the band is partly covered, between white and the full tint.
+  int partly = 0;
+  for (int x = west.x - 2; x <= west.x + band + 2; ++x) {
+    const int green = GetGValue(dc.GetPixel(x, west.y));
+    partly += green > 177 + 4 && green < 255 ? 1 : 0;
+  }
+  EXPECT_GT(partly, 0);
   EXPECT_TRUE(clear(FPoint(west.x + band + 1, west.y)));
   EXPECT_TRUE(clear(Pixel(32000, 18000)));
   EXPECT_TRUE(clear(FPoint(west.x - 2, west.y)));
