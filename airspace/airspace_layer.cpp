@@ -59,6 +59,7 @@ void FAirspaceLayer::ClearLayer(BOOL refresh) {
 }
 
 void FAirspaceLayer::ResetMasks() {
+  paintedMasks_ = 0;
   trafficMask_.Reset();
   parachuteMask_.Reset();
   emphasisMask_.Reset();

@@ -144,6 +144,9 @@ class FAirspaceLayer : public ROroLayer {
   FMonochromeBitmap trafficMask_;
   FMonochromeBitmap parachuteMask_;
   FMonochromeBitmap emphasisMask_;
+  // The masks anything was drawn in (bits 0 traffic, 1 parachute, 2 emphasis): a white mask
+  // tints nothing and is not shaded.
+  DWORD paintedMasks_ = 0;
   // The view of the last preparation; none until one was made, or after the features changed.
   std::unique_ptr<ROroTransform> preparedView_;
   // A transient feature existed at the last reset of the transients.

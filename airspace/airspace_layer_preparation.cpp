@@ -105,6 +105,7 @@ void FAirspaceLayer::Prepare(ROroContext* context) {
       }
     }
     painter.Finish();
+    if (shaded) paintedMasks_ = painter.GetPaintedMasks();
   }
   PopLayerStyles(context);
   context->PopFont();
@@ -129,13 +130,14 @@ void FAirspaceLayer::DrawShading(ROroContext* context, const FRect& pixels) {
   if (!document || !document->GetCurrentChart()) return;
   const struct {
     const FMonochromeBitmap* mask;
+    DWORD painted;
     COLORREF colour;
     BYTE opacity;
-  } shades[] = {{&trafficMask_, kTrafficShade, kZoneOpacity},
-                {&parachuteMask_, kParachuteShade, kZoneOpacity},
-                {&emphasisMask_, kEmphasisShade, kEmphasisOpacity}};
+  } shades[] = {{&trafficMask_, 1, kTrafficShade, kZoneOpacity},
+                {&parachuteMask_, 2, kParachuteShade, kZoneOpacity},
+                {&emphasisMask_, 4, kEmphasisShade, kEmphasisOpacity}};
   for (const auto& shade : shades) {
-    if (!FBitmap::IsNull(shade.mask))
+    if (!FBitmap::IsNull(shade.mask) && (paintedMasks_ & shade.painted))
       FMonoImage(shade.mask).Shade(context->GetDC(), context->GetPixelRect().TopLeft(), shade.colour, shade.opacity);
   }
 }

@@ -14,12 +14,14 @@
 #include "airspace/airspace_sample_layer.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/report_image_test_support.h"
 #include "airspace_formats/openair_merge.h"
 #include "geo/oro_transform.h"
 #include "graphics/monochrome.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/window_snapshot.h"
+#include "storage/dword_option.h"
 #include "storage/import_status.h"
 #include "storage/string_option.h"
 
@@ -237,6 +239,57 @@ TEST_F(AirspaceShading, TheFirstChartsAirspaceIsShaded) {
   Save("airspace_first_chart_shaded.png");
   EXPECT_TRUE(Near(At(Across(surface, 0.3, 0.3)), OverWhite(RGB(192, 112, 144), 108)));
   document.SetChartManager(manager.get());
+}
+
+// "REPORTS,Image,0,gray" writes each mask of a shaded preparation to the image report, read back
+// from its file at the zones' interior points.
+TEST_F(AirspaceShading, WithTheGraySwitchEveryMaskGoesToTheImageReport) {
+  using airspace_testing::ReportImage;
+  const char* const names[] = {"mask-traffic", "mask-PJZ", "mask-margin", "mask-edge", "mask-emphasis"};
+  SetShading(1);
+  FAirspaceLayer layer(nullptr, nullptr);
+  layer.BuildFeatures();
+  layer.Prepare(context.get());
+  for (const char* name : names) EXPECT_FALSE(ReportImage::Named(name).IsRead()) << name << " without the switch";
+
+  FFlagOption gray(CString("REPORTS,Image,0,gray"));
+  gray.Set(TRUE);
+  layer.BuildFeatures();
+  layer.Prepare(context.get());
+  gray.Set(FALSE);
+  for (const char* name : names) {
+    const ReportImage image = ReportImage::Named(name);
+    ASSERT_TRUE(image.IsRead()) << name;
+    EXPECT_EQ(image.Width(), kSize) << name;
+    EXPECT_EQ(image.Height(), kSize) << name;
+  }
+  constexpr COLORREF kBlack = RGB(0, 0, 0);
+  const FPoint surface = Pixel(Across(zones[0], 0.2, 0.2));
+  const FPoint dropped = Pixel(drop->GetBounds().GetCentre());
+  const FPoint high = Pixel(Across(zones[1], 0.5, 0.5));
+  const ReportImage traffic = ReportImage::Named("mask-traffic");
+  EXPECT_EQ(traffic.At(surface.x, surface.y), kBlack);
+  EXPECT_EQ(traffic.At(dropped.x, dropped.y), kWhite) << "the drop zone is cut out";
+  EXPECT_EQ(traffic.At(high.x, high.y), kWhite);
+  const ReportImage parachute = ReportImage::Named("mask-PJZ");
+  EXPECT_EQ(parachute.At(dropped.x, dropped.y), kBlack);
+  EXPECT_EQ(parachute.At(surface.x, surface.y), kWhite);
+  // The restricted area: the margin bitmap hatched, the edge solid, the emphasis both; its
+  // middle clear in all three.
+  const FGridRect round = zones[2]->GetBounds();
+  const FPoint centre = Pixel(round.GetCentre());
+  const FPoint east = Pixel(FGridPoint(round.Right(), round.GetCentre().GetY()));
+  const ReportImage edge = ReportImage::Named("mask-edge");
+  const ReportImage emphasis = ReportImage::Named("mask-emphasis");
+  EXPECT_EQ(edge.At(east.x - 2, east.y), kBlack);
+  EXPECT_EQ(emphasis.At(east.x - 2, east.y), kBlack);
+  for (const char* name : {"mask-margin", "mask-edge", "mask-emphasis"})
+    EXPECT_EQ(ReportImage::Named(name).At(centre.x, centre.y), kWhite) << name;
+  const ReportImage margin = ReportImage::Named("mask-margin");
+  int black = 0, white = 0;
+  for (int y = centre.y - 6; y <= centre.y + 6; ++y) (margin.At(east.x - 8, y) == kBlack ? black : white) += 1;
+  EXPECT_GT(black, 0) << "hatched";
+  EXPECT_GT(white, 0) << "hatched";
 }
 
 TEST_F(AirspaceShading, TheSampleLayerDrawsTheSampleInTheStyleItsContextCarries) {

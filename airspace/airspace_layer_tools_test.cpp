@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "airspace/air_label_features.h"
@@ -17,10 +18,12 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
+#include "airspace/airspace_inspect_dialog.h"
 #include "airspace/airspace_mask_painter.h"
 #include "airspace/airspace_waypoint.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/notam_feature.h"
+#include "airspace/report_image_test_support.h"
 #include "airspace/test_airspace.h"
 #include "airspace/zone_feature.h"
 #include "app/dynamic_layers.h"
@@ -44,6 +47,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/window_messages.h"
+#include "storage/dword_option.h"
 #include "storage/import_status.h"
 #include "storage/string_option.h"
 
@@ -126,6 +130,10 @@ class AirspaceLayerTools : public ChartAirspaceTest {
     for (int x = from; x <= to; ++x)
       if (Matches(dc.GetPixel(x, y), colour)) return true;
     return false;
+  }
+  static bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
   }
   static bool Matches(COLORREF pixel, COLORREF colour) {
     const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
@@ -301,29 +309,103 @@ TEST_F(AirspaceLayerTools, NotamsShowTheirCoordinatesElseTheirCircle) {
 }
 
 TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
-  FAirspaceZone* west = AddNotam("A0010/26 WEST", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
-  FAirspaceZone* east = AddNotam("A0011/26 EAST", air_drawing_types::kNotamCoordinates, 18000, 4000, 8000);
-  AddNotam("A0012/26 APART", air_drawing_types::kNotamCoordinates, 28000, 16000, 8000);
+  // Two NOTAMs one above the other, sharing a border along y = 12000; one apart.
+  FAirspaceZone* south = AddNotam("A0010/26 SOUTH", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
+  FAirspaceZone* north = AddNotam("A0011/26 NORTH", air_drawing_types::kNotamCoordinates, 10000, 12000, 8000);
+  AddNotam("A0012/26 APART", air_drawing_types::kNotamCoordinates, 28000, 14000, 8000);
   FAirspaceLayer layer(nullptr, nullptr);
   layer.BuildFeatures();
   layer.Prepare(context.get());
   ASSERT_EQ(layer.GetNotamList().GetCount(), 3);
+  ROroFeature* apart = nullptr;
   for (FFeatureCursor cursor(&layer.GetNotamList()); cursor.Next();) {
     const FDrawingEntity* shown = cursor.GetCurrentFeature()->GetDrawingEntity();
-    if (shown == west || shown == east) layer.SelectFeature(context.get(), cursor.GetCurrentFeature(), FALSE);
+    if (shown == south || shown == north) {
+      layer.SelectFeature(context.get(), cursor.GetCurrentFeature(), FALSE);
+    } else {
+      apart = cursor.GetCurrentFeature();
+    }
   }
+  ASSERT_NE(apart, nullptr);
   layer.DrawNotamSelection(context.get());
   layer.DrawNotamMargins(context.get());
   Save("airspace_notam_glow.png");
-  const auto tinted = [this](double x, double y) { return At(x, y) != kWhite; };
-  // Just inside the union's west edge the glow; either side of the common border nothing.
-  EXPECT_TRUE(tinted(10000 + kMetresPerPixel, 8000));
-  EXPECT_FALSE(tinted(18000 - kMetresPerPixel, 8000));
-  EXPECT_FALSE(tinted(18000 + kMetresPerPixel, 8000));
-  // The NOTAM not selected has its margin inside its edge; outside and deep inside nothing.
-  EXPECT_TRUE(tinted(28000 + kMetresPerPixel, 20000));
-  EXPECT_FALSE(tinted(28000 - 2 * kMetresPerPixel, 20000));
-  EXPECT_FALSE(tinted(32000, 20000));
+  const auto tinted = [this](const FPoint& p) { return dc.GetPixel(p.x, p.y) != kWhite; };
+  const auto clear = [this](const FPoint& p) { return dc.GetPixel(p.x, p.y) == kWhite; };
+  // The union's outline is a band: the row just inside its top edge is tinted all along.
+  const FPoint top = Pixel(10000, 20000);
+  const FPoint topRight = Pixel(18000, 20000);
+  for (int x = top.x + 2; x <= topRight.x - 2; ++x) EXPECT_TRUE(tinted(FPoint(x, top.y + 1))) << x;
+  // Within, the hatch: tinted columns with clear ones between, also along the shared border,
+  // which has no band of its own.
+  for (const double y : {8000.0, 12000.0}) {
+    const FPoint from = Pixel(10000, y);
+    int ink = 0, gaps = 0;
+    // Well away from the band along the union's sides.
+    for (int x = from.x + 10; x <= topRight.x - 10; ++x) (tinted(FPoint(x, from.y)) ? ink : gaps) += 1;
+    EXPECT_GT(ink, 0) << y;
+    EXPECT_GT(gaps, 0) << y;
+  }
+  const FPoint border = Pixel(14000, 12000);
+  int banded = 0;
+  for (int x = border.x - 6; x <= border.x + 6; ++x) banded += tinted(FPoint(x, border.y)) ? 1 : 0;
+  EXPECT_LT(banded, 13) << "no band along the shared border";
+  // Outside the union nothing.
+  EXPECT_TRUE(clear(Pixel(10000 - 4 * kMetresPerPixel, 8000)));
+  EXPECT_TRUE(clear(Pixel(14000, 20000 + 4 * kMetresPerPixel)));
+
+  // The NOTAM not selected has a band of its line width along the inside of its outline, in the
+  // margin's purple; deep inside and outside nothing.
+  const LONG band = dynamic_cast<FNOTAMFeature*>(apart)->GetLineWidth(context.get());
+  ASSERT_GE(band, 3);
+  const FPoint west = Pixel(28000, 18000);
+  const COLORREF margin = dc.GetPixel(west.x + band / 2, west.y);
+  EXPECT_TRUE(Near(margin, RGB(210, 177, 210), 4)) << std::hex << margin << " (144, 64, 144) at 104 over white";
+  EXPECT_TRUE(tinted(FPoint(west.x + band - 1, west.y)));
+  // Drawn smoothly: an edge of the band is partly covered, between white and the full tint.
+  int partly = 0;
+  for (int x = west.x - 2; x <= west.x + band + 2; ++x) {
+    const int green = GetGValue(dc.GetPixel(x, west.y));
+    partly += green > 177 + 4 && green < 255 ? 1 : 0;
+  }
+  EXPECT_GT(partly, 0);
+  EXPECT_TRUE(clear(FPoint(west.x + band + 1, west.y)));
+  EXPECT_TRUE(clear(Pixel(32000, 18000)));
+  EXPECT_TRUE(clear(FPoint(west.x - 2, west.y)));
+}
+
+// With "REPORTS,Image,0,alpha" and "brief" set, the margins' and the glow's alpha images go to
+// the image report, black where they tint.
+TEST_F(AirspaceLayerTools, TheNotamAlphaImagesGoToTheImageReport) {
+  using airspace_testing::ReportImage;
+  FAirspaceZone* selected = AddNotam("A0020/26 CHOSEN", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
+  AddNotam("A0021/26 OTHER", air_drawing_types::kNotamCoordinates, 28000, 14000, 8000);
+  FAirspaceLayer layer(nullptr, nullptr);
+  layer.BuildFeatures();
+  layer.Prepare(context.get());
+  for (FFeatureCursor cursor(&layer.GetNotamList()); cursor.Next();)
+    if (cursor.GetCurrentFeature()->GetDrawingEntity() == selected)
+      layer.SelectFeature(context.get(), cursor.GetCurrentFeature(), FALSE);
+  FFlagOption alpha(CString("REPORTS,Image,0,alpha"));
+  FFlagOption brief(CString("REPORTS,Image,0,brief"));
+  alpha.Set(TRUE);
+  layer.DrawNotamMargins(context.get());
+  layer.DrawNotamSelection(context.get());
+  EXPECT_FALSE(ReportImage::Named("NOTAM margins - alpha").IsRead()) << "not without \"brief\"";
+  brief.Set(TRUE);
+  layer.DrawNotamMargins(context.get());
+  layer.DrawNotamSelection(context.get());
+  alpha.Set(FALSE);
+  brief.Set(FALSE);
+  for (const char* name : {"NOTAM margins - alpha", "NOTAM selection - alpha"}) {
+    const ReportImage image = ReportImage::Named(name);
+    ASSERT_TRUE(image.IsRead()) << name;
+    int dark = 0, light = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) (GetRValue(image.At(x, y)) < 64 ? dark : light) += 1;
+    EXPECT_GT(dark, 0) << name;
+    EXPECT_GT(light, 0) << name;
+  }
 }
 
 TEST_F(AirspaceLayerTools, NotamLabelsAreNumberedAndShowTheShortZoneNameHighlighted) {
@@ -442,6 +524,12 @@ TEST_F(AirspaceLayerTools, TheSelectToolHighlightsAndPostsTheInspection) {
   EXPECT_EQ(reinterpret_cast<ROroFeature*>(posts[0].lParam)->GetDrawingEntity(), ctr);
   EXPECT_EQ(static_cast<DWORD>(posts[1].wParam), 9350u);
   EXPECT_EQ(posts[1].lParam, 0);
+  // The map hands the inspection back: the airspace inspector opens on the zone.
+  layer.OnInspectFeature(context.get(), 9350, reinterpret_cast<ROroFeature*>(posts[0].lParam));
+  auto* inspector = dynamic_cast<FAirspaceInspectDialog*>(frame->FindChildByKind(FAirspaceInspectDialog::kWindowKind));
+  ASSERT_NE(inspector, nullptr);
+  EXPECT_EQ(inspector->GetShownEntity(), ctr);
+  inspector->DestroyWindow();
   // A hidden zone is no hit.
   ctr->SetFlags(ctr->GetFlags() & ~FDrawingEntity::kFlagBuilt);
   EXPECT_EQ(layer.OnPointerMove(context.get(), inside, FALSE, FALSE), 0u);
@@ -579,6 +667,33 @@ class LayerView : public CView {
   FAirspaceLayer& layer_;
   ROroContext& context_;
 };
+
+// A view that keeps the document's hints.
+class HintView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  void OnUpdate(CView*, LPARAM hint, CObject* data) override { hints.emplace_back(hint, reinterpret_cast<std::intptr_t>(data)); }
+  std::vector<std::pair<LPARAM, std::intptr_t>> hints;
+};
+
+TEST_F(AirspaceLayerTools, ShowingAnEntityWithoutBoundsAsksTheViewsToZoomToNothing) {
+  HintView view;
+  document.AddView(&view);
+  auto empty = MakeZone(nullptr, "NOWHERE", airspace_types::kDanger, "SFC", "FL65");
+  empty->MakeIdentifier();
+  FAirspaceZone* nowhere = empty.get();
+  FImportStatus status;
+  Airspace().AddEntity(empty.release(), status);
+  FAirspaceLayer layer(nullptr, nullptr);
+  layer.BuildFeatures();
+  view.hints.clear();
+  EXPECT_EQ(layer.ShowEntity(context.get(), nowhere), 1);
+  EXPECT_EQ(view.hints, (std::vector<std::pair<LPARAM, std::intptr_t>>{{7, 32}}));
+  view.hints.clear();
+  EXPECT_EQ(layer.ShowEntity(context.get(), ctr), 1);
+  EXPECT_TRUE(view.hints.empty()) << "a zone with bounds is zoomed to by the map window";
+  document.RemoveView(&view);
+}
 
 TEST_F(AirspaceLayerTools, AModalLoopAfterADeletionPaintsNothingOfTheDeletedZone) {
   FAirspaceLayer layer(nullptr, nullptr);

@@ -6,7 +6,9 @@
 // emphasis mask. Masks are black where they shade, white elsewhere, and as large as the
 // context's pixel rectangle. Without shading nothing is made or drawn.
 #include <memory>
+#include <vector>
 
+#include "graphics/rect.h"
 #include "platform/core/types.h"
 
 class FMonochromeBitmap;
@@ -37,6 +39,8 @@ class FAirspaceMaskPainter {
   FAirspaceMaskPainter& operator=(const FAirspaceMaskPainter&) = delete;
 
   BOOL IsShaded() const { return shaded_; }
+  // Which masks have anything drawn in them: bit 0 traffic, 1 parachute, 2 emphasis.
+  DWORD GetPaintedMasks() const { return painted_; }
   // The feature's silhouette into the mask.
   void AddTraffic(ROroFeature* feature);
   void AddParachute(ROroFeature* feature);
@@ -48,6 +52,7 @@ class FAirspaceMaskPainter {
 
  private:
   struct FMaskTarget;
+  void HatchMargins();
 
   ROroContext* context_;
   FMonochromeBitmap& trafficMask_;
@@ -62,4 +67,7 @@ class FAirspaceMaskPainter {
   std::unique_ptr<FMaskTarget> parachute_;
   std::unique_ptr<FMaskTarget> marginTarget_;
   std::unique_ptr<FMaskTarget> edgeTarget_;
+  // The pixels of the zones with a margin: the hatch is drawn there only.
+  std::vector<FRect> hatchAreas_;
+  DWORD painted_ = 0;
 };

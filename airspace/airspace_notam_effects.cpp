@@ -1,7 +1,7 @@
-// The NOTAM effects of the airspace layer: a translucent band inside each NOTAM not selected,
-// and for the selection a dark band inside the outline of the NOTAMs' union (so adjoining
-// NOTAMs read as one area), lightened within. Each is drawn into a one-bit mask of the view by
-// regions, then tinted onto the map.
+// The NOTAM effects of the airspace layer: a translucent band along each NOTAM not selected,
+// and for the selection a dark band with a hatch over the outer outline of the NOTAMs' union
+// (adjoining NOTAMs read as one area), lightened within. Each is drawn black into an alpha
+// image of the part of the map the NOTAMs cover, then tinted onto the map.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -9,16 +9,24 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_symbols.h"
 #include "airspace/notam_feature.h"
-#include "graphics/mono_image.h"
-#include "graphics/monochrome.h"
-#include "graphics/region.h"
+#include "drawing/command_list.h"
+#include "drawing/drawing_entity.h"
+#include "drawing/entity_list.h"
+#include "foundation/ularge.h"
+#include "graphics/alpha_image.h"
+#include "graphics/bitmap.h"
+#include "graphics/device_contexts.h"
+#include "graphics/gdiplus_bitmap.h"
+#include "graphics/plus_context.h"
+#include "graphics/string_ids.h"
 #include "map/oro_context.h"
-#include "platform/gdi/cdc.h"
-#include "platform/gdi/gdi_object_classes.h"
+#include "messages/str_build.h"
 #include "storage/dword_option.h"
 
 namespace {
 
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kMarginTint = RGB(144, 64, 144);
 constexpr BYTE kMarginOpacity = 104;
 constexpr COLORREF kSelectionTint = RGB(72, 32, 72);
@@ -26,46 +34,74 @@ constexpr BYTE kSelectionOpacity = 128;
 constexpr COLORREF kSelectionLight = RGB(255, 255, 255);
 constexpr BYTE kSelectionLightOpacity = 80;
 constexpr LONG kLeastGlowWidth = 3;
+// Both hatch bits: the vertical hatch, and the line widths of a hatched rendering.
+constexpr DWORD kGlowPlusFlags = 0x300;
+// The pieces of the union's outline meet within this many metres.
+constexpr double kJoinTolerance = 5;
+// A command whose other side lies within another selected NOTAM.
+constexpr DWORD kOtherBeyond = 2;
 
 bool ReportingAlpha() {
   return FFlagOption("REPORTS,Image,0,alpha").IsSet() && FFlagOption("REPORTS,Image,0,brief").IsSet();
 }
 
-// A one-bit mask of the part of the view the NOTAMs cover, white, with a map context drawing
-// into it in map pixels: a few NOTAMs never make and tint a mask of the whole map.
-struct FNotamMask {
-  FNotamMask(ROroContext* view, const FRect& area) : area(area) {
-    bitmap.Create(area.Size());
-    dc = std::make_unique<FMonochromeDC>(&bitmap, area.TopLeft(), TRUE);
-    context = std::make_unique<ROroContext>(dc.get(), view, 0);
+// A white picture of the part of the view the NOTAMs cover, with a map context drawing into it
+// in map pixels, turned into an alpha image (black opaque) once drawn: a few NOTAMs never make
+// and tint an image of the whole map.
+class FNotamImage {
+ public:
+  FNotamImage(ROroContext* view, const FRect& area) : area_(area) {
+    const FPoint size = area.Size();
+    if (!bitmap_.CreateForDisplay(FRect(0, 0, size.x, size.y))) return;
+    dc_ = std::make_unique<FMemoryDC>();
+    old_ = dc_->SelectObject(&bitmap_);
+    dc_->FillSolidRect(0, 0, size.x, size.y, kPaper);
+    dc_->SetWindowOrg(area.left, area.top);
+    context_ = std::make_unique<ROroContext>(*view, nullptr, dc_.get(), nullptr);
+    context_->PushColours(kInk, static_cast<COLORREF>(-1), kInk, static_cast<COLORREF>(-1));
+    context_->PushAlphas(255, 255);
   }
-  // The regions are made in the mask's device pixels; painting takes logical ones.
-  void Frame(const FRegion& region, LONG width) {
-    CBrush black(RGB(0, 0, 0));
-    FRegion logical(&region);
-    logical.OffsetRgn(area.left, area.top);
-    dc->FrameRgn(&logical, &black, width, width);
-  }
-  void Fill(const FRegion& region) {
-    CBrush black(RGB(0, 0, 0));
-    FRegion logical(&region);
-    logical.OffsetRgn(area.left, area.top);
-    dc->FillRgn(&logical, &black);
-  }
+  ~FNotamImage() { Release(); }
+  FNotamImage(const FNotamImage&) = delete;
+  FNotamImage& operator=(const FNotamImage&) = delete;
+
+  ROroContext* Context() const { return context_.get(); }
+
+  // The drawing as an alpha image, reported under the caption, tinted onto the view in the
+  // colour at the opacity.
   void Tint(ROroContext* view, COLORREF colour, BYTE opacity, const char* caption) {
-    dc.reset();
-    if (ReportingAlpha()) FMonoImage(&bitmap).ReportImage(CString(caption) + " - alpha");
-    FMonoImage(&bitmap).Shade(view->GetDC(), area.TopLeft(), colour, opacity);
+    if (!context_) return;
+    Release();
+    const GBitmap drawing(&bitmap_);
+    FAlphaImage image(&drawing, 1);
+    if (!image.HasPixels()) return;
+    if (ReportingAlpha()) image.ReportImage(CString(caption) + " - " + StrLoad(kIdsAlphaWord));
+    FPlusContext& plus = view->GetPlusContext();
+    plus.PushPenColour(colour);
+    plus.PushAlpha(opacity);
+    image.DrawTintedAlpha(view->GetDC(), area_.TopLeft(), FRect(0, 0, area_.Size().x, area_.Size().y), &plus);
+    plus.PopAlpha();
+    plus.PopPenColour();
   }
 
-  FRect area;
-  FMonochromeBitmap bitmap;
-  std::unique_ptr<FMonochromeDC> dc;
-  std::unique_ptr<ROroContext> context;
+ private:
+  void Release() {
+    context_.reset();
+    if (dc_) {
+      if (old_) dc_->SelectObject(old_);
+      dc_.reset();
+    }
+  }
+
+  FRect area_;
+  FWindowBitmap bitmap_;
+  std::unique_ptr<FMemoryDC> dc_;
+  CBitmap* old_ = nullptr;
+  std::unique_ptr<ROroContext> context_;
 };
 
-// The view's pixels the features cover; empty when they cover none.
-FRect CoveredPixels(ROroContext* view, const std::vector<FNOTAMFeature*>& notams) {
+// The view's pixels the features cover, widened by the band; empty when they cover none.
+FRect CoveredPixels(ROroContext* view, const std::vector<FNOTAMFeature*>& notams, LONG band) {
   FRect area;
   for (const FNOTAMFeature* notam : notams) {
     const FRect& pixels = notam->GetPixelRect();
@@ -77,10 +113,46 @@ FRect CoveredPixels(ROroContext* view, const std::vector<FNOTAMFeature*>& notams
     }
   }
   if (area.IsUndefined()) return FRect(0, 0, 0, 0);
-  area.Inflate(2);
+  area.Inflate(band + 2);
   FRect visible;
   visible.SetToIntersection(area, view->GetPixelRect());
   return visible;
+}
+
+// Copies of the selected NOTAMs' shapes, cut where they border one another and joined again
+// into the outline of their union.
+std::vector<std::unique_ptr<FDrawingEntity>> UnionOutline(const std::vector<FNOTAMFeature*>& notams) {
+  std::vector<std::unique_ptr<FDrawingEntity>> parts;
+  for (FNOTAMFeature* notam : notams) {
+    for (const FCommandList* shape : notam->GetShapeLists()) {
+      auto part = std::make_unique<FDrawingEntity>(0, nullptr, nullptr, CString(), CString());
+      part->GetCommandList()->AppendCopies(*shape);
+      part->RecomputeGeometry();
+      parts.push_back(std::move(part));
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j = i + 1; j < parts.size(); ++j) parts[i]->MergeFlagsFrom(parts[j].get());
+  std::vector<std::unique_ptr<FDrawingEntity>> pieces;
+  for (const auto& part : parts) {
+    FEntityOblist runs;
+    if (!part->FlattenFlags(runs, kOtherBeyond)) continue;
+    for (POSITION pos = runs.GetHeadPosition(); pos;) pieces.emplace_back(FEntityList::EntityAt(runs.GetNext(pos)));
+    // The pieces own the runs now.
+    runs.RemoveAllPlain();
+  }
+  // Joined sweep by sweep until a sweep joins nothing more.
+  for (std::size_t before = pieces.size() + 1; pieces.size() < before;) {
+    before = pieces.size();
+    std::vector<std::unique_ptr<FDrawingEntity>> kept;
+    for (auto& piece : pieces) {
+      const bool joined = std::any_of(kept.begin(), kept.end(),
+                                      [&piece](const auto& into) { return into->JoinWith(piece.get(), kJoinTolerance); });
+      if (!joined) kept.push_back(std::move(piece));
+    }
+    pieces = std::move(kept);
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -88,31 +160,27 @@ FRect CoveredPixels(ROroContext* view, const std::vector<FNOTAMFeature*>& notams
 void FAirspaceLayer::DrawNotamMargins(ROroContext* context) {
   if (!context || !context->GetDC() || notams_.GetCount() == 0) return;
   std::vector<FNOTAMFeature*> shown;
+  LONG band = 0;
   ForEachFeature(notams_, [&](ROroFeature* feature) {
     auto* notam = dynamic_cast<FNOTAMFeature*>(feature);
-    if (notam && !notam->IsHidden() && !notam->IsSelected(TRUE)) shown.push_back(notam);
+    if (!notam || notam->IsHidden() || notam->IsSelected(TRUE)) return;
+    shown.push_back(notam);
+    band = std::max(band, notam->GetLineWidth(context));
   });
-  const FRect area = CoveredPixels(context, shown);
+  const FRect area = CoveredPixels(context, shown, band);
   if (area.IsUndefined() || area.IsEmpty()) return;
-  FNotamMask mask(context, area);
-  bool any = false;
-  for (FNOTAMFeature* notam : shown) {
-    FRegionList parts;
-    notam->AddShapeRegions(mask.context.get(), parts);
-    for (FRegionCursor part(&parts); part.Next();) {
-      if (const FRegion* region = part.GetCurrentRegion(); region && region->HasRegion()) {
-        mask.Frame(*region, notam->GetLineWidth(context));
-        any = true;
-      }
-    }
-  }
-  if (any) mask.Tint(context, kMarginTint, kMarginOpacity, "NOTAM margins");
+  FNotamImage image(context, area);
+  if (!image.Context()) return;
+  for (FNOTAMFeature* notam : shown) notam->DrawOutlinePlus(image.Context());
+  image.Tint(context, kMarginTint, kMarginOpacity, "NOTAM margins");
 }
 
 void FAirspaceLayer::DrawNotamSelection(ROroContext* context) {
   if (!context || !context->GetDC() || notams_.GetCount() == 0) return;
   std::vector<FNOTAMFeature*> selected;
   LONG width = kLeastGlowWidth;
+  FPlusContext& plus = context->GetPlusContext();
+  plus.ChangeFlags(kGlowPlusFlags, 0);
   ForEachFeature(GetSelection(), [&](ROroFeature* feature) {
     // The NOTAM itself or one of its parts is selected.
     FNOTAMFeature* notam = nullptr;
@@ -123,20 +191,34 @@ void FAirspaceLayer::DrawNotamSelection(ROroContext* context) {
     width = std::max(width, notam->GetLineWidth(context));
     selected.push_back(notam);
   });
-  const FRect area = CoveredPixels(context, selected);
+  plus.PopFlags();
+  const FRect area = CoveredPixels(context, selected, width);
   if (area.IsUndefined() || area.IsEmpty()) return;
-  FNotamMask mask(context, area);
-  FRegionList parts;
-  for (FNOTAMFeature* notam : selected) notam->AddShapeRegions(mask.context.get(), parts);
-  if (parts.GetCount() == 0) return;
-  // Adjoining NOTAMs share no boundary of the union.
-  const FRegion united(parts, RGN_OR);
-  if (!united.HasRegion()) return;
-  mask.Frame(united, width);
-  mask.Tint(context, kSelectionTint, kSelectionOpacity, "NOTAM selection");
-  FNotamMask inside(context, area);
-  inside.Fill(united);
-  inside.Tint(context, kSelectionLight, kSelectionLightOpacity, "NOTAM selection inside");
+  const std::vector<std::unique_ptr<FDrawingEntity>> pieces = UnionOutline(selected);
+  if (pieces.empty()) return;
+  FNotamImage image(context, area);
+  ROroContext* drawing = image.Context();
+  if (!drawing) return;
+  FPlusContext& inked = drawing->GetPlusContext();
+  inked.ChangeFlags(kGlowPlusFlags, 0);
+  const LONG spacing = FULarge::FromText("(13,8)").Zoom(width);
+  for (const auto& piece : pieces) {
+    inked.ChangeFlags(2, 4);
+    drawing->PushWidth(width);
+    piece->GetCommands().DrawPlus(drawing);
+    drawing->PopWidths();
+    inked.PopFlags();
+    drawing->PushWidths(width, spacing);
+    piece->GetCommands().HatchPlus(drawing);
+    drawing->PopWidths();
+  }
+  inked.PopFlags();
+  image.Tint(context, kSelectionTint, kSelectionOpacity, "NOTAM selection");
+  plus.PushPenColour(kSelectionLight);
+  plus.PushAlpha(kSelectionLightOpacity);
+  for (const auto& piece : pieces) piece->GetCommands().FillPlus(context);
+  plus.PopAlpha();
+  plus.PopPenColour();
 }
 
 void FAirspaceLayer::LoadSymbols(ROroContext* context) { LoadAirspaceSymbols(this, context); }

@@ -1,6 +1,7 @@
 #include "airspace/notam_feature.h"
 
 #include <new>
+#include <vector>
 
 #include "airspace/air_drawing_feature.h"
 #include "airspace/air_label_features.h"
@@ -8,6 +9,7 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_layer_style.h"
+#include "drawing/command_list.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
 #include "foundation/reporting.h"
@@ -188,6 +190,17 @@ void FNOTAMFeature::DrawOutlinePlus(ROroContext* context) {
   }
   if (stroked) return;
   ForEachShape(true, [&](FAirDrawingFeature* drawing) { drawing->StrokeOutline(context, width); });
+}
+
+std::vector<const FCommandList*> FNOTAMFeature::GetShapeLists() {
+  std::vector<const FCommandList*> lists;
+  const auto add = [&lists](FAirDrawingFeature* drawing) {
+    const FCommandList* commands = drawing->IsHidden() ? nullptr : drawing->GetCommandList();
+    if (commands && commands->GetCount()) lists.push_back(commands);
+  };
+  if (!HasCircleOnly()) ForEachShape(false, add);
+  if (lists.empty()) ForEachShape(true, add);
+  return lists;
 }
 
 void FNOTAMFeature::AddShapeRegions(ROroContext* context, FRegionList& regions) {

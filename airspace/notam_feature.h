@@ -3,9 +3,12 @@
 // NOTAM and the drawings' labels below those. The NOTAM shows its coordinate and reference
 // drawings, else its Q-line circle; a NOTAM flagged as having only its circle shows that. The
 // circle is drawn grey beside the coordinates only when the context asks for it (flag 0x8000).
+#include <vector>
+
 #include "airspace/zone_feature.h"
 
 class FAirDrawingFeature;
+class FCommandList;
 class FRegionList;
 
 class FNOTAMFeature : public FZoneFeature {
@@ -30,6 +33,8 @@ class FNOTAMFeature : public FZoneFeature {
   void DrawOutlinePlus(ROroContext* context);
   // The regions of the shape (as DrawOutlinePlus chooses it) for the context.
   void AddShapeRegions(ROroContext* context, FRegionList& regions);
+  // The command lists of the shape as DrawOutlinePlus chooses it, of drawings not hidden.
+  std::vector<const FCommandList*> GetShapeLists();
   // The NOTAM has only its Q-line circle.
   BOOL HasCircleOnly() const;
 

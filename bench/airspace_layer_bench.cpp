@@ -13,18 +13,10 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/notam_feature.h"
-#include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
+#include "bench/bench_chart_airspace.h"
 #include "geo/oro_transform.h"
-#include "map/layer_file.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
-#include "platform/testing/harness.h"
-#include "platform/testing/headless_application.h"
-#include "platform/testing/modal_script.h"
-#include "platform/testing/program_folder.h"
 #include "storage/import_status.h"
 #include "storage/string_option.h"
 
@@ -35,39 +27,22 @@ constexpr int kHeight = 1080;
 constexpr double kZoneSide = 8000;
 constexpr double kPitch = 10000;
 
-// A document whose chart has an airspace of 2,000 square zones 8 km across in rows 10 km apart,
+// The benchmarks' chart airspace holding 2,000 square zones 8 km across in rows 10 km apart,
 // a 1920 x 1080 bitmap and the view over them all.
 class AirspaceMap {
  public:
   explicit AirspaceMap(int notams = 0) {
-    platform::testing::EnsureHeadlessApplication();
-    platform::testing::InstallModalScript();
-    app_.OnInit("");
-    app_.BuildProjections();
-    platform::testing::ResetHarness();
-    app_.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-    app_.StartGdiPlus();
-    document_.m_bAutoDelete = FALSE;
-    app_.SetDefaultDocument(&document_);
-    document_.OnNewDocument();
-    manager_ = std::make_unique<FFlightChartManager>(folder_.File("Charts.ini").c_str());
-    document_.SetChartManager(manager_.get());
-    manager_->Load();
-    const std::string layer = folder_.File("chart.lyr");
-    {
-      FAirspace empty(layer.c_str());
-      FLayerFile file(&empty);
-      file.Create();
-      file.Close();
-    }
-    manager_->WriteChartString("AirspaceLayer", layer.c_str());
-    loaded_ = manager_->LoadAirspace();
-    if (!loaded_) return;
+    if (!chart_.IsLoaded()) return;
+    chart_.App().StartGdiPlus();
+    // A new document makes a chart manager of its own: the chart's is put back.
+    chart_.Document().OnNewDocument();
+    chart_.Document().SetChartManager(&chart_.Manager());
+    FAirspace& airspace = chart_.Airspace();
     using namespace airspace_types;
     const DWORD types[] = {kCtr, kCta, kDanger, kRestricted, kAtz, kPjz, kCtr, kTma};
     FImportStatus status;
     // As a reader does: the indexes are rebuilt once at the end.
-    manager_->GetChartAirspace()->HoldIndexes(TRUE);
+    airspace.HoldIndexes(TRUE);
     for (int z = 0; z < 2000; ++z) {
       const double x = (z % 50) * kPitch, y = (z / 50) * kPitch;
       FLevelList levels;
@@ -81,7 +56,7 @@ class AirspaceMap {
       zone->AddLineTo(FGridPoint(x, y));
       zone->AddLabel(FGridPoint(x + kZoneSide / 2, y + kZoneSide / 2));
       zone->MakeIdentifier();
-      manager_->GetChartAirspace()->AddEntity(zone, status);
+      airspace.AddEntity(zone, status);
     }
     // NOTAMs over the first rows, each a square of coordinates with a label.
     for (int n = 0; n < notams; ++n) {
@@ -97,15 +72,16 @@ class AirspaceMap {
       drawing->AddLineTo(FGridPoint(x, y));
       drawing->AddLabel(FGridPoint(x + kPitch / 2, y + kPitch / 2));
       notam->AddChild(drawing);
-      manager_->GetChartAirspace()->AddEntity(notam, status);
+      airspace.AddEntity(notam, status);
     }
-    manager_->GetChartAirspace()->HoldIndexes(FALSE);
+    airspace.HoldIndexes(FALSE);
     display_ = ::CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     dc_.Attach(::CreateCompatibleDC(display_));
     bitmap_ = ::CreateCompatibleBitmap(display_, kWidth, kHeight);
     old_ = ::SelectObject(dc_, bitmap_);
     layer_ = std::make_unique<FAirspaceLayer>(nullptr, nullptr);
     layer_->BuildFeatures();
+    loaded_ = true;
   }
   ~AirspaceMap() {
     layer_.reset();
@@ -114,10 +90,7 @@ class AirspaceMap {
       ::DeleteObject(bitmap_);
       ::DeleteDC(display_);
     }
-    document_.SetChartManager(nullptr);
-    manager_.reset();
-    app_.SetDefaultDocument(nullptr);
-    app_.ShutdownGdiPlus();
+    if (loaded_) chart_.App().ShutdownGdiPlus();
   }
   bool IsLoaded() const { return loaded_; }
   FAirspaceLayer& Layer() { return *layer_; }
@@ -132,10 +105,7 @@ class AirspaceMap {
   }
 
  private:
-  platform::testing::TemporaryProgramFolder folder_;
-  ROroApplication app_{"Skorvelan"};
-  FSkorvelanDoc document_;
-  std::unique_ptr<FFlightChartManager> manager_;
+  ChartAirspace chart_;
   bool loaded_ = false;
   HDC display_ = nullptr;
   CDC dc_;

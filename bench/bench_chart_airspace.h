@@ -57,6 +57,8 @@ class ChartAirspace {
   bool IsLoaded() const { return loaded_ && manager_->GetChartAirspace(); }
   FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
   FFlightChartManager& Manager() const { return *manager_; }
+  ROroApplication& App() { return app_; }
+  FSkorvelanDoc& Document() { return document_; }
   std::string Write(const std::string& name, const std::string& text) const {
     const std::string path = folder_.File(name);
     std::ofstream(path, std::ios::binary) << text;
