@@ -1,5 +1,8 @@
 #include "map/map_document.h"
 
+#include <memory>
+#include <vector>
+
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "drawing/draw_command_names.h"
@@ -9,6 +12,7 @@
 #include "foundation/string_ids.h"
 #include "geo/string_ids.h"
 #include "graphics/rectangular_image.h"
+#include "graphics/silhouette_drawing.h"
 #include "graphics/soft_image.h"
 #include "graphics/string_ids.h"
 #include "map/backdrop_mode.h"
@@ -100,6 +104,12 @@ FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document
       return new FRectangularImage(shape.id, document.GetSymbolShape(shape.resourceOrSource), CString(shape.text));
   }
   return nullptr;
+}
+
+// The shapes as first built in this process, copied into each later document.
+std::vector<std::unique_ptr<FSilhouetteSet>>& BuiltShapes() {
+  static auto* shapes = new std::vector<std::unique_ptr<FSilhouetteSet>>;
+  return *shapes;
 }
 
 }  // namespace
@@ -217,7 +227,21 @@ void ROroDocument::AddSymbolShape(FSilhouetteSet* shape) {
 
 void ROroDocument::BuildSymbolShapes() {
   mapShapes_.RemoveAll();
+  // Painting and reducing the shapes is a good share of a start-up, and they come out the same
+  // every time: the first build of the process is kept and later documents take copies. Built
+  // afresh while image reports are asked for (each build captures its pictures) and without
+  // GDI+ (which leaves them empty).
+  const FApplication* app = GetApplication();
+  const bool shared = app && app->GdiPlusStarted() && !SilhouetteTableReportsOn();
+  std::vector<std::unique_ptr<FSilhouetteSet>>& built = BuiltShapes();
+  if (shared && !built.empty()) {
+    for (const auto& shape : built) AddSymbolShape(shape->MakeCopy());
+    return;
+  }
   for (const MapShape& shape : kMapShapes) AddSymbolShape(MakeMapShape(shape, *this));
+  if (!shared) return;
+  for (int i = 0; i < mapShapes_.GetCount(); ++i)
+    if (auto* shape = static_cast<FSilhouetteSet*>(mapShapes_.GetAtOrNull(i))) built.emplace_back(shape->MakeCopy());
 }
 
 ROroDocument* GetActiveMapDocument() {
