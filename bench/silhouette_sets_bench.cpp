@@ -1,6 +1,7 @@
 // The map document's symbol sets: silhouettes drawn nine times larger and reduced, or reduced
 // from the large one-bit pictures, and the rectangular and soft sets over them, all built once as
-// the document is made. Target: 250 ms for all.
+// the document is made. Later documents of the process copy the first build, so the first build
+// alone is timed, once a run. Target: 250 ms for all.
 #include <benchmark/benchmark.h>
 
 #include "map/map_document.h"
@@ -14,7 +15,7 @@ static void BM_BuildSilhouetteSets(benchmark::State& state) {
     document.BuildSymbolShapes();
     benchmark::DoNotOptimize(document.GetSymbolShape(10));
   }
-  state.SetLabel("the map document's seventeen sets; target 250 ms for all");
+  state.SetLabel("the map document's seventeen sets, first build; target 250 ms for all");
   app.ShutdownGdiPlus();
 }
-BENCHMARK(BM_BuildSilhouetteSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSilhouetteSets)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,9 +17,16 @@ class FRectangularImage : public FSilhouetteSet {
   // into grey levels, painted over and converted to a mask again. Nothing is copied for none.
   FRectangularImage(LONG identifier, const FSilhouetteSet* base, const CString& definition);
   ~FRectangularImage() override = default;
+  FRectangularImage* MakeCopy() const override {
+    return static_cast<FRectangularImage*>(CopyInto(new FRectangularImage));
+  }
 
   void PaintShapes(const FStringList& rectangles);
   // Rectangles that are out of range or without area are left out; a refused fill
   // ("RectImg:PntShpe:E001") ends this member's rectangles.
   void PaintShape(int size, const FStringList& rectangles);
+
+ private:
+  // For copies.
+  FRectangularImage() = default;
 };

@@ -65,12 +65,17 @@ void FillSilhouetteTriangle(CDC* dc, double c, const FAngle& apex, double back) 
 
 void FSilhouetteSet::BuildPainted(Painter painter) {
   if (!MakeStrip()) return;
+  // The unreduced drawings side by side, for the image reports only: nine times the strip, tens
+  // of megabytes for the disc, and most of the build's time when made for nothing.
   const FPoint size = GetSize();
-  GBitmap reportStrip(kExpansion * size.x, kExpansion * size.y, PixelFormat32bppARGB, 0xFFFFFF, 255);
+  std::unique_ptr<GBitmap> reportStrip;
+  if (SilhouetteTableReportsOn())
+    reportStrip =
+        std::make_unique<GBitmap>(kExpansion * size.x, kExpansion * size.y, PixelFormat32bppARGB, 0xFFFFFF, 255);
   const FIntegerList sides = sizes_;
   for (int i = 0; i < sides.GetCount(); ++i) {
     const int side = sides.GetValueAt(i);
-    GBitmap* report = SilhouetteTableReportsOn() ? &reportStrip : nullptr;
+    GBitmap* report = reportStrip.get();
     switch (painter) {
       case Painter::kArrow: PaintTriangle(side, FAngle(0.0), kSilhouetteBackAngle, report); break;
       case Painter::kArrow34: PaintTriangle(side, FAngle(0.0), kSilhouetteBackAngle34, report); break;
@@ -81,7 +86,7 @@ void FSilhouetteSet::BuildPainted(Painter painter) {
     }
   }
   ConvertToAlpha();
-  ReportBuild(&reportStrip);
+  ReportBuild(reportStrip.get());
 }
 
 void FSilhouetteSet::PaintTriangle(int side, const FAngle& apex, double back, GBitmap* reportStrip) {

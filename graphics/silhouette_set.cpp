@@ -107,6 +107,15 @@ void FSilhouetteSet::CopyFrom(const FSilhouetteSet* other) {
   if (other->GetBitmap()) AdoptBitmap(other->GetBitmap()->Clone());
 }
 
+FSilhouetteSet* FSilhouetteSet::MakeCopy() const { return CopyInto(new FSilhouetteSet); }
+
+FSilhouetteSet* FSilhouetteSet::CopyInto(FSilhouetteSet* copy) const {
+  copy->SetId(GetId());
+  copy->SetName(Name);
+  copy->CopyFrom(this);
+  return copy;
+}
+
 void FSilhouetteSet::SoftenMembers() {
   const FIntegerList sizes(sizes_);
   for (int i = 0; i < sizes.GetCount(); ++i) {

@@ -37,6 +37,9 @@ class FSilhouetteSet : public FAlphaImage {
   void BuildFromBitmap(int resourceId);
   // The other's sizes and a clone of its strip; identifier and name stay. Nothing for null.
   void CopyFrom(const FSilhouetteSet* other);
+  // A new set of the same kind, identifier, name and sizes with a clone of the strip; the caller
+  // owns it.
+  virtual FSilhouetteSet* MakeCopy() const;
 
   // Each member softened (s + 3) / 6 + 1 times within its square, largest first; a pass that
   // fails ends that member's passes.
@@ -68,6 +71,8 @@ class FSilhouetteSet : public FAlphaImage {
   void PaintChute(int side, GBitmap* reportStrip);
 
  protected:
+  // The copy given the identifier, name, sizes and a clone of the strip; returned.
+  FSilhouetteSet* CopyInto(FSilhouetteSet* copy) const;
   // The strip of every member, opaque white; 0 when it could not be made.
   int MakeStrip();
   // The captures the "REPORTS,Image,0" switches ask for, the expanded picture first (none:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +18,8 @@
 #include "graphics/image_test_support.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
+#include "graphics/rectangular_image.h"
+#include "graphics/soft_image.h"
 #include "storage/dword_option.h"
 
 namespace silhouette_set_tests {
@@ -294,6 +298,30 @@ TEST_F(SilhouetteSet, SetsDrawInAnyColourAtAnySize) {
   // Centres of the large disc and of the small cairn in their colours.
   EXPECT_EQ(target.image.At(175, 25), kInk);
   EXPECT_EQ(target.image.At(125, 72), kInk);
+  EXPECT_TRUE(ShownSites().empty());
+}
+
+TEST_F(SilhouetteSet, ACopyKeepsTheKindIdentifierNameSizesAndEveryPixelInAStripOfItsOwn) {
+  const FSilhouetteSet disc(kSilhouetteDisc, "disc shape", 15, 3);
+  const FRectangularImage cross(100, "solid cross shape,(45,9),((500,500,1000,161,BS),(500,500,161,1000,BS))");
+  const FSoftImage soft(kSoftDiscShape, "soft disc shape", &disc);
+  for (const FSilhouetteSet* original : {static_cast<const FSilhouetteSet*>(&disc),
+                                         static_cast<const FSilhouetteSet*>(&cross),
+                                         static_cast<const FSilhouetteSet*>(&soft)}) {
+    const std::unique_ptr<FSilhouetteSet> copy(original->MakeCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(typeid(*copy), typeid(*original));
+    EXPECT_EQ(copy->GetId(), original->GetId());
+    EXPECT_EQ(copy->GetNameRef(), original->GetNameRef());
+    EXPECT_EQ(copy->GetSizes().GetValuesText(FALSE, 40), original->GetSizes().GetValuesText(FALSE, 40));
+    ASSERT_NE(copy->GetBitmap(), nullptr);
+    EXPECT_NE(copy->GetBitmap(), original->GetBitmap());
+    ASSERT_EQ(copy->GetSize(), original->GetSize());
+    for (int y = 0; y < original->GetHeight(); ++y) {
+      for (int x = 0; x < original->GetWidth(); ++x)
+        ASSERT_EQ(graphics_testing::PixelOf(*copy, x, y), graphics_testing::PixelOf(*original, x, y)) << x << "," << y;
+    }
+  }
   EXPECT_TRUE(ShownSites().empty());
 }
 

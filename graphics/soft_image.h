@@ -9,6 +9,11 @@ class FSoftImage : public FSilhouetteSet {
   // is captured as "<plural name>-alpha". No sizes for no base.
   FSoftImage(LONG identifier, const CString& name, const FSilhouetteSet* base);
   ~FSoftImage() override = default;
+  FSoftImage* MakeCopy() const override { return static_cast<FSoftImage*>(CopyInto(new FSoftImage)); }
+
+ private:
+  // For copies.
+  FSoftImage() = default;
 };
 
 constexpr LONG kSoftDiscShape = 403;

@@ -1,7 +1,7 @@
 #include "map/map_document.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
@@ -11,10 +11,8 @@
 #include "foundation/message_boxes.h"
 #include "foundation/string_ids.h"
 #include "geo/string_ids.h"
-#include "graphics/gdiplus_graphics.h"
 #include "graphics/rectangular_image.h"
 #include "graphics/silhouette_drawing.h"
-#include "graphics/silhouette_set.h"
 #include "graphics/soft_image.h"
 #include "graphics/string_ids.h"
 #include "map/backdrop_mode.h"
@@ -90,35 +88,14 @@ constexpr MapShape kMapShapes[] = {
      403},
 };
 
-FSilhouetteSet* PaintMapShape(const MapShape& shape) {
-  if (shape.source == ShapeSource::kDrawn) return new FSilhouetteSet(shape.id, CString(shape.text), shape.largest, shape.smallest);
-  return new FSilhouetteSet(shape.id, CString(shape.text), shape.resourceOrSource, shape.largest, shape.smallest);
-}
-
-// Painting the members is most of what a new document costs, and every document paints the same:
-// each shape is painted once in the process and copied. Painted afresh while the build captures
-// are asked for or GDI+ is not there (nothing is painted then), and until a painting succeeds.
-FSilhouetteSet* PaintedMapShape(const MapShape& shape) {
-  if (SilhouetteTableReportsOn() || !GdiPlusAvailable()) return PaintMapShape(shape);
-  static auto* painted = new std::map<LONG, std::unique_ptr<FSilhouetteSet>>();  // for the process's life
-  std::unique_ptr<FSilhouetteSet>& first = (*painted)[shape.id];
-  if (!first) {
-    std::unique_ptr<FSilhouetteSet> made(PaintMapShape(shape));
-    if (!made->GetBitmap()) return made.release();
-    first = std::move(made);
-  }
-  auto* copy = new FSilhouetteSet();
-  copy->SetParameters(shape.id, CString(shape.text), shape.largest, shape.smallest);
-  copy->CopyFrom(first.get());
-  return copy;
-}
-
 // The shape of the row; a shape made over another takes it from the shapes made so far.
 FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document) {
   switch (shape.source) {
     case ShapeSource::kDrawn:
+      return new FSilhouetteSet(shape.id, CString(shape.text), shape.largest, shape.smallest);
     case ShapeSource::kBitmap:
-      return PaintedMapShape(shape);
+      return new FSilhouetteSet(shape.id, CString(shape.text), shape.resourceOrSource, shape.largest,
+                                shape.smallest);
     case ShapeSource::kRectangular:
       return new FRectangularImage(shape.id, CString(shape.text));
     case ShapeSource::kSoft:
@@ -127,6 +104,12 @@ FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document
       return new FRectangularImage(shape.id, document.GetSymbolShape(shape.resourceOrSource), CString(shape.text));
   }
   return nullptr;
+}
+
+// The shapes as first built in this process, copied into each later document.
+std::vector<std::unique_ptr<FSilhouetteSet>>& BuiltShapes() {
+  static auto* shapes = new std::vector<std::unique_ptr<FSilhouetteSet>>;
+  return *shapes;
 }
 
 }  // namespace
@@ -244,7 +227,21 @@ void ROroDocument::AddSymbolShape(FSilhouetteSet* shape) {
 
 void ROroDocument::BuildSymbolShapes() {
   mapShapes_.RemoveAll();
+  // Painting and reducing the shapes is a good share of a start-up, and they come out the same
+  // every time: the first build of the process is kept and later documents take copies. Built
+  // afresh while image reports are asked for (each build captures its pictures) and without
+  // GDI+ (which leaves them empty).
+  const FApplication* app = GetApplication();
+  const bool shared = app && app->GdiPlusStarted() && !SilhouetteTableReportsOn();
+  std::vector<std::unique_ptr<FSilhouetteSet>>& built = BuiltShapes();
+  if (shared && !built.empty()) {
+    for (const auto& shape : built) AddSymbolShape(shape->MakeCopy());
+    return;
+  }
   for (const MapShape& shape : kMapShapes) AddSymbolShape(MakeMapShape(shape, *this));
+  if (!shared) return;
+  for (int i = 0; i < mapShapes_.GetCount(); ++i)
+    if (auto* shape = static_cast<FSilhouetteSet*>(mapShapes_.GetAtOrNull(i))) built.emplace_back(shape->MakeCopy());
 }
 
 ROroDocument* GetActiveMapDocument() {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "platform/core/cstring.h"
 
@@ -47,6 +49,56 @@ bool Installed(const QString& family) {
   return it->second;
 }
 
+// What a realisation depends on: the face's family, the style fields, the device height and
+// width, and the antialiasing.
+using SharedKey = std::tuple<QString, LONG, BYTE, BYTE, BYTE, BYTE, int, int, bool>;
+
+std::mutex& SharedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<SharedKey, std::shared_ptr<const RealisedFont>>& SharedRealisations() {
+  static auto* realisations = new std::map<SharedKey, std::shared_ptr<const RealisedFont>>;
+  return *realisations;
+}
+
+std::shared_ptr<const RealisedFont> SharedRealisation(const SharedKey& key) {
+  std::lock_guard lock(SharedMutex());
+  const auto& realisations = SharedRealisations();
+  const auto it = realisations.find(key);
+  return it == realisations.end() ? nullptr : it->second;
+}
+
+// The first realisation of the key stays; a thread that measured the same font at once gets it.
+std::shared_ptr<const RealisedFont> RememberRealisation(const SharedKey& key,
+                                                      std::shared_ptr<const RealisedFont> made) {
+  std::lock_guard lock(SharedMutex());
+  return SharedRealisations().emplace(key, std::move(made)).first->second;
+}
+
+// A probe's cell height (ascent plus descent) at an em size, by family, weight, italic,
+// underline, strike-out, antialiasing and the em size.
+using CellKey = std::tuple<QString, int, bool, bool, bool, bool, int>;
+
+std::map<CellKey, int>& Cells() {
+  static auto* cells = new std::map<CellKey, int>;
+  return *cells;
+}
+
+// 0 when not measured yet.
+int KnownCell(const CellKey& key) {
+  std::lock_guard lock(SharedMutex());
+  const auto it = Cells().find(key);
+  return it == Cells().end() ? 0 : it->second;
+}
+
+int RememberCell(const CellKey& key, int cell) {
+  std::lock_guard lock(SharedMutex());
+  Cells().emplace(key, cell);
+  return cell;
+}
+
 }  // namespace
 
 QString FamilyForFace(const char* face, BYTE pitchAndFamily) {
@@ -79,35 +131,28 @@ QFont RealisedFont::MakeQFont() const {
   return f;
 }
 
-Font::Font(const LOGFONT& log) : GdiObject(OBJ_FONT), log_(log) {
-  log_.lfFaceName[LF_FACESIZE - 1] = '\0';
-  family_ = FamilyForFace(log_.lfFaceName, log_.lfPitchAndFamily);
-}
+namespace {
 
-std::shared_ptr<const RealisedFont> Font::Realise(double scaleY, double scaleX, bool aliased) const {
-  aliased = aliased || log_.lfQuality == NONANTIALIASED_QUALITY;
-  // lfHeight < 0 asks for the character (em) height, > 0 for the cell height, 0 for a default.
-  const double requested = log_.lfHeight == 0 ? -12.0 : log_.lfHeight * std::fabs(scaleY);
-  const int height = static_cast<int>(std::lround(std::clamp(requested, -4000.0, 4000.0)));
-  const int width = static_cast<int>(std::lround(std::clamp(std::fabs(log_.lfWidth * scaleX), 0.0, 4000.0)));
-  const auto key = std::make_tuple(height == 0 ? -1 : height, width, aliased);
-
-  std::lock_guard lock(mutex_);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+// The realisation measured afresh, at the height of the cache's key.
+std::shared_ptr<const RealisedFont> Measure(const LOGFONT& log, const QString& family, int height, int width,
+                                            bool aliased) {
+  const auto key = std::make_tuple(height, width, aliased);
 
   auto r = std::make_shared<RealisedFont>();
-  r->family = family_;
-  r->weight = log_.lfWeight == FW_DONTCARE ? FW_NORMAL : static_cast<int>(log_.lfWeight);
-  r->italic = log_.lfItalic != 0;
-  r->underline = log_.lfUnderline != 0;
-  r->strikeOut = log_.lfStrikeOut != 0;
+  r->family = family;
+  r->weight = log.lfWeight == FW_DONTCARE ? FW_NORMAL : static_cast<int>(log.lfWeight);
+  r->italic = log.lfItalic != 0;
+  r->underline = log.lfUnderline != 0;
+  r->strikeOut = log.lfStrikeOut != 0;
   r->aliased = aliased;
 
   auto cellOf = [&](int em) {
+    const CellKey cellKey{r->family, r->weight, r->italic, r->underline, r->strikeOut, r->aliased, em};
+    if (const int known = KnownCell(cellKey)) return known;
     RealisedFont probe = *r;
     probe.pixelSize = em;
     const QFontMetrics fm(probe.MakeQFont());
-    return fm.ascent() + fm.descent();
+    return RememberCell(cellKey, fm.ascent() + fm.descent());
   };
   if (std::get<0>(key) < 0) {
     r->pixelSize = std::max(1, -std::get<0>(key));
@@ -156,12 +201,41 @@ std::shared_ptr<const RealisedFont> Font::Realise(double scaleY, double scaleX, 
   tm.tmUnderlined = r->underline ? 1 : 0;
   tm.tmStruckOut = r->strikeOut ? 1 : 0;
   const bool fixed = QFontInfo(r->MakeQFont()).fixedPitch();
-  const BYTE family = r->family == kMono ? FF_MODERN : r->family == kSerif ? FF_ROMAN : FF_SWISS;
-  tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | family);
-  tm.tmCharSet = log_.lfCharSet;
+  const BYTE kind = r->family == kMono ? FF_MODERN : r->family == kSerif ? FF_ROMAN : FF_SWISS;
+  tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | kind);
+  tm.tmCharSet = log.lfCharSet;
 
-  cache_.emplace(key, r);
   return r;
+}
+
+}  // namespace
+
+Font::Font(const LOGFONT& log) : GdiObject(OBJ_FONT), log_(log) {
+  log_.lfFaceName[LF_FACESIZE - 1] = '\0';
+  family_ = FamilyForFace(log_.lfFaceName, log_.lfPitchAndFamily);
+}
+
+std::shared_ptr<const RealisedFont> Font::Realise(double scaleY, double scaleX, bool aliased) const {
+  aliased = aliased || log_.lfQuality == NONANTIALIASED_QUALITY;
+  // lfHeight < 0 asks for the character (em) height, > 0 for the cell height, 0 for a default.
+  const double requested = log_.lfHeight == 0 ? -12.0 : log_.lfHeight * std::fabs(scaleY);
+  const int height = static_cast<int>(std::lround(std::clamp(requested, -4000.0, 4000.0)));
+  const int width = static_cast<int>(std::lround(std::clamp(std::fabs(log_.lfWidth * scaleX), 0.0, 4000.0)));
+  const auto key = std::make_tuple(height == 0 ? -1 : height, width, aliased);
+
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  }
+  // Fonts of the same face, style and size realise alike: the measuring is done once per
+  // process, however many font objects ask (every map document makes its seventy-odd fonts).
+  const SharedKey shared{family_, log_.lfWeight, log_.lfItalic, log_.lfUnderline, log_.lfStrikeOut, log_.lfCharSet,
+                         std::get<0>(key), width, aliased};
+  std::shared_ptr<const RealisedFont> made = SharedRealisation(shared);
+  if (!made) made = Measure(log_, family_, std::get<0>(key), width, aliased);
+  made = RememberRealisation(shared, made);
+  std::lock_guard lock(mutex_);
+  return cache_.emplace(key, made).first->second;
 }
 
 std::shared_ptr<Font> StockFont(int id) {
