@@ -25,6 +25,7 @@
 #include "geo/geo_point.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/message_pump.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "platform/win/virtual_keys.h"
@@ -45,7 +46,7 @@ struct HintView : CView {
     // As a modal loop opened by a view told before the transit view would.
     if (repaint) {
       ::InvalidateRect(repaint, nullptr, TRUE);
-      ::UpdateWindow(repaint);
+      platform::testing::ProcessPendingMessages();
     }
   }
   std::vector<LPARAM> hints;
