@@ -51,6 +51,16 @@ bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFix
   return true;
 }
 
+// The angle turned through at the corners and the radius of the turn.
+void TurnOfCorners(const TurnCorners& corners, double& angle, double& radius) {
+  const double c1 = std::sqrt(corners.a.DistanceSquaredTo(corners.b));
+  const double c2 = std::sqrt(corners.b.DistanceSquaredTo(corners.c));
+  angle = FAnglePair(FAngle::FromPoints(corners.a, corners.b), FAngle::FromPoints(corners.b, corners.c))
+              .GetSmallestDifference();
+  const double divisor = 4 * std::sin(angle / 2);
+  radius = divisor == 0 ? kStraightRadius : (c1 + c2) / divisor;
+}
+
 }  // namespace
 
 FFixCursor::FFixCursor(CFlight* flight, const FTime& time) : CTableCursor(flight, 0) { SetClosest(time); }
@@ -140,14 +150,7 @@ BOOL FFixCursor::EstimateTurn(const FFixCursor& earlier, const FFixCursor& later
                               double& angle, double& radius) const {
   TurnCorners corners;
   if (!FindTurnCorners(*this, earlier, later, wind, corners)) return 0;
-  const FDecPoint& a = corners.a;
-  const FDecPoint& b = corners.b;
-  const FDecPoint& c = corners.c;
-  const double c1 = std::sqrt(a.DistanceSquaredTo(b));
-  const double c2 = std::sqrt(b.DistanceSquaredTo(c));
-  angle = FAnglePair(FAngle::FromPoints(a, b), FAngle::FromPoints(b, c)).GetSmallestDifference();
-  const double divisor = 4 * std::sin(angle / 2);
-  radius = divisor == 0 ? kStraightRadius : (c1 + c2) / divisor;
+  TurnOfCorners(corners, angle, radius);
   return 1;
 }
 
@@ -171,11 +174,11 @@ FGridCircle FFixCursor::FitTurnCircle(const FFixCursor& earlier, const FFixCurso
                                       const FVector* wind, double radius) const {
   double angle = 0;
   double estimated = 0;
-  if (!EstimateTurn(earlier, later, wind, angle, estimated)) return FGridCircle();
+  TurnCorners corners;
+  if (!FindTurnCorners(*this, earlier, later, wind, corners)) return FGridCircle();
+  TurnOfCorners(corners, angle, estimated);
   if (radius > 0) estimated = radius;
   if (std::fabs(estimated) >= kStraightRadius) return FGridCircle();
-  TurnCorners corners;
-  FindTurnCorners(*this, earlier, later, wind, corners);
   const FAngle in = FAngle::FromPoints(corners.a, corners.b);
   const FAngle out = FAngle::FromPoints(corners.b, corners.c);
   const FAngle towards = in.Bisect(out, direction);
