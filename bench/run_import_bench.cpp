@@ -12,12 +12,15 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "import/import_dialogs.h"
+#include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 
 namespace {
 
 void BM_RunImport(benchmark::State& state) {
+  // Dialog and message-box answers left by an earlier benchmark's scene would answer this one's.
+  platform::testing::ResetHarness();
   LongIgcImportSetting bench;
   bench.app.BuildProjections();
   FFlightChartManager manager(bench.programFolder.File("Charts.ini").c_str());
