@@ -107,8 +107,15 @@ BYTE* FStructureArray::Address(LONG row, LONG offset, const Kind& kind, bool rep
   return GetBlock() + position;
 }
 
-// A failed access reports the operation, then the row test of the address.
+// A failed access reports the operation, then the row test of the address. The analyses address
+// millions of cells a run: a cell inside is found without a call.
 BYTE* FStructureArray::AddressFor(const char* site, LONG row, LONG offset, const Kind& kind) const {
+  BYTE* const block = GetBlock();
+  const LONGLONG size = GetSize();
+  const LONGLONG position = static_cast<LONGLONG>(row) * rowSize_ + offset;
+  if (block && row >= 0 && rowSize_ > 0 && position >= 0 && (static_cast<LONGLONG>(row) + 1) * rowSize_ <= size &&
+      position + kind.width <= size)
+    return block + position;
   BYTE* at = Address(row, offset, kind, false);
   if (!at) {
     ReportLogic(site, Where(row, offset));
@@ -162,8 +169,10 @@ BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& po
 }
 
 FGridPoint FStructureArray::GetGridPoint(LONG row, LONG offset) const {
-  if (!AddressFor(kGridPoint.getSite, row, offset, kGridPoint)) return FGridPoint();
-  const StoredPoint point = Load<StoredPoint>(row, offset, kGridPoint);
+  const BYTE* at = AddressFor(kGridPoint.getSite, row, offset, kGridPoint);
+  if (!at) return FGridPoint();
+  StoredPoint point;
+  std::memcpy(&point, at, sizeof point);
   return FGridPoint(point.x, point.y);
 }
 

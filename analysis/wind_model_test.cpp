@@ -1,5 +1,6 @@
 // The wind model: weights of estimates, weighted averages and their boundaries, the figures of
 // an estimate list, the text of a wind, and the stored forms of vectors and estimates.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -157,12 +158,23 @@ TEST_F(WindModelTest, BoundariesLieHalfwayBetweenTheCentresOfNeighbouringAverage
   EXPECT_EQ(list.GetBoundaries().GetValueAt(1), 80);
   EXPECT_EQ(list.GetAverageAt(80)->GetMagnitude(), 2);
   EXPECT_EQ(list.GetAverageAt(81)->GetMagnitude(), 3);
-  // An average without rows: no overflow, a boundary far below.
+  // An average without rows: no overflow, a boundary far below, so that a row past every
+  // boundary before it takes the last average.
   list.Add(new FWindAverage());
   EXPECT_EQ(list.GetBoundaries().GetCount(), 3);
+  EXPECT_EQ(list.GetAverageAt(80)->GetMagnitude(), 2);
+  EXPECT_EQ(list.GetAverageAt(81)->GetMagnitude(), 0);
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
   list.RemoveAll();
   EXPECT_EQ(list.GetBoundaries().GetCount(), 0);
+  EXPECT_EQ(list.GetAverageAt(5), nullptr);
+  // A long flight's averages, one every 100 rows: each row takes the one whose boundary is the
+  // first at or after it.
+  for (int k = 0; k < 300; ++k) list.Add(average(100 * k, 100 * k + 40, k));
+  for (LONG row = -10; row < 30100; row += 7) {
+    const LONG expected = row <= 70 ? 0 : std::min<LONG>((row - 71) / 100 + 1, 299);
+    ASSERT_EQ(list.GetAverageAt(row)->GetMagnitude(), expected) << row;
+  }
 }
 
 TEST_F(WindModelTest, AnEstimateListSumsUpItsCountingEstimates) {

@@ -118,13 +118,18 @@ void BM_FirstVisitOfAScale(benchmark::State& state) {
     FPointerList images;
     backdrop->CollectByKind(images, kTilePolyImage, 0, 0);
     state.ResumeTiming();
+    int reloaded = 0;
     for (POSITION pos = images.GetHeadPosition(); pos;) {
       auto* image = static_cast<FTilePolyImage*>(FEntityList::EntityAt(images.GetNext(pos)));
-      if (image->GetScale() == FScale(50, 1)) benchmark::DoNotOptimize(image->ReloadOnDemand());
+      if (image->GetScale() == FScale(50, 1)) reloaded += image->ReloadOnDemand() ? 1 : 0;
     }
     state.PauseTiming();
     backdrop.reset();
     state.ResumeTiming();
+    if (reloaded != 200) {
+      state.SkipWithError(("read " + std::to_string(reloaded) + " of the 200 images").c_str());
+      break;
+    }
   }
   state.SetLabel("200 images, 100,000 vertices, read on first use; target 1 s");
 }

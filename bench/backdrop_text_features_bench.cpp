@@ -143,6 +143,7 @@ BENCHMARK(BM_BackdropNamesPlacement)->Apply(Sizes);
 static void BM_BackdropNamesPreparedRedraw(benchmark::State& state) {
   TextScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   scene.Redraw(true);
+  if (scene.Placed() != kColumns * kRows * kPointsEach) state.SkipWithError("not every name was placed");
   for (auto _ : state) scene.Redraw(true);
   Label(state, "placed and drawn with their spots");
 }

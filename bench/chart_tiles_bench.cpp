@@ -97,7 +97,10 @@ static void BM_SelectTwentyByTwentyChart(benchmark::State& state) {
   for (auto _ : state) {
     FChartManager manager(charts.folder.File("charts.ini").c_str(), charts.folder.Path().c_str(), "charts");
     manager.Load();
-    benchmark::DoNotOptimize(manager.Select("Big", TRUE));
+    if (!manager.Select("Big", TRUE)) {
+      state.SkipWithError("the chart was not selected");
+      break;
+    }
   }
   state.SetLabel("400 grid tiles, 1,200 files tested; target 1 s");
 }
@@ -114,6 +117,7 @@ static void DrawTilesOfView(benchmark::State& state, FChart& chart, const ROroTr
   ROroContext context(window.dc, &view);
   chart.GetTileManager()->DrawTiles(context, &layer);
   state.counters["blank_pixels"] = window.image.Count(RGB(255, 255, 255));
+  if (window.image.Count(RGB(255, 255, 255)) == 1920 * 1080) state.SkipWithError("no tile was drawn");
   if (const char* pictures = std::getenv("SKORVELAN_BENCH_PICTURES")) window.image.SavePng(std::string(pictures) + "/" + picture);
   for (auto _ : state) {
     if (fromFiles) {
@@ -135,7 +139,11 @@ static void DrawView(benchmark::State& state, bool fromFiles) {
   ChartFolder charts;
   FChartManager manager(charts.folder.File("charts.ini").c_str(), charts.folder.Path().c_str(), "charts");
   manager.Load();
-  manager.Select("Big", TRUE);
+  if (!manager.Select("Big", TRUE)) {
+    state.SkipWithError("the chart was not selected");
+    app.ShutdownGdiPlus();
+    return;
+  }
   // The finest images at one pixel each, the view across four tiles' corner.
   const double metresPerPixel = kTileMetres / kPixels;
   const FGridPoint corner(5 * kTileMetres - 960 * metresPerPixel, 15 * kTileMetres + 540 * metresPerPixel);
@@ -192,7 +200,10 @@ static void BM_SelectFirstChart(benchmark::State& state) {
   FirstChartFolder charts;
   for (auto _ : state) {
     const std::unique_ptr<FChartManager> manager = charts.Manager();
-    benchmark::DoNotOptimize(manager->Select(first_chart::kName, TRUE));
+    if (!manager->Select(first_chart::kName, TRUE)) {
+      state.SkipWithError("the first chart was not selected");
+      break;
+    }
   }
   state.SetLabel("18 grid tiles, 36 tile files and the backdrop; target 1 s");
 }
@@ -202,7 +213,10 @@ BENCHMARK(BM_SelectFirstChart)->Unit(benchmark::kMillisecond);
 static void QuickDrawingOfFirstChart(benchmark::State& state, bool first) {
   FirstChartFolder charts;
   const std::unique_ptr<FChartManager> manager = charts.Manager();
-  manager->Select(first_chart::kName, TRUE);
+  if (!manager->Select(first_chart::kName, TRUE) || !manager->GetCurrentChart()) {
+    state.SkipWithError("the first chart was not selected");
+    return;
+  }
   FChart& chart = *manager->GetCurrentChart();
   const double metresPerPixel = 600000.0 / 1920;
   const FGridPoint centre = chart.GetGridRect().GetCentre();

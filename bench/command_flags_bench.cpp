@@ -5,6 +5,8 @@
 #include <memory>
 #include <random>
 
+#include "drawing/command.h"
+#include "drawing/command_list.h"
 #include "drawing/test_commands.h"
 #include "drawing/test_outlines.h"
 
@@ -30,6 +32,17 @@ std::unique_ptr<FDrawingEntity> ZoneBeside(double offset) {
   return Path(points);
 }
 
+// The commands of the outline with any of the flag bits.
+int CountFlagged(FDrawingEntity& outline, DWORD bits) {
+  int count = 0;
+  FCommandList* list = outline.GetCommandList();
+  for (POSITION at = list->GetHeadPosition(); at;) {
+    const auto* command = static_cast<const FCommand*>(FPointerList::ElementAt(list->GetNext(at)));
+    if (command && (command->GetFlags() & bits)) ++count;
+  }
+  return count;
+}
+
 void BM_HideDuplicateLines(benchmark::State& state) {
   DrawingApplication started;
   // A NOTAM outline drawn along its border and back: half its segments repeat.
@@ -41,6 +54,7 @@ void BM_HideDuplicateLines(benchmark::State& state) {
     outline->GetCommandList()->ClearFlags(4);
     outline->GetCommandList()->HideDuplicateLines();
   }
+  if (CountFlagged(*outline, 4) == 0) state.SkipWithError("no repeated line was hidden");
   state.SetLabel("500 segments, half repeated; target about 1 ms");
 }
 BENCHMARK(BM_HideDuplicateLines)->Unit(benchmark::kMillisecond);
@@ -54,6 +68,13 @@ void BM_MergeFlagsOfNeighbours(benchmark::State& state) {
     state.ResumeTiming();
     north->MergeFlagsFrom(south.get());
     benchmark::DoNotOptimize(north.get());
+    state.PauseTiming();
+    const bool marked = CountFlagged(*north, 1) > 0;
+    state.ResumeTiming();
+    if (!marked) {
+      state.SkipWithError("no shared border was marked");
+      break;
+    }
   }
   state.SetLabel("two 500-segment zones sharing 250 segments");
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_checks.h"
 #include "drawing/arc_commands.h"
 #include "drawing/command_list.h"
 #include "drawing/line_commands.h"
@@ -57,6 +58,7 @@ static void BM_DrawZoneOutlines(benchmark::State& state) {
   dc.Attach(::CreateCompatibleDC(display));
   HBITMAP bitmap = ::CreateCompatibleBitmap(display, 1920, 1080);
   HGDIOBJ old = ::SelectObject(dc, bitmap);
+  dc.FillSolidRect(0, 0, 1920, 1080, RGB(255, 255, 255));
   {
     const ROroTransform view(FGridRect(FGridPoint(0, 10800), FGridPoint(19200, 0)), FScale(10.0), -1);
     ROroContext context(&dc, &view, 0);
@@ -66,6 +68,7 @@ static void BM_DrawZoneOutlines(benchmark::State& state) {
     for (auto _ : state) {
       for (const auto& zone : zones) zone->DrawPlus(&context);
     }
+    if (CountDrawnPixels(dc, 1920, 1080, RGB(255, 255, 255)) == 0) state.SkipWithError("no outline was drawn");
   }
   state.SetLabel("1,000 zones, 100k commands, 30 % arcs, 1920 x 1080; target for the whole pass about 150 ms");
   ::SelectObject(dc, old);

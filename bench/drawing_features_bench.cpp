@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_checks.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawing_feature.h"
 #include "graphics/region.h"
@@ -49,6 +50,7 @@ class MapCanvas {
     dc_.Attach(::CreateCompatibleDC(display_));
     bitmap_ = ::CreateCompatibleBitmap(display_, 1920, 1080);
     old_ = ::SelectObject(dc_, bitmap_);
+    dc_.FillSolidRect(0, 0, 1920, 1080, RGB(255, 255, 255));
     context_ = std::make_unique<ROroContext>(&dc_, &view_, 0);
     context_->PushColours(RGB(0, 0, 160), static_cast<COLORREF>(-1), 0, 0xFFFFFF);
     context_->PushWidth(2);
@@ -61,6 +63,7 @@ class MapCanvas {
     app_.ShutdownGdiPlus();
   }
   ROroContext* Context() { return context_.get(); }
+  bool Drawn() { return CountDrawnPixels(dc_, 1920, 1080, RGB(255, 255, 255)) > 0; }
 
  private:
   FApplication app_;
@@ -106,6 +109,7 @@ static void BM_DrawShadedZones(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& feature : features) DrawZone(*feature, canvas.Context(), static_cast<int>(state.range(0)));
   }
+  if (!canvas.Drawn()) state.SkipWithError("no zone was drawn");
   const char* const labels[] = {
       "1,000 zones, 100k commands, 30 % arcs, clip regions and shading, 1920 x 1080; target about 150 ms",
       "the same with each zone's outline drawn too (no target of its own)",
@@ -126,6 +130,7 @@ static void BM_ClipAndShadeEdgeZone(benchmark::State& state) {
     benchmark::DoNotOptimize(clip.get());
     feature.DrawInnerShade(canvas.Context(), RGB(0, 0, 160), 5);
   }
+  if (!canvas.Drawn()) state.SkipWithError("no shading was drawn");
   state.SetLabel("one 2,000-command zone across the view's edge; target about 2 ms");
 }
 BENCHMARK(BM_ClipAndShadeEdgeZone)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 // The flight layer on a 1024 x 768 map: FFlightLayer::Prepare (the track clipped into stretches
 // and the label bitmap made) plus drawing the features and the selection, for a 36,000-fix
-// flight shown whole (target 50 ms), with its track selection and the main map's flags; and
-// the pointer moves of the Flight Position tool over that flight.
+// flight shown whole at about 13 m a pixel (target 10 ms), and for the same track recorded ten
+// times as densely, 360,000 fixes over the same pixels (target 30 ms), with its track selection
+// and the main map's flags; and the pointer moves of the Flight Position tool over that flight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,20 +32,36 @@ namespace {
 
 constexpr int kFixes = 36000;
 
-CFlight* LongFlight(FGridRect& area) {
+// The wandering track of the benchmarks with density times as many fixes along the same path.
+FDecPolyline DenseWanderingTrack(int fixes, int density) {
+  if (density == 1) return WanderingTrack(fixes, 500000, 500000);
+  FDecPolyline track;
+  double x = 500000, y = 500000;
+  for (int i = 0; i < fixes; ++i) {
+    const double along = static_cast<double>(i) / density;
+    x += 30.0 / density * std::cos(along * 0.01);
+    y += 30.0 / density * std::sin(along * 0.013);
+    track.AddPoint(FDecPoint(x, y), TRUE);
+  }
+  return track;
+}
+
+CFlight* LongFlight(FGridRect& area, int density = 1) {
   auto* flight = new CFlight;
-  const FDecPolyline track = WanderingTrack(kFixes, 500000, 500000);
+  const int fixes = kFixes * density;
+  const FDecPolyline track = DenseWanderingTrack(fixes, density);
   double left = 1e12, right = -1e12, bottom = 1e12, top = -1e12;
-  for (int i = 0; i < kFixes; ++i) {
+  for (int i = 0; i < fixes; ++i) {
     const FDecPoint p = track.GetAt(i);
-    auto fix = std::make_unique<FFlightFix>(flight, FGeoPoint(52, -1), 500 + i % 700, FTime::FromSeconds(36000 + i));
+    auto fix = std::make_unique<FFlightFix>(flight, FGeoPoint(52, -1), 500 + i % 700,
+                                            FTime::FromSeconds(36000 + i));
     fix->SetGridPoint(FGridPoint(p.GetX(), p.GetY()));
     flight->AddFix(std::move(fix));
     left = std::min(left, p.GetX()), right = std::max(right, p.GetX());
     bottom = std::min(bottom, p.GetY()), top = std::max(top, p.GetY());
   }
   flight->ComputeBounds();
-  flight->GetSummary()->SetFlyingRange(1, kFixes);
+  flight->GetSummary()->SetFlyingRange(1, fixes);
   flight->GetTrackSelection()->Select(1000);
   flight->GetTrackSelection()->Select(30000);
   area = FGridRect(FGridPoint(left, top), FGridPoint(right, bottom));
@@ -51,10 +69,10 @@ CFlight* LongFlight(FGridRect& area) {
 }
 
 // The document of the main map's scene with the long flight; false when the scene cannot start.
-bool StartWithLongFlight(master_testing::MasterScene& scene, FGridRect& area) {
+bool StartWithLongFlight(master_testing::MasterScene& scene, FGridRect& area, int density = 1) {
   platform::testing::EnsureHeadlessApplication();
   if (!scene.Start() || !scene.document_->ROroDocument::OnNewDocument()) return false;
-  scene.document_->GetFlightList()->AddFlight(LongFlight(area));
+  scene.document_->GetFlightList()->AddFlight(LongFlight(area, density));
   return true;
 }
 
@@ -63,12 +81,14 @@ bool StartWithLongFlight(master_testing::MasterScene& scene, FGridRect& area) {
 static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   master_testing::MasterScene scene;
   FGridRect area;
-  if (!StartWithLongFlight(scene, area)) {
+  const int density = static_cast<int>(state.range(2));
+  if (!StartWithLongFlight(scene, area, density)) {
     state.SkipWithError("no scene");
     return;
   }
-  // Range 1: the whole flight at its own scale; range 2: ten times as large a view, at a scale
-  // above 33 metres a pixel, where the track is drawn in straight lines.
+  // Range 0: 1 the whole flight at its own scale; 10 ten times as large a view, at a scale above
+  // 33 metres a pixel, where the track is drawn in straight lines. Range 1: drawn or only
+  // prepared. Range 2: fixes per 30 m of track.
   const double perPixel = std::max(area.Width() / 1000.0, area.Height() / 740.0) * static_cast<double>(state.range(0));
   const ROroTransform view(area, FScale(perPixel), -1);
   graphics_testing::ColourDC canvas(1024, 768);
@@ -81,10 +101,16 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
     layer.DrawFeatures(&context, pixels);
     layer.DrawSelection(&context, pixels);
   }
-  state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", 36,000 fixes at " +
-                 std::to_string(static_cast<int>(perPixel)) + " m/pixel; target 50 ms");
+  if (state.range(1) != 0 && canvas.image.Count(RGB(255, 255, 255)) == 1024 * 768)
+    state.SkipWithError("the track was not drawn");
+  const bool drawnWhole = state.range(1) != 0 && state.range(0) == 1;
+  const char* target = !drawnWhole ? "target 50 ms" : density == 1 ? "target 10 ms" : "target 30 ms";
+  state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", " +
+                 std::to_string(kFixes * density) + " fixes at " + std::to_string(static_cast<int>(perPixel)) +
+                 " m/pixel; " + target);
 }
-BENCHMARK(BM_FlightLayerPrepareAndDraw)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightLayerPrepareAndDraw)->ArgsProduct({{1, 10}, {0, 1}, {1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightLayerPrepareAndDraw)->Args({1, 1, 10})->Unit(benchmark::kMillisecond);
 
 // The Flight Position tool's pointer move on a 1024 x 768 main map over the 36,000-fix flight
 // shown whole: the hit test alone (range 0), or the whole move (range 1: the hit test, every

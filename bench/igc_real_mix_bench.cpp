@@ -1,7 +1,9 @@
 // IGC parsing as real files make it: the sample recorders' files (extension lists, logbook
 // lines, fixes every second and every four seconds) and a 36,000-fix file whose header warns
 // five times, so that every later line runs with a warning counted. Target: 36,000 fixes in
-// 10 ms or less, i.e. at least 3.6 million fixes a second.
+// 10 ms or less, i.e. at least 3.6 million fixes a second. Each sample file alone too, in
+// microseconds of CPU per fix: tools/igc-parser-ratio sets these beside a public IGC parser's
+// (target: at least 10 times as fast).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,14 +36,20 @@ void WriteWarnedHeaderIgc(const std::string& path) {
   }
 }
 
+// The samples with fixes (the G-record ones have none).
+const char* const kRealFiles[] = {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"};
+
+std::string CopyRealFile(const LongIgcImportSetting& bench, const char* name) {
+  const std::string path = bench.programFolder.File(name);
+  std::filesystem::copy_file(std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / name, path,
+                             std::filesystem::copy_options::overwrite_existing);
+  return path;
+}
+
 void BM_IgcRealFilesMix(benchmark::State& state) {
   LongIgcImportSetting bench;
   std::vector<std::string> paths;
-  for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) {
-    paths.push_back(bench.programFolder.File(name));
-    std::filesystem::copy_file(std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / name, paths.back(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) paths.push_back(CopyRealFile(bench, name));
   paths.push_back(bench.programFolder.File("warned.igc"));
   WriteWarnedHeaderIgc(paths.back());
   long long fixes = 0;
@@ -59,6 +67,29 @@ void BM_IgcRealFilesMix(benchmark::State& state) {
   state.SetLabel("target: 36,000 fixes in 10 ms or less (3.6M fixes/s)");
 }
 
+// One sample file; the counter us_per_fix is CPU time per fix read.
+void BM_IgcRealFile(benchmark::State& state) {
+  LongIgcImportSetting bench;
+  const char* name = kRealFiles[state.range(0)];
+  const std::string path = CopyRealFile(bench, name);
+  long long fixes = 0;
+  for (auto _ : state) {
+    CFlight flight;
+    FIgcImport importer(path.c_str());
+    const int result = importer.Import(&flight);
+    fixes = flight.CountRecords();
+    if (result != kImportLastFlight || fixes == 0) {
+      state.SkipWithError("import failed");
+      break;
+    }
+  }
+  state.counters["fixes"] = static_cast<double>(fixes);
+  state.counters["us_per_fix"] = benchmark::Counter(static_cast<double>(fixes) * 1e-6,
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel(name);
+}
+
 }  // namespace
 
 BENCHMARK(BM_IgcRealFilesMix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IgcRealFile)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

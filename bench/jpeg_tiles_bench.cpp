@@ -55,6 +55,7 @@ static void BM_DrawJpegTiles(benchmark::State& state) {
       benchmark::DoNotOptimize(tiles[i]->Draw(window.dc, source, FRect(left, top, left + kTileSide, top + kTileSide)));
     }
   }
+  if (window.image.Count(RGB(255, 255, 255)) == 1920 * 1080) state.SkipWithError("no tile was drawn");
   state.SetLabel("30 tiles of 256 x 256; target 100 ms");
   app.ShutdownGdiPlus();
 }

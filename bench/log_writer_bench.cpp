@@ -34,6 +34,9 @@ static void BM_WriteLogLine(benchmark::State& state) {
   BenchLog log;
   for (auto _ : state) log.app->WriteLog("////  14:03:22 a line of ordinary length for the log", 0, 1);
   state.SetItemsProcessed(state.iterations());
+  std::error_code missing;
+  if (std::filesystem::file_size(log.folder / "log.txt", missing) == 0 || missing)
+    state.SkipWithError("nothing was written to the log");
 }
 BENCHMARK(BM_WriteLogLine);
 
@@ -47,5 +50,6 @@ static void BM_TraceLine(benchmark::State& state) {
     ++n;
   }
   state.SetItemsProcessed(state.iterations());
+  if (log.app->GetTrace()->IsDisabled()) state.SkipWithError("the trace stopped before the run ended");
 }
 BENCHMARK(BM_TraceLine)->Iterations(5000);

@@ -50,6 +50,7 @@ struct FeatureScene {
 static void BM_ScaleFlightFeatures(benchmark::State& state) {
   FeatureScene scene;
   ROroContext context(nullptr, &scene.view);
+  if (scene.layer.GetFeatures().GetCount() != kFeatureCount) state.SkipWithError("the features were not added");
   for (auto _ : state) scene.layer.ScaleFeatures(&context, kBenchView);
   state.SetLabel("36,000 features at 1920 x 1080; the full redraw with preparation has 250 ms (quick 40 ms)");
 }
@@ -60,11 +61,16 @@ static void BM_HitTestFlightFeatures(benchmark::State& state) {
   ROroContext context(nullptr, &scene.view);
   scene.layer.ScaleFeatures(&context, kBenchView);
   LONG x = 0;
+  long long hits = 0;
   for (auto _ : state) {
     LONG best = -1;
-    benchmark::DoNotOptimize(scene.layer.GetFeatures().HitTest(best, FPoint(x % 1920, 540)));
+    const ROroFeature* hit = scene.layer.GetFeatures().HitTest(best, FPoint(x % 1920, 540));
+    benchmark::DoNotOptimize(hit);
+    hits += hit != nullptr;
     x += 37;
   }
+  // 36,000 symbols over the view: a run of tests that never hits one tested nothing.
+  if (hits == 0) state.SkipWithError("no hit test found a feature");
   state.SetLabel("one hit test over 36,000 features; the pointer move has 8 ms");
 }
 BENCHMARK(BM_HitTestFlightFeatures)->Unit(benchmark::kMillisecond);

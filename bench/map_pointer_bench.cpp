@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "map/measure_drawing.h"
 #include "map/test_measuring.h"
 #include "platform/testing/headless_application.h"
 
@@ -42,7 +43,10 @@ static void BM_MeasuringPointerMove(benchmark::State& state) {
     platform::testing::ProcessPendingMessages();
     ++step;
   }
+  // The moves stretched the line only if the tool was stretching it all along.
+  const bool stretched = scene->State() == FMeasureDrawing::kStateStretch;
   scene->Up(start);
+  if (!stretched) state.SkipWithError("the measuring tool was not stretching a line");
   state.SetLabel(std::to_string(width) + " x " + std::to_string(height) +
                  " pointer move with the measuring line" + (lineOnly ? "" : " and circle") +
                  " stretched, the dialog updated; target 8 ms");

@@ -15,7 +15,9 @@
 // 38 drawing the flight layer over the fixed snapshot (quick 20 ms, full 40 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -166,6 +168,13 @@ class RedrawScene {
   }
   ~RedrawScene() { window_.reset(); }
   ROroWindow& Window() { return *window_; }
+  // Whether the window bitmap holds more than one colour: the layers drew.
+  bool Drawn() {
+    const FRect client = window_->GetClientRect();
+    std::vector<std::uint32_t> bits(static_cast<std::size_t>(client.Size().x) * client.Size().y);
+    window_->GetWindowBitmap().GetBitmapBits(static_cast<DWORD>(bits.size() * 4), bits.data());
+    return std::any_of(bits.begin(), bits.end(), [&bits](std::uint32_t pixel) { return pixel != bits.front(); });
+  }
 
   // With SKORVELAN_BENCH_PICTURES set to a folder, the window bitmap's raw 32-bit rows are
   // written there once per scene, so a change meant only for speed can be compared byte for byte.
@@ -203,6 +212,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 static void BM_MapFullRedraw(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   for (auto _ : state) scene.Window().RedrawPaint(0x2040);
   Label(state, "full redraw of every layer (0x2040)", "a 16 ms frame at 1920 x 1080");
 }
@@ -210,6 +220,7 @@ BENCHMARK(BM_MapFullRedraw)->Apply(Sizes);
 
 static void BM_MapFullRedrawWidePens(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 2);
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   for (auto _ : state) scene.Window().RedrawPaint(0x2040);
   Label(state, "full redraw of every layer, 2-pixel pens", "a 16 ms frame at 1920 x 1080");
 }
@@ -217,6 +228,7 @@ BENCHMARK(BM_MapFullRedrawWidePens)->Apply(Sizes);
 
 static void BM_MapFullRedrawPrepared(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   for (auto _ : state) scene.Window().RedrawPaint(0x2042);
   Label(state, "full redraw with preparation (0x2042)", "250 ms median");
 }
@@ -224,6 +236,7 @@ BENCHMARK(BM_MapFullRedrawPrepared)->Apply(Sizes);
 
 static void BM_MapQuickRedraw(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   for (auto _ : state) scene.Window().RedrawPaint(0x1000);
   Label(state, "quick redraw (0x1000) over the full snapshots", "40 ms median");
 }
@@ -231,6 +244,7 @@ BENCHMARK(BM_MapQuickRedraw)->Apply(Sizes);
 
 static void BM_MapMovingLayerOverFixedSnapshot(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   for (auto _ : state) scene.Window().RedrawLayer(9346);
   Label(state, "the flight layer over the fixed snapshot", "full replay step 40 ms");
 }
@@ -238,6 +252,7 @@ BENCHMARK(BM_MapMovingLayerOverFixedSnapshot)->Apply(Sizes);
 
 static void BM_MapPointerMove(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   int x = 0;
   for (auto _ : state) {
     ::SendMessage(scene.Window().m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(200 + x % 400, 300));
@@ -249,6 +264,7 @@ BENCHMARK(BM_MapPointerMove)->Apply(Sizes);
 
 static void BM_MapAbandonOnKey(benchmark::State& state) {
   RedrawScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!scene.Drawn()) state.SkipWithError("the layers were not drawn");
   HWND hwnd = scene.Window().m_hWnd;
   for (auto _ : state) {
     state.PauseTiming();
@@ -423,6 +439,7 @@ BENCHMARK(BM_BackdropFeaturesFullRedraw)->Apply(BackdropScales);
 static void BM_BackdropFeaturesPreparedRedraw(benchmark::State& state) {
   BackdropScene scene(static_cast<LONG>(state.range(0)));
   scene.Redraw(true);
+  if (!scene.ShowsLand()) state.SkipWithError("the first chart's land was not drawn");
   for (auto _ : state) scene.Redraw(true);
   BackdropLabel(state, "backdrop redraw with preparation (0x2042)", "250 ms median");
 }
@@ -436,6 +453,7 @@ static void BM_BackdropFeaturesFirstVisitOfAScale(benchmark::State& state) {
     state.ResumeTiming();
     scene.Redraw(true);
   }
+  if (!scene.ShowsLand()) state.SkipWithError("the first chart's land was not drawn");
   BackdropLabel(state, "first visit of a scale, commands read on demand", "1 s");
 }
 BENCHMARK(BM_BackdropFeaturesFirstVisitOfAScale)->Apply(BackdropScales);

@@ -57,6 +57,7 @@ void BM_ContainsPointFixesByZones(benchmark::State& state) {
     benchmark::DoNotOptimize(inside);
   }
   state.counters["inside"] = inside;
+  if (inside == 0) state.SkipWithError("no fix was found inside a zone");
   state.SetLabel("30,000 fixes x 1,000 zones; target under 1 s");
 }
 BENCHMARK(BM_ContainsPointFixesByZones)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -78,6 +79,7 @@ void BM_ClipToAreaAcrossViewEdge(benchmark::State& state) {
     }
   }
   state.counters["pieces"] = static_cast<double>(pieces);
+  if (pieces == 0) state.SkipWithError("no zone was cut");
   state.SetLabel("1,000 zones, 30 % arcs, each cut by a view edge");
 }
 BENCHMARK(BM_ClipToAreaAcrossViewEdge)->Unit(benchmark::kMillisecond);
@@ -96,6 +98,7 @@ void BM_ToPolylineAtPixelDeviation(benchmark::State& state) {
     }
   }
   state.counters["points"] = points;
+  if (points == 0) state.SkipWithError("no polyline was made");
   state.SetLabel("1,000 zones, 30 % arcs, deviation 50 m");
 }
 BENCHMARK(BM_ToPolylineAtPixelDeviation)->Unit(benchmark::kMillisecond);
@@ -122,6 +125,7 @@ void BM_ClipToAreaLargeZone(benchmark::State& state) {
   }
   state.counters["commands"] = zone->GetCommandCount();
   state.counters["pieces"] = static_cast<double>(pieces);
+  if (pieces == 0) state.SkipWithError("the zone was not cut");
   state.SetLabel("one 2,000-command zone on the view edge (part of the 2 ms clip-region target)");
 }
 BENCHMARK(BM_ClipToAreaLargeZone)->Unit(benchmark::kMillisecond);

@@ -34,6 +34,8 @@ void BM_SetClosest(benchmark::State& state) {
     }
   }
   benchmark::DoNotOptimize(found);
+  // Every time asked lies within the flight.
+  if (found != static_cast<LONG>(state.iterations()) * kCalls) state.SkipWithError("a time within the flight found no fix");
   state.counters["per_call"] = benchmark::Counter(static_cast<double>(kCalls),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);

@@ -13,7 +13,12 @@ static void BM_BuildSilhouetteSets(benchmark::State& state) {
   for (auto _ : state) {
     ROroDocument document;
     document.BuildSymbolShapes();
-    benchmark::DoNotOptimize(document.GetSymbolShape(10));
+    const auto* shape = document.GetSymbolShape(10);
+    benchmark::DoNotOptimize(shape);
+    if (!shape) {
+      state.SkipWithError("the symbol sets were not built");
+      break;
+    }
   }
   state.SetLabel("the map document's seventeen sets, first build; target 250 ms for all");
   app.ShutdownGdiPlus();

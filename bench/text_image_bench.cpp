@@ -23,18 +23,22 @@ static void BM_MakeTextImages(benchmark::State& state) {
   {
     FDrawFont font(812, "Label 12,Arial,12,400,,,(3,2)");
     const char* names[] = {"Wasserkuppe", "Hahnweide", "Lake Constance", "EDST 1234 m", "Klippeneck"};
+    int missing = 0;
     for (auto _ : state) {
       for (int i = 0; i < kLabels; ++i) {
         const FStringList lines = FStringList::Of(names[i % 5]);
         if (i % 2) {
           const FTextImage label(&lines, &font, FPoint(0, 0), -0.2f, FALSE, 0);
           benchmark::DoNotOptimize(label.GetBitmap());
+          missing += !label.HasPixels();
         } else {
           const FTextImage label(&lines, &font, FPoint(0, 0), FAngle(0.01 * i), FALSE, 0);
           benchmark::DoNotOptimize(label.GetBitmap());
+          missing += !label.HasPixels();
         }
       }
     }
+    if (missing > 0) state.SkipWithError("a label was made without its image");
     state.SetItemsProcessed(state.iterations() * kLabels);
     state.SetLabel("100 labels, half slanted, half turned; target 100 ms");
   }

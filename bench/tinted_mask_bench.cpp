@@ -38,6 +38,7 @@ static void BM_DrawTintedMask(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * kDraws);
+  if (window.image.Count(RGB(255, 255, 255)) == 1920 * 1080) state.SkipWithError("no mask was drawn");
   state.SetLabel("2000 draws of a 31 x 31 mask; target 20 us each");
   app.ShutdownGdiPlus();
 }

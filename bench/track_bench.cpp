@@ -55,10 +55,14 @@ ROroTransform View() {
 static void BM_TrackAddClipped(benchmark::State& state) {
   const Flight& f = TheFlight();
   const ROroTransform view = View();
+  int used = 0;
   for (auto _ : state) {
     FTrackPolyline track(kFixes, 0);
     for (const POINT& fix : f.fixes) benchmark::DoNotOptimize(track.AddClipped(&view, f.area, &fix));
+    used = track.GetUsed();
   }
+  // All in the view: a line of at least two points (fixes in one pixel make one point).
+  if (used < 2) state.SkipWithError("the fixes in the view made no line");
   state.SetLabel("36,000 fixes; target 5 ms");
 }
 BENCHMARK(BM_TrackAddClipped)->Unit(benchmark::kMillisecond);
@@ -78,6 +82,7 @@ static void BM_TrackDrawLines(benchmark::State& state) {
   const LONG width = static_cast<LONG>(state.range(0));
   plus.PushStyle(width, width + 2);
   for (auto _ : state) track.DrawLines(&context, nullptr, -1, -1);
+  if (canvas.image.Count(RGB(255, 255, 255)) == 1920 * 1080) state.SkipWithError("the track was not drawn");
   state.SetLabel("inner width " + std::to_string(width) + ", outer " + std::to_string(width + 2) + "; target 40 ms");
   app.ShutdownGdiPlus();
 }

@@ -29,6 +29,8 @@ class TunnelScene {
     context_.PushWidth(6);
   }
   ROroContext& Context() { return context_; }
+  // Whether anything was drawn on the white target.
+  bool Drawn() const { return target_.image.Count(RGB(255, 255, 255)) < 400 * 300; }
   const FPolyline& Line() const { return line_; }
 
  private:
@@ -48,6 +50,7 @@ static void BM_TunnelArch(benchmark::State& state) {
   TunnelScene scene;
   FTunnelContext tunnel(scene.Context());
   for (auto _ : state) benchmark::DoNotOptimize(tunnel.DrawArch(&scene.Line(), TRUE, RGB(0, 0, 0)));
+  if (!scene.Drawn()) state.SkipWithError("no arch was drawn");
   state.SetLabel("one arch at step 0; target: 400 arches and 200 tubes in a fifth of 250 ms");
 }
 BENCHMARK(BM_TunnelArch)->Unit(benchmark::kMicrosecond);
@@ -56,6 +59,7 @@ static void BM_TunnelTube(benchmark::State& state) {
   TunnelScene scene;
   FTunnelContext tunnel(scene.Context());
   for (auto _ : state) benchmark::DoNotOptimize(tunnel.DrawTube(&scene.Line(), RGB(60, 60, 60)));
+  if (!scene.Drawn()) state.SkipWithError("no tube was drawn");
   state.SetLabel("one tube, 300 pixels, width 6; target: 400 arches and 200 tubes in a fifth of 250 ms");
 }
 BENCHMARK(BM_TunnelTube)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The posted bench messages the window has served.
+long long served = 0;
+
 LRESULT Quiet(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -20,6 +23,7 @@ LRESULT Quiet(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     EndPaint(hwnd, &ps);
     return 0;
   }
+  if (message == WM_APP + 1) ++served;
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -48,11 +52,17 @@ void BM_UpdateRegion8000Invalidations(benchmark::State& state) {
     int l = x(random), t = y(random);
     rects.push_back(RECT{l, t, l + 12, t + 12});
   }
+  if (!hwnd) state.SkipWithError("no window");
   for (auto _ : state) {
     for (const RECT& r : rects) InvalidateRect(hwnd, &r, FALSE);
     RECT box;
-    benchmark::DoNotOptimize(GetUpdateRect(hwnd, &box, FALSE));
+    const BOOL invalid = GetUpdateRect(hwnd, &box, FALSE);
+    benchmark::DoNotOptimize(invalid);
     ValidateRect(hwnd, nullptr);
+    if (!invalid) {
+      state.SkipWithError("the invalidations left no update region");
+      break;
+    }
   }
   state.SetLabel("target < 2 ms per 8,000");
   DestroyWindow(hwnd);
@@ -64,12 +74,15 @@ void BM_PostedMessageInRunningLoop(benchmark::State& state) {
   platform::testing::EnsureHeadlessApplication();
   HWND hwnd = MakeWindow(100, 100);
   constexpr int kBatch = 10000;
+  served = 0;
   for (auto _ : state) {
     for (int i = 0; i < kBatch; ++i) PostMessage(hwnd, WM_APP + 1, 0, 0);
     PostQuitMessage(0);
     platform::RunMessageLoop();
   }
   state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["served"] = static_cast<double>(served);
+  if (served == 0) state.SkipWithError("no posted message was served");
   state.SetLabel("target < 1 us per message (see items_per_second)");
   DestroyWindow(hwnd);
 }
@@ -84,8 +97,12 @@ void ScrollFullHd(benchmark::State& state, int dx, int dy, bool toAndFro) {
   int step = 0;
   for (auto _ : state) {
     const int sign = toAndFro && (step++ % 2) ? -1 : 1;
-    ScrollWindow(hwnd, sign * dx, sign * dy, nullptr, nullptr);
+    const BOOL scrolled = ScrollWindow(hwnd, sign * dx, sign * dy, nullptr, nullptr);
     ValidateRect(hwnd, nullptr);
+    if (!scrolled) {
+      state.SkipWithError("the window was not scrolled");
+      break;
+    }
   }
   state.SetLabel("target < 0.3 ms");
   DestroyWindow(hwnd);

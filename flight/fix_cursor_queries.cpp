@@ -27,6 +27,40 @@ FGridPoint Drifted(const FGridPoint& point, const FVector& vector, int seconds) 
   return FGridPoint(point.GetX() + angle.GetX(length), point.GetY() + angle.GetY(length));
 }
 
+// The corners of the turn at the fix, as a polygon would keep them (an undefined point left out,
+// a point repeating the one before it too): false unless all three are kept. Every fix of a
+// track analysis asks several times, so nothing is allocated.
+struct TurnCorners {
+  FDecPoint a, b, c;
+};
+
+bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later, const FVector* wind,
+                     TurnCorners& corners) {
+  if (at.IsUnpositioned() || earlier.IsUnpositioned() || later.IsUnpositioned()) return false;
+  FGridPoint a = earlier.GetGridPoint();
+  FGridPoint c = later.GetGridPoint();
+  if (wind) {
+    a = Drifted(a, wind->Reversed(), at.SecondsSince(earlier));
+    c = Drifted(c, *wind, later.SecondsSince(at));
+  }
+  const FGridPoint b = at.GetGridPoint();
+  if (a.IsUndefined() || b.IsUndefined() || c.IsUndefined() || b == a || c == b) return false;
+  corners.a = a;
+  corners.b = b;
+  corners.c = c;
+  return true;
+}
+
+// The angle turned through at the corners and the radius of the turn.
+void TurnOfCorners(const TurnCorners& corners, double& angle, double& radius) {
+  const double c1 = std::sqrt(corners.a.DistanceSquaredTo(corners.b));
+  const double c2 = std::sqrt(corners.b.DistanceSquaredTo(corners.c));
+  angle = FAnglePair(FAngle::FromPoints(corners.a, corners.b), FAngle::FromPoints(corners.b, corners.c))
+              .GetSmallestDifference();
+  const double divisor = 4 * std::sin(angle / 2);
+  radius = divisor == 0 ? kStraightRadius : (c1 + c2) / divisor;
+}
+
 }  // namespace
 
 FFixCursor::FFixCursor(CFlight* flight, const FTime& time) : CTableCursor(flight, 0) { SetClosest(time); }
@@ -104,32 +138,19 @@ double FFixCursor::GetTrack() const {
 FGridPolygon FFixCursor::MakeTurnTriangle(const FFixCursor& earlier, const FFixCursor& later,
                                           const FVector* wind) const {
   FGridPolygon triangle;
-  if (IsUnpositioned() || earlier.IsUnpositioned() || later.IsUnpositioned()) return triangle;
-  FGridPoint a = earlier.GetGridPoint();
-  FGridPoint c = later.GetGridPoint();
-  if (wind) {
-    a = Drifted(a, wind->Reversed(), SecondsSince(earlier));
-    c = Drifted(c, *wind, later.SecondsSince(*this));
-  }
-  triangle.AddPoint(a, TRUE);
-  triangle.AddPoint(GetGridPoint(), TRUE);
-  triangle.AddPoint(c, TRUE);
-  if (triangle.GetCount() != 3) return FGridPolygon();
+  TurnCorners corners;
+  if (!FindTurnCorners(*this, earlier, later, wind, corners)) return triangle;
+  triangle.AddPoint(corners.a, TRUE);
+  triangle.AddPoint(corners.b, TRUE);
+  triangle.AddPoint(corners.c, TRUE);
   return triangle;
 }
 
 BOOL FFixCursor::EstimateTurn(const FFixCursor& earlier, const FFixCursor& later, const FVector* wind,
                               double& angle, double& radius) const {
-  const FGridPolygon triangle = MakeTurnTriangle(earlier, later, wind);
-  if (triangle.GetCount() != 3) return 0;
-  const FDecPoint a = triangle.GetAt(0);
-  const FDecPoint b = triangle.GetAt(1);
-  const FDecPoint c = triangle.GetAt(2);
-  const double c1 = std::sqrt(a.DistanceSquaredTo(b));
-  const double c2 = std::sqrt(b.DistanceSquaredTo(c));
-  angle = FAnglePair(FAngle::FromPoints(a, b), FAngle::FromPoints(b, c)).GetSmallestDifference();
-  const double divisor = 4 * std::sin(angle / 2);
-  radius = divisor == 0 ? kStraightRadius : (c1 + c2) / divisor;
+  TurnCorners corners;
+  if (!FindTurnCorners(*this, earlier, later, wind, corners)) return 0;
+  TurnOfCorners(corners, angle, radius);
   return 1;
 }
 
@@ -153,13 +174,14 @@ FGridCircle FFixCursor::FitTurnCircle(const FFixCursor& earlier, const FFixCurso
                                       const FVector* wind, double radius) const {
   double angle = 0;
   double estimated = 0;
-  if (!EstimateTurn(earlier, later, wind, angle, estimated)) return FGridCircle();
+  TurnCorners corners;
+  if (!FindTurnCorners(*this, earlier, later, wind, corners)) return FGridCircle();
+  TurnOfCorners(corners, angle, estimated);
   if (radius > 0) estimated = radius;
   if (std::fabs(estimated) >= kStraightRadius) return FGridCircle();
-  const FGridPolygon triangle = MakeTurnTriangle(earlier, later, wind);
-  const FAngle in = FAngle::FromPoints(triangle.GetAt(0), triangle.GetAt(1));
-  const FAngle out = FAngle::FromPoints(triangle.GetAt(1), triangle.GetAt(2));
+  const FAngle in = FAngle::FromPoints(corners.a, corners.b);
+  const FAngle out = FAngle::FromPoints(corners.b, corners.c);
   const FAngle towards = in.Bisect(out, direction);
-  const FDecPoint b = triangle.GetAt(1);
+  const FDecPoint& b = corners.b;
   return FGridCircle(FDecPoint(b.GetX() + towards.GetX(estimated), b.GetY() + towards.GetY(estimated)), estimated);
 }

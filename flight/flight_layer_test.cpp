@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -219,6 +220,58 @@ TEST_F(FlightLayer, CurvesAtScalesOf33MetresAPixelOrLessStraightLinesAbove) {
     const bool onLeg = Near(canvas.At(70, 50), LineColour(flight));
     EXPECT_EQ(onLeg, metres > 33) << metres;
   }
+}
+
+TEST_F(FlightLayer, FixesFallingInOnePixelOneAfterAnotherMakeOnePointAndTheTrackLooksTheSame) {
+  // Three hundred degrees of a 600 m circle at 10 m a pixel (drawn as curves), a fix every 60 m
+  // or so on whole pixels; then the same track recorded five times as densely, the extra fixes
+  // a few metres on within each fix's pixel.
+  std::vector<FGridPoint> sparse, dense;
+  for (int k = 0; k <= 50; ++k) {
+    const double angle = 6.283185307 * 300 / 360 * k / 50;
+    const FGridPoint point(10 * std::lround(100 + 60 * std::cos(angle)), 10 * std::lround(100 + 60 * std::sin(angle)));
+    sparse.push_back(point);
+    dense.push_back(point);
+    if (k < 50)
+      for (int metres = 1; metres <= 4; ++metres) dense.emplace_back(point.GetX() + metres, point.GetY());
+  }
+  // Which pixels each track covers, and its stretch's point count.
+  const auto draw = [this](const std::vector<FGridPoint>& points, int& pointCount) {
+    document_->GetFlightList()->RemoveAll();
+    Add(MakeFlight(points));
+    Canvas canvas(0);
+    canvas.Draw();
+    const auto* stretch = Child<FTrackPolylineFeature>(FlightFeatures(canvas.Layer())[0]);
+    pointCount = stretch ? stretch->GetPointCount() : 0;
+    std::vector<bool> covered;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) covered.push_back(canvas.At(x, y) != kPaper);
+    return covered;
+  };
+  int sparsePoints = 0, densePoints = 0;
+  const std::vector<bool> once = draw(sparse, sparsePoints);
+  const std::vector<bool> fivefold = draw(dense, densePoints);
+  // One point per pixel but the first two, which always stay.
+  EXPECT_EQ(sparsePoints, 51);
+  EXPECT_EQ(densePoints, 52);
+  // Away from the ends the same pixels are drawn.
+  const auto nearEnd = [&](int x, int y) {
+    for (const FGridPoint& end : {sparse.front(), sparse.back()}) {
+      const double dx = x - end.GetX() / 10, dy = y - (2000 - end.GetY()) / 10;
+      if (dx * dx + dy * dy <= 100) return true;
+    }
+    return false;
+  };
+  int differing = 0, drawn = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const size_t i = static_cast<size_t>(y) * 200 + static_cast<size_t>(x);
+      drawn += once[i];
+      if (!nearEnd(x, y) && once[i] != fivefold[i]) ++differing;
+    }
+  }
+  EXPECT_GT(drawn, 500);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FlightLayer, CurvesTurningAQuarterTurnASecondOrFasterAreDrawnAtTension1) {

@@ -1,5 +1,6 @@
 #include "flight/track_feature.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "flight/fix_cursor.h"
@@ -77,18 +78,23 @@ int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGrid
 DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGridRect& area) {
   CFlight* flight = GetFlight();
   range_ = FFlightRange(0, 0, flight);
+  pointFixes_.clear();
   if (!flight || !context) return first;
   for (FFixCursor cursor(flight, static_cast<LONG>(first)); !cursor.IsUnpositioned(); cursor.Next()) {
     const DWORD number = static_cast<DWORD>(cursor.GetRecordNumber());
     const POINT point = RecordPoint(cursor);
     const int result = polyline_->AddClipped(context, area, &point);
-    if (result == kTrackInside) {
+    if (result == kTrackInside || result == kTrackSamePixel) {
       range_.Include(number);
+      if (result == kTrackInside) pointFixes_.push_back(number);
     } else if (result == kTrackEntered) {
       range_.Include(number - 1);
       range_.Include(number);
+      pointFixes_.push_back(number - 1);
+      pointFixes_.push_back(number);
     } else if (result == kTrackLeft) {
       range_.Include(number);
+      pointFixes_.push_back(number);
       break;
     } else if (!range_.IsEmpty()) {
       break;
@@ -96,6 +102,11 @@ DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGri
   }
   polyline_->PointsWritten();
   return range_.GetHigh();
+}
+
+int FTrackPolylineFeature::PointOfFix(DWORD fix) const {
+  const auto after = std::upper_bound(pointFixes_.begin(), pointFixes_.end(), fix);
+  return after == pointFixes_.begin() ? 0 : static_cast<int>(after - pointFixes_.begin()) - 1;
 }
 
 BOOL FTrackPolylineFeature::StartsBefore(const FIndexRange& drawn) const {
@@ -109,8 +120,7 @@ BOOL FTrackPolylineFeature::DrawStretch(const FIndexRange& drawn, ROroContext* c
     if (context->GetScale().GetValue() <= kSmoothScaleLimit) {
       DrawSmooth(context, overlap);
     } else {
-      polyline_->DrawLines(context, nullptr, static_cast<int>(overlap.GetLow() - range_.GetLow()),
-                           static_cast<int>(overlap.GetHigh() - range_.GetLow()));
+      polyline_->DrawLines(context, nullptr, PointOfFix(overlap.GetLow()), PointOfFix(overlap.GetHigh()));
     }
   }
   return StartsBefore(drawn);
@@ -119,11 +129,13 @@ BOOL FTrackPolylineFeature::DrawStretch(const FIndexRange& drawn, ROroContext* c
 void FTrackPolylineFeature::DrawSmooth(ROroContext* context, const FIndexRange& overlap) {
   CFlight* flight = GetFlight();
   if (!flight) return;
-  const int base = static_cast<int>(range_.GetLow());
   FPlusContext& plus = context->GetPlusContext();
   auto curve = [&](DWORD from, DWORD to, bool taut) {
+    const int first = PointOfFix(from);
+    const int last = PointOfFix(to);
+    if (last <= first) return;
     plus.PushTension(taut ? 1.0f : 0.5f);
-    polyline_->DrawCurve(context, nullptr, static_cast<int>(from) - base, static_cast<int>(to) - base);
+    polyline_->DrawCurve(context, nullptr, first, last);
     plus.PopTension();
   };
   DWORD start = overlap.GetLow();

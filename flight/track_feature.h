@@ -4,9 +4,11 @@
 // talks to every child through these operations; each child answers the ones it has.
 //
 // FTrackPolylineFeature: one stretch of the track, the fixes of one run through the view as a
-// pixel polyline. Consecutive stretches share their boundary fix. A stretch is drawn only through
+// pixel polyline, one point for the fixes that fall in one pixel one after another. Consecutive
+// stretches share their boundary fix. A stretch is drawn only through
 // its flight feature, which walks the stretches from the end during a replay.
 #include <memory>
+#include <vector>
 
 #include "flight/flight_range.h"
 #include "map/oro_feature.h"
@@ -73,7 +75,11 @@ class FTrackPolylineFeature : public FTrackFeature {
  private:
   // Curves of the overlap, split where the turn rate crosses a quarter turn a second.
   void DrawSmooth(ROroContext* context, const FIndexRange& overlap);
+  // The point that draws the fix: the last point made from it or from a fix before it.
+  int PointOfFix(DWORD fix) const;
 
   FFlightRange range_;
+  // The fix each point of the polyline was made from, rising.
+  std::vector<DWORD> pointFixes_;
   std::unique_ptr<FTrackPolyline> polyline_;
 };

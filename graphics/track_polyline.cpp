@@ -35,7 +35,12 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
       used_ = 1;
       result = kTrackEntered;
     }
-    SetPoint(used_++, transform->IntGridToPixel(point));
+    const FPoint pixel = transform->IntGridToPixel(point);
+    // The first two points stay, so that a run of fixes all in one pixel still makes a line.
+    if (result == kTrackInside && used_ >= 2 && GetPlusPoint(used_ - 1) == pixel)
+      result = kTrackSamePixel;
+    else
+      SetPoint(used_++, pixel);
   } else if (used_ > 0) {
     SetPoint(used_++, transform->GridLineToPixel(line).BottomRight());
     result = kTrackLeft;

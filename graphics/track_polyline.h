@@ -1,7 +1,9 @@
 #pragma once
 // FTrackPolyline: the flight's track on the map. It is fed the fixes in order and keeps only
 // the run of them inside the area being drawn, led by the last fix before it and closed by the
-// first fix after it, so that the drawn track reaches the edge of the area. It is drawn as
+// first fix after it, so that the drawn track reaches the edge of the area. A fix inside that
+// falls in the pixel of the point before it adds no point (past the first two): a track recorded
+// far more densely than the pixels costs what its pixels cost, and looks the same. It is drawn as
 // straight lines or as a cardinal spline: an outer line in the second colour and width (twice,
 // shifted by the context's offset, for flag 0x10000000), then an inner line in the line colour
 // and width. A track is filled once; a new track needs a new object.
@@ -16,6 +18,7 @@ constexpr int kTrackOutside = 0;    // outside, nothing added (or the track full
 constexpr int kTrackInside = 1;     // inside, added
 constexpr int kTrackEntered = 2;    // inside, added after the outside fix before it
 constexpr int kTrackLeft = 3;       // outside, added after earlier fixes: the run is closed
+constexpr int kTrackSamePixel = 4;  // inside, in the pixel of the point before it: nothing added
 
 // The context flag that doubles the outer line by the context's offset.
 constexpr DWORD kTrackDoubledOuter = 0x10000000;
