@@ -471,6 +471,7 @@ TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndPrintPrintsThemWithTheCurrent
   EXPECT_EQ(Collected(), (Texts{"A1111/16", "A2222/16", "A5555/16"}));
   EXPECT_EQ(View()->SendMessage(WM_MAP_FEATURE_PICKED, FAirspaceLayer::kLayerId, reinterpret_cast<LPARAM>(&child)), 1);
   ASSERT_EQ(Collected().size(), 4u);
+  SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view_collect.png");
 
   // Five NOTAMs: three names and "...", sorted by name, each NOTAM's text once.
   const std::string five = programFolder.File("five.pdf");
