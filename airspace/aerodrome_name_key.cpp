@@ -2,7 +2,11 @@
 
 #include "airspace/airspace.h"
 #include "airspace/string_ids.h"
+#include <utility>
+#include <vector>
+
 #include "foundation/definition_list.h"
+#include "foundation/nested_csv_list.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -36,6 +40,26 @@ const FDefinitionList& GetNotamAbbreviations() {
   return abbreviations;
 }
 
+void WriteOutNotamAbbreviations(FStringList& words) {
+  // Every NOTAM's words and every aerodrome key pass here: the definitions are read once.
+  static const std::vector<std::pair<CString, CString>> pairs = [] {
+    std::vector<std::pair<CString, CString>> read;
+    const FDefinitionList& definitions = GetNotamAbbreviations();
+    for (POSITION pos = definitions.GetHeadPosition(); pos;) {
+      const FNestedCSVList fields(definitions.GetNext(pos), FALSE, TRUE);
+      read.emplace_back(fields.GetAt(0), fields.GetAt(1));
+    }
+    return read;
+  }();
+  for (const auto& [key, replacement] : pairs) {
+    for (int index = words.Find(key, FALSE); index >= 0; index = words.Find(key, FALSE)) {
+      POSITION found = words.FindIndex(index);
+      if (words.CStringList::GetAt(found) == replacement) break;
+      words.SetAt(found, replacement);
+    }
+  }
+}
+
 FAerodromeNameKey::FAerodromeNameKey(const CString& text) : key_(text) {
   StripSuffix(key_, "ATZ");
   StripSuffix(key_, StrLoad(kIdsAerodromeWord));
@@ -51,7 +75,7 @@ void FAerodromeNameKey::Normalise() {
   sourceText_ = key_;
   words_ = SplitNotamLineWords(key_);
   if (!words_.IsEmpty() && airspace->GetDesignatorWords().Contains(words_.GetTail(), TRUE)) words_.PopTail();
-  words_.ReplaceByDefinitionTexts(GetNotamAbbreviations(), 0, FALSE);
+  WriteOutNotamAbbreviations(words_);
   // An expansion of two words ("danger area") keeps its blank, as the same words elsewhere do.
   FStringList kept;
   for (POSITION pos = words_.GetHeadPosition(); pos;) {

@@ -30,3 +30,6 @@ class FAerodromeNameKey {
 FStringList SplitNotamLineWords(const CString& text);
 // The abbreviations of NOTAM texts and their written-out forms ("WI" "within"), one shared copy.
 const FDefinitionList& GetNotamAbbreviations();
+// Each abbreviation among the words written out, as ReplaceByDefinitionTexts with those
+// definitions (key field 0, case ignored) does, from definitions read once.
+void WriteOutNotamAbbreviations(FStringList& words);

@@ -100,8 +100,12 @@ int FAirspace::CollectEntitiesByName(FPointerList& list, const FDWORDList& types
 FAirspaceEntity* FAirspace::FindEntityByNameWord(const CString& word) const {
   FAirspaceCursor cursor(GetEntities());
   while (cursor.NextAirspaceEntity()) {
-    const FStringList words = SplitAirspaceWords(cursor.GetCurrentTitle());
-    if (!words.IsEmpty() && StrEquals(words.GetHead(), word, false)) return cursor.GetCurrentEntity();
+    // The title's first word as SplitAirspaceWords gives it, without splitting the rest: every
+    // zone reference of every NOTAM walks all the zones.
+    const CString title = cursor.GetCurrentTitle();
+    int at = 0;
+    const CString first = title.Tokenize("\t\n\v\f\r ", at);
+    if (at >= 0 && StrEquals(first, word, false)) return cursor.GetCurrentEntity();
   }
   return nullptr;
 }

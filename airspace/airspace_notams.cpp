@@ -5,6 +5,8 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
 #include "app/skorvelan_doc.h"
+#include "map/layer_change_lock.h"
+#include "map/map_document.h"
 #include "messages/update_hints.h"
 #include "storage/main_window_progress.h"
 
@@ -62,10 +64,16 @@ void FAirspace::RemoveNotams(BOOL notify) {
   FEntityOblist& entities = GetEntities();
   for (POSITION pos = entities.GetHeadPosition(); pos;) {
     FAirspaceEntity* entity = FAirspaceEntity::From(FEntityList::EntityAt(entities.GetNext(pos)));
-    if (entity && entity->HasType(airspace_types::kNotam)) entities.RemoveEntity(entity, FALSE);
+    if (!entity || !entity->HasType(airspace_types::kNotam)) continue;
+    // Each change alone under the lock: the map may repaint between them on this thread.
+    const FLayerChangeLock drawing(kLayerAirspace);
+    entities.RemoveEntity(entity, FALSE);
   }
-  notamStatus_.RemoveAll();
-  shown_.RemoveAll();
+  {
+    const FLayerChangeLock drawing(kLayerAirspace);
+    notamStatus_.RemoveAll();
+    shown_.RemoveAll();
+  }
   if (notify) SendNotamNotice(kNoticeRemoved);
 }
 

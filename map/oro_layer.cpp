@@ -9,6 +9,7 @@
 #include "graphics/draw_font.h"
 #include "graphics/font_list.h"
 #include "graphics/symbol_image.h"
+#include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -37,10 +38,12 @@ ROroLayer::ROroLayer(ROroWindow* window, LONG stringId, int stripResourceId)
   features_.GetItem().SetName(StrJoin(GetDisplayName(), StrPluralFromId(kIdsFeatureWord)));
   selection_.GetItem().SetName(StrJoin(GetDisplayName(), StrLoad(kIdsSelectedWord)));
   highlight_.GetItem().SetName(StrJoin(GetDisplayName(), StrLoad(kIdsHighlightedWord)));
-  if (window_ && (window_->GetWindowFlags() & ROroWindow::kWindowThreaded)) mutex_.Enable();
+  if (window_ && (window_->GetWindowFlags() & ROroWindow::kWindowThreaded) && mutex_.Enable())
+    AddLayerLock(GetId(), &mutex_);
 }
 
 ROroLayer::~ROroLayer() {
+  RemoveLayerLock(&mutex_);
   transient_.reset();
   attached_.reset();
   selection_.RemoveAllPlain();

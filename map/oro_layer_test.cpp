@@ -15,6 +15,8 @@
 #include "foundation/flags_item.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
+#include "foundation/mutex_lock.h"
+#include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -24,6 +26,7 @@
 #include "map/waypoint_feature.h"
 #include "messages/private_messages.h"
 #include "foundation/colour_pair_list.h"
+#include "platform/sys/mutex.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
@@ -191,6 +194,36 @@ TEST_F(MapLayers, TheLockIsARealMutexOnlyInAThreadedWindow) {
   held.reset();
   other.join();
   EXPECT_TRUE(taken.load());
+}
+
+// A change to what the layers of an id draw holds the lock of each threaded layer of that id,
+// and only those, until it ends.
+TEST_F(MapLayers, AChangeHoldsTheLocksOfEveryThreadedLayerOfItsId) {
+  ROroWindow first, second;
+  first.SetWindowFlags(ROroWindow::kWindowThreaded);
+  second.SetWindowFlags(ROroWindow::kWindowThreaded);
+  ROroLayer one(&first, kLayerAirspace, 0), two(&second, kLayerAirspace, 0), flights(&first, kLayerFlight, 0);
+  ROroLayer unthreaded(nullptr, kLayerAirspace, 0);
+  { ROroLayer gone(&first, kLayerAirspace, 0); }
+  const auto takenElsewhere = [](ROroLayer& layer) {
+    bool taken = false;
+    std::thread other([&] {
+      platform::CMutex* mutex = layer.GetMutex().GetMutexObject();
+      taken = mutex->Lock(0);
+      if (taken) mutex->Unlock();
+    });
+    other.join();
+    return taken;
+  };
+  {
+    const FLayerChangeLock change(kLayerAirspace);
+    EXPECT_EQ(change.GetLockCount(), 2);
+    EXPECT_FALSE(takenElsewhere(one));
+    EXPECT_FALSE(takenElsewhere(two));
+    EXPECT_TRUE(takenElsewhere(flights));
+  }
+  EXPECT_TRUE(takenElsewhere(one));
+  EXPECT_TRUE(takenElsewhere(two));
 }
 
 // The main frame whose layer window the layers ask for (WM_GET_DIALOG_OF_KIND with wparam 1).

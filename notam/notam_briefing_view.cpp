@@ -2,14 +2,22 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_drawing.h"
+#include <algorithm>
+#include <vector>
+
 #include "airspace/airspace_entity.h"
+#include "airspace/airspace_entity_document.h"
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
 #include "foundation/dword_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/nested_csv_list.h"
 #include "map/map_document.h"
+#include "map/oro_feature.h"
+#include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
@@ -17,6 +25,7 @@
 #include "messages/trace_format.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_explanation_dialog.h"
+#include "replay/replay_control.h"
 #include "notam/string_ids.h"
 #include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
@@ -36,6 +45,8 @@ constexpr int kKindAirspace = 12;
 constexpr UINT kExclamationSound = 0x30;
 constexpr DWORD kFlagQCircle = 0x80000;
 constexpr DWORD kReasonPilot = 9;
+// The collect tool's argument when it picks NOTAMs for the briefing.
+constexpr LONG kCollectNotams = 1094;
 
 // Each logic error once a run: the view goes on, and a pilot stepping through the list would
 // otherwise see the same box at every NOTAM.
@@ -61,9 +72,17 @@ bool buttonsReported = false;
 
 }  // namespace
 
-FNotamBriefingView::FNotamBriefingView() : FFormView(kFormId, kFrameNotamBriefing) { list_.GetItem().SetName("NOTAMs"); }
+FNotamBriefingView::FNotamBriefingView() : FFormView(kFormId, kFrameNotamBriefing) {
+  list_.GetItem().SetName("NOTAMs");
+  collection_.GetItem().SetName("collection");
+  zoom_.GetItem().SetName("zoom list");
+}
 
-FNotamBriefingView::~FNotamBriefingView() { list_.RemoveAllPlain(); }
+FNotamBriefingView::~FNotamBriefingView() {
+  list_.RemoveAllPlain();
+  collection_.RemoveAllPlain();
+  zoom_.RemoveAllPlain();
+}
 
 FAirspace* FNotamBriefingView::Airspace() const { return FAirspace::GetChartAirspace(); }
 
@@ -75,7 +94,11 @@ void FNotamBriefingView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
   SetTitle("NOTAM");
   ShowTitle();
-  if (FMainFrame* main = GetMainFrame()) main->SetStatusPrompt(kIdsNotamScrollPrompt);
+  if (FMainFrame* main = GetMainFrame()) {
+    main->SetStatusPrompt(kIdsNotamScrollPrompt);
+    // The airspace layer's NOTAM pick finds the view among the main frame's windows.
+    main->RegisterWindow(this);
+  }
   RebuildViewerList(kKindNotams, 2);
   graphic_.Create(kGraphic, this, &list_);
   SendFrameSettings(this, kFrameNotamBriefing, kFormId, 8, 0, -1);
@@ -93,6 +116,8 @@ void FNotamBriefingView::SetCurrentAt(int index) {
 }
 
 void FNotamBriefingView::RebuildViewerList(int kind, int code) {
+  // Code 2 replaced the NOTAMs and code 8 comes before they go: a collected one would be freed.
+  if (code == 2 || code == 8) collection_.RemoveAllPlain();
   int index = 0;
   if (code == 1 || code == 4 || code == 2) {
     if (code == 2 || kind == kKindNotams) {
@@ -155,6 +180,7 @@ void FNotamBriefingView::ShowCurrentNotam() {
     SetItemText(kTextPane, CString());
   }
   SetFrameCaption(MakeCaption(isNew));
+  RebuildZoomList();
   if (graphic_.IsCreated()) graphic_.RedrawNow();
   SetButtons();
   if (isNew) MessageBeep(kExclamationSound);
@@ -179,8 +205,8 @@ void FNotamBriefingView::SetButtons() {
   EnableItem(kUp, notam && !first);
   EnableItem(kDown, notam && !last);
   EnableItem(kBottom, notam && !last);
-  // The map's parts of a NOTAM and the collection come later.
-  for (const int id : {kCycle, kCollect}) EnableItem(id, FALSE);
+  EnableItem(kCycle, notam && !(notam->GetFlags() & kFlagQCircle) && !zoom_.IsEmpty());
+  EnableItem(kCollect, notam != nullptr);
   EnableItem(kWarn, notam && !const_cast<FNotamEntity*>(notam)->GetMessages().IsEmpty());
   EnableItem(kExplain, notam && !notam->GetHideReasons().IsEmpty());
   BOOL hiddenByPilot = FALSE;
@@ -197,7 +223,7 @@ void FNotamBriefingView::SetButtons() {
   EnableItem(kHide, notam && !isProtected);
   SetChecked(kProtect, isProtected);
   EnableItem(kProtect, notam && otherReason && !hiddenByPilot);
-  EnableItem(kPrint, FALSE);
+  EnableItem(kPrint, notam != nullptr);
   HWND focus = ::GetFocus();
   if (!focus || !::IsWindowEnabled(focus)) FocusItem(kCloseButton);
   if (hiddenByPilot && isProtected)
@@ -241,6 +267,107 @@ void FNotamBriefingView::Explain(UINT captionId) {
   FNotamExplanationDialog(notam, captionId, this).DoModal();
 }
 
+void FNotamBriefingView::RebuildZoomList() {
+  zoom_.RemoveAllPlain();
+  zoom_.SetCurrent(nullptr);
+  FNotamEntity* notam = GetCurrentNotam();
+  if (!notam || (notam->GetFlags() & kFlagQCircle)) return;
+  const FEntityOblist& children = notam->GetChildList();
+  for (POSITION pos = children.GetHeadPosition(); pos;) {
+    auto* child = dynamic_cast<FAirspaceEntity*>(FEntityList::EntityAt(children.GetNext(pos)));
+    if (child && child->GetEntityKind() == airspace_kinds::kDrawing &&
+        (child->HasType(air_drawing_types::kNotamCoordinates) || child->HasType(air_drawing_types::kNotamReference)))
+      zoom_.Add(child);
+  }
+  if (zoom_.IsEmpty()) {
+    const FPointerList& references = notam->GetReferences();
+    for (POSITION pos = references.GetHeadPosition(); pos;) zoom_.Add(FPointerList::ElementAt(references.GetNext(pos)));
+  }
+  // One part is the whole NOTAM: nothing to cycle through.
+  if (zoom_.GetCount() == 1) zoom_.RemoveAllPlain();
+}
+
+void FNotamBriefingView::Cycle() {
+  const FNotamEntity* notam = GetCurrentNotam();
+  if (!notam || (notam->GetFlags() & kFlagQCircle)) return;
+  if (zoom_.IsEmpty()) {
+    MessageBeep(0);
+    return;
+  }
+  if (FObject* part = zoom_.AdvanceCurrent()) {
+    if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintOfferObject, part);
+    return;
+  }
+  ShowCurrentNotam();
+}
+
+void FNotamBriefingView::OnCollect() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FToolManager* tools = document ? document->GetToolManager() : nullptr;
+  if (IsChecked(kCollect)) {
+    if (tools) tools->SelectTool(FToolManager::kToolCollect, kCollectNotams, TRUE);
+    return;
+  }
+  EndCollectTool();
+  collection_.RemoveAllPlain();
+  if (CDocument* view = GetDocument()) view->UpdateAllViews(nullptr, kHintMarkZone, GetCurrentNotam());
+}
+
+void FNotamBriefingView::EndCollectTool() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FToolManager* tools = document ? document->GetToolManager() : nullptr;
+  if (tools && tools->GetToolKind() == FToolManager::kToolCollect && tools->GetToolLayer() == kCollectNotams)
+    tools->ResetTool(TRUE, FALSE);
+}
+
+void FNotamBriefingView::ReleaseCollect() {
+  SetChecked(kCollect, FALSE);
+  collection_.RemoveAllPlain();
+}
+
+LRESULT FNotamBriefingView::OnFeaturePicked(WPARAM layerId, LPARAM feature) {
+  const auto* picked = reinterpret_cast<const ROroFeature*>(feature);
+  if (static_cast<LONG>(layerId) != kLayerAirspace || !picked) return 0;
+  // The NOTAM itself, or the NOTAM holding the picked drawing or label.
+  FNotamEntity* notam = nullptr;
+  for (const FDrawingEntity* entity = picked->GetDrawingEntity(); entity && !notam; entity = entity->GetParent()) {
+    for (POSITION pos = list_.GetHeadPosition(); pos;) {
+      FObject* listed = FPointerList::ElementAt(list_.GetNext(pos));
+      if (listed == entity) notam = static_cast<FNotamEntity*>(listed);
+    }
+  }
+  if (!notam || notam == GetCurrentNotam()) return 0;
+  if (collection_.Includes(notam))
+    collection_.RemoveElement(notam);
+  else
+    collection_.Add(notam);
+  return 1;
+}
+
+void FNotamBriefingView::Print() {
+  FNotamEntity* current = GetCurrentNotam();
+  if (!Airspace() || !current) return;
+  std::vector<FDrawingEntity*> notams{current};
+  for (POSITION pos = collection_.GetHeadPosition(); pos;) {
+    FDrawingEntity* collected = FEntityList::EntityAt(collection_.GetNext(pos));
+    if (collected && collected != current) notams.push_back(collected);
+  }
+  std::stable_sort(notams.begin(), notams.end(), [](const FDrawingEntity* a, const FDrawingEntity* b) {
+    return a->GetName().CompareNoCase(b->GetName()) < 0;
+  });
+  FEntityList list;
+  CString names;
+  const size_t named = notams.size() == 4 ? 4 : 3;
+  for (size_t i = 0; i < notams.size(); ++i) {
+    list.Add(notams[i]);
+    if (i < named) names += (i ? " " : "") + notams[i]->GetName();
+  }
+  if (notams.size() > named) names += " ...";
+  FAirspaceEntityDocument briefing(&list, FMessage::WithArgument(kIdsNotamBriefingTitle, names).GetText());
+  briefing.Print();
+  list.RemoveAllPlain();
+}
+
 BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   switch (id) {
@@ -263,12 +390,29 @@ BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kExplain:
       Explain(0);
       return TRUE;
+    case kCycle:
+      Cycle();
+      return TRUE;
+    case kCollect:
+      OnCollect();
+      return TRUE;
+    case kPrint:
+      Print();
+      return TRUE;
     default:
       return FFormView::OnCommand(wParam, lParam);
   }
 }
 
 BOOL FNotamBriefingView::PreTranslateMessage(MSG* msg) {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
+    return TRUE;
+  const BOOL altDown = msg->message == WM_SYSKEYDOWN || (msg->message == WM_KEYDOWN && ::GetKeyState(VK_MENU) < 0);
+  if (altDown && msg->wParam == VK_NEXT) {
+    Cycle();
+    return TRUE;
+  }
   if (msg->message == WM_KEYDOWN) {
     int button = 0;
     if (msg->wParam == VK_PRIOR) button = kUp;
@@ -295,8 +439,20 @@ void FNotamBriefingView::ClearMapMarks() {
 }
 
 BOOL FNotamBriefingView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_QUERY_WINDOW_KIND) {
+    *result = kWindowKind;
+    return TRUE;
+  }
+  if (message == WM_MAP_FEATURE_PICKED) {
+    *result = OnFeaturePicked(wParam, lParam);
+    return TRUE;
+  }
   if (message == WM_DESTROY) {
+    if (FMainFrame* main = GetMainFrame()) main->UnregisterWindow(this);
     list_.RemoveAllPlain();
+    zoom_.RemoveAllPlain();
+    collection_.RemoveAllPlain();
+    EndCollectTool();
     ClearMapMarks();
     if (FMainFrame* main = GetMainFrame(); main && main->GetSafeHwnd()) main->ShowIdlePrompt();
   } else if (message == WM_FRAME_MINIMISED && static_cast<int>(wParam) == GetParentFrameKind()) {
@@ -317,6 +473,11 @@ void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
     ShowCurrentNotam();
   } else if (hint == kHintLayerReloaded && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     RebuildViewerList(kKindAirspace, 8);
+  } else if ((hint & 0xFFFF) == kHintToolEnded) {
+    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    const FToolManager* tools = document ? document->GetToolManager() : nullptr;
+    if (!tools || tools->GetToolKind() != FToolManager::kToolCollect || tools->GetToolLayer() != kCollectNotams)
+      ReleaseCollect();
   } else if (hint == kHintAirspaceReverted) {
     RebuildViewerList(kKindAirspace, 2);
     ShowCurrentNotam();

@@ -3,7 +3,9 @@
 // steps through the chart's NOTAMs that are not hidden: the text of each, its place in the list,
 // a new or archive mark, its picture, and buttons to hide or protect it, show its Q-line circle
 // and see why it is filtered or what its parsing warned about. Showing a NOTAM marks it viewed and
-// brings it into view on the map.
+// brings it into view on the map. Cycle zooms the map to each part of the NOTAM in turn; Collect
+// picks further NOTAMs on the map, printed with the current one by Print.
+#include "drawing/entity_list.h"
 #include "foundation/pointer_list.h"
 #include "notam/notam_graphic_window.h"
 #include "ui/form_view.h"
@@ -33,6 +35,8 @@ class FNotamBriefingView : public FFormView {
 
   FNotamEntity* GetCurrentNotam() const;
   const FPointerList& GetViewerList() const { return list_; }
+  const FEntityList& GetCollection() const { return collection_; }
+  const FPointerList& GetZoomList() const { return zoom_; }
   int GetHiddenCount() const { return hidden_; }
 
   const FNOTAMGraphicWindow& GetGraphicWindow() const { return graphic_; }
@@ -43,6 +47,8 @@ class FNotamBriefingView : public FFormView {
   static constexpr int kTop = 10212, kUp = 10238, kDown = 10239, kBottom = 10213;
   static constexpr int kQCircle = 1364, kWarn = 1365, kExplain = 1366, kCycle = 1367;
   static constexpr int kHide = 10240, kProtect = 10242, kCollect = 1362, kPrint = 9268;
+  // The kind the airspace layer's NOTAM pick asks the main frame's windows for.
+  static constexpr int kWindowKind = 6;
 
  private:
   void SetCurrentAt(int index);
@@ -53,12 +59,27 @@ class FNotamBriefingView : public FFormView {
   void OnQCircle();
   // "Warn" (the parse messages) and "Explain" (the hide reasons).
   void Explain(UINT captionId);
+  // The map to the next part of the NOTAM, past the last to the whole NOTAM.
+  void Cycle();
+  // The parts Cycle steps through: the coordinates and reference drawings, else the zones
+  // referred to; none for one part or while the Q circle stands for the NOTAM.
+  void RebuildZoomList();
+  void OnCollect();
+  // Ends the collect tool when it is the document's current one.
+  void EndCollectTool();
+  void ReleaseCollect();
+  // The picked map feature's NOTAM added to or taken out of the collection; 0 when the feature
+  // is of no NOTAM of the list, or of the current one.
+  LRESULT OnFeaturePicked(WPARAM layerId, LPARAM feature);
+  void Print();
   CString MakeCaption(BOOL isNew) const;
   FAirspace* Airspace() const;
   // The airspace layer drops its marks, unless its own window is open and keeps them.
   void ClearMapMarks();
 
   FPointerList list_;
+  FEntityList collection_;
+  FPointerList zoom_;
   FNOTAMGraphicWindow graphic_;
   int hidden_ = 0;
   int remembered_ = 0;

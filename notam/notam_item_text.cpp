@@ -86,7 +86,7 @@ int FNotamEntity::ParseItemText(FImportStatus& status) {
   }
 
   FStringList words = SplitNotamLineWords(ClearBrackets(text));
-  words.ReplaceByDefinitionTexts(GetNotamAbbreviations(), 0, FALSE);
+  WriteOutNotamAbbreviations(words);
   words.RemoveEmpty();
   itemWords_ = words;
 

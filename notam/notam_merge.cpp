@@ -7,6 +7,8 @@
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
 #include "foundation/reporting.h"
+#include "map/layer_change_lock.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -54,7 +56,9 @@ void ParseIncludes(const FNotamLine& line, FImportStatus& status, const FStringL
   }
 }
 
+// Under the airspace layer's lock, NOTAM by NOTAM: a NOTAM of the same name is deleted here.
 void AddToAirspace(FAirspace& airspace, FNotamEntity* notam, FImportStatus& status) {
+  const FLayerChangeLock drawing(kLayerAirspace);
   airspace.AddEntity(notam, status);
 }
 

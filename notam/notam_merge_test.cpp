@@ -2,18 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_layer.h"
+#include "foundation/mutex_lock.h"
+#include "map/oro_layer.h"
+#include "map/oro_window.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/sys/sync_object.h"
 #include "platform/testing/message_pump.h"
 #include "storage/dword_option.h"
 
@@ -142,6 +149,56 @@ TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("W1791  Warning - no NOTAMs found in input file"), std::string::npos) << boxes[0];
   }
+}
+
+// The map's drawing thread reads the airspace only while it holds the airspace layer's lock:
+// whether a zone is shown (the set that the NOTAMs' removal empties) and the airspace's NOTAMs.
+// The merge takes that lock for each NOTAM it removes or adds, so the thread reads either side
+// of a change and never a NOTAM being deleted (ThreadSanitizer and AddressSanitizer tell).
+TEST_F(NotamMergeTest, TheDrawingThreadNeverReadsTheAirspaceHalfwayThroughAChange) {
+  FAirspaceZone* shownByNotam = AddZone("D456", airspace_types::kDanger, 20000, 0, 4000);
+  shownByNotam->SetFlags(shownByNotam->GetFlags() & ~FDrawingEntity::kFlagBuilt);
+  Airspace().GetShownSet().SetValue(reinterpret_cast<DWORD_PTR>(shownByNotam), shownByNotam);
+  for (const char* name : {"OLD2/16", "OLD3/16", "OLD4/16"}) AddNotam(name);
+  MergeLines lines{"Narrative Bulletin EGTT", "PERIOD: 16/05/29 TO 16/05/30", "----"};
+  for (int i = 1000; i < 1040; ++i) lines.insert(lines.end(), {kQ, "PARACHUTING A" + std::to_string(i) + "/16"});
+  const std::string bulletin = Bulletin(lines);
+
+  ROroWindow window;
+  window.SetWindowFlags(ROroWindow::kWindowThreaded);
+  ROroLayer layer(&window, FAirspaceLayer::kLayerId, 0);
+  ASSERT_TRUE(layer.GetMutex().IsEnabled());
+  const FAirspace* airspace = &Airspace();
+  std::atomic<bool> stop{false};
+  std::atomic<int> passes{0};
+  std::atomic<int> seen{0};
+  std::thread drawing([&] {
+    while (!stop) {
+      {
+        FMutexLock lock(&layer.GetMutex());
+        if (!lock.Lock(platform::INFINITE)) break;
+        int count = shownByNotam->IsHidden() ? 0 : 1;
+        const FEntityOblist& entities = airspace->GetEntities();
+        for (POSITION pos = entities.GetHeadPosition(); pos;) {
+          const auto* zone = dynamic_cast<const FAirspaceEntity*>(FEntityList::EntityAt(entities.GetNext(pos)));
+          if (zone && zone->HasType(airspace_types::kNotam) && !zone->GetName().IsEmpty()) ++count;
+        }
+        seen = count;
+      }
+      ++passes;
+      std::this_thread::yield();
+    }
+  });
+  while (passes == 0) std::this_thread::yield();
+  FNotamMerge merge(bulletin.c_str(), &Airspace());
+  const int merged = merge.Merge(status);
+  const int before = passes;
+  while (passes < before + 2) std::this_thread::yield();
+  stop = true;
+  drawing.join();
+  EXPECT_EQ(merged, 1);
+  EXPECT_EQ(NotamNames().size(), 40u);
+  EXPECT_EQ(seen, 40) << "the NOTAMs and no zone shown for them any more";
 }
 
 }  // namespace

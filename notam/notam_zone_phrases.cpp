@@ -74,7 +74,7 @@ int FNotamEntity::ParseZoneWords(FImportStatus& status) {
     if (ends) break;
     zoneWords_.AddAll(SplitNotamLineWords(line));
   }
-  zoneWords_.ReplaceByDefinitionTexts(GetNotamAbbreviations(), 0, FALSE);
+  WriteOutNotamAbbreviations(zoneWords_);
   ZonePatterns patterns;
   int start = 0, end = 0;
   return ParseZonePhrases(status, patterns, start, end, static_cast<int>(zoneWords_.GetCount()) - 1);

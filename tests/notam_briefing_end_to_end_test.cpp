@@ -12,6 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_drawing.h"
+#include "airspace/airspace_layer.h"
+#include "map/master_view.h"
+#include "app/skorvelan_doc.h"
+#include "app/tool_manager.h"
+#include "drawing/drawing_feature.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
 #include "platform/testing/pdf_reading.h"
@@ -22,6 +28,7 @@
 #include "notam/notam_merge.h"
 #include "notam/notam_summary_dialog.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/modal_script.h"
@@ -49,8 +56,9 @@ class HintProbe : public CView {
 
 class NotamBriefing : public running_program::RunningProgram {
  protected:
-  // The chart's airspace with the bulletin's three NOTAMs merged into it.
-  FAirspace* ChartWithBulletin() {
+  // The chart's airspace with the bulletin's three NOTAMs merged into it, and a NOTAM for each
+  // further name.
+  FAirspace* ChartWithBulletin(const Texts& more = {}) {
     if (!StartProgram(true)) return nullptr;
     platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
     Command(kCmdImportAirspace);
@@ -65,6 +73,7 @@ class NotamBriefing : public running_program::RunningProgram {
                                "GLIDER WINCH LAUNCHING A2222/16", kQ, "B) FROM: 16/05/29",
                                "AEROBATICS OVER THE FIELD A3333/16"})
         out << line << "\r\n";
+      for (const std::string& name : more) out << kQ << "\r\nB) FROM: 16/05/29\r\nBALLOON MEETING " << name << "\r\n";
     }
     status_ = std::make_unique<FImportStatus>(CString(path.c_str()));
     FNotamMerge merge(path.c_str(), airspace);
@@ -112,6 +121,41 @@ class NotamBriefing : public running_program::RunningProgram {
     Serve();
   }
   BOOL Enabled(int id) { return ::IsWindowEnabled(::GetDlgItem(View()->m_hWnd, id)); }
+  void SetPushed(int id, BOOL pushed) { ::SendMessage(::GetDlgItem(View()->m_hWnd, id), BM_SETCHECK, pushed ? 1 : 0, 0); }
+  BOOL Pushed(int id) { return ::SendMessage(::GetDlgItem(View()->m_hWnd, id), BM_GETCHECK, 0, 0) == 1; }
+  Texts Collected() {
+    Texts names;
+    for (POSITION pos = View()->GetCollection().GetHeadPosition(); pos;)
+      names.emplace_back(FEntityList::EntityAt(View()->GetCollection().GetNext(pos))->GetName().GetString());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The chart's airspace layer on the map and its feature of the NOTAM.
+  FAirspaceLayer* Layer() {
+    FMasterView* master = MasterView(GetSkorvelanDoc());
+    return master ? dynamic_cast<FAirspaceLayer*>(master->GetMapWindow().FindLayerById(FAirspaceLayer::kLayerId)) : nullptr;
+  }
+  ROroFeature* FeatureOf(const FDrawingEntity* notam) {
+    FAirspaceLayer* layer = Layer();
+    if (!layer) return nullptr;
+    for (POSITION pos = layer->GetFeatures().GetHeadPosition(); pos;) {
+      auto* feature = dynamic_cast<ROroFeature*>(FPointerList::ElementAt(layer->GetFeatures().GetNext(pos)));
+      if (feature && feature->GetDrawingEntity() == notam) return feature;
+    }
+    return nullptr;
+  }
+  // Picked on the map with the collect tool: the layer asks the briefing.
+  void Pick(FAirspace* airspace, const char* name) {
+    ROroFeature* feature = FeatureOf(Notam(airspace, name));
+    ASSERT_NE(feature, nullptr) << name;
+    Layer()->PickNotam(feature);
+    Serve();
+  }
+  static std::string PrintedText(const std::string& pdf) {
+    std::string text;
+    for (const auto& page : platform::testing::ReadPdfPages(pdf)) text += platform::testing::PageText(page) + "\n";
+    return text;
+  }
 };
 
 TEST_F(NotamBriefing, OpenViewerListsTheMergedNotamsNotHiddenAndStepsThroughThem) {
@@ -343,6 +387,177 @@ TEST_F(NotamBriefing, PrintPrintsTheBulletinHeaderAndEachVisibleNotamOfTheChart)
   EXPECT_EQ(squares, 2);
   const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/notam_briefing_page2.png" : std::string();
   if (!keep.empty()) platform::testing::RasterisePdfPageInColour(pdf, 2, 127, keep);
+}
+
+TEST_F(NotamBriefing, CycleZoomsToEachPartOfTheNotamInTurnThenToTheWholeNotam) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  FNotamEntity* notam = Notam(airspace, "A1111/16");
+  std::vector<uintptr_t> parts;
+  const auto addPart = [&](double east) {
+    FAirspaceDrawing* part = notam->AddDrawing(air_drawing_types::kNotamCoordinates);
+    ASSERT_NE(part, nullptr);
+    part->AddLine(FGridLine(FGridPoint(east, 200000), FGridPoint(east + 2000, 200000)));
+    parts.push_back(reinterpret_cast<uintptr_t>(part));
+  };
+  addPart(400000);
+  // Parsed without a shape of its own it was shown as its Q circle (0x80000); now it has one.
+  notam->SetFlags(notam->GetFlags() & ~0x80000u);
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_EQ(Rows().front(), "A1111/16");
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kCycle)) << "one part is the whole NOTAM";
+  Press(FNotamBriefingView::kCycle);
+
+  addPart(410000);
+  addPart(420000);
+  Press(FNotamBriefingView::kTop);  // shown again with its three parts
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kCycle));
+  HintProbe probe;
+  GetSkorvelanDoc()->AddView(&probe);
+  platform::testing::ResetBeepRecord();
+  Press(FNotamBriefingView::kCycle);
+  MSG altPageDown{View()->m_hWnd, WM_SYSKEYDOWN, VK_NEXT, 0, 0, {}};
+  EXPECT_TRUE(View()->PreTranslateMessage(&altPageDown));
+  Serve();
+  Press(FNotamBriefingView::kCycle);
+  Press(FNotamBriefingView::kCycle);
+  const uintptr_t whole = reinterpret_cast<uintptr_t>(notam);
+  EXPECT_EQ(probe.hints, (std::vector<std::pair<LPARAM, uintptr_t>>{{9, parts[0]}, {9, parts[1]}, {9, parts[2]}, {9, whole}}));
+  EXPECT_TRUE(platform::testing::RecordedBeeps().empty());
+  EXPECT_EQ(Caption(), "NOTAM - A1111/16 - 1/3");
+
+  // Shown as its Q circle, the NOTAM has no parts to cycle through.
+  probe.hints.clear();
+  SetPushed(FNotamBriefingView::kQCircle, TRUE);
+  Press(FNotamBriefingView::kQCircle);
+  Press(FNotamBriefingView::kTop);
+  EXPECT_FALSE(Enabled(FNotamBriefingView::kCycle));
+  Press(FNotamBriefingView::kCycle);
+  EXPECT_EQ(std::count(probe.hints.begin(), probe.hints.end(), std::make_pair(LPARAM{9}, parts[0])), 0);
+  GetSkorvelanDoc()->RemoveView(&probe);
+}
+
+TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndPrintPrintsThemWithTheCurrentOneByName) {
+  FAirspace* airspace = ChartWithBulletin({"A4444/16", "A5555/16"});
+  ASSERT_NE(airspace, nullptr);
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(2));  // as the source merge
+  Serve();
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_EQ(Rows(), (Texts{"A1111/16", "A2222/16", "A3333/16", "A4444/16", "A5555/16"}));
+  Press(FNotamBriefingView::kDown);
+  Press(FNotamBriefingView::kDown);  // A3333/16 current
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kCollect));
+  EXPECT_TRUE(Enabled(FNotamBriefingView::kPrint));
+
+  FToolManager* tools = GetSkorvelanDoc()->GetToolManager();
+  SetPushed(FNotamBriefingView::kCollect, TRUE);
+  Press(FNotamBriefingView::kCollect);
+  EXPECT_EQ(tools->GetToolKind(), FToolManager::kToolCollect);
+  EXPECT_EQ(tools->GetToolLayer(), 1094);
+  platform::testing::ResetBeepRecord();
+  for (const char* name : {"A5555/16", "A1111/16", "A4444/16", "A2222/16"}) Pick(airspace, name);
+  EXPECT_EQ(Collected(), (Texts{"A1111/16", "A2222/16", "A4444/16", "A5555/16"}));
+  Pick(airspace, "A3333/16");  // the current NOTAM: never collected, the map beeps
+  EXPECT_EQ(Collected().size(), 4u);
+  EXPECT_EQ(platform::testing::RecordedBeeps(), std::vector<UINT>{0x30});
+  // A drawing of a NOTAM stands for its NOTAM.
+  FNotamEntity* fourth = Notam(airspace, "A4444/16");
+  FDrawingEntity* circle = FEntityList::EntityAt(fourth->GetChildList().GetHeadOrNull());
+  ASSERT_NE(circle, nullptr);
+  FDrawingFeature child(nullptr, circle);
+  EXPECT_EQ(View()->SendMessage(WM_MAP_FEATURE_PICKED, FAirspaceLayer::kLayerId, reinterpret_cast<LPARAM>(&child)), 1);
+  EXPECT_EQ(Collected(), (Texts{"A1111/16", "A2222/16", "A5555/16"}));
+  EXPECT_EQ(View()->SendMessage(WM_MAP_FEATURE_PICKED, FAirspaceLayer::kLayerId, reinterpret_cast<LPARAM>(&child)), 1);
+  ASSERT_EQ(Collected().size(), 4u);
+  SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view_collect.png");
+
+  // Five NOTAMs: three names and "...", sorted by name, each NOTAM's text once.
+  const std::string five = programFolder.File("five.pdf");
+  platform::testing::PrintNextToPdf(five);
+  Press(FNotamBriefingView::kPrint);
+  std::string text = PrintedText(five);
+  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 ..."), std::string::npos) << text;
+  size_t at = 0;
+  for (const char* line : {"PARACHUTING OVER FARNBOROUGH", "GLIDER WINCH LAUNCHING", "AEROBATICS OVER THE FIELD",
+                           "BALLOON MEETING A4444/16", "BALLOON MEETING A5555/16"}) {
+    const size_t found = text.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line << " after " << at << " in " << text;
+    if (found != std::string::npos) at = found;
+  }
+  // Four NOTAMs: every name.
+  Pick(airspace, "A4444/16");
+  const std::string four = programFolder.File("four.pdf");
+  platform::testing::PrintNextToPdf(four);
+  Press(FNotamBriefingView::kPrint);
+  text = PrintedText(four);
+  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 A5555/16"), std::string::npos) << text;
+  EXPECT_EQ(text.find("A4444/16"), std::string::npos) << text;
+
+  // Released: the tool ends, the collection empties, the map marks the current NOTAM alone.
+  HintProbe probe;
+  GetSkorvelanDoc()->AddView(&probe);
+  SetPushed(FNotamBriefingView::kCollect, FALSE);
+  Press(FNotamBriefingView::kCollect);
+  EXPECT_NE(tools->GetToolKind(), FToolManager::kToolCollect);
+  EXPECT_TRUE(Collected().empty());
+  EXPECT_NE(std::find(probe.hints.begin(), probe.hints.end(),
+                      std::make_pair(LPARAM{0x10018}, reinterpret_cast<uintptr_t>(Notam(airspace, "A3333/16")))),
+            probe.hints.end());
+  GetSkorvelanDoc()->RemoveView(&probe);
+
+  // Another tool taken while collecting releases Collect.
+  SetPushed(FNotamBriefingView::kCollect, TRUE);
+  Press(FNotamBriefingView::kCollect);
+  Pick(airspace, "A1111/16");
+  ASSERT_EQ(Collected().size(), 1u);
+  tools->SelectTool(FToolManager::kToolMeasure, -1, TRUE);
+  Serve();
+  EXPECT_FALSE(Pushed(FNotamBriefingView::kCollect));
+  EXPECT_TRUE(Collected().empty());
+}
+
+TEST_F(NotamBriefing, NotamNoticesThatDeleteNotamsEmptyTheCollectionSoPrintNeverReachesAFreedNotam) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  Command(kCmdOpenNotamViewer);
+  ASSERT_NE(View(), nullptr);
+  const auto collectAll = [&] {
+    for (const char* name : {"A2222/16", "A3333/16"}) {
+      FDrawingFeature picked(nullptr, Notam(airspace, name));
+      View()->SendMessage(WM_MAP_FEATURE_PICKED, FAirspaceLayer::kLayerId, reinterpret_cast<LPARAM>(&picked));
+    }
+    return Collected().size();
+  };
+  const struct {
+    const char* what;
+    LPARAM hint;
+    uintptr_t object;
+  } notices[] = {{"a merge (code 2)", kHintNotamNotice, 2},
+                 {"NOTAMs about to go (code 8)", kHintNotamNotice, 8},
+                 {"the airspace layer cleared", 5, 9350},
+                 {"the airspace reverted", 36, 0}};
+  for (const auto& notice : notices) {
+    Command(kCmdOpenNotamViewer);
+    ASSERT_EQ(collectAll(), 2u) << notice.what;
+    GetSkorvelanDoc()->UpdateAllViews(nullptr, notice.hint, reinterpret_cast<CObject*>(notice.object));
+    Serve();
+    EXPECT_TRUE(Collected().empty()) << notice.what;
+    GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(2));
+  }
+  // The NOTAMs merged again: the earlier ones are freed, and Print reads only the new ones.
+  ASSERT_EQ(collectAll(), 2u);
+  FNotamMerge again(programFolder.File("bulletin.txt").c_str(), airspace);
+  ASSERT_EQ(again.Merge(*status_), 1);
+  Serve();
+  EXPECT_TRUE(Collected().empty());
+  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(2));  // as the source merge
+  Serve();
+  const std::string pdf = programFolder.File("after_merge.pdf");
+  platform::testing::PrintNextToPdf(pdf);
+  Press(FNotamBriefingView::kPrint);
+  EXPECT_NE(PrintedText(pdf).find("NOTAM Briefing: A1111/16"), std::string::npos);
 }
 
 }  // namespace
