@@ -12,6 +12,7 @@
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "waypoints/waypoint_export.h"
