@@ -50,6 +50,15 @@ FEngineSummaryDialog::FEngineSummaryDialog(CWnd* owner)
       graph_(std::make_unique<FBarographWindow>(kEngineGraphMode)),
       scrollLeft_(std::make_unique<CBarographButton>(TRUE)),
       scrollRight_(std::make_unique<CBarographButton>(FALSE)) {
+  OnCommandId(kAutoId, [this] { OnAuto(); });
+  OnCommandId(kScrollLeftId, [this] {
+    graph_->ScrollEarlier();
+    EnableButtons();
+  });
+  OnCommandId(kScrollRightId, [this] {
+    graph_->ScrollLater();
+    EnableButtons();
+  });
   CreateSummaryPage(this, owner, "EngnSmryDlg:Cstr:E001");
 }
 
@@ -243,23 +252,6 @@ BOOL FEngineSummaryDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (id == kActiveId && code == EN_CHANGE) {
     OnActiveChanged();
     return TRUE;
-  }
-  if (code == BN_CLICKED) {
-    switch (id) {
-      case kAutoId:
-        OnAuto();
-        return TRUE;
-      case kScrollLeftId:
-        graph_->ScrollEarlier();
-        EnableButtons();
-        return TRUE;
-      case kScrollRightId:
-        graph_->ScrollLater();
-        EnableButtons();
-        return TRUE;
-      default:
-        break;
-    }
   }
   return FTabModeless::OnCommand(wParam, lParam);
 }

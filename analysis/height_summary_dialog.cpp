@@ -63,6 +63,7 @@ double QnhForHeightDifference(double metres) {
 }
 
 FHeightSummaryDialog::FHeightSummaryDialog(CWnd* owner) : FTabModeless(kTemplateId, owner, kIdsHeightTab) {
+  OnCommandId(kSiteId, [this] { OnSiteEdited(); });
   CreateSummaryPage(this, owner, "FixSmryDlg:Cstr:E001");
 }
 
@@ -216,12 +217,4 @@ BOOL FHeightSummaryDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, 
     return TRUE;
   }
   return FTabModeless::OnWndMsg(message, wParam, lParam, result);
-}
-
-BOOL FHeightSummaryDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kSiteId && HIWORD(wParam) == BN_CLICKED) {
-    OnSiteEdited();
-    return TRUE;
-  }
-  return FTabModeless::OnCommand(wParam, lParam);
 }

@@ -35,7 +35,6 @@ class FHeightSummaryDialog : public FTabModeless {
   double GetChartSiteElevation() const { return chartSite_; }
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   void OnRadio(UINT id);

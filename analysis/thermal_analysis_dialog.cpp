@@ -103,6 +103,8 @@ BOOL FThermalAnalysisDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 FThermalListDialog::FThermalListDialog(const FThermalAnalysis* analysis, CWnd* parent)
     : FThermalAnalysisDialog(analysis, nullptr, parent) {
   placementCode_ = kPlaceTop;
+  OnCommandId(kInspectId, [this] { OnInspect(); });
+  OnCommandId(kPrintId, [this] { OnPrint(); });
 }
 
 INT_PTR FThermalListDialog::DoModal() {
@@ -169,14 +171,6 @@ BOOL FThermalListDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     UpdateButtons();
     return TRUE;
   }
-  if (code == BN_CLICKED && id == kInspectId) {
-    OnInspect();
-    return TRUE;
-  }
-  if (code == BN_CLICKED && id == kPrintId) {
-    OnPrint();
-    return TRUE;
-  }
   const BOOL handled = FThermalAnalysisDialog::OnCommand(wParam, lParam);
   if (code == BN_CLICKED && id == kDrillButton) UpdateButtons();
   return handled;
@@ -201,6 +195,7 @@ FThermalInspectDialog::FThermalInspectDialog(FThermalResult* result, int side)
   subject_ = kThermalsLayer;
   m_nIDHelp = kHelpId;
   rightItemId_ = kListId;
+  OnCommandId(kListId, [this] { OnList(); });
 }
 
 FThermalInspectDialog* FThermalInspectDialog::Open(FThermalResult* result, int side) {
@@ -271,14 +266,6 @@ void FThermalInspectDialog::OnList() {
     main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionOpenThermalList,
                       reinterpret_cast<LPARAM>(static_cast<CObject*>(GetSubjectFlight())));
   CloseDialog();
-}
-
-BOOL FThermalInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kListId && HIWORD(wParam) == BN_CLICKED) {
-    OnList();
-    return TRUE;
-  }
-  return FThermalAnalysisDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FThermalInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

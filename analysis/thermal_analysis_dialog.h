@@ -71,7 +71,6 @@ class FThermalInspectDialog : public FThermalAnalysisDialog {
   void OnShowResult(FThermalResult* result);
   void OnUpdateHint(WPARAM hint);
   void OnList();
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 

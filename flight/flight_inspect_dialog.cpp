@@ -42,6 +42,8 @@ FFlightInspectDialog::FFlightInspectDialog(CFlight* flight, DWORD placement)
   placementCode_ = placement;
   windowKind_ = kFlightWindowKind;
   subject_ = kFlightLayer;
+  OnCommandId(kSummaryId, [this] { OnSummary(); });
+  OnCommandId(kPerformanceId, [this] { OnPerformance(); });
 }
 
 FFlightInspectDialog::~FFlightInspectDialog() = default;
@@ -101,18 +103,6 @@ void FFlightInspectDialog::OnInspect(const CObject* posted) {
     return;
   }
   ShowFlight();
-}
-
-BOOL FFlightInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kSummaryId && HIWORD(wParam) == BN_CLICKED) {
-    OnSummary();
-    return TRUE;
-  }
-  if (LOWORD(wParam) == kPerformanceId && HIWORD(wParam) == BN_CLICKED) {
-    OnPerformance();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FFlightInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -25,7 +25,6 @@ class FFlightInspectDialog : public FDialog {
   static FFlightInspectDialog* Open(CFlight* flight, DWORD placement);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   // The replay control takes its keys first.
   BOOL PreTranslateMessage(MSG* msg) override;

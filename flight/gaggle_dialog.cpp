@@ -43,7 +43,10 @@ CString HeaderValue(const CFlight& flight, const char* field) {
 
 }  // namespace
 
-FGaggleDialog::FGaggleDialog(CWnd* parent) : FDialog(kTemplateId, parent) {}
+FGaggleDialog::FGaggleDialog(CWnd* parent) : FDialog(kTemplateId, parent) {
+  OnCommandId(kAddId, [this] { OnAdd(); });
+  OnCommandId(kRemoveId, [this] { OnRemove(); });
+}
 
 BOOL FGaggleDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -106,17 +109,6 @@ void FGaggleDialog::OnRemove() {
 }
 
 void FGaggleDialog::UpdateRemove() { EnableItem(kRemoveId, list_.m_hWnd && list_.GetSelectedCount() > 0); }
-
-BOOL FGaggleDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kAddId: OnAdd(); return TRUE;
-      case kRemoveId: OnRemove(); return TRUE;
-      default: break;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
-}
 
 BOOL FGaggleDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);

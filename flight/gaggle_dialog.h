@@ -15,7 +15,6 @@ class FGaggleDialog : public FDialog {
   explicit FGaggleDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   PListCtrl& GetList() { return list_; }
 

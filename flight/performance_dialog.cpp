@@ -73,6 +73,17 @@ BOOL FPerformanceListbox::Fill(int level) {
 FPerformanceDialog::FPerformanceDialog(FPerformance* performance, CWnd* parent)
     : FTableDialog(kTemplateId, parent), performance_(performance) {
   placementCode_ = kPlaceTop;
+  OnCommandId(kEngineButton, [this] {
+    adjust_->Uncheck();
+    Reanalyse();
+  });
+  OnCommandId(kAdjustButton, [this] {
+    if (IsButtonChecked(kAdjustButton)) {
+      EndDialog(kAdjustResult);
+    } else {
+      Reanalyse();
+    }
+  });
 }
 
 CFlight* FPerformanceDialog::GetFlight() const { return performance_ ? performance_->GetFlight() : nullptr; }
@@ -178,22 +189,4 @@ void FPerformanceDialog::Reanalyse() {
   UpdateButtons();
   if (CWnd* main = AfxGetMainWnd())
     main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintPerformanceChanged), reinterpret_cast<LPARAM>(GetFlight()));
-}
-
-BOOL FPerformanceDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kEngineButton:
-        adjust_->Uncheck();
-        Reanalyse();
-        return TRUE;
-      case kAdjustButton:
-        if (IsButtonChecked(kAdjustButton)) EndDialog(kAdjustResult);
-        else Reanalyse();
-        return TRUE;
-      default:
-        break;
-    }
-  }
-  return FTableDialog::OnCommand(wParam, lParam);
 }

@@ -51,7 +51,6 @@ class FPerformanceDialog : public FTableDialog {
   void SubclassButton(int id) override;
   void SubclassListbox(int id) override;
   void OnLayoutDone() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   FPerformance* GetPerformance() const { return performance_; }
 

@@ -26,7 +26,10 @@ constexpr int kEditMargin = 4;
 
 }  // namespace
 
-FDeclarationDialog::FDeclarationDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {}
+FDeclarationDialog::FDeclarationDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {
+  OnCommandId(kBrowseId, [this] { OnBrowse(); });
+  OnCommandId(kTransferId, [this] { OnTransfer(); });
+}
 
 BOOL FDeclarationDialog::OnInitDialog() {
   FFRModelessDialog::OnInitDialog();
@@ -67,14 +70,6 @@ BOOL FDeclarationDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if ((code == EN_CHANGE && (id == kPilotId || id == kClassId || id == kCompetitionId)) ||
       (code == CBN_EDITCHANGE && (id == kGliderTypeId || id == kGliderNumberId))) {
     OnEdited();
-    return TRUE;
-  }
-  if (code == BN_CLICKED && id == kBrowseId) {
-    OnBrowse();
-    return TRUE;
-  }
-  if (code == BN_CLICKED && id == kTransferId) {
-    OnTransfer();
     return TRUE;
   }
   return FFRModelessDialog::OnCommand(wParam, lParam);

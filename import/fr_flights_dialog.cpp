@@ -44,7 +44,9 @@ void NameRecorderFlights(std::vector<FStringMap>& headers) {
   }
 }
 
-FFRFlightsDialog::FFRFlightsDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {}
+FFRFlightsDialog::FFRFlightsDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {
+  OnCommandId(kTransferId, [this] { OnTransfer(); });
+}
 
 BOOL FFRFlightsDialog::OnInitDialog() {
   FFRModelessDialog::OnInitDialog();
@@ -62,14 +64,6 @@ BOOL FFRFlightsDialog::OnInitDialog() {
 
 void FFRFlightsDialog::EnableTransfer() {
   EnableItem(kTransferId, list_.m_hWnd && list_.GetSelectedCount() > 0);
-}
-
-BOOL FFRFlightsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kTransferId && HIWORD(wParam) == BN_CLICKED) {
-    OnTransfer();
-    return TRUE;
-  }
-  return FFRModelessDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FFRFlightsDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -16,7 +16,6 @@ class FFRFlightsDialog : public FFRModelessDialog {
   ~FFRFlightsDialog() override = default;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void Refresh() override { DownloadFlights(); }
 

@@ -20,7 +20,11 @@ bool HasTwoPoints(const FTask* task) { return task && task->GetPointCount() >= 2
 
 }  // namespace
 
-FFRTaskDialog::FFRTaskDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {}
+FFRTaskDialog::FFRTaskDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {
+  OnCommandId(kCopyToStageId, [this] { OnCopyToStage(); });
+  OnCommandId(kCopyToDocumentId, [this] { OnCopyToDocument(); });
+  OnCommandId(kTransferId, [this] { OnTransfer(); });
+}
 
 FFRTaskDialog::~FFRTaskDialog() = default;
 
@@ -61,18 +65,6 @@ void FFRTaskDialog::UpdateButtons() {
   EnableItem(kCopyToStageId, HasTwoPoints(GetDocumentTask()));
   EnableItem(kCopyToDocumentId, staged);
   EnableItem(kTransferId, staged && changed_ != 0);
-}
-
-BOOL FFRTaskDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kCopyToStageId: OnCopyToStage(); return TRUE;
-      case kCopyToDocumentId: OnCopyToDocument(); return TRUE;
-      case kTransferId: OnTransfer(); return TRUE;
-      default: break;
-    }
-  }
-  return FFRModelessDialog::OnCommand(wParam, lParam);
 }
 
 void FFRTaskDialog::OnCopyToStage() {

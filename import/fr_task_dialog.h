@@ -19,7 +19,6 @@ class FFRTaskDialog : public FFRModelessDialog {
   ~FFRTaskDialog() override;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   void ReloadDocumentList();
   void ReloadRecorderList();

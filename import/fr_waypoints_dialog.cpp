@@ -22,7 +22,11 @@ constexpr char kStageColumns[] = "(Label,Label,8,L),(Type,Type,8,L)";
 
 }  // namespace
 
-FFRWaypointsDialog::FFRWaypointsDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {}
+FFRWaypointsDialog::FFRWaypointsDialog(FFlightRecorderView* view) : FFRModelessDialog(kTemplateId, view) {
+  OnCommandId(kCopyToStageId, [this] { OnCopyToStage(); });
+  OnCommandId(kCopyToChartId, [this] { OnCopyToChart(); });
+  OnCommandId(kTransferId, [this] { OnTransfer(); });
+}
 
 FWaypoints* FFRWaypointsDialog::GetChartWaypoints() const {
   const auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
@@ -84,18 +88,6 @@ void FFRWaypointsDialog::UpdateButtons() {
   // Without a table there is nothing to copy into.
   EnableItem(kCopyToChartId, staged && table);
   EnableItem(kTransferId, staged && changed_ != 0);
-}
-
-BOOL FFRWaypointsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kCopyToStageId: OnCopyToStage(); return TRUE;
-      case kCopyToChartId: OnCopyToChart(); return TRUE;
-      case kTransferId: OnTransfer(); return TRUE;
-      default: break;
-    }
-  }
-  return FFRModelessDialog::OnCommand(wParam, lParam);
 }
 
 void FFRWaypointsDialog::OnCopyToStage() {

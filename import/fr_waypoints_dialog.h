@@ -18,7 +18,6 @@ class FFRWaypointsDialog : public FFRModelessDialog {
   ~FFRWaypointsDialog() override = default;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   // The chart's table into its list, its file name and count into the "Active" group.
   void ReloadChartList();

@@ -20,7 +20,9 @@ void ShowImportLog(CWnd* parent) {
 }
 
 FImportTerminatedDialog::FImportTerminatedDialog(CFlight* flight, FFlightImport* importer, int code, CWnd* parent)
-    : FDialog(kTemplate, parent), flight_(flight), importer_(importer), code_(code) {}
+    : FDialog(kTemplate, parent), flight_(flight), importer_(importer), code_(code) {
+  OnCommandId(kViewLog, [this] { ShowImportLog(this); });
+}
 
 BOOL FImportTerminatedDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -33,17 +35,24 @@ BOOL FImportTerminatedDialog::OnInitDialog() {
   return TRUE;
 }
 
-BOOL FImportTerminatedDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kViewLog) {
-    ShowImportLog(this);
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
-}
-
 FFlightImportCompleted::FFlightImportCompleted(CFlight* flight, const CString& sourceName,
                                                const std::vector<int>& counts, int mode, CWnd* parent)
-    : FDialog(kTemplate, parent), flight_(flight), sourceName_(sourceName), counts_(counts), mode_(mode) {}
+    : FDialog(kTemplate, parent), flight_(flight), sourceName_(sourceName), counts_(counts), mode_(mode) {
+  OnCommandId(kDisplay, [this] { EndDialog(kDisplay); });
+  OnCommandId(kContinue, [this] { EndDialog(kContinue); });
+  OnCommandId(kMakeLink, [this] {
+    if (SaveImportedFlight()) EndDialog(kMakeLink);
+  });
+  OnCommandId(kViewLog, [this] {
+    ShowImportLog(this);
+    RestoreDefaultButton();
+  });
+  OnCommandId(kSummary, [this] {
+    ShowSummary();
+    RestoreDefaultButton();
+    ::SetFocus(m_hWnd);
+  });
+}
 
 BOOL FFlightImportCompleted::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -72,32 +81,16 @@ void FFlightImportCompleted::RestoreDefaultButton() {
   EnableAndMakeDefault(mode_ == kLogbookMode ? kMakeLink : kDisplay);
 }
 
-BOOL FFlightImportCompleted::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) != BN_CLICKED) return FDialog::OnCommand(wParam, lParam);
-  switch (LOWORD(wParam)) {
-    case kDisplay:
-    case kContinue:
-      EndDialog(LOWORD(wParam));
-      return TRUE;
-    case kMakeLink:
-      if (SaveImportedFlight()) EndDialog(kMakeLink);
-      return TRUE;
-    case kViewLog:
-      ShowImportLog(this);
-      RestoreDefaultButton();
-      return TRUE;
-    case kSummary:
-      ShowSummary();
-      RestoreDefaultButton();
-      ::SetFocus(m_hWnd);
-      return TRUE;
-    default:
-      return FDialog::OnCommand(wParam, lParam);
+FEWTFormatDialog::FEWTFormatDialog(const CString& fileName, int format, CWnd* parent)
+    : FDialog(kTemplate, parent), fileName_(fileName), format_(format) {
+  for (int answer : {kYes, kNo}) {
+    OnCommandId(answer, [this, answer] {
+      UpdateData(TRUE);
+      if (remember_ == BST_CHECKED) FDwordOption("IMPORT", "EwtLevel", 9).SetValue(static_cast<DWORD>(format_));
+      EndDialog(answer);
+    });
   }
 }
-
-FEWTFormatDialog::FEWTFormatDialog(const CString& fileName, int format, CWnd* parent)
-    : FDialog(kTemplate, parent), fileName_(fileName), format_(format) {}
 
 BOOL FEWTFormatDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -110,15 +103,4 @@ BOOL FEWTFormatDialog::OnInitDialog() {
 void FEWTFormatDialog::DoDataExchange(CDataExchange* dx) {
   FDialog::DoDataExchange(dx);
   DDX_Check(dx, kRemember, remember_);
-}
-
-BOOL FEWTFormatDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == BN_CLICKED && (id == kYes || id == kNo)) {
-    UpdateData(TRUE);
-    if (remember_ == BST_CHECKED) FDwordOption("IMPORT", "EwtLevel", 9).SetValue(static_cast<DWORD>(format_));
-    EndDialog(id);
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }

@@ -22,7 +22,6 @@ class FImportTerminatedDialog : public FDialog {
 
   FImportTerminatedDialog(CFlight* flight, FFlightImport* importer, int code, CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   CFlight* flight_;
@@ -49,7 +48,6 @@ class FFlightImportCompleted : public FDialog {
                          CWnd* parent = nullptr);
   // FALSE in the logbook mode, which focuses "&Make Link" itself.
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  protected:
   // The document's current chart title; empty without one.
@@ -82,7 +80,6 @@ class FEWTFormatDialog : public FDialog {
   FEWTFormatDialog(const CString& fileName, int format, CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   CString fileName_;

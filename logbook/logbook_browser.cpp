@@ -1,6 +1,7 @@
 #include "logbook/logbook_browser.h"
 
 #include <cctype>
+#include <utility>
 
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
@@ -185,6 +186,18 @@ FLogbookBrowser::FLogbookBrowser(CWnd* parent, FLogbook* logbook)
   if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   SetTable(logbook_);
   placementCode_ = kPlaceTopLeft;
+  // Without a logbook the buttons do nothing; Close is the record table's own.
+  const std::pair<int, void (FLogbookBrowser::*)()> buttons[] = {
+      {kNewId, &FLogbookBrowser::OnNew},       {kEditId, &FLogbookBrowser::OnEdit},
+      {kDeleteId, &FLogbookBrowser::OnDelete}, {kOpenId, &FLogbookBrowser::OnOpen},
+      {kNotesId, &FLogbookBrowser::OnNotes},   {kSummaryId, &FLogbookBrowser::OnSummary}};
+  for (const auto& [id, handler] : buttons) {
+    OnCommandEx(id, [this, handler](UINT) {
+      if (!logbook_) return FALSE;
+      (this->*handler)();
+      return TRUE;
+    });
+  }
 }
 
 FLogbookBrowser::~FLogbookBrowser() {
@@ -400,18 +413,6 @@ BOOL FLogbookBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
       case LBN_DBLCLK:
         if (IsItemEnabled(kOpenId)) OnOpen();
         return TRUE;
-      default: break;
-    }
-  }
-  if (code == BN_CLICKED && logbook_) {
-    switch (id) {
-      case kNewId: OnNew(); return TRUE;
-      case kEditId: OnEdit(); return TRUE;
-      case kDeleteId: OnDelete(); return TRUE;
-      case kOpenId: OnOpen(); return TRUE;
-      case kNotesId: OnNotes(); return TRUE;
-      case kSummaryId: OnSummary(); return TRUE;
-      case kCloseId: EndDialog(IDOK); return TRUE;
       default: break;
     }
   }

@@ -66,6 +66,11 @@ FLogbookEntryDialog::FLogbookEntryDialog(std::unique_ptr<FLogbookEntry> entry, i
       duration_(kElementReportsChange, kElementReportsChange),
       distance_(kElementReportsChange, kElementReportsChange) {
   if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
+  OnCommandId(kSaveId, [this] { OnSave(); });
+  OnCommandId(kNotesId, [this] { OnNotes(); });
+  OnCommandId(kSelectFileId, [this] { OnSelectFlightFile(); });
+  OnCommandId(kClearFileId, [this] { OnClearFlightFile(); });
+  for (int id : {kDateId, kDurationId, kDistanceId, kInstructingId}) OnCommandId(id, [this] { MarkChanged(); });
 }
 
 FLogbookEntryDialog::~FLogbookEntryDialog() = default;
@@ -182,16 +187,6 @@ void FLogbookEntryDialog::MarkChanged() { EnableAndMakeDefault(kSaveId); }
 BOOL FLogbookEntryDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  if (code == BN_CLICKED) {
-    switch (id) {
-      case kSaveId: OnSave(); return TRUE;
-      case kNotesId: OnNotes(); return TRUE;
-      case kSelectFileId: OnSelectFlightFile(); return TRUE;
-      case kClearFileId: OnClearFlightFile(); return TRUE;
-      case kDateId: case kDurationId: case kDistanceId: case kInstructingId: MarkChanged(); return TRUE;
-      default: break;
-    }
-  }
   if (id == kCrewCapacityId && code == CBN_SELCHANGE) {
     OnCrewCapacityChanged();
     return TRUE;

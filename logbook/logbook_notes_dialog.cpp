@@ -1,5 +1,7 @@
 #include "logbook/logbook_notes_dialog.h"
 
+#include <utility>
+
 #include "logbook/string_ids.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -13,7 +15,16 @@ LRESULT CNoteEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 FLogbookNotesDlg::FLogbookNotesDlg(CString* notes, CWnd* parent, int mode)
-    : FDialog(kTemplateId, parent), notes_(notes), mode_(mode) {}
+    : FDialog(kTemplateId, parent), notes_(notes), mode_(mode) {
+  const std::pair<int, UINT> forwarded[] = {
+      {kUndoId, EM_UNDO}, {kCutId, WM_CUT}, {kCopyId, WM_COPY}, {kPasteId, WM_PASTE}};
+  for (const auto& [id, message] : forwarded) {
+    OnCommandId(id, [this, message] {
+      edit_.SendMessage(message, 0, 0);
+      UpdateEditButtons();
+    });
+  }
+}
 
 BOOL FLogbookNotesDlg::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -51,14 +62,6 @@ BOOL FLogbookNotesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     EnableAndMakeDefault(IDOK);
     if (cancelFocused) FocusItem(IDOK);
     UpdateEditButtons();
-  } else if (code == BN_CLICKED) {
-    const UINT forwarded = id == kUndoId ? EM_UNDO : id == kCutId ? WM_CUT : id == kCopyId ? WM_COPY
-                          : id == kPasteId ? WM_PASTE : 0;
-    if (forwarded) {
-      edit_.SendMessage(forwarded, 0, 0);
-      UpdateEditButtons();
-      return TRUE;
-    }
   }
   return FDialog::OnCommand(wParam, lParam);
 }

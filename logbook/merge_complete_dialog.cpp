@@ -4,7 +4,9 @@
 #include "platform/win/control_messages.h"
 
 FLbkMergeCompleteDialog::FLbkMergeCompleteDialog(const CString& sourcePath, const FDWORDList& counts, CWnd* parent)
-    : FDialog(kTemplateId, parent), sourcePath_(sourcePath), counts_(counts) {}
+    : FDialog(kTemplateId, parent), sourcePath_(sourcePath), counts_(counts) {
+  OnCommandId(kViewLogId, [this] { ShowImportLog(this); });
+}
 
 BOOL FLbkMergeCompleteDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -14,12 +16,4 @@ BOOL FLbkMergeCompleteDialog::OnInitDialog() {
     SetStaticNumber(kCountIds[i], present ? static_cast<int>(counts_.GetValueAt(i)) : 0);
   }
   return TRUE;
-}
-
-BOOL FLbkMergeCompleteDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kViewLogId) {
-    ShowImportLog(this);
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }

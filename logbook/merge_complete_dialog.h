@@ -18,7 +18,6 @@ class FLbkMergeCompleteDialog : public FDialog {
   FLbkMergeCompleteDialog(const CString& sourcePath, const FDWORDList& counts, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   CString sourcePath_;

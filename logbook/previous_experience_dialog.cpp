@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/skorvelan_app.h"
 #include "flight/string_ids.h"
@@ -269,6 +270,18 @@ BOOL FPreviousDialogExtension::OnCommand(WPARAM wParam, LPARAM lParam) {
 FPreviousExperienceDialog::FPreviousExperienceDialog(CWnd* parent, FLogbook* logbook)
     : FTableDialog(kTemplateId, parent), logbook_(logbook) {
   if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
+  // Without a logbook the buttons do nothing.
+  const std::pair<int, void (FPreviousExperienceDialog::*)()> buttons[] = {
+      {kNewId, &FPreviousExperienceDialog::OnNew},
+      {kEditId, &FPreviousExperienceDialog::OnEdit},
+      {kDeleteId, &FPreviousExperienceDialog::OnDelete}};
+  for (const auto& [id, handler] : buttons) {
+    OnCommandEx(id, [this, handler](UINT) {
+      if (!logbook_) return FALSE;
+      (this->*handler)();
+      return TRUE;
+    });
+  }
 }
 
 FPreviousExperienceDialog::~FPreviousExperienceDialog() {
@@ -456,14 +469,6 @@ BOOL FPreviousExperienceDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (id == kListId && (code == LBN_SELCHANGE || code == LBN_SELCANCEL)) {
     OnListSelChange();
     return TRUE;
-  }
-  if (code == BN_CLICKED && logbook_) {
-    switch (id) {
-      case kNewId: OnNew(); return TRUE;
-      case kEditId: OnEdit(); return TRUE;
-      case kDeleteId: OnDelete(); return TRUE;
-      default: break;
-    }
   }
   return FTableDialog::OnCommand(wParam, lParam);
 }

@@ -28,6 +28,8 @@ BOOL CollectReportDescendant(HWND child, LPARAM list) {
 FReportPresentDialog::FReportPresentDialog(std::unique_ptr<FLogbookQueryResult> result, CWnd* parent)
     : FDialog(kTemplateId, parent), result_(std::move(result)) {
   if (result_) report_ = std::make_unique<FLogbookReport>(result_.get());
+  OnCommandId(kNewId, [this] { OnNew(); });
+  OnCommandId(kPrintId, [this] { OnPrint(); });
 }
 
 FReportPresentDialog::~FReportPresentDialog() {
@@ -71,17 +73,6 @@ void FReportPresentDialog::FitToReport() {
   ::EnumChildWindows(m_hWnd, CollectReportDescendant, reinterpret_cast<LPARAM>(&descendants));
   for (HWND child : descendants)
     if (::IsWindow(child)) ::SendMessage(child, WM_APPLY_ALIGNMENT, 0, 0);
-}
-
-BOOL FReportPresentDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kNewId: OnNew(); return TRUE;
-      case kPrintId: OnPrint(); return TRUE;
-      default: break;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FReportPresentDialog::OnNew() { EndDialog(kNewId); }

@@ -23,7 +23,6 @@ class FReportPresentDialog : public FDialog {
   ~FReportPresentDialog() override;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The report window over item 269; a memory error ("RptPresDlg:CrtRptWnd:E001") when it
   // cannot be made.
   void CreateReportWindow();

@@ -48,6 +48,8 @@ void SelectExactText(FComboBox& box, const CString& text) {
 FStatisticsSelectionDialog::FStatisticsSelectionDialog(CWnd* parent, FLogbook* logbook)
     : FDialog(kTemplateId, parent), logbook_(logbook) {
   if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
+  OnCommandId(kPreviousExperienceId, [this] { OnPreviousExperience(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
 }
 
 FStatisticsSelectionDialog::~FStatisticsSelectionDialog() = default;
@@ -96,17 +98,6 @@ void FStatisticsSelectionDialog::LoadFilterList(FComboBox& box, FStringList text
 void FStatisticsSelectionDialog::LoadReports(const FItemList& kinds, const CString& selection) {
   report_.LoadItemList(kinds, CString());
   SelectExactText(report_, selection);
-}
-
-BOOL FStatisticsSelectionDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kPreviousExperienceId: OnPreviousExperience(); return TRUE;
-      case kDefaultButton: OnDefault(); return TRUE;
-      default: break;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FStatisticsSelectionDialog::OnPreviousExperience() {

@@ -30,7 +30,6 @@ class FStatisticsSelectionDialog : public FDialog {
 
   // Closes at once without a logbook.
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // An undefined end date keeps the dialog open; otherwise the selection is stored.
   void OnOK() override;
   void OnPreviousExperience();

@@ -39,6 +39,7 @@ FTypeExperienceDialog::FTypeExperienceDialog(CWnd* parent, LONG recordNumber, FL
                  CDecimalWnd(kElementReportsChange, kElementReportsChange),
                  CDecimalWnd(kElementReportsChange, kElementReportsChange)} {
   if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
+  OnCommandId(kSaveId, [this] { OnSave(); });
 }
 
 BOOL FTypeExperienceDialog::OnInitDialog() {
@@ -67,10 +68,6 @@ void FTypeExperienceDialog::DoDataExchange(CDataExchange* dx) {
 BOOL FTypeExperienceDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  if (code == BN_CLICKED && id == kSaveId) {
-    OnSave();
-    return TRUE;
-  }
   bool changed = id == kGliderTypeId && code == EN_CHANGE;
   for (int role = 0; role < kRoles; ++role) {
     changed = changed || (id == kFlightsIds[role] && code == EN_CHANGE) ||

@@ -11,7 +11,10 @@
 FBrowseTilesDialog::FBrowseTilesDialog(ROroDocument* document, CWnd* parent)
     : FDialog(kIdsChartTilesDialog, parent),
       document_(document),
-      tiles_(std::make_unique<FChartTilesWindow>(document ? document->GetCurrentChart() : nullptr, ROroWindow::kWindowInteractive)) {}
+      tiles_(std::make_unique<FChartTilesWindow>(document ? document->GetCurrentChart() : nullptr,
+                                                 ROroWindow::kWindowInteractive)) {
+  OnCommandId(kMapButton, [this] { OnMap(); });
+}
 
 FBrowseTilesDialog::~FBrowseTilesDialog() = default;
 
@@ -62,14 +65,6 @@ BOOL FBrowseTilesDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
       break;
   }
   return FDialog::OnWndMsg(message, wParam, lParam, result);
-}
-
-BOOL FBrowseTilesDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kMapButton && HIWORD(wParam) == BN_CLICKED) {
-    OnMap();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FBrowseTilesDialog::OnMap() { EndDialog(kMapButton); }

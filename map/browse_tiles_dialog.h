@@ -21,7 +21,6 @@ class FBrowseTilesDialog : public FDialog {
   INT_PTR DoModal() override;
   BOOL OnInitDialog() override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   void OnMap();
   void OnTilePicked();

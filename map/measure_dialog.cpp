@@ -33,7 +33,11 @@ FGeoPoint MeasuredGeoOf(const FGridPoint& point) {
 
 }  // namespace
 
-FMeasureDialog::FMeasureDialog(int toolKind) : FModelessDialog(kTemplateId, toolKind, toolKind) {}
+FMeasureDialog::FMeasureDialog(int toolKind) : FModelessDialog(kTemplateId, toolKind, toolKind) {
+  OnCommandId(kResetButton, [this] { OnReset(); });
+  OnCommandId(kLineButton, [this] { OnLine(); });
+  OnCommandId(kCircleButton, [this] { OnCircle(); });
+}
 
 BOOL FMeasureDialog::OnInitDialog() {
   start_ = new FGeopointWindow;
@@ -75,25 +79,6 @@ BOOL FMeasureDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     default:
       return FModelessDialog::OnWndMsg(message, wParam, lParam, result);
   }
-}
-
-BOOL FMeasureDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kResetButton:
-        OnReset();
-        return TRUE;
-      case kLineButton:
-        OnLine();
-        return TRUE;
-      case kCircleButton:
-        OnCircle();
-        return TRUE;
-      default:
-        break;
-    }
-  }
-  return FModelessDialog::OnCommand(wParam, lParam);
 }
 
 void FMeasureDialog::OnCancel() {

@@ -27,7 +27,6 @@ class FMeasureDialog : public FModelessDialog {
 
   BOOL OnInitDialog() override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Ends the measuring tool, then closes.
   void OnCancel() override;
 

@@ -65,6 +65,7 @@ CString NewestTaskStore(const CString& folder) {
 FCopyReferenceData::FCopyReferenceData(FChart* source, FChart* destination, CWnd* parent)
     : FDialog(kTemplateId, parent), source_(source), destination_(destination) {
   m_nIDHelp = kTemplateId;
+  OnCommandId(kNextId, [this] { OnNext(); });
 }
 
 CString FCopyReferenceData::SourceRefdata() const { return PathCombine(source_->GetFolder(), "Refdata"); }
@@ -187,12 +188,4 @@ void FCopyReferenceData::OnNext() {
   for (int id : kPageControls) DisableItem(id);
   CopySelectedFiles();
   EndDialog(failed_ ? IDCANCEL : IDOK);
-}
-
-BOOL FCopyReferenceData::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kNextId) {
-    OnNext();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }

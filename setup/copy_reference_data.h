@@ -21,7 +21,6 @@ class FCopyReferenceData : public FDialog {
   FCopyReferenceData(FChart* source, FChart* destination, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   // Fills both lists from the two "Refdata" folders.
   void ListReferenceFiles();

@@ -12,6 +12,7 @@
 FInstallPathDialog::FInstallPathDialog(const CString& proposed, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(platform::ExpandHomeFolder(proposed)) {
   m_nIDHelp = kTemplateId;
+  OnCommandId(kBrowseId, [this] { OnBrowse(); });
 }
 
 CString FInstallPathDialog::GetFolder() {
@@ -50,10 +51,6 @@ void FInstallPathDialog::OnBrowse() {
 BOOL FInstallPathDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kFolderId && HIWORD(wParam) == EN_CHANGE) {
     UpdateNext();
-    return TRUE;
-  }
-  if (LOWORD(wParam) == kBrowseId && HIWORD(wParam) == BN_CLICKED) {
-    OnBrowse();
     return TRUE;
   }
   return FDialog::OnCommand(wParam, lParam);

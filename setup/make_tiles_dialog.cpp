@@ -24,6 +24,8 @@ constexpr LPARAM kTileMadeHint = 30;
 FMakeTilesDialog::FMakeTilesDialog(FChart* chart, CWnd* parent)
     : FDialog(kTemplateId, parent), chart_(chart), tiles_(std::make_unique<FChartTilesWindow>(chart, 0)) {
   m_nIDHelp = kTemplateId;
+  OnCommandId(kMakeId, [this] { OnMake(); });
+  OnCommandId(kNextId, [this] { EndDialog(IDOK); });
 }
 
 FMakeTilesDialog::~FMakeTilesDialog() = default;
@@ -95,18 +97,4 @@ void FMakeTilesDialog::OnMake() {
   for (int id : {171, 170, 166}) EnableItem(id, TRUE);
   EnableAndMakeDefault(kNextId);
   FocusItem(kNextId);
-}
-
-BOOL FMakeTilesDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    if (LOWORD(wParam) == kMakeId) {
-      OnMake();
-      return TRUE;
-    }
-    if (LOWORD(wParam) == kNextId) {
-      EndDialog(IDOK);
-      return TRUE;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }

@@ -23,7 +23,6 @@ class FMakeTilesDialog : public FDialog {
   ~FMakeTilesDialog() override;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The making; true when every tile of the chart was made.
   BOOL DoMakeTiles();
   BOOL IsComplete() const { return complete_; }

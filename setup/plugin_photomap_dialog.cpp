@@ -64,6 +64,17 @@ FPluginPhotomapDialog::FPluginPhotomapDialog(FChart* medium, FChart* installed, 
       installedWindow_(std::make_unique<FPageTilesWindow>(installed, 0, kInstalledWindowId)),
       mediumWindow_(std::make_unique<FPageTilesWindow>(medium, ROroWindow::kWindowInteractive, kMediumWindowId)) {
   m_nIDHelp = kTemplateId;
+  OnCommandId(kCopyId, [this] {
+    CopyTiles(mediumWindow_->GetSelectedTilesBounds());
+    UpdateCopyButtons();
+  });
+  OnCommandId(kCopyAllId, [this] {
+    CopyTiles(FGridRect());
+    DisableItem(kCopyId);
+    EnableAndMakeDefault(IDOK);
+    FocusItem(IDOK);
+  });
+  OnCommandId(IDOK, [this] { EndDialog(IDOK); });
 }
 
 FPluginPhotomapDialog::~FPluginPhotomapDialog() = default;
@@ -181,29 +192,6 @@ void FPluginPhotomapDialog::CopyTiles(const FGridRect& rect) {
   Redraw(mediumWindow_.get());
   progress_.ShowWindow(SW_HIDE);
   SendProgressEnd();
-}
-
-BOOL FPluginPhotomapDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kCopyId:
-        CopyTiles(mediumWindow_->GetSelectedTilesBounds());
-        UpdateCopyButtons();
-        return TRUE;
-      case kCopyAllId:
-        CopyTiles(FGridRect());
-        DisableItem(kCopyId);
-        EnableAndMakeDefault(IDOK);
-        FocusItem(IDOK);
-        return TRUE;
-      case IDOK:
-        EndDialog(IDOK);
-        return TRUE;
-      default:
-        break;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FPluginPhotomapDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -44,7 +44,6 @@ class FPluginPhotomapDialog : public FDialog {
   ~FPluginPhotomapDialog() override;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   // The backdrop and both tile sets loaded, once: the first idle message.

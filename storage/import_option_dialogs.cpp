@@ -39,7 +39,10 @@ FImportOptionsDialog::FImportOptionsDialog(CWnd* parent)
     : FDialog(kTemplate, parent),
       fields_{FDecimalOptionWnd(kDecimalOptions[0]), FDecimalOptionWnd(kDecimalOptions[1]),
               FDecimalOptionWnd(kDecimalOptions[2]), FDecimalOptionWnd(kDecimalOptions[3]),
-              FDecimalOptionWnd(kDecimalOptions[4])} {}
+              FDecimalOptionWnd(kDecimalOptions[4])} {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
+}
 
 BOOL FImportOptionsDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -72,14 +75,6 @@ BOOL FImportOptionsDialog::GetProfileValues() {
 
 BOOL FImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (IsClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
-  if (IsClick(wParam, kDefaultButton)) {
-    OnDefault();
-    return TRUE;
-  }
   // A field tells of a change by its own id alone.
   const bool field =
       id >= kSpeedPeriod && id <= kClimbAverage && reinterpret_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, id);
@@ -98,6 +93,10 @@ void FImportOptionsDialog::OnSave() {
   for (const FDecimalOptionWnd& field : fields_) field.Store();
   datum_.Store();
   EndDialog(IDOK);
+}
+
+FTextImportOptionsDialog::FTextImportOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
 }
 
 BOOL FTextImportOptionsDialog::OnInitDialog() {
@@ -125,10 +124,6 @@ BOOL FTextImportOptionsDialog::OnInitDialog() {
 void FTextImportOptionsDialog::DoDataExchange(CDataExchange* dx) { DDX_Check(dx, kMatchNames, matchNames_); }
 
 BOOL FTextImportOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
   if (IsSelectionChange(wParam, kFileType) || IsSelectionChange(wParam, kAltitudeUnits) || IsClick(wParam, kMatchNames)) {
     OnOptionChanged();
   }
@@ -140,6 +135,10 @@ void FTextImportOptionsDialog::OnSave() {
   FStringOption::FromText(kTextFile).SetValue(fileType_.GetText());
   FilserOptions().SetValue(altitudeUnits_.GetSelectedItemData() + (matchNames_ ? 2 : 0));
   EndDialog(IDOK);
+}
+
+FIgcOptionsDialog::FIgcOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
 }
 
 BOOL FIgcOptionsDialog::OnInitDialog() {
@@ -163,10 +162,6 @@ void FIgcOptionsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL FIgcOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
   if (IsClick(wParam, kByNumber) || IsClick(wParam, kByCoordinates) || IsClick(wParam, kUseTaskName) ||
       IsSelectionChange(wParam, kAltitude)) {
     OnOptionChanged();

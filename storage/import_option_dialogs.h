@@ -45,7 +45,7 @@ class FTextImportOptionsDialog : public FDialog {
   static constexpr int kAltitudeUnits = 306;
   static constexpr int kMatchNames = 307;
 
-  explicit FTextImportOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FTextImportOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -69,7 +69,7 @@ class FIgcOptionsDialog : public FDialog {
   static constexpr int kUseTaskName = 334;
   static constexpr int kByCoordinates = 335;
 
-  explicit FIgcOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FIgcOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

@@ -24,6 +24,11 @@ void CopyValue(const FProfileMap& profile, const char* from, const char* to, con
 
 }  // namespace
 
+FPrintOptionsDialog::FPrintOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
+}
+
 BOOL FPrintOptionsDialog::OnInitDialog() {
   FDialog::OnInitDialog();
   const ROroPages pages;
@@ -49,14 +54,6 @@ BOOL FPrintOptionsDialog::OnInitDialog() {
 BOOL FPrintOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  if (code == BN_CLICKED && id == kSaveButton) {
-    OnSave();
-    return TRUE;
-  }
-  if (code == BN_CLICKED && id == kDefaultButton) {
-    OnDefault();
-    return TRUE;
-  }
   if ((code == CBN_SELCHANGE && (id == kTaskMap || id == kNotamMap)) ||
       (code == BN_CLICKED && (id == kAtPrintTime || id == kSetNow))) {
     OnOptionChanged();

@@ -14,7 +14,7 @@ class FPrintOptionsDialog : public FDialog {
   static constexpr int kAtPrintTime = 1361;
   static constexpr int kSetNow = 1360;
 
-  explicit FPrintOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FPrintOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

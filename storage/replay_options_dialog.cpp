@@ -13,14 +13,17 @@ namespace {
 
 const char kStep[] = "REPLAY,Step,550,1000,100";
 
-bool IsReplayClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
-
 CReplayControl* DocumentReplay() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
   return document ? document->GetReplayControl() : nullptr;
 }
 
 }  // namespace
+
+FReplayOptionsDialog::FReplayOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
+}
 
 BOOL FReplayOptionsDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -44,18 +47,6 @@ BOOL FReplayOptionsDialog::OnInitDialog() {
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
   SetDefaultButton(kDefaultButton);
   return TRUE;
-}
-
-BOOL FReplayOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsReplayClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
-  if (IsReplayClick(wParam, kDefaultButton)) {
-    OnDefault();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FReplayOptionsDialog::OnHScroll(UINT code, UINT position, CWnd* bar) {

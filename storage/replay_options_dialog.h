@@ -11,10 +11,9 @@ class FReplayOptionsDialog : public FDialog {
   static constexpr int kLineStep = 10;
   static constexpr int kPageStep = 30;
 
-  explicit FReplayOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FReplayOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnHScroll(UINT code, UINT position, CWnd* bar) override;
   // The replay runs again; nothing is written. Escape and the close box come here too.
   void OnCancel() override;

@@ -34,6 +34,15 @@ FWaypoints* ChartWaypoints() {
 
 }  // namespace
 
+FTaskOptionsDialog::FTaskOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kBrowse, [this] { OnBrowse(); });
+  // The defaults dialogs store their own options; what they end with does not matter here.
+  OnCommandId(kStartZone, [this] { FZoneDefaultsDialog(0, this).DoModal(); });
+  OnCommandId(kTurnPointZones, [this] { FZoneDefaultsDialog(1, this).DoModal(); });
+  OnCommandId(kFinishLine, [this] { FFinishDefaultsDialog(this).DoModal(); });
+}
+
 BOOL FTaskOptionsDialog::OnInitDialog() {
   GetProfileValues();
   FDialog::OnInitDialog();
@@ -62,23 +71,6 @@ void FTaskOptionsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL FTaskOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsTaskClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
-  if (IsTaskClick(wParam, kBrowse)) {
-    OnBrowse();
-    return TRUE;
-  }
-  // The defaults dialogs store their own options; what they end with does not matter here.
-  if (IsTaskClick(wParam, kStartZone) || IsTaskClick(wParam, kTurnPointZones)) {
-    FZoneDefaultsDialog(LOWORD(wParam) == kStartZone ? 0 : 1, this).DoModal();
-    return TRUE;
-  }
-  if (IsTaskClick(wParam, kFinishLine)) {
-    FFinishDefaultsDialog(this).DoModal();
-    return TRUE;
-  }
   if (IsTaskClick(wParam, kUseForNewTasks) || IsTaskClick(wParam, kWaypointNames) || IsTaskClick(wParam, kWaypointLabels))
     OnOptionChanged();
   return FDialog::OnCommand(wParam, lParam);

@@ -21,7 +21,7 @@ class FTaskOptionsDialog : public FDialog {
   static constexpr int kWaypointLabels = 1032;
   static constexpr int kBrowse = 10267;
 
-  explicit FTaskOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FTaskOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

@@ -31,11 +31,17 @@ const char* const FClimbRateThresholdsDlg::kDescriptors[kFieldCount] = {
 
 FThresholdsDialog::FThresholdsDialog(UINT templateId, const int (&ids)[kFieldCount],
                                      const char* const (&descriptors)[kFieldCount], CWnd* parent)
-    : FDialog(templateId, parent),
-      ids_(ids),
-      fields_{FDecimalOptionWnd(descriptors[0]), FDecimalOptionWnd(descriptors[1]), FDecimalOptionWnd(descriptors[2]),
-              FDecimalOptionWnd(descriptors[3]), FDecimalOptionWnd(descriptors[4]), FDecimalOptionWnd(descriptors[5]),
-              FDecimalOptionWnd(descriptors[6]), FDecimalOptionWnd(descriptors[7])} {}
+    : FDialog(templateId, parent), ids_(ids), fields_{FDecimalOptionWnd(descriptors[0]),
+                                                      FDecimalOptionWnd(descriptors[1]),
+                                                      FDecimalOptionWnd(descriptors[2]),
+                                                      FDecimalOptionWnd(descriptors[3]),
+                                                      FDecimalOptionWnd(descriptors[4]),
+                                                      FDecimalOptionWnd(descriptors[5]),
+                                                      FDecimalOptionWnd(descriptors[6]),
+                                                      FDecimalOptionWnd(descriptors[7])} {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
+}
 
 BOOL FThresholdsDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -52,14 +58,6 @@ BOOL FThresholdsDialog::OnInitDialog() {
 }
 
 BOOL FThresholdsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsThermalClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
-  if (IsThermalClick(wParam, kDefaultButton)) {
-    OnDefault();
-    return TRUE;
-  }
   // A field tells of a change by its own id alone.
   const int id = LOWORD(wParam);
   for (int i = 0; i < kFieldCount; ++i) {
@@ -83,6 +81,17 @@ void FThresholdsDialog::OnSave() {
   EndDialog(kSaveButton);
 }
 
+FThermalOptionsDialog::FThermalOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  OnCommandId(kDefaultButton, [this] { OnDefault(); });
+  OnCommandId(kTurnRateThresholds, [this] {
+    if (FTurnRateThresholdsDlg(this).DoModal() == kSaveButton) turnRateSaved_ = TRUE;
+  });
+  OnCommandId(kClimbRateThresholds, [this] {
+    if (FClimbRateThresholdsDlg(this).DoModal() == kSaveButton) climbRateSaved_ = TRUE;
+  });
+}
+
 BOOL FThermalOptionsDialog::OnInitDialog() {
   criterion_ = static_cast<int>(FDwordOption(kCriteria).GetValue());
   estimateWind_ = FFlagOption(kWindFlag).IsSet() ? 1 : 0;
@@ -98,22 +107,6 @@ void FThermalOptionsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL FThermalOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsThermalClick(wParam, kSaveButton)) {
-    OnSave();
-    return TRUE;
-  }
-  if (IsThermalClick(wParam, kDefaultButton)) {
-    OnDefault();
-    return TRUE;
-  }
-  if (IsThermalClick(wParam, kTurnRateThresholds)) {
-    if (FTurnRateThresholdsDlg(this).DoModal() == kSaveButton) turnRateSaved_ = TRUE;
-    return TRUE;
-  }
-  if (IsThermalClick(wParam, kClimbRateThresholds)) {
-    if (FClimbRateThresholdsDlg(this).DoModal() == kSaveButton) climbRateSaved_ = TRUE;
-    return TRUE;
-  }
   if (IsThermalClick(wParam, kClimbRate) || IsThermalClick(wParam, kTurnRate) || IsThermalClick(wParam, kEstimateWind)) OnOptionChanged();
   return FDialog::OnCommand(wParam, lParam);
 }

@@ -58,7 +58,7 @@ class FThermalOptionsDialog : public FDialog {
   static constexpr int kClimbRateThresholds = 1091;
   static constexpr int kEstimateWind = 1092;
 
-  explicit FThermalOptionsDialog(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FThermalOptionsDialog(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

@@ -5,6 +5,12 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 
+FUnitsSelectDlg::FUnitsSelectDlg(CWnd* parent) : FDialog(kTemplate, parent) {
+  OnCommandId(kSaveButton, [this] { OnSave(); });
+  // Default puts no list back.
+  OnCommandId(kDefaultButton, [this] { OnOptionChanged(); });
+}
+
 BOOL FUnitsSelectDlg::OnInitDialog() {
   FDialog::OnInitDialog();
   // A list without a units list of its id stays unbound; its Save then writes no key.
@@ -17,15 +23,6 @@ BOOL FUnitsSelectDlg::OnInitDialog() {
 BOOL FUnitsSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  if (code == BN_CLICKED && id == kSaveButton) {
-    OnSave();
-    return TRUE;
-  }
-  if (code == BN_CLICKED && id == kDefaultButton) {
-    // Default puts no list back.
-    OnOptionChanged();
-    return TRUE;
-  }
   if (code == CBN_SELCHANGE) {
     for (int list : kLists) {
       if (id == list) OnOptionChanged();

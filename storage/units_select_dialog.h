@@ -10,7 +10,7 @@ class FUnitsSelectDlg : public FDialog {
   static constexpr int kLists[] = {10080, 10081, 10082, 10086};  // height, vario, indicated, average
   static constexpr LPARAM kUnitsChangedHint = 50;
 
-  explicit FUnitsSelectDlg(CWnd* parent = nullptr) : FDialog(kTemplate, parent) {}
+  explicit FUnitsSelectDlg(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

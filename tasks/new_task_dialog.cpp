@@ -45,6 +45,9 @@ FNewTaskDialog::FNewTaskDialog(int mode) : FTableDialog(kTemplateId), mode_(mode
   // The dialog ends below the length box, not at the buttons.
   bottomItemId_ = kLength;
   rightItemId_ = kLength;
+  OnCommandId(kDelete, [this] { OnDelete(); });
+  OnCommandId(kZone, [this] { OnZone(); });
+  for (int toggle : {kInsert, kReplace}) OnCommandId(toggle, [this, toggle] { OnToggle(toggle); });
 }
 
 FNewTaskDialog::~FNewTaskDialog() = default;
@@ -299,15 +302,6 @@ BOOL FNewTaskDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (id == kListItem && (code == LBN_SELCHANGE || code == LBN_SELCANCEL)) {
     OnSelectionChange();
     return TRUE;
-  }
-  if (code == BN_CLICKED) {
-    switch (id) {
-      case kDelete: OnDelete(); return TRUE;
-      case kZone: OnZone(); return TRUE;
-      case kInsert:
-      case kReplace: OnToggle(id); return TRUE;
-      default: break;
-    }
   }
   return FTableDialog::OnCommand(wParam, lParam);
 }

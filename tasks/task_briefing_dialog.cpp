@@ -139,6 +139,8 @@ FTaskbriefingDialog::FTaskbriefingDialog(FTask* task, int mode, CWnd* parent)
   rightItemId_ = kDrillButton;
   rightMargin_ = 10;
   bottomMargin_ = 10;
+  OnCommandId(kPrintItem, [this] { OnPrint(); });
+  OnCommandId(kCancelItem, [this] { OnCancel(); });
 }
 
 void FTaskbriefingDialog::DoDataExchange(CDataExchange* dx) {
@@ -186,20 +188,12 @@ BOOL FTaskbriefingDialog::OnInitDialog() {
 BOOL FTaskbriefingDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
-  if (id == kPrintItem && code == BN_CLICKED) {
-    OnPrint();
-    return TRUE;
-  }
   if (id == kNameItem && code == EN_CHANGE) {
     OnNameChange();
     return TRUE;
   }
   if (id == kListItem && (code == LBN_SELCHANGE || code == LBN_SELCANCEL)) {
     OnListSelection();
-    return TRUE;
-  }
-  if ((id == IDCANCEL || id == kCancelItem) && code == BN_CLICKED) {
-    OnCancel();
     return TRUE;
   }
   return FTableDialog::OnCommand(wParam, lParam);

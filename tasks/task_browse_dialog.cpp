@@ -20,7 +20,11 @@ constexpr LONG kTaskLayerId = 9348;
 
 }  // namespace
 
-CTaskBrowseDlg::CTaskBrowseDlg() : FDialog(kTemplateId) {}
+CTaskBrowseDlg::CTaskBrowseDlg() : FDialog(kTemplateId) {
+  OnCommandId(kBriefing, [this] { OnBriefing(); });
+  OnCommandId(kMap, [this] { OnMap(); });
+  OnCommandId(kDelete, [this] { OnDelete(); });
+}
 
 CTaskBrowseDlg::~CTaskBrowseDlg() = default;
 
@@ -114,14 +118,6 @@ BOOL CTaskBrowseDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       UpdateButtons();
     }
     return TRUE;
-  }
-  if (code == BN_CLICKED) {
-    switch (id) {
-      case kBriefing: OnBriefing(); return TRUE;
-      case kMap: OnMap(); return TRUE;
-      case kDelete: OnDelete(); return TRUE;
-      default: break;
-    }
   }
   return FDialog::OnCommand(wParam, lParam);
 }

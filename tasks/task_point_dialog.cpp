@@ -32,7 +32,16 @@ FTaskInspectDialog::FTaskInspectDialog(FTask* task, FTaskEntry* entry, DWORD sid
   // The dialog ends beside and below its buttons.
   bottomItemId_ = IDCANCEL;
   rightItemId_ = IDCANCEL;
+  OnCommandId(kBriefing, [this] { OnBriefing(); });
   CreateModeless(AfxGetMainWnd(), kTemplateId);
+}
+
+void FTaskInspectDialog::OnBriefing() {
+  if (!task_) return;
+  FTaskbriefingDialog briefing(task_, 1, AfxGetMainWnd());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  // A new name shows in the document's title.
+  if (briefing.DoModal() == IDOK && document && document->GetCurrentTask() == task_) document->TaskChanged(nullptr);
 }
 
 void FTaskInspectDialog::SubclassListbox(int id) {
@@ -73,19 +82,6 @@ void FTaskInspectDialog::ShowEntry(FTaskEntry* entry) {
   entry_ = entry;
   if (listbox_ && listbox_->m_hWnd) listbox_->Load(entry_);
   SetWindowText(entry_->GetLegTitle());
-}
-
-BOOL FTaskInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kBriefing && HIWORD(wParam) == BN_CLICKED) {
-    if (task_) {
-      FTaskbriefingDialog briefing(task_, 1, AfxGetMainWnd());
-      FSkorvelanDoc* document = GetSkorvelanDoc();
-      // A new name shows in the document's title.
-      if (briefing.DoModal() == IDOK && document && document->GetCurrentTask() == task_) document->TaskChanged(nullptr);
-    }
-    return TRUE;
-  }
-  return FTableDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FTaskInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -26,10 +26,11 @@ class FTaskInspectDialog : public FTableDialog {
   FTaskInspectDialog(FTask* task, FTaskEntry* entry, DWORD sideCode);
 
   BOOL OnInitDialog() override;
+  // Opens the task's briefing.
+  void OnBriefing();
   void SubclassListbox(int id) override;
   void SizeListbox() override {}
   void PlaceButtons() override {}
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   FTaskEntry* GetEntry() const { return entry_; }

@@ -18,7 +18,9 @@ FStringOption StoredFolder(const CString& key) { return FStringOption(kPathsSect
 }  // namespace
 
 FFolderSelectionDialog::FFolderSelectionDialog(const CString& purpose, const CString& key)
-    : FDialog(kFolderTemplate), purpose_(purpose), key_(key) {}
+    : FDialog(kFolderTemplate), purpose_(purpose), key_(key) {
+  OnCommandId(kBrowseItem, [this] { OnBrowse(); });
+}
 
 CString FFolderSelectionDialog::SelectFolder() {
   folder_ = StoredFolder(key_).GetValue();
@@ -60,12 +62,4 @@ void FFolderSelectionDialog::OnOK() {
   folder_ = GetItemText(kEditItem);
   dontPrompt_ = IsButtonChecked(kNoPromptItem) ? 1 : 0;
   FDialog::OnOK();
-}
-
-BOOL FFolderSelectionDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kBrowseItem && HIWORD(wParam) == BN_CLICKED) {
-    OnBrowse();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }

@@ -21,7 +21,6 @@ class FFolderSelectionDialog : public FDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   // OK and the tick only with a folder in the edit; run at start and after Browse, not while
   // the person types.

@@ -11,7 +11,21 @@ FSelectItemsDialog::FSelectItemsDialog(const FItemList& items, const FDWORDList*
     : FDialog(kTemplate),
       items_(items),
       selection_(initialSelection ? *initialSelection : FDWORDList()),
-      titleStringId_(titleStringId) {}
+      titleStringId_(titleStringId) {
+  OnCommandId(kAll, [this] {
+    list_.CheckAll();
+    OnListChanged();
+  });
+  OnCommandId(kClear, [this] {
+    list_.UncheckAll();
+    OnListChanged();
+  });
+}
+
+void FSelectItemsDialog::OnListChanged() {
+  EnableItem(IDOK, TRUE);
+  UpdateButtons();
+}
 
 FDWORDList FSelectItemsDialog::GetSelection() {
   if (DoModal() == IDOK) return selection_;
@@ -41,14 +55,9 @@ void FSelectItemsDialog::UpdateButtons() {
 BOOL FSelectItemsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
-  const bool all = id == kAll && code == BN_CLICKED;
-  const bool clear = id == kClear && code == BN_CLICKED;
   // A check changed by the user counts as a change of the list, as a new selection does.
-  if (all || clear || (id == kList && (code == LBN_SELCHANGE || code == CLBN_CHKCHANGE))) {
-    if (all) list_.CheckAll();
-    if (clear) list_.UncheckAll();
-    EnableItem(IDOK, TRUE);
-    UpdateButtons();
+  if (id == kList && (code == LBN_SELCHANGE || code == CLBN_CHKCHANGE)) {
+    OnListChanged();
     return TRUE;
   }
   return FDialog::OnCommand(wParam, lParam);

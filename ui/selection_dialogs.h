@@ -30,6 +30,8 @@ class FSelectItemsDialog : public FDialog {
  private:
   // All while some row is unchecked, Clear while some row is checked.
   void UpdateButtons();
+  // OK enabled, the buttons updated.
+  void OnListChanged();
 
   FCheckListbox list_;
   FItemList items_;

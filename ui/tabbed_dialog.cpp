@@ -154,6 +154,7 @@ FTabModeless::FTabModeless(UINT templateId, CWnd* owner, UINT titleId)
 FTabModeless::FTabModeless(UINT templateId, CWnd* owner, const CString& title)
     : FDialog(templateId, owner), pageId_(templateId), fieldEdits_(new FFieldEditList) {
   title_ = title;
+  OnCommandId(kCloseId, [this] { OnCloseCommand(); });
 }
 
 FTabModeless::~FTabModeless() { delete fieldEdits_; }
@@ -238,10 +239,6 @@ BOOL FTabModeless::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 BOOL FTabModeless::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  if (id == kCloseId && code == BN_CLICKED) {
-    OnCloseCommand();
-    return TRUE;
-  }
   if (id == kChangeEditId && code == EN_CHANGE) {
     OnEditChange();
     return TRUE;

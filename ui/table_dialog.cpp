@@ -51,6 +51,7 @@ FTableDialog::FTableDialog(UINT templateId, CWnd* parent)
       buttonBandHeight_(2 * ::GetSystemMetrics(SM_CXDLGFRAME)),
       background_(::GetSysColor(COLOR_BTNFACE)) {
   tableButtons_.SetOwnsElements(TRUE);
+  OnCommandId(kDrillButton, [this] { OnDrill(); });
 }
 
 FTableDialog::~FTableDialog() {
@@ -165,14 +166,6 @@ void FTableDialog::OnDrill() {
   if (listbox_->m_hWnd) ::SetFocus(listbox_->m_hWnd);
 }
 
-BOOL FTableDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kDrillButton && HIWORD(wParam) == BN_CLICKED) {
-    OnDrill();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
-}
-
 HBRUSH FTableDialog::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
   if (kind == CTLCOLOR_LISTBOX || kind == CTLCOLOR_SCROLLBAR) {
     if (dc) dc->SetBkColor(kListBackground);
@@ -190,7 +183,11 @@ BOOL FTableDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 }
 
 FRecordTableDialog::FRecordTableDialog(UINT templateId, FRecordTable* table, CWnd* parent)
-    : FTableDialog(templateId, parent), table_(table) {}
+    : FTableDialog(templateId, parent), table_(table) {
+  OnCommandId(kCloseButton, [this] { OnClose(); });
+}
+
+void FRecordTableDialog::OnClose() { EndDialog(IDOK); }
 
 BOOL FRecordTableDialog::OnInitDialog() {
   FTableDialog::OnInitDialog();
@@ -235,14 +232,6 @@ void FRecordTableDialog::OnHScroll(UINT code, UINT position, CWnd*) {
   if (!bar || !extension || extension->GetColumnStops().GetCount() == 0 || code == SB_ENDSCROLL) return;
   const int current = ::GetScrollPos(bar->m_hWnd, SB_CTL);
   ::SetScrollPos(bar->m_hWnd, SB_CTL, extension->ScrollToStop(code, static_cast<int>(position), current), TRUE);
-}
-
-BOOL FRecordTableDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kCloseButton && HIWORD(wParam) == BN_CLICKED) {
-    EndDialog(IDOK);
-    return TRUE;
-  }
-  return FTableDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FRecordTableDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -63,7 +63,6 @@ class FTableDialog : public FDialog {
   CWnd* GetExtension() const { return extension_; }
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // List boxes and scroll bars on white.
   HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override;
 
@@ -101,7 +100,8 @@ class FRecordTableDialog : public FTableDialog {
   void SetTable(FRecordTable* table) { table_ = table; }
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // Close: ends the dialog with IDOK.
+  virtual void OnClose();
   void OnVScroll(UINT code, UINT position, CWnd* bar) override;
   // From the horizontal bar (10251): the extension's columns, stop by stop.
   void OnHScroll(UINT code, UINT position, CWnd* bar) override;

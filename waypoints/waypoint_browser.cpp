@@ -1,7 +1,9 @@
 #include "waypoints/waypoint_browser.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/skorvelan_doc.h"
 #include "app/tool_manager.h"
@@ -81,6 +83,29 @@ void FWaypointListbox::TypeAhead(UINT key) {
 FWaypointBrowser::FWaypointBrowser(FWaypoints* table, CWnd* parent)
     : FRecordTableDialog(kTemplateId, table, parent), waypoints_(table) {
   placementCode_ = kPlaceTopLeft;
+  // Without a table the buttons do nothing.
+  const std::pair<int, std::function<void()>> buttons[] = {{kNewId, [this] { OnNew(); }},
+                                                           {kEditId, [this] { OnEdit(); }},
+                                                           {kDeleteId, [this] { OnDelete(); }},
+                                                           {kMapId, [this] { Finish(kMapId); }},
+                                                           {kTaskId, [this] { OnTask(); }}};
+  for (const auto& [id, handler] : buttons) {
+    OnCommandEx(id, [this, handler](UINT) {
+      if (!waypoints_) return FALSE;
+      handler();
+      return TRUE;
+    });
+  }
+}
+
+void FWaypointBrowser::OnClose() {
+  if (!waypoints_) {
+    FRecordTableDialog::OnClose();
+    return;
+  }
+  // The row selected when Close was pressed, whether or not its change was told.
+  current_ = SelectedPosition();
+  Finish(kCloseId);
 }
 
 FWaypointListbox* FWaypointBrowser::GetWaypointList() const { return dynamic_cast<FWaypointListbox*>(listbox_); }
@@ -235,21 +260,6 @@ BOOL FWaypointBrowser::OnCommand(WPARAM wParam, LPARAM lParam) {
           OnTask();
         else if (IsItemEnabled(kMapId))
           Finish(kMapId);
-        return TRUE;
-      default: break;
-    }
-  }
-  if (code == BN_CLICKED && waypoints_) {
-    switch (id) {
-      case kNewId: OnNew(); return TRUE;
-      case kEditId: OnEdit(); return TRUE;
-      case kDeleteId: OnDelete(); return TRUE;
-      case kMapId: Finish(id); return TRUE;
-      case kTaskId: OnTask(); return TRUE;
-      case kCloseId:
-        // The row selected when Close was pressed, whether or not its change was told.
-        current_ = SelectedPosition();
-        Finish(id);
         return TRUE;
       default: break;
     }

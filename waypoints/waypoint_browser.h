@@ -40,6 +40,7 @@ class FWaypointBrowser : public FRecordTableDialog {
   void OnCancel() override;
   void SubclassListbox(int id) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnClose() override;
   void UpdateButtons();
 
   LONG GetCurrentPosition() const { return current_; }

@@ -18,6 +18,8 @@
 
 FWaypointCollectDialog::FWaypointCollectDialog() : FModelessDialog(kTemplate, kWindowKind, kLayerId) {
   placementCode_ = kPlaceTopRight;
+  for (int toggle : {kCircle, kCursor}) OnCommandId(toggle, [this, toggle] { OnToggle(toggle); });
+  OnCommandId(kSaveAs, [this] { SaveAs(); });
 }
 
 FWaypointCollectDialog* FWaypointCollectDialog::Open() {
@@ -57,18 +59,6 @@ void FWaypointCollectDialog::OnToggle(int id) {
   else
     other.Press();
   ::SetFocus(m_hWnd);
-}
-
-BOOL FWaypointCollectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kCircle:
-      case kCursor: OnToggle(LOWORD(wParam)); return TRUE;
-      case kSaveAs: SaveAs(); return TRUE;
-      default: break;
-    }
-  }
-  return FModelessDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -17,7 +17,6 @@ class FWaypointCollectDialog : public FModelessDialog {
   static FWaypointCollectDialog* Open();
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnCancel() override;
 

@@ -66,6 +66,11 @@ FWaypointInspectDialog::FWaypointInspectDialog(ROroFeature* feature, const FWayp
       mapWindow_(mapWindow) {
   windowKind_ = 1;
   subject_ = kLayerId;
+  OnCommandId(kMoreId, [this] { OnMoreOrLess(); });
+  OnCommandId(kEditId, [this] {
+    if (mapWindow_ && ::IsWindow(mapWindow_))
+      ::PostMessage(mapWindow_, WM_LAYER_MESSAGE, static_cast<WPARAM>(kLayerId), reinterpret_cast<LPARAM>(feature_));
+  });
 }
 
 FWaypointInspectDialog* FWaypointInspectDialog::Open(ROroFeature* feature, DWORD side, HWND mapWindow) {
@@ -221,20 +226,6 @@ void FWaypointInspectDialog::OnVScroll(UINT code, UINT position, CWnd* bar) {
     default: return;
   }
   ScrollTo(next);
-}
-
-BOOL FWaypointInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kMoreId: OnMoreOrLess(); return TRUE;
-      case kEditId:
-        if (mapWindow_ && ::IsWindow(mapWindow_))
-          ::PostMessage(mapWindow_, WM_LAYER_MESSAGE, static_cast<WPARAM>(kLayerId), reinterpret_cast<LPARAM>(feature_));
-        return TRUE;
-      default: break;
-    }
-  }
-  return FWaypointRecordDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FWaypointInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -19,7 +19,6 @@ class FWaypointInspectDialog : public FWaypointRecordDialog {
   static FWaypointInspectDialog* Open(ROroFeature* feature, DWORD side, HWND mapWindow);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnCancel() override;
 

@@ -16,8 +16,6 @@ void ShowLog(CWnd* parent) {
   browser.DoModal();
 }
 
-BOOL IsClickOn(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
-
 // Lines read, inserted, replaced, errors and warnings, in five statics from the first id on.
 void ShowCounts(FDialog& dialog, const FWaypointMerge& merge, int firstId) {
   const LONG counts[] = {merge.GetLinesRead(), merge.GetInserted(), merge.GetReplaced(), merge.GetErrors(), merge.GetWarnings()};
@@ -26,7 +24,9 @@ void ShowCounts(FDialog& dialog, const FWaypointMerge& merge, int firstId) {
 
 }  // namespace
 
-CMergeCompDlg::CMergeCompDlg(const FWaypointMerge* merge, CWnd* parent) : FDialog(kTemplate, parent), merge_(merge) {}
+CMergeCompDlg::CMergeCompDlg(const FWaypointMerge* merge, CWnd* parent) : FDialog(kTemplate, parent), merge_(merge) {
+  OnCommandId(kViewLog, [this] { ShowLog(this); });
+}
 
 BOOL CMergeCompDlg::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -36,14 +36,10 @@ BOOL CMergeCompDlg::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CMergeCompDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (!IsClickOn(wParam, kViewLog)) return FDialog::OnCommand(wParam, lParam);
-  ShowLog(this);
-  return TRUE;
-}
-
 CMergeTerminatedDlg::CMergeTerminatedDlg(const FWaypointMerge* merge, CWnd* parent)
-    : FDialog(kTemplate, parent), merge_(merge) {}
+    : FDialog(kTemplate, parent), merge_(merge) {
+  OnCommandId(kViewLog, [this] { ShowLog(this); });
+}
 
 BOOL CMergeTerminatedDlg::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -59,11 +55,5 @@ BOOL CMergeTerminatedDlg::OnInitDialog() {
   SetStaticTextFitted(1041, StrLoad(reason), FALSE);
   SetStaticTextFitted(10280, merge_->GetNameRef(), FALSE);
   ShowCounts(*this, *merge_, 1042);
-  return TRUE;
-}
-
-BOOL CMergeTerminatedDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (!IsClickOn(wParam, kViewLog)) return FDialog::OnCommand(wParam, lParam);
-  ShowLog(this);
   return TRUE;
 }

@@ -13,7 +13,6 @@ class CMergeCompDlg : public FDialog {
 
   explicit CMergeCompDlg(const FWaypointMerge* merge, CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   const FWaypointMerge* merge_;
@@ -26,7 +25,6 @@ class CMergeTerminatedDlg : public FDialog {
 
   explicit CMergeTerminatedDlg(const FWaypointMerge* merge, CWnd* parent = nullptr);
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   const FWaypointMerge* merge_;

@@ -23,7 +23,10 @@ CString Bracketed(const CString& text) { return text.IsEmpty() ? text : "(" + te
 }  // namespace
 
 FWptMergeSetupDialog::FWptMergeSetupDialog(const CString& sourcePath, const CString& tablePath, CWnd* parent)
-    : FDialog(kTemplate, parent), tablePath_(tablePath), columns_(sourcePath) {}
+    : FDialog(kTemplate, parent), tablePath_(tablePath), columns_(sourcePath) {
+  OnCommandId(kSkip, [this] { OnSkip(); });
+  OnCommandId(kMerge, [this] { OnMerge(); });
+}
 
 FWptMergeSetupDialog::~FWptMergeSetupDialog() = default;
 
@@ -55,17 +58,6 @@ BOOL FWptMergeSetupDialog::OnInitDialog() {
   SetItemText(kSourceText, source_.GetString());
   if (!loaded) EndDialog(IDCANCEL);
   return TRUE;
-}
-
-BOOL FWptMergeSetupDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED) {
-    switch (LOWORD(wParam)) {
-      case kSkip: OnSkip(); return TRUE;
-      case kMerge: OnMerge(); return TRUE;
-      default: break;
-    }
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FWptMergeSetupDialog::OnSkip() {

@@ -32,7 +32,6 @@ class FWptMergeSetupDialog : public FDialog {
   ~FWptMergeSetupDialog() override;
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   LONG GetStartOffset() const { return startOffset_; }
   int GetCoordinateFormat() const { return coordinateFormat_; }

@@ -64,6 +64,7 @@ void CopyTrimmed(char* to, std::size_t size, const CString& text) {
 FWaypointRecordDialog::FWaypointRecordDialog(const FWaypoint& waypoint, DWORD mode, DWORD placementCode, CWnd* parent)
     : FDialog(kTemplateId, parent), mode_(mode), waypoint_(waypoint) {
   placementCode_ = placementCode;
+  OnCommandId(kPrintId, [this] { OnPrint(); });
 }
 
 FWaypointRecordDialog::~FWaypointRecordDialog() = default;
@@ -147,14 +148,6 @@ int FWaypointRecordDialog::PopulateDialog() {
     elevation_.SetValue(FDecimal::FromText(elevation, 0, CString(), kDecimalPicture).GetValue());
   elevation_.SetChanged(FALSE);
   return 1;
-}
-
-BOOL FWaypointRecordDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kPrintId && HIWORD(wParam) == BN_CLICKED) {
-    OnPrint();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FWaypointRecordDialog::OnPrint() {

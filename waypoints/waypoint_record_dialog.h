@@ -38,7 +38,6 @@ class FWaypointRecordDialog : public FDialog {
   // 1, or 0 (with "WptRecDlg:PopDlg:E001") without a record.
   int PopulateDialog();
   // Print: the record's waypoint briefing; nothing without a record.
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnPrint();
 
   const FWaypoint& GetWaypoint() const { return waypoint_; }

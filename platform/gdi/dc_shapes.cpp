@@ -409,18 +409,15 @@ bool DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   });
 }
 
-bool DeviceContext::RoundRect(int left, int top, int right, int bottom, int width, int height) {
-  const RECT d = ToDeviceRect(RECT{left, top, right, bottom});
-  const double ew = std::fabs(width * ScaleX());
-  const double eh = std::fabs(height * ScaleY());
+bool DeviceContext::PaintRoundedShape(const RECT& d, const ShapeRegion& region, const ShapePath& addPath) {
   return Paint([&](Canvas& canvas) {
     const RECT box = canvas.Clip().Box();
     const bool hasPen = state_.pen && !state_.pen->IsNull();
     if (!hasPen) {
-      PaintShape(canvas, RoundRectRegion(d.left, d.top, d.right - 1, d.bottom - 1, ew, eh, &box), Region());
+      PaintShape(canvas, region(RECT{d.left, d.top, d.right - 1, d.bottom - 1}, &box), Region());
       return;
     }
-    const Region inside = RoundRectRegion(d.left, d.top, d.right, d.bottom, ew, eh, &box);
+    const Region inside = region(d, &box);
     const double w = PenDeviceWidth();
     if (w <= 1) {
       const Region outline = OutlineOf(inside);
@@ -429,12 +426,19 @@ bool DeviceContext::RoundRect(int left, int top, int right, int bottom, int widt
     }
     const double inset = state_.pen->DrawnStyle() == PS_INSIDEFRAME ? w / 2 : 0.5;
     QPainterPath path;
-    path.addRoundedRect(
-        QRectF(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset), ew / 2,
-        eh / 2);
+    addPath(path, QRectF(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset));
     const Region outline = StrokeRegion(path, w, &box);
     PaintShape(canvas, inside.Combined(outline, RGN_DIFF), outline);
   });
+}
+
+bool DeviceContext::RoundRect(int left, int top, int right, int bottom, int width, int height) {
+  const double ew = std::fabs(width * ScaleX());
+  const double eh = std::fabs(height * ScaleY());
+  return PaintRoundedShape(
+      ToDeviceRect(RECT{left, top, right, bottom}),
+      [&](const RECT& r, const RECT* box) { return RoundRectRegion(r.left, r.top, r.right, r.bottom, ew, eh, box); },
+      [&](QPainterPath& path, const QRectF& within) { path.addRoundedRect(within, ew / 2, eh / 2); });
 }
 
 bool DeviceContext::Ellipse(int left, int top, int right, int bottom) {
@@ -444,27 +448,10 @@ bool DeviceContext::Ellipse(int left, int top, int right, int bottom) {
     path_.figureOpen = false;
     return true;
   }
-  const RECT d = ToDeviceRect(RECT{left, top, right, bottom});
-  return Paint([&](Canvas& canvas) {
-    const RECT box = canvas.Clip().Box();
-    const bool hasPen = state_.pen && !state_.pen->IsNull();
-    if (!hasPen) {
-      PaintShape(canvas, EllipseRegion(d.left, d.top, d.right - 1, d.bottom - 1, &box), Region());
-      return;
-    }
-    const Region inside = EllipseRegion(d.left, d.top, d.right, d.bottom, &box);
-    const double w = PenDeviceWidth();
-    if (w <= 1) {
-      const Region outline = OutlineOf(inside);
-      PaintShape(canvas, inside.Combined(outline, RGN_DIFF), outline);
-      return;
-    }
-    const double inset = state_.pen->DrawnStyle() == PS_INSIDEFRAME ? w / 2 : 0.5;
-    QPainterPath path;
-    path.addEllipse(QRectF(d.left + inset, d.top + inset, d.right - d.left - 2 * inset, d.bottom - d.top - 2 * inset));
-    const Region outline = StrokeRegion(path, w, &box);
-    PaintShape(canvas, inside.Combined(outline, RGN_DIFF), outline);
-  });
+  return PaintRoundedShape(
+      ToDeviceRect(RECT{left, top, right, bottom}),
+      [](const RECT& r, const RECT* box) { return EllipseRegion(r.left, r.top, r.right, r.bottom, box); },
+      [](QPainterPath& path, const QRectF& within) { path.addEllipse(within); });
 }
 
 bool DeviceContext::ArcShape(ArcKind kind, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,

@@ -1,9 +1,9 @@
 // Text of a device context: metrics and extents in logical units, TextOut and ExtTextOut with the
 // Windows alignment rules, and DrawText's formatting in a rectangle.
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -90,6 +90,12 @@ bool DeviceContext::GetTextMetrics(TEXTMETRIC* tm) {
 
 namespace {
 
+// Black or white on a monochrome target.
+QColor PaintedColour(COLORREF c, bool mono) {
+  if (mono) return ColourIsLight(c) ? QColor(255, 255, 255) : QColor(0, 0, 0);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
 int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) {
   return fm.horizontalAdvance(s) + extra * CharCount(s);
 }
@@ -141,10 +147,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
   const bool drew = Paint([&](Canvas& canvas) {
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
-    auto colour = [&](COLORREF c) {
-      if (mono) return ColourIsLight(c) ? QColor(255, 255, 255) : QColor(0, 0, 0);
-      return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-    };
+    auto colour = [&](COLORREF c) { return PaintedColour(c, mono); };
     Region clip = canvas.Clip();
     if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
     if (clip.IsEmpty()) return;
@@ -341,10 +344,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   Paint([&](Canvas& canvas) {
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
-    auto colour = [&](COLORREF c) {
-      if (mono) return ColourIsLight(c) ? QColor(255, 255, 255) : QColor(0, 0, 0);
-      return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-    };
+    auto colour = [&](COLORREF c) { return PaintedColour(c, mono); };
     Region clip = canvas.Clip();
     if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(box));
     if (clip.IsEmpty()) return;

@@ -3,7 +3,8 @@
 // objects and attributes, the mapping from logical to device units and the clip. Plain C++ on
 // QImage, so a drawing thread can make and use its own device contexts.
 #include <QImage>
-
+#include <QPainterPath>
+#include <QRectF>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -211,6 +212,11 @@ class DeviceContext : public GdiObject {
   // Outline and fill of a closed shape: the pen's pixels and the brush's, the two made disjoint
   // when the mix mode would show a pixel painted twice.
   void PaintShape(Canvas& canvas, const Region& interior, const Region& outline);
+  // A rounded closed shape over the device rectangle: its region within a rectangle (clipped to
+  // the box), and its path within a rectangle for a pen wider than a pixel.
+  using ShapeRegion = std::function<Region(const RECT& within, const RECT* box)>;
+  using ShapePath = std::function<void(QPainterPath& path, const QRectF& within)>;
+  bool PaintRoundedShape(const RECT& device, const ShapeRegion& region, const ShapePath& addPath);
   void StrokeThin(Canvas& canvas, const std::vector<POINT>& devicePoints, bool closed, int styleStart);
   Region ThinOutlineRegion(const std::vector<POINT>& devicePoints, bool closed) const;
   Region WideOutline(const std::vector<POINT>& devicePoints, bool closed, double width) const;

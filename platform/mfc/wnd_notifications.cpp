@@ -4,6 +4,7 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/control_colour_messages.h"
 #include "platform/win/control_messages.h"
 
 namespace {
@@ -32,15 +33,9 @@ UINT CtlColorKind(UINT message) { return message - WM_CTLCOLORMSGBOX; }
 
 // The control that sent a notification, from its parameters.
 HWND NotifyingControl(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (platform::IsCtlColorMessage(message)) return reinterpret_cast<HWND>(lParam);
   switch (message) {
     case WM_COMMAND:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_VKEYTOITEM:
@@ -73,6 +68,11 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   HandlingScope scope(this, message, wParam, lParam);
+  if (platform::IsCtlColorMessage(message)) {
+    *result = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                   FromHandle(reinterpret_cast<HWND>(lParam)), CtlColorKind(message)));
+    return TRUE;
+  }
   switch (message) {
     case WM_COMMAND:
       if (!OnCommand(wParam, lParam)) return FALSE;
@@ -80,17 +80,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
       return TRUE;
     case WM_NOTIFY:
       return OnNotify(wParam, lParam, result);
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      *result =
-          reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                               FromHandle(reinterpret_cast<HWND>(lParam)), CtlColorKind(message)));
-      return TRUE;
     case WM_DRAWITEM:
       OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
       *result = TRUE;

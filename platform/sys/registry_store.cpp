@@ -58,9 +58,16 @@ std::string NormalKey(const char* key) {
   return out;
 }
 
-bool IsBelow(std::string_view key, std::string_view parent) {
+// The key is the parent or one of its subkeys, at any depth.
+bool IsAtOrBelow(std::string_view key, std::string_view parent) {
+  if (key.size() == parent.size()) return CompareNoCase(key, parent) == 0;
   return key.size() > parent.size() && key[parent.size()] == '\\' &&
          CompareNoCase(key.substr(0, parent.size()), parent) == 0;
+}
+
+bool HasKey(const RegistryStore::Contents& contents, std::string_view key) {
+  return std::any_of(contents.sections.begin(), contents.sections.end(),
+                     [&](const RegistryStore::Contents::Section& s) { return IsAtOrBelow(s.key.view(), key); });
 }
 
 std::string Quote(std::string_view text) {
@@ -220,10 +227,7 @@ bool RegistryStore::KeyExists(const char* key) {
   std::string k = NormalKey(key);
   std::lock_guard lock(mutex_);
   Refresh();
-  if (k.empty()) return false;
-  for (const auto& s : contents_->sections)
-    if (CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k)) return true;
-  return false;
+  return !k.empty() && HasKey(*contents_, k);
 }
 
 bool RegistryStore::CreateKey(const char* key) {
@@ -231,8 +235,7 @@ bool RegistryStore::CreateKey(const char* key) {
   std::lock_guard lock(mutex_);
   Refresh();
   if (k.empty()) return false;
-  for (const auto& s : contents_->sections)
-    if (CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k)) return true;
+  if (HasKey(*contents_, k)) return true;
   Contents changed = *contents_;
   changed.FindOrAdd(k);
   return Store(changed);
@@ -245,9 +248,8 @@ bool RegistryStore::DeleteKey(const char* key) {
   if (k.empty()) return false;
   Contents changed = *contents_;
   auto& sections = changed.sections;
-  auto gone = std::remove_if(sections.begin(), sections.end(), [&](const Contents::Section& s) {
-    return CompareNoCase(s.key.view(), k) == 0 || IsBelow(s.key.view(), k);
-  });
+  auto gone = std::remove_if(sections.begin(), sections.end(),
+                             [&](const Contents::Section& s) { return IsAtOrBelow(s.key.view(), k); });
   if (gone == sections.end()) return false;
   sections.erase(gone, sections.end());
   return Store(changed);

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/image_dc.h"
@@ -397,33 +397,14 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Select(i);
       return items_.IsValid(i) ? i : CB_ERR;
     }
-    case CB_GETLBTEXT: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return CB_ERR;
-      if (!HasStrings()) {
-        LPARAM data = items_.At(i).data;
-        if (lParam) std::memcpy(reinterpret_cast<void*>(lParam), &data, sizeof data);
-        return sizeof data;
-      }
-      const std::string& text = items_.At(i).text;
-      if (lParam) std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return static_cast<LRESULT>(text.size());
-    }
-    case CB_GETLBTEXTLEN: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return CB_ERR;
-      return HasStrings() ? static_cast<LRESULT>(items_.At(i).text.size()) : static_cast<LRESULT>(sizeof(LPARAM));
-    }
-    case CB_GETITEMDATA: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      return items_.IsValid(i) ? items_.At(i).data : CB_ERR;
-    }
-    case CB_SETITEMDATA: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return CB_ERR;
-      items_.At(i).data = lParam;
-      return TRUE;
-    }
+    case CB_GETLBTEXT:
+      return items_.CopyText(static_cast<int>(static_cast<INT_PTR>(wParam)), HasStrings(), lParam);
+    case CB_GETLBTEXTLEN:
+      return items_.TextLength(static_cast<int>(static_cast<INT_PTR>(wParam)), HasStrings());
+    case CB_GETITEMDATA:
+      return items_.Data(static_cast<int>(static_cast<INT_PTR>(wParam)));
+    case CB_SETITEMDATA:
+      return items_.SetData(static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
       return Find(static_cast<int>(static_cast<INT_PTR>(wParam)), lParam, message == CB_FINDSTRINGEXACT);
@@ -545,12 +526,6 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterComboBoxClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = ComboBoxProc;
-  c.lpszClassName = WC_COMBOBOX;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterComboBoxClass() { RegisterControlClass(WC_COMBOBOX, ComboBoxProc); }
 
 }  // namespace platform

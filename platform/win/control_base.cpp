@@ -177,6 +177,14 @@ LRESULT ControlClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
   return result;
 }
 
+void RegisterControlClass(const char* name, WNDPROC procedure, UINT style) {
+  WNDCLASS c;
+  c.style = style;
+  c.lpfnWndProc = procedure;
+  c.lpszClassName = name;
+  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
+}
+
 ControlWidget::ControlWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -5,13 +5,13 @@
 // them first and may withhold them: the control acts only on what its own procedure receives.
 #include <QImage>
 #include <QWidget>
-
 #include <memory>
 #include <string>
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
+#include "platform/win/window_messages.h"
 
 class QPainter;
 
@@ -83,6 +83,8 @@ using ControlMaker = std::unique_ptr<Control> (*)(HWND hwnd);
 // The class procedure of every standard control: makes the object at WM_NCCREATE, hands it
 // each message and deletes it after WM_NCDESTROY.
 LRESULT ControlClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ControlMaker make);
+// Registers a standard control class with that procedure, its widget a ControlWidget.
+void RegisterControlClass(const char* name, WNDPROC procedure, UINT style = CS_DBLCLKS | CS_PARENTDC);
 
 // A widget that paints by sending WM_PAINT to its window: the control's own procedure then
 // paints it through Control::Paint.

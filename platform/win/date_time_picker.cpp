@@ -336,12 +336,6 @@ bool IsPickerTimeValid(const SYSTEMTIME& t) {
          t.wMilliseconds < 1000;
 }
 
-void RegisterDateTimePickerClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = DateTimePickerProc;
-  c.lpszClassName = DATETIMEPICK_CLASS;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterDateTimePickerClass() { RegisterControlClass(DATETIMEPICK_CLASS, DateTimePickerProc); }
 
 }  // namespace platform

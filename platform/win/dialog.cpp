@@ -10,6 +10,7 @@
 #include "platform/core/text_format.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/control_colour_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_units.h"
@@ -422,26 +423,12 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     // A framework exception abandons the message: it counts as not handled.
     INT_PTR handled = FALSE;
     platform::detail::RunAbandoningOnException([&] { handled = state->proc(dialog, message, wParam, lParam); });
-    switch (message) {
-      case WM_INITDIALOG:
-      case WM_CTLCOLORMSGBOX:
-      case WM_CTLCOLOREDIT:
-      case WM_CTLCOLORLISTBOX:
-      case WM_CTLCOLORBTN:
-      case WM_CTLCOLORDLG:
-      case WM_CTLCOLORSCROLLBAR:
-      case WM_CTLCOLORSTATIC:
-      case WM_COMPAREITEM:
-      case WM_VKEYTOITEM:
-      case WM_CHARTOITEM:
-        if (handled || message == WM_INITDIALOG) return handled;
-        break;
-      default:
-        if (handled) return handled;
-    }
+    if (handled || message == WM_INITDIALOG) return handled;
     if (!IsWindow(dialog)) return 0;
   }
 
+  if (platform::IsCtlColorMessage(message))
+    return reinterpret_cast<LRESULT>(platform::DefaultControlColour(message, reinterpret_cast<HDC>(wParam)));
   switch (message) {
     case WM_INITDIALOG:
       return TRUE;
@@ -484,14 +471,6 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       if (target) platform::DialogSetFocus(dialog, target);
       return 0;
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      return reinterpret_cast<LRESULT>(platform::DefaultControlColour(message, reinterpret_cast<HDC>(wParam)));
     case WM_ERASEBKGND: {
       // The dialog's background is the brush WM_CTLCOLORDLG answers.
       auto brush =

@@ -8,6 +8,7 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/date_time_picker.h"
 #include "platform/win/list_view.h"
+#include "platform/win/resource_lines.h"
 #include "platform/win/string_table.h"
 #include "platform/win/window_messages.h"
 
@@ -194,11 +195,8 @@ std::vector<DialogTemplate> ParseDialogTemplates(std::string_view data, std::vec
   DWORD* exStyleTarget = nullptr;
   int number = 0;
   while (!data.empty()) {
-    std::size_t end = data.find('\n');
-    std::string_view line = data.substr(0, end);
-    data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+    std::string_view line = TakeLine(data);
     ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (Trim(line).empty() || line.front() == '#') continue;
 
     std::string problem;

@@ -1,5 +1,7 @@
 #include "platform/win/item_list.h"
 
+#include <cstring>
+
 #include "platform/core/cstring.h"
 
 namespace platform {
@@ -47,6 +49,29 @@ int ItemList::FindPrefix(int after, std::string_view text) const {
 
 int ItemList::FindExact(int after, std::string_view text) const {
   return Find(after, [text](const std::string& item) { return CompareNoCase(item, text) == 0; });
+}
+
+LRESULT ItemList::CopyText(int index, bool hasStrings, LPARAM buffer) const {
+  if (!IsValid(index)) return -1;
+  if (!hasStrings) {
+    LPARAM data = At(index).data;
+    if (buffer) std::memcpy(reinterpret_cast<void*>(buffer), &data, sizeof data);
+    return sizeof data;
+  }
+  const std::string& text = At(index).text;
+  if (buffer) std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
+  return static_cast<LRESULT>(text.size());
+}
+
+LRESULT ItemList::TextLength(int index, bool hasStrings) const {
+  if (!IsValid(index)) return -1;
+  return hasStrings ? static_cast<LRESULT>(At(index).text.size()) : static_cast<LRESULT>(sizeof(LPARAM));
+}
+
+LRESULT ItemList::SetData(int index, LPARAM data) {
+  if (!IsValid(index)) return -1;
+  At(index).data = data;
+  return TRUE;
 }
 
 }  // namespace platform

@@ -37,6 +37,14 @@ class ItemList {
   int FindPrefix(int after, std::string_view text) const;
   int FindExact(int after, std::string_view text) const;
 
+  // The answers to the get-text, text-length, get-data and set-data messages, the same for
+  // both kinds of list; -1 (LB_ERR, CB_ERR) for an index past the end. A list without strings
+  // gives its items' data as their text.
+  LRESULT CopyText(int index, bool hasStrings, LPARAM buffer) const;
+  LRESULT TextLength(int index, bool hasStrings) const;
+  LRESULT Data(int index) const { return IsValid(index) ? At(index).data : -1; }
+  LRESULT SetData(int index, LPARAM data);
+
  private:
   template <class Match>
   int Find(int after, Match match) const;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/image_dc.h"
@@ -483,33 +483,14 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case LB_GETCOUNT:
       return items_.Count();
-    case LB_GETTEXT: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return LB_ERR;
-      if (!HasStrings()) {
-        LPARAM data = items_.At(i).data;
-        if (lParam) std::memcpy(reinterpret_cast<void*>(lParam), &data, sizeof data);
-        return sizeof data;
-      }
-      const std::string& text = items_.At(i).text;
-      if (lParam) std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return static_cast<LRESULT>(text.size());
-    }
-    case LB_GETTEXTLEN: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return LB_ERR;
-      return HasStrings() ? static_cast<LRESULT>(items_.At(i).text.size()) : static_cast<LRESULT>(sizeof(LPARAM));
-    }
-    case LB_GETITEMDATA: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      return items_.IsValid(i) ? items_.At(i).data : LB_ERR;
-    }
-    case LB_SETITEMDATA: {
-      int i = static_cast<int>(static_cast<INT_PTR>(wParam));
-      if (!items_.IsValid(i)) return LB_ERR;
-      items_.At(i).data = lParam;
-      return TRUE;
-    }
+    case LB_GETTEXT:
+      return items_.CopyText(static_cast<int>(static_cast<INT_PTR>(wParam)), HasStrings(), lParam);
+    case LB_GETTEXTLEN:
+      return items_.TextLength(static_cast<int>(static_cast<INT_PTR>(wParam)), HasStrings());
+    case LB_GETITEMDATA:
+      return items_.Data(static_cast<int>(static_cast<INT_PTR>(wParam)));
+    case LB_SETITEMDATA:
+      return items_.SetData(static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
     case LB_SETCURSEL: {
       if (Multiple()) return LB_ERR;
       int i = static_cast<int>(static_cast<INT_PTR>(wParam));
@@ -723,12 +704,6 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterListBoxClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = ListBoxProc;
-  c.lpszClassName = WC_LISTBOX;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterListBoxClass() { RegisterControlClass(WC_LISTBOX, ListBoxProc); }
 
 }  // namespace platform

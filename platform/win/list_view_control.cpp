@@ -704,14 +704,6 @@ LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                           [](HWND h) -> std::unique_ptr<Control> { return std::make_unique<HeaderControl>(h); });
 }
 
-void RegisterControlClass(const char* name, WNDPROC procedure) {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = procedure;
-  c.lpszClassName = name;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
-
 }  // namespace
 
 void RegisterListViewClass() {

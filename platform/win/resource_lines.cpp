@@ -30,10 +30,7 @@ std::vector<ResourceLine> ResourceBlock(std::string_view folder, std::string_vie
     bool inside = false;
     std::vector<ResourceLine> lines;
     while (!data.empty()) {
-      std::size_t end = data.find('\n');
-      std::string_view line = data.substr(0, end);
-      data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      std::string_view line = TakeLine(data);
       if (!inside) {
         inside = line == header;
         continue;
@@ -45,6 +42,14 @@ std::vector<ResourceLine> ResourceBlock(std::string_view folder, std::string_vie
     if (inside) return lines;
   }
   return {};
+}
+
+std::string_view TakeLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace platform

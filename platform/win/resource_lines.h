@@ -19,4 +19,7 @@ struct ResourceLine {
 // empty when there is none.
 std::vector<ResourceLine> ResourceBlock(std::string_view folder, std::string_view kind, UINT id);
 
+// The first line of a resource text without its end (LF or CR LF); the text loses the line.
+std::string_view TakeLine(std::string_view& text);
+
 }  // namespace platform

@@ -164,12 +164,6 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterScrollBarClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = ScrollBarProc;
-  c.lpszClassName = WC_SCROLLBAR;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterScrollBarClass() { RegisterControlClass(WC_SCROLLBAR, ScrollBarProc); }
 
 }  // namespace platform

@@ -184,12 +184,6 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterStaticClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = StaticProc;
-  c.lpszClassName = WC_STATIC;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterStaticClass() { RegisterControlClass(WC_STATIC, StaticProc); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/core/cstring.h"
 #include "platform/core/embedded_resources.h"
+#include "platform/win/resource_lines.h"
 
 namespace platform {
 
@@ -84,11 +85,8 @@ std::vector<StringTableEntry> ParseStringTable(std::string_view data, std::vecto
   if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   int number = 0;
   while (!data.empty()) {
-    std::size_t end = data.find('\n');
-    std::string_view line = data.substr(0, end);
-    data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+    std::string_view line = TakeLine(data);
     ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
 
     std::string problem;

@@ -246,12 +246,6 @@ LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterTabControlClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS;
-  c.lpfnWndProc = TabControlProc;
-  c.lpszClassName = WC_TABCONTROL;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterTabControlClass() { RegisterControlClass(WC_TABCONTROL, TabControlProc, CS_DBLCLKS); }
 
 }  // namespace platform

@@ -156,12 +156,6 @@ LRESULT ToolBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterToolBarClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS;
-  c.lpfnWndProc = ToolBarProc;
-  c.lpszClassName = TOOLBARCLASSNAME;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterToolBarClass() { RegisterControlClass(TOOLBARCLASSNAME, ToolBarProc, CS_DBLCLKS); }
 
 }  // namespace platform

@@ -366,12 +366,6 @@ LRESULT TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterTrackbarClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS | CS_PARENTDC;
-  c.lpfnWndProc = TrackbarProc;
-  c.lpszClassName = TRACKBAR_CLASS;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterTrackbarClass() { RegisterControlClass(TRACKBAR_CLASS, TrackbarProc); }
 
 }  // namespace platform

@@ -619,12 +619,6 @@ RECT TreeItemRectQuery(HTREEITEM item) {
   return rect;
 }
 
-void RegisterTreeViewClass() {
-  WNDCLASS c;
-  c.style = CS_DBLCLKS;
-  c.lpfnWndProc = TreeViewProc;
-  c.lpszClassName = WC_TREEVIEW;
-  RegisterWidgetClass(&c, [](HWND hwnd, QWidget* parent) -> QWidget* { return new ControlWidget(hwnd, parent); });
-}
+void RegisterTreeViewClass() { RegisterControlClass(WC_TREEVIEW, TreeViewProc, CS_DBLCLKS); }
 
 }  // namespace platform
