@@ -29,7 +29,9 @@ void FRect::DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const {
 }
 
 int FRect::Fill(CDC* dc, COLORREF colour) const {
-  if (IsEmpty()) return 1;
+  // Empty the way y grows: a printed rectangle has its top above its bottom.
+  const LONG s = dc ? PMapMode(*dc).GetYDirection() : 1;
+  if (!RectWithinCoordinateLimits(*this) || right <= left || (bottom - top) * s <= 0) return 1;
   if (!dc) return 0;
   CBrush brush(colour);
   return ::FillRect(*dc, this, brush) ? 1 : 0;
