@@ -1,6 +1,7 @@
 #include "analysis/result_summary.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "analysis/performance.h"
