@@ -13,10 +13,12 @@ namespace {
 
 constexpr LONG kFull = 100;
 
-// percent of the side, from the start edge; worked in 64 bits.
+// percent of the side, from the start edge; worked in 64 bits. A side running backwards (y
+// upwards when printing) is measured the other way from its start.
 LONGLONG Along(LONG percent, LONG start, LONG end) {
-  const LONG side = static_cast<LONG>(static_cast<LONGLONG>(end) - start);
-  return static_cast<LONGLONG>(FULarge(kFull, static_cast<DWORD>(side)).Zoom64(percent)) + start;
+  const LONGLONG side = static_cast<LONGLONG>(end) - start;
+  const auto part = static_cast<LONGLONG>(FULarge(kFull, static_cast<DWORD>(side < 0 ? -side : side)).Zoom64(percent));
+  return start + (side < 0 ? -part : part);
 }
 
 }  // namespace

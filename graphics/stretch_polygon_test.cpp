@@ -94,6 +94,7 @@ TEST(StretchPolygon, FillsIntoABoxWithYUpwards) {
   triangle.Fill(&dc, FRect(0, 60, 60, 0), RGB(0, 0, 255), RGB(255, 0, 0), 1);
   triangle.Fill(&dc, FRect(0, 0, 60, 60), RGB(0, 255, 0), RGB(0, 255, 0), 1);
   dc.SetMapMode(MM_TEXT);
+  dc.SetViewportOrg(0, 0);
   // Device row 64 - y: the right triangle's filled corner is at the bottom right, as on screen.
   EXPECT_EQ(dc.GetPixel(50, 64 - 20), RGB(0, 0, 255));
   EXPECT_EQ(dc.GetPixel(30, 64 - 45), RGB(255, 255, 255)) << "the box the wrong way up draws nothing";
