@@ -1,6 +1,7 @@
 // Task > Briefing printed to PDF: the program started on the checkout's first chart, a task of
 // three sites current, and the briefing dialog's Print making its map page and its table of
-// turn points. Target: about 2 s for the whole print.
+// turn points. Target: about 2 s for the whole print. The program stages the checkout's data/
+// (SKORVELAN_SOURCE_DIR).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
