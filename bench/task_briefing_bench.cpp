@@ -8,6 +8,8 @@
 #include <string>
 
 #include "messages/update_hints.h"
+#include "platform/testing/harness.h"
+#include "platform/testing/headless_application.h"
 #include "platform/testing/print_dialog_script.h"
 #include "tests/running_program.h"
 #include "tasks/task.h"
@@ -62,6 +64,8 @@ class BriefingProgram : public running_program::ClockedProgram {
 };
 
 void BM_TaskBriefingToPdf(benchmark::State& state) {
+  platform::testing::EnsureHeadlessApplication();
+  platform::testing::InstallHarness();
   BriefingProgram program;
   if (!program.Open()) {
     state.SkipWithError("the program or its task did not start");
