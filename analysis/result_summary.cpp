@@ -1,6 +1,7 @@
 #include "analysis/result_summary.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "analysis/performance.h"
@@ -8,6 +9,7 @@
 #include "analysis/thermal_analysis_listbox.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/device_helpers.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/percent.h"
@@ -15,6 +17,7 @@
 #include "geo/vector.h"
 #include "graphics/colour.h"
 #include "graphics/colour_list.h"
+#include "graphics/keyed_bitmap.h"
 #include "graphics/rect.h"
 #include "graphics/stretch_polygon.h"
 #include "map/layer_profile.h"
@@ -32,10 +35,17 @@ constexpr COLORREF kSummaryGrey = 0xC0C0C0;
 constexpr COLORREF kSummarySelectedText = 0x808000;
 constexpr BYTE kSummaryBrightness = 224;
 constexpr double kSummaryHalfCircle = 3.1415926535;
-// The symbol's square inside its box: the flight's and the task's triangles, the legs' arrows.
+// The symbol's square inside the row's square: the flight's and the task's triangles (twice that
+// when printing), the legs' arrows.
 constexpr LONG kSummaryInset = 4;
 constexpr LONG kLegInset = 8;
 constexpr int kSummaryPen = 1;
+// The bitmaps' key colours: the flight's cyan, the task's olive.
+constexpr COLORREF kFlightKey = 0xFFFF00;
+constexpr COLORREF kTaskKey = 0x008080;
+constexpr int kFlightBitmap = 1059;
+constexpr int kTaskBitmap = 1060;
+constexpr int kOffTaskBitmap = 1058;
 
 bool InsideStretch(const FIndexRange& inner, const FIndexRange& outer) {
   return !inner.IsEmpty() && inner.GetLow() >= outer.GetLow() && inner.GetHigh() <= outer.GetHigh();
@@ -124,17 +134,24 @@ BOOL FResultSummary::LoadListbox(FThermalAnalysisListbox* list, int level) const
   return TRUE;
 }
 
-void FResultSummary::DrawHollowTriangle(CDC* dc, const FRect& rect, COLORREF fill, BOOL downwards) const {
-  FRect square = rect;
-  square.Inflate(-kSummaryInset, -kSummaryInset);
+// The row's square at the cell's left, as high as the cell, inset; y may run upwards (printing).
+FRect FResultSummary::RowSquare(CDC* dc, const RECT& cell, LONG inset) {
+  const LONG s = PMapMode(*dc).GetYDirection();
+  const LONG side = std::abs(cell.bottom - cell.top);
+  return FRect(cell.left + inset, cell.top + inset * s, cell.left + side - inset, cell.bottom - inset * s);
+}
+
+void FResultSummary::DrawHollowTriangle(CDC* dc, const RECT& cell, COLORREF fill, BOOL downwards) const {
+  const LONG s = PMapMode(*dc).GetYDirection();
+  FRect square = RowSquare(dc, cell, kSummaryInset * (s < 0 ? 2 : 1));
   const int turn = downwards ? 1 : 0;
   DrawShape(dc, square, StrLoad(kIdsStretchTriangleUp), fill, turn);
   // The same shape a quarter smaller on every side, a tenth of its width towards the apex,
   // in the face colour: the triangle stays hollow.
   const LONG quarter = static_cast<LONG>(std::lround((square.right - square.left) / 4.0));
-  square.Inflate(-quarter, -quarter);
+  square.Inflate(-quarter, -quarter * s);
   const LONG shift = static_cast<LONG>(std::lround((square.right - square.left) / 10.0));
-  square.OffsetBy(FPoint(0, downwards ? shift : -shift));
+  square.OffsetBy(FPoint(0, (downwards ? shift : -shift) * s));
   DrawShape(dc, square, StrLoad(kIdsStretchTriangleUp), GetSysColor(COLOR_BTNFACE), turn);
 }
 
@@ -154,9 +171,11 @@ void FResultSummary::DrawShape(CDC* dc, const FRect& square, const CString& poin
 // The flight.
 
 void FFlightResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int) const {
-  if (!dc || rect.IsUndefined()) return;
-  rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
-  DrawHollowTriangle(dc, rect, GetSymbolColour(selected), FALSE);
+  DrawKeyedBitmap(dc, kFlightBitmap, rect, kFlightKey, GetSymbolColour(selected), selected);
+}
+
+void FFlightResultSummary::DrawCell(CDC* dc, const RECT& cell) {
+  if (dc) DrawHollowTriangle(dc, cell, GetSymbolColour(FALSE), FALSE);
 }
 
 // The legs.
@@ -206,11 +225,19 @@ int FLegResultSummary::GetDirectionBitmap() const {
 
 void FLegResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int) const {
   if (!dc || rect.IsUndefined()) return;
-  rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
-  FRect square = rect;
-  square.Inflate(-kLegInset, -kLegInset);
   if (!IsOnTask()) {
-    DrawShape(dc, square, StrLoad(kIdsStretchArrowCross), GetSymbolColour(selected), 0);
+    DrawKeyedBitmap(dc, kOffTaskBitmap, rect, kFlightKey, GetSymbolColour(selected), selected);
+    return;
+  }
+  DrawKeyedBitmap(dc, GetDirectionBitmap(), rect, kTaskKey, GetSymbolColour(selected), selected);
+  rect.DrawText(dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1), kSideCentre, 0);
+}
+
+void FLegResultSummary::DrawCell(CDC* dc, const RECT& cell) {
+  if (!dc) return;
+  const FRect square = RowSquare(dc, cell, kLegInset);
+  if (!IsOnTask()) {
+    DrawShape(dc, square, StrLoad(kIdsStretchArrowCross), GetSymbolColour(FALSE), 0);
     return;
   }
   // North and north-east as drawn; the rest turned, flipped or mirrored from them.
@@ -223,7 +250,7 @@ void FLegResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, in
                                        {kIdsStretchArrowUp, 1},      {kIdsStretchArrowUpRight, 3},
                                        {kIdsStretchArrowUp, 5},      {kIdsStretchArrowUpRight, 2}};
   const Arrow& arrow = kArrows[GetDirectionOctant()];
-  DrawShape(dc, square, StrLoad(arrow.points), GetSymbolColour(selected), arrow.turn);
+  DrawShape(dc, square, StrLoad(arrow.points), GetSymbolColour(FALSE), arrow.turn);
   square.DrawText(dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1), kSideCentre, 0);
 }
 
@@ -237,9 +264,11 @@ FTaskResultSummary::FTaskResultSummary(const FThermalAnalysis* analysis, const F
 }
 
 void FTaskResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int) const {
-  if (!dc || rect.IsUndefined()) return;
-  rect.Fill(dc, selected ? 0x808000 : kSummaryGrey);
-  DrawHollowTriangle(dc, rect, GetSymbolColour(selected), TRUE);
+  DrawKeyedBitmap(dc, kTaskBitmap, rect, kTaskKey, GetSymbolColour(selected), selected);
+}
+
+void FTaskResultSummary::DrawCell(CDC* dc, const RECT& cell) {
+  if (dc) DrawHollowTriangle(dc, cell, GetSymbolColour(FALSE), TRUE);
 }
 
 double FTaskResultSummary::GetMeasure() const {

@@ -33,10 +33,13 @@ class FResultSummary : public FThermalResult {
  protected:
   // The flight's first colour; its selected form brighter.
   COLORREF GetFlightColour(BOOL selected) const;
+  // The square at the cell's left as high as the cell, inset; y may run upwards (printing).
+  static FRect RowSquare(CDC* dc, const RECT& cell, LONG inset);
   // A percent polygon in the square, filled and outlined in black; the leg's arrows turned.
   void DrawShape(CDC* dc, const FRect& square, const CString& points, COLORREF fill, int turn) const;
-  // The flight's triangle (the task's points downwards) in the colour, hollow.
-  void DrawHollowTriangle(CDC* dc, const FRect& rect, COLORREF fill, BOOL downwards) const;
+  // The flight's triangle (the task's points downwards) in the colour, hollow, in the cell's
+  // square.
+  void DrawHollowTriangle(CDC* dc, const RECT& cell, COLORREF fill, BOOL downwards) const;
 
   double gain_ = 0;
   LONG climbSeconds_ = 0;
@@ -47,8 +50,10 @@ class FFlightResultSummary : public FResultSummary {
   using FResultSummary::FResultSummary;
   char GetTypeLetter() const override { return 'F'; }
   COLORREF GetSymbolColour(BOOL selected) const override { return GetFlightColour(selected); }
-  // The flight's triangle on the list's box.
+  // Bitmap 1059 in the flight colour.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+  // The flight's hollow triangle at the row's left (a printed row).
+  void DrawCell(CDC* dc, const RECT& cell) override;
 };
 
 class FLegResultSummary : public FResultSummary {
@@ -56,8 +61,10 @@ class FLegResultSummary : public FResultSummary {
   FLegResultSummary(const FThermalAnalysis* analysis, const FIndexRange& range);
   char GetTypeLetter() const override { return IsOnTask() ? 'L' : '-'; }
   COLORREF GetSymbolColour(BOOL selected) const override;
-  // The leg's arrow with its number on the task, a cross off it.
+  // The direction's bitmap with the leg's number on the task, bitmap 1058 off it.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+  // The same as polygons at the row's left: the leg's arrow with its number, or a cross.
+  void DrawCell(CDC* dc, const RECT& cell) override;
   // The air distance: the leg's achievement along its direction plus the flight's wind over
   // the leg's seconds; -1 off the task or without wind figures, 0 while there is no wind.
   double GetMeasure() const override;
@@ -72,8 +79,10 @@ class FTaskResultSummary : public FResultSummary {
   FTaskResultSummary(const FThermalAnalysis* analysis, const FIndexRange& range);
   char GetTypeLetter() const override { return 'T'; }
   COLORREF GetSymbolColour(BOOL selected) const override { return GetTaskColour(selected); }
-  // The task's inverted triangle.
+  // Bitmap 1060 in the task colour.
   void DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int size) const override;
+  // The task's inverted hollow triangle at the row's left.
+  void DrawCell(CDC* dc, const RECT& cell) override;
   // The legs' air distances that are above 0; -1 without wind figures, 0 without wind.
   double GetMeasure() const override;
   // Each leg summary and its results; a refused leg row answers false without a report.

@@ -216,7 +216,8 @@ TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
   dialog.DestroyWindow();
 }
 
-// The direction of each leg picks its arrow; a boundary angle falls into the sector below.
+// The direction of each leg picks its arrow bitmap; the bitmap's key colour takes the task
+// colour on the task and the flight colour off it.
 TEST_F(ResultSummaries, LegsPointTheirArrowsByTheirDirection) {
   const FLegResultSummary north(analysis_, FIndexRange(kLegStart, kLegTurn));
   EXPECT_EQ(north.GetDirectionBitmap(), 1050);
@@ -229,30 +230,82 @@ TEST_F(ResultSummaries, LegsPointTheirArrowsByTheirDirection) {
   off.DrawSymbol(paper.dc, FRect(45, 0, 86, 41), FALSE, 6);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     paper.image.image.save((std::string(folder) + "/leg_symbols.png").c_str());
-  // The north arrow's shaft and the cross's centre, in their colours.
+  // The 33-pixel bitmaps centred on the boxes: the north arrow's shaft and the cross's centre.
   EXPECT_EQ(paper.image.At(20, 30), RGB(255, 255, 128));
   EXPECT_EQ(paper.image.At(65, 20), RGB(128, 128, 128)) << "a flight without colours draws grey";
+  EXPECT_EQ(paper.image.At(6, 20), RGB(192, 192, 192)) << "the bitmap's box";
+  EXPECT_EQ(paper.image.At(2, 20), RGB(255, 255, 255)) << "outside the bitmap";
 }
 
-// The flight's triangle and the task's upside-down one are drawn hollow in their colours, the
-// inner shape a little towards the apex, inside a square 4 in from the box.
-TEST_F(ResultSummaries, TheFlightAndTaskTrianglesAreHollow) {
+// Bitmaps 1059 and 1060: the flight's hollow triangle and the task's upside-down one in their
+// colours; a selected row's drawing leaves the bitmap's grey edge showing the row below.
+TEST_F(ResultSummaries, TheFlightAndTaskBitmapsTakeTheirColours) {
   const FThermalAnalysis analysis(flight_.get());
   const FResultSummary* flight = analysis.GetFlightSummary();
   const FResultSummary* task = analysis.GetTaskSummary();
   ASSERT_TRUE(flight && task);
-  graphics_testing::ColourDC paper(90, 45);
-  flight->DrawSymbol(paper.dc, FRect(0, 0, 41, 41), FALSE, 6);
-  task->DrawSymbol(paper.dc, FRect(45, 0, 86, 41), FALSE, 6);
+  constexpr COLORREF kRow = RGB(200, 0, 0);
+  graphics_testing::ColourDC paper(120, 40, kRow);
+  flight->DrawSymbol(paper.dc, FRect(0, 0, 33, 33), FALSE, 6);
+  task->DrawSymbol(paper.dc, FRect(40, 0, 73, 33), FALSE, 6);
+  task->DrawSymbol(paper.dc, FRect(80, 0, 113, 33), TRUE, 6);
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
-    paper.image.image.save((std::string(folder) + "/summary_symbols.png").c_str());
+    paper.image.image.save((std::string(folder) + "/summary_bitmaps.png").c_str());
+  const COLORREF box = RGB(192, 192, 192);
+  const struct {
+    int x, y;
+    COLORREF colour;
+    const char* what;
+  } points[] = {
+      {16, 22, RGB(128, 128, 128), "the flight's band, grey without colours"},
+      {16, 16, box, "the flight's hollow"},
+      {0, 16, RGB(128, 128, 128), "the flight's edge"},
+      {56, 10, RGB(255, 255, 128), "the task's band"},
+      {56, 16, box, "the task's hollow"},
+      {96, 10, FResultSummary::GetTaskColour(TRUE), "the selected task's band"},
+      {80, 16, kRow, "a selected bitmap's edge shows the row"},
+  };
+  for (const auto& p : points) EXPECT_EQ(paper.image.At(p.x, p.y), p.colour) << p.what;
+}
+
+// A printed row (y upwards) draws the summaries as polygons in the square of the row's height at
+// its left: the hollow triangles 8 in, the arrows and the cross 8 in.
+TEST_F(ResultSummaries, PrintedRowsDrawThePolygonsAtTheirLeft) {
+  const FThermalAnalysis analysis(flight_.get());
+  FResultSummary* flight = const_cast<FFlightResultSummary*>(analysis.GetFlightSummary());
+  FResultSummary* task = const_cast<FTaskResultSummary*>(analysis.GetTaskSummary());
+  ASSERT_TRUE(flight && task);
+  FLegResultSummary north(analysis_, FIndexRange(kLegStart, kLegTurn));
+  FLegResultSummary off(analysis_, FIndexRange(1, kLegStart));
+  graphics_testing::ColourDC paper(200, 50);
+  paper.dc->SetMapMode(MM_ANISOTROPIC);
+  paper.dc->SetWindowExt(1, 1);
+  paper.dc->SetViewportExt(1, -1);
+  paper.dc->SetViewportOrg(0, 50);
+  // Rows 40 high, side by side; each entity is handed the whole row.
+  flight->DrawRowSymbol(paper.dc, RECT{0, 45, 200, 5});
+  task->DrawRowSymbol(paper.dc, RECT{50, 45, 200, 5});
+  north.DrawRowSymbol(paper.dc, RECT{100, 45, 200, 5});
+  off.DrawRowSymbol(paper.dc, RECT{150, 45, 200, 5});
+  paper.dc->SetMapMode(MM_TEXT);
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    paper.image.image.save((std::string(folder) + "/printed_summaries.png").c_str());
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  // The box's grey about the square, the band of colour, the hollow in the middle.
-  EXPECT_EQ(paper.image.At(1, 1), RGB(0xC0, 0xC0, 0xC0));
-  EXPECT_EQ(paper.image.At(20, 28), RGB(128, 128, 128)) << "the flight's band, grey without colours";
-  EXPECT_EQ(paper.image.At(20, 20), face) << "the flight's hollow";
-  EXPECT_EQ(paper.image.At(65, 13), RGB(255, 255, 128)) << "the task's band";
-  EXPECT_EQ(paper.image.At(65, 20), face) << "the task's hollow";
+  // Device rows: logical y 45 is row 5. The flight's square spans logical 37 to 13.
+  const struct {
+    int x, y;
+    COLORREF colour;
+    const char* what;
+  } points[] = {
+      {20, 50 - 19, RGB(128, 128, 128), "the flight's band above its base"},
+      {20, 50 - 24, face, "the flight's hollow"},
+      {70, 50 - 31, RGB(255, 255, 128), "the task's band below its top"},
+      {70, 50 - 24, face, "the task's hollow"},
+      {124, 50 - 16, RGB(255, 255, 128), "the north arrow's shaft"},
+      {170, 50 - 25, RGB(128, 128, 128), "the cross's centre"},
+      {4, 50 - 25, RGB(255, 255, 255), "left of the square"},
+  };
+  for (const auto& p : points) EXPECT_EQ(paper.image.At(p.x, p.y), p.colour) << p.what;
 }
 
 }  // namespace

@@ -135,10 +135,7 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       const LONG barHeight = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, true), h);
       FRect(r.left, r.bottom - k * s, r.right, r.bottom - k * s).DrawLine(dc, colour, static_cast<int>(k));
       const LONG left = r.left + (w - barWidth) / 2;
-      // Filled the right way up whichever way y grows.
-      FRect bar;
-      bar.SetNormalised(RECT{left, r.bottom - barHeight * s, left + barWidth, r.bottom});
-      bar.Fill(dc, colour);
+      FRect(left, r.bottom - barHeight * s, left + barWidth, r.bottom).Fill(dc, colour);
       return;
     }
     case kResultGlide: {

@@ -63,8 +63,11 @@ class FThermalResult : public FEntity {
   // 1065 the first fix's time, 1066 the duration; any other code undefined.
   FTime GetTime(int columnCode) const override;
   FDecimal* GetDecimal(int columnCode) const override { return MakeValue(columnCode); }
-  // The symbol in a 33-pixel square 3 pixels in from the cell's top-left corner.
+  // The symbol in a 33-pixel square 3 pixels in from the cell's top-left corner; printed, both
+  // doubled with y upwards.
   void DrawCell(CDC* dc, const RECT& cell) override;
+  // A printed table row draws its cell.
+  void DrawRowSymbol(CDC* dc, const RECT& row) override { DrawCell(dc, row); }
   // The printed row's symbol.
   void Draw(CDC* dc, const RECT& rect, BOOL selected) override;
   // The flight's task performance, or null.

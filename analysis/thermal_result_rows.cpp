@@ -2,15 +2,20 @@
 // its symbol in the row.
 #include "analysis/thermal_result.h"
 
+#include <cstdlib>
+
 #include "flight/fix_cursor.h"
+#include "foundation/device_helpers.h"
 #include "flight/flight_range.h"
 #include "graphics/rect.h"
+#include "platform/gdi/cdc.h"
 
 namespace {
 
 constexpr LONG kRowSymbolInset = 3;
 constexpr LONG kRowSymbolSide = 33;
 constexpr int kRowSizeClass = 6;
+constexpr LONG kEngineCellInset = 4;
 
 }  // namespace
 
@@ -54,8 +59,19 @@ FTime FThermalResult::GetTime(int columnCode) const {
 }
 
 void FThermalResult::DrawCell(CDC* dc, const RECT& cell) {
-  const FRect square(cell.left + kRowSymbolInset, cell.top + kRowSymbolInset, cell.left + kRowSymbolInset + kRowSymbolSide,
-                     cell.top + kRowSymbolInset + kRowSymbolSide);
+  if (!dc) return;
+  // Printing doubles the sizes and turns y upwards.
+  const LONG s = PMapMode(*dc).GetYDirection();
+  const LONG k = s < 0 ? 2 : 1;
+  if (GetKind() == kResultEngine) {
+    // The bare shape in the cell's height.
+    const LONG height = std::abs(cell.bottom - cell.top), in = kEngineCellInset * k;
+    DrawSymbolShape(dc, FRect(cell.left + in, cell.top + in * s, cell.left + height - in, cell.bottom - in * s), FALSE,
+                    kRowSizeClass);
+    return;
+  }
+  const LONG inset = kRowSymbolInset * k, side = kRowSymbolSide * k;
+  const FRect square(cell.left + inset, cell.top + inset * s, cell.left + inset + side, cell.top + (inset + side) * s);
   DrawSymbol(dc, square, FALSE, kRowSizeClass);
 }
 

@@ -52,7 +52,7 @@ TEST(ThermalResultSymbol, PrintingDoublesTheSizesAndKeepsTheBarOnTheBottom) {
       // Inside the 1-pixel edge and the climb's own margin: a bar of the least size, 4.
       {MM_TEXT, FRect(10, 10, 40, 40), 2, "MoveToEx(12, 36)", "FillRect(23, 33, 27, 37,"},
       // y grows upwards: the box's top is its larger y; edge, margin and bar all doubled.
-      {MM_LOMETRIC, FRect(10, -10, 40, -40), 4, "MoveToEx(14, -32)", "FillRect(21, -34, 29, -26,"},
+      {MM_LOMETRIC, FRect(10, -10, 40, -40), 4, "MoveToEx(14, -32)", "FillRect(21, -26, 29, -34,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -96,6 +96,26 @@ TEST(ThermalResultSymbol, APrintedClimbLooksLikeTheScreensTwiceTheSize) {
     EXPECT_EQ(paper.image.At(box.x, box.bottom), kClimbColour) << box.x;
     EXPECT_NE(paper.image.At(box.x, box.top), kClimbColour) << box.x;
   }
+}
+
+// A printed row hands the result the whole row: the climb's ruled box stands 6 in from the row's
+// top-left, 66 wide, filled grey although its top lies above its bottom.
+TEST(ThermalResultSymbol, APrintedRowDrawsTheBoxDoubledWithItsFill) {
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlight(false));
+  FThermalResult* climb = const_cast<FThermalResult*>(thermal_testing::ClimbOf(flight.get()));
+  ASSERT_NE(climb, nullptr);
+  graphics_testing::ColourDC paper(300, 100);
+  paper.dc->SetMapMode(MM_ANISOTROPIC);
+  paper.dc->SetWindowExt(1, 1);
+  paper.dc->SetViewportExt(1, -1);
+  paper.dc->SetViewportOrg(0, 100);
+  climb->DrawRowSymbol(paper.dc, RECT{0, 100, 300, 0});
+  paper.dc->SetMapMode(MM_TEXT);
+  // The box spans x 6 to 72 and logical y 94 down to 28 (device rows 6 to 72); its edge is 4.
+  EXPECT_EQ(paper.image.At(12, 50), RGB(192, 192, 192)) << "the box's fill";
+  EXPECT_EQ(paper.image.At(7, 50), RGB(128, 128, 128)) << "the box's edge";
+  EXPECT_EQ(paper.image.At(3, 50), RGB(255, 255, 255)) << "left of the box";
+  EXPECT_EQ(paper.image.At(12, 80), RGB(255, 255, 255)) << "below the box";
 }
 
 // The gain and rate of a range as its end fixes give them; a one-fix range climbs at 0 and has

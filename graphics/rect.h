@@ -67,6 +67,9 @@ class FRect : public RECT {
   BOOL IsUndefined() const;
   // A corner undefined, or the Windows IsRectEmpty.
   BOOL IsEmpty() const;
+  // Empty the way y grows on the DC: where it runs upwards (printing) a rectangle's top lies
+  // above its bottom. Without a DC as IsEmpty.
+  BOOL IsEmptyOn(CDC* dc) const;
   BOOL IsInverted() const { return bottom < top; }
   // Corners compared as guarded points, so two out-of-range corners are equal.
   bool operator==(const FRect& other) const;

@@ -28,8 +28,13 @@ void FRect::DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const {
   if (sides & kSideBottom) FRect(left, bottom - s, right, bottom - s).DrawLine(dc);
 }
 
+BOOL FRect::IsEmptyOn(CDC* dc) const {
+  const LONG s = dc ? PMapMode(*dc).GetYDirection() : 1;
+  return !RectWithinCoordinateLimits(*this) || right <= left || (bottom - top) * s <= 0;
+}
+
 int FRect::Fill(CDC* dc, COLORREF colour) const {
-  if (IsEmpty()) return 1;
+  if (IsEmptyOn(dc)) return 1;
   if (!dc) return 0;
   CBrush brush(colour);
   return ::FillRect(*dc, this, brush) ? 1 : 0;

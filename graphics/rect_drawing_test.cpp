@@ -35,6 +35,21 @@ TEST(RectFill, EmptyRectanglesDrawNothingAndNoColourPaintsNothing) {
   EXPECT_EQ(dc.GetPixel(20, 20), kWhite);
 }
 
+// Printing turns y upwards: a rectangle's top then lies above its bottom, and only the other way
+// round is it empty.
+TEST(RectFill, WithYUpwardsARectangleWhoseTopIsAboveItsBottomIsFilled) {
+  graphics_testing::ColourDC paper(40, 40);
+  paper.dc->SetMapMode(MM_ANISOTROPIC);
+  paper.dc->SetWindowExt(1, 1);
+  paper.dc->SetViewportExt(1, -1);
+  paper.dc->SetViewportOrg(0, 40);
+  EXPECT_EQ(FRect(5, 30, 15, 10).Fill(paper.dc, kBlue), 1);
+  EXPECT_EQ(FRect(20, 10, 30, 30).Fill(paper.dc, kRed), 1);  // the wrong way up here
+  paper.dc->SetMapMode(MM_TEXT);
+  EXPECT_EQ(paper.image.At(10, 20), kBlue);
+  EXPECT_EQ(paper.image.At(25, 20), kWhite);
+}
+
 TEST(RectFill, AFramedFillInsetsTheFillByTheFrameWidthTurningRoundWithYUp) {
   CRecordingDC dc(40, 40);
   const Tools before(dc);
@@ -52,9 +67,9 @@ TEST(RectFill, AFramedFillInsetsTheFillByTheFrameWidthTurningRoundWithYUp) {
 
   platform::gdi::ClearRecordedCalls(dc);
   dc.SetMapMode(MM_LOMETRIC);
-  FRect(0, 0, 300, 300).FillFramed(&dc, kBlue, kRed, 3);
+  FRect(0, 300, 300, 0).FillFramed(&dc, kBlue, kRed, 3);
   EXPECT_EQ(Calls(dc, {"FillRect"}),
-            (std::vector<std::string>{"FillRect(0, 0, 300, 300, 0, 255)", "FillRect(3, -3, 297, 303, 0, 16711680)"}));
+            (std::vector<std::string>{"FillRect(0, 300, 300, 0, 0, 255)", "FillRect(3, 297, 297, 3, 0, 16711680)"}));
 }
 
 TEST(RectEdges, RightAndBottomEdgesLieInsideTheRectangle) {

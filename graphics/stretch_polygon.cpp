@@ -13,10 +13,12 @@ namespace {
 
 constexpr LONG kFull = 100;
 
-// percent of the side, from the start edge; worked in 64 bits.
+// percent of the side, from the start edge; worked in 64 bits. A side running backwards (y
+// upwards when printing) is measured the other way from its start.
 LONGLONG Along(LONG percent, LONG start, LONG end) {
-  const LONG side = static_cast<LONG>(static_cast<LONGLONG>(end) - start);
-  return static_cast<LONGLONG>(FULarge(kFull, static_cast<DWORD>(side)).Zoom64(percent)) + start;
+  const LONGLONG side = static_cast<LONGLONG>(end) - start;
+  const auto part = static_cast<LONGLONG>(FULarge(kFull, static_cast<DWORD>(side < 0 ? -side : side)).Zoom64(percent));
+  return start + (side < 0 ? -part : part);
 }
 
 }  // namespace
@@ -70,7 +72,10 @@ void FStretchPolygon::FlipHorizontal() {
 }
 
 void FStretchPolygon::StretchInto(FPoint* out, const FRect& rect) const {
-  if (rect.IsEmpty()) return;
+  if (!rect.IsEmpty()) Place(out, rect);
+}
+
+void FStretchPolygon::Place(FPoint* out, const FRect& rect) const {
   for (int i = 0; i < count_; ++i) {
     out[i] = FPoint::Guarded(Along(points_[i].x, rect.left, rect.right), Along(points_[i].y, rect.top, rect.bottom));
   }
@@ -88,9 +93,9 @@ void FStretchPolygon::Stretch(const FRect& rect) {
 
 void FStretchPolygon::Fill(CDC* dc, const FRect& rect, COLORREF fill, COLORREF frameColour, int frameWidth) const {
   // An empty rectangle would leave the points unset: nothing is drawn.
-  if (count_ <= 0 || !dc || rect.IsEmpty()) return;
+  if (count_ <= 0 || !dc || rect.IsEmptyOn(dc)) return;
   std::vector<FPoint> pixels(static_cast<std::size_t>(count_));
-  StretchInto(pixels.data(), rect);
+  Place(pixels.data(), rect);
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);

@@ -43,11 +43,14 @@ class FStretchPolygon : public FObject {
   // rectangle leaves every point at (0, 0).
   void Stretch(const FRect& rect);
   // Fitted into the rectangle, filled and framed in a solid pen of (frameWidth,
-  // frameColour); the percent points stay. Nothing without points or for an empty rectangle.
+  // frameColour); the percent points stay. Nothing without points or for a rectangle empty
+  // the way y grows on the DC (printing turns it upwards).
   void Fill(CDC* dc, const FRect& rect, COLORREF fill, COLORREF frameColour, int frameWidth) const;
 
  private:
   void Free();
+  // StretchInto for a rectangle already found fit, whichever way y grows.
+  void Place(FPoint* out, const FRect& rect) const;
 
   FPoint* points_ = nullptr;
   int count_ = 0;

@@ -82,4 +82,22 @@ TEST(StretchPolygon, FillsIntoARectangleAndKeepsItsOutline) {
   for (const std::string& call : platform::gdi::RecordedLines(dc)) EXPECT_EQ(call.find("Polygon"), std::string::npos);
 }
 
+// Printing turns y upwards: the box's top lies above its bottom and the shape stands the same way
+// up as on the screen; the box the other way round is the empty one there.
+TEST(StretchPolygon, FillsIntoABoxWithYUpwards) {
+  CRecordingDC dc(64, 64);
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(1, 1);
+  dc.SetViewportExt(1, -1);
+  dc.SetViewportOrg(0, 64);
+  const FStretchPolygon triangle(kIdsStretchRightTriangle);
+  triangle.Fill(&dc, FRect(0, 60, 60, 0), RGB(0, 0, 255), RGB(255, 0, 0), 1);
+  triangle.Fill(&dc, FRect(0, 0, 60, 60), RGB(0, 255, 0), RGB(0, 255, 0), 1);
+  dc.SetMapMode(MM_TEXT);
+  dc.SetViewportOrg(0, 0);
+  // Device row 64 - y: the right triangle's filled corner is at the bottom right, as on screen.
+  EXPECT_EQ(dc.GetPixel(50, 64 - 20), RGB(0, 0, 255));
+  EXPECT_EQ(dc.GetPixel(30, 64 - 45), RGB(255, 255, 255)) << "the box the wrong way up draws nothing";
+}
+
 }  // namespace

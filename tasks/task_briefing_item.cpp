@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "app/skorvelan_doc.h"
+#include "foundation/digit_picture.h"
 #include "graphics/colour.h"
+#include "graphics/keyed_bitmap.h"
+#include "graphics/rect.h"
 #include "tasks/task_entry.h"
 
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr LONG kTaskColour = 11;
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 constexpr int kSymbolInset = 3;
+constexpr int kStartBitmap = 1074;
+constexpr COLORREF kSymbolKey = 0x008080;
 
 COLORREF TaskColour() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -25,13 +30,17 @@ FTaskbriefingItem::FTaskbriefingItem(const RECT& row, FObject* entry, FColumnHea
   textSelected_ = symbolBack_;
 }
 
-void FTaskbriefingItem::DrawSymbol(CDC* dc, BOOL) {
+void FTaskbriefingItem::DrawSymbol(CDC* dc, BOOL selected) {
   auto* entry = dynamic_cast<FTaskEntry*>(rowObject_);
   if (!entry || !dc) return;
-  // The square at the left, as wide as the row is high; the entry draws its start circle or
-  // its leg's arrow in the task colour there, with its number.
+  // The square at the left, as wide as the row is high: the start's bitmap with "S", every other
+  // point its turn's bitmap with its number, the key colour taking the task colour.
   const int side = std::abs(rect_.bottom - rect_.top);
-  const RECT cell{rect_.left + kSymbolInset, rect_.top + kSymbolInset, rect_.left + side - kSymbolInset,
-                  rect_.bottom - kSymbolInset};
-  entry->DrawCell(dc, cell);
+  const FRect cell(rect_.left + kSymbolInset, rect_.top + kSymbolInset, rect_.left + side - kSymbolInset,
+                   rect_.bottom - kSymbolInset);
+  const int number = entry->GetIndex();
+  DrawKeyedBitmap(dc, number <= 0 ? kStartBitmap : static_cast<int>(entry->GetArrowBitmapId()), cell, kSymbolKey,
+                  symbolBack_, selected);
+  const CString text = number <= 0 ? CString("S") : FormatByPicture(number, kIntegerPicture);
+  cell.DrawText(dc, text, RGB(0, 0, 0), static_cast<COLORREF>(-1), kSideCentre, 0);
 }
