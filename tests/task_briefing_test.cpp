@@ -19,18 +19,12 @@
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "tasks/task.h"
+#include "tests/briefing_task_program.h"
 #include "tests/running_program.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
 namespace {
-
-// Three sites of the first chart, as a CUP file gives them.
-constexpr const char* kSites =
-    "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
-    "\"Lasham\",\"LAS\",UK,5111.250N,00101.950W,188.0m,5,090,1200.0m,\"131.030\",\"Gliding centre\"\r\n"
-    "\"Dunstable\",\"DUN\",UK,5152.000N,00032.900W,152.0m,5,060,900.0m,\"\",\"\"\r\n"
-    "\"Nympsfield\",\"NYM\",UK,5142.810N,00217.028W,213.0m,5,040,800.0m,\"\",\"\"\r\n";
 
 // The sites' positions in degrees, from the file's degrees and minutes.
 struct Site {
@@ -51,29 +45,8 @@ double HaversineKm(const Site& a, const Site& b) {
   return 2 * 6371.0 * std::asin(std::sqrt(h));
 }
 
-class TaskBriefing : public running_program::ClockedProgram {
+class TaskBriefing : public running_program::BriefingTaskProgram {
  protected:
-  // The program with a waypoint file of the three sites and the task through them current.
-  FSkorvelanDoc* StartWithTask() {
-    FSkorvelanDoc* document = StartProgram();
-    if (!document) return nullptr;
-    platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
-    Command(kCmdNewWaypointFile);
-    FWaypoints* table = document->GetChartWaypoints();
-    if (!table) return nullptr;
-    const std::string sites = programFolder.File("sites.cup");
-    std::ofstream(sites, std::ios::binary) << kSites;
-    FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
-    document->UpdateAllViews(nullptr, kHintWaypointsChanged);
-    Run(200);
-    auto* task = new FTask(FALSE, document->GetProjectionId());
-    for (const Site& site : kTask)
-      if (!task->AppendWaypointByLabel(site.label)) return nullptr;
-    task->MakeName(TRUE);
-    document->SetCurrentTask(task, nullptr);
-    Run(200);
-    return document;
-  }
   static std::vector<std::string> Rows(HWND dialog) {
     std::vector<std::string> rows;
     const HWND list = ::GetDlgItem(dialog, 10109);
@@ -98,7 +71,7 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   FWaypoints* table = document->GetChartWaypoints();
   ASSERT_NE(table, nullptr);
   const std::string sites = programFolder.File("sites.cup");
-  std::ofstream(sites, std::ios::binary) << kSites;
+  std::ofstream(sites, std::ios::binary) << running_program::kBriefingSites;
   FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
   document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
