@@ -94,6 +94,7 @@ TEST_F(MapWindow, BeforeAViewNothingIsDrawnAndTheFirstPaintShowsTheBackground) {
 
 TEST_F(MapWindow, AQuickDrawingAtOnceThenOneFullDrawingFiftyMillisecondsAfterTheLastRequest) {
   platform::SetFixedClock(0);
+  platform::FreezeTickCount();  // the redraw timer runs only as the test moves the clock
   Make(0x8);
   window_->SetInitialRect(kView, FALSE, FALSE);
   ASSERT_TRUE(window_->RedrawPaint(0x502));

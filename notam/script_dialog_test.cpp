@@ -55,6 +55,11 @@ class ScriptDialogRun : public ::testing::Test {
     LoopbackResponse gated{200, {}, "Bulletin\nPERIOD: today\n----\n"};
     gated.gateAfter = "Bulletin\n";
     server_.Serve("GET", "/gated.asp", gated);
+    // Held before its status line: a cancel always finds the worker waiting for the reply (in
+    // the middle of a body, a slow worker may see the cancel before its next read).
+    LoopbackResponse held{200, {}, "Bulletin\nPERIOD: today\n----\n"};
+    held.gateBeforeReply = true;
+    server_.Serve("GET", "/held.asp", held);
   }
 
   ~ScriptDialogRun() override { platform::ResetClock(); }
@@ -179,7 +184,7 @@ TEST_F(ScriptDialogRun, AScriptWithoutTransfersOrWithAFailingFirstLineEndsOnTheF
 }
 
 TEST_F(ScriptDialogRun, CancelStopsTheTransferAndTheDialogEndsWhenTheScriptHasSeenIt) {
-  auto script = Script({"URL {url}/gated.asp", "SET LOGMSG(after)"});
+  auto script = Script({"URL {url}/held.asp", "SET LOGMSG(after)"});
   FScriptDialog dialog(script.get(), &stream_);
   platform::testing::WhenNextDialogStarts([&](HWND hwnd) {
     Tick();

@@ -117,6 +117,13 @@ bool LoopbackHttpServer::WaitForGate() {
   return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return atGate_; });
 }
 
+void LoopbackHttpServer::WaitAtGate() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  atGate_ = true;
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return gateOpen_; });
+}
+
 void LoopbackHttpServer::ReleaseGate() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -199,6 +206,7 @@ void LoopbackHttpServer::Answer(int connection) {
     response.status = 404;
     response.body = "<html><body>Not found</body></html>\r\n";
   }
+  if (response.gateBeforeReply) WaitAtGate();
   if (response.delayMs > 0 && !Wait(response.delayMs)) return;
   std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
   for (const std::string& header : response.headers) reply += header + "\r\n";
@@ -212,10 +220,7 @@ void LoopbackHttpServer::Answer(int connection) {
     const std::size_t gate = found + response.gateAfter.size();
     if (!Send(connection, rest.substr(0, gate))) return;
     rest = rest.substr(gate);
-    std::unique_lock<std::mutex> lock(mutex_);
-    atGate_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return gateOpen_; });
+    WaitAtGate();
   }
   if (!Send(connection, rest)) return;
   for (int copy = 1; copy < response.repeat; ++copy) {

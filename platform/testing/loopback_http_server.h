@@ -37,6 +37,9 @@ struct LoopbackResponse {
   // When not empty, the body is sent up to this text, then the server waits until
   // ReleaseGate (or its end) before sending the rest.
   std::string gateAfter;
+  // When set, the server waits at the gate before its status line: the client is still waiting
+  // for the reply to begin, whatever its threads' speed.
+  bool gateBeforeReply = false;
 };
 
 class LoopbackHttpServer {
@@ -66,6 +69,7 @@ class LoopbackHttpServer {
   void Answer(int connection);
   bool Send(int connection, const std::string& bytes);
   bool Wait(int ms);  // false once stopping
+  void WaitAtGate();
 
   int listener_ = -1;
   int port_ = 0;
