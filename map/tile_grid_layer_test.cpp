@@ -124,9 +124,11 @@ TEST_F(TileGrid, DrawsSilverEdgesAndTitlesAndWhiteForSelectedAndHighlightedTiles
   EXPECT_EQ(At(tile.Centre().x + 20, tile.top), kSilver) << "top edge";
   EXPECT_NE(At(tile.left + 5, tile.top + 5), kSilver) << "inside";
   // The title: silver pixels about the centre, nowhere near the edges.
+  // One picture for the whole count: a snapshot per pixel read the whole window each time.
+  const platform::testing::WindowSnapshot shot = platform::testing::SnapshotBackingImage(window_->m_hWnd);
   int title = 0;
   for (int y = tile.Centre().y - 6; y <= tile.Centre().y + 6; ++y)
-    for (int x = tile.Centre().x - 25; x <= tile.Centre().x + 25; ++x) title += At(x, y) == kSilver;
+    for (int x = tile.Centre().x - 25; x <= tile.Centre().x + 25; ++x) title += shot.At(x, y) == kSilver;
   EXPECT_GT(title, 10);
 
   Click(CentreOf(1, 1));

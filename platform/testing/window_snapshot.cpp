@@ -23,12 +23,15 @@ WindowSnapshot SnapshotOf(const QImage& image) {
   snapshot.width = image.width();
   snapshot.height = image.height();
   snapshot.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      snapshot.pixels.push_back(RGB(static_cast<BYTE>(qRed(pixel)), static_cast<BYTE>(qGreen(pixel)),
-                                    static_cast<BYTE>(qBlue(pixel))));
-    }
+  // Read row by row in one known format: a call per pixel dominated tests that take many pictures.
+  const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                      image.format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x)
+      snapshot.pixels.push_back(RGB(static_cast<BYTE>(qRed(row[x])), static_cast<BYTE>(qGreen(row[x])),
+                                    static_cast<BYTE>(qBlue(row[x]))));
   }
   return snapshot;
 }
