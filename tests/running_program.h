@@ -42,6 +42,12 @@ class RunningProgram : public startup_test::StartUp {
     WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
   }
 
+  // The profile, with the main window's placement after it. Every step redraws the whole map
+  // under the sanitizers, and a maximised window at the screen's 1280 x 1024 shows no fault a
+  // smaller one hides; a test of the window's own size clears mainWindow and writes again.
+  void WriteProfile(const std::string& extra) { StartUp::WriteProfile(extra + mainWindow); }
+  std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,640,512,1)\n";
+
   // No path a pilot takes may end in an internal logic error.
   void TearDown() override {
     for (const std::string& line : LogLinesWith("E0501")) ADD_FAILURE() << line;
