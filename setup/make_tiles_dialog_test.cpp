@@ -9,7 +9,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
 #include "map/chart_tiles_window.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
