@@ -5,8 +5,10 @@
 
 namespace first_chart {
 
-BOOL Make(const CString& sourcesPath, const CString& dataFolder) {
-  const chart_maker::Recipe recipe{kName, kFolder, kDefinition, {{32, 20}, {128, 80}}, {{512, 320}}, TRUE};
+BOOL Make(const CString& sourcesPath, const CString& dataFolder) { return Make(sourcesPath, dataFolder, kDefinition); }
+
+BOOL Make(const CString& sourcesPath, const CString& dataFolder, const char* definition) {
+  const chart_maker::Recipe recipe{kName, kFolder, definition, {{32, 20}, {128, 80}}, {{512, 320}}, TRUE};
   return chart_maker::Make(recipe, sourcesPath, dataFolder);
 }
 

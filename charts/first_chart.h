@@ -30,5 +30,7 @@ void FillTables(ROroDocument& document);
 // and an active map document, whose backdrop tables it replaces. FALSE when the sources cannot
 // be read or a file cannot be written.
 BOOL Make(const CString& sourcesPath, const CString& dataFolder);
+// The same over another grid of the national grid (a definition as kDefinition's).
+BOOL Make(const CString& sourcesPath, const CString& dataFolder, const char* definition);
 
 }  // namespace first_chart

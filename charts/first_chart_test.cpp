@@ -85,10 +85,12 @@ TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
     if (entry.is_regular_file()) committed += entry.file_size();
   EXPECT_LT(committed, 20u << 20);
 
-  // The profile's other keys stay.
+  // The profile's other keys stay, whatever the sources (here a coast and a town).
   TemporaryFolder kept;
   std::ofstream(kept.File("profile.ini")) << "[PATHS]\nLogbook = /x/Logbook.lbk\n[CHART]\nSelection = Default\n";
-  ASSERT_TRUE(first_chart::Make(kSources.c_str(), kept.Path().c_str()));
+  std::ofstream(kept.File("sources.txt")) << "polygon land\n-1.2 50.9\n-0.8 50.9\n-0.8 51.2\n-1.2 50.9\n"
+                                             "place 20000 -1.0 51.0 Sometown\n";
+  ASSERT_TRUE(first_chart::Make(kept.File("sources.txt").c_str(), kept.Path().c_str()));
   FProfileMap profile;
   ASSERT_TRUE(profile.Load(kept.File("profile.ini").c_str(), FALSE));
   EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), "/x/Logbook.lbk");

@@ -133,6 +133,9 @@ TEST_F(StagedFirstChartTest, TheWorldChartLoadsAndDrawsItsLandAndSea) {
   const CString scheme = GetBackdropScheme(nullptr);
   const COLORREF land = document.GetBackdropColour(scheme, 0x640014, 0);
   const COLORREF sea = document.GetBackdropColour(scheme, 0x50014, 0);
+  // One layer, as a map window keeps, prepared and drawn at each scale.
+  FBackdropLayer layer(nullptr, 0);
+  chart->GetBackdrop()->BuildFeatures(&layer, nullptr);
   for (const double metresPerPixel : {8000.0, 2048.0, 512.0, 256.0}) {
     graphics_testing::ColourDC target(640, 480, RGB(255, 255, 255));
     const double half = 320 * metresPerPixel;
@@ -140,8 +143,6 @@ TEST_F(StagedFirstChartTest, TheWorldChartLoadsAndDrawsItsLandAndSea) {
                          FGridPoint(centre.GetX() + half, centre.GetY() - half * 0.75));
     const ROroTransform transform(view, FRect(0, 0, 640, 480), chart, 0.0);
     ROroContext context(target.dc, &transform, 0);
-    FBackdropLayer layer(nullptr, 0);
-    chart->GetBackdrop()->BuildFeatures(&layer, nullptr);
     layer.Prepare(&context);
     layer.DrawFeatures(&context, FRect(0, 0, 640, 480));
     if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))

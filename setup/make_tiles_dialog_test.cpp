@@ -1,14 +1,18 @@
 // The "Make Map Tiles" page over the staged first chart: the tiles window in place of its
 // placeholder, Make rendering every tile into the chart's "Tiles" folder with Next offered
 // afterwards, and Next ending the page. (The staged chart comes from SKORVELAN_SOURCE_DIR's
-// data folder.)
+// data folder, made anew over two cells of its grid: every tile of the chart is still what Make
+// must render.)
 #include "setup/make_tiles_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "charts/chart_manager.h"
+#include "charts/chart_tile_manager.h"
 #include "map/chart_tiles_window.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
@@ -17,12 +21,19 @@
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
 #include "setup/staged_chart_test_support.h"
+#include "setup/two_cell_chart_test_support.h"
 
 namespace {
 
 using MakeTilesPage = StagedChartTest;
 
 TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
+  ASSERT_TRUE(MakeTwoCellFirstChart(programFolder.Path()));
+  FChartManager twoCells(programFolder.File("charts.ini").c_str(), programFolder.File("Charts").c_str(), "Charts");
+  ASSERT_TRUE(twoCells.Load());
+  chart = twoCells.GetChartList().GetAt(0);
+  chart->GetTileManager()->BuildTiles(CString());
+  TakeBoxes();
   RemoveTileFiles();
   FMakeTilesDialog page(chart);
   platform::testing::WhenNextDialogStarts([this, &page](HWND dialog) {
@@ -36,7 +47,8 @@ TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
 
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FMakeTilesDialog::kMakeId, BN_CLICKED), 0);
     EXPECT_TRUE(page.IsComplete());
-    EXPECT_EQ(CountTileFiles(), 36);
+    EXPECT_EQ(chart->GetColumnCount() * chart->GetRowCount(), 2);
+    EXPECT_EQ(CountTileFiles(), 2 * 2) << "track and briefing of every cell";
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kMakeId)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog, FMakeTilesDialog::kNextId)));
     EXPECT_EQ(LOWORD(::SendMessage(dialog, DM_GETDEFID, 0, 0)), FMakeTilesDialog::kNextId);
@@ -46,7 +58,7 @@ TEST_F(MakeTilesPage, MakeRendersEveryTileThenNextGoesOn) {
     return IDCANCEL;
   });
   EXPECT_EQ(page.DoModal(), IDOK);
-  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
 }
 
 TEST_F(MakeTilesPage, WithoutAChartThePageCloses) {

@@ -13,12 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "app/oro_application.h"
+#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/oro_tile.h"
 #include "messages/private_messages.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
@@ -38,6 +40,7 @@
 #include "setup/setup_messages.h"
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
+#include "setup/two_cell_chart_test_support.h"
 #include "storage/profile_map.h"
 
 namespace {
@@ -368,10 +371,40 @@ class MadeMedium : public SetupRun {
     setup->ExitInstance();
   }
 
+  // The medium's chart made anew over two cells of its grid, as the main program makes it in a
+  // folder of its own: the run is the same for two cells as for eighteen, at a ninth of the
+  // tiles to render.
+  void UseTwoCellChart() {
+    platform::testing::TemporaryFolder made;
+    platform::SetProgramFolder(made.Path().c_str());
+    {
+      ROroApplication maker("Skorvelan");
+      ASSERT_TRUE(maker.OnInit(""));
+      maker.StartGdiPlus();
+      FSkorvelanDoc document;
+      document.m_bAutoDelete = FALSE;
+      bool ok = document.OnNewDocument();
+      if (ok) {
+        maker.SetDefaultDocument(&document);
+        ok = MakeTwoCellFirstChart(made.Path());
+      }
+      maker.SetDefaultDocument(nullptr);
+      maker.ShutdownGdiPlus();
+      ASSERT_TRUE(ok);
+    }
+    platform::SetProgramFolder(programFolder.Path().c_str());
+    const auto over = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(made.File("charts.ini"), programFolder.File("charts.ini"), over);
+    std::filesystem::copy_file(made.File("Charts/SEngland/Tiles/backdrop Z230b.lyr"),
+                               programFolder.File("SEngland/Tiles/backdrop Z230b.lyr"), over);
+    platform::testing::ForgetShownMessageBoxes();
+  }
+
   bool tilesPageShown = false;
 };
 
 TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
+  UseTwoCellChart();
   platform::testing::TemporaryFolder install;
   const std::string folder = install.Path() + "/Skorvelan";
   InstallInto(folder);
@@ -381,7 +414,11 @@ TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/Charts/SEngland/Tiles/W03N04A-track.zkv"));
   FProfileMap charts;
   ASSERT_TRUE(charts.Load((folder + "/charts.ini").c_str(), FALSE));
-  EXPECT_FALSE(charts.GetString("Southern England", "Definition", "").IsEmpty());
+  EXPECT_EQ(charts.GetString("Southern England", "Definition", ""), kTwoCellDefinition);
+  int made = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder + "/Charts/SEngland/Tiles"))
+    made += entry.path().extension() == ".zkv" ? 1 : 0;
+  EXPECT_EQ(made, 2 * 2) << "track and briefing of every cell";
   ASSERT_FALSE(ShownMessageBoxes().empty());
   const std::string completion = ShownMessageBoxes().back().text;
   EXPECT_EQ(completion.rfind("I2200  Setup has completed this install of Skorvelan 2.3", 0), 0u) << completion;

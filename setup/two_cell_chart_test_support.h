@@ -1,0 +1,16 @@
+#pragma once
+// For tests of the tile-making loop rather than of its whole product: the first chart made from
+// its sources over the two north-western cells of its grid (the same cells, names and tile
+// size), so that a making renders 4 tile files instead of 36. The whole chart's making is
+// compared with what is committed elsewhere.
+#include <string>
+
+#include "charts/first_chart.h"
+
+constexpr char kTwoCellDefinition[] = "SEngland,0,(100000,200000),(0,0),200000,100000,100000,100000,1024,1024";
+
+// The chart's files made into the data folder as the first chart's are (the definitions file
+// anew); needs the application's projections and an active map document.
+inline bool MakeTwoCellFirstChart(const std::string& dataFolder) {
+  return first_chart::Make(SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt", dataFolder.c_str(), kTwoCellDefinition);
+}
