@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/testing/file_size_limit.h"
+#include "platform/testing/temporary_folder.h"
 #include "storage/test_record_tables.h"
 
 namespace {
