@@ -223,8 +223,10 @@ std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const
   return rows;
 }
 
-void FTrackAnalysis::WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
-                                std::vector<std::pair<LONG, double>>& weights) {
+// Summed as it goes, in the walk's order: a list of the window's rows made for each row cost
+// more than the sums.
+template <typename Add>
+void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add) {
   const double centre = rows[static_cast<size_t>(row)].time;
   // A row's interval within its own window and within row r's.
   const auto weight = [&](LONG j) {
@@ -237,33 +239,32 @@ void FTrackAnalysis::WindowRows(const std::vector<RowInterval>& rows, LONG row, 
     }
     return high > low ? high - low : 0.0;
   };
-  weights.clear();
-  weights.emplace_back(row, weight(row));
+  add(row, weight(row));
   for (LONG j = row - 1; j >= 0; --j) {
-    weights.emplace_back(j, weight(j));
-    if (weights.back().second <= 0) break;
+    const double w = weight(j);
+    add(j, w);
+    if (w <= 0) break;
   }
   for (LONG j = row + 1; j < static_cast<LONG>(rows.size()); ++j) {
-    weights.emplace_back(j, weight(j));
-    if (weights.back().second <= 0) break;
+    const double w = weight(j);
+    add(j, w);
+    if (w <= 0) break;
   }
 }
 
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
   const std::vector<RowInterval> intervals = GetRowIntervals();
-  std::vector<std::pair<LONG, double>> window;
   RowLoop loop(true);
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
     double fullTurn = 0;
     double radius = 0;
     double weights = 0;
-    WindowRows(intervals, row, half, window);
-    for (const auto& [j, w] : window) {
+    ForWindowRows(intervals, row, half, [&](LONG j, double w) {
       fullTurn += calculation_.GetDecimal(j, pass.fullTurn) * w;
       radius += calculation_.GetDecimal(j, pass.radius) * w;
       weights += w;
-    }
+    });
     calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
     calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
     if (!loop.Next()) return;
@@ -442,17 +443,15 @@ void FTrackAnalysis::SetSmoothTour() {
   if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
   const std::vector<RowInterval> intervals = GetRowIntervals();
   if (intervals.size() != points.size()) return;
-  std::vector<std::pair<LONG, double>> window;
   RowLoop loop(true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     double x = 0, y = 0, altitude = 0, weights = 0;
-    WindowRows(intervals, row, kTourHalfWindow, window);
-    for (const auto& [j, w] : window) {
+    ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
       x += points[static_cast<size_t>(j)].GetX() * w;
       y += points[static_cast<size_t>(j)].GetY() * w;
       altitude += altitudes[static_cast<size_t>(j)] * w;
       weights += w;
-    }
+    });
     tour_.SetGridPointAt(row, kTourPoint,
                        FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
     tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));

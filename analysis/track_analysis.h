@@ -167,10 +167,10 @@ class FTrackAnalysis {
   struct RowInterval;
   // Each row's time and the interval from its previous to its next fix.
   std::vector<RowInterval> GetRowIntervals() const;
-  // The rows around row r that weigh in its window (half-width half), with their weights; the
-  // walk each way ends after the first row of no weight.
-  static void WindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half,
-                         std::vector<std::pair<LONG, double>>& weights);
+  // Hands add(j, weight) the rows around row r that weigh in its window (half-width half): row r,
+  // then down, then up; the walk each way ends after the first row of no weight.
+  template <typename Add>
+  static void ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add);
   FGridCircle GetTurnCircleOfRow(LONG row) const;
   int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
                    const FGridCircle& toCircle, BOOL clockwise) const;

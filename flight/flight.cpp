@@ -82,38 +82,44 @@ CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
     result.stored = 1;
     return result;
   }
-  fix->SetFlight(this);
-  if (fix->GetFixTime().IsDefined() && lastFixTime_.IsDefined()) {
+  if (AppendFix(*fix, noise, result.stored) != 0) result.rejected = std::move(fix);
+  return result;
+}
+
+LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
+  stored = 0;
+  fix.SetFlight(this);
+  if (fix.GetFixTime().IsDefined() && lastFixTime_.IsDefined()) {
     // Recorders give times of day, while the last fix after midnight is stored a day later:
     // the new time is compared on the last fix's day, so that a repeated or backward time
     // after midnight is refused as before it, never stored days later.
     const LONGLONG last = lastFixTime_.GetSeconds();
-    const LONGLONG given = fix->GetFixTime().GetSeconds();
+    const LONGLONG given = fix.GetFixTime().GetSeconds();
     LONGLONG seconds = given;
     if (last > seconds) seconds += kSecondsPerDay * ((last - seconds) / kSecondsPerDay);
     const LONGLONG back = last - seconds;
-    if (back == 0 || (back > 0 && back <= kLongestBackStep)) {
-      if (back == 0)
-        fix->SetDuplicateMessage(kIdsDuplicateTimestamp);
-      else
-        fix->SetSequenceMessage(kIdsTimeSequenceError);
-      result.rejected = std::move(fix);
-      return result;
+    if (back == 0) {
+      fix.SetDuplicateMessage(kIdsDuplicateTimestamp);
+      return static_cast<LONG>(kIdsDuplicateTimestamp);
+    }
+    if (back > 0 && back <= kLongestBackStep) {
+      fix.SetSequenceMessage(kIdsTimeSequenceError);
+      return static_cast<LONG>(kIdsTimeSequenceError);
     }
     while (seconds < last) seconds += kSecondsPerDay;
-    fix->AddSeconds(static_cast<LONG>(seconds - given));
+    fix.AddSeconds(static_cast<LONG>(seconds - given));
   }
-  lastFixTime_ = fix->GetFixTime();
-  if (gpsDatum_ != kDatumWgs84) fix->ConvertDatum(gpsDatum_);
-  result.stored = LoadRecord(fix.get());
-  if (result.stored)
+  lastFixTime_ = fix.GetFixTime();
+  if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
+  stored = LoadRecord(&fix);
+  if (stored)
     if (auto* block = static_cast<FFlightBlock*>(GetLastBlock())) block->IncludeRecord(block->GetCount() - 1);
   if (noise >= 0) {
     if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
     if (engineNoise_) engineNoise_->Append(noise);
   }
   modifiedFlags_ |= kModifiedFixData;
-  return result;
+  return 0;
 }
 
 FRecordBlock* CFlight::MakeBlock(const FRecordBlock* templateBlock, LONG position) {

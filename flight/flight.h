@@ -73,6 +73,9 @@ class CFlight : public FRecordTable {
   // 30 s with 10367; a longer step back passes midnight (86400 s added until it is later).
   // noise >= 0 is appended to the engine noise. A null fix is "stored" and changes nothing.
   AddResult AddFix(std::unique_ptr<FFlightFix> fix, int noise = -1);
+  // AddFix of a fix the caller keeps (an importer's, made on the stack for each line): the
+  // message id of a refused fix (10366 or 10367), else 0 with stored set to the table's answer.
+  LONG AppendFix(FFlightFix& fix, int noise, BOOL& stored);
 
   // The record table.
   WORD GetKeyCode() const override { return kFlightBlockType; }

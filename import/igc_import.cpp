@@ -1,5 +1,6 @@
 #include "import/igc_import.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/skorvelan_doc.h"
@@ -41,6 +42,14 @@ int LimitResult(int status) { return status == kRecordErrorLimit ? kImportErrorL
 
 // The headers read before the body take a header that belongs later as read.
 int LaterIsOk(int status) { return status == kRecordBelongsLater ? kRecordOk : status; }
+
+// A B record is 35 characters at least and a line end: no file holds more fixes than this. Held
+// to a million fixes (eleven days at one a second), so a huge file reserves no more than 25 MB.
+LONG MostFixesInFile(LONGLONG bytes) {
+  constexpr LONGLONG kShortestFixLine = 36;
+  constexpr LONGLONG kMostReserved = 1000000;
+  return static_cast<LONG>(std::clamp<LONGLONG>(bytes / kShortestFixLine, 0, kMostReserved));
+}
 
 }  // namespace
 
@@ -85,8 +94,10 @@ int FIgcImport::Import(CFlight* flight) {
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenForReading()) return kImportFileError;
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  flight_->ReserveRecords(MostFixesInFile(file.GetLength()));
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
+  flight_->ReleaseReserve();
   if (!logbookText_.IsEmpty()) {
     headerText_ += "\r\n";
     StrAppendLine(headerText_, StrLabelledFromId(kIdsLogbookData, CString(), true));
@@ -186,15 +197,15 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   previousTime_ = record.GetTime();
   const bool pressure = (flight_->GetFlightFlags() & kFlightPressureAltitudes) != 0;
   const double altitude = static_cast<double>(pressure ? record.GetPressureAltitude() : record.GetGpsAltitude());
-  auto fix = std::make_unique<FFlightFix>(flight_, record.GetPosition(), altitude, record.GetTime());
-  if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, *fix);
-  const CFlight::AddResult added = flight_->AddFix(std::move(fix), static_cast<int>(record.GetEngineNoise()));
-  if (added.rejected) {
-    if (added.rejected->GetDuplicateMessage() != 0) {
-      ReportWarning(record.GetItem(), kIdsDuplicateTimestamp, kRecordError);
-    } else {
-      ReportError(record.GetItem(), kIdsTimeSequenceError, kRecordError);
-    }
+  // On the stack: a fix allocated per line cost a quarter of the parse.
+  FFlightFix fix(flight_, record.GetPosition(), altitude, record.GetTime());
+  if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, fix);
+  BOOL stored = 0;
+  const LONG refused = flight_->AppendFix(fix, static_cast<int>(record.GetEngineNoise()), stored);
+  if (refused == static_cast<LONG>(kIdsDuplicateTimestamp)) {
+    ReportWarning(record.GetItem(), kIdsDuplicateTimestamp, kRecordError);
+  } else if (refused != 0) {
+    ReportError(record.GetItem(), kIdsTimeSequenceError, kRecordError);
   }
   return status;
 }

@@ -258,10 +258,33 @@ std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock
 }
 
 FRecordBlock* FRecordTable::AppendNewBlock() {
-  std::unique_ptr<FRecordBlock> block = MakeBufferedBlock(nullptr);
+  std::unique_ptr<FRecordBlock> block = TakeNewBlock();
   if (!block) return nullptr;
   blocks_.push_back(std::move(block));
   return blocks_.back().get();
+}
+
+std::unique_ptr<FRecordBlock> FRecordTable::TakeNewBlock() {
+  if (reserve_.empty()) return MakeBufferedBlock(nullptr);
+  std::unique_ptr<FRecordBlock> block = std::move(reserve_.back());
+  reserve_.pop_back();
+  if (change_) change_->Made(block.get());
+  return block;
+}
+
+void FRecordTable::ReserveRecords(LONG records) {
+  if (records <= 0 || slots_ <= 0) return;
+  const FRecordBlock* tail = GetLastBlock();
+  const LONG room = (tail ? slots_ - tail->GetCount() : 0) + slots_ * static_cast<LONG>(reserve_.size());
+  if (records <= room) return;
+  const size_t more = static_cast<size_t>((records - room + slots_ - 1) / slots_);
+  blocks_.reserve(blocks_.size() + reserve_.size() + more);
+  reserve_.reserve(reserve_.size() + more);
+  for (size_t i = 0; i < more; ++i) {
+    std::unique_ptr<FRecordBlock> block(MakeBlock(nullptr, -1));
+    if (!block || !block->HasBuffer()) return;
+    reserve_.push_back(std::move(block));
+  }
 }
 
 BOOL FRecordTable::LoadRecord(FRecord* record) {
@@ -274,7 +297,7 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
     return 0;
   }
   if (!last->AppendRecord(record)) {
-    std::unique_ptr<FRecordBlock> block = MakeBufferedBlock(nullptr);
+    std::unique_ptr<FRecordBlock> block = TakeNewBlock();
     if (!block) {
       ReportMemory("RecTbl:LoadRec:E002", Describe());
       return 0;

@@ -119,6 +119,12 @@ class FRecordTable : public FContainer {
   // every append has succeeded. On failure the blocks in memory are as they were before.
   BOOL WriteBlocks(FBlockedFile* file);
   BOOL LoadRecord(FRecord* record);
+  // Makes at once the blocks that appending this many records with LoadRecord will fill (an
+  // importer knows its file's size), so that appending allocates nothing. The blocks not filled
+  // stay outside the chain until ReleaseReserve drops them.
+  void ReserveRecords(LONG records);
+  void ReleaseReserve() { reserve_.clear(); }
+  int GetReservedBlockCount() const { return static_cast<int>(reserve_.size()); }
   void RefreshBlocks();
   void DetachBlocks();
   void ClearBlocks();
@@ -151,6 +157,8 @@ class FRecordTable : public FContainer {
   // when it cannot be made.
   std::unique_ptr<FRecordBlock> MakeBufferedBlock(const FRecordBlock* templateBlock);
   FRecordBlock* AppendNewBlock();
+  // A reserved block when one is left, else a new one; none when it cannot be made.
+  std::unique_ptr<FRecordBlock> TakeNewBlock();
   // Removes the record that stood at number moved before the insert that left the own cursor on
   // its successor; the own cursor stays on the successor.
   void RemoveMovedRecord(LONG moved);
@@ -164,6 +172,8 @@ class FRecordTable : public FContainer {
   DWORD flags_ = 0;
   WORD layoutVersion_ = 0;
   std::vector<std::unique_ptr<FRecordBlock>> blocks_;
+  // Empty blocks made ahead of the appends; the last is taken first.
+  std::vector<std::unique_ptr<FRecordBlock>> reserve_;
   std::unique_ptr<CTableCursor> cursor_;
   LONG lastResult_ = kResultNothing;
   FRecordTableChange* change_ = nullptr;
