@@ -50,6 +50,8 @@ class CoverageMask {
  public:
   // An empty mask over area for a pen of half width half.
   void Reset(const QRect& area, double half);
+  // The same coverage over an area of the same size elsewhere.
+  void MoveTo(const QPoint& topLeft) { area_.moveTopLeft(topLeft); }
   void Add(const Segment& s);
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
@@ -60,7 +62,7 @@ class CoverageMask {
  private:
   // The colour, premultiplied, at each coverage.
   void MakeShades(ARGB colour, std::uint32_t* shades) const;
-  // Each row's touched cells back to zero.
+  // Each row's touched cells of the last stroke back to zero.
   void ClearTouched();
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
   // coverage is off by less than a shade.
@@ -100,10 +102,11 @@ void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowSt
 }
 
 void CoverageMask::Reset(const QRect& area, double half) {
+  // The last stroke's coverage stays until the next one, so a repeat of it elsewhere needs no
+  // new rasterising; only its cells are cleared, never the whole area.
+  ClearTouched();
   area_ = area;
   half_ = half;
-  // Every composite clears the cells it drew, so the buffer is all zero between strokes and
-  // need not be cleared over the whole area again.
   const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
   if (coverage_.size() < cells) coverage_.resize(cells, 0);
   rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
@@ -253,7 +256,6 @@ void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
     }
     for (; x < end; ++x) blend(x);
   }
-  ClearTouched();
 }
 
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
@@ -323,20 +325,71 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
       b = runEnd;
     }
   }
-  ClearTouched();
 }
+
+// What the mask holds: the band of these points (world units) for this pen, gathered over an
+// area the target did not cut. The same band again at a whole-pixel shift (a track's shadow
+// drawn twice) is only composited again.
+struct LastBand {
+  bool valid = false;
+  std::vector<QPointF> points;
+  bool closed = false;
+  double half = 0;
+  GpLineCap startCap = LineCapFlat;
+  GpLineCap endCap = LineCapFlat;
+  double shiftX = 0;
+  double shiftY = 0;
+  QRect area;
+
+  bool Repeats(const QPointF* others, int count, bool othersClosed, double othersHalf, const GpPen& pen) const {
+    return valid && othersClosed == closed && othersHalf == half && pen.startCap == startCap && pen.endCap == endCap &&
+           static_cast<std::size_t>(count) == points.size() && std::equal(points.begin(), points.end(), others);
+  }
+};
 
 struct Scratch {
   std::vector<Vec> corners;
   CoverageMask mask;
   FigureCoverage figures;
+  LastBand last;
 };
+
+bool Whole(double value) { return std::abs(value) < 1e7 && value == std::floor(value); }
 
 // The point by past end, on the line from other through end.
 Vec Beyond(Vec end, Vec other, double by) {
   const double dx = end.x - other.x, dy = end.y - other.y;
   const double length = std::sqrt(dx * dx + dy * dy);
   return Vec{end.x + dx / length * by, end.y + dy / length * by};
+}
+
+// Each segment's band into the mask, with its caps and its share of the joins.
+void AddSegments(CoverageMask& mask, const std::vector<Vec>& corners, bool closed, const GpPen& pen, double half) {
+  const std::size_t n = corners.size();
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    Segment s{corners[i], corners[(i + 1) % n], false, false, !closed && i + 1 == segments, 1};
+    if (closed || i > 0) {
+      const Vec previous = corners[(i + n - 1) % n];
+      const double px = s.a.x - previous.x, py = s.a.y - previous.y;
+      const double tx = s.b.x - s.a.x, ty = s.b.y - s.a.y;
+      if (px * tx + py * ty > 0) {
+        // A hair more than the sine, for the rounding of the pixel centres on the edge.
+        const double sine = std::abs(px * ty - py * tx) / std::sqrt((px * px + py * py) * (tx * tx + ty * ty));
+        s.behind = std::min(1.0, sine + 1e-6);
+      }
+    }
+    // A square cap is a flat one half a width further out.
+    if (!closed && i == 0 && pen.startCap != LineCapRound) {
+      s.flatStart = true;
+      if (pen.startCap == LineCapSquare) s.a = Beyond(s.a, s.b, half);
+    }
+    if (!closed && i + 1 == segments && pen.endCap != LineCapRound) {
+      s.flatEnd = true;
+      if (pen.endCap == LineCapSquare) s.b = Beyond(s.b, s.a, half);
+    }
+    mask.Add(s);
+  }
 }
 
 bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -386,33 +439,31 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
     const QRectF device = bounds.translated(shiftX, shiftY).adjusted(-reach, -reach, reach, reach);
     area = QRectF(area).intersected(device).toAlignedRect().intersected(area);
     if (area.isEmpty()) return;
-    mask.Reset(area, half);
-    const std::size_t n = corners.size();
-    const std::size_t segments = closed ? n : n - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-      Segment s{corners[i], corners[(i + 1) % n], false, false, !closed && i + 1 == segments, 1};
-      if (closed || i > 0) {
-        const Vec previous = corners[(i + n - 1) % n];
-        const double px = s.a.x - previous.x, py = s.a.y - previous.y;
-        const double tx = s.b.x - s.a.x, ty = s.b.y - s.a.y;
-        if (px * tx + py * ty > 0) {
-          // A hair more than the sine, for the rounding of the pixel centres on the edge.
-          const double sine = std::abs(px * ty - py * tx) / std::sqrt((px * px + py * py) * (tx * tx + ty * ty));
-          s.behind = std::min(1.0, sine + 1e-6);
-        }
+    // A band drawn whole (not cut by the target) at a whole-pixel shift from the last one.
+    const bool whole = area == device.toAlignedRect();
+    LastBand& last = scratch.last;
+    const double dx = shiftX - last.shiftX, dy = shiftY - last.shiftY;
+    if (!within && whole && Whole(dx) && Whole(dy) && last.Repeats(points, count, closed, half, pen) &&
+        area == last.area.translated(static_cast<int>(dx), static_cast<int>(dy))) {
+      mask.MoveTo(area.topLeft());
+    } else {
+      last.valid = false;
+      mask.Reset(area, half);
+      AddSegments(mask, corners, closed, pen, half);
+      if (!within && whole) {
+        last.points.assign(points, points + count);
+        last.closed = closed;
+        last.half = half;
+        last.startCap = pen.startCap;
+        last.endCap = pen.endCap;
+        last.valid = true;
       }
-      // A square cap is a flat one half a width further out.
-      if (!closed && i == 0 && pen.startCap != LineCapRound) {
-        s.flatStart = true;
-        if (pen.startCap == LineCapSquare) s.a = Beyond(s.a, s.b, half);
-      }
-      if (!closed && i + 1 == segments && pen.endCap != LineCapRound) {
-        s.flatEnd = true;
-        if (pen.endCap == LineCapSquare) s.b = Beyond(s.b, s.a, half);
-      }
-      mask.Add(s);
     }
+    last.shiftX = shiftX;
+    last.shiftY = shiftY;
+    last.area = area;
     if (within) {
+      last.valid = false;  // the figures cut the mask
       scratch.figures.Reset(area, within->winding);
       for (int f = 0; f < within->count; ++f) {
         const QPolygonF& figure = within->figures[f];

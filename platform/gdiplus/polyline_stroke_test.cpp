@@ -363,3 +363,50 @@ TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
   }
   GdipDeletePath(path);
 }
+
+// A track's shadow is the same band drawn again a few pixels off: the stroker may composite the
+// band it gathered last instead of gathering it anew, but only where that paints exactly what
+// a fresh stroke paints: not when the band was cut by the target's edge, nor for other points.
+TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints) {
+  const std::vector<GpPoint> track = {{6, 30}, {18, 8}, {30, 28}, {44, 12}, {50, 40}};
+  std::vector<GpPoint> moved = track;
+  moved[2].Y += 3;  // as many points, one elsewhere
+  const std::vector<GpPoint> other = {{2, 2}, {40, 50}};
+  struct Step {
+    int x, y;  // the window origin
+    const std::vector<GpPoint>* points;
+  };
+  auto draw = [](QImage& image, const Step& step, ARGB colour) {
+    HDC dc = platform::gdi::CreateImageDC(&image);
+    SetWindowOrgEx(dc, step.x, step.y, nullptr);
+    GpGraphics* g = nullptr;
+    GdipCreateFromHDC(dc, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    Pen pen(2, LineCapRound, colour);
+    GdipDrawLinesI(g, pen.pen, step.points->data(), static_cast<INT>(step.points->size()));
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+  };
+  const std::pair<Step, Step> cases[] = {
+      {{0, 0, &track}, {3, 2, &track}},     // whole both times
+      {{0, 0, &track}, {-20, 0, &track}},   // the second runs off the right edge
+      {{-20, 0, &track}, {0, 0, &track}},   // the first ran off it
+      {{0, 0, &track}, {3, 2, &moved}},     // other points
+  };
+  for (const ARGB colour : {0xFF2040C0u, 0x9020A040u}) {
+    for (const auto& [first, second] : cases) {
+      QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied), fresh = kept, elsewhere = kept;
+      for (QImage* image : {&kept, &fresh, &elsewhere}) image->fill(0xFFFFFFFFu);
+      draw(kept, first, colour);
+      draw(kept, second, colour);
+      draw(fresh, first, colour);
+      draw(elsewhere, {0, 0, &other}, 0xFF000000u);  // another stroke between: nothing kept
+      draw(fresh, second, colour);
+      int drawn = 0;
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) drawn += kept.pixel(x, y) != 0xFFFFFFFFu;
+      EXPECT_GT(drawn, 100);
+      EXPECT_TRUE(kept == fresh) << first.x << "," << first.y << " then " << second.x << "," << second.y;
+    }
+  }
+}
