@@ -24,9 +24,9 @@ WindowSnapshot SnapshotOf(const QImage& image) {
   snapshot.height = image.height();
   snapshot.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
   // Read row by row in one known format: a call per pixel dominated tests that take many pictures.
-  const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
-                      image.format() == QImage::Format_ARGB32_Premultiplied;
-  const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_RGB32);
+  // (a premultiplied image is converted, as pixel() would unpremultiply it).
+  const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x)
