@@ -25,10 +25,12 @@ class FFlightImport;
 class FFlightList;
 class FProcessManager;
 class FTask;
+class FTime;
 class FToolManager;
 class FWaypoints;
 class ROroLayer;
 struct FLayerStyle;
+struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   DECLARE_DYNCREATE(FSkorvelanDoc)
@@ -75,6 +77,12 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
+  // The replay control's time, for folders below the replay; undefined without the control.
+  FTime GetReplayTime() const;
+  // Widens the replay range to a defined time, which becomes the replay time.
+  void SetReplayTime(const FTime& time);
+  // The replay's keys (Enter, Space, Backspace) while it runs or pauses; TRUE when taken.
+  BOOL PreTranslateReplayKey(const MSG* message);
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 
