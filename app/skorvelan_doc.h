@@ -23,6 +23,8 @@ class FChartProfileMap;
 class FFlightChartManager;
 class FFlightImport;
 class FFlightList;
+class FGeoPoint;
+class FGridPoint;
 class FProcessManager;
 class FTask;
 class FTime;
@@ -72,6 +74,12 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // The current chart's airspace and waypoints; null without the manager or the files.
   FAirspace* GetChartAirspace() const;
   FWaypoints* GetChartWaypoints() const;
+  // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
+  // position when asked; empty without chart waypoints or one with a grid point.
+  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const;
+  // The current task's named points that the chart waypoints lack join their temporary
+  // waypoints; nothing without chart waypoints.
+  void AddTaskTemporaries();
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
