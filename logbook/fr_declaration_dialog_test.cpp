@@ -1,6 +1,7 @@
 // The recorder's declaration page against a simulated recorder: the edits' limits, the glider
 // lists from the logbook, what enables "&Transfer", the home from the waypoint browser, and a
-// declaration never written without a home.
+// declaration never written without a home. It stands beside the logbook, whose file it writes
+// for the glider lists.
 #include "import/fr_declaration_dialog.h"
 
 #include <gtest/gtest.h>
