@@ -19,6 +19,7 @@
 #include "messages/str_edit.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "waypoints/waypoint.h"
 
 namespace {
 
