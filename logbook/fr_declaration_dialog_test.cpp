@@ -15,6 +15,9 @@
 
 using platform::testing::VolksloggerSimulator;
 
+// The recorder library's folder, which the recorder window's fixture copies beside the program.
+const char* const kRecorderLibraryFolder = SKORVELAN_RECORDER_LIBRARY_FOLDER;
+
 namespace {
 
 class RecorderDeclarationPage : public recorder_testing::RecorderWindowTest {
