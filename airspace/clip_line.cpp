@@ -1,9 +1,9 @@
 #include "airspace/clip_line.h"
 
 #include "airspace/airspace.h"
+#include "airspace/clip_line_sides.h"
 #include "airspace/cross_section.h"
 #include "airspace/string_ids.h"
-#include "airspace_formats/xml_vocabulary.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
 #include "storage/import_status.h"

@@ -11,6 +11,7 @@
 #include "airspace/airspace_waypoint.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/clip_line.h"
+#include "airspace/clip_line_sides.h"
 #include "airspace/level_change.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "airspace/clip_line_sides.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "foundation/integer_list.h"
 #include "messages/test_log.h"

@@ -21,11 +21,6 @@ FArcSenses::FArcSenses() {
   AddTail("CLOCKWISE");
 }
 
-FAlignments::FAlignments() {
-  AddItem(1, "LEFT", FALSE);
-  AddItem(4, "RIGHT", FALSE);
-}
-
 FXMLPointForm XmlPointForm(const CString& text) {
   if (StrContainsChar(text, ',')) return FXMLPointForm::kCoordinates;
   if (text.IsEmpty() || !StrConsistsOf(text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ.")) return FXMLPointForm::kInvalid;

@@ -2,7 +2,8 @@
 // The words of the XML airspace text. Tag words: the ids of the entity tags equal the airspace
 // entity kinds (3 ZONE, 4 PATH, 5 SEGMENT, 7 WAYPOINT, 9 LEVELCHANGE, 10 CLIPLINE); 6 NOTES,
 // 11 AIRSPACE and 12 to 17 the drawing and text tags. Arc senses: the value for clockwise, the
-// value for anticlockwise, the default. Alignments: the clip-line sides 1 LEFT, 4 RIGHT.
+// value for anticlockwise, the default. The clip-line sides' words are the clip line's own
+// (airspace/clip_line_sides.h).
 //
 // Value forms that the format fixes itself: what a point text names, and how level lists and
 // width pairs split into their level and distance texts.
@@ -34,11 +35,6 @@ class FXMLTagwords : public FItemList {
 class FArcSenses : public FStringList {
  public:
   FArcSenses();
-};
-
-class FAlignments : public FItemList {
- public:
-  FAlignments();
 };
 
 // What the text of a point attribute ("PSN" of ORIGIN, "TO" of LINE) names.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "airspace/clip_line_sides.h"
 #include "airspace_formats/test_texts.h"
 
 namespace {

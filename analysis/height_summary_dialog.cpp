@@ -23,8 +23,6 @@
 #include "ui/decimal_wnd.h"
 #include "ui/edit.h"
 #include "ui/radio_button.h"
-#include "waypoints/waypoint_record.h"
-#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -79,12 +77,9 @@ BOOL FHeightSummaryDialog::OnInitDialog() {
   if (!takeOff.IsUnpositioned()) {
     recordedTakeOff_ = takeOff.GetAltitude(0);
     const FSkorvelanDoc* document = GetSkorvelanDoc();
-    if (FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr) {
-      const std::unique_ptr<CWaypointRecord> site = waypoints->FindNearestRecord(takeOff.GetGridPoint());
-      CString elevation = site ? site->GetElevation() : CString();
-      if (!elevation.Trim().IsEmpty())
-        chartSite_ = FDecimal::FromText(elevation, 0, CString(), kSiteElevationPicture).GetValue();
-    }
+    CString elevation = document ? document->FindChartSiteElevation(takeOff.GetGridPoint()) : CString();
+    if (!elevation.Trim().IsEmpty())
+      chartSite_ = FDecimal::FromText(elevation, 0, CString(), kSiteElevationPicture).GetValue();
   }
 
   for (int row = 0; row < 4; ++row) {

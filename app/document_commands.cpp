@@ -24,6 +24,7 @@
 #include "flight/flight_browser.h"
 #include "flight/gaggle_dialog.h"
 #include "flight/performance_dialog.h"
+#include "foundation/time_of_day.h"
 #include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
 #include "map/measure_dialog.h"
@@ -36,6 +37,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/window_types.h"
 #include "replay/replay_control.h"
 #include "storage/import_status.h"
 #include "tasks/new_task_dialog.h"
@@ -72,6 +74,16 @@ int FSkorvelanDoc::GetActivity() const { return processManager_ ? processManager
 int FSkorvelanDoc::GetMapTool() const { return toolManager_ ? toolManager_->GetToolKind() : 0; }
 
 BOOL FSkorvelanDoc::IsReplayRunning() const { return replayControl_ && replayControl_->IsRunning(); }
+
+FTime FSkorvelanDoc::GetReplayTime() const { return replayControl_ ? replayControl_->GetReplayTime() : FTime(); }
+
+void FSkorvelanDoc::SetReplayTime(const FTime& time) {
+  if (replayControl_) replayControl_->SetReplayTime(time);
+}
+
+BOOL FSkorvelanDoc::PreTranslateReplayKey(const MSG* message) {
+  return replayControl_ && replayControl_->PreTranslateKey(message);
+}
 
 BOOL FSkorvelanDoc::IsTaskOk() const { return currentTask_ && currentTask_->GetPointCount() >= 2; }
 

@@ -141,6 +141,10 @@ void FSkorvelanApp::OnWaypointNew() {
   if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->CallUpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
 }
 
+FStringList FSkorvelanApp::GetGliderTypes() const { return logbook_ ? logbook_->GetGliderTypes() : FStringList(); }
+
+FStringList FSkorvelanApp::GetGliderNumbers() const { return logbook_ ? logbook_->GetGliderNumbers() : FStringList(); }
+
 void FSkorvelanApp::OnLogbookStatistics() { RunLogbookStatistics(GetLogbook()); }
 
 void FSkorvelanApp::OnLogbookMerge() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/oro_application.h"
+#include "foundation/string_list.h"
 
 class FLogbook;
 class FSkorvelanColours;
@@ -51,6 +52,10 @@ class FSkorvelanApp : public ROroApplication {
   // A new logbook file at the path becomes the open logbook.
   void CreateLogbook(const CString& path);
   FLogbook* GetLogbook() const { return logbook_.get(); }
+  // The open logbook's glider types (its type summaries' too) and its entries' glider numbers,
+  // for the folders below the logbook; none without a logbook.
+  FStringList GetGliderTypes() const;
+  FStringList GetGliderNumbers() const;
   FSkorvelanColours* GetColours() const { return colours_.get(); }
 
   DWORD GetStartupFailures() const { return startupFailures_; }

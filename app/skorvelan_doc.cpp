@@ -21,6 +21,7 @@
 #include "flight/flight_list.h"
 #include "flight/performance_dialog.h"
 #include "foundation/reporting.h"
+#include "geo/geo_point.h"
 #include "graphics/colour.h"
 #include "import/flight_import.h"
 #include "logbook/logbook.h"
@@ -40,6 +41,7 @@
 #include "storage/paths.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
 IMPLEMENT_DYNCREATE(FSkorvelanDoc)
@@ -128,6 +130,18 @@ FAirspace* FSkorvelanDoc::GetChartAirspace() const { return chartManager_ ? char
 
 FWaypoints* FSkorvelanDoc::GetChartWaypoints() const {
   return chartManager_ ? chartManager_->GetChartWaypoints() : nullptr;
+}
+
+CString FSkorvelanDoc::FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site) const {
+  FWaypoints* waypoints = GetChartWaypoints();
+  const std::unique_ptr<CWaypointRecord> nearest = waypoints ? waypoints->FindNearest(point) : nullptr;
+  if (!nearest) return CString();
+  if (site) *site = nearest->GetWaypoint().GetGeoPoint();
+  return nearest->GetElevation();
+}
+
+void FSkorvelanDoc::AddTaskTemporaries() {
+  if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->AddTaskTemporaries(*GetCurrentTask());
 }
 
 WORD FSkorvelanDoc::GetProjectionId() const {

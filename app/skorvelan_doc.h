@@ -23,12 +23,16 @@ class FChartProfileMap;
 class FFlightChartManager;
 class FFlightImport;
 class FFlightList;
+class FGeoPoint;
+class FGridPoint;
 class FProcessManager;
 class FTask;
+class FTime;
 class FToolManager;
 class FWaypoints;
 class ROroLayer;
 struct FLayerStyle;
+struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   DECLARE_DYNCREATE(FSkorvelanDoc)
@@ -70,11 +74,23 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // The current chart's airspace and waypoints; null without the manager or the files.
   FAirspace* GetChartAirspace() const;
   FWaypoints* GetChartWaypoints() const;
+  // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
+  // position when asked; empty without chart waypoints or one with a grid point.
+  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const;
+  // The current task's named points that the chart waypoints lack join their temporary
+  // waypoints; nothing without chart waypoints.
+  void AddTaskTemporaries();
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
+  // The replay control's time, for folders below the replay; undefined without the control.
+  FTime GetReplayTime() const;
+  // Widens the replay range to a defined time, which becomes the replay time.
+  void SetReplayTime(const FTime& time);
+  // The replay's keys (Enter, Space, Backspace) while it runs or pauses; TRUE when taken.
+  BOOL PreTranslateReplayKey(const MSG* message);
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 

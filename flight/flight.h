@@ -25,11 +25,11 @@ class FFlightSummary;
 class FPerformance;
 class FProjection;
 class FRect;
+class FSkorvelanDoc;
 class FStringMap;
 class FTask;
 class FTrackAnalysis;
 class FTrackSelection;
-class FWaypoints;
 class FTransitAnalysis;
 
 // Flight flags, stored in the flight file.
@@ -101,9 +101,9 @@ class CFlight : public FRecordTable {
   // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
   // thermals. 1 when fitted.
   int PrepareForDocument(int import);
-  // An imported flight's take-off altitude from the ELEVATION of the chart waypoint nearest to
-  // its take-off fix, when that waypoint gives one.
-  void TakeSiteElevation(FWaypoints& waypoints);
+  // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
+  // nearest to its take-off fix, when that waypoint gives one.
+  void TakeSiteElevation(const FSkorvelanDoc& document);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, the fixes' check, header text

@@ -13,6 +13,7 @@
 #include "flight/track_feature.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
+#include "foundation/time_of_day.h"
 #include "foundation/timing_stamp.h"
 #include "graphics/bitmap_image.h"
 #include "graphics/colour_list.h"
@@ -24,7 +25,6 @@
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
 #include "platform/sys/threads.h"
-#include "replay/replay_control.h"
 #include "storage/dword_option.h"
 
 namespace {
@@ -116,7 +116,7 @@ void FFlightFeature::UpdateDrawnRange(ROroContext* context, BOOL trail) {
     return;
   }
   const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTime replay = document && document->GetReplayControl() ? document->GetReplayControl()->GetReplayTime() : FTime();
+  const FTime replay = document ? document->GetReplayTime() : FTime();
   const FTime start = flying.GetStartTime();
   if (flying.IsEmpty() || !replay.IsDefined() || !start.IsDefined() || replay.IsBefore(start)) {
     drawn_ = FIndexRange();

@@ -12,7 +12,6 @@
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
-#include "replay/replay_control.h"
 #include "ui/field_edit.h"
 
 namespace {
@@ -116,7 +115,6 @@ BOOL FFlightInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, 
 
 BOOL FFlightInspectDialog::PreTranslateMessage(MSG* msg) {
   FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
-    return TRUE;
+  if (document && document->PreTranslateReplayKey(msg)) return TRUE;
   return FDialog::PreTranslateMessage(msg);
 }

@@ -28,7 +28,6 @@
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/window_messages.h"
-#include "replay/replay_control.h"
 
 namespace {
 
@@ -59,8 +58,7 @@ LONG ActiveLayer() {
 
 BOOL IsReplayRunning() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
-  return replay && replay->IsRunning();
+  return document && document->IsReplayRunning();
 }
 
 FFlightList* DocumentFlights() {
@@ -310,7 +308,7 @@ BOOL FFlightLayer::GoToThermal(const FThermalResult* result) {
   if (!flight || position.IsUndefined()) return FALSE;
   const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
   if (IsReplayActivity() && !start.IsUnpositioned())
-    if (CReplayControl* replay = GetSkorvelanDoc()->GetReplayControl()) replay->SetReplayTime(start.GetTime());
+    GetSkorvelanDoc()->SetReplayTime(start.GetTime());
   window->ZoomPoint(FDecPoint(position), 2, 0);
   return TRUE;
 }

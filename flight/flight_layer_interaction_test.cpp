@@ -296,7 +296,7 @@ TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToTherma
   StartReplay(36000 + 10);
   EXPECT_TRUE(layer_->GoToThermal(result));
   const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
-  EXPECT_EQ(document_->GetReplayControl()->GetReplayTime().GetSeconds(), start.GetTime().GetSeconds());
+  EXPECT_EQ(document_->GetReplayTime().GetSeconds(), start.GetTime().GetSeconds());
   // The map zoomed about the result's middle fix.
   // The map zoomed about the result's middle fix, 2 km from its start; 20 pixels allow for the
   // scroll bars and the offset the zoom gives the point.

@@ -14,10 +14,10 @@
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/track_selection.h"
+#include "foundation/time_of_day.h"
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
-#include "replay/replay_control.h"
 
 namespace flight_layer_testing {
 
@@ -113,7 +113,7 @@ class FlightLayerScene : public ::testing::Test, public master_testing::MasterSc
   }
   void StartReplay(LONG seconds) {
     document_->GetProcessManager()->SetCurrentProcess(3, nullptr);
-    document_->GetReplayControl()->SetReplayTime(FTime::FromSeconds(seconds));
+    document_->SetReplayTime(FTime::FromSeconds(seconds));
   }
   static COLORREF LineColour(const CFlight* flight) { return flight->GetColourList().GetHeadRGB(); }
 };

@@ -13,13 +13,13 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/decimal.h"
+#include "geo/geo_point.h"
 #include "geo/projection.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
-#include "waypoints/waypoint_record.h"
-#include "waypoints/waypoints.h"
+#include "waypoints/waypoint.h"
 
 namespace {
 
@@ -58,14 +58,13 @@ std::unique_ptr<FTask> CopyTask(const FTask& task) {
 
 }  // namespace
 
-void CFlight::TakeSiteElevation(FWaypoints& waypoints) {
+void CFlight::TakeSiteElevation(const FSkorvelanDoc& document) {
   const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
-  const std::unique_ptr<CWaypointRecord> site = waypoints.FindNearest(takeOff.GetGridPoint());
-  if (!site || site->GetWaypoint().GetGeoPoint().DistanceTo(takeOff.GetGeoPoint()) > kTakeOffSiteRadius) return;
-  // A site without an elevation says nothing of the take-off altitude.
-  const CString elevation = StrTrimmed(site->GetElevation());
-  if (elevation.IsEmpty()) return;
+  FGeoPoint site;
+  // No site, or one without an elevation, says nothing of the take-off altitude.
+  const CString elevation = StrTrimmed(document.FindChartSiteElevation(takeOff.GetGridPoint(), &site));
+  if (elevation.IsEmpty() || site.DistanceTo(takeOff.GetGeoPoint()) > kTakeOffSiteRadius) return;
   SetTakeOffAltitude(FDecimal::FromText(elevation, 0, CString(), kElevationPicture).GetValue());
 }
 
@@ -107,12 +106,11 @@ int CFlight::PrepareForDocument(int import) {
     if (!copy) return 0;
     document->SetCurrentTask(copy.release(), nullptr);
   }
-  FWaypoints* waypoints = document->GetChartWaypoints();
-  if (import && waypoints) TakeSiteElevation(*waypoints);
+  if (import) TakeSiteElevation(*document);
   const FPerformance* performance = GetPerformance();
   const bool readPerformance = performance && performance->GetFilePosition() != -1;
   if (import || !(adopted || same) || !readPerformance) AnalysePerformance(1);
-  if (adopted && waypoints) waypoints->AddTaskTemporaries(*document->GetCurrentTask());
+  if (adopted) document->AddTaskTemporaries();
   AnalyseThermals();
   summary_->AnalyseHeights();
   return 1;

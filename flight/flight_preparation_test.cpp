@@ -1,96 +1,17 @@
 // Fitting a flight to the document: the chart it chooses or must lie in, its grid coordinates,
-// its declared task, and Load through it.
-#include <charconv>
-#include <fstream>
+// its declared task, and Load through it. The chart waypoints' part: tasks/flight_site_test.cpp.
 #include <memory>
-#include <vector>
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/flight_list.h"
+#include "flight/flight_preparation_test_support.h"
 #include "flight/test_flights.h"
 #include "geo/projection.h"
-#include "platform/testing/harness.h"
-#include "storage/profile_map.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
-#include "waypoints/waypoint_record.h"
-#include "waypoints/waypoints.h"
 
 namespace {
-
-const FGridPoint kMarker(12345, 678);
-
-std::string Number(double value) {
-  char text[64];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-// A document whose chart manager knows "Wales" (projection 3, one tile) and the default chart.
-class FlightPreparationTest : public FlightTest {
- protected:
-  void SetUp() override {
-    FlightTest::SetUp();
-    const FProjection* projection = app.FindProjection(3);
-    ASSERT_NE(projection, nullptr);
-    const FGridPoint sw = projection->GeoToGrid(FGeoPoint(51, -5));
-    const FGridPoint ne = projection->GeoToGrid(FGeoPoint(53, -3));
-    const std::string width = Number(ne.GetX() - sw.GetX());
-    const std::string height = Number(ne.GetY() - sw.GetY());
-    std::ofstream(programFolder.File("charts.ini"), std::ios::binary)
-        << "[Wales]\r\nDefinition = Wales,3,(" << Number(sw.GetX()) << "," << Number(sw.GetY()) << "),(0,0)," << width
-        << "," << height << "," << width << "," << height << ",3072,3072\r\n\r\n";
-    document.m_bAutoDelete = FALSE;
-    document.SetChartManager(&manager);
-    app.SetDefaultDocument(&document);
-    app.GetProfile()->WriteString("CHART", "Selection", "Default");
-    manager.Load();
-    platform::testing::ResetHarness();
-  }
-  void TearDown() override { app.SetDefaultDocument(nullptr); }
-
-  // An imported flight from the source file with a fix at each corner of the area, each with
-  // the grid point kMarker.
-  static std::unique_ptr<CFlight> Flight(const char* source, double south, double west, double north, double east) {
-    auto flight = std::make_unique<CFlight>();
-    flight->SetAudit(kAuditImported, "10:00:00 01/06/2016", source, "Skorvelan 2.3.0");
-    const auto add = [&flight](LONG seconds, double latitude, double longitude) {
-      auto fix = MakeFix(*flight, seconds, 500, latitude, longitude);
-      fix->SetGridPoint(kMarker);
-      flight->AddFix(std::move(fix));
-    };
-    add(36000, south, west);
-    add(36600, north, east);
-    flight->AnalyseImport(0);
-    return flight;
-  }
-  CString Chart() const { return manager.GetChartList().GetCurrentName(); }
-  struct Site {
-    double latitude;
-    double longitude;
-    const char* name;
-    const char* elevation;
-  };
-  // Wales with a waypoint file of these sites, their grid points in its projection.
-  void UseSites(const std::vector<Site>& sites) {
-    manager.Select("Wales", TRUE);
-    const std::string path = programFolder.File("wales.wpt");
-    FWaypoints table(path.c_str());
-    ASSERT_TRUE(table.CreateFile());
-    for (const auto& [latitude, longitude, name, elevation] : sites) {
-      CWaypointRecord record(FWaypoint(FGeoPoint(latitude, longitude), name, CString()));
-      record.SetElevation(elevation);
-      ASSERT_TRUE(table.AddRecord(&record, 0));
-    }
-    manager.WriteChartString("Waypoints", path.c_str());
-    ASSERT_TRUE(manager.LoadWaypoints());
-    platform::testing::ResetHarness();
-  }
-  FGridPoint FirstGridPoint(CFlight& flight) const { return flight.GetRangeStartFix().GetGridPoint(); }
-
-  FFlightChartManager manager{programFolder.File("Charts.ini").c_str()};
-  FSkorvelanDoc document;
-};
 
 TEST_F(FlightPreparationTest, TheFirstFlightChoosesTheChartAndAFurtherOneMustLieInIt) {
   auto far = Flight("far.igc", -30, 150, -29, 151);
@@ -214,48 +135,3 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
 }
 
 }  // namespace
-
-TEST_F(FlightPreparationTest, AnImportTakesTheElevationOfTheNearestSiteAsItsTakeOffAltitude) {
-  UseSites({{52.01, -4.0, "Site", "250.5"}, {52.4, -3.6, "Bare", ""}, {53.5, -2.0, "Far", "900"}});
-  auto imported = Flight("wales.igc", 52, -4, 52.5, -3.5);  // take-off at 500 m recorded
-  ASSERT_TRUE(imported->PrepareForDocument(1));
-  EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), 250.5 - 500);
-  EXPECT_TRUE(imported->GetModifiedFlags() & 4);
-
-  // A loaded flight keeps the offset of its file; a site without an elevation changes nothing.
-  auto loaded = Flight("loaded.igc", 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(loaded->PrepareForDocument(0));
-  EXPECT_EQ(loaded->GetAltitudeOffset(), 0);
-  auto bare = Flight("bare.igc", 52.4, -3.6, 52.5, -3.5);
-  ASSERT_TRUE(bare->PrepareForDocument(1));
-  EXPECT_EQ(bare->GetAltitudeOffset(), 0);
-}
-
-TEST_F(FlightPreparationTest, OnlyASiteWithinTwoKilometresOfTheTakeOffGivesItsElevation) {
-  // 0.017 degrees of latitude is 1.89 km, 0.019 degrees 2.11 km.
-  UseSites({{52.017, -4.0, "Near", "300"}, {52.319, -3.6, "Beyond", "250"}});
-  struct Case {
-    double latitude, longitude, offset;
-  };
-  for (const Case& c : {Case{52.0, -4.0, 300 - 500}, Case{52.3, -3.6, 0}}) {
-    auto imported = Flight("wales.igc", c.latitude, c.longitude, 52.5, -3.5);  // take-off at 500 m recorded
-    ASSERT_TRUE(imported->PrepareForDocument(1));
-    EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), c.offset) << c.latitude;
-  }
-}
-
-TEST_F(FlightPreparationTest, AnAdoptedTasksTurnPointsMissingFromTheChartBecomeTemporaryWaypoints) {
-  UseSites({{52.0, -3.8, "Site", ""}});
-  const FWaypoint site(FGeoPoint(52.0, -3.8), "Site", "SIT");
-  auto flight = Flight("wales.igc", 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(flight->ReplaceTask());
-  flight->GetTask()->AppendWaypoint(site);
-  flight->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(52.4, -3.8), "Turn Hill", "TRN"));
-  flight->GetTask()->AppendPoint(FGeoPoint(52.2, -3.8));
-  flight->GetTask()->AppendWaypoint(site);
-  ASSERT_TRUE(flight->PrepareForDocument(1));
-  const FWaypointList& temporary = document.GetChartWaypoints()->GetTemporaryWaypoints();
-  ASSERT_EQ(temporary.GetCount(), 1);
-  EXPECT_EQ(temporary.GetWaypointAt(0)->GetName(), "Turn Hill");
-  EXPECT_EQ(document.GetCurrentTask()->GetWaypoint(1).GetLabel(), "TRN") << "the copy keeps its waypoints";
-}

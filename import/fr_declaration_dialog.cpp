@@ -10,7 +10,6 @@
 #include "import/fr_transfer_message.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
-#include "logbook/logbook.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "waypoints/waypoint_browser.h"
@@ -33,9 +32,9 @@ FDeclarationDialog::FDeclarationDialog(FFlightRecorderView* view) : FFRModelessD
 
 BOOL FDeclarationDialog::OnInitDialog() {
   FFRModelessDialog::OnInitDialog();
-  FLogbook* logbook = GetSkorvelanApp() ? GetSkorvelanApp()->GetLogbook() : nullptr;
-  const FStringList types = logbook ? logbook->GetGliderTypes() : FStringList();
-  const FStringList numbers = logbook ? logbook->GetGliderNumbers() : FStringList();
+  const FSkorvelanApp* app = GetSkorvelanApp();
+  const FStringList types = app ? app->GetGliderTypes() : FStringList();
+  const FStringList numbers = app ? app->GetGliderNumbers() : FStringList();
   if (!pilot_.SubclassItemLimited(kPilotId, this, kPilotLimit, kEditMargin) ||
       !gliderType_.SubclassAndLoad(kGliderTypeId, this, types, CString(), kGliderTypeLimit) ||
       !gliderNumber_.SubclassAndLoad(kGliderNumberId, this, numbers, CString(), kGliderNumberLimit) ||

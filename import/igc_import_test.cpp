@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/engine_noise.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
@@ -18,6 +17,7 @@
 #include "flight/flight_fix.h"
 #include "geo/projection.h"
 #include "import/igc_body_records.h"
+#include "import/igc_import_test_support.h"
 #include "import/igc_sample_fixes.h"
 #include "import/string_ids.h"
 #include "import/test_imports.h"
@@ -30,54 +30,7 @@
 
 namespace {
 
-// "Bhhmmss", latitude and longitude in thousandths of a minute (north and east), validity 'A',
-// pressure and GPS altitude, then any extension text.
-std::string B(int seconds, int latitude, int longitude, int pressure = 500, int gps = 520, const char* extra = "") {
-  char line[80];
-  std::snprintf(line, sizeof line, "B%02d%02d%02d%02d%05dN%03d%05dEA%05d%05d%s", seconds / 3600 % 24, seconds / 60 % 60,
-                seconds % 60, latitude / 60000, latitude % 60000, longitude / 60000, longitude % 60000, pressure, gps,
-                extra);
-  return line;
-}
-
-constexpr int kLat = 52 * 60000 + 30000;
-constexpr int kLon = 1 * 60000 + 15000;
-
-std::vector<std::string> Headers() {
-  return {"AXXXABC", "HFDTE160516", "HFFXA035", "HFPLTPILOT:A Pilot", "HFGTYGLIDERTYPE:LS 8", "HFGIDGLIDERID:D-1234",
-          "HFDTM100GPSDATUM:WGS-1984", "HFCIDCOMPETITIONID:XY"};
-}
-
-std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
-
-class IgcImport : public ImportTest {
- protected:
-  int Run(const std::vector<std::string>& lines) {
-    const std::string path = programFolder.File("flight.igc");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    return RunFile(path);
-  }
-  int RunFile(const std::string& path) {
-    importer = std::make_unique<FIgcImport>(path.c_str());
-    flight = std::make_unique<CFlight>();
-    return importer->Import(flight.get());
-  }
-  FFlightFix Fix(LONG number) { return FFlightFix(FFixCursor(flight.get(), number)); }
-  LONG Seconds(LONG number) { return Fix(number).GetFixTime().GetSeconds(); }
-  int CountLog(const std::string& text) const {
-    const auto lines = LogLines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
-
-  std::unique_ptr<FIgcImport> importer;
-  std::unique_ptr<CFlight> flight;
-};
+std::string Fixture(const char* name) { return std::string(SKORVELAN_SOURCE_DIR "/import/testdata/") + name; }
 
 TEST_F(IgcImport, HeadersFixesAndLogbookReachTheFlight) {
   ASSERT_EQ(Run(With(Headers(), {"I013638ENL", "J010812HDT", B(36000, kLat, kLon, 480, 510, "012"),
@@ -177,19 +130,19 @@ TEST_F(IgcImport, HeadersInAnyOrderAndLogbookLinesBeforeTheExtensions) {
     const char* file;
     const char* date;
     int warnings;
-    std::vector<int> noise;
+    bool noise;
     std::vector<const char*> header;
   };
   const std::vector<Case> cases = {
       // Only what is missing is warned of: accuracy, glider type and id, datum.
-      {"date_after_pilot.igc", "16/05/16", 4, {}, {"Pilot:  A Pilot\r\n", "Date:  16/05/16\r\n"}},
+      {"date_after_pilot.igc", "16/05/16", 4, false, {"Pilot:  A Pilot\r\n", "Date:  16/05/16\r\n"}},
       {"headers_any_order.igc",
        "17/08/16",
        0,
-       {10, 12},
+       true,
        {"Pilot:  A Pilot\r\n", "Competition:  XY\r\n", "Source data recorded with GPS datum: 'WGS84'",
         "Fix Accuracy:  50 metres\r\n", "Date:  17/08/16\r\n"}},
-      {"logbook_before_extensions.igc", "16/05/16", 0, {10, 870, 900}, {"Logbook Data: \r\nstarted on battery\r\n"}},
+      {"logbook_before_extensions.igc", "16/05/16", 0, true, {"Logbook Data: \r\nstarted on battery\r\n"}},
   };
   for (const Case& c : cases) {
     const int expectedBefore = CountLog("record was expected");
@@ -202,19 +155,10 @@ TEST_F(IgcImport, HeadersInAnyOrderAndLogbookLinesBeforeTheExtensions) {
     EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), c.date) << c.file;
     const std::string header = importer->GetHeaderText().str();
     for (const char* line : c.header) EXPECT_NE(header.find(line), std::string::npos) << c.file << ": " << line << " in\n" << header;
-    if (c.noise.empty()) {
-      EXPECT_EQ(flight->GetEngineNoise(), nullptr) << c.file;
-      continue;
-    }
-    ASSERT_NE(flight->GetEngineNoise(), nullptr) << c.file;
-    ASSERT_EQ(flight->GetEngineNoise()->GetCount(), static_cast<int>(c.noise.size())) << c.file;
-    for (size_t i = 0; i < c.noise.size(); ++i) {
-      EXPECT_EQ(flight->GetEngineNoise()->GetValue(static_cast<int>(i)), c.noise[i]) << c.file << " " << i;
-    }
+    // Its values: analysis/igc_engine_noise_test.cpp.
+    EXPECT_EQ(flight->GetEngineNoise() != nullptr, c.noise) << c.file;
   }
 }
-
-std::string Fixture(const char* name) { return std::string(SKORVELAN_SOURCE_DIR "/import/testdata/") + name; }
 
 // LAD and LOD continue the thousandths of a minute: 52°30.0009' is 52°30.001' to the
 // recorder's three places, and the flight stores 1/60000 degree.
@@ -266,17 +210,6 @@ TEST_F(IgcImport, APressureAltitudeOfZeroInEveryFixGivesTheGpsAltitudes) {
   }
 }
 
-// A damaged file's engine-noise field: three declared columns hold 0 to 999, and "8e8" is no
-// number at all rather than 800,000,000.
-TEST_F(IgcImport, AnEngineNoiseFieldReadsOnlyItsDeclaredDigits) {
-  ASSERT_EQ(RunFile(SampleCopy(Fixture("enl_field_8e8.igc"))), kImportLastFlight);
-  ASSERT_EQ(flight->CountRecords(), 1);
-  ASSERT_NE(flight->GetEngineNoise(), nullptr);
-  EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), 0);
-  EXPECT_EQ(CountLog("Warning (line 2) - invalid extension field"), 1);
-  EXPECT_EQ(importer->GetErrors(), 0);
-}
-
 TEST_F(IgcImport, TheFileEndingInItsHeadersHasNoFlight) {
   for (size_t keep : {size_t{1}, size_t{5}, Headers().size()}) {
     std::vector<std::string> lines = Headers();
@@ -316,11 +249,10 @@ TEST_F(IgcImport, ASecondDateRestartsTheFlight) {
             kImportLastFlight);
   EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), "17/05/16");
   ASSERT_EQ(flight->CountRecords(), 1);
-  // The new day's first fix keeps its own time, and its noise is the only one.
+  // The new day's first fix keeps its own time, and its noise is the only one (its values:
+  // analysis/igc_engine_noise_test.cpp).
   EXPECT_EQ(Seconds(1), 100);
   ASSERT_NE(flight->GetEngineNoise(), nullptr);
-  EXPECT_EQ(flight->GetEngineNoise()->GetCount(), 1);
-  EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), 300);
   EXPECT_EQ(Fix(1).GetPosition().GetLatitude(), (kLat + 2) / 60000.0);
   EXPECT_EQ(CountLog("Warning (line 12) - Out of sequence date record for '17/05/16' - preceding fixes removed"), 1);
   EXPECT_EQ(CountLog("Warning (line 14) - The header record type is out of sequence"), 1);

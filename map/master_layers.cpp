@@ -46,6 +46,11 @@ FMasterLayerPlaces& GetMasterLayerPlaces() {
         return layer;
       },
       .copyFlight = []() -> ROroLayer* { return new (std::nothrow) FFlightLayer(nullptr, 0); },
+      .trackTask = [](ROroWindow* window) -> ROroLayer* {
+        auto* layer = new (std::nothrow) FTaskLayer(window, nullptr, kLayerNeverHidden);
+        if (layer) layer->BuildFeatures();
+        return layer;
+      },
   };
   return places;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The places of the main map's layers and of the layers of its off-screen copies. Each layer's
-// own code fills its place with its maker; until then the place is empty (a null maker) and
-// the map goes without that layer. A maker that cannot allocate its layer gives null.
+// The places of the main map's layers, of the layers of its off-screen copies and of the replay
+// panel's track map's task layer. Each layer's own code fills its place with its maker; until
+// then the place is empty (a null maker) and the map goes without that layer. A maker that cannot allocate its layer gives null.
 class FTask;
 class ROroLayer;
 class ROroWindow;
@@ -21,6 +21,9 @@ struct FMasterLayerPlaces {
   ROroLayer* (*copyWaypoints)();
   ROroLayer* (*copyTask)(FTask* task);  // the document's current task
   ROroLayer* (*copyFlight)();
+  // The replay panel's track map's task layer: the document's task, never hidden, its features
+  // built.
+  ROroLayer* (*trackTask)(ROroWindow* window);
 };
 
 FMasterLayerPlaces& GetMasterLayerPlaces();

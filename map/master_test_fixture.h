@@ -22,6 +22,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
+#include "foundation/time_of_day.h"
 #include "map/master_layers.h"
 #include "map/master_view.h"
 #include "map/oro_context.h"
@@ -31,7 +32,6 @@
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
-#include "replay/replay_control.h"
 
 namespace master_testing {
 
@@ -208,7 +208,7 @@ class MasterScene {
     return flight;
   }
   void SetReplayFix(int index) {
-    document_->GetReplayControl()->SetReplayTime(FTime::FromSeconds(36000 + 10 * index));
+    document_->SetReplayTime(FTime::FromSeconds(36000 + 10 * index));
   }
   std::vector<std::string> LogLines() const {
     std::ifstream file(programFolder.File("log.txt"));

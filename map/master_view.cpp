@@ -13,7 +13,6 @@
 #include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/window_messages.h"
-#include "replay/replay_control.h"
 
 IMPLEMENT_DYNCREATE(FMasterView)
 
@@ -29,7 +28,7 @@ FFixCursor GetCurrentFix() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
   CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
   if (!flight || !document->GetReplayControl()) return FFixCursor();
-  return FFixCursor(flight, document->GetReplayControl()->GetReplayTime());
+  return FFixCursor(flight, document->GetReplayTime());
 }
 
 LONG ObjectId(const CObject* object) { return static_cast<LONG>(reinterpret_cast<INT_PTR>(object)); }

@@ -3,17 +3,16 @@
 #include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight_layer.h"
+#include "map/master_layers.h"
 #include "messages/title_case.h"
 #include "replay/frame_layer.h"
 #include "replay/string_ids.h"
-#include "tasks/task_layer.h"
 
 FTrackWindow::FTrackWindow()
     : ROroWindow(StrTitleCaseFromIds(kIdsPanel, kIdsTrack, CString(), CString()), nullptr, kWindowKind) {
   SetBackgroundColour(kBackground);
-  auto* task = new FTaskLayer(this, nullptr, kLayerNeverHidden);
-  task->BuildFeatures();
-  AddLayer(task);
+  if (const auto make = GetMasterLayerPlaces().trackTask)
+    if (ROroLayer* task = make(this)) AddLayer(task);
   AddLayer(new FFlightLayer(this, kLayerNeverHidden));
   AddLayer(new FFrameLayer(this));
 }

@@ -1,5 +1,6 @@
 // The instrument panel over a real flight: its readings at chosen times checked against the
-// flight's own B records, the clipboard text, and its pixels.
+// flight's own B records, the clipboard text, and its pixels. The task readings:
+// tasks/panel_task_readings_test.cpp.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,82 +30,13 @@
 #include "platform/core/clock.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
+#include "replay/panel_test_support.h"
 #include "replay/replay_control.h"
 #include "storage/profile_map.h"
-#include "tasks/task.h"
 
 namespace {
 
 const std::filesystem::path kLasham = SKORVELAN_SOURCE_DIR "/data/sample_flight_lasham.igc";
-
-// One B record: seconds of the day, degrees, pressure and GPS altitudes.
-struct Record {
-  double latitude;
-  double longitude;
-  int pressure;
-  int gps;
-};
-
-std::map<LONG, Record> ReadRecords(const std::filesystem::path& path) {
-  std::map<LONG, Record> records;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 35 || line[0] != 'B') continue;
-    const LONG t = std::stol(line.substr(1, 2)) * 3600 + std::stol(line.substr(3, 2)) * 60 + std::stol(line.substr(5, 2));
-    double lat = std::stod(line.substr(7, 2)) + std::stod(line.substr(9, 5)) / 60000.0;
-    double lon = std::stod(line.substr(15, 3)) + std::stod(line.substr(18, 5)) / 60000.0;
-    if (line[14] == 'S') lat = -lat;
-    if (line[23] == 'W') lon = -lon;
-    records[t] = {lat, lon, std::stoi(line.substr(25, 5)), std::stoi(line.substr(30, 5))};
-  }
-  return records;
-}
-
-FTime At(LONG seconds) { return FTime(seconds, 0, CString(), kDurationPicture); }
-
-class Panel : public BarographTest {
- protected:
-  void TearDown() override {
-    ClosePanel();
-    BarographTest::TearDown();
-  }
-  CCPView& OpenPanel() {
-    ready.frame.ShowWindow(SW_SHOW);
-    panel = new CCPView;
-    document.AddView(panel);
-    panel->CreateEx(0, nullptr, "Panel", WS_CHILD | WS_VISIBLE, FRect(0, 0, 200, 700), &ready.frame, 2);
-    panel->OnInitialUpdate();
-    platform::testing::ProcessPendingMessages();
-    return *panel;
-  }
-  void ClosePanel() {
-    if (!panel) return;
-    document.RemoveView(panel);
-    panel->DestroyWindow();
-    panel = nullptr;
-  }
-  // The panel at the replay time, as the replay's step tells the views. The replay runs but its
-  // timer is stopped: a tick counts steps, not the clock, so on a loaded machine one falling
-  // between setting the time and reading the panel moved the time on.
-  void ReplayTo(LONG seconds) {
-    FProcessManager* processes = document.GetProcessManager();
-    if (processes->GetProcessKind() != FProcessManager::kProcessReplay) {
-      platform::SetFixedClock(platform::CurrentTimeMilliseconds());
-      processes->StartProcess(FProcessManager::kProcessReplay);
-      platform::testing::ProcessPendingMessages();
-      document.GetReplayControl()->StopTimer();
-    }
-    document.GetReplayControl()->SetReplayTime(At(seconds));
-    document.UpdateAllViews(nullptr, 38, nullptr);
-    platform::testing::ProcessPendingMessages();
-  }
-  void ChooseUnit(const char* key, const char* index) {
-    app.GetProfile()->WriteString("UNITS", key, index);
-  }
-  FInstrumentClamWindow& Clam() { return *panel->GetClam(); }
-
-  CCPView* panel = nullptr;
-};
 
 TEST_F(Panel, ReadingsAtTheReplayTimeAreThoseOfTheFlightsFixes) {
   if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
@@ -159,56 +91,6 @@ TEST_F(Panel, ReadingsAtTheReplayTimeAreThoseOfTheFlightsFixes) {
   // No task performance: the task readings stay 0.
   EXPECT_EQ(Clam().GetPerformance().GetTaskDistance().GetValueText(), "0.0");
   EXPECT_EQ(Clam().GetPerformance().GetTaskSpeed().GetValueText(), "0.0");
-}
-
-// Great-circle metres on a sphere of the mean earth radius, written apart from the program's.
-double Metres(const Record& a, const Record& b) {
-  const double r = std::numbers::pi / 180;
-  const double dLat = (b.latitude - a.latitude) * r;
-  const double dLon = (b.longitude - a.longitude) * r;
-  const double h = std::pow(std::sin(dLat / 2), 2) +
-                   std::cos(a.latitude * r) * std::cos(b.latitude * r) * std::pow(std::sin(dLon / 2), 2);
-  return 2 * 6371000 * std::asin(std::sqrt(h));
-}
-
-TEST_F(Panel, TheTaskReadingsAreTheDistanceAndSpeedAlongTheTaskFlownByTheReplayTime) {
-  if (!std::filesystem::exists(kLasham)) FAIL() << "no staged sample flight";
-  const std::map<LONG, Record> records = ReadRecords(kLasham);
-  CFlight* flight = Import(kLasham);
-  ASSERT_NE(flight, nullptr);
-  // A task around four of the flight's own positions, reached at those times.
-  const std::vector<LONG> times{11 * 3600, 12 * 3600, 13 * 3600, 14 * 3600};
-  auto* task = new FTask(0, 1);
-  for (const LONG t : times) ASSERT_TRUE(task->AppendPoint(FGeoPoint(records.at(t).latitude, records.at(t).longitude)));
-  document.SetCurrentTask(task, nullptr);
-  flight->AnalysePerformance(1);
-  FPerformance* performance = flight->GetPerformance();
-  ASSERT_NE(performance, nullptr);
-  std::vector<LONG> fixes;
-  for (const LONG t : times) fixes.push_back(FFixCursor(flight, At(t)).GetRecordNumber());
-  performance->SetAchievingFixes(fixes);
-  performance->CalculateAchievement(task);
-  ASSERT_TRUE(performance->IsComplete());
-  OpenPanel();
-  FPanelReadingWnd& distance = Clam().GetPerformance().GetTaskDistance();
-  FPanelReadingWnd& speed = Clam().GetPerformance().GetTaskSpeed();
-  const auto leg = [&](int i) { return Metres(records.at(times[i - 1]), records.at(times[i])); };
-  const double whole = leg(1) + leg(2) + leg(3);
-  // Before the start, on the second leg (the first whole and the progress towards point 2), at
-  // and after the finish.
-  const LONG onLeg2 = 12 * 3600 + 1800;
-  const double alongLeg2 = leg(1) + leg(2) - Metres(records.at(onLeg2), records.at(times[2]));
-  const struct {
-    LONG t;
-    double metres;
-    LONG seconds;
-  } cases[] = {{10 * 3600 + 1800, 0, 0}, {onLeg2, alongLeg2, onLeg2 - times[0]}, {times[3], whole, 3 * 3600},
-               {times[3] + 600, whole, 3 * 3600}};
-  for (const auto& c : cases) {
-    ReplayTo(c.t);
-    EXPECT_NEAR(distance.GetValue(), c.metres, 0.005 * c.metres + 1) << c.t;
-    EXPECT_NEAR(speed.GetValue(), c.seconds ? c.metres / static_cast<double>(c.seconds) : 0, 0.005 * (c.metres / 3600) + 0.01) << c.t;
-  }
 }
 
 TEST_F(Panel, ReadingsFollowTheChosenUnits) {

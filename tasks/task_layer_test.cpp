@@ -1,7 +1,7 @@
 // The task on a map layer: the document's task drawn as legs, zones and labels (or labelled
 // boxes) on a canvas, the hints that build it again, the Inspect tool's leg labels and the
 // task-building tool's rubber band, the zone a zone dialog edits, and the layer in the main
-// map's places.
+// map's places (and the replay panel's track map's).
 #include "tasks/task_layer.h"
 
 #include <gtest/gtest.h>
@@ -362,7 +362,7 @@ TEST_F(TaskLayerTest, AZoneBeingEditedIsTheTransientAndOutlivesPreparingAndThePo
   EXPECT_EQ(FVertexEditFeature(&layer, &free).GetEntryIndex(), 0);
 }
 
-TEST_F(TaskLayerTest, TheMainMapAndItsCopyHaveTheTaskLayer) {
+TEST_F(TaskLayerTest, TheMainMapItsCopyAndThePanelsTrackMapHaveTheTaskLayer) {
   FTask* task = UseTask();
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
   ASSERT_TRUE(places.task && places.copyTask);
@@ -375,6 +375,12 @@ TEST_F(TaskLayerTest, TheMainMapAndItsCopyHaveTheTaskLayer) {
   std::unique_ptr<ROroLayer> copy(places.copyTask(&other));
   EXPECT_EQ(static_cast<FTaskLayer*>(copy.get())->GetTask(), &other);
   EXPECT_EQ(copy->GetFeatureCount(), 5);
+  ASSERT_TRUE(places.trackTask);
+  std::unique_ptr<ROroLayer> track(places.trackTask(nullptr));
+  ASSERT_TRUE(dynamic_cast<FTaskLayer*>(track.get()));
+  EXPECT_EQ(track->GetLayerFlags() & kLayerNeverHidden, kLayerNeverHidden);
+  EXPECT_EQ(main->GetLayerFlags() & kLayerNeverHidden, 0u);
+  EXPECT_EQ(track->GetFeatureCount(), 4);
 }
 
 }  // namespace

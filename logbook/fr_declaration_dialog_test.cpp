@@ -1,6 +1,7 @@
 // The recorder's declaration page against a simulated recorder: the edits' limits, the glider
 // lists from the logbook, what enables "&Transfer", the home from the waypoint browser, and a
-// declaration never written without a home.
+// declaration never written without a home. It stands beside the logbook, whose file it writes
+// for the glider lists.
 #include "import/fr_declaration_dialog.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "waypoints/waypoint_browser.h"
 
 using platform::testing::VolksloggerSimulator;
+
+// The recorder library's folder, which the recorder window's fixture copies beside the program.
+const char* const kRecorderLibraryFolder = SKORVELAN_RECORDER_LIBRARY_FOLDER;
 
 namespace {
 
