@@ -135,6 +135,16 @@ WORD FSkorvelanDoc::GetProjectionId() const {
   return chart ? chart->GetProjectionId() : 1;
 }
 
+void FSkorvelanDoc::PauseReplay() {
+  if (replayControl_) replayControl_->StopTimer();
+}
+
+void FSkorvelanDoc::RestartReplay() {
+  if (!replayControl_) return;
+  replayControl_->StopTimer();
+  replayControl_->Start();
+}
+
 void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (processManager_) processManager_->EndProcess(TRUE);
   if (CFlight* flight = GetCurrentFlight())

@@ -75,6 +75,10 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
+  // The replay's timer stopped, or the replay started again without doubling a running timer;
+  // nothing without the replay control.
+  void PauseReplay();
+  void RestartReplay();
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 
