@@ -135,6 +135,14 @@ WORD FSkorvelanDoc::GetProjectionId() const {
   return chart ? chart->GetProjectionId() : 1;
 }
 
+CString FSkorvelanDoc::ReadChartString(const CString& key, const CString& fallback) const {
+  return chartManager_ ? chartManager_->ReadChartString(key, fallback) : CString();
+}
+
+BOOL FSkorvelanDoc::WriteChartString(const CString& key, const CString& value) {
+  return chartManager_ ? chartManager_->WriteChartString(key, value) : FALSE;
+}
+
 void FSkorvelanDoc::PauseReplay() {
   if (replayControl_) replayControl_->StopTimer();
 }

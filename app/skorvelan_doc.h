@@ -72,6 +72,11 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
+  // The current chart's string under the key (the chart manager's); empty without the manager
+  // or a current chart, whatever the fallback.
+  CString ReadChartString(const CString& key, const CString& fallback) const;
+  // Sets it and rewrites the definitions file; FALSE without the manager or a current chart.
+  BOOL WriteChartString(const CString& key, const CString& value);
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
@@ -21,11 +20,6 @@ const char kBuildFlags[] = "TASK,BuildFlags,1,1";
 const char kNameType[] = "TASK,NameType,0";
 
 bool IsTaskClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
-
-FFlightChartManager* ChartManager() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
 
 FWaypoints* ChartWaypoints() {
   const FSkorvelanDoc* document = GetSkorvelanDoc();
@@ -57,9 +51,9 @@ BOOL FTaskOptionsDialog::OnInitDialog() {
 }
 
 void FTaskOptionsDialog::GetProfileValues() {
-  const FFlightChartManager* manager = ChartManager();
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
   // Empty without a current chart, whatever the file holds.
-  startName_ = manager ? manager->ReadChartString(kStartKey, CString()) : CString();
+  startName_ = document ? document->ReadChartString(kStartKey, CString()) : CString();
   useForNewTasks_ = FFlagOption(kBuildFlags).IsSet() ? 1 : 0;
   nameType_ = static_cast<int>(FDwordOption(kNameType).GetValue());
 }
@@ -90,8 +84,7 @@ void FTaskOptionsDialog::OnBrowse() {
 
 void FTaskOptionsDialog::OnSave() {
   UpdateData(TRUE);
-  FFlightChartManager* manager = ChartManager();
-  if (manager && manager->GetCurrentChart()) manager->WriteChartString(kStartKey, startName_);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->WriteChartString(kStartKey, startName_);
   FFlagOption(kBuildFlags).Set(useForNewTasks_);
   FDwordOption(kNameType).SetValue(static_cast<DWORD>(nameType_));
   EndDialog(IDOK);
