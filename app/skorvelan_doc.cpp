@@ -143,6 +143,20 @@ BOOL FSkorvelanDoc::WriteChartString(const CString& key, const CString& value) {
   return chartManager_ ? chartManager_->WriteChartString(key, value) : FALSE;
 }
 
+BOOL FSkorvelanDoc::ToChartGrid(const FGridPoint& point, FGridPoint* relative) const {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return FALSE;
+  *relative = chart->ToChartGrid(point);
+  return TRUE;
+}
+
+BOOL FSkorvelanDoc::FromChartGrid(const FGridPoint& relative, FGridPoint* point) const {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return FALSE;
+  *point = chart->FromChartGrid(relative);
+  return TRUE;
+}
+
 void FSkorvelanDoc::PauseReplay() {
   if (replayControl_) replayControl_->StopTimer();
 }

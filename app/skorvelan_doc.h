@@ -10,6 +10,7 @@
 
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
+#include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "tasks/current_task.h"
@@ -77,6 +78,9 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   CString ReadChartString(const CString& key, const CString& fallback) const;
   // Sets it and rewrites the definitions file; FALSE without the manager or a current chart.
   BOOL WriteChartString(const CString& key, const CString& value);
+  // The point relative to the current chart's origin, and back; FALSE without a chart.
+  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const;
+  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
