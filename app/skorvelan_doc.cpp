@@ -157,6 +157,10 @@ BOOL FSkorvelanDoc::FromChartGrid(const FGridPoint& relative, FGridPoint* point)
   return TRUE;
 }
 
+void FSkorvelanDoc::AnalyseThermals() {
+  if (flights_) flights_->AnalyseThermals();
+}
+
 void FSkorvelanDoc::PauseReplay() {
   if (replayControl_) replayControl_->StopTimer();
 }

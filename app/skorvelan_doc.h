@@ -88,6 +88,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // nothing without the replay control.
   void PauseReplay();
   void RestartReplay();
+  // Every open flight's thermals analysed again.
+  void AnalyseThermals();
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 
