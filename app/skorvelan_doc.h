@@ -73,6 +73,10 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   FWaypoints* GetChartWaypoints() const;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
+  // The display name of the chart's waypoint of that name; FALSE when the chart has none such.
+  BOOL FindChartWaypoint(const CString& name, CString* displayName) const;
+  // The waypoint browser over the chart's waypoints; FALSE when nothing was chosen.
+  BOOL BrowseChartWaypoints(CWnd* parent, CString* name, CString* displayName) const;
   // The current chart's string under the key (the chart manager's); empty without the manager
   // or a current chart, whatever the fallback.
   CString ReadChartString(const CString& key, const CString& fallback) const;
