@@ -149,6 +149,42 @@ WORD FSkorvelanDoc::GetProjectionId() const {
   return chart ? chart->GetProjectionId() : 1;
 }
 
+CString FSkorvelanDoc::ReadChartString(const CString& key, const CString& fallback) const {
+  return chartManager_ ? chartManager_->ReadChartString(key, fallback) : CString();
+}
+
+BOOL FSkorvelanDoc::WriteChartString(const CString& key, const CString& value) {
+  return chartManager_ ? chartManager_->WriteChartString(key, value) : FALSE;
+}
+
+BOOL FSkorvelanDoc::ToChartGrid(const FGridPoint& point, FGridPoint* relative) const {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return FALSE;
+  *relative = chart->ToChartGrid(point);
+  return TRUE;
+}
+
+BOOL FSkorvelanDoc::FromChartGrid(const FGridPoint& relative, FGridPoint* point) const {
+  const FChart* chart = GetCurrentChart();
+  if (!chart) return FALSE;
+  *point = chart->FromChartGrid(relative);
+  return TRUE;
+}
+
+void FSkorvelanDoc::AnalyseThermals() {
+  if (flights_) flights_->AnalyseThermals();
+}
+
+void FSkorvelanDoc::PauseReplay() {
+  if (replayControl_) replayControl_->StopTimer();
+}
+
+void FSkorvelanDoc::RestartReplay() {
+  if (!replayControl_) return;
+  replayControl_->StopTimer();
+  replayControl_->Start();
+}
+
 void FSkorvelanDoc::CloseContents(CObject* hintObject) {
   if (processManager_) processManager_->EndProcess(TRUE);
   if (CFlight* flight = GetCurrentFlight())

@@ -10,6 +10,7 @@
 
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
+#include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "tasks/current_task.h"
@@ -82,6 +83,18 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   void AddTaskTemporaries();
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
+  // The display name of the chart's waypoint of that name; FALSE when the chart has none such.
+  BOOL FindChartWaypoint(const CString& name, CString* displayName) const;
+  // The waypoint browser over the chart's waypoints; FALSE when nothing was chosen.
+  BOOL BrowseChartWaypoints(CWnd* parent, CString* name, CString* displayName) const;
+  // The current chart's string under the key (the chart manager's); empty without the manager
+  // or a current chart, whatever the fallback.
+  CString ReadChartString(const CString& key, const CString& fallback) const;
+  // Sets it and rewrites the definitions file; FALSE without the manager or a current chart.
+  BOOL WriteChartString(const CString& key, const CString& value);
+  // The point relative to the current chart's origin, and back; FALSE without a chart.
+  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const;
+  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
@@ -91,6 +104,12 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   void SetReplayTime(const FTime& time);
   // The replay's keys (Enter, Space, Backspace) while it runs or pauses; TRUE when taken.
   BOOL PreTranslateReplayKey(const MSG* message);
+  // The replay's timer stopped, or the replay started again without doubling a running timer;
+  // nothing without the replay control.
+  void PauseReplay();
+  void RestartReplay();
+  // Every open flight's thermals analysed again.
+  void AnalyseThermals();
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 

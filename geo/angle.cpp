@@ -4,6 +4,8 @@
 
 #include "foundation/rounded_division.h"
 #include "geo/dec_line.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
 
 double Atan2OrZero(double y, double x) { return (x == 0 && y == 0) ? 0 : std::atan2(y, x); }
 
@@ -82,6 +84,10 @@ CString FAngle::GetText() const {
   CString text;
   text.Format("%.2f\xC2\xB0", GetDegrees());
   return text;
+}
+
+CString StrDescribeAngle(const FAngle& angle) {
+  return StrAngleBracket(StrJoin(StrTraceDouble(angle.GetValue()), angle.GetText()), CString());
 }
 
 void FAnglePair::FromLines(const FDecLine& first, const FDecLine& second) {

@@ -56,6 +56,9 @@ class FAngle {
   double value_ = 0;
 };
 
+// For traces: "<[1.57079633] 90.00°>", radians then degrees.
+CString StrDescribeAngle(const FAngle& angle);
+
 class FAnglePair {
  public:
   FAnglePair() = default;

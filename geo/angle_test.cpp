@@ -81,4 +81,9 @@ TEST(Angle, RotatedRectangle) {
   EXPECT_EQ(back.bottom, 100);
 }
 
+TEST(Angle, DescribedForTracesInRadiansThenDegrees) {
+  EXPECT_EQ(StrDescribeAngle(FAngle(1.5707963268)), "<[1.57079633] 90.00\xC2\xB0>");
+  EXPECT_EQ(StrDescribeAngle(FAngle()), "<[0.00000000] 0.00\xC2\xB0>");
+}
+
 }  // namespace

@@ -1,8 +1,5 @@
 #include "geo/geo_formats.h"
 
-#include "foundation/csv_list.h"
-#include "geo/string_ids.h"
-
 namespace {
 
 struct FormatDefinition {
@@ -24,10 +21,4 @@ const FormatDefinition kFormats[] = {
 
 FGeoFormats::FGeoFormats() : FDefinitionSet(0, CString()) {
   for (const FormatDefinition& format : kFormats) AddFromList(format.code, format.text);
-}
-
-FDatumList::FDatumList() {
-  const FCSVList names = FCSVList::FromId(kIdsDatumNames);
-  AddItem(kDatumWGS84, names.GetAt(0), FALSE);
-  AddItem(kDatumOSGB36, names.GetAt(1), FALSE);
 }

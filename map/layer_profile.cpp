@@ -1,17 +1,11 @@
 #include "map/layer_profile.h"
 
-#include <cmath>
-
-#include "foundation/decimal.h"
-#include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
 #include "storage/string_option.h"
 
 namespace {
 
 constexpr const char* kStyleSection = "MAP LAYER STYLES";
 constexpr const char* kFilterSection = "MAP LAYER FILTERS";
-constexpr const char* kCodePicture = "99999999990.0999999999999999";
 
 struct ProfileDefaults {
   const char* key;
@@ -48,41 +42,4 @@ BOOL FLayerProfile::Save(const CString& style, const CString& filter) const {
   BOOL saved = FStringOption(kStyleSection, key_, styleDefault_).SetValue(WrittenForm(style));
   if (hasFilter_) saved = FStringOption(kFilterSection, key_, filterDefault_).SetValue(WrittenForm(filter)) && saved;
   return saved;
-}
-
-FStringList FLayerProfile::SplitValue(const CString& value) {
-  if (value.IsEmpty()) return FStringList();
-  return FNestedCSVList(value, FALSE, TRUE);
-}
-
-CString FLayerProfile::JoinValue(const FStringList& parts) { return FNestedCSVList(parts).GetText(); }
-
-CString FLayerProfile::WrittenForm(const CString& value) { return JoinValue(SplitValue(value)); }
-
-CString FLayerProfile::GetPart(const CString& value, int n) { return SplitValue(value).GetAt(n); }
-
-CString FLayerProfile::SetPart(const CString& value, int n, const CString& text) {
-  FStringList parts = SplitValue(value);
-  parts.SetAtGrow(n, text);
-  return JoinValue(parts);
-}
-
-COLORREF FLayerProfile::GetColour(const CString& value, int k) {
-  const FStringList colours = SplitValue(GetPart(value, kColourPart));
-  const CString text = colours.GetAt(k);
-  // Three numbers or none: Parse would take a missing channel as 0.
-  if (FCSVList(text, TRUE).GetCount() != 3) return kNoColour;
-  return FColour::Parse(text).GetRGB();
-}
-
-int FLayerProfile::GetLineValue(const CString& value, int k) {
-  return SplitValue(GetPart(value, kLinePart)).GetIntAt(k, 0);
-}
-
-int FLayerProfile::GetStyleCode(const CString& value) { return ReadCode(GetPart(value, kStylePart)); }
-
-int FLayerProfile::ReadCode(const CString& text) {
-  if (text.IsEmpty()) return 0;
-  const double code = std::trunc(FDecimal::FromText(text, 0, CString(), kCodePicture).GetValue());
-  return std::isfinite(code) && std::fabs(code) < 2147483647.0 ? static_cast<int>(code) : 0;
 }

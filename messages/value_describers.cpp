@@ -7,7 +7,6 @@
 #include "foundation/p_decimal.h"
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
-#include "geo/angle.h"
 #include "graphics/colour.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
@@ -107,8 +106,4 @@ CString StrDescribeRect(const FRect& rect) {
 
 CString StrDescribeRectOrNull(const FRect* rect) {
   return rect ? StrDescribeRect(*rect) : StrParenthesised(StrLoad(kIdsNullWord), false);
-}
-
-CString StrDescribeAngle(const FAngle& angle) {
-  return StrAngleBracket(StrJoin(StrTraceDouble(angle.GetValue()), angle.GetText()), CString());
 }

@@ -6,7 +6,6 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
-class FAngle;
 class FColour;
 class FDate;
 class FIndexRange;
@@ -48,5 +47,3 @@ CString StrDescribeWinRect(const RECT& rect);
 CString StrDescribeRect(const FRect& rect);
 // "(null)" for none.
 CString StrDescribeRectOrNull(const FRect* rect);
-// "<[1.57079633] 90.00°>": radians, then degrees.
-CString StrDescribeAngle(const FAngle& angle);

@@ -8,7 +8,6 @@
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
 #include "graphics/colour.h"
-#include "geo/angle.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
 #include "messages/str_build.h"
@@ -59,7 +58,7 @@ TEST(ValueDescribers, PointsAndSizesShowUndefinedCoordinatesAsNull) {
   EXPECT_EQ(StrFromSize(FPoint(-1, kUndefinedCoordinate)), "(-1,null)");
 }
 
-TEST(ValueDescribers, RectanglesAndAngles) {
+TEST(ValueDescribers, Rectangles) {
   EXPECT_EQ(StrDescribeWinRect(RECT{0, 0, 640, 480}), "(0,0 - 640,480)");
   EXPECT_EQ(StrDescribeRect(FRect(-1, 3, 2, 7)), "(-1,3 - 2,7)");
   EXPECT_EQ(StrDescribeRect(FRect()), "(null,null - null,null)");
@@ -67,6 +66,4 @@ TEST(ValueDescribers, RectanglesAndAngles) {
   EXPECT_EQ(StrDescribeRect(FRect(0, 0, 200000000, 5)), "(0,0 - null,5)");
   EXPECT_EQ(StrDescribeWinRect(RECT{0, 0, 200000000, 5}), "(0,0 - 200000000,5)");
   EXPECT_EQ(StrDescribeRectOrNull(nullptr), "(null)");
-  EXPECT_EQ(StrDescribeAngle(FAngle(1.5707963268)), "<[1.57079633] 90.00\xC2\xB0>");
-  EXPECT_EQ(StrDescribeAngle(FAngle()), "<[0.00000000] 0.00\xC2\xB0>");
 }

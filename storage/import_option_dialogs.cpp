@@ -2,12 +2,12 @@
 
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
-#include "geo/geo_formats.h"
-#include "import/igc_altitude_types.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
+#include "storage/datum_list.h"
 #include "storage/dword_option.h"
+#include "storage/igc_altitude_types.h"
 #include "storage/string_option.h"
 #include "storage/string_ids.h"
 

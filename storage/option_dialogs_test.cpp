@@ -1,4 +1,4 @@
-// Option controls and the print and units option dialogs, over a real profile file; the
+// Option controls and the units and import option dialogs, over a real profile file; the
 // harness plays the person (WhenNextDialogStarts).
 #include <fstream>
 #include <functional>
@@ -9,11 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dynamic_layers.h"
 #include "foundation/dictionary.h"
 #include "foundation/flags_item.h"
 #include "foundation/item_list.h"
-#include "map/map_document.h"
+#include "platform/mfc/document.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
@@ -21,7 +20,6 @@
 #include "storage/dword_option.h"
 #include "storage/import_option_dialogs.h"
 #include "storage/option_controls.h"
-#include "storage/print_options_dialog.h"
 #include "storage/profile_map.h"
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
@@ -176,94 +174,12 @@ TEST_F(OptionDialogs, AUnitsListOffersTheUnitsOfItsIdAndStoresTheIndex) {
   EXPECT_EQ(Value("UNITS", "Height"), "0");
 }
 
-// The document the dialogs reach: the map layers, and the hints its views were told.
-class Document : public ROroDocument {
+// The document the dialogs reach: the hints its views were told.
+class Document : public CDocument {
  public:
-  Document() {
-    FSkvlDynamicLayers layers;
-    layerFlags_.TakeOver(layers);
-  }
   void UpdateAllViews(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
   std::vector<LPARAM> hints;
 };
-
-TEST_F(OptionDialogs, PrintOptionsSaveThePagesAndTheDynamicFlag) {
-  WhenNextDialogStarts([](HWND dialog) {
-    EXPECT_TRUE(Ticked(dialog, 1361));
-    EXPECT_FALSE(Ticked(dialog, 1360));
-    EXPECT_FALSE(Enabled(dialog, 10172));
-    EXPECT_EQ(ItemText(dialog, 1313).str(), "single page");
-    EXPECT_EQ(ItemText(dialog, 1152).str(), "1,000,000:1");
-    Choose(dialog, 1313, 1);
-    EXPECT_TRUE(Enabled(dialog, 10172));
-    Click(dialog, 10172);
-    return 0;
-  });
-  EXPECT_EQ(FPrintOptionsDialog().DoModal(), IDOK);
-  EXPECT_EQ(Value("PRINT", "TaskMap"), "4");
-  EXPECT_EQ(Value("PRINT", "NOTAMMap"), "6");
-  EXPECT_EQ(Value("PRINT", "LayerProfiles"), "(dynamic)");
-}
-
-TEST_F(OptionDialogs, PrintOptionsInFixedModeCopyThePrintableLayersSettings) {
-  UseProfile(
-      "[MAP LAYER STYLES]\r\nFlight = red\r\nThermals = blue\r\nBackdrop = topo\r\n"
-      "[MAP LAYER FILTERS]\r\nAirspace = (A,B)\r\nEvents = all\r\n");
-  Document document;
-  document.FindLayer(9351)->SetFlags(ROroDocument::kLayerHidden);  // Backdrop hidden
-  started_.app.SetDefaultDocument(&document);
-
-  WhenNextDialogStarts([](HWND dialog) {
-    Click(dialog, 1360);
-    EXPECT_FALSE(Ticked(dialog, 1361));
-    Click(dialog, 10172);
-    return 0;
-  });
-  EXPECT_EQ(FPrintOptionsDialog().DoModal(), IDOK);
-  EXPECT_EQ(Value("PRINT", "LayerProfiles"), "(fixed)");
-  EXPECT_EQ(Value("PRINT", "Flight"), "1");
-  EXPECT_EQ(Value("PRINT", "Backdrop"), "0");
-  EXPECT_EQ(Value("PRINT", "Task"), "1");
-  EXPECT_EQ(Value("PRINT", "Thermals"), "<absent>");
-  EXPECT_EQ(Value("PRINT", "Events"), "<absent>");
-  EXPECT_EQ(Value("PRINT LAYER STYLES", "Flight"), "red");
-  EXPECT_EQ(Value("PRINT LAYER STYLES", "Backdrop"), "topo");
-  EXPECT_EQ(Value("PRINT LAYER STYLES", "Thermals"), "<absent>");
-  EXPECT_EQ(Value("PRINT LAYER FILTERS", "Airspace"), "(A,B)");
-  EXPECT_EQ(Value("PRINT LAYER FILTERS", "Events"), "<absent>");
-
-  // Opened again in fixed mode, Save is ready at once and takes a new copy.
-  document.FindLayer(9351)->ClearFlags(ROroDocument::kLayerHidden);
-  WhenNextDialogStarts([](HWND dialog) {
-    EXPECT_TRUE(Ticked(dialog, 1360));
-    EXPECT_TRUE(Enabled(dialog, 10172));
-    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0) & 0xFFFF, 10172);
-    Click(dialog, 10172);
-    return 0;
-  });
-  EXPECT_EQ(FPrintOptionsDialog().DoModal(), IDOK);
-  EXPECT_EQ(Value("PRINT", "Backdrop"), "1");
-  started_.app.SetDefaultDocument(nullptr);
-}
-
-TEST_F(OptionDialogs, PrintOptionsDefaultAndTheRefusedStateOfNeitherButton) {
-  UseProfile("[PRINT]\r\nTaskMap = 5\r\nLayerProfiles = (fixed)\r\n");
-  WhenNextDialogStarts([](HWND dialog) {
-    EXPECT_EQ(ItemText(dialog, 1313).str(), "750,000:1");
-    Click(dialog, 113);
-    EXPECT_EQ(ItemText(dialog, 1313).str(), "single page");
-    EXPECT_TRUE(Ticked(dialog, 1361));
-    EXPECT_FALSE(Ticked(dialog, 1360));
-    SendMessage(GetDlgItem(dialog, 1361), BM_SETCHECK, BST_UNCHECKED, 0);
-    Click(dialog, 10172);  // neither ticked: reported, still open
-    EXPECT_TRUE(IsWindowVisible(dialog));
-    return IDCANCEL;
-  });
-  EXPECT_EQ(FPrintOptionsDialog().DoModal(), IDCANCEL);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0508  Definition error detected at: 'PrntOptDlg:nSave:E001'"});
-  EXPECT_EQ(Value("PRINT", "TaskMap"), "3");  // the pages were stored before the check
-  EXPECT_EQ(Value("PRINT", "LayerProfiles"), "(fixed)");
-}
 
 TEST_F(OptionDialogs, UnitsSelectionStoresEachListAndTellsTheViews) {
   Document document;

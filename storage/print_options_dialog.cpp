@@ -1,8 +1,8 @@
 #include "storage/print_options_dialog.h"
 
+#include "app/skorvelan_doc.h"
 #include "foundation/item_list.h"
 #include "foundation/reporting.h"
-#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"
@@ -85,15 +85,15 @@ void FPrintOptionsDialog::OnSave() {
 }
 
 void FPrintOptionsDialog::CopyLayerSettings() const {
-  FApplication* app = GetApplication();
-  auto* document = dynamic_cast<ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
   if (!document) return;
-  const FItemList layers = document->GetLayersWithFlags(ROroDocument::kLayerPrintable);
+  const FItemList layers = document->GetLayersWithFlags(FSkorvelanDoc::kLayerPrintable);
   for (int i = 0; i < layers.GetCount(); ++i) {
     const FItem* layer = layers.GetItemAt(i);
     FDwordOption("PRINT", layer->GetName(), 0).SetValue(document->IsLayerHidden(layer->GetId()) ? 0 : 1);
   }
-  const FProfileMap* profile = app->GetProfile();
+  FApplication* app = GetApplication();
+  const FProfileMap* profile = app ? app->GetProfile() : nullptr;
   if (!profile) return;
   for (int i = 0; i < layers.GetCount(); ++i) {
     CopyValue(*profile, "MAP LAYER STYLES", "PRINT LAYER STYLES", layers.GetItemAt(i)->GetName());

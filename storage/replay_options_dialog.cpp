@@ -6,17 +6,11 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
-#include "replay/replay_control.h"
 #include "storage/dword_option.h"
 
 namespace {
 
 const char kStep[] = "REPLAY,Step,550,1000,100";
-
-CReplayControl* DocumentReplay() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetReplayControl() : nullptr;
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ BOOL FReplayOptionsDialog::OnInitDialog() {
     FDialog::OnCancel();
     return TRUE;
   }
-  if (CReplayControl* replay = DocumentReplay()) replay->StopTimer();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->PauseReplay();
   const FDwordOption step(kStep);
   lowest_ = static_cast<int>(step.GetFifthNumber());
   highest_ = static_cast<int>(step.GetFourthNumber());
@@ -98,8 +92,5 @@ void FReplayOptionsDialog::MoveTo(int position) {
 
 void FReplayOptionsDialog::RestartReplay() {
   // A timer still running (the dialog never stopped it) is not doubled.
-  if (CReplayControl* replay = DocumentReplay()) {
-    replay->StopTimer();
-    replay->Start();
-  }
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RestartReplay();
 }

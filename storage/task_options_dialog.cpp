@@ -1,18 +1,11 @@
 #include "storage/task_options_dialog.h"
 
-#include <memory>
-
 #include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"
-#include "waypoints/waypoint.h"
-#include "waypoints/waypoint_browser.h"
-#include "waypoints/waypoint_record.h"
-#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -21,16 +14,6 @@ const char kBuildFlags[] = "TASK,BuildFlags,1,1";
 const char kNameType[] = "TASK,NameType,0";
 
 bool IsTaskClick(WPARAM wParam, int id) { return HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == id; }
-
-FFlightChartManager* ChartManager() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
-
-FWaypoints* ChartWaypoints() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartWaypoints() : nullptr;
-}
 
 }  // namespace
 
@@ -46,20 +29,18 @@ FTaskOptionsDialog::FTaskOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent
 BOOL FTaskOptionsDialog::OnInitDialog() {
   GetProfileValues();
   FDialog::OnInitDialog();
-  if (!startName_.IsEmpty()) {
-    if (FWaypoints* waypoints = ChartWaypoints())
-      if (const std::unique_ptr<CWaypointRecord> record = waypoints->GetRecordByName(startName_, FALSE))
-        ShowWaypoint(record->GetWaypoint());
-  }
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  CString shown;
+  if (!startName_.IsEmpty() && document && document->FindChartWaypoint(startName_, &shown)) ShowWaypoint(shown);
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
   SetDefaultButton(kBrowse);
   return TRUE;
 }
 
 void FTaskOptionsDialog::GetProfileValues() {
-  const FFlightChartManager* manager = ChartManager();
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
   // Empty without a current chart, whatever the file holds.
-  startName_ = manager ? manager->ReadChartString(kStartKey, CString()) : CString();
+  startName_ = document ? document->ReadChartString(kStartKey, CString()) : CString();
   useForNewTasks_ = FFlagOption(kBuildFlags).IsSet() ? 1 : 0;
   nameType_ = static_cast<int>(FDwordOption(kNameType).GetValue());
 }
@@ -77,26 +58,27 @@ BOOL FTaskOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void FTaskOptionsDialog::OnBrowse() {
-  const FWaypoint chosen = FWaypointBrowser(ChartWaypoints(), this).SelectWaypoint();
-  if (chosen.IsUndefined()) return;
+  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  CString name;
+  CString shown;
+  if (!document || !document->BrowseChartWaypoints(this, &name, &shown)) return;
   // What the person set meanwhile stays when the controls show the new name.
   UpdateData(TRUE);
-  startName_ = chosen.GetName();
+  startName_ = name;
   UpdateData(FALSE);
-  ShowWaypoint(chosen);
+  ShowWaypoint(shown);
   EnableAndMakeDefault(kSaveButton);
   FocusItem(kSaveButton);
 }
 
 void FTaskOptionsDialog::OnSave() {
   UpdateData(TRUE);
-  FFlightChartManager* manager = ChartManager();
-  if (manager && manager->GetCurrentChart()) manager->WriteChartString(kStartKey, startName_);
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->WriteChartString(kStartKey, startName_);
   FFlagOption(kBuildFlags).Set(useForNewTasks_);
   FDwordOption(kNameType).SetValue(static_cast<DWORD>(nameType_));
   EndDialog(IDOK);
 }
 
-void FTaskOptionsDialog::ShowWaypoint(const FWaypoint& waypoint) {
-  SetStaticTextFitted(kStartShown, waypoint.GetDisplayName(), FALSE);
+void FTaskOptionsDialog::ShowWaypoint(const CString& displayName) {
+  SetStaticTextFitted(kStartShown, displayName, FALSE);
 }

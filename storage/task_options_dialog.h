@@ -6,8 +6,6 @@
 #include "platform/core/cstring.h"
 #include "ui/dialog.h"
 
-class FWaypoint;
-
 class FTaskOptionsDialog : public FDialog {
  public:
   static constexpr UINT kTemplate = 218;
@@ -36,7 +34,7 @@ class FTaskOptionsDialog : public FDialog {
 
  private:
   // The waypoint's name in 354, shortened to fit.
-  void ShowWaypoint(const FWaypoint& waypoint);
+  void ShowWaypoint(const CString& displayName);
 
   CString startName_;
   int useForNewTasks_ = 0;

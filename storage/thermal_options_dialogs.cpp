@@ -1,7 +1,6 @@
 #include "storage/thermal_options_dialogs.h"
 
 #include "app/skorvelan_doc.h"
-#include "flight/flight_list.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
@@ -135,7 +134,6 @@ void FThermalOptionsDialog::OnCancel() {
 }
 
 void FThermalOptionsDialog::AnalyseAgain() {
-  if (const FSkorvelanDoc* document = GetSkorvelanDoc())
-    if (FFlightList* flights = document->GetFlightList()) flights->AnalyseThermals();
+  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->AnalyseThermals();
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
 }

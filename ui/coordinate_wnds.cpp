@@ -1,7 +1,6 @@
 #include "ui/coordinate_wnds.h"
 
 #include "app/skorvelan_doc.h"
-#include "charts/chart.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
 #include "geo/geo_coordinate.h"
@@ -13,29 +12,30 @@ namespace {
 const FCoordinateAxis kLatitudeAxis{"NS", "N", "00", 'S', 'N', 90.0};
 const FCoordinateAxis kLongitudeAxis{"EW", "W", "000", 'W', 'E', 180.0};
 
-FChart* CurrentChart() {
+const FSkorvelanDoc* ActiveDocument() {
   FApplication* app = GetApplication();
-  auto* document = app ? dynamic_cast<FSkorvelanDoc*>(app->GetActiveDocument()) : nullptr;
-  return document ? document->GetCurrentChart() : nullptr;
+  return app ? dynamic_cast<FSkorvelanDoc*>(app->GetActiveDocument()) : nullptr;
 }
 
 // The easting (or northing) of the point relative to the chart's origin; nothing without a chart.
 void ShowGridValue(CDecimalWnd& field, const FGridPoint& point, bool easting) {
-  const FChart* chart = CurrentChart();
-  if (!chart) return;
+  const FSkorvelanDoc* document = ActiveDocument();
+  FGridPoint relative;
+  if (!document || !document->ToChartGrid(point, &relative)) return;
   if (point.IsUndefined()) {
     field.SetNull();
     return;
   }
-  const FGridPoint relative = chart->ToChartGrid(point);
   field.SetValue(easting ? relative.GetX() : relative.GetY());
 }
 
 double ReadGridValue(const CDecimalWnd& field, bool easting) {
-  const FChart* chart = CurrentChart();
-  if (!chart || field.IsEmpty()) return kUndefinedFieldValue;
+  const FSkorvelanDoc* document = ActiveDocument();
+  FGridPoint point;
+  if (!document || field.IsEmpty()) return kUndefinedFieldValue;
   const double value = field.GetValue();
-  const FGridPoint point = chart->FromChartGrid(easting ? FGridPoint(value, 0) : FGridPoint(0, value));
+  if (!document->FromChartGrid(easting ? FGridPoint(value, 0) : FGridPoint(0, value), &point))
+    return kUndefinedFieldValue;
   return easting ? point.GetX() : point.GetY();
 }
 

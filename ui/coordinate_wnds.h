@@ -8,7 +8,6 @@
 #include "ui/character_element.h"
 #include "ui/decimal_wnd.h"
 
-class FChart;
 class FGeoPoint;
 
 // What grid and coordinate fields read when there is nothing to read.

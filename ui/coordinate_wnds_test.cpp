@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/skorvelan_doc.h"
-#include "charts/chart.h"
 #include "geo/geo_point.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
@@ -25,12 +23,6 @@ const char* const kPositionTemplate =
     "control\tButton\t34\t10\t70\t120\t12\tWS_VISIBLE|WS_TABSTOP|BS_PUSHBUTTON\t\n"
     "control\tButton\t35\t10\t85\t120\t12\tWS_VISIBLE|WS_TABSTOP|BS_PUSHBUTTON\t%D,(Vario,W),990.0,99,-99\n"
     "control\tButton\t1\t150\t90\t50\t14\tWS_VISIBLE|WS_TABSTOP|BS_PUSHBUTTON\tOK\n";
-
-// A chart whose grid origin is (400000, 100000).
-class OriginChart : public FChart {
- public:
-  OriginChart() : FChart("Test") { origin_ = FGridPoint(400000.0, 100000.0); }
-};
 
 class CoordinateWnds : public CompoundFieldTest {
  protected:
@@ -101,38 +93,6 @@ TEST_F(CoordinateWnds, ValuesBeyondTheLimitsAreHeldWithABeep) {
     EXPECT_EQ(Shown(latitude_), "S 90 00.000");
     EXPECT_EQ(Beeps(), 3u);
     (void)dialog;
-  });
-}
-
-TEST_F(CoordinateWnds, GridFieldsFollowTheCurrentChartsOrigin) {
-  CGridEastWnd east;
-  CGridNorthWnd north;
-  FieldHost host(kPositionTemplate, [&](FieldHost& dialog) {
-    east.SubclassItemWithValue(32, &dialog, 0.0);
-    north.SubclassItemWithValue(33, &dialog, 0.0);
-  });
-  FSkorvelanDoc document;
-  OriginChart chart;
-  host.Run([&](HWND) {
-    // No document, no chart: nothing shown or read.
-    east.SetNull();
-    east.SetPoint(FGridPoint(412000.0, 103000.0));
-    EXPECT_TRUE(east.IsEmpty());
-    EXPECT_EQ(east.GetEasting(), kUndefinedFieldValue);
-    app_.SetDefaultDocument(&document);
-    EXPECT_EQ(north.GetNorthing(), kUndefinedFieldValue);
-    document.SetCurrentChart(&chart);
-    // Task distances in kilometres (the first unit).
-    east.SetPoint(FGridPoint(412000.0, 103000.0));
-    north.SetPoint(FGridPoint(412000.0, 103000.0));
-    EXPECT_EQ(east.GetIntegerElement().GetText().str(), "12");
-    EXPECT_EQ(north.GetIntegerElement().GetText().str(), "3");
-    EXPECT_DOUBLE_EQ(east.GetEasting(), 412000.0);
-    EXPECT_DOUBLE_EQ(north.GetNorthing(), 103000.0);
-    east.SetPoint(FGridPoint::Undefined());
-    EXPECT_TRUE(east.IsEmpty());
-    EXPECT_EQ(east.GetEasting(), kUndefinedFieldValue);
-    app_.SetDefaultDocument(nullptr);
   });
 }
 

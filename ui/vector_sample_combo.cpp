@@ -12,7 +12,7 @@
 #include "foundation/window_helpers.h"
 #include "graphics/colour.h"
 #include "graphics/graphics_path.h"
-#include "map/layer_profile.h"
+#include "graphics/style_value.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
 #include "ui/owner_draw_support.h"
@@ -81,10 +81,10 @@ void FVectorSampleCombo::SetSampleValues(const CString& style, const CString& fi
   if (m_hWnd) ShowWindow(SW_SHOW);
 }
 
-COLORREF FVectorSampleCombo::GetFirstColour() const { return FLayerProfile::GetColour(style_, 0); }
-COLORREF FVectorSampleCombo::GetSecondColour() const { return FLayerProfile::GetColour(style_, 1); }
-int FVectorSampleCombo::GetLineValue(int k) const { return FLayerProfile::GetLineValue(style_, k); }
-int FVectorSampleCombo::GetStyleCode() const { return FLayerProfile::GetStyleCode(style_); }
+COLORREF FVectorSampleCombo::GetFirstColour() const { return FStyleValue::GetColour(style_, 0); }
+COLORREF FVectorSampleCombo::GetSecondColour() const { return FStyleValue::GetColour(style_, 1); }
+int FVectorSampleCombo::GetLineValue(int k) const { return FStyleValue::GetLineValue(style_, k); }
+int FVectorSampleCombo::GetStyleCode() const { return FStyleValue::GetStyleCode(style_); }
 
 void FVectorSampleCombo::SelectPartItem(const CString& text) {
   if (!m_hWnd) return;
@@ -92,7 +92,7 @@ void FVectorSampleCombo::SelectPartItem(const CString& text) {
 }
 
 void FVectorSampleCombo::SelectItemOfPart(int part) {
-  SelectPartItem(part == kFilterPart ? filter_ : FLayerProfile::GetPart(style_, part));
+  SelectPartItem(part == kFilterPart ? filter_ : FStyleValue::GetPart(style_, part));
 }
 
 FRect FVectorSampleCombo::GetSampleRect(const RECT& item) const {
@@ -140,7 +140,7 @@ CDC* FVectorSampleCombo::GetItemDC(const DRAWITEMSTRUCT* item, const char* site,
 }
 
 void FVectorSampleCombo::GetItemValues(int part, const CString& text, CString* style, CString* filter) const {
-  *style = part == kFilterPart ? style_ : FLayerProfile::SetPart(style_, part, text);
+  *style = part == kFilterPart ? style_ : FStyleValue::SetPart(style_, part, text);
   *filter = part == kFilterPart ? text : filter_;
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "import/vldown/recorder_line.h"
 #include "platform/sys/loaded_code_folder.h"
+#include "platform/sys/recorder_line.h"
 #include "platform/sys/serial_port.h"
 
 #define VLDOWN_EXPORT extern "C" __attribute__((visibility("default")))

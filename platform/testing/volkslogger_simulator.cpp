@@ -3,8 +3,7 @@
 #include <charconv>
 #include <chrono>
 
-#include "import/vldown/recorder_line.h"
-#include "import/volkslogger_dll.h"
+#include "platform/sys/recorder_line.h"
 
 namespace platform::testing {
 
@@ -73,6 +72,18 @@ std::string Ok(const std::vector<std::string>& fields = {}) {
 std::string Digits(int value, int width) {
   std::string text = std::to_string(value);
   return std::string(width > static_cast<int>(text.size()) ? width - text.size() : 0, '0') + text;
+}
+
+// The recorder writes its serial number in base 36, digits then capitals ("A1Z").
+std::string SerialText(int serial) {
+  unsigned n = static_cast<unsigned>(serial);
+  std::string text;
+  do {
+    const unsigned digit = n % 36;
+    text.insert(text.begin(), static_cast<char>(digit < 10 ? '0' + digit : 'A' + digit - 10));
+    n /= 36;
+  } while (n != 0);
+  return text;
 }
 
 
@@ -182,7 +193,7 @@ std::string VolksloggerSimulator::Igc(const Flight& flight, bool secure) const {
   int seconds = s.size() >= 17
                     ? std::stoi(s.substr(9, 2)) * 3600 + std::stoi(s.substr(12, 2)) * 60 + std::stoi(s.substr(15, 2))
                     : 36000;
-  std::string text = "AGCS" + VolksloggerSerialText(flight.serial).str() + "\r\n";
+  std::string text = "AGCS" + SerialText(flight.serial) + "\r\n";
   text += "HFDTE" + date + "\r\n";
   text += "HFPLTPILOT:" + flight.pilot + "\r\n";
   text += "HFGTYGLIDERTYPE:" + flight.glider + "\r\n";

@@ -1,7 +1,7 @@
-#include "import/igc_altitude_types.h"
+#include "storage/igc_altitude_types.h"
 
-#include "messages/str_build.h"
 #include "import/string_ids.h"
+#include "messages/str_build.h"
 
 FIgcAltitudeTypes::FIgcAltitudeTypes() {
   AddItem(kPressure, StrLoad(kIdsPressureAltitude), FALSE);

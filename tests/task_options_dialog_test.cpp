@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/modal_script.h"
-#include "storage/option_document_test_support.h"
 #include "storage/task_options_dialog.h"
 #include "tasks/piezone_dialog.h"
+#include "tests/option_document_test_support.h"
 #include "waypoints/waypoint_browser.h"
 
 namespace {

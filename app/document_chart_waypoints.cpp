@@ -1,0 +1,26 @@
+// The chart's waypoints as the option dialogs below the shell ask for them: by name and through
+// the waypoint browser.
+#include <memory>
+
+#include "app/skorvelan_doc.h"
+#include "waypoints/waypoint.h"
+#include "waypoints/waypoint_browser.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
+
+BOOL FSkorvelanDoc::FindChartWaypoint(const CString& name, CString* displayName) const {
+  FWaypoints* waypoints = GetChartWaypoints();
+  if (!waypoints) return FALSE;
+  const std::unique_ptr<CWaypointRecord> record = waypoints->GetRecordByName(name, FALSE);
+  if (!record) return FALSE;
+  *displayName = record->GetWaypoint().GetDisplayName();
+  return TRUE;
+}
+
+BOOL FSkorvelanDoc::BrowseChartWaypoints(CWnd* parent, CString* name, CString* displayName) const {
+  const FWaypoint chosen = FWaypointBrowser(GetChartWaypoints(), parent).SelectWaypoint();
+  if (chosen.IsUndefined()) return FALSE;
+  *name = chosen.GetName();
+  *displayName = chosen.GetDisplayName();
+  return TRUE;
+}
