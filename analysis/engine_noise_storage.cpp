@@ -168,7 +168,7 @@ BOOL FEngineNoise::WalkFields(Self& self, const Io& io, const FFieldList* format
     ReportLogic(io.Site("EngnNse:AsgnTo:E001", "EngnNse:ExtFrm:E001"), self.GetDisplayText());
     return 0;
   }
-  const DWORD fixes = Io::kReading && self.flight_ ? static_cast<DWORD>(self.flight_->CountRecords()) : 0;
+  [[maybe_unused]] const DWORD fixes = Io::kReading && self.flight_ ? static_cast<DWORD>(self.flight_->CountRecords()) : 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
     const LONG number = field->GetId();
