@@ -136,10 +136,12 @@ class FAirspaceEntity : public FDrawingEntity {
       if (FAirspaceEntity* child = From(FEntityList::EntityAt(children.GetNext(pos)))) visit(child);
     }
   }
-  BOOL WriteFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace) const;
-  BOOL ReadFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace);
 
  private:
+  // The attribute fields written (Self const, an FFieldWriter) or read (an FFieldReader).
+  template <class Self, class Io>
+  static BOOL WalkFields(Self& self, const Io& io, const FFieldList* format, const FAirspace* airspace);
+
   DWORD type_ = 0;
   LONG class_ = 0;
   FAirspaceLevel base_;

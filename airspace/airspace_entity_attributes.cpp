@@ -11,6 +11,7 @@
 #include "messages/trace_format.h"
 #include "storage/binary_file.h"
 #include "storage/block_buffer.h"
+#include "storage/field_io.h"
 #include "storage/value_kinds.h"
 
 namespace {
@@ -54,50 +55,80 @@ int FAirspaceEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
     ReportLogic("AirEnt:WriAtts:E003", buffer.Describe());
     return 0;
   }
-  if (!WriteFields(buffer, format, airspace) || !buffer.WriteToFile(file, TRUE, TRUE)) return 0;
+  if (!WalkFields(*this, FFieldWriter(&buffer), format, airspace) || !buffer.WriteToFile(file, TRUE, TRUE)) return 0;
   FBlockHeader32 link;
   link.SetFromBuffer(buffer);
   return link.WriteAt(file, linkPosition);
 }
 
-BOOL FAirspaceEntity::WriteFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace) const {
+template <class Self, class Io>
+BOOL FAirspaceEntity::WalkFields(Self& self, const Io& io, const FFieldList* format, const FAirspace* airspace) {
+  FBuffer& buffer = *io.Buffer();
   FFieldCursor cursor(format);
   while (cursor.Next()) {
     const int kind = cursor.GetCurrentKind();
     const CString field = cursor.GetDisplayName();
-    auto failed = [&](const char* site) {
-      ReportLogic(site, field);
+    auto failed = [&](const char* writing, const char* reading) {
+      ReportLogic(io.Site(writing, reading), field);
       return FALSE;
     };
+    LONG value = 0;
+    CString text;
     switch (cursor.GetCurrentId()) {
       case kFieldState:
-        if (!buffer.WriteInt(static_cast<LONG>(GetFlags()), kind)) return failed("AirEnt:WriAtts:E006");
+        value = static_cast<LONG>(self.GetFlags());
+        if (!io.Int(value, kind)) return failed("AirEnt:WriAtts:E006", "AirEnt:RLoadAtts:E006");
+        if constexpr (Io::kReading) self.SetFlags(static_cast<DWORD>(value));
         break;
       case kFieldId:
-        if (!buffer.WriteString(GetName(), kind)) return failed("AirEnt:WriAtts:E004");
+        text = self.GetName();
+        if (!io.String(text, kind)) return failed("AirEnt:WriAtts:E004", "AirEnt:RLoadAtts:E004");
+        if constexpr (Io::kReading) self.SetName(text);
         break;
       case kFieldTitle:
-        if (!buffer.WriteString(GetTitle(), kind)) return failed("AirEnt:WriAtts:E005");
+        text = self.GetTitle();
+        if (!io.String(text, kind)) return failed("AirEnt:WriAtts:E005", "AirEnt:RLoadAtts:E005");
+        if constexpr (Io::kReading) self.SetTitle(text);
         break;
       case kFieldLabel:
-        if (!buffer.WriteString(label_, kind)) return failed("AirEnt:WriAtts:E009");
+        if (!io.String(self.label_, kind)) return failed("AirEnt:WriAtts:E009", "AirEnt:RLoadAtts:E009");
         break;
       case kFieldNotes:
-        if (!textLines_.AssignTo(&buffer, kind)) return FALSE;
+        if constexpr (Io::kReading) {
+          FStringList notes;
+          if (!notes.ExtractFrom(&buffer, kind)) return FALSE;
+          self.textLines_ = notes;
+        } else if (!self.textLines_.AssignTo(&buffer, kind)) {
+          return FALSE;
+        }
         break;
       case kFieldType:
-        if (!buffer.WriteInt(static_cast<LONG>(GetType()), kind)) return failed("AirEnt:WriAtts:E007");
+        value = static_cast<LONG>(self.GetType());
+        if (!io.Int(value, kind)) return failed("AirEnt:WriAtts:E007", "AirEnt:RLoadAtts:E007");
+        if constexpr (Io::kReading) self.type_ = static_cast<DWORD>(value);
         break;
       case kFieldClass:
-        if (!buffer.WriteInt(class_, kind)) return failed("AirEnt:WriAtts:E008");
+        if (!io.Int(self.class_, kind)) return failed("AirEnt:WriAtts:E008", "AirEnt:RLoadAtts:E008");
         break;
       case kFieldBase:
-        if (!base_.Assign(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+      case kFieldTop: {
+        auto& level = cursor.GetCurrentId() == kFieldBase ? self.base_ : self.top_;
+        if constexpr (Io::kReading) {
+          if (!level.Extract(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
+        } else if (!level.Assign(&buffer, FAirspace::kLevelFormat, airspace)) {
+          return FALSE;
+        }
         break;
-      case kFieldTop:
-        if (!top_.Assign(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
-        break;
-      default: break;
+      }
+      default:
+        // A field this reading does not know is passed over by its kind; the writing stores
+        // only the fields it knows.
+        if constexpr (Io::kReading) {
+          if (kind != kKindStructure && !io.Other(kind)) {
+            ReportCorruptIn(&buffer, "AirEnt:RLoadAtts:E010", field);
+            return FALSE;
+          }
+        }
     }
   }
   return TRUE;
@@ -131,67 +162,8 @@ int FAirspaceEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& l
       ReportCorrupt("AirEnt:RLoadAtts:E003", buffer.Describe(), file);
       return 0;
     }
-    if (version == kAttributeVersion && !ReadFields(buffer, format, airspace)) return 0;
+    if (version == kAttributeVersion && !WalkFields(*this, FFieldReader(&buffer), format, airspace)) return 0;
   }
   top_.ResolveAboveSurface(base_);
   return 1;
-}
-
-BOOL FAirspaceEntity::ReadFields(FBuffer& buffer, const FFieldList* format, const FAirspace* airspace) {
-  FFieldCursor cursor(format);
-  while (cursor.Next()) {
-    const int kind = cursor.GetCurrentKind();
-    const CString field = cursor.GetDisplayName();
-    auto failed = [&](const char* site) {
-      ReportLogic(site, field);
-      return FALSE;
-    };
-    LONG value = 0;
-    CString text;
-    switch (cursor.GetCurrentId()) {
-      case kFieldState:
-        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E006");
-        SetFlags(static_cast<DWORD>(value));
-        break;
-      case kFieldId:
-        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E004");
-        SetName(text);
-        break;
-      case kFieldTitle:
-        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E005");
-        SetTitle(text);
-        break;
-      case kFieldLabel:
-        if (!buffer.ReadString(text, kind)) return failed("AirEnt:RLoadAtts:E009");
-        label_ = text;
-        break;
-      case kFieldNotes: {
-        FStringList notes;
-        if (!notes.ExtractFrom(&buffer, kind)) return FALSE;
-        textLines_ = notes;
-        break;
-      }
-      case kFieldType:
-        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E007");
-        type_ = static_cast<DWORD>(value);
-        break;
-      case kFieldClass:
-        if (!buffer.ReadInt(value, kind)) return failed("AirEnt:RLoadAtts:E008");
-        class_ = value;
-        break;
-      case kFieldBase:
-        if (!base_.Extract(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
-        break;
-      case kFieldTop:
-        if (!top_.Extract(&buffer, FAirspace::kLevelFormat, airspace)) return FALSE;
-        break;
-      default:
-        // A field this reading does not know is passed over by its kind.
-        if (kind != kKindStructure && !buffer.Skip(kind)) {
-          ReportCorruptIn(&buffer, "AirEnt:RLoadAtts:E010", field);
-          return FALSE;
-        }
-    }
-  }
-  return TRUE;
 }

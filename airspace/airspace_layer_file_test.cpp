@@ -143,7 +143,7 @@ TEST_F(AirspaceLayerFileTest, AFailedSaveKeepsTheOldFilePathAndChanges) {
   FLevelList levels;
   auto* broken = new UnwritableZone(nullptr, "BROKEN", "BROKEN", airspace_types::kCta, 0, levels, FAirspaceLevel(),
                                     CString());
-  AddSquare(*broken, 50000, 0, 1000);
+  ::AddSquare(*broken, 50000, 0, 1000);
   FImportStatus status;
   Airspace().AddEntity(broken, status);
   Airspace().SetChanged(FAirspace::kChangedMerge);

@@ -111,7 +111,7 @@ class AirspaceLayerTools : public ChartAirspaceTest {
     if (drawingType == air_drawing_types::kNotamCircle) {
       drawing->AddCircle(FGridPoint(x + size / 2, y + size / 2), size / 2);
     } else {
-      AddSquare(*drawing, x, y, size);
+      ::AddSquare(*drawing, x, y, size);
     }
     drawing->AddLabel(FGridPoint(x + size / 2, y + size / 2));
     notam->AddChild(drawing);

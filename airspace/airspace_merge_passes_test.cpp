@@ -113,7 +113,7 @@ TEST_F(AirspaceMergePasses, AMultibaseZoneIsHandedToTheZonesItAdjoins) {
     copy.AddLevel(FAirspaceLevel("3500,ALT", 0));
     auto zone = std::make_unique<FAirspaceZone>(nullptr, CString(), title, airspace_types::kCta, 0, copy,
                                                 FAirspaceLevel("65,FL", 0), CString());
-    AddSquare(*zone, x, 0, 10000);
+    ::AddSquare(*zone, x, 0, 10000);
     return zone;
   };
   FAirspaceZone* multibase = Add(makeMultibase("MULTI", 0));

@@ -53,6 +53,19 @@ class ChartAirspaceTest : public ChartTest {
     return titles;
   }
 
+  // The entity added to the chart airspace as it stands, without an identifier.
+  template <class T>
+  T* Add(std::unique_ptr<T> entity) {
+    entity->SetContainer(&Airspace());
+    T* added = entity.release();
+    Airspace().GetEntities().Add(added);
+    return added;
+  }
+  // A square zone of the size (metres) from (x, y), added so.
+  FAirspaceZone* AddSquare(const CString& title, DWORD type, double x, double y, double size,
+                           const CString& base = "SFC", const CString& top = "65,FL") {
+    return Add(MakeSquareZone(nullptr, title, type, base, top, x, y, size));
+  }
   // A 10 km square zone at x with its identifier, added to the chart airspace.
   void AddZone(const CString& title, DWORD type, const CString& base, const CString& top, double x) {
     auto zone = MakeSquareZone(nullptr, title, type, base, top, x, 0, 10000);

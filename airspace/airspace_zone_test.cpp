@@ -40,16 +40,6 @@ void ExpectNear(const FGridPoint& point, double x, double y) {
 // Zones of the chart airspace, so that label placement sees every outline.
 class AirspaceZoneTest : public ChartAirspaceTest {
  protected:
-  template <class T>
-  T* Add(std::unique_ptr<T> entity) {
-    entity->SetContainer(&Airspace());
-    T* added = entity.release();
-    Airspace().GetEntities().Add(added);
-    return added;
-  }
-  FAirspaceZone* AddSquare(const CString& title, DWORD type, double x, double y, double size) {
-    return Add(MakeSquareZone(nullptr, title, type, "SFC", "65,FL", x, y, size));
-  }
   std::vector<FGridPoint> LabelPoints(const FDrawingEntity& zone) const {
     std::vector<FGridPoint> points;
     for (POSITION pos = zone.GetCommands().GetHeadPosition(); pos;) {

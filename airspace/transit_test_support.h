@@ -19,17 +19,6 @@ class TransitTest : public ChartAirspaceTest {
     flight_.reset();
     ChartAirspaceTest::TearDown();
   }
-  template <class T>
-  T* Add(std::unique_ptr<T> entity) {
-    entity->SetContainer(&Airspace());
-    T* added = entity.release();
-    Airspace().GetEntities().Add(added);
-    return added;
-  }
-  FAirspaceZone* AddSquare(const CString& title, DWORD type, double x, double y, double size,
-                           const CString& base = "SFC", const CString& top = "65,FL") {
-    return Add(MakeSquareZone(nullptr, title, type, base, top, x, y, size));
-  }
   // A flight of one fix a second at the points and altitudes (metres), flown from the first
   // fix to the last.
   CFlight& Fly(const std::vector<FGridPoint>& points, const std::vector<double>& altitudes = {}) {

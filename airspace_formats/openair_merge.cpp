@@ -61,41 +61,47 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   FStringList& leading = GetNotes();
   const BOOL found = ReadHeader(file, keywords_, leading, status);
   airspace->GetSourceNotes().TakeAll(&leading);
-  if (!found) {
-    NoteFileRead(file, status, GetPath());
-    file.CloseWithWarning(kIdsNoDefinitionsFound);
-    SendProgressEnd();
-    return 0;
-  }
+  if (!found) return EndWithoutDefinitions(file, status, GetPath());
 
-  const CString countName = ZoneCountName();
-  const FAirspaceIndexHold hold(airspace);
   FStringList carried;
-  FItem next;
-  int result = 1;
-  while (file.ReadNumberedLine(next, TRUE)) {
-    file.UnreadLine();
-    FOpenAirMerge::SendReadPosition(file);
+  return ReadZones(*this, file, status, [&]() -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FOpenAirEntity> zone(new (std::nothrow) FOpenAirEntity(this, carried));
     if (!zone) {
       GetApplication()->ReportMemoryError("OpnAirMge:Mge:E001", CString());
-      result = 0;
-      break;
+      return nullptr;
     }
     const LONG before = file.GetNextLineOffset();
     // A zone that read nothing would be made again and again for the same line.
-    if (!zone->Parse(&file, status) && file.GetNextLineOffset() == before) {
-      result = 0;
-      break;
-    }
+    if (!zone->Parse(&file, status) && file.GetNextLineOffset() == before) return nullptr;
     carried.TakeAll(&zone->GetPendingComments());
+    return zone;
+  });
+}
+
+int FOpenAirMerge::EndWithoutDefinitions(FTextFile& file, FImportStatus& status, const CString& path) {
+  NoteFileRead(file, status, path);
+  file.CloseWithWarning(kIdsNoDefinitionsFound);
+  SendProgressEnd();
+  return 0;
+}
+
+int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
+                             const std::function<std::unique_ptr<FAirspaceEntity>()>& nextZone) {
+  FAirspace* airspace = merge.GetAirspace();
+  const CString countName = ZoneCountName();
+  const FAirspaceIndexHold hold(airspace);
+  FItem next;
+  while (file.ReadNumberedLine(next, TRUE)) {
+    file.UnreadLine();
+    SendReadPosition(file);
+    std::unique_ptr<FAirspaceEntity> zone = nextZone();
+    if (!zone) {
+      SendProgressEnd();
+      return 0;
+    }
     airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
   }
-  if (result == 0) {
-    SendProgressEnd();
-    return 0;
-  }
-  CompleteTextImport(file, status, GetOperationId(), GetPath());
+  CompleteTextImport(file, status, merge.GetOperationId(), merge.GetPath());
   return 1;
 }

@@ -3,9 +3,13 @@
 // zone go to the airspace; then one zone reader after another reads a zone, which replaces an
 // entity of the same identifier or is appended. The counts, line messages and log lines are
 // the import status's.
+#include <functional>
+#include <memory>
+
 #include "airspace/airspace_merge.h"
 #include "airspace_formats/openair_vocabulary.h"
 
+class FAirspaceEntity;
 class FTextFile;
 
 class FOpenAirMerge : public FAirspaceMerge {
@@ -22,6 +26,16 @@ class FOpenAirMerge : public FAirspaceMerge {
   static void SendReadPosition(const FTextFile& file);
   // "total zones".
   static CString ZoneCountName();
+
+  // What the OpenAir and SUA readers share. A file without a zone definition: noted as read,
+  // closed with the warning, the wait state ended; 0.
+  static int EndWithoutDefinitions(FTextFile& file, FImportStatus& status, const CString& path);
+  // The zones one after another to the file's end, each added to the merge's airspace and
+  // counted, its indexes held meanwhile. nextZone reads the zone whose line stands next, or
+  // gives none (a zone not made, or one that read nothing) to end the reading with the wait
+  // state ended and 0; at the file's end the import completes with 1.
+  static int ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
+                       const std::function<std::unique_ptr<FAirspaceEntity>()>& nextZone);
 
  private:
   FOpenAirKeywords keywords_;

@@ -12,7 +12,6 @@
 #include "messages/application.h"
 #include "messages/str_edit.h"
 #include "storage/import_status.h"
-#include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 
 FSUAMerge::FSUAMerge(const CString& path, FAirspace* target, UINT operationId)
@@ -48,39 +47,18 @@ int FSUAMerge::Merge(FImportStatus& status) {
     if (line.GetNameRef().Left(1) == "#") ReadComment(line);
     found = keywords_.FindZoneRecord(line.GetNameRef()) != 0;
   }
-  if (!found) {
-    NoteFileRead(file, status, GetPath());
-    file.CloseWithWarning(kIdsNoDefinitionsFound);
-    SendProgressEnd();
-    return 0;
-  }
+  if (!found) return FOpenAirMerge::EndWithoutDefinitions(file, status, GetPath());
   file.UnreadLine();
 
-  const CString countName = FOpenAirMerge::ZoneCountName();
-  const FAirspaceIndexHold hold(airspace);
-  int result = 1;
-  while (file.ReadNumberedLine(line, TRUE)) {
-    file.UnreadLine();
-    FOpenAirMerge::SendReadPosition(file);
+  return FOpenAirMerge::ReadZones(*this, file, status, [&]() -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FSUAEntity> zone(new (std::nothrow) FSUAEntity(&pending_));
     if (!zone) {
       GetApplication()->ReportMemoryError("SUAMge:Mge:E001", CString());
-      result = 0;
-      break;
+      return nullptr;
     }
     // A zone that read nothing (no chart airspace to read it by) would be made again and
     // again for the same line.
-    if (!zone->ParseRecords(this, &file, status)) {
-      result = 0;
-      break;
-    }
-    airspace->AddEntity(zone.release(), status);
-    status.AddToCount(countName, 1);
-  }
-  if (result == 0) {
-    SendProgressEnd();
-    return 0;
-  }
-  CompleteTextImport(file, status, GetOperationId(), GetPath());
-  return 1;
+    if (!zone->ParseRecords(this, &file, status)) return nullptr;
+    return zone;
+  });
 }

@@ -95,6 +95,9 @@ class FEngineNoise {
   FIndexRange GetFlyingRange() const;
   // The 32-bit member stored under the field number; null for any other field.
   int* WordMember(LONG number);
+  // AssignTo (Self const, an FFieldWriter) and ExtractFrom (an FFieldReader) in one walk.
+  template <class Self, class Io>
+  static BOOL WalkFields(Self& self, const Io& io, const FFieldList* format, int depth);
   BOOL SaveBlock(FBinaryFile* file, const FBlockDescriptor& descriptor, int kind, const char* const* sites);
   BOOL LoadBlock(FBinaryFile* file, const FBlockDescriptor& descriptor, int kind);
   // Values from 0 to 999 only (an empty list passes); else corrupt data in the buffer's file.

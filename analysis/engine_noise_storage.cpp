@@ -13,6 +13,7 @@
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
 #include "storage/dword_option.h"
+#include "storage/field_io.h"
 
 namespace {
 
@@ -153,84 +154,73 @@ int FEngineNoise::GetBufferLength(FBuffer* buffer, const FFieldList* format, int
 }
 
 BOOL FEngineNoise::AssignTo(FBuffer* buffer, const FFieldList* format, int depth) const {
-  if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("EngnNse:AsgnTo:E001", GetDisplayText());
-    return 0;
-  }
-  for (int i = 0; i < format->GetFieldCount(); ++i) {
-    const FFieldItem* field = format->GetField(i);
-    const LONG number = field->GetId();
-    const int kind = field->GetKind();
-    const char* site = nullptr;
-    if (IsWordField(number)) {
-      if (!buffer->WriteDword(static_cast<DWORD>(*const_cast<FEngineNoise*>(this)->WordMember(number)), kind))
-        site = WordSite(number, true);
-    } else if (number == kFieldBurns) {
-      FULargeList runs;
-      for (const FIndexRange& run : runs_) runs.AddNew(run.GetLow(), run.GetHigh());
-      if (!runs.AssignTo(buffer, kind)) site = WordSite(number, true);
-    } else if (number == kFieldNoiseLevels) {
-      if (!ValueList(values_).AssignTo(buffer, kind)) site = "EngnNse:AsgnTo:E013";
-    } else if (kind == kKindStructure) {
-      if (!AssignTo(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
-    } else {
-      buffer->IncludeEmpty(kind);
-    }
-    if (site) {
-      ReportLogic(site, field->GetDisplayName() + " " + buffer->Describe());
-      return 0;
-    }
-  }
-  return 1;
+  return WalkFields(*this, FFieldWriter(buffer), format, depth);
 }
 
 BOOL FEngineNoise::ExtractFrom(FBuffer* buffer, const FFieldList* format, int depth) {
+  return WalkFields(*this, FFieldReader(buffer), format, depth);
+}
+
+template <class Self, class Io>
+BOOL FEngineNoise::WalkFields(Self& self, const Io& io, const FFieldList* format, int depth) {
+  FBuffer* buffer = io.Buffer();
   if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("EngnNse:ExtFrm:E001", GetDisplayText());
+    ReportLogic(io.Site("EngnNse:AsgnTo:E001", "EngnNse:ExtFrm:E001"), self.GetDisplayText());
     return 0;
   }
-  const DWORD fixes = flight_ ? static_cast<DWORD>(flight_->CountRecords()) : 0;
+  [[maybe_unused]] const DWORD fixes = Io::kReading && self.flight_ ? static_cast<DWORD>(self.flight_->CountRecords()) : 0;
   for (int i = 0; i < format->GetFieldCount(); ++i) {
     const FFieldItem* field = format->GetField(i);
     const LONG number = field->GetId();
     const int kind = field->GetKind();
     const char* site = nullptr;
     if (IsWordField(number)) {
-      DWORD value = 0;
-      if (buffer->ReadDword(value, kind))
-        *WordMember(number) = static_cast<int>(value);
-      else
-        site = WordSite(number, false);
+      int* word = const_cast<FEngineNoise&>(self).WordMember(number);
+      DWORD value = static_cast<DWORD>(*word);
+      if (!io.Dword(value, kind)) {
+        site = WordSite(number, !Io::kReading);
+      } else if constexpr (Io::kReading) {
+        *word = static_cast<int>(value);
+      }
     } else if (number == kFieldBurns) {
       FULargeList runs;
-      if (!runs.ExtractFrom(buffer, kind)) {
-        site = WordSite(number, false);
-      } else {
-        for (int k = 0; k < runs.GetCount(); ++k) {
-          const FULarge* run = runs.GetPairAt(k);
-          // A run must name fixes of the flight in order (no bound without a flight).
-          if (run->GetLow() == 0 || run->GetLow() > run->GetHigh() || (flight_ && run->GetHigh() > fixes)) {
-            ReportCorruptIn(buffer, WordSite(number, false), StrTraceInt(k) + " " + buffer->Describe());
-            return 0;
+      if constexpr (Io::kReading) {
+        if (!runs.ExtractFrom(buffer, kind)) {
+          site = WordSite(number, false);
+        } else {
+          for (int k = 0; k < runs.GetCount(); ++k) {
+            const FULarge* run = runs.GetPairAt(k);
+            // A run must name fixes of the flight in order (no bound without a flight).
+            if (run->GetLow() == 0 || run->GetLow() > run->GetHigh() || (self.flight_ && run->GetHigh() > fixes)) {
+              ReportCorruptIn(buffer, WordSite(number, false), StrTraceInt(k) + " " + buffer->Describe());
+              return 0;
+            }
+            self.runs_.push_back(FIndexRange(run->GetLow(), run->GetHigh()));
           }
-          runs_.push_back(FIndexRange(run->GetLow(), run->GetHigh()));
         }
+      } else {
+        for (const FIndexRange& run : self.runs_) runs.AddNew(run.GetLow(), run.GetHigh());
+        if (!runs.AssignTo(buffer, kind)) site = WordSite(number, true);
       }
     } else if (number == kFieldNoiseLevels) {
-      FIntegerList values;
-      // One value per fix at most: a longer list is damage, never a flight's noise.
-      if (!values.ExtractFrom(buffer, kind) || (flight_ && static_cast<DWORD>(values.GetCount()) > fixes)) {
-        ReportCorruptIn(buffer, "EngnNse:ExtFrm:E013", StrTraceInt(values.GetCount()) + " " + buffer->Describe());
-        return 0;
+      if constexpr (Io::kReading) {
+        FIntegerList values;
+        // One value per fix at most: a longer list is damage, never a flight's noise.
+        if (!values.ExtractFrom(buffer, kind) || (self.flight_ && static_cast<DWORD>(values.GetCount()) > fixes)) {
+          ReportCorruptIn(buffer, "EngnNse:ExtFrm:E013", StrTraceInt(values.GetCount()) + " " + buffer->Describe());
+          return 0;
+        }
+        // One walk down the list: reading it by index walks it again for every fix.
+        self.values_.clear();
+        self.values_.reserve(static_cast<size_t>(values.GetCount()));
+        for (POSITION pos = values.GetHeadPosition(); pos;)
+          self.values_.push_back(FIntegerList::FromElement(values.ElementAt(values.GetNext(pos))));
+      } else if (!ValueList(self.values_).AssignTo(buffer, kind)) {
+        site = "EngnNse:AsgnTo:E013";
       }
-      // One walk down the list: reading it by index walks it again for every fix.
-      values_.clear();
-      values_.reserve(static_cast<size_t>(values.GetCount()));
-      for (POSITION pos = values.GetHeadPosition(); pos;)
-        values_.push_back(FIntegerList::FromElement(values.ElementAt(values.GetNext(pos))));
     } else if (kind == kKindStructure) {
-      if (!ExtractFrom(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
-    } else if (!buffer->Skip(kind)) {
+      if (!WalkFields(self, io, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+    } else if (!io.Other(kind) && Io::kReading) {
       site = "EngnNse:ExtFrm:E001";
     }
     if (site) {
@@ -238,7 +228,11 @@ BOOL FEngineNoise::ExtractFrom(FBuffer* buffer, const FFieldList* format, int de
       return 0;
     }
   }
-  return depth > 0 || CheckValues(buffer);
+  if constexpr (Io::kReading) {
+    return depth > 0 || self.CheckValues(buffer);
+  } else {
+    return 1;
+  }
 }
 
 BOOL FEngineNoise::CheckValues(const FBuffer* buffer) const {

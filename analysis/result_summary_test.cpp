@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/igc_test_fixes.h"
 #include "analysis/performance.h"
+#include "analysis/performance_test_support.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_analysis_listbox.h"
 #include "flight/flight.h"
@@ -23,10 +23,7 @@
 #include "graphics/colour_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect.h"
-#include "platform/mfc/document.h"
 #include "platform/testing/modal_script.h"
-#include "storage/profile_map.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
@@ -34,12 +31,6 @@
 #include "ui/dialog_test_support.h"
 
 namespace {
-
-class SummaryTaskDocument : public CDocument, public FTaskHolder {
- public:
-  FTask* GetCurrentTask() const override { return task.get(); }
-  std::unique_ptr<FTask> task;
-};
 
 const LocalPlane kNorthPlane{52, -1};
 constexpr int kLegFixes = 37;
@@ -51,16 +42,10 @@ double Latitude(int fix) { return 52 + 0.001 * (fix - 1); }
 // Great-circle metres on a sphere of 6371 km along the meridian -1.
 double Along(double fromLatitude, double toLatitude) { return 6371000 * std::fabs(toLatitude - fromLatitude) * M_PI / 180; }
 
-class ResultSummaries : public FlightTest {
+class ResultSummaries : public performance_test::PerformanceTest {
  protected:
   void SetUp() override {
-    FlightTest::SetUp();
-    std::ofstream(programFolder.File("profile.ini"), std::ios::trunc);
-    auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
-    app.SetProfile(profile);
-    app.SetDefaultDocument(&document_);
-    flight_ = std::make_unique<CFlight>();
+    PerformanceTest::SetUp();
     // Made on a flight without fixes: no results of its own.
     analysis_ = new FThermalAnalysis(flight_.get());
     // Level to fix 5, climbing 10 m a fix to fix 15, then sinking 3 m a fix; 10 s apart.
@@ -83,8 +68,9 @@ class ResultSummaries : public FlightTest {
     analysis_->ConstructResult(FIndexRange(15, kLegFixes), kResultGlide);
   }
   void TearDown() override {
+    performance_.reset();
     flight_.reset();
-    app.SetDefaultDocument(nullptr);
+    PerformanceTest::TearDown();
   }
   static double Figure(const FThermalResult& result, int code, LONG* state = nullptr) {
     const std::unique_ptr<FDecimal> value(result.MakeValue(code));
@@ -92,8 +78,6 @@ class ResultSummaries : public FlightTest {
     return value->GetState() == 0 ? value->GetValue() : -1;
   }
 
-  SummaryTaskDocument document_;
-  std::unique_ptr<CFlight> flight_;
   FThermalAnalysis* analysis_ = nullptr;
 };
 

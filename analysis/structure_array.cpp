@@ -13,6 +13,7 @@
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 #include "storage/block_buffer.h"
+#include "storage/field_io.h"
 #include "storage/value_kinds.h"
 
 namespace {
@@ -319,13 +320,21 @@ int FStructureArray::GetBufferLength(FBuffer* buffer, const FFieldList* format) 
   return length;
 }
 
-int FStructureArray::AssignTo(FBuffer* buffer, const FFieldList* format) { return AssignFields(buffer, format, 0); }
+int FStructureArray::AssignTo(FBuffer* buffer, const FFieldList* format) {
+  FFieldWriter writer(buffer);
+  return WalkFields(*this, writer, format, 0);
+}
 
-int FStructureArray::ExtractFrom(FBuffer* buffer, const FFieldList* format) { return ExtractFields(buffer, format, 0); }
+int FStructureArray::ExtractFrom(FBuffer* buffer, const FFieldList* format) {
+  FFieldReader reader(buffer);
+  return WalkFields(*this, reader, format, 0);
+}
 
-int FStructureArray::AssignFields(FBuffer* buffer, const FFieldList* format, int depth) const {
+template <class Self, class Io>
+int FStructureArray::WalkFields(Self& self, const Io& io, const FFieldList* format, int depth) {
+  FBuffer* buffer = io.Buffer();
   if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("StrctArry:AsgnTo:E001", CString());
+    ReportLogic(io.Site("StrctArry:AsgnTo:E001", "StrctArry:ExtFrm:E001"), CString());
     return 0;
   }
   for (int i = 0; i < format->GetFieldCount(); ++i) {
@@ -333,67 +342,34 @@ int FStructureArray::AssignFields(FBuffer* buffer, const FFieldList* format, int
     const int kind = field->GetKind();
     switch (field->GetId()) {
       case kFieldBlock:
-        if (!FVirtual::AssignTo(buffer, kind)) {
+        if constexpr (Io::kReading) {
+          // A stored block of 0 bytes cannot be allocated, so it does not read back either.
+          if (!self.FVirtual::ExtractFrom(buffer, kind) || !self.GetBlock()) {
+            ReportLogic("StrctArry:ExtFrm:E002", StrJoin(StrTraceInt(kind), DescribeBuffer(buffer), self.arrayName_));
+            return 0;
+          }
+        } else if (!self.FVirtual::AssignTo(buffer, kind)) {
           ReportLogic("StrctArry:AsgnTo:E002", CString());
           return 0;
         }
         break;
       case kFieldRowSize:
-        if (!buffer->WriteInt(rowSize_, kind)) {
-          ReportLogic("StrctArry:AsgnTo:E003", CString());
+        if (!io.Int(self.rowSize_, kind)) {
+          ReportLogic(io.Site("StrctArry:AsgnTo:E003", "StrctArry:ExtFrm:E003"), CString());
           return 0;
         }
         break;
       case kFieldArrayName:
-        if (!buffer->WriteString(arrayName_, kind)) {
-          ReportLogic("StrctArry:AsgnTo:E004", CString());
+        if (!io.String(self.arrayName_, kind)) {
+          ReportLogic(io.Site("StrctArry:AsgnTo:E004", "StrctArry:ExtFrm:E004"), CString());
           return 0;
         }
         break;
       default:
         if (kind == kKindStructure) {
-          if (!AssignFields(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+          if (!WalkFields(self, io, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
         } else {
-          buffer->IncludeEmpty(kind);
-        }
-    }
-  }
-  return 1;
-}
-
-int FStructureArray::ExtractFields(FBuffer* buffer, const FFieldList* format, int depth) {
-  if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("StrctArry:ExtFrm:E001", CString());
-    return 0;
-  }
-  for (int i = 0; i < format->GetFieldCount(); ++i) {
-    const FFieldItem* field = format->GetField(i);
-    const int kind = field->GetKind();
-    switch (field->GetId()) {
-      case kFieldBlock:
-        // A stored block of 0 bytes cannot be allocated, so it does not read back either.
-        if (!FVirtual::ExtractFrom(buffer, kind) || !GetBlock()) {
-          ReportLogic("StrctArry:ExtFrm:E002", StrJoin(StrTraceInt(kind), DescribeBuffer(buffer), arrayName_));
-          return 0;
-        }
-        break;
-      case kFieldRowSize:
-        if (!buffer->ReadInt(rowSize_, kind)) {
-          ReportLogic("StrctArry:ExtFrm:E003", CString());
-          return 0;
-        }
-        break;
-      case kFieldArrayName:
-        if (!buffer->ReadString(arrayName_, kind)) {
-          ReportLogic("StrctArry:ExtFrm:E004", CString());
-          return 0;
-        }
-        break;
-      default:
-        if (kind == kKindStructure) {
-          if (!ExtractFields(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
-        } else {
-          buffer->Skip(kind);
+          io.Other(kind);
         }
     }
   }

@@ -92,9 +92,10 @@ class FStructureArray : public FVirtual {
   template <typename T>
   T Load(LONG row, LONG offset, const Kind& kind) const;
   CString Where(LONG row, LONG offset) const;
-  // The fields of the format in order; nested formats followed to a depth of 8.
-  int AssignFields(FBuffer* buffer, const FFieldList* format, int depth) const;
-  int ExtractFields(FBuffer* buffer, const FFieldList* format, int depth);
+  // The fields of the format in order, written (Self const, an FFieldWriter) or read (an
+  // FFieldReader); nested formats followed to a depth of 8.
+  template <class Self, class Io>
+  static int WalkFields(Self& self, const Io& io, const FFieldList* format, int depth);
 
   LONG rowSize_;
   CString arrayName_;

@@ -4,7 +4,6 @@
 // records the hints it gets and a master view that hands out a main map window.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
-#include "storage/profile_map.h"
+#include "storage/profile_test_support.h"
 
 namespace bar_testing {
 
@@ -82,12 +81,7 @@ class BarFixture : public ::testing::Test {
     app_.m_pMainWnd = nullptr;
     frame_.DestroyWindow();
   }
-  void UseProfile(const std::string& text) {
-    std::ofstream(dir_.File("profile.ini"), std::ios::binary | std::ios::trunc) << text;
-    auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(dir_.File("profile.ini").c_str(), FALSE));
-    app_.SetProfile(profile);
-  }
+  void UseProfile(const std::string& text) { storage_testing::UseProfileText(app_, dir_.File("profile.ini"), text); }
   // Main window, active child, current document.
   void MakeReady() {
     child_.SetDocument(&document_);

@@ -33,6 +33,19 @@ LRESULT HandleChildSize(CMDIChildWnd& frame, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
+BOOL HandleChildMessage(CMDIChildWnd& frame, LRESULT kind, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_QUERY_FRAME_KIND:
+      *result = kind;
+      return TRUE;
+    case WM_SIZE:
+      *result = HandleChildSize(frame, wParam, lParam);
+      return TRUE;
+    default:
+      return frame.CMDIChildWnd::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
 BOOL FChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
   cs.style = (cs.style | addStyle_) & ~removeStyle_;
   return CMDIChildWnd::PreCreateWindow(cs);
@@ -40,9 +53,6 @@ BOOL FChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL FChildFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_QUERY_FRAME_KIND:
-      *result = settings_.GetKind();
-      return TRUE;
     case WM_COMMANDHELP:
       if (!IsIconic() && lParam == 0 && settings_.GetHelpId() != 0) {
         if (CWinApp* app = AfxGetApp()) app->WinHelp(kHelpTopicBase + static_cast<DWORD>(settings_.GetHelpId()), HELP_CONTEXT);
@@ -53,11 +63,8 @@ BOOL FChildFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     case WM_NCHITTEST:
       ClearMapReadOuts();
       break;
-    case WM_SIZE:
-      *result = HandleChildSize(*this, wParam, lParam);
-      return TRUE;
     default:
       break;
   }
-  return CMDIChildWnd::OnWndMsg(message, wParam, lParam, result);
+  return HandleChildMessage(*this, settings_.GetKind(), message, wParam, lParam, result);
 }

@@ -40,3 +40,6 @@ void RaiseWhenMinimised(HWND frame);
 LRESULT HandleByFramework(CMDIChildWnd& frame, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_SIZE of the program's child frames: the framework's, then a minimised frame is raised.
 LRESULT HandleChildSize(CMDIChildWnd& frame, WPARAM wParam, LPARAM lParam);
+// The end of every child frame's OnWndMsg: WM_QUERY_FRAME_KIND answers the frame's kind,
+// WM_SIZE is HandleChildSize's, the rest the framework's.
+BOOL HandleChildMessage(CMDIChildWnd& frame, LRESULT kind, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

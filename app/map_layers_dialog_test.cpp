@@ -27,7 +27,7 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_template.h"
-#include "storage/profile_map.h"
+#include "storage/profile_test_support.h"
 #include "ui/ui_test_support.h"
 
 namespace map_layers_dialog_test {
@@ -87,12 +87,7 @@ class MapLayers : public ::testing::Test {
     app_.m_pMainWnd = nullptr;
     frame_.DestroyWindow();
   }
-  void UseProfile(const std::string& text) {
-    std::ofstream(dir_.File("profile.ini"), std::ios::binary | std::ios::trunc) << text;
-    auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(dir_.File("profile.ini").c_str(), FALSE));
-    app_.SetProfile(profile);
-  }
+  void UseProfile(const std::string& text) { storage_testing::UseProfileText(app_, dir_.File("profile.ini"), text); }
   std::string Profile() const { return FileText(dir_.File("profile.ini")); }
   std::string Log() const { return FileText(app_.GetLogPath().GetString()); }
   bool Stored(const std::string& line) const { return Profile().find(line + "\r\n") != std::string::npos; }

@@ -2,7 +2,6 @@
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
-#include "messages/private_messages.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window_messages.h"
 
@@ -10,9 +9,6 @@ IMPLEMENT_DYNCREATE(FSkorvelanChild)
 
 BOOL FSkorvelanChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
-    case WM_QUERY_FRAME_KIND:
-      *result = kind_;
-      return TRUE;
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
       if (!FMainFrame::IsReady()) {
@@ -21,11 +17,8 @@ BOOL FSkorvelanChild::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       }
       ClearMapReadOuts();
       break;
-    case WM_SIZE:
-      *result = HandleChildSize(*this, wParam, lParam);
-      return TRUE;
     default:
       break;
   }
-  return CMDIChildWnd::OnWndMsg(message, wParam, lParam, result);
+  return HandleChildMessage(*this, kind_, message, wParam, lParam, result);
 }

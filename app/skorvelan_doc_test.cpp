@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include "analysis/flight_summary.h"
@@ -26,7 +25,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
-#include "storage/profile_map.h"
+#include "storage/profile_test_support.h"
 #include "tasks/task.h"
 
 namespace {
@@ -61,12 +60,7 @@ class FlightDocument : public FlightTest {
     flight->ClearModified();  // as a flight read from its file
     return flight;
   }
-  void UseProfile(const std::string& text) {
-    std::ofstream(programFolder.File("profile.ini"), std::ios::binary | std::ios::trunc) << text;
-    auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(programFolder.File("profile.ini").c_str(), FALSE));
-    app.SetProfile(profile);
-  }
+  void UseProfile(const std::string& text) { storage_testing::UseProfileText(app, programFolder.File("profile.ini"), text); }
 
   FSkorvelanDoc document;
   ReadyDocument ready;

@@ -255,8 +255,9 @@ class CFlight : public FRecordTable {
 
  private:
   int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
-  int AssignAudit(FBuffer* buffer, const FFieldList* format, int depth);
-  int ExtractAudit(FBuffer* buffer, const FFieldList* format, int depth);
+  // Writes (an FFieldWriter) or reads (an FFieldReader) the audit fields.
+  template <class Io>
+  int WalkAudit(const Io& io, const FFieldList* format, int depth);
 
   WORD gpsDatum_;
   WORD projectionId_ = 1;

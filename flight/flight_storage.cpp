@@ -20,6 +20,7 @@
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
 #include "storage/dword_option.h"
+#include "storage/field_io.h"
 #include "storage/main_window_progress.h"
 #include "storage/paths.h"
 #include "storage/stored_text.h"
@@ -240,8 +241,8 @@ BOOL CFlight::ReadAuditTrail(FFlightFile* file) {
 // ---- the audit-trail record
 
 int CFlight::GetBufferLength(FBuffer* buffer, const FFieldList* format) { return AuditLength(buffer, format, 0); }
-int CFlight::AssignTo(FBuffer* buffer, const FFieldList* format) { return AssignAudit(buffer, format, 0); }
-int CFlight::ExtractFrom(FBuffer* buffer, const FFieldList* format) { return ExtractAudit(buffer, format, 0); }
+int CFlight::AssignTo(FBuffer* buffer, const FFieldList* format) { return WalkAudit(FFieldWriter(buffer), format, 0); }
+int CFlight::ExtractFrom(FBuffer* buffer, const FFieldList* format) { return WalkAudit(FFieldReader(buffer), format, 0); }
 
 int CFlight::AuditLength(FBuffer* buffer, const FFieldList* format, int depth) {
   if (!format || !buffer || depth > kDeepestNesting) {
@@ -264,9 +265,11 @@ int CFlight::AuditLength(FBuffer* buffer, const FFieldList* format, int depth) {
   return length;
 }
 
-int CFlight::AssignAudit(FBuffer* buffer, const FFieldList* format, int depth) {
+template <class Io>
+int CFlight::WalkAudit(const Io& io, const FFieldList* format, int depth) {
+  FBuffer* buffer = io.Buffer();
   if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("Fli:AsgnTo:E001", CString());
+    ReportLogic(io.Site("Fli:AsgnTo:E001", "Fli:ExtFrm:E001"), CString());
     return 0;
   }
   for (int i = 0; i < format->GetFieldCount(); ++i) {
@@ -276,53 +279,30 @@ int CFlight::AssignAudit(FBuffer* buffer, const FFieldList* format, int depth) {
     const char* site = nullptr;
     CString detail;
     if (number == kAuditAction) {
-      if (!buffer->WriteInt(static_cast<LONG>(auditAction_), kind)) site = "Fli:AsgnTo:E002";
+      LONG action = static_cast<LONG>(auditAction_);
+      if (!io.Int(action, kind)) {
+        site = io.Site("Fli:AsgnTo:E002", "Fli:ExtFrm:E002");
+      } else if constexpr (Io::kReading) {
+        auditAction_ = static_cast<DWORD>(action);
+      }
       detail = StrTraceHex(auditAction_);
     } else if (number == kAuditTimeStamp || number == kAuditSource || number == kAuditVersion) {
-      const CString& text = number == kAuditTimeStamp ? auditTimeStamp_ : number == kAuditSource ? auditSource_ : auditVersion_;
-      if (!buffer->WriteString(text, kind))
-        site = number == kAuditTimeStamp ? "Fli:AsgnTo:E003" : number == kAuditSource ? "Fli:AsgnTo:E004" : "Fli:AsgnTo:E005";
+      CString& text = number == kAuditTimeStamp ? auditTimeStamp_ : number == kAuditSource ? auditSource_ : auditVersion_;
+      // The version has one site, written or read.
+      if (!io.String(text, kind))
+        site = number == kAuditTimeStamp ? io.Site("Fli:AsgnTo:E003", "Fli:ExtFrm:E003")
+               : number == kAuditSource  ? io.Site("Fli:AsgnTo:E004", "Fli:ExtFrm:E004")
+                                         : "Fli:AsgnTo:E005";
       detail = "'" + text + "'";
     } else if (kind == kKindStructure) {
-      if (!AssignAudit(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
-    } else {
-      buffer->IncludeEmpty(kind);
-    }
-    if (site) {
-      ReportLogic(site, detail + " " + field->GetDisplayName() + " " + buffer->Describe());
-      return 0;
-    }
-  }
-  return 1;
-}
-
-int CFlight::ExtractAudit(FBuffer* buffer, const FFieldList* format, int depth) {
-  if (!format || !buffer || depth > kDeepestNesting) {
-    ReportLogic("Fli:ExtFrm:E001", CString());
-    return 0;
-  }
-  for (int i = 0; i < format->GetFieldCount(); ++i) {
-    const FFieldItem* field = format->GetField(i);
-    const LONG number = field->GetId();
-    const int kind = field->GetKind();
-    const char* site = nullptr;
-    if (number == kAuditAction) {
-      LONG action = 0;
-      if (buffer->ReadInt(action, kind))
-        auditAction_ = static_cast<DWORD>(action);
-      else
-        site = "Fli:ExtFrm:E002";
-    } else if (number == kAuditTimeStamp || number == kAuditSource || number == kAuditVersion) {
-      CString& text = number == kAuditTimeStamp ? auditTimeStamp_ : number == kAuditSource ? auditSource_ : auditVersion_;
-      if (!buffer->ReadString(text, kind))
-        site = number == kAuditTimeStamp ? "Fli:ExtFrm:E003" : number == kAuditSource ? "Fli:ExtFrm:E004" : "Fli:AsgnTo:E005";
-    } else if (kind == kKindStructure) {
-      if (!ExtractAudit(buffer, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
-    } else if (!buffer->Skip(kind)) {
+      if (!WalkAudit(io, buffer->FindFormat(field->GetDetail()), depth + 1)) return 0;
+    } else if (!io.Other(kind) && Io::kReading) {
       return 0;
     }
     if (site) {
-      ReportLogic(site, field->GetDisplayName() + " " + buffer->Describe());
+      // A failed write shows the value it could not write.
+      const CString where = field->GetDisplayName() + " " + buffer->Describe();
+      ReportLogic(site, Io::kReading ? where : detail + " " + where);
       return 0;
     }
   }

@@ -7,24 +7,11 @@
 
 #include "foundation/nested_csv_list.h"
 #include "foundation/split_lists.h"
+#include "foundation/test_lists.h"
 
-namespace {
-
-using Texts = std::vector<std::string>;
-
-Texts Entries(const FStringList& list) {
-  Texts out;
-  for (POSITION pos = list.GetHeadPosition(); pos;) out.push_back(list.GetNext(pos).str());
-  return out;
-}
-
-FStringList ListOf(const Texts& texts) {
-  FStringList list;
-  for (const auto& text : texts) list.Append(text.c_str());
-  return list;
-}
-
-}  // namespace
+using foundation_testing::Entries;
+using foundation_testing::ListOf;
+using foundation_testing::Texts;
 
 TEST(CsvList, FlatReading) {
   struct Case {

@@ -5,6 +5,27 @@
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 
+namespace {
+
+// One step along the list, from no element to the first (forward) or the last; the position left
+// is kept so that a removal can step back to it.
+BOOL Step(FPointerList* list, POSITION& position, POSITION& previous, bool forward) {
+  if (!list) return FALSE;
+  previous = position;
+  if (position) {
+    if (forward) {
+      list->GetNext(position);
+    } else {
+      list->GetPrev(position);
+    }
+  } else {
+    position = forward ? list->GetHeadPosition() : list->GetTailPosition();
+  }
+  return position != nullptr;
+}
+
+}  // namespace
+
 FConstantCursor::FConstantCursor(FPointerList* list)
     : List(list), OwnsElements(list ? list->GetOwnsElements() : FALSE) {}
 
@@ -14,27 +35,9 @@ FConstantCursor::FConstantCursor(FPointerList* list, FObject* element) : List(li
 
 FConstantCursor::FConstantCursor(FPointerList* list, int index) : FConstantCursor(list) { MoveToIndex(index); }
 
-BOOL FConstantCursor::Next() {
-  if (!List) return FALSE;
-  previousPosition_ = Position;
-  if (Position) {
-    List->GetNext(Position);
-  } else {
-    Position = List->GetHeadPosition();
-  }
-  return Position != nullptr;
-}
+BOOL FConstantCursor::Next() { return Step(List, Position, previousPosition_, true); }
 
-BOOL FConstantCursor::Previous() {
-  if (!List) return FALSE;
-  previousPosition_ = Position;
-  if (Position) {
-    List->GetPrev(Position);
-  } else {
-    Position = List->GetTailPosition();
-  }
-  return Position != nullptr;
-}
+BOOL FConstantCursor::Previous() { return Step(List, Position, previousPosition_, false); }
 
 FObject* FConstantCursor::GetCurrent() const {
   return List && Position ? FPointerList::ElementAt(List->GetAt(Position)) : nullptr;
@@ -107,29 +110,28 @@ BOOL FConstantCursor::Replace(FObject* element) {
   return TRUE;
 }
 
-BOOL FConstantCursor::InsertBefore(FObject* element) {
-  if (!List) return FALSE;
-  if (!Position) {
-    List->AddHead(element);
-    return TRUE;
-  }
-  POSITION before = Position;
-  List->GetPrev(before);
-  POSITION added = List->InsertBefore(Position, element);
-  if (previousPosition_ && previousPosition_ == before) previousPosition_ = added;
-  return TRUE;
-}
+BOOL FConstantCursor::InsertBefore(FObject* element) { return InsertBeside(element, false); }
 
-BOOL FConstantCursor::InsertAfter(FObject* element) {
+BOOL FConstantCursor::InsertAfter(FObject* element) { return InsertBeside(element, true); }
+
+BOOL FConstantCursor::InsertBeside(FObject* element, bool after) {
   if (!List) return FALSE;
   if (!Position) {
-    List->AddTail(element);
+    if (after) {
+      List->AddTail(element);
+    } else {
+      List->AddHead(element);
+    }
     return TRUE;
   }
-  POSITION after = Position;
-  List->GetNext(after);
-  POSITION added = List->InsertAfter(Position, element);
-  if (previousPosition_ && previousPosition_ == after) previousPosition_ = added;
+  POSITION neighbour = Position;
+  if (after) {
+    List->GetNext(neighbour);
+  } else {
+    List->GetPrev(neighbour);
+  }
+  POSITION added = after ? List->InsertAfter(Position, element) : List->InsertBefore(Position, element);
+  if (previousPosition_ && previousPosition_ == neighbour) previousPosition_ = added;
   return TRUE;
 }
 
@@ -164,16 +166,7 @@ CString FConstantCursor::Dump(const CString& detail) {
   return detail;
 }
 
-BOOL FListCursor::Next() {
-  if (!List) return FALSE;
-  previousPosition_ = Position;
-  if (Position) {
-    List->GetNext(Position);
-  } else {
-    Position = List->GetHeadPosition();
-  }
-  return Position != nullptr;
-}
+BOOL FListCursor::Next() { return Step(List, Position, previousPosition_, true); }
 
 FObject* FListCursor::GetCurrent() const {
   return List && Position ? FPointerList::ElementAt(List->GetAt(Position)) : nullptr;

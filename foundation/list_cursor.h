@@ -64,6 +64,11 @@ class FConstantCursor : public FObject {
   POSITION previousPosition_ = nullptr;
   BOOL IsUpdator = FALSE;
   BOOL OwnsElements = FALSE;
+
+ private:
+  // The work of InsertBefore and InsertAfter: beside the current element, or at the list's head
+  // (before) or tail (after) when the cursor stands on none.
+  BOOL InsertBeside(FObject* element, bool after);
 };
 
 // A cursor that changes its list.

@@ -10,6 +10,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list_cursor.h"
+#include "foundation/test_lists.h"
 #include "messages/test_log.h"
 #include "storage/block_buffer.h"
 
@@ -46,21 +47,11 @@ TEST(StringList, CsvLine) {
   EXPECT_EQ(lines.GetCSVLine(FALSE, TRUE), "\"l1\nl2\",");
 }
 
+using foundation_testing::Entries;
+using foundation_testing::ListOf;
+using foundation_testing::Texts;
+
 namespace {
-
-using Texts = std::vector<std::string>;
-
-Texts Entries(const FStringList& list) {
-  Texts out;
-  for (POSITION pos = list.GetHeadPosition(); pos;) out.push_back(list.GetNext(pos).str());
-  return out;
-}
-
-FStringList ListOf(const Texts& texts) {
-  FStringList list;
-  for (const auto& text : texts) list.Append(text.c_str());
-  return list;
-}
 
 bool LogHas(const messages_testing::LoggedApplication& logged, const std::string& part) {
   return logged.LogBytes().find(part) != std::string::npos;

@@ -1,12 +1,13 @@
 #pragma once
-// For tests of the value lists: their values as vectors, buffers filled from bytes and read
-// back, and the error boxes shown so far.
+// For tests of the value lists: their values as vectors, string lists as texts and back, buffers
+// filled from bytes and read back, and the error boxes shown so far.
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
+#include "foundation/string_list.h"
 #include "platform/testing/modal_script.h"
 #include "storage/block_buffer.h"
 
@@ -31,6 +32,20 @@ inline std::vector<DWORD> Values(const FDWORDList& list) {
 inline FIntegerList IntegerList(const std::vector<LONG>& values) {
   FIntegerList list;
   for (LONG value : values) list.AddValue(value);
+  return list;
+}
+
+using Texts = std::vector<std::string>;
+
+inline Texts Entries(const FStringList& list) {
+  Texts out;
+  for (POSITION pos = list.GetHeadPosition(); pos;) out.push_back(list.GetNext(pos).str());
+  return out;
+}
+
+inline FStringList ListOf(const Texts& texts) {
+  FStringList list;
+  for (const auto& text : texts) list.Append(text.c_str());
   return list;
 }
 

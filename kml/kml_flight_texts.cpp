@@ -54,6 +54,16 @@ const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight) {
   return analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
 }
 
+std::vector<const FThermalResult*> KmlThermalResults(const CFlight* flight) {
+  std::vector<const FThermalResult*> results;
+  if (const FThermalAnalysis* analysis = KmlThermalAnalysis(flight)) {
+    for (int i = 0; i < analysis->GetResultCount(); ++i) {
+      if (const FThermalResult* result = analysis->GetResult(i)) results.push_back(result);
+    }
+  }
+  return results;
+}
+
 CString KmlDocumentColour(LONG colourId, int alpha) {
   FApplication* app = GetApplication();
   const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 // What the flight content writers share: value-table labels, heights in the user's units, the
 // program site's addresses, document colours, layer line widths and the thermal analysis.
+#include <vector>
+
 #include "platform/core/cstring.h"
 
 class CFlight;
 class FFixCursor;
 class FThermalAnalysis;
+class FThermalResult;
 class FStringList;
 class FGeoPoint;
 
@@ -31,6 +34,8 @@ inline constexpr LONG kKmlTaskColourId = 11;
 
 // The flight's thermal analysis (the head of its list); null without one.
 const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight);
+// Its results in order, none missing; empty without an analysis.
+std::vector<const FThermalResult*> KmlThermalResults(const CFlight* flight);
 
 // The active document's colour of the id as KML colour text with the alpha.
 CString KmlDocumentColour(LONG colourId, int alpha);

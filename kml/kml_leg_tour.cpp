@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analysis/performance.h"
-#include "analysis/thermal_analysis.h"
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -28,12 +27,8 @@ void FKMLLegTour::AddLegResults() {
   if (!task_ || !performance) return;
   FIndexRange leg = performance->GetLegRange(static_cast<int>(leg_));
   leg.RaiseLow(zoneExitFix_);
-  const FThermalAnalysis* analysis = KmlThermalAnalysis(flight_);
-  if (!analysis) return;
   double carried = 0.0;
-  for (int i = 0; i < analysis->GetResultCount(); ++i) {
-    const FThermalResult* result = analysis->GetResult(i);
-    if (!result) continue;
+  for (const FThermalResult* result : KmlThermalResults(flight_)) {
     const FIndexRange& range = result->GetRange();
     if (!range.Overlaps(leg)) continue;
     SendProgressStep(static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));

@@ -67,7 +67,7 @@ TEST_F(NotamEntityTest, CoordinatesOrReferencesGiveTheShapeUnlessTheCircleIsChos
   FAirspaceDrawing* circle = notam->AddDrawing(air_drawing_types::kNotamCircle);
   circle->AddCircle(FGridPoint(0, 0), 5000);
   FAirspaceDrawing* coordinates = notam->AddDrawing(air_drawing_types::kNotamCoordinates);
-  AddSquare(*coordinates, 1000, 1000, 2000);
+  ::AddSquare(*coordinates, 1000, 1000, 2000);
   coordinates->AddLabel(FGridPoint(2000, 2000));
 
   FPointerList collected;

@@ -545,6 +545,21 @@ bool DeviceContext::FillRect(const RECT& rect, const Brush* brush) {
   });
 }
 
+namespace {
+
+// A frame's ring of device pixels painted with the brush as it is, whatever the DC's mix mode.
+bool CopyBrushOnto(DeviceContext& dc, const Region& frame, const Brush* brush) {
+  return dc.Paint([&](Canvas& canvas) {
+    std::vector<std::uint32_t> pattern;
+    Ink ink;
+    if (!dc.BrushInk(brush, canvas.Monochrome(), ink, pattern)) return;
+    ink.rop2 = R2_COPYPEN;
+    canvas.FillRegion(frame, ink);
+  });
+}
+
+}  // namespace
+
 bool DeviceContext::FrameRect(const RECT& rect, const Brush* brush) {
   const RECT d = ToDeviceRect(rect);
   const int tx = std::max(1, DeviceWidthOf(1));
@@ -552,13 +567,7 @@ bool DeviceContext::FrameRect(const RECT& rect, const Brush* brush) {
   if (d.right <= d.left || d.bottom <= d.top) return true;
   const Region frame =
       Region::FromRect(d).Combined(Region::FromRect(d.left + tx, d.top + ty, d.right - tx, d.bottom - ty), RGN_DIFF);
-  return Paint([&](Canvas& canvas) {
-    std::vector<std::uint32_t> pattern;
-    Ink ink;
-    if (!BrushInk(brush, canvas.Monochrome(), ink, pattern)) return;
-    ink.rop2 = R2_COPYPEN;
-    canvas.FillRegion(frame, ink);
-  });
+  return CopyBrushOnto(*this, frame, brush);
 }
 
 bool DeviceContext::InvertRect(const RECT& rect) {
@@ -623,13 +632,7 @@ bool DeviceContext::FrameRegion(const Region& logicalRegion, const Brush* brush,
     }
   }
   const Region frame = device.Combined(inner, RGN_DIFF);
-  return Paint([&](Canvas& canvas) {
-    std::vector<std::uint32_t> pattern;
-    Ink ink;
-    if (!BrushInk(brush, canvas.Monochrome(), ink, pattern)) return;
-    ink.rop2 = R2_COPYPEN;
-    canvas.FillRegion(frame, ink);
-  });
+  return CopyBrushOnto(*this, frame, brush);
 }
 
 COLORREF DeviceContext::SetPixel(int x, int y, COLORREF colour) {

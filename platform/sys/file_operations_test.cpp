@@ -4,28 +4,22 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/sys/paths.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::CFileException;
+using platform::testing::ReadBytes;
 
 namespace {
 
 bool IsFolder(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace

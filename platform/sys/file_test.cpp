@@ -7,30 +7,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::CFile;
 using platform::CFileException;
 using platform::CFileStatus;
+using platform::testing::ReadBytes;
+using platform::testing::WriteBytes;
 
 namespace {
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 constexpr UINT kRead = CFile::modeRead | CFile::shareExclusive | CFile::typeBinary;
 constexpr UINT kUpdate = CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary;

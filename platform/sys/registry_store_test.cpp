@@ -2,25 +2,19 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::RegistryStore;
+using platform::testing::ReadBytes;
 
 namespace {
 
 const char* kApp = "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan";
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 

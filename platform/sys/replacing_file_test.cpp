@@ -3,26 +3,20 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/sys/folder_search.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::CFile;
 using platform::CFileException;
 using platform::ReplacingFile;
+using platform::testing::ReadBytes;
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::size_t EntryCount(const platform::testing::TemporaryFolder& dir) {
   return platform::FindFiles(dir.File("*").c_str()).size();

@@ -1,29 +1,19 @@
 #include "platform/sys/stdio_file.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::CFile;
 using platform::CStdioFile;
+using platform::testing::ReadBytes;
+using platform::testing::WriteBytes;
 
 namespace {
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 constexpr UINT kTextRead = CFile::modeRead | CFile::shareExclusive | CFile::typeText;
 

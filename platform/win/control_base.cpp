@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -120,6 +121,11 @@ QSize Control::ClientSize() const {
 }
 
 QColor QtColourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+int PointerAlong(LPARAM lParam, bool vertical) {
+  const auto packed = static_cast<std::uintptr_t>(lParam);
+  return vertical ? static_cast<short>(HIWORD(packed)) : static_cast<short>(LOWORD(packed));
+}
 
 QBrush QtBrushOf(HBRUSH brush) {
   LOGBRUSH log;

@@ -75,6 +75,9 @@ QImage QtImageOfBitmap(HANDLE bitmap);
 // for anything else.
 QImage QtImageOfIcon(HICON icon);
 QColor QtColourOf(COLORREF colour);
+// A mouse message's client coordinate along a control's length: y for an upright control, x
+// for a level one.
+int PointerAlong(LPARAM lParam, bool vertical);
 
 // The object of a control window, or null.
 Control* FindControl(HWND hwnd);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/gdi.h"
@@ -15,6 +16,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/pointer.h"
+#include "platform/win/row_scroll.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_scroll_bars.h"
 
@@ -163,17 +165,9 @@ void ListBoxControl::OnScroll(WORD code, int thumb) {
   int page = 0;
   for (int i = top_, y = 0; i < items_.Count() && y + RowHeight(i) <= height; ++i, ++page) y += RowHeight(i);
   page = std::max(1, page);
-  switch (code) {
-    case SB_LINEUP: SetTop(top_ - 1); break;
-    case SB_LINEDOWN: SetTop(top_ + 1); break;
-    case SB_PAGEUP: SetTop(top_ - page); break;
-    case SB_PAGEDOWN: SetTop(top_ + page); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: SetTop(thumb); break;
-    case SB_TOP: SetTop(0); break;
-    case SB_BOTTOM: SetTop(items_.Count()); break;
-    default: return;
-  }
+  const std::optional<int> top = RowAfterScroll(code, top_, page, thumb, items_.Count());
+  if (!top) return;
+  SetTop(*top);
   UpdateBar();
 }
 

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/win/owner_draw.h"
 #include "platform/win/painting.h"
 #include "platform/win/pointer.h"
+#include "platform/win/row_scroll.h"
 #include "platform/win/scroll_codes.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
@@ -621,24 +623,8 @@ LRESULT ListViewControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_VSCROLL:
       if (lParam) break;
-      switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-          ScrollTo(top_ - 1);
-          break;
-        case SB_LINEDOWN:
-          ScrollTo(top_ + 1);
-          break;
-        case SB_PAGEUP:
-          ScrollTo(top_ - RowsPerPage());
-          break;
-        case SB_PAGEDOWN:
-          ScrollTo(top_ + RowsPerPage());
-          break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-          ScrollTo(HIWORD(wParam));
-          break;
-      }
+      if (const std::optional<int> top = RowAfterScroll(LOWORD(wParam), top_, RowsPerPage(), HIWORD(wParam), Count()))
+        ScrollTo(*top);
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

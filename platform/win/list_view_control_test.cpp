@@ -394,6 +394,11 @@ TEST_F(ListViews, RowsBeyondThePageScroll) {
   EXPECT_EQ(ItemRect(list, 30 - page, LVIR_BOUNDS).top, top.bottom);
   SendMessage(list, WM_KEYDOWN, VK_HOME, 0);
   EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 0);
+  // The bar's ends, as the list box and the tree view take them.
+  SendMessage(list, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 30 - page);
+  SendMessage(list, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 0);
 }
 
 }  // namespace

@@ -49,11 +49,7 @@ int ScrollBarControl::SetPos(int pos) {
 }
 
 LRESULT ScrollBarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  auto along = [&]() {
-    int x = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    int y = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    return Vertical() ? y : x;
-  };
+  auto along = [&]() { return PointerAlong(lParam, Vertical()); };
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;

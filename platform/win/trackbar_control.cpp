@@ -124,11 +124,7 @@ void TrackbarControl::SetRange(int min, int max, bool redraw) {
 
 LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   int value = static_cast<int>(lParam);
-  auto along = [&]() {
-    int x = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    int y = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    return Vertical() ? y : x;
-  };
+  auto along = [&]() { return PointerAlong(lParam, Vertical()); };
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;

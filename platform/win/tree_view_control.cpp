@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
 #include "platform/win/pointer.h"
+#include "platform/win/row_scroll.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/text_buffer.h"
 #include "platform/win/virtual_keys.h"
@@ -292,33 +294,9 @@ void TreeViewControl::Scroll(WORD code) {
   SCROLLINFO info;
   info.fMask = SIF_TRACKPOS;
   GetScrollInfo(Hwnd(), SB_VERT, &info);
-  const int page = VisibleRowCount();
-  switch (code) {
-    case SB_LINEUP:
-      ScrollTo(top_ - 1);
-      break;
-    case SB_LINEDOWN:
-      ScrollTo(top_ + 1);
-      break;
-    case SB_PAGEUP:
-      ScrollTo(top_ - page);
-      break;
-    case SB_PAGEDOWN:
-      ScrollTo(top_ + page);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      ScrollTo(info.nTrackPos);
-      break;
-    case SB_TOP:
-      ScrollTo(0);
-      break;
-    case SB_BOTTOM:
-      ScrollTo(static_cast<int>(Rows().size()));
-      break;
-    default:
-      break;
-  }
+  if (const std::optional<int> top =
+          RowAfterScroll(code, top_, VisibleRowCount(), info.nTrackPos, static_cast<int>(Rows().size())))
+    ScrollTo(*top);
 }
 
 void TreeViewControl::AddRows(const std::vector<HTREEITEM>& items, int depth, std::vector<TreeRow>& rows) const {
