@@ -14,6 +14,7 @@
 #include "platform/testing/modal_script.h"
 #include "storage/print_options_dialog.h"
 #include "storage/profile_map.h"
+#include "storage/profile_test_support.h"
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
 #include "storage/test_files.h"
@@ -22,29 +23,7 @@ using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-class PrintOptions : public ::testing::Test {
- protected:
-  void SetUp() override {
-    started_.app.SetDictionary(std::make_unique<FDictionary>());
-    // Error boxes are answered apart from the dialogs' scripts.
-    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
-    UseProfile("");
-  }
-  void UseProfile(const std::string& text) {
-    if (!text.empty()) std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text;
-    auto profile = std::make_shared<FProfileMap>();
-    ASSERT_TRUE(profile->Load(Path().c_str(), FALSE));
-    started_.app.SetProfile(profile);
-  }
-  std::string Path() const { return dir_.File("profile.ini"); }
-  std::string Value(const char* section, const char* key) const {
-    const FProfileMap* profile = started_.app.GetProfile();
-    return profile->HasKey(section, key) ? profile->GetString(section, key, CString()).str() : "<absent>";
-  }
-
-  StartedApplication started_;
-  platform::testing::TemporaryFolder dir_;
-};
+class PrintOptions : public storage_testing::ProfileFileTest {};
 
 TEST_F(PrintOptions, SaveThePagesAndTheDynamicFlag) {
   WhenNextDialogStarts([](HWND dialog) {

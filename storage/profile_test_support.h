@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "foundation/dictionary.h"
 #include "messages/application.h"
+#include "platform/testing/modal_script.h"
+#include "platform/testing/temporary_folder.h"
 #include "storage/profile_map.h"
+#include "storage/test_block_files.h"
 
 namespace storage_testing {
 
@@ -18,5 +22,31 @@ inline void UseProfileText(FApplication& app, const std::string& path, const std
   ASSERT_TRUE(profile->Load(path.c_str(), FALSE));
   app.SetProfile(profile);
 }
+
+// A test over a profile file of its own, the started application's, with a dictionary; error
+// boxes are answered apart from the dialogs' scripts.
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    started_.app.SetDictionary(std::make_unique<FDictionary>());
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+    UseProfile("");
+  }
+  // The text (when there is one) becomes the profile file, loaded as the application's.
+  void UseProfile(const std::string& text) {
+    if (!text.empty()) std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text;
+    auto profile = std::make_shared<FProfileMap>();
+    ASSERT_TRUE(profile->Load(Path().c_str(), FALSE));
+    started_.app.SetProfile(profile);
+  }
+  std::string Path() const { return dir_.File("profile.ini"); }
+  std::string Value(const char* section, const char* key) const {
+    const FProfileMap* profile = started_.app.GetProfile();
+    return profile->HasKey(section, key) ? profile->GetString(section, key, CString()).str() : "<absent>";
+  }
+
+  StartedApplication started_;
+  platform::testing::TemporaryFolder dir_;
+};
 
 }  // namespace storage_testing
