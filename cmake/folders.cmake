@@ -17,8 +17,7 @@ function(skorvelan_folder folder)
   endif()
 endfunction()
 
-# skorvelan_test_binary(<name> <sources>...): the test binary <name>_tests, registered as <name>
-# (or as <name>.1, <name>.2 ... when SKORVELAN_TEST_SHARDS_<name> splits it into shards).
+# skorvelan_test_binary(<name> <sources>...): the test binary <name>_tests, registered as <name>.
 # SKORVELAN_TEST_FOLDERS, when set, limits the test binaries to those folders (the tsan preset).
 function(skorvelan_test_binary name)
   if(SKORVELAN_TEST_FOLDERS)
@@ -41,12 +40,7 @@ function(skorvelan_test_binary name)
   if(SKORVELAN_TEST_OPTIMIZE)
     target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
   endif()
-  # The longest binaries run as several shards side by side, so that none holds the whole run
-  # up on a loaded machine and each shard's limit has room to spare.
-  set(shards 1)
-  if(DEFINED SKORVELAN_TEST_SHARDS_${name})
-    set(shards ${SKORVELAN_TEST_SHARDS_${name}})
-  endif()
+  add_test(NAME ${name} COMMAND ${name}_tests)
   # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and
   # under ThreadSanitizer the map's tests, which draw through its drawing thread, some seventeen:
   # the limits catch a hang, not a slow machine.
@@ -54,23 +48,12 @@ function(skorvelan_test_binary name)
   if(SKORVELAN_TSAN)
     set(timeout 2400)
   endif()
-  set(environment
-    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
-  math(EXPR last "${shards} - 1")
-  foreach(shard RANGE ${last})
-    set(test ${name})
-    set(shard_environment ${environment})
-    if(shards GREATER 1)
-      math(EXPR number "${shard} + 1")
-      set(test ${name}.${number})
-      list(APPEND shard_environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
-    endif()
-    add_test(NAME ${test} COMMAND ${name}_tests)
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${shard_environment}" TIMEOUT ${timeout})
-    if(SKORVELAN_PYTHON_FOLDER)
-      set_property(TEST ${test} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
-    endif()
-  endforeach()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
+    TIMEOUT ${timeout})
+  if(SKORVELAN_PYTHON_FOLDER)
+    set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
+  endif()
 endfunction()
 
 # A test that reads from the checkout or the build folder gets the path as a definition of its
