@@ -78,17 +78,6 @@ std::vector<std::string> ThreadsOfTheRun(const std::set<std::string>& before) {
   return others;
 }
 
-// A binary run as a shard (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) has chosen its tests before
-// any environment is set up; the programs its tests start, test binaries among them, must not
-// run only a share of what they are asked for.
-class KeepTheShardToThisProcess : public ::testing::Environment {
- public:
-  void SetUp() override {
-    unsetenv("GTEST_TOTAL_SHARDS");
-    unsetenv("GTEST_SHARD_INDEX");
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +104,6 @@ int main(int argc, char** argv) {
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new KeepTheShardToThisProcess);
   std::error_code ignored;
   int result = 0;
   {
