@@ -250,9 +250,14 @@ void FRecordTable::DeleteBlockAt(int i) {
   cursor_->RefreshCount();
 }
 
-std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock* templateBlock) {
+std::unique_ptr<FRecordBlock> FRecordTable::MakeEmptyBlock(const FRecordBlock* templateBlock) {
   std::unique_ptr<FRecordBlock> block(MakeBlock(templateBlock, -1));
   if (block && !block->HasBuffer()) block.reset();
+  return block;
+}
+
+std::unique_ptr<FRecordBlock> FRecordTable::MakeBufferedBlock(const FRecordBlock* templateBlock) {
+  std::unique_ptr<FRecordBlock> block = MakeEmptyBlock(templateBlock);
   if (block && change_) change_->Made(block.get());
   return block;
 }
@@ -281,8 +286,8 @@ void FRecordTable::ReserveRecords(LONG records) {
   blocks_.reserve(blocks_.size() + reserve_.size() + more);
   reserve_.reserve(reserve_.size() + more);
   for (size_t i = 0; i < more; ++i) {
-    std::unique_ptr<FRecordBlock> block(MakeBlock(nullptr, -1));
-    if (!block || !block->HasBuffer()) return;
+    std::unique_ptr<FRecordBlock> block = MakeEmptyBlock(nullptr);
+    if (!block) return;
     reserve_.push_back(std::move(block));
   }
 }

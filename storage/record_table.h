@@ -155,6 +155,8 @@ class FRecordTable : public FContainer {
   BOOL WriteChangedBlocks(FBlockedFile* file);
   // A new block of the table's class (slots from the template) that has its buffer; none
   // when it cannot be made.
+  std::unique_ptr<FRecordBlock> MakeEmptyBlock(const FRecordBlock* templateBlock);
+  // The same, recorded as made in the open change, if any.
   std::unique_ptr<FRecordBlock> MakeBufferedBlock(const FRecordBlock* templateBlock);
   FRecordBlock* AppendNewBlock();
   // A reserved block when one is left, else a new one; none when it cannot be made.
