@@ -88,10 +88,12 @@ void FSkorvelanMain::RunEwUploader() {
   const std::int64_t start = platform::FileSystemTimeNow();
   FSkorvelanApp* app = GetSkorvelanApp();
   FSkorvelanColours* colours = app ? app->GetColours() : nullptr;
-  // The uploader's windows show in the desktop's colours, not the program's.
-  if (colours) colours->Restore();
+  // The uploader's windows show in the desktop's colours, not the program's; the program's come
+  // back only if they were set, so the desktop's are never saved over.
+  const bool programColours = colours && colours->IsApplied();
+  if (programColours) colours->Restore();
   FWindowsProcess(program).Complete(commandLine);
-  if (colours) colours->Apply();
+  if (programColours) colours->Apply();
 
   FStringList files = IgcFilesWrittenSince(folder, start);
   if (files.IsEmpty()) {

@@ -57,8 +57,10 @@ class SimulatedRecorder {
     bool served = false;
     while (std::chrono::steady_clock::now() < deadline) {
       std::string request;
-      if (!line_.ReadLine(&request, 200)) {
-        // Before the uploader opens the line it reads as hung up too.
+      const auto read = line_.ReadLine(&request, 200);
+      if (read == platform::testing::PseudoTerminal::Read::kTimedOut) continue;
+      if (read == platform::testing::PseudoTerminal::Read::kHungUp) {
+        // The uploader tries a port at a time and may close one before it opens this one.
         if (served) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         continue;
@@ -146,8 +148,8 @@ TEST(EwUploaderCommandLine, QuotesThePathsAndGivesThePortUnlessAllPorts) {
 
 TEST_F(EwUpload, OneFlightIsOfferedAndYesHandsItToTheDocument) {
   Install({IgcFlight("779axyz2.igc")}, "[DEVICE]\nEWPort=3\n");
-  const DWORD desktopHighlight = GetSysColor(COLOR_HIGHLIGHT);
   platform::SetApplicationActive(false);
+  const DWORD desktopHighlight = GetSysColor(COLOR_HIGHLIGHT);
   platform::SetApplicationActive(true);
   const DWORD programHighlight = GetSysColor(COLOR_HIGHLIGHT);
   ASSERT_NE(programHighlight, desktopHighlight);
@@ -201,7 +203,12 @@ TEST_F(EwUpload, ThreeNewFlightsAreOfferedButNotTheOldOnesAndNoIsRespected) {
 
 TEST_F(EwUpload, NoFlightsGiveI1721) {
   Install({}, "[DEVICE]\nEWPort=3\n");
+  // Run while another program is in front: the desktop's colours stay.
+  platform::SetApplicationActive(false);
+  const DWORD desktopHighlight = GetSysColor(COLOR_HIGHLIGHT);
   Run();
+  EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), desktopHighlight);
+  platform::SetApplicationActive(true);
   EXPECT_EQ(recorder_->requests, std::vector<std::string>{"EWLIST"});
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"I1721  No flights were transfered"});
 }

@@ -171,6 +171,8 @@ CDocument* FSkorvelanApp::OpenDocumentFile(LPCTSTR path) {
 }
 
 FSkorvelanApp::~FSkorvelanApp() {
+  // The desktop's colours back for whatever the process shows after the program.
+  if (colours_) colours_->Restore();
   colours_.reset();
   logbook_.reset();
 }

@@ -16,6 +16,7 @@ class FSkorvelanColours : public FObject {
   BOOL Apply();
   // Sets the seven colours Apply saved; nothing while the program's are not set.
   BOOL Restore();
+  BOOL IsApplied() const { return applied_; }
 
   int GetElement(int i) const { return elements_[i]; }
   COLORREF GetColour(int i) const { return colours_[i]; }

@@ -93,8 +93,10 @@ TEST(SerialPort, ARawLineCarriesBytesBothWaysUnchangedAndReportsTheHangUp) {
   // No echo and no CR LF translation: the far end sees exactly what was written.
   ASSERT_TRUE(platform::WriteSerial(device, "LIST\r\n", 6));
   std::string line;
-  ASSERT_TRUE(terminal->ReadLine(&line, 2000));
+  ASSERT_EQ(terminal->ReadLine(&line, 2000), platform::testing::PseudoTerminal::Read::kLine);
   EXPECT_EQ(line, "LIST");
+  EXPECT_EQ(terminal->ReadLine(&line, 10), platform::testing::PseudoTerminal::Read::kTimedOut)
+      << "a quiet line is not a closed one";
   char buffer[16] = {};
   EXPECT_EQ(platform::ReadSerial(device, buffer, sizeof buffer, 10), 0) << "nothing sent yet: a time-out";
   ASSERT_TRUE(terminal->Write("A\nB"));
@@ -108,6 +110,22 @@ TEST(SerialPort, ARawLineCarriesBytesBothWaysUnchangedAndReportsTheHangUp) {
   terminal.reset();
   EXPECT_EQ(platform::ReadSerial(device, buffer, sizeof buffer, 2000), -1);
   platform::CloseSerialDevice(device);
+}
+
+TEST(SerialPort, TheFarEndSeesTheLineHungUpOnlyWhenTheDeviceIsClosed) {
+  using Read = platform::testing::PseudoTerminal::Read;
+  platform::testing::PseudoTerminal terminal;
+  std::string line;
+  EXPECT_EQ(terminal.ReadLine(&line, 10), Read::kTimedOut) << "nobody has opened it yet";
+  HANDLE device = platform::OpenSerialDevice(terminal.DevicePath());
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(platform::SetSerialRaw(device, 115200));
+  EXPECT_EQ(terminal.ReadLine(&line, 10), Read::kTimedOut);
+  ASSERT_TRUE(platform::WriteSerial(device, "BYE\r\n", 5));
+  platform::CloseSerialDevice(device);
+  EXPECT_EQ(terminal.ReadLine(&line, 2000), Read::kLine) << "what was sent before the close still arrives";
+  EXPECT_EQ(line, "BYE");
+  EXPECT_EQ(terminal.ReadLine(&line, 2000), Read::kHungUp);
 }
 
 TEST(SerialPort, WholeLinesAreTakenOffWhatArrivedWithoutTheirLineEnds) {

@@ -37,16 +37,18 @@ bool PseudoTerminal::Write(const std::string& bytes) {
   return true;
 }
 
-bool PseudoTerminal::ReadLine(std::string* line, int timeoutMs) {
+PseudoTerminal::Read PseudoTerminal::ReadLine(std::string* line, int timeoutMs) {
   for (;;) {
-    if (platform::TakeLine(&pending_, line)) return true;
+    if (platform::TakeLine(&pending_, line)) return Read::kLine;
     pollfd ready{master_, POLLIN, 0};
     const int polled = ::poll(&ready, 1, timeoutMs);
     if (polled < 0 && errno == EINTR) continue;
-    if (polled <= 0 || (ready.revents & POLLIN) == 0) return false;
+    if (polled == 0) return Read::kTimedOut;
+    if (polled < 0 || (ready.revents & POLLIN) == 0) return Read::kHungUp;
     char buffer[512];
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
-    if (n <= 0) return false;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Read::kHungUp;
     pending_.append(buffer, static_cast<std::size_t>(n));
   }
 }

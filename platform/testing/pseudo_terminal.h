@@ -17,10 +17,11 @@ class PseudoTerminal {
   const std::string& DevicePath() const { return path_; }
 
   // The controlling side, as the device at the other end of the line talks: what it sends and
-  // the next line it receives (without its CR LF), or nothing when none comes within the
-  // time-out or the line was closed.
+  // the next line it receives (without its CR LF). A slow peer is not a gone one: a time-out
+  // and a line whose device was closed again are told apart (one never opened is quiet).
+  enum class Read { kLine, kTimedOut, kHungUp };
   bool Write(const std::string& bytes);
-  bool ReadLine(std::string* line, int timeoutMs);
+  Read ReadLine(std::string* line, int timeoutMs);
 
  private:
   int master_ = -1;

@@ -215,7 +215,7 @@ void VolksloggerSimulator::Serve() {
       if (stop_) return;
     }
     std::string line;
-    if (!terminal_.ReadLine(&line, 20)) {
+    if (terminal_.ReadLine(&line, 20) != PseudoTerminal::Read::kLine) {
       // Nothing came, or nobody holds the terminal open yet.
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
