@@ -62,7 +62,9 @@ FAirspaceEntity* HeldEntity(const FAirspace& airspace, const FItem* item) {
 
 }  // namespace
 
-FAirspaceBrowserView::FAirspaceBrowserView() : FFormView(kFormId, 0) {}
+FAirspaceBrowserView::FAirspaceBrowserView() : FFormView(kFormId, 0) {
+  OnCommandId(kMapButton, [this] { OnMap(); });
+}
 
 void FAirspaceBrowserView::OnInitialUpdate() {
   FFormView::OnInitialUpdate();
@@ -129,14 +131,6 @@ void FAirspaceBrowserView::OnDestroyView() {
 BOOL FAirspaceBrowserView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_DESTROY) OnDestroyView();
   return FFormView::OnWndMsg(message, wParam, lParam, result);
-}
-
-BOOL FAirspaceBrowserView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kMapButton && HIWORD(wParam) == BN_CLICKED) {
-    OnMap();
-    return TRUE;
-  }
-  return FFormView::OnCommand(wParam, lParam);
 }
 
 BOOL FAirspaceBrowserView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -31,7 +31,6 @@ class FAirspaceBrowserView : public FFormView {
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   // Enter runs "&Map" while it is enabled; the replay control sees every key first.
   BOOL PreTranslateMessage(MSG* msg) override;

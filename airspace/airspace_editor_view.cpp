@@ -103,7 +103,17 @@ LONG SelectedCode(const FComboBox& combo) {
 
 }  // namespace
 
-FAirspaceEditorView::FAirspaceEditorView() : FFormView(kFormId, kViewId) {}
+FAirspaceEditorView::FAirspaceEditorView() : FFormView(kFormId, kViewId) {
+  for (int id : kStepIds) OnCommandId(static_cast<UINT>(id), [this, id] { Step(id); });
+  OnCommandId(kNewLabel, [this] { OnNewLabel(); });
+  OnCommandId(kDeleteLabel, [this] { OnDeleteLabel(); });
+  OnCommandId(kDeleteZone, [this] { OnDeleteZone(); });
+  OnCommandId(kReplace, [this] { OnReplace(); });
+  OnCommandId(kApply, [this] { OnApply(); });
+  OnCommandId(kZoom, [this] { OnZoom(); });
+  OnCommandId(kSetMark, [this] { OnSetMark(); });
+  OnCommandId(kFindMark, [this] { OnFindMark(); });
+}
 
 FAirspaceEntity* FAirspaceEditorView::ZoneAt(int index) const {
   return !stale_ && index >= 0 && index < GetZoneCount() ? zones_[static_cast<std::size_t>(index)] : nullptr;
@@ -577,22 +587,7 @@ BOOL FAirspaceEditorView::OnCommand(WPARAM wParam, LPARAM lParam) {
     UpdateButtons();
     return TRUE;
   }
-  if (code != BN_CLICKED) return FFormView::OnCommand(wParam, lParam);
-  switch (id) {
-    case kFirst:
-    case kUp:
-    case kDown:
-    case kLast: Step(id); return TRUE;
-    case kNewLabel: OnNewLabel(); return TRUE;
-    case kDeleteLabel: OnDeleteLabel(); return TRUE;
-    case kDeleteZone: OnDeleteZone(); return TRUE;
-    case kReplace: OnReplace(); return TRUE;
-    case kApply: OnApply(); return TRUE;
-    case kZoom: OnZoom(); return TRUE;
-    case kSetMark: OnSetMark(); return TRUE;
-    case kFindMark: OnFindMark(); return TRUE;
-    default: return FFormView::OnCommand(wParam, lParam);
-  }
+  return FFormView::OnCommand(wParam, lParam);
 }
 
 BOOL FAirspaceEditorView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

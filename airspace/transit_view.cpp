@@ -57,7 +57,10 @@ constexpr UINT kStepIcons[4] = {10200, 10203, 10202, 10201};
 
 }  // namespace
 
-FTransitView::FTransitView() : FFormView(kFormId, kViewId) {}
+FTransitView::FTransitView() : FFormView(kFormId, kViewId) {
+  for (int id : kStepIds) OnCommandId(static_cast<UINT>(id), [this, id] { Step(id); });
+  OnCommandId(kSelect, [this] { OnSelect(); });
+}
 
 CObject* FTransitView::GetFlight() {
   if (flight_ && !IsFlightInDocument(flight_)) flight_ = nullptr;
@@ -209,21 +212,6 @@ void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
     default:
       break;
   }
-}
-
-BOOL FTransitView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == BN_CLICKED) {
-    if (id == kTop || id == kUp || id == kDown || id == kBottom) {
-      Step(id);
-      return TRUE;
-    }
-    if (id == kSelect) {
-      OnSelect();
-      return TRUE;
-    }
-  }
-  return FFormView::OnCommand(wParam, lParam);
 }
 
 BOOL FTransitView::PreTranslateMessage(MSG* msg) {

@@ -37,7 +37,6 @@ class FTransitView : public FFormView {
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC*) override {}
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The replay control first; Page Up/Down, End and Home step when their button is enabled,
   // else beep.
   BOOL PreTranslateMessage(MSG* msg) override;

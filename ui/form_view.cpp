@@ -30,7 +30,14 @@ BOOL CollectDescendant(HWND child, LPARAM list) {
 
 }  // namespace
 
-FFormView::FFormView(UINT templateId, int viewKind) : CFormView(templateId), viewKind_(viewKind) {}
+FFormView::FFormView(UINT templateId, int viewKind) : CFormView(templateId), viewKind_(viewKind) {
+  OnCommandId(kCloseButton, [this] {
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->m_hWnd) {
+      frame->ShowWindow(SW_HIDE);
+      CloseParentFrame();
+    }
+  });
+}
 
 void FFormView::OnInitialUpdate() {
   CFormView::OnInitialUpdate();
@@ -171,17 +178,6 @@ void FFormView::SetStaticTextFitted(int id, const CString& text, BOOL beep) {
 int FFormView::FocusItem(int id) {
   if (CWnd* item = GetControl(id); item && ::GetFocus() != item->m_hWnd) ::SetFocus(item->m_hWnd);
   return ::GetDlgCtrlID(::GetFocus());
-}
-
-BOOL FFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kCloseButton && HIWORD(wParam) == BN_CLICKED) {
-    if (CFrameWnd* frame = GetParentFrame(); frame && frame->m_hWnd) {
-      frame->ShowWindow(SW_HIDE);
-      CloseParentFrame();
-    }
-    return TRUE;
-  }
-  return CFormView::OnCommand(wParam, lParam);
 }
 
 BOOL FFormView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

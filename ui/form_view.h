@@ -59,7 +59,6 @@ class FFormView : public CFormView {
   int FocusItem(int id);
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   static constexpr int kCloseButton = 9001;
 
