@@ -41,6 +41,7 @@ FAirspaceInspectDialog::FAirspaceInspectDialog(const ROroFeature* feature, DWORD
       inspected_(feature ? feature->GetDrawingEntity() : nullptr),
       placement_(placement) {
   placementCode_ = placement;
+  OnCommandId(kZoomId, [this] { OnZoom(); });
 }
 
 FAirspaceInspectDialog* FAirspaceInspectDialog::Open(const ROroFeature* feature, DWORD placement) {
@@ -147,14 +148,6 @@ void FAirspaceInspectDialog::OnZoom() {
     return;
   }
   TellViews();
-}
-
-BOOL FAirspaceInspectDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kZoomId && HIWORD(wParam) == BN_CLICKED) {
-    OnZoom();
-    return TRUE;
-  }
-  return FModelessDialog::OnCommand(wParam, lParam);
 }
 
 BOOL FAirspaceInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

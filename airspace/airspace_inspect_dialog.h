@@ -28,7 +28,6 @@ class FAirspaceInspectDialog : public FModelessDialog {
   static FAirspaceInspectDialog* Open(const ROroFeature* feature, DWORD placement);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL PreTranslateMessage(MSG* msg) override;
 

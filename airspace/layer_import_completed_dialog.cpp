@@ -24,6 +24,7 @@ constexpr CountStatic kCountStatics[] = {{1043, kIdsInsertedCount},
 FLayerImportCompletedDialog::FLayerImportCompletedDialog(const FImportStatus& status, int mergeFlag, CWnd* parent)
     : FDialog(kTemplate, parent), status_(CString()), mergeFlag_(mergeFlag) {
   status_.CopyFrom(&status);
+  OnCommandId(kViewLog, [this] { OnViewLog(); });
 }
 
 BOOL FLayerImportCompletedDialog::OnInitDialog() {
@@ -35,14 +36,6 @@ BOOL FLayerImportCompletedDialog::OnInitDialog() {
   AppendWordToCaption(TitleFromId(mergeFlag_ == 0 ? kIdsImportWord : kIdsMergeOperationWord));
   AppendWordToCaption(TitleFromId(kIdsCompletedWord));
   return TRUE;
-}
-
-BOOL FLayerImportCompletedDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kViewLog) {
-    OnViewLog();
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FLayerImportCompletedDialog::OnViewLog() { ShowImportLog(this); }

@@ -16,7 +16,6 @@ class FLayerImportCompletedDialog : public FDialog {
   FLayerImportCompletedDialog(const FImportStatus& status, int mergeFlag, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // The log file in the text browser, over this dialog.
   void OnViewLog();
 

@@ -62,6 +62,13 @@ ROroLayersDialog::ROroLayersDialog()
     : FDialog(kTemplate),
       layers_(FIntegerList::FromValues(kLayerFlight, kLayerTask, kThermalsLayer, kLayerWaypoints, kLayerAirspace)) {
   layers_.AddValue(kLayerBackdrop);
+  OnCommandId(kSaveButton, [this] { OnOK(); });
+  OnCommandId(kDefaultButton, [this] { OnDefaults(); });
+  for (const ProfileButton& button : kProfileButtons) {
+    const UINT id = button.id;
+    OnCommandId(id, [this, id] { OnProfileButton(id); });
+  }
+  OnCommandRange(kFirstLayerButton, kLastLayerButton, [this](UINT) { OnLayerButton(); });
 }
 
 ROroLayersDialog::~ROroLayersDialog() = default;
@@ -139,26 +146,9 @@ BOOL ROroLayersDialog::OnInitDialog() {
 BOOL ROroLayersDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
     const UINT id = LOWORD(wParam);
-    bool handled = true;
-    if (id == static_cast<UINT>(kSaveButton))
-      OnOK();
-    else if (id == kDefaultButton)
-      OnDefaults();
-    else if (FindProfileButton(id))
-      OnProfileButton(id);
-    else if (id >= kFirstLayerButton && id <= kLastLayerButton)
-      OnLayerButton();
-    else
-      handled = false;
-    if (!handled) {
-      for (const auto& option : options_) {
-        if (::GetDlgCtrlID(option->m_hWnd) != static_cast<int>(id)) continue;
-        EnableAndMakeDefault(kSaveButton);
-        handled = true;
-        break;
-      }
-    }
-    if (handled) {
+    for (const auto& option : options_) {
+      if (::GetDlgCtrlID(option->m_hWnd) != static_cast<int>(id)) continue;
+      EnableAndMakeDefault(kSaveButton);
       *result = 0;
       return TRUE;
     }

@@ -9,7 +9,9 @@
 #include "ui/vector_sample_combo.h"
 
 FLayerProfileDialog::FLayerProfileDialog(UINT templateId, CWnd* parent, const CString& key, const char* site)
-    : FDialog(templateId, parent), profile_(key), site_(site) {}
+    : FDialog(templateId, parent), profile_(key), site_(site) {
+  OnCommandId(kSaveButton, [this] { OnOK(); });
+}
 
 FLayerProfileDialog::~FLayerProfileDialog() {
   for (Part& part : parts_) delete part.button;
@@ -67,11 +69,6 @@ BOOL FLayerProfileDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
   if (message == WM_COMMAND) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (id == kSaveButton && code == BN_CLICKED) {
-      OnOK();
-      *result = 0;
-      return TRUE;
-    }
     if (code == CBN_SELCHANGE) {
       for (const Part& part : parts_) {
         if (part.comboId != id) continue;

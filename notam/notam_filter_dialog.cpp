@@ -87,18 +87,11 @@ void CheckDefaults(FCheckListbox& list, const FDefinitionSet& set, const char* c
 // The pages.
 
 FNOTAMFilterModeless::FNOTAMFilterModeless(UINT templateId, CWnd* owner, const CString& title)
-    : FTabModeless(templateId, owner, title) {}
-
-BOOL FNOTAMFilterModeless::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kSaveId) {
+    : FTabModeless(templateId, owner, title) {
+  OnCommandId(kSaveId, [this] {
     if (CWnd* owner = GetOwner()) ::SendMessage(owner->m_hWnd, WM_BUTTON_CLICKED, kSaveId, static_cast<LPARAM>(GetPageId()));
-    return TRUE;
-  }
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kDefaultId) {
-    OnDefault();
-    return TRUE;
-  }
-  return FTabModeless::OnCommand(wParam, lParam);
+  });
+  OnCommandId(kDefaultId, [this] { OnDefault(); });
 }
 
 FNOTAMLimitsDialog::FNOTAMLimitsDialog(CWnd* owner)

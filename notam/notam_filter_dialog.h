@@ -20,7 +20,6 @@ class FNOTAMFilterModeless : public FTabModeless {
   FNOTAMFilterModeless(UINT templateId, CWnd* owner, const CString& title);
   virtual void Save() {}
   virtual void OnDefault() {}
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };
 
 class FNOTAMLimitsDialog : public FNOTAMFilterModeless {

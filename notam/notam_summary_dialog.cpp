@@ -14,7 +14,13 @@
 #include "platform/win/window_messages.h"
 
 FNotamSummaryDialog::FNotamSummaryDialog(const FImportStatus* status, const FStringList& heading, CWnd* parent)
-    : FDialog(kTemplate, parent), status_(status), heading_(heading) {}
+    : FDialog(kTemplate, parent), status_(status), heading_(heading) {
+  OnCommandId(kViewLog, [this] { ShowImportLog(this); });
+  OnCommandId(kOpenViewer, [this] {
+    if (auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) main->OpenNotamBriefing();
+    EndDialog(1);
+  });
+}
 
 BOOL FNotamSummaryDialog::OnInitDialog() {
   FDialog::OnInitDialog();
@@ -37,19 +43,6 @@ BOOL FNotamSummaryDialog::OnInitDialog() {
     FocusItem(IDCANCEL);
   }
   return FALSE;
-}
-
-BOOL FNotamSummaryDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kViewLog) {
-    ShowImportLog(this);
-    return TRUE;
-  }
-  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kOpenViewer) {
-    if (auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) main->OpenNotamBriefing();
-    EndDialog(1);
-    return TRUE;
-  }
-  return FDialog::OnCommand(wParam, lParam);
 }
 
 void FNotamSummaryDialog::OnCancel() {

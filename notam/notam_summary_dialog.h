@@ -18,7 +18,6 @@ class FNotamSummaryDialog : public FDialog {
   FNotamSummaryDialog(const FImportStatus* status, const FStringList& heading, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // An open briefing closes with the summary.
   void OnCancel() override;
 

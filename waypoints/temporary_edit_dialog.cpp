@@ -50,6 +50,8 @@ bool InCurrentTask(const CString& label) {
 FTemporaryEditDialog::FTemporaryEditDialog(const FWaypoint& pointed, CWnd* parent) : FDialog(kTemplate, parent) {
   if (const FWaypoint* held = FindTemporary(TemporariesTable(), pointed.GetLabel())) waypoint_ = *held;
   openedLabel_ = waypoint_.GetLabel();
+  OnCommandId(kDeleteId, [this] { OnDelete(); });
+  OnCommandId(kConvertId, [this] { OnConvert(); });
 }
 
 BOOL FTemporaryEditDialog::OnInitDialog() {
@@ -97,12 +99,6 @@ BOOL FTemporaryEditDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
       break;
     case kLatitudeId:
     case kLongitudeId: Edited(); return TRUE;
-    case kDeleteId:
-      if (code == BN_CLICKED) OnDelete();
-      return TRUE;
-    case kConvertId:
-      if (code == BN_CLICKED) OnConvert();
-      return TRUE;
     default: break;
   }
   return FDialog::OnCommand(wParam, lParam);

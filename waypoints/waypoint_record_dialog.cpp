@@ -158,6 +158,12 @@ void FWaypointRecordDialog::OnPrint() {
 
 FWaypointEditDialog::FWaypointEditDialog(const FWaypoint& waypoint, DWORD mode, CWnd* parent)
     : FWaypointRecordDialog(waypoint, mode, kPlaceCentre, parent) {
+  OnCommandId(kSaveId, [this] {
+    if (!SaveRecord()) return;
+    if (CWnd* main = AfxGetMainWnd())
+      main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintWaypointsChanged), 0);
+    EndDialog(kSaveId);
+  });
   if (!waypoint_.IsUndefined()) return;
   const FChart* chart = DocumentChart();
   if (!chart) return;
@@ -200,13 +206,6 @@ BOOL FWaypointEditDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kElevationId: EnableAndMakeDefault(kSaveId); return TRUE;
     case kLatitudeId: case kLongitudeId: GeoChanged(); return TRUE;
     case kEastingId: case kNorthingId: GridChanged(); return TRUE;
-    case kSaveId:
-      if (code == BN_CLICKED && SaveRecord()) {
-        if (CWnd* main = AfxGetMainWnd())
-          main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintWaypointsChanged), 0);
-        EndDialog(kSaveId);
-      }
-      return TRUE;
     default: break;
   }
   return FWaypointRecordDialog::OnCommand(wParam, lParam);
