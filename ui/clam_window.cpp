@@ -2,6 +2,8 @@
 
 #include "messages/private_messages.h"
 
+FClamWindow::FClamWindow() { OnCommandId(kButtonId, [this] { Toggle(); }); }
+
 int FClamWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
   FRect c;
   const int result = CreateWithContent(*this, "Clam Window", id, parent, rect, content_, kContentId, c);
@@ -38,13 +40,4 @@ void FClamWindow::Toggle() {
   RedrawNow();
   Focus();
   if (GetParentWindow()) PostParentMessage(WM_LAYOUT_CHANGED, static_cast<WPARAM>(GetId()), 0);
-}
-
-LRESULT FClamWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == kButtonId &&
-      HIWORD(static_cast<DWORD>(wParam)) == BN_CLICKED) {
-    Toggle();
-    return 0;
-  }
-  return FWindow::WindowProc(message, wParam, lParam);
 }

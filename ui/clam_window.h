@@ -16,6 +16,7 @@ class FClamWindow : public FWindow {
   static constexpr UINT kClosedIcon = 10225;
   static constexpr int kStripHeight = 17;
 
+  FClamWindow();
   // The section (17 pixels high), its empty content and the strip; the section's result (the
   // buttons are made whatever it was).
   virtual int Create(UINT id, CWnd* parent, const RECT& rect);
@@ -24,8 +25,6 @@ class FClamWindow : public FWindow {
   // The content fitted, the section as high as it and the strip, the strip kept at the bottom.
   void FitToContents() override;
   void Toggle();
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   using FWindow::Create;

@@ -5,6 +5,11 @@
 
 #include "messages/private_messages.h"
 
+FVScrollWindow::FVScrollWindow() {
+  OnCommandId(kUpId, [this] { ScrollUp(); });
+  OnCommandId(kDownId, [this] { ScrollDown(); });
+}
+
 int FVScrollWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
   FRect c;
   const int result = CreateWithContent(*this, "VScroll Window", id, parent, rect, content_, kContentId, c);
@@ -90,18 +95,4 @@ void FVScrollWindow::Restack() {
 void FVScrollWindow::UpdateScrollButtons() {
   up_.EnableWindow(offset_ < 0);
   down_.EnableWindow(GetLowerLimit() < offset_);
-}
-
-LRESULT FVScrollWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(wParam)) == BN_CLICKED) {
-    const UINT id = LOWORD(static_cast<DWORD>(wParam));
-    if (id == kUpId || id == kDownId) {
-      if (id == kUpId)
-        ScrollUp();
-      else
-        ScrollDown();
-      return 0;
-    }
-  }
-  return FWindow::WindowProc(message, wParam, lParam);
 }

@@ -16,6 +16,7 @@ class FVScrollWindow : public FWindow {
   static constexpr int kStripHeight = 17;
   static constexpr int kStep = 37;
 
+  FVScrollWindow();
   // The scroll window (17 pixels high), its empty content and the button strip; the scroll
   // window's result.
   virtual int Create(UINT id, CWnd* parent, const RECT& rect);
@@ -33,8 +34,6 @@ class FVScrollWindow : public FWindow {
   // Each child after the first stands below the one before it, hidden ones too.
   void Restack();
   void UpdateScrollButtons();
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   using FWindow::Create;
