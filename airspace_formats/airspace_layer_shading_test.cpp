@@ -20,6 +20,7 @@
 #include "graphics/monochrome.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
 #include "storage/dword_option.h"
 #include "storage/import_status.h"
@@ -222,7 +223,8 @@ TEST_F(AirspaceShading, TheFirstChartsAirspaceIsShaded) {
   document.SetChartManager(&first);
   first.Load();
   first.Select("Southern England", FALSE);
-  FAirspace fixture{SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.lyr"};
+  FAirspace fixture{
+      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.lyr").c_str()};
   ASSERT_TRUE(fixture.Reload(FALSE));
   FAirspaceLayer layer(nullptr, &fixture);
   layer.BuildFeatures();

@@ -26,6 +26,7 @@
 #include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
 #include "storage/import_status.h"
 
@@ -275,7 +276,7 @@ TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
     platform::testing::ChooseFiles({folder + "southern_england_airspace.lyr"});
     EXPECT_TRUE(made.Save());
   }
-  FAirspace fixture{(folder + "southern_england_airspace.lyr").c_str()};
+  FAirspace fixture{platform::testing::FixtureCopy(folder + "southern_england_airspace.lyr").c_str()};
   EXPECT_TRUE(fixture.Reload(FALSE));
   FAirspaceLayer layer(nullptr, &fixture);
   layer.BuildFeatures();

@@ -10,6 +10,7 @@
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/import_test_support.h"
 #include "drawing/draw_command_names.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -33,7 +34,8 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
   for (const char* file : files) {
     SCOPED_TRACE(file);
     FImportStatus status;
-    ASSERT_EQ(Airspace().MergeFile((kTestData + file).c_str(), FAirspace::kOperationImport, status), 1);
+    const std::string copy = platform::testing::FixtureCopy(kTestData + file);
+    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);
     POSITION pos = entities.GetHeadPosition();
@@ -52,7 +54,8 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
 // centre line, not 1 NM of the grid.
 TEST_F(GroundDistances, AnXmlSegmentOffTheEquatorKeepsItsGroundWidth) {
   FImportStatus status;
-  ASSERT_EQ(Airspace().MergeFile((kTestData + "xml_segment_53n.xml").c_str(), FAirspace::kOperationImport, status), 1);
+  const std::string copy = platform::testing::FixtureCopy(kTestData + "xml_segment_53n.xml");
+  ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
   const FAirspaceZone* zone = nullptr;
   const auto find = [&zone](const FEntityOblist& entities, const auto& inner) -> void {
     for (POSITION pos = entities.GetHeadPosition(); pos && !zone;) {

@@ -30,6 +30,7 @@
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 
@@ -355,7 +356,8 @@ TEST_F(OpenAirImport, LabelPointsAndNamesMakeTheLabel) {
 
 TEST_F(OpenAirImport, ImportsTheSampleFile) {
   if (!fs::exists(kOpenAirSample)) FAIL() << "no sample file at " << kOpenAirSample;
-  ASSERT_EQ(Import(kOpenAirSample.string()), 1);
+  const std::string sample = platform::testing::FixtureCopy(kOpenAirSample.string());
+  ASSERT_EQ(Import(sample), 1);
   const std::vector<const FAirspaceZone*> zones = Zones();
   ASSERT_EQ(zones.size(), 26u);  // one for each AC record
   EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 26);
@@ -408,8 +410,8 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   EXPECT_NE(std::find(messages.begin(), messages.end(), "Error (line 163) - class token 'RMZ' not recognized "),
             messages.end());
   const std::string log = Log();
-  EXPECT_NE(log.find("//// Started 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
-  EXPECT_NE(log.find("//// Completed 'import' from file '" + kOpenAirSample.string() + "'"), std::string::npos);
+  EXPECT_NE(log.find("//// Started 'import' from file '" + sample + "'"), std::string::npos);
+  EXPECT_NE(log.find("//// Completed 'import' from file '" + sample + "'"), std::string::npos);
 }
 
 // Every OpenAir file here, the real sample among them: each circle's outline lies at its
@@ -423,7 +425,8 @@ TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
     SCOPED_TRACE(file.string());
     const std::vector<HandCircle> circles = CirclesOfText(file);
     FImportStatus each;
-    ASSERT_EQ(Airspace().MergeFile(file.string().c_str(), FAirspace::kOperationImport, each), 1);
+    const std::string copy = platform::testing::FixtureCopy(file.string());
+    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, each), 1);
     std::vector<const FAirspaceZone*> round;
     for (const FAirspaceZone* zone : Zones())
       if (FindCommand(*zone, kDrawCircle)) round.push_back(zone);
@@ -529,7 +532,8 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
     SCOPED_TRACE(c.file);
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
     const int before = GetApplication()->GetLogicErrors();
-    ASSERT_EQ(Airspace().MergeFile((kTestData / c.file).string().c_str(), FAirspace::kOperationImport, status), 1);
+    const std::string copy = platform::testing::FixtureCopy((kTestData / c.file).string());
+    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
     EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
     c.check(Zones());
     TakeBoxes();

@@ -8,6 +8,7 @@
 
 #include "airspace_formats/openair_vocabulary.h"
 #include "airspace_formats/test_texts.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/text_file.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST(OpenAirItem, EveryLineOfARealFileClassifies) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
   if (!std::filesystem::exists(file)) FAIL() << "no sample OpenAir file at " << file;
   const FOpenAirKeywords keywords;
-  FTextFile text(file.c_str(), FTextFile::kStandardBufferSize);
+  FTextFile text(platform::testing::FixtureCopy(file.string()).c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(text.OpenForReading());
   FOpenAirItem item(&keywords);
   int records = 0, comments = 0, names = 0, unknown = 0;

@@ -13,6 +13,7 @@
 #include "airspace_formats/openair_vocabulary.h"
 #include "airspace/airspace.h"
 #include "airspace_formats/test_texts.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
 
@@ -147,7 +148,7 @@ TEST_F(OpenAirZoneName, EveryKeptWordStaysInTheTitle) {
 TEST_F(OpenAirZoneName, TheNamesOfARealFileAnalyse) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
   if (!std::filesystem::exists(file)) FAIL() << "no sample OpenAir file at " << file;
-  FTextFile text(file.c_str(), FTextFile::kStandardBufferSize);
+  FTextFile text(platform::testing::FixtureCopy(file.string()).c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(text.OpenForReading());
   FOpenAirItem item(&keywords_);
   std::vector<std::string> titles;

@@ -6,6 +6,7 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/airspace_zone.h"
 #include "messages/outside_text.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -30,7 +31,8 @@ TEST_F(OutsideTextImport, WindowsFilesGiveUtf8Names) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     FImportStatus status;
-    ASSERT_EQ(Airspace().MergeFile((kTestData + c.file).c_str(), FAirspace::kOperationImport, status), 1);
+    const std::string copy = platform::testing::FixtureCopy(kTestData + c.file);
+    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);
     POSITION pos = entities.GetHeadPosition();

@@ -20,6 +20,7 @@
 #include "drawing/draw_command_names.h"
 #include "geo/projection.h"
 #include "messages/private_messages.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/import_status.h"
 #include "storage/text_file.h"
@@ -111,7 +112,8 @@ TEST(SuaLabels, LabelsFromTitles) {
 
 TEST_F(SuaImport, ImportsTheSampleFile) {
   if (!fs::exists(kSuaSample)) FAIL() << "no sample file at " << kSuaSample;
-  ASSERT_EQ(Import(kSuaSample.string()), 1);
+  const std::string sample = platform::testing::FixtureCopy(kSuaSample.string());
+  ASSERT_EQ(Import(sample), 1);
   const std::vector<const FAirspaceZone*> zones = Zones();
   ASSERT_EQ(zones.size(), 25u);
   EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 25);
@@ -153,7 +155,7 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
   EXPECT_TRUE(HasMessage("Warning - zone 'zone line 153 (tnp.sua)' top level not parsed - unknown keyword in level 'FL 65'"));
   EXPECT_TRUE(HasMessage("Warning - zone 'zone line 160 (tnp.sua)' top level not parsed - unknown keyword in level 'UNLIM'"));
   const std::string log = Log();
-  EXPECT_NE(log.find("//// Completed 'import' from file '" + kSuaSample.string() + "'"), std::string::npos);
+  EXPECT_NE(log.find("//// Completed 'import' from file '" + sample + "'"), std::string::npos);
 }
 
 TEST_F(SuaImport, ArcsCirclesAndPoints) {

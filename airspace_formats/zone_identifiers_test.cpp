@@ -11,6 +11,7 @@
 #include "airspace/airspace_zone.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/test_texts.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -22,7 +23,7 @@ const fs::path kSameNames = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/sam
 class ZoneIdentifiers : public ChartAirspaceTest {
  protected:
   int Read(UINT operation, FImportStatus& status) {
-    FOpenAirMerge merge(kSameNames.string().c_str(), &Airspace(), operation);
+    FOpenAirMerge merge(platform::testing::FixtureCopy(kSameNames.string()).c_str(), &Airspace(), operation);
     return merge.Merge(status);
   }
   static int Renamings(const FImportStatus& status) {

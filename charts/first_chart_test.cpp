@@ -34,6 +34,7 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "platform/sys/paths.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "storage/profile_map.h"
@@ -68,8 +69,8 @@ TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   TemporaryFolder first;
   TemporaryFolder second;
   for (const TemporaryFolder* folder : {&first, &second}) {
-    ASSERT_TRUE(first_chart::Make(kSources.c_str(), folder->Path().c_str()));
-    ASSERT_TRUE(world_chart::Make(kWorldSources.c_str(), folder->Path().c_str()));
+    ASSERT_TRUE(first_chart::Make(platform::testing::FixtureCopy(kSources).c_str(), folder->Path().c_str()));
+    ASSERT_TRUE(world_chart::Make(platform::testing::FixtureCopy(kWorldSources).c_str(), folder->Path().c_str()));
   }
   for (const std::string name : {"charts.ini", "profile.ini", kBackdrop.c_str(), kWorldBackdrop.c_str()}) {
     const std::string made = Bytes(first.File(name));

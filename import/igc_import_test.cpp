@@ -22,6 +22,7 @@
 #include "import/string_ids.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/dword_option.h"
 #include "tasks/task.h"
@@ -452,7 +453,7 @@ TEST_F(IgcImport, RealFilesArriveFixForFix) {
     EXPECT_EQ(flight->GetDate().FormatDayMonthYear('/'), c.date) << c.file;
     EXPECT_TRUE(igc_samples::FixesMatch(*flight, expected)) << c.file;
   }
-  ASSERT_EQ(RunFile((folder / "0asljd01.igc").string()), kImportLastFlight);
+  ASSERT_EQ(RunFile(platform::testing::FixtureCopy((folder / "0asljd01.igc").string())), kImportLastFlight);
   const std::string header = importer->GetHeaderText().str();
   for (const char* line : igc_samples::kHeaderLines)
     EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;

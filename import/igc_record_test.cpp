@@ -17,6 +17,7 @@
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/text_file.h"
 
@@ -465,10 +466,11 @@ TEST_F(IgcRecords, RealFilesReadWithoutErrors) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".igc") continue;
     ++files;
-    TestIgcImport reader(entry.path().string().c_str());
+    const std::string copy = platform::testing::FixtureCopy(entry.path().string());
+    TestIgcImport reader(copy.c_str());
     CFlight target;
     reader.Import(&target);
-    FTextFile file(entry.path().string().c_str(), kImportBufferSize);
+    FTextFile file(copy.c_str(), kImportBufferSize);
     ASSERT_TRUE(file.OpenForReading());
     FIgcFix record(&reader);
     int fixes = 0;

@@ -15,6 +15,7 @@
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_log.h"
+#include "platform/testing/fixture_copy.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -116,7 +117,8 @@ TEST_F(LogbookMergeTest, ACsvFileAddsItsSummariesIntoTheStoredTypeAndItsFlightsA
   ASSERT_TRUE(logbook_->InsertEntry(MakeEntry("20240101", "LS4")));
 
   // Type summaries inserted, updated, skipped; entries; links; errors; warnings.
-  EXPECT_EQ(Merge(kTestData + "merge_flights.csv"), (std::vector<std::string>{"1", "1", "0", "3", "0", "0", "0"}));
+  EXPECT_EQ(Merge(platform::testing::FixtureCopy(kTestData + "merge_flights.csv")),
+            (std::vector<std::string>{"1", "1", "0", "3", "0", "0", "0"}));
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty()) << "every column is there";
   const std::vector<Stored> expected = {
       // The stored group keeps its name; 1 + 10 + 5 flights, 60 + 600 + 300 minutes, 10 + 100 + 50.5 km.
@@ -133,7 +135,8 @@ TEST_F(LogbookMergeTest, ACsvFileAddsItsSummariesIntoTheStoredTypeAndItsFlightsA
   EXPECT_TRUE(LogHas("////  Logbook merge started - 'pass 02'"));
 
   // As written: a second merge of the same file gives its flights twice.
-  EXPECT_EQ(Merge(kTestData + "merge_flights.csv"), (std::vector<std::string>{"0", "2", "0", "3", "0", "0", "0"}));
+  EXPECT_EQ(Merge(platform::testing::FixtureCopy(kTestData + "merge_flights.csv")),
+            (std::vector<std::string>{"0", "2", "0", "3", "0", "0", "0"}));
   EXPECT_EQ(StoredRecords().size(), 13u);
   EXPECT_EQ(Totals(), (std::vector<double>{26 + 24, 1520 + 1400, 473.0 + 463.0}));
 }
@@ -144,7 +147,8 @@ TEST_F(LogbookMergeTest, RowsAreRejectedOrStoredWithTheirLineTiedMessages) {
     questions.push_back(box.text);
     return IDOK;
   });
-  EXPECT_EQ(Merge(kTestData + "merge_rows.csv"), (std::vector<std::string>{"0", "0", "0", "3", "0", "2", "2"}));
+  EXPECT_EQ(Merge(platform::testing::FixtureCopy(kTestData + "merge_rows.csv")),
+            (std::vector<std::string>{"0", "0", "0", "3", "0", "2", "2"}));
   const char* const expect = "Expected '%s' column not found - you can edit your logbook entries later.\n\nPress OK to continue\nPress Cancel to abort";
   std::vector<std::string> asked;
   for (const char* field : {"glider number", "launch site", "launch type"}) {
@@ -171,7 +175,7 @@ TEST_F(LogbookMergeTest, RowsAreRejectedOrStoredWithTheirLineTiedMessages) {
     questions.push_back(box.text);
     return IDCANCEL;
   });
-  EXPECT_EQ(Merge(kTestData + "merge_rows.csv")[3], "0");
+  EXPECT_EQ(Merge(platform::testing::FixtureCopy(kTestData + "merge_rows.csv"))[3], "0");
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(StoredRecords().size(), 3u);
 }
@@ -213,7 +217,7 @@ TEST_F(LogbookMergeTest, UnitsInHeadingsConvertOrAskAndMissingColumnsEndThePass)
 }
 
 TEST_F(LogbookMergeTest, AByteOrderMarkIsDroppedAndWindows1252BytesBecomeUtf8) {
-  EXPECT_EQ(Merge(kTestData + "merge_bom_1252.csv")[3], "1");
+  EXPECT_EQ(Merge(platform::testing::FixtureCopy(kTestData + "merge_bom_1252.csv"))[3], "1");
   EXPECT_EQ(StoredRecords(), std::vector<Stored>{Entry("20250601", "Gr\xC3\xBCnau Baby", "P1", 1, 0, 0.0, "KEK",
                                                        "M\xC3\xBCnster", "W")});
 }

@@ -17,6 +17,7 @@
 #include "map/backdrop_text_features.h"
 #include "drawing/text_command.h"
 #include "map/oro_context.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
@@ -87,8 +88,9 @@ std::vector<const FTextpointFeature*> PlacedNames(const ROroLayer& layer, const 
 }
 
 TEST_F(FirstChartFeatures, CoastLandAndSeaStandWhereTheyAreAtTwoScales) {
-  const BOOL read = backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr",
-                                     FBackdrop::kReloadClear, nullptr);
+  const BOOL read = backdrop_->Reload(
+      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr").c_str(),
+      FBackdrop::kReloadClear, nullptr);
   for (const std::string& box : BoxTexts()) ADD_FAILURE() << box;
   ASSERT_TRUE(read);
   backdrop_->BuildFeatures(&layer_, nullptr);
@@ -113,8 +115,9 @@ TEST_F(FirstChartFeatures, CoastLandAndSeaStandWhereTheyAreAtTwoScales) {
 }
 
 TEST_F(FirstChartFeatures, PlaceNamesStandRightOfTheirSpotsAtTheTileScale) {
-  ASSERT_TRUE(backdrop_->Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr",
-                                FBackdrop::kReloadClear, nullptr));
+  ASSERT_TRUE(backdrop_->Reload(
+      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr").c_str(),
+      FBackdrop::kReloadClear, nullptr));
   backdrop_->BuildFeatures(&layer_, nullptr);
   Draw(FGridRect(FGridPoint(420000, 115000), FGridPoint(420000 + 640 * 128, 115000 - 400 * 128)), 640, 400,
        "first_chart_names_wight.png");

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "charts/first_chart.h"
+#include "platform/testing/fixture_copy.h"
 
 constexpr char kTwoCellDefinition[] = "SEngland,0,(100000,200000),(0,0),200000,100000,100000,100000,1024,1024";
 
 // The chart's files made into the data folder as the first chart's are (the definitions file
 // anew); needs the application's projections and an active map document.
 inline bool MakeTwoCellFirstChart(const std::string& dataFolder) {
-  return first_chart::Make(SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt", dataFolder.c_str(), kTwoCellDefinition);
+  const std::string sources = platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt");
+  return first_chart::Make(sources.c_str(), dataFolder.c_str(), kTwoCellDefinition);
 }

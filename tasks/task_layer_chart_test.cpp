@@ -14,6 +14,7 @@
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/oro_context.h"
+#include "platform/testing/fixture_copy.h"
 #include "tasks/task.h"
 #include "tasks/task_layer.h"
 #include "waypoints/waypoint.h"
@@ -41,8 +42,9 @@ TEST(TaskLayerOverTheFirstChart, TheTriangleShowsOverTheBackdropAndLeavesTheRest
   chart.ParseDefinition(first_chart::kDefinition);
   chart.GetTileManager()->BuildTiles(CString());
   FBackdrop backdrop(&chart, "");
-  ASSERT_TRUE(backdrop.Reload(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr",
-                              FBackdrop::kReloadClear, nullptr));
+  ASSERT_TRUE(backdrop.Reload(
+      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles/backdrop Z230b.lyr").c_str(),
+      FBackdrop::kReloadClear, nullptr));
   FBackdropLayer chartLayer(nullptr, 0);
   backdrop.BuildFeatures(&chartLayer, nullptr);
 

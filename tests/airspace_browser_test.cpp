@@ -9,6 +9,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_browser_view.h"
 #include "airspace/airspace_entity.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/win/control_messages.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
@@ -58,7 +59,8 @@ class AirspaceBrowser : public running_program::RunningProgram {
   // The real sample as the chart's airspace, then Airspace > Browse.
   FAirspaceBrowserView* Browse(bool import = true) {
     if (import) {
-      platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt"});
+      platform::testing::ChooseFiles(
+          {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
       Command(kCmdImportAirspace);
     }
     if (import) {

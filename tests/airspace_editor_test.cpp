@@ -24,6 +24,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
@@ -63,7 +64,8 @@ class AirspaceEditor : public running_program::RunningProgram {
   void SetUp() override {
     RunningProgram::SetUp();
     ASSERT_TRUE(StartProgram());
-    platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt"});
+    platform::testing::ChooseFiles(
+        {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
     Command(kCmdImportAirspace);
     airspace = GetSkorvelanDoc()->GetChartAirspace();
     ASSERT_NE(airspace, nullptr);

@@ -24,6 +24,7 @@
 #include "platform/core/clock.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/tree_view_control.h"
@@ -60,7 +61,8 @@ class AirspaceInspector : public running_program::RunningProgram {
   void SetUp() override {
     RunningProgram::SetUp();
     ASSERT_TRUE(StartProgram());
-    platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt"});
+    platform::testing::ChooseFiles(
+        {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
     Command(kCmdImportAirspace);
     airspace = GetSkorvelanDoc()->GetChartAirspace();
     ASSERT_NE(airspace, nullptr);
@@ -162,7 +164,8 @@ TEST_F(AirspaceInspector, AnImportUnderTheOpenInspectorFreesNothingItReads) {
   ASSERT_NE(dialog, nullptr);
   const HWND window = dialog->m_hWnd;
   // The import empties the airspace: the zone the inspector took from the feature is freed.
-  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt"});
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
   Command(kCmdImportAirspace);
   ::SendMessage(window, WM_POST_UPDATE_HINT, 31, 0);
   Serve();

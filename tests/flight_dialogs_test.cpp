@@ -13,6 +13,7 @@
 #include "flight/gaggle_dialog.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/list_view.h"
@@ -75,7 +76,7 @@ TEST_F(FlightDialogs, TheGaggleAddsAFlightOnceAndRemovingEveryRowEmptiesTheDocum
     rowsAtStart = list.GetItemCount();
     path = list.GetItemText(0, 4).GetString();
     removeAtStart = ::IsWindowEnabled(::GetDlgItem(dialog, FGaggleDialog::kRemoveId));
-    platform::testing::ChooseFiles({kSecondFlight});
+    platform::testing::ChooseFiles({platform::testing::FixtureCopy(kSecondFlight)});
     ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FGaggleDialog::kAddId, BN_CLICKED), 0);
     rowsAfterAdd = list.GetItemCount();
     SavePng(dialog, "gaggle.png");

@@ -14,6 +14,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/menu.h"
@@ -121,7 +122,8 @@ TEST_F(MenuCommands, EveryEnabledItemOfEveryFramesMenuHasAHandler) {
   platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
   Command(kCmdNewWaypointFile);
   ASSERT_NE(GetSkorvelanDoc()->GetChartWaypoints(), nullptr);
-  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt")});
   Command(kCmdImportAirspace);
   ASSERT_NE(GetSkorvelanDoc()->GetChartAirspace(), nullptr);
   Command(kCmdBarograph);

@@ -20,6 +20,7 @@
 #include "drawing/drawing_feature.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "storage/dword_option.h"
@@ -60,7 +61,8 @@ class NotamBriefing : public running_program::RunningProgram {
   // further name.
   FAirspace* ChartWithBulletin(const Texts& more = {}) {
     if (!StartProgram(true)) return nullptr;
-    platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+    platform::testing::ChooseFiles(
+        {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt")});
     Command(kCmdImportAirspace);
     FAirspace* airspace = GetSkorvelanDoc()->GetChartAirspace();
     if (!airspace) return nullptr;

@@ -13,6 +13,7 @@
 #include "notam/notam_reference_files.h"
 #include "platform/core/clock.h"
 #include "platform/sys/threads.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/loopback_http_server.h"
 #include "tests/running_program.h"
 
@@ -27,7 +28,8 @@ TEST_F(NotamDownloadEndToEnd, TheChartsScriptFetchesTheBulletinAndItsNotamsJoinT
   FSkorvelanDoc* document = StartProgram();
   ASSERT_NE(document, nullptr);
   platform::FreezeTickCount();
-  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt")});
   Command(kCmdImportAirspace);
   ASSERT_NE(document->GetChartAirspace(), nullptr);
   const std::filesystem::path script = std::filesystem::path(GetNotamRefdataFolder().GetString()) / "notam download script.txt";

@@ -24,6 +24,7 @@
 #include "logbook/previous_experience_dialog.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
 #include "foundation/window_helpers.h"
 #include "platform/win/pointer.h"
@@ -290,7 +291,8 @@ TEST_F(PilotWorkflows, AfterSaveAsTheMainWindowBarographAndPanelEachNameTheFligh
 
 TEST_F(PilotWorkflows, ChartAirspaceMergeAddsTheZonesOfTheChosenFileToThoseImported) {
   ASSERT_TRUE(StartProgram());
-  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt"});
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.txt")});
   Command(kCmdImportAirspace);
   FAirspace* airspace = GetSkorvelanDoc()->GetChartAirspace();
   ASSERT_NE(airspace, nullptr);
@@ -311,7 +313,8 @@ TEST_F(PilotWorkflows, ChartAirspaceMergeAddsTheZonesOfTheChosenFileToThoseImpor
 
 TEST_F(PilotWorkflows, LogbookMergeOfACsvFileAddsItsFlightsAndExperienceToTheLogbookFile) {
   ASSERT_TRUE(StartProgram());
-  platform::testing::ChooseFiles({SKORVELAN_SOURCE_DIR "/logbook/testdata/merge_flights.csv"});
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/logbook/testdata/merge_flights.csv")});
   std::vector<std::string> counts;
   platform::testing::WhenNextDialogStarts([&counts](HWND dialog) {
     SavePng(dialog, "logbook_merge_completed_program.png");

@@ -7,6 +7,7 @@
 
 #include "messages/str_build.h"
 #include "platform/core/text_format.h"
+#include "platform/testing/fixture_copy.h"
 #include "storage/dword_option.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_table_cursor.h"
@@ -15,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::FixtureCopy;
 const fs::path kSamples = SKORVELAN_SOURCE_DIR "/waypoints/testdata/real";
 
 class WaypointMerge : public WaypointTableTest {
@@ -222,7 +224,7 @@ TEST_F(WaypointMerge, TheSampleCupFilesMergeAlike) {
   std::vector<std::vector<std::string>> tables;
   for (const char* file : {"waypoints.cup", "waypoints2.cup", "waypoints3.cup"}) {
     table = NewTable(std::string(file) + ".wpt");
-    const auto merge = Merge((kSamples / file).string());
+    const auto merge = Merge(FixtureCopy((kSamples / file).string()));
     EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead) << file;
     EXPECT_EQ(merge->GetLinesRead(), 5) << file;
     std::vector<std::string> rows;
@@ -260,7 +262,7 @@ TEST_F(WaypointMerge, TheCupSamplesGiveThePositionsOfAnIndependentReader) {
     ASSERT_TRUE(fs::exists(expected)) << expected;
     std::vector<std::string> independent = ReadLines(expected.string());
     table = NewTable(std::string(file) + ".wpt");
-    const auto merge = Merge((kSamples / file).string());
+    const auto merge = Merge(FixtureCopy((kSamples / file).string()));
     EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead) << file;
     std::vector<std::string> merged;
     for (const auto& record : Records()) {
@@ -277,7 +279,7 @@ TEST_F(WaypointMerge, TheLongSampleIsReadToItsTaskSection) {
   if (!fs::exists(kSamples)) FAIL() << "no sample folder " << kSamples;
   // 63 rows of style 0 under a limit they would pass: the unknown style is no warning.
   FDwordOption("WAYPOINTS", "WarningLimit", 50).SetValue(5);
-  const auto merge = Merge((kSamples / "test.cup").string());
+  const auto merge = Merge(FixtureCopy((kSamples / "test.cup").string()));
   EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
   EXPECT_EQ(merge->GetLinesRead(), 90);
   EXPECT_EQ(merge->GetErrors(), 0);
@@ -320,7 +322,7 @@ TEST_F(WaypointMerge, ValidDataNeverStopsAMergeAtTheWarningLimit) {
 }
 
 TEST_F(WaypointMerge, APointWithoutACupCodeIsLabelledByItsNameMadeUnique) {
-  const std::string path = (fs::path(SKORVELAN_SOURCE_DIR "/waypoints/testdata") / "empty_codes.cup").string();
+  const std::string path = FixtureCopy(SKORVELAN_SOURCE_DIR "/waypoints/testdata/empty_codes.cup");
   for (int pass = 0; pass < 2; ++pass) {  // a second merge of the file keeps the labels
     const auto merge = Merge(path);
     EXPECT_EQ(merge->GetErrors() + merge->GetWarnings(), 0) << pass;
@@ -338,7 +340,7 @@ TEST_F(WaypointMerge, ACupRoundTripKeepsTheRealSamplesElevationsToADecimetre) {
   for (const char* unit : {"feet", "metres"}) {
     table = NewTable(std::string("first-") + unit + ".wpt");
     FDwordOption("UNITS", "Height", 0).SetValue(unit[0] == 'f' ? 0 : 1);
-    Merge((kSamples / "test.cup").string());
+    Merge(FixtureCopy((kSamples / "test.cup").string()));
     const auto before = Records();
     ASSERT_EQ(before.size(), 90u);
     const std::string out = programFolder.File(std::string("round-") + unit + ".cup");
