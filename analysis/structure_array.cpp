@@ -217,6 +217,14 @@ BOOL FStructureArray::SetDecimalRange(LONG first, LONG last, LONG offset, double
 
 BOOL FStructureArray::SetAllGridPoints(LONG offset, const FGridPoint& point) {
   const LONG rows = GetRowCount();
+  // A cell's place is linear in its row: with the first and the last row's cells inside, all
+  // are, and the column is filled without a test per row.
+  if (rows > 0 && Address(0, offset, kGridPoint, false) && Address(rows - 1, offset, kGridPoint, false)) {
+    const StoredPoint stored{point.GetX(), point.GetY()};
+    BYTE* at = GetBlock() + offset;
+    for (LONG row = 0; row < rows; ++row, at += rowSize_) std::memcpy(at, &stored, sizeof stored);
+    return TRUE;
+  }
   for (LONG row = 0; row < rows; ++row) {
     if (!Address(row, offset, kGridPoint, true)) {
       ReportLogic("StrctArry:SetAll2:E001", StrJoin(arrayName_, StrTraceLong(offset), StrDescribeDecPoint(point)));

@@ -432,12 +432,20 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
 }
 
 void FTrackAnalysis::SetSmoothTour() {
-  // Each fix is read once: the windows overlap about 120 rows deep.
-  std::vector<FGridPoint> points;
+  // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates: a point
+  // object carries a name to copy.
+  struct Coordinates {
+    double x;
+    double y;
+  };
+  std::vector<Coordinates> points;
   std::vector<double> altitudes;
+  points.reserve(static_cast<size_t>(tour_.GetRowCount()));
+  altitudes.reserve(static_cast<size_t>(tour_.GetRowCount()));
   FFixCursor fix(range_);
   for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
-    points.push_back(fix.GetGridPoint());
+    const FGridPoint point = fix.GetGridPoint();
+    points.push_back(Coordinates{point.GetX(), point.GetY()});
     altitudes.push_back(fix.GetAltitude(0));
   }
   if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
@@ -447,8 +455,8 @@ void FTrackAnalysis::SetSmoothTour() {
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     double x = 0, y = 0, altitude = 0, weights = 0;
     ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
-      x += points[static_cast<size_t>(j)].GetX() * w;
-      y += points[static_cast<size_t>(j)].GetY() * w;
+      x += points[static_cast<size_t>(j)].x * w;
+      y += points[static_cast<size_t>(j)].y * w;
       altitude += altitudes[static_cast<size_t>(j)] * w;
       weights += w;
     });

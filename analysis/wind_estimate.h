@@ -69,7 +69,8 @@ class FWindEstimate : public FWindVector {
  private:
   // The steps of the estimating constructor.
   void CollectCircle(FRegressionList& centres, LONG startRow);
-  void RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius);
+  // With traced, a line for the calculation report (the option is read once per search).
+  void RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius, bool traced);
   void EstimateSpeed(FRegressionList& centres, LONG endRow);
   BOOL FindSteadyCircles(LONG startRow);
   void SearchRadius(FRegressionList& centres, const FWindAverageList* averages);

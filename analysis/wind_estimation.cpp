@@ -34,6 +34,49 @@ FIntegerRange RowsBefore(LONG row, LONG count) { return FIntegerRange(std::min(r
 // The angle turned about: the wind blows from where the centres drift away.
 double Reverse(double angle) { return NormaliseAngle(angle > 0 ? angle - kPi : angle + kPi); }
 
+// The turn of a window of rows that mostly grows by one row at its end: the single-precision sum
+// then adds that row alone, which is the sum of the range in its order; any other window is
+// summed afresh.
+class TurnWindow {
+ public:
+  TurnWindow(const FStructureArray* analysis, LONG column) : analysis_(analysis), column_(column) {}
+
+  double Between(LONG first, LONG last) {
+    if (!analysis_) return 0.0;
+    if (first == first_ && last == last_ + 1 && first_ >= 0 && last_ >= first_ && last < analysis_->GetRowCount()) {
+      sum_ += analysis_->GetFloat(last, column_);
+    } else {
+      sum_ = analysis_->GetFloatSum(FIntegerRange(first, last), column_);
+      first_ = first;
+    }
+    last_ = last;
+    return sum_;
+  }
+
+ private:
+  const FStructureArray* analysis_;
+  LONG column_;
+  LONG first_ = -1;
+  LONG last_ = -2;
+  float sum_ = 0.0f;
+};
+
+// GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
+bool IsWithinDistance(const FRegressionList& points, double limit) {
+  if (points.IsEmpty()) return -1.0 <= limit;
+  const FDecPoint mean = points.GetMeanPoint();
+  double largest = 0;
+  for (POSITION pos = points.GetHeadPosition(); pos;) {
+    const auto* point = static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos)));
+    const double squared = mean.DistanceSquaredTo(*point);
+    if (squared > largest) {
+      largest = squared;
+      if (std::sqrt(largest) > limit) return false;
+    }
+  }
+  return std::sqrt(largest) <= limit;
+}
+
 }  // namespace
 
 FWindEstimate::FWindEstimate(FTrackAnalysis* owner, const FWindAverageList* averages, LONG timeColumn,
@@ -89,12 +132,13 @@ bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
 
 void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
   const LONG rows = GetAnalysisArray()->GetRowCount();
+  TurnWindow turn(GetAnalysisArray(), turnColumn_);
   LONG row = startRow;
   for (; row < rows; ++row) {
     if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
     centres.Add(GetCentre(row));
     const LONG count = static_cast<LONG>(centres.GetCount());
-    if (count < kLeastCentres || GetTurnBetween(row - count + 1, row) < kFullTurn) continue;
+    if (count < kLeastCentres || turn.Between(row - count + 1, row) < kFullTurn) continue;
     if (IsSignificantFit(centres)) {
       flags_ |= kWindDirectionFound;
     } else if (flags_ & kWindDirectionFound) {
@@ -116,15 +160,16 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
   bestRadius_ = spanRadius_;
   const double step = spanRadius_ / kRadiusSteps;
   FRegressionList trial;
+  const bool traced = FFlagOption("REPORTS,Analysis,0,windcalc").IsSet();
   for (double radius = spanRadius_ - step; radius > 0; radius -= step) {
-    RecomputeCentres(trial, averages, radius);
+    RecomputeCentres(trial, averages, radius, traced);
     const double correlation = trial.GetCorrelation();
     if (correlation <= best) break;
     best = correlation;
     bestRadius_ = radius;
   }
   for (double radius = spanRadius_ + step; radius <= 2 * spanRadius_; radius += step) {
-    RecomputeCentres(trial, averages, radius);
+    RecomputeCentres(trial, averages, radius, traced);
     const double correlation = trial.GetCorrelation();
     if (correlation <= best) break;
     best = correlation;
@@ -132,14 +177,15 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
   }
   if (angleCorrelation_ < best) {
     firstAngleCorrelation_ = angleCorrelation_;
-    RecomputeCentres(centres, averages, bestRadius_);
+    RecomputeCentres(centres, averages, bestRadius_, traced);
     SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
     angleCorrelation_ = centres.GetCorrelation();
     spread_ = centres.GetMaximumDistance();
   }
 }
 
-void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius) {
+void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius,
+                                     bool traced) {
   centres.RemoveAll();
   if (!owner_ || !GetAnalysisArray()) return;
   CFlight* flight = owner_->GetRange().GetFlight();
@@ -161,7 +207,7 @@ void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverag
     previous = current;
     current = next;
   }
-  if (FFlagOption("REPORTS,Analysis,0,windcalc").IsSet()) {
+  if (traced) {
     const CString line[] = {
         FormatByPicture(static_cast<double>(owner_->GetFixIndex(circleRange_.GetLowInt())), "000000"),
         FormatByPicture(circleRange_.GetHighInt() - circleRange_.GetLowInt() + 1, "22220"),
@@ -181,6 +227,7 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
   FRegressionList progress;
   const LONG count = static_cast<LONG>(centres.GetCount());
   POSITION pos = centres.GetHeadPosition();
+  TurnWindow turn(GetAnalysisArray(), turnColumn_);
   LONG row = endRow - count;
   for (; row <= endRow - 1; ++row) {
     if (!pos) {
@@ -192,7 +239,7 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
                                       (centre->GetY() - start.GetY()) * std::sin(along));
     progress.Add(FDecPoint(static_cast<double>(static_cast<DWORD>(centre->GetId())), distance));
     const LONG n = static_cast<LONG>(progress.GetCount());
-    if (n < kLeastCentres || GetTurnBetween(row - n + 1, row) < kFullTurn) continue;
+    if (n < kLeastCentres || turn.Between(row - n + 1, row) < kFullTurn) continue;
     if (IsSignificantFit(progress)) {
       flags_ |= kWindSpeedFound;
     } else if (flags_ & kWindSpeedFound) {
@@ -213,13 +260,14 @@ BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
   const LONG rows = GetAnalysisArray()->GetRowCount();
   FRegressionList steady;
   bool calm = false;
+  TurnWindow turn(GetAnalysisArray(), turnColumn_);
   LONG row = startRow;
   for (; row < rows; ++row) {
     if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
     steady.Add(FDecPoint(GetCalculationArray()->GetGridPoint(row, centreColumn_), 0, CString()));
     const LONG count = static_cast<LONG>(steady.GetCount());
-    if (count < kLeastCentres || GetTurnBetween(row - count + 1, row) < kTwoFullTurns) continue;
-    if (steady.GetMaximumDistance() <= zeroWindThreshold_) {
+    if (count < kLeastCentres || turn.Between(row - count + 1, row) < kTwoFullTurns) continue;
+    if (IsWithinDistance(steady, zeroWindThreshold_)) {
       calm = true;
     } else if (calm) {
       steady.Remove();
