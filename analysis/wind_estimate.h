@@ -69,8 +69,17 @@ class FWindEstimate : public FWindVector {
  private:
   // The steps of the estimating constructor.
   void CollectCircle(FRegressionList& centres, LONG startRow);
+  // The turn bisector and the time of each fix of the circle: a trial radius above 0 changes
+  // only how far along the bisector the centre lies.
+  struct CircleTurns;
+  // visit(current, previous, next, same, wind, row) for the circle's fixes; false when there is
+  // no circle to walk.
+  template <typename Visit>
+  bool WalkCircle(const FWindAverageList* averages, Visit visit) const;
+  CircleTurns FindCircleTurns(const FWindAverageList* averages) const;
   // With traced, a line for the calculation report (the option is read once per search).
-  void RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius, bool traced);
+  void RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, const CircleTurns& turns,
+                        double trialRadius, bool traced);
   void EstimateSpeed(FRegressionList& centres, LONG endRow);
   BOOL FindSteadyCircles(LONG startRow);
   void SearchRadius(FRegressionList& centres, const FWindAverageList* averages);

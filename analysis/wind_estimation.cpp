@@ -3,6 +3,7 @@
 // drift line, and calm air.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/correlation.h"
 #include "analysis/regression_list.h"
@@ -12,6 +13,7 @@
 #include "analysis/wind_average_list.h"
 #include "analysis/wind_estimate.h"
 #include "flight/fix_cursor.h"
+#include "flight/turn_bisector.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "geo/geometry_constants.h"
@@ -78,6 +80,15 @@ bool IsWithinDistance(const FRegressionList& points, double limit) {
 }
 
 }  // namespace
+
+struct FWindEstimate::CircleTurns {
+  struct Row {
+    FTurnBisector bisector;
+    LONG time;
+  };
+  bool walked = false;
+  std::vector<Row> rows;
+};
 
 FWindEstimate::FWindEstimate(FTrackAnalysis* owner, const FWindAverageList* averages, LONG timeColumn,
                              LONG flagColumn, LONG turnColumn, LONG radiusColumn, LONG centreColumn, LONG startRow,
@@ -161,15 +172,16 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
   const double step = spanRadius_ / kRadiusSteps;
   FRegressionList trial;
   const bool traced = FFlagOption("REPORTS,Analysis,0,windcalc").IsSet();
+  const CircleTurns turns = FindCircleTurns(averages);
   for (double radius = spanRadius_ - step; radius > 0; radius -= step) {
-    RecomputeCentres(trial, averages, radius, traced);
+    RecomputeCentres(trial, averages, turns, radius, traced);
     const double correlation = trial.GetCorrelation();
     if (correlation <= best) break;
     best = correlation;
     bestRadius_ = radius;
   }
   for (double radius = spanRadius_ + step; radius <= 2 * spanRadius_; radius += step) {
-    RecomputeCentres(trial, averages, radius, traced);
+    RecomputeCentres(trial, averages, turns, radius, traced);
     const double correlation = trial.GetCorrelation();
     if (correlation <= best) break;
     best = correlation;
@@ -177,23 +189,22 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
   }
   if (angleCorrelation_ < best) {
     firstAngleCorrelation_ = angleCorrelation_;
-    RecomputeCentres(centres, averages, bestRadius_, traced);
+    RecomputeCentres(centres, averages, turns, bestRadius_, traced);
     SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
     angleCorrelation_ = centres.GetCorrelation();
     spread_ = centres.GetMaximumDistance();
   }
 }
 
-void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages, double trialRadius,
-                                     bool traced) {
-  centres.RemoveAll();
-  if (!owner_ || !GetAnalysisArray()) return;
+template <typename Visit>
+bool FWindEstimate::WalkCircle(const FWindAverageList* averages, Visit visit) const {
+  if (!owner_ || !GetAnalysisArray()) return false;
   CFlight* flight = owner_->GetRange().GetFlight();
   const DWORD lastFix = owner_->GetFixIndex(circleRange_.GetHighInt());
   FFixCursor current(flight, static_cast<LONG>(owner_->GetFixIndex(circleRange_.GetLowInt())));
-  if (current.IsUnpositioned()) return;
+  if (current.IsUnpositioned()) return false;
   FFixCursor previous(current);
-  if (!previous.Previous()) return;
+  if (!previous.Previous()) return false;
   FFixCursor next(current);
   while (next.Next() && static_cast<DWORD>(current.GetRecordNumber()) <= lastFix) {
     const LONG row = owner_->GetRow(static_cast<DWORD>(current.GetRecordNumber()));
@@ -202,10 +213,38 @@ void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverag
     const WORD previousFlags = previousRow >= 0 ? GetRowFlags(previousRow) : 0;
     const BOOL same = ((previousFlags & 0x000C) >> 2) == (GetRowFlags(row) & 0x0003);
     const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
-    const FGridCircle circle = current.FitTurnCircle(previous, next, same, wind, trialRadius);
-    centres.Add(FDecPoint(circle.GetCentre(), GetCalculationArray()->GetInteger(row, timeColumn_), CString()));
+    visit(current, previous, next, same, wind, row);
     previous = current;
     current = next;
+  }
+  return true;
+}
+
+FWindEstimate::CircleTurns FWindEstimate::FindCircleTurns(const FWindAverageList* averages) const {
+  CircleTurns turns;
+  turns.walked = WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,
+                                          BOOL same, const FVector* wind, LONG row) {
+    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind),
+                                          GetCalculationArray()->GetInteger(row, timeColumn_)});
+  });
+  return turns;
+}
+
+void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverageList* averages,
+                                     const CircleTurns& turns, double trialRadius, bool traced) {
+  centres.RemoveAll();
+  if (trialRadius > 0) {
+    if (!turns.walked) return;
+    for (const CircleTurns::Row& row : turns.rows)
+      centres.Add(FDecPoint(row.bisector.CircleOf(trialRadius).GetCentre(), row.time, CString()));
+  } else {
+    const bool walked =
+        WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,
+                                 BOOL same, const FVector* wind, LONG row) {
+          const FGridCircle circle = current.FitTurnCircle(previous, next, same, wind, trialRadius);
+          centres.Add(FDecPoint(circle.GetCentre(), GetCalculationArray()->GetInteger(row, timeColumn_), CString()));
+        });
+    if (!walked) return;
   }
   if (traced) {
     const CString line[] = {

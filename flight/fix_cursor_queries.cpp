@@ -5,6 +5,7 @@
 #include "flight/flight.h"
 #include "flight/flight_block.h"
 #include "flight/flight_fix.h"
+#include "flight/turn_bisector.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
@@ -170,8 +171,26 @@ double FFixCursor::GetCirclingSpeed() const {
   return GetTurnSpeed(previous, next, GetWindVector());
 }
 
+FGridCircle FTurnBisector::CircleOf(double radius) const {
+  if (!found || std::fabs(radius) >= kStraightRadius) return FGridCircle();
+  return FGridCircle(FDecPoint(corner.GetX() + towards.GetX(radius), corner.GetY() + towards.GetY(radius)), radius);
+}
+
+FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
+                               BOOL direction, const FVector* wind) {
+  FTurnBisector bisector;
+  TurnCorners corners;
+  if (!FindTurnCorners(at, earlier, later, wind, corners)) return bisector;
+  bisector.corner = corners.b;
+  bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
+  bisector.found = true;
+  return bisector;
+}
+
 FGridCircle FFixCursor::FitTurnCircle(const FFixCursor& earlier, const FFixCursor& later, BOOL direction,
                                       const FVector* wind, double radius) const {
+  // A given radius leaves the turn's own estimate unused.
+  if (radius > 0) return FindTurnBisector(*this, earlier, later, direction, wind).CircleOf(radius);
   double angle = 0;
   double estimated = 0;
   TurnCorners corners;
