@@ -255,14 +255,22 @@ void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG ro
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
   const std::vector<RowInterval> intervals = GetRowIntervals();
+  // Each row is read once: the windows overlap about ten rows deep.
+  std::vector<double> fullTurns, radii;
+  fullTurns.reserve(intervals.size());
+  radii.reserve(intervals.size());
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
+    fullTurns.push_back(calculation_.GetDecimal(row, pass.fullTurn));
+    radii.push_back(calculation_.GetDecimal(row, pass.radius));
+  }
   RowLoop loop(true);
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
     double fullTurn = 0;
     double radius = 0;
     double weights = 0;
     ForWindowRows(intervals, row, half, [&](LONG j, double w) {
-      fullTurn += calculation_.GetDecimal(j, pass.fullTurn) * w;
-      radius += calculation_.GetDecimal(j, pass.radius) * w;
+      fullTurn += fullTurns[static_cast<size_t>(j)] * w;
+      radius += radii[static_cast<size_t>(j)] * w;
       weights += w;
     });
     calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
