@@ -196,7 +196,6 @@ FGridCircle FFixCursor::FitTurnCircle(const FFixCursor& earlier, const FFixCurso
   TurnCorners corners;
   if (!FindTurnCorners(*this, earlier, later, wind, corners)) return FGridCircle();
   TurnOfCorners(corners, angle, estimated);
-  if (radius > 0) estimated = radius;
   if (std::fabs(estimated) >= kStraightRadius) return FGridCircle();
   const FAngle in = FAngle::FromPoints(corners.a, corners.b);
   const FAngle out = FAngle::FromPoints(corners.b, corners.c);
