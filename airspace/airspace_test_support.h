@@ -39,6 +39,18 @@ class ChartAirspaceTest : public ChartTest {
     app.SetDefaultDocument(nullptr);
   }
 
+  // The first chart selected in a chart manager of its own, handed to the document; the test
+  // keeps it while the document uses it.
+  std::unique_ptr<FFlightChartManager> SelectFirstChart() {
+    WriteFile("First.ini",
+              "[Southern England]\nDefinition = SEngland,0,(100000,0),(0,0),600000,300000,100000,100000,1024,1024\n");
+    auto first = std::make_unique<FFlightChartManager>(programFolder.File("First.ini").c_str());
+    document.SetChartManager(first.get());
+    first->Load();
+    first->Select("Southern England", FALSE);
+    return first;
+  }
+
   // The airspace's top-level zones in order, and their titles.
   std::vector<const FAirspaceZone*> Zones() const {
     std::vector<const FAirspaceZone*> zones;

@@ -217,12 +217,7 @@ TEST_F(AirspaceShading, ThePreparationIsRedoneOnlyWhenTheViewOrTheFeaturesChange
 // The layer file made from the OpenAir text over the first chart, shaded on that chart's grid.
 TEST_F(AirspaceShading, TheFirstChartsAirspaceIsShaded) {
   SetShading(1);
-  WriteFile("First.ini",
-            "[Southern England]\nDefinition = SEngland,0,(100000,0),(0,0),600000,300000,100000,100000,1024,1024\n");
-  FFlightChartManager first(programFolder.File("First.ini").c_str());
-  document.SetChartManager(&first);
-  first.Load();
-  first.Select("Southern England", FALSE);
+  const std::unique_ptr<FFlightChartManager> first = SelectFirstChart();
   FAirspace fixture{
       platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.lyr").c_str()};
   ASSERT_TRUE(fixture.Reload(FALSE));

@@ -256,18 +256,13 @@ TEST_F(AirspaceLayer, TheMainMapAndItsCopyHaveTheAirspaceLayer) {
 // SKORVELAN_WRITE_FIXTURES is set.
 TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
   const std::string folder = SKORVELAN_SOURCE_DIR "/airspace/testdata/";
-  WriteFile("First.ini",
-            "[Southern England]\nDefinition = SEngland,0,(100000,0),(0,0),600000,300000,100000,100000,1024,1024\n");
-  FFlightChartManager first(programFolder.File("First.ini").c_str());
-  document.SetChartManager(&first);
-  first.Load();
-  first.Select("Southern England", FALSE);
+  const std::unique_ptr<FFlightChartManager> first = SelectFirstChart();
   if (std::getenv("SKORVELAN_WRITE_FIXTURES")) {
     const std::string empty = programFolder.File("first.lyr");
     WriteEmptyLayer(empty);
-    first.WriteChartString("AirspaceLayer", empty.c_str());
-    ASSERT_TRUE(first.LoadAirspace());
-    FAirspace& made = *first.GetChartAirspace();
+    first->WriteChartString("AirspaceLayer", empty.c_str());
+    ASSERT_TRUE(first->LoadAirspace());
+    FAirspace& made = *first->GetChartAirspace();
     FOpenAirMerge merge((folder + "southern_england_airspace.txt").c_str(), &made, 9011);
     FImportStatus status;
     merge.Merge(status);
