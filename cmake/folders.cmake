@@ -1,5 +1,6 @@
-# skorvelan_folder(<folder>): every .cpp of the folder goes into skorvelan_core, except
-# main.cpp (a program's entry) and *_test.cpp, which make the folder's own test binary.
+# skorvelan_folder(<folder>): every .cpp of the folder goes into skorvelan_core (a platform
+# folder's into skorvelan_platform), except main.cpp (a program's entry) and *_test.cpp, which
+# make the folder's own test binary.
 function(skorvelan_folder folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   if(NOT EXISTS ${dir})
@@ -9,8 +10,12 @@ function(skorvelan_folder folder)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   list(REMOVE_ITEM sources ${tests} ${dir}/main.cpp)
   string(REPLACE "/" "_" name ${folder})
+  set(library skorvelan_core)
+  if(folder MATCHES "^platform/")
+    set(library skorvelan_platform)
+  endif()
   if(sources)
-    skorvelan_sources(skorvelan_core ${name} ${sources})
+    skorvelan_sources(${library} ${name} ${sources})
   endif()
   if(tests)
     skorvelan_test_binary(${name} ${tests})
