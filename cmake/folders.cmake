@@ -22,7 +22,8 @@ function(skorvelan_folder folder)
   endif()
 endfunction()
 
-# skorvelan_test_binary(<name> <sources>...): the test binary <name>_tests, registered as <name>.
+# skorvelan_test_binary(<name> <sources>...): the test binary <name>_tests, registered as <name>
+# (or as <name>_0 ... when SKORVELAN_TEST_SHARDS_<name> splits it).
 # SKORVELAN_TEST_FOLDERS, when set, limits the test binaries to those folders (the tsan preset).
 function(skorvelan_test_binary name)
   if(SKORVELAN_TEST_FOLDERS)
@@ -45,7 +46,6 @@ function(skorvelan_test_binary name)
   if(SKORVELAN_TEST_OPTIMIZE)
     target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
   endif()
-  add_test(NAME ${name} COMMAND ${name}_tests)
   # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and
   # under ThreadSanitizer the map's tests, which draw through its drawing thread, some seventeen:
   # the limits catch a hang, not a slow machine.
@@ -53,11 +53,32 @@ function(skorvelan_test_binary name)
   if(SKORVELAN_TSAN)
     set(timeout 2400)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt"
-    TIMEOUT ${timeout})
+  set(environment
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
+  # A binary far longer than the rest runs as several CTest tests, each a share of its tests
+  # (gtest's sharding), so on many cores it no longer ends the suite alone; `ctest -L <name>`
+  # runs all its shares.
+  set(shards 1)
+  if(DEFINED SKORVELAN_TEST_SHARDS_${name})
+    set(shards ${SKORVELAN_TEST_SHARDS_${name}})
+  endif()
+  set(tests "")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name}_tests)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    list(APPEND tests ${name})
+  else()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${name}_${index} COMMAND ${name}_tests)
+      set_tests_properties(${name}_${index} PROPERTIES
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      list(APPEND tests ${name}_${index})
+    endforeach()
+  endif()
+  set_tests_properties(${tests} PROPERTIES LABELS ${name} TIMEOUT ${timeout})
   if(SKORVELAN_PYTHON_FOLDER)
-    set_property(TEST ${name} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
+    set_property(TEST ${tests} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${SKORVELAN_PYTHON_FOLDER}")
   endif()
 endfunction()
 

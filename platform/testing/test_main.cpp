@@ -78,6 +78,16 @@ std::vector<std::string> ThreadsOfTheRun(const std::set<std::string>& before) {
   return others;
 }
 
+// CTest may run a binary as shares of its tests. gtest reads the share before the environments
+// are set up; after that the variables go, so a test binary or program a test starts runs whole.
+class ForgetTheShare : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +114,7 @@ int main(int argc, char** argv) {
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ForgetTheShare);
   std::error_code ignored;
   int result = 0;
   {
