@@ -54,4 +54,9 @@ set_source_files_properties(
   platform/sys/replacing_file_test.cpp
   storage/path_prompts_test.cpp
   ui/list_box_test.cpp
+  replay/panel_view_test.cpp
+  airspace_formats/airspace_layer_test.cpp
+  airspace_formats/openair_import_test.cpp
+  airspace_formats/outside_text_import_test.cpp
+  setup/setup_app_test.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
