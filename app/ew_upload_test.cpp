@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/skorvelan_doc.h"
@@ -32,6 +34,14 @@ namespace {
 
 // The uploader as the build makes it, in a folder beside the test library's.
 const std::string kBuiltUploader = SKORVELAN_TEST_LIBRARY_FOLDER "/../ew_uploader/EW Windows Uploader.exe";
+
+// The built uploader installed at the path: a link where the file system allows one, since the
+// program is only run, never written, and a copy of its 340 MB costs more than the run itself.
+void InstallUploader(const std::string& path) {
+  std::error_code linked;
+  std::filesystem::create_hard_link(kBuiltUploader, path, linked);
+  if (linked) std::filesystem::copy_file(kBuiltUploader, path);
+}
 
 using Flight = std::pair<std::string, std::vector<std::string>>;
 
@@ -97,7 +107,7 @@ class EwUpload : public StartUp {
                std::map<int, std::string> ports = {}, bool withUploader = true) {
     recorder_ = std::make_unique<SimulatedRecorder>(std::move(flights));
     ports.emplace(3, recorder_->DevicePath());
-    if (withUploader) std::filesystem::copy_file(kBuiltUploader, programFolder.File(kEwUploaderName));
+    if (withUploader) InstallUploader(programFolder.File(kEwUploaderName));
     WriteProfile("EWSave=" + folder_ + "\n[NO PROMPTS]\nEWSave=1\n" + PortLines(ports) + extraProfile);
     ASSERT_TRUE(Start(true));
     frame_ = app_->m_pMainWnd;
@@ -276,7 +286,7 @@ TEST_F(EwUpload, CancellingThePortOrHavingNoneEndsWithItsMessage) {
 TEST(EwUploaderProgram, RefusesBadArgumentsAndSaysWhenNoRecorderAnswered) {
   platform::testing::TemporaryProgramFolder folder;
   const std::string program = folder.File(kEwUploaderName);
-  std::filesystem::copy_file(kBuiltUploader, program);
+  InstallUploader(program);
   // Every port maps to nothing that exists.
   std::string ports = "[SERIAL PORTS]\n";
   for (int port = 1; port <= 12; ++port) ports += "COM" + std::to_string(port) + "=" + folder.File("none") + "\n";

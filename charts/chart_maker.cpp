@@ -100,6 +100,7 @@ Shapes Project(const Sources& sources, const char* kind, const FProjection& proj
 
 Shapes Thinned(const Shapes& shapes, double tolerance) {
   Shapes thinned;
+  thinned.reserve(shapes.size());
   for (const FDecPolyline& shape : shapes) {
     FDecPolyline output;
     shape.GetThinned(output, tolerance, FDecRect());
@@ -132,11 +133,16 @@ FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect) {
       {[=](const FDecPoint& p) { return p.GetY() >= bottom; }, [=](auto& a, auto& b) { return AtY(a, b, bottom); }},
       {[=](const FDecPoint& p) { return p.GetY() <= top; }, [=](auto& a, auto& b) { return AtY(a, b, top); }},
   };
+  // Two buffers, each cut filling the other: a coast's ring is thousands of points, and growing
+  // a fresh vector for each side and tile was most of the clipping's cost.
   std::vector<FDecPoint> points;
-  for (int i = 0; i < ring.GetCount(); ++i) points.push_back(ring.GetAt(i));
+  points.reserve(static_cast<std::size_t>(ring.GetCount()));
+  for (int i = 0; i < ring.GetCount(); ++i) points.push_back(*ring.GetPointerAt(i));
   if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+  std::vector<FDecPoint> kept;
+  kept.reserve(points.size() + 8);
   for (const Side& side : sides) {
-    std::vector<FDecPoint> kept;
+    kept.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
       const FDecPoint& from = points[(i + points.size() - 1) % points.size()];
       const FDecPoint& to = points[i];

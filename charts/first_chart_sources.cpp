@@ -1,5 +1,8 @@
 #include "charts/first_chart_sources.h"
 
+#include <string>
+#include <string_view>
+
 #include "foundation/string_list.h"
 #include "foundation/string_list_cursor.h"
 #include "platform/core/text_format.h"
@@ -16,6 +19,17 @@ BOOL ReadNumber(const CString& word, double& value) {
   return TRUE;
 }
 
+// Two numbers and the one blank between them, or FALSE (other lines take the general way).
+BOOL ReadPoint(std::string_view line, double& x, double& y) {
+  const std::size_t blank = line.find(' ');
+  if (blank == 0 || blank == std::string_view::npos || blank + 1 == line.size() ||
+      line.find_first_not_of("+-.0123456789 ") != std::string_view::npos || line.find(' ', blank + 1) != std::string_view::npos)
+    return FALSE;
+  x = platform::ParseDouble(line.substr(0, blank));
+  y = platform::ParseDouble(line.substr(blank + 1));
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL ReadSources(const CString& path, Sources& sources) {
@@ -26,10 +40,15 @@ BOOL ReadSources(const CString& path, Sources& sources) {
   for (FStringlistCursor cursor(&lines, -1); cursor.Next();) {
     const CString line = cursor.GetCurrent();
     if (line.IsEmpty() || line[0] == '#') continue;
-    const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
-    const CString first = words.GetAt(0);
     double x = 0;
     double y = 0;
+    // Nearly every line is a point, "x y": read without splitting it into a list of words.
+    if (shape && ReadPoint(line.GetString(), x, y)) {
+      shape->points.push_back(FGeoPoint(y, x));
+      continue;
+    }
+    const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
+    const CString first = words.GetAt(0);
     if (first == "polygon" || first == "line") {
       if (words.GetCount() != 2) return FALSE;
       sources.shapes.push_back(SourceShape{words.GetAt(1), first == "polygon", {}});

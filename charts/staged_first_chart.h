@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart_backdrop.h"
@@ -44,15 +46,43 @@ class StagedFirstChartTest : public FirstChartTest {
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::create_directories(build.File("app")));
     std::ofstream(build.File("app/skorvelan")) << "program";
-    ASSERT_EQ(Stage(), 0);
+    ASSERT_TRUE(CopyStaged(programFolder.Path()));
     FirstChartTest::SetUp();
     ASSERT_TRUE(app.StartLog(programFolder.File("log.txt").c_str()));
   }
 
-  int Stage() const {
-    const std::string command =
-        "'" SKORVELAN_SOURCE_DIR "/tools/stage' '" + build.Path() + "' '" + programFolder.Path() + "'";
+  int Stage() const { return Stage(build.Path(), programFolder.Path()); }
+
+  static int Stage(const std::string& buildFolder, const std::string& stage) {
+    const std::string command = "'" SKORVELAN_SOURCE_DIR "/tools/stage' '" + buildFolder + "' '" + stage + "'";
     return std::system(command.c_str());
+  }
+
+  // What the stage script makes of an empty folder, made once per process and copied: the script
+  // runs a dozen processes and copies the data files each time. The two files that name the
+  // staged folder (the logbook's and the reference data's paths) name the copy instead.
+  static bool CopyStaged(const std::string& stage) {
+    static platform::testing::TemporaryFolder once;
+    static const bool staged = [] {
+      std::filesystem::create_directories(once.File("build/app"));
+      std::ofstream(once.File("build/app/skorvelan")) << "program";
+      return Stage(once.File("build"), once.File("stage")) == 0;
+    }();
+    if (!staged) return false;
+    std::error_code failed;
+    std::filesystem::copy(once.File("stage"), stage, std::filesystem::copy_options::recursive, failed);
+    if (failed) return false;
+    for (const char* name : {"profile.ini", "charts.ini"}) {
+      const std::string path = stage + "/" + name;
+      std::ifstream in(path, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      in.close();
+      const std::string from = once.File("stage");
+      for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + stage.size()))
+        text.replace(at, from.size(), stage);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    return true;
   }
 
   platform::testing::TemporaryFolder build;

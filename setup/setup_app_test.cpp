@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -331,11 +332,45 @@ class MadeMedium : public SetupRun {
  protected:
   void SetUp() override {
     SetupRun::SetUp();
+    const Medium& medium = MadeOnce();
+    ASSERT_EQ(medium.status, 0) << medium.output;
+    CopyMedium(medium.folder.File("medium"), programFolder.Path());
+  }
+
+  // The tool's medium, laid out once per process: it copies some 700 MB of programs.
+  struct Medium {
+    platform::testing::TemporaryFolder folder;
     int status = -1;
-    const std::string output = platform::testing::RunTool(std::string(SKORVELAN_SOURCE_DIR) + "/tools/make-medium '" +
-                                                              SKORVELAN_BUILD_DIR + "' '" + programFolder.Path() + "' 2>&1",
-                                                          &status);
-    ASSERT_EQ(status, 0) << output;
+    std::string output;
+  };
+  static const Medium& MadeOnce() {
+    static Medium medium;
+    static const bool made = [] {
+      medium.output = platform::testing::RunTool(std::string(SKORVELAN_SOURCE_DIR) + "/tools/make-medium '" + SKORVELAN_BUILD_DIR +
+                                                     "' '" + medium.folder.File("medium") + "' 2>&1",
+                                                 &medium.status);
+      return true;
+    }();
+    (void)made;
+    return medium;
+  }
+  // A test's own medium: the programs linked where the file system allows it (the setup only
+  // reads and copies them), every other file copied, so that what a test changes stays its own.
+  static void CopyMedium(const std::string& from, const std::string& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+      const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+      if (entry.is_directory()) {
+        std::filesystem::create_directories(target);
+        continue;
+      }
+      const std::string name = entry.path().filename().string();
+      std::error_code linked(1, std::generic_category());
+      if (entry.path().parent_path() == from && (name == "skorvelan" || name == "skorvelan-setup" || name == "libvldown.so")) {
+        std::filesystem::remove(target);
+        std::filesystem::create_hard_link(entry.path(), target, linked);
+      }
+      if (linked) std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
+    }
   }
 
   // Every page answered; the tile page makes the tiles when it opens.
