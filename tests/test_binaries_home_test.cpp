@@ -1,7 +1,8 @@
 // A test binary run as make test runs it leaves the user's home as it found it: no desktop
-// menu entries, no settings of the window system, nothing else. The binaries chosen write
-// there unless the test main gives each run a home of its own: the file dialogs' settings
-// (the window-system tests) and a program group made by a whole installation (the setup's).
+// menu entries, no settings of the window system, nothing else. The runs chosen write there
+// unless the test main gives each run a home of its own: the file dialogs' settings (the
+// window-system tests' file dialogs, the only ones of that binary that write into a home) and a
+// program group made by a whole installation (the setup's).
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,7 @@ TEST(TestBinaries, LeaveTheUsersHomeUntouched) {
     const char* binary;
     const char* filter;
   } runs[] = {
-      {"platform_win_tests", "*"},
+      {"platform_win_tests", "FileDialogs.*"},
       {"setup_tests", "*AWholeInstallationFromTheMedium*"},
   };
   for (const auto& run : runs) {
