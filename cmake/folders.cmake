@@ -53,8 +53,14 @@ function(skorvelan_test_binary name)
   if(SKORVELAN_TSAN)
     set(timeout 2400)
   endif()
+  # allocator_release_to_os_interval_ms=-1: AddressSanitizer's allocator no longer hands the pages
+  # of recycled chunks back to the kernel every few seconds (a madvise and a flush of every core's
+  # page table cache each time, then fresh zeroed pages on the next use: a third of an end-to-end
+  # test's system time). Quarantine, poisoning, redzones and the leak check are as before: a
+  # freed block stays poisoned in the quarantine for as long as it did, so a use after free is
+  # still caught; only the processes' memory stays larger.
   set(environment
-    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
   # A binary far longer than the rest runs as several CTest tests, each a share of its tests
   # (gtest's sharding), so on many cores it no longer ends the suite alone; `ctest -L <name>`
   # runs all its shares.

@@ -17,6 +17,9 @@ const std::string kSource = SKORVELAN_SOURCE_DIR;
 const std::string kBuild = SKORVELAN_BUILD_DIR;
 // Answers the message boxes and chooses File > Exit from inside the started program.
 const std::string kMenuExit = std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskorvelan_menu_exit.so";
+// The sanitizers' options as CTest gives the test binaries (cmake/folders.cmake).
+const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1 "
+                                "LSAN_OPTIONS=suppressions='" + kSource + "/platform/testing/lsan_suppressions.txt'";
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -33,8 +36,7 @@ class StagedProgram : public ::testing::Test {
     const std::string command =
         "cd '" + stage_.Path() + "' && HOME='" + user_.Path() + "' XDG_RUNTIME_DIR='" + user_.Path() +
         "' QT_QPA_PLATFORM=offscreen LD_PRELOAD='" + kMenuExit +
-        "' ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" + kSource +
-        "/platform/testing/lsan_suppressions.txt' timeout -s KILL 600 ./" + program + " </dev/null 2>&1; echo \"status $?\"";
+        "' " + kSanitizers + " timeout -s KILL 600 ./" + program + " </dev/null 2>&1; echo \"status $?\"";
     return platform::testing::RunTool(command);
   }
 

@@ -16,6 +16,9 @@ namespace {
 const std::string kSource = SKORVELAN_SOURCE_DIR;
 const std::string kBuild = SKORVELAN_BUILD_DIR;
 const std::string kMenuExit = std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskorvelan_menu_exit.so";
+// The sanitizers' options as CTest gives the test binaries (cmake/folders.cmake).
+const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1 "
+                                "LSAN_OPTIONS=suppressions='" + kSource + "/platform/testing/lsan_suppressions.txt'";
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -36,8 +39,7 @@ class SetupMedium : public ::testing::Test {
     const std::string command =
         "cd '" + medium_.Path() + "' && HOME='" + home + "' XDG_DATA_HOME='" + home + "/.local/share' XDG_CONFIG_HOME='" +
         home + "/.config' XDG_RUNTIME_DIR='" + home + "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 LD_PRELOAD='" +
-        kMenuExit + "' ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" + kSource +
-        "/platform/testing/lsan_suppressions.txt' timeout -s KILL 600 ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
+        kMenuExit + "' " + kSanitizers + " timeout -s KILL 600 ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
     return platform::testing::RunTool(command);
   }
 
@@ -46,8 +48,7 @@ class SetupMedium : public ::testing::Test {
     const std::string home = user_.Path();
     const std::string command = "cd '" + folder + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
                                 "' QT_QPA_PLATFORM=offscreen LD_PRELOAD='" + kMenuExit +
-                                "' ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions='" +
-                                kSource + "/platform/testing/lsan_suppressions.txt' timeout -s KILL 600 ./skorvelan </dev/null 2>&1";
+                                "' " + kSanitizers + " timeout -s KILL 600 ./skorvelan </dev/null 2>&1";
     return platform::testing::RunTool(command);
   }
 

@@ -1,7 +1,8 @@
 // A test binary run as make test runs it leaves the user's home as it found it: no desktop
-// menu entries, no settings of the window system, nothing else. The binaries chosen write
-// there unless the test main gives each run a home of its own: the file dialogs' settings
-// (the window-system tests) and a program group made by a whole installation (the setup's).
+// menu entries, no settings of the window system, nothing else. The runs chosen write there
+// unless the test main gives each run a home of its own: the file dialogs' settings (the
+// window-system tests' file dialogs, the only ones of that binary that write into a home) and a
+// program group made by a whole installation (the setup's).
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,7 @@ TEST(TestBinaries, LeaveTheUsersHomeUntouched) {
     const char* binary;
     const char* filter;
   } runs[] = {
-      {"platform_win_tests", "*"},
+      {"platform_win_tests", "FileDialogs.*"},
       {"setup_tests", "*AWholeInstallationFromTheMedium*"},
   };
   for (const auto& run : runs) {
@@ -29,7 +30,7 @@ TEST(TestBinaries, LeaveTheUsersHomeUntouched) {
     int status = -1;
     const std::string output = platform::testing::RunTool(
         "env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR HOME='" + home.Path() +
-            "' ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions='" + kSource +
+            "' ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1 LSAN_OPTIONS=suppressions='" + kSource +
             "/platform/testing/lsan_suppressions.txt' '" + kBuild + "/" + run.binary + "' --gtest_filter='" + run.filter +
             "' 2>&1",
         &status);

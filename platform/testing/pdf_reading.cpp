@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/run_tool.h"
 
 namespace platform::testing {
@@ -24,6 +25,23 @@ std::string UnescapeXml(std::string s) {
       s.replace(at, std::strlen(from), to);
   }
   return s;
+}
+
+// Each of the image's pixels as QImage::pixel gives it, row after row: a call per pixel of a
+// page at 254 DPI was most of a print test's own time under the sanitizers. pdftoppm writes no
+// alpha, and without it the conversion to 32-bit RGB is exact.
+template <class Take>
+void ForEachPixel(const QImage& image, Take take) {
+  if (image.hasAlphaChannel()) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) take(image.pixel(x, y));
+    return;
+  }
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) take(row[x]);
+  }
 }
 
 }  // namespace
@@ -65,6 +83,13 @@ int PdfRaster::At(int x, int y) const {
 }
 
 PdfRaster RasterisePdfPage(const std::string& path, int page) {
+  // Tests look up one word after another on the same page: the file's bytes, not its name or
+  // time, say whether the last page rendered is still the one asked for.
+  static std::string lastBytes;
+  static int lastPage = 0;
+  static PdfRaster last;
+  std::string bytes = ReadBytes(path);
+  if (!bytes.empty() && page == lastPage && bytes == lastBytes) return last;
   const std::string png = path + ".page" + std::to_string(page);
   const std::string n = std::to_string(page);
   int status = -1;
@@ -78,8 +103,10 @@ PdfRaster RasterisePdfPage(const std::string& path, int page) {
   raster.width = image.width();
   raster.height = image.height();
   raster.grey.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
-  for (int y = 0; y < raster.height; ++y)
-    for (int x = 0; x < raster.width; ++x) raster.grey.push_back(static_cast<unsigned char>(qGray(image.pixel(x, y))));
+  ForEachPixel(image, [&](QRgb pixel) { raster.grey.push_back(static_cast<unsigned char>(qGray(pixel))); });
+  lastBytes = std::move(bytes);
+  lastPage = page;
+  last = raster;
   return raster;
 }
 
@@ -98,8 +125,7 @@ PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int 
   raster.width = image.width();
   raster.height = image.height();
   raster.rgb.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
-  for (int y = 0; y < raster.height; ++y)
-    for (int x = 0; x < raster.width; ++x) raster.rgb.push_back(image.pixel(x, y) & 0xFFFFFFu);
+  ForEachPixel(image, [&](QRgb pixel) { raster.rgb.push_back(pixel & 0xFFFFFFu); });
   return raster;
 }
 
