@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -90,8 +91,12 @@ class CoverageMask {
   double perSquare_ = 1;
   std::uint8_t byDistance_[kShades + 1];
   std::vector<std::uint8_t> coverage_;
+  // A row's first and last touched columns; an untouched row's first lies past its last.
+  static constexpr int kUntouched = INT_MAX;
   std::vector<int> rowFirst_;
   std::vector<int> rowLast_;
+  std::size_t topTouched_ = SIZE_MAX;  // the rows touched, bottom excluded
+  std::size_t bottomTouched_ = 0;
   int wordsPerRow_ = 0;
   std::vector<std::uint64_t> touched_;
   std::vector<std::uint32_t> band_;
@@ -132,10 +137,11 @@ void CoverageMask::Reset(const QRect& area, double half) {
   half_ = half;
   const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
   if (coverage_.size() < cells) coverage_.resize(cells, 0);
-  rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
-  rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
+  // ClearTouched left every row untouched; only the sizes follow the area.
+  rowFirst_.resize(static_cast<std::size_t>(area.height()), kUntouched);
+  rowLast_.resize(static_cast<std::size_t>(area.height()), -1);
   wordsPerRow_ = (area.width() + kBlock * kBlocksPerWord - 1) / (kBlock * kBlocksPerWord);
-  touched_.assign(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(area.height()), 0);
+  touched_.resize(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(area.height()), 0);
   // The table serves every stroke of the same pen width.
   if (tableHalf_ == half) return;
   tableHalf_ = half;
@@ -146,6 +152,8 @@ void CoverageMask::Reset(const QRect& area, double half) {
 }
 
 void CoverageMask::Touch(std::size_t row, int first, int last) {
+  topTouched_ = std::min(topTouched_, row);
+  bottomTouched_ = std::max(bottomTouched_, row + 1);
   rowFirst_[row] = std::min(rowFirst_[row], first);
   rowLast_[row] = std::max(rowLast_[row], last);
   std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
@@ -231,7 +239,7 @@ void CoverageMask::Add(const Segment& s) {
 
 template <class Visit>
 void CoverageMask::ForEachBlock(Visit&& visit) const {
-  for (std::size_t row = 0; row < rowFirst_.size(); ++row) {
+  for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
     if (rowFirst_[row] > rowLast_[row]) continue;
     const std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
     for (int word = 0; word < wordsPerRow_; ++word) {
@@ -265,7 +273,12 @@ void CoverageMask::Load(const SavedCoverage& saved, const QRect& area, double ha
     const auto row = static_cast<std::size_t>(key >> 32);
     const int first = static_cast<int>(key & 0xFFFFFFFFu) * kBlock;
     const int n = std::min(kBlock, area_.width() - first);
-    std::memcpy(coverage_.data() + row * width + static_cast<std::size_t>(first), cells, static_cast<std::size_t>(n));
+    std::uint8_t* to = coverage_.data() + row * width + static_cast<std::size_t>(first);
+    if (n == kBlock) {
+      std::memcpy(to, cells, kBlock);
+    } else {
+      std::memcpy(to, cells, static_cast<std::size_t>(n));
+    }
     cells += kBlock;
     Touch(row, first, first + n - 1);
   }
@@ -280,6 +293,14 @@ void CoverageMask::ClearTouched() {
     const std::size_t first = static_cast<std::size_t>(block) * kBlock;
     std::memset(coverage_.data() + row * width + first, 0, std::min<std::size_t>(kBlock, width - first));
   });
+  for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
+    rowFirst_[row] = kUntouched;
+    rowLast_[row] = -1;
+    std::fill_n(touched_.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(wordsPerRow_)), wordsPerRow_,
+                std::uint64_t{0});
+  }
+  topTouched_ = SIZE_MAX;
+  bottomTouched_ = 0;
 }
 
 void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
@@ -310,16 +331,12 @@ void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visibl
     const std::uint8_t* cells = coverage_.data() + row * width;
     auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area_.top() + static_cast<int>(row)) * stride) +
                    area_.left();
+    // Without branches: coverage 0 keeps the pixel exactly (its shade is 0, its keep 255), and
+    // a solid shade replaces it (keep 0).
     for (int at = from; at <= to; ++at) {
-      const std::uint8_t c = cells[at];
-      if (!c) continue;
-      const std::uint32_t source = shades[c];
+      const std::uint32_t source = shades[cells[at]];
       const std::uint32_t keep = 255 - (source >> 24);
       std::uint32_t& pixel = target[at];
-      if (keep == 0) {
-        pixel = source;
-        continue;
-      }
       // Two channels at a time, as BYTE_MUL does.
       std::uint32_t even = (pixel & 0xFF00FFu) * keep;
       even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
