@@ -47,6 +47,15 @@ struct Segment {
   double behind;
 };
 
+// The colour, premultiplied, at each coverage.
+void MakeShades(ARGB colour, std::uint32_t* shades) {
+  const unsigned alpha = colour >> 24;
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned a = (alpha * c + 127) / 255;
+    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+  }
+}
+
 // A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
 struct SavedCoverage {
   QRect area;                        // device pixels gathered
@@ -66,7 +75,7 @@ class CoverageMask {
   void Composite(QPainter& painter, ARGB colour);
   // The same, blended straight into a 32-bit image without clip, cell by covered cell, only
   // within visible (device pixels).
-  void CompositeInto(QImage& image, ARGB colour, const QRect& visible);
+  void CompositeInto(QImage& image, ARGB colour, const QRect& visible) const;
   void Save(SavedCoverage& saved) const;
   // The saved coverage over area, the saved area moved.
   void Load(const SavedCoverage& saved, const QRect& area, double half);
@@ -74,12 +83,11 @@ class CoverageMask {
  private:
   static constexpr int kBlock = 16;
   static constexpr int kBlocksPerWord = 64;
-  // The colour, premultiplied, at each coverage.
-  void MakeShades(ARGB colour, std::uint32_t* shades) const;
   // Each touched block of the last stroke back to zero.
   void ClearTouched();
   // Marks columns first .. last (from the area's left) of the row touched.
   void Touch(std::size_t row, int first, int last);
+  // visit(row, block, its 16 cells) for each touched block, row after row.
   template <class Visit>
   void ForEachBlock(Visit&& visit) const;
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
@@ -136,7 +144,8 @@ void CoverageMask::Reset(const QRect& area, double half) {
   area_ = area;
   half_ = half;
   const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
-  if (coverage_.size() < cells) coverage_.resize(cells, 0);
+  // Slack past the last row: a block at the right edge is read 16 cells wide.
+  if (coverage_.size() < cells + kBlock) coverage_.resize(cells + kBlock, 0);
   // ClearTouched left every row untouched; only the sizes follow the area.
   rowFirst_.resize(static_cast<std::size_t>(area.height()), kUntouched);
   rowLast_.resize(static_cast<std::size_t>(area.height()), -1);
@@ -151,14 +160,20 @@ void CoverageMask::Reset(const QRect& area, double half) {
   byDistance_[kShades] = 0;
 }
 
-void CoverageMask::Touch(std::size_t row, int first, int last) {
+inline void CoverageMask::Touch(std::size_t row, int first, int last) {
   topTouched_ = std::min(topTouched_, row);
   bottomTouched_ = std::max(bottomTouched_, row + 1);
   rowFirst_[row] = std::min(rowFirst_[row], first);
   rowLast_[row] = std::max(rowLast_[row], last);
   std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
   const int from = first / kBlock, to = last / kBlock;
-  for (int word = from / kBlocksPerWord; word <= to / kBlocksPerWord; ++word) {
+  const int fromWord = from / kBlocksPerWord, toWord = to / kBlocksPerWord;
+  if (fromWord == toWord) {
+    const int low = from - fromWord * kBlocksPerWord, high = to - fromWord * kBlocksPerWord;
+    words[fromWord] |= (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (kBlocksPerWord - 1 - high));
+    return;
+  }
+  for (int word = fromWord; word <= toWord; ++word) {
     const int low = std::max(from - word * kBlocksPerWord, 0);
     const int high = std::min(to - word * kBlocksPerWord, kBlocksPerWord - 1);
     words[word] |= (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (kBlocksPerWord - 1 - high));
@@ -239,12 +254,15 @@ void CoverageMask::Add(const Segment& s) {
 
 template <class Visit>
 void CoverageMask::ForEachBlock(Visit&& visit) const {
+  const auto width = static_cast<std::size_t>(area_.width());
   for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
     if (rowFirst_[row] > rowLast_[row]) continue;
     const std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
+    const std::uint8_t* line = coverage_.data() + row * width;
     for (int word = 0; word < wordsPerRow_; ++word) {
       for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
-        visit(row, word * kBlocksPerWord + __builtin_ctzll(bits));
+        const int block = word * kBlocksPerWord + __builtin_ctzll(bits);
+        visit(row, block, line + static_cast<std::size_t>(block) * kBlock);
       }
     }
   }
@@ -254,14 +272,12 @@ void CoverageMask::Save(SavedCoverage& saved) const {
   saved.area = area_;
   saved.blocks.clear();
   saved.cells.clear();
-  const auto width = static_cast<std::size_t>(area_.width());
-  ForEachBlock([&](std::size_t row, int block) {
+  const int width = area_.width();
+  ForEachBlock([&](std::size_t row, int block, const std::uint8_t* cells) {
     saved.blocks.push_back(static_cast<std::uint64_t>(row) << 32 | static_cast<std::uint32_t>(block));
-    const std::size_t first = static_cast<std::size_t>(block) * kBlock;
-    const std::uint8_t* cells = coverage_.data() + row * width + first;
-    const std::size_t n = std::min<std::size_t>(kBlock, width - first);
-    saved.cells.insert(saved.cells.end(), cells, cells + n);
-    saved.cells.resize(saved.cells.size() + (kBlock - n), 0);
+    const std::size_t at = saved.cells.size();
+    saved.cells.resize(at + kBlock, 0);
+    std::memcpy(saved.cells.data() + at, cells, static_cast<std::size_t>(std::min(kBlock, width - block * kBlock)));
   });
 }
 
@@ -273,12 +289,7 @@ void CoverageMask::Load(const SavedCoverage& saved, const QRect& area, double ha
     const auto row = static_cast<std::size_t>(key >> 32);
     const int first = static_cast<int>(key & 0xFFFFFFFFu) * kBlock;
     const int n = std::min(kBlock, area_.width() - first);
-    std::uint8_t* to = coverage_.data() + row * width + static_cast<std::size_t>(first);
-    if (n == kBlock) {
-      std::memcpy(to, cells, kBlock);
-    } else {
-      std::memcpy(to, cells, static_cast<std::size_t>(n));
-    }
+    std::memcpy(coverage_.data() + row * width + static_cast<std::size_t>(first), cells, static_cast<std::size_t>(n));
     cells += kBlock;
     Touch(row, first, first + n - 1);
   }
@@ -288,11 +299,10 @@ void CoverageMask::Load(const SavedCoverage& saved, const QRect& area, double ha
 // band only the runs of columns something covers, so the bare inside of a figure's outline
 // is neither converted nor blended.
 void CoverageMask::ClearTouched() {
-  const auto width = static_cast<std::size_t>(area_.width());
-  ForEachBlock([&](std::size_t row, int block) {
-    const std::size_t first = static_cast<std::size_t>(block) * kBlock;
-    std::memset(coverage_.data() + row * width + first, 0, std::min<std::size_t>(kBlock, width - first));
-  });
+  // Whole blocks: one at the right edge runs into the next row, which is cleared too, or into
+  // the slack past the last row.
+  std::uint8_t* const coverage = coverage_.data();
+  ForEachBlock([&](std::size_t, int, const std::uint8_t* cells) { std::memset(coverage + (cells - coverage), 0, kBlock); });
   for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
     rowFirst_[row] = kUntouched;
     rowLast_[row] = -1;
@@ -303,48 +313,55 @@ void CoverageMask::ClearTouched() {
   bottomTouched_ = 0;
 }
 
-void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
-  const unsigned alpha = colour >> 24;
-  for (unsigned c = 0; c < 256; ++c) {
-    const unsigned a = (alpha * c + 127) / 255;
-    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
-  }
-}
-
 // Source over, as the raster engine blends: each channel of the target times the source's
 // missing alpha, rounded the same way.
-void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) {
-  std::uint32_t shades[256];
-  MakeShades(colour, shades);
-  const QRect shown = visible.intersected(area_);
+// Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
+// counted from area's top left) into the image, only within visible.
+template <class ForEach>
+void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& visible, ForEach&& forEach) {
+  constexpr int kBlock = 16;
+  const QRect shown = visible.intersected(area);
   if (shown.isEmpty()) return;
   // Columns and rows of the area that are shown.
-  const int showFirst = shown.left() - area_.left(), showLast = shown.right() - area_.left();
-  const int rowFirst = shown.top() - area_.top(), rowLast = shown.bottom() - area_.top();
-  const auto width = static_cast<std::size_t>(area_.width());
+  const int showFirst = shown.left() - area.left(), showLast = shown.right() - area.left();
+  const int rowFirst = shown.top() - area.top(), rowLast = shown.bottom() - area.top();
   uchar* const bits = image.bits();
   const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-  ForEachBlock([&](std::size_t row, int block) {
+  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
     if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
-    const int from = std::max(block * kBlock, showFirst), to = std::min(block * kBlock + kBlock - 1, showLast);
+    const int first = block * kBlock;
+    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
     if (from > to) return;
-    const std::uint8_t* cells = coverage_.data() + row * width;
-    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area_.top() + static_cast<int>(row)) * stride) +
-                   area_.left();
-    // Without branches: coverage 0 keeps the pixel exactly (its shade is 0, its keep 255), and
-    // a solid shade replaces it (keep 0).
-    for (int at = from; at <= to; ++at) {
-      const std::uint32_t source = shades[cells[at]];
-      const std::uint32_t keep = 255 - (source >> 24);
-      std::uint32_t& pixel = target[at];
-      // Two channels at a time, as BYTE_MUL does.
-      std::uint32_t even = (pixel & 0xFF00FFu) * keep;
-      even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-      std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
-      odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-      pixel = source + (even | odd);
+    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
+                   area.left() + first;
+    // Only the covered cells of the block, found eight at a time.
+    for (int part = from & ~7; part <= to; part += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, cells + part, 8);
+      if (part < from) eight &= ~std::uint64_t{0} << (8 * (from - part));
+      if (part + 7 > to) eight &= ~std::uint64_t{0} >> (8 * (part + 7 - to));
+      // The top bit of each byte that is not zero.
+      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+      for (std::uint64_t covered = (((eight & kLow7) + kLow7) | eight) & ~kLow7; covered != 0; covered &= covered - 1) {
+        const int at = part + __builtin_ctzll(covered) / 8;
+        const std::uint32_t source = shades[cells[at]];
+        const std::uint32_t keep = 255 - (source >> 24);
+        std::uint32_t& pixel = target[at];
+        // Two channels at a time, as BYTE_MUL does; a solid shade (keep 0) replaces the pixel.
+        std::uint32_t even = (pixel & 0xFF00FFu) * keep;
+        even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
+        odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+        pixel = source + (even | odd);
+      }
     }
   });
+}
+
+void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) const {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
+  BlendBlocks(image, shades, area_, visible, [&](auto&& visit) { ForEachBlock(visit); });
 }
 
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
@@ -590,6 +607,13 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
     const QRect shown = area;
     area = QRectF(area).intersected(device).toAlignedRect().intersected(area);
     if (area.isEmpty()) return;
+    // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
+    // cells alone, without a band image per run.
+    QPaintDevice* surface = painter.device();
+    auto* image = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
+    const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
     if (within) {
       mask.Reset(area, half);
       AddSegments(mask, corners, closed, pen, half);
@@ -605,6 +629,19 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       if (const KeptBand* kept = bands.Find(hash, points, count, closed, half, pen, shiftX, shiftY, area)) {
         const QRect gathered = kept->coverage.area.translated(static_cast<int>(shiftX - kept->shiftX),
                                                               static_cast<int>(shiftY - kept->shiftY));
+        if (direct) {
+          // Straight from the kept blocks, the mask left alone.
+          std::uint32_t shades[256];
+          MakeShades(pen.colour, shades);
+          const SavedCoverage& saved = kept->coverage;
+          BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
+            for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
+              visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
+                    saved.cells.data() + i * 16);
+            }
+          });
+          return;
+        }
         mask.Load(kept->coverage, gathered, half);
       } else {
         const int m = BandStore::kMargin;
@@ -624,13 +661,6 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
         bands.Trim();
       }
     }
-    // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
-    // cells alone, without a band image per run.
-    QPaintDevice* surface = painter.device();
-    auto* image = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
-    const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
-                        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                        (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
     if (direct) {
       mask.CompositeInto(*image, pen.colour, shown);
     } else {
@@ -648,7 +678,9 @@ void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, co
   constexpr double kTolerance = 0.25;
   constexpr int kMostSteps = 1024;
   const QPointF chord = end - start;
-  const double length = std::hypot(chord.x(), chord.y());
+  // Plain square roots: the library's hypot, careful of overflow no pixel reaches, cost a
+  // long track's curves more than their stroke.
+  const double length = std::sqrt(chord.x() * chord.x() + chord.y() * chord.y());
   auto nearChord = [&](const QPointF& handle) {
     const QPointF h = handle - start;
     const double along = h.x() * chord.x() + h.y() * chord.y();
@@ -658,7 +690,7 @@ void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, co
   int n = 1;
   if (length == 0 || !nearChord(c1) || !nearChord(c2)) {
     const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
-    const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+    const double d = std::sqrt(std::max(a.x() * a.x() + a.y() * a.y(), b.x() * b.x() + b.y() * b.y()));
     if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
   }
   for (int k = 1; k < n; ++k) {
