@@ -87,8 +87,11 @@ int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); 
 int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGridRect& area) {
   int count = 0;
   bool before = false;
+  // FGridRect::ContainsPoint with the rectangle's sides read once.
+  const bool defined = !area.IsUndefined();
+  const double left = area.Left(), right = area.Right(), bottom = area.Bottom(), top = area.Top();
   WalkFixes(flight, first, [&](DWORD, const POINT& point) {
-    if (area.ContainsPoint(&point)) {
+    if (defined && bottom <= point.y && point.y <= top && left <= point.x && point.x <= right) {
       if (count == 0 && before) count = 1;
       ++count;
     } else if (count > 0) {
