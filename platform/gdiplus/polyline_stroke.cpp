@@ -578,23 +578,29 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
   thread_local Scratch scratch;
   std::vector<Vec>& corners = scratch.corners;
   CoverageMask& mask = scratch.mask;
-  // Device positions, without repeats, which have no direction.
   const double shiftX = graphics->world.dx() + graphics->origin.x();
   const double shiftY = graphics->world.dy() + graphics->origin.y();
-  corners.clear();
   double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  // A device position away from the first: a segment at least.
+  bool moves = false;
   for (int i = 0; i < count; ++i) {
     if (!Finite(points[i])) return false;
-    const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
-    if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    moves = moves || points[i].x() + shiftX != points[0].x() + shiftX || points[i].y() + shiftY != points[0].y() + shiftY;
     left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
     top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
   }
-  if (closed && corners.size() > 1 && corners.front().x == corners.back().x && corners.front().y == corners.back().y) {
-    corners.pop_back();
-  }
-  if (corners.size() < 2) return false;
+  if (!moves) return false;
   const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+  // Device positions, without repeats, which have no direction; only a band gathered anew
+  // needs them.
+  auto makeCorners = [&] {
+    corners.clear();
+    for (int i = 0; i < count; ++i) {
+      const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
+      if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    }
+    if (closed && corners.front().x == corners.back().x && corners.front().y == corners.back().y) corners.pop_back();
+  };
 
   // GDI+ never draws a pen thinner than a pixel.
   const double half = std::max<double>(pen.width, 1.0) / 2;
@@ -615,6 +621,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                         painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                         (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
     if (within) {
+      makeCorners();
       mask.Reset(area, half);
       AddSegments(mask, corners, closed, pen, half);
       scratch.figures.Reset(area, within->winding);
@@ -646,6 +653,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       } else {
         const int m = BandStore::kMargin;
         const QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(device).toAlignedRect();
+        makeCorners();
         mask.Reset(wider.isEmpty() ? area : wider, half);
         AddSegments(mask, corners, closed, pen, half);
         KeptBand& band = bands.Add();
