@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/figure_coverage.h"
@@ -100,7 +101,7 @@ class CoverageMask {
   std::uint8_t byDistance_[kShades + 1];
   std::vector<std::uint8_t> coverage_;
   // A row's first and last touched columns; an untouched row's first lies past its last.
-  static constexpr int kUntouched = INT_MAX;
+  static constexpr int kUntouched = INT_MAX / 2;  // room to step past it without overflow
   std::vector<int> rowFirst_;
   std::vector<int> rowLast_;
   std::size_t topTouched_ = SIZE_MAX;  // the rows touched, bottom excluded
@@ -473,10 +474,13 @@ class BandStore {
   KeptBand& Add();
   // Drops the oldest bands until the store, the newest band included, fits.
   void Trim();
+  // Bands serve the drawings on one surface: another surface drops them.
+  void DrawOn(const void* surface);
 
  private:
   std::deque<KeptBand> bands_;
   std::size_t bytes_ = 0;
+  const void* surface_ = nullptr;
 };
 
 struct Scratch {
@@ -513,6 +517,13 @@ const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int c
 KeptBand& BandStore::Add() {
   bands_.emplace_back();
   return bands_.back();
+}
+
+void BandStore::DrawOn(const void* surface) {
+  if (surface == surface_) return;
+  surface_ = surface;
+  bands_.clear();
+  bytes_ = 0;
 }
 
 void BandStore::Trim() {
@@ -574,8 +585,11 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within) {
-  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown.
-  thread_local Scratch scratch;
+  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown; on the
+  // heap, not in the thread's own storage, which stays small.
+  thread_local std::unique_ptr<Scratch> kept;
+  if (!kept) kept = std::make_unique<Scratch>();
+  Scratch& scratch = *kept;
   std::vector<Vec>& corners = scratch.corners;
   CoverageMask& mask = scratch.mask;
   const double shiftX = graphics->world.dx() + graphics->origin.x();
@@ -632,6 +646,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       mask.KeepWithin(scratch.figures);
     } else {
       BandStore& bands = scratch.bands;
+      bands.DrawOn(surface);
       const std::uint64_t hash = HashPoints(points, count);
       if (const KeptBand* kept = bands.Find(hash, points, count, closed, half, pen, shiftX, shiftY, area)) {
         const QRect gathered = kept->coverage.area.translated(static_cast<int>(shiftX - kept->shiftX),
