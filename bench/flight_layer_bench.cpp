@@ -1,8 +1,9 @@
 // The flight layer on a 1024 x 768 map: FFlightLayer::Prepare (the track clipped into stretches
 // and the label bitmap made) plus drawing the features and the selection, for a 36,000-fix
-// flight shown whole at about 13 m a pixel (target 10 ms), and for the same track recorded ten
-// times as densely, 360,000 fixes over the same pixels (target 30 ms), with its track selection
-// and the main map's flags; and the pointer moves of the Flight Position tool over that flight.
+// flight shown whole at about 6 m a pixel and at about 12 m a pixel (target 10 ms), and for the
+// same track recorded ten times as densely, 360,000 fixes over the same pixels (target 30 ms),
+// with its track selection and the main map's flags; and the pointer moves of the Flight
+// Position tool over that flight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -86,16 +87,26 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
     state.SkipWithError("no scene");
     return;
   }
-  // Range 0: 1 the whole flight at its own scale; 10 ten times as large a view, at a scale above
-  // 33 metres a pixel, where the track is drawn in straight lines. Range 1: drawn or only
-  // prepared. Range 2: fixes per 30 m of track.
+  // Range 0: 1 the whole flight at its own scale, 2 at twice that; 10 ten times as large a
+  // view, at a scale above 33 metres a pixel, where the track is drawn in straight lines. Range
+  // 1: drawn or only prepared. Range 2: fixes per 30 m of track.
   const double perPixel = std::max(area.Width() / 1000.0, area.Height() / 740.0) * static_cast<double>(state.range(0));
-  const ROroTransform view(area, FScale(perPixel), -1);
+  // Views moved by up to 5 m east and south, less than a pixel, taken in turn: each drawing
+  // makes other pixel points than the one before, so none finds the strokes of an earlier
+  // drawing still kept and every iteration costs what a newly panned view costs.
+  std::vector<ROroTransform> views;
+  views.reserve(36);
+  for (int shift = 0; shift < 36; ++shift) {
+    const FGridPoint corner(area.Left() + shift % 6, area.Top() - shift / 6);
+    views.emplace_back(FGridRect(corner, FGridPoint(corner.GetX() + area.Width(), corner.GetY() - area.Height())),
+                       FScale(perPixel), -1);
+  }
   graphics_testing::ColourDC canvas(1024, 768);
   FFlightLayer layer(nullptr, kFlightLayerMain);
   const FRect pixels(0, 0, 1024, 768);
+  size_t drawing = 0;
   for (auto _ : state) {
-    ROroContext context(canvas.dc, &view);
+    ROroContext context(canvas.dc, &views[drawing++ % views.size()]);
     layer.Prepare(&context);
     if (state.range(1) == 0) continue;
     layer.DrawFeatures(&context, pixels);
@@ -103,14 +114,14 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   }
   if (state.range(1) != 0 && canvas.image.Count(RGB(255, 255, 255)) == 1024 * 768)
     state.SkipWithError("the track was not drawn");
-  const bool drawnWhole = state.range(1) != 0 && state.range(0) == 1;
-  const char* target = !drawnWhole ? "target 50 ms" : density == 1 ? "target 10 ms" : "target 30 ms";
+  const bool drawnWhole = state.range(1) != 0 && state.range(0) <= 2;
+  const char* target = !drawnWhole ? "target: 50 ms" : density == 1 ? "target: 10 ms" : "target: 30 ms";
   state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", " +
                  std::to_string(kFixes * density) + " fixes at " + std::to_string(static_cast<int>(perPixel)) +
                  " m/pixel; " + target);
 }
 BENCHMARK(BM_FlightLayerPrepareAndDraw)->ArgsProduct({{1, 10}, {0, 1}, {1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlightLayerPrepareAndDraw)->Args({1, 1, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightLayerPrepareAndDraw)->Args({1, 1, 10})->Args({2, 1, 1})->Args({2, 1, 10})->Unit(benchmark::kMillisecond);
 
 // The Flight Position tool's pointer move on a 1024 x 768 main map over the 36,000-fix flight
 // shown whole: the hit test alone (range 0), or the whole move (range 1: the hit test, every

@@ -1,6 +1,7 @@
 #include "flight/track_feature.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "flight/fix_cursor.h"
@@ -9,6 +10,7 @@
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
 #include "graphics/track_polyline.h"
+#include "analysis/track_analysis.h"
 #include "map/oro_context.h"
 
 namespace {
@@ -20,6 +22,30 @@ constexpr double kSmoothScaleLimit = 33;
 POINT RecordPoint(const FFixCursor& cursor) {
   const BYTE* record = cursor.GetRecord();
   return POINT{FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing)};
+}
+
+// Hands visit(number, grid point) the fixes from first on, in order, until it returns false.
+// Straight through the blocks' records: a table cursor looks its block up in the table at each
+// step into the next, which costs a long flight more than its fixes do.
+template <class Visit>
+void WalkFixes(CFlight* flight, DWORD first, Visit&& visit) {
+  if (!flight || first == 0) return;
+  const LONG length = flight->GetRecordLength();
+  DWORD number = 1;  // of the block's first record
+  for (int b = 0; b < flight->GetBlockCount(); ++b) {
+    const FRecordBlock* block = flight->GetBlockAt(b);
+    const DWORD count = block && block->GetCount() > 0 ? static_cast<DWORD>(block->GetCount()) : 0;
+    if (number + count <= first) {
+      number += count;
+      continue;
+    }
+    const DWORD skip = first > number ? first - number : 0;
+    const BYTE* record = block->AddressRecord(0) + static_cast<std::ptrdiff_t>(skip) * length;
+    for (DWORD i = skip; i < count; ++i, record += length) {
+      if (!visit(number + i, POINT{FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing)})) return;
+    }
+    number += count;
+  }
 }
 
 }  // namespace
@@ -61,17 +87,20 @@ int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); 
 int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGridRect& area) {
   int count = 0;
   bool before = false;
-  for (FFixCursor cursor(flight, static_cast<LONG>(first)); !cursor.IsUnpositioned(); cursor.Next()) {
-    const POINT point = RecordPoint(cursor);
-    if (area.ContainsPoint(&point)) {
+  // FGridRect::ContainsPoint with the rectangle's sides read once.
+  const bool defined = !area.IsUndefined();
+  const double left = area.Left(), right = area.Right(), bottom = area.Bottom(), top = area.Top();
+  WalkFixes(flight, first, [&](DWORD, const POINT& point) {
+    if (defined && bottom <= point.y && point.y <= top && left <= point.x && point.x <= right) {
       if (count == 0 && before) count = 1;
       ++count;
     } else if (count > 0) {
       ++count;
-      break;
+      return false;
     }
     before = true;
-  }
+    return true;
+  });
   return count < 1 ? 1 : count;
 }
 
@@ -80,9 +109,7 @@ DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGri
   range_ = FFlightRange(0, 0, flight);
   pointFixes_.clear();
   if (!flight || !context) return first;
-  for (FFixCursor cursor(flight, static_cast<LONG>(first)); !cursor.IsUnpositioned(); cursor.Next()) {
-    const DWORD number = static_cast<DWORD>(cursor.GetRecordNumber());
-    const POINT point = RecordPoint(cursor);
+  WalkFixes(flight, first, [&](DWORD number, const POINT& point) {
     const int result = polyline_->AddClipped(context, area, &point);
     if (result == kTrackInside || result == kTrackSamePixel) {
       range_.Include(number);
@@ -95,11 +122,12 @@ DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGri
     } else if (result == kTrackLeft) {
       range_.Include(number);
       pointFixes_.push_back(number);
-      break;
+      return false;
     } else if (!range_.IsEmpty()) {
-      break;
+      return false;
     }
-  }
+    return true;
+  });
   polyline_->PointsWritten();
   return range_.GetHigh();
 }
@@ -140,15 +168,21 @@ void FTrackPolylineFeature::DrawSmooth(ROroContext* context, const FIndexRange& 
   };
   DWORD start = overlap.GetLow();
   bool taut = false;
-  FFixCursor cursor(flight, static_cast<LONG>(start));
-  for (DWORD n = start; n <= overlap.GetHigh() && !cursor.IsUnpositioned(); ++n, cursor.Next()) {
-    const bool side = cursor.GetTurnRate() >= kQuarterTurn;
-    if (n == start) {
-      taut = side;
-    } else if (side != taut) {
-      curve(start, n, taut);
-      start = n;
-      taut = side;
+  // The turn rates straight from the analysis's rows; without an analysis every rate is 0.
+  const FTrackAnalysis* analysis = flight->GetTrackAnalysis();
+  if (analysis && analysis->GetAnalysis().GetRowCount() > 0) {
+    const FFlightRange flying = flight->GetFlightRange();
+    const DWORD last = std::min<DWORD>(overlap.GetHigh(), static_cast<DWORD>(flight->CountRecords()));
+    for (DWORD n = start; n <= last; ++n) {
+      const bool inFlight = !flying.IsEmpty() && n >= flying.GetLow() && n <= flying.GetHigh();
+      const bool side = inFlight && analysis->GetTurnRate(static_cast<int>(n - flying.GetLow())) >= kQuarterTurn;
+      if (n == start) {
+        taut = side;
+      } else if (side != taut) {
+        curve(start, n, taut);
+        start = n;
+        taut = side;
+      }
     }
   }
   if (start < overlap.GetHigh()) curve(start, overlap.GetHigh(), taut);

@@ -9,9 +9,12 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/figure_coverage.h"
@@ -45,25 +48,49 @@ struct Segment {
   double behind;
 };
 
-// Coverage bytes over the area of the target being drawn, with the columns touched per row.
+// The colour, premultiplied, at each coverage.
+void MakeShades(ARGB colour, std::uint32_t* shades) {
+  const unsigned alpha = colour >> 24;
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned a = (alpha * c + 127) / 255;
+    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+  }
+}
+
+// A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
+struct SavedCoverage {
+  QRect area;                        // device pixels gathered
+  std::vector<std::uint64_t> blocks;  // row << 32 | block
+  std::vector<std::uint8_t> cells;    // 16 a block
+};
+
+// Coverage bytes over the area being gathered, with the columns touched per row and the
+// 16-cell blocks touched per row, so that blending and clearing visit covered cells only.
 class CoverageMask {
  public:
   // An empty mask over area for a pen of half width half.
   void Reset(const QRect& area, double half);
-  // The same coverage over an area of the same size elsewhere.
-  void MoveTo(const QPoint& topLeft) { area_.moveTopLeft(topLeft); }
   void Add(const Segment& s);
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
   void Composite(QPainter& painter, ARGB colour);
-  // The same, blended straight into a 32-bit image without clip, cell by covered cell.
-  void CompositeInto(QImage& image, ARGB colour);
+  // The same, blended straight into a 32-bit image without clip, cell by covered cell, only
+  // within visible (device pixels).
+  void CompositeInto(QImage& image, ARGB colour, const QRect& visible) const;
+  void Save(SavedCoverage& saved) const;
+  // The saved coverage over area, the saved area moved.
+  void Load(const SavedCoverage& saved, const QRect& area, double half);
 
  private:
-  // The colour, premultiplied, at each coverage.
-  void MakeShades(ARGB colour, std::uint32_t* shades) const;
-  // Each row's touched cells of the last stroke back to zero.
+  static constexpr int kBlock = 16;
+  static constexpr int kBlocksPerWord = 64;
+  // Each touched block of the last stroke back to zero.
   void ClearTouched();
+  // Marks columns first .. last (from the area's left) of the row touched.
+  void Touch(std::size_t row, int first, int last);
+  // visit(row, block, its 16 cells) for each touched block, row after row.
+  template <class Visit>
+  void ForEachBlock(Visit&& visit) const;
   // Coverage by squared distance from the segment, in steps fine enough that a pixel's
   // coverage is off by less than a shade.
   static constexpr int kShades = 4096;
@@ -73,27 +100,37 @@ class CoverageMask {
   double perSquare_ = 1;
   std::uint8_t byDistance_[kShades + 1];
   std::vector<std::uint8_t> coverage_;
+  // A row's first and last touched columns; an untouched row's first lies past its last.
+  static constexpr int kUntouched = INT_MAX / 2;  // room to step past it without overflow
   std::vector<int> rowFirst_;
   std::vector<int> rowLast_;
+  std::size_t topTouched_ = SIZE_MAX;  // the rows touched, bottom excluded
+  std::size_t bottomTouched_ = 0;
+  int wordsPerRow_ = 0;
+  std::vector<std::uint64_t> touched_;
   std::vector<std::uint32_t> band_;
   std::vector<std::uint8_t> occupied_;
 };
 
 struct RowStep {
-  float u;  // per pixel to the right
-  float v;
-  float outerSquared;
-  float perSquare;  // shades per squared pixel
+  double dx;  // the segment's direction
+  double dy;
+  double outerSquared;
+  double perSquare;  // shades per squared pixel
 };
 
-// The capsule's coverage of n pixels of a row: past the start u is negative, past the end w;
-// both are kept so that each is exact near its own end.
-void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowStep& step,
+// The capsule's coverage of n pixels of a row. Each pixel's distances come from its own offset
+// from the segment's start (rx across the row, ry down), so a pixel's value does not depend on
+// where the row's run began: a band gathered again at a whole-pixel shift, or cut elsewhere by
+// the area, covers each pixel alike. Past the start u is negative, past the end u - length.
+void CoverRow(std::uint8_t* cells, int n, double rx, double ry, double length, const RowStep& step,
               const std::uint8_t* shades) {
-  for (int i = 0; i < n; ++i, u += step.u, w += step.u, v += step.v) {
+  const double uRow = ry * step.dy, vRow = -ry * step.dx;
+  for (int i = 0; i < n; ++i, rx += 1) {
+    const double u = rx * step.dx + uRow, v = rx * step.dy + vRow, w = u - length;
     // max(w, 0) + min(u, 0), without selects.
-    const float beyond = 0.5f * ((w + std::abs(w)) + (u - std::abs(u)));
-    float squared = beyond * beyond + v * v;
+    const double beyond = 0.5 * ((w + std::abs(w)) + (u - std::abs(u)));
+    double squared = beyond * beyond + v * v;
     squared = squared < step.outerSquared ? squared : step.outerSquared;
     const std::uint8_t value = shades[static_cast<int>(squared * step.perSquare)];
     const std::uint8_t old = cells[i];
@@ -102,15 +139,19 @@ void CoverRow(std::uint8_t* cells, int n, float u, float w, float v, const RowSt
 }
 
 void CoverageMask::Reset(const QRect& area, double half) {
-  // The last stroke's coverage stays until the next one, so a repeat of it elsewhere needs no
-  // new rasterising; only its cells are cleared, never the whole area.
+  // The last stroke's coverage stays until the next one; only its cells are cleared, never the
+  // whole area.
   ClearTouched();
   area_ = area;
   half_ = half;
   const std::size_t cells = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
-  if (coverage_.size() < cells) coverage_.resize(cells, 0);
-  rowFirst_.assign(static_cast<std::size_t>(area.height()), area.width());
-  rowLast_.assign(static_cast<std::size_t>(area.height()), -1);
+  // Slack past the last row: a block at the right edge is read 16 cells wide.
+  if (coverage_.size() < cells + kBlock) coverage_.resize(cells + kBlock, 0);
+  // ClearTouched left every row untouched; only the sizes follow the area.
+  rowFirst_.resize(static_cast<std::size_t>(area.height()), kUntouched);
+  rowLast_.resize(static_cast<std::size_t>(area.height()), -1);
+  wordsPerRow_ = (area.width() + kBlock * kBlocksPerWord - 1) / (kBlock * kBlocksPerWord);
+  touched_.resize(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(area.height()), 0);
   // The table serves every stroke of the same pen width.
   if (tableHalf_ == half) return;
   tableHalf_ = half;
@@ -118,6 +159,26 @@ void CoverageMask::Reset(const QRect& area, double half) {
   perSquare_ = kShades / (outer * outer);
   for (int i = 0; i < kShades; ++i) byDistance_[i] = Byte(outer - std::sqrt(i / perSquare_));
   byDistance_[kShades] = 0;
+}
+
+inline void CoverageMask::Touch(std::size_t row, int first, int last) {
+  topTouched_ = std::min(topTouched_, row);
+  bottomTouched_ = std::max(bottomTouched_, row + 1);
+  rowFirst_[row] = std::min(rowFirst_[row], first);
+  rowLast_[row] = std::max(rowLast_[row], last);
+  std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
+  const int from = first / kBlock, to = last / kBlock;
+  const int fromWord = from / kBlocksPerWord, toWord = to / kBlocksPerWord;
+  if (fromWord == toWord) {
+    const int low = from - fromWord * kBlocksPerWord, high = to - fromWord * kBlocksPerWord;
+    words[fromWord] |= (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (kBlocksPerWord - 1 - high));
+    return;
+  }
+  for (int word = fromWord; word <= toWord; ++word) {
+    const int low = std::max(from - word * kBlocksPerWord, 0);
+    const int high = std::min(to - word * kBlocksPerWord, kBlocksPerWord - 1);
+    words[word] |= (~std::uint64_t{0} << low) & (~std::uint64_t{0} >> (kBlocksPerWord - 1 - high));
+  }
 }
 
 void CoverageMask::Add(const Segment& s) {
@@ -148,35 +209,31 @@ void CoverageMask::Add(const Segment& s) {
   const int firstRow = static_cast<int>(std::max<double>(area_.top(), std::ceil(top)));
   const int lastRow = static_cast<int>(std::min<double>(area_.bottom(), std::floor(bottom)));
   const int left = area_.left(), right = area_.right();
-  const RowStep step{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(outer * outer),
-                     static_cast<float>(perSquare_)};
+  const RowStep step{d.x, d.y, outer * outer, perSquare_};
   const std::uint8_t* const shades = byDistance_;
   std::uint8_t* const coverage = coverage_.data();
   const auto width = static_cast<std::size_t>(area_.width());
-  // Everything a row needs is linear in y, so kept as running sums: the bounds relative to
-  // from.x, and u and v at column left.
-  double along = (firstRow - from.y) * alongSlope, across = (firstRow - from.y) * acrossSlope;
-  double uLeft = (left - s.a.x) * d.x + (firstRow - s.a.y) * d.y;
-  double vLeft = (left - s.a.x) * d.y - (firstRow - s.a.y) * d.x;
   std::size_t row = static_cast<std::size_t>(firstRow - area_.top());
-  for (int y = firstRow; y <= lastRow;
-       ++y, ++row, along += alongSlope, across += acrossSlope, uLeft += d.y, vLeft -= d.x) {
+  // Every bound and distance from the row's own offset, never summed along the rows: the
+  // same pixel of the band gets the same value wherever the area starts.
+  for (int y = firstRow; y <= lastRow; ++y, ++row) {
+    const double ry = y - from.y;
+    const double along = ry * alongSlope, across = ry * acrossSlope;
     const double low = from.x + std::max(along + alongLow, across - acrossReach);
     const double high = from.x + std::min(along + alongHigh, across + acrossReach);
     const int x0 = Ceiling(std::max<double>(left, low));
     const int x1 = Floor(std::min<double>(right, high));
     if (x0 > x1) continue;
     std::uint8_t* cells = coverage + row * width + static_cast<std::size_t>(x0 - left);
-    const double u0 = uLeft + (x0 - left) * d.x;
-    const double v0 = vLeft + (x0 - left) * d.y;
+    const double rx = x0 - s.a.x, rowY = y - s.a.y;
     const int n = x1 - x0 + 1;
     if (!s.flatStart && !s.flatEnd) {
       // The common case, a capsule: the distance to the segment decides.
-      CoverRow(cells, n, static_cast<float>(u0), static_cast<float>(u0 - length), static_cast<float>(v0), step,
-               shades);
+      CoverRow(cells, n, rx, rowY, length, step, shades);
     } else {
       for (int i = 0; i < n; ++i) {
-        const double u = u0 + i * d.x, v = v0 + i * d.y;
+        const double cx = rx + i;
+        const double u = cx * d.x + rowY * d.y, v = cx * d.y - rowY * d.x;
         double cover = 1, beyond = 0;
         if (s.flatStart) {
           cover = Clamp01(u + 0.5);
@@ -192,8 +249,50 @@ void CoverageMask::Add(const Segment& s) {
         cells[i] = std::max(cells[i], Byte(cover));
       }
     }
-    rowFirst_[row] = std::min(rowFirst_[row], x0 - left);
-    rowLast_[row] = std::max(rowLast_[row], x1 - left);
+    Touch(row, x0 - left, x1 - left);
+  }
+}
+
+template <class Visit>
+void CoverageMask::ForEachBlock(Visit&& visit) const {
+  const auto width = static_cast<std::size_t>(area_.width());
+  for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
+    if (rowFirst_[row] > rowLast_[row]) continue;
+    const std::uint64_t* words = touched_.data() + row * static_cast<std::size_t>(wordsPerRow_);
+    const std::uint8_t* line = coverage_.data() + row * width;
+    for (int word = 0; word < wordsPerRow_; ++word) {
+      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+        const int block = word * kBlocksPerWord + __builtin_ctzll(bits);
+        visit(row, block, line + static_cast<std::size_t>(block) * kBlock);
+      }
+    }
+  }
+}
+
+void CoverageMask::Save(SavedCoverage& saved) const {
+  saved.area = area_;
+  saved.blocks.clear();
+  saved.cells.clear();
+  const int width = area_.width();
+  ForEachBlock([&](std::size_t row, int block, const std::uint8_t* cells) {
+    saved.blocks.push_back(static_cast<std::uint64_t>(row) << 32 | static_cast<std::uint32_t>(block));
+    const std::size_t at = saved.cells.size();
+    saved.cells.resize(at + kBlock, 0);
+    std::memcpy(saved.cells.data() + at, cells, static_cast<std::size_t>(std::min(kBlock, width - block * kBlock)));
+  });
+}
+
+void CoverageMask::Load(const SavedCoverage& saved, const QRect& area, double half) {
+  Reset(area, half);
+  const auto width = static_cast<std::size_t>(area_.width());
+  const std::uint8_t* cells = saved.cells.data();
+  for (const std::uint64_t key : saved.blocks) {
+    const auto row = static_cast<std::size_t>(key >> 32);
+    const int first = static_cast<int>(key & 0xFFFFFFFFu) * kBlock;
+    const int n = std::min(kBlock, area_.width() - first);
+    std::memcpy(coverage_.data() + row * width + static_cast<std::size_t>(first), cells, static_cast<std::size_t>(n));
+    cells += kBlock;
+    Touch(row, first, first + n - 1);
   }
 }
 
@@ -201,61 +300,69 @@ void CoverageMask::Add(const Segment& s) {
 // band only the runs of columns something covers, so the bare inside of a figure's outline
 // is neither converted nor blended.
 void CoverageMask::ClearTouched() {
-  const auto width = static_cast<std::size_t>(area_.width());
-  for (std::size_t row = 0; row < rowFirst_.size(); ++row) {
-    if (rowFirst_[row] > rowLast_[row]) continue;
-    std::memset(coverage_.data() + row * width + static_cast<std::size_t>(rowFirst_[row]), 0,
-                static_cast<std::size_t>(rowLast_[row] - rowFirst_[row] + 1));
+  // Whole blocks: one at the right edge runs into the next row, which is cleared too, or into
+  // the slack past the last row.
+  std::uint8_t* const coverage = coverage_.data();
+  ForEachBlock([&](std::size_t, int, const std::uint8_t* cells) { std::memset(coverage + (cells - coverage), 0, kBlock); });
+  for (std::size_t row = topTouched_; row < bottomTouched_; ++row) {
+    rowFirst_[row] = kUntouched;
+    rowLast_[row] = -1;
+    std::fill_n(touched_.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(wordsPerRow_)), wordsPerRow_,
+                std::uint64_t{0});
   }
-}
-
-void CoverageMask::MakeShades(ARGB colour, std::uint32_t* shades) const {
-  const unsigned alpha = colour >> 24;
-  for (unsigned c = 0; c < 256; ++c) {
-    const unsigned a = (alpha * c + 127) / 255;
-    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
-  }
+  topTouched_ = SIZE_MAX;
+  bottomTouched_ = 0;
 }
 
 // Source over, as the raster engine blends: each channel of the target times the source's
 // missing alpha, rounded the same way.
-void CoverageMask::CompositeInto(QImage& image, ARGB colour) {
+// Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
+// counted from area's top left) into the image, only within visible.
+template <class ForEach>
+void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& visible, ForEach&& forEach) {
+  constexpr int kBlock = 16;
+  const QRect shown = visible.intersected(area);
+  if (shown.isEmpty()) return;
+  // Columns and rows of the area that are shown.
+  const int showFirst = shown.left() - area.left(), showLast = shown.right() - area.left();
+  const int rowFirst = shown.top() - area.top(), rowLast = shown.bottom() - area.top();
+  uchar* const bits = image.bits();
+  const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
+    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
+    const int first = block * kBlock;
+    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
+    if (from > to) return;
+    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
+                   area.left() + first;
+    // Only the covered cells of the block, found eight at a time.
+    for (int part = from & ~7; part <= to; part += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, cells + part, 8);
+      if (part < from) eight &= ~std::uint64_t{0} << (8 * (from - part));
+      if (part + 7 > to) eight &= ~std::uint64_t{0} >> (8 * (part + 7 - to));
+      // The top bit of each byte that is not zero.
+      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+      for (std::uint64_t covered = (((eight & kLow7) + kLow7) | eight) & ~kLow7; covered != 0; covered &= covered - 1) {
+        const int at = part + __builtin_ctzll(covered) / 8;
+        const std::uint32_t source = shades[cells[at]];
+        const std::uint32_t keep = 255 - (source >> 24);
+        std::uint32_t& pixel = target[at];
+        // Two channels at a time, as BYTE_MUL does; a solid shade (keep 0) replaces the pixel.
+        std::uint32_t even = (pixel & 0xFF00FFu) * keep;
+        even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
+        odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+        pixel = source + (even | odd);
+      }
+    }
+  });
+}
+
+void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) const {
   std::uint32_t shades[256];
   MakeShades(colour, shades);
-  const int width = area_.width();
-  for (int r = 0; r < area_.height(); ++r) {
-    const std::size_t line = static_cast<std::size_t>(r);
-    const int end = rowLast_[line] + 1;
-    int x = rowFirst_[line];
-    if (x >= end) continue;
-    const std::uint8_t* cells = coverage_.data() + line * static_cast<std::size_t>(width);
-    auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(area_.top() + r)) + area_.left();
-    auto blend = [&](int at) {
-      const std::uint8_t c = cells[at];
-      if (!c) return;
-      const std::uint32_t source = shades[c];
-      const std::uint32_t keep = 255 - (source >> 24);
-      std::uint32_t& pixel = target[at];
-      if (keep == 0) {
-        pixel = source;
-        return;
-      }
-      // Two channels at a time, as BYTE_MUL does.
-      std::uint32_t even = (pixel & 0xFF00FFu) * keep;
-      even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-      std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
-      odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-      pixel = source + (even | odd);
-    };
-    // Eight untouched cells are passed at once.
-    for (; x + 8 <= end; x += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, cells + x, sizeof eight);
-      if (eight == 0) continue;
-      for (int k = x; k < x + 8; ++k) blend(k);
-    }
-    for (; x < end; ++x) blend(x);
-  }
+  BlendBlocks(image, shades, area_, visible, [&](auto&& visit) { ForEachBlock(visit); });
 }
 
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
@@ -327,11 +434,14 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
   }
 }
 
-// What the mask holds: the band of these points (world units) for this pen, gathered over an
-// area the target did not cut. The same band again at a whole-pixel shift (a track's shadow
-// drawn twice) is only composited again.
-struct LastBand {
-  bool valid = false;
+// Bands gathered lately, each with what it was gathered for: these points (world units), this
+// pen, at this shift to device pixels. A track's stretches are each drawn three times (the
+// shadow twice, a few pixels apart, then the line over every stretch's shadow): the same band
+// at a whole-pixel shift is composited again instead of gathered anew. A band is gathered a
+// margin beyond what the target shows, so that one cut by the target's edge still serves the
+// shifted drawings.
+struct KeptBand {
+  std::uint64_t hash = 0;
   std::vector<QPointF> points;
   bool closed = false;
   double half = 0;
@@ -339,22 +449,90 @@ struct LastBand {
   GpLineCap endCap = LineCapFlat;
   double shiftX = 0;
   double shiftY = 0;
-  QRect area;
+  SavedCoverage coverage;
 
-  bool Repeats(const QPointF* others, int count, bool othersClosed, double othersHalf, const GpPen& pen) const {
-    return valid && othersClosed == closed && othersHalf == half && pen.startCap == startCap && pen.endCap == endCap &&
-           static_cast<std::size_t>(count) == points.size() && std::equal(points.begin(), points.end(), others);
+  std::size_t Bytes() const {
+    return points.size() * sizeof(QPointF) + coverage.blocks.size() * sizeof(std::uint64_t) + coverage.cells.size();
   }
+  bool Repeats(std::uint64_t othersHash, const QPointF* others, int count, bool othersClosed, double othersHalf,
+               const GpPen& pen) const {
+    return hash == othersHash && othersClosed == closed && othersHalf == half && pen.startCap == startCap &&
+           pen.endCap == endCap && static_cast<std::size_t>(count) == points.size() &&
+           std::equal(points.begin(), points.end(), others);
+  }
+};
+
+// The kept bands, the oldest dropped first beyond a few megabytes.
+class BandStore {
+ public:
+  static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  static constexpr int kMargin = 8;  // pixels gathered beyond what is shown
+
+  // The kept band of these points that covers needed (device pixels) at this shift, else none.
+  const KeptBand* Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half, const GpPen& pen,
+                       double shiftX, double shiftY, const QRect& needed) const;
+  KeptBand& Add();
+  // Drops the oldest bands until the store, the newest band included, fits.
+  void Trim();
+  // Bands serve the drawings on one surface: another surface drops them.
+  void DrawOn(const void* surface);
+
+ private:
+  std::deque<KeptBand> bands_;
+  std::size_t bytes_ = 0;
+  const void* surface_ = nullptr;
 };
 
 struct Scratch {
   std::vector<Vec> corners;
   CoverageMask mask;
   FigureCoverage figures;
-  LastBand last;
+  BandStore bands;
 };
 
 bool Whole(double value) { return std::abs(value) < 1e7 && value == std::floor(value); }
+
+std::uint64_t HashPoints(const QPointF* points, int count) {
+  std::uint64_t hash = 1469598103934665603u;
+  for (int i = 0; i < count; ++i) {
+    std::uint64_t words[2];
+    const double xy[2] = {points[i].x(), points[i].y()};
+    std::memcpy(words, xy, sizeof words);
+    hash = (hash ^ words[0]) * 1099511628211u;
+    hash = (hash ^ words[1]) * 1099511628211u;
+  }
+  return hash;
+}
+
+const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
+                                const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
+  for (auto band = bands_.rbegin(); band != bands_.rend(); ++band) {
+    const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
+    if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
+    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) return &*band;
+  }
+  return nullptr;
+}
+
+KeptBand& BandStore::Add() {
+  bands_.emplace_back();
+  return bands_.back();
+}
+
+void BandStore::DrawOn(const void* surface) {
+  if (surface == surface_) return;
+  surface_ = surface;
+  bands_.clear();
+  bytes_ = 0;
+}
+
+void BandStore::Trim() {
+  bytes_ += bands_.back().Bytes();
+  while (bytes_ > kMostBytes && !bands_.empty()) {
+    bytes_ -= bands_.front().Bytes();
+    bands_.pop_front();
+  }
+}
 
 // The point by past end, on the line from other through end.
 Vec Beyond(Vec end, Vec other, double by) {
@@ -407,27 +585,36 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within) {
-  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown.
-  thread_local Scratch scratch;
+  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown; on the
+  // heap, not in the thread's own storage, which stays small.
+  thread_local std::unique_ptr<Scratch> kept;
+  if (!kept) kept = std::make_unique<Scratch>();
+  Scratch& scratch = *kept;
   std::vector<Vec>& corners = scratch.corners;
   CoverageMask& mask = scratch.mask;
-  // Device positions, without repeats, which have no direction.
   const double shiftX = graphics->world.dx() + graphics->origin.x();
   const double shiftY = graphics->world.dy() + graphics->origin.y();
-  corners.clear();
   double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  // A device position away from the first: a segment at least.
+  bool moves = false;
   for (int i = 0; i < count; ++i) {
     if (!Finite(points[i])) return false;
-    const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
-    if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    moves = moves || points[i].x() + shiftX != points[0].x() + shiftX || points[i].y() + shiftY != points[0].y() + shiftY;
     left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
     top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
   }
-  if (closed && corners.size() > 1 && corners.front().x == corners.back().x && corners.front().y == corners.back().y) {
-    corners.pop_back();
-  }
-  if (corners.size() < 2) return false;
+  if (!moves) return false;
   const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+  // Device positions, without repeats, which have no direction; only a band gathered anew
+  // needs them.
+  auto makeCorners = [&] {
+    corners.clear();
+    for (int i = 0; i < count; ++i) {
+      const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
+      if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    }
+    if (closed && corners.front().x == corners.back().x && corners.front().y == corners.back().y) corners.pop_back();
+  };
 
   // GDI+ never draws a pen thinner than a pixel.
   const double half = std::max<double>(pen.width, 1.0) / 2;
@@ -437,40 +624,9 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
     QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());
     const QRectF device = bounds.translated(shiftX, shiftY).adjusted(-reach, -reach, reach, reach);
+    const QRect shown = area;
     area = QRectF(area).intersected(device).toAlignedRect().intersected(area);
     if (area.isEmpty()) return;
-    // A band drawn whole (not cut by the target) at a whole-pixel shift from the last one.
-    const bool whole = area == device.toAlignedRect();
-    LastBand& last = scratch.last;
-    const double dx = shiftX - last.shiftX, dy = shiftY - last.shiftY;
-    if (!within && whole && Whole(dx) && Whole(dy) && last.Repeats(points, count, closed, half, pen) &&
-        area == last.area.translated(static_cast<int>(dx), static_cast<int>(dy))) {
-      mask.MoveTo(area.topLeft());
-    } else {
-      last.valid = false;
-      mask.Reset(area, half);
-      AddSegments(mask, corners, closed, pen, half);
-      if (!within && whole) {
-        last.points.assign(points, points + count);
-        last.closed = closed;
-        last.half = half;
-        last.startCap = pen.startCap;
-        last.endCap = pen.endCap;
-        last.valid = true;
-      }
-    }
-    last.shiftX = shiftX;
-    last.shiftY = shiftY;
-    last.area = area;
-    if (within) {
-      last.valid = false;  // the figures cut the mask
-      scratch.figures.Reset(area, within->winding);
-      for (int f = 0; f < within->count; ++f) {
-        const QPolygonF& figure = within->figures[f];
-        scratch.figures.AddFigure(figure.constData(), static_cast<int>(figure.size()), shiftX, shiftY);
-      }
-      mask.KeepWithin(scratch.figures);
-    }
     // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
     // cells alone, without a band image per run.
     QPaintDevice* surface = painter.device();
@@ -478,8 +634,58 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
     const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
                         painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                         (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
+    if (within) {
+      makeCorners();
+      mask.Reset(area, half);
+      AddSegments(mask, corners, closed, pen, half);
+      scratch.figures.Reset(area, within->winding);
+      for (int f = 0; f < within->count; ++f) {
+        const QPolygonF& figure = within->figures[f];
+        scratch.figures.AddFigure(figure.constData(), static_cast<int>(figure.size()), shiftX, shiftY);
+      }
+      mask.KeepWithin(scratch.figures);
+    } else {
+      BandStore& bands = scratch.bands;
+      bands.DrawOn(surface);
+      const std::uint64_t hash = HashPoints(points, count);
+      if (const KeptBand* kept = bands.Find(hash, points, count, closed, half, pen, shiftX, shiftY, area)) {
+        const QRect gathered = kept->coverage.area.translated(static_cast<int>(shiftX - kept->shiftX),
+                                                              static_cast<int>(shiftY - kept->shiftY));
+        if (direct) {
+          // Straight from the kept blocks, the mask left alone.
+          std::uint32_t shades[256];
+          MakeShades(pen.colour, shades);
+          const SavedCoverage& saved = kept->coverage;
+          BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
+            for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
+              visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
+                    saved.cells.data() + i * 16);
+            }
+          });
+          return;
+        }
+        mask.Load(kept->coverage, gathered, half);
+      } else {
+        const int m = BandStore::kMargin;
+        const QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(device).toAlignedRect();
+        makeCorners();
+        mask.Reset(wider.isEmpty() ? area : wider, half);
+        AddSegments(mask, corners, closed, pen, half);
+        KeptBand& band = bands.Add();
+        band.hash = hash;
+        band.points.assign(points, points + count);
+        band.closed = closed;
+        band.half = half;
+        band.startCap = pen.startCap;
+        band.endCap = pen.endCap;
+        band.shiftX = shiftX;
+        band.shiftY = shiftY;
+        mask.Save(band.coverage);
+        bands.Trim();
+      }
+    }
     if (direct) {
-      mask.CompositeInto(*image, pen.colour);
+      mask.CompositeInto(*image, pen.colour, shown);
     } else {
       mask.Composite(painter, pen.colour);
     }
@@ -495,7 +701,9 @@ void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, co
   constexpr double kTolerance = 0.25;
   constexpr int kMostSteps = 1024;
   const QPointF chord = end - start;
-  const double length = std::hypot(chord.x(), chord.y());
+  // Plain square roots: the library's hypot, careful of overflow no pixel reaches, cost a
+  // long track's curves more than their stroke.
+  const double length = std::sqrt(chord.x() * chord.x() + chord.y() * chord.y());
   auto nearChord = [&](const QPointF& handle) {
     const QPointF h = handle - start;
     const double along = h.x() * chord.x() + h.y() * chord.y();
@@ -505,7 +713,7 @@ void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, co
   int n = 1;
   if (length == 0 || !nearChord(c1) || !nearChord(c2)) {
     const QPointF a = start - 2 * c1 + c2, b = c1 - 2 * c2 + end;
-    const double d = std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y()));
+    const double d = std::sqrt(std::max(a.x() * a.x() + a.y() * a.y(), b.x() * b.x() + b.y() * b.y()));
     if (std::isfinite(d)) n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / kTolerance))), 1, kMostSteps);
   }
   for (int k = 1; k < n; ++k) {

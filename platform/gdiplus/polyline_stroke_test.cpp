@@ -364,9 +364,10 @@ TEST(GdiplusPolylineStroke, InsetBandsAreCutAsAClipPathCutsThem) {
   GdipDeletePath(path);
 }
 
-// A track's shadow is the same band drawn again a few pixels off: the stroker may composite the
-// band it gathered last instead of gathering it anew, but only where that paints exactly what
-// a fresh stroke paints: not when the band was cut by the target's edge, nor for other points.
+// A track's shadow is the same band drawn again a few pixels off, and its line the same band
+// again after the other stretches: the stroker may composite a band it kept instead of
+// gathering it anew, also one cut by the target's edge or with other strokes between, but it
+// paints exactly what a fresh stroke paints, and never for other points.
 TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints) {
   const std::vector<GpPoint> track = {{6, 30}, {18, 8}, {30, 28}, {44, 12}, {50, 40}};
   std::vector<GpPoint> moved = track;
@@ -394,19 +395,24 @@ TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints)
       {{0, 0, &track}, {3, 2, &moved}},     // other points
   };
   for (const ARGB colour : {0xFF2040C0u, 0x9020A040u}) {
-    for (const auto& [first, second] : cases) {
-      QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied), fresh = kept, elsewhere = kept;
-      for (QImage* image : {&kept, &fresh, &elsewhere}) image->fill(0xFFFFFFFFu);
-      draw(kept, first, colour);
-      draw(kept, second, colour);
-      draw(fresh, first, colour);
-      draw(elsewhere, {0, 0, &other}, 0xFF000000u);  // another stroke between: nothing kept
-      draw(fresh, second, colour);
-      int drawn = 0;
-      for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) drawn += kept.pixel(x, y) != 0xFFFFFFFFu;
-      EXPECT_GT(drawn, 100);
-      EXPECT_TRUE(kept == fresh) << first.x << "," << first.y << " then " << second.x << "," << second.y;
+    for (const bool between : {false, true}) {
+      for (const auto& [first, second] : cases) {
+        QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied), fresh = kept, elsewhere = kept;
+        for (QImage* image : {&kept, &fresh, &elsewhere}) image->fill(0xFFFFFFFFu);
+        draw(kept, first, colour);
+        if (between) draw(kept, {0, 0, &other}, 0xFF000000u);
+        draw(kept, second, colour);
+        draw(fresh, first, colour);
+        draw(elsewhere, {0, 0, &other}, 0xFF000000u);  // a stroke on another surface: nothing kept
+        if (between) draw(fresh, {0, 0, &other}, 0xFF000000u);
+        draw(fresh, second, colour);
+        int drawn = 0;
+        for (int y = 0; y < kSize; ++y)
+          for (int x = 0; x < kSize; ++x) drawn += kept.pixel(x, y) != 0xFFFFFFFFu;
+        EXPECT_GT(drawn, 100);
+        EXPECT_TRUE(kept == fresh) << first.x << "," << first.y << " then " << second.x << "," << second.y
+                                   << (between ? ", another stroke between" : "");
+      }
     }
   }
 }
