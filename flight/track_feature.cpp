@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
 #include "graphics/track_polyline.h"
-#include "analysis/track_analysis.h"
 #include "map/oro_context.h"
 
 namespace {
