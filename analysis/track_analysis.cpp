@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/string_ids.h"
@@ -10,6 +11,7 @@
 #include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/turn_bisector.h"
 #include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
@@ -49,6 +51,30 @@ FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
 
 double Bearing(const FDecPoint& from, const FDecPoint& to) {
   return std::atan2(to.GetY() - from.GetY(), to.GetX() - from.GetX());
+}
+
+bool SamePlace(const FDecPoint& p, const FDecPoint& q) { return p.GetX() == q.GetX() && p.GetY() == q.GetY(); }
+
+// FDecPolyline::IsClockwise of the triangle a, b, c (b differs from both), given the bearings
+// a→b and b→c it already has: only a top corner other than b needs a bearing of its own.
+bool IsClockwiseTriangle(const FDecPoint& a, const FDecPoint& b, const FDecPoint& c, double ab, double bc) {
+  const FDecPoint* const corners[3] = {&a, &b, &c};
+  int highest = 0;
+  for (int i = 1; i < 3; ++i)
+    if (corners[i]->GetY() > corners[highest]->GetY()) highest = i;
+  const FDecPoint& top = *corners[highest];
+  // The next and previous corners that are not at the top's place.
+  const FDecPoint* next = corners[(highest + 1) % 3];
+  if (SamePlace(*next, top)) next = corners[(highest + 2) % 3];
+  const FDecPoint* previous = corners[(highest + 2) % 3];
+  if (SamePlace(*previous, top)) previous = corners[(highest + 1) % 3];
+  if (next->GetY() == top.GetY() && next->GetX() < top.GetX()) return false;
+  const auto bearing = [&](const FDecPoint* from, const FDecPoint* to) {
+    if (from == &a && to == &b) return ab;
+    if (from == &b && to == &c) return bc;
+    return Atan2OrZero(to->GetY() - from->GetY(), to->GetX() - from->GetX());
+  };
+  return bearing(&top, next) > ReverseAngle(bearing(previous, &top));
 }
 
 }  // namespace
@@ -163,22 +189,40 @@ void FTrackAnalysis::SetFixTimes() {
 void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
   FFixCursor current(range_);
   FFixCursor previous(current);
+  // A row's leg in is the last row's leg out whenever its corners repeat that leg's ends (on
+  // the ground track always): its bearing and length are taken over, the same numbers.
+  struct Leg {
+    double x1, y1, x2, y2, bearing, length;
+  } last{};
+  bool haveLast = false;
+  const FVector* driftWind = nullptr;
+  std::optional<FWindDrift> drift;
   WalkRows(range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
-             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, wind);
-             if (polygon.GetCount() < 3) return;
-             analysis_.SetFlagAt(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
-             const FDecPoint a = polygon.GetAt(0);
-             const FDecPoint b = polygon.GetAt(1);
-             const FDecPoint c = polygon.GetAt(2);
-             double angle = std::fabs(Bearing(a, b) - Bearing(b, c));
+             if (wind && wind != driftWind) drift.emplace(*wind);
+             driftWind = wind;
+             FTurnCorners corners;
+             if (!FindTurnCorners(at, before, after, wind ? &*drift : nullptr, corners)) {
+               haveLast = false;
+               return;
+             }
+             const FDecPoint& a = corners.a;
+             const FDecPoint& b = corners.b;
+             const FDecPoint& c = corners.c;
+             const bool repeats = haveLast && a.GetX() == last.x1 && a.GetY() == last.y1 && b.GetX() == last.x2 &&
+                                  b.GetY() == last.y2;
+             const double inBearing = repeats ? last.bearing : Bearing(a, b);
+             const double inLength = repeats ? last.length : std::sqrt(a.DistanceSquaredTo(b));
+             last = Leg{b.GetX(), b.GetY(), c.GetX(), c.GetY(), Bearing(b, c), std::sqrt(b.DistanceSquaredTo(c))};
+             haveLast = true;
+             analysis_.SetFlagAt(row, pass.flags,
+                                 IsClockwiseTriangle(a, b, c, inBearing, last.bearing) ? kTurnRawRight : kTurnRawLeft);
+             double angle = std::fabs(inBearing - last.bearing);
              if (kTwoPi - angle < angle) angle = kTwoPi - angle;
              const double span = calculation_.GetInteger(row, kSpan);
              const double rate = SafeDivide(angle, span * 0.5, 0);
-             const double radius =
-                 SafeDivide(std::sqrt(a.DistanceSquaredTo(b)) + std::sqrt(b.DistanceSquaredTo(c)), 4 * std::sin(angle * 0.5),
-                            kStraightRadius);
+             const double radius = SafeDivide(inLength + last.length, 4 * std::sin(angle * 0.5), kStraightRadius);
              analysis_.SetFloatAt(row, pass.angle, static_cast<float>(angle));
              analysis_.SetFloatAt(row, pass.rate, static_cast<float>(rate));
              calculation_.SetDecimalAt(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
