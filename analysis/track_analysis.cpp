@@ -254,15 +254,20 @@ struct FTrackAnalysis::RowInterval {
   double time;
   double from;
   double to;
+  // From and to within the row's own window (time ± half), worked out once for every window
+  // the row weighs in.
+  double low;
+  double high;
 };
 
-std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const {
+std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals(LONG half) const {
   std::vector<RowInterval> rows;
   rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
     const double time = calculation_.GetInteger(row, kTime);
     const double from = time - calculation_.GetInteger(row, kSincePrevious);
-    rows.push_back(RowInterval{time, from, from + calculation_.GetInteger(row, kSpan)});
+    const double to = from + calculation_.GetInteger(row, kSpan);
+    rows.push_back(RowInterval{time, from, to, std::max(from, time - half), std::min(to, time + half)});
   }
   return rows;
 }
@@ -271,25 +276,29 @@ std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const
 // more than the sums.
 template <typename Add>
 void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add) {
-  const double centre = rows[static_cast<size_t>(row)].time;
-  // A row's interval within its own window and within row r's.
+  const RowInterval* const at = rows.data();
+  const RowInterval& own = at[row];
+  const double low = own.time - half;
+  const double high = own.time + half;
+  // The row's interval within its window; any other row's within both its own and row r's (the
+  // larger of three lower ends is the same taken in any order).
+  {
+    const double from = std::max(own.from, low);
+    const double to = std::min(own.to, high);
+    add(row, to > from ? to - from : 0.0);
+  }
   const auto weight = [&](LONG j) {
-    const RowInterval& at = rows[static_cast<size_t>(j)];
-    double low = std::max(at.from, centre - half);
-    double high = std::min(at.to, centre + half);
-    if (j != row) {
-      low = std::max(low, at.time - half);
-      high = std::min(high, at.time + half);
-    }
-    return high > low ? high - low : 0.0;
+    const double from = std::max(at[j].low, low);
+    const double to = std::min(at[j].high, high);
+    return to > from ? to - from : 0.0;
   };
-  add(row, weight(row));
   for (LONG j = row - 1; j >= 0; --j) {
     const double w = weight(j);
     add(j, w);
     if (w <= 0) break;
   }
-  for (LONG j = row + 1; j < static_cast<LONG>(rows.size()); ++j) {
+  const LONG count = static_cast<LONG>(rows.size());
+  for (LONG j = row + 1; j < count; ++j) {
     const double w = weight(j);
     add(j, w);
     if (w <= 0) break;
@@ -298,7 +307,7 @@ void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG ro
 
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
-  const std::vector<RowInterval> intervals = GetRowIntervals();
+  const std::vector<RowInterval> intervals = GetRowIntervals(half);
   // Each row is read once: the windows overlap about ten rows deep.
   std::vector<double> fullTurns, radii;
   fullTurns.reserve(intervals.size());
@@ -380,7 +389,8 @@ void FTrackAnalysis::DoInterpolation() {
       };
       const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
       WORD mark = far ? kCurveFar : 0;
-      FGridPolyline polyline;
+      // Built where the list keeps it rather than copied there.
+      FGridPolyline& polyline = interpolations_.AddEmptyPolyline();
       if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
         if (opposite) {
           MakeSmoothCurve(polyline, from, fromCircle, to, toCircle);
@@ -396,7 +406,6 @@ void FTrackAnalysis::DoInterpolation() {
       }
       analysis_.SetFlagAt(row, kPass1Flags, mark);
       if (polyline.GetCount() > 1) polyline.RemoveTail();
-      interpolations_.AddPolyline(polyline, CString());
       from = to;
       if (!loop.Next()) break;
     }
@@ -484,32 +493,31 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
 }
 
 void FTrackAnalysis::SetSmoothTour() {
-  // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates: a point
-  // object carries a name to copy.
-  struct Coordinates {
+  // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates (a point
+  // object carries a name to copy), with the altitude beside them.
+  struct Sample {
     double x;
     double y;
+    double altitude;
   };
-  std::vector<Coordinates> points;
-  std::vector<double> altitudes;
-  points.reserve(static_cast<size_t>(tour_.GetRowCount()));
-  altitudes.reserve(static_cast<size_t>(tour_.GetRowCount()));
+  std::vector<Sample> samples;
+  samples.reserve(static_cast<size_t>(tour_.GetRowCount()));
   FFixCursor fix(range_);
   for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
     const FGridPoint point = fix.GetGridPoint();
-    points.push_back(Coordinates{point.GetX(), point.GetY()});
-    altitudes.push_back(fix.GetAltitude(0));
+    samples.push_back(Sample{point.GetX(), point.GetY(), fix.GetAltitude(0)});
   }
-  if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
-  const std::vector<RowInterval> intervals = GetRowIntervals();
-  if (intervals.size() != points.size()) return;
+  if (static_cast<LONG>(samples.size()) != tour_.GetRowCount()) return;
+  const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
+  if (intervals.size() != samples.size()) return;
+  const Sample* const sample = samples.data();
   RowLoop loop(true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     double x = 0, y = 0, altitude = 0, weights = 0;
     ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
-      x += points[static_cast<size_t>(j)].x * w;
-      y += points[static_cast<size_t>(j)].y * w;
-      altitude += altitudes[static_cast<size_t>(j)] * w;
+      x += sample[j].x * w;
+      y += sample[j].y * w;
+      altitude += sample[j].altitude * w;
       weights += w;
     });
     tour_.SetGridPointAt(row, kTourPoint,
