@@ -187,7 +187,8 @@ double FFixCursor::GetCirclingSpeed() const {
 
 FGridCircle FTurnBisector::CircleOf(double radius) const {
   if (!found || std::fabs(radius) >= kStraightRadius) return FGridCircle();
-  return FGridCircle(FDecPoint(corner.GetX() + towards.GetX(radius), corner.GetY() + towards.GetY(radius)), radius);
+  // towards.GetX(radius) and GetY(radius), the cosine and sine taken once.
+  return FGridCircle(FDecPoint(corner.GetX() + towardsCos * radius, corner.GetY() + towardsSin * radius), radius);
 }
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
@@ -197,6 +198,8 @@ FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, 
   if (!FindTurnCorners(at, earlier, later, wind, corners)) return bisector;
   bisector.corner = corners.b;
   bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
+  bisector.towardsCos = std::cos(bisector.towards.GetValue());
+  bisector.towardsSin = std::sin(bisector.towards.GetValue());
   bisector.found = true;
   return bisector;
 }

@@ -12,6 +12,9 @@ class FVector;
 struct FTurnBisector {
   FDecPoint corner;
   FAngle towards;
+  // Of towards, once: a search tries many radii about each turn.
+  double towardsCos = 0;
+  double towardsSin = 0;
   bool found = false;
 
   // FFixCursor::FitTurnCircle's circle for a radius above 0; none for a straight line.
