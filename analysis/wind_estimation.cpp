@@ -136,9 +136,19 @@ FDecPoint FWindEstimate::GetCentre(LONG row) const {
 
 bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
   const int count = static_cast<int>(points.GetCount());
+  if (!FCorrelation(points.GetCorrelation()).IsSignificant(count)) return false;
+  // The newest points summed from the tail, without a copy of the list; the copy only for the
+  // case its correlation reports.
+  if (count >= kLeastCentres) {
+    POSITION pos = points.GetTailPosition();
+    for (int i = 1; i < kLeastCentres; ++i) points.GetPrev(pos);
+    FRegressionSums newest;
+    while (pos) newest.Add(*static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos))));
+    const double correlation = newest.GetCorrelation();
+    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
+  }
   const FRegressionList newest(points, count - kLeastCentres);
-  return FCorrelation(points.GetCorrelation()).IsSignificant(count) &&
-         FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
+  return FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
 }
 
 void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
