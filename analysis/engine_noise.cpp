@@ -8,6 +8,7 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/rounded_division.h"
+#include "storage/record_block.h"
 #include "storage/string_option.h"
 
 namespace {
@@ -27,7 +28,15 @@ FEngineNoise::FEngineNoise(CFlight* flight)
     : flight_(flight),
       threshold_(FIntegerOption("ENGINE ANALYSIS,NoiseThreshold,-1").GetValue()),
       sample_(FIntegerOption("ENGINE ANALYSIS,NoiseSample,2").GetValue()),
-      persistence_(FIntegerOption("ENGINE ANALYSIS,NoisePersist,10").GetValue()) {}
+      persistence_(FIntegerOption("ENGINE ANALYSIS,NoisePersist,10").GetValue()) {
+  // A flight being imported has its blocks reserved: one value a fix, so the list grows once.
+  if (flight_) {
+    const FRecordBlock* last = flight_->GetLastBlock();
+    const LONG room = flight_->CountRecords() + (last ? flight_->GetSlots() - last->GetCount() : 0) +
+                      flight_->GetSlots() * flight_->GetReservedBlockCount();
+    values_.reserve(static_cast<size_t>(std::max<LONG>(room, 0)));
+  }
+}
 
 FIndexRange FEngineNoise::GetFlyingRange() const {
   if (!flight_) return FIndexRange();

@@ -31,6 +31,27 @@ class AltitudeTable {
       if (At(f) > At(best)) best = f;
     return best;
   }
+  // Highest(from, to) for every from at or after the first, each answered at once: the search
+  // below asks it from every low point, so scanning each time would cost fixes × low points.
+  void PrepareHighestUpTo(LONG first, LONG to) {
+    if (to > Last()) to = Last();
+    highestUpTo_.clear();
+    highestFirst_ = first;
+    highestTo_ = to;
+    if (!Has(first) || to < first) return;
+    highestUpTo_.resize(static_cast<size_t>(to - first + 1));
+    highestUpTo_.back() = to;
+    // The first of equal highs: a fix as high as the best after it takes its place.
+    for (LONG f = to - 1; f >= first; --f) {
+      const LONG after = highestUpTo_[static_cast<size_t>(f + 1 - first)];
+      highestUpTo_[static_cast<size_t>(f - first)] = At(f) >= At(after) ? f : after;
+    }
+  }
+  LONG HighestUpTo(LONG from) const {
+    if (from >= highestFirst_ && from - highestFirst_ < static_cast<LONG>(highestUpTo_.size()))
+      return highestUpTo_[static_cast<size_t>(from - highestFirst_)];
+    return Highest(from, highestTo_);
+  }
   // Walking backward, a fix is kept only when strictly lower: the last of equal lows.
   LONG Lowest(LONG from, LONG to) const {
     if (to > Last()) to = Last();
@@ -52,6 +73,9 @@ class AltitudeTable {
  private:
   LONG first_;
   std::vector<double> altitudes_;
+  LONG highestFirst_ = 0;
+  LONG highestTo_ = 0;
+  std::vector<LONG> highestUpTo_;
 };
 
 }  // namespace
@@ -67,7 +91,7 @@ void FFlightSummary::AnalyseHeights() {
   const LONG searchStart = climb ? static_cast<LONG>(climb->GetRange().GetLow()) : launchEnd;
 
   const LONG first = searchStart < launchEnd ? searchStart : launchEnd;
-  const AltitudeTable altitudes(flight_, first, landingFix_);
+  AltitudeTable altitudes(flight_, first, landingFix_);
   const LONG top = altitudes.Highest(searchStart, landingFix_);
   if (top == 0 || top == launchEnd) return;
 
@@ -79,10 +103,11 @@ void FFlightSummary::AnalyseHeights() {
   double bestGain = altitudes.At(gainHighFix_) - altitudes.At(gainLowFix_);
 
   LONG g = highPointFix_;
+  altitudes.PrepareHighestUpTo(g, top);
   while (g != 0 && g <= top) {
     const LONG l = altitudes.NextLowPoint(g, top);
     if (l == 0 || l <= g) break;
-    const LONG h = altitudes.Highest(l, top);
+    const LONG h = altitudes.HighestUpTo(l);
     if (h == 0 || h <= l) break;
     const LONG u = altitudes.Lowest(l, h);
     if (u == 0) break;

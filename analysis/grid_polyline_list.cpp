@@ -12,6 +12,12 @@ void FGridPolylineList::AddPolyline(const FGridPolyline& polyline, const CString
   Add(new FGridPolyline(polyline, name));
 }
 
+FGridPolyline& FGridPolylineList::AddEmptyPolyline() {
+  auto* polyline = new FGridPolyline();
+  Add(polyline);
+  return *polyline;
+}
+
 // The target and the counts are meant to start empty: the check is of the whole of both.
 void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) const {
   for (POSITION pos = GetHeadPosition(); pos;) {

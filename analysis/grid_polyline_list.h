@@ -11,6 +11,8 @@ class FGridPolylineList : public FObjectList {
   FGridPolylineList() = default;
 
   void AddPolyline(const FGridPolyline& polyline, const CString& name);
+  // A new empty polyline at the end, to be built in place.
+  FGridPolyline& AddEmptyPolyline();
   // Appends every polyline's points (undefined ones left out) to the target and each
   // polyline's point count to the counts.
   void Combine(FGridPolyline& target, FIntegerList& counts) const;

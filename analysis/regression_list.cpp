@@ -15,7 +15,35 @@ namespace {
 
 constexpr double kQuotientLimit = 1000000.0;
 
+// Adds (sign 1) or takes away (sign -1) a point's terms.
+void SumTerms(double x, double y, double sign, double& sumX, double& sumY, double& sumXY, double& sumXX,
+              double& sumYY) {
+  sumX += sign * x;
+  sumY += sign * y;
+  sumXY += sign * x * y;
+  sumXX += sign * x * x;
+  sumYY += sign * y * y;
+}
+
+// Sxx, Syy or Sxy of n points from their sums.
+double Centred(double sumPQ, double sumP, double sumQ, double n) { return sumPQ - sumP * sumQ / n; }
+
 }  // namespace
+
+void FRegressionSums::Add(const FDecPoint& point) {
+  if (point.IsUndefined()) return;
+  SumTerms(point.GetX(), point.GetY(), 1, sumX_, sumY_, sumXY_, sumXX_, sumYY_);
+  ++count_;
+}
+
+double FRegressionSums::GetCorrelation() const {
+  if (count_ <= 2) return 0.0;
+  const double n = static_cast<double>(count_);
+  const double sxy = Centred(sumXY_, sumX_, sumY_, n);
+  const double product =
+      SafeDivide(sxy, Centred(sumXX_, sumX_, sumX_, n), kQuotientLimit) * SafeDivide(sxy, Centred(sumYY_, sumY_, sumY_, n), kQuotientLimit);
+  return product >= 0 ? std::sqrt(product) : -1.0;
+}
 
 FRegressionList::FRegressionList(const FRegressionList& other) : FDecPointList() { *this = other; }
 
@@ -41,13 +69,7 @@ int FRegressionList::RemoveAll() {
 }
 
 void FRegressionList::Sum(const FDecPoint& point, double sign) {
-  const double x = point.GetX();
-  const double y = point.GetY();
-  sumX_ += sign * x;
-  sumY_ += sign * y;
-  sumXY_ += sign * x * y;
-  sumXX_ += sign * x * x;
-  sumYY_ += sign * y * y;
+  SumTerms(point.GetX(), point.GetY(), sign, sumX_, sumY_, sumXY_, sumXX_, sumYY_);
 }
 
 void FRegressionList::Add(const FDecPoint& point) {
@@ -68,9 +90,9 @@ FDecPoint FRegressionList::Pop() { return Taken(RemoveHead(), "RgrsnLst:Pop:E001
 
 FDecPoint FRegressionList::Remove() { return Taken(RemoveTail(), "RgrsnLst:Rmve:E001"); }
 
-double FRegressionList::GetSxx() const { return sumXX_ - sumX_ * sumX_ / static_cast<double>(GetCount()); }
-double FRegressionList::GetSyy() const { return sumYY_ - sumY_ * sumY_ / static_cast<double>(GetCount()); }
-double FRegressionList::GetSxy() const { return sumXY_ - sumX_ * sumY_ / static_cast<double>(GetCount()); }
+double FRegressionList::GetSxx() const { return Centred(sumXX_, sumX_, sumX_, static_cast<double>(GetCount())); }
+double FRegressionList::GetSyy() const { return Centred(sumYY_, sumY_, sumY_, static_cast<double>(GetCount())); }
+double FRegressionList::GetSxy() const { return Centred(sumXY_, sumX_, sumY_, static_cast<double>(GetCount())); }
 
 double FRegressionList::GetSlope() const {
   return IsEmpty() ? 1.0 : SafeDivide(GetSxy(), GetSxx(), kQuotientLimit);

@@ -5,6 +5,26 @@
 #include "geo/dec_point_list.h"
 #include "geo/vector.h"
 
+// The running sums alone, for the correlation of points that need not be kept: the list's
+// sums and arithmetic, without a copy of each point.
+class FRegressionSums {
+ public:
+  // An undefined point is not summed.
+  void Add(const FDecPoint& point);
+  int GetCount() const { return count_; }
+  // FRegressionList::GetCorrelation of the same points; -1 where the list reports a negative
+  // product instead (ask the list for its report).
+  double GetCorrelation() const;
+
+ private:
+  double sumX_ = 0;
+  double sumY_ = 0;
+  double sumXY_ = 0;
+  double sumXX_ = 0;
+  double sumYY_ = 0;
+  int count_ = 0;
+};
+
 class FRegressionList : public FDecPointList {
  public:
   FRegressionList() = default;

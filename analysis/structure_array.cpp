@@ -156,14 +156,18 @@ T FStructureArray::Load(LONG row, LONG offset, const Kind& kind) const {
   return value;
 }
 
-BOOL FStructureArray::SetFloatAt(LONG row, LONG offset, float value) { return Store(row, offset, value, kFloat); }
-float FStructureArray::GetFloat(LONG row, LONG offset) const { return Load<float>(row, offset, kFloat); }
-BOOL FStructureArray::SetDecimalAt(LONG row, LONG offset, double value) { return Store(row, offset, value, kDecimal); }
-double FStructureArray::GetDecimal(LONG row, LONG offset) const { return Load<double>(row, offset, kDecimal); }
-BOOL FStructureArray::SetIntegerAt(LONG row, LONG offset, LONG value) { return Store(row, offset, value, kInteger); }
-LONG FStructureArray::GetInteger(LONG row, LONG offset) const { return Load<LONG>(row, offset, kInteger); }
-BOOL FStructureArray::SetWordAt(LONG row, LONG offset, WORD value) { return Store(row, offset, value, kWord); }
-WORD FStructureArray::GetWord(LONG row, LONG offset) const { return Load<WORD>(row, offset, kWord); }
+BOOL FStructureArray::SetFloatOutside(LONG row, LONG offset, float value) { return Store(row, offset, value, kFloat); }
+float FStructureArray::GetFloatOutside(LONG row, LONG offset) const { return Load<float>(row, offset, kFloat); }
+BOOL FStructureArray::SetDecimalOutside(LONG row, LONG offset, double value) {
+  return Store(row, offset, value, kDecimal);
+}
+double FStructureArray::GetDecimalOutside(LONG row, LONG offset) const { return Load<double>(row, offset, kDecimal); }
+BOOL FStructureArray::SetIntegerOutside(LONG row, LONG offset, LONG value) {
+  return Store(row, offset, value, kInteger);
+}
+LONG FStructureArray::GetIntegerOutside(LONG row, LONG offset) const { return Load<LONG>(row, offset, kInteger); }
+BOOL FStructureArray::SetWordOutside(LONG row, LONG offset, WORD value) { return Store(row, offset, value, kWord); }
+WORD FStructureArray::GetWordOutside(LONG row, LONG offset) const { return Load<WORD>(row, offset, kWord); }
 
 BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& point) {
   return Store(row, offset, StoredPoint{point.GetX(), point.GetY()}, kGridPoint);

@@ -6,6 +6,8 @@
 //
 // Stored after the "structure array" record format: field 3 the block (byte count, bytes),
 // field 4 the row size, field 5 the array name.
+#include <cstring>
+
 #include "foundation/virtual_block.h"
 #include "geo/grid_point.h"
 
@@ -40,15 +42,32 @@ class FStructureArray : public FVirtual {
   WORD* AddressOfWord(LONG row, LONG offset) const;
   BYTE* AddressOfGridPoint(LONG row, LONG offset) const;
 
-  // Single values; a read outside gives 0 (the undefined point), a write stores nothing.
-  BOOL SetFloatAt(LONG row, LONG offset, float value);
-  float GetFloat(LONG row, LONG offset) const;
-  BOOL SetDecimalAt(LONG row, LONG offset, double value);
-  double GetDecimal(LONG row, LONG offset) const;
-  BOOL SetIntegerAt(LONG row, LONG offset, LONG value);
-  LONG GetInteger(LONG row, LONG offset) const;
-  BOOL SetWordAt(LONG row, LONG offset, WORD value);
-  WORD GetWord(LONG row, LONG offset) const;
+  // Single values; a read outside gives 0 (the undefined point), a write stores nothing. A cell
+  // inside is read or written here, in the caller; only one outside takes the reporting call.
+  BOOL SetFloatAt(LONG row, LONG offset, float value) { return Put(row, offset, value) || SetFloatOutside(row, offset, value); }
+  float GetFloat(LONG row, LONG offset) const {
+    float value;
+    return Take(row, offset, value) ? value : GetFloatOutside(row, offset);
+  }
+  BOOL SetDecimalAt(LONG row, LONG offset, double value) {
+    return Put(row, offset, value) || SetDecimalOutside(row, offset, value);
+  }
+  double GetDecimal(LONG row, LONG offset) const {
+    double value;
+    return Take(row, offset, value) ? value : GetDecimalOutside(row, offset);
+  }
+  BOOL SetIntegerAt(LONG row, LONG offset, LONG value) {
+    return Put(row, offset, value) || SetIntegerOutside(row, offset, value);
+  }
+  LONG GetInteger(LONG row, LONG offset) const {
+    LONG value;
+    return Take(row, offset, value) ? value : GetIntegerOutside(row, offset);
+  }
+  BOOL SetWordAt(LONG row, LONG offset, WORD value) { return Put(row, offset, value) || SetWordOutside(row, offset, value); }
+  WORD GetWord(LONG row, LONG offset) const {
+    WORD value;
+    return Take(row, offset, value) ? value : GetWordOutside(row, offset);
+  }
   BOOL SetGridPointAt(LONG row, LONG offset, const FGridPoint& point);
   FGridPoint GetGridPoint(LONG row, LONG offset) const;
   BOOL SetFloat(LONG row, LONG offset, float value) { return SetFloatAt(row, offset, value); }
@@ -83,6 +102,38 @@ class FStructureArray : public FVirtual {
 
  private:
   using Kind = FStructureArrayKind;
+  // The cell of that many bytes when it lies wholly inside a row of the block; else null.
+  BYTE* CellInside(LONG row, LONG offset, LONG width) const {
+    BYTE* const block = GetBlock();
+    const LONGLONG size = GetSize();
+    const LONGLONG position = static_cast<LONGLONG>(row) * rowSize_ + offset;
+    if (block && row >= 0 && rowSize_ > 0 && position >= 0 && (static_cast<LONGLONG>(row) + 1) * rowSize_ <= size &&
+        position + width <= size)
+      return block + position;
+    return nullptr;
+  }
+  // Values are copied byte-wise: rows carry no alignment.
+  template <typename T>
+  bool Put(LONG row, LONG offset, T value) {
+    BYTE* at = CellInside(row, offset, static_cast<LONG>(sizeof value));
+    if (at) std::memcpy(at, &value, sizeof value);
+    return at != nullptr;
+  }
+  template <typename T>
+  bool Take(LONG row, LONG offset, T& value) const {
+    const BYTE* at = CellInside(row, offset, static_cast<LONG>(sizeof value));
+    if (at) std::memcpy(&value, at, sizeof value);
+    return at != nullptr;
+  }
+  // The reporting paths of the single values.
+  BOOL SetFloatOutside(LONG row, LONG offset, float value);
+  float GetFloatOutside(LONG row, LONG offset) const;
+  BOOL SetDecimalOutside(LONG row, LONG offset, double value);
+  double GetDecimalOutside(LONG row, LONG offset) const;
+  BOOL SetIntegerOutside(LONG row, LONG offset, LONG value);
+  LONG GetIntegerOutside(LONG row, LONG offset) const;
+  BOOL SetWordOutside(LONG row, LONG offset, WORD value);
+  WORD GetWordOutside(LONG row, LONG offset) const;
   // The address of the kind's bytes at (row, offset); null outside, the row test reported when
   // asked.
   BYTE* Address(LONG row, LONG offset, const Kind& kind, bool report) const;

@@ -51,8 +51,9 @@ void FThermalResult::CalculateWind() {
   if (!track) return;
   const FWindEstimateList& estimates = track->GetPass2Estimates();
   FWindAverage average;
-  for (int i = 0; i < estimates.GetCount(); ++i) {
-    const FWindEstimate* estimate = estimates.GetEstimateAt(i);
+  // Walked by position: an estimate list is a linked list, each index a walk from its head.
+  for (POSITION pos = estimates.GetHeadPosition(); pos;) {
+    const auto* estimate = static_cast<const FWindEstimate*>(FPointerList::ElementAt(estimates.GetNext(pos)));
     if (!estimate) continue;
     const FIndexRange rows = estimate->GetFixRange();
     if (rows.IsEmpty() || rows.GetHigh() < range_.GetLow()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/string_ids.h"
@@ -10,6 +11,7 @@
 #include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/turn_bisector.h"
 #include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
@@ -49,6 +51,30 @@ FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
 
 double Bearing(const FDecPoint& from, const FDecPoint& to) {
   return std::atan2(to.GetY() - from.GetY(), to.GetX() - from.GetX());
+}
+
+bool SamePlace(const FDecPoint& p, const FDecPoint& q) { return p.GetX() == q.GetX() && p.GetY() == q.GetY(); }
+
+// FDecPolyline::IsClockwise of the triangle a, b, c (b differs from both), given the bearings
+// a→b and b→c it already has: only a top corner other than b needs a bearing of its own.
+bool IsClockwiseTriangle(const FDecPoint& a, const FDecPoint& b, const FDecPoint& c, double ab, double bc) {
+  const FDecPoint* const corners[3] = {&a, &b, &c};
+  int highest = 0;
+  for (int i = 1; i < 3; ++i)
+    if (corners[i]->GetY() > corners[highest]->GetY()) highest = i;
+  const FDecPoint& top = *corners[highest];
+  // The next and previous corners that are not at the top's place.
+  const FDecPoint* next = corners[(highest + 1) % 3];
+  if (SamePlace(*next, top)) next = corners[(highest + 2) % 3];
+  const FDecPoint* previous = corners[(highest + 2) % 3];
+  if (SamePlace(*previous, top)) previous = corners[(highest + 1) % 3];
+  if (next->GetY() == top.GetY() && next->GetX() < top.GetX()) return false;
+  const auto bearing = [&](const FDecPoint* from, const FDecPoint* to) {
+    if (from == &a && to == &b) return ab;
+    if (from == &b && to == &c) return bc;
+    return Atan2OrZero(to->GetY() - from->GetY(), to->GetX() - from->GetX());
+  };
+  return bearing(&top, next) > ReverseAngle(bearing(previous, &top));
 }
 
 }  // namespace
@@ -163,22 +189,40 @@ void FTrackAnalysis::SetFixTimes() {
 void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
   FFixCursor current(range_);
   FFixCursor previous(current);
+  // A row's leg in is the last row's leg out whenever its corners repeat that leg's ends (on
+  // the ground track always): its bearing and length are taken over, the same numbers.
+  struct Leg {
+    double x1, y1, x2, y2, bearing, length;
+  } last{};
+  bool haveLast = false;
+  const FVector* driftWind = nullptr;
+  std::optional<FWindDrift> drift;
   WalkRows(range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
-             const FGridPolygon polygon = at.MakeTurnTriangle(before, after, wind);
-             if (polygon.GetCount() < 3) return;
-             analysis_.SetFlagAt(row, pass.flags, polygon.IsClockwise() ? kTurnRawRight : kTurnRawLeft);
-             const FDecPoint a = polygon.GetAt(0);
-             const FDecPoint b = polygon.GetAt(1);
-             const FDecPoint c = polygon.GetAt(2);
-             double angle = std::fabs(Bearing(a, b) - Bearing(b, c));
+             if (wind && wind != driftWind) drift.emplace(*wind);
+             driftWind = wind;
+             FTurnCorners corners;
+             if (!FindTurnCorners(at, before, after, wind ? &*drift : nullptr, corners)) {
+               haveLast = false;
+               return;
+             }
+             const FDecPoint& a = corners.a;
+             const FDecPoint& b = corners.b;
+             const FDecPoint& c = corners.c;
+             const bool repeats = haveLast && a.GetX() == last.x1 && a.GetY() == last.y1 && b.GetX() == last.x2 &&
+                                  b.GetY() == last.y2;
+             const double inBearing = repeats ? last.bearing : Bearing(a, b);
+             const double inLength = repeats ? last.length : std::sqrt(a.DistanceSquaredTo(b));
+             last = Leg{b.GetX(), b.GetY(), c.GetX(), c.GetY(), Bearing(b, c), std::sqrt(b.DistanceSquaredTo(c))};
+             haveLast = true;
+             analysis_.SetFlagAt(row, pass.flags,
+                                 IsClockwiseTriangle(a, b, c, inBearing, last.bearing) ? kTurnRawRight : kTurnRawLeft);
+             double angle = std::fabs(inBearing - last.bearing);
              if (kTwoPi - angle < angle) angle = kTwoPi - angle;
              const double span = calculation_.GetInteger(row, kSpan);
              const double rate = SafeDivide(angle, span * 0.5, 0);
-             const double radius =
-                 SafeDivide(std::sqrt(a.DistanceSquaredTo(b)) + std::sqrt(b.DistanceSquaredTo(c)), 4 * std::sin(angle * 0.5),
-                            kStraightRadius);
+             const double radius = SafeDivide(inLength + last.length, 4 * std::sin(angle * 0.5), kStraightRadius);
              analysis_.SetFloatAt(row, pass.angle, static_cast<float>(angle));
              analysis_.SetFloatAt(row, pass.rate, static_cast<float>(rate));
              calculation_.SetDecimalAt(row, pass.fullTurn, SafeDivide(kTwoPi, rate, 0));
@@ -210,15 +254,20 @@ struct FTrackAnalysis::RowInterval {
   double time;
   double from;
   double to;
+  // From and to within the row's own window (time ± half), worked out once for every window
+  // the row weighs in.
+  double low;
+  double high;
 };
 
-std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const {
+std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals(LONG half) const {
   std::vector<RowInterval> rows;
   rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
   for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
     const double time = calculation_.GetInteger(row, kTime);
     const double from = time - calculation_.GetInteger(row, kSincePrevious);
-    rows.push_back(RowInterval{time, from, from + calculation_.GetInteger(row, kSpan)});
+    const double to = from + calculation_.GetInteger(row, kSpan);
+    rows.push_back(RowInterval{time, from, to, std::max(from, time - half), std::min(to, time + half)});
   }
   return rows;
 }
@@ -227,25 +276,29 @@ std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals() const
 // more than the sums.
 template <typename Add>
 void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add) {
-  const double centre = rows[static_cast<size_t>(row)].time;
-  // A row's interval within its own window and within row r's.
+  const RowInterval* const at = rows.data();
+  const RowInterval& own = at[row];
+  const double low = own.time - half;
+  const double high = own.time + half;
+  // The row's interval within its window; any other row's within both its own and row r's (the
+  // larger of three lower ends is the same taken in any order).
+  {
+    const double from = std::max(own.from, low);
+    const double to = std::min(own.to, high);
+    add(row, to > from ? to - from : 0.0);
+  }
   const auto weight = [&](LONG j) {
-    const RowInterval& at = rows[static_cast<size_t>(j)];
-    double low = std::max(at.from, centre - half);
-    double high = std::min(at.to, centre + half);
-    if (j != row) {
-      low = std::max(low, at.time - half);
-      high = std::min(high, at.time + half);
-    }
-    return high > low ? high - low : 0.0;
+    const double from = std::max(at[j].low, low);
+    const double to = std::min(at[j].high, high);
+    return to > from ? to - from : 0.0;
   };
-  add(row, weight(row));
   for (LONG j = row - 1; j >= 0; --j) {
     const double w = weight(j);
     add(j, w);
     if (w <= 0) break;
   }
-  for (LONG j = row + 1; j < static_cast<LONG>(rows.size()); ++j) {
+  const LONG count = static_cast<LONG>(rows.size());
+  for (LONG j = row + 1; j < count; ++j) {
     const double w = weight(j);
     add(j, w);
     if (w <= 0) break;
@@ -254,7 +307,7 @@ void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG ro
 
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
-  const std::vector<RowInterval> intervals = GetRowIntervals();
+  const std::vector<RowInterval> intervals = GetRowIntervals(half);
   // Each row is read once: the windows overlap about ten rows deep.
   std::vector<double> fullTurns, radii;
   fullTurns.reserve(intervals.size());
@@ -336,7 +389,8 @@ void FTrackAnalysis::DoInterpolation() {
       };
       const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
       WORD mark = far ? kCurveFar : 0;
-      FGridPolyline polyline;
+      // Built where the list keeps it rather than copied there.
+      FGridPolyline& polyline = interpolations_.AddEmptyPolyline();
       if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
         if (opposite) {
           MakeSmoothCurve(polyline, from, fromCircle, to, toCircle);
@@ -352,7 +406,6 @@ void FTrackAnalysis::DoInterpolation() {
       }
       analysis_.SetFlagAt(row, kPass1Flags, mark);
       if (polyline.GetCount() > 1) polyline.RemoveTail();
-      interpolations_.AddPolyline(polyline, CString());
       from = to;
       if (!loop.Next()) break;
     }
@@ -440,32 +493,31 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
 }
 
 void FTrackAnalysis::SetSmoothTour() {
-  // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates: a point
-  // object carries a name to copy.
-  struct Coordinates {
+  // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates (a point
+  // object carries a name to copy), with the altitude beside them.
+  struct Sample {
     double x;
     double y;
+    double altitude;
   };
-  std::vector<Coordinates> points;
-  std::vector<double> altitudes;
-  points.reserve(static_cast<size_t>(tour_.GetRowCount()));
-  altitudes.reserve(static_cast<size_t>(tour_.GetRowCount()));
+  std::vector<Sample> samples;
+  samples.reserve(static_cast<size_t>(tour_.GetRowCount()));
   FFixCursor fix(range_);
   for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
     const FGridPoint point = fix.GetGridPoint();
-    points.push_back(Coordinates{point.GetX(), point.GetY()});
-    altitudes.push_back(fix.GetAltitude(0));
+    samples.push_back(Sample{point.GetX(), point.GetY(), fix.GetAltitude(0)});
   }
-  if (static_cast<LONG>(points.size()) != tour_.GetRowCount()) return;
-  const std::vector<RowInterval> intervals = GetRowIntervals();
-  if (intervals.size() != points.size()) return;
+  if (static_cast<LONG>(samples.size()) != tour_.GetRowCount()) return;
+  const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
+  if (intervals.size() != samples.size()) return;
+  const Sample* const sample = samples.data();
   RowLoop loop(true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     double x = 0, y = 0, altitude = 0, weights = 0;
     ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
-      x += points[static_cast<size_t>(j)].x * w;
-      y += points[static_cast<size_t>(j)].y * w;
-      altitude += altitudes[static_cast<size_t>(j)] * w;
+      x += sample[j].x * w;
+      y += sample[j].y * w;
+      altitude += sample[j].altitude * w;
       weights += w;
     });
     tour_.SetGridPointAt(row, kTourPoint,

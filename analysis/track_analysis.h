@@ -165,8 +165,9 @@ class FTrackAnalysis {
                                FIntegerList& list, const std::array<const char*, 3>& sites);
   LONG RowsOfRange() const;
   struct RowInterval;
-  // Each row's time and the interval from its previous to its next fix.
-  std::vector<RowInterval> GetRowIntervals() const;
+  // Each row's time and the interval from its previous to its next fix, also within the
+  // window of half-width half about the row.
+  std::vector<RowInterval> GetRowIntervals(LONG half) const;
   // Hands add(j, weight) the rows around row r that weigh in its window (half-width half): row r,
   // then down, then up; the walk each way ends after the first row of no weight.
   template <typename Add>

@@ -13,21 +13,21 @@ inline constexpr LONG kProgressRows = 50;
 // Progress and the error guard of the per-fix loops.
 class RowLoop {
  public:
-  explicit RowLoop(bool guarded) : guarded_(guarded) {
-    if (FApplication* application = GetApplication(); application && guarded_) application->ResetErrorCount();
+  // The application is looked up once: a loop runs once per fix.
+  explicit RowLoop(bool guarded) : application_(guarded ? GetApplication() : nullptr) {
+    if (application_) application_->ResetErrorCount();
   }
   ~RowLoop() { SendProgressStep(rows_ % kProgressRows); }
   // After each row: false once 20 errors were reported since the loop began.
   bool Next() {
     if (++rows_ % kProgressRows == 0) SendProgressStep(kProgressRows);
-    FApplication* application = GetApplication();
-    if (!guarded_ || !application || !application->TooManyErrors()) return true;
+    if (!application_ || !application_->TooManyErrors()) return true;
     ShowStringMessage(kIdsErrorThresholdReached, 0);
     return false;
   }
 
  private:
-  bool guarded_;
+  FApplication* application_;
   LONG rows_ = 0;
 };
 

@@ -136,9 +136,19 @@ FDecPoint FWindEstimate::GetCentre(LONG row) const {
 
 bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
   const int count = static_cast<int>(points.GetCount());
+  if (!FCorrelation(points.GetCorrelation()).IsSignificant(count)) return false;
+  // The newest points summed from the tail, without a copy of the list; the copy only for the
+  // case its correlation reports.
+  if (count >= kLeastCentres) {
+    POSITION pos = points.GetTailPosition();
+    for (int i = 1; i < kLeastCentres; ++i) points.GetPrev(pos);
+    FRegressionSums newest;
+    while (pos) newest.Add(*static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos))));
+    const double correlation = newest.GetCorrelation();
+    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
+  }
   const FRegressionList newest(points, count - kLeastCentres);
-  return FCorrelation(points.GetCorrelation()).IsSignificant(count) &&
-         FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
+  return FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
 }
 
 void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
@@ -173,16 +183,27 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
   FRegressionList trial;
   const bool traced = FFlagOption("REPORTS,Analysis,0,windcalc").IsSet();
   const CircleTurns turns = FindCircleTurns(averages);
-  for (double radius = spanRadius_ - step; radius > 0; radius -= step) {
+  // A trial's centres are summed, not kept: only their correlation counts. The list is made
+  // when the trace wants its line or the sums meet the case the list reports.
+  const auto trialCorrelation = [&](double radius) {
+    if (!traced && radius > 0) {
+      FRegressionSums sums;
+      if (turns.walked)
+        for (const CircleTurns::Row& row : turns.rows) sums.Add(row.bisector.CircleOf(radius).GetCentre());
+      const double correlation = sums.GetCorrelation();
+      if (correlation >= 0) return correlation;
+    }
     RecomputeCentres(trial, averages, turns, radius, traced);
-    const double correlation = trial.GetCorrelation();
+    return trial.GetCorrelation();
+  };
+  for (double radius = spanRadius_ - step; radius > 0; radius -= step) {
+    const double correlation = trialCorrelation(radius);
     if (correlation <= best) break;
     best = correlation;
     bestRadius_ = radius;
   }
   for (double radius = spanRadius_ + step; radius <= 2 * spanRadius_; radius += step) {
-    RecomputeCentres(trial, averages, turns, radius, traced);
-    const double correlation = trial.GetCorrelation();
+    const double correlation = trialCorrelation(radius);
     if (correlation <= best) break;
     best = correlation;
     bestRadius_ = radius;

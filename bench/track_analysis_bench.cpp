@@ -1,7 +1,7 @@
 // The track analysis of a 10-hour flight of 36,000 one-second fixes that circles for two minutes
 // and glides for two, over and over: turn geometry in two passes, smoothing, interpolation along
 // the circles and the two-minute tour. It is one step of the chain that runs after every import
-// or open (the whole chain: target 1.0 s).
+// or open; target 60 ms (the whole chain: 1.0 s).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,7 +55,7 @@ void BM_TrackAnalysis(benchmark::State& state) {
     if (!analysis.TestFlags(kTrackAnalysisComplete, FALSE)) state.SkipWithError("incomplete");
     benchmark::DoNotOptimize(analysis.GetInterpolations().GetCount());
   }
-  state.SetLabel("36,000 fixes; one step of the post-import chain (whole chain: target 1.0 s)");
+  state.SetLabel("36,000 fixes; target 60 ms (the whole post-import chain 1.0 s)");
 }
 
 // Writing the four analysis blocks into a freshly saved flight file and reading them back.

@@ -21,35 +21,19 @@ constexpr double kUnpositionedTrack = 1.5707963268;
 
 LONG RecordSeconds(const BYTE* record) { return FixRecordLong(record, kFixTime); }
 
-// The point moved by the vector scaled by the seconds.
-FGridPoint Drifted(const FGridPoint& point, const FVector& vector, int seconds) {
-  const double length = vector.GetMagnitude() * seconds;
-  const FAngle angle = vector.GetAngle();
-  return FGridPoint(point.GetX() + angle.GetX(length), point.GetY() + angle.GetY(length));
+// The point moved by the seconds' drift (cosine and sine of the vector's angle, its magnitude).
+FGridPoint Drifted(const FGridPoint& point, double magnitude, double cosine, double sine, int seconds) {
+  const double length = magnitude * seconds;
+  return FGridPoint(point.GetX() + cosine * length, point.GetY() + sine * length);
 }
 
-// The corners of the turn at the fix, as a polygon would keep them (an undefined point left out,
-// a point repeating the one before it too): false unless all three are kept. Every fix of a
-// track analysis asks several times, so nothing is allocated.
-struct TurnCorners {
-  FDecPoint a, b, c;
-};
+using TurnCorners = FTurnCorners;
 
 bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later, const FVector* wind,
                      TurnCorners& corners) {
-  if (at.IsUnpositioned() || earlier.IsUnpositioned() || later.IsUnpositioned()) return false;
-  FGridPoint a = earlier.GetGridPoint();
-  FGridPoint c = later.GetGridPoint();
-  if (wind) {
-    a = Drifted(a, wind->Reversed(), at.SecondsSince(earlier));
-    c = Drifted(c, *wind, later.SecondsSince(at));
-  }
-  const FGridPoint b = at.GetGridPoint();
-  if (a.IsUndefined() || b.IsUndefined() || c.IsUndefined() || b == a || c == b) return false;
-  corners.a = a;
-  corners.b = b;
-  corners.c = c;
-  return true;
+  if (!wind) return ::FindTurnCorners(at, earlier, later, static_cast<const FWindDrift*>(nullptr), corners);
+  const FWindDrift drift(*wind);
+  return ::FindTurnCorners(at, earlier, later, &drift, corners);
 }
 
 // The angle turned through at the corners and the radius of the turn.
@@ -63,6 +47,36 @@ void TurnOfCorners(const TurnCorners& corners, double& angle, double& radius) {
 }
 
 }  // namespace
+
+FWindDrift::FWindDrift(const FVector& wind) {
+  const FAngle forward = wind.GetAngle();
+  forwardMagnitude = wind.GetMagnitude();
+  forwardCos = std::cos(forward.GetValue());
+  forwardSin = std::sin(forward.GetValue());
+  const FVector reversed = wind.Reversed();
+  const FAngle back = reversed.GetAngle();
+  backMagnitude = reversed.GetMagnitude();
+  backCos = std::cos(back.GetValue());
+  backSin = std::sin(back.GetValue());
+}
+
+// Every fix of a track analysis asks several times, so nothing is allocated.
+bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later, const FWindDrift* drift,
+                     FTurnCorners& corners) {
+  if (at.IsUnpositioned() || earlier.IsUnpositioned() || later.IsUnpositioned()) return false;
+  FGridPoint a = earlier.GetGridPoint();
+  FGridPoint c = later.GetGridPoint();
+  if (drift) {
+    a = Drifted(a, drift->backMagnitude, drift->backCos, drift->backSin, at.SecondsSince(earlier));
+    c = Drifted(c, drift->forwardMagnitude, drift->forwardCos, drift->forwardSin, later.SecondsSince(at));
+  }
+  const FGridPoint b = at.GetGridPoint();
+  if (a.IsUndefined() || b.IsUndefined() || c.IsUndefined() || b == a || c == b) return false;
+  corners.a = a;
+  corners.b = b;
+  corners.c = c;
+  return true;
+}
 
 FFixCursor::FFixCursor(CFlight* flight, const FTime& time) : CTableCursor(flight, 0) { SetClosest(time); }
 
@@ -173,7 +187,8 @@ double FFixCursor::GetCirclingSpeed() const {
 
 FGridCircle FTurnBisector::CircleOf(double radius) const {
   if (!found || std::fabs(radius) >= kStraightRadius) return FGridCircle();
-  return FGridCircle(FDecPoint(corner.GetX() + towards.GetX(radius), corner.GetY() + towards.GetY(radius)), radius);
+  // towards.GetX(radius) and GetY(radius), the cosine and sine taken once.
+  return FGridCircle(FDecPoint(corner.GetX() + towardsCos * radius, corner.GetY() + towardsSin * radius), radius);
 }
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
@@ -183,6 +198,8 @@ FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, 
   if (!FindTurnCorners(at, earlier, later, wind, corners)) return bisector;
   bisector.corner = corners.b;
   bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
+  bisector.towardsCos = std::cos(bisector.towards.GetValue());
+  bisector.towardsSin = std::sin(bisector.towards.GetValue());
   bisector.found = true;
   return bisector;
 }

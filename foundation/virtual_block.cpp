@@ -1,6 +1,7 @@
 #include "foundation/virtual_block.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/reporting.h"
@@ -9,7 +10,6 @@
 #include "messages/str_build.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
-#include "platform/sys/virtual_memory.h"
 #include "storage/block_buffer.h"
 #include "storage/file.h"
 
@@ -44,7 +44,7 @@ FVirtual::~FVirtual() { Free(); }
 CString FVirtual::Describe() const { return StrDescribeVirtual(this); }
 
 void FVirtual::Free() {
-  if (block_) platform::VirtualFree(block_, 0, platform::MEM_RELEASE);
+  std::free(block_);
   block_ = nullptr;
   size_ = 0;
 }
@@ -57,8 +57,9 @@ BOOL FVirtual::Allocate(DWORD size) {
   }
   size_ = static_cast<LONG>(size);
   if (size == 0) return 0;
-  block_ = static_cast<BYTE*>(
-      platform::VirtualAlloc(nullptr, size, platform::MEM_RESERVE | platform::MEM_COMMIT, platform::PAGE_READWRITE));
+  // From the heap rather than fresh pages: a block freed is reused by the next of its size (an
+  // analysis after each import) without a page fault on every page first written.
+  block_ = static_cast<BYTE*>(std::calloc(size, 1));
   if (block_) return 1;
   if (FApplication* app = GetApplication()) {
     FMemoryStatus status;

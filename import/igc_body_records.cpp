@@ -9,9 +9,9 @@
 #include "flight/flight.h"
 #include "foundation/string_ids.h"
 #include "geo/geo_coordinate.h"
+#include "import/header_labels.h"
 #include "import/igc_import.h"
 #include "import/string_ids.h"
-#include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -203,7 +203,7 @@ void FIgcTaskID::AddToHeaderText() {
   StrAppendWordFromId(label, kIdsIgcHeaderDate);
   CString value = declarationDate_.FormatDayMonthYear('/');
   value += ' ';
-  StrAppendWithBlank(value, StrLabelledFromId(kIdsTime, CString(), true));
+  StrAppendWithBlank(value, ImportLabelledFromId(kIdsTime, CString()));
   value += declarationTime_.GetString(CString());
   AddHeaderLine(label, value);
   label = StrLoad(kIdsDeclared);

@@ -11,10 +11,10 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/time_stamp.h"
+#include "import/header_labels.h"
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
 #include "import/string_ids.h"
-#include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
@@ -43,12 +43,13 @@ int LimitResult(int status) { return status == kRecordErrorLimit ? kImportErrorL
 // The headers read before the body take a header that belongs later as read.
 int LaterIsOk(int status) { return status == kRecordBelongsLater ? kRecordOk : status; }
 
-// A B record is 35 characters at least and a line end: no file holds more fixes than this. Held
+// The fixes the rest of the file holds when its lines are as long as the first fix's (its text
+// and at least a line end): recorders write every B line alike, and other lines are few. Held
 // to a million fixes (eleven days at one a second), so a huge file reserves no more than 25 MB.
-LONG MostFixesInFile(LONGLONG bytes) {
-  constexpr LONGLONG kShortestFixLine = 36;
+// A guess short of the fixes costs nothing: the flight adds blocks as it needs them.
+LONG FixesInRestOfFile(LONGLONG bytesLeft, int fixLineLength) {
   constexpr LONGLONG kMostReserved = 1000000;
-  return static_cast<LONG>(std::clamp<LONGLONG>(bytes / kShortestFixLine, 0, kMostReserved));
+  return static_cast<LONG>(std::clamp<LONGLONG>(bytesLeft / (fixLineLength + 1) + 1, 0, kMostReserved));
 }
 
 }  // namespace
@@ -94,13 +95,13 @@ int FIgcImport::Import(CFlight* flight) {
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenForReading()) return kImportFileError;
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
-  flight_->ReserveRecords(MostFixesInFile(file.GetLength()));
+  reservedFixes_ = 0;
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
   flight_->ReleaseReserve();
   if (!logbookText_.IsEmpty()) {
     headerText_ += "\r\n";
-    StrAppendLine(headerText_, StrLabelledFromId(kIdsLogbookData, CString(), true));
+    StrAppendLine(headerText_, ImportLabelledFromId(kIdsLogbookData, CString()));
     headerText_ += logbookText_;
   }
   file.Close();
@@ -116,8 +117,8 @@ int FIgcImport::PrepareImport(FTextFile* file) {
   taskOption_ = FDwordOption(CString("IMPORT,IgcTask,2")).GetValue();
   declaredPoints_.clear();
   SetFlightSource(file->GetPath());
-  StrAppendLine(headerText_, StrLabelledFromId(kIdsHeaderSource, file->GetPath(), true));
-  StrAppendLine(headerText_, StrLabelledFromId(kIdsHeaderImported, FTimeStamp().GetText(), true));
+  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderSource, file->GetPath()));
+  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderImported, FTimeStamp().GetText()));
   return 0;
 }
 
@@ -158,6 +159,7 @@ int FIgcImport::ReadBody(FTextFile* file) {
   if (letter == kRecordEndOfFile || IsLimit(letter)) return letter;
   switch (letter) {
     case 'B':
+      if (reservedFixes_ == 0) ReserveFixes(file, record);
       return ReadFix(record);
     case 'C':
       return ReadTask(file, record);
@@ -187,6 +189,13 @@ int FIgcImport::ReadBody(FTextFile* file) {
     default:
       return ReportError(record.GetItem(), kIdsRecordTypeUnknown, kRecordUnknownType);
   }
+}
+
+void FIgcImport::ReserveFixes(FTextFile* file, const FIgcRecord& firstFix) {
+  // From the start of the last line read, which is the fix's also when it was put back.
+  const LONGLONG bytesLeft = file->GetLength() - file->GetLastLineOffset();
+  reservedFixes_ = FixesInRestOfFile(bytesLeft, firstFix.GetItem().GetNameRef().GetLength());
+  flight_->ReserveRecords(reservedFixes_);
 }
 
 int FIgcImport::ReadFix(FIgcFix& record) {

@@ -50,6 +50,8 @@ class FIgcImport : public FFlightImport {
   int ReadHeaderLine(const FItem& line);
   int ReadBody(FTextFile* file);
   int ReadFix(FIgcFix& record);
+  // At the first fix: the flight's record blocks for the fixes the rest of the file can hold.
+  void ReserveFixes(FTextFile* file, const FIgcRecord& firstFix);
   int ReadTask(FTextFile* file, const FIgcRecord& record);
   int ReadLogbook(const FIgcRecord& record);
 
@@ -102,6 +104,8 @@ class FIgcImport : public FFlightImport {
   std::vector<ZeroPressureFix> zeroPressureFixes_;
   bool pressureSeen_ = false;
   FItem firstZeroPressureLine_;
+  // Fixes the flight's blocks were reserved for; 0 until the first fix.
+  LONG reservedFixes_ = 0;
   // The body's record, kept from line to line so that one line's storage serves the next.
   std::unique_ptr<FIgcFix> bodyRecord_;
 };

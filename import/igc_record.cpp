@@ -9,9 +9,9 @@
 
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
+#include "import/header_labels.h"
 #include "import/igc_import.h"
 #include "import/string_ids.h"
-#include "messages/labelled_text.h"
 #include "messages/outside_text.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -109,7 +109,7 @@ CString& FIgcRecord::HeaderText() { return importer_->HeaderText(); }
 
 void FIgcRecord::AddHeaderLine(const CString& label, const CString& value) {
   if (!importer_) return;
-  StrAppendWithBlank(HeaderText(), StrLabelled(label, CString(), true));
+  StrAppendWithBlank(HeaderText(), ImportLabelled(label, CString()));
   StrAppendLine(HeaderText(), value);
 }
 
@@ -131,7 +131,7 @@ void FIgcRecorderID::AddToHeaderText() {
   value += ' ';
   StrAppendWithBlank(value, Cols(5, 9));
   value += ColsFrom(10);
-  StrAppendLine(HeaderText(), StrLabelledFromId(kIdsFlightRecorder, value, true));
+  StrAppendLine(HeaderText(), ImportLabelledFromId(kIdsFlightRecorder, value));
 }
 
 CString FIgcHeader::GetHeaderName(const CString& code) {

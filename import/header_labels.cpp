@@ -1,0 +1,35 @@
+#include "import/header_labels.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "messages/labelled_text.h"
+#include "messages/str_build.h"
+
+namespace {
+
+// Labels come from files too: the cache stops growing at this many.
+constexpr size_t kMostLabels = 512;
+
+}  // namespace
+
+CString ImportLabelled(const CString& label, const CString& value) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, CString> labels;
+  CString line;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (const auto found = labels.find(label.str()); found != labels.end()) line = found->second;
+  }
+  if (line.IsEmpty()) {
+    // The padded label alone: StrLabelled puts the value after it as it stands.
+    line = StrLabelled(label, CString(), true);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (labels.size() < kMostLabels) labels.emplace(label.str(), line);
+  }
+  line += value;
+  return line;
+}
+
+CString ImportLabelledFromId(UINT labelId, const CString& value) { return ImportLabelled(StrLoad(labelId), value); }
