@@ -1,7 +1,7 @@
 // The map document's symbol sets: silhouettes drawn nine times larger and reduced, or reduced
-// from the large one-bit pictures, and the rectangular and soft sets over them, all built once as
-// the document is made. Later documents of the process copy the first build, so the first build
-// alone is timed, once a run. Target: 250 ms for all.
+// from the large one-bit pictures, and the rectangular and soft sets over them, each made on its
+// first use; all seventeen are asked for here. Later documents of the process copy the first
+// build, so the first build alone is timed, once a run. Target: 250 ms for all.
 #include <benchmark/benchmark.h>
 
 #include "map/map_document.h"
@@ -13,9 +13,10 @@ static void BM_BuildSilhouetteSets(benchmark::State& state) {
   for (auto _ : state) {
     ROroDocument document;
     document.BuildSymbolShapes();
+    const FObjectList& shapes = document.GetMapShapes();
     const auto* shape = document.GetSymbolShape(10);
     benchmark::DoNotOptimize(shape);
-    if (!shape) {
+    if (!shape || shapes.GetCount() != 17) {
       state.SkipWithError("the symbol sets were not built");
       break;
     }

@@ -146,15 +146,25 @@ int FAlphaImage::Soften(FRect area) {
   FVirtual snapshot(rowBytes, static_cast<DWORD>(height));
   if (!snapshot.GetBlock()) return 0;
   for (int y = 0; y < height; ++y) std::memcpy(snapshot.GetBlock() + y * rowBytes, pixels.Row(y), rowBytes);
-  const FRect local(0, 0, width, height);
   const auto* before = reinterpret_cast<const ARGB*>(snapshot.GetBlock());
+  // GColour::SetAlphaFromNeighbours over the area, its edges cut the same way, in one sweep: the
+  // soft shapes of a start soften a million pixels.
   for (int y = 0; y < height; ++y) {
     ARGB* row = pixels.Row(y);
+    const int top = y > 0 ? y - 1 : 0;
+    const int bottom = y + 1 < height ? y + 1 : y;
     for (int x = 0; x < width; ++x) {
-      GColour pixel(before[y * width + x]);
-      if (pixel.GetAlpha() == 0) continue;
-      pixel.SetAlphaFromNeighbours(snapshot.GetBlock(), local, static_cast<int>(rowBytes), FPoint(x, y));
-      row[x] = pixel.GetValue();
+      const ARGB value = before[y * width + x];
+      if ((value >> 24) == 0) continue;
+      const int left = x > 0 ? x - 1 : 0;
+      const int right = x + 1 < width ? x + 1 : x;
+      int sum = 0;
+      for (int j = top; j <= bottom; ++j) {
+        const ARGB* line = before + j * width;
+        for (int i = left; i <= right; ++i) sum += static_cast<int>(line[i] >> 24);
+      }
+      if (sum < 9 * 255) sum = sum * 11 / 12;
+      row[x] = (value & 0x00FFFFFFu) | static_cast<ARGB>(sum / 9) << 24;
     }
   }
   return pixels.Unlock();

@@ -153,6 +153,43 @@ TEST_F(AlphaImage, SofteningShrinksEdgesAndNeverSpreads) {
   EXPECT_TRUE(ShownSites().empty());
 }
 
+// Softening agrees pixel for pixel with the colour's neighbour rule, read from the pixels before
+// the pass, on a mottled image and an area that cuts it on every side.
+TEST_F(AlphaImage, SofteningFollowsTheNeighbourRuleOfTheColour) {
+  constexpr int kSide = 13;
+  FAlphaImage image(kSide, kSide);
+  unsigned seed = 7;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const ARGB alpha = (seed >> 16) % 3 == 0 ? 0u : (seed >> 8) & 0xFFu;
+      SetPixelOf(image, x, y, alpha << 24 | (seed & 0x00FFFFFFu));
+    }
+  }
+  const FRect area(2, 1, 11, 12);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<ARGB> before(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) before[y * kSide + x] = PixelOf(image, x, y);
+    // The area's pixels alone, packed as the pass sees them.
+    const int width = area.right - area.left;
+    std::vector<ARGB> inside;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) inside.push_back(before[y * kSide + x]);
+    ASSERT_EQ(image.Soften(area), 1);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        GColour expected(before[y * kSide + x]);
+        if (area.Contains(FPoint(x, y)) && expected.GetAlpha() != 0)
+          expected.SetAlphaFromNeighbours(reinterpret_cast<const BYTE*>(inside.data()),
+                                          FRect(0, 0, width, area.bottom - area.top), 4 * width,
+                                          FPoint(x - area.left, y - area.top));
+        ASSERT_EQ(PixelOf(image, x, y), expected.GetValue()) << pass << " " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(AlphaImage, PaintedIntoScaledOrInPart) {
   GBitmap red(2, 2, PixelFormat32bppARGB, RGB(255, 0, 0), 255);
   FAlphaImage image(8, 8);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
@@ -51,6 +52,10 @@ void FDrawFont::Create(const CString& face, LONG height, LONG weight) {
   zoomedFont_.DeleteObject();
   largeFont_.DeleteObject();
   normalMetrics_ = TEXTMETRIC{};
+  {
+    std::lock_guard lock(largeCheck_);
+    uncheckedLarge_ = 0;
+  }
 
   // Width, angles, italic, underline, strike-out and character set stay 0.
   LOGFONT log;
@@ -87,16 +92,34 @@ void FDrawFont::Create(const CString& face, LONG height, LONG weight) {
     ReportSystem("DrwFont:Crt:E002A", CString());
     return;
   }
-  const LONG realLarge = GetFontTextMetrics(&largeFont_).tmHeight;
-  if (std::labs(large - realLarge) > GetHeightTolerance(large, 8))
-    ReportSystem("DrwFont:Crt:E002C", DescribeHeights(face, large, realLarge));
+  std::lock_guard lock(largeCheck_);
+  face_ = face;
+  uncheckedLarge_ = large;
 }
 
 CFont* FDrawFont::GetZoomedFont() { return zoomedFont_.GetSafeHandle() ? &zoomedFont_ : &normalFont_; }
 
+CFont* FDrawFont::GetLargeFont() {
+  LONG large = 0;
+  {
+    std::lock_guard lock(largeCheck_);
+    std::swap(large, uncheckedLarge_);
+  }
+  // Measured and reported outside the lock: a report's box may run messages that draw again.
+  if (large) {
+    const LONG realLarge = GetFontTextMetrics(&largeFont_).tmHeight;
+    if (std::labs(large - realLarge) > GetHeightTolerance(large, 8)) {
+      // Every font that misses is reported, as at its making.
+      if (FApplication* app = GetApplication()) app->ClearLastErrorSite();
+      ReportSystem("DrwFont:Crt:E002C", DescribeHeights(face_, large, realLarge));
+    }
+  }
+  return &largeFont_;
+}
+
 TEXTMETRIC FDrawFont::GetMetrics(FDrawFont* font, BOOL normal) {
   if (!font) return TEXTMETRIC{};
-  return GetFontTextMetrics(normal ? &font->normalFont_ : &font->largeFont_);
+  return GetFontTextMetrics(normal ? &font->normalFont_ : font->GetLargeFont());
 }
 
 SIZE FDrawFont::GetLinesExtent(const FStringList* lines, const FPoint& spacing, BOOL zoom, int mode) {

@@ -1,7 +1,8 @@
 #include "map/map_document.h"
 
+#include <iterator>
 #include <memory>
-#include <vector>
+#include <mutex>
 
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
@@ -88,8 +89,11 @@ constexpr MapShape kMapShapes[] = {
      403},
 };
 
-// The shape of the row; a shape made over another takes it from the shapes made so far.
-FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document) {
+constexpr int kMapShapeCount = static_cast<int>(std::size(kMapShapes));
+
+// The shape of the row; a shape made over another takes it from the shapes of the document.
+template <typename Find>
+FSilhouetteSet* MakeMapShape(const MapShape& shape, Find find) {
   switch (shape.source) {
     case ShapeSource::kDrawn:
       return new FSilhouetteSet(shape.id, CString(shape.text), shape.largest, shape.smallest);
@@ -99,17 +103,30 @@ FSilhouetteSet* MakeMapShape(const MapShape& shape, const ROroDocument& document
     case ShapeSource::kRectangular:
       return new FRectangularImage(shape.id, CString(shape.text));
     case ShapeSource::kSoft:
-      return new FSoftImage(shape.id, CString(shape.text), document.GetSymbolShape(shape.resourceOrSource));
+      return new FSoftImage(shape.id, CString(shape.text), find(shape.resourceOrSource));
     case ShapeSource::kRectangularOver:
-      return new FRectangularImage(shape.id, document.GetSymbolShape(shape.resourceOrSource), CString(shape.text));
+      return new FRectangularImage(shape.id, find(shape.resourceOrSource), CString(shape.text));
   }
   return nullptr;
 }
 
-// The shapes as first built in this process, copied into each later document.
-std::vector<std::unique_ptr<FSilhouetteSet>>& BuiltShapes() {
-  static auto* shapes = new std::vector<std::unique_ptr<FSilhouetteSet>>;
-  return *shapes;
+// The shapes as first made in this process, by row, copied into each later document. Any
+// thread may make a shape, so the table has its own lock.
+struct BuiltShapes {
+  std::mutex mutex;
+  std::unique_ptr<FSilhouetteSet> rows[kMapShapeCount];
+};
+
+BuiltShapes& Built() {
+  static auto* built = new BuiltShapes;
+  return *built;
+}
+
+// Kept for copying: GDI+ is on (off, the shapes come out empty) and no image report asks for
+// each build's pictures.
+bool SharesShapes() {
+  const FApplication* app = GetApplication();
+  return app && app->GdiPlusStarted() && !SilhouetteTableReportsOn();
 }
 
 }  // namespace
@@ -214,34 +231,71 @@ BOOL ROroDocument::ValidateTables() {
 }
 
 FSilhouetteSet* ROroDocument::GetSilhouetteSet(LONG id) const {
-  for (int i = 0; i < mapShapes_.GetCount(); ++i) {
-    auto* shape = static_cast<FSilhouetteSet*>(mapShapes_.GetAtOrNull(i));
+  std::lock_guard lock(shapesMutex_);
+  return FindShapeLocked(id);
+}
+
+FSilhouetteSet* ROroDocument::FindShapeLocked(LONG id) const {
+  int row = 0;
+  for (POSITION pos = mapShapes_.GetHeadPosition(); pos; ++row) {
+    const POSITION slot = pos;
+    auto* shape = static_cast<FSilhouetteSet*>(FPointerList::ElementAt(mapShapes_.GetNext(pos)));
+    // Only the fixed rows wait in empty slots; added shapes are never null.
+    if (!shape && row < kMapShapeCount && kMapShapes[row].id == id) return MakeShapeLocked(row, slot);
     if (shape && shape->GetId() == id) return shape;
   }
   return nullptr;
 }
 
+FSilhouetteSet* ROroDocument::MakeShapeLocked(int row, POSITION slot) const {
+  FSilhouetteSet* shape = nullptr;
+  const bool shared = SharesShapes();
+  BuiltShapes& built = Built();
+  {
+    std::lock_guard lock(built.mutex);
+    if (shared && built.rows[row]) shape = built.rows[row]->MakeCopy();
+  }
+  if (!shape) {
+    shape = MakeMapShape(kMapShapes[row], [this](LONG source) { return FindShapeLocked(source); });
+    if (shared && shape) {
+      std::lock_guard lock(built.mutex);
+      if (!built.rows[row]) built.rows[row].reset(shape->MakeCopy());
+    }
+  }
+  mapShapes_.SetAt(slot, shape);
+  return shape;
+}
+
+const FObjectList& ROroDocument::GetMapShapes() const {
+  std::lock_guard lock(shapesMutex_);
+  int row = 0;
+  for (POSITION pos = mapShapes_.GetHeadPosition(); pos && row < kMapShapeCount; ++row) {
+    const POSITION slot = pos;
+    if (!mapShapes_.GetNext(pos)) MakeShapeLocked(row, slot);
+  }
+  return mapShapes_;
+}
+
 void ROroDocument::AddSymbolShape(FSilhouetteSet* shape) {
+  std::lock_guard lock(shapesMutex_);
   if (shape) mapShapes_.AddTail(shape);
 }
 
 void ROroDocument::BuildSymbolShapes() {
+  std::lock_guard lock(shapesMutex_);
   mapShapes_.RemoveAll();
-  // Painting and reducing the shapes is a good share of a start-up, and they come out the same
-  // every time: the first build of the process is kept and later documents take copies. Built
-  // afresh while image reports are asked for (each build captures its pictures) and without
-  // GDI+ (which leaves them empty).
-  const FApplication* app = GetApplication();
-  const bool shared = app && app->GdiPlusStarted() && !SilhouetteTableReportsOn();
-  std::vector<std::unique_ptr<FSilhouetteSet>>& built = BuiltShapes();
-  if (shared && !built.empty()) {
-    for (const auto& shape : built) AddSymbolShape(shape->MakeCopy());
+  // Painting and reducing the shapes is a good share of a start-up whose first drawing needs a
+  // few of them: each waits in its slot until asked for. They come out the same every time, so
+  // the first made in the process is kept and later documents take copies. All made at once and
+  // afresh while image reports are asked for (each build captures its pictures, in order) and
+  // without GDI+ (which leaves them empty).
+  if (SharesShapes()) {
+    for (int row = 0; row < kMapShapeCount; ++row) mapShapes_.Add(nullptr, TRUE);
     return;
   }
-  for (const MapShape& shape : kMapShapes) AddSymbolShape(MakeMapShape(shape, *this));
-  if (!shared) return;
-  for (int i = 0; i < mapShapes_.GetCount(); ++i)
-    if (auto* shape = static_cast<FSilhouetteSet*>(mapShapes_.GetAtOrNull(i))) built.emplace_back(shape->MakeCopy());
+  for (const MapShape& shape : kMapShapes)
+    if (FSilhouetteSet* made = MakeMapShape(shape, [this](LONG source) { return FindShapeLocked(source); }))
+      mapShapes_.AddTail(made);
 }
 
 ROroDocument* GetActiveMapDocument() {

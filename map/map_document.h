@@ -1,13 +1,15 @@
 #pragma once
 // ROroDocument: the map document, base of the flight document. It holds what every map
 // drawing and map tool shares: the drawing tables (built once by OnNewDocument and read-only
-// afterwards, so the drawing thread reads them without a lock), the layer table with the
+// afterwards, so the drawing thread reads them without a lock; the map shapes, made on first
+// use, behind their own lock), the layer table with the
 // active layer (kept by name in the profile), the backdrop modes with the one in force, the
 // ranked title of the main window and the conversions through the current chart's projection.
 //
 // Layer flag 1 marks a hidden layer, 2 a layer that never becomes the active one, 4 a layer
 // whose presentation the print options copy.
 #include <memory>
+#include <mutex>
 
 #include "foundation/definition_set.h"
 #include "foundation/document.h"
@@ -170,14 +172,15 @@ class ROroDocument : public FDocument {
   const CString& GetTableName(int table) const { return tableNames_[table]; }
 
   // --- Map shapes.
-  // The first shape of the list with the id; null when none has it.
+  // The first shape of the list with the id; null when none has it. Any thread may ask.
   virtual FSilhouetteSet* GetSilhouetteSet(LONG id) const;
   FSilhouetteSet* GetSymbolShape(LONG id) const override { return GetSilhouetteSet(id); }
-  // The shapes in their order, owned by the list.
-  const FObjectList& GetMapShapes() const { return mapShapes_; }
+  // The shapes in their order, owned by the list, every one made.
+  const FObjectList& GetMapShapes() const;
   // Appended to the list, which owns it from then on; ignored for null.
   void AddSymbolShape(FSilhouetteSet* shape);
-  // The map shapes afresh, in their fixed order (GDI+ must be started).
+  // The map shapes afresh, in their fixed order (GDI+ must be started). Each is made when first
+  // asked for, unless image reports are on or GDI+ is off: then all are made at once.
   virtual void BuildSymbolShapes();
 
   // Tables, in the order of their names.
@@ -210,6 +213,10 @@ class ROroDocument : public FDocument {
   // The main frame's tool bar drawn again (its title and active-layer boxes), when it has one.
   static void RedrawToolBar();
   bool IsTableEmpty(Table table) const;
+  // The shape of the id with the shapes' lock held, made when its slot still waits.
+  FSilhouetteSet* FindShapeLocked(LONG id) const;
+  // The fixed shape of the row made into its waiting slot.
+  FSilhouetteSet* MakeShapeLocked(int row, POSITION slot) const;
 
   CString titleText_;
   WORD titleKind_ = 0;
@@ -234,7 +241,9 @@ class ROroDocument : public FDocument {
   FItemList drawingModels_;
   FItemSet backdropKeywords_;
   FDefinitionSet backdropColours_;
-  FObjectList mapShapes_;
+  // A fixed shape not made yet holds an empty slot at its row; the drawing thread may make one.
+  mutable std::recursive_mutex shapesMutex_;
+  mutable FObjectList mapShapes_;
   CString tableNames_[kTableCount];
 };
 

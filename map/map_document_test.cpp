@@ -384,6 +384,27 @@ TEST_F(MapDocument, ANewDocumentBuildsItsTables) {
   EXPECT_EQ(ShownSites(), std::vector<std::string>{});
 }
 
+// The ghost cross asked for first, by two threads at once: one shape, made over the soft disc and
+// the disc it needs, each in its row of the table.
+TEST_F(MapDocument, AShapeIsMadeOnceWhenFirstAskedForWhicheverThreadAsks) {
+  GdiPlusStarted started(app_);
+  document_.BuildSymbolShapes();
+  FSilhouetteSet* ghost[2] = {};
+  std::thread other([&] { ghost[1] = document_.GetSymbolShape(503); });
+  ghost[0] = document_.GetSymbolShape(503);
+  other.join();
+  ASSERT_NE(ghost[0], nullptr);
+  EXPECT_EQ(ghost[0], ghost[1]);
+  EXPECT_NE(ghost[0]->GetBitmap(), nullptr);
+  EXPECT_EQ(ghost[0]->GetSizes().GetCount(), 32);
+  const FObjectList& shapes = document_.GetMapShapes();
+  ASSERT_EQ(shapes.GetCount(), 17);
+  EXPECT_EQ(shapes.IndexOf(ghost[0]), 16);
+  EXPECT_EQ(shapes.IndexOf(document_.GetSilhouetteSet(403)), 15);
+  EXPECT_EQ(shapes.IndexOf(document_.GetSilhouetteSet(10)), 3);
+  EXPECT_EQ(ShownSites(), std::vector<std::string>{});
+}
+
 // A document whose text styles cannot be made.
 class StylelessDocument : public ROroDocument {
  protected:

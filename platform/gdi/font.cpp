@@ -166,6 +166,8 @@ std::shared_ptr<const RealisedFont> Measure(const LOGFONT& log, const QString& f
     for (int d : {-2, -1, 1, 2}) {
       const int candidate = em + d;
       if (candidate < 1) continue;
+      // A smaller em wins only by missing by less: after an exact hit, not measured.
+      if (bestMiss == 0 && candidate < best) continue;
       const int miss = std::abs(cellOf(candidate) - cell);
       if (miss < bestMiss || (miss == bestMiss && candidate > best && cellOf(candidate) <= cell)) {
         best = candidate;
