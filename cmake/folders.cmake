@@ -59,8 +59,12 @@ function(skorvelan_test_binary name)
   # test's system time). Quarantine, poisoning, redzones and the leak check are as before: a
   # freed block stays poisoned in the quarantine for as long as it did, so a use after free is
   # still caught; only the processes' memory stays larger.
+  # intercept_tls_get_addr=0: the leak check at exit no longer walks the threads' dynamic
+  # thread-local blocks through their vectors, which the C library may have moved after a
+  # library was loaded (the check then crashed now and again: "Tracer caught signal 11"). The
+  # blocks themselves stay on the heap the check scans, and no leak is reported without the walk.
   set(environment
-    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/testing/lsan_suppressions.txt;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${CMAKE_SOURCE_DIR}/platform/testing/tsan_suppressions.txt")
   # A binary far longer than the rest runs as several CTest tests, each a share of its tests
   # (gtest's sharding), so on many cores it no longer ends the suite alone; `ctest -L <name>`
   # runs all its shares.

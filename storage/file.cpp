@@ -149,8 +149,12 @@ LONGLONG FFile::SeekToBegin() {
 
 LONGLONG FFile::Seek(LONGLONG position) {
   if (position == -1) return -1;
-  if (!RefreshStatus()) return -1;
-  if (position > static_cast<LONGLONG>(status_.m_size)) {
+  // Only the size, from the open handle: a whole status resolves and stats the path, at every
+  // positioned read of a chart's files.
+  const LONGLONG size = handle_.GetLength();
+  if (size == -1) return -1;
+  status_.m_size = static_cast<decltype(status_.m_size)>(size);
+  if (position > size) {
     ReportError(kIdsSeekOutside);
     return -1;
   }

@@ -18,7 +18,7 @@ const std::string kBuild = SKORVELAN_BUILD_DIR;
 // Answers the message boxes and chooses File > Exit from inside the started program.
 const std::string kMenuExit = std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskorvelan_menu_exit.so";
 // The sanitizers' options as CTest gives the test binaries (cmake/folders.cmake).
-const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1 "
+const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0 "
                                 "LSAN_OPTIONS=suppressions='" + kSource + "/platform/testing/lsan_suppressions.txt'";
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -30,7 +30,7 @@ TEST(TestBinaries, LeaveTheUsersHomeUntouched) {
     int status = -1;
     const std::string output = platform::testing::RunTool(
         "env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR HOME='" + home.Path() +
-            "' ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1 LSAN_OPTIONS=suppressions='" + kSource +
+            "' ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions='" + kSource +
             "/platform/testing/lsan_suppressions.txt' '" + kBuild + "/" + run.binary + "' --gtest_filter='" + run.filter +
             "' 2>&1",
         &status);
