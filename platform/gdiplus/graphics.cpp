@@ -72,6 +72,28 @@ GpStatus PaintOn(GpGraphics* g, bool vector, const QRectF& worldBounds, const st
   return Ok;
 }
 
+GpStatus PaintPixelsOn(GpGraphics* g, const QRect& device, const std::function<void(QImage&, const QRect&)>& paint) {
+  if (!g) return InvalidParameter;
+  QImage* target = g->Target();
+  if (!target) return g->dc && g->dc->SurfaceGone() ? Win32Error : Ok;
+  if (g->image && g->image->lock) return WrongState;
+  // The dirty area PaintOn reports for an image drawn there.
+  QRect dirty = device.adjusted(-2, -2, 2, 2).intersected(target->rect());
+  if (g->dcClip) dirty = dirty.intersected(g->dcClip->boundingRect());
+  if (dirty.isEmpty()) return Ok;
+  const QRect shown = device.intersected(target->rect());
+  if (g->dcClip) {
+    for (const QRect& piece : *g->dcClip) {
+      const QRect part = piece.intersected(shown);
+      if (!part.isEmpty()) paint(*target, part);
+    }
+  } else if (!shown.isEmpty()) {
+    paint(*target, shown);
+  }
+  if (g->dc) g->dc->TellDrawn(RECT{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+  return Ok;
+}
+
 }  // namespace platform::gdiplus
 
 // The DC's target, clip and origin are those at creation; its later changes do not reach the

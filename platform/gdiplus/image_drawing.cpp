@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -99,6 +100,68 @@ std::optional<QImage> KeyedCopy(const QImage& image, const QRect& source, const 
   }
 }
 
+// Qt's product of each byte of x with a (0..255), rounded as its blending rounds.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ffu) * a;
+  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  x = ((x >> 8) & 0xff00ffu) * a;
+  x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return x | t;
+}
+
+// A remap table alone, 1:1 at whole pixels onto a premultiplied or opaque 32-bit target: each
+// source pixel is looked up and laid over the target where it is not clear, the pixels that
+// converting, remapping and painting the copy give, without a copy of the image. Shading masks
+// are mostly clear, and the copy of a whole window's mask cost more than the painting.
+std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image, const QRect& target,
+                                      const QRect& source, const GpImageAttributes* attributes) {
+  if (!graphics || !attributes || graphics->clip || target.size() != source.size()) return std::nullopt;
+  const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
+  if (a.remap.empty() || a.keys || a.matrix) return std::nullopt;
+  const QImage& pixels = image.image;
+  const bool opaqueSource = pixels.format() == QImage::Format_RGB32;
+  if ((!opaqueSource && pixels.format() != QImage::Format_ARGB32) || !pixels.rect().contains(source)) return std::nullopt;
+  const QImage* surface = graphics->Target();
+  if (!surface || (surface->format() != QImage::Format_ARGB32_Premultiplied && surface->format() != QImage::Format_RGB32))
+    return std::nullopt;
+  const QTransform& world = graphics->world;
+  if (world.type() > QTransform::TxTranslate || world.dx() != std::floor(world.dx()) || world.dy() != std::floor(world.dy()))
+    return std::nullopt;
+  const QPoint shift(static_cast<int>(world.dx()) + graphics->origin.x(), static_cast<int>(world.dy()) + graphics->origin.y());
+  const QRect device = target.translated(shift);
+  const std::vector<ColorMap>& remap = a.remap;
+  return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
+    // The last colour looked up, premultiplied: a mask holds few.
+    QRgb lastIn = 0, lastOut = 0;
+    bool known = false;
+    const int fromX = source.left() + part.left() - device.left();
+    const int fromY = source.top() + part.top() - device.top();
+    for (int y = 0; y < part.height(); ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(fromY + y)) + fromX;
+      auto* out = reinterpret_cast<QRgb*>(surface.scanLine(part.top() + y)) + part.left();
+      for (int x = 0; x < part.width(); ++x) {
+        const QRgb c = opaqueSource ? (in[x] | 0xff000000u) : in[x];
+        if (!known || c != lastIn) {
+          QRgb mapped = c;
+          for (const ColorMap& entry : remap) {
+            if (entry.oldColor == mapped) {
+              mapped = entry.newColor;
+              break;
+            }
+          }
+          lastIn = c, lastOut = qPremultiply(mapped), known = true;
+        }
+        const std::uint32_t alpha = qAlpha(lastOut);
+        if (alpha == 255) {
+          out[x] = lastOut;
+        } else if (alpha != 0) {
+          out[x] = lastOut + ByteMul(out[x], 255 - alpha);
+        }
+      }
+    }
+  });
+}
+
 }  // namespace
 
 QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
@@ -143,6 +206,11 @@ GpStatus GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, 
   if (!graphics || !image || unit < UnitWorld || unit > UnitPixel) return InvalidParameter;
   if (image->lock) return WrongState;
   if (srcwidth <= 0 || srcheight <= 0 || dstwidth == 0 || dstheight == 0) return InvalidParameter;
+  if (std::optional<GpStatus> done =
+          platform::gdiplus::BlendRemapped(graphics, *image, QRect(dstx, dsty, dstwidth, dstheight),
+                                           QRect(srcx, srcy, srcwidth, srcheight), attributes)) {
+    return *done;
+  }
   QImage source = platform::gdiplus::AdjustedCopy(*image, QRect(srcx, srcy, srcwidth, srcheight), attributes);
   if (source.isNull()) return OutOfMemory;
   const QRectF target(dstx, dsty, dstwidth, dstheight);
