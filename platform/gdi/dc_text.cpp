@@ -11,6 +11,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/path_ellipsis.h"
+#include "platform/gdi/text_advances.h"
 
 namespace platform::gdi {
 namespace {
@@ -96,8 +97,8 @@ QColor PaintedColour(COLORREF c, bool mono) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) {
-  return fm.horizontalAdvance(s) + extra * CharCount(s);
+int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
+  return TextAdvance(font, fm, s) + extra * CharCount(s);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ SIZE DeviceContext::TextExtent(const char* text, int count) {
   if (!font) return SIZE{};
   const QString s = ToQString(text, count);
   const QFontMetrics fm(font->MakeQFont());
-  const int width = DeviceAdvance(fm, s, DeviceWidthOf(state_.charExtra));
+  const int width = DeviceAdvance(*font, fm, s, DeviceWidthOf(state_.charExtra));
   if (state_.mapMode == MM_TEXT) return SIZE{width, font->metrics.tmHeight};
   return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
 }
@@ -133,7 +134,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
       width += advances.back();
     }
   } else {
-    width = DeviceAdvance(fm, s, extra);
+    width = DeviceAdvance(*font, fm, s, extra);
   }
   const int height = font->metrics.tmHeight;
   const int ascent = font->metrics.tmAscent;
@@ -221,7 +222,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   const int boxWidth = box.right - box.left;
   int lineHeight = font->metrics.tmHeight;
   if (format & DT_EXTERNALLEADING) lineHeight += font->metrics.tmExternalLeading;
-  auto measure = [&](const QString& s) { return DeviceAdvance(fm, s, extra); };
+  auto measure = [&](const QString& s) { return DeviceAdvance(*font, fm, s, extra); };
 
   QString all = ToQString(text, count);
   if (format & DT_EXPANDTABS) {

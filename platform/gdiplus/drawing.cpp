@@ -50,6 +50,42 @@ GpStatus StrokeInset(GpGraphics* graphics, const GpPen& pen, const QPainterPath&
   return FillArea(graphics, pen.colour, platform::gdiplus::InsetBand(pen, path), &path);
 }
 
+bool SameOutlinePen(const GpPen& a, const GpPen& b) {
+  return a.width == b.width && a.startCap == b.startCap && a.endCap == b.endCap && a.join == b.join &&
+         a.dash == b.dash && a.alignment == b.alignment && a.compound == b.compound && a.customStart == b.customStart &&
+         a.customEnd == b.customEnd;
+}
+
+// Exactly the same elements (Qt's own comparison is fuzzy).
+bool SameElements(const QPainterPath& a, const QPainterPath& b) {
+  if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+  for (int i = 0; i < a.elementCount(); ++i) {
+    const QPainterPath::Element& x = a.elementAt(i);
+    const QPainterPath::Element& y = b.elementAt(i);
+    if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+  }
+  return true;
+}
+
+// The outline of the pen along the path, kept by the thread for the next stroke: a one-pixel
+// line is stroked twice over (once looks faint), and the second time needs no new outline.
+const QPainterPath& OutlineOf(const GpPen& pen, const QPainterPath& path) {
+  struct Kept {
+    GpPen pen;
+    QPainterPath path;
+    QPainterPath outline;
+    bool made = false;
+  };
+  thread_local Kept kept;
+  if (!kept.made || !SameOutlinePen(kept.pen, pen) || !SameElements(kept.path, path)) {
+    kept.outline = StrokeOutline(pen, path);
+    kept.pen = pen;
+    kept.path = path;
+    kept.made = true;
+  }
+  return kept.outline;
+}
+
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (!graphics || !pen) return InvalidParameter;
   // Qt clips by coverage only when anti-aliased, and to a rectangle (a figure of up to five
@@ -57,7 +93,7 @@ GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (graphics->Smooth() && path.elementCount() > 5 && platform::gdiplus::PaintsInset(*pen, path)) {
     return StrokeInset(graphics, *pen, path);
   }
-  return FillArea(graphics, pen->colour, StrokeOutline(*pen, path));
+  return FillArea(graphics, pen->colour, OutlineOf(*pen, path));
 }
 
 QPainterPath Polyline(const QPointF* points, INT count, bool closed) {
