@@ -105,6 +105,9 @@ class FCommandList : public FObjectList {
   void SetPlusPath(GGraphicsPath& holder, const ROroContext* context, DWORD mask) const;
   // Anti-aliased outline; plus-context flag 2 closes it and insets the pen.
   void DrawPlus(ROroContext* context) const;
+  // The same with the path SetPlusPath made for the context (closed as flag 2 asks), so that
+  // lines drawn over each other build it once.
+  void DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const;
   void FillPlus(ROroContext* context) const;
   // Lines the second width apart inside the outline: "/" (0x100), "\" (0x200) or "|".
   void HatchPlus(ROroContext* context) const;

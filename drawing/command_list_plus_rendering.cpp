@@ -108,9 +108,14 @@ void FCommandList::SetPlusPath(GGraphicsPath& holder, const ROroContext* context
 
 void FCommandList::DrawPlus(ROroContext* context) const {
   if (!context || !context->GetDC()) return;
-  const BOOL inset = context->HasPlusFlags(kCloseAndInset);
-  GPlusPath holder(inset ? 1 : 0);
+  GPlusPath holder(context->HasPlusFlags(kCloseAndInset) ? 1 : 0);
   SetPlusPath(holder, context, context->GetCommandMask());
+  DrawPlusPath(context, holder);
+}
+
+void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const {
+  if (!context || !context->GetDC()) return;
+  const BOOL inset = context->HasPlusFlags(kCloseAndInset);
   FGraphics plus(context);
   GGraphics* graphics = plus.GetGraphics();
   const GpStatus smoothing = graphics ? graphics->SetSmoothingMode(SmoothingModeAntiAlias) : OutOfMemory;

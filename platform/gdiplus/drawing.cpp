@@ -3,7 +3,11 @@
 // (polyline_stroke.cpp), so a translucent colour never paints a pixel twice.
 #include <QPainter>
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
@@ -67,23 +71,40 @@ bool SameElements(const QPainterPath& a, const QPainterPath& b) {
   return true;
 }
 
-// The outline of the pen along the path, kept by the thread for the next stroke: a one-pixel
-// line is stroked twice over (once looks faint), and the second time needs no new outline.
+std::size_t OutlineHash(const GpPen& pen, const QPainterPath& path) {
+  std::size_t h = qHashMulti(0, pen.width, static_cast<int>(pen.startCap), static_cast<int>(pen.endCap),
+                             static_cast<int>(pen.join), static_cast<int>(pen.dash), static_cast<int>(path.fillRule()));
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element& e = path.elementAt(i);
+    h = qHashMulti(h, static_cast<int>(e.type), e.x, e.y);
+  }
+  return h;
+}
+
+// The outlines of the last strokes, kept by the thread: a map redraws the same outlines at
+// every frame until the view changes, and a one-pixel line is stroked twice over (once looks
+// faint). The memory starts again beyond a few megabytes of outlines.
 const QPainterPath& OutlineOf(const GpPen& pen, const QPainterPath& path) {
   struct Kept {
     GpPen pen;
     QPainterPath path;
     QPainterPath outline;
-    bool made = false;
   };
-  thread_local Kept kept;
-  if (!kept.made || !SameOutlinePen(kept.pen, pen) || !SameElements(kept.path, path)) {
-    kept.outline = StrokeOutline(pen, path);
-    kept.pen = pen;
-    kept.path = path;
-    kept.made = true;
+  constexpr std::size_t kKeptElements = 400000;
+  thread_local std::unordered_multimap<std::size_t, Kept> kept;
+  thread_local std::size_t keptElements = 0;
+  const std::size_t hash = OutlineHash(pen, path);
+  for (auto [at, end] = kept.equal_range(hash); at != end; ++at) {
+    if (SameOutlinePen(at->second.pen, pen) && SameElements(at->second.path, path)) return at->second.outline;
   }
-  return kept.outline;
+  QPainterPath outline = StrokeOutline(pen, path);
+  const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
+  if (keptElements + elements > kKeptElements) {
+    kept.clear();
+    keptElements = 0;
+  }
+  keptElements += elements;
+  return kept.emplace(hash, Kept{pen, path, std::move(outline)})->second.outline;
 }
 
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
