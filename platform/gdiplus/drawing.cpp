@@ -12,6 +12,7 @@
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/outline_coverage.h"
 #include "platform/gdiplus/polyline_stroke.h"
 
 using platform::gdiplus::PaintOn;
@@ -81,30 +82,70 @@ std::size_t OutlineHash(const GpPen& pen, const QPainterPath& path) {
   return h;
 }
 
+// A stroke's outline and its coverage where it was last filled.
+struct KeptOutline {
+  GpPen pen;
+  QPainterPath path;
+  QPainterPath outline;
+  platform::gdiplus::OutlineCoverage coverage;
+};
+
 // The outlines of the last strokes, kept by the thread: a map redraws the same outlines at
 // every frame until the view changes, and a one-pixel line is stroked twice over (once looks
-// faint). The memory starts again beyond a few megabytes of outlines.
-const QPainterPath& OutlineOf(const GpPen& pen, const QPainterPath& path) {
-  struct Kept {
-    GpPen pen;
-    QPainterPath path;
-    QPainterPath outline;
-  };
-  constexpr std::size_t kKeptElements = 400000;
-  thread_local std::unordered_multimap<std::size_t, Kept> kept;
-  thread_local std::size_t keptElements = 0;
-  const std::size_t hash = OutlineHash(pen, path);
-  for (auto [at, end] = kept.equal_range(hash); at != end; ++at) {
-    if (SameOutlinePen(at->second.pen, pen) && SameElements(at->second.path, path)) return at->second.outline;
+// faint). The memory starts again beyond a few megabytes.
+class KeptOutlines {
+ public:
+  KeptOutline& For(const GpPen& pen, const QPainterPath& path) {
+    const std::size_t hash = OutlineHash(pen, path);
+    for (auto [at, end] = kept_.equal_range(hash); at != end; ++at) {
+      if (SameOutlinePen(at->second.pen, pen) && SameElements(at->second.path, path)) return at->second;
+    }
+    QPainterPath outline = StrokeOutline(pen, path);
+    const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
+    if (!Room(sizeof(QPainterPath::Element) * elements)) Clear();
+    Add(sizeof(QPainterPath::Element) * elements);
+    return kept_.emplace(hash, KeptOutline{pen, path, std::move(outline), {}})->second;
   }
-  QPainterPath outline = StrokeOutline(pen, path);
-  const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
-  if (keptElements + elements > kKeptElements) {
-    kept.clear();
-    keptElements = 0;
+  bool Room(std::size_t bytes) const { return bytes_ + bytes <= kKeptBytes; }
+  void Add(std::size_t bytes) { bytes_ += bytes; }
+  void Clear() {
+    kept_.clear();
+    bytes_ = 0;
   }
-  keptElements += elements;
-  return kept.emplace(hash, Kept{pen, path, std::move(outline)})->second.outline;
+
+ private:
+  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+  std::unordered_multimap<std::size_t, KeptOutline> kept_;
+  std::size_t bytes_ = 0;
+};
+
+KeptOutlines& Outlines() {
+  thread_local KeptOutlines outlines;
+  return outlines;
+}
+
+// The kept outline filled: on a 32-bit target through its kept coverage, taken again when the
+// placement changed; the pixels are those of FillArea.
+GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept) {
+  const QImage* target = graphics->Target();
+  if (!target || graphics->clip ||
+      (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32)) {
+    return FillArea(graphics, colour, kept.outline);
+  }
+  const QTransform toDevice = platform::gdiplus::DeviceTransform(*graphics, true);
+  const QRect device = toDevice.mapRect(kept.outline.boundingRect()).toAlignedRect();
+  if (!kept.coverage.Fits(toDevice, graphics->Smooth(), target->size())) {
+    kept.coverage.Take(kept.outline, toDevice, graphics->Smooth(), target->size(), device.intersected(target->rect()));
+    if (!Outlines().Room(kept.coverage.Bytes())) {
+      // The kept outlines are forgotten to make room, this one with them.
+      const QPainterPath outline = kept.outline;
+      Outlines().Clear();
+      return FillArea(graphics, colour, outline);
+    }
+    Outlines().Add(kept.coverage.Bytes());
+  }
+  return platform::gdiplus::PaintPixelsOn(
+      graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour); });
 }
 
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
@@ -114,7 +155,7 @@ GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (graphics->Smooth() && path.elementCount() > 5 && platform::gdiplus::PaintsInset(*pen, path)) {
     return StrokeInset(graphics, *pen, path);
   }
-  return FillArea(graphics, pen->colour, OutlineOf(*pen, path));
+  return FillOutline(graphics, pen->colour, Outlines().For(*pen, path));
 }
 
 QPainterPath Polyline(const QPointF* points, INT count, bool closed) {

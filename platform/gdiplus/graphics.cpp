@@ -26,7 +26,6 @@ QImage* GpGraphics::Target() const {
 }
 
 namespace platform::gdiplus {
-namespace {
 
 // Qt's anti-aliased geometry has pixel centres at halves, so vectors move by half a pixel; its
 // aliased fill takes the pixels whose centre lies in (left, right], which already puts integer
@@ -35,6 +34,8 @@ QTransform DeviceTransform(const GpGraphics& g, bool vector) {
   const qreal shift = vector && g.Smooth() ? 0.5 : 0.0;
   return g.world * QTransform::fromTranslate(g.origin.x() + shift, g.origin.y() + shift);
 }
+
+namespace {
 
 // A monochrome surface keeps only black and white: what was painted grey becomes the nearer.
 void ToBlackAndWhite(QImage& image, const QRect& area) {
