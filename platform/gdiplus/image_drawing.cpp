@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -109,10 +110,75 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   return x | t;
 }
 
+// The pixels of an image's rectangle that differ from opaque white, as runs of one value each,
+// row by row: a shading mask is mostly white, and laid over a map at every redraw.
+struct WhiteRuns {
+  struct Run {
+    int y;  // from the rectangle's top
+    int x;  // from its left
+    int length;
+    QRgb value;
+  };
+  qint64 key = 0;  // the image's cache key, which changes with every change of its pixels
+  QRect source;
+  std::vector<Run> runs;
+};
+
+QRgb SourcePixel(const QRgb* row, int x, bool opaque) { return opaque ? (row[x] | 0xff000000u) : row[x]; }
+
+// The runs of the image's rectangle, made once while its pixels stay, kept by the thread for
+// the last few images.
+const WhiteRuns& RunsOf(const QImage& pixels, const QRect& source, bool opaque) {
+  constexpr std::size_t kKept = 6;
+  thread_local std::vector<WhiteRuns> kept;
+  const qint64 key = pixels.cacheKey();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].key != key || kept[i].source != source) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return kept.front();
+  }
+  WhiteRuns made{key, source, {}};
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(source.top() + y)) + source.left();
+    for (int x = 0; x < source.width();) {
+      const QRgb value = SourcePixel(row, x, opaque);
+      if (value == 0xffffffffu) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < source.width() && SourcePixel(row, x, opaque) == value) ++x;
+      made.runs.push_back(WhiteRuns::Run{y, start, x - start, value});
+    }
+  }
+  if (kept.size() >= kKept) kept.pop_back();
+  kept.insert(kept.begin(), std::move(made));
+  return kept.front();
+}
+
+// The colour a source pixel becomes: looked up in the table, then premultiplied as painting
+// an unpremultiplied image does.
+QRgb Remapped(QRgb c, const std::vector<ColorMap>& remap) {
+  for (const ColorMap& entry : remap) {
+    if (entry.oldColor == c) return qPremultiply(entry.newColor);
+  }
+  return qPremultiply(c);
+}
+
+// The premultiplied colour laid over a target pixel with Qt's source-over rounding.
+inline void LayOver(QRgb& pixel, QRgb colour) {
+  const std::uint32_t alpha = qAlpha(colour);
+  if (alpha == 255) {
+    pixel = colour;
+  } else if (alpha != 0) {
+    pixel = colour + ByteMul(pixel, 255 - alpha);
+  }
+}
+
 // A remap table alone, 1:1 at whole pixels onto a premultiplied or opaque 32-bit target: each
 // source pixel is looked up and laid over the target where it is not clear, the pixels that
 // converting, remapping and painting the copy give, without a copy of the image. Shading masks
-// are mostly clear, and the copy of a whole window's mask cost more than the painting.
+// are mostly white made clear: then only the runs of other pixels are visited.
 std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image, const QRect& target,
                                       const QRect& source, const GpImageAttributes* attributes) {
   if (!graphics || !attributes || graphics->clip || target.size() != source.size()) return std::nullopt;
@@ -130,8 +196,24 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
   const QPoint shift(static_cast<int>(world.dx()) + graphics->origin.x(), static_cast<int>(world.dy()) + graphics->origin.y());
   const QRect device = target.translated(shift);
   const std::vector<ColorMap>& remap = a.remap;
+  if (qAlpha(Remapped(0xffffffffu, remap)) == 0) {
+    const WhiteRuns& runs = RunsOf(pixels, source, opaqueSource);
+    return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
+      QRgb lastIn = 0xffffffffu, lastOut = 0;
+      for (const WhiteRuns::Run& run : runs.runs) {
+        const int y = device.top() + run.y;
+        if (y < part.top() || y > part.bottom()) continue;
+        const int from = std::max(device.left() + run.x, part.left());
+        const int to = std::min(device.left() + run.x + run.length, part.right() + 1);
+        if (from >= to) continue;
+        if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
+        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = from; x < to; ++x) LayOver(out[x], lastOut);
+      }
+    });
+  }
   return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
-    // The last colour looked up, premultiplied: a mask holds few.
+    // The last colour looked up: a mask holds few.
     QRgb lastIn = 0, lastOut = 0;
     bool known = false;
     const int fromX = source.left() + part.left() - device.left();
@@ -140,23 +222,9 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
       const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(fromY + y)) + fromX;
       auto* out = reinterpret_cast<QRgb*>(surface.scanLine(part.top() + y)) + part.left();
       for (int x = 0; x < part.width(); ++x) {
-        const QRgb c = opaqueSource ? (in[x] | 0xff000000u) : in[x];
-        if (!known || c != lastIn) {
-          QRgb mapped = c;
-          for (const ColorMap& entry : remap) {
-            if (entry.oldColor == mapped) {
-              mapped = entry.newColor;
-              break;
-            }
-          }
-          lastIn = c, lastOut = qPremultiply(mapped), known = true;
-        }
-        const std::uint32_t alpha = qAlpha(lastOut);
-        if (alpha == 255) {
-          out[x] = lastOut;
-        } else if (alpha != 0) {
-          out[x] = lastOut + ByteMul(out[x], 255 - alpha);
-        }
+        const QRgb c = SourcePixel(in, x, opaqueSource);
+        if (!known || c != lastIn) lastIn = c, lastOut = Remapped(c, remap), known = true;
+        LayOver(out[x], lastOut);
       }
     }
   });
