@@ -97,6 +97,11 @@ QColor PaintedColour(COLORREF c, bool mono) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+// The text's glyphs on the baseline through the point, as drawText paints the text there.
+void DrawGlyphs(QPainter& painter, const TextGlyphRuns& glyphs, const QPointF& baseline) {
+  for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
+}
+
 int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
   return TextAdvance(font, fm, s) + extra * CharCount(s);
 }
@@ -177,6 +182,8 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
         painter.drawText(QPointF(pos, baseline), QString::fromUcs4(&c, 1));
         pos += advances[static_cast<std::size_t>(i)];
       }
+    } else if (extra == 0) {
+      DrawGlyphs(painter, TextGlyphs(*font, drawFont, s), QPointF(left, baseline));
     } else {
       painter.drawText(QPointF(left, baseline), s);
     }
@@ -367,7 +374,13 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       if (state_.bkMode == OPAQUE && !prefixOnly)
         painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
       painter.setPen(fore);
-      if (!prefixOnly) painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
+      if (!prefixOnly) {
+        if (extra == 0) {
+          DrawGlyphs(painter, TextGlyphs(*font, drawFont, line.text), QPointF(x, y + font->metrics.tmAscent));
+        } else {
+          painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
+        }
+      }
       for (int index : line.underlined) {
         const int x1 = x + measure(line.text.left(index));
         const int x2 = x + measure(line.text.left(index + 1)) - extra;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QHashFunctions>
+#include <QTextLayout>
 
 #include <tuple>
 
@@ -35,12 +36,28 @@ size_t qHash(const AdvanceKey& key, size_t seed = 0) {
 // Enough for the names of a full map; beyond it the memory starts again.
 constexpr qsizetype kRemembered = 8192;
 
+AdvanceKey KeyOf(const RealisedFont& font, const QString& text) {
+  return AdvanceKey{font.family, font.pixelSize, font.weight, font.italic, font.underline,
+                    font.strikeOut, font.stretch, font.aliased, text};
+}
+
 }  // namespace
+
+const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text) {
+  thread_local QHash<AdvanceKey, TextGlyphRuns> glyphs;
+  AdvanceKey key = KeyOf(font, text);
+  if (const auto found = glyphs.constFind(key); found != glyphs.cend()) return found.value();
+  QTextLayout layout(text, qfont);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (glyphs.size() >= kRemembered) glyphs.clear();
+  return glyphs.insert(std::move(key), TextGlyphRuns{layout.glyphRuns(), line.isValid() ? line.ascent() : 0}).value();
+}
 
 int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text) {
   thread_local QHash<AdvanceKey, int> advances;
-  AdvanceKey key{font.family, font.pixelSize, font.weight, font.italic, font.underline,
-                 font.strikeOut, font.stretch, font.aliased, text};
+  AdvanceKey key = KeyOf(font, text);
   if (const auto found = advances.constFind(key); found != advances.cend()) return found.value();
   const int advance = fm.horizontalAdvance(text);
   if (advances.size() >= kRemembered) advances.clear();
