@@ -106,11 +106,15 @@ void FCommandList::SetPlusPath(GGraphicsPath& holder, const ROroContext* context
   if (status != Ok) ReportSystem("CmdLst:SetPlusPth:E003", PlusFailure(status, context, this));
 }
 
+std::unique_ptr<GGraphicsPath> FCommandList::MakePlusPath(const ROroContext* context) const {
+  auto holder = std::make_unique<GPlusPath>(context && context->HasPlusFlags(kCloseAndInset) ? 1 : 0);
+  if (context) SetPlusPath(*holder, context, context->GetCommandMask());
+  return holder;
+}
+
 void FCommandList::DrawPlus(ROroContext* context) const {
   if (!context || !context->GetDC()) return;
-  GPlusPath holder(context->HasPlusFlags(kCloseAndInset) ? 1 : 0);
-  SetPlusPath(holder, context, context->GetCommandMask());
-  DrawPlusPath(context, holder);
+  DrawPlusPath(context, *MakePlusPath(context));
 }
 
 void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const {

@@ -16,7 +16,6 @@ namespace {
 constexpr COLORREF kNoLine = static_cast<COLORREF>(-1);
 constexpr DWORD kContextShiftedRight = 0x30000000;
 constexpr DWORD kContextShiftedDown = 0x50000000;
-constexpr DWORD kCloseAndInset = 2;
 
 // One line of the pair with its attributes pushed, popped again before it returns.
 class PushedLine {
@@ -64,12 +63,9 @@ void FCommandList::DrawLines(ROroContext* context) const {
   }
   if (!inner && !outer) return;
   // The lines differ in pen only: their path is built once.
-  std::unique_ptr<GPlusPath> path;
+  std::unique_ptr<GGraphicsPath> path;
   auto drawPlus = [&] {
-    if (!path) {
-      path = std::make_unique<GPlusPath>(context->HasPlusFlags(kCloseAndInset) ? 1 : 0);
-      SetPlusPath(*path, context, context->GetCommandMask());
-    }
+    if (!path) path = MakePlusPath(context);
     DrawPlusPath(context, *path);
   };
   auto draw = [&] {

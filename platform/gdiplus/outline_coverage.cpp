@@ -64,24 +64,26 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
 }
 
 void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
-  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
+  if (runs_.empty()) return;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8; and that
+  // colour at each coverage.
   const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
-  const bool opaque = qAlpha(color) == 255;
+  std::uint32_t shown[256];
+  for (std::uint32_t c = 0; c < 255; ++c) shown[c] = ByteMul(color, c);
+  shown[255] = color;
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (const Run& run : runs_) {
     if (run.y < part.top() || run.y > part.bottom()) continue;
     const int from = std::max(run.x, part.left());
     const int to = std::min(run.x + run.length, part.right() + 1);
     if (from >= to) continue;
-    auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(run.y));
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = cover_.data() + run.at + (from - run.x);
     for (int x = from; x < to; ++x, ++cover) {
-      const std::uint32_t c = *cover;
-      if (c == 255 && opaque) {
-        out[x] = color;
-        continue;
-      }
-      const std::uint32_t shown = c == 255 ? color : ByteMul(color, c);
-      out[x] = shown + ByteMul(out[x], 255 - qAlpha(shown));
+      const std::uint32_t over = shown[*cover];
+      const std::uint32_t alpha = qAlpha(over);
+      out[x] = alpha == 255 ? over : over + ByteMul(out[x], 255 - alpha);
     }
   }
 }
