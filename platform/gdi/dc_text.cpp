@@ -97,8 +97,22 @@ QColor PaintedColour(COLORREF c, bool mono) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// The text's glyphs on the baseline through the point, as drawText paints the text there.
-void DrawGlyphs(QPainter& painter, const TextGlyphRuns& glyphs, const QPointF& baseline) {
+// Whether the kept glyphs of the text paint what drawText paints: no letter spacing, a painter
+// laid out left to right, and no control characters or right-to-left scripts, which a one-line
+// layout could place otherwise.
+bool KeepsGlyphs(const QPainter& painter, const QString& text, int extra) {
+  if (extra != 0 || painter.layoutDirection() != Qt::LeftToRight) return false;
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
+}
+
+// The text on the baseline through the point: its kept glyphs where they paint the same.
+void DrawLineOfText(QPainter& painter, const RealisedFont& font, const QFont& qfont, const QString& text, int extra,
+                    const QPointF& baseline) {
+  if (!KeepsGlyphs(painter, text, extra)) {
+    painter.drawText(baseline, text);
+    return;
+  }
+  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text);
   for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
 }
 
@@ -182,10 +196,8 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
         painter.drawText(QPointF(pos, baseline), QString::fromUcs4(&c, 1));
         pos += advances[static_cast<std::size_t>(i)];
       }
-    } else if (extra == 0) {
-      DrawGlyphs(painter, TextGlyphs(*font, drawFont, s), QPointF(left, baseline));
     } else {
-      painter.drawText(QPointF(left, baseline), s);
+      DrawLineOfText(painter, *font, drawFont, s, extra, QPointF(left, baseline));
     }
     const QRect bounds = painter.transform().mapRect(cell).adjusted(-2, -2, 2, 2);
     EndTextPainter(own, painter);
@@ -375,11 +387,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
       painter.setPen(fore);
       if (!prefixOnly) {
-        if (extra == 0) {
-          DrawGlyphs(painter, TextGlyphs(*font, drawFont, line.text), QPointF(x, y + font->metrics.tmAscent));
-        } else {
-          painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
-        }
+        DrawLineOfText(painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
       }
       for (int index : line.underlined) {
         const int x1 = x + measure(line.text.left(index));
