@@ -11,6 +11,7 @@
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "geo/oro_transform.h"
+#include "graphics/mono_image.h"
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -63,6 +64,7 @@ void FAirspaceLayer::ResetMasks() {
   trafficMask_.Reset();
   parachuteMask_.Reset();
   emphasisMask_.Reset();
+  for (std::unique_ptr<FMonoImage>& image : shadeImages_) image.reset();
 }
 
 void FAirspaceLayer::BuildFeatures() {

@@ -18,6 +18,7 @@ class FAirspaceEntity;
 class CWnd;
 class FCommand;
 class FDrawFont;
+class FMonoImage;
 class ROroTransform;
 
 class FAirspaceLayer : public ROroLayer {
@@ -147,6 +148,9 @@ class FAirspaceLayer : public ROroLayer {
   // The masks anything was drawn in (bits 0 traffic, 1 parachute, 2 emphasis): a white mask
   // tints nothing and is not shaded.
   DWORD paintedMasks_ = 0;
+  // The masks as images to tint, made at their first shading after they were painted: the
+  // copy of a window-sized mask costs more than its tinting.
+  std::unique_ptr<FMonoImage> shadeImages_[3];
   // The view of the last preparation; none until one was made, or after the features changed.
   std::unique_ptr<ROroTransform> preparedView_;
   // A transient feature existed at the last reset of the transients.

@@ -61,6 +61,7 @@ void FAirspaceLayer::Prepare(ROroContext* context) {
   const BOOL shaded = (option & 1) != 0;
   if (IsPrepared(context, shaded)) return;
   preparedView_ = std::make_unique<ROroTransform>(*context);
+  for (std::unique_ptr<FMonoImage>& image : shadeImages_) image.reset();
   // Masks of another view must never be shaded later on this one.
   if (!shaded) ResetMasks();
   GetSymbolsBitmap().SelectSymbolSize(context);
@@ -136,8 +137,11 @@ void FAirspaceLayer::DrawShading(ROroContext* context, const FRect& pixels) {
   } shades[] = {{&trafficMask_, 1, kTrafficShade, kZoneOpacity},
                 {&parachuteMask_, 2, kParachuteShade, kZoneOpacity},
                 {&emphasisMask_, 4, kEmphasisShade, kEmphasisOpacity}};
-  for (const auto& shade : shades) {
-    if (!FBitmap::IsNull(shade.mask) && (paintedMasks_ & shade.painted))
-      FMonoImage(shade.mask).Shade(context->GetDC(), context->GetPixelRect().TopLeft(), shade.colour, shade.opacity);
+  for (int i = 0; i < 3; ++i) {
+    const auto& shade = shades[i];
+    if (FBitmap::IsNull(shade.mask) || !(paintedMasks_ & shade.painted)) continue;
+    std::unique_ptr<FMonoImage>& image = shadeImages_[i];
+    if (!image || !image->GetBitmap()) image = std::make_unique<FMonoImage>(shade.mask);
+    image->Shade(context->GetDC(), context->GetPixelRect().TopLeft(), shade.colour, shade.opacity);
   }
 }

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -175,6 +177,23 @@ class RealLayersScene {
     return nullptr;
   }
 
+  // With SKORVELAN_BENCH_PICTURES set to a folder, the layers drawn once on white paper are
+  // written there as raw 32-bit rows, so that a change meant only for speed can be compared
+  // byte for byte.
+  void SavePicture(LONG metresPerPixel, int layers) {
+    const char* folder = std::getenv("SKORVELAN_BENCH_PICTURES");
+    if (!folder) return;
+    target_.dc->FillSolidRect(0, 0, kWidth, kHeight, kPaper);
+    Draw(layers);
+    const QImage& image = target_.image.image;
+    const std::string path = std::string(folder) + "/real_redraw_" + std::to_string(metresPerPixel) + "_layers" +
+                             std::to_string(layers) + ".raw";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+      for (int y = 0; y < image.height(); ++y) std::fwrite(image.constScanLine(y), 4, static_cast<std::size_t>(kWidth), file);
+      std::fclose(file);
+    }
+  }
+
  private:
   ChartAirspace airspaceChart_;
   FChart chart_;
@@ -200,6 +219,7 @@ static void BM_RealLayersFullRedraw(benchmark::State& state) {
     state.SkipWithError(nothing);
     return;
   }
+  scene.SavePicture(metres, layers);
   for (auto _ : state) scene.Draw(layers);
   const char* what = layers == kAll        ? "backdrop, 500 shaded zones and a 36,000-fix flight"
                      : layers == kBackdrop ? "the backdrop alone"

@@ -6,6 +6,8 @@
 // Besides the list's own operations it answers questions about the outline (bounds, centre,
 // vertices, orientation, nearest point), rewrites it end to end (reconnect, reverse), and
 // turns single segments into GDI+ path figures and hatches for the renderer.
+#include <memory>
+
 #include "foundation/pointer_list.h"
 #include "geo/grid_point.h"
 
@@ -105,6 +107,10 @@ class FCommandList : public FObjectList {
   void SetPlusPath(GGraphicsPath& holder, const ROroContext* context, DWORD mask) const;
   // Anti-aliased outline; plus-context flag 2 closes it and insets the pen.
   void DrawPlus(ROroContext* context) const;
+  // The path DrawPlus strokes (closed as flag 2 asks), made for the context; and the stroke
+  // with it, so that lines drawn over each other build it once.
+  std::unique_ptr<GGraphicsPath> MakePlusPath(const ROroContext* context) const;
+  void DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const;
   void FillPlus(ROroContext* context) const;
   // Lines the second width apart inside the outline: "/" (0x100), "\" (0x200) or "|".
   void HatchPlus(ROroContext* context) const;

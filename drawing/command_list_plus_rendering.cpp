@@ -106,11 +106,20 @@ void FCommandList::SetPlusPath(GGraphicsPath& holder, const ROroContext* context
   if (status != Ok) ReportSystem("CmdLst:SetPlusPth:E003", PlusFailure(status, context, this));
 }
 
+std::unique_ptr<GGraphicsPath> FCommandList::MakePlusPath(const ROroContext* context) const {
+  auto holder = std::make_unique<GPlusPath>(context && context->HasPlusFlags(kCloseAndInset) ? 1 : 0);
+  if (context) SetPlusPath(*holder, context, context->GetCommandMask());
+  return holder;
+}
+
 void FCommandList::DrawPlus(ROroContext* context) const {
   if (!context || !context->GetDC()) return;
+  DrawPlusPath(context, *MakePlusPath(context));
+}
+
+void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const {
+  if (!context || !context->GetDC()) return;
   const BOOL inset = context->HasPlusFlags(kCloseAndInset);
-  GPlusPath holder(inset ? 1 : 0);
-  SetPlusPath(holder, context, context->GetCommandMask());
   FGraphics plus(context);
   GGraphics* graphics = plus.GetGraphics();
   const GpStatus smoothing = graphics ? graphics->SetSmoothingMode(SmoothingModeAntiAlias) : OutOfMemory;

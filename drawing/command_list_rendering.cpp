@@ -1,11 +1,14 @@
 // A command list drawn as a two-tone line (an outer line under an inner one) or command by
 // command with the map context's plain GDI drawing.
+#include <memory>
+
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "drawing/poly_commands.h"
 #include "foundation/flag_words.h"
 #include "geo/dec_polyline.h"
+#include "graphics/graphics_path.h"
 #include "map/oro_context.h"
 
 namespace {
@@ -59,11 +62,17 @@ void FCommandList::DrawLines(ROroContext* context) const {
     if (w2 >= w1) width = w2;
   }
   if (!inner && !outer) return;
+  // The lines differ in pen only: their path is built once.
+  std::unique_ptr<GGraphicsPath> path;
+  auto drawPlus = [&] {
+    if (!path) path = MakePlusPath(context);
+    DrawPlusPath(context, *path);
+  };
   auto draw = [&] {
     if (gdi) {
       StrokeGdiPath(context);
     } else {
-      DrawPlus(context);
+      drawPlus();
     }
   };
   if (outer) {
@@ -84,7 +93,7 @@ void FCommandList::DrawLines(ROroContext* context) const {
     const PushedLine line(*context, c1, width, a1, static_cast<DWORD>(s1));
     draw();
     // An anti-aliased line one pixel wide looks faint drawn once.
-    if (!gdi && width == 1) DrawPlus(context);
+    if (!gdi && width == 1) drawPlus();
   }
 }
 

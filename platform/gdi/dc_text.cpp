@@ -11,6 +11,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/path_ellipsis.h"
+#include "platform/gdi/text_advances.h"
 
 namespace platform::gdi {
 namespace {
@@ -96,8 +97,27 @@ QColor PaintedColour(COLORREF c, bool mono) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-int DeviceAdvance(const QFontMetrics& fm, const QString& s, int extra) {
-  return fm.horizontalAdvance(s) + extra * CharCount(s);
+// Whether the kept glyphs of the text paint what drawText paints: no letter spacing, a painter
+// laid out left to right, and no control characters or right-to-left scripts, which a one-line
+// layout could place otherwise.
+bool KeepsGlyphs(const QPainter& painter, const QString& text, int extra) {
+  if (extra != 0 || painter.layoutDirection() != Qt::LeftToRight) return false;
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
+}
+
+// The text on the baseline through the point: its kept glyphs where they paint the same.
+void DrawLineOfText(QPainter& painter, const RealisedFont& font, const QFont& qfont, const QString& text, int extra,
+                    const QPointF& baseline) {
+  if (!KeepsGlyphs(painter, text, extra)) {
+    painter.drawText(baseline, text);
+    return;
+  }
+  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text);
+  for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
+}
+
+int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
+  return TextAdvance(font, fm, s) + extra * CharCount(s);
 }
 
 }  // namespace
@@ -107,7 +127,7 @@ SIZE DeviceContext::TextExtent(const char* text, int count) {
   if (!font) return SIZE{};
   const QString s = ToQString(text, count);
   const QFontMetrics fm(font->MakeQFont());
-  const int width = DeviceAdvance(fm, s, DeviceWidthOf(state_.charExtra));
+  const int width = DeviceAdvance(*font, fm, s, DeviceWidthOf(state_.charExtra));
   if (state_.mapMode == MM_TEXT) return SIZE{width, font->metrics.tmHeight};
   return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
 }
@@ -133,7 +153,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
       width += advances.back();
     }
   } else {
-    width = DeviceAdvance(fm, s, extra);
+    width = DeviceAdvance(*font, fm, s, extra);
   }
   const int height = font->metrics.tmHeight;
   const int ascent = font->metrics.tmAscent;
@@ -177,7 +197,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
         pos += advances[static_cast<std::size_t>(i)];
       }
     } else {
-      painter.drawText(QPointF(left, baseline), s);
+      DrawLineOfText(painter, *font, drawFont, s, extra, QPointF(left, baseline));
     }
     const QRect bounds = painter.transform().mapRect(cell).adjusted(-2, -2, 2, 2);
     EndTextPainter(own, painter);
@@ -221,7 +241,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   const int boxWidth = box.right - box.left;
   int lineHeight = font->metrics.tmHeight;
   if (format & DT_EXTERNALLEADING) lineHeight += font->metrics.tmExternalLeading;
-  auto measure = [&](const QString& s) { return DeviceAdvance(fm, s, extra); };
+  auto measure = [&](const QString& s) { return DeviceAdvance(*font, fm, s, extra); };
 
   QString all = ToQString(text, count);
   if (format & DT_EXPANDTABS) {
@@ -366,7 +386,9 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       if (state_.bkMode == OPAQUE && !prefixOnly)
         painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
       painter.setPen(fore);
-      if (!prefixOnly) painter.drawText(QPointF(x, y + font->metrics.tmAscent), line.text);
+      if (!prefixOnly) {
+        DrawLineOfText(painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
+      }
       for (int index : line.underlined) {
         const int x1 = x + measure(line.text.left(index));
         const int x2 = x + measure(line.text.left(index + 1)) - extra;

@@ -106,7 +106,20 @@ GpStatus GdipCreateBitmapFromHBITMAP(HBITMAP handle, void*, GpBitmap** bitmap) {
   *bitmap = nullptr;
   auto source = platform::gdi::FindObject<platform::gdi::Bitmap>(handle, OBJ_BITMAP);
   if (!source) return InvalidParameter;
-  return platform::gdiplus::Made(source->Image().convertToFormat(QImage::Format_RGB32), PixelFormat32bppRGB, bitmap);
+  const QImage& image = source->Image();
+  if (image.format() != QImage::Format_Grayscale8) {
+    return platform::gdiplus::Made(image.convertToFormat(QImage::Format_RGB32), PixelFormat32bppRGB, bitmap);
+  }
+  // A monochrome bitmap's grey levels spelt out row by row: Qt's general conversion of a
+  // window-sized mask takes several times as long.
+  QImage copy(image.size(), QImage::Format_RGB32);
+  if (copy.isNull()) return OutOfMemory;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* in = image.constScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) out[x] = 0xff000000u | in[x] * 0x010101u;
+  }
+  return platform::gdiplus::Made(std::move(copy), PixelFormat32bppRGB, bitmap);
 }
 
 // Uncompressed DIBs of 1, 4, 8, 24 and 32 bits (the colour table follows the header),

@@ -3,11 +3,16 @@
 // (polyline_stroke.cpp), so a translucent colour never paints a pixel twice.
 #include <QPainter>
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/outline_coverage.h"
 #include "platform/gdiplus/polyline_stroke.h"
 
 using platform::gdiplus::PaintOn;
@@ -50,6 +55,99 @@ GpStatus StrokeInset(GpGraphics* graphics, const GpPen& pen, const QPainterPath&
   return FillArea(graphics, pen.colour, platform::gdiplus::InsetBand(pen, path), &path);
 }
 
+bool SameOutlinePen(const GpPen& a, const GpPen& b) {
+  return a.width == b.width && a.startCap == b.startCap && a.endCap == b.endCap && a.join == b.join &&
+         a.dash == b.dash && a.alignment == b.alignment && a.compound == b.compound && a.customStart == b.customStart &&
+         a.customEnd == b.customEnd;
+}
+
+// Exactly the same elements (Qt's own comparison is fuzzy).
+bool SameElements(const QPainterPath& a, const QPainterPath& b) {
+  if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+  for (int i = 0; i < a.elementCount(); ++i) {
+    const QPainterPath::Element& x = a.elementAt(i);
+    const QPainterPath::Element& y = b.elementAt(i);
+    if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+  }
+  return true;
+}
+
+std::size_t OutlineHash(const GpPen& pen, const QPainterPath& path) {
+  std::size_t h = qHashMulti(0, pen.width, static_cast<int>(pen.startCap), static_cast<int>(pen.endCap),
+                             static_cast<int>(pen.join), static_cast<int>(pen.dash), static_cast<int>(path.fillRule()));
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element& e = path.elementAt(i);
+    h = qHashMulti(h, static_cast<int>(e.type), e.x, e.y);
+  }
+  return h;
+}
+
+// A stroke's outline and its coverage where it was last filled.
+struct KeptOutline {
+  GpPen pen;
+  QPainterPath path;
+  QPainterPath outline;
+  platform::gdiplus::OutlineCoverage coverage;
+};
+
+// The outlines of the last strokes, kept by the thread: a map redraws the same outlines at
+// every frame until the view changes, and a one-pixel line is stroked twice over (once looks
+// faint). The memory starts again beyond a few megabytes.
+class KeptOutlines {
+ public:
+  KeptOutline& For(const GpPen& pen, const QPainterPath& path) {
+    const std::size_t hash = OutlineHash(pen, path);
+    for (auto [at, end] = kept_.equal_range(hash); at != end; ++at) {
+      if (SameOutlinePen(at->second.pen, pen) && SameElements(at->second.path, path)) return at->second;
+    }
+    QPainterPath outline = StrokeOutline(pen, path);
+    const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
+    if (!Room(sizeof(QPainterPath::Element) * elements)) Clear();
+    Add(sizeof(QPainterPath::Element) * elements);
+    return kept_.emplace(hash, KeptOutline{pen, path, std::move(outline), {}})->second;
+  }
+  bool Room(std::size_t bytes) const { return bytes_ + bytes <= kKeptBytes; }
+  void Add(std::size_t bytes) { bytes_ += bytes; }
+  void Clear() {
+    kept_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+  std::unordered_multimap<std::size_t, KeptOutline> kept_;
+  std::size_t bytes_ = 0;
+};
+
+KeptOutlines& Outlines() {
+  thread_local KeptOutlines outlines;
+  return outlines;
+}
+
+// The kept outline filled: on a 32-bit target through its kept coverage, taken again when the
+// placement changed; the pixels are those of FillArea.
+GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept) {
+  const QImage* target = graphics->Target();
+  if (!target || graphics->clip ||
+      (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32)) {
+    return FillArea(graphics, colour, kept.outline);
+  }
+  const QTransform toDevice = platform::gdiplus::DeviceTransform(*graphics, true);
+  const QRect device = toDevice.mapRect(kept.outline.boundingRect()).toAlignedRect();
+  if (!kept.coverage.Fits(toDevice, graphics->Smooth(), target->size())) {
+    kept.coverage.Take(kept.outline, toDevice, graphics->Smooth(), target->size(), device.intersected(target->rect()));
+    if (!Outlines().Room(kept.coverage.Bytes())) {
+      // The kept outlines are forgotten to make room, this one with them.
+      const QPainterPath outline = kept.outline;
+      Outlines().Clear();
+      return FillArea(graphics, colour, outline);
+    }
+    Outlines().Add(kept.coverage.Bytes());
+  }
+  return platform::gdiplus::PaintPixelsOn(
+      graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour); });
+}
+
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (!graphics || !pen) return InvalidParameter;
   // Qt clips by coverage only when anti-aliased, and to a rectangle (a figure of up to five
@@ -57,7 +155,7 @@ GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
   if (graphics->Smooth() && path.elementCount() > 5 && platform::gdiplus::PaintsInset(*pen, path)) {
     return StrokeInset(graphics, *pen, path);
   }
-  return FillArea(graphics, pen->colour, StrokeOutline(*pen, path));
+  return FillOutline(graphics, pen->colour, Outlines().For(*pen, path));
 }
 
 QPainterPath Polyline(const QPointF* points, INT count, bool closed) {

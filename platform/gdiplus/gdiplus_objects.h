@@ -138,4 +138,12 @@ namespace platform::gdiplus {
 // nothing.
 GpStatus PaintOn(GpGraphics* graphics, bool vector, const QRectF& worldBounds, const std::function<void(QPainter&)>& draw);
 
+// The transform PaintOn draws with: world units to the target's pixels.
+QTransform DeviceTransform(const GpGraphics& graphics, bool vector);
+
+// Runs paint on the target's pixels of the device rectangle, once for each rectangle of it the
+// DC's clip lets through, as PaintOn would paint an image placed there; the window learns of
+// the same dirty area. Only for graphics without a clip of their own on a 32-bit target.
+GpStatus PaintPixelsOn(GpGraphics* graphics, const QRect& device, const std::function<void(QImage&, const QRect&)>& paint);
+
 }  // namespace platform::gdiplus

@@ -26,7 +26,6 @@ QImage* GpGraphics::Target() const {
 }
 
 namespace platform::gdiplus {
-namespace {
 
 // Qt's anti-aliased geometry has pixel centres at halves, so vectors move by half a pixel; its
 // aliased fill takes the pixels whose centre lies in (left, right], which already puts integer
@@ -35,6 +34,8 @@ QTransform DeviceTransform(const GpGraphics& g, bool vector) {
   const qreal shift = vector && g.Smooth() ? 0.5 : 0.0;
   return g.world * QTransform::fromTranslate(g.origin.x() + shift, g.origin.y() + shift);
 }
+
+namespace {
 
 // A monochrome surface keeps only black and white: what was painted grey becomes the nearer.
 void ToBlackAndWhite(QImage& image, const QRect& area) {
@@ -68,6 +69,28 @@ GpStatus PaintOn(GpGraphics* g, bool vector, const QRectF& worldBounds, const st
     draw(painter);
   }
   if (target->format() == QImage::Format_Grayscale8) ToBlackAndWhite(*target, dirty);
+  if (g->dc) g->dc->TellDrawn(RECT{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+  return Ok;
+}
+
+GpStatus PaintPixelsOn(GpGraphics* g, const QRect& device, const std::function<void(QImage&, const QRect&)>& paint) {
+  if (!g) return InvalidParameter;
+  QImage* target = g->Target();
+  if (!target) return g->dc && g->dc->SurfaceGone() ? Win32Error : Ok;
+  if (g->image && g->image->lock) return WrongState;
+  // The dirty area PaintOn reports for an image drawn there.
+  QRect dirty = device.adjusted(-2, -2, 2, 2).intersected(target->rect());
+  if (g->dcClip) dirty = dirty.intersected(g->dcClip->boundingRect());
+  if (dirty.isEmpty()) return Ok;
+  const QRect shown = device.intersected(target->rect());
+  if (g->dcClip) {
+    for (const QRect& piece : *g->dcClip) {
+      const QRect part = piece.intersected(shown);
+      if (!part.isEmpty()) paint(*target, part);
+    }
+  } else if (!shown.isEmpty()) {
+    paint(*target, shown);
+  }
   if (g->dc) g->dc->TellDrawn(RECT{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
   return Ok;
 }

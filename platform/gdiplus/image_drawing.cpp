@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -99,6 +101,135 @@ std::optional<QImage> KeyedCopy(const QImage& image, const QRect& source, const 
   }
 }
 
+// Qt's product of each byte of x with a (0..255), rounded as its blending rounds.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ffu) * a;
+  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  x = ((x >> 8) & 0xff00ffu) * a;
+  x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return x | t;
+}
+
+// The pixels of an image's rectangle that differ from opaque white, as runs of one value each,
+// row by row: a shading mask is mostly white, and laid over a map at every redraw.
+struct WhiteRuns {
+  struct Run {
+    int y;  // from the rectangle's top
+    int x;  // from its left
+    int length;
+    QRgb value;
+  };
+  qint64 key = 0;  // the image's cache key, which changes with every change of its pixels
+  QRect source;
+  std::vector<Run> runs;
+};
+
+QRgb SourcePixel(const QRgb* row, int x, bool opaque) { return opaque ? (row[x] | 0xff000000u) : row[x]; }
+
+// The runs of the image's rectangle, made once while its pixels stay, kept by the thread for
+// the last few images.
+const WhiteRuns& RunsOf(const QImage& pixels, const QRect& source, bool opaque) {
+  constexpr std::size_t kKept = 6;
+  thread_local std::vector<WhiteRuns> kept;
+  const qint64 key = pixels.cacheKey();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].key != key || kept[i].source != source) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return kept.front();
+  }
+  WhiteRuns made{key, source, {}};
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(source.top() + y)) + source.left();
+    for (int x = 0; x < source.width();) {
+      const QRgb value = SourcePixel(row, x, opaque);
+      if (value == 0xffffffffu) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < source.width() && SourcePixel(row, x, opaque) == value) ++x;
+      made.runs.push_back(WhiteRuns::Run{y, start, x - start, value});
+    }
+  }
+  if (kept.size() >= kKept) kept.pop_back();
+  kept.insert(kept.begin(), std::move(made));
+  return kept.front();
+}
+
+// The colour a source pixel becomes: looked up in the table, then premultiplied as painting
+// an unpremultiplied image does.
+QRgb Remapped(QRgb c, const std::vector<ColorMap>& remap) {
+  for (const ColorMap& entry : remap) {
+    if (entry.oldColor == c) return qPremultiply(entry.newColor);
+  }
+  return qPremultiply(c);
+}
+
+// The premultiplied colour laid over a target pixel with Qt's source-over rounding.
+inline void LayOver(QRgb& pixel, QRgb colour) {
+  const std::uint32_t alpha = qAlpha(colour);
+  if (alpha == 255) {
+    pixel = colour;
+  } else if (alpha != 0) {
+    pixel = colour + ByteMul(pixel, 255 - alpha);
+  }
+}
+
+// A remap table alone, 1:1 at whole pixels onto a premultiplied or opaque 32-bit target: each
+// source pixel is looked up and laid over the target where it is not clear, the pixels that
+// converting, remapping and painting the copy give, without a copy of the image. Shading masks
+// are mostly white made clear: then only the runs of other pixels are visited.
+std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image, const QRect& target,
+                                      const QRect& source, const GpImageAttributes* attributes) {
+  if (!graphics || !attributes || graphics->clip || target.size() != source.size()) return std::nullopt;
+  const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
+  if (a.remap.empty() || a.keys || a.matrix) return std::nullopt;
+  const QImage& pixels = image.image;
+  const bool opaqueSource = pixels.format() == QImage::Format_RGB32;
+  if ((!opaqueSource && pixels.format() != QImage::Format_ARGB32) || !pixels.rect().contains(source)) return std::nullopt;
+  const QImage* surface = graphics->Target();
+  if (!surface || (surface->format() != QImage::Format_ARGB32_Premultiplied && surface->format() != QImage::Format_RGB32))
+    return std::nullopt;
+  const QTransform& world = graphics->world;
+  if (world.type() > QTransform::TxTranslate || world.dx() != std::floor(world.dx()) || world.dy() != std::floor(world.dy()))
+    return std::nullopt;
+  const QPoint shift(static_cast<int>(world.dx()) + graphics->origin.x(), static_cast<int>(world.dy()) + graphics->origin.y());
+  const QRect device = target.translated(shift);
+  const std::vector<ColorMap>& remap = a.remap;
+  if (qAlpha(Remapped(0xffffffffu, remap)) == 0) {
+    const WhiteRuns& runs = RunsOf(pixels, source, opaqueSource);
+    return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
+      QRgb lastIn = 0xffffffffu, lastOut = 0;
+      for (const WhiteRuns::Run& run : runs.runs) {
+        const int y = device.top() + run.y;
+        if (y < part.top() || y > part.bottom()) continue;
+        const int from = std::max(device.left() + run.x, part.left());
+        const int to = std::min(device.left() + run.x + run.length, part.right() + 1);
+        if (from >= to) continue;
+        if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
+        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = from; x < to; ++x) LayOver(out[x], lastOut);
+      }
+    });
+  }
+  return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
+    // The last colour looked up: a mask holds few.
+    QRgb lastIn = 0, lastOut = 0;
+    bool known = false;
+    const int fromX = source.left() + part.left() - device.left();
+    const int fromY = source.top() + part.top() - device.top();
+    for (int y = 0; y < part.height(); ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(fromY + y)) + fromX;
+      auto* out = reinterpret_cast<QRgb*>(surface.scanLine(part.top() + y)) + part.left();
+      for (int x = 0; x < part.width(); ++x) {
+        const QRgb c = SourcePixel(in, x, opaqueSource);
+        if (!known || c != lastIn) lastIn = c, lastOut = Remapped(c, remap), known = true;
+        LayOver(out[x], lastOut);
+      }
+    }
+  });
+}
+
 }  // namespace
 
 QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
@@ -143,6 +274,11 @@ GpStatus GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, 
   if (!graphics || !image || unit < UnitWorld || unit > UnitPixel) return InvalidParameter;
   if (image->lock) return WrongState;
   if (srcwidth <= 0 || srcheight <= 0 || dstwidth == 0 || dstheight == 0) return InvalidParameter;
+  if (std::optional<GpStatus> done =
+          platform::gdiplus::BlendRemapped(graphics, *image, QRect(dstx, dsty, dstwidth, dstheight),
+                                           QRect(srcx, srcy, srcwidth, srcheight), attributes)) {
+    return *done;
+  }
   QImage source = platform::gdiplus::AdjustedCopy(*image, QRect(srcx, srcy, srcwidth, srcheight), attributes);
   if (source.isNull()) return OutOfMemory;
   const QRectF target(dstx, dsty, dstwidth, dstheight);

@@ -1,0 +1,91 @@
+#include "platform/gdiplus/outline_coverage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRgba64>
+
+#include <algorithm>
+
+namespace platform::gdiplus {
+namespace {
+
+// Qt's product of each byte of x with a (0..255), rounded as its blending rounds.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ffu) * a;
+  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  x = ((x >> 8) & 0xff00ffu) * a;
+  x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return x | t;
+}
+
+}  // namespace
+
+bool OutlineCoverage::Fits(const QTransform& toDevice, bool smooth, const QSize& target) const {
+  return taken_ && smooth == smooth_ && target == target_ && toDevice == toDevice_;
+}
+
+void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevice, bool smooth, const QSize& target,
+                           const QRect& area) {
+  taken_ = true;
+  toDevice_ = toDevice;
+  smooth_ = smooth;
+  target_ = target;
+  runs_.clear();
+  cover_.clear();
+  if (area.isEmpty()) return;
+  // An opaque fill on a clear alpha image leaves each pixel's coverage as its alpha.
+  QImage mask(area.size(), QImage::Format_Alpha8);
+  if (mask.isNull()) {
+    taken_ = false;
+    return;
+  }
+  mask.fill(0);
+  {
+    QPainter painter(&mask);
+    painter.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawPath(outline);
+  }
+  for (int y = 0; y < mask.height(); ++y) {
+    const uchar* row = mask.constScanLine(y);
+    for (int x = 0; x < mask.width();) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < mask.width() && row[x] != 0) ++x;
+      runs_.push_back(Run{area.top() + y, area.left() + start, x - start, cover_.size()});
+      cover_.insert(cover_.end(), row + start, row + x);
+    }
+  }
+}
+
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
+  if (runs_.empty()) return;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8; and that
+  // colour at each coverage.
+  const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
+  std::uint32_t shown[256];
+  for (std::uint32_t c = 0; c < 255; ++c) shown[c] = ByteMul(color, c);
+  shown[255] = color;
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  for (const Run& run : runs_) {
+    if (run.y < part.top() || run.y > part.bottom()) continue;
+    const int from = std::max(run.x, part.left());
+    const int to = std::min(run.x + run.length, part.right() + 1);
+    if (from >= to) continue;
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
+    const std::uint8_t* cover = cover_.data() + run.at + (from - run.x);
+    for (int x = from; x < to; ++x, ++cover) {
+      const std::uint32_t over = shown[*cover];
+      const std::uint32_t alpha = qAlpha(over);
+      out[x] = alpha == 255 ? over : over + ByteMul(out[x], 255 - alpha);
+    }
+  }
+}
+
+}  // namespace platform::gdiplus

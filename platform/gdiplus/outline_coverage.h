@@ -1,0 +1,48 @@
+#pragma once
+// An outline's anti-aliased coverage at one placement on the device, kept as row runs (for
+// platform/gdiplus only): a map's outlines are filled again at every redraw, a one-pixel line
+// twice over, and laying kept coverage over the target costs a fraction of Qt's rasterising.
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QTransform>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdiplus/gdiplus_types.h"
+
+class QPainterPath;
+
+namespace platform::gdiplus {
+
+class OutlineCoverage {
+ public:
+  // Whether the coverage was taken for this placement: the transform from world units to
+  // device pixels, the smoothing and the target's size.
+  bool Fits(const QTransform& toDevice, bool smooth, const QSize& target) const;
+  // The coverage Qt's fill of the outline gives over the area (device pixels, within the target).
+  void Take(const QPainterPath& outline, const QTransform& toDevice, bool smooth, const QSize& target,
+            const QRect& area);
+  // The colour laid over the part (device pixels) of a premultiplied or opaque 32-bit target
+  // as Qt's solid fill lays it by the coverage.
+  void Paint(QImage& target, const QRect& part, ARGB colour) const;
+  std::size_t Bytes() const { return cover_.size() + runs_.size() * sizeof(Run); }
+
+ private:
+  struct Run {
+    int y;
+    int x;
+    int length;
+    std::size_t at;  // the first coverage byte
+  };
+  bool taken_ = false;
+  QTransform toDevice_;
+  bool smooth_ = false;
+  QSize target_;
+  std::vector<Run> runs_;
+  std::vector<std::uint8_t> cover_;
+};
+
+}  // namespace platform::gdiplus
