@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
 
@@ -99,15 +100,6 @@ std::optional<QImage> KeyedCopy(const QImage& image, const QRect& source, const 
     default:
       return std::nullopt;
   }
-}
-
-// Qt's product of each byte of x with a (0..255), rounded as its blending rounds.
-inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
-  std::uint32_t t = (x & 0xff00ffu) * a;
-  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  x = ((x >> 8) & 0xff00ffu) * a;
-  x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return x | t;
 }
 
 // The pixels of an image's rectangle that differ from opaque white, as runs of one value each,

@@ -6,19 +6,9 @@
 
 #include <algorithm>
 
+#include "platform/gdiplus/byte_mul.h"
+
 namespace platform::gdiplus {
-namespace {
-
-// Qt's product of each byte of x with a (0..255), rounded as its blending rounds.
-inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
-  std::uint32_t t = (x & 0xff00ffu) * a;
-  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  x = ((x >> 8) & 0xff00ffu) * a;
-  x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return x | t;
-}
-
-}  // namespace
 
 bool OutlineCoverage::Fits(const QTransform& toDevice, bool smooth, const QSize& target) const {
   return taken_ && smooth == smooth_ && target == target_ && toDevice == toDevice_;

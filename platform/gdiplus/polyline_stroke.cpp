@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/figure_coverage.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -348,12 +349,8 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
         const std::uint32_t source = shades[cells[at]];
         const std::uint32_t keep = 255 - (source >> 24);
         std::uint32_t& pixel = target[at];
-        // Two channels at a time, as BYTE_MUL does; a solid shade (keep 0) replaces the pixel.
-        std::uint32_t even = (pixel & 0xFF00FFu) * keep;
-        even = ((even + ((even >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-        std::uint32_t odd = ((pixel >> 8) & 0xFF00FFu) * keep;
-        odd = (odd + ((odd >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-        pixel = source + (even | odd);
+        // A solid shade (keep 0) replaces the pixel.
+        pixel = source + ByteMul(pixel, keep);
       }
     }
   });
