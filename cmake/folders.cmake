@@ -34,11 +34,6 @@ function(skorvelan_test_binary name)
   endif()
   add_executable(${name}_tests)
   skorvelan_path_definitions(${ARGN})
-  # The dev preset compiles the library file by file (an edit recompiles one file) and the tests
-  # in batches, where parsing and instantiating gtest once for eight files is most of the saving.
-  if(NOT SKORVELAN_TEST_UNITY_BATCH STREQUAL "")
-    set(SKORVELAN_UNITY_BATCH ${SKORVELAN_TEST_UNITY_BATCH})
-  endif()
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
   # Under the sanitizers a test's code generation, not its parsing, is most of the build: the

@@ -157,16 +157,6 @@ QRgb Remapped(QRgb c, const std::vector<ColorMap>& remap) {
   return qPremultiply(c);
 }
 
-// The premultiplied colour laid over a target pixel with Qt's source-over rounding.
-inline void LayOver(QRgb& pixel, QRgb colour) {
-  const std::uint32_t alpha = qAlpha(colour);
-  if (alpha == 255) {
-    pixel = colour;
-  } else if (alpha != 0) {
-    pixel = colour + ByteMul(pixel, 255 - alpha);
-  }
-}
-
 // A remap table alone, 1:1 at whole pixels onto a premultiplied or opaque 32-bit target: each
 // source pixel is looked up and laid over the target where it is not clear, the pixels that
 // converting, remapping and painting the copy give, without a copy of the image. Shading masks

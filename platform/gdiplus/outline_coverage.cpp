@@ -70,11 +70,7 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = cover_.data() + run.at + (from - run.x);
-    for (int x = from; x < to; ++x, ++cover) {
-      const std::uint32_t over = shown[*cover];
-      const std::uint32_t alpha = qAlpha(over);
-      out[x] = alpha == 255 ? over : over + ByteMul(out[x], 255 - alpha);
-    }
+    for (int x = from; x < to; ++x, ++cover) LayOver(out[x], shown[*cover]);
   }
 }
 
