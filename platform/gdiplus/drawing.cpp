@@ -291,12 +291,29 @@ GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points
   // Pens the direct stroker serves take the spline flattened once into a polyline: a long
   // track's curves then cost what its straight lines do.
   if (platform::gdiplus::StrokesDirectly(*graphics, *pen)) {
+    // A track strokes each curve three times (its shadow twice, then its line): the points the
+    // last curve was flattened from, and where its ends were, find it flattened already.
     thread_local std::vector<QPointF> flat;
-    flat.clear();
-    flat.push_back(at(offset));
-    for (INT i = offset; i < offset + segments; ++i) {
-      platform::gdiplus::FlattenCubic(at(i), at(i) + t * (at(i + 1) - at(i - 1)), at(i + 1) - t * (at(i + 2) - at(i)),
-                                      at(i + 1), flat);
+    thread_local std::vector<GpPoint> flattened;
+    thread_local INT flattenedBefore = -1, flattenedAfter = -1;
+    thread_local REAL flattenedTension = 0;
+    const INT first = std::max(offset - 1, 0), last = std::min(offset + segments + 1, count - 1);
+    const INT before = offset - first, after = last - (offset + segments);
+    const bool same = before == flattenedBefore && after == flattenedAfter && tension == flattenedTension &&
+                      static_cast<std::size_t>(last - first + 1) == flattened.size() &&
+                      std::equal(flattened.begin(), flattened.end(), points + first,
+                                 [](const GpPoint& a, const GpPoint& b) { return a.X == b.X && a.Y == b.Y; });
+    if (!same) {
+      flattened.assign(points + first, points + last + 1);
+      flattenedBefore = before;
+      flattenedAfter = after;
+      flattenedTension = tension;
+      flat.clear();
+      flat.push_back(at(offset));
+      for (INT i = offset; i < offset + segments; ++i) {
+        platform::gdiplus::FlattenCubic(at(i), at(i) + t * (at(i + 1) - at(i - 1)), at(i + 1) - t * (at(i + 2) - at(i)),
+                                        at(i + 1), flat);
+      }
     }
     GpStatus status = Ok;
     if (platform::gdiplus::StrokePolyline(graphics, *pen, flat.data(), static_cast<int>(flat.size()), false, status)) {

@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -49,14 +53,27 @@ struct Segment {
   double behind;
 };
 
-// The colour, premultiplied, at each coverage.
-void MakeShades(ARGB colour, std::uint32_t* shades) {
-  const unsigned alpha = colour >> 24;
-  for (unsigned c = 0; c < 256; ++c) {
-    const unsigned a = (alpha * c + 127) / 255;
-    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+// The colour, premultiplied, at each coverage; the last colour's table is kept, as a track's
+// strokes take turns between two colours at most.
+class ShadeTable {
+ public:
+  const std::uint32_t* For(ARGB colour) {
+    if (made_ && colour == colour_) return shades_;
+    const unsigned alpha = colour >> 24;
+    for (unsigned c = 0; c < 256; ++c) {
+      const unsigned a = (alpha * c + 127) / 255;
+      shades_[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+    }
+    made_ = true;
+    colour_ = colour;
+    return shades_;
   }
-}
+
+ private:
+  bool made_ = false;
+  ARGB colour_ = 0;
+  std::uint32_t shades_[256];
+};
 
 // A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
 struct SavedCoverage {
@@ -74,10 +91,10 @@ class CoverageMask {
   void Add(const Segment& s);
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
-  void Composite(QPainter& painter, ARGB colour);
+  void Composite(QPainter& painter, const std::uint32_t* shades);
   // The same, blended straight into a 32-bit image without clip, cell by covered cell, only
   // within visible (device pixels).
-  void CompositeInto(QImage& image, ARGB colour, const QRect& visible) const;
+  void CompositeInto(QImage& image, const std::uint32_t* shades, const QRect& visible) const;
   void Save(SavedCoverage& saved) const;
   // The saved coverage over area, the saved area moved.
   void Load(const SavedCoverage& saved, const QRect& area, double half);
@@ -319,6 +336,21 @@ void CoverageMask::ClearTouched() {
 // missing alpha, rounded the same way.
 // Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
 // counted from area's top left) into the image, only within visible.
+#if defined(__SSE2__)
+// Source over of four premultiplied colours on four pixels, each channel rounded as ByteMul.
+inline __m128i LayOverFour(__m128i pixels, __m128i sources) {
+  const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(sources, 24));
+  const __m128i factor = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+  const __m128i low = _mm_set1_epi32(0x00FF00FF);
+  const __m128i half = _mm_set1_epi16(0x80);
+  __m128i rb = _mm_mullo_epi16(_mm_and_si128(pixels, low), factor);
+  __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(pixels, 8), factor);
+  rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+  ag = _mm_andnot_si128(low, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+  return _mm_add_epi32(sources, _mm_or_si128(rb, ag));
+}
+#endif
+
 template <class ForEach>
 void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& visible, ForEach&& forEach) {
   constexpr int kBlock = 16;
@@ -329,13 +361,32 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
   const int rowFirst = shown.top() - area.top(), rowLast = shown.bottom() - area.top();
   uchar* const bits = image.bits();
   const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
-    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
-    const int first = block * kBlock;
-    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
-    if (from > to) return;
-    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
-                   area.left() + first;
+  struct Pending {
+    std::uint32_t* target;
+    const std::uint8_t* cells;
+    int from;
+    int to;
+  };
+  auto blend = [shades](const Pending& block) {
+    std::uint32_t* const target = block.target;
+    const std::uint8_t* const cells = block.cells;
+    const int from = block.from, to = block.to;
+#if defined(__SSE2__)
+    if (from == 0 && to == kBlock - 1) {
+      // A whole block four cells at a time; a cell of no coverage has the shade 0, which
+      // leaves its pixel as it was.
+      for (int part = 0; part < kBlock; part += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cells + part, sizeof four);
+        if (four == 0) continue;
+        auto* const at = reinterpret_cast<__m128i*>(target + part);
+        const __m128i source = _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
+                                             static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
+        _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), source));
+      }
+      return;
+    }
+#endif
     // Only the covered cells of the block, found eight at a time.
     for (int part = from & ~7; part <= to; part += 8) {
       std::uint64_t eight = 0;
@@ -353,18 +404,34 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
         pixel = source + ByteMul(pixel, keep);
       }
     }
+  };
+  // A band's blocks lie rows apart on the target, out of the cache and beyond what the
+  // processor guesses: each block's pixels are fetched some blocks before they are blended.
+  constexpr int kAhead = 16;
+  Pending ahead[kAhead];
+  int queued = 0;
+  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
+    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
+    const int first = block * kBlock;
+    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
+    if (from > to) return;
+    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
+                   area.left() + first;
+    __builtin_prefetch(target + from, 1);
+    __builtin_prefetch(target + to, 1);
+    Pending& slot = ahead[queued % kAhead];
+    if (queued >= kAhead) blend(slot);
+    slot = Pending{target, cells, from, to};
+    ++queued;
   });
+  for (int i = std::max(0, queued - kAhead); i < queued; ++i) blend(ahead[i % kAhead]);
 }
 
-void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) const {
-  std::uint32_t shades[256];
-  MakeShades(colour, shades);
+void CoverageMask::CompositeInto(QImage& image, const std::uint32_t* shades, const QRect& visible) const {
   BlendBlocks(image, shades, area_, visible, [&](auto&& visit) { ForEachBlock(visit); });
 }
 
-void CoverageMask::Composite(QPainter& painter, ARGB colour) {
-  std::uint32_t shades[256];
-  MakeShades(colour, shades);
+void CoverageMask::Composite(QPainter& painter, const std::uint32_t* shades) {
   constexpr int kBand = 32;
   constexpr int kBlock = 16;  // columns marked together
   constexpr int kGap = 2;     // bare blocks within a run: cheaper blended than drawn apart
@@ -485,6 +552,7 @@ struct Scratch {
   CoverageMask mask;
   FigureCoverage figures;
   BandStore bands;
+  ShadeTable shades;
 };
 
 bool Whole(double value) { return std::abs(value) < 1e7 && value == std::floor(value); }
@@ -505,7 +573,8 @@ const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int c
                                 const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
   for (auto band = bands_.rbegin(); band != bands_.rend(); ++band) {
     const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
-    if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
+    // The hash first: the store holds many bands, few of them of these points.
+    if (band->hash != hash || !Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
     if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) return &*band;
   }
   return nullptr;
@@ -650,10 +719,8 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                                                               static_cast<int>(shiftY - kept->shiftY));
         if (direct) {
           // Straight from the kept blocks, the mask left alone.
-          std::uint32_t shades[256];
-          MakeShades(pen.colour, shades);
           const SavedCoverage& saved = kept->coverage;
-          BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
+          BlendBlocks(*image, scratch.shades.For(pen.colour), gathered, shown, [&](auto&& visit) {
             for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
               visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
                     saved.cells.data() + i * 16);
@@ -682,9 +749,9 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       }
     }
     if (direct) {
-      mask.CompositeInto(*image, pen.colour, shown);
+      mask.CompositeInto(*image, scratch.shades.For(pen.colour), shown);
     } else {
-      mask.Composite(painter, pen.colour);
+      mask.Composite(painter, scratch.shades.For(pen.colour));
     }
   });
   return true;
