@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -277,6 +279,57 @@ GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
   return FillArea(graphics, brush->colour, path->path);
 }
 
+// Curves flattened lately, each with the points it was flattened from (its segments' and their
+// neighbours') and where those stop short of its ends: a track strokes each of its curves three
+// times a drawing, its shadow twice and then its line, after every other curve's shadow.
+struct FlatCurve {
+  std::uint64_t hash = 0;
+  std::vector<GpPoint> from;
+  INT before = 0;
+  INT after = 0;
+  REAL tension = 0;
+  std::vector<QPointF> flat;
+};
+
+template <class Make>
+const std::vector<QPointF>& FlattenedCurve(const GpPoint* points, INT count, INT offset, INT segments, REAL tension,
+                                           Make&& make) {
+  constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  thread_local std::deque<FlatCurve> kept;
+  thread_local std::size_t keptBytes = 0;
+  const INT first = std::max(offset - 1, 0), last = std::min(offset + segments + 1, count - 1);
+  const INT before = offset - first, after = last - (offset + segments);
+  std::uint64_t hash = 1469598103934665603u;
+  for (INT i = first; i <= last; ++i) {
+    hash = (hash ^ static_cast<std::uint32_t>(points[i].X)) * 1099511628211u;
+    hash = (hash ^ static_cast<std::uint32_t>(points[i].Y)) * 1099511628211u;
+  }
+  const auto length = static_cast<std::size_t>(last - first + 1);
+  for (auto curve = kept.rbegin(); curve != kept.rend(); ++curve) {
+    if (curve->hash == hash && curve->before == before && curve->after == after && curve->tension == tension &&
+        curve->from.size() == length &&
+        std::equal(curve->from.begin(), curve->from.end(), points + first,
+                   [](const GpPoint& a, const GpPoint& b) { return a.X == b.X && a.Y == b.Y; })) {
+      return curve->flat;
+    }
+  }
+  FlatCurve& curve = kept.emplace_back();
+  curve.hash = hash;
+  curve.from.assign(points + first, points + last + 1);
+  curve.before = before;
+  curve.after = after;
+  curve.tension = tension;
+  make(curve.flat);
+  auto bytes = [](const FlatCurve& c) { return c.from.size() * sizeof(GpPoint) + c.flat.size() * sizeof(QPointF); };
+  keptBytes += bytes(curve);
+  // The newest curve stays, however large.
+  while (keptBytes > kMostBytes && kept.size() > 1) {
+    keptBytes -= bytes(kept.front());
+    kept.pop_front();
+  }
+  return kept.back().flat;
+}
+
 // Cardinal spline: the Bézier handles of segment i are P[i] + t (P[i+1] - P[i-1]) / 3 and
 // P[i+1] - t (P[i+2] - P[i]) / 3, the end points standing in for missing neighbours.
 GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
@@ -291,30 +344,13 @@ GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points
   // Pens the direct stroker serves take the spline flattened once into a polyline: a long
   // track's curves then cost what its straight lines do.
   if (platform::gdiplus::StrokesDirectly(*graphics, *pen)) {
-    // A track strokes each curve three times (its shadow twice, then its line): the points the
-    // last curve was flattened from, and where its ends were, find it flattened already.
-    thread_local std::vector<QPointF> flat;
-    thread_local std::vector<GpPoint> flattened;
-    thread_local INT flattenedBefore = -1, flattenedAfter = -1;
-    thread_local REAL flattenedTension = 0;
-    const INT first = std::max(offset - 1, 0), last = std::min(offset + segments + 1, count - 1);
-    const INT before = offset - first, after = last - (offset + segments);
-    const bool same = before == flattenedBefore && after == flattenedAfter && tension == flattenedTension &&
-                      static_cast<std::size_t>(last - first + 1) == flattened.size() &&
-                      std::equal(flattened.begin(), flattened.end(), points + first,
-                                 [](const GpPoint& a, const GpPoint& b) { return a.X == b.X && a.Y == b.Y; });
-    if (!same) {
-      flattened.assign(points + first, points + last + 1);
-      flattenedBefore = before;
-      flattenedAfter = after;
-      flattenedTension = tension;
-      flat.clear();
-      flat.push_back(at(offset));
+    const std::vector<QPointF>& flat = FlattenedCurve(points, count, offset, segments, tension, [&](std::vector<QPointF>& made) {
+      made.push_back(at(offset));
       for (INT i = offset; i < offset + segments; ++i) {
         platform::gdiplus::FlattenCubic(at(i), at(i) + t * (at(i + 1) - at(i - 1)), at(i + 1) - t * (at(i + 2) - at(i)),
-                                        at(i + 1), flat);
+                                        at(i + 1), made);
       }
-    }
+    });
     GpStatus status = Ok;
     if (platform::gdiplus::StrokePolyline(graphics, *pen, flat.data(), static_cast<int>(flat.size()), false, status)) {
       return status;
