@@ -26,12 +26,14 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
     ReportLogic("GPlyln:AddClip1:E001", CString());
     return kTrackOutside;
   }
-  const FDecTwoPoint line(FDecPoint(lastX_, lastY_), FDecPoint(point->x, point->y));
+  // The line from the fix before, made only for the two fixes of a run that need it: its
+  // points are items with names, which cost a long track more than its pixels.
+  auto line = [&] { return FDecTwoPoint(FDecPoint(lastX_, lastY_), FDecPoint(point->x, point->y)); };
   int result = kTrackOutside;
   if (inside) {
     result = kTrackInside;
     if (entering) {
-      SetPoint(0, transform->GridLineToPixel(line).TopLeft());
+      SetPoint(0, transform->GridLineToPixel(line()).TopLeft());
       used_ = 1;
       result = kTrackEntered;
     }
@@ -42,7 +44,7 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
     else
       SetPoint(used_++, pixel);
   } else if (used_ > 0) {
-    SetPoint(used_++, transform->GridLineToPixel(line).BottomRight());
+    SetPoint(used_++, transform->GridLineToPixel(line()).BottomRight());
     result = kTrackLeft;
   }
   lastX_ = point->x;
