@@ -81,8 +81,8 @@ void LoadAirspaceSymbols(ROroLayer* layer, ROroContext* context) {
                                   {kBlack, kWhite, kHighlight}));
     }
     if (chuteSize <= 0) return images;
-    images.push_back(
-        MakeSymbol(printing, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kWhite, kAirBlue}));
+    images.push_back(MakeSymbol(printing, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets,
+                                {kWhite, kAirBlue}));
     images.push_back(MakeSymbol(printing, kChuteHighlighted, "air chute (hi)", chuteSize, {kRoundShape, kChuteShape},
                                 chuteInsets, {kHighlight, kBlack}));
     return images;

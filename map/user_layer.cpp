@@ -159,7 +159,8 @@ void FUserLayer::BuildMeasureImages(ROroContext* context) {
       for (DWORD shape : made.shapes) shapes.AddValue(shape);
       FColourList colours;
       for (const auto& [colour, alpha] : made.colours) colours.AddColour(colour, alpha);
-      const FIntegerList widths = made.stateSymbol ? FIntegerList::FromValues(width, 0) : FIntegerList::FromValues(0, 10);
+      const FIntegerList widths =
+          made.stateSymbol ? FIntegerList::FromValues(width, 0) : FIntegerList::FromValues(0, 10);
       images.push_back(std::make_unique<FSymbolImage>(FItem(made.id, made.name),
                                                       made.stateSymbol ? size : kUserSnapImageSize, shapes, widths,
                                                       colours, FULargeList()));
