@@ -39,6 +39,8 @@ constexpr LONG kTourHalfWindow = 60;
 constexpr double kMostCurveRadius = 5000.0;
 constexpr double kFarSquared = 4000000.0;
 constexpr double kShortestChord = 0.010000000000000002;
+// Two sums added lane by lane, each lane the number a scalar sum of its own would be.
+using Pair = double __attribute__((vector_size(16)));
 
 FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
   const FDecPoint centre = circle.GetCentre();
@@ -305,29 +307,93 @@ void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG ro
   }
 }
 
+// Rows r and r + 1 walked side by side, each in its own walk's order (so each sum is the one
+// it is alone): two independent chains of additions keep the processor busy where one waits
+// on the last addition.
+template <typename AddA, typename AddB>
+void FTrackAnalysis::ForWindowRowPair(const std::vector<RowInterval>& rows, LONG row, LONG half, AddA addA, AddB addB) {
+  const RowInterval* const at = rows.data();
+  const LONG count = static_cast<LONG>(rows.size());
+  const double lowA = at[row].time - half;
+  const double highA = at[row].time + half;
+  const double lowB = at[row + 1].time - half;
+  const double highB = at[row + 1].time + half;
+  const auto own = [](const RowInterval& r, double low, double high) {
+    const double from = std::max(r.from, low);
+    const double to = std::min(r.to, high);
+    return to > from ? to - from : 0.0;
+  };
+  const auto weight = [at](LONG j, double low, double high) {
+    const double from = std::max(at[j].low, low);
+    const double to = std::min(at[j].high, high);
+    return to > from ? to - from : 0.0;
+  };
+  addA(row, own(at[row], lowA, highA));
+  addB(row + 1, own(at[row + 1], lowB, highB));
+  // Down, then up: each walk ends after its first row of no weight or at the array's end.
+  for (const LONG step : {LONG{-1}, LONG{1}}) {
+    const auto inside = [count](LONG j) { return j >= 0 && j < count; };
+    LONG a = row + step;
+    LONG b = row + 1 + step;
+    bool onA = inside(a);
+    bool onB = inside(b);
+    while (onA && onB) {
+      const double wa = weight(a, lowA, highA);
+      const double wb = weight(b, lowB, highB);
+      addA(a, wa);
+      addB(b, wb);
+      a += step;
+      b += step;
+      onA = !(wa <= 0) && inside(a);
+      onB = !(wb <= 0) && inside(b);
+    }
+    for (; onA; a += step) {
+      const double w = weight(a, lowA, highA);
+      addA(a, w);
+      onA = !(w <= 0) && inside(a + step);
+    }
+    for (; onB; b += step) {
+      const double w = weight(b, lowB, highB);
+      addB(b, w);
+      onB = !(w <= 0) && inside(b + step);
+    }
+  }
+}
+
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
   const std::vector<RowInterval> intervals = GetRowIntervals(half);
-  // Each row is read once: the windows overlap about ten rows deep.
-  std::vector<double> fullTurns, radii;
-  fullTurns.reserve(intervals.size());
-  radii.reserve(intervals.size());
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    fullTurns.push_back(calculation_.GetDecimal(row, pass.fullTurn));
-    radii.push_back(calculation_.GetDecimal(row, pass.radius));
-  }
+  // Each row is read once: the windows overlap about ten rows deep. Full-turn time and radius
+  // side by side, summed as one pair.
+  std::vector<Pair> values;
+  values.reserve(intervals.size());
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row)
+    values.push_back(Pair{calculation_.GetDecimal(row, pass.fullTurn), calculation_.GetDecimal(row, pass.radius)});
+  const Pair* const value = values.data();
+  const auto store = [&](LONG row, Pair sums, double weights) {
+    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(sums[0], weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(sums[1], weights, kNoWeight));
+  };
   RowLoop loop(true);
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    double fullTurn = 0;
-    double radius = 0;
-    double weights = 0;
-    ForWindowRows(intervals, row, half, [&](LONG j, double w) {
-      fullTurn += fullTurns[static_cast<size_t>(j)] * w;
-      radius += radii[static_cast<size_t>(j)] * w;
-      weights += w;
-    });
-    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
-    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
+  const LONG rows = calculation_.GetRowCount();
+  for (LONG row = 0; row < rows; row += 2) {
+    Pair sumsA{0, 0}, sumsB{0, 0};
+    double weightsA = 0, weightsB = 0;
+    const auto addA = [&](LONG j, double w) {
+      sumsA += value[j] * w;
+      weightsA += w;
+    };
+    if (row + 1 == rows) {
+      ForWindowRows(intervals, row, half, addA);
+    } else {
+      ForWindowRowPair(intervals, row, half, addA, [&](LONG j, double w) {
+        sumsB += value[j] * w;
+        weightsB += w;
+      });
+    }
+    store(row, sumsA, weightsA);
+    if (!loop.Next() || row + 1 == rows) return;
+    store(row + 1, sumsB, weightsB);
     if (!loop.Next()) return;
   }
 }
@@ -494,35 +560,52 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
 
 void FTrackAnalysis::SetSmoothTour() {
   // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates (a point
-  // object carries a name to copy), with the altitude beside them.
+  // object carries a name to copy), and the altitude beside a 1 whose sum is the weights'.
   struct Sample {
-    double x;
-    double y;
-    double altitude;
+    Pair point;
+    Pair altitudeAndOne;
   };
   std::vector<Sample> samples;
   samples.reserve(static_cast<size_t>(tour_.GetRowCount()));
   FFixCursor fix(range_);
   for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
     const FGridPoint point = fix.GetGridPoint();
-    samples.push_back(Sample{point.GetX(), point.GetY(), fix.GetAltitude(0)});
+    samples.push_back(Sample{Pair{point.GetX(), point.GetY()}, Pair{fix.GetAltitude(0), 1.0}});
   }
   if (static_cast<LONG>(samples.size()) != tour_.GetRowCount()) return;
   const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
   if (intervals.size() != samples.size()) return;
   const Sample* const sample = samples.data();
-  RowLoop loop(true);
-  for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
-    double x = 0, y = 0, altitude = 0, weights = 0;
-    ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
-      x += sample[j].x * w;
-      y += sample[j].y * w;
-      altitude += sample[j].altitude * w;
-      weights += w;
-    });
+  // w × 1 is w: the second lane of altitudeAndOne sums the weights as a sum of its own would.
+  struct Sums {
+    Pair point{0, 0};
+    Pair altitudeAndWeights{0, 0};
+  };
+  const auto store = [&](LONG row, const Sums& sums) {
+    const double weights = sums.altitudeAndWeights[1];
     tour_.SetGridPointAt(row, kTourPoint,
-                       FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
-    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
+                         FGridPoint(SafeDivide(sums.point[0], weights, kNoWeight), SafeDivide(sums.point[1], weights, kNoWeight)));
+    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(sums.altitudeAndWeights[0], weights, kNoWeight));
+  };
+  RowLoop loop(true);
+  const LONG rows = tour_.GetRowCount();
+  for (LONG row = 0; row < rows; row += 2) {
+    Sums a, b;
+    const auto addA = [&](LONG j, double w) {
+      a.point += sample[j].point * w;
+      a.altitudeAndWeights += sample[j].altitudeAndOne * w;
+    };
+    if (row + 1 == rows) {
+      ForWindowRows(intervals, row, kTourHalfWindow, addA);
+    } else {
+      ForWindowRowPair(intervals, row, kTourHalfWindow, addA, [&](LONG j, double w) {
+        b.point += sample[j].point * w;
+        b.altitudeAndWeights += sample[j].altitudeAndOne * w;
+      });
+    }
+    store(row, a);
+    if (!loop.Next() || row + 1 == rows) return;
+    store(row + 1, b);
     if (!loop.Next()) return;
   }
 }

@@ -172,6 +172,9 @@ class FTrackAnalysis {
   // then down, then up; the walk each way ends after the first row of no weight.
   template <typename Add>
   static void ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add);
+  // The same for rows r and r + 1 (r + 1 in the array), their walks interleaved.
+  template <typename AddA, typename AddB>
+  static void ForWindowRowPair(const std::vector<RowInterval>& rows, LONG row, LONG half, AddA addA, AddB addB);
   FGridCircle GetTurnCircleOfRow(LONG row) const;
   int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
                    const FGridCircle& toCircle, BOOL clockwise) const;
