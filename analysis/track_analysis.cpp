@@ -1,7 +1,9 @@
 #include "analysis/track_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -558,37 +560,106 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
   return 1;
 }
 
+// The tour's windows slid instead of walked, where that gives the walk's numbers exactly: with
+// times rising and each row's interval within its window rising with them, a window's rows are
+// one run (from the first whose interval ends after the window starts to the last whose
+// interval begins before it ends) and only rows at its ends are clipped. Coordinates, altitudes
+// and weights of whole numbers below 2^31 (as fixes hold them) make every product and every
+// partial sum of the walk a whole number below 2^53: exact in any order, so the walk's doubles
+// are these sums. False, and nothing summed, when any of that does not hold.
+bool FTrackAnalysis::SlideTourWindows(const std::vector<RowInterval>& rows, const std::vector<TourValues>& values,
+                                      LONG half, std::vector<TourSums>& sums) {
+  const size_t n = rows.size();
+  constexpr double kWholeLimit = 2147483648.0;
+  // A window then holds under 4 × half rows of weight up to 2 × half: its sums stay below 2^53,
+  // and those over the whole flight within 64 bits.
+  if (n != values.size() || n == 0 || n > 10000000 || half <= 0 || half > 100) return false;
+  const auto whole = [kWholeLimit](double v) { return std::trunc(v) == v && std::fabs(v) < kWholeLimit; };
+  for (size_t i = 0; i < n; ++i) {
+    const RowInterval& r = rows[i];
+    if (!whole(r.time) || !whole(r.low) || !whole(r.high) || !(r.low < r.high)) return false;
+    if (i > 0 && !(rows[i - 1].time < r.time && rows[i - 1].low <= r.low && rows[i - 1].high <= r.high)) return false;
+    for (const double v : values[i])
+      if (!whole(v)) return false;
+  }
+  using Whole = std::int64_t;
+  // Running sums of value × whole weight, and of the weights, over rows 0 .. k - 1.
+  std::vector<std::array<Whole, 4>> running(n + 1);
+  for (size_t k = 0; k < n; ++k) {
+    const Whole w = static_cast<Whole>(rows[k].high - rows[k].low);
+    for (int c = 0; c < 3; ++c) running[k + 1][c] = running[k][c] + static_cast<Whole>(values[k][c]) * w;
+    running[k + 1][3] = running[k][3] + w;
+  }
+  sums.resize(n);
+  size_t first = 0;
+  size_t last = 0;
+  for (size_t r = 0; r < n; ++r) {
+    const double start = rows[r].time - half;
+    const double end = rows[r].time + half;
+    while (rows[first].high <= start) ++first;
+    last = std::max(last, r);
+    while (last + 1 < n && rows[last + 1].low < end) ++last;
+    std::array<Whole, 4> total;
+    for (int c = 0; c < 4; ++c) total[c] = running[last + 1][c] - running[first][c];
+    // Rows that begin before the window or end after it weigh only their part within it.
+    const auto clip = [&](size_t j, double outside) {
+      const Whole cut = static_cast<Whole>(outside);
+      for (int c = 0; c < 3; ++c) total[c] -= static_cast<Whole>(values[j][c]) * cut;
+      total[3] -= cut;
+    };
+    for (size_t j = first; j <= last && rows[j].low < start; ++j) clip(j, start - rows[j].low);
+    for (size_t j = last + 1; j-- > first && rows[j].high > end;) clip(j, rows[j].high - end);
+    sums[r] = TourSums{static_cast<double>(total[0]), static_cast<double>(total[1]), static_cast<double>(total[2]),
+                       static_cast<double>(total[3])};
+  }
+  return true;
+}
+
 void FTrackAnalysis::SetSmoothTour() {
   // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates (a point
-  // object carries a name to copy), and the altitude beside a 1 whose sum is the weights'.
+  // object carries a name to copy), with the altitude beside them.
+  std::vector<TourValues> values;
+  values.reserve(static_cast<size_t>(tour_.GetRowCount()));
+  FFixCursor fix(range_);
+  for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
+    const FGridPoint point = fix.GetGridPoint();
+    values.push_back(TourValues{point.GetX(), point.GetY(), fix.GetAltitude(0)});
+  }
+  if (static_cast<LONG>(values.size()) != tour_.GetRowCount()) return;
+  const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
+  if (intervals.size() != values.size()) return;
+  std::vector<TourSums> sums;
+  if (!SlideTourWindows(intervals, values, kTourHalfWindow, sums)) WalkTourWindows(intervals, values, sums);
+  RowLoop loop(true);
+  for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
+    const TourSums& sum = sums[static_cast<size_t>(row)];
+    tour_.SetGridPointAt(row, kTourPoint,
+                         FGridPoint(SafeDivide(sum[0], sum[3], kNoWeight), SafeDivide(sum[1], sum[3], kNoWeight)));
+    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(sum[2], sum[3], kNoWeight));
+    if (!loop.Next()) return;
+  }
+}
+
+void FTrackAnalysis::WalkTourWindows(const std::vector<RowInterval>& intervals, const std::vector<TourValues>& values,
+                                     std::vector<TourSums>& sums) {
+  // The point, and the altitude beside a 1 whose sum is the weights' (w × 1 is w).
   struct Sample {
     Pair point;
     Pair altitudeAndOne;
   };
   std::vector<Sample> samples;
-  samples.reserve(static_cast<size_t>(tour_.GetRowCount()));
-  FFixCursor fix(range_);
-  for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
-    const FGridPoint point = fix.GetGridPoint();
-    samples.push_back(Sample{Pair{point.GetX(), point.GetY()}, Pair{fix.GetAltitude(0), 1.0}});
-  }
-  if (static_cast<LONG>(samples.size()) != tour_.GetRowCount()) return;
-  const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
-  if (intervals.size() != samples.size()) return;
+  samples.reserve(values.size());
+  for (const TourValues& v : values) samples.push_back(Sample{Pair{v[0], v[1]}, Pair{v[2], 1.0}});
   const Sample* const sample = samples.data();
-  // w × 1 is w: the second lane of altitudeAndOne sums the weights as a sum of its own would.
   struct Sums {
     Pair point{0, 0};
     Pair altitudeAndWeights{0, 0};
   };
-  const auto store = [&](LONG row, const Sums& sums) {
-    const double weights = sums.altitudeAndWeights[1];
-    tour_.SetGridPointAt(row, kTourPoint,
-                         FGridPoint(SafeDivide(sums.point[0], weights, kNoWeight), SafeDivide(sums.point[1], weights, kNoWeight)));
-    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(sums.altitudeAndWeights[0], weights, kNoWeight));
+  const auto keep = [&](LONG row, const Sums& s) {
+    sums[static_cast<size_t>(row)] = TourSums{s.point[0], s.point[1], s.altitudeAndWeights[0], s.altitudeAndWeights[1]};
   };
-  RowLoop loop(true);
-  const LONG rows = tour_.GetRowCount();
+  const LONG rows = static_cast<LONG>(intervals.size());
+  sums.resize(intervals.size());
   for (LONG row = 0; row < rows; row += 2) {
     Sums a, b;
     const auto addA = [&](LONG j, double w) {
@@ -597,15 +668,14 @@ void FTrackAnalysis::SetSmoothTour() {
     };
     if (row + 1 == rows) {
       ForWindowRows(intervals, row, kTourHalfWindow, addA);
-    } else {
-      ForWindowRowPair(intervals, row, kTourHalfWindow, addA, [&](LONG j, double w) {
-        b.point += sample[j].point * w;
-        b.altitudeAndWeights += sample[j].altitudeAndOne * w;
-      });
+      keep(row, a);
+      break;
     }
-    store(row, a);
-    if (!loop.Next() || row + 1 == rows) return;
-    store(row + 1, b);
-    if (!loop.Next()) return;
+    ForWindowRowPair(intervals, row, kTourHalfWindow, addA, [&](LONG j, double w) {
+      b.point += sample[j].point * w;
+      b.altitudeAndWeights += sample[j].altitudeAndOne * w;
+    });
+    keep(row, a);
+    keep(row + 1, b);
   }
 }
