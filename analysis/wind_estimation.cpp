@@ -3,6 +3,7 @@
 // drift line, and calm air.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/correlation.h"
@@ -302,9 +303,14 @@ bool FWindEstimate::WalkCircle(const FWindAverageList* averages, Visit visit) co
 
 FWindEstimate::CircleTurns FWindEstimate::FindCircleTurns(const FWindAverageList* averages) const {
   CircleTurns turns;
+  // The drift of a wind is worked out once for the fixes under it.
+  const FVector* driftWind = nullptr;
+  std::optional<FWindDrift> drift;
   turns.walked = WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,
                                           BOOL same, const FVector* wind, LONG row) {
-    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind),
+    if (wind && wind != driftWind) drift.emplace(*wind);
+    driftWind = wind;
+    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind ? &*drift : nullptr),
                                           GetCalculationArray()->GetInteger(row, timeColumn_)});
   });
   return turns;

@@ -202,9 +202,16 @@ FGridCircle FTurnBisector::CircleOf(double radius) const {
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
                                BOOL direction, const FVector* wind) {
+  if (!wind) return FindTurnBisector(at, earlier, later, direction, static_cast<const FWindDrift*>(nullptr));
+  const FWindDrift drift(*wind);
+  return FindTurnBisector(at, earlier, later, direction, &drift);
+}
+
+FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
+                               BOOL direction, const FWindDrift* drift) {
   FTurnBisector bisector;
   TurnCorners corners;
-  if (!FindTurnCorners(at, earlier, later, wind, corners)) return bisector;
+  if (!FindTurnCorners(at, earlier, later, drift, corners)) return bisector;
   bisector.corner = corners.b;
   bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
   bisector.towardsCos = std::cos(bisector.towards.GetValue());
