@@ -469,7 +469,15 @@ void FTrackAnalysis::DoInterpolation() {
         }
       }
       if (polyline.GetCount() == 0) {
-        FGridLine(from.GetGridPoint(), to.GetGridPoint()).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
+        const FGridPoint start = from.GetGridPoint();
+        const FGridPoint end = to.GetGridPoint();
+        if (gap == 1) {
+          // The line's one step: its start, and its end (a fix's whole grid metres, reached
+          // exactly) which is taken off below.
+          if (start.IsDefined() && end.IsDefined()) polyline.AddPoint(start, TRUE);
+        } else {
+          FGridLine(start, end).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
+        }
         mark |= kCurveStraight;
       }
       analysis_.SetFlagAt(row, kPass1Flags, mark);
