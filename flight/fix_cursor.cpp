@@ -1,10 +1,9 @@
 #include "flight/fix_cursor.h"
 
-#include <cstdint>
-
 #include "analysis/flight_summary.h"
 #include "analysis/structure_array.h"
 #include "analysis/track_analysis.h"
+#include "foundation/seconds_after.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_block.h"
@@ -57,15 +56,11 @@ FTime FFixCursor::GetTime() const {
   return FTime::FromSeconds(FixRecordLong(GetRecord(), kFixTime));
 }
 
-// GetTime().SecondsAfter(other.GetTime()) without the two time objects and their texts: the
-// track analysis asks several times a fix. An unpositioned cursor's time is undefined (0);
-// the difference wraps at 32 bits and a negative one is taken over midnight, as FTime's.
+// GetTime().SecondsAfter(other.GetTime()) without the two time objects: the track analysis asks
+// several times a fix. An unpositioned cursor's time is undefined.
 int FFixCursor::SecondsSince(const FFixCursor& other) const {
   if (IsUnpositioned() || other.IsUnpositioned()) return 0;
-  const auto wrapped = [](std::int64_t value) { return static_cast<LONG>(static_cast<std::uint32_t>(value)); };
-  const LONG difference = wrapped(static_cast<std::int64_t>(FixRecordLong(GetRecord(), kFixTime)) -
-                                  FixRecordLong(other.GetRecord(), kFixTime));
-  return difference < 0 ? wrapped(static_cast<std::int64_t>(difference) + 86400) : difference;
+  return SecondsAfter(FixRecordLong(GetRecord(), kFixTime), FixRecordLong(other.GetRecord(), kFixTime));
 }
 
 double FFixCursor::ClimbRateSince(const FFixCursor& other) const {
