@@ -63,7 +63,20 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
   shown[255] = color;
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  for (const Run& run : runs_) {
+  // The runs lie a row apart on a target far larger than the caches: each one's pixels are
+  // asked for a few runs ahead, so that laying them does not wait on memory.
+  constexpr std::size_t kAhead = 12;
+  const std::size_t count = runs_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const Run& next = runs_[i + kAhead];
+      if (next.y >= part.top() && next.y <= part.bottom()) {
+        const uchar* line = bits + stride * next.y;
+        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, part.left())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, part.right())) * 4, 1);
+      }
+    }
+    const Run& run = runs_[i];
     if (run.y < part.top() || run.y > part.bottom()) continue;
     const int from = std::max(run.x, part.left());
     const int to = std::min(run.x + run.length, part.right() + 1);

@@ -569,6 +569,19 @@ void AddSegments(CoverageMask& mask, const std::vector<Vec>& corners, bool close
 
 bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
+// A kept band's blocks lie a row apart on a target far larger than the caches: each one's
+// pixels are asked for this many blocks ahead, so that the blend does not wait on memory.
+constexpr std::size_t kAhead = 12;
+
+void PrefetchBlock(const QImage& image, const QRect& area, std::uint64_t key) {
+  const int y = area.top() + static_cast<int>(key >> 32);
+  const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
+  if (y < 0 || y >= image.height() || x < 0 || x >= image.width()) return;
+  const uchar* line = image.constBits() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytesPerLine());
+  __builtin_prefetch(line + static_cast<std::size_t>(x) * 4, 1);
+  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, image.width() - 1)) * 4, 1);
+}
+
 }  // namespace
 
 bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
@@ -654,7 +667,9 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
           MakeShades(pen.colour, shades);
           const SavedCoverage& saved = kept->coverage;
           BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
-            for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
+            const std::size_t count = saved.blocks.size();
+            for (std::size_t i = 0; i < count; ++i) {
+              if (i + kAhead < count) PrefetchBlock(*image, gathered, saved.blocks[i + kAhead]);
               visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
                     saved.cells.data() + i * 16);
             }
