@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
@@ -439,6 +440,7 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
 // shifted drawings.
 struct KeptBand {
   std::uint64_t hash = 0;
+  std::uint64_t serial = 0;  // later bands have larger ones
   std::vector<QPointF> points;
   bool closed = false;
   double half = 0;
@@ -469,13 +471,18 @@ class BandStore {
   const KeptBand* Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half, const GpPen& pen,
                        double shiftX, double shiftY, const QRect& needed) const;
   KeptBand& Add();
-  // Drops the oldest bands until the store, the newest band included, fits.
+  // Finds the newest band, now filled, by its hash from now on, and drops the oldest bands
+  // until the store, the newest band included, fits.
   void Trim();
   // Bands serve the drawings on one surface: another surface drops them.
   void DrawOn(const void* surface);
 
  private:
   std::deque<KeptBand> bands_;
+  // The bands by the hash of their points: a map's hundreds of figures are each looked up at
+  // every redraw.
+  std::unordered_multimap<std::uint64_t, const KeptBand*> byHash_;
+  std::uint64_t serial_ = 0;
   std::size_t bytes_ = 0;
   const void* surface_ = nullptr;
 };
@@ -503,16 +510,21 @@ std::uint64_t HashPoints(const QPointF* points, int count) {
 
 const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
                                 const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
-  for (auto band = bands_.rbegin(); band != bands_.rend(); ++band) {
+  // The newest band that serves, as when the bands were searched from the newest back.
+  const KeptBand* found = nullptr;
+  for (auto [at, end] = byHash_.equal_range(hash); at != end; ++at) {
+    const KeptBand* band = at->second;
+    if (found && band->serial < found->serial) continue;
     const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
     if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
-    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) return &*band;
+    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) found = band;
   }
-  return nullptr;
+  return found;
 }
 
 KeptBand& BandStore::Add() {
   bands_.emplace_back();
+  bands_.back().serial = ++serial_;
   return bands_.back();
 }
 
@@ -520,13 +532,22 @@ void BandStore::DrawOn(const void* surface) {
   if (surface == surface_) return;
   surface_ = surface;
   bands_.clear();
+  byHash_.clear();
   bytes_ = 0;
 }
 
 void BandStore::Trim() {
+  byHash_.emplace(bands_.back().hash, &bands_.back());
   bytes_ += bands_.back().Bytes();
   while (bytes_ > kMostBytes && !bands_.empty()) {
-    bytes_ -= bands_.front().Bytes();
+    const KeptBand& oldest = bands_.front();
+    for (auto [at, end] = byHash_.equal_range(oldest.hash); at != end; ++at) {
+      if (at->second == &oldest) {
+        byHash_.erase(at);
+        break;
+      }
+    }
+    bytes_ -= oldest.Bytes();
     bands_.pop_front();
   }
 }
