@@ -237,7 +237,8 @@ void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
-  const QFontMetrics fm(font->MakeQFont());
+  const QFont qfont = font->MakeQFont();
+  const QFontMetrics fm(qfont);
   const int extra = DeviceWidthOf(state_.charExtra);
   const RECT box = ToDeviceRect(*rect);
   const int boxWidth = box.right - box.left;
@@ -373,7 +374,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     QPainter own;
     QPainter& painter = BeginTextPainter(own, image);
     painter.setClipRegion(ToQRegion(clip));
-    QFont drawFont = font->MakeQFont();
+    QFont drawFont = qfont;
     if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
     painter.setFont(drawFont);
     const QColor fore = colour(state_.textColor);
