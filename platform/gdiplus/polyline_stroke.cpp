@@ -59,6 +59,22 @@ void MakeShades(ARGB colour, std::uint32_t* shades) {
   }
 }
 
+// The shades of the colour last asked for, kept by the thread: a map's figures come in long
+// runs of one pen.
+const std::uint32_t* LastShades(ARGB colour) {
+  thread_local struct {
+    bool made = false;
+    ARGB colour = 0;
+    std::uint32_t shades[256];
+  } last;
+  if (!last.made || last.colour != colour) {
+    MakeShades(colour, last.shades);
+    last.made = true;
+    last.colour = colour;
+  }
+  return last.shades;
+}
+
 // A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
 struct SavedCoverage {
   QRect area;                        // device pixels gathered
@@ -594,13 +610,24 @@ bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y
 // pixels are asked for this many blocks ahead, so that the blend does not wait on memory.
 constexpr std::size_t kAhead = 12;
 
-void PrefetchBlock(const QImage& image, const QRect& area, std::uint64_t key) {
+// The target's pixels, looked up once for a band's blocks.
+struct TargetRows {
+  explicit TargetRows(const QImage& image)
+      : bits(image.constBits()), stride(static_cast<std::size_t>(image.bytesPerLine())), width(image.width()),
+        height(image.height()) {}
+  const uchar* bits;
+  std::size_t stride;
+  int width;
+  int height;
+};
+
+void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
   const int y = area.top() + static_cast<int>(key >> 32);
   const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
-  if (y < 0 || y >= image.height() || x < 0 || x >= image.width()) return;
-  const uchar* line = image.constBits() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytesPerLine());
+  if (y < 0 || y >= target.height || x < 0 || x >= target.width) return;
+  const uchar* line = target.bits + static_cast<std::size_t>(y) * target.stride;
   __builtin_prefetch(line + static_cast<std::size_t>(x) * 4, 1);
-  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, image.width() - 1)) * 4, 1);
+  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4, 1);
 }
 
 }  // namespace
@@ -684,13 +711,13 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                                                               static_cast<int>(shiftY - kept->shiftY));
         if (direct) {
           // Straight from the kept blocks, the mask left alone.
-          std::uint32_t shades[256];
-          MakeShades(pen.colour, shades);
+          const std::uint32_t* shades = LastShades(pen.colour);
           const SavedCoverage& saved = kept->coverage;
           BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
             const std::size_t count = saved.blocks.size();
+            const TargetRows rows(*image);
             for (std::size_t i = 0; i < count; ++i) {
-              if (i + kAhead < count) PrefetchBlock(*image, gathered, saved.blocks[i + kAhead]);
+              if (i + kAhead < count) PrefetchBlock(rows, gathered, saved.blocks[i + kAhead]);
               visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
                     saved.cells.data() + i * 16);
             }
