@@ -74,7 +74,7 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
   const qsizetype stride = target.bytesPerLine();
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
   // asked for a few runs ahead, so that laying them does not wait on memory.
-  constexpr std::size_t kAhead = 12;
+  constexpr std::size_t kAhead = 32;
   const std::size_t count = runs_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {

@@ -608,7 +608,7 @@ bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y
 
 // A kept band's blocks lie a row apart on a target far larger than the caches: each one's
 // pixels are asked for this many blocks ahead, so that the blend does not wait on memory.
-constexpr std::size_t kAhead = 12;
+constexpr std::size_t kAhead = 32;
 
 // The target's pixels, looked up once for a band's blocks.
 struct TargetRows {
