@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
@@ -56,6 +57,22 @@ void MakeShades(ARGB colour, std::uint32_t* shades) {
     const unsigned a = (alpha * c + 127) / 255;
     shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
   }
+}
+
+// The shades of the colour last asked for, kept by the thread: a map's figures come in long
+// runs of one pen.
+const std::uint32_t* LastShades(ARGB colour) {
+  thread_local struct {
+    bool made = false;
+    ARGB colour = 0;
+    std::uint32_t shades[256];
+  } last;
+  if (!last.made || last.colour != colour) {
+    MakeShades(colour, last.shades);
+    last.made = true;
+    last.colour = colour;
+  }
+  return last.shades;
 }
 
 // A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
@@ -439,6 +456,7 @@ void CoverageMask::Composite(QPainter& painter, ARGB colour) {
 // shifted drawings.
 struct KeptBand {
   std::uint64_t hash = 0;
+  std::uint64_t serial = 0;  // later bands have larger ones
   std::vector<QPointF> points;
   bool closed = false;
   double half = 0;
@@ -469,13 +487,18 @@ class BandStore {
   const KeptBand* Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half, const GpPen& pen,
                        double shiftX, double shiftY, const QRect& needed) const;
   KeptBand& Add();
-  // Drops the oldest bands until the store, the newest band included, fits.
+  // Finds the newest band, now filled, by its hash from now on, and drops the oldest bands
+  // until the store, the newest band included, fits.
   void Trim();
   // Bands serve the drawings on one surface: another surface drops them.
   void DrawOn(const void* surface);
 
  private:
   std::deque<KeptBand> bands_;
+  // The bands by the hash of their points: a map's hundreds of figures are each looked up at
+  // every redraw.
+  std::unordered_multimap<std::uint64_t, const KeptBand*> byHash_;
+  std::uint64_t serial_ = 0;
   std::size_t bytes_ = 0;
   const void* surface_ = nullptr;
 };
@@ -503,16 +526,21 @@ std::uint64_t HashPoints(const QPointF* points, int count) {
 
 const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
                                 const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
-  for (auto band = bands_.rbegin(); band != bands_.rend(); ++band) {
+  // The newest band that serves, as when the bands were searched from the newest back.
+  const KeptBand* found = nullptr;
+  for (auto [at, end] = byHash_.equal_range(hash); at != end; ++at) {
+    const KeptBand* band = at->second;
+    if (found && band->serial < found->serial) continue;
     const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
     if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
-    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) return &*band;
+    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) found = band;
   }
-  return nullptr;
+  return found;
 }
 
 KeptBand& BandStore::Add() {
   bands_.emplace_back();
+  bands_.back().serial = ++serial_;
   return bands_.back();
 }
 
@@ -520,13 +548,22 @@ void BandStore::DrawOn(const void* surface) {
   if (surface == surface_) return;
   surface_ = surface;
   bands_.clear();
+  byHash_.clear();
   bytes_ = 0;
 }
 
 void BandStore::Trim() {
+  byHash_.emplace(bands_.back().hash, &bands_.back());
   bytes_ += bands_.back().Bytes();
   while (bytes_ > kMostBytes && !bands_.empty()) {
-    bytes_ -= bands_.front().Bytes();
+    const KeptBand& oldest = bands_.front();
+    for (auto [at, end] = byHash_.equal_range(oldest.hash); at != end; ++at) {
+      if (at->second == &oldest) {
+        byHash_.erase(at);
+        break;
+      }
+    }
+    bytes_ -= oldest.Bytes();
     bands_.pop_front();
   }
 }
@@ -568,6 +605,30 @@ void AddSegments(CoverageMask& mask, const std::vector<Vec>& corners, bool close
 }
 
 bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// A kept band's blocks lie a row apart on a target far larger than the caches: each one's
+// pixels are asked for this many blocks ahead, so that the blend does not wait on memory.
+constexpr std::size_t kAhead = 32;
+
+// The target's pixels, looked up once for a band's blocks.
+struct TargetRows {
+  explicit TargetRows(const QImage& image)
+      : bits(image.constBits()), stride(static_cast<std::size_t>(image.bytesPerLine())), width(image.width()),
+        height(image.height()) {}
+  const uchar* bits;
+  std::size_t stride;
+  int width;
+  int height;
+};
+
+void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
+  const int y = area.top() + static_cast<int>(key >> 32);
+  const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
+  if (y < 0 || y >= target.height || x < 0 || x >= target.width) return;
+  const uchar* line = target.bits + static_cast<std::size_t>(y) * target.stride;
+  __builtin_prefetch(line + static_cast<std::size_t>(x) * 4, 1);
+  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4, 1);
+}
 
 }  // namespace
 
@@ -650,11 +711,13 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                                                               static_cast<int>(shiftY - kept->shiftY));
         if (direct) {
           // Straight from the kept blocks, the mask left alone.
-          std::uint32_t shades[256];
-          MakeShades(pen.colour, shades);
+          const std::uint32_t* shades = LastShades(pen.colour);
           const SavedCoverage& saved = kept->coverage;
           BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
-            for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
+            const std::size_t count = saved.blocks.size();
+            const TargetRows rows(*image);
+            for (std::size_t i = 0; i < count; ++i) {
+              if (i + kAhead < count) PrefetchBlock(rows, gathered, saved.blocks[i + kAhead]);
               visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
                     saved.cells.data() + i * 16);
             }
