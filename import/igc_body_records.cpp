@@ -147,14 +147,15 @@ int FIgcFix::Parse() {
   if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->FindFixExtension("ENL")) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
+    if (const FItem* enl = importer_->GetFixExtensionLookups().enl) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
   }
   return 256;
 }
 
 void FIgcFix::AddDecimalPlaces() {
-  const FItem* lad = importer_->FindFixExtension("LAD");
-  const FItem* lod = importer_->FindFixExtension("LOD");
+  const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+  const FItem* lad = found.lad;
+  const FItem* lod = found.lod;
   if (!lad && !lod) return;
   // The extension's digits continue the thousandths of a minute.
   const auto extended = [this](const FItem* extension, double degrees) {
