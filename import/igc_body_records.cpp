@@ -1,8 +1,10 @@
 #include "import/igc_body_records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "app/skorvelan_doc.h"
@@ -38,19 +40,33 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
 
+// Up to eight digits in one 64-bit word, the first at the lowest byte and '0' before them: every
+// byte checked to be a digit at once, then pairs, fours and eights combined. -1 for a non-digit.
+static_assert(std::endian::native == std::endian::little, "the first digit must be the lowest byte");
+
+inline LONG EightDigitsAt(const char* text, size_t n) {
+  std::uint64_t word = 0x3030303030303030u;
+  std::memcpy(reinterpret_cast<char*>(&word) + (8 - n), text, n);
+  // A byte is a digit when its high half is 3 and adding 6 leaves it 3; a carry out of a byte
+  // comes only from one that already failed.
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+  if (((word & kHigh) | (((word + 0x0606060606060606u) & kHigh) >> 4)) != 0x3333333333333333u) return -1;
+  std::uint64_t value = word - 0x3030303030303030u;
+  value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFu;
+  value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFu;
+  value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFu;
+  return static_cast<LONG>(value);
+}
+
 // The fast reading of a well-formed B record, taken on every line of a long flight: the number
 // of the n digits at p, -1 when one is not a digit or there are more than nine.
 inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
   if (n > 9 || at + n > line.size()) return -1;
-  // One test after the loop rather than one per digit: a non-digit's difference is above 9.
-  std::uint32_t value = 0;
-  std::uint32_t bad = 0;
-  for (size_t i = at; i < at + n; ++i) {
-    const std::uint32_t digit = static_cast<unsigned char>(line[i]) - std::uint32_t{'0'};
-    bad |= digit > 9 ? 1u : 0u;
-    value = value * 10 + digit;
-  }
-  return bad ? -1 : static_cast<LONG>(value);
+  if (n == 0) return 0;
+  if (n < 9) return EightDigitsAt(line.data() + at, n);
+  const LONG first = static_cast<unsigned char>(line[at]) - LONG{'0'};
+  const LONG rest = EightDigitsAt(line.data() + at + 1, 8);
+  return first < 0 || first > 9 || rest < 0 ? -1 : first * 100000000 + rest;
 }
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
