@@ -40,13 +40,11 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
 
-// Up to eight digits in one 64-bit word, the first at the lowest byte and '0' before them: every
-// byte checked to be a digit at once, then pairs, fours and eights combined. -1 for a non-digit.
+// Eight characters in one 64-bit word, the first at the lowest byte: every byte checked to be a
+// digit at once, then pairs, fours and eights combined. -1 for a non-digit.
 static_assert(std::endian::native == std::endian::little, "the first digit must be the lowest byte");
 
-inline LONG EightDigitsAt(const char* text, size_t n) {
-  std::uint64_t word = 0x3030303030303030u;
-  std::memcpy(reinterpret_cast<char*>(&word) + (8 - n), text, n);
+inline LONG EightDigits(std::uint64_t word) {
   // A byte is a digit when its high half is 3 and adding 6 leaves it 3; a carry out of a byte
   // comes only from one that already failed.
   constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
@@ -63,10 +61,30 @@ inline LONG EightDigitsAt(const char* text, size_t n) {
 inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
   if (n > 9 || at + n > line.size()) return -1;
   if (n == 0) return 0;
-  if (n < 9) return EightDigitsAt(line.data() + at, n);
-  const LONG first = static_cast<unsigned char>(line[at]) - LONG{'0'};
-  const LONG rest = EightDigitsAt(line.data() + at + 1, 8);
-  return first < 0 || first > 9 || rest < 0 ? -1 : first * 100000000 + rest;
+  if (n == 9) {
+    const LONG first = static_cast<unsigned char>(line[at]) - LONG{'0'};
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at + 1, 8);
+    const LONG rest = EightDigits(word);
+    return first < 0 || first > 9 || rest < 0 ? -1 : first * 100000000 + rest;
+  }
+  if (at + 8 <= line.size()) {
+    // One whole load (a word put together from smaller stores would wait on them): the n
+    // characters moved to the top, '0' below them.
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, 8);
+    if (n < 8) word = (word << (8 * (8 - n))) | (0x3030303030303030u >> (8 * n));
+    return EightDigits(word);
+  }
+  // Near the end of the line, one digit at a time; a non-digit's difference is above 9.
+  std::uint32_t value = 0;
+  std::uint32_t bad = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    const std::uint32_t digit = static_cast<unsigned char>(line[i]) - std::uint32_t{'0'};
+    bad |= digit > 9 ? 1u : 0u;
+    value = value * 10 + digit;
+  }
+  return bad ? -1 : static_cast<LONG>(value);
 }
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
@@ -156,7 +174,11 @@ int FIgcFix::Parse() {
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
-  if (importer_ && position_.IsDefined()) AddDecimalPlaces();
+  if (importer_ && position_.IsDefined()) {
+    // Called only for a file that declares them: most have neither.
+    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+    if (found.lad || found.lod) AddDecimalPlaces();
+  }
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
