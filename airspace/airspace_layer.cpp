@@ -7,6 +7,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_layer_style.h"
+#include "drawing/kept_plus_paths.h"
 #include "drawing/drawing_entity.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
@@ -98,11 +99,14 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   if (context->GetStyleFlags() & 1) DrawShading(context, pixels);
   context->PushFont(GetDefaultLabelFont(context));
   context->PushModifiedFlags(1, 0);
-  // Every outer line under every inner line.
-  for (int pass = 0; pass < 2; ++pass) {
-    context->PushLineMode(pass);
-    for (FFeatureCursor cursor(&firstPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
-    context->PopLineMode();
+  // Every outer line under every inner line, each zone's path made once for both.
+  {
+    const FKeptPlusPaths paths;
+    for (int pass = 0; pass < 2; ++pass) {
+      context->PushLineMode(pass);
+      for (FFeatureCursor cursor(&firstPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
+      context->PopLineMode();
+    }
   }
   for (FFeatureCursor cursor(&secondPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
   PopLayerStyles(context);

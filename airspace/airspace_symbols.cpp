@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
@@ -25,20 +26,21 @@ constexpr DWORD kChuteShape = 200;
 
 bool Printing(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom) != FALSE; }
 
-LONG Printed(const ROroContext* context, LONG value) {
-  return Printing(context) ? static_cast<LONG>(FULarge::FromText("(4,2)").Zoom(value)) : value;
+LONG Printed(bool printing, LONG value) {
+  return printing ? static_cast<LONG>(FULarge::FromText("(4,2)").Zoom(value)) : value;
 }
 
-FSymbolImage* MakeSymbol(const ROroContext* context, LONG id, const char* name, LONG size,
-                         std::initializer_list<DWORD> shapes, std::initializer_list<LONG> insets,
-                         std::initializer_list<COLORREF> colours) {
+std::unique_ptr<FSymbolImage> MakeSymbol(bool printing, LONG id, const char* name, LONG size,
+                                         std::initializer_list<DWORD> shapes, std::initializer_list<LONG> insets,
+                                         std::initializer_list<COLORREF> colours) {
   FDWORDList shapeList;
   for (DWORD shape : shapes) shapeList.AddValue(shape);
   FIntegerList insetList;
-  for (LONG inset : insets) insetList.AddValue(Printed(context, inset));
+  for (LONG inset : insets) insetList.AddValue(Printed(printing, inset));
   FColourList colourList;
   for (COLORREF colour : colours) colourList.AddColour(colour, 255);
-  return new FSymbolImage(FItem(id, name), static_cast<int>(size), shapeList, insetList, colourList, FULargeList());
+  return std::make_unique<FSymbolImage>(FItem(id, name), static_cast<int>(size), shapeList, insetList, colourList,
+                                        FULargeList());
 }
 
 }  // namespace
@@ -55,27 +57,34 @@ LONG AirspaceSymbolSize(const ROroContext* context, int stepShift) {
   } else if (stepShift != 0 && count > 0) {
     size = sizes.GetValueAt(count - 1);
   }
-  return Printed(context, size);
+  return Printed(Printing(context), size);
 }
 
 void LoadAirspaceSymbols(ROroLayer* layer, ROroContext* context) {
   if (!layer || !context) return;
-  while (std::unique_ptr<FSymbolImage> old{layer->PopImage()}) {
-  }
-  using namespace airspace_symbols;
+  // The sizes are the context's now; the images wait until a feature draws one (the chute only
+  // stands for a parachute zone's label while the layer shades).
+  const bool printing = Printing(context);
   const LONG waypointSize = AirspaceSymbolSize(context, 2);
-  const std::initializer_list<DWORD> shapes = {kRoundShape, kRoundShape, kRoundShape};
-  const std::initializer_list<LONG> insets = {0, 2, 2};
-  const std::initializer_list<LONG> chuteInsets = {0, 4};
-  // No size at this scale (or no map document): no symbol, rather than an image of no pixels.
-  if (waypointSize > 0) {
-    layer->AddImage(MakeSymbol(context, kWaypoint, "air waypoint", waypointSize, shapes, insets, {kBlack, kWhite, kAirBlue}));
-    layer->AddImage(MakeSymbol(context, kWaypointHighlighted, "air waypoint (hi)", waypointSize, shapes, insets,
-                               {kBlack, kWhite, kHighlight}));
-  }
   const LONG chuteSize = AirspaceSymbolSize(context, 0);
-  if (chuteSize <= 0) return;
-  layer->AddImage(MakeSymbol(context, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kWhite, kAirBlue}));
-  layer->AddImage(
-      MakeSymbol(context, kChuteHighlighted, "air chute (hi)", chuteSize, {kRoundShape, kChuteShape}, chuteInsets, {kHighlight, kBlack}));
+  layer->DeferImages([printing, waypointSize, chuteSize] {
+    using namespace airspace_symbols;
+    std::vector<std::unique_ptr<FSymbolImage>> images;
+    const std::initializer_list<DWORD> shapes = {kRoundShape, kRoundShape, kRoundShape};
+    const std::initializer_list<LONG> insets = {0, 2, 2};
+    const std::initializer_list<LONG> chuteInsets = {0, 4};
+    // No size at this scale (or no map document): no symbol, rather than an image of no pixels.
+    if (waypointSize > 0) {
+      images.push_back(MakeSymbol(printing, kWaypoint, "air waypoint", waypointSize, shapes, insets,
+                                  {kBlack, kWhite, kAirBlue}));
+      images.push_back(MakeSymbol(printing, kWaypointHighlighted, "air waypoint (hi)", waypointSize, shapes, insets,
+                                  {kBlack, kWhite, kHighlight}));
+    }
+    if (chuteSize <= 0) return images;
+    images.push_back(MakeSymbol(printing, kChute, "air chute", chuteSize, {kRoundShape, kChuteShape}, chuteInsets,
+                                {kWhite, kAirBlue}));
+    images.push_back(MakeSymbol(printing, kChuteHighlighted, "air chute (hi)", chuteSize, {kRoundShape, kChuteShape},
+                                chuteInsets, {kHighlight, kBlack}));
+    return images;
+  });
 }

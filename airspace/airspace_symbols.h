@@ -17,5 +17,5 @@ constexpr LONG kWaypointHighlighted = 4;
 // The document's symbol size at the context's scale step moved on by the shift: past the
 // list's end 0 without a shift, the last size with one; doubled when printing.
 LONG AirspaceSymbolSize(const ROroContext* context, int stepShift);
-// The layer's symbols made afresh.
+// The layer's symbols made afresh, at the context's sizes, when first looked for.
 void LoadAirspaceSymbols(ROroLayer* layer, ROroContext* context);

@@ -174,7 +174,8 @@ BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& po
 }
 
 FGridPoint FStructureArray::GetGridPoint(LONG row, LONG offset) const {
-  const BYTE* at = AddressFor(kGridPoint.getSite, row, offset, kGridPoint);
+  const BYTE* at = CellInside(row, offset, kGridPoint.width);
+  if (!at) at = AddressFor(kGridPoint.getSite, row, offset, kGridPoint);
   if (!at) return FGridPoint();
   StoredPoint point;
   std::memcpy(&point, at, sizeof point);
@@ -288,7 +289,17 @@ float FStructureArray::GetFloatSum(const FULarge& rows, LONG offset) const {
   if (!RowsToSum(rows, GetRowCount(), "StrctArry:GetFlotSum:E001", CString(), first, last, below, beyond)) return 0.0f;
   float sum = 0.0f;
   if (below) sum += GetFloat(-1, offset);
-  for (LONG row = first; row <= last; ++row) sum += GetFloat(row, offset);
+  // The cells lie at rising places: inside at both ends, all are, and are read without a test.
+  const BYTE* firstCell = first <= last ? CellInside(first, offset, static_cast<LONG>(sizeof(float))) : nullptr;
+  if (firstCell && CellInside(last, offset, static_cast<LONG>(sizeof(float)))) {
+    for (LONG row = first; row <= last; ++row, firstCell += rowSize_) {
+      float value;
+      std::memcpy(&value, firstCell, sizeof value);
+      sum += value;
+    }
+  } else {
+    for (LONG row = first; row <= last; ++row) sum += GetFloat(row, offset);
+  }
   if (beyond) sum += GetFloat(GetRowCount(), offset);
   return sum;
 }

@@ -1,7 +1,9 @@
 #include "analysis/track_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,8 @@ constexpr LONG kTourHalfWindow = 60;
 constexpr double kMostCurveRadius = 5000.0;
 constexpr double kFarSquared = 4000000.0;
 constexpr double kShortestChord = 0.010000000000000002;
+// Two sums added lane by lane, each lane the number a scalar sum of its own would be.
+using Pair = double __attribute__((vector_size(16)));
 
 FGridPoint PointTowards(const FGridCircle& circle, const FDecPoint& point) {
   const FDecPoint centre = circle.GetCentre();
@@ -305,29 +309,93 @@ void FTrackAnalysis::ForWindowRows(const std::vector<RowInterval>& rows, LONG ro
   }
 }
 
+// Rows r and r + 1 walked side by side, each in its own walk's order (so each sum is the one
+// it is alone): two independent chains of additions keep the processor busy where one waits
+// on the last addition.
+template <typename AddA, typename AddB>
+void FTrackAnalysis::ForWindowRowPair(const std::vector<RowInterval>& rows, LONG row, LONG half, AddA addA, AddB addB) {
+  const RowInterval* const at = rows.data();
+  const LONG count = static_cast<LONG>(rows.size());
+  const double lowA = at[row].time - half;
+  const double highA = at[row].time + half;
+  const double lowB = at[row + 1].time - half;
+  const double highB = at[row + 1].time + half;
+  const auto own = [](const RowInterval& r, double low, double high) {
+    const double from = std::max(r.from, low);
+    const double to = std::min(r.to, high);
+    return to > from ? to - from : 0.0;
+  };
+  const auto weight = [at](LONG j, double low, double high) {
+    const double from = std::max(at[j].low, low);
+    const double to = std::min(at[j].high, high);
+    return to > from ? to - from : 0.0;
+  };
+  addA(row, own(at[row], lowA, highA));
+  addB(row + 1, own(at[row + 1], lowB, highB));
+  // Down, then up: each walk ends after its first row of no weight or at the array's end.
+  for (const LONG step : {LONG{-1}, LONG{1}}) {
+    const auto inside = [count](LONG j) { return j >= 0 && j < count; };
+    LONG a = row + step;
+    LONG b = row + 1 + step;
+    bool onA = inside(a);
+    bool onB = inside(b);
+    while (onA && onB) {
+      const double wa = weight(a, lowA, highA);
+      const double wb = weight(b, lowB, highB);
+      addA(a, wa);
+      addB(b, wb);
+      a += step;
+      b += step;
+      onA = !(wa <= 0) && inside(a);
+      onB = !(wb <= 0) && inside(b);
+    }
+    for (; onA; a += step) {
+      const double w = weight(a, lowA, highA);
+      addA(a, w);
+      onA = !(w <= 0) && inside(a + step);
+    }
+    for (; onB; b += step) {
+      const double w = weight(b, lowB, highB);
+      addB(b, w);
+      onB = !(w <= 0) && inside(b + step);
+    }
+  }
+}
+
 void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const LONG half = RoundedIntegerDivision(period, 2, FALSE);
   const std::vector<RowInterval> intervals = GetRowIntervals(half);
-  // Each row is read once: the windows overlap about ten rows deep.
-  std::vector<double> fullTurns, radii;
-  fullTurns.reserve(intervals.size());
-  radii.reserve(intervals.size());
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    fullTurns.push_back(calculation_.GetDecimal(row, pass.fullTurn));
-    radii.push_back(calculation_.GetDecimal(row, pass.radius));
-  }
+  // Each row is read once: the windows overlap about ten rows deep. Full-turn time and radius
+  // side by side, summed as one pair.
+  std::vector<Pair> values;
+  values.reserve(intervals.size());
+  for (LONG row = 0; row < calculation_.GetRowCount(); ++row)
+    values.push_back(Pair{calculation_.GetDecimal(row, pass.fullTurn), calculation_.GetDecimal(row, pass.radius)});
+  const Pair* const value = values.data();
+  const auto store = [&](LONG row, Pair sums, double weights) {
+    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(sums[0], weights, kNoWeight));
+    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(sums[1], weights, kNoWeight));
+  };
   RowLoop loop(true);
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    double fullTurn = 0;
-    double radius = 0;
-    double weights = 0;
-    ForWindowRows(intervals, row, half, [&](LONG j, double w) {
-      fullTurn += fullTurns[static_cast<size_t>(j)] * w;
-      radius += radii[static_cast<size_t>(j)] * w;
-      weights += w;
-    });
-    calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(fullTurn, weights, kNoWeight));
-    calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(radius, weights, kNoWeight));
+  const LONG rows = calculation_.GetRowCount();
+  for (LONG row = 0; row < rows; row += 2) {
+    Pair sumsA{0, 0}, sumsB{0, 0};
+    double weightsA = 0, weightsB = 0;
+    const auto addA = [&](LONG j, double w) {
+      sumsA += value[j] * w;
+      weightsA += w;
+    };
+    if (row + 1 == rows) {
+      ForWindowRows(intervals, row, half, addA);
+    } else {
+      ForWindowRowPair(intervals, row, half, addA, [&](LONG j, double w) {
+        sumsB += value[j] * w;
+        weightsB += w;
+      });
+    }
+    store(row, sumsA, weightsA);
+    if (!loop.Next() || row + 1 == rows) return;
+    store(row + 1, sumsB, weightsB);
     if (!loop.Next()) return;
   }
 }
@@ -401,7 +469,15 @@ void FTrackAnalysis::DoInterpolation() {
         }
       }
       if (polyline.GetCount() == 0) {
-        FGridLine(from.GetGridPoint(), to.GetGridPoint()).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
+        const FGridPoint start = from.GetGridPoint();
+        const FGridPoint end = to.GetGridPoint();
+        if (gap == 1) {
+          // The line's one step: its start, and its end (a fix's whole grid metres, reached
+          // exactly) which is taken off below.
+          if (start.IsDefined() && end.IsDefined()) polyline.AddPoint(start, TRUE);
+        } else {
+          FGridLine(start, end).ExtendPolyline(polyline, std::max(gap, 0), TRUE);
+        }
         mark |= kCurveStraight;
       }
       analysis_.SetFlagAt(row, kPass1Flags, mark);
@@ -492,37 +568,122 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
   return 1;
 }
 
+// The tour's windows slid instead of walked, where that gives the walk's numbers exactly: with
+// times rising and each row's interval within its window rising with them, a window's rows are
+// one run (from the first whose interval ends after the window starts to the last whose
+// interval begins before it ends) and only rows at its ends are clipped. Coordinates, altitudes
+// and weights of whole numbers below 2^31 (as fixes hold them) make every product and every
+// partial sum of the walk a whole number below 2^53: exact in any order, so the walk's doubles
+// are these sums. False, and nothing summed, when any of that does not hold.
+bool FTrackAnalysis::SlideTourWindows(const std::vector<RowInterval>& rows, const std::vector<TourValues>& values,
+                                      LONG half, std::vector<TourSums>& sums) {
+  const size_t n = rows.size();
+  constexpr double kWholeLimit = 2147483648.0;
+  // A window then holds under 4 × half rows of weight up to 2 × half: its sums stay below 2^53,
+  // and those over the whole flight within 64 bits.
+  if (n != values.size() || n == 0 || n > 10000000 || half <= 0 || half > 100) return false;
+  const auto whole = [kWholeLimit](double v) { return std::trunc(v) == v && std::fabs(v) < kWholeLimit; };
+  for (size_t i = 0; i < n; ++i) {
+    const RowInterval& r = rows[i];
+    if (!whole(r.time) || !whole(r.low) || !whole(r.high) || !(r.low < r.high)) return false;
+    if (i > 0 && !(rows[i - 1].time < r.time && rows[i - 1].low <= r.low && rows[i - 1].high <= r.high)) return false;
+    for (const double v : values[i])
+      if (!whole(v)) return false;
+  }
+  using Whole = std::int64_t;
+  // Running sums of value × whole weight, and of the weights, over rows 0 .. k - 1.
+  std::vector<std::array<Whole, 4>> running(n + 1);
+  for (size_t k = 0; k < n; ++k) {
+    const Whole w = static_cast<Whole>(rows[k].high - rows[k].low);
+    for (int c = 0; c < 3; ++c) running[k + 1][c] = running[k][c] + static_cast<Whole>(values[k][c]) * w;
+    running[k + 1][3] = running[k][3] + w;
+  }
+  sums.resize(n);
+  size_t first = 0;
+  size_t last = 0;
+  for (size_t r = 0; r < n; ++r) {
+    const double start = rows[r].time - half;
+    const double end = rows[r].time + half;
+    while (rows[first].high <= start) ++first;
+    last = std::max(last, r);
+    while (last + 1 < n && rows[last + 1].low < end) ++last;
+    std::array<Whole, 4> total;
+    for (int c = 0; c < 4; ++c) total[c] = running[last + 1][c] - running[first][c];
+    // Rows that begin before the window or end after it weigh only their part within it.
+    const auto clip = [&](size_t j, double outside) {
+      const Whole cut = static_cast<Whole>(outside);
+      for (int c = 0; c < 3; ++c) total[c] -= static_cast<Whole>(values[j][c]) * cut;
+      total[3] -= cut;
+    };
+    for (size_t j = first; j <= last && rows[j].low < start; ++j) clip(j, start - rows[j].low);
+    for (size_t j = last + 1; j-- > first && rows[j].high > end;) clip(j, rows[j].high - end);
+    sums[r] = TourSums{static_cast<double>(total[0]), static_cast<double>(total[1]), static_cast<double>(total[2]),
+                       static_cast<double>(total[3])};
+  }
+  return true;
+}
+
 void FTrackAnalysis::SetSmoothTour() {
   // Each fix is read once: the windows overlap about 120 rows deep. Bare coordinates (a point
   // object carries a name to copy), with the altitude beside them.
-  struct Sample {
-    double x;
-    double y;
-    double altitude;
-  };
-  std::vector<Sample> samples;
-  samples.reserve(static_cast<size_t>(tour_.GetRowCount()));
+  std::vector<TourValues> values;
+  values.reserve(static_cast<size_t>(tour_.GetRowCount()));
   FFixCursor fix(range_);
   for (LONG row = 0; row < tour_.GetRowCount() && !fix.IsUnpositioned(); ++row, fix.Next()) {
     const FGridPoint point = fix.GetGridPoint();
-    samples.push_back(Sample{point.GetX(), point.GetY(), fix.GetAltitude(0)});
+    values.push_back(TourValues{point.GetX(), point.GetY(), fix.GetAltitude(0)});
   }
-  if (static_cast<LONG>(samples.size()) != tour_.GetRowCount()) return;
+  if (static_cast<LONG>(values.size()) != tour_.GetRowCount()) return;
   const std::vector<RowInterval> intervals = GetRowIntervals(kTourHalfWindow);
-  if (intervals.size() != samples.size()) return;
-  const Sample* const sample = samples.data();
+  if (intervals.size() != values.size()) return;
+  std::vector<TourSums> sums;
+  if (!SlideTourWindows(intervals, values, kTourHalfWindow, sums)) WalkTourWindows(intervals, values, sums);
   RowLoop loop(true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
-    double x = 0, y = 0, altitude = 0, weights = 0;
-    ForWindowRows(intervals, row, kTourHalfWindow, [&](LONG j, double w) {
-      x += sample[j].x * w;
-      y += sample[j].y * w;
-      altitude += sample[j].altitude * w;
-      weights += w;
-    });
+    const TourSums& sum = sums[static_cast<size_t>(row)];
     tour_.SetGridPointAt(row, kTourPoint,
-                       FGridPoint(SafeDivide(x, weights, kNoWeight), SafeDivide(y, weights, kNoWeight)));
-    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(altitude, weights, kNoWeight));
+                         FGridPoint(SafeDivide(sum[0], sum[3], kNoWeight), SafeDivide(sum[1], sum[3], kNoWeight)));
+    tour_.SetDecimalAt(row, kTourAltitude, SafeDivide(sum[2], sum[3], kNoWeight));
     if (!loop.Next()) return;
+  }
+}
+
+void FTrackAnalysis::WalkTourWindows(const std::vector<RowInterval>& intervals, const std::vector<TourValues>& values,
+                                     std::vector<TourSums>& sums) {
+  // The point, and the altitude beside a 1 whose sum is the weights' (w × 1 is w).
+  struct Sample {
+    Pair point;
+    Pair altitudeAndOne;
+  };
+  std::vector<Sample> samples;
+  samples.reserve(values.size());
+  for (const TourValues& v : values) samples.push_back(Sample{Pair{v[0], v[1]}, Pair{v[2], 1.0}});
+  const Sample* const sample = samples.data();
+  struct Sums {
+    Pair point{0, 0};
+    Pair altitudeAndWeights{0, 0};
+  };
+  const auto keep = [&](LONG row, const Sums& s) {
+    sums[static_cast<size_t>(row)] = TourSums{s.point[0], s.point[1], s.altitudeAndWeights[0], s.altitudeAndWeights[1]};
+  };
+  const LONG rows = static_cast<LONG>(intervals.size());
+  sums.resize(intervals.size());
+  for (LONG row = 0; row < rows; row += 2) {
+    Sums a, b;
+    const auto addA = [&](LONG j, double w) {
+      a.point += sample[j].point * w;
+      a.altitudeAndWeights += sample[j].altitudeAndOne * w;
+    };
+    if (row + 1 == rows) {
+      ForWindowRows(intervals, row, kTourHalfWindow, addA);
+      keep(row, a);
+      break;
+    }
+    ForWindowRowPair(intervals, row, kTourHalfWindow, addA, [&](LONG j, double w) {
+      b.point += sample[j].point * w;
+      b.altitudeAndWeights += sample[j].altitudeAndOne * w;
+    });
+    keep(row, a);
+    keep(row + 1, b);
   }
 }

@@ -172,6 +172,16 @@ class FTrackAnalysis {
   // then down, then up; the walk each way ends after the first row of no weight.
   template <typename Add>
   static void ForWindowRows(const std::vector<RowInterval>& rows, LONG row, LONG half, Add add);
+  // The same for rows r and r + 1 (r + 1 in the array), their walks interleaved.
+  template <typename AddA, typename AddB>
+  static void ForWindowRowPair(const std::vector<RowInterval>& rows, LONG row, LONG half, AddA addA, AddB addB);
+  // The tour's sums of x, y and altitude (each times its weight) and of the weights per row.
+  using TourValues = std::array<double, 3>;
+  using TourSums = std::array<double, 4>;
+  static bool SlideTourWindows(const std::vector<RowInterval>& rows, const std::vector<TourValues>& values, LONG half,
+                               std::vector<TourSums>& sums);
+  static void WalkTourWindows(const std::vector<RowInterval>& intervals, const std::vector<TourValues>& values,
+                              std::vector<TourSums>& sums);
   FGridCircle GetTurnCircleOfRow(LONG row) const;
   int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
                    const FGridCircle& toCircle, BOOL clockwise) const;

@@ -2,6 +2,7 @@
 // turning-circle centres, the wind estimates made from them and the averages of runs of
 // estimates.
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "analysis/circling_spans.h"
@@ -9,6 +10,7 @@
 #include "analysis/track_row_walk.h"
 #include "analysis/wind_average.h"
 #include "analysis/wind_estimate.h"
+#include "flight/turn_bisector.h"
 #include "foundation/reporting.h"
 #include "geo/grid_circle.h"
 #include "messages/str_build.h"
@@ -29,14 +31,24 @@ void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, LONG fla
                                       LONG centreCol) {
   FFixCursor current(range_);
   FFixCursor previous(current);
+  // The drift of a wind is worked out once for the rows under it.
+  const FVector* driftWind = nullptr;
+  std::optional<FWindDrift> drift;
   WalkRows(range_, false, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, flagsCol);
              if (!(flags & (kSpanFirstRow | kSpanFurtherRow))) return;
              const BOOL same = (flags & kRawDirection) == ((flags & kClassifiedDirection) >> 2);
              const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
-             const FGridCircle circle =
-                 at.FitTurnCircle(before, after, same, wind, calculation_.GetDecimal(row, spanRadiusCol));
+             const double radius = calculation_.GetDecimal(row, spanRadiusCol);
+             if (radius <= 0) {
+               calculation_.SetGridPointAt(row, centreCol, at.FitTurnCircle(before, after, same, wind, radius).GetCentre());
+               return;
+             }
+             if (wind && wind != driftWind) drift.emplace(*wind);
+             driftWind = wind;
+             // FitTurnCircle's circle of a given radius.
+             const FGridCircle circle = FindTurnBisector(at, before, after, same, wind ? &*drift : nullptr).CircleOf(radius);
              calculation_.SetGridPointAt(row, centreCol, circle.GetCentre());
            });
 }

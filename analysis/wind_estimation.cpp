@@ -3,6 +3,7 @@
 // drift line, and calm air.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/correlation.h"
@@ -63,21 +64,80 @@ class TurnWindow {
   float sum_ = 0.0f;
 };
 
-// GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
-bool IsWithinDistance(const FRegressionList& points, double limit) {
-  if (points.IsEmpty()) return -1.0 <= limit;
-  const FDecPoint mean = points.GetMeanPoint();
-  double largest = 0;
-  for (POSITION pos = points.GetHeadPosition(); pos;) {
-    const auto* point = static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos)));
-    const double squared = mean.DistanceSquaredTo(*point);
-    if (squared > largest) {
-      largest = squared;
-      if (std::sqrt(largest) > limit) return false;
-    }
+// The centres FindSteadyCircles weighs, as bare coordinates: a regression list's point is an
+// object with a name, allocated and copied. The mean is the list's, from its sums of x and y
+// added to and taken from in the same order; the walks are its GetMaximumDistance.
+class SteadyCentres {
+ public:
+  // An undefined point is neither summed nor kept.
+  void Add(const FDecPoint& point) {
+    if (point.IsUndefined()) return;
+    Sum(point.GetX(), point.GetY(), 1);
+    points_.push_back({point.GetX(), point.GetY()});
   }
-  return std::sqrt(largest) <= limit;
-}
+  // The oldest and the newest point taken off.
+  void Pop() {
+    if (GetCount() == 0) return;
+    Sum(points_[head_].x, points_[head_].y, -1);
+    ++head_;
+  }
+  void Remove() {
+    if (GetCount() == 0) return;
+    Sum(points_.back().x, points_.back().y, -1);
+    points_.pop_back();
+  }
+  LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
+  // GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
+  bool IsWithinDistance(double limit) const {
+    if (GetCount() == 0) return -1.0 <= limit;
+    double largest = 0;
+    const bool within = Walk([&](double squared) {
+      if (squared > largest) {
+        largest = squared;
+        if (std::sqrt(largest) > limit) return false;
+      }
+      return true;
+    });
+    return within && std::sqrt(largest) <= limit;
+  }
+  // The largest distance of a point from the mean; -1.0 without points.
+  double GetMaximumDistance() const {
+    if (GetCount() == 0) return -1.0;
+    double largest = 0;
+    Walk([&](double squared) {
+      if (squared > largest) largest = squared;
+      return true;
+    });
+    return std::sqrt(largest);
+  }
+
+ private:
+  struct Point {
+    double x, y;
+  };
+  void Sum(double x, double y, double sign) {
+    sumX_ += sign * x;
+    sumY_ += sign * y;
+  }
+  // Each point's squared distance from the mean (0 from an undefined mean) until visit says no.
+  template <typename Visit>
+  bool Walk(Visit visit) const {
+    const double n = static_cast<double>(GetCount());
+    const FDecPoint mean(sumX_ / n, sumY_ / n);
+    const bool undefined = mean.IsUndefined();
+    for (size_t i = head_; i < points_.size(); ++i) {
+      const double dx = mean.GetX() - points_[i].x;
+      const double dy = mean.GetY() - points_[i].y;
+      if (!visit(undefined ? 0.0 : dx * dx + dy * dy)) return false;
+    }
+    return true;
+  }
+
+  std::vector<Point> points_;
+  size_t head_ = 0;
+  double sumX_ = 0;
+  double sumY_ = 0;
+};
 
 }  // namespace
 
@@ -243,9 +303,14 @@ bool FWindEstimate::WalkCircle(const FWindAverageList* averages, Visit visit) co
 
 FWindEstimate::CircleTurns FWindEstimate::FindCircleTurns(const FWindAverageList* averages) const {
   CircleTurns turns;
+  // The drift of a wind is worked out once for the fixes under it.
+  const FVector* driftWind = nullptr;
+  std::optional<FWindDrift> drift;
   turns.walked = WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,
                                           BOOL same, const FVector* wind, LONG row) {
-    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind),
+    if (wind && wind != driftWind) drift.emplace(*wind);
+    driftWind = wind;
+    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind ? &*drift : nullptr),
                                           GetCalculationArray()->GetInteger(row, timeColumn_)});
   });
   return turns;
@@ -318,16 +383,16 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
 
 BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
   const LONG rows = GetAnalysisArray()->GetRowCount();
-  FRegressionList steady;
+  SteadyCentres steady;
   bool calm = false;
   TurnWindow turn(GetAnalysisArray(), turnColumn_);
   LONG row = startRow;
   for (; row < rows; ++row) {
     if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
-    steady.Add(FDecPoint(GetCalculationArray()->GetGridPoint(row, centreColumn_), 0, CString()));
-    const LONG count = static_cast<LONG>(steady.GetCount());
+    steady.Add(GetCalculationArray()->GetGridPoint(row, centreColumn_));
+    const LONG count = steady.GetCount();
     if (count < kLeastCentres || turn.Between(row - count + 1, row) < kTwoFullTurns) continue;
-    if (IsWithinDistance(steady, zeroWindThreshold_)) {
+    if (steady.IsWithinDistance(zeroWindThreshold_)) {
       calm = true;
     } else if (calm) {
       steady.Remove();
@@ -340,6 +405,6 @@ BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
   flags_ |= kWindCalm;
   SetVector(0, 0);
   spread_ = steady.GetMaximumDistance();
-  rowRange_ = RowsBefore(row, static_cast<LONG>(steady.GetCount()));
+  rowRange_ = RowsBefore(row, steady.GetCount());
   return TRUE;
 }

@@ -155,6 +155,9 @@ class RealLayersScene {
     flightLayer_.Prepare(&context);
   }
   void Draw(int layers) {
+    // The fixture's list of drawn rectangles would grow by thousands a redraw for the whole
+    // run, its copying timed with the layers: a window's DC keeps no such list.
+    target_.image.dirty.clear();
     ROroContext context(target_.dc, view_.get());
     const FRect pixels(0, 0, kWidth, kHeight);
     if (layers & kBackdrop) backdropLayer_.DrawFeatures(&context, pixels);

@@ -36,11 +36,8 @@ function(skorvelan_test_binary name)
   skorvelan_path_definitions(${ARGN})
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
-  # Under the sanitizers a test's code generation, not its parsing, is most of the build: the
-  # library keeps its optimisation (and the warnings that need it), the tests' own code needs none.
-  if(SKORVELAN_TEST_OPTIMIZE)
-    target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIMIZE})
-  endif()
+  target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
+  target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIONS})
   # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and
   # under ThreadSanitizer the map's tests, which draw through its drawing thread, some seventeen:
   # the limits catch a hang, not a slow machine.

@@ -5,6 +5,7 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
+#include "drawing/kept_plus_paths.h"
 #include "drawing/poly_commands.h"
 #include "foundation/flag_words.h"
 #include "geo/dec_polyline.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr COLORREF kNoLine = static_cast<COLORREF>(-1);
+constexpr DWORD kInsetPlusFlag = 2;  // closes figures and insets the pen, as MakePlusPath reads it
 constexpr DWORD kContextShiftedRight = 0x30000000;
 constexpr DWORD kContextShiftedDown = 0x50000000;
 
@@ -62,10 +64,17 @@ void FCommandList::DrawLines(ROroContext* context) const {
     if (w2 >= w1) width = w2;
   }
   if (!inner && !outer) return;
-  // The lines differ in pen only: their path is built once.
-  std::unique_ptr<GGraphicsPath> path;
+  // The lines differ in pen only: their path is built once (or kept from the layer's pass of
+  // the other lines).
+  std::unique_ptr<GGraphicsPath> own;
+  const GGraphicsPath* path = nullptr;
   auto drawPlus = [&] {
-    if (!path) path = MakePlusPath(context);
+    if (!path) {
+      const DWORD mask = context->GetCommandMask();
+      const bool inset = context->HasPlusFlags(kInsetPlusFlag);
+      path = FKeptPlusPaths::Find(this, context, mask, inset);
+      if (!path) path = &FKeptPlusPaths::Keep(this, context, mask, inset, MakePlusPath(context), own);
+    }
     DrawPlusPath(context, *path);
   };
   auto draw = [&] {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/command_list.h"
+#include "drawing/kept_plus_paths.h"
 #include "drawing/test_commands.h"
 #include "geo/dec_polyline.h"
 #include "graphics/gdiplus_bitmap.h"
@@ -297,6 +299,45 @@ TEST_F(Rendering, TwoToneLinesFollowTheLineMode) {
   sameContext.PushWidths(2, 8);
   line.DrawLines(&sameContext);
   EXPECT_EQ(same.GetPixel(50, 53), kRed);
+}
+
+// A layer's two passes (every outer line, then every inner line) with the lists' paths kept:
+// the same pixels as with paths made at each pass; a list that gained a command since is made
+// anew.
+TEST_F(Rendering, PathsKeptBetweenPassesDrawTheSame) {
+  FCommandList triangle;
+  AddOpenTriangle(triangle);
+  FCommandList line;
+  line.Add(new FLineCommand(P(100, 200), P(900, 200), 0));
+  auto passes = [&](CRecordingDC& dc, bool keep, bool grow) {
+    ROroContext context(&dc, &view_, 0);
+    context.PushColours(kRed, kBlue, kNone, kNone);
+    context.PushWidths(1, 5);
+    std::optional<FKeptPlusPaths> kept;
+    if (keep) kept.emplace();
+    for (int mode = 0; mode < 2; ++mode) {
+      context.PushLineMode(mode);
+      triangle.DrawLines(&context);
+      line.DrawLines(&context);
+      context.PopLineMode();
+      if (grow && mode == 0) line.Add(new FLinetoCommand(P(900, 100), 0));
+    }
+  };
+  CRecordingDC made(100, 100), kept(100, 100);
+  passes(made, false, false);
+  passes(kept, true, false);
+  int same = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) same += made.GetPixel(x, y) == kept.GetPixel(x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(same, 100 * 100);
+  const COLORREF onLine = kept.GetPixel(50, 80);
+  EXPECT_TRUE(GetRValue(onLine) > 200 && GetBValue(onLine) < 100);
+
+  CRecordingDC grown(100, 100);
+  passes(grown, true, true);
+  const COLORREF onNewSide = grown.GetPixel(90, 85);
+  EXPECT_TRUE(GetRValue(onNewSide) > 200 && GetBValue(onNewSide) < 100);
 }
 
 TEST_F(Rendering, TwoToneLinesAsGdiPathsAndShifted) {

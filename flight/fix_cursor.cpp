@@ -3,6 +3,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/structure_array.h"
 #include "analysis/track_analysis.h"
+#include "foundation/seconds_after.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_block.h"
@@ -55,7 +56,12 @@ FTime FFixCursor::GetTime() const {
   return FTime::FromSeconds(FixRecordLong(GetRecord(), kFixTime));
 }
 
-int FFixCursor::SecondsSince(const FFixCursor& other) const { return GetTime().SecondsAfter(other.GetTime()); }
+// GetTime().SecondsAfter(other.GetTime()) without the two time objects: the track analysis asks
+// several times a fix. An unpositioned cursor's time is undefined.
+int FFixCursor::SecondsSince(const FFixCursor& other) const {
+  if (IsUnpositioned() || other.IsUnpositioned()) return 0;
+  return SecondsAfter(FixRecordLong(GetRecord(), kFixTime), FixRecordLong(other.GetRecord(), kFixTime));
+}
 
 double FFixCursor::ClimbRateSince(const FFixCursor& other) const {
   return SafeDivide(AltitudeDifference(other), SecondsSince(other), kRateLimit);

@@ -29,6 +29,15 @@ FGridPoint Drifted(const FGridPoint& point, double magnitude, double cosine, dou
 
 using TurnCorners = FTurnCorners;
 
+// The corner becomes the point. Where neither has an id or a name (fix points and fresh corners
+// have none) the coordinates are all there is to copy, and the name's copy is spared.
+void Place(FDecPoint& corner, const FDecPoint& point) {
+  if (corner.GetId() == 0 && point.GetId() == 0 && corner.GetNameRef().IsEmpty() && point.GetNameRef().IsEmpty())
+    corner.SetXY(point.GetX(), point.GetY());
+  else
+    corner = point;
+}
+
 bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later, const FVector* wind,
                      TurnCorners& corners) {
   if (!wind) return ::FindTurnCorners(at, earlier, later, static_cast<const FWindDrift*>(nullptr), corners);
@@ -72,9 +81,9 @@ bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFix
   }
   const FGridPoint b = at.GetGridPoint();
   if (a.IsUndefined() || b.IsUndefined() || c.IsUndefined() || b == a || c == b) return false;
-  corners.a = a;
-  corners.b = b;
-  corners.c = c;
+  Place(corners.a, a);
+  Place(corners.b, b);
+  Place(corners.c, c);
   return true;
 }
 
@@ -193,9 +202,16 @@ FGridCircle FTurnBisector::CircleOf(double radius) const {
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
                                BOOL direction, const FVector* wind) {
+  if (!wind) return FindTurnBisector(at, earlier, later, direction, static_cast<const FWindDrift*>(nullptr));
+  const FWindDrift drift(*wind);
+  return FindTurnBisector(at, earlier, later, direction, &drift);
+}
+
+FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
+                               BOOL direction, const FWindDrift* drift) {
   FTurnBisector bisector;
   TurnCorners corners;
-  if (!FindTurnCorners(at, earlier, later, wind, corners)) return bisector;
+  if (!FindTurnCorners(at, earlier, later, drift, corners)) return bisector;
   bisector.corner = corners.b;
   bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
   bisector.towardsCos = std::cos(bisector.towards.GetValue());

@@ -44,3 +44,6 @@ bool FindTurnCorners(const FFixCursor& at, const FFixCursor& earlier, const FFix
 // distinct corners).
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
                                BOOL direction, const FVector* wind);
+// The same with the wind's drift worked out by the caller (once for the fixes under one wind).
+FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
+                               BOOL direction, const FWindDrift* drift);

@@ -22,9 +22,9 @@ PDecimal PDecimal::FromText(const CString& text) { return PDecimal(platform::Par
 
 PDecimal PDecimal::Rounded(double value, double step) { return PDecimal(PDecimal(value).RoundToMultiple(step)); }
 
-int PDecimal::ToInt() const {
-  if (Value > 0) return SaturatedInt(Value + 0.5);
-  if (Value < 0) return SaturatedInt(Value - 0.5);
+int PDecimal::RoundToInt(double value) {
+  if (value > 0) return SaturatedInt(value + 0.5);
+  if (value < 0) return SaturatedInt(value - 0.5);
   return 0;
 }
 

@@ -17,7 +17,9 @@ class PDecimal : public FObject {
 
   double GetValue() const { return Value; }
   BOOL Equals(const PDecimal& other) const { return Value == other.Value; }
-  int ToInt() const;
+  int ToInt() const { return RoundToInt(Value); }
+  // Half away from zero, held to the int range; 0 for NaN.
+  static int RoundToInt(double value);
   BYTE ToByte() const { return static_cast<BYTE>(static_cast<unsigned>(ToInt())); }
   // Value / divisor; for a zero divisor +limit or -limit by the value's sign, 0 for a zero value.
   double DivideBy(double divisor, double limit) const;

@@ -17,7 +17,8 @@ LONG FitMultiple(std::int64_t multiple, std::int64_t size) {
 
 }  // namespace
 
-int RoundToNearestInt(double x) { return PDecimal(x).ToInt(); }
+// Without making a decimal object: a flight's every fix rounds five values.
+int RoundToNearestInt(double x) { return PDecimal::RoundToInt(x); }
 
 LONGLONG RoundedDivision64(LONGLONG a, LONGLONG b, BOOL truncate) {
   if (b == 0) return 0;

@@ -5,6 +5,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/p_decimal.h"
 #include "foundation/rounded_division.h"
+#include "foundation/seconds_after.h"
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -19,6 +20,11 @@ LONG Wrapped(std::int64_t value) { return static_cast<LONG>(static_cast<std::uin
 int PairAt(const CString& text, int first) { return PDecimal::FromText(text.Mid(first, 2)).ToInt(); }
 
 }  // namespace
+
+int SecondsAfter(LONG later, LONG earlier) {
+  const LONG difference = Wrapped(static_cast<std::int64_t>(later) - earlier);
+  return difference < 0 ? Wrapped(static_cast<std::int64_t>(difference) + 86400) : difference;
+}
 
 const char kDurationPicture[] = "99999:90:00";
 
@@ -64,8 +70,7 @@ BOOL FTime::NotEquals(const FTime& other) const {
 
 int FTime::SecondsAfter(const FTime& earlier) const {
   if (!IsDefined() || !earlier.IsDefined()) return 0;
-  const LONG difference = Wrapped(static_cast<std::int64_t>(Seconds) - earlier.Seconds);
-  return difference < 0 ? Wrapped(static_cast<std::int64_t>(difference) + 86400) : difference;
+  return ::SecondsAfter(Seconds, earlier.Seconds);
 }
 
 int FTime::MinutesAfter(const FTime& earlier) const { return RoundedIntegerDivision(SecondsAfter(earlier), 60, FALSE); }

@@ -129,8 +129,13 @@ void FFlightImport::SendFilePosition(LONG position) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
 }
 
+const FDatumList& FFlightImport::Datums() {
+  if (!datums_) datums_ = std::make_unique<const FDatumList>();
+  return *datums_;
+}
+
 int FFlightImport::CheckSourceDatum(const CString& datumName) {
-  const FDatumList datums;
+  const FDatumList& datums = Datums();
   LONG code = 0;
   bool chosen = false;
   if (const FItem* named = datums.FindByName(datumName, TRUE)) {
@@ -158,7 +163,7 @@ int FFlightImport::CheckSourceDatum(const CString& datumName) {
 }
 
 int FFlightImport::CheckSourceDatumCode(LONG datumCode) {
-  const FDatumList datums;
+  const FDatumList& datums = Datums();
   const FItem* named = datums.FindById(datumCode);
   return CheckSourceDatum(named ? named->GetName()
                                 : FMessage::WithArgument(kIdsIgcDatumCode, FormatByPicture(datumCode, kIntegerPicture))

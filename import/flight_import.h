@@ -5,6 +5,7 @@
 // PostProcess. The importer counts the errors and warnings it logs against line-numbered
 // records, checks the limits of the "IMPORT" options and collects the flight's header text.
 // It owns neither the flight nor the file it reads.
+#include <memory>
 #include <vector>
 
 #include "foundation/object.h"
@@ -12,6 +13,7 @@
 #include "geo/geo_point.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
+#include "storage/datum_list.h"
 #include "storage/file_type_list.h"
 
 class CFlight;
@@ -165,4 +167,10 @@ class FFlightImport : public FObject {
   // The "IMPORT" limits once read; -1 before.
   mutable long long errorLimit_ = -1;
   mutable long long warningLimit_ = -1;
+
+ private:
+  // Made at the first datum line rather than at each: a damaged file repeats the line thousands
+  // of times.
+  const FDatumList& Datums();
+  std::unique_ptr<const FDatumList> datums_;
 };

@@ -1,8 +1,10 @@
 #include "import/igc_body_records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "app/skorvelan_doc.h"
@@ -38,11 +40,43 @@ FGeoPoint ParseIgcPosition(const CString& latitude, const CString& longitude) {
 
 bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && point.GetLongitude() == 0; }
 
+// Eight characters in one 64-bit word, the first at the lowest byte: every byte checked to be a
+// digit at once, then pairs, fours and eights combined. -1 for a non-digit.
+static_assert(std::endian::native == std::endian::little, "the first digit must be the lowest byte");
+
+inline LONG EightDigits(std::uint64_t word) {
+  // A byte is a digit when its high half is 3 and adding 6 leaves it 3; a carry out of a byte
+  // comes only from one that already failed.
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+  if (((word & kHigh) | (((word + 0x0606060606060606u) & kHigh) >> 4)) != 0x3333333333333333u) return -1;
+  std::uint64_t value = word - 0x3030303030303030u;
+  value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFu;
+  value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFu;
+  value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFu;
+  return static_cast<LONG>(value);
+}
+
 // The fast reading of a well-formed B record, taken on every line of a long flight: the number
 // of the n digits at p, -1 when one is not a digit or there are more than nine.
 inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
   if (n > 9 || at + n > line.size()) return -1;
-  // One test after the loop rather than one per digit: a non-digit's difference is above 9.
+  if (n == 0) return 0;
+  if (n == 9) {
+    const LONG first = static_cast<unsigned char>(line[at]) - LONG{'0'};
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at + 1, 8);
+    const LONG rest = EightDigits(word);
+    return first < 0 || first > 9 || rest < 0 ? -1 : first * 100000000 + rest;
+  }
+  if (at + 8 <= line.size()) {
+    // One whole load (a word put together from smaller stores would wait on them): the n
+    // characters moved to the top, '0' below them.
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, 8);
+    if (n < 8) word = (word << (8 * (8 - n))) | (0x3030303030303030u >> (8 * n));
+    return EightDigits(word);
+  }
+  // Near the end of the line, one digit at a time; a non-digit's difference is above 9.
   std::uint32_t value = 0;
   std::uint32_t bad = 0;
   for (size_t i = at; i < at + n; ++i) {
@@ -140,21 +174,26 @@ int FIgcFix::Parse() {
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
-  if (importer_ && position_.IsDefined()) AddDecimalPlaces();
+  if (importer_ && position_.IsDefined()) {
+    // Called only for a file that declares them: most have neither.
+    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+    if (found.lad || found.lod) AddDecimalPlaces();
+  }
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
   if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->FindFixExtension("ENL")) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
+    if (const FItem* enl = importer_->GetFixExtensionLookups().enl) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
   }
   return 256;
 }
 
 void FIgcFix::AddDecimalPlaces() {
-  const FItem* lad = importer_->FindFixExtension("LAD");
-  const FItem* lod = importer_->FindFixExtension("LOD");
+  const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+  const FItem* lad = found.lad;
+  const FItem* lod = found.lod;
   if (!lad && !lod) return;
   // The extension's digits continue the thousandths of a minute.
   const auto extended = [this](const FItem* extension, double degrees) {

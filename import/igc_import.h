@@ -64,10 +64,23 @@ class FIgcImport : public FFlightImport {
   // Handing the list out for change forgets the last lookup.
   FItemList& GetFixExtensions() {
     for (FoundExtension& found : foundExtensions_) found = {};
+    fixLookups_.valid = false;
     return fixExtensions_;
   }
   // The extension of the three-letter code, case ignored; null when the I record declared none.
   const FItem* FindFixExtension(const char* code) const;
+  // The extensions every fix reads, found together once rather than one by one on every fix.
+  struct FixExtensionLookups {
+    bool valid = false;
+    const FItem* enl = nullptr;
+    const FItem* lad = nullptr;
+    const FItem* lod = nullptr;
+  };
+  const FixExtensionLookups& GetFixExtensionLookups() const {
+    if (!fixLookups_.valid)
+      fixLookups_ = {true, FindFixExtension("ENL"), FindFixExtension("LAD"), FindFixExtension("LOD")};
+    return fixLookups_;
+  }
   DWORD GetTaskOption() const { return taskOption_; }
   int GetDeclaredPointCount() const { return static_cast<int>(declaredPoints_.size()); }
   const FIgcTaskPoint& GetDeclaredPoint(int i) const { return *declaredPoints_[static_cast<size_t>(i)]; }
@@ -92,6 +105,7 @@ class FIgcImport : public FFlightImport {
     const FItem* item = nullptr;
   };
   mutable FoundExtension foundExtensions_[4];
+  mutable FixExtensionLookups fixLookups_;
   DWORD taskOption_ = 0;
   std::deque<FItem> pending_;
   std::vector<std::unique_ptr<FIgcTaskPoint>> declaredPoints_;

@@ -88,20 +88,22 @@ BOOL FBackdropEntity::ExtractFrom(FBuffer* buffer, const FFieldList* format) {
 BOOL FBackdropEntity::ExtractNested(FBuffer* buffer, const FFieldList* format, int depth) {
   FBackdrop* backdrop = GetBackdrop();
   FFieldCursor cursor(format);
+  // The field's name is only for a report: looking it up for every field read was a good share
+  // of loading a chart.
+  const auto field = [&cursor] { return cursor.GetDisplayName(); };
   while (cursor.Next()) {
     const int kind = cursor.GetCurrentKind();
-    const CString field = cursor.GetDisplayName();
     LONG value = 0;
     switch (cursor.GetCurrentId()) {
       case kFieldName: {
         CString name;
-        if (!buffer->ReadString(name, kind)) return ReportLogic("BkdpEnt:ExtctFrm:E002", field), FALSE;
+        if (!buffer->ReadString(name, kind)) return ReportLogic("BkdpEnt:ExtctFrm:E002", field()), FALSE;
         SetName(name);
         break;
       }
       case kFieldScale: {
         FULarge pair;
-        if (kind != kKindLarge || !pair.ExtractFrom(buffer, kind)) return ReportLogic("BkdpEnt:ExtctFrm:E003", field), FALSE;
+        if (kind != kKindLarge || !pair.ExtractFrom(buffer, kind)) return ReportLogic("BkdpEnt:ExtctFrm:E003", field()), FALSE;
         scale_ = FScale(pair);
         break;
       }
@@ -113,23 +115,23 @@ BOOL FBackdropEntity::ExtractNested(FBuffer* buffer, const FFieldList* format, i
       }
       case kFieldState:
         if ((kind != kKindInt && kind != kKindNone) || !buffer->ReadInt(value, kind))
-          return ReportLogic("BkdpEnt:ExtctFrm:E004", field), FALSE;
+          return ReportLogic("BkdpEnt:ExtctFrm:E004", field()), FALSE;
         SetFlags(static_cast<DWORD>(value));
         break;
       case kFieldSublayer:
-        if (!buffer->ReadInt(sublayerKey_, IntKind(kind))) return ReportLogic("BkdpEnt:ExtctFrm:E005", field), FALSE;
+        if (!buffer->ReadInt(sublayerKey_, IntKind(kind))) return ReportLogic("BkdpEnt:ExtctFrm:E005", field()), FALSE;
         break;
       case kFieldModifier:
-        if (!buffer->ReadInt(modifierKey_, IntKind(kind))) return ReportLogic("BkdpEnt:ExtctFrm:E006", field), FALSE;
+        if (!buffer->ReadInt(modifierKey_, IntKind(kind))) return ReportLogic("BkdpEnt:ExtctFrm:E006", field()), FALSE;
         break;
       default:
         if (kind == kKindStructure) {
           // A nested record's outcome does not stop this one; a cycle of formats does.
           const FFieldList* nested = backdrop ? backdrop->GetFormats().Find(cursor.GetCurrentDetail()) : nullptr;
-          if (depth + 1 >= kMaxRecordNesting) return ReportCorruptIn(buffer, "BkdpEnt:ExtctFrm:E007", field), FALSE;
+          if (depth + 1 >= kMaxRecordNesting) return ReportCorruptIn(buffer, "BkdpEnt:ExtctFrm:E007", field()), FALSE;
           if (nested) ExtractNested(buffer, nested, depth + 1);
         } else if (!buffer->Skip(kind)) {
-          ReportCorruptIn(buffer, "BkdpEnt:ExtctFrm:E007", field);
+          ReportCorruptIn(buffer, "BkdpEnt:ExtctFrm:E007", field());
           return FALSE;
         }
     }

@@ -1,7 +1,9 @@
 #include "map/oro_feature.h"
 
 #include <atomic>
+#include <charconv>
 #include <cstdint>
+#include <string>
 
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
@@ -16,11 +18,23 @@
 
 namespace {
 
+// Words of the names given to every feature, loaded once: a chart's backdrop has thousands of
+// features, and loading and inflecting the same words for each was most of naming them.
+const CString& LayerWord() {
+  static const CString word = StrLoad(kIdsLayerWord);
+  return word;
+}
+
+const CString& FeaturesWord() {
+  static const CString word = StrPluralFromId(kIdsFeatureWord);
+  return word;
+}
+
 // The layer's display name without a trailing "layer" (any case), trimmed.
 CString LayerStem(const CString& display) {
   CString stem = display;
   stem.TrimRight();
-  const CString word = StrLoad(kIdsLayerWord);
+  const CString& word = LayerWord();
   if (stem.GetLength() >= word.GetLength() && stem.Right(word.GetLength()).CompareNoCase(word) == 0) {
     stem = stem.Left(stem.GetLength() - word.GetLength());
   }
@@ -30,11 +44,10 @@ CString LayerStem(const CString& display) {
 
 // "F000000" with its end overwritten by the number, seven characters kept.
 CString FeatureNumber(int number) {
-  CString digits;
-  digits.Format("%d", number);
-  CString text("F000000");
-  if (digits.GetLength() >= 7) return digits.Right(7);
-  return text.Left(7 - digits.GetLength()) + digits;
+  char buffer[16];
+  const std::string digits(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+  if (digits.size() >= 7) return CString(digits.substr(digits.size() - 7));
+  return CString(std::string("F000000", 7 - digits.size()) + digits);
 }
 
 }  // namespace
@@ -71,7 +84,7 @@ void ROroFeature::BuildName() {
   const CString number = FeatureNumber(layer_ ? layer_->GetFeatureCount() + 1 : 1);
   const CString stem = layer_ ? LayerStem(layer_->GetDisplayName()) : CString();
   SetName(stem + " " + number);
-  children_.GetItem().SetName(number + " " + StrPluralFromId(kIdsFeatureWord));
+  children_.GetItem().SetName(number + " " + FeaturesWord());
 }
 
 CString ROroFeature::GetCaption() const { return linkedItem_ ? linkedItem_->GetDisplayName() : CString(); }

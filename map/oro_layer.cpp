@@ -288,6 +288,8 @@ BOOL ROroLayer::ExtendHighlight(ROroFeature* feature) {
 }
 
 FSymbolImage* ROroLayer::FindImage(LONG id) const {
+  std::lock_guard lock(imagesMutex_);
+  MakeDeferredImages();
   for (POSITION pos = images_.GetHeadPosition(); pos;) {
     auto* image = dynamic_cast<FSymbolImage*>(FPointerList::ElementAt(images_.GetNext(pos)));
     if (image && image->GetId() == id) return image;
@@ -296,14 +298,36 @@ FSymbolImage* ROroLayer::FindImage(LONG id) const {
 }
 
 void ROroLayer::AddImage(FSymbolImage* image) {
+  std::lock_guard lock(imagesMutex_);
+  MakeDeferredImages();
   if (image) images_.AddTailIfSet(image);
 }
 
 void ROroLayer::PrependImage(FSymbolImage* image) {
+  std::lock_guard lock(imagesMutex_);
+  MakeDeferredImages();
   if (image) images_.AddHeadIfSet(image);
 }
 
-FSymbolImage* ROroLayer::PopImage() { return dynamic_cast<FSymbolImage*>(images_.TakeHead()); }
+FSymbolImage* ROroLayer::PopImage() {
+  std::lock_guard lock(imagesMutex_);
+  MakeDeferredImages();
+  return dynamic_cast<FSymbolImage*>(images_.TakeHead());
+}
+
+void ROroLayer::DeferImages(ImageMaker maker) {
+  std::lock_guard lock(imagesMutex_);
+  while (FObject* old = images_.TakeHead()) delete old;
+  imageMaker_ = std::move(maker);
+}
+
+void ROroLayer::MakeDeferredImages() const {
+  if (!imageMaker_) return;
+  const ImageMaker maker = std::move(imageMaker_);
+  imageMaker_ = nullptr;
+  for (std::unique_ptr<FSymbolImage>& image : maker())
+    if (image) images_.AddTailIfSet(image.release());
+}
 
 const FChart* ROroLayer::GetChart() const { return window_ ? window_->GetChart() : nullptr; }
 

@@ -6,7 +6,10 @@
 // drawing thread; elsewhere locking succeeds at once).
 //
 // Layer flags: 0x20000000 base group, 0x10000000 fixed group, 0x80000000 never hidden.
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "foundation/item.h"
 #include "foundation/item_list.h"
@@ -131,10 +134,16 @@ class ROroLayer : public FItem {
   BOOL ExtendHighlight(ROroFeature* feature);
 
   // --- Images and the strip.
+  // Images whose making waits (DeferImages) are made before any of these looks at the list.
   FSymbolImage* FindImage(LONG id) const;
   void AddImage(FSymbolImage* image);
   void PrependImage(FSymbolImage* image);
   FSymbolImage* PopImage();
+  // Every image deleted; the maker's images take their place when the list is next looked at,
+  // on whichever thread that is, behind the images' own lock. A layer whose features draw no
+  // symbol at first never pays for making them.
+  using ImageMaker = std::function<std::vector<std::unique_ptr<FSymbolImage>>()>;
+  void DeferImages(ImageMaker maker);
   FSymbolsBitmap& GetSymbolsBitmap() { return symbols_; }
 
   // --- Where the layer stands.
@@ -172,6 +181,8 @@ class ROroLayer : public FItem {
   // The list drawn (selected) with the layer's strip as the context's only one.
   void DrawList(ROroContext* context, const FRect& pixels, const FFeatureList& list, BOOL selected, const char* site);
   FDrawFont* FindFontOfSize(const FItemSet& fonts, LONG size) const;
+  // The deferred images made and appended, with imagesMutex_ held.
+  void MakeDeferredImages() const;
   LONG LabelSizeAt(const ROroContext* context) const;
 
   DWORD flags_ = 0;
@@ -184,7 +195,9 @@ class ROroLayer : public FItem {
   FFeatureList highlight_;
   FFeatureList addedFeatures_;
   FSymbolsBitmap symbols_;
-  FItemList images_;
+  mutable std::mutex imagesMutex_;
+  mutable FItemList images_;
+  mutable ImageMaker imageMaker_;
   std::unique_ptr<ROroFeature> transient_;
   FBitmap transientBitmap_;
   DWORD derivedWord_ = 0;

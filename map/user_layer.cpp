@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "app/tool_manager.h"
 #include "graphics/colour_list.h"
@@ -141,21 +143,30 @@ LONG FUserLayer::GetMeasureImageWidth(LONG symbolSize) {
 }
 
 void FUserLayer::BuildMeasureImages(ROroContext* context) {
-  while (FSymbolImage* image = PopImage()) delete image;
   const ROroDocument* document = GetActiveMapDocument();
-  if (!context || !document) return;
+  if (!context || !document) {
+    DeferImages(nullptr);
+    return;
+  }
   LONG size = UserSymbolSizeAt(*document, context->GetScaleStep());
   size = std::max(size, UserSymbolSizeAt(*document, kUserImageStep));
   const LONG width = GetMeasureImageWidth(size);
-  for (const UserMeasureImage& made : kUserMeasureImages) {
-    FDWORDList shapes;
-    for (DWORD shape : made.shapes) shapes.AddValue(shape);
-    FColourList colours;
-    for (const auto& [colour, alpha] : made.colours) colours.AddColour(colour, alpha);
-    const FIntegerList widths = made.stateSymbol ? FIntegerList::FromValues(width, 0) : FIntegerList::FromValues(0, 10);
-    AddImage(new FSymbolImage(FItem(made.id, made.name), made.stateSymbol ? size : kUserSnapImageSize, shapes, widths,
-                              colours, FULargeList()));
-  }
+  // Made when the measuring tool first draws one, not at every preparation of every map.
+  DeferImages([size, width] {
+    std::vector<std::unique_ptr<FSymbolImage>> images;
+    for (const UserMeasureImage& made : kUserMeasureImages) {
+      FDWORDList shapes;
+      for (DWORD shape : made.shapes) shapes.AddValue(shape);
+      FColourList colours;
+      for (const auto& [colour, alpha] : made.colours) colours.AddColour(colour, alpha);
+      const FIntegerList widths =
+          made.stateSymbol ? FIntegerList::FromValues(width, 0) : FIntegerList::FromValues(0, 10);
+      images.push_back(std::make_unique<FSymbolImage>(FItem(made.id, made.name),
+                                                      made.stateSymbol ? size : kUserSnapImageSize, shapes, widths,
+                                                      colours, FULargeList()));
+    }
+    return images;
+  });
 }
 
 void FUserLayer::Prepare(ROroContext* context) {

@@ -229,11 +229,12 @@ class FApplication : public CWinApp {
   void HoldBack(const FMessage& message);
   int WriteFramedLines(const FStringList* parts, int width, bool leadingRule);
 
-  // Error reporters' state, under its own lock.
+  // Error reporters' state, changed under its own lock. The count is also read without it:
+  // the analysis loops ask TooManyErrors after every fix.
   mutable std::mutex reporterMutex_;
   CString LastErrorSite;
   int errorCounts_[kReporterKinds] = {};
-  int ErrorCount = 0;
+  std::atomic<int> ErrorCount{0};
 
   // The log. LastLogLine and RepeatCount change only under "log mutex".
   CString LogPath;

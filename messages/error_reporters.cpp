@@ -80,10 +80,7 @@ void FApplication::ResetErrorCount() {
   ErrorCount = 0;
 }
 
-int FApplication::TooManyErrors() const {
-  std::lock_guard<std::mutex> lock(reporterMutex_);
-  return ErrorCount >= kErrorThreshold;
-}
+int FApplication::TooManyErrors() const { return ErrorCount.load(std::memory_order_relaxed) >= kErrorThreshold; }
 
 int FApplication::GetErrorCount() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);

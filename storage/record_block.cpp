@@ -53,7 +53,12 @@ FRecordBlock::FRecordBlock(FRecordTable* table, const FRecordBlock* templateBloc
   slots_ = templateBlock ? templateBlock->slots_ : (table ? table->GetSlots() : 0);
   const LONG length = GetRecordLength();
   // A shape that no link can describe is never allocated: the block stays without buffer.
-  if (!FBlockedFile::IsBlockShapeValid(slots_, length) || !buffer_.Allocate(static_cast<int>(GetByteLength()))) {
+  if (FBlockedFile::IsBlockShapeValid(slots_, length)) {
+    const LONG byteLength = GetByteLength();
+    bytes_ = table ? table->TakeSlabBytes(byteLength) : nullptr;
+    if (!bytes_) bytes_ = ownBytes_.Allocate(static_cast<int>(byteLength));
+  }
+  if (!bytes_) {
     CString detail;
     detail.Format("slots %ld length %ld", static_cast<long>(slots_), static_cast<long>(length));
     ReportMemory("RecBlk:Cstr:E001", detail);
@@ -61,7 +66,7 @@ FRecordBlock::FRecordBlock(FRecordTable* table, const FRecordBlock* templateBloc
     Refresh();
     return;
   }
-  FRecordBlockHeader(0, 0, -1, 0).StoreTo(buffer_.GetData());
+  FRecordBlockHeader(0, 0, -1, 0).StoreTo(bytes_);
   Refresh();
 }
 
@@ -77,12 +82,12 @@ BYTE* FRecordBlock::AddressRecord(int i) const {
     ReportLogic("RecBlk:AddrRec:E002", StrTraceHex(static_cast<DWORD>(i)));
     i = 0;
   }
-  if (!buffer_.GetData()) return nullptr;
-  return buffer_.GetData() + FRecordBlockHeader::kStoredLength + i * GetRecordLength();
+  if (!bytes_) return nullptr;
+  return bytes_ + FRecordBlockHeader::kStoredLength + i * GetRecordLength();
 }
 
 int FRecordBlock::FindSlot(const BYTE* address) const {
-  const BYTE* data = buffer_.GetData();
+  const BYTE* data = bytes_;
   const LONG length = GetRecordLength();
   if (!data || !address || length <= 0 || address < data + FRecordBlockHeader::kStoredLength) return -1;
   const std::ptrdiff_t offset = address - (data + FRecordBlockHeader::kStoredLength);
@@ -114,22 +119,22 @@ LONG FRecordBlock::GetLinkPosition(const FFile* file) const {
 }
 
 LONG FRecordBlock::GetNextPosition() const {
-  if (!buffer_.GetData()) return -1;
-  return FRecordBlockHeader(buffer_.GetData()).GetPosition();
+  if (!bytes_) return -1;
+  return FRecordBlockHeader(bytes_).GetPosition();
 }
 
 void FRecordBlock::SetCount(int count) {
   count_ = static_cast<SHORT>(count);
-  if (buffer_.GetData()) Put16(buffer_.GetData() + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
+  if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
 }
 
 BOOL FRecordBlock::Read(FFile* file) {
-  if (!file || !buffer_.GetData() || position_ < 0) return 0;
-  if (!file->ReadAt(position_, buffer_.GetData(), static_cast<int>(GetByteLength()))) return 0;
-  const SHORT stored = FRecordBlockHeader(buffer_.GetData()).GetCount();
+  if (!file || !bytes_ || position_ < 0) return 0;
+  if (!file->ReadAt(position_, bytes_, static_cast<int>(GetByteLength()))) return 0;
+  const SHORT stored = FRecordBlockHeader(bytes_).GetCount();
   if (stored < 0 || stored > slots_) {
     count_ = 0;
-    std::memset(buffer_.GetData(), 0, static_cast<size_t>(GetByteLength()));
+    std::memset(bytes_, 0, static_cast<size_t>(GetByteLength()));
     CString detail;
     detail.Format("count %d slots %ld at ", stored, static_cast<long>(slots_));
     ReportCorrupt("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
@@ -144,8 +149,8 @@ BOOL FRecordBlock::Read(FFile* file) {
 
 BOOL FRecordBlock::Write(FFile* file) {
   if (written_ && position_ != -1) return 1;
-  if (!file || !buffer_.GetData()) return 0;
-  BYTE* head = buffer_.GetData();
+  if (!file || !bytes_) return 0;
+  BYTE* head = bytes_;
   FRecordBlockHeader(0, 0, -1, count_).StoreTo(head);
   if (const FRecordBlock* next = GetNextBlock()) {
     // A link to a block not yet in the file would end the chain here.
@@ -171,7 +176,7 @@ FRecordBlock::Saved FRecordBlock::Save() const {
   Saved saved;
   saved.position = position_;
   saved.written = written_;
-  if (const BYTE* data = buffer_.GetData()) saved.bytes.assign(data, data + GetByteLength());
+  if (const BYTE* data = bytes_) saved.bytes.assign(data, data + GetByteLength());
   return saved;
 }
 
@@ -179,7 +184,7 @@ void FRecordBlock::Restore(const Saved& saved) {
   position_ = saved.position;
   written_ = saved.written;
   pendingStore_ = kStoreNothing;
-  if (BYTE* data = buffer_.GetData(); data && saved.bytes.size() == static_cast<size_t>(GetByteLength())) {
+  if (BYTE* data = bytes_; data && saved.bytes.size() == static_cast<size_t>(GetByteLength())) {
     std::memcpy(data, saved.bytes.data(), saved.bytes.size());
     count_ = FRecordBlockHeader(data).GetCount();
   }
@@ -187,7 +192,7 @@ void FRecordBlock::Restore(const Saved& saved) {
 }
 
 BOOL FRecordBlock::AppendRecord(FRecord* record) {
-  if (!record || !buffer_.GetData() || count_ >= slots_) return 0;
+  if (!record || !bytes_ || count_ >= slots_) return 0;
   BYTE* at = AddressRecord(count_);
   record->StoreFixed(at);
   SetCount(count_ + 1);
@@ -223,7 +228,7 @@ int FRecordBlock::FindInsertPosition(FRecord* record) {
 
 int FRecordBlock::InsertRecord(FFile* file, FRecord* record) {
   pendingStore_ = kStoreNothing;
-  if (!record || !buffer_.GetData()) return kNoSlot;
+  if (!record || !bytes_) return kNoSlot;
   const int i = FindInsertPosition(record);
   if (i < 0) return i;
   if (StoreRecord(file, record, AddressRecord(i))) return i;
@@ -280,7 +285,7 @@ void FRecordBlock::ShiftDown(BYTE* address, int n) {
 }
 
 void FRecordBlock::ClearFreeSlots() {
-  if (!buffer_.GetData() || count_ >= slots_) return;
+  if (!bytes_ || count_ >= slots_) return;
   std::memset(AddressRecord(count_), 0, static_cast<size_t>((slots_ - count_) * GetRecordLength()));
 }
 
@@ -311,7 +316,7 @@ BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
     ReportLogic("RecBlk:DistRecs:E001A", detail);
     return 0;
   }
-  if (!newBlock || !newBlock->buffer_.GetData()) {
+  if (!newBlock || !newBlock->bytes_) {
     ReportLogic("RecBlk:DistRecs:E001B", detail);
     return 0;
   }
@@ -340,7 +345,7 @@ void FRecordBlock::Refresh() {
   highKey_ = table_ ? table_->GetDefaultHighKey() : CString();
   firstRecord_ = nullptr;
   lastRecord_ = nullptr;
-  if (count_ > 0 && buffer_.GetData()) {
+  if (count_ > 0 && bytes_) {
     firstRecord_ = AddressRecord(0);
     lastRecord_ = AddressRecord(count_ - 1);
     highKey_ = GetRecordKey(count_ - 1);

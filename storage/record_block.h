@@ -70,8 +70,8 @@ class FRecordBlock : public FObject {
   }
   int GetPendingStore() const { return pendingStore_; }
   CString GetHighKey() const { return highKey_; }
-  bool HasBuffer() const { return buffer_.GetData() != nullptr; }
-  const BYTE* GetBytes() const { return buffer_.GetData(); }
+  bool HasBuffer() const { return bytes_ != nullptr; }
+  const BYTE* GetBytes() const { return bytes_; }
   BYTE* GetFirstRecord() const { return firstRecord_; }
   BYTE* GetLastRecord() const { return lastRecord_; }
 
@@ -139,7 +139,9 @@ class FRecordBlock : public FObject {
   CString highKey_;
   BOOL written_ = 0;
   int pendingStore_ = kStoreNothing;
-  FBuffer buffer_;
+  // The block's bytes: its own, or cut from its table's slab when it was made by a reservation.
+  BYTE* bytes_ = nullptr;
+  FBuffer ownBytes_;
   BYTE* firstRecord_ = nullptr;
   BYTE* lastRecord_ = nullptr;
 };

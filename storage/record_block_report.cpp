@@ -70,6 +70,9 @@ CString FRecordBlock::Dump(const CString& detail) {
                                            StrTracePointer(lastRecord_)),
                                    true));
   WriteTraceLine(StrLabelledFromId(kIdsTableLabel, table_ ? table_->Describe() : StrDescribeNull(), true));
-  WriteTraceLine(StrLabelledFromId(kIdsBufferLabel, buffer_.Describe(), true));
+  // As a buffer of the block's bytes describes itself, wherever the bytes are.
+  const LONG size = HasBuffer() ? GetByteLength() : 0;
+  WriteTraceLine(StrLabelledFromId(
+      kIdsBufferLabel, "<" + StrJoin(StrTraceInt(size), StrTraceInt(0), StrTraceHex(0xFFFFFFFFu)) + ">", true));
   return detail;
 }

@@ -277,6 +277,17 @@ std::unique_ptr<FRecordBlock> FRecordTable::TakeNewBlock() {
   return block;
 }
 
+FRecordTable::Slabs::~Slabs() {
+  for (const FRecordSlab& slab : held) FRecordSlabs::Give(slab);
+}
+
+BYTE* FRecordTable::TakeSlabBytes(LONG count) {
+  if (count <= 0 || !slabNext_ || slabEnd_ - slabNext_ < count) return nullptr;
+  BYTE* bytes = slabNext_;
+  slabNext_ += count;
+  return bytes;
+}
+
 void FRecordTable::ReserveRecords(LONG records) {
   if (records <= 0 || slots_ <= 0) return;
   const FRecordBlock* tail = GetLastBlock();
@@ -285,11 +296,21 @@ void FRecordTable::ReserveRecords(LONG records) {
   const size_t more = static_cast<size_t>((records - room + slots_ - 1) / slots_);
   blocks_.reserve(blocks_.size() + reserve_.size() + more);
   reserve_.reserve(reserve_.size() + more);
+  // Without the slab each block makes its own bytes.
+  const size_t blockLength = static_cast<size_t>(FRecordBlockHeader::kStoredLength + slots_ * recordLength_);
+  if (recordLength_ > 0) {
+    if (const FRecordSlab slab = FRecordSlabs::Take(more * blockLength); slab.bytes) {
+      slabs_.held.push_back(slab);
+      slabNext_ = slab.bytes;
+      slabEnd_ = slab.bytes + more * blockLength;
+    }
+  }
   for (size_t i = 0; i < more; ++i) {
     std::unique_ptr<FRecordBlock> block = MakeEmptyBlock(nullptr);
-    if (!block) return;
+    if (!block) break;
     reserve_.push_back(std::move(block));
   }
+  slabNext_ = slabEnd_ = nullptr;
 }
 
 BOOL FRecordTable::LoadRecord(FRecord* record) {

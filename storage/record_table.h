@@ -8,6 +8,7 @@
 
 #include "foundation/container.h"
 #include "storage/record_block.h"
+#include "storage/record_slabs.h"
 #include "storage/table_cursor.h"
 
 class FBlockedFile;
@@ -120,8 +121,9 @@ class FRecordTable : public FContainer {
   BOOL WriteBlocks(FBlockedFile* file);
   BOOL LoadRecord(FRecord* record);
   // Makes at once the blocks that appending this many records with LoadRecord will fill (an
-  // importer knows its file's size), so that appending allocates nothing. The blocks not filled
-  // stay outside the chain until ReleaseReserve drops them.
+  // importer knows its file's size), so that appending allocates nothing. Their bytes are cut
+  // from one allocation that the table keeps until it is deleted. The blocks not filled stay
+  // outside the chain until ReleaseReserve drops them.
   void ReserveRecords(LONG records);
   void ReleaseReserve() { reserve_.clear(); }
   int GetReservedBlockCount() const { return static_cast<int>(reserve_.size()); }
@@ -150,6 +152,11 @@ class FRecordTable : public FContainer {
  private:
   friend class FRecordTableChange;
 
+  friend class FRecordBlock;
+
+  // Zero-filled bytes for a block being made by ReserveRecords; none outside it or once the
+  // slab is used up.
+  BYTE* TakeSlabBytes(LONG count);
   // Before a block changes in the open change, if any.
   void KeepBlock(FRecordBlock* block);
   BOOL WriteChangedBlocks(FBlockedFile* file);
@@ -173,6 +180,18 @@ class FRecordTable : public FContainer {
   LONG recordLength_;
   DWORD flags_ = 0;
   WORD layoutVersion_ = 0;
+  // The reservations' bytes (storage/record_slabs.h), given back when the table goes; declared
+  // before the blocks that point into them.
+  struct Slabs {
+    Slabs() = default;
+    Slabs(const Slabs&) = delete;
+    Slabs& operator=(const Slabs&) = delete;
+    ~Slabs();
+    std::vector<FRecordSlab> held;
+  };
+  Slabs slabs_;
+  BYTE* slabNext_ = nullptr;
+  BYTE* slabEnd_ = nullptr;
   std::vector<std::unique_ptr<FRecordBlock>> blocks_;
   // Empty blocks made ahead of the appends; the last is taken first.
   std::vector<std::unique_ptr<FRecordBlock>> reserve_;

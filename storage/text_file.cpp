@@ -52,6 +52,7 @@ FTextFile::~FTextFile() { FreeBuffers(); }
 
 void FTextFile::FreeBuffers() {
   lineBuffer_.reset();
+  lastLineBuffer_.reset();
   writeBuffer_.reset();
 }
 
@@ -64,6 +65,8 @@ BOOL FTextFile::OpenForReading() {
   if (!opened) return FALSE;
   if (lineBufferSize_ < kMinimumLineBufferSize) lineBufferSize_ = kMinimumLineBufferSize;
   lineBuffer_.reset(new (std::nothrow) char[static_cast<std::size_t>(lineBufferSize_)]);
+  lastLineBuffer_.reset(new (std::nothrow) char[static_cast<std::size_t>(lineBufferSize_)]);
+  if (!lastLineBuffer_) lineBuffer_.reset();
   return lineBuffer_ != nullptr;
 }
 
@@ -134,8 +137,10 @@ BOOL FTextFile::ReadLine(CString& line) {
   if (stored > 0 && read[stored - 1] == '\n') --stored;
   // Into the line's own storage: a reader of many lines allocates once.
   line.Append(read, static_cast<int>(stored));
-  // Kept for a put-back; the copy reuses the kept line's storage.
-  lastLine_ = line;
+  // Kept for a put-back where it was read, copied out only when it is put back: the next read
+  // goes to the other buffer, so a read that finds nothing leaves it whole.
+  lastLineStored_ = static_cast<int>(stored);
+  lineBuffer_.swap(lastLineBuffer_);
   lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
   lastLineKept_ = TRUE;
   ++lineCount_;
@@ -228,7 +233,8 @@ BOOL FTextFile::UnreadLine() {
   LONG offset = lastLineOffset_;
   // The last line read is still in memory: the next read gives it again without touching the
   // file. Once it is put back, a further unread goes to the file as before.
-  if (lastLineKept_ && !putBack_ && GetOpenMode() == kTextOpen) {
+  if (lastLineKept_ && !putBack_ && GetOpenMode() == kTextOpen && lastLineBuffer_) {
+    lastLine_ = CString(lastLineBuffer_.get(), lastLineStored_);
     putBack_ = TRUE;
     nextLineOffset_ = offset;
     lastLineOffset_ = 0;

@@ -97,6 +97,8 @@ class FTextFile : public FFile {
   void ForgetLastLine();
 
   std::unique_ptr<char[]> lineBuffer_;
+  // The characters of the last line read, until the next line is read.
+  std::unique_ptr<char[]> lastLineBuffer_;
   // The last numbered line, kept so that its storage serves the next.
   CString lineText_;
   int lineBufferSize_;
@@ -104,8 +106,10 @@ class FTextFile : public FFile {
   LONG nextLineOffset_ = 0;
   LONG lastLineOffset_ = 0;
   BOOL lastLineBlank_ = FALSE;
-  // The last line read as ReadLine gave it and the bytes it took from the file.
+  // The last line read as ReadLine gave it (once put back; lastLineStored_ characters of
+  // lastLineBuffer_ until then) and the bytes it took from the file.
   CString lastLine_;
+  int lastLineStored_ = 0;
   LONG lastLineBytes_ = 0;
   BOOL lastLineKept_ = FALSE;
   BOOL putBack_ = FALSE;

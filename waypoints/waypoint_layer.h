@@ -5,6 +5,7 @@
 // drawn; every waypoint feature keeps its pixels relative to the chart's north-west corner (the
 // chart origin). It answers the pointer for the Inspect, Collect, Temporary and task-building
 // tools, and draws in the "Waypoints" layer style and filter.
+#include <functional>
 #include <memory>
 
 #include "map/oro_layer.h"
@@ -100,6 +101,8 @@ class FWaypointLayer : public ROroLayer {
   void PopTaskProfile(ROroContext* context, bool imagePushed);
 
   std::unique_ptr<FSymbolImage> spareTaskImage_;
+  // The spare image's making, until a task is first built over the map.
+  std::function<std::unique_ptr<FSymbolImage>()> spareTaskMaker_;
   FWaypointChartFeature* temporaries_ = nullptr;
 };
 

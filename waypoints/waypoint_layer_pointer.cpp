@@ -3,6 +3,8 @@
 // waypoint the task-building tool would add and adding it on a click. The layer posts to other
 // windows and only asks the collect dialog for its toggles, so no window is waited on while the
 // map holds the layer's lock; the new-task dialog, in the same thread, is called directly.
+#include <functional>
+#include <memory>
 #include <new>
 
 #include "app/skorvelan_doc.h"
@@ -242,6 +244,11 @@ bool FWaypointLayer::PushTaskProfile(ROroContext* context) {
   const ROroDocument* document = GetActiveMapDocument();
   const auto colour = [document](LONG id) { return document ? document->LookupColour(id).GetRGB() : kNoColour; };
   context->PushColours(colour(11), colour(12), colour(13), colour(14));
+  if (!spareTaskImage_ && spareTaskMaker_) {
+    const std::function<std::unique_ptr<FSymbolImage>()> maker = std::move(spareTaskMaker_);
+    spareTaskMaker_ = nullptr;
+    spareTaskImage_ = maker();
+  }
   if (!spareTaskImage_) return false;
   PrependImage(spareTaskImage_.release());
   return true;

@@ -1,6 +1,9 @@
 // The waypoint layer's look: the "Waypoints" style and filter pushed on a map context, the symbol
 // images built for the context's scale, the label font and the filter cycle.
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
@@ -58,12 +61,13 @@ LONG WaypointSymbolSizeAt(const ROroContext* context) {
   return size;
 }
 
+// Kept by value until the images are made.
 struct ImageRecipe {
   LONG id;
   const char* name;
-  std::initializer_list<DWORD> shapes;
-  std::initializer_list<LONG> insets;
-  std::initializer_list<COLORREF> colours;
+  std::vector<DWORD> shapes;
+  std::vector<LONG> insets;
+  std::vector<COLORREF> colours;
 };
 
 FSymbolImage* MakeImage(const ImageRecipe& recipe, LONG size, bool output, const FULargeList& offsets) {
@@ -104,11 +108,10 @@ void FWaypointLayer::PopStyle(ROroContext* context) const {
 void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
   if (!context) return;
   PushStyle(context);
-  while (FSymbolImage* image = PopImage()) delete image;
   const bool output = ForOutputContext(context);
   const LONG size = WaypointSymbolSizeAt(context);
   const LONG inner = std::max<LONG>(4, FULarge::FromText("(1,8)").Zoom(output ? size / 2 : size));
-  const FShadowOffsets shadows(&context->GetPlusContext());
+  const FULargeList shadows = FShadowOffsets(&context->GetPlusContext());
   const COLORREF second = context->GetSecondColour();
   const COLORREF line = context->GetColour();
   const COLORREF edge = DocumentColour(12);
@@ -119,9 +122,6 @@ void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
   const ImageRecipe spare{kImageTaskHighlight, "wpt TP (hi)",
                         {kShapeOpenCross, kShapeOpenCross, kShapeOpenCross, kShapeOpenCross},
                         {inner, 0, 0, 0}, {edge, edge, edge, Brightened(DocumentColour(11), 224)}};
-  AddImage(MakeImage(turn, size, output, shadows));
-  AddImage(MakeImage(turnHigh, size, output, shadows));
-  spareTaskImage_.reset(MakeImage(spare, size, output, shadows));
   const ImageRecipe places[] = {
       {3, "wpt airfield", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2}, {edge, kAirfieldGreen, kRunwayWhite}},
       {4, "wpt airfield (hi)", {kShapeDisc, kShapeDisc, kShapeLetterbox}, {0, 2, inner - 2},
@@ -130,11 +130,23 @@ void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
       {6, "wpt landing (hi)", {kShapeDisc, kShapeDisc, kShapeColumn}, {0, 2, inner - 2},
        {edge, Brightened(kLandingYellow, 192), kRunwayWhite}},
   };
-  for (const ImageRecipe& place : places) AddImage(MakeImage(place, size, output, shadows));
   const ImageRecipe ring{PWaypointFeature::kImageCollectRing, "wpt collect ring", {kShapeRing, kShapeRing}, {inner, 0},
                        {kRingBlack, kRunwayWhite}};
-  AddImage(MakeImage(ring, size, output, FULargeList::FromText("(1,1),(0,0)", CString())));
   PopStyle(context);
+  // The colours and sizes are the context's now; the images wait until a waypoint is drawn (or
+  // a task is built over the map), which the first drawing of a chart may never do.
+  spareTaskImage_.reset();
+  spareTaskMaker_ = [spare, size, output, shadows] {
+    return std::unique_ptr<FSymbolImage>(MakeImage(spare, size, output, shadows));
+  };
+  std::vector<ImageRecipe> recipes = {turn, turnHigh};
+  recipes.insert(recipes.end(), std::begin(places), std::end(places));
+  DeferImages([recipes = std::move(recipes), ring, size, output, shadows] {
+    std::vector<std::unique_ptr<FSymbolImage>> images;
+    for (const ImageRecipe& recipe : recipes) images.emplace_back(MakeImage(recipe, size, output, shadows));
+    images.emplace_back(MakeImage(ring, size, output, FULargeList::FromText("(1,1),(0,0)", CString())));
+    return images;
+  });
 }
 
 FDrawFont* FWaypointLayer::FindFont(ROroContext* context) {

@@ -525,7 +525,7 @@ bool DeviceContext::ArcShape(ArcKind kind, int left, int top, int right, int bot
       const double by = to.pixel.y + 0.5;
       const bool full = from.pixel.x == to.pixel.x && from.pixel.y == to.pixel.y;
       const double side = (bx - ax) * (cy + my * 1e6 - ay) - (by - ay) * (cx + mx * 1e6 - ax);
-      area = full ? inside : FilterPixels(inside, [&](int x, int y) {
+      area = full ? inside : FilterPixelsOnce(inside, [&](int x, int y) {
         const double s = (bx - ax) * (y + 0.5 - ay) - (by - ay) * (x + 0.5 - ax);
         return (s >= 0) == (side >= 0);
       });

@@ -97,22 +97,24 @@ QColor PaintedColour(COLORREF c, bool mono) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// Whether the kept glyphs of the text paint what drawText paints: no letter spacing, a painter
-// laid out left to right, and no control characters or right-to-left scripts, which a one-line
-// layout could place otherwise.
-bool KeepsGlyphs(const QPainter& painter, const QString& text, int extra) {
-  if (extra != 0 || painter.layoutDirection() != Qt::LeftToRight) return false;
+// Whether the kept glyphs of the text paint what drawText paints: no lines through or under
+// the text, which glyph runs draw otherwise; a painter laid out left to right, or by the text
+// (which without right-to-left scripts is left to right), and no control characters or
+// right-to-left scripts, which a one-line layout could place otherwise.
+bool KeepsGlyphs(const QPainter& painter, const RealisedFont& font, const QString& text) {
+  if (font.underline || font.strikeOut || painter.layoutDirection() == Qt::RightToLeft) return false;
   return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
 }
 
-// The text on the baseline through the point: its kept glyphs where they paint the same.
+// The text on the baseline through the point: its kept glyphs where they paint the same. The
+// font carries extra pixels of letter spacing.
 void DrawLineOfText(QPainter& painter, const RealisedFont& font, const QFont& qfont, const QString& text, int extra,
                     const QPointF& baseline) {
-  if (!KeepsGlyphs(painter, text, extra)) {
+  if (!KeepsGlyphs(painter, font, text)) {
     painter.drawText(baseline, text);
     return;
   }
-  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text);
+  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
   for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
 }
 
@@ -235,7 +237,8 @@ void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
-  const QFontMetrics fm(font->MakeQFont());
+  const QFont qfont = font->MakeQFont();
+  const QFontMetrics fm(qfont);
   const int extra = DeviceWidthOf(state_.charExtra);
   const RECT box = ToDeviceRect(*rect);
   const int boxWidth = box.right - box.left;
@@ -371,7 +374,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     QPainter own;
     QPainter& painter = BeginTextPainter(own, image);
     painter.setClipRegion(ToQRegion(clip));
-    QFont drawFont = font->MakeQFont();
+    QFont drawFont = qfont;
     if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
     painter.setFont(drawFont);
     const QColor fore = colour(state_.textColor);

@@ -83,13 +83,31 @@ Region RoundRectRegion(double left, double top, double right, double bottom, dou
 
 Region OutlineOf(const Region& region) {
   if (region.IsEmpty()) return region;
-  Region inner = region;
-  for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-    Region moved = region;
-    moved.Offset(dx, dy);
-    inner = inner.Intersected(moved);
+  // Row by row: a pixel is inner when its span goes on past it both ways and the rows above
+  // and below hold it too.
+  RegionBuilder out;
+  std::vector<Span> shrunk;
+  std::vector<Span> above;
+  std::vector<Span> inner;
+  std::vector<Span> outline;
+  const RECT box = region.Box();
+  std::size_t hint = 0;
+  std::size_t hintAbove = 0;
+  std::size_t hintBelow = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    const std::span<const Span> row = region.Row(y, &hint);
+    shrunk.clear();
+    for (const Span& s : row)
+      if (s.x2 - s.x1 > 2) shrunk.push_back({s.x1 + 1, s.x2 - 1});
+    above.clear();
+    CombineSpans(shrunk, region.Row(y - 1, &hintAbove), RGN_AND, above);
+    inner.clear();
+    CombineSpans(above, region.Row(y + 1, &hintBelow), RGN_AND, inner);
+    outline.clear();
+    CombineSpans(row, inner, RGN_DIFF, outline);
+    out.AddRow(y, outline);
   }
-  return region.Combined(inner, RGN_DIFF);
+  return out.Take();
 }
 
 Region FilterPixels(const Region& region, const std::function<bool(int, int)>& keep) {
@@ -108,6 +126,34 @@ Region FilterPixels(const Region& region, const std::function<bool(int, int)>& k
           spans.push_back({x, x + 1});
         }
       }
+    }
+    out.AddRow(y, spans);
+  }
+  return out.Take();
+}
+
+Region FilterPixelsOnce(const Region& region, const std::function<bool(int, int)>& keep) {
+  RegionBuilder out;
+  std::vector<Span> spans;
+  const RECT box = region.Box();
+  std::size_t hint = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    spans.clear();
+    for (const Span& s : region.Row(y, &hint)) {
+      if (s.x1 >= s.x2) continue;
+      const bool first = keep(s.x1, y);
+      if (first == keep(s.x2 - 1, y)) {
+        if (first) spans.push_back(s);
+        continue;
+      }
+      // Pixel lo answers as the first, hi as the last; the change lies between them.
+      int lo = s.x1;
+      int hi = s.x2 - 1;
+      while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (keep(mid, y) == first ? lo : hi) = mid;
+      }
+      spans.push_back(first ? Span{s.x1, hi} : Span{hi, s.x2});
     }
     out.AddRow(y, spans);
   }

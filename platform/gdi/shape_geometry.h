@@ -21,6 +21,9 @@ Region RoundRectRegion(double left, double top, double right, double bottom, dou
 Region OutlineOf(const Region& region);
 // The pixels of a region for which keep(x, y) holds.
 Region FilterPixels(const Region& region, const std::function<bool(int, int)>& keep);
+// The same for a test that changes at most once along a row (one side of a line): a span is
+// decided by its ends and, where they differ, the change is found by halving it.
+Region FilterPixelsOnce(const Region& region, const std::function<bool(int, int)>& keep);
 // A set of single pixels.
 Region RegionOfPixels(std::vector<POINT>& pixels);
 // The area a pen of the given width covers along a polyline or a path (curves flattened), with

@@ -19,33 +19,34 @@ struct AdvanceKey {
   bool strikeOut;
   int stretch;
   bool aliased;
+  int spacing;  // added after each character, device pixels
   QString text;
 
   bool operator==(const AdvanceKey& other) const {
-    return std::tie(pixelSize, weight, italic, underline, strikeOut, stretch, aliased, family, text) ==
+    return std::tie(pixelSize, weight, italic, underline, strikeOut, stretch, aliased, spacing, family, text) ==
            std::tie(other.pixelSize, other.weight, other.italic, other.underline, other.strikeOut, other.stretch,
-                    other.aliased, other.family, other.text);
+                    other.aliased, other.spacing, other.family, other.text);
   }
 };
 
 size_t qHash(const AdvanceKey& key, size_t seed = 0) {
   return qHashMulti(seed, key.text, key.family, key.pixelSize, key.weight, key.italic, key.underline, key.strikeOut,
-                    key.stretch, key.aliased);
+                    key.stretch, key.aliased, key.spacing);
 }
 
 // Enough for the names of a full map; beyond it the memory starts again.
 constexpr qsizetype kRemembered = 8192;
 
-AdvanceKey KeyOf(const RealisedFont& font, const QString& text) {
+AdvanceKey KeyOf(const RealisedFont& font, const QString& text, int spacing = 0) {
   return AdvanceKey{font.family, font.pixelSize, font.weight, font.italic, font.underline,
-                    font.strikeOut, font.stretch, font.aliased, text};
+                    font.strikeOut, font.stretch, font.aliased, spacing, text};
 }
 
 }  // namespace
 
-const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text) {
+const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing) {
   thread_local QHash<AdvanceKey, TextGlyphRuns> glyphs;
-  AdvanceKey key = KeyOf(font, text);
+  AdvanceKey key = KeyOf(font, text, spacing);
   if (const auto found = glyphs.constFind(key); found != glyphs.cend()) return found.value();
   QTextLayout layout(text, qfont);
   layout.beginLayout();

@@ -14,13 +14,14 @@ namespace platform::gdi {
 // fm.horizontalAdvance(text), where fm measures font.MakeQFont().
 int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text);
 
-// The glyphs of the text laid out on one line in qfont (font.MakeQFont()), and the line's
-// ascent, where their baseline lies: drawn with drawGlyphRun that far above the baseline they
-// paint what drawText paints, without shaping the text again.
+// The glyphs of the text laid out on one line in qfont (font.MakeQFont(), with spacing pixels
+// of absolute letter spacing when not 0), and the line's ascent, where their baseline lies:
+// drawn with drawGlyphRun that far above the baseline they paint what drawText paints, without
+// shaping the text again.
 struct TextGlyphRuns {
   QList<QGlyphRun> runs;
   qreal ascent = 0;
 };
-const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text);
+const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing = 0);
 
 }  // namespace platform::gdi

@@ -1,6 +1,8 @@
 // Fonts, text metrics and text output. Glyph shapes differ from Windows: these tests check
-// sizes, positions and colours, never whole images.
+// sizes, positions and colours, never whole images against it (only against Qt's own drawing).
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <cstring>
 
@@ -113,6 +115,45 @@ TEST(Text, ExtentsGrowWithCharacterExtra) {
   GetTextExtentPoint32(d.dc, "\xC3\xA9", 2, &accented);
   GetTextExtentPoint32(d.dc, "e", 1, &plainE);
   EXPECT_EQ(accented.cx, plainE.cx);
+}
+
+// Texts are drawn from glyphs kept per font, spacing and text: each call, spaced or not, in
+// whichever order, underlined or aliased, paints what Qt's drawText paints with the same font
+// and letter spacing.
+TEST(Text, KeptGlyphsPaintAsDrawTextWithAndWithoutSpacing) {
+  for (const int look : {0, 1, 2}) {
+  LOGFONT lf;
+  lf.lfHeight = -15;
+  lf.lfUnderline = look == 1;
+  lf.lfQuality = look == 2 ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
+  std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+  const auto realised = platform::gdi::Font(lf).Realise(1, 1, look == 2);
+  for (const int extra : {3, 0, 3, 1, 0}) {
+    for (const bool boxed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "look " << look << ", extra " << extra << (boxed ? ", DrawText" : ", TextOut"));
+      ImageDC d(160, 30);
+      WithFont f(d.dc, CreateFontIndirect(&lf));
+      SetBkMode(d.dc, TRANSPARENT);
+      SetTextCharacterExtra(d.dc, extra);
+      if (boxed) {
+        RECT box{5, 4, 155, 26};
+        DrawText(d.dc, "Ridge W 1500", -1, &box, DT_SINGLELINE | DT_NOPREFIX);
+      } else {
+        TextOut(d.dc, 5, 4, "Ridge W 1500", 12);
+      }
+      QImage expected(160, 30, QImage::Format_ARGB32_Premultiplied);
+      expected.fill(0xFFFFFFFFu);
+      QPainter painter(&expected);
+      QFont font = realised->MakeQFont();
+      if (extra != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+      painter.setFont(font);
+      painter.setPen(QColor(0, 0, 0));
+      painter.drawText(QPointF(5, 4 + realised->metrics.tmAscent), QStringLiteral("Ridge W 1500"));
+      painter.end();
+      EXPECT_TRUE(d.image == expected);
+    }
+  }
+  }
 }
 
 TEST(Text, TextOutHonoursTheAlignment) {

@@ -114,10 +114,11 @@ GpStatus GdipCreateBitmapFromHBITMAP(HBITMAP handle, void*, GpBitmap** bitmap) {
   // window-sized mask takes several times as long.
   QImage copy(image.size(), QImage::Format_RGB32);
   if (copy.isNull()) return OutOfMemory;
+  const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
     const uchar* in = image.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) out[x] = 0xff000000u | in[x] * 0x010101u;
+    for (int x = 0; x < width; ++x) out[x] = 0xff000000u | in[x] * 0x010101u;
   }
   return platform::gdiplus::Made(std::move(copy), PixelFormat32bppRGB, bitmap);
 }

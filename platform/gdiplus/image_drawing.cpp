@@ -190,7 +190,7 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
         if (from >= to) continue;
         if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
         auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        for (int x = from; x < to; ++x) LayOver(out[x], lastOut);
+        LayOverRun(out + from, to - from, lastOut);
       }
     });
   }

@@ -4,11 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_test_support.h"
 #include "platform/gdiplus/stream.h"
@@ -123,6 +125,26 @@ TEST(GdiplusImages, AttributesRecolourKeyAndRemap) {
 }
 
 // Decoded JPEG pieces are 24-bit and drawn a part at a time with a near-white key.
+// A run laid over at once, four pixels at a time, gives each pixel what laying it alone gives,
+// for every channel value under colours from clear to opaque and runs of every remainder.
+TEST(GdiplusImages, ARunOfPixelsIsLaidOverAsEachAlone) {
+  for (const std::uint32_t colour : {0x00000000u, 0x01010000u, 0x6C50305Au, 0xFE102030u, 0xFFC07090u}) {
+    for (int length = 0; length <= 11; ++length) {
+      for (std::uint32_t base = 0; base < 256; base += 17) {
+        std::vector<std::uint32_t> run, alone;
+        for (int i = 0; i < length; ++i) {
+          const std::uint32_t v = (base + static_cast<std::uint32_t>(i) * 61) & 0xFF;
+          run.push_back(v << 24 | (255 - v) << 16 | (v * 7 & 0xFF) << 8 | (v ^ 0xA5));
+        }
+        alone = run;
+        platform::gdiplus::LayOverRun(run.data(), length, colour);
+        for (std::uint32_t& pixel : alone) platform::gdiplus::LayOver(pixel, colour);
+        EXPECT_EQ(run, alone) << std::hex << colour << " length " << std::dec << length << " from " << base;
+      }
+    }
+  }
+}
+
 TEST(GdiplusImages, AColourKeyActsOnAPartOfATwentyFourBitImage) {
   GpBitmap* source = nullptr;
   ASSERT_EQ(GdipCreateBitmapFromScan0(4, 2, 0, PixelFormat24bppRGB, nullptr, &source), Ok);

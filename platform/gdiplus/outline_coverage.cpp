@@ -56,14 +56,36 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
 void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
   if (runs_.empty()) return;
   // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8; and that
-  // colour at each coverage.
-  const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
-  std::uint32_t shown[256];
-  for (std::uint32_t c = 0; c < 255; ++c) shown[c] = ByteMul(color, c);
-  shown[255] = color;
+  // colour at each coverage, kept for the next outline, which is mostly of the same colour.
+  thread_local struct {
+    bool made = false;
+    ARGB colour = 0;
+    std::uint32_t shown[256];
+  } last;
+  if (!last.made || last.colour != colour) {
+    const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
+    for (std::uint32_t c = 0; c < 255; ++c) last.shown[c] = ByteMul(color, c);
+    last.shown[255] = color;
+    last.made = true;
+    last.colour = colour;
+  }
+  const std::uint32_t* shown = last.shown;
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  for (const Run& run : runs_) {
+  // The runs lie a row apart on a target far larger than the caches: each one's pixels are
+  // asked for a few runs ahead, so that laying them does not wait on memory.
+  constexpr std::size_t kAhead = 32;
+  const std::size_t count = runs_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const Run& next = runs_[i + kAhead];
+      if (next.y >= part.top() && next.y <= part.bottom()) {
+        const uchar* line = bits + stride * next.y;
+        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, part.left())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, part.right())) * 4, 1);
+      }
+    }
+    const Run& run = runs_[i];
     if (run.y < part.top() || run.y > part.bottom()) continue;
     const int from = std::max(run.x, part.left());
     const int to = std::min(run.x + run.length, part.right() + 1);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
@@ -53,27 +54,30 @@ struct Segment {
   double behind;
 };
 
-// The colour, premultiplied, at each coverage; the last colour's table is kept, as a track's
-// strokes take turns between two colours at most.
-class ShadeTable {
- public:
-  const std::uint32_t* For(ARGB colour) {
-    if (made_ && colour == colour_) return shades_;
-    const unsigned alpha = colour >> 24;
-    for (unsigned c = 0; c < 256; ++c) {
-      const unsigned a = (alpha * c + 127) / 255;
-      shades_[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
-    }
-    made_ = true;
-    colour_ = colour;
-    return shades_;
+// The colour, premultiplied, at each coverage.
+void MakeShades(ARGB colour, std::uint32_t* shades) {
+  const unsigned alpha = colour >> 24;
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned a = (alpha * c + 127) / 255;
+    shades[c] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
   }
+}
 
- private:
-  bool made_ = false;
-  ARGB colour_ = 0;
-  std::uint32_t shades_[256];
-};
+// The shades of the colour last asked for, kept by the thread: a map's figures come in long
+// runs of one pen.
+const std::uint32_t* LastShades(ARGB colour) {
+  thread_local struct {
+    bool made = false;
+    ARGB colour = 0;
+    std::uint32_t shades[256];
+  } last;
+  if (!last.made || last.colour != colour) {
+    MakeShades(colour, last.shades);
+    last.made = true;
+    last.colour = colour;
+  }
+  return last.shades;
+}
 
 // A band gathered once, kept as the 16-cell blocks it touched, to be composited again.
 struct SavedCoverage {
@@ -91,10 +95,10 @@ class CoverageMask {
   void Add(const Segment& s);
   // Keeps only the share of each pixel the figures cover.
   void KeepWithin(FigureCoverage& figures) { figures.KeepWithin(coverage_.data(), rowFirst_.data(), rowLast_.data()); }
-  void Composite(QPainter& painter, const std::uint32_t* shades);
+  void Composite(QPainter& painter, ARGB colour);
   // The same, blended straight into a 32-bit image without clip, cell by covered cell, only
   // within visible (device pixels).
-  void CompositeInto(QImage& image, const std::uint32_t* shades, const QRect& visible) const;
+  void CompositeInto(QImage& image, ARGB colour, const QRect& visible) const;
   void Save(SavedCoverage& saved) const;
   // The saved coverage over area, the saved area moved.
   void Load(const SavedCoverage& saved, const QRect& area, double half);
@@ -361,16 +365,13 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
   const int rowFirst = shown.top() - area.top(), rowLast = shown.bottom() - area.top();
   uchar* const bits = image.bits();
   const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-  struct Pending {
-    std::uint32_t* target;
-    const std::uint8_t* cells;
-    int from;
-    int to;
-  };
-  auto blend = [shades](const Pending& block) {
-    std::uint32_t* const target = block.target;
-    const std::uint8_t* const cells = block.cells;
-    const int from = block.from, to = block.to;
+  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
+    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
+    const int first = block * kBlock;
+    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
+    if (from > to) return;
+    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
+                   area.left() + first;
 #if defined(__SSE2__)
     if (from == 0 && to == kBlock - 1) {
       // A whole block four cells at a time; a cell of no coverage has the shade 0, which
@@ -404,34 +405,18 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
         pixel = source + ByteMul(pixel, keep);
       }
     }
-  };
-  // A band's blocks lie rows apart on the target, out of the cache and beyond what the
-  // processor guesses: each block's pixels are fetched some blocks before they are blended.
-  constexpr int kAhead = 16;
-  Pending ahead[kAhead];
-  int queued = 0;
-  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
-    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
-    const int first = block * kBlock;
-    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
-    if (from > to) return;
-    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
-                   area.left() + first;
-    __builtin_prefetch(target + from, 1);
-    __builtin_prefetch(target + to, 1);
-    Pending& slot = ahead[queued % kAhead];
-    if (queued >= kAhead) blend(slot);
-    slot = Pending{target, cells, from, to};
-    ++queued;
   });
-  for (int i = std::max(0, queued - kAhead); i < queued; ++i) blend(ahead[i % kAhead]);
 }
 
-void CoverageMask::CompositeInto(QImage& image, const std::uint32_t* shades, const QRect& visible) const {
+void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) const {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
   BlendBlocks(image, shades, area_, visible, [&](auto&& visit) { ForEachBlock(visit); });
 }
 
-void CoverageMask::Composite(QPainter& painter, const std::uint32_t* shades) {
+void CoverageMask::Composite(QPainter& painter, ARGB colour) {
+  std::uint32_t shades[256];
+  MakeShades(colour, shades);
   constexpr int kBand = 32;
   constexpr int kBlock = 16;  // columns marked together
   constexpr int kGap = 2;     // bare blocks within a run: cheaper blended than drawn apart
@@ -506,6 +491,7 @@ void CoverageMask::Composite(QPainter& painter, const std::uint32_t* shades) {
 // shifted drawings.
 struct KeptBand {
   std::uint64_t hash = 0;
+  std::uint64_t serial = 0;  // later bands have larger ones
   std::vector<QPointF> points;
   bool closed = false;
   double half = 0;
@@ -536,13 +522,18 @@ class BandStore {
   const KeptBand* Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half, const GpPen& pen,
                        double shiftX, double shiftY, const QRect& needed) const;
   KeptBand& Add();
-  // Drops the oldest bands until the store, the newest band included, fits.
+  // Finds the newest band, now filled, by its hash from now on, and drops the oldest bands
+  // until the store, the newest band included, fits.
   void Trim();
   // Bands serve the drawings on one surface: another surface drops them.
   void DrawOn(const void* surface);
 
  private:
   std::deque<KeptBand> bands_;
+  // The bands by the hash of their points: a map's hundreds of figures are each looked up at
+  // every redraw.
+  std::unordered_multimap<std::uint64_t, const KeptBand*> byHash_;
+  std::uint64_t serial_ = 0;
   std::size_t bytes_ = 0;
   const void* surface_ = nullptr;
 };
@@ -552,7 +543,6 @@ struct Scratch {
   CoverageMask mask;
   FigureCoverage figures;
   BandStore bands;
-  ShadeTable shades;
 };
 
 bool Whole(double value) { return std::abs(value) < 1e7 && value == std::floor(value); }
@@ -571,17 +561,21 @@ std::uint64_t HashPoints(const QPointF* points, int count) {
 
 const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
                                 const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
-  for (auto band = bands_.rbegin(); band != bands_.rend(); ++band) {
+  // The newest band that serves, as when the bands were searched from the newest back.
+  const KeptBand* found = nullptr;
+  for (auto [at, end] = byHash_.equal_range(hash); at != end; ++at) {
+    const KeptBand* band = at->second;
+    if (found && band->serial < found->serial) continue;
     const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
-    // The hash first: the store holds many bands, few of them of these points.
-    if (band->hash != hash || !Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
-    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) return &*band;
+    if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
+    if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) found = band;
   }
-  return nullptr;
+  return found;
 }
 
 KeptBand& BandStore::Add() {
   bands_.emplace_back();
+  bands_.back().serial = ++serial_;
   return bands_.back();
 }
 
@@ -589,13 +583,22 @@ void BandStore::DrawOn(const void* surface) {
   if (surface == surface_) return;
   surface_ = surface;
   bands_.clear();
+  byHash_.clear();
   bytes_ = 0;
 }
 
 void BandStore::Trim() {
+  byHash_.emplace(bands_.back().hash, &bands_.back());
   bytes_ += bands_.back().Bytes();
   while (bytes_ > kMostBytes && !bands_.empty()) {
-    bytes_ -= bands_.front().Bytes();
+    const KeptBand& oldest = bands_.front();
+    for (auto [at, end] = byHash_.equal_range(oldest.hash); at != end; ++at) {
+      if (at->second == &oldest) {
+        byHash_.erase(at);
+        break;
+      }
+    }
+    bytes_ -= oldest.Bytes();
     bands_.pop_front();
   }
 }
@@ -637,6 +640,30 @@ void AddSegments(CoverageMask& mask, const std::vector<Vec>& corners, bool close
 }
 
 bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// A kept band's blocks lie a row apart on a target far larger than the caches: each one's
+// pixels are asked for this many blocks ahead, so that the blend does not wait on memory.
+constexpr std::size_t kAhead = 32;
+
+// The target's pixels, looked up once for a band's blocks.
+struct TargetRows {
+  explicit TargetRows(const QImage& image)
+      : bits(image.constBits()), stride(static_cast<std::size_t>(image.bytesPerLine())), width(image.width()),
+        height(image.height()) {}
+  const uchar* bits;
+  std::size_t stride;
+  int width;
+  int height;
+};
+
+void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
+  const int y = area.top() + static_cast<int>(key >> 32);
+  const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
+  if (y < 0 || y >= target.height || x < 0 || x >= target.width) return;
+  const uchar* line = target.bits + static_cast<std::size_t>(y) * target.stride;
+  __builtin_prefetch(line + static_cast<std::size_t>(x) * 4, 1);
+  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4, 1);
+}
 
 }  // namespace
 
@@ -719,9 +746,13 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                                                               static_cast<int>(shiftY - kept->shiftY));
         if (direct) {
           // Straight from the kept blocks, the mask left alone.
+          const std::uint32_t* shades = LastShades(pen.colour);
           const SavedCoverage& saved = kept->coverage;
-          BlendBlocks(*image, scratch.shades.For(pen.colour), gathered, shown, [&](auto&& visit) {
-            for (std::size_t i = 0; i < saved.blocks.size(); ++i) {
+          BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
+            const std::size_t count = saved.blocks.size();
+            const TargetRows rows(*image);
+            for (std::size_t i = 0; i < count; ++i) {
+              if (i + kAhead < count) PrefetchBlock(rows, gathered, saved.blocks[i + kAhead]);
               visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
                     saved.cells.data() + i * 16);
             }
@@ -749,9 +780,9 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
       }
     }
     if (direct) {
-      mask.CompositeInto(*image, scratch.shades.For(pen.colour), shown);
+      mask.CompositeInto(*image, pen.colour, shown);
     } else {
-      mask.Composite(painter, scratch.shades.For(pen.colour));
+      mask.Composite(painter, pen.colour);
     }
   });
   return true;

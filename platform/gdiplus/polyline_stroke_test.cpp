@@ -416,3 +416,48 @@ TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints)
     }
   }
 }
+
+namespace {
+
+// Upright lines a block apart down a large target: each figure's band touches a block in
+// every row of every line, a megabyte and a half of kept blocks for little coverage.
+std::vector<GpPoint> Zigzag(int from, int size) {
+  std::vector<GpPoint> points;
+  for (int x = from; x < size; x += 16) {
+    points.push_back({x, x % 32 == from % 32 ? 0 : size - 1});
+    points.push_back({x, x % 32 == from % 32 ? size - 1 : 0});
+  }
+  return points;
+}
+
+}  // namespace
+
+// More bands than the store has room for: the oldest are dropped and gathered again when drawn
+// again, the newer still found, and each figure paints what a fresh stroke paints.
+TEST(GdiplusPolylineStroke, BandsBeyondTheStoresRoomAreGatheredAgain) {
+  constexpr int kLarge = 1024, kFigures = 12;
+  auto draw = [](QImage& image, const std::vector<GpPoint>& points, ARGB colour) {
+    HDC dc = platform::gdi::CreateImageDC(&image);
+    GpGraphics* g = nullptr;
+    GdipCreateFromHDC(dc, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    Pen pen(2, LineCapRound, colour);
+    GdipDrawLinesI(g, pen.pen, points.data(), static_cast<INT>(points.size()));
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+  };
+  QImage kept(kLarge, kLarge, QImage::Format_ARGB32_Premultiplied), fresh = kept, elsewhere(kSize, kSize, kept.format());
+  for (QImage* image : {&kept, &fresh, &elsewhere}) image->fill(0xFFFFFFFFu);
+  // Forwards, then the newest (found) and the first (dropped) again.
+  std::vector<int> order;
+  for (int f = 0; f < kFigures; ++f) order.push_back(f);
+  order.insert(order.end(), {kFigures - 1, kFigures - 2, 0});
+  auto colour = [](int f) { return 0xFF000000u | static_cast<ARGB>(f * 18) << 16 | static_cast<ARGB>(255 - f * 18); };
+  for (const int f : order) draw(kept, Zigzag(f, kLarge), colour(f));
+  const std::vector<GpPoint> dot = {{1, 1}, {5, 5}};
+  for (const int f : order) {
+    draw(elsewhere, dot, 0xFF000000u);  // a stroke on another surface: nothing kept
+    draw(fresh, Zigzag(f, kLarge), colour(f));
+  }
+  EXPECT_TRUE(kept == fresh);
+}
