@@ -29,8 +29,24 @@ inline void LayOver(std::uint32_t& pixel, std::uint32_t colour) {
   }
 }
 
+#ifdef __SSE2__
+// LayOver of four premultiplied colours on four pixels. A channel's product and its rounding
+// stay below 65,536: sixteen bits a channel suffice.
+inline __m128i LayOverFour(__m128i pixels, __m128i colours) {
+  const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(colours, 24));
+  const __m128i factor = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+  const __m128i low = _mm_set1_epi32(0x00FF00FF);
+  const __m128i half = _mm_set1_epi16(0x80);
+  __m128i rb = _mm_mullo_epi16(_mm_and_si128(pixels, low), factor);
+  __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(pixels, 8), factor);
+  rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+  ag = _mm_andnot_si128(low, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+  return _mm_add_epi32(colours, _mm_or_si128(rb, ag));
+}
+#endif
+
 // LayOver for each of count pixels in a row, one colour over them all: four at a time where
-// the processor can, each channel's product rounded as ByteMul rounds it.
+// the processor can.
 inline void LayOverRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
   const std::uint32_t alpha = colour >> 24;
   if (alpha == 0 || count <= 0) return;
@@ -38,24 +54,15 @@ inline void LayOverRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
     std::fill_n(pixels, count, colour);
     return;
   }
-  const std::uint32_t keep = 255 - alpha;
   int i = 0;
 #ifdef __SSE2__
-  // A channel's product and its rounding stay below 65,536: sixteen bits a channel suffice.
-  const __m128i factor = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i half = _mm_set1_epi16(0x80);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i source = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i colours = _mm_set1_epi32(static_cast<int>(colour));
   for (; i + 4 <= count; i += 4) {
-    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-    __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), factor);
-    __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), factor);
-    low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), half), 8);
-    high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), half), 8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_add_epi32(source, _mm_packus_epi16(low, high)));
+    auto* const four = reinterpret_cast<__m128i*>(pixels + i);
+    _mm_storeu_si128(four, LayOverFour(_mm_loadu_si128(four), colours));
   }
 #endif
-  for (; i < count; ++i) pixels[i] = colour + ByteMul(pixels[i], keep);
+  for (; i < count; ++i) pixels[i] = colour + ByteMul(pixels[i], 255 - alpha);
 }
 
 }  // namespace platform::gdiplus

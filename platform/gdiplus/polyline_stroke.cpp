@@ -8,10 +8,6 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -340,20 +336,6 @@ void CoverageMask::ClearTouched() {
 // missing alpha, rounded the same way.
 // Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
 // counted from area's top left) into the image, only within visible.
-#if defined(__SSE2__)
-// Source over of four premultiplied colours on four pixels, each channel rounded as ByteMul.
-inline __m128i LayOverFour(__m128i pixels, __m128i sources) {
-  const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(sources, 24));
-  const __m128i factor = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
-  const __m128i low = _mm_set1_epi32(0x00FF00FF);
-  const __m128i half = _mm_set1_epi16(0x80);
-  __m128i rb = _mm_mullo_epi16(_mm_and_si128(pixels, low), factor);
-  __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(pixels, 8), factor);
-  rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-  ag = _mm_andnot_si128(low, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
-  return _mm_add_epi32(sources, _mm_or_si128(rb, ag));
-}
-#endif
 
 template <class ForEach>
 void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& visible, ForEach&& forEach) {
