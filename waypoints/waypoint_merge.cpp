@@ -204,8 +204,10 @@ void FWaypointMerge::AskTurnPointStyles() {
 FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
   FStringList fixed;
   fixed.SplitAtChars(kCupColumns, ",", FALSE, FALSE);
-  header = firstLine.CompareNoCase(kCupHeader) == 0 ||
-           firstLine.Left(static_cast<int>(sizeof kCupHeader)).CompareNoCase(CString(kCupHeader) + ",") == 0;
+  // The header alone, or followed by columns of the pilot's own.
+  const int length = static_cast<int>(sizeof kCupHeader) - 1;
+  header = firstLine.Left(length).CompareNoCase(kCupHeader) == 0 &&
+           (firstLine.GetLength() == length || firstLine[length] == ',');
   if (header) return fixed;
   FStringList names;
   names.SplitAtChars(firstLine, ",", FALSE, TRUE);
