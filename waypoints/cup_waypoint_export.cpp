@@ -6,6 +6,7 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "storage/import_status.h"
+#include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_record.h"
@@ -13,8 +14,6 @@
 #include "waypoints/waypoints.h"
 
 namespace {
-
-constexpr char kCupHeader[] = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc";
 
 // In double quotes. Inner quotes are doubled and line breaks made blanks, so that the merge
 // reads the field back whole and on its own line.

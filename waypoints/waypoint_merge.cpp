@@ -36,6 +36,7 @@
 #include "ui/selection_dialogs.h"
 #include "ui/string_ids.h"
 #include "flight/string_ids.h"
+#include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_merge_dialogs.h"
@@ -49,7 +50,6 @@ namespace {
 constexpr UINT kHeightUnitsList = 10080;
 constexpr LONG kWaypointLayerId = 9349;
 constexpr int kCupFormat = kGeoFormatPacked;
-constexpr char kCupHeader[] = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc";
 constexpr char kCupColumns[] = "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION";
 constexpr char kRelatedTasks[] = "-----Related Tasks-----";
 constexpr double kFeetPerMetre = 3.2808;
