@@ -15,33 +15,45 @@ namespace {
 
 constexpr double kQuotientLimit = 1000000.0;
 
-// Adds (sign 1) or takes away (sign -1) a point's terms.
-void SumTerms(double x, double y, double sign, double& sumX, double& sumY, double& sumXY, double& sumXX,
-              double& sumYY) {
-  sumX += sign * x;
-  sumY += sign * y;
-  sumXY += sign * x * y;
-  sumXX += sign * x * x;
-  sumYY += sign * y * y;
-}
-
 // Sxx, Syy or Sxy of n points from their sums.
 double Centred(double sumPQ, double sumP, double sumQ, double n) { return sumPQ - sumP * sumQ / n; }
 
 }  // namespace
 
+void FRegressionSums::Sum(const FDecPoint& point, double sign) {
+  const double x = point.GetX(), y = point.GetY();
+  sumX_ += sign * x;
+  sumY_ += sign * y;
+  sumXY_ += sign * x * y;
+  sumXX_ += sign * x * x;
+  sumYY_ += sign * y * y;
+}
+
 void FRegressionSums::Add(const FDecPoint& point) {
   if (point.IsUndefined()) return;
-  SumTerms(point.GetX(), point.GetY(), 1, sumX_, sumY_, sumXY_, sumXX_, sumYY_);
+  Sum(point, 1);
   ++count_;
+}
+
+void FRegressionSums::Take(const FDecPoint& point) {
+  Sum(point, -1);
+  --count_;
+}
+
+double FRegressionSums::GetSxx(double n) const { return Centred(sumXX_, sumX_, sumX_, n); }
+double FRegressionSums::GetSyy(double n) const { return Centred(sumYY_, sumY_, sumY_, n); }
+double FRegressionSums::GetSxy(double n) const { return Centred(sumXY_, sumX_, sumY_, n); }
+
+void FRegressionSums::Log() const {
+  WriteLogLine(StrTraceDouble(sumX_) + " " + StrTraceDouble(sumY_));
+  WriteLogLine(StrTraceDouble(sumXY_) + " " + StrTraceDouble(sumXX_) + " " + StrTraceDouble(sumYY_));
 }
 
 double FRegressionSums::GetCorrelation() const {
   if (count_ <= 2) return 0.0;
   const double n = static_cast<double>(count_);
-  const double sxy = Centred(sumXY_, sumX_, sumY_, n);
-  const double product =
-      SafeDivide(sxy, Centred(sumXX_, sumX_, sumX_, n), kQuotientLimit) * SafeDivide(sxy, Centred(sumYY_, sumY_, sumY_, n), kQuotientLimit);
+  const double sxy = GetSxy(n);
+  const double product = SafeDivide(sxy, GetSxx(n), kQuotientLimit) * SafeDivide(sxy, GetSyy(n), kQuotientLimit);
   return product >= 0 ? std::sqrt(product) : -1.0;
 }
 
@@ -55,32 +67,24 @@ FRegressionList::FRegressionList(FDecPointList& points, int start) {
 FRegressionList& FRegressionList::operator=(const FRegressionList& other) {
   if (this == &other) return *this;
   FDecPointList::operator=(other);
-  sumX_ = other.sumX_;
-  sumY_ = other.sumY_;
-  sumXY_ = other.sumXY_;
-  sumXX_ = other.sumXX_;
-  sumYY_ = other.sumYY_;
+  sums_ = other.sums_;
   return *this;
 }
 
 int FRegressionList::RemoveAll() {
-  sumX_ = sumY_ = sumXY_ = sumXX_ = sumYY_ = 0;
+  sums_.Clear();
   return FDecPointList::RemoveAll();
-}
-
-void FRegressionList::Sum(const FDecPoint& point, double sign) {
-  SumTerms(point.GetX(), point.GetY(), sign, sumX_, sumY_, sumXY_, sumXX_, sumYY_);
 }
 
 void FRegressionList::Add(const FDecPoint& point) {
   if (point.IsUndefined()) return;
-  Sum(point, 1);
+  sums_.Add(point);
   FDecPointList::Add(point, CString());
 }
 
 FDecPoint FRegressionList::Taken(const FDecPoint& point, const char* site) {
   if (point.IsDefined())
-    Sum(point, -1);
+    sums_.Take(point);
   else
     ReportLogic(site, StrDescribePointerList(this));
   return point;
@@ -90,9 +94,9 @@ FDecPoint FRegressionList::Pop() { return Taken(RemoveHead(), "RgrsnLst:Pop:E001
 
 FDecPoint FRegressionList::Remove() { return Taken(RemoveTail(), "RgrsnLst:Rmve:E001"); }
 
-double FRegressionList::GetSxx() const { return Centred(sumXX_, sumX_, sumX_, static_cast<double>(GetCount())); }
-double FRegressionList::GetSyy() const { return Centred(sumYY_, sumY_, sumY_, static_cast<double>(GetCount())); }
-double FRegressionList::GetSxy() const { return Centred(sumXY_, sumX_, sumY_, static_cast<double>(GetCount())); }
+double FRegressionList::GetSxx() const { return sums_.GetSxx(static_cast<double>(GetCount())); }
+double FRegressionList::GetSyy() const { return sums_.GetSyy(static_cast<double>(GetCount())); }
+double FRegressionList::GetSxy() const { return sums_.GetSxy(static_cast<double>(GetCount())); }
 
 double FRegressionList::GetSlope() const {
   return IsEmpty() ? 1.0 : SafeDivide(GetSxy(), GetSxx(), kQuotientLimit);
@@ -114,7 +118,7 @@ double FRegressionList::GetCorrelation() const {
 FDecPoint FRegressionList::GetMeanPoint() const {
   if (IsEmpty()) return FDecPoint::Undefined();
   const double n = static_cast<double>(GetCount());
-  return FDecPoint(sumX_ / n, sumY_ / n);
+  return FDecPoint(sums_.GetSumX() / n, sums_.GetSumY() / n);
 }
 
 double FRegressionList::GetMaximumDistance() const {
@@ -167,7 +171,6 @@ CString FRegressionList::Trace() const {
   WriteLogLine(StrDescribePointerList(this));
   WriteLogLine(StrTraceDouble(mean.GetX()) + " " + StrTraceDouble(mean.GetY()) + " " + StrTraceDouble(GetSlope()) +
                " " + StrTraceDouble(GetInverseSlope()));
-  WriteLogLine(StrTraceDouble(sumX_) + " " + StrTraceDouble(sumY_));
-  WriteLogLine(StrTraceDouble(sumXY_) + " " + StrTraceDouble(sumXX_) + " " + StrTraceDouble(sumYY_));
+  sums_.Log();
   return FormatByPicture(static_cast<double>(GetCount()), "9999999990");
 }

@@ -6,17 +6,34 @@
 #include "geo/vector.h"
 
 // The running sums alone, for the correlation of points that need not be kept: the list's
-// sums and arithmetic, without a copy of each point.
+// sums and arithmetic, without a copy of each point. The list keeps its sums in one.
 class FRegressionSums {
  public:
   // An undefined point is not summed.
   void Add(const FDecPoint& point);
+  // The point's terms taken away again.
+  void Take(const FDecPoint& point);
+  void Clear() { *this = FRegressionSums(); }
   int GetCount() const { return count_; }
   // FRegressionList::GetCorrelation of the same points; -1 where the list reports a negative
   // product instead (ask the list for its report).
   double GetCorrelation() const;
+  // Sxx, Syy and Sxy of n points.
+  double GetSxx(double n) const;
+  double GetSyy(double n) const;
+  double GetSxy(double n) const;
+  double GetSumX() const { return sumX_; }
+  double GetSumY() const { return sumY_; }
+  double GetSumXY() const { return sumXY_; }
+  double GetSumXX() const { return sumXX_; }
+  double GetSumYY() const { return sumYY_; }
+  // The five sums to the log.
+  void Log() const;
 
  private:
+  // Adds (sign 1) or takes away (sign -1) the point's terms.
+  void Sum(const FDecPoint& point, double sign);
+
   double sumX_ = 0;
   double sumY_ = 0;
   double sumXY_ = 0;
@@ -63,16 +80,9 @@ class FRegressionList : public FDecPointList {
   FVector GetMeanDirection() const;
   // The list to the trace and its statistics to the log; the point count as text.
   CString Trace() const;
-
-  double GetSumX() const { return sumX_; }
-  double GetSumY() const { return sumY_; }
-  double GetSumXY() const { return sumXY_; }
-  double GetSumXX() const { return sumXX_; }
-  double GetSumYY() const { return sumYY_; }
+  const FRegressionSums& GetSums() const { return sums_; }
 
  private:
-  // Adds (sign 1) or takes away (sign -1) the point's terms.
-  void Sum(const FDecPoint& point, double sign);
   // The taken point's terms subtracted, or the site reported for an undefined one.
   FDecPoint Taken(const FDecPoint& point, const char* site);
   double GetSxx() const;
@@ -81,9 +91,5 @@ class FRegressionList : public FDecPointList {
   // The line's angle turned to point from head to tail.
   FVector Along(double angle, double slopeOfYOnX) const;
 
-  double sumX_ = 0;
-  double sumY_ = 0;
-  double sumXY_ = 0;
-  double sumXX_ = 0;
-  double sumYY_ = 0;
+  FRegressionSums sums_;
 };

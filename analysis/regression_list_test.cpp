@@ -48,22 +48,22 @@ TEST(RegressionList, SlopesAndCorrelationOfLinesAndDegenerateSets) {
 TEST(RegressionList, SumsFollowThePointsTakenOff) {
   StartedApplication started;
   FRegressionList list = Points({{1, 2}, {3, 5}, {4, 4}});
-  EXPECT_EQ(list.GetSumXY(), 2 + 15 + 16);
+  EXPECT_EQ(list.GetSums().GetSumXY(), 2 + 15 + 16);
   const FDecPoint oldest = list.Pop();
   EXPECT_EQ(oldest.GetX(), 1);
   const FDecPoint newest = list.Remove();
   EXPECT_EQ(newest.GetY(), 4);
-  EXPECT_EQ(list.GetSumX(), 3);
-  EXPECT_EQ(list.GetSumYY(), 25);
+  EXPECT_EQ(list.GetSums().GetSumX(), 3);
+  EXPECT_EQ(list.GetSums().GetSumYY(), 25);
   EXPECT_EQ(list.GetMeanPoint().GetX(), 3);
 
   FRegressionList copy(list);
   EXPECT_EQ(copy.GetCount(), 1);
-  EXPECT_EQ(copy.GetSumXX(), 9);
+  EXPECT_EQ(copy.GetSums().GetSumXX(), 9);
   copy = copy;
-  EXPECT_EQ(copy.GetSumXX(), 9);
+  EXPECT_EQ(copy.GetSums().GetSumXX(), 9);
   copy.RemoveAll();
-  EXPECT_EQ(copy.GetSumX(), 0);
+  EXPECT_EQ(copy.GetSums().GetSumX(), 0);
   EXPECT_EQ(copy.GetMaximumDistance(), -1.0);
   EXPECT_TRUE(copy.GetMeanPoint().IsUndefined());
 
@@ -71,14 +71,14 @@ TEST(RegressionList, SumsFollowThePointsTakenOff) {
   EXPECT_TRUE(WasReported("RgrsnLst:Pop:E001"));
   EXPECT_TRUE(copy.Remove().IsUndefined());
   EXPECT_TRUE(WasReported("RgrsnLst:Rmve:E001"));
-  EXPECT_EQ(copy.GetSumX(), 0);
+  EXPECT_EQ(copy.GetSums().GetSumX(), 0);
 
   // From a start index of a point list; none from an index past its end.
   FDecPointList points;
   for (int i = 0; i < 5; ++i) points.Add(FDecPoint(i, 2 * i));
   FRegressionList tail(points, 3);
   EXPECT_EQ(tail.GetCount(), 2);
-  EXPECT_EQ(tail.GetSumX(), 7);
+  EXPECT_EQ(tail.GetSums().GetSumX(), 7);
   EXPECT_EQ(FRegressionList(points, 9).GetCount(), 0);
 }
 
