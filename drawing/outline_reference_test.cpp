@@ -3,6 +3,8 @@
 // and the clipped pieces' area against the area of the intersection.
 #include <gtest/gtest.h>
 
+// Boost.Math, under Boost.Geometry, still includes a header Boost itself has deprecated.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/linestring.hpp>

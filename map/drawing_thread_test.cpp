@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "foundation/mutex_lock.h"
 #include "graphics/graphics_test_support.h"
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
@@ -67,19 +66,24 @@ class DrawingThread : public ::testing::Test {
 TEST_F(DrawingThread, ARequestWhileTheThreadDrawsAbandonsItAndOnlyTheNewestIsDrawn) {
   Make(ROroWindow::kWindowThreaded | ROroWindow::kWindowDeferred);
   ASSERT_NE(window_->GetDrawingThread(), nullptr);
-  {
-    // The moving layer's lock held here delays that layer only.
-    FMutexLock held(&moving_->GetMutex());
-    ASSERT_TRUE(held.Lock(platform::INFINITE));
-    window_->SetInitialRect(kView, TRUE, FALSE);
-    EXPECT_EQ(log_.Starting("draw").size(), 3u) << "the quick drawing on this thread";
-    platform::testing::ServeEventsUntil([&] { return log_.Count("T:draw 9350 40000") == 1; });
-    platform::testing::ProcessPendingMessages();
-    EXPECT_TRUE(log_.Starting("T:draw 9346").empty());
-    EXPECT_TRUE(window_->RedrawPaint(0x22));
-    EXPECT_TRUE(window_->RedrawPaint(0x20));
-    EXPECT_EQ(window_->GetPendingRedrawFlags(), 0x20u) << "only the newest waits";
-  }
+  // The thread's first pass is held in the moving layer's preparation, past the other layers'
+  // checks for abandoning, while the two requests come.
+  std::atomic<bool> preparing = false;
+  std::atomic<bool> released = false;
+  moving_->whilePreparing = [&] {
+    if (platform::IsUserInterfaceThread()) return;
+    preparing = true;
+    while (!released) platform::Sleep(1);
+  };
+  window_->SetInitialRect(kView, TRUE, FALSE);
+  EXPECT_EQ(log_.Starting("draw").size(), 3u) << "the quick drawing on this thread";
+  platform::testing::ServeEventsUntil([&] { return preparing.load(); });
+  platform::testing::ProcessPendingMessages();
+  EXPECT_TRUE(log_.Starting("T:draw 9346").empty());
+  EXPECT_TRUE(window_->RedrawPaint(0x22));
+  EXPECT_TRUE(window_->RedrawPaint(0x20));
+  EXPECT_EQ(window_->GetPendingRedrawFlags(), 0x20u) << "only the newest waits";
+  released = true;
   platform::testing::ServeEventsUntil([&] { return Idle(); });
   // The first pass stopped in the moving layer; the second, without preparation, is 0x20's.
   EXPECT_EQ(log_.Starting("T:"),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,7 +70,10 @@ class SquareLayer : public ROroLayer {
   void SetColour(COLORREF colour) { colour_ = colour; }
   std::string Name(const char* call) const { return std::string(call) + " " + std::to_string(GetId()); }
 
-  void Prepare(ROroContext*) override { log_.Add(Name("prep")); }
+  void Prepare(ROroContext*) override {
+    log_.Add(Name("prep"));
+    if (whilePreparing) whilePreparing();
+  }
   int DrawFeatures(ROroContext* context, const FRect&) override {
     char flags[16];
     std::snprintf(flags, sizeof flags, " %lX", static_cast<unsigned long>(context->GetFlags()));
@@ -108,6 +112,8 @@ class SquareLayer : public ROroLayer {
   DWORD OnUpdateHint(ROroContext*, LPARAM, CObject*) override { return hintResult_; }
   void OnLayerMessage(ROroContext*, LPARAM lParam) override { log_.Add(Name("message") + " " + std::to_string(lParam)); }
 
+  // Runs after "prep" is logged, on the preparing thread: a test can hold a pass there.
+  std::function<void()> whilePreparing;
   BOOL pointer_ = FALSE;
   DWORD moveResult_ = 0;
   DWORD hintResult_ = 0;
