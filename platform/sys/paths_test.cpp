@@ -68,6 +68,7 @@ TEST(Paths, ProgramFolderIsTheExecutablesUnlessSet) {
   ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   std::string expected(exe);
   expected = expected.substr(0, expected.rfind('/') + 1);
+  platform::SetProgramFolder("");  // the harness sets one of the run's own
   EXPECT_EQ(platform::GetProgramFolder(), CString(expected));
 
   platform::SetProgramFolder("/tmp/Program Folder");

@@ -34,6 +34,13 @@ TemporaryFolder& RegistryFolder() {
   return folder;
 }
 
+// The program folder of the binary's tests: not the build folder, which the shares of one binary
+// and every other test binary would open at once (a program opens its profile exclusively).
+TemporaryFolder& ProgramFolder() {
+  static TemporaryFolder folder;
+  return folder;
+}
+
 }  // namespace
 
 void InstallHarness() {
@@ -53,7 +60,7 @@ void ResetHarness() {
   ResetPrintDialogScript();
   ResetBeepRecord();
   ResetClock();
-  SetProgramFolder("");
+  SetProgramFolder(ProgramFolder().Path().c_str());
   SetRegistryFile(RegistryFolder().File("registry-" + std::to_string(++tests) + ".ini").c_str());
   DiscardQueuedMessages();
   detail::ResetKeyStates();

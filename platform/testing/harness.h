@@ -1,8 +1,9 @@
 #pragma once
 // The test harness as a whole: installed once by the test main, reset before every test.
 // Before each test: box and modal scripts, records and beeps are forgotten; the clock runs
-// free again; the program folder is the executable's; the registry store is a fresh file of
-// the test's own (never the user's); nothing is left posted to the user-interface thread.
+// free again; the program folder is an empty one of the binary's own; the registry store is a
+// fresh file of the test's own (never the user's); nothing is left posted to the user-interface
+// thread.
 
 namespace platform::testing {
 
