@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "charts/chart.h"
@@ -124,8 +126,9 @@ FDecPoint AtY(const FDecPoint& a, const FDecPoint& b, double y) {
 }
 
 // The ring cut to the rectangle, side by side. Where the ring leaves and re-enters, the piece
-// runs along the edge and back, which encloses nothing, so fills stay right.
-FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect) {
+// runs along the edge and back, which encloses nothing, so fills stay right. A ring wholly
+// inside keeps every point through every side, so it is not cut.
+FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect, bool inside) {
   const double left = rect.Left(), right = rect.Right(), top = rect.Top(), bottom = rect.Bottom();
   const Side sides[] = {
       {[=](const FDecPoint& p) { return p.GetX() >= left; }, [=](auto& a, auto& b) { return AtX(a, b, left); }},
@@ -142,6 +145,7 @@ FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect) {
   std::vector<FDecPoint> kept;
   kept.reserve(points.size() + 8);
   for (const Side& side : sides) {
+    if (inside) break;
     kept.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
       const FDecPoint& from = points[(i + points.size() - 1) % points.size()];
@@ -160,11 +164,21 @@ FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect) {
   return clipped;
 }
 
-// The runs of the line inside the rectangle.
+// Both ends beyond one side of the rectangle, as its clip compares them: the segment misses it.
+bool Beyond(const FDecPoint& a, const FDecPoint& b, const FGridRect& rect) {
+  return (a.GetX() < rect.Left() && b.GetX() < rect.Left()) || (a.GetX() > rect.Right() && b.GetX() > rect.Right()) ||
+         (a.GetY() > rect.Top() && b.GetY() > rect.Top()) || (a.GetY() < rect.Bottom() && b.GetY() < rect.Bottom());
+}
+
+// The runs of the line inside the rectangle. Most segments of a line that meets a tile lie
+// beyond it: they are passed over before the clip builds lines for them.
 Shapes ClipLine(const FDecPolyline& line, const FGridRect& rect) {
   Shapes runs;
   for (int i = 0; i + 1 < line.GetCount(); ++i) {
-    const FGridLine part = rect.ClipLineUnlimitedSlope(FDecLine(line.GetAt(i), line.GetAt(i + 1)));
+    const FDecPoint& from = *line.GetPointerAt(i);
+    const FDecPoint& to = *line.GetPointerAt(i + 1);
+    if (Beyond(from, to, rect)) continue;
+    const FGridLine part = rect.ClipLineUnlimitedSlope(FDecLine(from, to));
     if (!part.HasBothEnds()) continue;
     const FDecPoint start = Rounded(part.GetStart());
     const FDecPoint end = Rounded(part.GetEnd());
@@ -193,6 +207,13 @@ bool Apart(const FDecRect& bounds, const FGridRect& rect) {
          std::min(bounds.Top(), bounds.Bottom()) > std::max(rect.Top(), rect.Bottom());
 }
 
+// Wholly inside, as the ring's cut compares its points with the sides.
+bool Within(const FDecRect& bounds, const FGridRect& rect) {
+  if (bounds.IsUndefined()) return false;
+  return std::min(bounds.Left(), bounds.Right()) >= rect.Left() && std::max(bounds.Left(), bounds.Right()) <= rect.Right() &&
+         std::min(bounds.Top(), bounds.Bottom()) >= rect.Bottom() && std::max(bounds.Top(), bounds.Bottom()) <= rect.Top();
+}
+
 // The image's commands; FALSE when nothing of the shapes lies in the rectangle.
 BOOL AddCommands(FDrawingEntity* image, const Shapes& shapes, const std::vector<FDecRect>& bounds, const FGridRect& rect,
                  BOOL areas) {
@@ -200,7 +221,7 @@ BOOL AddCommands(FDrawingEntity* image, const Shapes& shapes, const std::vector<
     if (Apart(bounds[i], rect)) continue;
     const FDecPolyline& shape = shapes[i];
     if (areas) {
-      const FDecPolyline ring = ClipRing(shape, rect);
+      const FDecPolyline ring = ClipRing(shape, rect, Within(bounds[i], rect));
       const FDecRect bounds = ring.GetBounds();
       if (ring.GetCount() > 2 && bounds.Width() > 0 && bounds.Height() > 0)
         image->AddCommand(new FPolygonCommand(ring, 0));
@@ -291,22 +312,33 @@ void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& re
   // Each place projected once, not once for each class and tile.
   std::vector<FGridPoint> grid;
   for (const SourcePlace& place : sources.places) grid.push_back(projection.ToGrid(place.point));
+  // Each tile's places, in their order, found once and not once for each class.
+  std::vector<std::vector<std::size_t>> placesIn;
+  for (int row = 0; row < chart.GetRowCount(); ++row) {
+    for (int column = 0; column < chart.GetColumnCount(); ++column) {
+      const FGridRect rect = chart.GetTileRect(column, row);
+      std::vector<std::size_t>& places = placesIn.emplace_back();
+      for (std::size_t p = 0; p < grid.size(); ++p) {
+        const FGridPoint& at = grid[p];
+        // A place on a tile's edge goes to the tile east or south of it, as it does only once.
+        if (at.IsDefined() && extent.Contains(at) && at.GetX() >= rect.Left() && at.GetX() < rect.Right() &&
+            at.GetY() <= rect.Top() && at.GetY() > rect.Bottom())
+          places.push_back(p);
+      }
+    }
+  }
   for (const PlaceClass& size : kPlaceClasses) {
     const long long from = &size == kPlaceClasses ? 0 : (&size - 1)->below;
     auto* sublayer = new FChartTextSublayer(kChartTextSublayer, nullptr, &backdrop, SublayerName(recipe, size.name));
     sublayer->SetSublayerKey(KeyOf(size.sublayer));
+    std::size_t index = 0;
     for (int row = 0; row < chart.GetRowCount(); ++row) {
       for (int column = 0; column < chart.GetColumnCount(); ++column) {
-        const FGridRect rect = chart.GetTileRect(column, row);
         auto* tile = AddChild<FTileTextSublayer>(sublayer, kTileTextSublayer, chart.GetTileGridName(column, row, CString()), 0);
-        for (std::size_t p = 0; p < sources.places.size(); ++p) {
+        for (const std::size_t p : placesIn[index++]) {
           const SourcePlace& place = sources.places[p];
           if (place.population < from || (size.below >= 0 && place.population >= size.below)) continue;
           const FGridPoint& at = grid[p];
-          // A place on a tile's edge goes to the tile east or south of it, as it does only once.
-          if (!at.IsDefined() || !extent.Contains(at) || at.GetX() < rect.Left() || at.GetX() >= rect.Right() ||
-              at.GetY() > rect.Top() || at.GetY() <= rect.Bottom())
-            continue;
           auto* point = AddChild<FTextpointEntity>(tile, kTextpoint, place.name, 0);
           for (DWORD scale : kMapScales) {
             if (scale > size.textScale) break;
@@ -329,8 +361,15 @@ BOOL WriteBackdrop(const Recipe& recipe, const Sources& sources, const CString& 
   if (!document) return FALSE;
   first_chart::FillTables(*document);
   FBackdrop backdrop(&chart, CString());
-  for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, Project(sources, layer.kind, projection), TRUE);
-  for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, Project(sources, layer.kind, projection), FALSE);
+  // Each kind projected once: the land's rings make both the land areas and the coast lines.
+  std::map<std::string, Shapes> projected;
+  const auto shapesOf = [&](const char* kind) -> const Shapes& {
+    const auto [at, added] = projected.try_emplace(kind);
+    if (added) at->second = Project(sources, kind, projection);
+    return at->second;
+  };
+  for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, shapesOf(layer.kind), TRUE);
+  for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, shapesOf(layer.kind), FALSE);
   AddTextSublayers(backdrop, chart, recipe, sources, projection);
   platform::SetFixedClock(first_chart::kEditionMilliseconds);
   platform::SetFixedTimeZone(0);

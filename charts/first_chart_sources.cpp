@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "foundation/string_list.h"
-#include "foundation/string_list_cursor.h"
 #include "platform/core/text_format.h"
+#include "storage/folders.h"
+#include "storage/text_file.h"
 
 namespace first_chart {
 
@@ -33,12 +34,12 @@ BOOL ReadPoint(std::string_view line, double& x, double& y) {
 }  // namespace
 
 BOOL ReadSources(const CString& path, Sources& sources) {
-  FStringList lines;
-  if (!lines.ReadFile(path, FALSE)) return FALSE;
+  if (!PathExists(path)) return FALSE;
+  // Line by line as read: the world's sources are a hundred thousand lines, not worth a list.
+  FTextFile file(path, 8190);
+  if (!file.OpenForReading()) return FALSE;
   SourceShape* shape = nullptr;
-  // A cursor: indexed access walks the list from its head, and the world's sources are long.
-  for (FStringlistCursor cursor(&lines, -1); cursor.Next();) {
-    const CString line = cursor.GetCurrent();
+  for (CString line; file.ReadNonBlankLine(line, FALSE);) {
     if (line.IsEmpty() || line[0] == '#') continue;
     double x = 0;
     double y = 0;

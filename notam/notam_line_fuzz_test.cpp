@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace_test_support.h"
+#include "foundation/string_list_index.h"
 #include "messages/test_fuzz.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_id.h"
@@ -40,9 +41,10 @@ TEST_F(NotamLineFuzzTest, LinesAndValues) {
       line.GetQRadius();
       line.GetQCentre();
       NormaliseNotamId(line.GetNotamNumber(), false);
-      const FStringList& words = line.GetWords();
+      // By index without walking the list from its head for each word: fuzzed lines are long.
+      const FStringListIndex words(line.GetWords());
       line.GetLines();
-      for (int i = 0; i < static_cast<int>(words.GetCount()); ++i) {
+      for (int i = 0; i < words.GetCount(); ++i) {
         const CString word = words.GetAt(i);
         FNotamLevel level(word);
         level.GetMessage();

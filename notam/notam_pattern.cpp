@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "airspace/aerodrome_name_key.h"
@@ -26,6 +25,7 @@
 #include "notam/notam_id.h"
 #include "notam/notam_parse_report.h"
 #include "notam/notam_word_point.h"
+#include "notam/notam_words.h"
 #include "map/string_ids.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
@@ -71,17 +71,15 @@ double MetresPerUnit(const CString& unit) {
   return 0;
 }
 
-CString WordAt(const FStringList& words, int index) { return words.GetAt(index); }
-
 // The words of the bracketed run that begins at the position: the first without its "(", the
 // last without its ")". The index of the closing word, -1 when the position holds no "(" and -2
 // when the text ends before a word ending with ")" (warned).
-int CollectGroup(const FStringList& words, int position, FStringList& group, FImportStatus& status) {
-  CString word = WordAt(words, position);
+int CollectGroup(const FNotamWords& words, int position, FStringList& group, FImportStatus& status) {
+  CString word = words.GetAt(position);
   if (!StrStartsWithChar(word, '(')) return -1;
   word = word.Mid(1);
   for (int index = position;; ++index) {
-    if (index > position) word = WordAt(words, index);
+    if (index > position) word = words.GetAt(index);
     if (index >= static_cast<int>(words.GetCount())) {
       status.AddWarning(FMessage::WithArgument(kIdsUnmatchedLeftBracket, status.GetSubject()).GetText());
       return -2;
@@ -92,36 +90,6 @@ int CollectGroup(const FStringList& words, int position, FStringList& group, FIm
     }
     group.AddTail(word);
   }
-}
-
-// The longest aerodrome key beginning at the position that names an aerodrome: from the most
-// words a key of the first word has, down to one. The key and the number of words looked up
-// for it; null when none names one.
-struct FoundAerodrome {
-  FAirspaceEntity* entity = nullptr;
-  std::unique_ptr<FAerodromeNameKey> key;
-  int lookedUp = 0;
-};
-
-FoundAerodrome FindAerodromeAt(const FAirspace& airspace, const FStringList& words, int position) {
-  FoundAerodrome found;
-  const FStringList first = FStringList::SplitAtChar(FAerodromeNameKey(WordAt(words, position)).GetKey(), ' ', TRUE);
-  for (int count = static_cast<int>(airspace.GetAerodromeToken(first.GetHead())); count >= 1; --count) {
-    FStringList run;
-    for (int i = 0; i < count; ++i) run.AddTail(WordAt(words, position + i));
-    auto key = std::make_unique<FAerodromeNameKey>(run);
-    if (FAirspaceEntity* entity = airspace.FindAerodrome(key->GetKey())) {
-      found.entity = entity;
-      found.key = std::move(key);
-      found.lookedUp = count;
-      return found;
-    }
-  }
-  return found;
-}
-
-int KeyWordCount(const FAerodromeNameKey& key) {
-  return static_cast<int>(FStringList::SplitAtChar(key.GetKey(), ' ', TRUE).GetCount());
 }
 
 // The airspace waypoint of the name (case ignored); null when none.
@@ -139,7 +107,7 @@ FGridPoint NamedPoint(const FGridPoint& point, const CString& name, LONG id = 0)
 }  // namespace
 
 struct FNotamPattern::Run {
-  const FStringList& words;
+  FNotamWords& words;
   FGridpointList& output;
   FImportStatus& status;
   int position;
@@ -162,12 +130,15 @@ LONG FParseActions::GetElementKind(const CString& element) const {
 
 FNotamPattern::FNotamPattern(const CString& text, int depth)
     : FNestedCSVList(text, FALSE, FALSE), points_(StrPluralFromId(kIdsPointWord)), depth_(depth + 1) {
+  const FParseActions actions;
+  for (POSITION pos = GetHeadPosition(); pos;) kinds_.push_back(actions.GetElementKind(GetNext(pos)));
   references_.GetItem().SetName(StrPluralFromId(kIdsReferenceWord));
   Reset();
 }
 
 FNotamPattern::FNotamPattern(const FNotamPattern& other)
     : FNestedCSVList(other),
+      kinds_(other.kinds_),
       points_(StrPluralFromId(kIdsPointWord)),
       lastWord_(other.lastWord_),
       aerodromeName_(other.aerodromeName_),
@@ -224,12 +195,19 @@ FGridPoint FNotamPattern::GetOffsetPoint() const {
 }
 
 int FNotamPattern::Match(const FStringList& words, FGridpointList& output, FImportStatus& status, int& position) {
+  FNotamWords indexed(words);
+  return MatchAt(indexed, output, status, position);
+}
+
+int FNotamPattern::MatchAt(FNotamWords& words, FGridpointList& output, FImportStatus& status,
+                           int& position) {
   Reset();
   Run run{words, output, status, position};
   // The elements in turn, as a queue that a failure stops.
-  for (POSITION pos = GetHeadPosition(); pos;) {
+  size_t element = 0;
+  for (POSITION pos = GetHeadPosition(); pos; ++element) {
     element_ = GetNext(pos);
-    if (!MatchElement(run)) return 0;
+    if (!MatchElement(kinds_[element], run)) return 0;
   }
   const FGridPoint offset = GetOffsetPoint();
   if (!offset.IsUndefined()) points_.AddPoint(offset);
@@ -239,9 +217,8 @@ int FNotamPattern::Match(const FStringList& words, FGridpointList& output, FImpo
   return 1;
 }
 
-BOOL FNotamPattern::MatchElement(Run& run) {
-  const LONG kind = actions_.GetElementKind(element_);
-  const CString word = WordAt(run.words, run.position);
+BOOL FNotamPattern::MatchElement(LONG kind, Run& run) {
+  const CString word = run.words.GetAt(run.position);
   switch (kind) {
     case parse_actions::kLiteral:
       if (!StrEquals(word, element_, false)) return FALSE;
@@ -280,7 +257,7 @@ BOOL FNotamPattern::MatchGroup(Run& run) {
 }
 
 BOOL FNotamPattern::RunAction(LONG kind, Run& run) {
-  const CString word = WordAt(run.words, run.position);
+  const CString word = run.words.GetAt(run.position);
   switch (kind) {
     case parse_actions::kSkip:
       captured_ = word;
@@ -356,7 +333,7 @@ BOOL FNotamPattern::RunAction(LONG kind, Run& run) {
 
 BOOL FNotamPattern::ReadCoords(Run& run) {
   int used = 0;
-  const FGridPoint grid = ReadNotamGridPoint(run.words, run.position, used);
+  const FGridPoint grid = ReadNotamGridPoint(run.words.GetAt(run.position), run.words.GetAt(run.position + 1), used);
   if (grid.IsUndefined()) return FALSE;
   points_.AddPoint(grid);
   run.position += used;
@@ -364,7 +341,7 @@ BOOL FNotamPattern::ReadCoords(Run& run) {
 }
 
 BOOL FNotamPattern::ReadDistance(Run& run) {
-  const CString word = WordAt(run.words, run.position);
+  const CString word = run.words.GetAt(run.position);
   int letters = 0;
   while (letters < word.GetLength() && std::isalpha(static_cast<unsigned char>(word[word.GetLength() - 1 - letters])))
     ++letters;
@@ -375,7 +352,7 @@ BOOL FNotamPattern::ReadDistance(Run& run) {
     number = word.Left(word.GetLength() - letters);
     unit = word.Right(letters);
   } else {
-    unit = WordAt(run.words, run.position + 1);
+    unit = run.words.GetAt(run.position + 1);
     used = 2;
   }
   const double factor = MetresPerUnit(unit);
@@ -387,7 +364,7 @@ BOOL FNotamPattern::ReadDistance(Run& run) {
 
 BOOL FNotamPattern::ReadLocation(Run& run) {
   FAirspace* airspace = FAirspace::GetChartAirspace();
-  const CString word = WordAt(run.words, run.position);
+  const CString word = run.words.GetAt(run.position);
   FGridPoint location;
   int used = 0;
   if (airspace) {
@@ -398,9 +375,9 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     }
   }
   if (location.IsUndefined() && airspace) {
-    const FoundAerodrome found = FindAerodromeAt(*airspace, run.words, run.position);
+    const FNotamWords::Aerodrome& found = run.words.AerodromeAt(*airspace, run.position);
     if (found.entity) {
-      location = NamedPoint(found.entity->GetThirdPoint(), found.key->GetKey());
+      location = NamedPoint(found.entity->GetThirdPoint(), found.key);
       used = found.lookedUp;
     }
   }
@@ -414,7 +391,7 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     FNotamPattern offset(kOffsetPattern, depth_);
     FGridpointList found;
     int at = run.position;
-    if (offset.Match(run.words, found, run.status, at) && found.GetPointCount() > 0) {
+    if (offset.MatchAt(run.words, found, run.status, at) && found.GetPointCount() > 0) {
       location = found.GetAt(0);
       used = at - run.position;
     }
@@ -423,7 +400,7 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     FNotamPattern named(kNamedPointPattern, 0);
     FGridpointList found;
     int at = run.position;
-    if (named.Match(run.words, found, run.status, at) && found.GetPointCount() > 0) {
+    if (named.MatchAt(run.words, found, run.status, at) && found.GetPointCount() > 0) {
       location = NamedPoint(found.GetAt(0), named.GetCapturedText());
       used = at - run.position;
     }
@@ -433,7 +410,7 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
 
   // A bracketed check after the location: coordinates, else a named point.
   FStringList group;
-  if (StrStartsWithChar(WordAt(run.words, run.position), '(')) {
+  if (StrStartsWithChar(run.words.GetAt(run.position), '(')) {
     const int closing = CollectGroup(run.words, run.position, group, run.status);
     if (closing >= 0) {
       int checkWords = 0;
@@ -456,14 +433,14 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
 BOOL FNotamPattern::ReadAerodrome(Run& run) {
   const FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!airspace) return FALSE;
-  const FoundAerodrome found = FindAerodromeAt(*airspace, run.words, run.position);
+  const FNotamWords::Aerodrome& found = run.words.AerodromeAt(*airspace, run.position);
   if (!found.entity) return FALSE;
   CString name = StrTrimmed(found.entity->GetTitle());
   for (const CString& suffix : {CString("ATZ"), StrLoad(kIdsAerodromeWord), StrLoad(kIdsHeliportWord)}) {
     if (StrEndsWith(name, suffix, false)) name = StrTrimmed(name.Left(name.GetLength() - suffix.GetLength()));
   }
   aerodromeName_ = name;
-  run.position += KeyWordCount(*found.key);
+  run.position += found.keyWords;
   return TRUE;
 }
 
@@ -484,18 +461,18 @@ BOOL FNotamPattern::ReadTraffic(Run& run) {
   if (!airspace) return FALSE;
   for (int count = airspace->GetMaxKeyWords(kIdsTrafficWord); count >= 1; --count) {
     FStringList phraseWords;
-    for (int i = 0; i < count; ++i) phraseWords.AddTail(WordAt(run.words, run.position + i));
+    for (int i = 0; i < count; ++i) phraseWords.AddTail(run.words.GetAt(run.position + i));
     const FAerodromeNameKey key(phraseWords);
     if (key.GetKey().IsEmpty() || !airspace->GetTrafficKeyMap().Find(key.GetKey())) continue;
-    const int words = KeyWordCount(key);
-    const CString zoneWord = WordAt(run.words, run.position + words);
+    const int words = CountKeyWords(key.GetKey());
+    const CString zoneWord = run.words.GetAt(run.position + words);
     BOOL zoneWordFound = FALSE;
     const FStringList& zoneWords = airspace->GetZoneWords();
     for (POSITION pos = zoneWords.GetHeadPosition(); pos && !zoneWordFound;)
       zoneWordFound = StrStartsWith(zoneWord, zoneWords.GetNext(pos), true, CString());
     if (!zoneWordFound) return FALSE;
     FStringList phrase;
-    for (int i = 0; i <= words; ++i) phrase.AddTail(WordAt(run.words, run.position + i));
+    for (int i = 0; i <= words; ++i) phrase.AddTail(run.words.GetAt(run.position + i));
     FPointerList found;
     if (!airspace->CollectEntitiesByName(found, FAirTrafficTypes(), phrase.JoinWith(" "))) return FALSE;
     references_.AddAll(found);
@@ -510,7 +487,7 @@ BOOL FNotamPattern::ReadTemporary(Run& run) {
   if (!airspace) return FALSE;
   for (int count = airspace->GetMaxKeyWords(kIdsTemporaryWord); count >= 1; --count) {
     FStringList name;
-    for (int i = 0; i < count; ++i) name.AddTail(WordAt(run.words, run.position + i));
+    for (int i = 0; i < count; ++i) name.AddTail(run.words.GetAt(run.position + i));
     if (FAirspaceEntity* entity = airspace->FindTemporary(name.JoinWith(" "))) {
       references_.Add(entity);
       run.position += count;
@@ -529,7 +506,7 @@ BOOL FNotamPattern::ReadNumberedReferences(Run& run, BOOL qualifiers) {
   FStringList kept;
   int at = run.position;
   for (;; ++at) {
-    const CString word = WordAt(run.words, at);
+    const CString word = run.words.GetAt(at);
     if (at >= static_cast<int>(run.words.GetCount())) break;
     if (StrEquals(word, "and", false)) continue;
     if (qualifiers ? !known.Contains(word, FALSE) : !StrIsDigits(word)) break;
@@ -545,11 +522,11 @@ BOOL FNotamPattern::ReadNumberedReferences(Run& run, BOOL qualifiers) {
   return TRUE;
 }
 
-void FNotamPattern::TraceMatch(const FStringList& words, int start, int end, FImportStatus& status) const {
+void FNotamPattern::TraceMatch(const FNotamWords& words, int start, int end, FImportStatus& status) const {
   if (!FFlagOption(kNotamParseReport).IsSet()) return;
   const CString pattern = StrLabelled(StrLoad(kIdsPatternWord), JoinWith(","), false, kTraceLabelWidth);
   FStringList consumed;
-  for (int i = start; i < end; ++i) consumed.AddTail(WordAt(words, i));
+  for (int i = start; i < end; ++i) consumed.AddTail(words.GetAt(i));
   const CString tokens = consumed.JoinWith(" ");
   if (pattern.GetLength() > kTraceShortPattern || tokens.GetLength() > kTraceShortWords) {
     status.AddReportLine(kReportTableLine, pattern);

@@ -17,6 +17,7 @@
 
 class FAirspace;
 class FImportStatus;
+class FNotamWords;
 
 namespace parse_actions {
 constexpr LONG kLiteral = 0;
@@ -65,6 +66,8 @@ class FNotamPattern : public FNestedCSVList {
   // becomes it and end the position after the match, whose points the pattern keeps. A match
   // that consumes no word is a logic error and counts as none. 0 when none.
   int Find(const FStringList* words, FImportStatus& status, int& start, int& end, int last);
+  // The same over words indexed once for several searches.
+  int Find(FNotamWords& words, FImportStatus& status, int& start, int& end, int last);
 
   const CString& GetCapturedText() const { return captured_; }
   const CString& GetCurrentElement() const { return element_; }
@@ -95,7 +98,9 @@ class FNotamPattern : public FNestedCSVList {
 
  private:
   struct Run;
-  BOOL MatchElement(Run& run);
+  // Match over indexed words: nested matches and searches share their index.
+  int MatchAt(FNotamWords& words, FGridpointList& output, FImportStatus& status, int& position);
+  BOOL MatchElement(LONG kind, Run& run);
   BOOL MatchGroup(Run& run);
   BOOL RunAction(LONG kind, Run& run);
   BOOL ReadCoords(Run& run);
@@ -106,9 +111,9 @@ class FNotamPattern : public FNestedCSVList {
   BOOL ReadTraffic(Run& run);
   BOOL ReadTemporary(Run& run);
   BOOL ReadNumberedReferences(Run& run, BOOL qualifiers);
-  void TraceMatch(const FStringList& words, int start, int end, FImportStatus& status) const;
+  void TraceMatch(const FNotamWords& words, int start, int end, FImportStatus& status) const;
 
-  FParseActions actions_;
+  std::vector<LONG> kinds_;  // each element's, read once: the elements never change
   FGridpointList points_;
   double heading_ = -1;
   FGridPoint waypoint_;

@@ -1,5 +1,6 @@
 #include "foundation/reporting.h"
 #include "notam/notam_pattern.h"
+#include "notam/notam_words.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -14,13 +15,18 @@ CString Bracketed(int index) {
 
 int FNotamPattern::Find(const FStringList* words, FImportStatus& status, int& start, int& end, int last) {
   if (!words) return 0;
+  FNotamWords indexed(*words);
+  return Find(indexed, status, start, end, last);
+}
+
+int FNotamPattern::Find(FNotamWords& words, FImportStatus& status, int& start, int& end, int last) {
   FGridpointList found;
   for (int i = start; i <= last; ++i) {
     int position = i;
     found.RemoveAll();
-    if (!Match(*words, found, status, position)) continue;
+    if (!MatchAt(words, found, status, position)) continue;
     if (position <= i) {
-      ReportLogic("NtmPtrn:Find:E001", JoinWith(",") + " " + words->JoinWith(" ") + " " + Bracketed(i) + " " +
+      ReportLogic("NtmPtrn:Find:E001", JoinWith(",") + " " + words.GetList().JoinWith(" ") + " " + Bracketed(i) + " " +
                                            Bracketed(position) + " " + Bracketed(last));
       return 0;
     }

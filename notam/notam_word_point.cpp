@@ -4,12 +4,15 @@
 #include "notam/notam_geo_point.h"
 
 FGridPoint ReadNotamGridPoint(const FStringList& words, int position, int& used) {
+  return ReadNotamGridPoint(words.GetAt(position), words.GetAt(position + 1), used);
+}
+
+FGridPoint ReadNotamGridPoint(const CString& word, const CString& next, int& used) {
   const ROroDocument* document = GetActiveMapDocument();
-  const CString word = words.GetAt(position);
   used = 1;
   FNotamGeoPoint point(word);
   if (point.IsUndefined()) {
-    point = FNotamGeoPoint(word + words.GetAt(position + 1));
+    point = FNotamGeoPoint(word + next);
     used = 2;
   }
   return document && !point.IsUndefined() ? document->GeoToGrid(point) : FGridPoint();

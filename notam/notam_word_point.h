@@ -6,3 +6,5 @@
 
 // Undefined without a point or a map document; used is the number of words read (1 or 2).
 FGridPoint ReadNotamGridPoint(const FStringList& words, int position, int& used);
+// The same from the word at the position and the one after it (empty past the end).
+FGridPoint ReadNotamGridPoint(const CString& word, const CString& next, int& used);

@@ -16,6 +16,7 @@
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_line.h"
 #include "notam/notam_pattern.h"
+#include "notam/notam_words.h"
 #include "notam/string_ids.h"
 #include "storage/import_status.h"
 
@@ -33,8 +34,9 @@ constexpr const char* kZonePatterns[] = {
 
 }  // namespace
 
-// The patterns of one NOTAM's search, split once.
+// The patterns of one NOTAM's search, split once, and the words they search, indexed once.
 struct FNotamEntity::ZonePatterns {
+  FNotamWords words;
   FNotamPattern excluding{"excluding,#traffic", 0};
   FNotamPattern airway{"temporary,controlled,*airway", 0};
   FNotamPattern classAirway{"temporary,class,#skip,controlled,*airway", 0};
@@ -44,7 +46,7 @@ struct FNotamEntity::ZonePatterns {
   FNotamPattern lateral{"temporary,*controlled,*airspace,*lateral", 0};
   FNotamPattern temporary{"#temporary", 0};
   std::vector<std::unique_ptr<FNotamPattern>> zones;
-  ZonePatterns() {
+  explicit ZonePatterns(const FStringList& zoneWords) : words(zoneWords) {
     for (const char* text : kZonePatterns) zones.push_back(std::make_unique<FNotamPattern>(text, 0));
   }
 };
@@ -75,7 +77,7 @@ int FNotamEntity::ParseZoneWords(FImportStatus& status) {
     zoneWords_.AddAll(SplitNotamLineWords(line));
   }
   WriteOutNotamAbbreviations(zoneWords_);
-  ZonePatterns patterns;
+  ZonePatterns patterns(zoneWords_);
   int start = 0, end = 0;
   return ParseZonePhrases(status, patterns, start, end, static_cast<int>(zoneWords_.GetCount()) - 1);
 }
@@ -98,14 +100,14 @@ int FNotamEntity::ParseZonePhrases(FImportStatus& status, ZonePatterns& patterns
     if (range.last < range.start) continue;
     int s = range.start, e = 0;
     int found = 0;
-    if (!patterns.excluding.Find(&zoneWords_, status, s, e, range.last)) {
+    if (!patterns.excluding.Find(patterns.words, status, s, e, range.last)) {
       BOOL matched = FALSE;
       found = ParseTemporaryAirway(status, patterns, s, e, range.last);
       if (!found) found = ParseTemporaryAirspace(status, patterns, s, e, range.last);
       matched = found != 0;
       for (size_t i = 0; !matched && i < patterns.zones.size(); ++i) {
         FNotamPattern& pattern = *patterns.zones[i];
-        if (!pattern.Find(&zoneWords_, status, s, e, range.last)) continue;
+        if (!pattern.Find(patterns.words, status, s, e, range.last)) continue;
         AddReferences(pattern.GetReferences());
         found = 1;
         matched = TRUE;
@@ -126,13 +128,13 @@ int FNotamEntity::ParseZonePhrases(FImportStatus& status, ZonePatterns& patterns
 
 int FNotamEntity::ParseTemporaryAirway(FImportStatus& status, ZonePatterns& patterns, int& start, int& end, int last) {
   BOOL airway = TRUE;
-  if (!patterns.airway.Find(&zoneWords_, status, start, end, last) &&
-      !patterns.classAirway.Find(&zoneWords_, status, start, end, last)) {
+  if (!patterns.airway.Find(patterns.words, status, start, end, last) &&
+      !patterns.classAirway.Find(patterns.words, status, start, end, last)) {
     airway = FALSE;
-    if (!patterns.airspace.Find(&zoneWords_, status, start, end, last)) return 0;
+    if (!patterns.airspace.Find(patterns.words, status, start, end, last)) return 0;
   }
   for (FNotamPattern* places : {&patterns.fromTo, &patterns.between}) {
-    for (int from = end, to = 0; places->Find(&zoneWords_, status, from, to, last); from = to) {
+    for (int from = end, to = 0; places->Find(patterns.words, status, from, to, last); from = to) {
       for (int i = 0; i < places->GetPoints().GetPointCount(); ++i) routePoints_.AddPoint(places->GetPoints().GetAt(i));
       end = to;
     }
@@ -153,9 +155,9 @@ int FNotamEntity::ParseTemporaryAirway(FImportStatus& status, ZonePatterns& patt
 int FNotamEntity::ParseTemporaryAirspace(FImportStatus& status, ZonePatterns& patterns, int& start, int& end,
                                          int last) {
   const int entry = start;
-  if (!patterns.lateral.Find(&zoneWords_, status, start, end, last)) return 0;
+  if (!patterns.lateral.Find(patterns.words, status, start, end, last)) return 0;
   int from = end, to = 0;
-  if (!patterns.temporary.Find(&zoneWords_, status, from, to, last)) {
+  if (!patterns.temporary.Find(patterns.words, status, from, to, last)) {
     start = entry;
     end = -1;
     return 0;
