@@ -16,8 +16,8 @@ FGridEntity* FGridList::FindForScale(const FScale& scale) const {
   const double wanted = scale.GetValue();
   FGridEntity* below = nullptr;
   FGridEntity* smallest = nullptr;
-  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
-    auto* entity = dynamic_cast<FGridEntity*>(GetAtOrNull(i));
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* entity = dynamic_cast<FGridEntity*>(ElementAt(GetNext(pos)));
     if (!entity) continue;
     const double value = entity->GetScale().GetValue();
     if (value <= wanted && (!below || value > below->GetScale().GetValue())) below = entity;
@@ -29,8 +29,8 @@ FGridEntity* FGridList::FindForScale(const FScale& scale) const {
 FGridEntity* FGridList::FindForTextScale(const FScale& scale) const {
   const double wanted = scale.GetValue();
   FGridEntity* best = nullptr;
-  for (int i = 0; i < static_cast<int>(GetCount()); ++i) {
-    auto* entity = dynamic_cast<FGridEntity*>(GetAtOrNull(i));
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* entity = dynamic_cast<FGridEntity*>(ElementAt(GetNext(pos)));
     if (!entity) continue;
     const double value = entity->GetScale().GetValue();
     if (value * 1.125 >= wanted && (!best || value < best->GetScale().GetValue())) best = entity;

@@ -128,8 +128,8 @@ void FChartLayerFeature::BuildHierarchy(ROroLayer* layer, CWnd* progress) {
   FBackdropEntity* sublayer = GetEntity();
   if (sublayer) {
     const FEntityOblist& children = sublayer->GetChildList();
-    for (int i = 0; i < static_cast<int>(children.GetCount()); ++i) {
-      auto* tile = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(children.GetAtIndex(i)));
+    for (POSITION pos = children.GetHeadPosition(); pos;) {
+      auto* tile = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(children.GetNext(pos)));
       if (!tile || tile->GetEntityKind() != backdrop_kinds::kTilePolySublayer) continue;
       if (auto* feature = new (std::nothrow) FTileLayerFeature(layer, tile)) {
         feature->BuildImages(layer);

@@ -91,8 +91,8 @@ void FChartTextFeature::BuildHierarchy(ROroLayer* layer, CWnd* progress) {
   }
   if (!progress) progress = AfxGetMainWnd();
   const FEntityOblist& children = sublayer->GetChildList();
-  for (int i = 0; i < static_cast<int>(children.GetCount()); ++i) {
-    auto* tile = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(children.GetAtIndex(i)));
+  for (POSITION pos = children.GetHeadPosition(); pos;) {
+    auto* tile = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(children.GetNext(pos)));
     if (!tile || tile->GetEntityKind() != backdrop_kinds::kTileTextSublayer) continue;
     if (auto* feature = new (std::nothrow) FTileTextFeature(layer, tile)) {
       feature->BuildImages(layer);
@@ -216,8 +216,8 @@ LONG FImageTextFeature::GetModifierKey() const { return owner_ ? owner_->GetModi
 void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) {
   if (!tile_ || !tile_->GetChart()) return;
   gridRect_ = tile_->GetTileRect();
-  for (int i = 0; i < static_cast<int>(entities.GetCount()); ++i) {
-    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetAtIndex(i)));
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetNext(pos)));
     if (!entity || entity->GetEntityKind() != backdrop_kinds::kTextpoint) continue;
     auto* point = new (std::nothrow) FTextpointFeature(layer_, entity, GetScale());
     if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());

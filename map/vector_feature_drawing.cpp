@@ -142,8 +142,8 @@ void FVectorFeature::FillPolygons(ROroContext* context, COLORREF colour) {
   const FRect box = ClipBox(*context);
   GGraphicsPath path(0);
   int added = 0;
-  for (int i = 0; i < static_cast<int>(polygons_.GetCount()); ++i) {
-    const auto* polygon = static_cast<const GPolygon*>(polygons_.GetAtOrNull(i));
+  for (POSITION pos = polygons_.GetHeadPosition(); pos;) {
+    const auto* polygon = static_cast<const GPolygon*>(FPointerList::ElementAt(polygons_.GetNext(pos)));
     if (!polygon || !polygon->HasPlusPoints() || polygon->GetCount() < 3 || !Meets(*polygon, box, 0))
       continue;
     path.Keep(GdipAddPathPolygonI(path.GetNative(), polygon->GetPlusPoints(), polygon->GetCount()));
@@ -170,8 +170,8 @@ void FVectorFeature::DrawOutlines(ROroContext* context, const FStringList& optio
   const COLORREF half = base.Blend(outline, 50);
   const COLORREF twoThirds = base.Blend(outline, 67);
   const FRect box = ClipBox(*context);
-  for (int i = 0; i < static_cast<int>(polygons_.GetCount()); ++i) {
-    auto* polygon = static_cast<GPolygon*>(polygons_.GetAtOrNull(i));
+  for (POSITION pos = polygons_.GetHeadPosition(); pos;) {
+    auto* polygon = static_cast<GPolygon*>(FPointerList::ElementAt(polygons_.GetNext(pos)));
     if (!polygon || !Meets(*polygon, box, 3)) continue;
     const COLORREF first = kind == kKeywordLine ? outline : count <= 1 ? half : twoThirds;
     context->PushColours(kNoColour, first, 0, 0xFFFFFF);
@@ -203,8 +203,8 @@ void FVectorFeature::DrawStrokes(ROroContext* context) {
   const int group = context->GetGroup();
   auto each = [&](auto visit) {
     const LONG width = context->GetWidth(TRUE);
-    for (int p = 0; p < static_cast<int>(polylines_.GetCount()); ++p) {
-      auto* polyline = static_cast<GPolyline*>(polylines_.GetAtOrNull(p));
+    for (POSITION pos = polylines_.GetHeadPosition(); pos;) {
+      auto* polyline = static_cast<GPolyline*>(FPointerList::ElementAt(polylines_.GetNext(pos)));
       if (polyline && Meets(*polyline, box, width)) visit(*polyline);
     }
   };

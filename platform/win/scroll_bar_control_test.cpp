@@ -150,6 +150,8 @@ TEST_F(Bars, ATrackbarMovesItselfThenTellsItsParent) {
   EXPECT_TRUE(SendMessage(track, TBM_SETTIC, 0, 3));
   EXPECT_FALSE(SendMessage(track, TBM_SETTIC, 0, 10));
   EXPECT_EQ(SendMessage(track, TBM_GETNUMTICS, 0, 0), 7);
+  EXPECT_TRUE(SendMessage(track, TBM_SETTIC, 0, 4));
+  EXPECT_EQ(SendMessage(track, TBM_GETNUMTICS, 0, 0), 7) << "a tick on a step counts once";
   EXPECT_EQ(SendMessage(track, TBM_GETTIC, 0, 0), 3);
   SendMessage(track, TBM_CLEARTICS, TRUE, 0);
   EXPECT_EQ(SendMessage(track, TBM_GETNUMTICS, 0, 0), 6);

@@ -163,12 +163,16 @@ LRESULT TrackbarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case TBM_GETNUMTICS: {
       if (Style() & TBS_NOTICKS) return 0;
-      // Both ends, the ticks set one by one, and with TBS_AUTOTICKS one at each frequency step.
-      std::set<int> all = ticks_;
-      if (Style() & TBS_AUTOTICKS) {
-        for (int p = min_ + frequency_; p < max_; p += frequency_) all.insert(p);
+      // Both ends, the ticks set one by one, and with TBS_AUTOTICKS one at each frequency step
+      // (counted, not listed: a wide range has hundreds of thousands).
+      const bool autoTicks = (Style() & TBS_AUTOTICKS) != 0;
+      const long long steps = autoTicks && max_ > min_ ? (static_cast<long long>(max_) - min_ - 1) / frequency_ : 0;
+      long long count = steps + 2;
+      for (int tick : ticks_) {
+        const bool onStep = autoTicks && tick > min_ && tick < max_ && (static_cast<long long>(tick) - min_) % frequency_ == 0;
+        if (!onStep) ++count;
       }
-      return static_cast<LRESULT>(all.size()) + 2;
+      return static_cast<LRESULT>(count);
     }
     case TBM_GETTIC: {
       auto it = ticks_.begin();
@@ -325,17 +329,19 @@ void TrackbarControl::Paint(QPainter& painter) {
     painter.fillRect(sel, QtColourOf(GetSysColor(COLOR_HIGHLIGHT)));
   }
   if (!(Style() & TBS_NOTICKS)) {
-    std::set<int> all = ticks_;
-    all.insert(min_);
-    all.insert(max_);
+    // Each pixel's tick drawn once, however many steps fall on it.
+    std::set<int> pixels;
+    for (int p : ticks_) pixels.insert(CentreOf(p));
+    pixels.insert(CentreOf(min_));
+    pixels.insert(CentreOf(max_));
     if (Style() & TBS_AUTOTICKS) {
-      for (int p = min_ + frequency_; p < max_; p += frequency_) all.insert(p);
+      for (long long p = static_cast<long long>(min_) + frequency_; p < max_; p += frequency_)
+        pixels.insert(CentreOf(static_cast<int>(p)));
     }
     painter.setPen(QtColourOf(GetSysColor(COLOR_BTNTEXT)));
     RECT thumb = ThumbAt(pos_);
     int farSide = Vertical() ? thumb.right + 2 : thumb.bottom + 2;
-    for (int p : all) {
-      int at = CentreOf(p);
+    for (int at : pixels) {
       if (Vertical()) {
         painter.drawLine(farSide, at, farSide + 3, at);
       } else {
