@@ -216,19 +216,20 @@ LONG FImageTextFeature::GetModifierKey() const { return owner_ ? owner_->GetModi
 void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) {
   if (!tile_ || !tile_->GetChart()) return;
   gridRect_ = tile_->GetTileRect();
-  for (int i = 0; i < static_cast<int>(entities.GetCount()); ++i) {
-    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetAtIndex(i)));
+  // Walked by node: by index each step would walk the list from its head again.
+  for (POSITION at = entities.GetHeadPosition(); at;) {
+    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetNext(at)));
     if (!entity || entity->GetEntityKind() != backdrop_kinds::kTextpoint) continue;
-    auto* point = new (std::nothrow) FTextpointFeature(layer_, entity, GetScale());
-    if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
     // A text point read from a file keeps its place in its commands only: the anchor of the
-    // scale's command decides the tile.
-    const FGridPoint position = point->GetPosition();
-    if (position.IsDefined() && gridRect_.Contains(position)) {
-      AppendChild(point);
-    } else {
-      delete point;
-    }
+    // scale's command decides the tile. A point of another tile gets no feature here (a
+    // backdrop has tens of thousands of points and scales).
+    auto* command = dynamic_cast<FTextCommand*>(entity->GetTextCommandForScale(GetScale()));
+    if (!command) continue;
+    const FGridPoint position = command->GetAnchorPoint();
+    if (!position.IsDefined() || !gridRect_.Contains(position)) continue;
+    auto* point = new (std::nothrow) FTextpointFeature(layer_, entity, command, GetScale());
+    if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
+    AppendChild(point);
   }
 }
 
@@ -269,9 +270,12 @@ void FImageTextFeature::Draw(ROroContext* context, const FRect& pixels) {
 // --- FTextpointFeature
 
 FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale)
+    : FTextpointFeature(layer, entity, entity ? dynamic_cast<FTextCommand*>(entity->GetTextCommandForScale(scale)) : nullptr,
+                        scale) {}
+
+FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale)
     : ROroFeature(layer, FGridPoint(), nullptr) {
   scale_ = scale;
-  auto* command = entity ? dynamic_cast<FTextCommand*>(entity->GetTextCommandForScale(scale)) : nullptr;
   SetLinks(entity, command, 0);
   if (command) SetPosition(command->GetAnchorPoint());
 }

@@ -74,7 +74,10 @@ class FImageTextFeature : public FBackdropFeature {
 
 class FTextpointFeature : public ROroFeature {
  public:
+  // Placed by the entity's text command for the scale (none: no place).
   FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale);
+  // The command already found for the scale.
+  FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale);
 
   FRect GetTextRect(ROroContext* context, const FPoint& anchor) const;
   // Oblique or rotated: the command's prepared image on screen, a new one when printing, in
