@@ -58,20 +58,27 @@ CString FBackdropEntity::GetModifierName() const {
 CString FBackdropEntity::GetLabel(int) const { return GetName() + " " + KeyLabel(GetSublayerKey(), 3); }
 
 FCommand* FBackdropEntity::GetTextCommandForScale(const FScale& scale) const {
-  const double wanted = scale.GetValue();
-  FCommand* best = nullptr;
-  double bestValue = 0;
+  std::vector<std::pair<FCommand*, double>> chosen;
+  ChooseTextCommands({scale.GetValue()}, chosen);
+  return chosen.front().first;
+}
+
+void FBackdropEntity::ChooseTextCommands(const std::vector<double>& wanted,
+                                         std::vector<std::pair<FCommand*, double>>& chosen) const {
+  chosen.assign(wanted.size(), {nullptr, 0.0});
   FCommandCursor cursor(&GetCommands());
   for (int k = GetCommandCount(); k > 0 && cursor.Next(); --k) {
     if (cursor.GetCurrentType() != kDrawText) continue;
     const double value = cursor.GetCurrentScale().GetValue();
-    if (value * 1.25 < wanted) continue;
-    if (!best || value < bestValue) {
-      best = cursor.GetCurrentCommand();
-      bestValue = value;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      if (value * 1.25 < wanted[i]) continue;
+      auto& [best, bestValue] = chosen[i];
+      if (!best || value < bestValue) {
+        best = cursor.GetCurrentCommand();
+        bestValue = value;
+      }
     }
   }
-  return best;
 }
 
 LONG FBackdropEntity::OwnKeysOf(DWORD kind, bool modifier) const {

@@ -5,6 +5,9 @@
 // group, high half the order within it) and a modifier key; images and tile sublayers answer
 // the key of their chart polygon sublayer, text points that of their chart text sublayer.
 // Polygon images keep only the place of their command block at load and read it on first use.
+#include <utility>
+#include <vector>
+
 #include "drawing/drawing_entity.h"
 #include "storage/block_header.h"
 
@@ -70,6 +73,9 @@ class FBackdropEntity : public FDrawingEntity {
   // Of the text commands, those whose own scale value times 1.25 is not below the requested
   // one; the smallest of them, the first of equals; none when there is none.
   FCommand* GetTextCommandForScale(const FScale& scale) const;
+  // The same for each of the scale values, from one walk of the commands: chosen gets one
+  // (command, its scale value) pair per value, the command null where none serves it.
+  void ChooseTextCommands(const std::vector<double>& wanted, std::vector<std::pair<FCommand*, double>>& chosen) const;
 
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
   int ReloadLegacyAttributes(FBinaryFile* file, const FBlockHeader32& link);

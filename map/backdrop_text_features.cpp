@@ -165,12 +165,12 @@ void FTileTextFeature::BuildImages(ROroLayer* layer) {
   if (!GetTile()) return ReportLogic("TileTxtFeat:BldImgs:E002", CString());
   if (!document || !document->GetTextStyles()) return ReportLogic("TileTxtFeat:BldImgs:E003", CString());
   const FScaleList& scales = document->GetTextStyles()->GetScales();
+  std::vector<FImageTextFeature*> images;
   for (int i = 0; i < static_cast<int>(scales.GetCount()); ++i) {
-    auto* image = new (std::nothrow) FImageTextFeature(layer, this, GetTile(), scales.GetScaleAt(i));
-    if (!image) continue;
-    image->BuildFeatures(sublayer->GetChildList());
-    AppendChild(image);
+    if (auto* image = new (std::nothrow) FImageTextFeature(layer, this, GetTile(), scales.GetScaleAt(i))) images.push_back(image);
   }
+  FImageTextFeature::BuildFeatures(images, sublayer->GetChildList());
+  for (FImageTextFeature* image : images) AppendChild(image);
 }
 
 ROroFeature* FTileTextFeature::ChildForScale(const ROroContext& context) const {
@@ -213,21 +213,35 @@ CString FImageTextFeature::GetCaption() const { return owner_ ? owner_->GetCapti
 LONG FImageTextFeature::GetSublayerKey() const { return owner_ ? owner_->GetSublayerKey() : 0; }
 LONG FImageTextFeature::GetModifierKey() const { return owner_ ? owner_->GetModifierKey() : 0; }
 
-void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) {
-  if (!tile_ || !tile_->GetChart()) return;
-  gridRect_ = tile_->GetTileRect();
-  for (POSITION pos = entities.GetHeadPosition(); pos;) {
-    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetNext(pos)));
+void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) { BuildFeatures({this}, entities); }
+
+void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities) {
+  std::vector<FImageTextFeature*> placed;
+  std::vector<double> scales;
+  for (FImageTextFeature* image : images) {
+    if (!image->tile_ || !image->tile_->GetChart()) continue;
+    image->gridRect_ = image->tile_->GetTileRect();
+    placed.push_back(image);
+    scales.push_back(image->GetScale().GetValue());
+  }
+  if (placed.empty()) return;
+  std::vector<std::pair<FCommand*, double>> commands;
+  // Walked by node: by index each step would walk the list from its head again.
+  for (POSITION at = entities.GetHeadPosition(); at;) {
+    auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetNext(at)));
     if (!entity || entity->GetEntityKind() != backdrop_kinds::kTextpoint) continue;
-    auto* point = new (std::nothrow) FTextpointFeature(layer_, entity, GetScale());
-    if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
-    // A text point read from a file keeps its place in its commands only: the anchor of the
-    // scale's command decides the tile.
-    const FGridPoint position = point->GetPosition();
-    if (position.IsDefined() && gridRect_.Contains(position)) {
-      AppendChild(point);
-    } else {
-      delete point;
+    entity->ChooseTextCommands(scales, commands);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      // A text point read from a file keeps its place in its commands only: the anchor of the
+      // scale's command decides the tile. A point of another tile gets no feature here (a
+      // backdrop has tens of thousands of points and scales).
+      auto* command = dynamic_cast<FTextCommand*>(commands[i].first);
+      if (!command) continue;
+      const FGridPoint position = command->GetAnchorPoint();
+      if (!position.IsDefined() || !placed[i]->gridRect_.Contains(position)) continue;
+      auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, placed[i]->GetScale());
+      if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
+      placed[i]->AppendChild(point);
     }
   }
 }
@@ -269,9 +283,12 @@ void FImageTextFeature::Draw(ROroContext* context, const FRect& pixels) {
 // --- FTextpointFeature
 
 FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale)
+    : FTextpointFeature(layer, entity, entity ? dynamic_cast<FTextCommand*>(entity->GetTextCommandForScale(scale)) : nullptr,
+                        scale) {}
+
+FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale)
     : ROroFeature(layer, FGridPoint(), nullptr) {
   scale_ = scale;
-  auto* command = entity ? dynamic_cast<FTextCommand*>(entity->GetTextCommandForScale(scale)) : nullptr;
   SetLinks(entity, command, 0);
   if (command) SetPosition(command->GetAnchorPoint());
 }

@@ -4,6 +4,8 @@
 // FImageTextFeature per text scale and below that one FTextpointFeature per text point of the
 // tile whose position lies in the tile. Only the image feature serving the map's scale is
 // walked; texts are placed at every scaling and drawn in pass 1, in text point order.
+#include <vector>
+
 #include "map/backdrop_features.h"
 
 class FEntityOblist;
@@ -51,6 +53,9 @@ class FImageTextFeature : public FBackdropFeature {
   FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale);
 
   void BuildFeatures(const FEntityOblist& entities);
+  // Each image's text points among the entities, from one walk of them and of each one's
+  // commands for all the images' scales.
+  static void BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities);
   // The map font of the scale (when the document has it) and the look values as text spacing.
   void PushTextLook(ROroContext* context);
   void PopTextLook(ROroContext* context);
@@ -74,7 +79,10 @@ class FImageTextFeature : public FBackdropFeature {
 
 class FTextpointFeature : public ROroFeature {
  public:
+  // Placed by the entity's text command for the scale (none: no place).
   FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale);
+  // The command already found for the scale.
+  FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale);
 
   FRect GetTextRect(ROroContext* context, const FPoint& anchor) const;
   // Oblique or rotated: the command's prepared image on screen, a new one when printing, in

@@ -81,10 +81,23 @@ ROroFeature::ROroFeature(const ROroFeature* source) : FGridEntity(CString(), FSc
 }
 
 void ROroFeature::BuildName() {
-  const CString number = FeatureNumber(layer_ ? layer_->GetFeatureCount() + 1 : 1);
-  const CString stem = layer_ ? LayerStem(layer_->GetDisplayName()) : CString();
-  SetName(stem + " " + number);
-  children_.GetItem().SetName(number + " " + FeaturesWord());
+  // A layer names a tile's features alike (a backdrop's place names run to tens of thousands),
+  // so the names last made are kept, per thread: features are built on the drawing thread too.
+  struct Names {
+    int number = 0;
+    CString display;
+    CString name;
+    CString listName;
+  };
+  thread_local Names last;
+  const int number = layer_ ? layer_->GetFeatureCount() + 1 : 1;
+  const CString display = layer_ ? layer_->GetDisplayName() : CString();
+  if (number != last.number || display != last.display) {
+    const CString numberText = FeatureNumber(number);
+    last = {number, display, LayerStem(display) + " " + numberText, numberText + " " + FeaturesWord()};
+  }
+  SetName(last.name);
+  children_.GetItem().SetName(last.listName);
 }
 
 CString ROroFeature::GetCaption() const { return linkedItem_ ? linkedItem_->GetDisplayName() : CString(); }

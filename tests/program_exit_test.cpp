@@ -35,8 +35,8 @@ class StagedProgram : public ::testing::Test {
   std::string Run(const std::string& program) {
     const std::string command =
         "cd '" + stage_.Path() + "' && HOME='" + user_.Path() + "' XDG_RUNTIME_DIR='" + user_.Path() +
-        "' QT_QPA_PLATFORM=offscreen LD_PRELOAD='" + kMenuExit +
-        "' " + kSanitizers + " timeout -s KILL 600 ./" + program + " </dev/null 2>&1; echo \"status $?\"";
+        "' QT_QPA_PLATFORM=offscreen " + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" + kMenuExit + "' ./" + program +
+        " </dev/null 2>&1; echo \"status $?\"";
     return platform::testing::RunTool(command);
   }
 

@@ -38,8 +38,8 @@ class SetupMedium : public ::testing::Test {
     const std::string home = user_.Path();
     const std::string command =
         "cd '" + medium_.Path() + "' && HOME='" + home + "' XDG_DATA_HOME='" + home + "/.local/share' XDG_CONFIG_HOME='" +
-        home + "/.config' XDG_RUNTIME_DIR='" + home + "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 LD_PRELOAD='" +
-        kMenuExit + "' " + kSanitizers + " timeout -s KILL 600 ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
+        home + "/.config' XDG_RUNTIME_DIR='" + home + "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 " + kSanitizers +
+        " timeout -s KILL 600 env LD_PRELOAD='" + kMenuExit + "' ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
     return platform::testing::RunTool(command);
   }
 
@@ -47,8 +47,8 @@ class SetupMedium : public ::testing::Test {
   std::string RunProgram(const std::string& folder) {
     const std::string home = user_.Path();
     const std::string command = "cd '" + folder + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
-                                "' QT_QPA_PLATFORM=offscreen LD_PRELOAD='" + kMenuExit +
-                                "' " + kSanitizers + " timeout -s KILL 600 ./skorvelan </dev/null 2>&1";
+                                "' QT_QPA_PLATFORM=offscreen " + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" +
+                                kMenuExit + "' ./skorvelan </dev/null 2>&1";
     return platform::testing::RunTool(command);
   }
 

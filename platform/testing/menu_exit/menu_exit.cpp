@@ -91,7 +91,9 @@ void Start() {
     if (enter && PressEnter()) return;
     chosen = ChooseFileExit();
   });
-  timer->start(200);
+  // Each page, box and the exit waits for a tick: at a fifth of a second the setup's pages
+  // alone idled for a second of every run.
+  timer->start(20);
 }
 
 }  // namespace
