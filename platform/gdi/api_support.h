@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/vector_state.h"
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/device_context.h"
 
@@ -14,12 +15,15 @@ inline void Record(DeviceContext& dc, const char* name, std::initializer_list<lo
   if (CallLog* log = dc.Log()) log->Add(GdiCall{name, std::vector<long long>(args), std::move(text)});
 }
 
-// Runs body on the DC named by the handle, or gives fallback for an unknown handle.
+// Runs body on the DC named by the handle, or gives fallback for an unknown handle. The vector
+// state Qt's drawing leaves is settled before the caller goes on.
 template <class R, class F>
 R WithDC(HDC dc, R fallback, F&& body) {
   auto context = FindDC(dc);
   if (!context) return fallback;
-  return body(*context);
+  R result = body(*context);
+  SettleVectorState();
+  return result;
 }
 
 template <class T>

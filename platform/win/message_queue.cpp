@@ -15,6 +15,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/exception.h"
+#include "platform/core/vector_state.h"
 #include "platform/sys/threads.h"
 #include "platform/win/display_flush.h"
 #include "platform/win/focus.h"
@@ -780,6 +781,8 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (thread != platform::GetCurrentThreadId()) return 0;
   if (platform::detail::TakeScrollBarPointer(*msg)) return 0;
   platform::DeliveryScope scope(true);
+  // Qt's own painting between messages may leave the vector state mixed.
+  platform::SettleVectorState();
   return proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/rect_functions.h"
+#include "platform/core/vector_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
@@ -325,6 +326,7 @@ std::shared_ptr<gdi::SharedImage> SurfaceOf(HWND hwnd) {
       painter.drawImage(0, 0, current);
     }
     current = image;  // the same object: DCs on it stay valid
+    SettleVectorState();
   }
   return surface;
 }
