@@ -333,27 +333,9 @@ void CoverageMask::ClearTouched() {
   bottomTouched_ = 0;
 }
 
-// The shades of a block's cells from..to laid over its 16 target pixels, as the raster engine
-// blends source over: each channel of the target times the source's missing alpha, rounded the
-// same way. A cell of no coverage has the shade 0, which leaves its pixel as it was.
-[[gnu::always_inline]] inline void BlendBlock(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
-  constexpr int kBlock = 16;
-#if defined(__SSE2__)
-  if (from == 0 && to == kBlock - 1) {
-    // A whole block four cells at a time.
-    for (int part = 0; part < kBlock; part += 4) {
-      std::uint32_t four;
-      std::memcpy(&four, cells + part, sizeof four);
-      if (four == 0) continue;
-      auto* const at = reinterpret_cast<__m128i*>(target + part);
-      const __m128i source = _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
-                                           static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
-      _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), source));
-    }
-    return;
-  }
-#endif
-  // Only the covered cells of the block, found eight at a time.
+// Covered cells of a block from..to laid over its target pixels one by one, found eight at a
+// time.
+inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
   for (int part = from & ~7; part <= to; part += 8) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, cells + part, 8);
@@ -372,8 +354,40 @@ void CoverageMask::ClearTouched() {
   }
 }
 
-// Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
-// counted from area's top left) into the image, only within clip (device pixels). Cells of a
+// The shades of a block's cells from..to laid over its 16 target pixels, and then those of a
+// second block's cells when there is one, as the raster engine blends source over: each channel
+// of the target times the source's missing alpha, rounded the same way. A cell of no coverage
+// has the shade 0, which leaves its pixel as it was.
+[[gnu::always_inline]] inline void BlendBlock(std::uint32_t* target, const std::uint8_t* cells, const std::uint8_t* second,
+                                              const std::uint32_t* shades, int from, int to) {
+  constexpr int kBlock = 16;
+#if defined(__SSE2__)
+  if (from == 0 && to == kBlock - 1) {
+    // A whole block four cells at a time, the second laid over the first while in hand.
+    auto shadesOf = [&](std::uint32_t four) {
+      return _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
+                           static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
+    };
+    for (int part = 0; part < kBlock; part += 4) {
+      std::uint32_t four, again = 0;
+      std::memcpy(&four, cells + part, sizeof four);
+      if (second) std::memcpy(&again, second + part, sizeof again);
+      if ((four | again) == 0) continue;
+      auto* const at = reinterpret_cast<__m128i*>(target + part);
+      __m128i pixels = _mm_loadu_si128(at);
+      if (four != 0) pixels = LayOverFour(pixels, shadesOf(four));
+      if (again != 0) pixels = LayOverFour(pixels, shadesOf(again));
+      _mm_storeu_si128(at, pixels);
+    }
+    return;
+  }
+#endif
+  BlendCells(target, cells, shades, from, to);
+  if (second) BlendCells(target, second, shades, from, to);
+}
+
+// Blends blocks of coverage (given by forEach as row, block and 16 cells, and 16 more to lay
+// over them or none, the row and block counted from area's top left) into the image, only within clip (device pixels). Cells of a
 // block past the area's right edge are blended too where clip takes them in: they must hold
 // no coverage there.
 template <class ForEach>
@@ -385,14 +399,14 @@ void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, 
   const int rowFirst = clip.top() - area.top(), rowLast = clip.bottom() - area.top();
   uchar* const bits = image.bits();
   const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-  forEach([&](auto blockRow, int block, const std::uint8_t* cells) {
+  forEach([&](auto blockRow, int block, const std::uint8_t* cells, const std::uint8_t* second = nullptr) {
     const int row = static_cast<int>(blockRow);
     if (row < rowFirst || row > rowLast) return;
     const int first = block * kBlock;
     const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
     if (from > to) return;
     auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + row) * stride) + area.left() + first;
-    BlendBlock(target, cells, shades, from, to);
+    BlendBlock(target, cells, second, shades, from, to);
   });
 }
 
@@ -668,13 +682,14 @@ void BlendSaved(QImage& image, const std::uint32_t* shades, const SavedCoverage&
   const std::uint64_t* const blocks = saved.blocks.data();
   // Saved blocks hold no coverage past the gathered area's right edge.
   BlendBlocks(image, shades, gathered, visible, [&](auto&& visit) {
-    auto blend = [&](std::size_t i, int lower) {
-      visit(static_cast<int>(blocks[i] >> 32) + lower, static_cast<int>(blocks[i] & 0xFFFFFFFFu), saved.cells.data() + i * 16);
+    auto cells = [&](std::size_t i) { return saved.cells.data() + i * 16; };
+    auto blend = [&](std::size_t i, int lower, const std::uint8_t* over) {
+      visit(static_cast<int>(blocks[i] >> 32) + lower, static_cast<int>(blocks[i] & 0xFFFFFFFFu), cells(i), over);
     };
     if (!again) {
       for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) PrefetchBlock(rows, gathered, blocks[i + kAhead]);
-        blend(i, 0);
+        blend(i, 0, nullptr);
       }
       return;
     }
@@ -689,10 +704,14 @@ void BlendSaved(QImage& image, const std::uint32_t* shades, const SavedCoverage&
     while (i < count || j < count) {
       if (i + kAhead < count) PrefetchBlock(rows, gathered, blocks[i + kAhead]);
       if (j + kAhead < count) PrefetchBlock(rows, moved, blocks[j + kAhead]);
-      const bool first = i < count && (j == count || key(i, 0) <= key(j, lower));
-      const bool second = j < count && (i == count || key(j, lower) <= key(i, 0));
-      if (first) blend(i++, 0);
-      if (second) blend(j++, lower);
+      const std::int64_t at = i < count ? key(i, 0) : INT64_MAX, next = j < count ? key(j, lower) : INT64_MAX;
+      if (at == next) {
+        blend(i++, 0, cells(j++));
+      } else if (at < next) {
+        blend(i++, 0, nullptr);
+      } else {
+        blend(j++, lower, nullptr);
+      }
     }
   });
 }
@@ -723,21 +742,23 @@ class BandStroke {
         half_(std::max<double>(pen.width, 1.0) / 2),
         reach_(half_ * 1.5 + 1) {}  // square caps reach out to their corners
 
-  // False when a point is not finite, or when at this shift to device pixels all points are
-  // the same (no segment).
-  bool Moves(double shiftX, double shiftY) {
+  // False when a point is not finite, or when at this shift to device pixels (or at the same
+  // shift across and otherY down) all points are the same (no segment).
+  bool Moves(double shiftX, double shiftY, double otherY) {
     double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
     // A device position away from the first: a segment at least.
-    bool moves = false;
+    bool moves = false, otherMoves = false;
     for (int i = 0; i < count_; ++i) {
       const QPointF& p = points_[i];
       if (!Finite(p)) return false;
-      moves = moves || p.x() + shiftX != points_[0].x() + shiftX || p.y() + shiftY != points_[0].y() + shiftY;
+      const bool across = p.x() + shiftX != points_[0].x() + shiftX;
+      moves = moves || across || p.y() + shiftY != points_[0].y() + shiftY;
+      otherMoves = otherMoves || across || p.y() + otherY != points_[0].y() + otherY;
       left = std::min(left, p.x()), right = std::max(right, p.x());
       top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     }
     bounds_ = QRectF(QPointF(left, top), QPointF(right, bottom));
-    return moves;
+    return moves && otherMoves;
   }
   // The points' bounds with the band's reach (world units), once Moves has run.
   QRectF Reach() const { return bounds_.adjusted(-reach_, -reach_, reach_, reach_); }
@@ -808,8 +829,15 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
   const bool gathered = !band;
   if (gathered) {
     const int m = BandStore::kMargin;
-    const QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(Device(shiftX, shiftY)).toAlignedRect();
-    Gather(shiftX, shiftY, wider.isEmpty() ? area : wider);
+    QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(Device(shiftX, shiftY)).toAlignedRect();
+    if (wider.isEmpty()) wider = area;
+    if (image) {
+      // Blocks that start on the target's cache lines (in its first row): each then meets one
+      // line, not two. A pixel's coverage does not depend on where the area starts.
+      const auto first = reinterpret_cast<std::uintptr_t>(image->constScanLine(0)) / 4 + static_cast<std::uintptr_t>(wider.left());
+      wider.setLeft(wider.left() - static_cast<int>(first % 16));
+    }
+    Gather(shiftX, shiftY, wider);
     KeptBand& added = bands.Add();
     added.hash = hash;
     added.points.assign(points_, points_ + count_);
@@ -866,7 +894,7 @@ bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* point
                     GpStatus& status, const StrokeWithin* within) {
   BandStroke stroke(ThreadScratch(), pen, points, count, closed);
   const QPointF shift = Shift(*graphics);
-  if (!stroke.Moves(shift.x(), shift.y())) return false;
+  if (!stroke.Moves(shift.x(), shift.y(), shift.y())) return false;
   QRect shown;
   QImage* const image = within ? nullptr : DirectTarget(*graphics, shown);
   if (image) {
@@ -907,7 +935,7 @@ bool StrokePolylineTwice(GpGraphics* first, GpGraphics* second, const GpPen& pen
     return false;
   }
   BandStroke stroke(ThreadScratch(), pen, points, count, false);
-  if (!stroke.Moves(shift.x(), shift.y()) || !stroke.Moves(secondShift.x(), secondShift.y())) return false;
+  if (!stroke.Moves(shift.x(), shift.y(), secondShift.y())) return false;
   const int again = static_cast<int>(rows);
   bool both = false;
   const QRect device = DeviceTransform(*first, true).mapRect(stroke.Reach()).toAlignedRect();
