@@ -368,16 +368,24 @@ inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const s
       return _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
                            static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
     };
+    if (!second) {
+      for (int part = 0; part < kBlock; part += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cells + part, sizeof four);
+        if (four == 0) continue;
+        auto* const at = reinterpret_cast<__m128i*>(target + part);
+        _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), shadesOf(four)));
+      }
+      return;
+    }
     for (int part = 0; part < kBlock; part += 4) {
-      std::uint32_t four, again = 0;
+      std::uint32_t four, again;
       std::memcpy(&four, cells + part, sizeof four);
-      if (second) std::memcpy(&again, second + part, sizeof again);
+      std::memcpy(&again, second + part, sizeof again);
       if ((four | again) == 0) continue;
+      // An empty four's shades are 0, which leave the pixels as they were.
       auto* const at = reinterpret_cast<__m128i*>(target + part);
-      __m128i pixels = _mm_loadu_si128(at);
-      if (four != 0) pixels = LayOverFour(pixels, shadesOf(four));
-      if (again != 0) pixels = LayOverFour(pixels, shadesOf(again));
-      _mm_storeu_si128(at, pixels);
+      _mm_storeu_si128(at, LayOverFour(LayOverFour(_mm_loadu_si128(at), shadesOf(four)), shadesOf(again)));
     }
     return;
   }
