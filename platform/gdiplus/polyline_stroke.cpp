@@ -696,7 +696,11 @@ void BlendSaved(QImage& image, const std::uint32_t* shades, const SavedCoverage&
     };
     if (!again) {
       for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) PrefetchBlock(rows, gathered, blocks[i + kAhead]);
+        if (i + kAhead < count) {
+          PrefetchBlock(rows, gathered, blocks[i + kAhead]);
+          // A band kept from an earlier stroke has left the caches too.
+          if (i % 4 == 0) FetchAhead(cells(i + kAhead));
+        }
         blend(i, 0, nullptr);
       }
       return;
