@@ -95,10 +95,14 @@ void FTrackPolyline::Stroke(ROroContext* context, int first, int n, bool curve) 
     const GPen pen(second, secondWidth);
     const FPoint offset = context->GetOffset(TRUE);
     if (dc && (context->HasFlags(kTrackDoubledOuter) || ContextHasFlags(context, kTrackDoubledOuter)) && (offset.x != 0 || offset.y != 0)) {
+      // One call for both copies: the band is gathered once and laid down in one pass.
       dc->OffsetWindowOrg(-offset.x, 0);
-      stroke(pen);
+      GGraphics across(context, 1);
       dc->OffsetWindowOrg(0, -offset.y);
-      stroke(pen);
+      GGraphics down(context, 1);
+      across.Keep(curve ? platform::DrawCurveOnBoth(across.GetNative(), down.GetNative(), pen.GetNative(), points, used_, first,
+                                                    n, tension)
+                        : platform::DrawLinesOnBoth(across.GetNative(), down.GetNative(), pen.GetNative(), points + first, n));
     } else {
       stroke(pen);
     }

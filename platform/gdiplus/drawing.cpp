@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/gdiplus/gdiplus_objects.h"
 #include "platform/gdiplus/outline_coverage.h"
 #include "platform/gdiplus/polyline_stroke.h"
+#include "platform/gdiplus/word_hash.h"
 
 using platform::gdiplus::PaintOn;
 using platform::gdiplus::StrokeOutline;
@@ -279,6 +281,8 @@ GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
   return FillArea(graphics, brush->colour, path->path);
 }
 
+namespace {
+
 // Curves flattened lately, each with the points it was flattened from (its segments' and their
 // neighbours') and where those stop short of its ends: a track strokes each of its curves three
 // times a drawing, its shadow twice and then its line, after every other curve's shadow.
@@ -299,17 +303,12 @@ const std::vector<QPointF>& FlattenedCurve(const GpPoint* points, INT count, INT
   thread_local std::size_t keptBytes = 0;
   const INT first = std::max(offset - 1, 0), last = std::min(offset + segments + 1, count - 1);
   const INT before = offset - first, after = last - (offset + segments);
-  std::uint64_t hash = 1469598103934665603u;
-  for (INT i = first; i <= last; ++i) {
-    hash = (hash ^ static_cast<std::uint32_t>(points[i].X)) * 1099511628211u;
-    hash = (hash ^ static_cast<std::uint32_t>(points[i].Y)) * 1099511628211u;
-  }
+  static_assert(sizeof(GpPoint) == sizeof(std::uint64_t));
   const auto length = static_cast<std::size_t>(last - first + 1);
+  const std::uint64_t hash = platform::gdiplus::HashWords(points + first, length);
   for (auto curve = kept.rbegin(); curve != kept.rend(); ++curve) {
     if (curve->hash == hash && curve->before == before && curve->after == after && curve->tension == tension &&
-        curve->from.size() == length &&
-        std::equal(curve->from.begin(), curve->from.end(), points + first,
-                   [](const GpPoint& a, const GpPoint& b) { return a.X == b.X && a.Y == b.Y; })) {
+        curve->from.size() == length && std::memcmp(curve->from.data(), points + first, length * sizeof(GpPoint)) == 0) {
       return curve->flat;
     }
   }
@@ -332,36 +331,87 @@ const std::vector<QPointF>& FlattenedCurve(const GpPoint* points, INT count, INT
 
 // Cardinal spline: the Bézier handles of segment i are P[i] + t (P[i+1] - P[i-1]) / 3 and
 // P[i+1] - t (P[i+2] - P[i]) / 3, the end points standing in for missing neighbours.
-GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
-                         INT segments, REAL tension) {
-  if (!points || count < 2 || offset < 0 || segments < 1 || offset + segments >= count) return InvalidParameter;
-  if (!graphics || !pen) return InvalidParameter;
-  auto at = [&](INT i) {
+struct Spline {
+  const GpPoint* points;
+  INT count;
+  INT offset;
+  INT segments;
+  REAL tension;
+
+  bool Valid() const { return points && count >= 2 && offset >= 0 && segments >= 1 && offset + segments < count; }
+  QPointF At(INT i) const {
     i = std::clamp(i, 0, count - 1);
     return QPointF(points[i].X, points[i].Y);
-  };
-  const qreal t = tension / 3.0;
-  // Pens the direct stroker serves take the spline flattened once into a polyline: a long
-  // track's curves then cost what its straight lines do.
-  if (platform::gdiplus::StrokesDirectly(*graphics, *pen)) {
-    const std::vector<QPointF>& flat = FlattenedCurve(points, count, offset, segments, tension, [&](std::vector<QPointF>& made) {
-      made.push_back(at(offset));
-      for (INT i = offset; i < offset + segments; ++i) {
-        platform::gdiplus::FlattenCubic(at(i), at(i) + t * (at(i + 1) - at(i - 1)), at(i + 1) - t * (at(i + 2) - at(i)),
-                                        at(i + 1), made);
-      }
+  }
+  QPointF First(INT i) const { return At(i) + tension / 3.0 * (At(i + 1) - At(i - 1)); }
+  QPointF Second(INT i) const { return At(i + 1) - tension / 3.0 * (At(i + 2) - At(i)); }
+  // Flattened once into a polyline for the direct stroker: a long track's curves then cost what
+  // its straight lines do.
+  const std::vector<QPointF>& Flat() const {
+    return FlattenedCurve(points, count, offset, segments, tension, [&](std::vector<QPointF>& made) {
+      made.push_back(At(offset));
+      for (INT i = offset; i < offset + segments; ++i) platform::gdiplus::FlattenCubic(At(i), First(i), Second(i), At(i + 1), made);
     });
+  }
+  QPainterPath Path() const {
+    QPainterPath path;
+    path.moveTo(At(offset));
+    for (INT i = offset; i < offset + segments; ++i) path.cubicTo(First(i), Second(i), At(i + 1));
+    return path;
+  }
+};
+
+}  // namespace
+
+GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
+                         INT segments, REAL tension) {
+  const Spline spline{points, count, offset, segments, tension};
+  if (!spline.Valid()) return InvalidParameter;
+  if (!graphics || !pen) return InvalidParameter;
+  if (platform::gdiplus::StrokesDirectly(*graphics, *pen)) {
+    const std::vector<QPointF>& flat = spline.Flat();
     GpStatus status = Ok;
     if (platform::gdiplus::StrokePolyline(graphics, *pen, flat.data(), static_cast<int>(flat.size()), false, status)) {
       return status;
     }
   }
-  QPainterPath path;
-  path.moveTo(at(offset));
-  for (INT i = offset; i < offset + segments; ++i) {
-    const QPointF c1 = at(i) + t * (at(i + 1) - at(i - 1));
-    const QPointF c2 = at(i + 1) - t * (at(i + 2) - at(i));
-    path.cubicTo(c1, c2, at(i + 1));
-  }
-  return Stroke(graphics, pen, path);
+  return Stroke(graphics, pen, spline.Path());
 }
+
+namespace platform {
+
+namespace {
+
+// The first failure of two calls made in turn.
+GpStatus FirstFailure(GpStatus first, GpStatus second) { return first != Ok ? first : second; }
+
+bool BothDirect(GpGraphics* first, GpGraphics* second, GpPen* pen) {
+  return first && second && pen && gdiplus::StrokesDirectly(*first, *pen) && gdiplus::StrokesDirectly(*second, *pen);
+}
+
+}  // namespace
+
+GpStatus DrawLinesOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count) {
+  if (points && count >= 2 && BothDirect(first, second, pen)) {
+    GpStatus status = Ok;
+    if (gdiplus::StrokePolylineTwice(first, second, *pen, Corners(points, count), count, status)) return status;
+  }
+  const GpStatus drawn = GdipDrawLinesI(first, pen, points, count);
+  return FirstFailure(drawn, GdipDrawLinesI(second, pen, points, count));
+}
+
+GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count,
+                         INT offset, INT segments, REAL tension) {
+  const Spline spline{points, count, offset, segments, tension};
+  if (spline.Valid() && BothDirect(first, second, pen)) {
+    const std::vector<QPointF>& flat = spline.Flat();
+    GpStatus status = Ok;
+    if (gdiplus::StrokePolylineTwice(first, second, *pen, flat.data(), static_cast<int>(flat.size()), status)) {
+      return status;
+    }
+  }
+  const GpStatus drawn = GdipDrawCurve3I(first, pen, points, count, offset, segments, tension);
+  return FirstFailure(drawn, GdipDrawCurve3I(second, pen, points, count, offset, segments, tension));
+}
+
+}  // namespace platform

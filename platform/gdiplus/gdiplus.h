@@ -134,6 +134,15 @@ GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path);
 GpStatus GdipDrawCurve3I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, INT count, INT offset,
                          INT segments, REAL tension);
 
+namespace platform {
+// Not GDI+: GdipDrawLinesI (GdipDrawCurve3I) on first and then on second, with the pixels of the
+// two calls and the first failure of them. Graphics on one surface a whole number of rows apart
+// (a shadow drawn twice) share the band's gathering and its pass over the pixels.
+GpStatus DrawLinesOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count);
+GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count,
+                         INT offset, INT segments, REAL tension);
+}  // namespace platform
+
 // Images and bitmaps.
 GpStatus GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0,
                                    GpBitmap** bitmap);

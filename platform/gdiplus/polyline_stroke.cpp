@@ -23,6 +23,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
 #include "platform/gdiplus/whole_pixels.h"
+#include "platform/gdiplus/word_hash.h"
 
 namespace platform::gdiplus {
 namespace {
@@ -332,68 +333,96 @@ void CoverageMask::ClearTouched() {
   bottomTouched_ = 0;
 }
 
-// Source over, as the raster engine blends: each channel of the target times the source's
-// missing alpha, rounded the same way.
-// Blends blocks of coverage (given by forEach as row, block and 16 cells, the row and block
-// counted from area's top left) into the image, only within visible.
+// Covered cells of a block from..to laid over its target pixels one by one, found eight at a
+// time.
+inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
+  for (int part = from & ~7; part <= to; part += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, cells + part, 8);
+    if (part < from) eight &= ~std::uint64_t{0} << (8 * (from - part));
+    if (part + 7 > to) eight &= ~std::uint64_t{0} >> (8 * (part + 7 - to));
+    // The top bit of each byte that is not zero.
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    for (std::uint64_t covered = (((eight & kLow7) + kLow7) | eight) & ~kLow7; covered != 0; covered &= covered - 1) {
+      const int at = part + __builtin_ctzll(covered) / 8;
+      const std::uint32_t source = shades[cells[at]];
+      const std::uint32_t keep = 255 - (source >> 24);
+      std::uint32_t& pixel = target[at];
+      // A solid shade (keep 0) replaces the pixel.
+      pixel = source + ByteMul(pixel, keep);
+    }
+  }
+}
 
-template <class ForEach>
-void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& visible, ForEach&& forEach) {
+// The shades of a block's cells from..to laid over its 16 target pixels, and then those of a
+// second block's cells when there is one, as the raster engine blends source over: each channel
+// of the target times the source's missing alpha, rounded the same way. A cell of no coverage
+// has the shade 0, which leaves its pixel as it was.
+[[gnu::always_inline]] inline void BlendBlock(std::uint32_t* target, const std::uint8_t* cells, const std::uint8_t* second,
+                                              const std::uint32_t* shades, int from, int to) {
   constexpr int kBlock = 16;
-  const QRect shown = visible.intersected(area);
-  if (shown.isEmpty()) return;
-  // Columns and rows of the area that are shown.
-  const int showFirst = shown.left() - area.left(), showLast = shown.right() - area.left();
-  const int rowFirst = shown.top() - area.top(), rowLast = shown.bottom() - area.top();
-  uchar* const bits = image.bits();
-  const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-  forEach([&](std::size_t row, int block, const std::uint8_t* cells) {
-    if (static_cast<int>(row) < rowFirst || static_cast<int>(row) > rowLast) return;
-    const int first = block * kBlock;
-    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
-    if (from > to) return;
-    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + static_cast<int>(row)) * stride) +
-                   area.left() + first;
 #if defined(__SSE2__)
-    if (from == 0 && to == kBlock - 1) {
-      // A whole block four cells at a time; a cell of no coverage has the shade 0, which
-      // leaves its pixel as it was.
+  if (from == 0 && to == kBlock - 1) {
+    // A whole block four cells at a time, the second laid over the first while in hand.
+    auto shadesOf = [&](std::uint32_t four) {
+      return _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
+                           static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
+    };
+    if (!second) {
       for (int part = 0; part < kBlock; part += 4) {
         std::uint32_t four;
         std::memcpy(&four, cells + part, sizeof four);
         if (four == 0) continue;
         auto* const at = reinterpret_cast<__m128i*>(target + part);
-        const __m128i source = _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
-                                             static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
-        _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), source));
+        _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), shadesOf(four)));
       }
       return;
     }
-#endif
-    // Only the covered cells of the block, found eight at a time.
-    for (int part = from & ~7; part <= to; part += 8) {
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, cells + part, 8);
-      if (part < from) eight &= ~std::uint64_t{0} << (8 * (from - part));
-      if (part + 7 > to) eight &= ~std::uint64_t{0} >> (8 * (part + 7 - to));
-      // The top bit of each byte that is not zero.
-      constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-      for (std::uint64_t covered = (((eight & kLow7) + kLow7) | eight) & ~kLow7; covered != 0; covered &= covered - 1) {
-        const int at = part + __builtin_ctzll(covered) / 8;
-        const std::uint32_t source = shades[cells[at]];
-        const std::uint32_t keep = 255 - (source >> 24);
-        std::uint32_t& pixel = target[at];
-        // A solid shade (keep 0) replaces the pixel.
-        pixel = source + ByteMul(pixel, keep);
-      }
+    for (int part = 0; part < kBlock; part += 4) {
+      std::uint32_t four, again;
+      std::memcpy(&four, cells + part, sizeof four);
+      std::memcpy(&again, second + part, sizeof again);
+      if ((four | again) == 0) continue;
+      // An empty four's shades are 0, which leave the pixels as they were.
+      auto* const at = reinterpret_cast<__m128i*>(target + part);
+      _mm_storeu_si128(at, LayOverFour(LayOverFour(_mm_loadu_si128(at), shadesOf(four)), shadesOf(again)));
     }
+    return;
+  }
+#endif
+  BlendCells(target, cells, shades, from, to);
+  if (second) BlendCells(target, second, shades, from, to);
+}
+
+// Blends blocks of coverage (given by forEach as row, block and 16 cells, and 16 more to lay
+// over them or none, the row and block counted from area's top left) into the image, only within clip (device pixels). Cells of a
+// block past the area's right edge are blended too where clip takes them in: they must hold
+// no coverage there.
+template <class ForEach>
+void BlendBlocks(QImage& image, const std::uint32_t* shades, const QRect& area, const QRect& clip, ForEach&& forEach) {
+  constexpr int kBlock = 16;
+  if (clip.isEmpty()) return;
+  // Columns and rows of the area that are shown.
+  const int showFirst = clip.left() - area.left(), showLast = clip.right() - area.left();
+  const int rowFirst = clip.top() - area.top(), rowLast = clip.bottom() - area.top();
+  uchar* const bits = image.bits();
+  const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+  forEach([&](auto blockRow, int block, const std::uint8_t* cells, const std::uint8_t* second = nullptr) {
+    const int row = static_cast<int>(blockRow);
+    if (row < rowFirst || row > rowLast) return;
+    const int first = block * kBlock;
+    const int from = std::max(first, showFirst) - first, to = std::min(first + kBlock - 1, showLast) - first;
+    if (from > to) return;
+    auto* target = reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(area.top() + row) * stride) + area.left() + first;
+    BlendBlock(target, cells, second, shades, from, to);
   });
 }
 
 void CoverageMask::CompositeInto(QImage& image, ARGB colour, const QRect& visible) const {
   std::uint32_t shades[256];
   MakeShades(colour, shades);
-  BlendBlocks(image, shades, area_, visible, [&](auto&& visit) { ForEachBlock(visit); });
+  // The mask's cells past the area's right edge belong to the next row.
+  BlendBlocks(image, shades, area_, visible.intersected(area_), [&](auto&& visit) { ForEachBlock(visit); });
 }
 
 void CoverageMask::Composite(QPainter& painter, ARGB colour) {
@@ -490,7 +519,7 @@ struct KeptBand {
                const GpPen& pen) const {
     return hash == othersHash && othersClosed == closed && othersHalf == half && pen.startCap == startCap &&
            pen.endCap == endCap && static_cast<std::size_t>(count) == points.size() &&
-           std::equal(points.begin(), points.end(), others);
+           std::memcmp(points.data(), others, points.size() * sizeof(QPointF)) == 0;
   }
 };
 
@@ -530,15 +559,8 @@ struct Scratch {
 bool Whole(double value) { return std::abs(value) < 1e7 && value == std::floor(value); }
 
 std::uint64_t HashPoints(const QPointF* points, int count) {
-  std::uint64_t hash = 1469598103934665603u;
-  for (int i = 0; i < count; ++i) {
-    std::uint64_t words[2];
-    const double xy[2] = {points[i].x(), points[i].y()};
-    std::memcpy(words, xy, sizeof words);
-    hash = (hash ^ words[0]) * 1099511628211u;
-    hash = (hash ^ words[1]) * 1099511628211u;
-  }
-  return hash;
+  static_assert(sizeof(QPointF) == 2 * sizeof(std::uint64_t));
+  return HashWords(points, 2 * static_cast<std::size_t>(count));
 }
 
 const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
@@ -638,13 +660,235 @@ struct TargetRows {
   int height;
 };
 
-void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
+// The cache line holding p asked for ahead of its use. GCC's dead-code pass drops a
+// __builtin_prefetch inlined into the blending loops, so the instruction is written out.
+inline void FetchAhead(const uchar* p) {
+#if defined(__x86_64__)
+  asm volatile("prefetcht0 %0" : : "m"(*p));
+#else
+  __builtin_prefetch(p);
+#endif
+}
+
+[[gnu::always_inline]] inline void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
   const int y = area.top() + static_cast<int>(key >> 32);
   const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
   if (y < 0 || y >= target.height || x < 0 || x >= target.width) return;
   const uchar* line = target.bits + static_cast<std::size_t>(y) * target.stride;
-  __builtin_prefetch(line + static_cast<std::size_t>(x) * 4, 1);
-  __builtin_prefetch(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4, 1);
+  FetchAhead(line + static_cast<std::size_t>(x) * 4);
+  FetchAhead(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4);
+}
+
+// The saved band blended at gathered (device pixels), only within visible, and when again is
+// set once more that many rows lower in the same pass: where the two placements meet a block,
+// its second blend follows the first while the pixels are at hand. The blocks are saved row
+// after row, so the two placements are merged as two sorted lists.
+void BlendSaved(QImage& image, const std::uint32_t* shades, const SavedCoverage& saved, const QRect& gathered,
+                const QRect& visible, const int* again) {
+  const std::size_t count = saved.blocks.size();
+  const TargetRows rows(image);
+  const std::uint64_t* const blocks = saved.blocks.data();
+  // Saved blocks hold no coverage past the gathered area's right edge.
+  BlendBlocks(image, shades, gathered, visible, [&](auto&& visit) {
+    auto cells = [&](std::size_t i) { return saved.cells.data() + i * 16; };
+    auto blend = [&](std::size_t i, int lower, const std::uint8_t* over) {
+      visit(static_cast<int>(blocks[i] >> 32) + lower, static_cast<int>(blocks[i] & 0xFFFFFFFFu), cells(i), over);
+    };
+    if (!again) {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+          PrefetchBlock(rows, gathered, blocks[i + kAhead]);
+          // A band kept from an earlier stroke has left the caches too.
+          if (i % 4 == 0) FetchAhead(cells(i + kAhead));
+        }
+        blend(i, 0, nullptr);
+      }
+      return;
+    }
+    const int lower = *again;
+    const QRect moved = gathered.translated(0, lower);
+    // Row and block as one number, the row lower by rows.
+    auto key = [&](std::size_t i, int by) {
+      return (static_cast<std::int64_t>(blocks[i] >> 32) + by) * (std::int64_t{1} << 32) +
+             static_cast<std::int64_t>(blocks[i] & 0xFFFFFFFFu);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < count || j < count) {
+      if (i + kAhead < count) PrefetchBlock(rows, gathered, blocks[i + kAhead]);
+      if (j + kAhead < count) PrefetchBlock(rows, moved, blocks[j + kAhead]);
+      const std::int64_t at = i < count ? key(i, 0) : INT64_MAX, next = j < count ? key(j, lower) : INT64_MAX;
+      if (at == next) {
+        blend(i++, 0, cells(j++));
+      } else if (at < next) {
+        blend(i++, 0, nullptr);
+      } else {
+        blend(j++, lower, nullptr);
+      }
+    }
+  });
+}
+
+// The 32-bit image strokes on the graphics are blended straight into, with the device pixels
+// its clip shows; null where a painter must draw them (a clip path, a clip of several
+// rectangles, another format, a locked image, no target).
+QImage* DirectTarget(const GpGraphics& graphics, QRect& shown) {
+  if (graphics.clip || (graphics.image && graphics.image->lock) || (graphics.dcClip && graphics.dcClip->rectCount() > 1)) {
+    return nullptr;
+  }
+  QImage* image = graphics.Target();
+  if (!image || (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)) {
+    return nullptr;
+  }
+  shown = image->rect();
+  if (graphics.dcClip) shown = shown.intersected(graphics.dcClip->boundingRect());
+  return image;
+}
+
+// One stroke of a pen along points, gathered into a band (or the band kept from an earlier
+// stroke of the same points found) and blended.
+class BandStroke {
+ public:
+  BandStroke(Scratch& scratch, const GpPen& pen, const QPointF* points, int count, bool closed)
+      : scratch_(scratch), pen_(pen), points_(points), count_(count), closed_(closed),
+        // GDI+ never draws a pen thinner than a pixel.
+        half_(std::max<double>(pen.width, 1.0) / 2),
+        reach_(half_ * 1.5 + 1) {}  // square caps reach out to their corners
+
+  // False when a point is not finite, or when at this shift to device pixels (or at the same
+  // shift across and otherY down) all points are the same (no segment).
+  bool Moves(double shiftX, double shiftY, double otherY) {
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    // A device position away from the first: a segment at least.
+    bool moves = false, otherMoves = false;
+    for (int i = 0; i < count_; ++i) {
+      const QPointF& p = points_[i];
+      if (!Finite(p)) return false;
+      const bool across = p.x() + shiftX != points_[0].x() + shiftX;
+      moves = moves || across || p.y() + shiftY != points_[0].y() + shiftY;
+      otherMoves = otherMoves || across || p.y() + otherY != points_[0].y() + otherY;
+      left = std::min(left, p.x()), right = std::max(right, p.x());
+      top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+    }
+    bounds_ = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return moves && otherMoves;
+  }
+  // The points' bounds with the band's reach (world units), once Moves has run.
+  QRectF Reach() const { return bounds_.adjusted(-reach_, -reach_, reach_, reach_); }
+
+  // The band at this shift over the part of shown it may paint, blended into image (or drawn
+  // with painter), and with again once more that many rows lower when the band serves there:
+  // false when it does not, with only the first placement drawn.
+  bool Paint(double shiftX, double shiftY, const QRect& shown, QImage* image, QPainter* painter,
+             const StrokeWithin* within, const int* again);
+
+ private:
+  // The device pixels the band may cover at this shift.
+  QRectF Device(double shiftX, double shiftY) const {
+    return bounds_.translated(shiftX, shiftY).adjusted(-reach_, -reach_, reach_, reach_);
+  }
+  QRect Needed(double shiftX, double shiftY, const QRect& shown) const {
+    return QRectF(shown).intersected(Device(shiftX, shiftY)).toAlignedRect().intersected(shown);
+  }
+  // The mask filled with the band at this shift over area.
+  void Gather(double shiftX, double shiftY, const QRect& area) {
+    // Device positions, without repeats, which have no direction.
+    std::vector<Vec>& corners = scratch_.corners;
+    corners.clear();
+    for (int i = 0; i < count_; ++i) {
+      const Vec p{points_[i].x() + shiftX, points_[i].y() + shiftY};
+      if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+    }
+    if (closed_ && corners.front().x == corners.back().x && corners.front().y == corners.back().y) corners.pop_back();
+    scratch_.mask.Reset(area, half_);
+    AddSegments(scratch_.mask, corners, closed_, pen_, half_);
+  }
+
+  Scratch& scratch_;
+  const GpPen& pen_;
+  const QPointF* points_;
+  int count_;
+  bool closed_;
+  double half_;
+  double reach_;
+  QRectF bounds_;
+};
+
+bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage* image, QPainter* painter,
+                       const StrokeWithin* within, const int* again) {
+  const QRect area = Needed(shiftX, shiftY, shown);
+  if (area.isEmpty()) return false;
+  CoverageMask& mask = scratch_.mask;
+  if (within) {
+    Gather(shiftX, shiftY, area);
+    scratch_.figures.Reset(area, within->winding);
+    for (int f = 0; f < within->count; ++f) {
+      const QPolygonF& figure = within->figures[f];
+      scratch_.figures.AddFigure(figure.constData(), static_cast<int>(figure.size()), shiftX, shiftY);
+    }
+    mask.KeepWithin(scratch_.figures);
+    if (image) {
+      mask.CompositeInto(*image, pen_.colour, shown);
+    } else {
+      mask.Composite(*painter, pen_.colour);
+    }
+    return false;
+  }
+  BandStore& bands = scratch_.bands;
+  const QPaintDevice* surface = image ? image : painter->device();
+  bands.DrawOn(surface);
+  const std::uint64_t hash = HashPoints(points_, count_);
+  const KeptBand* band = bands.Find(hash, points_, count_, closed_, half_, pen_, shiftX, shiftY, area);
+  const bool gathered = !band;
+  if (gathered) {
+    const int m = BandStore::kMargin;
+    QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(Device(shiftX, shiftY)).toAlignedRect();
+    if (wider.isEmpty()) wider = area;
+    if (image) {
+      // Blocks that start on the target's cache lines (in its first row): each then meets one
+      // line, not two. A pixel's coverage does not depend on where the area starts.
+      const auto first = reinterpret_cast<std::uintptr_t>(image->constScanLine(0)) / 4 + static_cast<std::uintptr_t>(wider.left());
+      wider.setLeft(wider.left() - static_cast<int>(first % 16));
+    }
+    Gather(shiftX, shiftY, wider);
+    KeptBand& added = bands.Add();
+    added.hash = hash;
+    added.points.assign(points_, points_ + count_);
+    added.closed = closed_;
+    added.half = half_;
+    added.startCap = pen_.startCap;
+    added.endCap = pen_.endCap;
+    added.shiftX = shiftX;
+    added.shiftY = shiftY;
+    mask.Save(added.coverage);
+    band = &added;
+  }
+  // The band's area where this stroke puts it.
+  const QRect placed = band->coverage.area.translated(static_cast<int>(shiftX - band->shiftX), static_cast<int>(shiftY - band->shiftY));
+  bool both = false;
+  if (image) {
+    // The band serves the second placement as it would serve a stroke there of its own.
+    both = again && placed.translated(0, *again).contains(Needed(shiftX, shiftY + *again, shown));
+    BlendSaved(*image, LastShades(pen_.colour), band->coverage, placed, shown, both ? again : nullptr);
+  } else {
+    if (!gathered) mask.Load(band->coverage, placed, half_);
+    mask.Composite(*painter, pen_.colour);
+  }
+  // Only now may the store drop bands, the newest among them when it alone is too large.
+  if (gathered) bands.Trim();
+  return both;
+}
+
+Scratch& ThreadScratch() {
+  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown; on the
+  // heap, not in the thread's own storage, which stays small.
+  thread_local std::unique_ptr<Scratch> kept;
+  if (!kept) kept = std::make_unique<Scratch>();
+  return *kept;
+}
+
+// The shift from world units to device pixels of a graphics the direct stroker serves.
+QPointF Shift(const GpGraphics& graphics) {
+  return QPointF(graphics.world.dx() + graphics.origin.x(), graphics.world.dy() + graphics.origin.y());
 }
 
 }  // namespace
@@ -660,113 +904,65 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within) {
-  // Buffers kept by the thread, so that a stroke allocates nothing once they have grown; on the
-  // heap, not in the thread's own storage, which stays small.
-  thread_local std::unique_ptr<Scratch> kept;
-  if (!kept) kept = std::make_unique<Scratch>();
-  Scratch& scratch = *kept;
-  std::vector<Vec>& corners = scratch.corners;
-  CoverageMask& mask = scratch.mask;
-  const double shiftX = graphics->world.dx() + graphics->origin.x();
-  const double shiftY = graphics->world.dy() + graphics->origin.y();
-  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
-  // A device position away from the first: a segment at least.
-  bool moves = false;
-  for (int i = 0; i < count; ++i) {
-    if (!Finite(points[i])) return false;
-    moves = moves || points[i].x() + shiftX != points[0].x() + shiftX || points[i].y() + shiftY != points[0].y() + shiftY;
-    left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
-    top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
+  BandStroke stroke(ThreadScratch(), pen, points, count, closed);
+  const QPointF shift = Shift(*graphics);
+  if (!stroke.Moves(shift.x(), shift.y(), shift.y())) return false;
+  QRect shown;
+  QImage* const image = within ? nullptr : DirectTarget(*graphics, shown);
+  if (image) {
+    // Straight into the target's pixels: no painter is needed, and the window learns of the
+    // area a painter would have drawn in.
+    const QRect device = DeviceTransform(*graphics, true).mapRect(stroke.Reach()).toAlignedRect();
+    status = PaintPixelsOn(graphics, device, [&](QImage& target, const QRect&) {
+      stroke.Paint(shift.x(), shift.y(), shown, &target, nullptr, nullptr, nullptr);
+    });
+    return true;
   }
-  if (!moves) return false;
-  const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
-  // Device positions, without repeats, which have no direction; only a band gathered anew
-  // needs them.
-  auto makeCorners = [&] {
-    corners.clear();
-    for (int i = 0; i < count; ++i) {
-      const Vec p{points[i].x() + shiftX, points[i].y() + shiftY};
-      if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
-    }
-    if (closed && corners.front().x == corners.back().x && corners.front().y == corners.back().y) corners.pop_back();
-  };
-
-  // GDI+ never draws a pen thinner than a pixel.
-  const double half = std::max<double>(pen.width, 1.0) / 2;
-  const double reach = half * 1.5 + 1;  // square caps reach out to their corners
-  status = PaintOn(graphics, true, bounds.adjusted(-reach, -reach, reach, reach), [&](QPainter& painter) {
+  status = PaintOn(graphics, true, stroke.Reach(), [&](QPainter& painter) {
     painter.resetTransform();
     QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());
-    const QRectF device = bounds.translated(shiftX, shiftY).adjusted(-reach, -reach, reach, reach);
-    const QRect shown = area;
-    area = QRectF(area).intersected(device).toAlignedRect().intersected(area);
-    if (area.isEmpty()) return;
     // A plain 32-bit target within a rectangular clip takes the blend directly: the covered
     // cells alone, without a band image per run.
     QPaintDevice* surface = painter.device();
-    auto* image = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
-    const bool direct = image && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
+    auto* target = surface && surface->devType() == QInternal::Image ? static_cast<QImage*>(surface) : nullptr;
+    const bool direct = target && !graphics->clip && (!graphics->dcClip || graphics->dcClip->rectCount() <= 1) &&
                         painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                        (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32);
-    if (within) {
-      makeCorners();
-      mask.Reset(area, half);
-      AddSegments(mask, corners, closed, pen, half);
-      scratch.figures.Reset(area, within->winding);
-      for (int f = 0; f < within->count; ++f) {
-        const QPolygonF& figure = within->figures[f];
-        scratch.figures.AddFigure(figure.constData(), static_cast<int>(figure.size()), shiftX, shiftY);
-      }
-      mask.KeepWithin(scratch.figures);
-    } else {
-      BandStore& bands = scratch.bands;
-      bands.DrawOn(surface);
-      const std::uint64_t hash = HashPoints(points, count);
-      if (const KeptBand* kept = bands.Find(hash, points, count, closed, half, pen, shiftX, shiftY, area)) {
-        const QRect gathered = kept->coverage.area.translated(static_cast<int>(shiftX - kept->shiftX),
-                                                              static_cast<int>(shiftY - kept->shiftY));
-        if (direct) {
-          // Straight from the kept blocks, the mask left alone.
-          const std::uint32_t* shades = LastShades(pen.colour);
-          const SavedCoverage& saved = kept->coverage;
-          BlendBlocks(*image, shades, gathered, shown, [&](auto&& visit) {
-            const std::size_t count = saved.blocks.size();
-            const TargetRows rows(*image);
-            for (std::size_t i = 0; i < count; ++i) {
-              if (i + kAhead < count) PrefetchBlock(rows, gathered, saved.blocks[i + kAhead]);
-              visit(static_cast<std::size_t>(saved.blocks[i] >> 32), static_cast<int>(saved.blocks[i] & 0xFFFFFFFFu),
-                    saved.cells.data() + i * 16);
-            }
-          });
-          return;
-        }
-        mask.Load(kept->coverage, gathered, half);
-      } else {
-        const int m = BandStore::kMargin;
-        const QRect wider = QRectF(shown.adjusted(-m, -m, m, m)).intersected(device).toAlignedRect();
-        makeCorners();
-        mask.Reset(wider.isEmpty() ? area : wider, half);
-        AddSegments(mask, corners, closed, pen, half);
-        KeptBand& band = bands.Add();
-        band.hash = hash;
-        band.points.assign(points, points + count);
-        band.closed = closed;
-        band.half = half;
-        band.startCap = pen.startCap;
-        band.endCap = pen.endCap;
-        band.shiftX = shiftX;
-        band.shiftY = shiftY;
-        mask.Save(band.coverage);
-        bands.Trim();
-      }
-    }
-    if (direct) {
-      mask.CompositeInto(*image, pen.colour, shown);
-    } else {
-      mask.Composite(painter, pen.colour);
-    }
+                        (target->format() == QImage::Format_ARGB32_Premultiplied || target->format() == QImage::Format_RGB32);
+    stroke.Paint(shift.x(), shift.y(), area, direct ? target : nullptr, direct ? nullptr : &painter, within, nullptr);
   });
+  return true;
+}
+
+bool StrokePolylineTwice(GpGraphics* first, GpGraphics* second, const GpPen& pen, const QPointF* points, int count,
+                         GpStatus& status) {
+  const QPointF shift = Shift(*first);
+  const QPointF secondShift = Shift(*second);
+  QRect shown, secondShown;
+  QImage* const image = DirectTarget(*first, shown);
+  // The same pixels shown, a whole number of rows apart.
+  const double rows = secondShift.y() - shift.y();
+  if (!StrokesDirectly(*first, pen) || !StrokesDirectly(*second, pen) || !image || DirectTarget(*second, secondShown) != image || secondShown != shown || first->dcClip != second->dcClip ||
+      secondShift.x() != shift.x() || rows != std::floor(rows) || std::abs(rows) > 1e6) {
+    return false;
+  }
+  BandStroke stroke(ThreadScratch(), pen, points, count, false);
+  if (!stroke.Moves(shift.x(), shift.y(), secondShift.y())) return false;
+  const int again = static_cast<int>(rows);
+  bool both = false;
+  const QRect device = DeviceTransform(*first, true).mapRect(stroke.Reach()).toAlignedRect();
+  status = PaintPixelsOn(first, device, [&](QImage& target, const QRect&) {
+    both = stroke.Paint(shift.x(), shift.y(), shown, &target, nullptr, nullptr, &again);
+  });
+  GpStatus secondStatus = Ok;
+  if (both) {
+    // Drawn with the first: the window learns of the second's area.
+    const QRect secondDevice = DeviceTransform(*second, true).mapRect(stroke.Reach()).toAlignedRect();
+    secondStatus = PaintPixelsOn(second, secondDevice, [](QImage&, const QRect&) {});
+  } else {
+    StrokePolyline(second, pen, points, count, false, secondStatus);
+  }
+  if (status == Ok) status = secondStatus;
   return true;
 }
 

@@ -33,6 +33,14 @@ struct StrokeWithin {
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within = nullptr);
 
+// StrokePolyline of an open figure on first and then on second, which shows the same target
+// through the same clip a whole number of device rows lower or higher: the band is gathered
+// once and both placements are blended in one pass, with the pixels of the two strokes in turn.
+// False, with nothing drawn, where that does not serve (the direct stroker not serving both,
+// other targets or clips, a shift across, no segment): then stroke them one after the other.
+bool StrokePolylineTwice(GpGraphics* first, GpGraphics* second, const GpPen& pen, const QPointF* points, int count,
+                         GpStatus& status);
+
 // Appends the cubic Bézier from start (already in points) to end as straight pieces that stay
 // within a quarter of a pixel of it.
 void FlattenCubic(const QPointF& start, const QPointF& c1, const QPointF& c2, const QPointF& end,

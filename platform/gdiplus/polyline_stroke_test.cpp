@@ -461,3 +461,84 @@ TEST(GdiplusPolylineStroke, BandsBeyondTheStoresRoomAreGatheredAgain) {
   }
   EXPECT_TRUE(kept == fresh);
 }
+
+// A shadow's two copies drawn by one call on two graphics paint what two calls paint, one on
+// each graphics, and tell the window of the same areas: rows apart (one pass), across, off the
+// target's edge, under a clip of one rectangle or of two, in a translucent colour whose copies
+// overlap, as lines and as a curve.
+TEST(GdiplusPolylineStroke, DrawingOnTwoGraphicsAtOncePaintsWhatTwoCallsPaint) {
+  const std::vector<GpPoint> track = {{6, 30}, {18, 8}, {30, 28}, {44, 12}, {50, 40}, {20, 52}};
+  struct Case {
+    const char* name;
+    POINT first;  // the graphics' window origins
+    POINT second;
+    std::vector<RECT> clip;  // device pixels; none: no clip
+  };
+  const Case cases[] = {
+      {"rows lower", {-2, 0}, {-2, -2}, {}},
+      {"rows higher", {0, 0}, {0, 3}, {}},
+      {"across", {0, 0}, {-2, -2}, {}},
+      {"the second off the bottom edge", {0, 0}, {0, -30}, {}},
+      {"the first off the top edge", {0, 40}, {0, 10}, {}},
+      {"clipped to one rectangle", {0, 0}, {0, -2}, {{4, 10, 40, 50}}},
+      {"clipped to two rectangles", {0, 0}, {0, -2}, {{4, 10, 20, 50}, {30, 0, 60, 30}}},
+  };
+  struct Drawn {
+    QImage image{kSize, kSize, QImage::Format_ARGB32_Premultiplied};
+    std::vector<RECT> dirty;
+  };
+  for (const ARGB colour : {0xFF2040C0u, 0x9020A040u}) {
+    for (const bool curve : {false, true}) {
+      for (const Case& c : cases) {
+        Drawn once, twice;
+        for (Drawn* drawn : {&once, &twice}) {
+          drawn->image.fill(0xFFFFFFFFu);
+          HDC dc = platform::gdi::CreateImageDC(&drawn->image, [drawn](const RECT& r) { drawn->dirty.push_back(r); });
+          if (!c.clip.empty()) {
+            HRGN region = CreateRectRgn(0, 0, 0, 0);
+            for (const RECT& r : c.clip) {
+              HRGN piece = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+              CombineRgn(region, region, piece, RGN_OR);
+              DeleteObject(piece);
+            }
+            SelectClipRgn(dc, region);
+            DeleteObject(region);
+          }
+          GpGraphics* graphics[2] = {nullptr, nullptr};
+          SetWindowOrgEx(dc, c.first.x, c.first.y, nullptr);
+          GdipCreateFromHDC(dc, &graphics[0]);
+          SetWindowOrgEx(dc, c.second.x, c.second.y, nullptr);
+          GdipCreateFromHDC(dc, &graphics[1]);
+          for (GpGraphics* g : graphics) GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+          Pen pen(2, LineCapRound, colour);
+          const auto count = static_cast<INT>(track.size());
+          if (drawn == &once) {
+            EXPECT_EQ(curve ? platform::DrawCurveOnBoth(graphics[0], graphics[1], pen.pen, track.data(), count, 0, count - 1, 0.5f)
+                            : platform::DrawLinesOnBoth(graphics[0], graphics[1], pen.pen, track.data(), count),
+                      Ok);
+          } else {
+            for (GpGraphics* g : graphics) {
+              EXPECT_EQ(curve ? GdipDrawCurve3I(g, pen.pen, track.data(), count, 0, count - 1, 0.5f)
+                              : GdipDrawLinesI(g, pen.pen, track.data(), count),
+                        Ok);
+            }
+          }
+          for (GpGraphics* g : graphics) GdipDeleteGraphics(g);
+          DeleteDC(dc);
+        }
+        int drawn = 0;
+        for (int y = 0; y < kSize; ++y)
+          for (int x = 0; x < kSize; ++x) drawn += once.image.pixel(x, y) != 0xFFFFFFFFu;
+        EXPECT_GT(drawn, 100) << c.name;
+        EXPECT_TRUE(once.image == twice.image) << c.name << (curve ? ", curve" : ", lines");
+        ASSERT_EQ(once.dirty.size(), twice.dirty.size()) << c.name;
+        for (std::size_t i = 0; i < once.dirty.size(); ++i) {
+          EXPECT_EQ(once.dirty[i].left, twice.dirty[i].left) << c.name;
+          EXPECT_EQ(once.dirty[i].top, twice.dirty[i].top) << c.name;
+          EXPECT_EQ(once.dirty[i].right, twice.dirty[i].right) << c.name;
+          EXPECT_EQ(once.dirty[i].bottom, twice.dirty[i].bottom) << c.name;
+        }
+      }
+    }
+  }
+}
