@@ -1,7 +1,7 @@
 #pragma once
 // For tests: a file's bytes written or read back whole, in binary.
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace platform::testing {
@@ -13,7 +13,9 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 // Empty when the file cannot be read.
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  if (in) bytes << in.rdbuf();  // in one piece: a character at a time is slow under the sanitizers
+  return std::move(bytes).str();
 }
 
 }  // namespace platform::testing

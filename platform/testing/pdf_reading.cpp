@@ -90,14 +90,15 @@ PdfRaster RasterisePdfPage(const std::string& path, int page) {
   static PdfRaster last;
   std::string bytes = ReadBytes(path);
   if (!bytes.empty() && page == lastPage && bytes == lastBytes) return last;
-  const std::string png = path + ".page" + std::to_string(page);
+  // Written uncompressed (PGM): compressing a 254 dpi page only to read it back was most of the work.
+  const std::string root = path + ".page" + std::to_string(page);
   const std::string n = std::to_string(page);
   int status = -1;
-  RunTool("pdftoppm -r 254 -gray -singlefile -f " + n + " -l " + n + " -png " + QuotedPath(path) + " " + QuotedPath(png) +
+  RunTool("pdftoppm -r 254 -gray -singlefile -f " + n + " -l " + n + " " + QuotedPath(path) + " " + QuotedPath(root) +
               " 2>&1",
           &status);
-  const QImage image(QString::fromStdString(png + ".png"));
-  std::remove((png + ".png").c_str());
+  const QImage image(QString::fromStdString(root + ".pgm"));
+  std::remove((root + ".pgm").c_str());
   PdfRaster raster;
   if (status != 0 || image.isNull()) return raster;
   raster.width = image.width();
@@ -111,15 +112,15 @@ PdfRaster RasterisePdfPage(const std::string& path, int page) {
 }
 
 PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int resolution, const std::string& keepPng) {
-  const std::string png = path + ".colour" + std::to_string(page);
+  const std::string root = path + ".colour" + std::to_string(page);
   const std::string n = std::to_string(page);
   int status = -1;
-  RunTool("pdftoppm -r " + std::to_string(resolution) + " -singlefile -f " + n + " -l " + n + " -png " + QuotedPath(path) +
-              " " + QuotedPath(png) + " 2>&1",
+  RunTool("pdftoppm -r " + std::to_string(resolution) + " -singlefile -f " + n + " -l " + n + " " + QuotedPath(path) +
+              " " + QuotedPath(root) + " 2>&1",
           &status);
-  const QImage image(QString::fromStdString(png + ".png"));
+  const QImage image(QString::fromStdString(root + ".ppm"));
   if (!keepPng.empty()) image.save(QString::fromStdString(keepPng));
-  std::remove((png + ".png").c_str());
+  std::remove((root + ".ppm").c_str());
   PdfColourRaster raster;
   if (status != 0 || image.isNull()) return raster;
   raster.width = image.width();
