@@ -20,7 +20,7 @@ TEST(TestBinaryThreads, DISABLED_AThreadLeftRunning) {
 TEST(TestBinaryThreads, AThreadLeftRunningFailsTheRunThatLeftIt) {
   int status = 0;
   const std::string output = platform::testing::RunTool(
-      "ASAN_OPTIONS=detect_leaks=0 '" + kBuild +
+      "ASAN_OPTIONS=detect_leaks=0 SKORVELAN_ENDING_THREADS_MS=100 '" + kBuild +
           "/tests_tests' --gtest_also_run_disabled_tests --gtest_filter=TestBinaryThreads.DISABLED_AThreadLeftRunning 2>&1",
       &status);
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -61,10 +62,13 @@ std::set<std::string> ThreadIds() {
 // The threads the run started, by name and id, once threads that are ending have gone: a
 // joined thread may be listed for a moment after its join, and Qt's pool threads, detached,
 // still finish after the pool has let them go. Threads there before the run (the main thread,
-// a sanitizer's own) are not the run's.
+// a sanitizer's own) are not the run's. They are given two seconds, or the milliseconds
+// SKORVELAN_ENDING_THREADS_MS names (a test whose thread never ends need not wait them out).
 std::vector<std::string> ThreadsOfTheRun(const std::set<std::string>& before) {
+  const char* given = std::getenv("SKORVELAN_ENDING_THREADS_MS");
+  const int looks = given ? std::max(1, std::atoi(given) / 20) : 100;
   std::vector<std::string> others;
-  for (int look = 0; look < 100; ++look) {
+  for (int look = 0; look < looks; ++look) {
     others.clear();
     for (const std::string& id : ThreadIds()) {
       if (before.count(id)) continue;
