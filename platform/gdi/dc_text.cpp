@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
@@ -234,7 +235,31 @@ void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
   }
 }
 
+int DeviceContext::DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset) {
+  if (state_.mapMode == MM_TEXT) {
+    const TextPass passes[] = {{offset, 0, shadow}, {offset, offset, shadow}, {0, 0, state_.textColor}};
+    return DrawText(text, count, rect, format, passes);
+  }
+  // A moved window origin can round the rectangle's device width otherwise: each pass is laid
+  // out again, as three calls would be.
+  const POINT origin = state_.windowOrg;
+  const COLORREF colour = state_.textColor;
+  state_.textColor = shadow;
+  state_.windowOrg = POINT{origin.x - offset, origin.y};
+  DrawText(text, count, rect, format);
+  state_.windowOrg = POINT{origin.x - offset, origin.y - offset};
+  DrawText(text, count, rect, format);
+  state_.windowOrg = origin;
+  state_.textColor = colour;
+  return DrawText(text, count, rect, format);
+}
+
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
+  const TextPass pass{0, 0, state_.textColor};
+  return DrawText(text, count, rect, format, std::span<const TextPass>(&pass, 1));
+}
+
+int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
   const QFont qfont = font->MakeQFont();
@@ -368,41 +393,48 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
     auto colour = [&](COLORREF c) { return PaintedColour(c, mono); };
-    Region clip = canvas.Clip();
-    if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(box));
-    if (clip.IsEmpty()) return;
     QPainter own;
-    QPainter& painter = BeginTextPainter(own, image);
-    painter.setClipRegion(ToQRegion(clip));
+    QPainter* painter = nullptr;
     QFont drawFont = qfont;
     if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
-    painter.setFont(drawFont);
-    const QColor fore = colour(state_.textColor);
     const bool prefixOnly = format & DT_PREFIXONLY;
-    int y = top;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-      const TextLine& line = lines[index];
-      if (!(format & DT_SINGLELINE)) y = lineTop(index);
-      int x = box.left;
-      if (format & DT_CENTER) x = box.left + (boxWidth - line.width) / 2;
-      if (format & DT_RIGHT) x = box.right - line.width;
-      if (state_.bkMode == OPAQUE && !prefixOnly)
-        painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
-      painter.setPen(fore);
-      if (!prefixOnly) {
-        DrawLineOfText(painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
+    for (const TextPass& pass : passes) {
+      const RECT passBox{box.left + pass.dx, box.top + pass.dy, box.right + pass.dx, box.bottom + pass.dy};
+      Region clip = canvas.Clip();
+      if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(passBox));
+      if (clip.IsEmpty()) continue;
+      if (!painter) {
+        painter = &BeginTextPainter(own, image);
+        painter->setFont(drawFont);
       }
-      for (int index : line.underlined) {
-        const int x1 = x + measure(line.text.left(index));
-        const int x2 = x + measure(line.text.left(index + 1)) - extra;
-        const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
-        painter.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
+      painter->setClipRegion(ToQRegion(clip));
+      const QColor fore = colour(pass.colour);
+      const int passTop = top + pass.dy;
+      int y = passTop;
+      for (std::size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = lines[index];
+        if (!(format & DT_SINGLELINE)) y = lineTop(index) + pass.dy;
+        int x = passBox.left;
+        if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
+        if (format & DT_RIGHT) x = passBox.right - line.width;
+        if (state_.bkMode == OPAQUE && !prefixOnly)
+          painter->fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
+        painter->setPen(fore);
+        if (!prefixOnly) {
+          DrawLineOfText(*painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
+        }
+        for (int index : line.underlined) {
+          const int x1 = x + measure(line.text.left(index));
+          const int x2 = x + measure(line.text.left(index + 1)) - extra;
+          const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
+          painter->fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
+        }
+        y += lineHeight;
       }
-      y += lineHeight;
+      const RECT cb = clip.Box();
+      canvas.MarkDirty(cb.left, std::max<int>(passTop, cb.top), cb.right, std::min<int>(y, cb.bottom));
     }
-    EndTextPainter(own, painter);
-    const RECT cb = clip.Box();
-    canvas.MarkDirty(cb.left, std::max<int>(top, cb.top), cb.right, std::min<int>(y, cb.bottom));
+    if (painter) EndTextPainter(own, *painter);
   });
 
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return logicalHeight(top - box.top + textHeight);

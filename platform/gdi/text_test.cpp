@@ -314,6 +314,72 @@ TEST(DrawText, CentresInTheRectangleAndUnderlinesThePrefix) {
   EXPECT_EQ(hidden.image, p.image);
 }
 
+// The shadowed text in one call paints what the shadow drawn twice through a moved window
+// origin and the text over it paint: clipped, spaced, opaque, on several lines with a prefix,
+// and in a mapping mode whose rounding can move the rectangle's edges apart.
+TEST(DrawText, AShadowInOneCallPaintsAsThreeCalls) {
+  struct Case {
+    const char* text;
+    UINT format;
+    int extra;
+    int bkMode;
+    int mapMode;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {"Ridge W 1500", DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX, 0, TRANSPARENT, MM_TEXT, false},
+      {"Ridge W 1500", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM | DT_NOPREFIX, 2, TRANSPARENT, MM_TEXT, true},
+      {"Lift\n&Sink", DT_LEFT, 0, OPAQUE, MM_TEXT, false},
+      {"Thermal", DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS, 1, TRANSPARENT, MM_TEXT, true},
+      {"Wave 7", DT_SINGLELINE | DT_CENTER | DT_VCENTER, 1, TRANSPARENT, MM_ANISOTROPIC, false},
+  };
+  for (const Case& c : cases) {
+    for (const int offset : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.text << ", format " << c.format << ", offset " << offset);
+      ImageDC one(140, 60, RGB(90, 140, 90)), three(140, 60, RGB(90, 140, 90));
+      for (ImageDC* d : {&one, &three}) {
+        SelectObject(d->dc, MakeFont(-15));
+        SetBkMode(d->dc, c.bkMode);
+        SetBkColor(d->dc, RGB(200, 220, 240));
+        SetTextCharacterExtra(d->dc, c.extra);
+        SetTextColor(d->dc, RGB(20, 30, 120));
+        if (c.mapMode == MM_ANISOTROPIC) {
+          SetMapMode(d->dc, MM_ANISOTROPIC);
+          SetWindowExtEx(d->dc, 3, 3, nullptr);
+          SetViewportExtEx(d->dc, 2, 2, nullptr);
+          SetWindowOrgEx(d->dc, 5, 5, nullptr);
+        }
+        if (c.clipped) IntersectClipRect(d->dc, 10, 10, 90, 40);
+      }
+      RECT r1{6, 5, 131, 45}, r3 = r1;
+      const int drawn = DrawShadowedText(one.dc, c.text, -1, &r1, c.format, RGB(255, 255, 255), offset);
+      POINT origin;
+      GetWindowOrgEx(three.dc, &origin);
+      SetTextColor(three.dc, RGB(255, 255, 255));
+      SetWindowOrgEx(three.dc, origin.x - offset, origin.y, nullptr);
+      DrawText(three.dc, c.text, -1, &r3, c.format);
+      SetWindowOrgEx(three.dc, origin.x - offset, origin.y - offset, nullptr);
+      DrawText(three.dc, c.text, -1, &r3, c.format);
+      SetWindowOrgEx(three.dc, origin.x, origin.y, nullptr);
+      SetTextColor(three.dc, RGB(20, 30, 120));
+      EXPECT_EQ(drawn, DrawText(three.dc, c.text, -1, &r3, c.format));
+      EXPECT_TRUE(one.SamePixels(three));
+      // An opaque text's background covers its shadow but for the offset's edge.
+      if (c.bkMode == TRANSPARENT && c.mapMode == MM_TEXT) {
+        EXPECT_GT(one.Count(RGB(255, 255, 255)), 0);
+      }
+      EXPECT_GT(one.Count(RGB(20, 30, 120)), 0);
+      POINT after;
+      GetWindowOrgEx(one.dc, &after);
+      EXPECT_EQ(after.x, origin.x);
+      EXPECT_EQ(after.y, origin.y);
+      EXPECT_EQ(GetTextColor(one.dc), RGB(20, 30, 120));
+      DeleteObject(SelectObject(one.dc, GetStockObject(SYSTEM_FONT)));
+      DeleteObject(SelectObject(three.dc, GetStockObject(SYSTEM_FONT)));
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
