@@ -13,6 +13,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/path_ellipsis.h"
 #include "platform/gdi/text_advances.h"
+#include "platform/gdi/text_stamp.h"
 
 namespace platform::gdi {
 namespace {
@@ -119,6 +120,23 @@ void DrawLineOfText(QPainter& painter, const RealisedFont& font, const QFont& qf
   for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
 }
 
+// The font with extra pixels of letter spacing.
+QFont LetterSpaced(const QFont& qfont, int extra) {
+  QFont spaced = qfont;
+  spaced.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+  return spaced;
+}
+
+// The kept coverage of the text's glyphs where laying it paints what they paint, else null.
+const TextStamp* StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
+  if (font.aliased || font.underline || font.strikeOut) return nullptr;
+  if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; }))
+    return nullptr;
+  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
+  if (!glyphs.stamp) glyphs.stamp = std::make_shared<const TextStamp>(glyphs);
+  return glyphs.stamp->Usable() ? glyphs.stamp.get() : nullptr;
+}
+
 int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
   return TextAdvance(font, fm, s) + extra * CharCount(s);
 }
@@ -174,6 +192,24 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     Region clip = canvas.Clip();
     if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
     if (clip.IsEmpty()) return;
+    const QRect cell(left, top, width, height);
+    const TextStamp* stamp = !dx && angle == 0 && !textPainter_ && !mono && !(rect && (options & ETO_OPAQUE)) &&
+                                     state_.bkMode != OPAQUE && TextStamp::Takes(*image)
+                                 ? StampOf(*font, extra != 0 ? LetterSpaced(qfont, extra) : qfont, s, extra)
+                                 : nullptr;
+    if (stamp) {
+      // Kept coverage laid straight on the image, where the painter below would lay the glyphs.
+      const QRgb fore = colour(state_.textColor).rgb();
+      for (const RECT& r : clip.Rects()) {
+        stamp->Paint(*image, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), ref.x + left, ref.y + top + ascent,
+                     fore);
+      }
+      const QRect bounds = cell.translated(ref.x, ref.y).adjusted(-2, -2, 2, 2);
+      const RECT box = clip.Box();
+      canvas.MarkDirty(std::max<int>(bounds.left(), box.left), std::max<int>(bounds.top(), box.top),
+                       std::min<int>(bounds.right() + 1, box.right), std::min<int>(bounds.bottom() + 1, box.bottom));
+      return;
+    }
 
     QPainter own;
     QPainter& painter = BeginTextPainter(own, image);
@@ -185,10 +221,8 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     }
     painter.translate(ref.x, ref.y);
     if (angle != 0) painter.rotate(-angle);
-    const QRect cell(left, top, width, height);
     if (state_.bkMode == OPAQUE) painter.fillRect(cell, colour(state_.bkColor));
-    QFont drawFont = qfont;
-    if (extra != 0 && !dx) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+    const QFont drawFont = extra != 0 && !dx ? LetterSpaced(qfont, extra) : qfont;
     painter.setFont(drawFont);
     painter.setPen(colour(state_.textColor));
     const int baseline = top + ascent;
@@ -395,19 +429,26 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     auto colour = [&](COLORREF c) { return PaintedColour(c, mono); };
     QPainter own;
     QPainter* painter = nullptr;
-    QFont drawFont = qfont;
-    if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+    const QFont drawFont = extra != 0 ? LetterSpaced(qfont, extra) : qfont;
     const bool prefixOnly = format & DT_PREFIXONLY;
+    // Kept coverage is laid straight on the image where no page's painter and no background
+    // box are drawn.
+    const bool stamps = !textPainter_ && !mono && TextStamp::Takes(*image) && state_.bkMode != OPAQUE && !prefixOnly;
     for (const TextPass& pass : passes) {
       const RECT passBox{box.left + pass.dx, box.top + pass.dy, box.right + pass.dx, box.bottom + pass.dy};
       Region clip = canvas.Clip();
       if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(passBox));
       if (clip.IsEmpty()) continue;
-      if (!painter) {
-        painter = &BeginTextPainter(own, image);
-        painter->setFont(drawFont);
-      }
-      painter->setClipRegion(ToQRegion(clip));
+      bool clipped = false;
+      auto paintWith = [&]() -> QPainter& {
+        if (!painter) {
+          painter = &BeginTextPainter(own, image);
+          painter->setFont(drawFont);
+        }
+        if (!clipped) painter->setClipRegion(ToQRegion(clip));
+        clipped = true;
+        return *painter;
+      };
       const QColor fore = colour(pass.colour);
       const int passTop = top + pass.dy;
       int y = passTop;
@@ -417,17 +458,24 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         int x = passBox.left;
         if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
         if (format & DT_RIGHT) x = passBox.right - line.width;
-        if (state_.bkMode == OPAQUE && !prefixOnly)
-          painter->fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
-        painter->setPen(fore);
-        if (!prefixOnly) {
-          DrawLineOfText(*painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
+        const TextStamp* stamp = stamps && line.underlined.empty() ? StampOf(*font, drawFont, line.text, extra) : nullptr;
+        if (stamp) {
+          for (const RECT& r : clip.Rects()) {
+            stamp->Paint(*image, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), x, y + font->metrics.tmAscent,
+                         fore.rgb());
+          }
+          y += lineHeight;
+          continue;
         }
+        QPainter& p = paintWith();
+        if (state_.bkMode == OPAQUE && !prefixOnly) p.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
+        p.setPen(fore);
+        if (!prefixOnly) DrawLineOfText(p, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
         for (int index : line.underlined) {
           const int x1 = x + measure(line.text.left(index));
           const int x2 = x + measure(line.text.left(index + 1)) - extra;
           const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
-          painter->fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
+          p.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
         }
         y += lineHeight;
       }

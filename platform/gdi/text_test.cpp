@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cstring>
 
@@ -10,6 +11,8 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/text_advances.h"
+#include "platform/gdi/text_stamp.h"
 
 namespace {
 
@@ -154,6 +157,81 @@ TEST(Text, KeptGlyphsPaintAsDrawTextWithAndWithoutSpacing) {
     }
   }
   }
+}
+
+// Texts laid from their kept coverage paint what Qt's painter paints with the clip: on both
+// 32-bit formats, spaced or not, in a clip of two rectangles, drawn twice over.
+TEST(Text, KeptCoveragePaintsAsThePainterInEveryClip) {
+  LOGFONT lf;
+  lf.lfHeight = -17;
+  std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+  const auto realised = platform::gdi::Font(lf).Realise(1, 1, false);
+  for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+    for (const int extra : {0, 2}) {
+      for (const bool boxed : {false, true}) {
+        for (const QString& text : {QStringLiteral("Ridge W 1500"), QStringLiteral("AVAWWM")}) {
+          SCOPED_TRACE(testing::Message() << "format " << format << ", extra " << extra
+                                          << (boxed ? ", DrawText, " : ", TextOut, ") << text.toStdString());
+          ImageDC d(160, 30, RGB(90, 140, 90), format);
+          WithFont f(d.dc, CreateFontIndirect(&lf));
+          SetBkMode(d.dc, TRANSPARENT);
+          SetTextCharacterExtra(d.dc, extra);
+          SetTextColor(d.dc, RGB(250, 240, 20));
+          const HRGN two = CreateRectRgn(0, 0, 40, 30);
+          const HRGN right = CreateRectRgn(60, 8, 160, 30);
+          CombineRgn(two, two, right, RGN_OR);
+          SelectClipRgn(d.dc, two);
+          DeleteObject(right);
+          DeleteObject(two);
+          const QByteArray bytes = text.toUtf8();
+          for (int pass = 0; pass < 2; ++pass) {  // the second from the kept coverage
+            if (boxed) {
+              RECT box{5, 4, 155, 26};
+              DrawText(d.dc, bytes.constData(), -1, &box, DT_SINGLELINE | DT_NOPREFIX);
+            } else {
+              TextOut(d.dc, 5, 4, bytes.constData(), static_cast<int>(bytes.size()));
+            }
+          }
+          QImage expected(160, 30, format);
+          expected.fill(QColor(90, 140, 90));
+          QPainter painter(&expected);
+          painter.setClipRegion(QRegion(0, 0, 40, 30).united(QRegion(60, 8, 100, 22)));
+          QFont font = realised->MakeQFont();
+          if (extra != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+          painter.setFont(font);
+          painter.setPen(QColor(250, 240, 20));
+          for (int pass = 0; pass < 2; ++pass) painter.drawText(QPointF(5, 4 + realised->metrics.tmAscent), text);
+          painter.end();
+          EXPECT_TRUE(d.image == expected);
+        }
+      }
+    }
+  }
+}
+
+// Qt blends each glyph on its own: glyphs drawn into each other's pixels are not laid from one
+// coverage.
+TEST(Text, KeptCoverageIsRefusedWhereGlyphsShareAPixel) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(17);
+  font.setKerning(false);
+  struct Case {
+    const char* text;
+    int spacing;
+    bool usable;
+  };
+  for (const Case& c : {Case{"Ridge W 1500", 0, true}, Case{"Ridge W 1500", -6, false}, Case{"AVAWWM", -6, false}}) {
+    QFont spaced = font;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, c.spacing);
+    QTextLayout layout(QString::fromLatin1(c.text), spaced);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const platform::gdi::TextGlyphRuns glyphs{layout.glyphRuns(), line.ascent(), nullptr};
+    EXPECT_EQ(platform::gdi::TextStamp(glyphs).Usable(), c.usable) << c.text << ", spacing " << c.spacing;
+  }
+  EXPECT_FALSE(platform::gdi::TextStamp(platform::gdi::TextGlyphRuns{}).Usable());
+  EXPECT_FALSE(platform::gdi::TextStamp::Takes(QImage(4, 4, QImage::Format_Grayscale8)));
 }
 
 TEST(Text, TextOutHonoursTheAlignment) {
