@@ -94,7 +94,22 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
     const int to = std::min(x + run.x + run.length, area.right() + 1);
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
     const std::uint8_t* cover = cover_.data() + run.at + (from - x - run.x);
-    for (int column = from; column < to; ++column, ++cover) {
+    int column = from;
+#ifdef __SSE2__
+    // Four at a time: the colour at each coverage is the source-over of the colour on a
+    // clear pixel of alpha 255 - coverage, given the coverage as alpha.
+    for (; column + 4 <= to; column += 4, cover += 4) {
+      const __m128i covers = _mm_setr_epi32(cover[0], cover[1], cover[2], cover[3]);
+      const __m128i rest = _mm_slli_epi32(_mm_sub_epi32(_mm_set1_epi32(255), covers), 24);
+      const __m128i colours =
+          _mm_or_si128(_mm_and_si128(platform::gdiplus::LayOverFour(_mm_set1_epi32(static_cast<int>(shown)), rest),
+                                     _mm_set1_epi32(0x00FFFFFF)),
+                       _mm_slli_epi32(covers, 24));
+      auto* const four = reinterpret_cast<__m128i*>(out + column);
+      _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
+    }
+#endif
+    for (; column < to; ++column, ++cover) {
       const std::uint32_t c = *cover;
       if (c == 255) {
         out[column] = shown;
