@@ -1,6 +1,7 @@
 #include "platform/gdi/text_stamp.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -19,8 +20,14 @@ constexpr int kMargin = 3;
 }  // namespace
 
 TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
+  // The glyphs' own boxes: a run's box ends at its advance, which letter spacing can bring in.
   QRectF bounds;
-  for (const QGlyphRun& run : glyphs.runs) bounds |= run.boundingRect();
+  for (const QGlyphRun& run : glyphs.runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) bounds |= font.boundingRect(indexes[i]).translated(positions[i]);
+  }
   if (glyphs.runs.isEmpty() || bounds.isEmpty()) return;
   const int ascent = static_cast<int>(std::ceil(glyphs.ascent));
   // The image's pixel (0, 0) lies at (left, top) from the line's start on its baseline.
@@ -31,9 +38,9 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   if (width <= 0 || height <= 0 || width > 4096 || height > 1024) return;
   QImage glyph(width, height, QImage::Format_ARGB32_Premultiplied);
   if (glyph.isNull()) return;
-  std::vector<std::uint8_t> cover(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   const QPointF at(-left, -top - glyphs.ascent);
   // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
+  // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
   for (const QGlyphRun& run : glyphs.runs) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
@@ -50,28 +57,19 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
       }
       for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
-        std::uint8_t* covered = cover.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-          const int alpha = qAlpha(row[x]);
-          if (alpha == 0) continue;
-          if (covered[x] != 0 || x == 0 || y == 0 || x == width - 1 || y == height - 1) return;
-          covered[x] = static_cast<std::uint8_t>(alpha);
+        for (int x = 0; x < width;) {
+          if (qAlpha(row[x]) == 0) {
+            ++x;
+            continue;
+          }
+          if (x == 0 || y == 0 || y == height - 1) return;
+          const int start = x;
+          for (; x < width && qAlpha(row[x]) != 0; ++x) cover_.push_back(static_cast<std::uint8_t>(qAlpha(row[x])));
+          if (x == width) return;
+          runs_.push_back(Run{top + y, left + start, x - start, cover_.size() - static_cast<std::size_t>(x - start)});
+          box_ |= QRect(left + start, top + y, x - start, 1);
         }
       }
-    }
-  }
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = cover.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width;) {
-      if (row[x] == 0) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < width && row[x] != 0) ++x;
-      runs_.push_back(Run{top + y, left + start, x - start, cover_.size()});
-      cover_.insert(cover_.end(), row + start, row + x);
-      box_ |= QRect(left + start, top + y, x - start, 1);
     }
   }
   usable_ = !checked || StampsMatchTheGlyphs();
@@ -129,7 +127,8 @@ bool TextStamp::StampsMatchTheGlyphs() {
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
-    QTextLayout layout(QStringLiteral("Wave 7g"), font);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -2);  // glyphs sharing pixels too
+    QTextLayout layout(QStringLiteral("Wave 7g AVA"), font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -137,9 +136,9 @@ bool TextStamp::StampsMatchTheGlyphs() {
     const TextStamp stamp(glyphs, false);
     if (!stamp.Usable()) return false;
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-      QImage drawn(80, 30, format);
+      QImage drawn(100, 30, format);
       for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 80; ++x) drawn.setPixel(x, y, qRgb(x * 3, 255 - y * 8, (x * y) & 255));
+        for (int x = 0; x < 100; ++x) drawn.setPixel(x, y, qRgb(x * 2, 255 - y * 8, (x * y) & 255));
       }
       QImage laid = drawn;
       for (const QRgb colour : {qRgb(255, 255, 255), qRgb(20, 30, 120)}) {

@@ -17,9 +17,9 @@ struct TextGlyphRuns;
 class TextStamp {
  public:
   // The coverage of the glyphs drawn with drawGlyphRun at (0, -ascent) from a line's start on
-  // its baseline. Usable only where laying it paints what that drawing paints: no pixel under
-  // two glyphs (Qt blends each glyph on its own), a painter laid out left to right, and Qt
-  // blending text as laid here.
+  // its baseline, glyph after glyph as Qt blends them. Usable only where laying it paints what
+  // that drawing paints: glyphs within the margin kept round their boxes, a painter laid out
+  // left to right, and Qt blending text as laid here.
   explicit TextStamp(const TextGlyphRuns& glyphs) : TextStamp(glyphs, true) {}
   bool Usable() const { return usable_; }
   // Whether stamps can be laid on the image: a 32-bit target Qt blends glyphs on as here.
@@ -33,7 +33,7 @@ class TextStamp {
   TextStamp(const TextGlyphRuns& glyphs, bool checked);
   static bool StampsMatchTheGlyphs();
 
-  // A row's stretch of covered pixels, from the line's start on its baseline.
+  // A row's stretch of a glyph's covered pixels, from the line's start on its baseline.
   struct Run {
     int y;
     int x;

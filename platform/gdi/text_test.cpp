@@ -209,26 +209,35 @@ TEST(Text, KeptCoveragePaintsAsThePainterInEveryClip) {
   }
 }
 
-// Qt blends each glyph on its own: glyphs drawn into each other's pixels are not laid from one
-// coverage.
-TEST(Text, KeptCoverageIsRefusedWhereGlyphsShareAPixel) {
+// Qt blends each glyph on its own: kept coverage lays glyphs that share pixels in turn, and
+// paints what the glyph runs paint, spaced apart or into each other.
+TEST(Text, KeptCoverageLaysTheGlyphsInTurn) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(17);
   font.setKerning(false);
-  struct Case {
-    const char* text;
-    int spacing;
-    bool usable;
-  };
-  for (const Case& c : {Case{"Ridge W 1500", 0, true}, Case{"Ridge W 1500", -6, false}, Case{"AVAWWM", -6, false}}) {
+  for (const int spacing : {0, -6}) {
+    SCOPED_TRACE(testing::Message() << "spacing " << spacing);
     QFont spaced = font;
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, c.spacing);
-    QTextLayout layout(QString::fromLatin1(c.text), spaced);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    QTextLayout layout(QStringLiteral("Ridge AVAWWM 1500"), spaced);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const platform::gdi::TextGlyphRuns glyphs{layout.glyphRuns(), line.ascent(), nullptr};
-    EXPECT_EQ(platform::gdi::TextStamp(glyphs).Usable(), c.usable) << c.text << ", spacing " << c.spacing;
+    const platform::gdi::TextStamp stamp(glyphs);
+    ASSERT_TRUE(stamp.Usable());
+    QImage drawn(200, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 200; ++x) drawn.setPixel(x, y, qRgb(x, 255 - y * 8, (x * y) & 255));
+    }
+    QImage laid = drawn;
+    {
+      QPainter painter(&drawn);
+      painter.setPen(QColor(40, 20, 200));
+      for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(3, 22 - glyphs.ascent), run);
+    }
+    stamp.Paint(laid, QRect(0, 0, 200, 30), 3, 22, qRgb(40, 20, 200));
+    EXPECT_TRUE(drawn == laid);
   }
   EXPECT_FALSE(platform::gdi::TextStamp(platform::gdi::TextGlyphRuns{}).Usable());
   EXPECT_FALSE(platform::gdi::TextStamp::Takes(QImage(4, 4, QImage::Format_Grayscale8)));
