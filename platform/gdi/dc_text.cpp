@@ -127,15 +127,18 @@ QFont LetterSpaced(const QFont& qfont, int extra) {
   return spaced;
 }
 
-// The kept coverage of the text's glyphs where laying it paints what they paint, else null.
-const TextStamp* StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
+// The kept coverage of the text's glyphs where laying it paints what they paint, else null
+// (held: a later text can make the thread forget it).
+std::shared_ptr<const TextStamp> StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
   if (font.aliased || font.underline || font.strikeOut) return nullptr;
   if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; }))
     return nullptr;
   const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
   if (!glyphs.stamp) glyphs.stamp = std::make_shared<const TextStamp>(glyphs);
-  return glyphs.stamp->Usable() ? glyphs.stamp.get() : nullptr;
+  return glyphs.stamp->Usable() ? glyphs.stamp : nullptr;
 }
+
+QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
   return TextAdvance(font, fm, s) + extra * CharCount(s);
@@ -193,17 +196,14 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
     if (clip.IsEmpty()) return;
     const QRect cell(left, top, width, height);
-    const TextStamp* stamp = !dx && angle == 0 && !textPainter_ && !mono && !(rect && (options & ETO_OPAQUE)) &&
+    const std::shared_ptr<const TextStamp> stamp = !dx && angle == 0 && !textPainter_ && !mono && !(rect && (options & ETO_OPAQUE)) &&
                                      state_.bkMode != OPAQUE && TextStamp::Takes(*image)
                                  ? StampOf(*font, extra != 0 ? LetterSpaced(qfont, extra) : qfont, s, extra)
                                  : nullptr;
     if (stamp) {
       // Kept coverage laid straight on the image, where the painter below would lay the glyphs.
       const QRgb fore = colour(state_.textColor).rgb();
-      for (const RECT& r : clip.Rects()) {
-        stamp->Paint(*image, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), ref.x + left, ref.y + top + ascent,
-                     fore);
-      }
+      for (const RECT& r : clip.Rects()) stamp->Paint(*image, ToQRect(r), ref.x + left, ref.y + top + ascent, fore);
       const QRect bounds = cell.translated(ref.x, ref.y).adjusted(-2, -2, 2, 2);
       const RECT box = clip.Box();
       canvas.MarkDirty(std::max<int>(bounds.left(), box.left), std::max<int>(bounds.top(), box.top),
@@ -434,18 +434,35 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     // Kept coverage is laid straight on the image where no page's painter and no background
     // box are drawn.
     const bool stamps = !textPainter_ && !mono && TextStamp::Takes(*image) && state_.bkMode != OPAQUE && !prefixOnly;
+    std::vector<std::shared_ptr<const TextStamp>> lineStamps(lines.size());
+    for (std::size_t index = 0; stamps && index < lines.size(); ++index) {
+      if (lines[index].underlined.empty()) lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
+    }
     for (const TextPass& pass : passes) {
       const RECT passBox{box.left + pass.dx, box.top + pass.dy, box.right + pass.dx, box.bottom + pass.dy};
-      Region clip = canvas.Clip();
-      if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(passBox));
-      if (clip.IsEmpty()) continue;
+      // A clip of one rectangle is cut by the pass's box without building regions.
+      const bool rectangle = canvas.ClipIsRect();
+      Region clip;
+      RECT clipBox = canvas.Clip().Box();
+      if (rectangle) {
+        if (!(format & DT_NOCLIP)) {
+          clipBox = RECT{std::max(clipBox.left, passBox.left), std::max(clipBox.top, passBox.top),
+                         std::min(clipBox.right, passBox.right), std::min(clipBox.bottom, passBox.bottom)};
+        }
+        if (clipBox.left >= clipBox.right || clipBox.top >= clipBox.bottom) continue;
+      } else {
+        clip = canvas.Clip();
+        if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(passBox));
+        if (clip.IsEmpty()) continue;
+        clipBox = clip.Box();
+      }
       bool clipped = false;
       auto paintWith = [&]() -> QPainter& {
         if (!painter) {
           painter = &BeginTextPainter(own, image);
           painter->setFont(drawFont);
         }
-        if (!clipped) painter->setClipRegion(ToQRegion(clip));
+        if (!clipped) painter->setClipRegion(rectangle ? QRegion(ToQRect(clipBox)) : ToQRegion(clip));
         clipped = true;
         return *painter;
       };
@@ -458,11 +475,12 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         int x = passBox.left;
         if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
         if (format & DT_RIGHT) x = passBox.right - line.width;
-        const TextStamp* stamp = stamps && line.underlined.empty() ? StampOf(*font, drawFont, line.text, extra) : nullptr;
-        if (stamp) {
-          for (const RECT& r : clip.Rects()) {
-            stamp->Paint(*image, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), x, y + font->metrics.tmAscent,
-                         fore.rgb());
+        if (const TextStamp* stamp = lineStamps[index].get()) {
+          const int baseline = y + font->metrics.tmAscent;
+          if (rectangle) {
+            stamp->Paint(*image, ToQRect(clipBox), x, baseline, fore.rgb());
+          } else {
+            for (const RECT& r : clip.Rects()) stamp->Paint(*image, ToQRect(r), x, baseline, fore.rgb());
           }
           y += lineHeight;
           continue;
@@ -479,8 +497,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         }
         y += lineHeight;
       }
-      const RECT cb = clip.Box();
-      canvas.MarkDirty(cb.left, std::max<int>(passTop, cb.top), cb.right, std::min<int>(y, cb.bottom));
+      canvas.MarkDirty(clipBox.left, std::max<int>(passTop, clipBox.top), clipBox.right, std::min<int>(y, clipBox.bottom));
     }
     if (painter) EndTextPainter(own, *painter);
   });
