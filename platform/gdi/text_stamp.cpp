@@ -57,17 +57,15 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
       }
       for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
-        for (int x = 0; x < width;) {
-          if (qAlpha(row[x]) == 0) {
-            ++x;
-            continue;
-          }
-          if (x == 0 || y == 0 || y == height - 1) return;
-          const int start = x;
-          for (; x < width && qAlpha(row[x]) != 0; ++x) cover_.push_back(static_cast<std::uint8_t>(qAlpha(row[x])));
-          if (x == width) return;
-          runs_.push_back(Run{top + y, left + start, x - start, cover_.size() - static_cast<std::size_t>(x - start)});
-          box_ |= QRect(left + start, top + y, x - start, 1);
+        const bool edge = y == 0 || y == height - 1;
+        if ((edge && std::any_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) != 0; })) ||
+            qAlpha(row[0]) != 0 || qAlpha(row[width - 1]) != 0)
+          return;
+        const std::size_t before = coverage_.runs.size();
+        coverage_.AddRow(top + y, left, width, [row](int x) { return qAlpha(row[x]); });
+        for (std::size_t i = before; i < coverage_.runs.size(); ++i) {
+          const CoverageRuns::Run& added = coverage_.runs[i];
+          box_ |= QRect(added.x, added.y, added.length, 1);
         }
       }
     }
@@ -85,13 +83,13 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
   const std::uint32_t shown = colour | 0xFF000000u;
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  for (const Run& run : runs_) {
+  for (const CoverageRuns::Run& run : coverage_.runs) {
     const int row = y + run.y;
     if (row < area.top() || row > area.bottom()) continue;
     const int from = std::max(x + run.x, area.left());
     const int to = std::min(x + run.x + run.length, area.right() + 1);
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
-    const std::uint8_t* cover = cover_.data() + run.at + (from - x - run.x);
+    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - x - run.x);
     int column = from;
 #ifdef __SSE2__
     // Four at a time: the colour at each coverage is the source-over of the colour on a

@@ -6,9 +6,7 @@
 #include <QRect>
 #include <QRgb>
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include "platform/gdi/coverage_runs.h"
 
 namespace platform::gdi {
 
@@ -33,17 +31,10 @@ class TextStamp {
   TextStamp(const TextGlyphRuns& glyphs, bool checked);
   static bool StampsMatchTheGlyphs();
 
-  // A row's stretch of a glyph's covered pixels, from the line's start on its baseline.
-  struct Run {
-    int y;
-    int x;
-    int length;
-    std::size_t at;  // the first coverage byte
-  };
   bool usable_ = false;
   QRect box_;  // of the runs
-  std::vector<Run> runs_;
-  std::vector<std::uint8_t> cover_;
+  // Glyph after glyph, from the line's start on its baseline.
+  CoverageRuns coverage_;
 };
 
 }  // namespace platform::gdi
