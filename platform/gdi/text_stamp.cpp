@@ -77,10 +77,34 @@ bool TextStamp::Takes(const QImage& target) {
   return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
 }
 
+namespace {
+
+// The opaque colour at each coverage, as Qt's glyph blending takes it; kept for the few colours
+// a map's texts come in (labels and their shadows alternate).
+const std::uint32_t* ShownAtEachCoverage(std::uint32_t shown) {
+  struct Shades {
+    std::uint32_t colour = 0;
+    std::uint32_t at[256];
+  };
+  thread_local Shades kept[4];
+  thread_local unsigned next = 0;
+  for (Shades& shades : kept) {
+    if (shades.colour == shown) return shades.at;
+  }
+  Shades& shades = kept[next++ % 4];
+  shades.colour = shown;
+  for (std::uint32_t c = 0; c < 255; ++c) shades.at[c] = platform::gdiplus::ByteMul(shown, c);
+  shades.at[255] = shown;
+  return shades.at;
+}
+
+}  // namespace
+
 void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const {
   const QRect area = clip & target.rect();
   if (!area.intersects(box_.translated(x, y))) return;
-  const std::uint32_t shown = colour | 0xFF000000u;
+  // Opaque: no kept colour (0 when none is kept yet) is taken for it by mistake.
+  const std::uint32_t* shown = ShownAtEachCoverage(colour | 0xFF000000u);
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   for (const CoverageRuns::Run& run : coverage_.runs) {
@@ -92,27 +116,14 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - x - run.x);
     int column = from;
 #ifdef __SSE2__
-    // Four at a time: the colour at each coverage is the source-over of the colour on a
-    // clear pixel of alpha 255 - coverage, given the coverage as alpha.
     for (; column + 4 <= to; column += 4, cover += 4) {
-      const __m128i covers = _mm_setr_epi32(cover[0], cover[1], cover[2], cover[3]);
-      const __m128i rest = _mm_slli_epi32(_mm_sub_epi32(_mm_set1_epi32(255), covers), 24);
-      const __m128i colours =
-          _mm_or_si128(_mm_and_si128(platform::gdiplus::LayOverFour(_mm_set1_epi32(static_cast<int>(shown)), rest),
-                                     _mm_set1_epi32(0x00FFFFFF)),
-                       _mm_slli_epi32(covers, 24));
+      const __m128i colours = _mm_setr_epi32(static_cast<int>(shown[cover[0]]), static_cast<int>(shown[cover[1]]),
+                                             static_cast<int>(shown[cover[2]]), static_cast<int>(shown[cover[3]]));
       auto* const four = reinterpret_cast<__m128i*>(out + column);
       _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
     }
 #endif
-    for (; column < to; ++column, ++cover) {
-      const std::uint32_t c = *cover;
-      if (c == 255) {
-        out[column] = shown;
-      } else {
-        platform::gdiplus::LayOver(out[column], platform::gdiplus::ByteMul(shown, c));
-      }
-    }
+    for (; column < to; ++column, ++cover) platform::gdiplus::LayOver(out[column], shown[*cover]);
   }
 }
 
