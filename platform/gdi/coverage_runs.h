@@ -40,4 +40,9 @@ struct CoverageRuns {
   std::vector<std::uint8_t> cover;
 };
 
+// The premultiplied colour at each coverage as Qt blends it (its product with the coverage, the
+// colour itself at full coverage), kept by the thread for the last few colours: a map's
+// outlines and texts come in few.
+const std::uint32_t* CoverageShades(std::uint32_t colour);
+
 }  // namespace platform::gdi

@@ -77,34 +77,10 @@ bool TextStamp::Takes(const QImage& target) {
   return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
 }
 
-namespace {
-
-// The opaque colour at each coverage, as Qt's glyph blending takes it; kept for the few colours
-// a map's texts come in (labels and their shadows alternate).
-const std::uint32_t* ShownAtEachCoverage(std::uint32_t shown) {
-  struct Shades {
-    std::uint32_t colour = 0;
-    std::uint32_t at[256];
-  };
-  thread_local Shades kept[4];
-  thread_local unsigned next = 0;
-  for (Shades& shades : kept) {
-    if (shades.colour == shown) return shades.at;
-  }
-  Shades& shades = kept[next++ % 4];
-  shades.colour = shown;
-  for (std::uint32_t c = 0; c < 255; ++c) shades.at[c] = platform::gdiplus::ByteMul(shown, c);
-  shades.at[255] = shown;
-  return shades.at;
-}
-
-}  // namespace
-
 void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const {
   const QRect area = clip & target.rect();
   if (!area.intersects(box_.translated(x, y))) return;
-  // Opaque: no kept colour (0 when none is kept yet) is taken for it by mistake.
-  const std::uint32_t* shown = ShownAtEachCoverage(colour | 0xFF000000u);
+  const std::uint32_t* shown = CoverageShades(colour | 0xFF000000u);
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   for (const CoverageRuns::Run& run : coverage_.runs) {

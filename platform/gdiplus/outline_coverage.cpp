@@ -46,21 +46,9 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
 void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
   const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
   if (runs.empty()) return;
-  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8; and that
-  // colour at each coverage, kept for the next outline, which is mostly of the same colour.
-  thread_local struct {
-    bool made = false;
-    ARGB colour = 0;
-    std::uint32_t shown[256];
-  } last;
-  if (!last.made || last.colour != colour) {
-    const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
-    for (std::uint32_t c = 0; c < 255; ++c) last.shown[c] = ByteMul(color, c);
-    last.shown[255] = color;
-    last.made = true;
-    last.colour = colour;
-  }
-  const std::uint32_t* shown = last.shown;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
+  const std::uint32_t* shown =
+      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
