@@ -108,9 +108,9 @@ class FCommandList : public FObjectList {
   // Anti-aliased outline; plus-context flag 2 closes it and insets the pen.
   void DrawPlus(ROroContext* context) const;
   // The path DrawPlus strokes (closed as flag 2 asks), made for the context; and the stroke
-  // with it, so that lines drawn over each other build it once.
+  // with it, so that lines drawn over each other build it once, the stroke laid times over.
   std::unique_ptr<GGraphicsPath> MakePlusPath(const ROroContext* context) const;
-  void DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const;
+  void DrawPlusPath(ROroContext* context, const GGraphicsPath& holder, int times = 1) const;
   void FillPlus(ROroContext* context) const;
   // Lines the second width apart inside the outline: "/" (0x100), "\" (0x200) or "|".
   void HatchPlus(ROroContext* context) const;

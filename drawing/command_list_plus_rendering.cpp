@@ -117,7 +117,7 @@ void FCommandList::DrawPlus(ROroContext* context) const {
   DrawPlusPath(context, *MakePlusPath(context));
 }
 
-void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holder) const {
+void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holder, int times) const {
   if (!context || !context->GetDC()) return;
   const BOOL inset = context->HasPlusFlags(kCloseAndInset);
   FGraphics plus(context);
@@ -157,8 +157,13 @@ void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holde
     pen.SetStartCap(cap.get());
   }
   const OffsetWorld offset(*graphics, *context);
-  const GpStatus status = graphics->Keep(GdipDrawPath(graphics->GetNative(), pen.GetNative(), holder.GetNative()));
-  if (status != Ok) ReportSystem("CmdLst:DrwPlus:E006", PlusFailure(status, context, this));
+  for (int time = 0; time < times; ++time) {
+    const GpStatus status = graphics->Keep(GdipDrawPath(graphics->GetNative(), pen.GetNative(), holder.GetNative()));
+    if (status != Ok) {
+      ReportSystem("CmdLst:DrwPlus:E006", PlusFailure(status, context, this));
+      return;
+    }
+  }
 }
 
 void FCommandList::FillPlus(ROroContext* context) const {

@@ -68,20 +68,20 @@ void FCommandList::DrawLines(ROroContext* context) const {
   // the other lines).
   std::unique_ptr<GGraphicsPath> own;
   const GGraphicsPath* path = nullptr;
-  auto drawPlus = [&] {
+  auto drawPlus = [&](int times) {
     if (!path) {
       const DWORD mask = context->GetCommandMask();
       const bool inset = context->HasPlusFlags(kInsetPlusFlag);
       path = FKeptPlusPaths::Find(this, context, mask, inset);
       if (!path) path = &FKeptPlusPaths::Keep(this, context, mask, inset, MakePlusPath(context), own);
     }
-    DrawPlusPath(context, *path);
+    DrawPlusPath(context, *path, times);
   };
   auto draw = [&] {
     if (gdi) {
       StrokeGdiPath(context);
     } else {
-      drawPlus();
+      drawPlus(1);
     }
   };
   if (outer) {
@@ -100,9 +100,12 @@ void FCommandList::DrawLines(ROroContext* context) const {
   }
   if (inner) {
     const PushedLine line(*context, c1, width, a1, static_cast<DWORD>(s1));
-    draw();
-    // An anti-aliased line one pixel wide looks faint drawn once.
-    if (!gdi && width == 1) drawPlus();
+    if (gdi) {
+      StrokeGdiPath(context);
+    } else {
+      // An anti-aliased line one pixel wide looks faint drawn once.
+      drawPlus(width == 1 ? 2 : 1);
+    }
   }
 }
 

@@ -77,18 +77,12 @@ int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shad
     format |= DT_SINGLELINE | DT_VCENTER;
   }
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  const COLORREF oldColour = dc->GetTextColor();
-  if (shadowColour != static_cast<COLORREF>(-1) && shadowColour != colour) {
-    const POINT origin = dc->GetWindowOrg();
-    dc->SetTextColor(shadowColour);
-    dc->SetWindowOrg(origin.x - shadowOffset, origin.y);
-    dc->DrawText(text.GetString(), text.GetLength(), &r, format);
-    dc->SetWindowOrg(origin.x - shadowOffset, origin.y - shadowOffset);
-    dc->DrawText(text.GetString(), text.GetLength(), &r, format);
-    dc->SetWindowOrg(origin);
-  }
-  dc->SetTextColor(colour);
-  const int drawn = dc->DrawText(text.GetString(), text.GetLength(), &r, format);
+  const COLORREF oldColour = dc->SetTextColor(colour);
+  // The shadow and the text in one call: the text's layout and painter serve all three.
+  const int drawn = shadowColour != static_cast<COLORREF>(-1) && shadowColour != colour
+                        ? dc->DrawShadowedText(text.GetString(), text.GetLength(), &r, format, shadowColour,
+                                               shadowOffset)
+                        : dc->DrawText(text.GetString(), text.GetLength(), &r, format);
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColour);
   return drawn;

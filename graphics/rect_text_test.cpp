@@ -76,17 +76,18 @@ TEST_F(RectTextTest, BottomAlignedCapitalsMoveDownOntoTheEdge) {
   EXPECT_EQ(box.DrawText(&dc, "", kBlack, kRed, 0, 1), 1);
 }
 
-TEST_F(RectTextTest, AShadowIsDrawnTwiceThroughTheWindowOriginUnlessItIsTheTextColour) {
+TEST_F(RectTextTest, AShadowIsDrawnWithTheTextInOneCallUnlessItIsTheTextColour) {
   const FRect box(0, 0, 120, 40);
   box.DrawText(&dc, "Thermal", kBlue, kBlue, kSideLeft, 2);
   EXPECT_EQ(Calls(dc, "DrawText").size(), 1u);
-  EXPECT_TRUE(Calls(dc, "SetWindowOrgEx").empty());
+  EXPECT_TRUE(Calls(dc, "DrawShadowedText").empty());
 
   platform::gdi::ClearRecordedCalls(dc);
   box.DrawText(&dc, "Thermal", kBlue, kRed, kSideLeft, 2);
-  EXPECT_EQ(Calls(dc, "DrawText").size(), 3u);
-  EXPECT_EQ(Calls(dc, "SetWindowOrgEx"),
-            (std::vector<std::string>{"SetWindowOrgEx(-2, 0)", "SetWindowOrgEx(-2, -2)", "SetWindowOrgEx(0, 0)"}));
+  EXPECT_TRUE(Calls(dc, "DrawText").empty());
+  EXPECT_EQ(Calls(dc, "DrawShadowedText"),
+            std::vector<std::string>{"DrawShadowedText(0, 0, 120, 40, 2084, 255, 2, \"Thermal\")"});
+  EXPECT_TRUE(Calls(dc, "SetWindowOrgEx").empty());
   EXPECT_EQ(dc.GetBkMode(), OPAQUE);
   EXPECT_EQ(dc.GetTextColor(), kBlack);
   // Some red shows beside the blue glyphs.
@@ -121,13 +122,13 @@ TEST_F(RectTextTest, TheContextGivesColoursSpacingAndAZoomedShadow) {
   box.DrawTextWithContext(&dc, "Wave", &context, kSideLeft);
   EXPECT_EQ(Calls(dc, "SetTextCharacterExtra"),
             (std::vector<std::string>{"SetTextCharacterExtra(3)", "SetTextCharacterExtra(0)"}));
-  EXPECT_EQ(Calls(dc, "SetWindowOrgEx").at(0), "SetWindowOrgEx(-1, 0)");
+  EXPECT_EQ(Calls(dc, "DrawShadowedText").at(0), "DrawShadowedText(0, 0, 150, 40, 2084, 16777215, 1, \"Wave\")");
 
   platform::gdi::ClearRecordedCalls(dc);
   context.PushFlags(4);
   box.DrawTextWithContext(&dc, "Wave", &context, kSideLeft);
   EXPECT_EQ(Calls(dc, "SetTextCharacterExtra").at(0), "SetTextCharacterExtra(6)");
-  EXPECT_EQ(Calls(dc, "SetWindowOrgEx").at(1), "SetWindowOrgEx(-2, -2)");
+  EXPECT_EQ(Calls(dc, "DrawShadowedText").at(0), "DrawShadowedText(0, 0, 150, 40, 2084, 16777215, 2, \"Wave\")");
   box.DrawTextWithContext(&dc, "Wave", nullptr, kSideLeft);
   box.DrawTextWithContext(nullptr, "Wave", &context, kSideLeft);
 }

@@ -198,6 +198,9 @@ class CDC {
     return ::DrawText(m_hDC, text, count, rect, format);
   }
   int DrawText(const char* text, LPRECT rect, UINT format) { return ::DrawText(m_hDC, text, -1, rect, format); }
+  int DrawShadowedText(LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset) {
+    return ::DrawShadowedText(m_hDC, text, count, rect, format, shadow, offset);
+  }
   SIZE GetTextExtent(LPCSTR text, int count) const;
   SIZE GetTextExtent(const char* text) const;
   SIZE GetOutputTextExtent(const char* text) const { return GetTextExtent(text); }

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/path_ellipsis.h"
 #include "platform/gdi/text_advances.h"
+#include "platform/gdi/text_stamp.h"
 
 namespace platform::gdi {
 namespace {
@@ -118,6 +120,26 @@ void DrawLineOfText(QPainter& painter, const RealisedFont& font, const QFont& qf
   for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - glyphs.ascent), run);
 }
 
+// The font with extra pixels of letter spacing.
+QFont LetterSpaced(const QFont& qfont, int extra) {
+  QFont spaced = qfont;
+  spaced.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+  return spaced;
+}
+
+// The kept coverage of the text's glyphs where laying it paints what they paint, else null
+// (held: a later text can make the thread forget it).
+std::shared_ptr<const TextStamp> StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
+  if (font.aliased || font.underline || font.strikeOut) return nullptr;
+  if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; }))
+    return nullptr;
+  const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
+  if (!glyphs.stamp) glyphs.stamp = std::make_shared<const TextStamp>(glyphs);
+  return glyphs.stamp->Usable() ? glyphs.stamp : nullptr;
+}
+
+QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
 int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
   return TextAdvance(font, fm, s) + extra * CharCount(s);
 }
@@ -173,6 +195,21 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     Region clip = canvas.Clip();
     if (rect && (options & ETO_CLIPPED)) clip = clip.Intersected(Region::FromRect(ToDeviceRect(*rect)));
     if (clip.IsEmpty()) return;
+    const QRect cell(left, top, width, height);
+    const std::shared_ptr<const TextStamp> stamp = !dx && angle == 0 && !textPainter_ && !mono && !(rect && (options & ETO_OPAQUE)) &&
+                                     state_.bkMode != OPAQUE && TextStamp::Takes(*image)
+                                 ? StampOf(*font, extra != 0 ? LetterSpaced(qfont, extra) : qfont, s, extra)
+                                 : nullptr;
+    if (stamp) {
+      // Kept coverage laid straight on the image, where the painter below would lay the glyphs.
+      const QRgb fore = colour(state_.textColor).rgb();
+      for (const RECT& r : clip.Rects()) stamp->Paint(*image, ToQRect(r), ref.x + left, ref.y + top + ascent, fore);
+      const QRect bounds = cell.translated(ref.x, ref.y).adjusted(-2, -2, 2, 2);
+      const RECT box = clip.Box();
+      canvas.MarkDirty(std::max<int>(bounds.left(), box.left), std::max<int>(bounds.top(), box.top),
+                       std::min<int>(bounds.right() + 1, box.right), std::min<int>(bounds.bottom() + 1, box.bottom));
+      return;
+    }
 
     QPainter own;
     QPainter& painter = BeginTextPainter(own, image);
@@ -184,10 +221,8 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
     }
     painter.translate(ref.x, ref.y);
     if (angle != 0) painter.rotate(-angle);
-    const QRect cell(left, top, width, height);
     if (state_.bkMode == OPAQUE) painter.fillRect(cell, colour(state_.bkColor));
-    QFont drawFont = qfont;
-    if (extra != 0 && !dx) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+    const QFont drawFont = extra != 0 && !dx ? LetterSpaced(qfont, extra) : qfont;
     painter.setFont(drawFont);
     painter.setPen(colour(state_.textColor));
     const int baseline = top + ascent;
@@ -234,7 +269,31 @@ void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
   }
 }
 
+int DeviceContext::DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset) {
+  if (state_.mapMode == MM_TEXT) {
+    const TextPass passes[] = {{offset, 0, shadow}, {offset, offset, shadow}, {0, 0, state_.textColor}};
+    return DrawText(text, count, rect, format, passes);
+  }
+  // A moved window origin can round the rectangle's device width otherwise: each pass is laid
+  // out again, as three calls would be.
+  const POINT origin = state_.windowOrg;
+  const COLORREF colour = state_.textColor;
+  state_.textColor = shadow;
+  state_.windowOrg = POINT{origin.x - offset, origin.y};
+  DrawText(text, count, rect, format);
+  state_.windowOrg = POINT{origin.x - offset, origin.y - offset};
+  DrawText(text, count, rect, format);
+  state_.windowOrg = origin;
+  state_.textColor = colour;
+  return DrawText(text, count, rect, format);
+}
+
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
+  const TextPass pass{0, 0, state_.textColor};
+  return DrawText(text, count, rect, format, std::span<const TextPass>(&pass, 1));
+}
+
+int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
   const QFont qfont = font->MakeQFont();
@@ -368,41 +427,79 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
     auto colour = [&](COLORREF c) { return PaintedColour(c, mono); };
-    Region clip = canvas.Clip();
-    if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(box));
-    if (clip.IsEmpty()) return;
     QPainter own;
-    QPainter& painter = BeginTextPainter(own, image);
-    painter.setClipRegion(ToQRegion(clip));
-    QFont drawFont = qfont;
-    if (extra != 0) drawFont.setLetterSpacing(QFont::AbsoluteSpacing, extra);
-    painter.setFont(drawFont);
-    const QColor fore = colour(state_.textColor);
+    QPainter* painter = nullptr;
+    const QFont drawFont = extra != 0 ? LetterSpaced(qfont, extra) : qfont;
     const bool prefixOnly = format & DT_PREFIXONLY;
-    int y = top;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-      const TextLine& line = lines[index];
-      if (!(format & DT_SINGLELINE)) y = lineTop(index);
-      int x = box.left;
-      if (format & DT_CENTER) x = box.left + (boxWidth - line.width) / 2;
-      if (format & DT_RIGHT) x = box.right - line.width;
-      if (state_.bkMode == OPAQUE && !prefixOnly)
-        painter.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
-      painter.setPen(fore);
-      if (!prefixOnly) {
-        DrawLineOfText(painter, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
-      }
-      for (int index : line.underlined) {
-        const int x1 = x + measure(line.text.left(index));
-        const int x2 = x + measure(line.text.left(index + 1)) - extra;
-        const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
-        painter.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
-      }
-      y += lineHeight;
+    // Kept coverage is laid straight on the image where no page's painter and no background
+    // box are drawn.
+    const bool stamps = !textPainter_ && !mono && TextStamp::Takes(*image) && state_.bkMode != OPAQUE && !prefixOnly;
+    std::vector<std::shared_ptr<const TextStamp>> lineStamps(lines.size());
+    for (std::size_t index = 0; stamps && index < lines.size(); ++index) {
+      if (lines[index].underlined.empty()) lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
     }
-    EndTextPainter(own, painter);
-    const RECT cb = clip.Box();
-    canvas.MarkDirty(cb.left, std::max<int>(top, cb.top), cb.right, std::min<int>(y, cb.bottom));
+    for (const TextPass& pass : passes) {
+      const RECT passBox{box.left + pass.dx, box.top + pass.dy, box.right + pass.dx, box.bottom + pass.dy};
+      // A clip of one rectangle is cut by the pass's box without building regions.
+      const bool rectangle = canvas.ClipIsRect();
+      Region clip;
+      RECT clipBox = canvas.Clip().Box();
+      if (rectangle) {
+        if (!(format & DT_NOCLIP)) {
+          clipBox = RECT{std::max(clipBox.left, passBox.left), std::max(clipBox.top, passBox.top),
+                         std::min(clipBox.right, passBox.right), std::min(clipBox.bottom, passBox.bottom)};
+        }
+        if (clipBox.left >= clipBox.right || clipBox.top >= clipBox.bottom) continue;
+      } else {
+        clip = canvas.Clip();
+        if (!(format & DT_NOCLIP)) clip = clip.Intersected(Region::FromRect(passBox));
+        if (clip.IsEmpty()) continue;
+        clipBox = clip.Box();
+      }
+      bool clipped = false;
+      auto paintWith = [&]() -> QPainter& {
+        if (!painter) {
+          painter = &BeginTextPainter(own, image);
+          painter->setFont(drawFont);
+        }
+        if (!clipped) painter->setClipRegion(rectangle ? QRegion(ToQRect(clipBox)) : ToQRegion(clip));
+        clipped = true;
+        return *painter;
+      };
+      const QColor fore = colour(pass.colour);
+      const int passTop = top + pass.dy;
+      int y = passTop;
+      for (std::size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = lines[index];
+        if (!(format & DT_SINGLELINE)) y = lineTop(index) + pass.dy;
+        int x = passBox.left;
+        if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
+        if (format & DT_RIGHT) x = passBox.right - line.width;
+        if (const TextStamp* stamp = lineStamps[index].get()) {
+          const int baseline = y + font->metrics.tmAscent;
+          if (rectangle) {
+            stamp->Paint(*image, ToQRect(clipBox), x, baseline, fore.rgb());
+          } else {
+            for (const RECT& r : clip.Rects()) stamp->Paint(*image, ToQRect(r), x, baseline, fore.rgb());
+          }
+          y += lineHeight;
+          continue;
+        }
+        QPainter& p = paintWith();
+        if (state_.bkMode == OPAQUE && !prefixOnly) p.fillRect(QRect(x, y, line.width, lineHeight), colour(state_.bkColor));
+        p.setPen(fore);
+        if (!prefixOnly) DrawLineOfText(p, *font, drawFont, line.text, extra, QPointF(x, y + font->metrics.tmAscent));
+        for (int index : line.underlined) {
+          const int x1 = x + measure(line.text.left(index));
+          const int x2 = x + measure(line.text.left(index + 1)) - extra;
+          const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
+          p.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
+        }
+        y += lineHeight;
+      }
+      canvas.MarkDirty(clipBox.left, std::max<int>(passTop, clipBox.top), clipBox.right, std::min<int>(y, clipBox.bottom));
+    }
+    if (painter) EndTextPainter(own, *painter);
   });
 
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return logicalHeight(top - box.top + textHeight);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/font.h"
@@ -193,6 +194,9 @@ class DeviceContext : public GdiObject {
   SIZE TextExtent(const char* text, int count);
   bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx);
   int DrawText(const char* text, int count, RECT* rect, UINT format);
+  // DrawText in the shadow colour moved by the offset (logical units) right, then right and
+  // down, then in the text colour: as three calls through a moved window origin, in one.
+  int DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset);
 
   // Runs a drawing with a canvas on the target under the effective clip; tells the dirty hook
   // what was drawn. False when the DC has nowhere to draw.
@@ -240,6 +244,14 @@ class DeviceContext : public GdiObject {
   };
 
   std::shared_ptr<void> keep_;
+  // One drawing of a DrawText's lines, moved by device pixels, in a colour.
+  struct TextPass {
+    int dx;
+    int dy;
+    COLORREF colour;
+  };
+  int DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes);
+
   QPainter* textPainter_ = nullptr;
   std::function<void()> beforeText_;
   Kind kind_;

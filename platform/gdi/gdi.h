@@ -130,6 +130,10 @@ BOOL FillPath(HDC dc);
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count, const INT* dx);
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+// DrawText in the shadow colour moved right by the offset (logical units), then moved right and
+// down by it, then in the text colour: what three DrawText calls through a moved window origin
+// draw, in one drawing. Not a Windows call.
+int DrawShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset);
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);

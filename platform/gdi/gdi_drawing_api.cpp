@@ -212,6 +212,17 @@ int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
   });
 }
 
+int DrawShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset) {
+  return WithDC(dc, 0, [&](DeviceContext& c) {
+    if (rect)
+      Record(c, "DrawShadowedText",
+             {rect->left, rect->top, rect->right, rect->bottom, static_cast<long long>(format),
+              static_cast<long long>(shadow), offset},
+             Quoted(text, count));
+    return c.DrawShadowedText(text, count, rect, format, shadow, offset);
+  });
+}
+
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, SIZE* size) {
   return WithDC(dc, FALSE, [&](DeviceContext& c) {
     if (!size || count < 0) return FALSE;

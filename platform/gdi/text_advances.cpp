@@ -53,7 +53,8 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
   const QTextLine line = layout.createLine();
   layout.endLayout();
   if (glyphs.size() >= kRemembered) glyphs.clear();
-  return glyphs.insert(std::move(key), TextGlyphRuns{layout.glyphRuns(), line.isValid() ? line.ascent() : 0}).value();
+  TextGlyphRuns made{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
+  return glyphs.insert(std::move(key), std::move(made)).value();
 }
 
 int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text) {

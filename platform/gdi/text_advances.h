@@ -7,9 +7,13 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 #include "platform/gdi/font.h"
 
 namespace platform::gdi {
+
+class TextStamp;
 
 // fm.horizontalAdvance(text), where fm measures font.MakeQFont().
 int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text);
@@ -21,6 +25,8 @@ int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString&
 struct TextGlyphRuns {
   QList<QGlyphRun> runs;
   qreal ascent = 0;
+  // Their coverage, made at the first drawing that can lay it (text_stamp.h).
+  mutable std::shared_ptr<const TextStamp> stamp;
 };
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing = 0);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cstring>
 
@@ -10,6 +11,8 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/text_advances.h"
+#include "platform/gdi/text_stamp.h"
 
 namespace {
 
@@ -154,6 +157,90 @@ TEST(Text, KeptGlyphsPaintAsDrawTextWithAndWithoutSpacing) {
     }
   }
   }
+}
+
+// Texts laid from their kept coverage paint what Qt's painter paints with the clip: on both
+// 32-bit formats, spaced or not, in a clip of two rectangles, drawn twice over.
+TEST(Text, KeptCoveragePaintsAsThePainterInEveryClip) {
+  LOGFONT lf;
+  lf.lfHeight = -17;
+  std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+  const auto realised = platform::gdi::Font(lf).Realise(1, 1, false);
+  for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+    for (const int extra : {0, 2}) {
+      for (const bool boxed : {false, true}) {
+        for (const QString& text : {QStringLiteral("Ridge W 1500"), QStringLiteral("AVAWWM")}) {
+          SCOPED_TRACE(testing::Message() << "format " << format << ", extra " << extra
+                                          << (boxed ? ", DrawText, " : ", TextOut, ") << text.toStdString());
+          ImageDC d(160, 30, RGB(90, 140, 90), format);
+          WithFont f(d.dc, CreateFontIndirect(&lf));
+          SetBkMode(d.dc, TRANSPARENT);
+          SetTextCharacterExtra(d.dc, extra);
+          SetTextColor(d.dc, RGB(250, 240, 20));
+          const HRGN two = CreateRectRgn(0, 0, 40, 30);
+          const HRGN right = CreateRectRgn(60, 8, 160, 30);
+          CombineRgn(two, two, right, RGN_OR);
+          SelectClipRgn(d.dc, two);
+          DeleteObject(right);
+          DeleteObject(two);
+          const QByteArray bytes = text.toUtf8();
+          for (int pass = 0; pass < 2; ++pass) {  // the second from the kept coverage
+            if (boxed) {
+              RECT box{5, 4, 155, 26};
+              DrawText(d.dc, bytes.constData(), -1, &box, DT_SINGLELINE | DT_NOPREFIX);
+            } else {
+              TextOut(d.dc, 5, 4, bytes.constData(), static_cast<int>(bytes.size()));
+            }
+          }
+          QImage expected(160, 30, format);
+          expected.fill(QColor(90, 140, 90));
+          QPainter painter(&expected);
+          painter.setClipRegion(QRegion(0, 0, 40, 30).united(QRegion(60, 8, 100, 22)));
+          QFont font = realised->MakeQFont();
+          if (extra != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+          painter.setFont(font);
+          painter.setPen(QColor(250, 240, 20));
+          for (int pass = 0; pass < 2; ++pass) painter.drawText(QPointF(5, 4 + realised->metrics.tmAscent), text);
+          painter.end();
+          EXPECT_TRUE(d.image == expected);
+        }
+      }
+    }
+  }
+}
+
+// Qt blends each glyph on its own: kept coverage lays glyphs that share pixels in turn, and
+// paints what the glyph runs paint, spaced apart or into each other.
+TEST(Text, KeptCoverageLaysTheGlyphsInTurn) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(17);
+  font.setKerning(false);
+  for (const int spacing : {0, -6}) {
+    SCOPED_TRACE(testing::Message() << "spacing " << spacing);
+    QFont spaced = font;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    QTextLayout layout(QStringLiteral("Ridge AVAWWM 1500"), spaced);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const platform::gdi::TextGlyphRuns glyphs{layout.glyphRuns(), line.ascent(), nullptr};
+    const platform::gdi::TextStamp stamp(glyphs);
+    ASSERT_TRUE(stamp.Usable());
+    QImage drawn(200, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 200; ++x) drawn.setPixel(x, y, qRgb(x, 255 - y * 8, (x * y) & 255));
+    }
+    QImage laid = drawn;
+    {
+      QPainter painter(&drawn);
+      painter.setPen(QColor(40, 20, 200));
+      for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(3, 22 - glyphs.ascent), run);
+    }
+    stamp.Paint(laid, QRect(0, 0, 200, 30), 3, 22, qRgb(40, 20, 200));
+    EXPECT_TRUE(drawn == laid);
+  }
+  EXPECT_FALSE(platform::gdi::TextStamp(platform::gdi::TextGlyphRuns{}).Usable());
+  EXPECT_FALSE(platform::gdi::TextStamp::Takes(QImage(4, 4, QImage::Format_Grayscale8)));
 }
 
 TEST(Text, TextOutHonoursTheAlignment) {
@@ -312,6 +399,72 @@ TEST(DrawText, CentresInTheRectangleAndUnderlinesThePrefix) {
   SetBkMode(hidden.dc, TRANSPARENT);
   DrawText(hidden.dc, "&HHH", -1, &ru, DT_SINGLELINE | DT_HIDEPREFIX);
   EXPECT_EQ(hidden.image, p.image);
+}
+
+// The shadowed text in one call paints what the shadow drawn twice through a moved window
+// origin and the text over it paint: clipped, spaced, opaque, on several lines with a prefix,
+// and in a mapping mode whose rounding can move the rectangle's edges apart.
+TEST(DrawText, AShadowInOneCallPaintsAsThreeCalls) {
+  struct Case {
+    const char* text;
+    UINT format;
+    int extra;
+    int bkMode;
+    int mapMode;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {"Ridge W 1500", DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX, 0, TRANSPARENT, MM_TEXT, false},
+      {"Ridge W 1500", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM | DT_NOPREFIX, 2, TRANSPARENT, MM_TEXT, true},
+      {"Lift\n&Sink", DT_LEFT, 0, OPAQUE, MM_TEXT, false},
+      {"Thermal", DT_SINGLELINE | DT_CENTER | DT_END_ELLIPSIS, 1, TRANSPARENT, MM_TEXT, true},
+      {"Wave 7", DT_SINGLELINE | DT_CENTER | DT_VCENTER, 1, TRANSPARENT, MM_ANISOTROPIC, false},
+  };
+  for (const Case& c : cases) {
+    for (const int offset : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.text << ", format " << c.format << ", offset " << offset);
+      ImageDC one(140, 60, RGB(90, 140, 90)), three(140, 60, RGB(90, 140, 90));
+      for (ImageDC* d : {&one, &three}) {
+        SelectObject(d->dc, MakeFont(-15));
+        SetBkMode(d->dc, c.bkMode);
+        SetBkColor(d->dc, RGB(200, 220, 240));
+        SetTextCharacterExtra(d->dc, c.extra);
+        SetTextColor(d->dc, RGB(20, 30, 120));
+        if (c.mapMode == MM_ANISOTROPIC) {
+          SetMapMode(d->dc, MM_ANISOTROPIC);
+          SetWindowExtEx(d->dc, 3, 3, nullptr);
+          SetViewportExtEx(d->dc, 2, 2, nullptr);
+          SetWindowOrgEx(d->dc, 5, 5, nullptr);
+        }
+        if (c.clipped) IntersectClipRect(d->dc, 10, 10, 90, 40);
+      }
+      RECT r1{6, 5, 131, 45}, r3 = r1;
+      const int drawn = DrawShadowedText(one.dc, c.text, -1, &r1, c.format, RGB(255, 255, 255), offset);
+      POINT origin;
+      GetWindowOrgEx(three.dc, &origin);
+      SetTextColor(three.dc, RGB(255, 255, 255));
+      SetWindowOrgEx(three.dc, origin.x - offset, origin.y, nullptr);
+      DrawText(three.dc, c.text, -1, &r3, c.format);
+      SetWindowOrgEx(three.dc, origin.x - offset, origin.y - offset, nullptr);
+      DrawText(three.dc, c.text, -1, &r3, c.format);
+      SetWindowOrgEx(three.dc, origin.x, origin.y, nullptr);
+      SetTextColor(three.dc, RGB(20, 30, 120));
+      EXPECT_EQ(drawn, DrawText(three.dc, c.text, -1, &r3, c.format));
+      EXPECT_TRUE(one.SamePixels(three));
+      // An opaque text's background covers its shadow but for the offset's edge.
+      if (c.bkMode == TRANSPARENT && c.mapMode == MM_TEXT) {
+        EXPECT_GT(one.Count(RGB(255, 255, 255)), 0);
+      }
+      EXPECT_GT(one.Count(RGB(20, 30, 120)), 0);
+      POINT after;
+      GetWindowOrgEx(one.dc, &after);
+      EXPECT_EQ(after.x, origin.x);
+      EXPECT_EQ(after.y, origin.y);
+      EXPECT_EQ(GetTextColor(one.dc), RGB(20, 30, 120));
+      DeleteObject(SelectObject(one.dc, GetStockObject(SYSTEM_FONT)));
+      DeleteObject(SelectObject(three.dc, GetStockObject(SYSTEM_FONT)));
+    }
+  }
 }
 
 }  // namespace

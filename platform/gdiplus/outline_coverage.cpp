@@ -20,8 +20,7 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   toDevice_ = toDevice;
   smooth_ = smooth;
   target_ = target;
-  runs_.clear();
-  cover_.clear();
+  coverage_.Clear();
   if (area.isEmpty()) return;
   // An opaque fill on a clear alpha image leaves each pixel's coverage as its alpha.
   QImage mask(area.size(), QImage::Format_Alpha8);
@@ -40,58 +39,38 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   }
   for (int y = 0; y < mask.height(); ++y) {
     const uchar* row = mask.constScanLine(y);
-    for (int x = 0; x < mask.width();) {
-      if (row[x] == 0) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < mask.width() && row[x] != 0) ++x;
-      runs_.push_back(Run{area.top() + y, area.left() + start, x - start, cover_.size()});
-      cover_.insert(cover_.end(), row + start, row + x);
-    }
+    coverage_.AddRow(area.top() + y, area.left(), mask.width(), [row](int x) { return row[x]; });
   }
 }
 
 void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
-  if (runs_.empty()) return;
-  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8; and that
-  // colour at each coverage, kept for the next outline, which is mostly of the same colour.
-  thread_local struct {
-    bool made = false;
-    ARGB colour = 0;
-    std::uint32_t shown[256];
-  } last;
-  if (!last.made || last.colour != colour) {
-    const std::uint32_t color = qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32();
-    for (std::uint32_t c = 0; c < 255; ++c) last.shown[c] = ByteMul(color, c);
-    last.shown[255] = color;
-    last.made = true;
-    last.colour = colour;
-  }
-  const std::uint32_t* shown = last.shown;
+  const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
+  if (runs.empty()) return;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
+  const std::uint32_t* shown =
+      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
   // asked for a few runs ahead, so that laying them does not wait on memory.
   constexpr std::size_t kAhead = 32;
-  const std::size_t count = runs_.size();
+  const std::size_t count = runs.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
-      const Run& next = runs_[i + kAhead];
+      const auto& next = runs[i + kAhead];
       if (next.y >= part.top() && next.y <= part.bottom()) {
         const uchar* line = bits + stride * next.y;
         __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, part.left())) * 4, 1);
         __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, part.right())) * 4, 1);
       }
     }
-    const Run& run = runs_[i];
+    const auto& run = runs[i];
     if (run.y < part.top() || run.y > part.bottom()) continue;
     const int from = std::max(run.x, part.left());
     const int to = std::min(run.x + run.length, part.right() + 1);
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
-    const std::uint8_t* cover = cover_.data() + run.at + (from - run.x);
+    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
     for (int x = from; x < to; ++x, ++cover) LayOver(out[x], shown[*cover]);
   }
 }

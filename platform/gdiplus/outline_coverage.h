@@ -8,9 +8,8 @@
 #include <QTransform>
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
+#include "platform/gdi/coverage_runs.h"
 #include "platform/gdiplus/gdiplus_types.h"
 
 class QPainterPath;
@@ -28,21 +27,14 @@ class OutlineCoverage {
   // The colour laid over the part (device pixels) of a premultiplied or opaque 32-bit target
   // as Qt's solid fill lays it by the coverage.
   void Paint(QImage& target, const QRect& part, ARGB colour) const;
-  std::size_t Bytes() const { return cover_.size() + runs_.size() * sizeof(Run); }
+  std::size_t Bytes() const { return coverage_.Bytes(); }
 
  private:
-  struct Run {
-    int y;
-    int x;
-    int length;
-    std::size_t at;  // the first coverage byte
-  };
   bool taken_ = false;
   QTransform toDevice_;
   bool smooth_ = false;
   QSize target_;
-  std::vector<Run> runs_;
-  std::vector<std::uint8_t> cover_;
+  platform::gdi::CoverageRuns coverage_;
 };
 
 }  // namespace platform::gdiplus

@@ -1,0 +1,144 @@
+#include "platform/gdi/text_stamp.h"
+
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/text_advances.h"
+#include "platform/gdiplus/byte_mul.h"
+
+namespace platform::gdi {
+namespace {
+
+// Room round the glyphs' boxes for their anti-aliased edges; ink on the margin's edge means a
+// glyph reached beyond it, and the stamp is not used.
+constexpr int kMargin = 3;
+
+}  // namespace
+
+TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
+  // The glyphs' own boxes: a run's box ends at its advance, which letter spacing can bring in.
+  QRectF bounds;
+  for (const QGlyphRun& run : glyphs.runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) bounds |= font.boundingRect(indexes[i]).translated(positions[i]);
+  }
+  if (glyphs.runs.isEmpty() || bounds.isEmpty()) return;
+  const int ascent = static_cast<int>(std::ceil(glyphs.ascent));
+  // The image's pixel (0, 0) lies at (left, top) from the line's start on its baseline.
+  const int left = static_cast<int>(std::floor(bounds.left())) - kMargin;
+  const int top = static_cast<int>(std::floor(bounds.top())) - ascent - kMargin;
+  const int width = static_cast<int>(std::ceil(bounds.right())) - left + kMargin;
+  const int height = static_cast<int>(std::ceil(bounds.bottom())) - ascent - top + kMargin;
+  if (width <= 0 || height <= 0 || width > 4096 || height > 1024) return;
+  QImage glyph(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (glyph.isNull()) return;
+  const QPointF at(-left, -top - glyphs.ascent);
+  // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
+  // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
+  for (const QGlyphRun& run : glyphs.runs) {
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      QGlyphRun one = run;
+      one.setGlyphIndexes({indexes[i]});
+      one.setPositions({positions[i]});
+      glyph.fill(0u);
+      {
+        QPainter painter(&glyph);
+        if (painter.layoutDirection() == Qt::RightToLeft) return;
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawGlyphRun(at, one);
+      }
+      for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+        const bool edge = y == 0 || y == height - 1;
+        if ((edge && std::any_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) != 0; })) ||
+            qAlpha(row[0]) != 0 || qAlpha(row[width - 1]) != 0)
+          return;
+        const std::size_t before = coverage_.runs.size();
+        coverage_.AddRow(top + y, left, width, [row](int x) { return qAlpha(row[x]); });
+        for (std::size_t i = before; i < coverage_.runs.size(); ++i) {
+          const CoverageRuns::Run& added = coverage_.runs[i];
+          box_ |= QRect(added.x, added.y, added.length, 1);
+        }
+      }
+    }
+  }
+  usable_ = !checked || StampsMatchTheGlyphs();
+}
+
+bool TextStamp::Takes(const QImage& target) {
+  return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
+}
+
+void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const {
+  const QRect area = clip & target.rect();
+  if (!area.intersects(box_.translated(x, y))) return;
+  const std::uint32_t* shown = CoverageShades(colour | 0xFF000000u);
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  for (const CoverageRuns::Run& run : coverage_.runs) {
+    const int row = y + run.y;
+    if (row < area.top() || row > area.bottom()) continue;
+    const int from = std::max(x + run.x, area.left());
+    const int to = std::min(x + run.x + run.length, area.right() + 1);
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
+    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - x - run.x);
+    int column = from;
+#ifdef __SSE2__
+    for (; column + 4 <= to; column += 4, cover += 4) {
+      const __m128i colours = _mm_setr_epi32(static_cast<int>(shown[cover[0]]), static_cast<int>(shown[cover[1]]),
+                                             static_cast<int>(shown[cover[2]]), static_cast<int>(shown[cover[3]]));
+      auto* const four = reinterpret_cast<__m128i*>(out + column);
+      _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
+    }
+#endif
+    for (; column < to; ++column, ++cover) platform::gdiplus::LayOver(out[column], shown[*cover]);
+  }
+}
+
+// Whether laying stamps over opaque pixels gives what Qt's glyph drawing gives (it could blend
+// text with a gamma of its own): tried once, a few letters over a shaded background.
+bool TextStamp::StampsMatchTheGlyphs() {
+  static const bool match = [] {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -2);  // glyphs sharing pixels too
+    QTextLayout layout(QStringLiteral("Wave 7g AVA"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    TextGlyphRuns glyphs{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
+    const TextStamp stamp(glyphs, false);
+    if (!stamp.Usable()) return false;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage drawn(100, 30, format);
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 100; ++x) drawn.setPixel(x, y, qRgb(x * 2, 255 - y * 8, (x * y) & 255));
+      }
+      QImage laid = drawn;
+      for (const QRgb colour : {qRgb(255, 255, 255), qRgb(20, 30, 120)}) {
+        {
+          QPainter painter(&drawn);
+          painter.setPen(QColor(colour));
+          for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(5, 20 - glyphs.ascent), run);
+        }
+        stamp.Paint(laid, laid.rect(), 5, 20, colour);
+      }
+      if (drawn != laid) return false;
+    }
+    return true;
+  }();
+  return match;
+}
+
+}  // namespace platform::gdi

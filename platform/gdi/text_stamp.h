@@ -1,0 +1,40 @@
+#pragma once
+// A text's anti-aliased coverage, kept with its glyphs (for platform/gdi only): a map's labels
+// are drawn at every redraw, a shadowed one three times, and laying kept coverage over the
+// target costs a fraction of a painter's glyph drawing, which begins a painter as well.
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include "platform/gdi/coverage_runs.h"
+
+namespace platform::gdi {
+
+struct TextGlyphRuns;
+
+class TextStamp {
+ public:
+  // The coverage of the glyphs drawn with drawGlyphRun at (0, -ascent) from a line's start on
+  // its baseline, glyph after glyph as Qt blends them. Usable only where laying it paints what
+  // that drawing paints: glyphs within the margin kept round their boxes, a painter laid out
+  // left to right, and Qt blending text as laid here.
+  explicit TextStamp(const TextGlyphRuns& glyphs) : TextStamp(glyphs, true) {}
+  bool Usable() const { return usable_; }
+  // Whether stamps can be laid on the image: a 32-bit target Qt blends glyphs on as here.
+  static bool Takes(const QImage& target);
+  // The opaque colour laid by the coverage over the target within the clip (device pixels),
+  // the line's start at x and its baseline at y, as Qt's glyph drawing lays it.
+  void Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const;
+
+ private:
+  // Unchecked, for the check itself.
+  TextStamp(const TextGlyphRuns& glyphs, bool checked);
+  static bool StampsMatchTheGlyphs();
+
+  bool usable_ = false;
+  QRect box_;  // of the runs
+  // Glyph after glyph, from the line's start on its baseline.
+  CoverageRuns coverage_;
+};
+
+}  // namespace platform::gdi
