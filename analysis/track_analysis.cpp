@@ -24,6 +24,7 @@
 #include "geo/dec_polyline.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
+#include "platform/core/vector_state.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 
@@ -120,6 +121,7 @@ BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
 }
 
 int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+  platform::SettleVectorState();  // the turn geometry is mostly libm's trigonometry
   if (!range_.GetFlight()) {
     ReportLogic("TrkAnlys:Anlys:E001", CString());
     return 0;

@@ -17,6 +17,7 @@
 #include "geo/projection.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
+#include "platform/core/vector_state.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "waypoints/waypoint.h"
@@ -69,6 +70,7 @@ void CFlight::TakeSiteElevation(const FSkorvelanDoc& document) {
 }
 
 int CFlight::PrepareForDocument(int import) {
+  platform::SettleVectorState();  // projecting every fix and the analyses are libm's work
   FSkorvelanDoc* document = GetSkorvelanDoc();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!flights || !document->GetCurrentChart() || !summary_) return 0;

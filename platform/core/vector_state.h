@@ -2,8 +2,9 @@
 // Qt's raster fills on processors with AVX2 (QImage::fill, solid spans) return with the upper
 // halves of the vector registers still in use. Until something clears them, every SSE
 // instruction of the thread pays for the mixed state: libm's atan2 ran fifteen times slower and a
-// flight's track analysis three times after the first window was drawn. The platform settles
-// the state where its drawing calls return to the caller.
+// flight's track analysis three times after the first window was drawn. The state is settled
+// before a window procedure runs, when a paint ends and where long numeric work begins; not after
+// every drawing call, which cost a full map redraw two fifths more.
 namespace platform {
 
 void SettleVectorState();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/vector_state.h"
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/device_context.h"
 
@@ -15,15 +14,12 @@ inline void Record(DeviceContext& dc, const char* name, std::initializer_list<lo
   if (CallLog* log = dc.Log()) log->Add(GdiCall{name, std::vector<long long>(args), std::move(text)});
 }
 
-// Runs body on the DC named by the handle, or gives fallback for an unknown handle. The vector
-// state Qt's drawing leaves is settled before the caller goes on.
+// Runs body on the DC named by the handle, or gives fallback for an unknown handle.
 template <class R, class F>
 R WithDC(HDC dc, R fallback, F&& body) {
   auto context = FindDC(dc);
   if (!context) return fallback;
-  R result = body(*context);
-  SettleVectorState();
-  return result;
+  return body(*context);
 }
 
 template <class T>

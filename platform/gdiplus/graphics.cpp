@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "platform/core/vector_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -69,7 +68,6 @@ GpStatus PaintOn(GpGraphics* g, bool vector, const QRectF& worldBounds, const st
     painter.setRenderHint(QPainter::SmoothPixmapTransform, g->interpolation != InterpolationModeNearestNeighbor);
     draw(painter);
   }
-  SettleVectorState();
   if (target->format() == QImage::Format_Grayscale8) ToBlackAndWhite(*target, dirty);
   if (g->dc) g->dc->TellDrawn(RECT{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
   return Ok;

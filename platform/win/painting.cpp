@@ -606,6 +606,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   if (!paint) return FALSE;
+  // A paint is over: what runs next (an analysis whose progress was just shown) starts settled.
+  platform::SettleVectorState();
   if (platform::EndWrapperPaint(hwnd, paint->hdc)) return TRUE;
   ReleaseDC(hwnd, paint->hdc);
   return TRUE;

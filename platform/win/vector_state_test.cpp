@@ -1,6 +1,6 @@
-// The vector state Qt's raster fills leave mixed is settled where the platform's drawing calls
-// return and before a window procedure runs, so the caller's SSE code (libm above all) does not
-// pay for it. The state is read with XGETBV(1) where the processor has it.
+// The vector state Qt's raster fills leave mixed is settled before a window procedure runs and
+// when a paint ends, so what runs next (libm above all) does not pay for it. The state is read
+// with XGETBV(1) where the processor has it.
 #include "platform/core/vector_state.h"
 
 #include <cpuid.h>
@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 
 namespace {
 
@@ -39,32 +39,11 @@ class VectorState : public ::testing::Test {
   bool readable_ = false;
 };
 
-TEST_F(VectorState, DrawingCallsAndWindowProceduresStartTheCallerSettled) {
+TEST_F(VectorState, APaintsEndAndWindowProceduresStartSettled) {
   platform::SettleVectorState();
   EXPECT_TRUE(Settled());
 
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateBitmap(300, 200, 1, 32, nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  const RECT all{0, 0, 300, 200};
-  MixVectorState();
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  EXPECT_TRUE(Settled()) << "a GDI fill";
-
-  GpGraphics* graphics = nullptr;
-  GpSolidFill* brush = nullptr;
-  ASSERT_EQ(GdipCreateFromHDC(dc, &graphics), Ok);
-  ASSERT_EQ(GdipCreateSolidFill(0xFF102030, &brush), Ok);
-  MixVectorState();
-  EXPECT_EQ(GdipFillRectangleI(graphics, brush, 10, 10, 200, 100), Ok);
-  EXPECT_TRUE(Settled()) << "a GDI+ fill";
-  GdipDeleteBrush(brush);
-  GdipDeleteGraphics(graphics);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-
-  platform::testing::RecordingWindow window;
+  platform::testing::RecordingWindow window{nullptr, 0, WS_OVERLAPPEDWINDOW | WS_VISIBLE};
   bool settledInProcedure = false;
   window.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     if (message == WM_APP) settledInProcedure = Settled();
@@ -76,6 +55,15 @@ TEST_F(VectorState, DrawingCallsAndWindowProceduresStartTheCallerSettled) {
   MixVectorState();
   DispatchMessage(&message);
   EXPECT_TRUE(settledInProcedure) << "a dispatched message";
+
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(window.hwnd(), &paint);
+  ASSERT_NE(dc, nullptr);
+  const RECT area{0, 0, 50, 40};
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  MixVectorState();
+  EndPaint(window.hwnd(), &paint);
+  EXPECT_TRUE(Settled()) << "a paint ended";
 }
 
 }  // namespace
