@@ -20,6 +20,7 @@ FFlightBlock::FFlightBlock(CFlight* flight, const FRecordBlock* templateBlock, L
 
 void FFlightBlock::ResetBounds() {
   geoRect_.SetUndefined();
+  geoHeld_ = false;
   gridRect_.Clear();
   lowAltitude_ = highAltitude_ = kNoBlockAltitude;
 }
@@ -27,11 +28,31 @@ void FFlightBlock::ResetBounds() {
 void FFlightBlock::IncludeRecord(int i) {
   const BYTE* record = i >= 0 && i < GetCount() ? AddressRecord(i) : nullptr;
   if (!record) return;
-  geoRect_.Include(FixRecordGeoPoint(record));
+  const LONG latitude = FixRecordLong(record, kFixLatitude);
+  const LONG longitude = FixRecordLong(record, kFixLongitude);
+  if (!geoHeld_ || latitude < southHeld_ || latitude > northHeld_ || longitude < westHeld_ || longitude > eastHeld_)
+    IncludeGeoPoint(record);
   gridRect_.Include(FixRecordGridPoint(record));
   const LONG altitude = FixRecordAltitude(record);
   if (lowAltitude_ == kNoBlockAltitude || altitude < lowAltitude_) lowAltitude_ = altitude;
   if (highAltitude_ == kNoBlockAltitude || altitude > highAltitude_) highAltitude_ = altitude;
+}
+
+void FFlightBlock::IncludeGeoPoint(const BYTE* record) {
+  geoRect_.Include(FixRecordGeoPoint(record));
+  if (geoRect_.IsUndefined()) return;
+  const LONG latitude = FixRecordLong(record, kFixLatitude);
+  const LONG longitude = FixRecordLong(record, kFixLongitude);
+  if (!geoHeld_) {
+    southHeld_ = northHeld_ = latitude;
+    westHeld_ = eastHeld_ = longitude;
+    geoHeld_ = true;
+    return;
+  }
+  southHeld_ = std::min(southHeld_, latitude);
+  northHeld_ = std::max(northHeld_, latitude);
+  westHeld_ = std::min(westHeld_, longitude);
+  eastHeld_ = std::max(eastHeld_, longitude);
 }
 
 void FFlightBlock::ComputeBounds() {
@@ -76,12 +97,13 @@ void FFlightBlock::ComputeGridPoints(const FProjection& projection) {
 
 void FFlightBlock::ComputeGeoPoints(const FProjection& projection) {
   geoRect_.SetUndefined();
+  geoHeld_ = false;
   for (int i = 0; i < GetCount(); ++i) {
     BYTE* record = AddressRecord(i);
     const FGeoPoint point = projection.GridToGeo(FixRecordGridPoint(record));
     PutFixRecordLong(record, kFixLongitude, RoundToNearestInt(point.GetLongitude() * kFixUnitsPerDegree));
     PutFixRecordLong(record, kFixLatitude, RoundToNearestInt(point.GetLatitude() * kFixUnitsPerDegree));
-    geoRect_.Include(FixRecordGeoPoint(record));
+    IncludeGeoPoint(record);
   }
   ClearWritten();
 }

@@ -36,7 +36,17 @@ class FFlightBlock : public FRecordBlock {
  private:
   void ResetBounds();
 
+  // Takes the record's fix into the geographic rectangle and the coordinates it holds.
+  void IncludeGeoPoint(const BYTE* record);
+
   FGeoRect geoRect_;
+  // Stored coordinates (units of 1/60000 degree) that the geographic rectangle holds: a fix
+  // within them changes nothing, so it is passed over without making a point of it.
+  bool geoHeld_ = false;
+  LONG southHeld_ = 0;
+  LONG northHeld_ = 0;
+  LONG westHeld_ = 0;
+  LONG eastHeld_ = 0;
   FGridRect gridRect_;
   LONG lowAltitude_ = static_cast<LONG>(0x80000000u);
   LONG highAltitude_ = static_cast<LONG>(0x80000000u);
