@@ -71,7 +71,7 @@ CFlight::~CFlight() {
 
 void CFlight::RemoveAllFixes() {
   ClearBlocks();
-  lastFixTime_ = FTime();
+  lastFixTimeDefined_ = false;
   engineNoise_.reset();
   modifiedFlags_ |= kModifiedFixData;
 }
@@ -89,11 +89,11 @@ CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
 LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   stored = 0;
   fix.SetFlight(this);
-  if (fix.GetFixTime().IsDefined() && lastFixTime_.IsDefined()) {
+  if (fix.GetFixTime().IsDefined() && lastFixTimeDefined_) {
     // Recorders give times of day, while the last fix after midnight is stored a day later:
     // the new time is compared on the last fix's day, so that a repeated or backward time
     // after midnight is refused as before it, never stored days later.
-    const LONGLONG last = lastFixTime_.GetSeconds();
+    const LONGLONG last = lastFixSeconds_;
     const LONGLONG given = fix.GetFixTime().GetSeconds();
     LONGLONG seconds = given;
     if (last > seconds) seconds += kSecondsPerDay * ((last - seconds) / kSecondsPerDay);
@@ -109,7 +109,8 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
     while (seconds < last) seconds += kSecondsPerDay;
     fix.AddSeconds(static_cast<LONG>(seconds - given));
   }
-  lastFixTime_ = fix.GetFixTime();
+  lastFixSeconds_ = fix.GetFixTime().GetSeconds();
+  lastFixTimeDefined_ = fix.GetFixTime().IsDefined();
   if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
   stored = LoadRecord(&fix);
   if (stored)

@@ -228,7 +228,6 @@ class CFlight : public FRecordTable {
   const CString& GetAuditSource() const { return auditSource_; }
   const CString& GetAuditVersion() const { return auditVersion_; }
   void SetAudit(DWORD action, const CString& timeStamp, const CString& source, const CString& version);
-  const FTime& GetLastFixTime() const { return lastFixTime_; }
   // Every fix gone, with the last fix's time and the engine noise kept beside the fixes, so
   // that a flight restarted by its recorder's file begins afresh.
   void RemoveAllFixes();
@@ -271,7 +270,9 @@ class CFlight : public FRecordTable {
   CString auditTimeStamp_;
   CString auditSource_;
   CString auditVersion_;
-  FTime lastFixTime_;
+  // The last fix's time as seconds alone: copying its time's texts cost every fix.
+  LONG lastFixSeconds_ = 0;
+  bool lastFixTimeDefined_ = false;
   DWORD modifiedFlags_ = 0;
   CString headerText_;
   int trackColourIndex_ = -1;

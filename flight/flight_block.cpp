@@ -20,18 +20,35 @@ FFlightBlock::FFlightBlock(CFlight* flight, const FRecordBlock* templateBlock, L
 
 void FFlightBlock::ResetBounds() {
   geoRect_.SetUndefined();
+  geoHeld_.Forget();
   gridRect_.Clear();
+  gridHeld_.Forget();
   lowAltitude_ = highAltitude_ = kNoBlockAltitude;
 }
 
 void FFlightBlock::IncludeRecord(int i) {
   const BYTE* record = i >= 0 && i < GetCount() ? AddressRecord(i) : nullptr;
   if (!record) return;
-  geoRect_.Include(FixRecordGeoPoint(record));
-  gridRect_.Include(FixRecordGridPoint(record));
+  if (!geoHeld_.Holds(FixRecordLong(record, kFixLongitude), FixRecordLong(record, kFixLatitude))) IncludeGeoPoint(record);
+  if (!gridHeld_.Holds(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing))) IncludeGridPoint(record);
   const LONG altitude = FixRecordAltitude(record);
   if (lowAltitude_ == kNoBlockAltitude || altitude < lowAltitude_) lowAltitude_ = altitude;
   if (highAltitude_ == kNoBlockAltitude || altitude > highAltitude_) highAltitude_ = altitude;
+}
+
+void FFlightBlock::IncludeGeoPoint(const BYTE* record) {
+  const FGeoPoint point = FixRecordGeoPoint(record);
+  if (point.IsUndefined()) return;
+  geoRect_.Include(point);
+  geoHeld_.Take(FixRecordLong(record, kFixLongitude), FixRecordLong(record, kFixLatitude));
+}
+
+void FFlightBlock::IncludeGridPoint(const BYTE* record) {
+  // An unprojected fix's undefined grid point leaves the rectangle as it is, and is never held.
+  const FGridPoint point = FixRecordGridPoint(record);
+  if (point.IsUndefined()) return;
+  gridRect_.Include(point);
+  gridHeld_.Take(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
 }
 
 void FFlightBlock::ComputeBounds() {
@@ -64,24 +81,26 @@ FAltitudeRange FFlightBlock::GetAltitudeRange(int flags) const {
 
 void FFlightBlock::ComputeGridPoints(const FProjection& projection) {
   gridRect_.Clear();
+  gridHeld_.Forget();
   for (int i = 0; i < GetCount(); ++i) {
     BYTE* record = AddressRecord(i);
     const FGridPoint point = projection.GeoToGrid(FixRecordGeoPoint(record));
     PutFixRecordLong(record, kFixEasting, static_cast<LONG>(point.GetX()));
     PutFixRecordLong(record, kFixNorthing, static_cast<LONG>(point.GetY()));
-    gridRect_.Include(FixRecordGridPoint(record));
+    IncludeGridPoint(record);
   }
   ClearWritten();
 }
 
 void FFlightBlock::ComputeGeoPoints(const FProjection& projection) {
   geoRect_.SetUndefined();
+  geoHeld_.Forget();
   for (int i = 0; i < GetCount(); ++i) {
     BYTE* record = AddressRecord(i);
     const FGeoPoint point = projection.GridToGeo(FixRecordGridPoint(record));
     PutFixRecordLong(record, kFixLongitude, RoundToNearestInt(point.GetLongitude() * kFixUnitsPerDegree));
     PutFixRecordLong(record, kFixLatitude, RoundToNearestInt(point.GetLatitude() * kFixUnitsPerDegree));
-    geoRect_.Include(FixRecordGeoPoint(record));
+    IncludeGeoPoint(record);
   }
   ClearWritten();
 }

@@ -3,6 +3,7 @@
 // rectangles and the altitude range of its fixes, so that bounds and proximity searches need
 // not touch the records.
 #include "flight/flight.h"
+#include "flight/held_coordinates.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_rect.h"
@@ -36,8 +37,15 @@ class FFlightBlock : public FRecordBlock {
  private:
   void ResetBounds();
 
+  // Takes the record's fix into the rectangle and the coordinates it holds.
+  void IncludeGeoPoint(const BYTE* record);
+  void IncludeGridPoint(const BYTE* record);
+
   FGeoRect geoRect_;
+  // In stored units: 1/60000 degree, and grid units.
+  FHeldCoordinates geoHeld_;
   FGridRect gridRect_;
+  FHeldCoordinates gridHeld_;
   LONG lowAltitude_ = static_cast<LONG>(0x80000000u);
   LONG highAltitude_ = static_cast<LONG>(0x80000000u);
 };

@@ -42,7 +42,7 @@ FImportTypeList::FImportTypeList() {
 }
 
 FFlightImport::FFlightImport(const CString& sourcePath)
-    : previousPosition_(-2147483647.0, -2147483647.0), sourcePath_(sourcePath) {
+    : sourcePath_(sourcePath) {
   ResetCounts();
 }
 

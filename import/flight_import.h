@@ -153,8 +153,11 @@ class FFlightImport : public FObject {
   long long ErrorLimit() const;
   long long WarningLimit() const;
 
-  FGeoPoint previousPosition_;
-  FTime previousTime_;
+  // The last fix kept, as numbers: copying a point and a time with their texts cost every fix.
+  double previousLatitude_ = -2147483647.0;
+  double previousLongitude_ = -2147483647.0;
+  LONG previousSeconds_ = 0;
+  bool previousTimeDefined_ = false;
   CString sourcePath_;
   LONG resumeOffset_ = -1;
   int skippedFixes_ = 0;

@@ -10,6 +10,7 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
+#include "foundation/seconds_after.h"
 #include "foundation/time_stamp.h"
 #include "import/header_labels.h"
 #include "import/igc_body_records.h"
@@ -30,10 +31,6 @@ int HeaderReadFailure(int letter) {
   if (letter == kRecordEndOfFile) return kRecordHeaderEndOfFile;
   if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
   return 0;
-}
-
-bool SamePosition(const FGeoPoint& a, const FGeoPoint& b) {
-  return a.GetLatitude() == b.GetLatitude() && a.GetLongitude() == b.GetLongitude();
 }
 
 bool IsLimit(int status) { return status == kRecordErrorLimit || status == kRecordWarningLimit; }
@@ -201,13 +198,19 @@ void FIgcImport::ReserveFixes(FTextFile* file, const FIgcRecord& firstFix) {
 int FIgcImport::ReadFix(FIgcFix& record) {
   const int status = record.Parse();
   if (status != kRecordOk) return status;
-  if (SamePosition(record.GetPosition(), previousPosition_) && record.GetTime().SecondsAfter(previousTime_) == 1) return status;
-  previousPosition_ = record.GetPosition();
-  previousTime_ = record.GetTime();
+  const FGeoPoint& position = record.GetPosition();
+  const FTime& time = record.GetTime();
+  if (position.GetLatitude() == previousLatitude_ && position.GetLongitude() == previousLongitude_ &&
+      time.IsDefined() && previousTimeDefined_ && SecondsAfter(time.GetSeconds(), previousSeconds_) == 1)
+    return status;
+  previousLatitude_ = position.GetLatitude();
+  previousLongitude_ = position.GetLongitude();
+  previousSeconds_ = time.GetSeconds();
+  previousTimeDefined_ = time.IsDefined();
   const bool pressure = (flight_->GetFlightFlags() & kFlightPressureAltitudes) != 0;
   const double altitude = static_cast<double>(pressure ? record.GetPressureAltitude() : record.GetGpsAltitude());
   // On the stack: a fix allocated per line cost a quarter of the parse.
-  FFlightFix fix(flight_, record.GetPosition(), altitude, record.GetTime());
+  FFlightFix fix(flight_, position, altitude, time);
   if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, fix);
   BOOL stored = 0;
   const LONG refused = flight_->AppendFix(fix, static_cast<int>(record.GetEngineNoise()), stored);
