@@ -17,6 +17,7 @@
 #include "import/igc_record.h"
 #include "import/string_ids.h"
 #include "messages/str_build.h"
+#include "platform/core/vector_state.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
@@ -87,6 +88,7 @@ const FItem* FIgcImport::FindFixExtension(const char* code) const {
 }
 
 int FIgcImport::Import(CFlight* flight) {
+  platform::SettleVectorState();  // every fix's digits and divisions are SSE work
   SetFlight(flight);
   if (!flight_) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
