@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/clock.h"
+#include "platform/core/vector_state.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
 
@@ -17,6 +18,8 @@ std::unordered_map<HWND, DWORD> lastShown;
 }  // namespace
 
 BOOL ShowDrawingNow(HWND hwnd, DWORD interval) {
+  // The long work that shows its drawing here goes on at once: it starts settled.
+  SettleVectorState();
   QWidget* widget = WidgetOf(hwnd);
   if (!widget || !widget->isVisible()) return FALSE;
   const DWORD now = GetTickCount();
@@ -28,6 +31,7 @@ BOOL ShowDrawingNow(HWND hwnd, DWORD interval) {
     entry->second = now;
   }
   widget->repaint();
+  SettleVectorState();
   return TRUE;
 }
 

@@ -1,6 +1,6 @@
-// The vector state Qt's raster fills leave mixed is settled before a window procedure runs and
-// when a paint ends, so what runs next (libm above all) does not pay for it. The state is read
-// with XGETBV(1) where the processor has it.
+// The vector state Qt's raster fills leave mixed is settled before a window procedure runs, when
+// a paint ends and when a long operation shows its drawing, so what runs next (libm above all)
+// does not pay for it. The state is read with XGETBV(1) where the processor has it.
 #include "platform/core/vector_state.h"
 
 #include <cpuid.h>
@@ -39,7 +39,7 @@ class VectorState : public ::testing::Test {
   bool readable_ = false;
 };
 
-TEST_F(VectorState, APaintsEndAndWindowProceduresStartSettled) {
+TEST_F(VectorState, PaintsEndAndWindowProceduresStartSettled) {
   platform::SettleVectorState();
   EXPECT_TRUE(Settled());
 
@@ -64,6 +64,10 @@ TEST_F(VectorState, APaintsEndAndWindowProceduresStartSettled) {
   MixVectorState();
   EndPaint(window.hwnd(), &paint);
   EXPECT_TRUE(Settled()) << "a paint ended";
+
+  MixVectorState();
+  platform::ShowDrawingNow(window.hwnd(), 0);
+  EXPECT_TRUE(Settled()) << "a long operation's drawing shown";
 }
 
 }  // namespace
