@@ -3,8 +3,10 @@
 // does not pay for it. The state is read with XGETBV(1) where the processor has it.
 #include "platform/core/vector_state.h"
 
+#if defined(__x86_64__)
 #include <cpuid.h>
 #include <immintrin.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 namespace {
 
+#if defined(__x86_64__)
 bool CanReadVectorState() {
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (!__get_cpuid_count(1, 0, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return false;
@@ -25,6 +28,12 @@ __attribute__((target("xsave"))) bool UpperHalvesInUse() { return (_xgetbv(1) & 
 
 // A 256-bit instruction the compiler knows nothing of: no clearing follows it.
 void MixVectorState() { __asm__ volatile("vpcmpeqd %%ymm1, %%ymm1, %%ymm1" ::: "xmm1"); }
+#else
+// Elsewhere there is no such state to mix or read.
+bool CanReadVectorState() { return false; }
+bool UpperHalvesInUse() { return false; }
+void MixVectorState() {}
+#endif
 
 class VectorState : public ::testing::Test {
  protected:
