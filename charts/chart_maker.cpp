@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,7 @@ FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect, bool insid
   if (points.size() > 1 && points.front() == points.back()) points.pop_back();
   std::vector<FDecPoint> kept;
   kept.reserve(points.size() + 8);
-  for (const Side& side : sides) {
-    if (inside) break;
+  for (const Side& side : inside ? std::span<const Side>() : std::span<const Side>(sides)) {
     kept.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
       const FDecPoint& from = points[(i + points.size() - 1) % points.size()];

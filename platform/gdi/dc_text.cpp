@@ -103,9 +103,14 @@ QColor PaintedColour(COLORREF c, bool mono) {
 // the text, which glyph runs draw otherwise; a painter laid out left to right, or by the text
 // (which without right-to-left scripts is left to right), and no control characters or
 // right-to-left scripts, which a one-line layout could place otherwise.
+// No control characters and no scripts at or past Hebrew (right to left, or shaped otherwise).
+bool PlainLeftToRight(const QString& text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
+}
+
 bool KeepsGlyphs(const QPainter& painter, const RealisedFont& font, const QString& text) {
   if (font.underline || font.strikeOut || painter.layoutDirection() == Qt::RightToLeft) return false;
-  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
+  return PlainLeftToRight(text);
 }
 
 // The text on the baseline through the point: its kept glyphs where they paint the same. The
@@ -130,9 +135,7 @@ QFont LetterSpaced(const QFont& qfont, int extra) {
 // The kept coverage of the text's glyphs where laying it paints what they paint, else null
 // (held: a later text can make the thread forget it).
 std::shared_ptr<const TextStamp> StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
-  if (font.aliased || font.underline || font.strikeOut) return nullptr;
-  if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; }))
-    return nullptr;
+  if (font.aliased || font.underline || font.strikeOut || !PlainLeftToRight(text)) return nullptr;
   const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
   if (!glyphs.stamp) glyphs.stamp = std::make_shared<const TextStamp>(glyphs);
   return glyphs.stamp->Usable() ? glyphs.stamp : nullptr;
