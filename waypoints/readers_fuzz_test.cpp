@@ -13,8 +13,6 @@
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
-#include "platform/win/dialog.h"
-#include "platform/win/message_box.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_record.h"
@@ -50,17 +48,7 @@ class WaypointReadersFuzz : public WaypointTableTest {
   // Merges the bytes as the named file into a new table; every record in it is sound.
   FuzzVerdict Merge(const std::string& name, const std::string& bytes, const FWaypointMergeSettings& settings) {
     auto table = NewTable("merged.wpt");
-    // The summary dialog ends as it opens, unpainted: the reading is what is fuzzed. Boxes keep
-    // their default answers.
-    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
-      platform::MessageBoxRequest request;
-      request.type = box.type;
-      return request.DefaultAnswer();
-    });
-    platform::testing::WhenNextDialogStarts([](HWND dialog) {
-      ::EndDialog(dialog, IDOK);
-      return IDOK;
-    });
+    platform::testing::EndNextDialogUnpainted(IDOK);
     FWaypointMerge merge(WriteFile(name, bytes).c_str());
     merge.Merge(table.get(), settings);
     platform::testing::ResetModalScript();
