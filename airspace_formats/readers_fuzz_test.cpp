@@ -39,7 +39,9 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
   FuzzVerdict Import(const std::string& name, const std::string& bytes) {
     FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
     platform::testing::EndNextDialogUnpainted(IDCANCEL);
-    const bool read = Airspace().MergeFile(WriteFile(name, bytes).c_str(), FAirspace::kOperationImport, status);
+    const std::string path = programFolder.File(name);
+    platform::testing::WriteFuzzFile(path, bytes);
+    const bool read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
     platform::testing::ResetModalScript();
     return Verdict(read);
   }

@@ -49,7 +49,9 @@ class WaypointReadersFuzz : public WaypointTableTest {
   FuzzVerdict Merge(const std::string& name, const std::string& bytes, const FWaypointMergeSettings& settings) {
     auto table = NewTable("merged.wpt");
     platform::testing::EndNextDialogUnpainted(IDOK);
-    FWaypointMerge merge(WriteFile(name, bytes).c_str());
+    const std::string path = programFolder.File(name);
+    platform::testing::WriteFuzzFile(path, bytes);
+    FWaypointMerge merge(path.c_str());
     merge.Merge(table.get(), settings);
     platform::testing::ResetModalScript();
     CheckRecords(*table);
