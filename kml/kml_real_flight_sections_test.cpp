@@ -90,8 +90,8 @@ class KmlRealFlightSections : public KmlSampleFlight {
 
   // The expected lines of the pieces of the fixes after first up to last: each piece's points
   // with altitudes stepped from its fix's IGC altitude towards the next fix's.
-  std::vector<std::array<double, 3>> Expected(DWORD first, DWORD last) const {
-    const std::vector<FGridPolyline> pieces = InterpolationCopies(*flight->GetTrackAnalysis());
+  std::vector<std::array<double, 3>> Expected(DWORD first, DWORD last) {
+    const std::vector<FGridPolyline>& pieces = Pieces();
     const DWORD low = flight->GetFlightRange().GetLow();
     const DWORD final = static_cast<DWORD>(fixes.size());
     std::vector<std::array<double, 3>> lines;
@@ -108,6 +108,12 @@ class KmlRealFlightSections : public KmlSampleFlight {
     return lines;
   }
 
+  // The track analysis' interpolation pieces, copied once: the tests do not change the track.
+  const std::vector<FGridPolyline>& Pieces() {
+    if (pieces_.empty()) pieces_ = InterpolationCopies(*flight->GetTrackAnalysis());
+    return pieces_;
+  }
+
   // Line by line, the coordinates within 1e-6 degrees, the altitudes exact; read with '.' whatever
   // the locale.
   static void ExpectSameCoordinates(const Lines& written, const std::vector<std::array<double, 3>>& expected,
@@ -122,6 +128,9 @@ class KmlRealFlightSections : public KmlSampleFlight {
       EXPECT_EQ(got[2], want[2]) << leg << " " << i;
     }
   }
+
+ private:
+  std::vector<FGridPolyline> pieces_;
 };
 
 TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinWithoutOverlap) {
@@ -148,7 +157,7 @@ TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinW
   ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(a2, range.GetHigh()), "landing");
   // Together with the take-off fix's own piece the legs are the ground track, point for point.
   const Lines ground = CoordinatesOf(lines, "ground track");
-  const size_t firstPiece = static_cast<size_t>(InterpolationCopies(*flight->GetTrackAnalysis()).front().GetCount());
+  const size_t firstPiece = static_cast<size_t>(Pieces().front().GetCount());
   Lines joined(ground.begin(), ground.begin() + static_cast<long>(firstPiece));
   for (const char* leg : {"takeoff", "leg 1", "leg 2", "landing"})
     for (const std::string& line : CoordinatesOf(lines, leg)) joined.push_back(line);

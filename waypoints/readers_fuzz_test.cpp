@@ -47,6 +47,8 @@ class WaypointReadersFuzz : public WaypointTableTest {
 
   // Merges the bytes as the named file into a new table; every record in it is sound.
   FuzzVerdict Merge(const std::string& name, const std::string& bytes, const FWaypointMergeSettings& settings) {
+    // A new file, not the last one cut to nothing: that would be flushed to the disk as it closes.
+    std::filesystem::remove(programFolder.File("merged.wpt"));
     auto table = NewTable("merged.wpt");
     platform::testing::EndNextDialogUnpainted(IDOK);
     const std::string path = programFolder.File(name);
