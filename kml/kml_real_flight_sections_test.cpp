@@ -108,6 +108,19 @@ class KmlRealFlightSections : public KmlSampleFlight {
     return lines;
   }
 
+  // The task flown, and the three fixes that achieve its points, within the flight.
+  void AchieveTheTask(std::vector<LONG>& achieved) {
+    ASSERT_EQ(FFixCursor(flight.get(), 1).GetAltitude(0), fixes.front().altitude);
+    AddTask({200, 500, 900});
+    const FFlightRange range = flight->GetFlightRange();
+    FPerformance* performance = flight->GetPerformance();
+    ASSERT_TRUE(performance);
+    achieved = performance->GetAchievingFixes();
+    ASSERT_EQ(achieved.size(), 3u);
+    ASSERT_TRUE(range.GetLow() < static_cast<DWORD>(achieved[0]) && achieved[0] < achieved[1] &&
+                achieved[1] < achieved[2] && static_cast<DWORD>(achieved[2]) < range.GetHigh());
+  }
+
   // The track analysis' interpolation pieces, copied once: the tests do not change the track.
   const std::vector<FGridPolyline>& Pieces() {
     if (pieces_.empty()) pieces_ = InterpolationCopies(*flight->GetTrackAnalysis());
@@ -134,17 +147,11 @@ class KmlRealFlightSections : public KmlSampleFlight {
 };
 
 TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinWithoutOverlap) {
-  ASSERT_EQ(FFixCursor(flight.get(), 1).GetAltitude(0), fixes.front().altitude);
-  AddTask({200, 500, 900});
+  std::vector<LONG> achieved;
+  ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
   const FFlightRange range = flight->GetFlightRange();
-  FPerformance* performance = flight->GetPerformance();
-  ASSERT_TRUE(performance);
-  const std::vector<LONG> achieved = performance->GetAchievingFixes();
-  ASSERT_EQ(achieved.size(), 3u);
   const DWORD a0 = static_cast<DWORD>(achieved[0]), a1 = static_cast<DWORD>(achieved[1]),
               a2 = static_cast<DWORD>(achieved[2]);
-  ASSERT_TRUE(range.GetLow() < a0 && a0 < a1 && a1 < a2 && a2 < range.GetHigh());
-
   platform::testing::MainWindowStandIn main(&app_);
   FKMLFlightExport writer("flight.kml", flight.get());
   Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
@@ -163,15 +170,21 @@ TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinW
     for (const std::string& line : CoordinatesOf(lines, leg)) joined.push_back(line);
   EXPECT_EQ(joined, ground);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
 
-  // Only two points achieved: leg 2 is empty and the landing runs on from the second point's fix.
-  performance->SetAchievingFixes({achieved[0], achieved[1], 0});
-  lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
+TEST_F(KmlRealFlightSections, WithOnlyTwoPointsAchievedLegTwoIsEmptyAndTheLandingRunsOnFromTheSecond) {
+  std::vector<LONG> achieved;
+  ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
+  flight->GetPerformance()->SetAchievingFixes({achieved[0], achieved[1], 0});
+  platform::testing::MainWindowStandIn main(&app_);
+  FKMLFlightExport writer("flight.kml", flight.get());
+  const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_TRUE(CoordinatesOf(lines, "leg 2").empty());
   EXPECT_EQ(Between(Between(lines, "<name>leg 2</name>", "</Placemark>"), "<coordinates>", "</Placemark>"),
             (Lines{"<coordinates>", "</coordinates>", "</LineString>", "</Placemark>"}));
-  ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(a1, range.GetHigh()), "landing after two points");
+  ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(static_cast<DWORD>(achieved[1]), flight->GetFlightRange().GetHigh()),
+                        "landing after two points");
 }
 
 TEST_F(KmlRealFlightSections, ALegTrackStopsAtTheErrorThresholdWithE0550AndStillClosesItsLine) {
