@@ -61,6 +61,24 @@ class WaypointReadersFuzz : public WaypointTableTest {
     return FuzzVerdict::kRead;
   }
 
+  // Mutated CSV files, from a hand-written file and one the program exported, merged by the
+  // settings' columns.
+  void FuzzCsv(const FWaypointMergeSettings& settings) {
+    std::vector<std::string> seeds = {
+        "LAS,lasham,51 11.250 N,001 01.950 W,1000ft\r\nNYM,,51 42.810 N,002 17.028 W,300m\r\n"
+        "LONGLABEL9,Parham,50 55.500 N,000 28.500 W,300\r\nODI,Odiham,51 99.000 N,000 56.568 W,\r\n"
+        "SHORT,Short line\r\n\"Q,1\",\"Quoted \"\"name\"\"\",33 51.417 S,151 12.916 E,4m\r\n"};
+    {
+      const auto table = Written();
+      const std::string out = programFolder.File("written.csv");
+      ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
+      seeds.push_back(ReadBytes(out));
+    }
+    const auto result =
+        FuzzReader(seeds, [&](const std::string& input) { return Merge("fuzz.csv", input, settings); }, 150);
+    EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  }
+
   static void CheckRecords(FWaypoints& table) {
     FWaypointTableCursor cursor(&table);
     while (cursor.Next()) {
@@ -92,27 +110,19 @@ TEST_F(WaypointReadersFuzz, CupFiles) {
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }
 
-TEST_F(WaypointReadersFuzz, CsvFiles) {
-  std::vector<std::string> seeds = {
-      "LAS,lasham,51 11.250 N,001 01.950 W,1000ft\r\nNYM,,51 42.810 N,002 17.028 W,300m\r\n"
-      "LONGLABEL9,Parham,50 55.500 N,000 28.500 W,300\r\nODI,Odiham,51 99.000 N,000 56.568 W,\r\n"
-      "SHORT,Short line\r\n\"Q,1\",\"Quoted \"\"name\"\"\",33 51.417 S,151 12.916 E,4m\r\n"};
-  {
-    const auto table = Written();
-    const std::string out = programFolder.File("written.csv");
-    ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
-    seeds.push_back(ReadBytes(out));
-  }
+// CSV files read by the columns the program exports, every one named.
+TEST_F(WaypointReadersFuzz, CsvFilesInTheExportedColumns) {
   FWaypointMergeSettings exported;
   exported.columns.SplitAtChars("LABEL,NAME,NUMBER,TYPE,SOURCE,EXACTPOINT,DESCRIPTION,LATITUDE,LONGITUDE,ELEVATION", ",",
                                 FALSE, FALSE);
+  FuzzCsv(exported);
+}
+
+// CSV files read by five columns a user typed.
+TEST_F(WaypointReadersFuzz, CsvFilesInTypedColumns) {
   FWaypointMergeSettings typed;
   typed.columns.SplitAtChars("LABEL,NAME,LATITUDE,LONGITUDE,ELEVATION", ",", FALSE, FALSE);
-  for (const FWaypointMergeSettings* settings : {&exported, &typed}) {
-    const auto result =
-        FuzzReader(seeds, [&](const std::string& input) { return Merge("fuzz.csv", input, *settings); }, 150);
-    EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  }
+  FuzzCsv(typed);
 }
 
 }  // namespace
