@@ -44,7 +44,7 @@ TEST_F(AirspaceReadersFuzz, LayerFiles) {
   for (const std::string& seed : seeds) ASSERT_FALSE(seed.empty());
   const std::string fuzzed = programFolder.File("fuzz.lyr");
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
-    WriteFile("fuzz.lyr", input);
+    platform::testing::WriteFuzzFile(fuzzed, input);
     FAirspace reader(fuzzed.c_str());
     return Verdict(reader.Reload(FALSE));
   }, 800);

@@ -11,6 +11,8 @@
 #include "airspace/airspace_test_support.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
 #include "storage/import_status.h"
 
 namespace {
@@ -36,7 +38,12 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
   // The file imported into the chart airspace, in place of what it held.
   FuzzVerdict Import(const std::string& name, const std::string& bytes) {
     FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
-    return Verdict(Airspace().MergeFile(WriteFile(name, bytes).c_str(), FAirspace::kOperationImport, status));
+    platform::testing::EndNextDialogUnpainted(IDCANCEL);
+    const std::string path = programFolder.File(name);
+    platform::testing::WriteFuzzFile(path, bytes);
+    const bool read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    platform::testing::ResetModalScript();
+    return Verdict(read);
   }
   static std::string Sample(const char* name) {
     const std::string bytes =

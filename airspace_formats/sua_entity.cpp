@@ -277,7 +277,8 @@ void FSUAEntity::AnalyseName(const CString& text, FImportStatus& status) {
 
 CString FSUAEntity::MakeLabelFromText(const CString& text) {
   const FStringList words = SuaWords(StrWithoutParentheses(text), " \t\n\v\f\r:;");
-  const FStringList keys = FStringList::SplitAtChar(CString(kZoneAbbreviations) + ",D,R,P", ',', TRUE);
+  // Parsed once: a file names many zones.
+  static const FStringList keys = FStringList::SplitAtChar(CString(kZoneAbbreviations) + ",D,R,P", ',', TRUE);
   CString key;
   for (POSITION pos = words.GetHeadPosition(); pos && key.IsEmpty();) {
     const CString& word = words.GetNext(pos);
@@ -291,7 +292,7 @@ CString FSUAEntity::MakeLabelFromText(const CString& text) {
     }
   }
   if (key.IsEmpty() || std::isdigit(static_cast<unsigned char>(key[key.GetLength() - 1]))) return key;
-  const FDefinitionList numerals = FDefinitionList::FDefinitionListFromText(kRomanNumerals, 0);
+  static const FDefinitionList numerals = FDefinitionList::FDefinitionListFromText(kRomanNumerals, 0);
   CString compass;
   CString number;
   for (POSITION pos = words.GetHeadPosition(); pos;) {

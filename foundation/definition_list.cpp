@@ -8,7 +8,7 @@
 
 namespace {
 
-CString FieldOf(const CString& text, int field) { return FNestedCSVList(text, FALSE, TRUE).GetAt(field); }
+CString FieldOf(const CString& text, int field) { return NestedEntryAt(text, field, TRUE); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ namespace {
 
 FNestedCSVList Fields(const CString& text) { return FNestedCSVList(text, FALSE, TRUE); }
 
-CString FieldOf(const CString& text, int field) { return Fields(text).GetAt(field); }
+CString FieldOf(const CString& text, int field) { return NestedEntryAt(text, field, TRUE); }
 
 // The stored form: the header string, then each definition.
 FStringList StoredTable(const FDefinitionSet& set) {

@@ -9,8 +9,12 @@
 #include "foundation/quoted_piece.h"
 #include "foundation/string_list_cursor.h"
 
-void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL strip) {
-  const std::string_view text = source.view();
+namespace {
+
+// Hands each entry of the text to take, in order, until take gives true; whether a group was
+// seen on the way.
+template <class Take>
+bool ScanNested(std::string_view text, BOOL strip, Take take) {
   bool groupSeen = false;
   std::size_t at = 0;
   auto dropComma = [&] {
@@ -21,7 +25,7 @@ void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL st
     if (c == '"') {
       const std::size_t start = at;
       std::string piece = TakeQuotedPiece(text, at, true);
-      AddTail(strip ? CString(std::move(piece)) : CString(text.substr(start, at - start)));
+      if (take(strip ? CString(std::move(piece)) : CString(text.substr(start, at - start)))) return groupSeen;
       dropComma();
     } else if (c == '(') {
       const std::size_t start = at++;
@@ -32,24 +36,47 @@ void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL st
       }
       std::string_view group = text.substr(start, at - start);
       if (strip) group = group.substr(1, group.size() - (depth == 0 ? 2 : 1));
-      AddTail(CString(group));
       groupSeen = true;
+      if (take(CString(group))) return groupSeen;
       dropComma();
     } else if (c == ',') {
-      AddTail(CString());
+      if (take(CString())) return groupSeen;
       ++at;
     } else {
       const std::size_t comma = text.find(',', at);
       const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
-      AddTail(CString(text.substr(at, end - at)));
+      if (take(CString(text.substr(at, end - at)))) return groupSeen;
       at = end;
       dropComma();
     }
   }
+  return groupSeen;
+}
+
+}  // namespace
+
+void FStringList::SplitNested(const CString& source, BOOL wholeWhenFlat, BOOL strip) {
+  const bool groupSeen = ScanNested(source.view(), strip, [this](CString entry) {
+    AddTail(entry);
+    return false;
+  });
   if (wholeWhenFlat && !groupSeen) {
     RemoveAll();
     AddTail(source);
   }
+}
+
+CString NestedEntryAt(const CString& text, int index, BOOL strip) {
+  CString found;
+  int at = 0;
+  if (index >= 0) {
+    ScanNested(text.view(), strip, [&](CString entry) {
+      if (at++ < index) return false;
+      found = std::move(entry);
+      return true;
+    });
+  }
+  return found;
 }
 
 FNestedCSVList::FNestedCSVList(const CString& text, BOOL wholeWhenFlat, BOOL strip) {
@@ -70,7 +97,7 @@ CString FNestedCSVList::GetText() const {
 
 CString FStringList::GetNestedField(int index, int field) const {
   POSITION pos = index >= 0 ? FindIndex(index) : nullptr;
-  return pos ? FNestedCSVList(CStringList::GetAt(pos), FALSE, TRUE).GetAt(field) : CString();
+  return pos ? NestedEntryAt(CStringList::GetAt(pos), field, TRUE) : CString();
 }
 
 int FStringList::GetSubfieldInteger(int index, int field, int defaultValue) const {

@@ -18,3 +18,7 @@ class FNestedCSVList : public FCSVList {
   // not quoted: one read from a quoted piece is written without its quotes.
   CString GetText() const;
 };
+
+// The entry at index (from 0) that FNestedCSVList(text, FALSE, strip) would hold, empty past the
+// last, without parsing the entries after it.
+CString NestedEntryAt(const CString& text, int index, BOOL strip);

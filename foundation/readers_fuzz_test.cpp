@@ -159,7 +159,7 @@ TEST_F(ReadersFuzz, DefinitionMapFiles) {
   const auto result = FuzzReader(
       {saved},
       [&](const std::string& input) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
+        platform::testing::WriteFuzzFile(path, input);
         FDefinitionMap read;
         // A file without a line of text holds no map: nothing to refuse.
         const bool blank = input.find_first_not_of(" \t\r\n") == std::string::npos;

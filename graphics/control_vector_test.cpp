@@ -195,7 +195,7 @@ TEST_F(ControlFileTest, DamagedFilesGiveThePaletteOrAReport) {
       ControlFile({{0, 0, -1}, {1, 0, -1}, {2, 16, kBlocksAfterFour}, {3, 0, -1}}, PaletteBlock(kThree)),
       ReadAll(SKORVELAN_SOURCE_DIR "/data/control.bin")};
   const auto read = [this](const std::string &bytes) {
-    Write(bytes);
+    platform::testing::WriteFuzzFile(folder.File("control.bin"), bytes);
     LoadControlVectorAndPalette(*app);
     return messages_testing::Verdict(ShownMessageBoxes().empty());
   };

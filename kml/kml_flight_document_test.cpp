@@ -45,6 +45,13 @@ class KmlFlightDocument : public KmlSampleFlight {
     ASSERT_NE(parsed_[0].rfind("error", 0), 0u) << parsed_[0];
     EXPECT_FALSE(std::filesystem::exists(path_ + ".~new"));
   }
+  // An empty report file the program reports into, when a report is asked for.
+  std::string EmptyReport() {
+    const std::string reportPath = dir_.File("report.txt");
+    std::ofstream(reportPath) << "";
+    FStringOption("PATHS", "Report", CString()).SetValue(reportPath.c_str());
+    return reportPath;
+  }
   // The names of the folders or placemarks at the depth, in document order.
   Lines NamesAt(const std::string& depth, const std::string& tag) const {
     Lines names;
@@ -104,17 +111,18 @@ TEST_F(KmlFlightDocument, ATaskFlightGivesTheSectionsInOrderWithOneTourPerLeg) {
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
-TEST_F(KmlFlightDocument, WithoutATaskOneFlightTourAndTheReportWhenAskedFor) {
-  const std::string reportPath = dir_.File("report.txt");
-  std::ofstream(reportPath) << "";
-  FStringOption("PATHS", "Report", CString()).SetValue(reportPath.c_str());
+TEST_F(KmlFlightDocument, WithoutATaskOneFlightTourAndNoReportUnasked) {
+  const std::string reportPath = EmptyReport();
   WriteWhole();
   EXPECT_EQ(NamesAt("3", "Placemark"), (Lines{"Flight Data", "flight tour", "ground track", "flight track"}));
   const auto tour = Coordinates("flight tour");
   EXPECT_GT(tour.size(), 20u);
   ExpectOnTheFlight(tour);
   EXPECT_EQ(Contents(reportPath), "") << "the report option is off";
+}
 
+TEST_F(KmlFlightDocument, WithoutATaskTheReportWhenAskedFor) {
+  const std::string reportPath = EmptyReport();
   FFlagOption("REPORTS,KML,0,tour").Set(TRUE);
   WriteWhole();
   const std::string report = Contents(reportPath);

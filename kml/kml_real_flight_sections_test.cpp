@@ -90,8 +90,8 @@ class KmlRealFlightSections : public KmlSampleFlight {
 
   // The expected lines of the pieces of the fixes after first up to last: each piece's points
   // with altitudes stepped from its fix's IGC altitude towards the next fix's.
-  std::vector<std::array<double, 3>> Expected(DWORD first, DWORD last) const {
-    const std::vector<FGridPolyline> pieces = InterpolationCopies(*flight->GetTrackAnalysis());
+  std::vector<std::array<double, 3>> Expected(DWORD first, DWORD last) {
+    const std::vector<FGridPolyline>& pieces = Pieces();
     const DWORD low = flight->GetFlightRange().GetLow();
     const DWORD final = static_cast<DWORD>(fixes.size());
     std::vector<std::array<double, 3>> lines;
@@ -108,6 +108,25 @@ class KmlRealFlightSections : public KmlSampleFlight {
     return lines;
   }
 
+  // The task flown, and the three fixes that achieve its points, within the flight.
+  void AchieveTheTask(std::vector<LONG>& achieved) {
+    ASSERT_EQ(FFixCursor(flight.get(), 1).GetAltitude(0), fixes.front().altitude);
+    AddTask({200, 500, 900});
+    const FFlightRange range = flight->GetFlightRange();
+    FPerformance* performance = flight->GetPerformance();
+    ASSERT_TRUE(performance);
+    achieved = performance->GetAchievingFixes();
+    ASSERT_EQ(achieved.size(), 3u);
+    ASSERT_TRUE(range.GetLow() < static_cast<DWORD>(achieved[0]) && achieved[0] < achieved[1] &&
+                achieved[1] < achieved[2] && static_cast<DWORD>(achieved[2]) < range.GetHigh());
+  }
+
+  // The track analysis' interpolation pieces, copied once: the tests do not change the track.
+  const std::vector<FGridPolyline>& Pieces() {
+    if (pieces_.empty()) pieces_ = InterpolationCopies(*flight->GetTrackAnalysis());
+    return pieces_;
+  }
+
   // Line by line, the coordinates within 1e-6 degrees, the altitudes exact; read with '.' whatever
   // the locale.
   static void ExpectSameCoordinates(const Lines& written, const std::vector<std::array<double, 3>>& expected,
@@ -122,20 +141,17 @@ class KmlRealFlightSections : public KmlSampleFlight {
       EXPECT_EQ(got[2], want[2]) << leg << " " << i;
     }
   }
+
+ private:
+  std::vector<FGridPolyline> pieces_;
 };
 
 TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinWithoutOverlap) {
-  ASSERT_EQ(FFixCursor(flight.get(), 1).GetAltitude(0), fixes.front().altitude);
-  AddTask({200, 500, 900});
+  std::vector<LONG> achieved;
+  ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
   const FFlightRange range = flight->GetFlightRange();
-  FPerformance* performance = flight->GetPerformance();
-  ASSERT_TRUE(performance);
-  const std::vector<LONG> achieved = performance->GetAchievingFixes();
-  ASSERT_EQ(achieved.size(), 3u);
   const DWORD a0 = static_cast<DWORD>(achieved[0]), a1 = static_cast<DWORD>(achieved[1]),
               a2 = static_cast<DWORD>(achieved[2]);
-  ASSERT_TRUE(range.GetLow() < a0 && a0 < a1 && a1 < a2 && a2 < range.GetHigh());
-
   platform::testing::MainWindowStandIn main(&app_);
   FKMLFlightExport writer("flight.kml", flight.get());
   Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
@@ -148,21 +164,27 @@ TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinW
   ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(a2, range.GetHigh()), "landing");
   // Together with the take-off fix's own piece the legs are the ground track, point for point.
   const Lines ground = CoordinatesOf(lines, "ground track");
-  const size_t firstPiece = static_cast<size_t>(InterpolationCopies(*flight->GetTrackAnalysis()).front().GetCount());
+  const size_t firstPiece = static_cast<size_t>(Pieces().front().GetCount());
   Lines joined(ground.begin(), ground.begin() + static_cast<long>(firstPiece));
   for (const char* leg : {"takeoff", "leg 1", "leg 2", "landing"})
     for (const std::string& line : CoordinatesOf(lines, leg)) joined.push_back(line);
   EXPECT_EQ(joined, ground);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
 
-  // Only two points achieved: leg 2 is empty and the landing runs on from the second point's fix.
-  performance->SetAchievingFixes({achieved[0], achieved[1], 0});
-  lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
+TEST_F(KmlRealFlightSections, WithOnlyTwoPointsAchievedLegTwoIsEmptyAndTheLandingRunsOnFromTheSecond) {
+  std::vector<LONG> achieved;
+  ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
+  flight->GetPerformance()->SetAchievingFixes({achieved[0], achieved[1], 0});
+  platform::testing::MainWindowStandIn main(&app_);
+  FKMLFlightExport writer("flight.kml", flight.get());
+  const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_TRUE(CoordinatesOf(lines, "leg 2").empty());
   EXPECT_EQ(Between(Between(lines, "<name>leg 2</name>", "</Placemark>"), "<coordinates>", "</Placemark>"),
             (Lines{"<coordinates>", "</coordinates>", "</LineString>", "</Placemark>"}));
-  ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(a1, range.GetHigh()), "landing after two points");
+  ExpectSameCoordinates(CoordinatesOf(lines, "landing"), Expected(static_cast<DWORD>(achieved[1]), flight->GetFlightRange().GetHigh()),
+                        "landing after two points");
 }
 
 TEST_F(KmlRealFlightSections, ALegTrackStopsAtTheErrorThresholdWithE0550AndStillClosesItsLine) {

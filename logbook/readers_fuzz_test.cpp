@@ -42,7 +42,7 @@ TEST(LogbookReadersFuzz, LogbookFiles) {
   const std::string written = ReadAll(path);
   ASSERT_FALSE(written.empty());
   const auto result = FuzzReader({written}, [&](const std::string& input) {
-    WriteBytes(path, input);
+    platform::testing::WriteFuzzFile(path, input);
     FLogbook logbook(path.c_str());
     if (!logbook.Load()) return FuzzVerdict::kRefused;
     for (LONG n = 1; n <= logbook.CountRecords(); ++n) {

@@ -133,7 +133,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
     }
     platform::testing::ResetHarness();
     started.app.ClearLastErrorSite();
-    WriteBytes(folder, "damaged.lyr", bytes);
+    platform::testing::WriteFuzzFile(path, bytes);
     AnchoredFile file(path, kFileTypeMapLayer);
     const bool read = file.OpenCheckedForUpdate() && ReadEverything(file);
     if (!read) {
@@ -156,7 +156,7 @@ TEST(BlockFileFuzz, TheDriversInputsAreReadOrRefusedWithACodedReport) {
   const auto result = messages_testing::FuzzReader(
       {sound},
       [&](const std::string& input) {
-        WriteBytes(folder, "fuzzed.lyr", input);
+        platform::testing::WriteFuzzFile(path, input);
         AnchoredFile file(path, kFileTypeMapLayer);
         return messages_testing::Verdict(file.OpenCheckedForUpdate() && ReadEverything(file));
       },

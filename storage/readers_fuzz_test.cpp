@@ -24,7 +24,7 @@ class ReadersFuzz : public ::testing::Test {
   StartedApplication started;
   TemporaryFolder folder;
   std::string Put(const std::string& name, const std::string& bytes) {
-    WriteBytes(folder, name, bytes);
+    platform::testing::WriteFuzzFile(folder.File(name), bytes);
     return folder.File(name);
   }
 };
@@ -104,7 +104,7 @@ TEST_F(ReadersFuzz, RecordTables) {
     sound = ReadAll(table.GetPathName().GetString());
   }
   const auto result = FuzzReader({sound}, [&](const std::string& input) {
-    WriteBytes(folder, "table.fli", input);
+    platform::testing::WriteFuzzFile(folder.File("table.fli"), input);
     TestTable table(kFixes, folder.Path());
     const bool read = table.LoadFromFile();
     EXPECT_EQ(static_cast<LONG>(table.Tags().size()), table.CountRecords());

@@ -13,8 +13,6 @@
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
-#include "platform/win/dialog.h"
-#include "platform/win/message_box.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_record.h"
@@ -49,24 +47,36 @@ class WaypointReadersFuzz : public WaypointTableTest {
 
   // Merges the bytes as the named file into a new table; every record in it is sound.
   FuzzVerdict Merge(const std::string& name, const std::string& bytes, const FWaypointMergeSettings& settings) {
+    // A new file, not the last one cut to nothing: that would be flushed to the disk as it closes.
+    std::filesystem::remove(programFolder.File("merged.wpt"));
     auto table = NewTable("merged.wpt");
-    // The summary dialog ends as it opens, unpainted: the reading is what is fuzzed. Boxes keep
-    // their default answers.
-    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
-      platform::MessageBoxRequest request;
-      request.type = box.type;
-      return request.DefaultAnswer();
-    });
-    platform::testing::WhenNextDialogStarts([](HWND dialog) {
-      ::EndDialog(dialog, IDOK);
-      return IDOK;
-    });
-    FWaypointMerge merge(WriteFile(name, bytes).c_str());
+    platform::testing::EndNextDialogUnpainted(IDOK);
+    const std::string path = programFolder.File(name);
+    platform::testing::WriteFuzzFile(path, bytes);
+    FWaypointMerge merge(path.c_str());
     merge.Merge(table.get(), settings);
     platform::testing::ResetModalScript();
     CheckRecords(*table);
     // Every stop, a file that holds no line among them, is logged with its reason and counts.
     return FuzzVerdict::kRead;
+  }
+
+  // Mutated CSV files, from a hand-written file and one the program exported, merged by the
+  // settings' columns.
+  void FuzzCsv(const FWaypointMergeSettings& settings) {
+    std::vector<std::string> seeds = {
+        "LAS,lasham,51 11.250 N,001 01.950 W,1000ft\r\nNYM,,51 42.810 N,002 17.028 W,300m\r\n"
+        "LONGLABEL9,Parham,50 55.500 N,000 28.500 W,300\r\nODI,Odiham,51 99.000 N,000 56.568 W,\r\n"
+        "SHORT,Short line\r\n\"Q,1\",\"Quoted \"\"name\"\"\",33 51.417 S,151 12.916 E,4m\r\n"};
+    {
+      const auto table = Written();
+      const std::string out = programFolder.File("written.csv");
+      ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
+      seeds.push_back(ReadBytes(out));
+    }
+    const auto result =
+        FuzzReader(seeds, [&](const std::string& input) { return Merge("fuzz.csv", input, settings); }, 150);
+    EXPECT_TRUE(result.failures.empty()) << result.Describe();
   }
 
   static void CheckRecords(FWaypoints& table) {
@@ -100,27 +110,19 @@ TEST_F(WaypointReadersFuzz, CupFiles) {
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }
 
-TEST_F(WaypointReadersFuzz, CsvFiles) {
-  std::vector<std::string> seeds = {
-      "LAS,lasham,51 11.250 N,001 01.950 W,1000ft\r\nNYM,,51 42.810 N,002 17.028 W,300m\r\n"
-      "LONGLABEL9,Parham,50 55.500 N,000 28.500 W,300\r\nODI,Odiham,51 99.000 N,000 56.568 W,\r\n"
-      "SHORT,Short line\r\n\"Q,1\",\"Quoted \"\"name\"\"\",33 51.417 S,151 12.916 E,4m\r\n"};
-  {
-    const auto table = Written();
-    const std::string out = programFolder.File("written.csv");
-    ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
-    seeds.push_back(ReadBytes(out));
-  }
+// CSV files read by the columns the program exports, every one named.
+TEST_F(WaypointReadersFuzz, CsvFilesInTheExportedColumns) {
   FWaypointMergeSettings exported;
   exported.columns.SplitAtChars("LABEL,NAME,NUMBER,TYPE,SOURCE,EXACTPOINT,DESCRIPTION,LATITUDE,LONGITUDE,ELEVATION", ",",
                                 FALSE, FALSE);
+  FuzzCsv(exported);
+}
+
+// CSV files read by five columns a user typed.
+TEST_F(WaypointReadersFuzz, CsvFilesInTypedColumns) {
   FWaypointMergeSettings typed;
   typed.columns.SplitAtChars("LABEL,NAME,LATITUDE,LONGITUDE,ELEVATION", ",", FALSE, FALSE);
-  for (const FWaypointMergeSettings* settings : {&exported, &typed}) {
-    const auto result =
-        FuzzReader(seeds, [&](const std::string& input) { return Merge("fuzz.csv", input, *settings); }, 150);
-    EXPECT_TRUE(result.failures.empty()) << result.Describe();
-  }
+  FuzzCsv(typed);
 }
 
 }  // namespace

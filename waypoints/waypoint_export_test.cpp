@@ -190,7 +190,7 @@ TEST_F(WaypointExport, MutatedTableFilesLoadOnceAndExportQuietly) {
   const std::string seed = ReadBytes(path);
   int noisyExports = 0;
   const auto result = messages_testing::FuzzReader({seed}, [&](const std::string& input) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
+    platform::testing::WriteFuzzFile(path, input);
     FWaypoints fuzzed(path.c_str());
     if (!fuzzed.Load()) return FuzzVerdict::kRefused;
     platform::testing::ForgetShownMessageBoxes();

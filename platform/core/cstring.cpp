@@ -11,20 +11,26 @@ namespace {
 
 // Latin-1 letters in UTF-8 are C3 80..C3 BE; upper and lower differ by 0x20 in the second
 // byte. × (C3 97) and ÷ (C3 B7) are not letters; ß and ÿ have no single-byte partner.
+// Converts text[i], and sets paired when it is a C3 lead whose next byte is its letter's.
+template <bool Upper>
+unsigned char ConvertedByte(std::string_view text, std::size_t i, bool& paired) {
+  auto c = static_cast<unsigned char>(text[i]);
+  if (paired) {
+    paired = false;
+    if (Upper && c >= 0xA0 && c <= 0xBE && c != 0xB7 && c != 0xBF) return static_cast<unsigned char>(c - 0x20);
+    if (!Upper && c >= 0x80 && c <= 0x9E && c != 0x97) return static_cast<unsigned char>(c + 0x20);
+    return c;
+  }
+  if (c < 0x80) return static_cast<unsigned char>(Upper ? AsciiToUpper(text[i]) : AsciiToLower(text[i]));
+  paired = c == 0xC3 && i + 1 < text.size();
+  return c;
+}
+
 template <bool Upper>
 std::string ConvertCase(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    auto c = static_cast<unsigned char>(out[i]);
-    if (c < 0x80) {
-      out[i] = Upper ? AsciiToUpper(out[i]) : AsciiToLower(out[i]);
-    } else if (c == 0xC3 && i + 1 < out.size()) {
-      auto d = static_cast<unsigned char>(out[i + 1]);
-      if (Upper && d >= 0xA0 && d <= 0xBE && d != 0xB7 && d != 0xBF) out[i + 1] = static_cast<char>(d - 0x20);
-      if (!Upper && d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
-      ++i;
-    }
-  }
+  std::string out(text.size(), '\0');
+  bool paired = false;
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(ConvertedByte<Upper>(text, i, paired));
   return out;
 }
 
@@ -33,11 +39,15 @@ std::string ConvertCase(std::string_view text) {
 std::string ToUpperText(std::string_view text) { return ConvertCase<true>(text); }
 std::string ToLowerText(std::string_view text) { return ConvertCase<false>(text); }
 
+// As the lowered texts compare, without making them: it is asked for in loops over word lists.
 int CompareNoCase(std::string_view a, std::string_view b) {
-  std::string la = ToLowerText(a);
-  std::string lb = ToLowerText(b);
-  int c = la.compare(lb);
-  return c < 0 ? -1 : c > 0 ? 1 : 0;
+  bool pairedA = false, pairedB = false;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = ConvertedByte<false>(a, i, pairedA), y = ConvertedByte<false>(b, i, pairedB);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 int Utf8SequenceLength(unsigned char c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cassert>
+#include <chrono>
 #include <string>
 
 #include "platform/net/curl_global.h"
@@ -88,6 +89,7 @@ struct CHttpFile::Transfer {
   }
 
   bool Count(size_t length) {
+    heard = std::chrono::steady_clock::now();
     received += length;
     if (settings.replyLimit == 0 || received <= settings.replyLimit) return true;
     tooLong = true;
@@ -114,8 +116,25 @@ struct CHttpFile::Transfer {
       Finish(code);
       return false;
     }
+    if (Stalled()) {
+      Finish(CURLE_OPERATION_TIMEDOUT);
+      return false;
+    }
     curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     return true;
+  }
+
+  // No byte received, nor sent, for the receive time-out. Timed here rather than by libcurl's
+  // low-speed check, which counts in whole seconds.
+  bool Stalled() {
+    curl_off_t sent = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    const auto now = std::chrono::steady_clock::now();
+    if (sent != sentBefore) {
+      sentBefore = sent;
+      heard = now;
+    }
+    return now - heard > std::chrono::milliseconds(settings.receiveTimeout);
   }
 
   void Finish(CURLcode code) {
@@ -144,6 +163,8 @@ struct CHttpFile::Transfer {
   std::string buffer;
   size_t consumed = 0;
   size_t received = 0;
+  std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
+  curl_off_t sentBefore = 0;
   long status = 0;
   bool opened = false;
   bool statusFailed = false;
@@ -170,8 +191,6 @@ CHttpFile::CHttpFile(const InternetSettings& settings, const CString& url, const
   curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(t.easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout));
-  curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<DWORD>(settings.receiveTimeout / 1000, 1)));
   if (!settings.agent.IsEmpty()) curl_easy_setopt(t.easy, CURLOPT_USERAGENT, settings.agent.GetString());
   curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
   curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -233,6 +252,7 @@ bool CHttpFile::Open(const CString* body, CInternetException& error) {
     curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, body_.data());
   }
   t.added = curl_multi_add_handle(t.multi, t.easy) == CURLM_OK;
+  t.heard = std::chrono::steady_clock::now();
   assert(t.added);
   while (!t.opened && t.Pump()) {
   }

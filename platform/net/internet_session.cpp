@@ -20,7 +20,7 @@ CInternetSession::CInternetSession(LPCTSTR agent) {
 CInternetSession::~CInternetSession() = default;
 
 void CInternetSession::SetTimeouts(DWORD connectMs, DWORD receiveMs) {
-  assert(connectMs >= 1000 && receiveMs >= 1000);
+  assert(connectMs >= 100 && receiveMs >= 100);
   settings_.connectTimeout = connectMs;
   settings_.receiveTimeout = receiveMs;
 }

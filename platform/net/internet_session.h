@@ -65,7 +65,7 @@ class CInternetSession {
 
   // The most bytes a reply may have, redirect and error pages included.
   void SetReplyLimit(std::size_t bytes) { settings_.replyLimit = bytes; }
-  // The connect time-out and the longest wait for the next received byte, both at least 1 s.
+  // The connect time-out and the longest wait for the next received byte, both at least 100 ms.
   void SetTimeouts(DWORD connectMs, DWORD receiveMs);
   // While the flag is not 0, every transfer of the session ends at once with
   // ERROR_INTERNET_ABANDONED, connecting included. The flag must outlive the session.

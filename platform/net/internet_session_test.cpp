@@ -121,7 +121,7 @@ TEST_F(InternetSession, ClientFailuresGiveInternetErrorNumbers) {
 
 TEST_F(InternetSession, StalledServerTimesOut) {
   server_.Serve("GET", "/slow", LoopbackResponse{200, {}, "late\n", 1, 4000});
-  session_.SetTimeouts(1000, 1000);
+  session_.SetTimeouts(1000, 200);
   EXPECT_FALSE(session_.OpenURL(CString(server_.Url("/slow").c_str()), error_));
   EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_TIMEOUT);
 }

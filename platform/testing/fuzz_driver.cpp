@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "platform/testing/modal_script.h"
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
                                                          void (*freeHook)(const volatile void*)) __attribute__((weak));
@@ -119,6 +123,23 @@ void Mutate(std::mt19937& random, std::string& bytes, const std::vector<std::str
 }  // namespace
 
 bool FuzzStepsCounted() { return Installed(); }
+
+void WriteFuzzFile(const std::string& path, const std::string& bytes) {
+  std::remove(path.c_str());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void EndNextDialogUnpainted(int code) {
+  AnswerMessageBoxesWith([](const ShownMessageBox& box) {
+    MessageBoxRequest request;
+    request.type = box.type;
+    return request.DefaultAnswer();
+  });
+  WhenNextDialogStarts([code](HWND dialog) {
+    ::EndDialog(dialog, code);
+    return code;
+  });
+}
 
 bool IsCodedMessage(const std::string& text) {
   if (text.size() < 5 || std::strchr("EWQI", text[0]) == nullptr || text[0] == '\0') return false;
