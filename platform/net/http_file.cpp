@@ -124,13 +124,15 @@ struct CHttpFile::Transfer {
     return true;
   }
 
-  // No byte received, nor sent, for the receive time-out. Timed here rather than by libcurl's
-  // low-speed check, which counts in whole seconds.
+  // No byte received, nor sent, for the receive time-out once connected (until then the connect
+  // time-out holds). Timed here rather than by libcurl's low-speed check, which counts in whole
+  // seconds.
   bool Stalled() {
-    curl_off_t sent = 0;
+    curl_off_t connected = 0, sent = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
     curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
     const auto now = std::chrono::steady_clock::now();
-    if (sent != sentBefore) {
+    if (connected == 0 || sent != sentBefore) {
       sentBefore = sent;
       heard = now;
     }
