@@ -47,6 +47,7 @@ using namespace backdrop_kinds;
 using first_chart::ReadSources;
 using first_chart::SourcePlace;
 using first_chart::Sources;
+using first_chart::SourcePoint;
 using first_chart::SourceShape;
 
 // The document's map scales. A place gets a text laid out for each of them up to the largest its
@@ -95,8 +96,8 @@ Shapes Project(const Sources& sources, const char* kind, const FProjection& proj
   for (const SourceShape& source : sources.shapes) {
     if (source.kind != kind) continue;
     FDecPolyline& shape = shapes.emplace_back();
-    for (const FGeoPoint& point : source.points) {
-      const FGridPoint grid = projection.ToGrid(point);
+    for (const SourcePoint& point : source.points) {
+      const FGridPoint grid = projection.ToGrid(FGeoPoint(point.latitude, point.longitude));
       if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
     }
     if (shape.GetCount() < 2) shapes.pop_back();
@@ -316,27 +317,32 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
 }
 
 // The place's texts, one for each map scale up to the largest, as the backdrop file stores them:
-// the scale, the offset, the anchor and the name. One record is laid out and its scale set for
-// each text.
+// the scale, the offset, the anchor and the name. One record is laid out, copied for each
+// scale with its scale set, and the copies read in turn from one buffer.
 void AddTexts(FDrawingEntity* point, const FGridPoint& anchor, const CString& name, DWORD largestScale) {
+  const auto scales = static_cast<int>(std::ranges::count_if(kMapScales, [&](DWORD scale) { return scale <= largestScale; }));
   FGridPolyline points;
   points.AddPoint(anchor, FALSE);
   FStringList lines;
   lines.Add(name, FALSE, TRUE);
   const int length = FTextCommand::kHeadLength + points.GetPackedLength() + lines.GetBufferLength();
   FBuffer record(length);
-  if (!record.GetData() || !record.WriteInt(kDrawText) || !record.WriteInt(length) || !record.WriteInt(1)) return;
-  BYTE* scaleWord = record.WriteDwordMark(0);
-  if (!scaleWord || !record.WriteInt(static_cast<LONG>(kTextOffset)) || !record.WriteInt(0) || !points.WritePacked(&record) ||
-      !lines.AssignTo(&record, 0))
+  constexpr int kScaleAt = 12;
+  if (!record.GetData() || !record.WriteInt(kDrawText) || !record.WriteInt(length) || !record.WriteInt(1) ||
+      !record.WriteInt(0) || !record.WriteInt(static_cast<LONG>(kTextOffset)) || !record.WriteInt(0) ||
+      !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
     return;
-  for (DWORD scale : kMapScales) {
-    if (scale > largestScale) break;
-    PutLe32(scaleWord, scale);
-    FBuffer reading(length);
-    if (!reading.GetData()) return;
-    std::memcpy(reading.GetData(), record.GetData(), static_cast<std::size_t>(length));
+  FBuffer reading(length * scales);
+  if (!reading.GetData()) return;
+  for (int i = 0; i < scales; ++i) {
+    BYTE* copy = reading.GetData() + static_cast<std::ptrdiff_t>(i) * length;
+    std::memcpy(copy, record.GetData(), static_cast<std::size_t>(length));
+    PutLe32(copy + kScaleAt, kMapScales[i]);
+  }
+  for (int i = 0; i < scales; ++i) {
     if (FCommand* text = NewCommandFromRecord(&reading, kDrawText, CString(), point)) point->AddCommand(text);
+    // A record not read whole leaves the next one unreadable.
+    if (reading.GetPosition() != (i + 1) * length) return;
   }
 }
 

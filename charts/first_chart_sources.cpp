@@ -45,7 +45,7 @@ BOOL ReadSources(const CString& path, Sources& sources) {
     double y = 0;
     // Nearly every line is a point, "x y": read without splitting it into a list of words.
     if (shape && ReadPoint(line.GetString(), x, y)) {
-      shape->points.push_back(FGeoPoint(y, x));
+      shape->points.push_back(SourcePoint{x, y});
       continue;
     }
     const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
@@ -65,7 +65,7 @@ BOOL ReadSources(const CString& path, Sources& sources) {
     } else {
       if (!shape || words.GetCount() != 2 || !ReadNumber(words.GetAt(0), x) || !ReadNumber(words.GetAt(1), y))
         return FALSE;
-      shape->points.push_back(FGeoPoint(y, x));
+      shape->points.push_back(SourcePoint{x, y});
     }
   }
   return TRUE;
