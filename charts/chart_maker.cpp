@@ -83,7 +83,14 @@ constexpr Layer kLineLayers[] = {
     {"land", "admin - coast", "coast"}, {"river1", "drain - A", "rivers A"}, {"river2", "drain - B", "rivers B"},
     {"river3", "drain - C", "rivers C"}, {"river4", "drain - D", "rivers D"}};
 
-using Shapes = std::vector<FDecPolyline>;
+// A polyline whose array is sized at once: a coast's ring is thousands of points, each an
+// object that a growing array copies.
+class SizedPolyline : public FDecPolyline {
+ public:
+  explicit SizedPolyline(std::size_t capacity) { points_.reserve(capacity); }
+};
+
+using Shapes = std::vector<SizedPolyline>;
 
 // Whole metres: the stored points are whole metres too.
 FDecPoint Rounded(const FDecPoint& point) {
@@ -95,7 +102,7 @@ Shapes Project(const Sources& sources, const char* kind, const FProjection& proj
   shapes.reserve(sources.shapes.size());
   for (const SourceShape& source : sources.shapes) {
     if (source.kind != kind) continue;
-    FDecPolyline& shape = shapes.emplace_back();
+    FDecPolyline& shape = shapes.emplace_back(source.points.size());
     for (const SourcePoint& point : source.points) {
       const FGridPoint grid = projection.ToGrid(FGeoPoint(point.latitude, point.longitude));
       if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
@@ -230,11 +237,10 @@ bool Within(const Outline& shape, const Edges& rect) {
          std::min(shape.top, shape.bottom) >= rect.bottom && std::max(shape.top, shape.bottom) <= rect.top;
 }
 
-// The points as a polyline for a command, its array sized at once.
-class PolylineOf : public FDecPolyline {
+// The points as a polyline for a command.
+class PolylineOf : public SizedPolyline {
  public:
-  explicit PolylineOf(const std::vector<Point>& points) {
-    points_.reserve(points.size());
+  explicit PolylineOf(const std::vector<Point>& points) : SizedPolyline(points.size()) {
     for (const Point& point : points) points_.emplace_back(point.x, point.y);
   }
 };
