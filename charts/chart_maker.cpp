@@ -245,7 +245,7 @@ class PolylineOf : public SizedPolyline {
   }
 };
 
-// Spans some area: more than two points, neither wide nor high nothing.
+// A ring that encloses something: more than two points, spanning some width and some height.
 bool Encloses(const std::vector<Point>& ring) {
   if (ring.size() <= 2) return false;
   const auto [left, right] = std::minmax_element(ring.begin(), ring.end(), [](auto& a, auto& b) { return a.x < b.x; });
