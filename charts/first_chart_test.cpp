@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <set>
 #include <sstream>
 
@@ -72,17 +71,6 @@ void WriteSmallSources(const std::string& path) {
                          "place 20000 -1.0 51.0 Sometown\n";
 }
 
-// The named files of the two folders the same, non-empty and as committed in data/.
-void ExpectMadeTheSameAndAsCommitted(const TemporaryFolder& first, const TemporaryFolder& second,
-                                     std::initializer_list<std::string> names) {
-  for (const std::string& name : names) {
-    const std::string made = Bytes(first.File(name));
-    ASSERT_FALSE(made.empty()) << name;
-    EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
-    EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
-  }
-}
-
 // tools/make-first-chart makes the first chart, then the world chart, which adds its section to
 // the definitions the first started. Each chart is made twice in one process: the second making
 // follows what the first left behind.
@@ -91,7 +79,12 @@ TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   TemporaryFolder second;
   for (const TemporaryFolder* folder : {&first, &second})
     ASSERT_TRUE(first_chart::Make(platform::testing::FixtureCopy(kSources).c_str(), folder->Path().c_str()));
-  ExpectMadeTheSameAndAsCommitted(first, second, {"profile.ini", kBackdrop});
+  for (const std::string& name : {std::string("profile.ini"), kBackdrop}) {
+    const std::string made = Bytes(first.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
+    EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
+  }
   EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/SEngland/Refdata")));
   // What the charts commit stays small.
   std::uintmax_t committed = std::filesystem::file_size(kSources) + std::filesystem::file_size(kWorldSources);
@@ -101,18 +94,51 @@ TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
 }
 
-TEST_F(FirstChartTest, TheWorldChartIsMadeTheSameTwiceAndAsCommitted) {
-  TemporaryFolder first;
-  TemporaryFolder second;
-  for (const TemporaryFolder* folder : {&first, &second}) {
-    // The first chart's section of the definitions is its name and definition whatever its
-    // sources, so small sources start the file as the whole chart's do.
-    WriteSmallSources(folder->File("sources.txt"));
-    ASSERT_TRUE(first_chart::Make(folder->File("sources.txt").c_str(), folder->Path().c_str()));
-    ASSERT_TRUE(world_chart::Make(platform::testing::FixtureCopy(kWorldSources).c_str(), folder->Path().c_str()));
+// The world chart made into the folder as the tool makes it, after the first chart. The first
+// chart's section of the definitions is its name and definition whatever its sources, so small
+// sources start the file as the whole chart's do.
+bool MakeWorldChart(const TemporaryFolder& folder) {
+  WriteSmallSources(folder.File("sources.txt"));
+  return first_chart::Make(folder.File("sources.txt").c_str(), folder.Path().c_str()) &&
+         world_chart::Make(platform::testing::FixtureCopy(kWorldSources).c_str(), folder.Path().c_str());
+}
+
+// The process's first making of the world chart: the test of what it makes makes it, and the test
+// of a second making compares with it (making it first when run alone).
+struct WorldChartMaking {
+  TemporaryFolder folder;
+  bool made = false;
+};
+const WorldChartMaking& FirstWorldChartMaking() {
+  static WorldChartMaking making;
+  static const bool once = (making.made = MakeWorldChart(making.folder), true);
+  (void)once;
+  return making;
+}
+
+TEST_F(FirstChartTest, TheWorldChartIsMadeAsCommitted) {
+  const WorldChartMaking& first = FirstWorldChartMaking();
+  ASSERT_TRUE(first.made);
+  for (const std::string& name : {std::string("charts.ini"), kWorldBackdrop}) {
+    const std::string made = Bytes(first.folder.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
   }
-  ExpectMadeTheSameAndAsCommitted(first, second, {"charts.ini", kWorldBackdrop});
-  EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/World/Refdata")));
+  EXPECT_TRUE(std::filesystem::is_directory(first.folder.File("Charts/World/Refdata")));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
+
+// A second making in the process follows what the first left behind.
+TEST_F(FirstChartTest, TheWorldChartIsMadeTheSameASecondTime) {
+  const WorldChartMaking& first = FirstWorldChartMaking();
+  ASSERT_TRUE(first.made);
+  TemporaryFolder second;
+  ASSERT_TRUE(MakeWorldChart(second));
+  for (const std::string& name : {std::string("charts.ini"), kWorldBackdrop}) {
+    const std::string made = Bytes(first.folder.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
+  }
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
 }
 
