@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/chart.h"
@@ -22,8 +22,10 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/poly_commands.h"
 #include "drawing/text_command.h"
+#include "foundation/little_endian.h"
 #include "geo/dec_line.h"
 #include "geo/grid_polyline.h"
+#include "geo/grid_rect.h"
 #include "geo/projection.h"
 #include "geo/scale.h"
 #include "map/backdrop.h"
@@ -45,6 +47,7 @@ using namespace backdrop_kinds;
 using first_chart::ReadSources;
 using first_chart::SourcePlace;
 using first_chart::Sources;
+using first_chart::SourcePoint;
 using first_chart::SourceShape;
 
 // The document's map scales. A place gets a text laid out for each of them up to the largest its
@@ -80,7 +83,14 @@ constexpr Layer kLineLayers[] = {
     {"land", "admin - coast", "coast"}, {"river1", "drain - A", "rivers A"}, {"river2", "drain - B", "rivers B"},
     {"river3", "drain - C", "rivers C"}, {"river4", "drain - D", "rivers D"}};
 
-using Shapes = std::vector<FDecPolyline>;
+// A polyline whose array is sized at once: a coast's ring is thousands of points, each an
+// object that a growing array copies.
+class SizedPolyline : public FDecPolyline {
+ public:
+  explicit SizedPolyline(std::size_t capacity) { points_.reserve(capacity); }
+};
+
+using Shapes = std::vector<SizedPolyline>;
 
 // Whole metres: the stored points are whole metres too.
 FDecPoint Rounded(const FDecPoint& point) {
@@ -89,144 +99,171 @@ FDecPoint Rounded(const FDecPoint& point) {
 
 Shapes Project(const Sources& sources, const char* kind, const FProjection& projection) {
   Shapes shapes;
+  shapes.reserve(sources.shapes.size());
   for (const SourceShape& source : sources.shapes) {
     if (source.kind != kind) continue;
-    FDecPolyline shape;
-    for (const FGeoPoint& point : source.points) {
-      const FGridPoint grid = projection.ToGrid(point);
+    FDecPolyline& shape = shapes.emplace_back(source.points.size());
+    for (const SourcePoint& point : source.points) {
+      const FGridPoint grid = projection.ToGrid(FGeoPoint(point.latitude, point.longitude));
       if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
     }
-    if (shape.GetCount() > 1) shapes.push_back(shape);
+    if (shape.GetCount() < 2) shapes.pop_back();
   }
   return shapes;
 }
 
-Shapes Thinned(const Shapes& shapes, double tolerance) {
-  Shapes thinned;
+// The cuts read every point of every shape for each tile: as plain coordinates, a point is
+// read without an object for it.
+struct Point {
+  double x;
+  double y;
+  bool operator==(const Point&) const = default;
+};
+
+struct Outline {
+  std::vector<Point> points;
+  double left, right, top, bottom;  // its bounds
+};
+using Outlines = std::vector<Outline>;
+
+Outlines Thinned(const Shapes& shapes, double tolerance) {
+  Outlines thinned;
   thinned.reserve(shapes.size());
+  FDecPolyline output;
   for (const FDecPolyline& shape : shapes) {
-    FDecPolyline output;
-    shape.GetThinned(output, tolerance, FDecRect());
-    thinned.push_back(output);
+    const FDecRect bounds = shape.GetThinned(output, tolerance, FDecRect());
+    Outline& outline = thinned.emplace_back(Outline{{}, bounds.Left(), bounds.Right(), bounds.Top(), bounds.Bottom()});
+    outline.points.reserve(static_cast<std::size_t>(output.GetCount()));
+    for (int i = 0; i < output.GetCount(); ++i) {
+      const FDecPoint& point = *output.GetPointerAt(i);
+      outline.points.push_back(Point{point.GetX(), point.GetY()});
+    }
   }
   return thinned;
 }
 
-// One side of the rectangle for the polygon clip: inside, and where a segment crosses it.
-struct Side {
-  std::function<bool(const FDecPoint&)> inside;
-  std::function<FDecPoint(const FDecPoint&, const FDecPoint&)> crossing;
+// The rectangle a tile or the chart covers, its sides as the grid rectangle gives them.
+struct Edges {
+  double left, right, top, bottom;
+  explicit Edges(const FGridRect& rect) : left(rect.Left()), right(rect.Right()), top(rect.Top()), bottom(rect.Bottom()) {}
 };
 
-FDecPoint AtX(const FDecPoint& a, const FDecPoint& b, double x) {
-  return FDecPoint(x, a.GetY() + (b.GetY() - a.GetY()) * (x - a.GetX()) / (b.GetX() - a.GetX()));
-}
+double Round(double value) { return static_cast<double>(std::lround(value)); }
 
-FDecPoint AtY(const FDecPoint& a, const FDecPoint& b, double y) {
-  return FDecPoint(a.GetX() + (b.GetX() - a.GetX()) * (y - a.GetY()) / (b.GetY() - a.GetY()), y);
-}
-
-// The ring cut to the rectangle, side by side. Where the ring leaves and re-enters, the piece
-// runs along the edge and back, which encloses nothing, so fills stay right. A ring wholly
-// inside keeps every point through every side, so it is not cut.
-FDecPolyline ClipRing(const FDecPolyline& ring, const FDecRect& rect, bool inside) {
-  const double left = rect.Left(), right = rect.Right(), top = rect.Top(), bottom = rect.Bottom();
-  const Side sides[] = {
-      {[=](const FDecPoint& p) { return p.GetX() >= left; }, [=](auto& a, auto& b) { return AtX(a, b, left); }},
-      {[=](const FDecPoint& p) { return p.GetX() <= right; }, [=](auto& a, auto& b) { return AtX(a, b, right); }},
-      {[=](const FDecPoint& p) { return p.GetY() >= bottom; }, [=](auto& a, auto& b) { return AtY(a, b, bottom); }},
-      {[=](const FDecPoint& p) { return p.GetY() <= top; }, [=](auto& a, auto& b) { return AtY(a, b, top); }},
-  };
-  // Two buffers, each cut filling the other: a coast's ring is thousands of points, and growing
-  // a fresh vector for each side and tile was most of the clipping's cost.
-  std::vector<FDecPoint> points;
-  points.reserve(static_cast<std::size_t>(ring.GetCount()));
-  for (int i = 0; i < ring.GetCount(); ++i) points.push_back(*ring.GetPointerAt(i));
-  if (points.size() > 1 && points.front() == points.back()) points.pop_back();
-  std::vector<FDecPoint> kept;
-  kept.reserve(points.size() + 8);
-  for (const Side& side : inside ? std::span<const Side>() : std::span<const Side>(sides)) {
-    kept.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const FDecPoint& from = points[(i + points.size() - 1) % points.size()];
-      const FDecPoint& to = points[i];
-      if (side.inside(to)) {
-        if (!side.inside(from)) kept.push_back(side.crossing(from, to));
-        kept.push_back(to);
-      } else if (side.inside(from)) {
-        kept.push_back(side.crossing(from, to));
-      }
+// The points kept of one side's cut: inside, and where a segment crosses the side.
+template <class Inside, class Crossing>
+void CutAtSide(const std::vector<Point>& points, std::vector<Point>& kept, Inside inside, Crossing crossing) {
+  kept.clear();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& from = points[(i + points.size() - 1) % points.size()];
+    const Point& to = points[i];
+    if (inside(to)) {
+      if (!inside(from)) kept.push_back(crossing(from, to));
+      kept.push_back(to);
+    } else if (inside(from)) {
+      kept.push_back(crossing(from, to));
     }
-    points.swap(kept);
   }
-  FDecPolyline clipped;
-  for (const FDecPoint& point : points) clipped.AddPoint(Rounded(point), TRUE);
+}
+
+// The ring cut to the rectangle, side by side, its points rounded (repeats dropped). Where the
+// ring leaves and re-enters, the piece runs along the edge and back, which encloses nothing, so
+// fills stay right. A ring wholly inside keeps every point through every side, so it is not cut.
+std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, bool inside) {
+  const auto atX = [](const Point& a, const Point& b, double x) {
+    return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+  };
+  const auto atY = [](const Point& a, const Point& b, double y) {
+    return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+  };
+  std::vector<Point> points(ring);
+  if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+  if (!inside) {
+    // Two buffers, each cut filling the other.
+    std::vector<Point> kept;
+    kept.reserve(points.size() + 8);
+    const double left = rect.left, right = rect.right, top = rect.top, bottom = rect.bottom;
+    CutAtSide(points, kept, [=](const Point& p) { return p.x >= left; }, [=](auto& a, auto& b) { return atX(a, b, left); });
+    CutAtSide(kept, points, [=](const Point& p) { return p.x <= right; }, [=](auto& a, auto& b) { return atX(a, b, right); });
+    CutAtSide(points, kept, [=](const Point& p) { return p.y >= bottom; }, [=](auto& a, auto& b) { return atY(a, b, bottom); });
+    CutAtSide(kept, points, [=](const Point& p) { return p.y <= top; }, [=](auto& a, auto& b) { return atY(a, b, top); });
+  }
+  std::vector<Point> clipped;
+  clipped.reserve(points.size());
+  for (const Point& point : points) {
+    const Point rounded{Round(point.x), Round(point.y)};
+    if (clipped.empty() || !(clipped.back() == rounded)) clipped.push_back(rounded);
+  }
   return clipped;
 }
 
 // Both ends beyond one side of the rectangle, as its clip compares them: the segment misses it.
-bool Beyond(const FDecPoint& a, const FDecPoint& b, const FGridRect& rect) {
-  return (a.GetX() < rect.Left() && b.GetX() < rect.Left()) || (a.GetX() > rect.Right() && b.GetX() > rect.Right()) ||
-         (a.GetY() > rect.Top() && b.GetY() > rect.Top()) || (a.GetY() < rect.Bottom() && b.GetY() < rect.Bottom());
+bool Beyond(const Point& a, const Point& b, const Edges& rect) {
+  return (a.x < rect.left && b.x < rect.left) || (a.x > rect.right && b.x > rect.right) ||
+         (a.y > rect.top && b.y > rect.top) || (a.y < rect.bottom && b.y < rect.bottom);
 }
 
-// The runs of the line inside the rectangle. Most segments of a line that meets a tile lie
-// beyond it: they are passed over before the clip builds lines for them.
-Shapes ClipLine(const FDecPolyline& line, const FGridRect& rect) {
-  Shapes runs;
-  for (int i = 0; i + 1 < line.GetCount(); ++i) {
-    const FDecPoint& from = *line.GetPointerAt(i);
-    const FDecPoint& to = *line.GetPointerAt(i + 1);
-    if (Beyond(from, to, rect)) continue;
-    const FGridLine part = rect.ClipLineUnlimitedSlope(FDecLine(from, to));
-    if (!part.HasBothEnds()) continue;
-    const FDecPoint start = Rounded(part.GetStart());
-    const FDecPoint end = Rounded(part.GetEnd());
-    if (runs.empty() || !(runs.back().GetLastPoint() == start)) runs.emplace_back().AddPoint(start, FALSE);
-    runs.back().AddPoint(end, TRUE);
+// The runs of the line inside the rectangle, their points rounded, as FGridRect's clip along
+// each segment's own slope cuts them. Most segments of a line that meets a tile lie beyond it:
+// they are passed over before the clip.
+std::vector<std::vector<Point>> ClipLine(const std::vector<Point>& line, const Edges& rect) {
+  std::vector<std::vector<Point>> runs;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (Beyond(line[i], line[i + 1], rect)) continue;
+    FPlainSegment part{line[i].x, line[i].y, line[i + 1].x, line[i + 1].y};
+    if (!FGridRect::ClipSegment(rect.left, rect.top, rect.right, rect.bottom, false, part) ||
+        IsUndefinedDecCoordinate(part.x1) || IsUndefinedDecCoordinate(part.y1) || IsUndefinedDecCoordinate(part.x2) ||
+        IsUndefinedDecCoordinate(part.y2))
+      continue;
+    const Point start{Round(part.x1), Round(part.y1)};
+    const Point end{Round(part.x2), Round(part.y2)};
+    if (runs.empty() || !(runs.back().back() == start)) runs.emplace_back().push_back(start);
+    if (!(runs.back().back() == end)) runs.back().push_back(end);
   }
-  Shapes kept;
-  for (const FDecPolyline& run : runs)
-    if (run.GetCount() > 1) kept.push_back(run);
-  return kept;
-}
-
-// Each shape's bounds, to pass over the shapes a tile does not meet without cutting them.
-std::vector<FDecRect> BoundsOf(const Shapes& shapes) {
-  std::vector<FDecRect> bounds;
-  for (const FDecPolyline& shape : shapes) bounds.push_back(shape.GetBounds());
-  return bounds;
+  return runs;
 }
 
 // Wholly apart, not touching: nothing of the shape can be cut to the rectangle.
-bool Apart(const FDecRect& bounds, const FGridRect& rect) {
-  if (bounds.IsUndefined()) return false;
-  return std::max(bounds.Left(), bounds.Right()) < std::min(rect.Left(), rect.Right()) ||
-         std::min(bounds.Left(), bounds.Right()) > std::max(rect.Left(), rect.Right()) ||
-         std::max(bounds.Top(), bounds.Bottom()) < std::min(rect.Top(), rect.Bottom()) ||
-         std::min(bounds.Top(), bounds.Bottom()) > std::max(rect.Top(), rect.Bottom());
+bool Apart(const Outline& shape, const Edges& rect) {
+  return std::max(shape.left, shape.right) < std::min(rect.left, rect.right) ||
+         std::min(shape.left, shape.right) > std::max(rect.left, rect.right) ||
+         std::max(shape.top, shape.bottom) < std::min(rect.top, rect.bottom) ||
+         std::min(shape.top, shape.bottom) > std::max(rect.top, rect.bottom);
 }
 
 // Wholly inside, as the ring's cut compares its points with the sides.
-bool Within(const FDecRect& bounds, const FGridRect& rect) {
-  if (bounds.IsUndefined()) return false;
-  return std::min(bounds.Left(), bounds.Right()) >= rect.Left() && std::max(bounds.Left(), bounds.Right()) <= rect.Right() &&
-         std::min(bounds.Top(), bounds.Bottom()) >= rect.Bottom() && std::max(bounds.Top(), bounds.Bottom()) <= rect.Top();
+bool Within(const Outline& shape, const Edges& rect) {
+  return std::min(shape.left, shape.right) >= rect.left && std::max(shape.left, shape.right) <= rect.right &&
+         std::min(shape.top, shape.bottom) >= rect.bottom && std::max(shape.top, shape.bottom) <= rect.top;
+}
+
+// The points as a polyline for a command.
+class PolylineOf : public SizedPolyline {
+ public:
+  explicit PolylineOf(const std::vector<Point>& points) : SizedPolyline(points.size()) {
+    for (const Point& point : points) points_.emplace_back(point.x, point.y);
+  }
+};
+
+// A ring that encloses something: more than two points, spanning some width and some height.
+bool Encloses(const std::vector<Point>& ring) {
+  if (ring.size() <= 2) return false;
+  const auto [left, right] = std::minmax_element(ring.begin(), ring.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  const auto [bottom, top] = std::minmax_element(ring.begin(), ring.end(), [](auto& a, auto& b) { return a.y < b.y; });
+  return right->x - left->x > 0 && top->y - bottom->y > 0;
 }
 
 // The image's commands; FALSE when nothing of the shapes lies in the rectangle.
-BOOL AddCommands(FDrawingEntity* image, const Shapes& shapes, const std::vector<FDecRect>& bounds, const FGridRect& rect,
-                 BOOL areas) {
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (Apart(bounds[i], rect)) continue;
-    const FDecPolyline& shape = shapes[i];
+BOOL AddCommands(FDrawingEntity* image, const Outlines& shapes, const FGridRect& gridRect, BOOL areas) {
+  const Edges rect(gridRect);
+  for (const Outline& shape : shapes) {
+    if (shape.points.empty() || Apart(shape, rect)) continue;
     if (areas) {
-      const FDecPolyline ring = ClipRing(shape, rect, Within(bounds[i], rect));
-      const FDecRect bounds = ring.GetBounds();
-      if (ring.GetCount() > 2 && bounds.Width() > 0 && bounds.Height() > 0)
-        image->AddCommand(new FPolygonCommand(ring, 0));
+      const std::vector<Point> ring = ClipRing(shape.points, rect, Within(shape, rect));
+      if (Encloses(ring)) image->AddCommand(new FPolygonCommand(PolylineOf(ring), 0));
     } else {
-      for (const FDecPolyline& run : ClipLine(shape, rect)) image->AddCommand(new FPolylineCommand(run, 0));
+      for (const std::vector<Point>& run : ClipLine(shape.points, rect))
+        if (run.size() > 1) image->AddCommand(new FPolylineCommand(PolylineOf(run), 0));
     }
   }
   return image->GetCommandCount() > 0;
@@ -257,29 +294,25 @@ LONG KeyOf(const char* sublayer) { return FBackdropSublayerKeys().FindIdByName(s
 
 CString SublayerName(const Recipe& recipe, const char* name) { return CString(recipe.folder) + "." + name; }
 
-void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Layer& layer, const Shapes& shapes,
-                     BOOL areas) {
+// A kind's shapes thinned at a tolerance, each once: the land's rings make both the land areas
+// and the coast lines.
+using ThinnedShapes = std::function<const Outlines&(const char* kind, double tolerance)>;
+
+void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Layer& layer,
+                     const ThinnedShapes& thinned, BOOL areas) {
   auto* sublayer = new FChartPolySublayer(kChartPolySublayer, nullptr, &backdrop, SublayerName(recipe, layer.name));
   sublayer->SetSublayerKey(KeyOf(layer.sublayer));
   for (const ImageScale& image : recipe.chartImages) {
     auto* entity = AddChild<FChartPolyImage>(sublayer, kChartPolyImage, std::to_string(image.scale).c_str(), image.scale);
-    const Shapes thinned = Thinned(shapes, image.tolerance);
-    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned, BoundsOf(thinned), chart.GetGridRect(), areas));
-  }
-  std::vector<Shapes> thinned;
-  std::vector<std::vector<FDecRect>> bounds;
-  for (const ImageScale& image : recipe.tileImages) {
-    thinned.push_back(Thinned(shapes, image.tolerance));
-    bounds.push_back(BoundsOf(thinned.back()));
+    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetGridRect(), areas));
   }
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {
       auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, chart.GetTileGridName(column, row, CString()), 0);
       BOOL any = FALSE;
-      for (std::size_t i = 0; i < recipe.tileImages.size(); ++i) {
-        const DWORD scale = recipe.tileImages[i].scale;
-        auto* entity = AddChild<FTilePolyImage>(tile, kTilePolyImage, std::to_string(scale).c_str(), scale);
-        const BOOL drawn = AddCommands(entity, thinned[i], bounds[i], chart.GetTileRect(column, row), areas);
+      for (const ImageScale& image : recipe.tileImages) {
+        auto* entity = AddChild<FTilePolyImage>(tile, kTilePolyImage, std::to_string(image.scale).c_str(), image.scale);
+        const BOOL drawn = AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetTileRect(column, row), areas);
         DropIfEmpty(tile, entity, drawn);
         any = any || drawn;
       }
@@ -289,22 +322,34 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
   AddIfDrawn(backdrop, sublayer);
 }
 
-// A placed text as the backdrop file stores it: the scale, the offset, the anchor and the name.
-FCommand* NewText(FGridEntity* owner, const FGridPoint& anchor, const CString& name, DWORD scale) {
+// The place's texts, one for each map scale up to the largest, as the backdrop file stores them:
+// the scale, the offset, the anchor and the name. One record is laid out, copied for each
+// scale with its scale set, and the copies read in turn from one buffer.
+void AddTexts(FDrawingEntity* point, const FGridPoint& anchor, const CString& name, DWORD largestScale) {
+  const auto scales = static_cast<int>(std::ranges::count_if(kMapScales, [&](DWORD scale) { return scale <= largestScale; }));
   FGridPolyline points;
   points.AddPoint(anchor, FALSE);
   FStringList lines;
   lines.Add(name, FALSE, TRUE);
   const int length = FTextCommand::kHeadLength + points.GetPackedLength() + lines.GetBufferLength();
   FBuffer record(length);
+  constexpr int kScaleAt = 12;
   if (!record.GetData() || !record.WriteInt(kDrawText) || !record.WriteInt(length) || !record.WriteInt(1) ||
-      !record.WriteInt(static_cast<LONG>(scale)) || !record.WriteInt(static_cast<LONG>(kTextOffset)) ||
-      !record.WriteInt(0) || !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
-    return nullptr;
-  FBuffer reading(length);
-  if (!reading.GetData()) return nullptr;
-  std::memcpy(reading.GetData(), record.GetData(), static_cast<std::size_t>(length));
-  return NewCommandFromRecord(&reading, kDrawText, CString(), owner);
+      !record.WriteInt(0) || !record.WriteInt(static_cast<LONG>(kTextOffset)) || !record.WriteInt(0) ||
+      !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
+    return;
+  FBuffer reading(length * scales);
+  if (!reading.GetData()) return;
+  for (int i = 0; i < scales; ++i) {
+    BYTE* copy = reading.GetData() + static_cast<std::ptrdiff_t>(i) * length;
+    std::memcpy(copy, record.GetData(), static_cast<std::size_t>(length));
+    PutLe32(copy + kScaleAt, kMapScales[i]);
+  }
+  for (int i = 0; i < scales; ++i) {
+    if (FCommand* text = NewCommandFromRecord(&reading, kDrawText, CString(), point)) point->AddCommand(text);
+    // A record not read whole leaves the next one unreadable.
+    if (reading.GetPosition() != (i + 1) * length) return;
+  }
 }
 
 void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Sources& sources, const FProjection& projection) {
@@ -339,11 +384,8 @@ void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& re
           const SourcePlace& place = sources.places[p];
           if (place.population < from || (size.below >= 0 && place.population >= size.below)) continue;
           const FGridPoint& at = grid[p];
-          auto* point = AddChild<FTextpointEntity>(tile, kTextpoint, place.name, 0);
-          for (DWORD scale : kMapScales) {
-            if (scale > size.textScale) break;
-            if (FCommand* text = NewText(point, FGridPoint(Rounded(at)), place.name, scale)) point->AddCommand(text);
-          }
+          AddTexts(AddChild<FTextpointEntity>(tile, kTextpoint, place.name, 0), FGridPoint(Rounded(at)), place.name,
+                   size.textScale);
         }
         DropIfEmpty(sublayer, tile, tile->HasContent());
       }
@@ -361,15 +403,19 @@ BOOL WriteBackdrop(const Recipe& recipe, const Sources& sources, const CString& 
   if (!document) return FALSE;
   first_chart::FillTables(*document);
   FBackdrop backdrop(&chart, CString());
-  // Each kind projected once: the land's rings make both the land areas and the coast lines.
   std::map<std::string, Shapes> projected;
-  const auto shapesOf = [&](const char* kind) -> const Shapes& {
-    const auto [at, added] = projected.try_emplace(kind);
-    if (added) at->second = Project(sources, kind, projection);
+  std::map<std::pair<std::string, double>, Outlines> thinned;
+  const ThinnedShapes thinnedShapes = [&](const char* kind, double tolerance) -> const Outlines& {
+    const auto [at, added] = thinned.try_emplace({kind, tolerance});
+    if (added) {
+      const auto [shapes, projectedNow] = projected.try_emplace(kind);
+      if (projectedNow) shapes->second = Project(sources, kind, projection);
+      at->second = Thinned(shapes->second, tolerance);
+    }
     return at->second;
   };
-  for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, shapesOf(layer.kind), TRUE);
-  for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, shapesOf(layer.kind), FALSE);
+  for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, TRUE);
+  for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, FALSE);
   AddTextSublayers(backdrop, chart, recipe, sources, projection);
   platform::SetFixedClock(first_chart::kEditionMilliseconds);
   platform::SetFixedTimeZone(0);

@@ -1,5 +1,6 @@
 #include "charts/first_chart_sources.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,18 @@ namespace first_chart {
 
 namespace {
 
+// Only signs, points and digits (and blanks where allowed): tested a character at a time, as
+// the world's sources are some 80,000 lines.
+bool NumberCharacters(std::string_view text, bool blanks) {
+  return std::ranges::all_of(text, [blanks](char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || (blanks && c == ' ');
+  });
+}
+
 // A number of the whole word, or FALSE.
 BOOL ReadNumber(const CString& word, double& value) {
   const std::string text(word.GetString());
-  if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return FALSE;
+  if (text.empty() || !NumberCharacters(text, false)) return FALSE;
   value = platform::ParseDouble(text);
   return TRUE;
 }
@@ -23,8 +32,8 @@ BOOL ReadNumber(const CString& word, double& value) {
 // Two numbers and the one blank between them, or FALSE (other lines take the general way).
 BOOL ReadPoint(std::string_view line, double& x, double& y) {
   const std::size_t blank = line.find(' ');
-  if (blank == 0 || blank == std::string_view::npos || blank + 1 == line.size() ||
-      line.find_first_not_of("+-.0123456789 ") != std::string_view::npos || line.find(' ', blank + 1) != std::string_view::npos)
+  if (blank == 0 || blank == std::string_view::npos || blank + 1 == line.size() || !NumberCharacters(line, true) ||
+      line.find(' ', blank + 1) != std::string_view::npos)
     return FALSE;
   x = platform::ParseDouble(line.substr(0, blank));
   y = platform::ParseDouble(line.substr(blank + 1));
@@ -45,7 +54,7 @@ BOOL ReadSources(const CString& path, Sources& sources) {
     double y = 0;
     // Nearly every line is a point, "x y": read without splitting it into a list of words.
     if (shape && ReadPoint(line.GetString(), x, y)) {
-      shape->points.push_back(FGeoPoint(y, x));
+      shape->points.push_back(SourcePoint{x, y});
       continue;
     }
     const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
@@ -65,7 +74,7 @@ BOOL ReadSources(const CString& path, Sources& sources) {
     } else {
       if (!shape || words.GetCount() != 2 || !ReadNumber(words.GetAt(0), x) || !ReadNumber(words.GetAt(1), y))
         return FALSE;
-      shape->points.push_back(FGeoPoint(y, x));
+      shape->points.push_back(SourcePoint{x, y});
     }
   }
   return TRUE;

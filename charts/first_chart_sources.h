@@ -9,10 +9,16 @@
 
 namespace first_chart {
 
+// A shape's point as read: the world's sources are some 80,000 of them.
+struct SourcePoint {
+  double longitude;
+  double latitude;
+};
+
 struct SourceShape {
   CString kind;  // "land", "lake", "river1" ... "river4"
   BOOL closed = FALSE;
-  std::vector<FGeoPoint> points;
+  std::vector<SourcePoint> points;
 };
 
 struct SourcePlace {

@@ -65,32 +65,87 @@ std::vector<std::string> TableHeaders(const std::string& bytes) {
   return headers;
 }
 
+// Sources of a coast and a town, for a chart whose backdrop the test does not compare.
+void WriteSmallSources(const std::string& path) {
+  std::ofstream(path) << "polygon land\n-1.2 50.9\n-0.8 50.9\n-0.8 51.2\n-1.2 50.9\n"
+                         "place 20000 -1.0 51.0 Sometown\n";
+}
+
+// tools/make-first-chart makes the first chart, then the world chart, which adds its section to
+// the definitions the first started. Each chart is made twice in one process: the second making
+// follows what the first left behind.
 TEST_F(FirstChartTest, MadeTheSameTwiceAndAsCommitted) {
   TemporaryFolder first;
   TemporaryFolder second;
-  for (const TemporaryFolder* folder : {&first, &second}) {
+  for (const TemporaryFolder* folder : {&first, &second})
     ASSERT_TRUE(first_chart::Make(platform::testing::FixtureCopy(kSources).c_str(), folder->Path().c_str()));
-    ASSERT_TRUE(world_chart::Make(platform::testing::FixtureCopy(kWorldSources).c_str(), folder->Path().c_str()));
-  }
-  for (const std::string name : {"charts.ini", "profile.ini", kBackdrop.c_str(), kWorldBackdrop.c_str()}) {
+  for (const std::string& name : {std::string("profile.ini"), kBackdrop}) {
     const std::string made = Bytes(first.File(name));
     ASSERT_FALSE(made.empty()) << name;
     EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
     EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
   }
   EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/SEngland/Refdata")));
-  EXPECT_TRUE(std::filesystem::is_directory(first.File("Charts/World/Refdata")));
   // What the charts commit stays small.
   std::uintmax_t committed = std::filesystem::file_size(kSources) + std::filesystem::file_size(kWorldSources);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kData + "/Charts"))
     if (entry.is_regular_file()) committed += entry.file_size();
   EXPECT_LT(committed, 20u << 20);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
 
-  // The profile's other keys stay, whatever the sources (here a coast and a town).
+// The world chart made into the folder as the tool makes it, after the first chart. The first
+// chart's section of the definitions is its name and definition whatever its sources, so small
+// sources start the file as the whole chart's do.
+bool MakeWorldChart(const TemporaryFolder& folder) {
+  WriteSmallSources(folder.File("sources.txt"));
+  return first_chart::Make(folder.File("sources.txt").c_str(), folder.Path().c_str()) &&
+         world_chart::Make(platform::testing::FixtureCopy(kWorldSources).c_str(), folder.Path().c_str());
+}
+
+// The process's first making of the world chart: the test of what it makes makes it, and the test
+// of a second making compares with it (making it first when run alone).
+struct WorldChartMaking {
+  TemporaryFolder folder;
+  bool made = false;
+};
+const WorldChartMaking& FirstWorldChartMaking() {
+  static WorldChartMaking making;
+  static const bool once = (making.made = MakeWorldChart(making.folder), true);
+  (void)once;
+  return making;
+}
+
+TEST_F(FirstChartTest, TheWorldChartIsMadeAsCommitted) {
+  const WorldChartMaking& first = FirstWorldChartMaking();
+  ASSERT_TRUE(first.made);
+  for (const std::string& name : {std::string("charts.ini"), kWorldBackdrop}) {
+    const std::string made = Bytes(first.folder.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(kData + "/" + name)) << name << " is not what the tool makes: run tools/make-first-chart";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(first.folder.File("Charts/World/Refdata")));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
+
+// A second making in the process follows what the first left behind.
+TEST_F(FirstChartTest, TheWorldChartIsMadeTheSameASecondTime) {
+  const WorldChartMaking& first = FirstWorldChartMaking();
+  ASSERT_TRUE(first.made);
+  TemporaryFolder second;
+  ASSERT_TRUE(MakeWorldChart(second));
+  for (const std::string& name : {std::string("charts.ini"), kWorldBackdrop}) {
+    const std::string made = Bytes(first.folder.File(name));
+    ASSERT_FALSE(made.empty()) << name;
+    EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
+
+TEST_F(FirstChartTest, TheProfileKeepsItsOtherKeysWhateverTheSources) {
   TemporaryFolder kept;
   std::ofstream(kept.File("profile.ini")) << "[PATHS]\nLogbook = /x/Logbook.lbk\n[CHART]\nSelection = Default\n";
-  std::ofstream(kept.File("sources.txt")) << "polygon land\n-1.2 50.9\n-0.8 50.9\n-0.8 51.2\n-1.2 50.9\n"
-                                             "place 20000 -1.0 51.0 Sometown\n";
+  WriteSmallSources(kept.File("sources.txt"));
   ASSERT_TRUE(first_chart::Make(kept.File("sources.txt").c_str(), kept.Path().c_str()));
   FProfileMap profile;
   ASSERT_TRUE(profile.Load(kept.File("profile.ini").c_str(), FALSE));

@@ -330,6 +330,9 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
 // plug-in medium then adds a tile set to that installation.
 class MadeMedium : public SetupRun {
  protected:
+  // The medium is every test's input, laid out before the first of them.
+  static void SetUpTestSuite() { MadeOnce(); }
+
   void SetUp() override {
     SetupRun::SetUp();
     const Medium& medium = MadeOnce();

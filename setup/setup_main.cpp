@@ -76,7 +76,18 @@ void FSetupMain::OnPaint() {
   RECT ring = client;
   for (int i = 0; i < rings; ++i) {
     CBrush brush(GetShade(i));
-    dc.FillRect(&ring, &brush);
+    // The rings within paint over all but the ring's edge, so only the edge is painted while a
+    // whole ring lies within (the screen is painted once, not once for every ring). The last
+    // ring, and a ring too thin for another inside it, fill as they stand.
+    if (i + 1 < rings && ring.right - ring.left > 2 && ring.bottom - ring.top > 2) {
+      const RECT edges[] = {{ring.left, ring.top, ring.right, ring.top + 1},
+                            {ring.left, ring.bottom - 1, ring.right, ring.bottom},
+                            {ring.left, ring.top + 1, ring.left + 1, ring.bottom - 1},
+                            {ring.right - 1, ring.top + 1, ring.right, ring.bottom - 1}};
+      for (const RECT& edge : edges) dc.FillRect(&edge, &brush);
+    } else {
+      dc.FillRect(&ring, &brush);
+    }
     ::InflateRect(&ring, -1, -1);
   }
   if (old) dc.SelectPalette(old, FALSE);

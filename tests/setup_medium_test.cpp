@@ -22,63 +22,79 @@ const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_or
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The medium laid out and the setup run through it once in the process: the test of the run
+// checks what the setup did, and the test of the installed program starts what it laid out
+// (running the setup first when it runs alone).
 class SetupMedium : public ::testing::Test {
  protected:
-  void SetUp() override {
-    int status = -1;
-    const std::string output =
-        platform::testing::RunTool(kSource + "/tools/make-medium '" + kBuild + "' '" + medium_.Path() + "' 2>&1", &status);
-    ASSERT_EQ(status, 0) << output;
-    // Beside the setup, as in a staged program folder: the program's own log.
-    std::ofstream(medium_.File("log.txt")) << "the program's log\n";
-  }
+  struct Installation {
+    platform::testing::TemporaryFolder medium;
+    platform::testing::TemporaryFolder user;
+    int mediumStatus = -1;
+    std::string mediumOutput;
+    // The setup's output (standard error with it) and "status N" as its last line.
+    std::string setupOutput;
+  };
 
-  // The setup's output (standard error with it) and "status N" as its last line.
-  std::string RunSetup() {
-    const std::string home = user_.Path();
-    const std::string command =
-        "cd '" + medium_.Path() + "' && HOME='" + home + "' XDG_DATA_HOME='" + home + "/.local/share' XDG_CONFIG_HOME='" +
-        home + "/.config' XDG_RUNTIME_DIR='" + home + "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 " + kSanitizers +
-        " timeout -s KILL 600 env LD_PRELOAD='" + kMenuExit + "' ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"";
-    return platform::testing::RunTool(command);
+  static const Installation& Installed() {
+    static Installation installation;
+    static const bool setupRan = [] {
+      installation.mediumOutput = platform::testing::RunTool(
+          kSource + "/tools/make-medium '" + kBuild + "' '" + installation.medium.Path() + "' 2>&1", &installation.mediumStatus);
+      if (installation.mediumStatus != 0) return false;
+      // Beside the setup, as in a staged program folder: the program's own log.
+      std::ofstream(installation.medium.File("log.txt")) << "the program's log\n";
+      const std::string home = installation.user.Path();
+      installation.setupOutput = platform::testing::RunTool(
+          "cd '" + installation.medium.Path() + "' && HOME='" + home + "' XDG_DATA_HOME='" + home +
+          "/.local/share' XDG_CONFIG_HOME='" + home + "/.config' XDG_RUNTIME_DIR='" + home +
+          "' QT_QPA_PLATFORM=offscreen SKORVELAN_PRESS_ENTER=1 " + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" +
+          kMenuExit + "' ./skorvelan-setup </dev/null 2>&1; echo \"status $?\"");
+      return true;
+    }();
+    (void)setupRan;
+    return installation;
   }
 
   // The installed program, ended through File > Exit.
-  std::string RunProgram(const std::string& folder) {
-    const std::string home = user_.Path();
-    const std::string command = "cd '" + folder + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
+  static std::string RunProgram(const Installation& installation) {
+    const std::string home = installation.user.Path();
+    const std::string command = "cd '" + home + "/Skorvelan' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
                                 "' QT_QPA_PLATFORM=offscreen " + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" +
                                 kMenuExit + "' ./skorvelan </dev/null 2>&1";
     return platform::testing::RunTool(command);
   }
 
-  std::string Read(const std::string& path) const {
+  static std::string Read(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-
-  platform::testing::TemporaryFolder medium_;
-  platform::testing::TemporaryFolder user_;
 };
 
 TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
-  const std::string output = RunSetup();
+  const Installation& run = Installed();
+  ASSERT_EQ(run.mediumStatus, 0) << run.mediumOutput;
+  const std::string& output = run.setupOutput;
   EXPECT_TRUE(Contains(output, "menu-exit: box \"I2200  Setup has completed this install of Skorvelan")) << output;
   EXPECT_FALSE(Contains(output, "W2201")) << output;
   EXPECT_TRUE(output.size() >= 9 && output.compare(output.size() - 9, 9, "status 0\n") == 0) << output;
-  const std::string installed = user_.Path() + "/Skorvelan";
+  const std::string installed = run.user.Path() + "/Skorvelan";
   for (const char* name : {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so", "Fltdata/logbook.lbk",
                            "Charts/SEngland/Tiles/backdrop Z230b.lyr"})
     EXPECT_TRUE(std::filesystem::exists(installed + "/" + name)) << name;
   EXPECT_TRUE(Contains(Read(installed + "/charts.ini"), "[Southern England]"));
-  EXPECT_EQ(Read(medium_.File("log.txt")), "the program's log\n");
-  EXPECT_TRUE(Contains(Read(medium_.File("setup-log.txt")), "I2200"));
+  EXPECT_EQ(Read(run.medium.File("log.txt")), "the program's log\n");
+  EXPECT_TRUE(Contains(Read(run.medium.File("setup-log.txt")), "I2200"));
   EXPECT_FALSE(Contains(output, "non-fatal data errors")) << output;
+}
 
-  // The installed program starts on what the setup laid out: no box before File > Exit.
-  const std::string started = RunProgram(installed);
+// The installed program starts on what the setup laid out: no box before File > Exit.
+TEST_F(SetupMedium, TheInstalledProgramStartsWithoutABox) {
+  const Installation& run = Installed();
+  ASSERT_EQ(run.mediumStatus, 0) << run.mediumOutput;
+  const std::string started = RunProgram(run);
   EXPECT_FALSE(Contains(started, "menu-exit: box")) << started;
   EXPECT_TRUE(Contains(started, "menu-exit: File > Exit\n")) << started;
 }
