@@ -81,7 +81,13 @@ class RunningProgram : public startup_test::StartUp {
     platform::testing::ProcessPendingMessages();
     FSkorvelanDoc* document = GetSkorvelanDoc();
     FMasterView* view = document ? MasterView(document) : nullptr;
-    if (view) platform::testing::ServeEventsUntil([view] { return view->GetMapWindow().GetRedrawTimer() == 0; });
+    if (view) {
+      FMasterWindow& map = view->GetMapWindow();
+      // The queue is empty, so the redraw timer's message is the next one the map would get: sent
+      // now, it spares the test the timer's period of idling.
+      if (map.GetRedrawTimer() != 0) map.SendMessage(WM_TIMER, ROroWindow::kRedrawTimer, 0);
+      platform::testing::ServeEventsUntil([&map] { return map.GetRedrawTimer() == 0; });
+    }
     platform::testing::ProcessPendingMessages();
   }
 
