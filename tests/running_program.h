@@ -44,9 +44,10 @@ class RunningProgram : public startup_test::StartUp {
 
   // The profile, with the main window's placement after it. Every step redraws the whole map
   // under the sanitizers, and a maximised window at the screen's 1280 x 1024 shows no fault a
-  // smaller one hides; a test of the window's own size clears mainWindow and writes again.
+  // smaller one hides: 480 x 320 still shows the whole menu bar and tool bar over a map. A test
+  // that needs a larger window (or checks its size) sets mainWindow before SetUp writes it.
   void WriteProfile(const std::string& extra) { StartUp::WriteProfile(extra + mainWindow); }
-  std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,640,512,1)\n";
+  std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,480,320,1)\n";
 
   // No path a pilot takes may end in an internal logic error.
   void TearDown() override {
