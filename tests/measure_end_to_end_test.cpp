@@ -19,6 +19,11 @@ namespace {
 
 class MeasureEndToEnd : public running_program::ClockedProgram {
  protected:
+  // The dialog is placed over the main window, which must be larger than the dialog for that.
+  void SetUp() override {
+    mainWindow = "\n[SETTINGS]\nMainframe=(0,0,640,512,1)\n";
+    ClockedProgram::SetUp();
+  }
   void Pointer(UINT message, WPARAM keys, const FPoint& at) {
     ::PostMessage(map->m_hWnd, message, keys, MAKELPARAM(at.x, at.y));
     Run(100);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -372,12 +373,22 @@ TEST_F(NotamBriefing, PrintPrintsTheBulletinHeaderAndEachVisibleNotamOfTheChart)
   EXPECT_EQ(text.find("GLIDER WINCH"), std::string::npos) << "a hidden NOTAM is not printed";
   EXPECT_NE(text.find("NOTAMs hidden:"), std::string::npos) << text;
   EXPECT_EQ(text.find("< none >"), std::string::npos);
-  // Each NOTAM's graphic fills the square left of its text.
+  // Each NOTAM's graphic fills the square left of its text. The squares of a page are rendered
+  // together, and only they.
+  const auto square = [](const platform::testing::PdfWord& word) {
+    const int x = static_cast<int>(platform::testing::PointsToTenthMm(word.xMin));
+    const int y = static_cast<int>(platform::testing::PointsToTenthMm(word.yMin));
+    return platform::testing::PdfPixelArea{x - 240, y, 240, 200};
+  };
+  std::map<int, platform::testing::PdfPixelArea> squaresOfPage;
+  for (const auto& page : pages)
+    for (const auto& word : page.words)
+      if (word.text == "Q)") squaresOfPage[word.page] = platform::testing::Union(squaresOfPage[word.page], square(word));
   int squares = 0;
   for (const auto& page : pages)
     for (const auto& word : page.words) {
       if (word.text != "Q)") continue;
-      const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word.page);
+      const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word.page, squaresOfPage[word.page]);
       const int x = static_cast<int>(platform::testing::PointsToTenthMm(word.xMin));
       const int y = static_cast<int>(platform::testing::PointsToTenthMm(word.yMin));
       int marked = 0;

@@ -44,9 +44,10 @@ class RunningProgram : public startup_test::StartUp {
 
   // The profile, with the main window's placement after it. Every step redraws the whole map
   // under the sanitizers, and a maximised window at the screen's 1280 x 1024 shows no fault a
-  // smaller one hides; a test of the window's own size clears mainWindow and writes again.
+  // smaller one hides: 480 x 320 still shows the whole menu bar and tool bar over a map. A test
+  // that needs a larger window (or checks its size) sets mainWindow before SetUp writes it.
   void WriteProfile(const std::string& extra) { StartUp::WriteProfile(extra + mainWindow); }
-  std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,640,512,1)\n";
+  std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,480,320,1)\n";
 
   // No path a pilot takes may end in an internal logic error.
   void TearDown() override {
@@ -81,7 +82,13 @@ class RunningProgram : public startup_test::StartUp {
     platform::testing::ProcessPendingMessages();
     FSkorvelanDoc* document = GetSkorvelanDoc();
     FMasterView* view = document ? MasterView(document) : nullptr;
-    if (view) platform::testing::ServeEventsUntil([view] { return view->GetMapWindow().GetRedrawTimer() == 0; });
+    if (view) {
+      FMasterWindow& map = view->GetMapWindow();
+      // The queue is empty, so the redraw timer's message is the next one the map would get: sent
+      // now, it spares the test the timer's period of idling.
+      if (map.GetRedrawTimer() != 0) map.SendMessage(WM_TIMER, ROroWindow::kRedrawTimer, 0);
+      platform::testing::ServeEventsUntil([&map] { return map.GetRedrawTimer() == 0; });
+    }
     platform::testing::ProcessPendingMessages();
   }
 

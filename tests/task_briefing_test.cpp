@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,26 +125,31 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   for (const char* word : {"Label", "Name", "Lat", "Length", "Track"})
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
 
-  // Each turn point's row shows its label and name on paper, over the row's colour.
+  // Each turn point's row shows its label and name on paper, over the row's colour. The rows'
+  // words of a page are rendered together, and only they.
+  std::vector<const platform::testing::PdfWord*> words;
+  std::map<int, platform::testing::PdfPixelArea> rowsOfPage;
   for (const char* label : {"LAS", "DUN", "NYM", "Lasham", "Dunstable", "Nympsfield"}) {
     const platform::testing::PdfWord* word = nullptr;
     for (const auto& page : pages)
       for (const auto& w : page.words)
         if (w.text == label) word = &w;
     ASSERT_NE(word, nullptr) << label << " in " << text;
-    const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word->page);
+    words.push_back(word);
+    rowsOfPage[word->page] = platform::testing::Union(rowsOfPage[word->page], platform::testing::PixelsOfWord(*word));
+  }
+  for (const platform::testing::PdfWord* word : words) {
+    const platform::testing::PdfRaster paper = platform::testing::RasterisePdfPage(pdf, word->page, rowsOfPage[word->page]);
     int dark = 0;
     for (int y = static_cast<int>(platform::testing::PointsToTenthMm(word->yMin)); y < platform::testing::PointsToTenthMm(word->yMax); ++y)
       for (int x = static_cast<int>(platform::testing::PointsToTenthMm(word->xMin)); x < platform::testing::PointsToTenthMm(word->xMax); ++x)
         dark += paper.Dark(x, y);
-    EXPECT_GT(dark, 20) << label << " is printed but not visible";
+    EXPECT_GT(dark, 20) << word->text << " is printed but not visible";
   }
 
   // The map page: the square around the task hangs from the body's top, the whole body wide.
   // The middle of the first leg lies in the task's colour.
   const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/task_briefing_page1.png" : std::string();
-  const platform::testing::PdfColourRaster page = platform::testing::RasterisePdfPageInColour(pdf, 1, 127, keep);
-  ASSERT_GT(page.width, 0);
   FGridRect area = document->GetCurrentTask()->GetBounds();
   area.Inflate(15000, 15000);
   area.MatchAspect(188, 188);
@@ -154,6 +160,9 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   const double mx = (a.GetX() + b.GetX()) / 2, my = (a.GetY() + b.GetY()) / 2;
   const int px = static_cast<int>(left + (mx - area.Left()) / area.Width() * side);
   const int py = static_cast<int>(top + (area.Top() - my) / area.Height() * side);
+  const platform::testing::PdfColourRaster page =
+      platform::testing::RasterisePdfPageInColour(pdf, 1, 127, keep, platform::testing::PdfPixelArea{px - 6, py - 6, 13, 13});
+  ASSERT_GT(page.width, 0);
   int coloured = 0;
   for (int y = py - 6; y <= py + 6; ++y)
     for (int x = px - 6; x <= px + 6; ++x) {

@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,16 @@ namespace platform::testing {
 namespace {
 
 std::string QuotedPath(const std::string& path) { return "'" + path + "'"; }
+
+// pdftoppm's options for one page at the resolution, cropped to the area unless it is empty.
+std::string PageOptions(int page, int resolution, const PdfPixelArea& area) {
+  const std::string n = std::to_string(page);
+  std::string options = "-r " + std::to_string(resolution) + " -singlefile -f " + n + " -l " + n;
+  if (!area.Empty())
+    options += " -x " + std::to_string(area.left) + " -y " + std::to_string(area.top) + " -W " +
+               std::to_string(area.width) + " -H " + std::to_string(area.height);
+  return options;
+}
 
 double PdfNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
@@ -78,51 +90,88 @@ std::string PageText(const PdfPage& page) {
 }
 
 int PdfRaster::At(int x, int y) const {
+  x -= left;
+  y -= top;
   assert(x >= 0 && y >= 0 && x < width && y < height);
   return grey[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-PdfRaster RasterisePdfPage(const std::string& path, int page) {
+unsigned PdfColourRaster::At(int x, int y) const {
+  x -= left;
+  y -= top;
+  assert(x >= 0 && y >= 0 && x < width && y < height);
+  return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+PdfPixelArea Union(const PdfPixelArea& a, const PdfPixelArea& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  return PdfPixelArea{left, top, std::max(a.left + a.width, b.left + b.width) - left,
+                      std::max(a.top + a.height, b.top + b.height) - top};
+}
+
+PdfPixelArea PixelsOfWord(const PdfWord& word) {
+  const int left = static_cast<int>(PointsToTenthMm(word.xMin)), top = static_cast<int>(PointsToTenthMm(word.yMin));
+  return PdfPixelArea{left, top, static_cast<int>(std::ceil(PointsToTenthMm(word.xMax))) - left,
+                      static_cast<int>(std::ceil(PointsToTenthMm(word.yMax))) - top};
+}
+
+PdfRaster RasterisePdfPage(const std::string& path, int page, const PdfPixelArea& area) {
   // Tests look up one word after another on the same page: the file's bytes, not its name or
   // time, say whether the last page rendered is still the one asked for.
   static std::string lastBytes;
   static int lastPage = 0;
+  static PdfPixelArea lastArea;
   static PdfRaster last;
   std::string bytes = ReadBytes(path);
-  if (!bytes.empty() && page == lastPage && bytes == lastBytes) return last;
+  const auto sameArea = [&area] {
+    return area.left == lastArea.left && area.top == lastArea.top && area.width == lastArea.width &&
+           area.height == lastArea.height;
+  };
+  if (!bytes.empty() && page == lastPage && sameArea() && bytes == lastBytes) return last;
   // Written uncompressed (PGM): compressing a 254 dpi page only to read it back was most of the work.
   const std::string root = path + ".page" + std::to_string(page);
-  const std::string n = std::to_string(page);
   int status = -1;
-  RunTool("pdftoppm -r 254 -gray -singlefile -f " + n + " -l " + n + " " + QuotedPath(path) + " " + QuotedPath(root) +
-              " 2>&1",
+  RunTool("pdftoppm -gray " + PageOptions(page, 254, area) + " " + QuotedPath(path) + " " + QuotedPath(root) + " 2>&1",
           &status);
   const QImage image(QString::fromStdString(root + ".pgm"));
   std::remove((root + ".pgm").c_str());
   PdfRaster raster;
   if (status != 0 || image.isNull()) return raster;
+  if (!area.Empty()) {
+    raster.left = area.left;
+    raster.top = area.top;
+  }
   raster.width = image.width();
   raster.height = image.height();
   raster.grey.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
   ForEachPixel(image, [&](QRgb pixel) { raster.grey.push_back(static_cast<unsigned char>(qGray(pixel))); });
   lastBytes = std::move(bytes);
   lastPage = page;
+  lastArea = area;
   last = raster;
   return raster;
 }
 
-PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int resolution, const std::string& keepPng) {
+PdfColourRaster RasterisePdfPageInColour(const std::string& path, int page, int resolution, const std::string& keepPng,
+                                         const PdfPixelArea& area) {
   const std::string root = path + ".colour" + std::to_string(page);
-  const std::string n = std::to_string(page);
+  // A person looks at the whole page.
+  const PdfPixelArea rendered = keepPng.empty() ? area : PdfPixelArea{};
   int status = -1;
-  RunTool("pdftoppm -r " + std::to_string(resolution) + " -singlefile -f " + n + " -l " + n + " " + QuotedPath(path) +
-              " " + QuotedPath(root) + " 2>&1",
+  RunTool("pdftoppm " + PageOptions(page, resolution, rendered) + " " + QuotedPath(path) + " " + QuotedPath(root) + " 2>&1",
           &status);
-  const QImage image(QString::fromStdString(root + ".ppm"));
-  if (!keepPng.empty()) image.save(QString::fromStdString(keepPng));
+  const QImage whole(QString::fromStdString(root + ".ppm"));
+  if (!keepPng.empty()) whole.save(QString::fromStdString(keepPng));
   std::remove((root + ".ppm").c_str());
   PdfColourRaster raster;
-  if (status != 0 || image.isNull()) return raster;
+  if (status != 0 || whole.isNull()) return raster;
+  const QImage image = rendered.Empty() && !area.Empty() ? whole.copy(area.left, area.top, area.width, area.height) : whole;
+  if (!area.Empty()) {
+    raster.left = area.left;
+    raster.top = area.top;
+  }
   raster.width = image.width();
   raster.height = image.height();
   raster.rgb.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
