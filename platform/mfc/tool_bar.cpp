@@ -18,19 +18,6 @@ constexpr int kToolBarSeparatorWidth = 8;
 constexpr int kToolBarGripperWidth = 8;
 constexpr int kToolBarMargin = 2;
 
-// The strip's own greys stand for the system's button colours.
-constexpr COLORREF kToolStripFace = RGB(192, 192, 192);
-constexpr COLORREF kToolStripHighlight = RGB(255, 255, 255);
-constexpr COLORREF kToolStripShadow = RGB(128, 128, 128);
-
-COLORREF ToolImageColour(COLORREF pixel, bool enabled) {
-  if (pixel == kToolStripFace) return GetSysColor(COLOR_BTNFACE);
-  if (!enabled) return GetSysColor(COLOR_BTNSHADOW);
-  if (pixel == kToolStripHighlight) return GetSysColor(COLOR_BTNHIGHLIGHT);
-  if (pixel == kToolStripShadow) return GetSysColor(COLOR_BTNSHADOW);
-  return pixel;
-}
-
 // A button's state word: the button's state in the high word with the enabled bit inverted.
 bool IsButtonEnabled(UINT style) { return !(style & TBBS_DISABLED); }
 bool IsSeparatorStyle(UINT style) { return (style & 0xFFFF) & TBBS_SEPARATOR; }
@@ -79,6 +66,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD controlStyle, DWORD style, const REC
 BOOL CToolBar::LoadToolBar(UINT resourceId) {
   HBITMAP strip = platform::gdi::LoadBitmapResource(resourceId);
   if (!strip) return FALSE;
+  looks_.Forget();
   if (strip_) ::DeleteObject(strip_);
   strip_ = strip;
   BITMAP info{};
@@ -240,18 +228,7 @@ void CToolBar::DrawButton(CDC* dc, int index) {
   const int shift = down ? 1 : 0;
   const int x = r.left + (buttonSize_.cx - imageSize_.cx) / 2 + shift;
   const int y = r.top + (buttonSize_.cy - imageSize_.cy) / 2 + shift;
-  HDC source = ::CreateCompatibleDC(dc->GetSafeHdc());
-  HGDIOBJ old = ::SelectObject(source, strip_);
-  const bool enabled = IsButtonEnabled(b.style);
-  for (int row = 0; row < imageSize_.cy; ++row) {
-    for (int column = 0; column < imageSize_.cx; ++column) {
-      const COLORREF pixel = ::GetPixel(source, b.image * imageSize_.cx + column, row);
-      if (pixel == CLR_INVALID || pixel == kToolStripFace) continue;
-      dc->SetPixelV(x + column, y + row, ToolImageColour(pixel, enabled));
-    }
-  }
-  ::SelectObject(source, old);
-  ::DeleteDC(source);
+  looks_.Draw(dc->GetSafeHdc(), strip_, b.image, imageSize_, x, y, IsButtonEnabled(b.style));
 }
 
 void CToolBar::OnUpdateCmdUI(CWnd* owner, BOOL disableIfNoHandler) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/mfc/control_bar.h"
+#include "platform/mfc/tool_strip_looks.h"
 #include "platform/win/tool_bar_control.h"
 
 // The tool-bar control's flat look.
@@ -91,6 +92,7 @@ class CToolBar : public CControlBar {
   SIZE buttonSize_{23, 22};
   SIZE imageSize_{16, 15};
   HBITMAP strip_ = nullptr;
+  ToolStripLooks looks_;
   HFONT font_ = nullptr;  // the window font; the GUI font until one is set
   int pressed_ = -1;
   int hot_ = -1;  // the button whose prompt shows

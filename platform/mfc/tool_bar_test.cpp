@@ -97,6 +97,39 @@ TEST_F(ToolBars, ImagesShowInTheSystemColoursAndACheckedButtonSinks) {
   EXPECT_EQ(down.At(15 + 12, 7 + 5), RGB(128, 128, 0)) << "the image moves one pixel down and right";
 }
 
+// The looks are kept between paints: a recolouring after one must still reach the images,
+// enabled, disabled and sunk.
+TEST_F(ToolBars, ARecolouringAfterAPaintReachesTheImages) {
+  frame_.OnIdleUpdateCmdUI();
+  ASSERT_EQ(bar_.GetButtonStyle(1) & TBBS_DISABLED, TBBS_DISABLED);
+  const platform::testing::WindowSnapshot before = BarShot(bar_.m_hWnd);
+  const int elements[] = {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
+  const COLORREF was[] = {GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT)};
+  const COLORREF now[] = {RGB(10, 100, 30), RGB(250, 200, 100)};
+  SetSysColors(2, elements, now);
+  ::InvalidateRect(bar_.m_hWnd, nullptr, TRUE);
+  const platform::testing::WindowSnapshot after = BarShot(bar_.m_hWnd);
+  SetSysColors(2, elements, was);
+  int recoloured[2] = {0, 0};
+  for (int index = 0; index < bar_.GetCount(); ++index) {
+    const RECT r = Item(index);
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF expected = before.At(x, y);
+        for (int k = 0; k < 2; ++k) {
+          if (expected != was[k]) continue;
+          expected = now[k];
+          ++recoloured[k];
+          break;
+        }
+        ASSERT_EQ(after.At(x, y), expected) << "button " << index << " at " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(recoloured[0], 0) << "shadow pixels";
+  EXPECT_GT(recoloured[1], 0) << "highlight pixels";
+}
+
 TEST_F(ToolBars, IdleUpdateAndClicksGoThroughTheFrame) {
   frame_.OnIdleUpdateCmdUI();
   EXPECT_EQ(bar_.GetButtonStyle(1) & TBBS_DISABLED, TBBS_DISABLED);
