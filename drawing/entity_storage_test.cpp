@@ -7,6 +7,7 @@
 #include "drawing/test_drawings.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/fuzz_driver.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/run_tool.h"
@@ -291,7 +292,7 @@ TEST(EntityStorage, GeneratedCorruptLayersAreReadOrRefusedWithACodedReport) {
   const auto result = messages_testing::FuzzReader(
       {sound},
       [&](const std::string& input) {
-        WriteBytes(folder, "fuzzed.lyr", input);
+        platform::testing::WriteFuzzFile(path, input);
         TestDrawings layer;
         AnchoredFile file(path, kFileTypeMapLayer);
         return messages_testing::Verdict(file.OpenForUpdate() && layer.ReloadRoot(file, kRootLink));

@@ -19,6 +19,7 @@
 #include "graphics/graphics_test_support.h"
 #include "messages/test_log.h"
 #include "platform/gdi/dib_test_support.h"
+#include "platform/testing/fuzz_driver.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -55,13 +56,17 @@ void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The block stored in a file at the offset, after that many bytes of something else.
-std::string StoreBlock(const TemporaryFolder& folder, const std::string& name, const std::vector<BYTE>& block,
-                       LONG offset) {
+// A file's bytes holding the block at the offset, after that many bytes of something else.
+std::vector<BYTE> BlockAt(const std::vector<BYTE>& block, LONG offset) {
   std::vector<BYTE> bytes(static_cast<std::size_t>(offset), 0xA5);
   bytes.insert(bytes.end(), block.begin(), block.end());
+  return bytes;
+}
+
+std::string StoreBlock(const TemporaryFolder& folder, const std::string& name, const std::vector<BYTE>& block,
+                       LONG offset) {
   const std::string path = folder.File(name);
-  WriteFile(path, bytes);
+  WriteFile(path, BlockAt(block, offset));
   return path;
 }
 
@@ -406,7 +411,9 @@ TEST(DIBitmap, GeneratedCorruptHeadersAndBlocksAreRefusedSafely) {
     }
     // Some blocks are cut short in their file as well.
     if (random() % 4 == 0) block.resize(random() % block.size());
-    const std::string path = StoreBlock(folder, "fuzz.til", block, 8);
+    const std::string path = folder.File("fuzz.til");
+    const std::vector<BYTE> bytes = BlockAt(block, 8);
+    platform::testing::WriteFuzzFile(path, std::string(bytes.begin(), bytes.end()));
     FDIBitmap dib(&heap.heap, 1, &record);
     dib.SetFileName(path.c_str());
     dib.SetOffset(8);

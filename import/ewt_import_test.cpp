@@ -263,7 +263,7 @@ TEST_F(EwtImport, DamagedTracesImportOrFailWithoutACrash) {
   const auto result = platform::testing::RunFuzz(
       {seed.Bytes()},
       [&](const std::string& bytes) {
-        Write("fuzz.ewt", bytes);
+        platform::testing::WriteFuzzFile(programFolder.File("fuzz.ewt"), bytes);
         FEWTImport importer(path);
         CFlight flight;
         const int code = importer.Import(&flight);

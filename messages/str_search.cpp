@@ -1,6 +1,7 @@
 #include "messages/str_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,28 @@ bool SetHolds(std::string_view set, std::string_view unit) {
   }
   return false;
 }
+
+// A set of ASCII characters alone, as a table of its bytes. Such a set holds no byte past ASCII,
+// and an ASCII byte of a text is always a character of its own, so a text is matched against it
+// byte by byte: the usual sets, met over long texts, without a walk of the set per character.
+struct AsciiSet {
+  explicit AsciiSet(std::string_view set) {
+    for (const char c : set) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte >= 0x80) {
+        ascii = false;
+        return;
+      }
+      holds[byte] = true;
+    }
+  }
+  bool Holds(char c) const {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && holds[byte];
+  }
+  bool ascii = true;
+  std::array<bool, 0x80> holds{};
+};
 
 // Characters ordered without regard to case: ASCII letters fold to lower case and letters
 // outside ASCII to upper case, as the code page's tables do for single- and double-byte
@@ -123,6 +146,10 @@ bool StrHasBrackets(const CString& text) { return StrStartsWithChar(text, '[') &
 
 int StrFindFirstOf(const CString& text, const CString& set) {
   std::string_view t = text.view();
+  if (const AsciiSet ascii(set.view()); ascii.ascii) {
+    const auto found = std::find_if(t.begin(), t.end(), [&](char c) { return ascii.Holds(c); });
+    return static_cast<int>(found - t.begin());
+  }
   for (int i = 0; i < static_cast<int>(t.size()); i += str_units::Length(t, i)) {
     if (SetHolds(set.view(), str_units::At(t, i))) return i;
   }
@@ -137,6 +164,9 @@ bool StrContainsAnyOf(const CString& text, const CString& set) {
 bool StrConsistsOf(const CString& text, const CString& set) {
   if (text.IsEmpty()) return false;
   std::string_view t = text.view();
+  if (const AsciiSet ascii(set.view()); ascii.ascii) {
+    return std::all_of(t.begin(), t.end(), [&](char c) { return ascii.Holds(c); });
+  }
   for (int i = 0; i < static_cast<int>(t.size()); i += str_units::Length(t, i)) {
     if (!SetHolds(set.view(), str_units::At(t, i))) return false;
   }

@@ -1,7 +1,6 @@
 // The readers of stored tasks: the task store beside a waypoint file, and the task definition
 // block a flight file carries, fed mutated files by the fuzz driver. Each is read or refused with
 // a coded report, within its budget.
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 #include "tasks/task.h"
@@ -25,10 +25,6 @@ namespace tasks_readers_fuzz {
 using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
 using messages_testing::Verdict;
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 class TaskStoreFuzz : public TaskDocumentTest {
  protected:
@@ -64,7 +60,7 @@ TEST_F(TaskStoreFuzz, TaskStoreFiles) {
   }
   ASSERT_GT(written.size(), 8u);
   const auto result = FuzzReader({written}, [&](const std::string& input) {
-    WriteAll(path, input);
+    platform::testing::WriteFuzzFile(path, input);
     FTaskStore store(document.GetChartWaypoints());
     if (!store.Scan()) return FuzzVerdict::kRefused;
     for (CString name = store.GetFirstName(); !name.IsEmpty(); name = store.GetNextName()) {
@@ -115,7 +111,7 @@ TEST_F(TaskDefinitionFuzz, TaskDefinitionBlocks) {
   const std::string before = written.substr(0, static_cast<size_t>(position));
   platform::testing::ForgetShownMessageBoxes();
   const auto result = FuzzReader({written.substr(before.size())}, [&](const std::string& input) {
-    WriteAll(path, before + input);
+    platform::testing::WriteFuzzFile(path, before + input);
     CFlight flight(path.c_str());
     FFlightFile file(&flight);
     if (!file.ReadHeader()) return FuzzVerdict::kRefused;
