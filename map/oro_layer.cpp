@@ -361,8 +361,9 @@ CWnd* ROroLayer::GetLayerWindow(LONG id) const {
   return shown == OwnId(id) ? window : nullptr;
 }
 
-void ROroLayer::RefreshLayerWindow(LONG id) const {
-  if (CWnd* window = GetLayerWindow(id)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+void ROroLayer::RefreshLayerWindows(std::initializer_list<LONG> ids) const {
+  for (const LONG id : ids)
+    if (CWnd* window = GetLayerWindow(id)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
   if (CWnd* frame = AfxGetMainWnd()) {
     RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
   }

@@ -7,6 +7,7 @@
 //
 // Layer flags: 0x20000000 base group, 0x10000000 fixed group, 0x80000000 never hidden.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -166,7 +167,10 @@ class ROroLayer : public FItem {
   CWnd* GetLayerWindow(LONG id) const;
   // The layer window of the id (when it shows that layer) refreshed, then the main window and
   // its children redrawn at once.
-  void RefreshLayerWindow(LONG id) const;
+  void RefreshLayerWindow(LONG id) const { RefreshLayerWindows({id}); }
+  // The same for several ids with one redraw of the main window: a redraw paints every tool bar
+  // button and box again, and a second one straight after shows nothing new.
+  void RefreshLayerWindows(std::initializer_list<LONG> ids) const;
   FObject* GetAttachedObject() const { return attached_.get(); }
   void SetAttachedObject(FObject* object) { attached_.reset(object); }
   DWORD GetDerivedWord() const { return derivedWord_; }
