@@ -166,10 +166,9 @@ class ROroLayer : public FItem {
   // The main frame's layer window, when it shows the layer of the id; else null.
   CWnd* GetLayerWindow(LONG id) const;
   // The layer window of the id (when it shows that layer) refreshed, then the main window and
-  // its children redrawn at once.
+  // its children redrawn at once (RedrawMainWindow).
   void RefreshLayerWindow(LONG id) const { RefreshLayerWindows({id}); }
-  // The same for several ids with one redraw of the main window: a redraw paints every tool bar
-  // button and box again, and a second one straight after shows nothing new.
+  // The same for several ids with one redraw of the main window.
   void RefreshLayerWindows(std::initializer_list<LONG> ids) const;
   FObject* GetAttachedObject() const { return attached_.get(); }
   void SetAttachedObject(FObject* object) { attached_.reset(object); }
