@@ -93,7 +93,12 @@ void FSkorvelanDoc::OnFileImport() {
     if (!importer_) path = FInputProfilePrompt("Import", FImportTypeList(), kIdsSelectFileToImport).GetPath();
   }
   if (!importer_ && path.IsEmpty()) return;
-  CloseContents(reinterpret_cast<CObject*>(1));
+  // The import closes the contents as it takes the flight (PrepareFlight): closing them here
+  // too would tell every view of the closing twice. A file no importer reads closes them alone.
+  if (!importer_ && !CreateImporter(path)) {
+    CloseContents(reinterpret_cast<CObject*>(1));
+    return;
+  }
   RunImport(path, kImportReplace);
 }
 

@@ -26,6 +26,7 @@
 #include "import/flight_import.h"
 #include "logbook/logbook.h"
 #include "map/browse_tiles_dialog.h"
+#include "map/main_window_redraw.h"
 #include "map/oro_window.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
@@ -284,11 +285,16 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
     default:
       break;
   }
-  ROroDocument::UpdateAllViews(sender, hint, hintObject);
-  // Hint 0 only clears the views' pointer read-outs and 41 follows the pointer: both stay
-  // with the views.
-  if (hint != kHintPointerGone && hint != kHintFixPointed)
-    if (FMainFrame* frame = GetMainFrame()) frame->BroadcastHint(hint, hintObject);
+  {
+    // The main window is redrawn once for all the views' layers that ask, before the stale
+    // analyses go.
+    const FMainWindowRedrawBatch redraws;
+    ROroDocument::UpdateAllViews(sender, hint, hintObject);
+    // Hint 0 only clears the views' pointer read-outs and 41 follows the pointer: both stay
+    // with the views.
+    if (hint != kHintPointerGone && hint != kHintFixPointed)
+      if (FMainFrame* frame = GetMainFrame()) frame->BroadcastHint(hint, hintObject);
+  }
   return IsUpdateHintActive(hint);
 }
 

@@ -347,8 +347,7 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
       return kRedrawMap | ROroWindow::kRedrawPrepare;
     case kHintFlightsChanged:
       Prepare(context);
-      RefreshLayerWindow(-1);
-      RefreshLayerWindow(kLayerThermals);
+      RefreshLayerWindows({-1, kLayerThermals});
       if (!(subject & 1))
         if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintRedraw, 0);
       return 0;

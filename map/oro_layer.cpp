@@ -10,6 +10,7 @@
 #include "graphics/font_list.h"
 #include "graphics/symbol_image.h"
 #include "map/layer_change_lock.h"
+#include "map/main_window_redraw.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -361,11 +362,10 @@ CWnd* ROroLayer::GetLayerWindow(LONG id) const {
   return shown == OwnId(id) ? window : nullptr;
 }
 
-void ROroLayer::RefreshLayerWindow(LONG id) const {
-  if (CWnd* window = GetLayerWindow(id)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
-  if (CWnd* frame = AfxGetMainWnd()) {
-    RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
-  }
+void ROroLayer::RefreshLayerWindows(std::initializer_list<LONG> ids) const {
+  for (const LONG id : ids)
+    if (CWnd* window = GetLayerWindow(id)) InvalidateRect(window->GetSafeHwnd(), nullptr, TRUE);
+  RedrawMainWindow();
 }
 
 LONG ROroLayer::LabelSizeAt(const ROroContext* context) const {

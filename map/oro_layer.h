@@ -7,6 +7,7 @@
 //
 // Layer flags: 0x20000000 base group, 0x10000000 fixed group, 0x80000000 never hidden.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -165,8 +166,10 @@ class ROroLayer : public FItem {
   // The main frame's layer window, when it shows the layer of the id; else null.
   CWnd* GetLayerWindow(LONG id) const;
   // The layer window of the id (when it shows that layer) refreshed, then the main window and
-  // its children redrawn at once.
-  void RefreshLayerWindow(LONG id) const;
+  // its children redrawn at once (RedrawMainWindow).
+  void RefreshLayerWindow(LONG id) const { RefreshLayerWindows({id}); }
+  // The same for several ids with one redraw of the main window.
+  void RefreshLayerWindows(std::initializer_list<LONG> ids) const;
   FObject* GetAttachedObject() const { return attached_.get(); }
   void SetAttachedObject(FObject* object) { attached_.reset(object); }
   DWORD GetDerivedWord() const { return derivedWord_; }

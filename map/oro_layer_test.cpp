@@ -17,6 +17,7 @@
 #include "graphics/graphics_test_support.h"
 #include "foundation/mutex_lock.h"
 #include "map/layer_change_lock.h"
+#include "map/main_window_redraw.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -253,6 +254,29 @@ TEST_F(MapLayers, TheLayerWindowIsReturnedOnlyWhenItShowsTheLayer) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().wParam, 0u);
   EXPECT_EQ(asked.back().lParam, 0);
+}
+
+TEST_F(MapLayers, LayerWindowRefreshesRedrawTheMainWindowOnceForABatch) {
+  FrameWithLayerWindow frame;
+  frame.ShowWindow(SW_SHOW);
+  ROroLayer flight(nullptr, kLayerFlight, 0);
+  const auto paints = [&frame] { return frame.Numbers(WM_PAINT, WM_PAINT).size(); };
+  frame.Clear();
+  flight.RefreshLayerWindows({-1, kLayerTask});
+  EXPECT_EQ(paints(), 1u) << "at once, one redraw for both ids";
+  {
+    const FMainWindowRedrawBatch outer;
+    {
+      const FMainWindowRedrawBatch inner;
+      flight.RefreshLayerWindow(-1);
+      flight.RefreshLayerWindow(kLayerTask);
+    }
+    EXPECT_EQ(paints(), 1u) << "the redraw waits for the outermost batch";
+    flight.RefreshLayerWindow(-1);
+  }
+  EXPECT_EQ(paints(), 2u) << "one redraw serves the batch";
+  { const FMainWindowRedrawBatch unasked; }
+  EXPECT_EQ(paints(), 2u) << "a batch no layer asked in redraws nothing";
 }
 
 TEST_F(MapLayers, ALayerDrawsItsWaypointsWithItsStrip) {
