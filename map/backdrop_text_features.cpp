@@ -298,12 +298,8 @@ const FTextCommand* FTextpointFeature::GetTextCommand() const {
 }
 
 FRect FTextpointFeature::GetTextRect(ROroContext* context, const FPoint& anchor) const {
-  const FStringList lines = GetTextCommand()->GetTextLines();
-  return TextRectOf(context, anchor, lines);
-}
-
-FRect FTextpointFeature::TextRectOf(ROroContext* context, const FPoint& anchor, const FStringList& lines) const {
   const FTextCommand* command = GetTextCommand();
+  const FStringList lines = command->GetTextLines();
   FDrawFont* font = context->GetFont();
   const BOOL printing = IsPrinting(*context);
   FRect rect;
@@ -351,9 +347,7 @@ void FTextpointFeature::DrawTextImage(ROroContext* context) const {
 
 void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   const FTextCommand* command = GetTextCommand();
-  if (!context || !context->GetFont() || !command) return;
-  const FStringList lines = command->GetTextLines();
-  if (lines.IsEmpty()) return;
+  if (!context || !context->GetFont() || !command || !command->HasTextLines()) return;
   ClearPixelGeometry();
   symbolRect_.SetUndefined();
   FPoint anchor = context->GridToPixel(command->GetReferencePoint());
@@ -375,7 +369,7 @@ void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area
     const FGridPoint corner = context->PixelToGrid(anchor);
     if (!corner.IsUndefined() && (corner.GetX() > area.Right() || corner.GetY() < area.Bottom())) return;
   }
-  const FRect text = TextRectOf(context, anchor, lines);
+  const FRect text = GetTextRect(context, anchor);
   const BOOL textShown = FGridRect::Intersects(context->PixelRectToGrid(text), area, TRUE);
   if (!textShown && !symbolShown) return;
   SetPixelGeometry(text.Centre(), text);

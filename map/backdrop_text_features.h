@@ -9,7 +9,6 @@
 #include "map/backdrop_features.h"
 
 class FEntityOblist;
-class FStringList;
 class FTextCommand;
 
 class FChartTextFeature : public FBackdropFeature {
@@ -95,7 +94,5 @@ class FTextpointFeature : public ROroFeature {
   void Draw(ROroContext* context, const FRect& pixels) override;
 
  private:
-  FRect TextRectOf(ROroContext* context, const FPoint& anchor, const FStringList& lines) const;
-
   FRect symbolRect_;
 };
