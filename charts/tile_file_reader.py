@@ -19,6 +19,7 @@ import os
 import struct
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 HEADER = 8
 TILE_HEADER = 1072
@@ -26,13 +27,17 @@ JPEG_LIMIT = 491520
 LARGEST_PIECE = 640
 
 
+class Failure(Exception):
+    pass
+
+
 def check(path):
+    """The file's line and its largest piece (name, position, size, JPEG bytes), None without one."""
     data = open(path, "rb").read()
     name = os.path.basename(path)
 
     def fail(text):
-        print("error %s: %s" % (name, text))
-        sys.exit(1)
+        raise Failure("error %s: %s" % (name, text))
 
     def unpack(fmt, at):
         size = struct.calcsize(fmt)
@@ -93,17 +98,48 @@ def check(path):
         if kind != 7 or length % 4 != 0 or 16 + length > attributes_length:
             fail("attribute block kind %d, string of %d in %d bytes" % (kind, length, attributes_length))
         mode = data[attributes + 16:attributes + 16 + length].rstrip(b"\0").decode("latin-1")
+    piece = None
     if largest:
         position, size, image_size = largest
-        decoded = subprocess.run(["djpeg", "-pnm"], input=data[position:position + image_size],
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        fields = decoded.stdout.split(None, 3)
-        if decoded.returncode != 0 or len(fields) < 3 or (int(fields[1]), int(fields[2])) != size:
-            fail("djpeg could not decode the piece at %d to %d x %d" % (position, size[0], size[1]))
-    print("tile %s %s %d %d %d %d %d %s images %s" % (os.path.splitext(name)[0], folder, projection, west,
-                                                   north, east, south, mode.replace(" ", "_"), " ".join(images)))
+        piece = (name, position, size, data[position:position + image_size])
+    line = "tile %s %s %d %d %d %d %d %s images %s" % (os.path.splitext(name)[0], folder, projection, west,
+                                                    north, east, south, mode.replace(" ", "_"), " ".join(images))
+    return line, piece
+
+
+def decoding_error(piece):
+    """None when djpeg decodes the piece to its size, else the error line."""
+    if piece is None:
+        return None
+    name, position, size, jpeg = piece
+    decoded = subprocess.run(["djpeg", "-pnm"], input=jpeg, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    fields = decoded.stdout.split(None, 3)
+    if decoded.returncode != 0 or len(fields) < 3 or (int(fields[1]), int(fields[2])) != size:
+        return "error %s: djpeg could not decode the piece at %d to %d x %d" % (name, position, size[0], size[1])
+    return None
+
+
+def main(paths):
+    checked, failure = [], None
+    for path in paths:
+        try:
+            checked.append(check(path))
+        except Failure as error:
+            failure = str(error)
+            break
+    # The pieces are decoded side by side (a djpeg each is most of the time); what is printed is
+    # what a file-by-file reading prints: the lines in order up to the first error, then it.
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        errors = list(pool.map(decoding_error, [piece for _, piece in checked]))
+    for (line, _), error in zip(checked, errors):
+        if error:
+            print(error)
+            sys.exit(1)
+        print(line)
+    if failure:
+        print(failure)
+        sys.exit(1)
 
 
 if __name__ == "__main__":
-    for file in sys.argv[1:]:
-        check(file)
+    main(sys.argv[1:])

@@ -52,6 +52,8 @@ class FTextCommand : public FCommand {
   // The own lines when there are any, else the owner's notes; none without an owner.
   FStringList GetTextLines() const;
   FStringList GetOwnerLines() const;
+  // Whether GetTextLines gives any, without copying the own lines.
+  BOOL HasTextLines() const { return !lines_.IsEmpty() || !GetOwnerLines().IsEmpty(); }
   // The index of the scale in the current map document's scale steps; -1 without steps.
   int GetScaleIndex() const;
   DWORD GetAlignmentHigh() const { return alignment_.GetHigh(); }

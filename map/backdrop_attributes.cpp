@@ -152,25 +152,26 @@ BOOL FBackdropEntity::AssignNested(FBuffer* buffer, const FFieldList* format, in
   FFieldCursor cursor(format);
   while (cursor.Next()) {
     const int kind = cursor.GetCurrentKind();
-    const CString field = cursor.GetDisplayName();
+    // The display name only for a failure's report: every entity written walks these fields.
+    const auto fail = [&cursor](const char* site) { return ReportLogic(site, cursor.GetDisplayName()), FALSE; };
     switch (cursor.GetCurrentId()) {
       case kFieldName:
-        if (!buffer->WriteString(GetName(), kind)) return ReportLogic("BkdpEnt:AsgnTo:E004", field), FALSE;
+        if (!buffer->WriteString(GetName(), kind)) return fail("BkdpEnt:AsgnTo:E004");
         break;
       case kFieldScale:
-        if (kind != kKindLarge || !scale_.AssignTo(buffer, kind)) return ReportLogic("BkdpEnt:AsgnTo:E005", field), FALSE;
+        if (kind != kKindLarge || !scale_.AssignTo(buffer, kind)) return fail("BkdpEnt:AsgnTo:E005");
         break;
       case kFieldText:
         if (!textLines_.AssignTo(buffer, kind)) return FALSE;
         break;
       case kFieldState:
-        if (!buffer->WriteInt(static_cast<LONG>(GetFlags()), IntKind(kind))) return ReportLogic("BkdpEnt:AsgnTo:E006", field), FALSE;
+        if (!buffer->WriteInt(static_cast<LONG>(GetFlags()), IntKind(kind))) return fail("BkdpEnt:AsgnTo:E006");
         break;
       case kFieldSublayer:
-        if (!buffer->WriteInt(sublayerKey_, IntKind(kind))) return ReportLogic("BkdpEnt:AsgnTo:E007", field), FALSE;
+        if (!buffer->WriteInt(sublayerKey_, IntKind(kind))) return fail("BkdpEnt:AsgnTo:E007");
         break;
       case kFieldModifier:
-        if (!buffer->WriteInt(modifierKey_, IntKind(kind))) return ReportLogic("BkdpEnt:AsgnTo:E008", field), FALSE;
+        if (!buffer->WriteInt(modifierKey_, IntKind(kind))) return fail("BkdpEnt:AsgnTo:E008");
         break;
       default:
         if (kind == kKindStructure) {

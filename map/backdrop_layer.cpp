@@ -132,13 +132,17 @@ int FBackdropLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   // Both modes this layer adds are removed as the last ones, so an outer caller's modes stay
   // as they were.
   context->PushMode(scheme);
-  if (document) FillIn(pixels, dc, document->GetSchemeColour(scheme, "background"));
+  const COLORREF background = document ? document->GetSchemeColour(scheme, "background") : static_cast<COLORREF>(-1);
   const FChart* chart = context->GetChart();
+  FRect sea;
+  COLORREF seaColour = static_cast<COLORREF>(-1);
   if (!(creatorFlags_ & kLeaveChartArea) && IsBackdropMode(kBackdropTopo) && chart && document) {
-    FRect sea;
     sea.SetToIntersection(context->GridRectToPixel(chart->GetGridRect()), pixels);
-    FillIn(sea, dc, document->GetBackdropColour(context->GetMode(), kReliefSeaSublayer, 0));
+    seaColour = document->GetBackdropColour(context->GetMode(), kReliefSeaSublayer, 0);
   }
+  // A view inside the chart is all sea: the background under it would be painted over whole.
+  if (seaColour == static_cast<COLORREF>(-1) || sea.IsUndefined() || !sea.ContainsRect(pixels)) FillIn(pixels, dc, background);
+  if (!sea.IsUndefined()) FillIn(sea, dc, seaColour);
   const BOOL quick = context->HasFlags(kContextQuick);
   const BOOL photo = InPhotoMode();
   if (quick || photo) DrawTiles(*context);

@@ -347,14 +347,13 @@ void FTextpointFeature::DrawTextImage(ROroContext* context) const {
 
 void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   const FTextCommand* command = GetTextCommand();
-  if (!context || !context->GetFont() || !command || command->GetTextLines().IsEmpty()) return;
+  if (!context || !context->GetFont() || !command || !command->HasTextLines()) return;
   ClearPixelGeometry();
   symbolRect_.SetUndefined();
   FPoint anchor = context->GridToPixel(command->GetReferencePoint());
   POINT offset = command->GetAlignmentOffset();
   if (IsPrinting(*context)) offset = context->GetFont()->GetZoomRatio().ZoomPoint(offset);
   anchor = FPoint(anchor.x + offset.x, anchor.y + offset.y);
-  const FRect text = GetTextRect(context, anchor);
   FRect symbol;
   if (context->GetSymbolId() != 0 && layer_) {
     if (const FSymbolImage* image = layer_->FindImage(static_cast<LONG>(context->GetSymbolId()))) {
@@ -362,8 +361,16 @@ void FTextpointFeature::ScaleFeature(ROroContext* context, const FGridRect& area
       symbol.AlignToPoint(context->GridToPixel(GetPosition()), kSideCentre);
     }
   }
-  const BOOL textShown = FGridRect::Intersects(context->PixelRectToGrid(text), area, TRUE);
   const BOOL symbolShown = !symbol.IsUndefined() && FGridRect::Intersects(context->PixelRectToGrid(symbol), area, TRUE);
+  // Measuring is most of a placement, and most points scaled lie in the tiles about the view. A
+  // plain text's grid rectangle has the anchor as its first corner, so one starting east of the
+  // area or south of it misses the area whatever its size.
+  if (!symbolShown && !context->HasTextOption1() && !context->HasTextOption2()) {
+    const FGridPoint corner = context->PixelToGrid(anchor);
+    if (!corner.IsUndefined() && (corner.GetX() > area.Right() || corner.GetY() < area.Bottom())) return;
+  }
+  const FRect text = GetTextRect(context, anchor);
+  const BOOL textShown = FGridRect::Intersects(context->PixelRectToGrid(text), area, TRUE);
   if (!textShown && !symbolShown) return;
   SetPixelGeometry(text.Centre(), text);
   symbolRect_ = symbol;

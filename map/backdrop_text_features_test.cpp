@@ -443,6 +443,27 @@ TEST_F(TextFeatures, ANameOutsideTheViewWhoseSpotTouchesItIsPlacedAndOnlyItsSpot
   EXPECT_TRUE(points[1]->GetSymbolRect().IsUndefined());
 }
 
+TEST_F(TextFeatures, APlainNameStartingWestOrNorthOfTheViewIsPlacedWhenItsTextReachesIn) {
+  // No spot, so the text alone decides; the view starts 2 pixels right of and below each of the
+  // first two anchors, and ends a pixel before the last two.
+  Define("");
+  Build({{{"Westward", {{2 * kScale, 100 * kScale}}},
+          {"Northward", {{100 * kScale, 2 * kScale}}},
+          {"Eastward", {{(kSide + 5) * kScale, 100 * kScale}}},
+          {"Southward", {{100 * kScale, (kSide + 5) * kScale}}}}});
+  View(kScale, 4 * kScale, 4 * kScale);
+  Show();
+  const std::vector<FTextpointFeature*> points = Points(0, kScale);
+  ASSERT_EQ(points.size(), 4u);
+  ASSERT_FALSE(points[0]->GetPixelRect().IsUndefined());
+  EXPECT_EQ(points[0]->GetPixelRect().left, -2);
+  ASSERT_FALSE(points[1]->GetPixelRect().IsUndefined());
+  EXPECT_EQ(points[1]->GetPixelRect().top, -2);
+  EXPECT_TRUE(points[2]->GetPixelRect().IsUndefined());
+  EXPECT_TRUE(points[3]->GetPixelRect().IsUndefined());
+  EXPECT_EQ(Words(), (std::vector<std::string>{"Westward", "Westward", "Northward", "Northward"}));
+}
+
 TEST_F(TextFeatures, OverlappingNamesAreBothDrawnTheLaterOverTheEarlier) {
   Build({{{"Lower", {{6400, 6400}}}, {"Upper", {{6400 + 2 * kScale, 6400 + kScale}}}}});
   View();
