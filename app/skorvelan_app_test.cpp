@@ -198,7 +198,7 @@ TEST_F(StartUp, TheMainFramesPlacementAndTheAuxiliaryFramesFollowTheProfile) {
 TEST_F(StartUp, AFolderStagedAsMakeRunStagesItStartsTheProgram) {
   // The stage script copies the program and the files beside it, and writes a first profile.
   const std::string build = std::filesystem::path(SKORVELAN_TEST_LIBRARY_FOLDER).parent_path().string();
-  if (!std::filesystem::exists(build + "/app/skorvelan")) GTEST_SKIP() << "the program is not built";
+  ASSERT_TRUE(std::filesystem::exists(build + "/app/skorvelan")) << "the program is not built";
   const std::string command = std::string(SKORVELAN_SOURCE_DIR) + "/tools/stage '" + build + "' '" + programFolder.Path() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(programFolder.File("EW Windows Uploader.exe")));

@@ -83,7 +83,7 @@ class TileDrawing : public ChartTest {
 
 TEST_F(TileDrawing, DecodesJpegPiecesAsAnotherDecoderDoes) {
   const std::vector<BYTE> bytes = JpegTile(64, 64, 200, 60, 30);
-  if (bytes.empty()) GTEST_SKIP() << "cjpeg is not installed";
+  ASSERT_FALSE(bytes.empty()) << "cjpeg made nothing: tools/install-deps installs it";
   Write("track", bytes);
   ROroTile grid(&chart, 0, 0, "");
   ASSERT_TRUE(grid.Load());
@@ -142,7 +142,7 @@ TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
   const std::string out = programFolder.File("pixels.txt");
   const std::string command = "python3 " + std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/read_bmp.py " +
                               programFolder.File("piece.bmp") + " > " + out;
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "python3 could not read the file";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "python3 could not read the file";
   const std::vector<BYTE> text = ReadBytes(out);
   EXPECT_EQ(std::string(text.begin(), text.end()), "200,0,0 0,200,0 0,0,200 90,90,90\n120,10,10 120,10,10 120,10,10 120,10,10\n");
 
@@ -156,7 +156,7 @@ TEST_F(TileDrawing, DibPiecesReadAsABmpReaderReadsThem) {
 
 TEST_F(TileDrawing, TheDecodedPiecesStayWithinTheirBudget) {
   const std::vector<BYTE> jpeg = MakeJpeg(programFolder.Path(), 64, 64, 200, 60, 30);
-  if (jpeg.empty()) GTEST_SKIP() << "cjpeg is not installed";
+  ASSERT_FALSE(jpeg.empty()) << "cjpeg made nothing: tools/install-deps installs it";
   FDecodedTileCache cache(64 * 64 + 10);
   graphics_testing::ColourDC target(64, 64, RGB(255, 255, 255));
   const int pieces[3] = {};
@@ -175,7 +175,7 @@ TEST_F(TileDrawing, TheDecodedPiecesStayWithinTheirBudget) {
 TEST_F(TileDrawing, PhotoModeDrawsThePhotoOverTheTrackTile) {
   const std::vector<BYTE> track = JpegTile(64, 64, 200, 30, 30);
   const std::vector<BYTE> photo = JpegTile(64, 64, 30, 30, 200, 32);  // left half only
-  if (track.empty() || photo.empty()) GTEST_SKIP() << "cjpeg is not installed";
+  ASSERT_FALSE(track.empty() || photo.empty()) << "cjpeg made nothing: tools/install-deps installs it";
   Write("track", track);
   Write("photo", photo);
   ROroTile grid(&chart, 0, 0, "");
@@ -222,7 +222,7 @@ TEST_F(TileDrawing, ChoosesTheImageClosestToTheView) {
 
 TEST_F(TileDrawing, AFileRemovedAfterLoadingFailsOnceAndIsSkipped) {
   const std::vector<BYTE> bytes = JpegTile(64, 64, 200, 60, 30);
-  if (bytes.empty()) GTEST_SKIP() << "cjpeg is not installed";
+  ASSERT_FALSE(bytes.empty()) << "cjpeg made nothing: tools/install-deps installs it";
   const std::string path = Write("track", bytes);
   ROroTile grid(&chart, 0, 0, "");
   ASSERT_TRUE(grid.Load());

@@ -251,7 +251,7 @@ TEST(DIBitmap, ExtractingABitmapGivesABlockThatAnotherReaderReadsAlike) {
   const std::string out = folder.File("pixels.txt");
   const std::string command = "python3 " + std::string(SKORVELAN_SOURCE_DIR) + "/graphics/testdata/read_bmp.py " + bmp +
                               " > " + out + " 2>/dev/null";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "python3 could not read the file";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "python3 could not read the file";
   std::ifstream read(out);
   std::stringstream expected;
   for (const auto& row : picture) {

@@ -68,7 +68,7 @@ TEST(ImageFiles, SavedAsABitmapFileThatAnotherReaderReads) {
   const std::string written = folder.File("Shot.bmp");
   ASSERT_TRUE(Exists(written));
   const std::string pixels = ReadByAnotherReader(written);
-  if (pixels.empty()) GTEST_SKIP() << "python3 could not read the file";
+  ASSERT_FALSE(pixels.empty()) << "python3 could not read the file";
   EXPECT_EQ(pixels, "255,0,0,255 10,20,30,255 10,20,30,255\n10,20,30,255 10,20,30,255 255,255,255,128\n");
   EXPECT_EQ(FImage().SaveAsBMP(folder.File("none.bmp").c_str()), 0);
   EXPECT_FALSE(Exists(folder.File("none.bmp")));

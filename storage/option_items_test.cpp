@@ -106,9 +106,9 @@ TEST_F(Options, DecimalAndIntegerTexts) {
   EXPECT_NE(FileText().find("Offset = -5\r\n"), std::string::npos);
 }
 
-// The tests run under a decimal-comma locale where one is installed.
+// The tests run under a decimal-comma locale (tools/install-deps generates one).
 TEST_F(Options, ReadTheSameUnderADecimalCommaLocale) {
-  if (std::localeconv()->decimal_point[0] != ',') GTEST_SKIP() << "no decimal-comma locale installed";
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',') << "no decimal-comma locale: tools/install-deps generates de_DE.UTF-8";
   UseProfile("[N]\nd=2.75\n");
   EXPECT_DOUBLE_EQ(FDecimalOption("N,d,0").GetValue(), 2.75);
   EXPECT_EQ(FIntegerOption("N,d,0").GetValue(), 3);

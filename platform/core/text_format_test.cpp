@@ -27,7 +27,7 @@ TEST(TextFormat, TheProcessLocaleHasADecimalComma) {
   // The premise of the tests below: the test main runs under a decimal-comma locale.
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
-  if (std::string(buffer) != "2,5") GTEST_SKIP() << "no decimal-comma locale installed";
+  ASSERT_EQ(std::string(buffer), "2,5") << "no decimal-comma locale: tools/install-deps generates de_DE.UTF-8";
   EXPECT_EQ(platform::ParseDouble("1.5"), 1.5);
   EXPECT_EQ(platform::FormatText("%.5f", 2.5), "2.50000");
 }

@@ -38,7 +38,7 @@ TEST(SharedLibrary, DllNamesMapToSharedObjectNames) {
 
 TEST(SharedLibrary, TheProgramFolderComesFirst) {
   std::string zlib = SystemLibraryPath("libz.so.1");
-  if (zlib.empty()) GTEST_SKIP() << "zlib is not installed";
+  ASSERT_FALSE(zlib.empty()) << "zlib is missing";
   platform::testing::TemporaryFolder dir;
   std::filesystem::copy_file(zlib, dir.File("libzcopy.so"));
   SetProgramFolder(dir.Path().c_str());
@@ -60,7 +60,7 @@ TEST(SharedLibrary, TheProgramFolderComesFirst) {
 
 TEST(SharedLibrary, TheSystemPathComesNextAndFailuresAreNull) {
   HMODULE module = LoadLibraryA("libz.so.1");
-  if (!module) GTEST_SKIP() << "zlib is not installed";
+  ASSERT_NE(module, nullptr) << "zlib is missing";
   HMODULE second = LoadLibraryA("libz.so.1");  // a second load keeps its own count
   EXPECT_EQ(second, module);
   EXPECT_TRUE(FreeLibrary(second));

@@ -88,7 +88,7 @@ TEST_F(ShellAssociations, NothingKnownWithoutAHandler) {
 }
 
 TEST_F(ShellAssociations, TheDesktopsHandlerAsClassesRootKeys) {
-  if (system("command -v xdg-mime >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdg-mime is not installed";
+  ASSERT_EQ(system("command -v xdg-mime >/dev/null 2>&1"), 0) << "xdg-mime is missing: tools/install-deps installs it";
   InstallViewer();
   EXPECT_EQ(Query(".kml", ""), "globe.desktop");
   EXPECT_EQ(Query(".kml", "Other"), "(no value)");

@@ -21,7 +21,7 @@ std::string RunCurl(const std::string& arguments) {
 }
 
 TEST(LoopbackHttpServer, AnOutsideClientSeesWhatTheRoutesSayAndIsRecorded) {
-  if (std::system("curl --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "the curl tool is not installed";
+  ASSERT_EQ(std::system("curl --version >/dev/null 2>&1"), 0) << "the curl tool is missing: tools/install-deps installs it";
   LoopbackHttpServer server;
   server.Serve("POST", "/form.asp", LoopbackResponse{303, {"Location: /done.asp", "Set-Cookie: s=1"}, "moved\r\n"});
   server.Serve("GET", "/done.asp", LoopbackResponse{200, {}, "line one\nline two\r\n"});
