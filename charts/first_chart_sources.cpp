@@ -1,13 +1,14 @@
 #include "charts/first_chart_sources.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "foundation/string_list.h"
 #include "platform/core/text_format.h"
+#include "storage/file.h"
 #include "storage/folders.h"
-#include "storage/text_file.h"
 
 namespace first_chart {
 
@@ -40,24 +41,44 @@ BOOL ReadPoint(std::string_view line, double& x, double& y) {
   return TRUE;
 }
 
+// The whole file at once: the world's sources are a hundred thousand lines, each read from
+// the file and copied into a line of its own otherwise.
+BOOL ReadBytes(const CString& path, std::string& bytes) {
+  FFile file(path);
+  if (!file.OpenForReading()) return FALSE;
+  const LONGLONG length = file.GetLength();
+  if (length < 0 || length > std::numeric_limits<int>::max()) return FALSE;
+  bytes.resize(static_cast<std::size_t>(length));
+  return file.Read(bytes.data(), static_cast<int>(length));
+}
+
+// Only blanks of any kind, as a text file's reader passes over.
+bool Blank(std::string_view line) {
+  return std::ranges::all_of(line, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
 }  // namespace
 
 BOOL ReadSources(const CString& path, Sources& sources) {
   if (!PathExists(path)) return FALSE;
-  // Line by line as read: the world's sources are a hundred thousand lines, not worth a list.
-  FTextFile file(path, 8190);
-  if (!file.OpenForReading()) return FALSE;
+  std::string bytes;
+  if (!ReadBytes(path, bytes)) return FALSE;
   SourceShape* shape = nullptr;
-  for (CString line; file.ReadNonBlankLine(line, FALSE);) {
-    if (line.IsEmpty() || line[0] == '#') continue;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    std::string_view text(bytes.data() + start, end - start);
+    start = end + 1;
+    // A CR before the line's end is the end's, as a text file's reader takes it.
+    if (end < bytes.size() && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (text.empty() || text[0] == '#' || Blank(text)) continue;
     double x = 0;
     double y = 0;
     // Nearly every line is a point, "x y": read without splitting it into a list of words.
-    if (shape && ReadPoint(line.GetString(), x, y)) {
+    if (shape && ReadPoint(text, x, y)) {
       shape->points.push_back(SourcePoint{x, y});
       continue;
     }
-    const FStringList words = FStringList::SplitAtChar(line, ' ', TRUE);
+    const FStringList words = FStringList::SplitAtChar(CString(text), ' ', TRUE);
     const CString first = words.GetAt(0);
     if (first == "polygon" || first == "line") {
       if (words.GetCount() != 2) return FALSE;
