@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +105,10 @@ Shapes Project(const Sources& sources, const char* kind, const FProjection& proj
     if (source.kind != kind) continue;
     FDecPolyline& shape = shapes.emplace_back(source.points.size());
     for (const SourcePoint& point : source.points) {
-      const FGridPoint grid = projection.ToGrid(FGeoPoint(point.latitude, point.longitude));
+      // As ToGrid projects it, without the named copy of the grid point it makes.
+      const FGeoPoint geo(point.latitude, point.longitude);
+      if (!projection.ContainsGeoPoint(geo)) continue;
+      const FGridPoint grid = projection.GeoToGrid(geo);
       if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
     }
     if (shape.GetCount() < 2) shapes.pop_back();
@@ -176,10 +180,13 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
   const auto atY = [](const Point& a, const Point& b, double y) {
     return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
   };
-  std::vector<Point> points(ring);
-  if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+  const std::size_t count = ring.size() > 1 && ring.front() == ring.back() ? ring.size() - 1 : ring.size();
+  // A ring wholly inside is rounded as it is, not copied first.
+  std::vector<Point> points;
+  std::span<const Point> cut(ring.data(), count);
   if (!inside) {
     // Two buffers, each cut filling the other.
+    points.assign(cut.begin(), cut.end());
     std::vector<Point> kept;
     kept.reserve(points.size() + 8);
     const double left = rect.left, right = rect.right, top = rect.top, bottom = rect.bottom;
@@ -187,10 +194,11 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
     CutAtSide(kept, points, [=](const Point& p) { return p.x <= right; }, [=](auto& a, auto& b) { return atX(a, b, right); });
     CutAtSide(points, kept, [=](const Point& p) { return p.y >= bottom; }, [=](auto& a, auto& b) { return atY(a, b, bottom); });
     CutAtSide(kept, points, [=](const Point& p) { return p.y <= top; }, [=](auto& a, auto& b) { return atY(a, b, top); });
+    cut = points;
   }
   std::vector<Point> clipped;
-  clipped.reserve(points.size());
-  for (const Point& point : points) {
+  clipped.reserve(cut.size());
+  for (const Point& point : cut) {
     const Point rounded{Round(point.x), Round(point.y)};
     if (clipped.empty() || !(clipped.back() == rounded)) clipped.push_back(rounded);
   }
