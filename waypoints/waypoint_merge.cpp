@@ -55,6 +55,12 @@ constexpr char kRelatedTasks[] = "-----Related Tasks-----";
 constexpr double kFeetPerMetre = 3.2808;
 constexpr char kKeptNameWords[] = "AF,A/F,DZ,N,NE,E,SE,S,SW,W,NW,HB";
 
+// The words a name keeps as written, split once rather than for every line.
+const FStringList& KeptNameWords() {
+  static const FStringList words = FStringList::SplitAtChar(kKeptNameWords, ',', FALSE);
+  return words;
+}
+
 const FChart* CurrentChart() {
   FApplication* app = GetApplication();
   const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
@@ -429,7 +435,7 @@ int FWaypointMerge::SetColumnOf(CWaypointRecord& record, ColumnKind kind, const 
   }
   if (kind == ColumnKind::kName) {
     if (value.IsEmpty()) return kEmptyRequired;
-    name_ = StrTitleCase(StrLeft(value, FWaypoint::kNameLength), kKeptNameWords, CString());
+    name_ = StrTitleCaseKeeping(StrLeft(value, FWaypoint::kNameLength), &KeptNameWords());
     return value.GetLength() > FWaypoint::kNameLength ? kCut : kAccepted;
   }
   if (kind == ColumnKind::kNumber) return record.SetNumber(value) ? kAccepted : kCut;
