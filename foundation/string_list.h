@@ -186,6 +186,9 @@ class FStringList : public CStringList {
   // A part that starts with a double quote runs to its closing quote (unless the separators
   // hold one). With keepNumbers, "1.5" and "3/4" are not cut.
   void SplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim);
+  // The same parts in place of the list's entries, whose nodes and texts are reused: a reader
+  // that splits every line allocates nothing for lines like the last. The text is no entry.
+  void ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim);
   // The same parts in place of what the vector held, for readers that split every line.
   static void SplitAtCharsInto(std::vector<CString>& parts, const CString& text, const CString& separators,
                                BOOL keepNumbers, BOOL trim);

@@ -1,4 +1,5 @@
 // Splitting texts into string lists, and lists into new lists.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,23 @@ void SplitParts(std::string_view source, const CString& separators, bool keepNum
 
 void FStringList::SplitAtChars(const CString& source, const CString& separators, BOOL keepNumbers, BOOL trim) {
   SplitParts(source.view(), separators, keepNumbers, trim, [this](const std::string& part) { AddTail(CString(part)); });
+}
+
+void FStringList::ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim) {
+  POSITION next = GetHeadPosition();
+  SplitParts(text.view(), separators, keepNumbers, trim, [&](const std::string& part) {
+    if (!next) {
+      AddTail(CString(part));
+      return;
+    }
+    CString& entry = GetNext(next);
+    std::copy(part.begin(), part.end(), entry.GetBufferSetLength(static_cast<int>(part.size())));
+  });
+  while (next) {
+    const POSITION here = next;
+    GetNext(next);
+    CStringList::RemoveAt(here);
+  }
 }
 
 void FStringList::SplitAtCharsInto(std::vector<CString>& parts, const CString& text, const CString& separators,
