@@ -74,15 +74,16 @@ CString TokenNotRecognized(const CString& what, const CString& token) {
 }
 
 // The record's tokens without the empty ones a blank before a comma or an equals sign leaves
-// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ...").
-FStringList WordsOf(const FOpenAirItem& item) {
-  FStringList words;
+// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ..."), read in place: the k-th, empty past the end.
+const CString& WordAt(const FOpenAirItem& item, int k) {
+  static const CString kNone;
   const FStringList& tokens = item.GetTokens();
-  for (POSITION pos = tokens.GetHeadPosition(); pos;) {
+  for (POSITION pos = tokens.GetHeadPosition(); pos && k >= 0;) {
     const CString& token = tokens.GetNext(pos);
-    if (!token.IsEmpty()) words.AddTail(token);
+    if (token.IsEmpty()) continue;
+    if (k-- == 0) return token;
   }
-  return words;
+  return kNone;
 }
 
 // A coordinate's number with its parts split by blanks: "52:10:30" as written, and the forms
@@ -324,14 +325,13 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
   const FStringList tokens = item.GetTokens().Mid(1, 0);
   // An unlimited top is no height of 0 ft: it would hold no fix at all.
   if (tokens.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return FAirspaceLevel("UNLTD", 0);
-  const FStringList split = tokens.SplitIntoDigitRuns();
-  std::vector<CString> runs;
-  for (POSITION pos = split.GetHeadPosition(); pos;) runs.push_back(split.GetNext(pos));
+  const FStringList runs = tokens.SplitIntoDigitRuns();
   CString value;
   LONG unit = 0;
   BOOL msl = FALSE;
   BOOL agl = FALSE;
-  for (const CString& run : runs) {
+  for (POSITION pos = runs.GetHeadPosition(); pos;) {
+    const CString& run = runs.GetNext(pos);
     if (value.IsEmpty() && StrIsDigits(run)) {
       value = FirstNumberOf(tokens.JoinWith(" "));
       continue;
@@ -366,9 +366,8 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {
-  const FStringList tokens = WordsOf(item);
-  const CString latitudeText = CoordinateText(tokens.GetAt(k)) + tokens.GetAt(k + 1);
-  const CString longitudeText = CoordinateText(tokens.GetAt(k + 2)) + tokens.GetAt(k + 3);
+  const CString latitudeText = CoordinateText(WordAt(item, k)) + WordAt(item, k + 1);
+  const CString longitudeText = CoordinateText(WordAt(item, k + 2)) + WordAt(item, k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(StrUpper(latitudeText), kCoordinateFormat);
   const UINT latitudeError = latitude.GetError() != 0 ? latitude.GetError() : SixtyError(latitudeText);
   if (latitudeError != 0) {
@@ -392,11 +391,10 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
 }
 
 int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& status) {
-  const FStringList words = WordsOf(item);
-  const CString name = words.GetAt(1);
+  const CString& name = WordAt(item, 1);
   switch (importer_ ? importer_->GetKeywords().FindVariable(name) : 0) {
     case kVariableDirection: {
-      const CString value = words.GetAt(2);
+      const CString& value = WordAt(item, 2);
       if (value == "+")
         direction_ = kArcClockwise;
       else if (value == "-")
@@ -407,11 +405,11 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
     }
     case kVariableCentre: centre_ = ParsePoint(item, 2, status); return 1;
     case kVariableWidth: {
-      const double miles = platform::ParseDouble(words.GetAt(2).view());
+      const double miles = platform::ParseDouble(WordAt(item, 2).view());
       if (std::isfinite(miles) && miles > 0)
         airwayWidth_ = miles * kMetresPerNauticalMile;
       else
-        status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), words.GetAt(2)));
+        status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), WordAt(item, 2)));
       return 1;
     }
     case kVariableZoom: return 1;
@@ -449,13 +447,12 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
 }
 
 int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& status) {
-  const FStringList words = WordsOf(item);
-  const double miles = platform::ParseDouble(words.GetAt(1).view());
-  const double from = platform::ParseDouble(words.GetAt(2).view());
-  const double to = platform::ParseDouble(words.GetAt(3).view());
+  const double miles = platform::ParseDouble(WordAt(item, 1).view());
+  const double from = platform::ParseDouble(WordAt(item, 2).view());
+  const double to = platform::ParseDouble(WordAt(item, 3).view());
   const FAirspace* airspace = FAirspace::GetChartAirspace();
   const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
-  if (!projection || centre_.IsUndefined() || words.GetCount() < 4 || !(miles > 0) || !std::isfinite(miles) ||
+  if (!projection || centre_.IsUndefined() || WordAt(item, 3).IsEmpty() || !(miles > 0) || !std::isfinite(miles) ||
       !std::isfinite(from) || !std::isfinite(to)) {
     status.AddLineError(item, FailedToProcess(item));
     return 0;

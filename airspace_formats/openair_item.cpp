@@ -17,14 +17,15 @@ const char FOpenAirItem::kRecordSeparators[] = "\t\n\v\f\r ,=";
 const char FOpenAirItem::kNameSeparators[] = "\t\n\v\f\r ,=-";
 
 LONG FOpenAirItem::Classify(const CString& separators) {
-  tokens_.RemoveAll();
   type_ = 0;
   if (!Name.IsEmpty() && Name[0] == '*') {
+    tokens_.RemoveAll();
     tokens_.AddTail(StrTrimmed(Name.Mid(1)));
     type_ = 3;
     return type_;
   }
-  tokens_.SplitAtChars(Name, separators, FALSE, TRUE);
+  // Every line of a pass is cut into the same list: its entries serve again.
+  tokens_.ResplitAtChars(Name, separators, FALSE, TRUE);
   if (owner_) type_ = owner_->FindRecordType(GetText());
   return type_;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
@@ -283,9 +284,11 @@ CString FSUAEntity::MakeLabelFromText(const CString& text) {
   for (POSITION pos = words.GetHeadPosition(); pos && key.IsEmpty();) {
     const CString& word = words.GetNext(pos);
     for (POSITION at = keys.GetHeadPosition(); at;) {
-      const CString& candidate = keys.GetNext(at);
-      const CString rest = word.Mid(candidate.GetLength());
-      if (word.Left(candidate.GetLength()).CompareNoCase(candidate) == 0 && (rest.IsEmpty() || StrIsDigits(rest))) {
+      const std::string_view candidate = keys.GetNext(at).view();
+      // Compared in place: every word meets every key.
+      if (platform::CompareNoCase(word.view().substr(0, candidate.size()), candidate) != 0) continue;
+      const std::string_view rest = word.view().substr(candidate.size());
+      if (rest.empty() || StrIsDigits(CString(rest))) {
         key = word;
         break;
       }

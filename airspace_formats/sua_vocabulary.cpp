@@ -49,8 +49,8 @@ FSUAKeywords::FSUAKeywords() { levelWords_ = FStringList::SplitAtChar(kLevelWord
 
 LONG FSUAKeywords::FindZoneRecord(const CString& line) const {
   for (size_t i = 0; i < kZoneRecords.size(); ++i) {
-    const CString keyword = kZoneRecords[i];
-    if (line.Left(keyword.GetLength()).CompareNoCase(keyword) == 0) return static_cast<LONG>(i) + kSuaInclude;
+    const std::string_view keyword = kZoneRecords[i];
+    if (platform::CompareNoCase(line.view().substr(0, keyword.size()), keyword) == 0) return static_cast<LONG>(i) + kSuaInclude;
   }
   return 0;
 }

@@ -8,6 +8,8 @@
 // library's atof reads them, whatever the locale.
 //
 // Indexed access walks from the head: loops over long lists use a cursor.
+#include <vector>
+
 #include "platform/core/collections.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
@@ -184,6 +186,12 @@ class FStringList : public CStringList {
   // A part that starts with a double quote runs to its closing quote (unless the separators
   // hold one). With keepNumbers, "1.5" and "3/4" are not cut.
   void SplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim);
+  // The same parts in place of the list's entries, whose nodes and texts are reused: a reader
+  // that splits every line allocates nothing for lines like the last. The text is no entry.
+  void ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim);
+  // The same parts in place of what the vector held, for readers that split every line.
+  static void SplitAtCharsInto(std::vector<CString>& parts, const CString& text, const CString& separators,
+                               BOOL keepNumbers, BOOL trim);
   // Nested CSV: quoted pieces and bracketed groups are single entries (see FNestedCSVList).
   void SplitNested(const CString& text, BOOL wholeWhenFlat, BOOL strip);
 

@@ -1,6 +1,8 @@
 // Splitting texts into string lists, and lists into new lists.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/quoted_piece.h"
 #include "foundation/string_list.h"
@@ -21,38 +23,45 @@ bool IsAscii(std::string_view text) {
 }
 
 // The first separator at or after from; the text's length when none.
-std::size_t FindSeparator(const std::string& text, std::size_t from, const CString& separators, bool asciiSeparators) {
+std::size_t FindSeparator(std::string_view text, std::size_t from, const CString& separators, bool asciiSeparators) {
   if (asciiSeparators) {
     const std::size_t at = text.find_first_of(separators.view(), from);
-    return at == std::string::npos ? text.size() : at;
+    return at == std::string_view::npos ? text.size() : at;
   }
-  return from + static_cast<std::size_t>(StrFindFirstOf(CString(std::string_view(text).substr(from)), separators));
+  return from + static_cast<std::size_t>(StrFindFirstOf(CString(text.substr(from)), separators));
 }
 
 // With keepNumbers, a '.' inside a decimal number and a '/' between digits do not cut.
-bool KeepsNumberWhole(const std::string& text, std::size_t at) {
+bool KeepsNumberWhole(std::string_view text, std::size_t at) {
   if (at == 0 || at + 1 >= text.size()) return false;
   const char before = text[at - 1];
   const char after = text[at + 1];
-  if (text[at] == '.') return StrIsNumeric(CString(std::string_view(text).substr(at - 1, 3)), false);
+  if (text[at] == '.') return StrIsNumeric(CString(text.substr(at - 1, 3)), false);
   if (text[at] == '/') return platform::IsAsciiDigit(static_cast<unsigned char>(before)) &&
                               platform::IsAsciiDigit(static_cast<unsigned char>(after));
   return false;
 }
 
-void TrimEnds(std::string& text) {
+std::string_view Trimmed(std::string_view text) {
   std::size_t end = text.size();
   while (end > 0 && IsBlank(text[end - 1])) --end;
   std::size_t begin = 0;
   while (begin < end && IsBlank(text[begin])) ++begin;
-  text = text.substr(begin, end - begin);
+  return text.substr(begin, end - begin);
 }
 
-}  // namespace
+void TrimEnds(std::string& text) {
+  const std::string_view kept = Trimmed(text);
+  if (kept.size() == text.size()) return;
+  text.erase(0, static_cast<std::size_t>(kept.data() - text.data()));
+  text.resize(kept.size());
+}
 
-void FStringList::SplitAtChars(const CString& source, const CString& separators, BOOL keepNumbers, BOOL trim) {
-  std::string text = source.str();
-  if (trim) TrimEnds(text);  // the right end stays trimmed from here on
+// The general splitter's walk: each part goes to take, as a text it may keep or leave; one
+// buffer serves every part, so a long line costs no allocation per part beyond the list's own.
+template <class Take>
+void SplitParts(std::string_view source, const CString& separators, bool keepNumbers, bool trim, Take&& take) {
+  const std::string_view text = trim ? Trimmed(source) : source;  // the right end stays trimmed from here on
   const bool asciiSeparators = IsAscii(separators.view());
   const bool quotesRead = separators.Find('"') < 0;
   auto isSeparatorAt = [&](std::size_t i) {
@@ -68,9 +77,10 @@ void FStringList::SplitAtChars(const CString& source, const CString& separators,
   std::size_t at = 0;
   while (at < text.size()) {
     if (quotesRead && text[at] == '"') {
-      std::string piece = TakeQuotedPiece(text, at, true);
+      const std::string piece = TakeQuotedPiece(text, at, true);
       if (!piece.empty()) {
-        AddTail(CString(part + piece));
+        part += piece;
+        take(part);
         part.clear();
         if (at < text.size() && isSeparatorAt(at)) at += static_cast<std::size_t>(str_units::Length(text, static_cast<int>(at)));
         continue;  // the rest is not trimmed: a blank before a quote makes an ordinary field
@@ -86,12 +96,41 @@ void FStringList::SplitAtChars(const CString& source, const CString& separators,
     }
     part.append(text, at, separator - at);
     if (trim) TrimEnds(part);
-    AddTail(CString(part));
+    take(part);
     part.clear();
     at = separator < text.size() ? separator + static_cast<std::size_t>(str_units::Length(text, static_cast<int>(separator)))
                                  : text.size();
     skipBlanks(at);
   }
+}
+
+}  // namespace
+
+void FStringList::SplitAtChars(const CString& source, const CString& separators, BOOL keepNumbers, BOOL trim) {
+  SplitParts(source.view(), separators, keepNumbers, trim, [this](const std::string& part) { AddTail(CString(part)); });
+}
+
+void FStringList::ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim) {
+  POSITION next = GetHeadPosition();
+  SplitParts(text.view(), separators, keepNumbers, trim, [&](const std::string& part) {
+    if (!next) {
+      AddTail(CString(part));
+      return;
+    }
+    CString& entry = GetNext(next);
+    std::copy(part.begin(), part.end(), entry.GetBufferSetLength(static_cast<int>(part.size())));
+  });
+  while (next) {
+    const POSITION here = next;
+    GetNext(next);
+    CStringList::RemoveAt(here);
+  }
+}
+
+void FStringList::SplitAtCharsInto(std::vector<CString>& parts, const CString& text, const CString& separators,
+                                   BOOL keepNumbers, BOOL trim) {
+  parts.clear();
+  SplitParts(text.view(), separators, keepNumbers, trim, [&parts](const std::string& part) { parts.emplace_back(part); });
 }
 
 FStringList FStringList::SplitAtChar(const CString& text, char separator, BOOL trim) {

@@ -84,10 +84,18 @@ TEST(StringList, SplitsAtSeparators) {
       {"a\"b\",c", ",\"", FALSE, FALSE, {"a", "b", "", "c"}},  // a quote among the separators cuts
       {"a€b€", "€", FALSE, FALSE, {"a", "b"}},                  // a separator is a whole character
   };
+  // The readers' forms: a list split again in place of the last case's parts (first of more
+  // and longer ones), and a vector that held a part.
+  FStringList reused = ListOf({"an entry longer than a short text's own room", "b", "c", "d", "e", "f", "g"});
   for (const auto& c : cases) {
     FStringList list;
     list.SplitAtChars(c.text, c.separators, c.keepNumbers, c.trim);
     EXPECT_EQ(Entries(list), c.parts) << c.text;
+    reused.ResplitAtChars(c.text, c.separators, c.keepNumbers, c.trim);
+    EXPECT_EQ(Entries(reused), c.parts) << c.text;
+    std::vector<CString> parts = {"old"};
+    FStringList::SplitAtCharsInto(parts, c.text, c.separators, c.keepNumbers, c.trim);
+    EXPECT_EQ(Texts(parts.begin(), parts.end()), c.parts) << c.text;
   }
   EXPECT_EQ(Entries(FStringList::SplitAtChar(" a; b ", ';', FALSE)), (Texts{" a", " b "}));
   EXPECT_EQ(Entries(FStringList::SplitAt(" 1.5 x ", " ", TRUE)), (Texts{"1.5", "x"}));

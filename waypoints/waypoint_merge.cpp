@@ -55,6 +55,12 @@ constexpr char kRelatedTasks[] = "-----Related Tasks-----";
 constexpr double kFeetPerMetre = 3.2808;
 constexpr char kKeptNameWords[] = "AF,A/F,DZ,N,NE,E,SE,S,SW,W,NW,HB";
 
+// The words a name keeps as written, split once rather than for every line.
+const FStringList& KeptNameWords() {
+  static const FStringList words = FStringList::SplitAtChar(kKeptNameWords, ',', FALSE);
+  return words;
+}
+
 const FChart* CurrentChart() {
   FApplication* app = GetApplication();
   const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
@@ -76,6 +82,11 @@ CString CupColumnOf(const CString& headerName) {
 }
 
 CString FieldAt(const FStringList& fields, int i) { return i >= 0 && i < fields.GetCount() ? fields.GetAt(i) : CString(); }
+
+const CString& FieldAt(const std::vector<CString>& fields, int i) {
+  static const CString kNone;
+  return i >= 0 && static_cast<std::size_t>(i) < fields.size() ? fields[static_cast<std::size_t>(i)] : kNone;
+}
 
 }  // namespace
 
@@ -219,13 +230,21 @@ FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
 }
 
 FStringList FWaypointMerge::SplitCupLine(const CString& line) {
-  const std::string_view text = line.view();
-  const std::size_t n = text.size();
+  std::vector<CString> parts;
+  SplitCupLineInto(line.view(), parts);
   FStringList fields;
+  for (const CString& part : parts) fields.AddTail(part);
+  return fields;
+}
+
+void FWaypointMerge::SplitCupLineInto(std::string_view text, std::vector<CString>& fields) {
+  const std::size_t n = text.size();
+  fields.clear();
+  std::string field;
   std::size_t at = 0;
   while (true) {
     while (at < n && IsBlank(text[at])) ++at;
-    std::string field;
+    field.clear();
     if (at < n && text[at] == '"') {
       ++at;
       while (at < n) {
@@ -253,11 +272,10 @@ FStringList FWaypointMerge::SplitCupLine(const CString& line) {
       while (!field.empty() && IsBlank(field.back())) field.pop_back();
       at = end;
     }
-    fields.AddTail(CString(field));
+    fields.emplace_back(std::string_view(field));
     if (at >= n) break;
     ++at;  // the comma
   }
-  return fields;
 }
 
 LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int format, const FStringList& parameters,
@@ -271,9 +289,19 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   LONG lines = 0;
   cup_ = cup;
   validDataWarnings_ = 0;
+  const DWORD errorLimit = FDwordOption("WAYPOINTS,ErrorLimit,50").GetValue();
   const DWORD warningLimit = FDwordOption("WAYPOINTS,WarningLimit,50").GetValue();
+  // The columns as the lines use them: by index, each told once what it sets.
+  std::vector<CString> columnNames;
+  std::vector<ColumnKind> kinds;
+  for (POSITION at = columns.GetHeadPosition(); at;) {
+    columnNames.push_back(columns.GetNext(at));
+    kinds.push_back(KindOf(columnNames.back()));
+  }
+  const int latitudeColumn = columns.Find("LATITUDE", FALSE);
+  const int longitudeColumn = columns.Find("LONGITUDE", FALSE);
   while (stop == kRead) {
-    if (!status_.IsWithinErrorLimit("WAYPOINTS,ErrorLimit,50")) {
+    if (static_cast<DWORD>(status_.GetErrors()) >= errorLimit) {
       stop = kErrorLimit;
       break;
     }
@@ -288,18 +316,16 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     if (cup && line_.GetNameRef().CompareNoCase(kRelatedTasks) == 0) break;
     ++lines;
     if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
-    FStringList fields;
     if (cup)
-      fields = SplitCupLine(line_.GetNameRef());
+      SplitCupLineInto(line_.GetNameRef().view(), fields_);
     else
-      fields.SplitAtChars(line_.GetNameRef(), ",", FALSE, TRUE);
+      FStringList::SplitAtCharsInto(fields_, line_.GetNameRef(), ",", FALSE, TRUE);
     ResetCurrent();
     CWaypointRecord record;
-    BOOL accepted = SetColumns(record, fields, columns, format, parameters);
-    const CString position = StrJoin(FieldAt(fields, columns.Find("LATITUDE", FALSE)),
-                                     FieldAt(fields, columns.Find("LONGITUDE", FALSE)));
+    BOOL accepted = SetColumns(record, fields_, columnNames, kinds, format, parameters);
+    const auto position = [&] { return StrJoin(FieldAt(fields_, latitudeColumn), FieldAt(fields_, longitudeColumn)); };
     if (accepted && (point_.GetLatitude() <= kUndefinedDecCoordinate || point_.GetLongitude() <= kUndefinedDecCoordinate)) {
-      status_.AddLineError(line_, FMessage::WithTwoArguments(kIdsInvalidValue, position, "LAT/LONG COORDINATES").GetText());
+      status_.AddLineError(line_, FMessage::WithTwoArguments(kIdsInvalidValue, position(), "LAT/LONG COORDINATES").GetText());
       record.SetErrorWord(kIdsInvalidValue);
       accepted = FALSE;
     }
@@ -309,7 +335,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     const FWaypoint waypoint(point_, name_, label_);
     if (waypoint.GetGridPoint().IsUndefined()) {
       status_.AddLineWarning(
-          line_, FMessage::WithTwoArguments(kIdsOutsideChart, position, chart ? chart->GetName() : CString()).GetText());
+          line_, FMessage::WithTwoArguments(kIdsOutsideChart, position(), chart ? chart->GetName() : CString()).GetText());
       ++validDataWarnings_;
       record.SetErrorWord(kIdsOutsideChart);
       continue;
@@ -340,15 +366,17 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   return stop;
 }
 
-BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fields, const FStringList& columns,
-                                int format, const FStringList& parameters) {
+BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const std::vector<CString>& fields,
+                                const std::vector<CString>& columns, const std::vector<ColumnKind>& kinds, int format,
+                                const FStringList& parameters) {
   BOOL accepted = TRUE;
-  for (int i = 0; i < columns.GetCount(); ++i) {
-    const CString column = columns.GetAt(i);
-    if (column.IsEmpty()) continue;
-    const CString value = FieldAt(fields, i);
-    if (cup_ && value.IsEmpty() && column.CompareNoCase("LABEL") == 0) continue;
-    switch (SetColumn(record, column, value, format, parameters)) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const ColumnKind kind = kinds[i];
+    if (kind == ColumnKind::kNone) continue;
+    const CString& column = columns[i];
+    const CString& value = FieldAt(fields, static_cast<int>(i));
+    if (cup_ && value.IsEmpty() && kind == ColumnKind::kLabel) continue;
+    switch (SetColumnOf(record, kind, column, value, format, parameters)) {
       case kAccepted: break;
       case kEmptyRequired:
         status_.AddLineError(line_, FMessage::WithArgument(kIdsEmptyRequired, column).GetText());
@@ -369,10 +397,30 @@ BOOL FWaypointMerge::SetColumns(CWaypointRecord& record, const FStringList& fiel
   return accepted;
 }
 
+FWaypointMerge::ColumnKind FWaypointMerge::KindOf(const CString& column) {
+  static constexpr struct {
+    const char* name;
+    ColumnKind kind;
+  } kKinds[] = {{"LATITUDE", ColumnKind::kLatitude}, {"LONGITUDE", ColumnKind::kLongitude},
+                {"LABEL", ColumnKind::kLabel},       {"NAME", ColumnKind::kName},
+                {"NUMBER", ColumnKind::kNumber},     {"TYPE", ColumnKind::kType},
+                {"SOURCE", ColumnKind::kSource},     {"EXACTPOINT", ColumnKind::kExactPoint},
+                {"DESCRIPTION", ColumnKind::kDescription}, {"ELEVATION", ColumnKind::kElevation}};
+  if (column.IsEmpty()) return ColumnKind::kNone;
+  for (const auto& entry : kKinds)
+    if (column.CompareNoCase(entry.name) == 0) return entry.kind;
+  return ColumnKind::kUnknown;
+}
+
 int FWaypointMerge::SetColumn(CWaypointRecord& record, const CString& column, const CString& value, int format,
                               const FStringList& parameters) {
-  if (column.CompareNoCase("LATITUDE") == 0 || column.CompareNoCase("LONGITUDE") == 0) {
-    const bool latitude = column.CompareNoCase("LATITUDE") == 0;
+  return SetColumnOf(record, KindOf(column), column, value, format, parameters);
+}
+
+int FWaypointMerge::SetColumnOf(CWaypointRecord& record, ColumnKind kind, const CString& column, const CString& value,
+                                int format, const FStringList& parameters) {
+  if (kind == ColumnKind::kLatitude || kind == ColumnKind::kLongitude) {
+    const bool latitude = kind == ColumnKind::kLatitude;
     const FGeoCoordinate parsed =
         latitude ? FGeoCoordinate::ParseLatitude(value, format) : FGeoCoordinate::ParseLongitude(value, format);
     if (value.IsEmpty() || parsed.GetError() != 0) return kInvalid;
@@ -380,31 +428,31 @@ int FWaypointMerge::SetColumn(CWaypointRecord& record, const CString& column, co
                       : FGeoPoint(point_.GetLatitude(), parsed.GetValue());
     return kAccepted;
   }
-  if (column.CompareNoCase("LABEL") == 0) {
+  if (kind == ColumnKind::kLabel) {
     if (value.IsEmpty()) return kEmptyRequired;
     label_ = StrLeft(value, FWaypoint::kLabelLength);
     return label_ == value ? kAccepted : kCut;
   }
-  if (column.CompareNoCase("NAME") == 0) {
+  if (kind == ColumnKind::kName) {
     if (value.IsEmpty()) return kEmptyRequired;
-    name_ = StrTitleCase(StrLeft(value, FWaypoint::kNameLength), kKeptNameWords, CString());
+    name_ = StrTitleCaseKeeping(StrLeft(value, FWaypoint::kNameLength), &KeptNameWords());
     return value.GetLength() > FWaypoint::kNameLength ? kCut : kAccepted;
   }
-  if (column.CompareNoCase("NUMBER") == 0) return record.SetNumber(value) ? kAccepted : kCut;
-  if (column.CompareNoCase("TYPE") == 0) return record.SetType(value) ? kAccepted : kCut;
-  if (column.CompareNoCase("SOURCE") == 0) {
+  if (kind == ColumnKind::kNumber) return record.SetNumber(value) ? kAccepted : kCut;
+  if (kind == ColumnKind::kType) return record.SetType(value) ? kAccepted : kCut;
+  if (kind == ColumnKind::kSource) {
     record.SetSource(value);
     return kAccepted;
   }
-  if (column.CompareNoCase("EXACTPOINT") == 0) {
+  if (kind == ColumnKind::kExactPoint) {
     record.SetExactPoint(value);
     return kAccepted;
   }
-  if (column.CompareNoCase("DESCRIPTION") == 0) {
+  if (kind == ColumnKind::kDescription) {
     record.SetDescription(value);
     return kAccepted;
   }
-  if (column.CompareNoCase("ELEVATION") != 0) return kInvalid;
+  if (kind != ColumnKind::kElevation) return kInvalid;
   if (value.IsEmpty()) {
     record.SetElevation(CString("0"));
     return kAccepted;

@@ -4,6 +4,9 @@
 // of the same name. Errors and warnings are counted per line; the merge stops at a limit
 // ("WAYPOINTS,ErrorLimit" and "WarningLimit", 50 by default; warnings about valid data, a cut
 // text or a point outside the chart, do not count) or at a failed insert.
+#include <string_view>
+#include <vector>
+
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
@@ -59,6 +62,8 @@ class FWaypointMerge : public FItem {
   // The CUP fields of a line: blanks around quoted fields are passed over, and a quote inside a
   // quoted field that neither is doubled nor ends the field is an ordinary character.
   static FStringList SplitCupLine(const CString& line);
+  // The same fields in place of what the vector held.
+  static void SplitCupLineInto(std::string_view line, std::vector<CString>& fields);
   // The column list of a CUP file's first line: by its names when it is a header (name, lat and
   // lon among them), else the classic fixed list. header tells which.
   static FStringList CupColumns(const CString& firstLine, BOOL& header);
@@ -72,12 +77,18 @@ class FWaypointMerge : public FItem {
   LONG GetReplaced() const { return replaced_; }
 
  private:
+  // What a column sets, told by its name once per file rather than once per line.
+  enum class ColumnKind { kNone, kLatitude, kLongitude, kLabel, kName, kNumber, kType, kSource, kExactPoint,
+                          kDescription, kElevation, kUnknown };
+  static ColumnKind KindOf(const CString& column);
+  int SetColumnOf(CWaypointRecord& record, ColumnKind kind, const CString& column, const CString& value, int format,
+                  const FStringList& parameters);
   // The lines of the open file into the table under the column list until a stop; the stop code.
   LONG ReadLines(FTextFile& file, const FStringList& columns, int format, const FStringList& parameters, BOOL cup);
   // Sets every mapped column of the line's record and reports what was wrong; TRUE when the
   // line stays accepted.
-  BOOL SetColumns(CWaypointRecord& record, const FStringList& fields, const FStringList& columns, int format,
-                  const FStringList& parameters);
+  BOOL SetColumns(CWaypointRecord& record, const std::vector<CString>& fields, const std::vector<CString>& columns,
+                  const std::vector<ColumnKind>& kinds, int format, const FStringList& parameters);
   CString LinesCountName() const;
   // The set-up dialog's choice into the settings; FALSE when it was left without Merge.
   BOOL AskCsvSettings();
@@ -88,6 +99,8 @@ class FWaypointMerge : public FItem {
   FWaypointMergeSettings settings_;
   FImportStatus status_;
   FItem line_;
+  // The current line's fields, kept from line to line.
+  std::vector<CString> fields_;
   FGeoPoint point_;
   CString name_;
   CString label_;
