@@ -1,5 +1,6 @@
 // Splitting texts into string lists, and lists into new lists.
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,10 @@ void FStringList::SplitAtChars(const CString& source, const CString& separators,
 }
 
 void FStringList::ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim) {
+#ifndef NDEBUG
+  // An entry as the text would be overwritten while it is read.
+  for (POSITION p = GetHeadPosition(); p;) assert(&GetNext(p) != &text);
+#endif
   POSITION next = GetHeadPosition();
   SplitParts(text.view(), separators, keepNumbers, trim, [&](const std::string& part) {
     if (!next) {
