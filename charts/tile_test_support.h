@@ -140,18 +140,41 @@ inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes) 
 }
 
 #ifdef SKORVELAN_SOURCE_DIR
-// The lines of the separate reader (charts/tile_file_reader.py) for the folder's tile files in
-// name order: "tile ..." per file, "error ..." for a file that breaks the layout, then
-// "status N" when the reader failed.
-inline std::vector<std::string> ReadTileFolder(const std::string& folder) {
+inline std::vector<std::string> TileFilesOf(const std::string& folder) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".zkv") files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
-  std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
-  for (const std::string& file : files) command += " '" + file + "'";
-  return platform::testing::RunToolLines(command);
+  return files;
 }
+
+// The lines of the separate reader (charts/tile_file_reader.py) for each folder's tile files in
+// name order: "tile ..." per file, "error ..." for a file that breaks the layout, then
+// "status N" when the reader failed. One reader reads every folder: a reader is most of the time.
+inline std::vector<std::vector<std::string>> ReadTileFolders(const std::vector<std::string>& folders) {
+  std::vector<std::size_t> counts;
+  std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
+  for (const std::string& folder : folders) {
+    const std::vector<std::string> files = TileFilesOf(folder);
+    counts.push_back(files.size());
+    for (const std::string& file : files) command += " '" + file + "'";
+  }
+  // A line per file in order, so that a folder's lines are as many as its files; the reader stops
+  // at an error, which ends the folder it is in with the status line.
+  const std::vector<std::string> lines = platform::testing::RunToolLines(command);
+  std::vector<std::vector<std::string>> read(folders.size());
+  std::size_t at = 0;
+  bool stopped = false;
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    for (std::size_t n = 0; at < lines.size() && (n < counts[f] || stopped || f + 1 == folders.size()); ++n) {
+      read[f].push_back(lines[at++]);
+      stopped = stopped || read[f].back().rfind("error ", 0) == 0;
+    }
+  }
+  return read;
+}
+
+inline std::vector<std::string> ReadTileFolder(const std::string& folder) { return ReadTileFolders({folder}).front(); }
 
 // The separate reader's "tile ..." lines of the folder by tile title; any other line fails.
 inline std::map<std::string, std::string> ReadTilesByTitle(const std::string& folder) {

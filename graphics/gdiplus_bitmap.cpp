@@ -51,6 +51,11 @@ GBitmap::GBitmap(const CBitmap* bitmap) {
   lastStatus_ = GdipCreateBitmapFromHBITMAP(bitmap ? static_cast<HBITMAP>(*bitmap) : nullptr, nullptr, &native_);
 }
 
+GBitmap::GBitmap(const GBitmapData& locked) {
+  lastStatus_ = GdipCreateBitmapFromScan0(static_cast<INT>(locked.Width), static_cast<INT>(locked.Height), locked.Stride,
+                                          locked.PixelFormat, static_cast<BYTE*>(locked.Scan0), &native_);
+}
+
 GBitmap::~GBitmap() {
   if (native_) GdipDisposeImage(native_);
 }

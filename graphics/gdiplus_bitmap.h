@@ -28,6 +28,8 @@ class GBitmap {
   GBitmap(const BITMAPINFOHEADER* info, void* bits);
   // The GDI bitmap's copy; a null object gives a failed bitmap.
   explicit GBitmap(const CBitmap* bitmap);
+  // The locked pixels themselves, not copied (top-down rows): the lock must outlast the bitmap.
+  explicit GBitmap(const GBitmapData& locked);
   GBitmap(const GBitmap&) = delete;
   GBitmap& operator=(const GBitmap&) = delete;
   virtual ~GBitmap();

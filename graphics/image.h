@@ -76,6 +76,9 @@ class FImage : public FItem {
   FImage* GetCropped(const FPoint& origin, const FPoint& size) const;
   // The image as a JPEG stream in a global block the caller frees; null on failure (reported).
   platform::HGLOBAL GetJPEG() const;
+  // The pixel rectangle at the origin of the size as a JPEG stream, as its GetCropped image
+  // gives it, encoded where it lies rather than copied first.
+  platform::HGLOBAL GetJPEG(const FPoint& origin, const FPoint& size) const;
 
   // A BMP file at the path (its extension set to the bitmap type's); 1 when written.
   int SaveAsBMP(const CString& path) const;

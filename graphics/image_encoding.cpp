@@ -1,5 +1,6 @@
 // FImage: cutting a rectangle out of an image and encoding an image as JPEG, as the tile
 // maker does with each piece of a rendered tile.
+#include <memory>
 #include <new>
 
 #include "foundation/reporting.h"
@@ -27,8 +28,9 @@ FImage* FImage::GetCropped(const FPoint& origin, const FPoint& size) const {
   return image;
 }
 
-platform::HGLOBAL FImage::GetJPEG() const {
-  if (!GdiPlusAvailable() || !bitmap_) return nullptr;
+namespace {
+
+platform::HGLOBAL EncodeJPEG(const GBitmap& bitmap) {
   IStream* stream = nullptr;
   // The stream leaves its block to the caller.
   const HRESULT made = CreateStreamOnHGlobal(nullptr, FALSE, &stream);
@@ -44,7 +46,7 @@ platform::HGLOBAL FImage::GetJPEG() const {
   platform::HGLOBAL block = nullptr;
   if (FCodecList().FindEncoder(ImageFormatJPEG, &encoder) != 0) {
     ReportLogic("Img:GetJPEG:E002", CString());
-  } else if (bitmap_->SaveToStream(stream, &encoder, nullptr) != Ok) {
+  } else if (bitmap.SaveToStream(stream, &encoder, nullptr) != Ok) {
     ReportSystem("Img:GetJPEG:E003", CString());
   } else if (GetHGlobalFromStream(stream, &block) != S_OK) {
     ReportSystem("Img:GetJPEG:E004", CString());
@@ -52,4 +54,30 @@ platform::HGLOBAL FImage::GetJPEG() const {
   }
   stream->Release();
   return block;
+}
+
+}  // namespace
+
+platform::HGLOBAL FImage::GetJPEG() const {
+  if (!GdiPlusAvailable() || !bitmap_) return nullptr;
+  return EncodeJPEG(*bitmap_);
+}
+
+platform::HGLOBAL FImage::GetJPEG(const FPoint& origin, const FPoint& size) const {
+  if (!GdiPlusAvailable() || !bitmap_) return nullptr;
+  PixelFormat format = 0;
+  GBitmapData locked;
+  // A rectangle the lock refuses goes the way of the copy, which reports what is wrong with it.
+  if (GdipGetImagePixelFormat(bitmap_->GetNative(), &format) == Ok &&
+      bitmap_->LockBits(GRect(FRect(origin.x, origin.y, origin.x + size.x, origin.y + size.y)), ImageLockModeRead, format, &locked) == Ok) {
+    std::unique_ptr<GBitmap> area(new GBitmap(locked));
+    platform::HGLOBAL block = nullptr;
+    const bool made = area && area->GetNative();
+    if (made) block = EncodeJPEG(*area);
+    area.reset();
+    bitmap_->UnlockBits(&locked);
+    if (made) return block;
+  }
+  const std::unique_ptr<FImage> cut(GetCropped(origin, size));
+  return cut ? cut->GetJPEG() : nullptr;
 }

@@ -235,3 +235,37 @@ TEST(Image, MadeOfASizeClearedAndCopied) {
   EXPECT_EQ(StrDescribeImage(nullptr), "<null>");
   EXPECT_EQ(ShownSites(), (ImageSites{"E0505 Img:ClrBmpp:E001", "E0505 Img:Cstr5:E001"}));
 }
+
+namespace {
+
+// The JPEG stream's bytes, the block freed; empty for none.
+std::vector<BYTE> JpegBytes(platform::HGLOBAL block) {
+  if (!block) return {};
+  const auto* bytes = static_cast<const BYTE*>(platform::GlobalLock(block));
+  std::vector<BYTE> copy(bytes, bytes + platform::GlobalSize(block));
+  platform::GlobalUnlock(block);
+  platform::GlobalFree(block);
+  return copy;
+}
+
+}  // namespace
+
+// A rectangle encoded where it lies is the stream of its cropped copy; one reaching outside the
+// image is cut to it as the copy is.
+TEST(Image, ARectangleEncodesAsItsCroppedCopy) {
+  GdiPlusApplication started;
+  FImage image(40, 30, RGB(0, 0, 0), 255);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) SetPixelOf(image, x, y, 0xFF000000u | static_cast<ARGB>(x * 6) << 16 | static_cast<ARGB>(y * 8) << 8 | static_cast<ARGB>((x * y) & 0xFF));
+  }
+  for (const FRect& area : {FRect(8, 5, 33, 22), FRect(0, 0, 40, 30), FRect(30, 20, 50, 40)}) {
+    const FPoint origin(area.left, area.top);
+    const FPoint size(area.right - area.left, area.bottom - area.top);
+    const std::unique_ptr<FImage> cut(image.GetCropped(origin, size));
+    ASSERT_TRUE(cut);
+    const std::vector<BYTE> expected = JpegBytes(cut->GetJPEG());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(JpegBytes(image.GetJPEG(origin, size)), expected) << area.left << "," << area.top;
+  }
+  EXPECT_TRUE(ShownSites().empty());
+}

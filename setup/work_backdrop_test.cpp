@@ -57,10 +57,12 @@ TEST_F(WorkBackdrop, MakingTheTilesAgainGivesTheCommittedLayout) {
     EXPECT_GE(tile.steps, tile.total);
     EXPECT_LE(tile.steps, tile.total + 2 * 6);
   }
-  const std::vector<std::string> made = tile_testing::ReadTileFolder(Tiles());
+  const std::vector<std::vector<std::string>> read =
+      tile_testing::ReadTileFolders({Tiles(), SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles"});
+  const std::vector<std::string>& made = read[0];
   ASSERT_EQ(made.size(), 36u);
   EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
-  EXPECT_EQ(made, tile_testing::ReadTileFolder(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles"));
+  EXPECT_EQ(made, read[1]);
   EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Backdrop", CString()).GetValue(), "briefing") << "the last style";
   EXPECT_TRUE(TakeBoxes().empty());
 }

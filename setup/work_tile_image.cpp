@@ -41,10 +41,9 @@ FWorkTileDIB::FWorkTileDIB(const FImage& rendered, LONG x, LONG y, LONG cropX, L
   header_.biHeight = PieceExtent(rendered.GetHeight(), cropY);
   header_.biBitCount = 0;
   header_.biCompression = FTileImage::kJpegCompression;
-  // An image of one piece is encoded as it is, not copied first.
+  // Each piece is encoded where it lies in the rendering, not copied first.
   const bool whole = cropX == 0 && cropY == 0 && header_.biWidth == rendered.GetWidth() && header_.biHeight == rendered.GetHeight();
-  std::unique_ptr<FImage> cut(whole ? nullptr : rendered.GetCropped(FPoint(cropX, cropY), FPoint(header_.biWidth, header_.biHeight)));
-  platform::HGLOBAL jpeg = whole ? rendered.GetJPEG() : cut ? cut->GetJPEG() : nullptr;
+  platform::HGLOBAL jpeg = whole ? rendered.GetJPEG() : rendered.GetJPEG(FPoint(cropX, cropY), FPoint(header_.biWidth, header_.biHeight));
   if (!jpeg) return;
   const SIZE_T size = platform::GlobalSize(jpeg);
   if (size >= kJpegLimit) {

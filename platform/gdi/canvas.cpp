@@ -1,6 +1,7 @@
 #include "platform/gdi/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::gdi {
 namespace {
@@ -73,6 +74,26 @@ void Canvas::FillSpan(int y, int x1, int x2, const Ink& ink) {
     if (s.x1 >= x2) break;
     FillClipped(y, std::max(x1, s.x1), std::min(x2, s.x2), ink);
   }
+}
+
+void Canvas::FillRows(int top, int bottom, int x1, int x2, const Ink& ink) {
+  if (!clipIsRect_ || ink.pattern || ink.rop2 != R2_COPYPEN) {
+    for (int y = top; y < bottom; ++y) FillSpan(y, x1, x2, ink);
+    return;
+  }
+  // A plain colour copied within a rectangle makes every row alike: the first is mixed, the
+  // others are copies of it, a map-sized fill costing a row of pixel work.
+  const int left = std::max<int>(x1, clipBox_.left);
+  const int right = std::min<int>(x2, clipBox_.right);
+  const int from = std::max<int>(top, clipBox_.top);
+  const int to = std::min<int>(bottom, clipBox_.bottom);
+  if (left >= right || from >= to) return;
+  FillClipped(from, left, right, ink);
+  const std::size_t pixelBytes = mono_ ? 1 : 4;
+  const std::uint8_t* first = Row8(from) + static_cast<std::size_t>(left) * pixelBytes;
+  const std::size_t bytes = static_cast<std::size_t>(right - left) * pixelBytes;
+  for (int y = from + 1; y < to; ++y) std::memcpy(Row8(y) + static_cast<std::size_t>(left) * pixelBytes, first, bytes);
+  MarkDirty(left, from, right, to);
 }
 
 void Canvas::FillRegion(const Region& region, const Ink& ink) {

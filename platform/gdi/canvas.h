@@ -74,6 +74,8 @@ class Canvas {
   bool ClipIsRect() const { return clipIsRect_; }
 
   void FillSpan(int y, int x1, int x2, const Ink& ink);
+  // The span on each row from top to bottom.
+  void FillRows(int top, int bottom, int x1, int x2, const Ink& ink);
   void FillRegion(const Region& region, const Ink& ink);
   void Plot(int x, int y, std::uint32_t pixel, int rop2);
   // The device value at a pixel inside the image.

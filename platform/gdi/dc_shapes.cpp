@@ -541,7 +541,7 @@ bool DeviceContext::FillRect(const RECT& rect, const Brush* brush) {
     Ink ink;
     if (!BrushInk(brush, canvas.Monochrome(), ink, pattern)) return;
     ink.rop2 = R2_COPYPEN;
-    for (int y = d.top; y < d.bottom; ++y) canvas.FillSpan(y, d.left, d.right, ink);
+    canvas.FillRows(d.top, d.bottom, d.left, d.right, ink);
   });
 }
 
@@ -575,7 +575,7 @@ bool DeviceContext::InvertRect(const RECT& rect) {
   return Paint([&](Canvas& canvas) {
     Ink ink;
     ink.rop2 = R2_NOT;
-    for (int y = d.top; y < d.bottom; ++y) canvas.FillSpan(y, d.left, d.right, ink);
+    canvas.FillRows(d.top, d.bottom, d.left, d.right, ink);
   });
 }
 

@@ -36,12 +36,71 @@ Brush::Brush(const QImage& pattern, bool monochrome)
 
 Bitmap::Bitmap(QImage image, int bitsPixel) : GdiObject(OBJ_BITMAP), image_(std::move(image)), bitsPixel_(bitsPixel) {}
 
+namespace {
+
+// The pixels of deleted map- and window-sized bitmaps, for the next bitmap of their size and
+// format: a fresh block of megabytes costs its pages each time. Any thread deletes bitmaps.
+constexpr qint64 kSmallestKept = qint64{1} << 18;
+constexpr qint64 kMostKept = qint64{24} << 20;
+
+struct KeptPixels {
+  std::mutex lock;
+  std::vector<QImage> images;  // oldest first
+  qint64 bytes = 0;
+};
+
+// Never destroyed: bitmaps still in the object table at exit are deleted after other statics.
+KeptPixels& Kept() {
+  static auto* kept = new KeptPixels;
+  return *kept;
+}
+
+QImage TakeKept(int width, int height, QImage::Format format) {
+  if (static_cast<qint64>(width) * height * (format == QImage::Format_Grayscale8 ? 1 : 4) < kSmallestKept) return {};
+  KeptPixels& kept = Kept();
+  const std::lock_guard<std::mutex> hold(kept.lock);
+  for (auto it = kept.images.begin(); it != kept.images.end(); ++it) {
+    if (it->width() == width && it->height() == height && it->format() == format) {
+      QImage image = std::move(*it);
+      kept.images.erase(it);
+      kept.bytes -= image.sizeInBytes();
+      return image;
+    }
+  }
+  return {};
+}
+
+void Keep(QImage image) {
+  const qint64 bytes = image.sizeInBytes();
+  if (bytes < kSmallestKept || bytes > kMostKept) return;
+  KeptPixels& kept = Kept();
+  const std::lock_guard<std::mutex> hold(kept.lock);
+  while (kept.bytes + bytes > kMostKept) {
+    kept.bytes -= kept.images.front().sizeInBytes();
+    kept.images.erase(kept.images.begin());
+  }
+  kept.bytes += bytes;
+  kept.images.push_back(std::move(image));
+}
+
+}  // namespace
+
+Bitmap::~Bitmap() {
+  // Only pixels no copy shares, as Create made them (nothing set a ratio, an offset or texts).
+  if (made_ && image_.constBits() == made_ && image_.isDetached() && image_.devicePixelRatio() == 1.0 &&
+      image_.offset().isNull() && image_.textKeys().isEmpty()) {
+    Keep(std::move(image_));
+  }
+}
+
 std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel, bool cleared) {
   if (width <= 0 || height <= 0 || width > 0x7FFF * 4 || height > 0x7FFF * 4) return nullptr;
   const bool mono = bitsPixel == 1;
   const qint64 bytes = static_cast<qint64>(width) * height * (mono ? 1 : 4);
   if (bytes > 0x40000000) return nullptr;
-  QImage image(width, height, mono ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
+  const QImage::Format format = mono ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied;
+  QImage image = TakeKept(width, height, format);
+  if (image.isNull()) image = QImage(width, height, format);
   if (image.isNull()) return nullptr;
   if (cleared && mono) {
     // Rows and their padding are one run of memory.
@@ -49,7 +108,9 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, int bitsPixel, boo
   } else if (cleared) {
     image.fill(0xFF000000u);
   }
-  return std::make_shared<Bitmap>(std::move(image), mono ? 1 : 32);
+  auto bitmap = std::make_shared<Bitmap>(std::move(image), mono ? 1 : 32);
+  bitmap->made_ = bitmap->image_.constBits();
+  return bitmap;
 }
 
 std::shared_ptr<Pen> StockPen(int id) {

@@ -51,7 +51,9 @@ class Brush : public GdiObject {
 class Bitmap : public GdiObject {
  public:
   Bitmap(QImage image, int bitsPixel);
+  ~Bitmap() override;
   // Null when out of memory; black unless the caller writes every pixel itself (cleared false).
+  // The pixels of a large bitmap deleted before may serve again.
   static std::shared_ptr<Bitmap> Create(int width, int height, int bitsPixel, bool cleared = true);
 
   QImage& Image() { return image_; }
@@ -67,6 +69,8 @@ class Bitmap : public GdiObject {
  private:
   QImage image_;
   int bitsPixel_;
+  // The pixels Create made, kept for another bitmap when they are still this one's alone.
+  const uchar* made_ = nullptr;
 };
 
 class RegionObject : public GdiObject {

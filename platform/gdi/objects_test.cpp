@@ -123,6 +123,38 @@ TEST(Bitmaps, CopiedPixelsAreSharedUntilEitherBitmapIsDrawnOn) {
     EXPECT_TRUE(DeleteObject(o));
 }
 
+// Large bitmaps' pixels serve again once deleted: a new bitmap is black all the same, and
+// pixels a copy still shares serve no other bitmap.
+TEST(Bitmaps, ANewBitmapIsBlackWhereADeletedOneWasDrawn) {
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  const RECT all{0, 0, 300, 300};
+  HBITMAP drawn = CreateCompatibleBitmap(screen, 300, 300);
+  HGDIOBJ initial = SelectObject(memory, drawn);
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(memory, initial);
+  EXPECT_TRUE(DeleteObject(drawn));
+  HBITMAP fresh = CreateCompatibleBitmap(screen, 300, 300);
+  SelectObject(memory, fresh);
+  for (const POINT p : {POINT{0, 0}, POINT{150, 150}, POINT{299, 299}}) EXPECT_EQ(GetPixel(memory, p.x, p.y), RGB(0, 0, 0));
+  // The copy shares the fresh bitmap's pixels when that is deleted; the next bitmap is its own.
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(memory, initial);
+  HBITMAP copy = CreateCompatibleBitmap(screen, 300, 300);
+  ASSERT_TRUE(CopyBitmapPixels(copy, fresh));
+  EXPECT_TRUE(DeleteObject(fresh));
+  HBITMAP next = CreateCompatibleBitmap(screen, 300, 300);
+  SelectObject(memory, next);
+  EXPECT_EQ(GetPixel(memory, 150, 150), RGB(0, 0, 0));
+  SelectObject(memory, copy);
+  EXPECT_EQ(GetPixel(memory, 150, 150), RGB(255, 255, 255));
+  SelectObject(memory, initial);
+  DeleteDC(memory);
+  DeleteDC(screen);
+  EXPECT_TRUE(DeleteObject(next));
+  EXPECT_TRUE(DeleteObject(copy));
+}
+
 TEST(Bitmaps, MemoryDCsAndCompatibleBitmaps) {
   HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   HDC memory = CreateCompatibleDC(screen);

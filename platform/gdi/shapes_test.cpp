@@ -336,6 +336,26 @@ TEST(Shapes, FillRectCopiesWhateverTheMixMode) {
   EXPECT_EQ(FillRect(d.dc, &r, red), 1);
   EXPECT_EQ(d.Count(kRed), 3 * 4);
   EXPECT_TRUE(SameRect(d.InkBox(kWhite), r));
+  // On a monochrome bitmap, within a clip rectangle that cuts it.
+  HDC memory = CreateCompatibleDC(nullptr);
+  HBITMAP mono = CreateBitmap(8, 6, 1, 1, nullptr);
+  HGDIOBJ old = SelectObject(memory, mono);
+  IntersectClipRect(memory, 1, 0, 6, 4);
+  const RECT wide{0, 1, 8, 6};
+  EXPECT_EQ(FillRect(memory, &wide, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), 1);
+  SelectClipRgn(memory, nullptr);
+  int white = 0;
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= 1 && x < 6 && y >= 1 && y < 4;
+      EXPECT_EQ(GetPixel(memory, x, y), inside ? RGB(255, 255, 255) : RGB(0, 0, 0)) << x << "," << y;
+      white += inside;
+    }
+  }
+  EXPECT_EQ(white, 15);
+  SelectObject(memory, old);
+  DeleteObject(mono);
+  DeleteDC(memory);
   // Frame: one unit wide, inside the rectangle.
   ImageDC f(10, 10);
   const RECT box{1, 1, 9, 9};
