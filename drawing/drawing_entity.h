@@ -199,8 +199,10 @@ class FDrawingEntity : public FGridEntity {
   virtual LONG Write(FBinaryFile* file, LONG linkPosition);
   int WriteBody(FBinaryFile* file, LONG recordPosition);
   int WriteCommands(FBinaryFile* file, LONG linkPosition);
-  // The record must be in place; reads the blocks and the whole subtree. 1 or 0.
-  int Reload(FBinaryFile* file, CWnd* progress);
+  // The record must be in place; reads the blocks and the whole subtree. 1 or 0. A progress
+  // step goes out for each entity read, gathered a percent of the steps of the whole load at a
+  // time (one at a time for none given).
+  int Reload(FBinaryFile* file, CWnd* progress, LONG steps = 0);
   virtual int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
@@ -277,7 +279,7 @@ class FDrawingEntity : public FGridEntity {
 
  private:
   struct Load;
-  int ReloadTree(FBinaryFile* file, CWnd* progress, Load& load, int depth);
+  int ReloadTree(FBinaryFile* file, Load& load, int depth);
   void SetKind(DWORD kind);
   void InitialiseRecord();
   // Every link and string reference of the record means none; the kind and reserved word stay.

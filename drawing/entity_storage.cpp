@@ -1,6 +1,7 @@
 // Drawing entities in a block file: each a 52-byte record followed by its command block, its
 // attribute block and its children, depth first; everything appended, links rewritten in place.
 // Reading checks every link against the file before following it (docs/drawing.md).
+#include <algorithm>
 #include <set>
 
 #include "drawing/command.h"
@@ -47,22 +48,39 @@ bool FitsFile(FBinaryFile* file, DWORD position, DWORD length) {
   return size >= 0 && static_cast<LONGLONG>(position) + length <= size;
 }
 
-// A step to the window given, else to the main window while it shows a document.
-void SendReloadStep(CWnd* progress) {
-  if (!progress) {
-    FApplication* application = GetApplication();
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    if (!application || !frame || !frame->MDIGetActive() || !application->GetActiveDocument()) return;
-    progress = frame;
-  }
-  progress->SendMessage(WM_PROGRESS_STEP, 0, 1);
+// The window given, else the main window while it shows a document; null for none.
+CWnd* ReloadProgressWindow(CWnd* progress) {
+  if (progress) return progress;
+  FApplication* application = GetApplication();
+  auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+  if (!application || !frame || !frame->MDIGetActive() || !application->GetActiveDocument()) return nullptr;
+  return frame;
 }
 
 }  // namespace
 
-// The positions of the records read in one load, so that a link back never loops.
+// The positions of the records read in one load, so that a link back never loops, and the
+// progress steps of the entities read: a bar moves by whole percents, so the steps go out
+// gathered, a percent of the whole at a time, and what is left when the load ends.
 struct FDrawingEntity::Load {
+  Load(CWnd* progress, LONG steps)
+      : window(ReloadProgressWindow(progress)), stride(std::max<LPARAM>(1, steps / 100)) {}
+  ~Load() { Flush(); }
+  Load(const Load&) = delete;
+  Load& operator=(const Load&) = delete;
+
+  void Step() {
+    if (window && ++pending >= stride) Flush();
+  }
+  void Flush() {
+    if (window && pending > 0) window->SendMessage(WM_PROGRESS_STEP, 0, pending);
+    pending = 0;
+  }
+
   std::set<DWORD> records;
+  CWnd* const window;
+  const LPARAM stride;
+  LPARAM pending = 0;
 };
 
 LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
@@ -119,17 +137,17 @@ int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
 
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 
-int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress) {
-  Load load;
-  return ReloadTree(file, progress, load, 0);
+int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
+  Load load(progress, steps);
+  return ReloadTree(file, load, 0);
 }
 
-int FDrawingEntity::ReloadTree(FBinaryFile* file, CWnd* progress, Load& load, int depth) {
+int FDrawingEntity::ReloadTree(FBinaryFile* file, Load& load, int depth) {
   if (!ReloadAttributes(file, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
   if (!ReloadCommands(file, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
   RecomputeGeometry();
   RefreshDirectionFlags();
-  SendReloadStep(progress);
+  load.Step();
   FBlockHeader link = FBlockHeader::FromStored(record_.data() + kChildLinkOffset);
   // Only "no position" ends the children; every other link must lead to a record.
   while (static_cast<DWORD>(link.GetPosition()) != kNoPosition) {
@@ -154,7 +172,7 @@ StrJoin(StrTraceText(GetName()), StrTraceHex(KindOfRecord(record))), file);
     }
     // In the tree before it is read, so that a failure keeps what was read and loses nothing.
     children_.Add(child);
-    if (!child->ReloadTree(file, progress, load, depth + 1)) return 0;
+    if (!child->ReloadTree(file, load, depth + 1)) return 0;
     link = FBlockHeader::FromStored(child->record_.data());
   }
   return 1;

@@ -53,10 +53,10 @@ std::string RunReader(const std::string& path, LONG link) {
 }
 
 // Reads the root at anchor 0 into the container; null when the reload failed.
-FDrawingEntity* Reload(const std::string& path, TestDrawings& layer, CWnd* progress = nullptr) {
+FDrawingEntity* Reload(const std::string& path, TestDrawings& layer, CWnd* progress = nullptr, LONG steps = 0) {
   AnchoredFile file(path, kFileTypeMapLayer);
   if (!file.OpenForUpdate()) return nullptr;
-  if (!layer.ReloadRoot(file, kRootLink, progress)) return nullptr;
+  if (!layer.ReloadRoot(file, kRootLink, progress, steps)) return nullptr;
   return static_cast<FDrawingEntity*>(layer.GetEntities().GetHeadOrNull());
 }
 
@@ -140,6 +140,29 @@ TEST(EntityStorage, ReloadRebuildsTheTreeWithAStepSentPerEntity) {
   EXPECT_FALSE(root->GetBounds().IsUndefined());
   EXPECT_NE(root->GetCommands().FindFirst(kDrawAnticlockwiseArcto)->GetFlags() & 0x0F000000u, 0u);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST(EntityStorage, ReloadGathersItsStepsAPercentOfTheWholeLoadAtATime) {
+  DrawingApplication started;
+  TemporaryFolder folder;
+  auto written = SampleTree();
+  const std::string path = NewLayer(folder, "tree.lyr", written.get());
+  // The tree's four entities of a load of 200 steps go out in twos, of 300 in a three and the
+  // one left when the load ends; below 200 one at a time.
+  const std::vector<std::pair<LONG, std::vector<LPARAM>>> cases{
+      {199, {1, 1, 1, 1}}, {200, {2, 2}}, {300, {3, 1}}, {1000, {4}}};
+  for (const auto& [steps, expected] : cases) {
+    TestDrawings layer;
+    platform::testing::RecordingWindow window;
+    std::vector<LPARAM> sent;
+    window.SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) {
+      if (message == WM_PROGRESS_STEP) sent.push_back(lParam);
+      return LRESULT(0);
+    });
+    ASSERT_TRUE(Reload(path, layer, CWnd::FromHandle(window.hwnd()), steps));
+    EXPECT_EQ(sent, expected) << steps;
+    EXPECT_EQ(layer.CountEntities(), 4);
+  }
 }
 
 TEST(EntityStorage, EmptyEntitiesRepeatedWritesAndNewerCommandBlocks) {

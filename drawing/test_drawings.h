@@ -51,7 +51,7 @@ class TestDrawings : public FDrawings {
 
   // The root whose link is at the position, read with its subtree into the roots; 1 when it
   // was read or the link names none.
-  int ReloadRoot(FBinaryFile& file, LONG linkPosition, CWnd* progress = nullptr) {
+  int ReloadRoot(FBinaryFile& file, LONG linkPosition, CWnd* progress = nullptr, LONG steps = 0) {
     FBlockHeader link;
     BYTE record[FDrawingEntity::kRecordLength];
     if (!link.ReadAt(file, linkPosition)) return 0;
@@ -63,7 +63,7 @@ class TestDrawings : public FDrawings {
       return 0;
     }
     GetEntities().Add(root);
-    return root->Reload(&file, progress);
+    return root->Reload(&file, progress, steps);
   }
 };
 

@@ -1,4 +1,5 @@
 // Packed point runs and the polyline's trace lines.
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/rounded_division.h"
@@ -74,7 +75,10 @@ FDecPolyline::FPackedRead FDecPolyline::ReadPackedRuns(FBuffer* buffer) {
   Assign(FDecPolyline());
   DWORD total = 0;
   if (!buffer || !buffer->ReadDword(total)) return FPackedRead::kShort;
-  // Counts come from the file: nothing is reserved from them, and a run of no points (which
+  // Every point after a run's first takes four bytes of what is left, so a reserve bounded by
+  // that trusts nothing the file claims.
+  points_.reserve(std::min<std::size_t>(total, static_cast<std::size_t>(std::max(buffer->GetRemaining(), 0)) / 4 + 1));
+  // Counts come from the file: nothing is reserved from them alone, and a run of no points (which
   // would never end the loop) or of more points than are still due is refused. The count is of
   // points consumed, not kept: a run's first point that repeats the last is dropped, yet it
   // was stored and counted. The writer never stores an undefined point, so one read here is
@@ -94,7 +98,7 @@ FDecPolyline::FPackedRead FDecPolyline::ReadPackedRuns(FBuffer* buffer) {
       SHORT dx = 0;
       SHORT dy = 0;
       if (!buffer->ReadShort(dx) || !buffer->ReadShort(dy)) return FPackedRead::kShort;
-      point = FDecPoint(point.GetX() + dx, point.GetY() + dy);
+      point.Move(dx, dy);
       if (point.IsUndefined()) return FPackedRead::kUndefinedPoint;
       AddPoint(point, FALSE);
     }

@@ -107,13 +107,13 @@ void FDecRect::Include(const FDecPoint& point) {
   const double top = std::max(point.GetY(), Top());
   const double right = std::max(point.GetX(), Right());
   const double bottom = std::min(point.GetY(), Bottom());
-  // A point already within a rectangle of plain corners leaves it as it is.
-  const auto plain = [](const FItem& item) { return item.GetId() == 0 && item.GetNameRef().IsEmpty(); };
-  if (left == Left() && top == Top() && right == Right() && bottom == Bottom() && plain(*this) && plain(first_) &&
-      plain(second_)) {
-    return;
-  }
-  *this = FDecRect(FDecPoint(left, top), FDecPoint(right, bottom));
+  // Rebuilt in place, as a new rectangle of plain corners would be: bounds grow over every
+  // command of a chart, and building one for each copied three items with their names.
+  FItem::Clear();
+  first_.Clear();
+  second_.Clear();
+  first_.SetXY(left, top);
+  second_.SetXY(right, bottom);
 }
 
 void FDecRect::Include(const FDecRect& other) {

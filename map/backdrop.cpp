@@ -137,7 +137,7 @@ BOOL FBackdrop::ReloadEntities(FLayerFile& file, CWnd* progress) {
       ReportCorrupt("Bkdrp:RLoad:E001", FormatByPicture(FDrawingEntity::KindOfRecord(record), kIntegerPicture), &file);
       return FALSE;
     }
-    if (entity->Reload(&file, progress))
+    if (entity->Reload(&file, progress, file.GetEntityCount()))
       GetEntities().Add(entity);
     else
       delete entity;

@@ -239,7 +239,7 @@ void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& ima
       if (!command) continue;
       const FGridPoint position = command->GetAnchorPoint();
       if (!position.IsDefined() || !placed[i]->gridRect_.Contains(position)) continue;
-      auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, placed[i]->GetScale());
+      auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, position, placed[i]->GetScale());
       if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
       placed[i]->AppendChild(point);
     }
@@ -287,10 +287,14 @@ FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, 
                         scale) {}
 
 FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale)
+    : FTextpointFeature(layer, entity, command, command ? command->GetAnchorPoint() : FGridPoint(), scale) {}
+
+FTextpointFeature::FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command,
+                                     const FGridPoint& anchor, const FScale& scale)
     : ROroFeature(layer, FGridPoint(), nullptr) {
   scale_ = scale;
   SetLinks(entity, command, 0);
-  if (command) SetPosition(command->GetAnchorPoint());
+  if (command) SetPosition(anchor);
 }
 
 const FTextCommand* FTextpointFeature::GetTextCommand() const {

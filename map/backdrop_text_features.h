@@ -83,6 +83,9 @@ class FTextpointFeature : public ROroFeature {
   FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, const FScale& scale);
   // The command already found for the scale.
   FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FScale& scale);
+  // The same with the command's anchor point already worked out.
+  FTextpointFeature(ROroLayer* layer, FBackdropEntity* entity, FTextCommand* command, const FGridPoint& anchor,
+                    const FScale& scale);
 
   FRect GetTextRect(ROroContext* context, const FPoint& anchor) const;
   // Oblique or rotated: the command's prepared image on screen, a new one when printing, in
