@@ -206,6 +206,9 @@ class FDrawingEntity : public FGridEntity {
   virtual int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
+  // The same when the caller knows the link stored at linkPosition (older): a writer that
+  // chains its block in front of it need not read it back. The base reads nothing anyway.
+  virtual int WriteAttributesAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older);
   virtual int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link);
 
   // Map features (docs/drawing.md): one for the outline, one a label command in command
@@ -280,6 +283,8 @@ class FDrawingEntity : public FGridEntity {
  private:
   struct Load;
   int ReloadTree(FBinaryFile* file, Load& load, int depth);
+  // The command block, chained in front of the older block the link at linkPosition holds.
+  int WriteCommandsAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older);
   void SetKind(DWORD kind);
   void InitialiseRecord();
   // Every link and string reference of the record means none; the kind and reserved word stay.

@@ -96,8 +96,11 @@ LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
 }
 
 int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
-  if (!WriteCommands(file, recordPosition + kCommandLinkOffset)) return 0;
-  if (!WriteAttributes(file, recordPosition + kAttributeLinkOffset)) return 0;
+  // The record was just written from record_: its links need not be read back.
+  if (!WriteCommandsAfter(file, recordPosition + kCommandLinkOffset, LinkAt(record_.data(), kCommandLinkOffset)))
+    return 0;
+  if (!WriteAttributesAfter(file, recordPosition + kAttributeLinkOffset, LinkAt(record_.data(), kAttributeLinkOffset)))
+    return 0;
   // Each later child is linked through the record of the child before it.
   LONG link = recordPosition + kChildLinkOffset;
   for (POSITION pos = children_.GetHeadPosition(); pos;) {
@@ -109,11 +112,16 @@ int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
 
 int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
   if (commands_.IsEmpty()) return 1;
-  FBuffer buffer(DataSize(), file);
-  if (!buffer.GetData()) return 0;
   // The link stored there now becomes the new block's own: older blocks stay behind it.
   FBlockHeader32 older;
   if (!older.ReadAt(file, linkPosition)) return 0;
+  return WriteCommandsAfter(file, linkPosition, older);
+}
+
+int FDrawingEntity::WriteCommandsAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older) {
+  if (commands_.IsEmpty()) return 1;
+  FBuffer buffer(DataSize(), file);
+  if (!buffer.GetData()) return 0;
   if (!older.WriteToBuffer(buffer, FALSE) || !buffer.WriteInt(kCommandBlockType)) {
     ReportLogic("DrawEnt:WriCmds:E001", StrJoin(StrDescribeObject(this), buffer.Describe()));
     return 0;
@@ -134,6 +142,10 @@ int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
 }
 
 int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
+
+int FDrawingEntity::WriteAttributesAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32&) {
+  return WriteAttributes(file, linkPosition);
+}
 
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 

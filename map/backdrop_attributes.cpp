@@ -289,6 +289,11 @@ int FBackdropEntity::AssignedLengthBound(const FFieldList* format, int depth) co
 }
 
 int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
+  FBlockHeader32 older;
+  return older.ReadAt(file, linkPosition) ? WriteAttributesAfter(file, linkPosition, older) : 0;
+}
+
+int FBackdropEntity::WriteAttributesAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older) {
   FBackdrop* backdrop = GetBackdrop();
   if (!backdrop) return 0;
   const FFieldList* format = backdrop->GetFormats().Find(FBackdrop::kEntityFormat);
@@ -305,8 +310,7 @@ int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
     ReportMemory("BkdpEnt:WriAtts:E002", StrTraceInt(length));
     return 0;
   }
-  FBlockHeader32 older;
-  if (!older.ReadAt(file, linkPosition) || !older.WriteToBuffer(buffer, FALSE)) return 0;
+  if (!older.WriteToBuffer(buffer, FALSE)) return 0;
   if (!buffer.WriteInt(kAttributeRecordType)) {
     ReportLogic("BkdpEnt:WriAtts:E003", buffer.Describe());
     return 0;
