@@ -19,6 +19,7 @@
 class CWnd;
 class FBinaryFile;
 class FBlockHeader32;
+class FBuffer;
 class FCommand;
 class FDrawings;
 class FGridArc;
@@ -283,8 +284,9 @@ class FDrawingEntity : public FGridEntity {
  private:
   struct Load;
   int ReloadTree(FBinaryFile* file, Load& load, int depth);
-  // The command block, chained in front of the older block the link at linkPosition holds.
-  int WriteCommandsAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older);
+  int WriteRecordAndCommands(FBinaryFile* file, LONG position);
+  // The command block, chained in front of the older one; 0 after a shown failure.
+  int FillCommandBlock(FBuffer& buffer, const FBlockHeader32& older) const;
   void SetKind(DWORD kind);
   void InitialiseRecord();
   // Every link and string reference of the record means none; the kind and reserved word stay.

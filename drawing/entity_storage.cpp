@@ -3,6 +3,7 @@
 // Reading checks every link against the file before following it (docs/drawing.md).
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
@@ -88,17 +89,27 @@ LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
   const LONGLONG end = file->SeekToEnd();
   if (end == -1) return -1;
   const LONG position = static_cast<LONG>(end);
-  if (!file->Write(record_.data(), kRecordLength)) return -1;
+  if (!WriteRecordAndCommands(file, position)) return -1;
   if (!FBlockHeader(kRecordLinkType, kRecordLength, position).WriteAt(*file, linkPosition)) return -1;
   if (!WriteBody(file, position)) return -1;
   SendProgressStep(1);
   return position;
 }
 
+// The command block follows its record: both go out in one write, the record's command link
+// already pointing at the block, as a later rewrite of the link would have left it.
+int FDrawingEntity::WriteRecordAndCommands(FBinaryFile* file, LONG position) {
+  if (commands_.IsEmpty()) return file->Write(record_.data(), kRecordLength);
+  FBuffer block(DataSize(), file);
+  if (!FillCommandBlock(block, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+  std::vector<BYTE> bytes(record_.begin(), record_.end());
+  FBlockHeader32(position + kRecordLength, block.GetSize()).StoreTo(bytes.data() + kCommandLinkOffset);
+  bytes.insert(bytes.end(), block.GetData(), block.GetData() + block.GetSize());
+  return file->Write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
-  // The record was just written from record_: its links need not be read back.
-  if (!WriteCommandsAfter(file, recordPosition + kCommandLinkOffset, LinkAt(record_.data(), kCommandLinkOffset)))
-    return 0;
+  // The record was just written from record_: its attribute link need not be read back.
   if (!WriteAttributesAfter(file, recordPosition + kAttributeLinkOffset, LinkAt(record_.data(), kAttributeLinkOffset)))
     return 0;
   // Each later child is linked through the record of the child before it.
@@ -115,12 +126,14 @@ int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
   // The link stored there now becomes the new block's own: older blocks stay behind it.
   FBlockHeader32 older;
   if (!older.ReadAt(file, linkPosition)) return 0;
-  return WriteCommandsAfter(file, linkPosition, older);
+  FBuffer buffer(DataSize(), file);
+  if (!FillCommandBlock(buffer, older) || !buffer.WriteToFile(file, TRUE, FALSE)) return 0;
+  FBlockHeader32 link;
+  link.SetFromBuffer(buffer);
+  return link.WriteAt(file, linkPosition);
 }
 
-int FDrawingEntity::WriteCommandsAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32& older) {
-  if (commands_.IsEmpty()) return 1;
-  FBuffer buffer(DataSize(), file);
+int FDrawingEntity::FillCommandBlock(FBuffer& buffer, const FBlockHeader32& older) const {
   if (!buffer.GetData()) return 0;
   if (!older.WriteToBuffer(buffer, FALSE) || !buffer.WriteInt(kCommandBlockType)) {
     ReportLogic("DrawEnt:WriCmds:E001", StrJoin(StrDescribeObject(this), buffer.Describe()));
@@ -135,10 +148,7 @@ int FDrawingEntity::WriteCommandsAfter(FBinaryFile* file, LONG linkPosition, con
       return 0;
     }
   }
-  if (!buffer.WriteToFile(file, TRUE, FALSE)) return 0;
-  FBlockHeader32 link;
-  link.SetFromBuffer(buffer);
-  return link.WriteAt(file, linkPosition);
+  return 1;
 }
 
 int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
