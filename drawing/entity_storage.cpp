@@ -89,29 +89,32 @@ LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
   const LONGLONG end = file->SeekToEnd();
   if (end == -1) return -1;
   const LONG position = static_cast<LONG>(end);
-  if (!WriteRecordAndCommands(file, position)) return -1;
+  FBuffer attributes(0, file);
+  const int gathered = FillAttributeBlock(attributes, LinkAt(record_.data(), kAttributeLinkOffset));
+  if (gathered == 0 || !WriteRecordAndBlocks(file, position, gathered == 1 ? &attributes : nullptr)) return -1;
   if (!FBlockHeader(kRecordLinkType, kRecordLength, position).WriteAt(*file, linkPosition)) return -1;
-  if (!WriteBody(file, position)) return -1;
+  if (gathered == -1 && !WriteAttributes(file, position + kAttributeLinkOffset)) return -1;
+  if (!WriteChildren(file, position)) return -1;
   SendProgressStep(1);
   return position;
 }
 
-// The command block follows its record: both go out in one write, the record's command link
-// already pointing at the block, as a later rewrite of the link would have left it.
-int FDrawingEntity::WriteRecordAndCommands(FBinaryFile* file, LONG position) {
-  if (commands_.IsEmpty()) return file->Write(record_.data(), kRecordLength);
-  FBuffer block(DataSize(), file);
-  if (!FillCommandBlock(block, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+// The command and attribute blocks follow their record: all go out in one write, the record's
+// links already pointing at its blocks, as later rewrites of the links would have left them.
+int FDrawingEntity::WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes) {
+  FBuffer commands(commands_.IsEmpty() ? 0 : DataSize(), file);
+  if (!commands_.IsEmpty() && !FillCommandBlock(commands, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
   std::vector<BYTE> bytes(record_.begin(), record_.end());
-  FBlockHeader32(position + kRecordLength, block.GetSize()).StoreTo(bytes.data() + kCommandLinkOffset);
-  bytes.insert(bytes.end(), block.GetData(), block.GetData() + block.GetSize());
+  const auto append = [&bytes, position](const FBuffer& block, int length, int linkOffset) {
+    FBlockHeader32(position + static_cast<LONG>(bytes.size()), length).StoreTo(bytes.data() + linkOffset);
+    bytes.insert(bytes.end(), block.GetData(), block.GetData() + length);
+  };
+  if (!commands_.IsEmpty()) append(commands, commands.GetSize(), kCommandLinkOffset);
+  if (attributes) append(*attributes, attributes->GetPosition(), kAttributeLinkOffset);
   return file->Write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
-  // The record was just written from record_: its attribute link need not be read back.
-  if (!WriteAttributesAfter(file, recordPosition + kAttributeLinkOffset, LinkAt(record_.data(), kAttributeLinkOffset)))
-    return 0;
+int FDrawingEntity::WriteChildren(FBinaryFile* file, LONG recordPosition) {
   // Each later child is linked through the record of the child before it.
   LONG link = recordPosition + kChildLinkOffset;
   for (POSITION pos = children_.GetHeadPosition(); pos;) {
@@ -153,9 +156,7 @@ int FDrawingEntity::FillCommandBlock(FBuffer& buffer, const FBlockHeader32& olde
 
 int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
 
-int FDrawingEntity::WriteAttributesAfter(FBinaryFile* file, LONG linkPosition, const FBlockHeader32&) {
-  return WriteAttributes(file, linkPosition);
-}
+int FDrawingEntity::FillAttributeBlock(FBuffer&, const FBlockHeader32&) { return -1; }
 
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 
