@@ -19,6 +19,7 @@
 class CWnd;
 class FBinaryFile;
 class FBlockHeader32;
+class FBuffer;
 class FCommand;
 class FDrawings;
 class FGridArc;
@@ -197,7 +198,7 @@ class FDrawingEntity : public FGridEntity {
 
   // Storage in a block file (docs/drawing.md). Write: the record's position, -1 on failure.
   virtual LONG Write(FBinaryFile* file, LONG linkPosition);
-  int WriteBody(FBinaryFile* file, LONG recordPosition);
+  int WriteChildren(FBinaryFile* file, LONG recordPosition);
   int WriteCommands(FBinaryFile* file, LONG linkPosition);
   // The record must be in place; reads the blocks and the whole subtree. 1 or 0. A progress
   // step goes out for each entity read, gathered a percent of the steps of the whole load at a
@@ -206,6 +207,10 @@ class FDrawingEntity : public FGridEntity {
   virtual int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
+  // The attribute block chained in front of older, filled into the buffer (allocated here) up
+  // to its position, so that Write puts it out with the record: 1; 0 after a shown failure;
+  // -1 for none this way (the base, and a subclass that writes its own in WriteAttributes).
+  virtual int FillAttributeBlock(FBuffer& block, const FBlockHeader32& older);
   virtual int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link);
 
   // Map features (docs/drawing.md): one for the outline, one a label command in command
@@ -280,6 +285,9 @@ class FDrawingEntity : public FGridEntity {
  private:
   struct Load;
   int ReloadTree(FBinaryFile* file, Load& load, int depth);
+  int WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes);
+  // The command block, chained in front of the older one; 0 after a shown failure.
+  int FillCommandBlock(FBuffer& buffer, const FBlockHeader32& older) const;
   void SetKind(DWORD kind);
   void InitialiseRecord();
   // Every link and string reference of the record means none; the kind and reserved word stay.

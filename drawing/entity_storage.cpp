@@ -3,6 +3,7 @@
 // Reading checks every link against the file before following it (docs/drawing.md).
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
@@ -88,16 +89,32 @@ LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
   const LONGLONG end = file->SeekToEnd();
   if (end == -1) return -1;
   const LONG position = static_cast<LONG>(end);
-  if (!file->Write(record_.data(), kRecordLength)) return -1;
+  FBuffer attributes(0, file);
+  const int gathered = FillAttributeBlock(attributes, LinkAt(record_.data(), kAttributeLinkOffset));
+  if (gathered == 0 || !WriteRecordAndBlocks(file, position, gathered == 1 ? &attributes : nullptr)) return -1;
   if (!FBlockHeader(kRecordLinkType, kRecordLength, position).WriteAt(*file, linkPosition)) return -1;
-  if (!WriteBody(file, position)) return -1;
+  if (gathered == -1 && !WriteAttributes(file, position + kAttributeLinkOffset)) return -1;
+  if (!WriteChildren(file, position)) return -1;
   SendProgressStep(1);
   return position;
 }
 
-int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
-  if (!WriteCommands(file, recordPosition + kCommandLinkOffset)) return 0;
-  if (!WriteAttributes(file, recordPosition + kAttributeLinkOffset)) return 0;
+// The command and attribute blocks follow their record: all go out in one write, the record's
+// links already pointing at its blocks, as later rewrites of the links would have left them.
+int FDrawingEntity::WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes) {
+  FBuffer commands(commands_.IsEmpty() ? 0 : DataSize(), file);
+  if (!commands_.IsEmpty() && !FillCommandBlock(commands, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+  std::vector<BYTE> bytes(record_.begin(), record_.end());
+  const auto append = [&bytes, position](const FBuffer& block, int length, int linkOffset) {
+    FBlockHeader32(position + static_cast<LONG>(bytes.size()), length).StoreTo(bytes.data() + linkOffset);
+    bytes.insert(bytes.end(), block.GetData(), block.GetData() + length);
+  };
+  if (!commands_.IsEmpty()) append(commands, commands.GetSize(), kCommandLinkOffset);
+  if (attributes) append(*attributes, attributes->GetPosition(), kAttributeLinkOffset);
+  return file->Write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int FDrawingEntity::WriteChildren(FBinaryFile* file, LONG recordPosition) {
   // Each later child is linked through the record of the child before it.
   LONG link = recordPosition + kChildLinkOffset;
   for (POSITION pos = children_.GetHeadPosition(); pos;) {
@@ -109,11 +126,18 @@ int FDrawingEntity::WriteBody(FBinaryFile* file, LONG recordPosition) {
 
 int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
   if (commands_.IsEmpty()) return 1;
-  FBuffer buffer(DataSize(), file);
-  if (!buffer.GetData()) return 0;
   // The link stored there now becomes the new block's own: older blocks stay behind it.
   FBlockHeader32 older;
   if (!older.ReadAt(file, linkPosition)) return 0;
+  FBuffer buffer(DataSize(), file);
+  if (!FillCommandBlock(buffer, older) || !buffer.WriteToFile(file, TRUE, FALSE)) return 0;
+  FBlockHeader32 link;
+  link.SetFromBuffer(buffer);
+  return link.WriteAt(file, linkPosition);
+}
+
+int FDrawingEntity::FillCommandBlock(FBuffer& buffer, const FBlockHeader32& older) const {
+  if (!buffer.GetData()) return 0;
   if (!older.WriteToBuffer(buffer, FALSE) || !buffer.WriteInt(kCommandBlockType)) {
     ReportLogic("DrawEnt:WriCmds:E001", StrJoin(StrDescribeObject(this), buffer.Describe()));
     return 0;
@@ -127,13 +151,12 @@ int FDrawingEntity::WriteCommands(FBinaryFile* file, LONG linkPosition) {
       return 0;
     }
   }
-  if (!buffer.WriteToFile(file, TRUE, FALSE)) return 0;
-  FBlockHeader32 link;
-  link.SetFromBuffer(buffer);
-  return link.WriteAt(file, linkPosition);
+  return 1;
 }
 
 int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
+
+int FDrawingEntity::FillAttributeBlock(FBuffer&, const FBlockHeader32&) { return -1; }
 
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 

@@ -15,15 +15,22 @@ namespace {
 
 bool FitsShort(LONGLONG value) { return value >= -32768 && value <= 32767; }
 
-// The rounded points split into runs whose steps fit 16 bits; calls run(first, count).
+// The rounded points split into runs whose steps fit 16 bits; calls run(first, count). Each
+// point is rounded once per walk: a polyline written is walked for its length, then packed.
 template <class Run>
 void ForEachRun(const std::vector<FDecPoint>& points, Run run) {
+  if (points.empty()) return;
+  LONGLONG lastX = RoundToNearestInt(points[0].GetX());
+  LONGLONG lastY = RoundToNearestInt(points[0].GetY());
   std::size_t start = 0;
   for (std::size_t i = 1; i <= points.size(); ++i) {
     if (i < points.size()) {
-      const LONGLONG dx = LONGLONG{RoundToNearestInt(points[i].GetX())} - RoundToNearestInt(points[i - 1].GetX());
-      const LONGLONG dy = LONGLONG{RoundToNearestInt(points[i].GetY())} - RoundToNearestInt(points[i - 1].GetY());
-      if (FitsShort(dx) && FitsShort(dy)) continue;
+      const LONGLONG x = RoundToNearestInt(points[i].GetX());
+      const LONGLONG y = RoundToNearestInt(points[i].GetY());
+      const bool fits = FitsShort(x - lastX) && FitsShort(y - lastY);
+      lastX = x;
+      lastY = y;
+      if (fits) continue;
     }
     run(start, i - start);
     start = i;

@@ -289,6 +289,16 @@ int FBackdropEntity::AssignedLengthBound(const FFieldList* format, int depth) co
 }
 
 int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
+  FBlockHeader32 older;
+  FBuffer buffer(0, file);
+  if (!older.ReadAt(file, linkPosition) || FillAttributeBlock(buffer, older) != 1 || !buffer.WriteToFile(file, TRUE, TRUE))
+    return 0;
+  FBlockHeader32 link;
+  link.SetFromBuffer(buffer);
+  return link.WriteAt(file, linkPosition);
+}
+
+int FBackdropEntity::FillAttributeBlock(FBuffer& buffer, const FBlockHeader32& older) {
   FBackdrop* backdrop = GetBackdrop();
   if (!backdrop) return 0;
   const FFieldList* format = backdrop->GetFormats().Find(FBackdrop::kEntityFormat);
@@ -300,19 +310,14 @@ int FBackdropEntity::WriteAttributes(FBinaryFile* file, LONG linkPosition) {
   // blocks: each buffer is the size its entity needs, up to the longest block, not the longest.
   constexpr int kHeadAndType = 64;
   const int length = std::min(kAttributeBufferLength, kHeadAndType + AssignedLengthBound(format, 0));
-  FBuffer buffer(length, file);
-  if (!buffer.GetData()) {
+  if (!buffer.Allocate(length)) {
     ReportMemory("BkdpEnt:WriAtts:E002", StrTraceInt(length));
     return 0;
   }
-  FBlockHeader32 older;
-  if (!older.ReadAt(file, linkPosition) || !older.WriteToBuffer(buffer, FALSE)) return 0;
+  if (!older.WriteToBuffer(buffer, FALSE)) return 0;
   if (!buffer.WriteInt(kAttributeRecordType)) {
     ReportLogic("BkdpEnt:WriAtts:E003", buffer.Describe());
     return 0;
   }
-  if (!AssignTo(&buffer, format) || !buffer.WriteToFile(file, TRUE, TRUE)) return 0;
-  FBlockHeader32 link;
-  link.SetFromBuffer(buffer);
-  return link.WriteAt(file, linkPosition);
+  return AssignTo(&buffer, format) ? 1 : 0;
 }

@@ -81,6 +81,7 @@ class FBackdropEntity : public FDrawingEntity {
   int ReloadLegacyAttributes(FBinaryFile* file, const FBlockHeader32& link);
   // Puts a new attribute block at the head of the chain whose link is at the position.
   int WriteAttributes(FBinaryFile* file, LONG linkPosition) override;
+  int FillAttributeBlock(FBuffer& block, const FBlockHeader32& older) override;
   BOOL ExtractFrom(FBuffer* buffer, const FFieldList* format);
   BOOL AssignTo(FBuffer* buffer, const FFieldList* format) const;
 
