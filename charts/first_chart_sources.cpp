@@ -58,7 +58,6 @@ bool Blank(std::string_view line) {
   return std::ranges::all_of(line, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
-
 // The line's words as SplitAtChar parts them at blanks. Words parted by single blanks, with no
 // quote or other blank, are parted in place (a shape's or a place's line nearly always); any
 // other line goes the general way, its words kept in the store.
@@ -76,7 +75,7 @@ void Words(std::string_view line, std::vector<std::string>& store, std::vector<s
   }
   const FStringList list = FStringList::SplitAtChar(CString(line), ' ', TRUE);
   store.clear();
-  for (int i = 0; i < static_cast<int>(list.GetCount()); ++i) store.push_back(list.GetAt(i).str());
+  for (POSITION at = list.GetHeadPosition(); at;) store.push_back(list.GetNext(at).str());
   for (const std::string& word : store) words.push_back(word);
 }
 }  // namespace

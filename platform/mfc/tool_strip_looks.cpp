@@ -15,8 +15,8 @@ constexpr COLORREF kToolStripFace = RGB(192, 192, 192);
 constexpr COLORREF kToolStripHighlight = RGB(255, 255, 255);
 constexpr COLORREF kToolStripShadow = RGB(128, 128, 128);
 
-COLORREF ToolImageColour(COLORREF pixel, bool enabled, COLORREF shadow, COLORREF highlight) {
-  if (!enabled) return shadow;
+// An enabled image's pixel in the system's colours (a disabled image is all shadow).
+COLORREF ToolImageColour(COLORREF pixel, COLORREF shadow, COLORREF highlight) {
   if (pixel == kToolStripHighlight) return highlight;
   if (pixel == kToolStripShadow) return shadow;
   return pixel;
@@ -49,7 +49,7 @@ bool ToolStripLooks::Make(HBITMAP strip) {
     // Or-ing black onto the button leaves it; and-ing white keeps it.
     const bool face = colour == kToolStripFace;
     mask[i] = platform::gdi::ColourToPixel(face ? RGB(255, 255, 255) : RGB(0, 0, 0));
-    enabled[i] = platform::gdi::ColourToPixel(face ? RGB(0, 0, 0) : ToolImageColour(colour, true, shadow_, highlight_));
+    enabled[i] = platform::gdi::ColourToPixel(face ? RGB(0, 0, 0) : ToolImageColour(colour, shadow_, highlight_));
     disabled[i] = platform::gdi::ColourToPixel(face ? RGB(0, 0, 0) : shadow_);
   }
   enabled_ = ::CreateBitmap(info.bmWidth, info.bmHeight, 1, 32, enabled.data());
