@@ -69,7 +69,8 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
   FFixCursor cursor(flight_, static_cast<LONG>(range.GetLow()));
   FGridPoint previous = cursor.GetGridPoint();
   for (DWORD c = range.GetLow() + 1; c <= last; ++c) {
-    if (!cursor.Next() || static_cast<DWORD>(cursor.GetRecordNumber()) != c) cursor = FFixCursor(flight_, static_cast<LONG>(c));
+    if (!cursor.Next() || static_cast<DWORD>(cursor.GetRecordNumber()) != c)
+      cursor = FFixCursor(flight_, static_cast<LONG>(c));
     const FGridPoint current = cursor.GetGridPoint();
     if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
     // The last departure from the start zone before point 1 counts.
