@@ -12,11 +12,13 @@ void FGridPolylineList::AddPolyline(const FGridPolyline& polyline, const CString
   Add(new FGridPolyline(polyline, name));
 }
 
-FGridPolyline& FGridPolylineList::AddEmptyPolyline() {
-  auto* polyline = new FGridPolyline();
-  Add(polyline);
-  return *polyline;
+FGridPolyline& FGridPolylineList::AddPolyline(std::unique_ptr<FGridPolyline> polyline) {
+  FGridPolyline& added = *polyline;
+  Add(polyline.release());
+  return added;
 }
+
+FGridPolyline& FGridPolylineList::AddEmptyPolyline() { return AddPolyline(std::make_unique<FGridPolyline>()); }
 
 // The target and the counts are meant to start empty: the check is of the whole of both.
 void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) const {

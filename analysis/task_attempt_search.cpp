@@ -65,9 +65,13 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
   const DWORD takeOff = static_cast<DWORD>(GetSummary()->GetTakeOffFix());
   CWnd* main = AfxGetMainWnd();
   const DWORD last = std::min(range.GetHigh(), flight_->GetFixRange().GetHigh());
-  FGridPoint previous = FFixCursor(flight_, static_cast<LONG>(range.GetLow())).GetGridPoint();
+  // One cursor stepped along: a cursor placed afresh on each fix walks its block up to it.
+  FFixCursor cursor(flight_, static_cast<LONG>(range.GetLow()));
+  FGridPoint previous = cursor.GetGridPoint();
   for (DWORD c = range.GetLow() + 1; c <= last; ++c) {
-    const FGridPoint current = FFixCursor(flight_, static_cast<LONG>(c)).GetGridPoint();
+    if (!cursor.Next() || static_cast<DWORD>(cursor.GetRecordNumber()) != c)
+      cursor = FFixCursor(flight_, static_cast<LONG>(c));
+    const FGridPoint current = cursor.GetGridPoint();
     if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
     // The last departure from the start zone before point 1 counts.
     if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) SetPosition(0, c - 1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -443,9 +444,12 @@ void FTrackAnalysis::DoInterpolation() {
   {
     RowLoop loop(true);
     FFixCursor to(from);
+    CurveRoom room;
+    FGridCircle toCircle = GetTurnCircleOfRow(0);
     for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
-      const FGridCircle fromCircle = GetTurnCircleOfRow(row);
-      const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+      // Each row's circle is the one before's far end.
+      const FGridCircle fromCircle = toCircle;
+      toCircle = GetTurnCircleOfRow(row + 1);
       const int gap = to.SecondsSince(from);
       const WORD fromFlags = analysis_.GetWord(row, kPass1Flags);
       const WORD toFlags = analysis_.GetWord(row + 1, kPass1Flags);
@@ -459,17 +463,18 @@ void FTrackAnalysis::DoInterpolation() {
       };
       const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
       WORD mark = far ? kCurveFar : 0;
-      // Built where the list keeps it rather than copied there.
-      FGridPolyline& polyline = interpolations_.AddEmptyPolyline();
+      std::unique_ptr<FGridPolyline> curve;
       if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
         if (opposite) {
-          MakeSmoothCurve(polyline, from, fromCircle, to, toCircle);
+          curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
           mark |= kCurveSBend;
         } else {
-          MakeArcCurve(polyline, from, fromCircle, to, toCircle, bothRight);
+          curve = MakeArcCurve(room, from, fromCircle, to, toCircle, bothRight);
           mark |= kCurveArcBlend;
         }
       }
+      // A curve joins the list as it was made, else the line is built where the list keeps it.
+      FGridPolyline& polyline = curve ? interpolations_.AddPolyline(std::move(curve)) : interpolations_.AddEmptyPolyline();
       if (polyline.GetCount() == 0) {
         const FGridPoint start = from.GetGridPoint();
         const FGridPoint end = to.GetGridPoint();
@@ -495,31 +500,32 @@ void FTrackAnalysis::DoInterpolation() {
     ReportLogic("TrkAnlys:DoInpltn:E001", StrDescribeFlightRange(range_));
 }
 
-int FTrackAnalysis::MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
-                                 const FFixCursor& to, const FGridCircle& toCircle, BOOL clockwise) const {
+// Rows come here with gaps of two seconds or more, which an arc steps in three points or more:
+// fewer than two is an arc that sweeps nothing or is not one (what IsEmpty finds), told without
+// working out the sweep twice.
+std::unique_ptr<FGridPolyline> FTrackAnalysis::MakeArcCurve(CurveRoom& room, const FFixCursor& from,
+                                                            const FGridCircle& fromCircle, const FFixCursor& to,
+                                                            const FGridCircle& toCircle, BOOL clockwise) const {
   const int gap = to.SecondsSince(from);
   const LONG direction = clockwise ? kArcClockwise : 0;
   const FGridLine line1(from.GetGridPoint(), PointTowards(fromCircle, to.GetGridPoint()));
-  if (line1.GetLength() < kShortestChord) return 0;
-  const FGridArc arc1(line1, fromCircle, direction);
-  if (arc1.IsEmpty()) return 0;
-  FGridPolyline poly1;
-  arc1.ExtendPolylineByCount(poly1, gap, TRUE);
-  if (poly1.GetCount() == 0) return 0;
+  if (line1.GetLength() < kShortestChord) return nullptr;
+  room.first = FGridPolyline();  // an arc that makes no steps leaves the polyline as it was
+  FGridArc(line1, fromCircle, direction).ExtendPolylineByCount(room.first, gap, TRUE);
+  if (room.first.GetCount() < 2) return nullptr;
   const FGridLine line2(PointTowards(toCircle, from.GetGridPoint()), to.GetGridPoint());
-  if (line2.GetLength() < kShortestChord) return 0;
-  const FGridArc arc2(line2, toCircle, direction);
-  if (arc2.IsEmpty()) return 0;
-  FGridPolyline poly2;
-  arc2.ExtendPolylineByCount(poly2, gap, TRUE);
-  if (poly2.GetCount() == 0) return 0;
-  output = poly1.GetMerged(poly2);
-  return 1;
+  if (line2.GetLength() < kShortestChord) return nullptr;
+  room.second = FGridPolyline();
+  FGridArc(line2, toCircle, direction).ExtendPolylineByCount(room.second, gap, TRUE);
+  if (room.second.GetCount() < 2) return nullptr;
+  // Made in place: the blend is never copied.
+  return std::unique_ptr<FGridPolyline>(new FGridPolyline(room.first.GetMerged(room.second)));
 }
 
-int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
-                                    const FFixCursor& to, const FGridCircle& toCircle) const {
-  if (analysis_.GetRowCount() == 0) return 0;
+std::unique_ptr<FGridPolyline> FTrackAnalysis::MakeSmoothCurve(CurveRoom& room, const FFixCursor& from,
+                                                               const FGridCircle& fromCircle, const FFixCursor& to,
+                                                               const FGridCircle& toCircle) const {
+  if (analysis_.GetRowCount() == 0) return nullptr;
   const FGridPoint p1 = from.GetGridPoint();
   const FGridPoint p2 = to.GetGridPoint();
   const double dx = p2.GetX() - p1.GetX();
@@ -530,7 +536,7 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
   const double theta1 = Bearing(p1, fromCircle.GetCentre());
   const double theta2 = Bearing(toCircle.GetCentre(), p2);
   const double c1 = std::cos(theta1), s1 = std::sin(theta1), c2 = std::cos(theta2), s2 = std::sin(theta2);
-  if (c1 == 1 && c2 == 1) return 0;
+  if (c1 == 1 && c2 == 1) return nullptr;
   const double k = SafeDivide(r1, r2, kNoWeight);
   const double m = 1 + s1 * s2 - c1 * c2;
   const double b = (dx * c2 + dy * s2) + k * (dx * c1 + dy * s1);
@@ -540,7 +546,7 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
     CString detail;
     detail.Format(" %g %g %g", rho1, m, c1 * c2);
     ReportLogic("TrkAnlys:MkeSCrve:E001A", StrDescribeFixCursor(from) + detail);
-    return 0;
+    return nullptr;
   }
   const double rho2 =
       SafeDivide(d2 / 2 - rho1 * (dx * c1 + dy * s1), rho1 * (1 - c1 * c2 - s1 * s2) + dx * c2 + dy * s2, kNoWeight);
@@ -548,7 +554,7 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
     CString detail;
     detail.Format(" %g", rho2);
     ReportLogic("TrkAnlys:MkeSCrve:E001B", StrDescribeFixCursor(from) + detail);
-    return 0;
+    return nullptr;
   }
   const FGridPoint o1(p1.GetX() + rho1 * c1, p1.GetY() + rho1 * s1);
   const FGridPoint o2(p2.GetX() - rho2 * c2, p2.GetY() - rho2 * s2);
@@ -559,15 +565,16 @@ int FTrackAnalysis::MakeSmoothCurve(FGridPolyline& output, const FFixCursor& fro
   const LONG direction2 = (analysis_.GetWord(row + 1, kPass1Flags) & kTurnRight) ? kArcClockwise : 0;
   const FGridArc arc1(FGridLine(p1, PointTowards(k1, o2)), k1, direction1);
   const FGridArc arc2(FGridLine(PointTowards(k2, o1), p2), k2, direction2);
-  if (arc1.IsEmpty() || arc2.IsEmpty()) return 0;
+  if (arc1.IsEmpty() || arc2.IsEmpty()) return nullptr;
   const int gap = to.SecondsSince(from);
-  FGridPolyline both;
+  FGridPolyline& both = room.first;
+  both = FGridPolyline();
   arc1.ExtendPolylineByCount(both, gap, TRUE);
   if (both.GetCount() >= 2) both.RemoveTail();
   arc2.ExtendPolylineByCount(both, gap, FALSE);
-  output = FGridPolyline();
-  for (int i = 0; i < both.GetCount(); i += 2) output.AddPoint(both.GetAt(i), FALSE);
-  return 1;
+  auto output = std::make_unique<FGridPolyline>();
+  for (int i = 0; i < both.GetCount(); i += 2) output->AddPoint(both.GetAt(i), FALSE);
+  return output;
 }
 
 // The tour's windows slid instead of walked, where that gives the walk's numbers exactly: with

@@ -183,10 +183,16 @@ class FTrackAnalysis {
   static void WalkTourWindows(const std::vector<RowInterval>& intervals, const std::vector<TourValues>& values,
                               std::vector<TourSums>& sums);
   FGridCircle GetTurnCircleOfRow(LONG row) const;
-  int MakeArcCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle, const FFixCursor& to,
-                   const FGridCircle& toCircle, BOOL clockwise) const;
-  int MakeSmoothCurve(FGridPolyline& output, const FFixCursor& from, const FGridCircle& fromCircle,
-                      const FFixCursor& to, const FGridCircle& toCircle) const;
+  // Polylines a row's curve is stepped into, kept from row to row so their room is reused.
+  struct CurveRoom {
+    FGridPolyline first;
+    FGridPolyline second;
+  };
+  // The curve between the fixes; none when it cannot be made.
+  std::unique_ptr<FGridPolyline> MakeArcCurve(CurveRoom& room, const FFixCursor& from, const FGridCircle& fromCircle,
+                                              const FFixCursor& to, const FGridCircle& toCircle, BOOL clockwise) const;
+  std::unique_ptr<FGridPolyline> MakeSmoothCurve(CurveRoom& room, const FFixCursor& from, const FGridCircle& fromCircle,
+                                                 const FFixCursor& to, const FGridCircle& toCircle) const;
 
   FFlightRange range_;
   DWORD flags_ = 0;

@@ -47,9 +47,9 @@ void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, LONG fla
              }
              if (wind && wind != driftWind) drift.emplace(*wind);
              driftWind = wind;
-             // FitTurnCircle's circle of a given radius.
-             const FGridCircle circle = FindTurnBisector(at, before, after, same, wind ? &*drift : nullptr).CircleOf(radius);
-             calculation_.SetGridPointAt(row, centreCol, circle.GetCentre());
+             // The centre of FitTurnCircle's circle of a given radius.
+             calculation_.SetGridPointAt(row, centreCol,
+                                         FindTurnBisector(at, before, after, same, wind ? &*drift : nullptr).CentreOf(radius));
            });
 }
 

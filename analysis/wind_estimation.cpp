@@ -249,7 +249,7 @@ void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageLis
     if (!traced && radius > 0) {
       FRegressionSums sums;
       if (turns.walked)
-        for (const CircleTurns::Row& row : turns.rows) sums.Add(row.bisector.CircleOf(radius).GetCentre());
+        for (const CircleTurns::Row& row : turns.rows) sums.Add(row.bisector.CentreOf(radius));
       const double correlation = sums.GetCorrelation();
       if (correlation >= 0) return correlation;
     }
@@ -322,7 +322,7 @@ void FWindEstimate::RecomputeCentres(FRegressionList& centres, const FWindAverag
   if (trialRadius > 0) {
     if (!turns.walked) return;
     for (const CircleTurns::Row& row : turns.rows)
-      centres.Add(FDecPoint(row.bisector.CircleOf(trialRadius).GetCentre(), row.time, CString()));
+      centres.Add(FDecPoint(row.bisector.CentreOf(trialRadius), row.time, CString()));
   } else {
     const bool walked =
         WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,

@@ -196,8 +196,15 @@ double FFixCursor::GetCirclingSpeed() const {
 
 FGridCircle FTurnBisector::CircleOf(double radius) const {
   if (!found || std::fabs(radius) >= kStraightRadius) return FGridCircle();
+  return FGridCircle(CentreOf(radius), radius);
+}
+
+FDecPoint FTurnBisector::CentreOf(double radius) const {
+  FDecPoint centre;
+  if (!found || std::fabs(radius) >= kStraightRadius) return centre;
   // towards.GetX(radius) and GetY(radius), the cosine and sine taken once.
-  return FGridCircle(FDecPoint(corner.GetX() + towardsCos * radius, corner.GetY() + towardsSin * radius), radius);
+  centre.SetXY(corner.GetX() + towardsCos * radius, corner.GetY() + towardsSin * radius);
+  return centre;
 }
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,

@@ -29,11 +29,17 @@ inline void PutFixRecordAltitude(BYTE* record, SHORT value) {
   PutLe16(record + kFixAltitude, static_cast<WORD>(value));
 }
 
+// Both points are made unnamed and then given their coordinates: the coordinate constructors
+// copy an empty name into every point, and fixes are read for each step of every analysis.
 inline FGeoPoint FixRecordGeoPoint(const BYTE* record) {
-  return FGeoPoint(FixRecordLong(record, kFixLatitude) / kFixUnitsPerDegree,
-                   FixRecordLong(record, kFixLongitude) / kFixUnitsPerDegree);
+  FGeoPoint point;
+  point.SetXY(FixRecordLong(record, kFixLongitude) / kFixUnitsPerDegree,
+              FixRecordLong(record, kFixLatitude) / kFixUnitsPerDegree);
+  return point;
 }
 
 inline FGridPoint FixRecordGridPoint(const BYTE* record) {
-  return FGridPoint(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
+  FGridPoint point;
+  point.SetXY(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
+  return point;
 }

@@ -19,6 +19,8 @@ struct FTurnBisector {
 
   // FFixCursor::FitTurnCircle's circle for a radius above 0; none for a straight line.
   FGridCircle CircleOf(double radius) const;
+  // Its centre alone (undefined where there is no circle), for searches that sum centres.
+  FDecPoint CentreOf(double radius) const;
 };
 
 // A wind's drift each way, its cosines and sines worked out once for the fixes under it rather
