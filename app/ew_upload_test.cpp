@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -302,10 +303,14 @@ TEST(EwUploaderProgram, RefusesBadArgumentsAndSaysWhenNoRecorderAnswered) {
       {"-p5 -d\"" + folder.Path() + "\" -q", 2},
       {"-d\"" + folder.Path() + "\" -q", 2},
   };
-  for (const auto& c : cases) {
-    platform::Process process;
-    ASSERT_TRUE(process.Start(program.c_str(), ("\"" + program + "\" " + c.arguments).c_str())) << c.arguments;
-    ASSERT_TRUE(process.Wait());
-    EXPECT_EQ(process.GetExitCode(), c.status) << c.arguments;
+  // The runs only read the profile, so they run side by side: one after another, the
+  // uploader's start under the sanitizers was most of the test.
+  platform::Process processes[std::size(cases)];
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    ASSERT_TRUE(processes[i].Start(program.c_str(), ("\"" + program + "\" " + cases[i].arguments).c_str()))
+        << cases[i].arguments;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_TRUE(processes[i].Wait());
+    EXPECT_EQ(processes[i].GetExitCode(), cases[i].status) << cases[i].arguments;
   }
 }

@@ -154,6 +154,22 @@ class NotamBriefing : public running_program::RunningProgram {
     Layer()->PickNotam(feature);
     Serve();
   }
+  // Five NOTAMs in the viewer, the third current and the other four collected with the tool;
+  // null when that could not be had.
+  FAirspace* CollectingFourBesideTheThird() {
+    FAirspace* airspace = ChartWithBulletin({"A4444/16", "A5555/16"});
+    if (!airspace) return nullptr;
+    GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(2));  // as the source merge
+    Serve();
+    Command(kCmdOpenNotamViewer);
+    if (!View()) return nullptr;
+    Press(FNotamBriefingView::kDown);
+    Press(FNotamBriefingView::kDown);
+    SetPushed(FNotamBriefingView::kCollect, TRUE);
+    Press(FNotamBriefingView::kCollect);
+    for (const char* name : {"A5555/16", "A1111/16", "A4444/16", "A2222/16"}) Pick(airspace, name);
+    return Collected() == Texts{"A1111/16", "A2222/16", "A4444/16", "A5555/16"} ? airspace : nullptr;
+  }
   static std::string PrintedText(const std::string& pdf) {
     std::string text;
     for (const auto& page : platform::testing::ReadPdfPages(pdf)) text += platform::testing::PageText(page) + "\n";
@@ -451,7 +467,8 @@ TEST_F(NotamBriefing, CycleZoomsToEachPartOfTheNotamInTurnThenToTheWholeNotam) {
   GetSkorvelanDoc()->RemoveView(&probe);
 }
 
-TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndPrintPrintsThemWithTheCurrentOneByName) {
+// Collecting and printing are tests of their own: a print is most of a test's time.
+TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndReleasingOrAnotherToolEndsIt) {
   FAirspace* airspace = ChartWithBulletin({"A4444/16", "A5555/16"});
   ASSERT_NE(airspace, nullptr);
   GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(2));  // as the source merge
@@ -486,28 +503,6 @@ TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndPrintPrintsThemWithTheCurrent
   ASSERT_EQ(Collected().size(), 4u);
   SavePng(View()->GetParentFrame()->m_hWnd, "notam_briefing_view_collect.png");
 
-  // Five NOTAMs: three names and "...", sorted by name, each NOTAM's text once.
-  const std::string five = programFolder.File("five.pdf");
-  platform::testing::PrintNextToPdf(five);
-  Press(FNotamBriefingView::kPrint);
-  std::string text = PrintedText(five);
-  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 ..."), std::string::npos) << text;
-  size_t at = 0;
-  for (const char* line : {"PARACHUTING OVER FARNBOROUGH", "GLIDER WINCH LAUNCHING", "AEROBATICS OVER THE FIELD",
-                           "BALLOON MEETING A4444/16", "BALLOON MEETING A5555/16"}) {
-    const size_t found = text.find(line, at);
-    EXPECT_NE(found, std::string::npos) << line << " after " << at << " in " << text;
-    if (found != std::string::npos) at = found;
-  }
-  // Four NOTAMs: every name.
-  Pick(airspace, "A4444/16");
-  const std::string four = programFolder.File("four.pdf");
-  platform::testing::PrintNextToPdf(four);
-  Press(FNotamBriefingView::kPrint);
-  text = PrintedText(four);
-  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 A5555/16"), std::string::npos) << text;
-  EXPECT_EQ(text.find("A4444/16"), std::string::npos) << text;
-
   // Released: the tool ends, the collection empties, the map marks the current NOTAM alone.
   HintProbe probe;
   GetSkorvelanDoc()->AddView(&probe);
@@ -529,6 +524,37 @@ TEST_F(NotamBriefing, CollectPicksNotamsOnTheMapAndPrintPrintsThemWithTheCurrent
   Serve();
   EXPECT_FALSE(Pushed(FNotamBriefingView::kCollect));
   EXPECT_TRUE(Collected().empty());
+}
+
+TEST_F(NotamBriefing, PrintOfFiveCollectedNotamsNamesThreeAndPrintsEachNotamOnceByName) {
+  FAirspace* airspace = CollectingFourBesideTheThird();
+  ASSERT_NE(airspace, nullptr);
+  // Five NOTAMs: three names and "...", sorted by name, each NOTAM's text once.
+  const std::string five = programFolder.File("five.pdf");
+  platform::testing::PrintNextToPdf(five);
+  Press(FNotamBriefingView::kPrint);
+  const std::string text = PrintedText(five);
+  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 ..."), std::string::npos) << text;
+  size_t at = 0;
+  for (const char* line : {"PARACHUTING OVER FARNBOROUGH", "GLIDER WINCH LAUNCHING", "AEROBATICS OVER THE FIELD",
+                           "BALLOON MEETING A4444/16", "BALLOON MEETING A5555/16"}) {
+    const size_t found = text.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line << " after " << at << " in " << text;
+    if (found != std::string::npos) at = found;
+  }
+}
+
+TEST_F(NotamBriefing, PrintOfFourNotamsAfterOneIsPickedAgainNamesEveryOne) {
+  FAirspace* airspace = CollectingFourBesideTheThird();
+  ASSERT_NE(airspace, nullptr);
+  // Four NOTAMs: every name.
+  Pick(airspace, "A4444/16");
+  const std::string four = programFolder.File("four.pdf");
+  platform::testing::PrintNextToPdf(four);
+  Press(FNotamBriefingView::kPrint);
+  const std::string text = PrintedText(four);
+  EXPECT_NE(text.find("NOTAM Briefing: A1111/16 A2222/16 A3333/16 A5555/16"), std::string::npos) << text;
+  EXPECT_EQ(text.find("A4444/16"), std::string::npos) << text;
 }
 
 TEST_F(NotamBriefing, NotamNoticesThatDeleteNotamsEmptyTheCollectionSoPrintNeverReachesAFreedNotam) {

@@ -19,6 +19,7 @@
 #include "platform/win/focus.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
+#include "platform/testing/worker_thread.h"
 #include "tasks/task.h"
 #include "tests/briefing_task_program.h"
 #include "tests/running_program.h"
@@ -125,6 +126,25 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   for (const char* word : {"Label", "Name", "Lat", "Length", "Track"})
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
 
+  // The map page: the square around the task hangs from the body's top, the whole body wide.
+  // The middle of the first leg lies in the task's colour.
+  const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/task_briefing_page1.png" : std::string();
+  FGridRect area = document->GetCurrentTask()->GetBounds();
+  area.Inflate(15000, 15000);
+  area.MatchAspect(188, 188);
+  // Tenths of a millimetre to pixels at 127 per inch: one pixel is two tenths.
+  const double left = (35 + 100) / 2.0, top = (25 + 190) / 2.0, side = 1880 / 2.0;
+  const FGridPoint a = table->GetWaypointByLabel("LAS").GetGridPoint();
+  const FGridPoint b = table->GetWaypointByLabel("DUN").GetGridPoint();
+  const double mx = (a.GetX() + b.GetX()) / 2, my = (a.GetY() + b.GetY()) / 2;
+  const int px = static_cast<int>(left + (mx - area.Left()) / area.Width() * side);
+  const int py = static_cast<int>(top + (area.Top() - my) / area.Height() * side);
+  // Rendered on a worker while the rows below are read: each rendering decodes the whole map.
+  platform::testing::PdfColourRaster page;
+  platform::testing::WorkerThread colour([&] {
+    page = platform::testing::RasterisePdfPageInColour(pdf, 1, 127, keep, platform::testing::PdfPixelArea{px - 6, py - 6, 13, 13});
+  });
+
   // Each turn point's row shows its label and name on paper, over the row's colour. The rows'
   // words of a page are rendered together, and only they.
   std::vector<const platform::testing::PdfWord*> words;
@@ -147,21 +167,7 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
     EXPECT_GT(dark, 20) << word->text << " is printed but not visible";
   }
 
-  // The map page: the square around the task hangs from the body's top, the whole body wide.
-  // The middle of the first leg lies in the task's colour.
-  const std::string keep = std::getenv("SKORVELAN_SAVE_PNG") ? std::string(std::getenv("SKORVELAN_SAVE_PNG")) + "/task_briefing_page1.png" : std::string();
-  FGridRect area = document->GetCurrentTask()->GetBounds();
-  area.Inflate(15000, 15000);
-  area.MatchAspect(188, 188);
-  // Tenths of a millimetre to pixels at 127 per inch: one pixel is two tenths.
-  const double left = (35 + 100) / 2.0, top = (25 + 190) / 2.0, side = 1880 / 2.0;
-  const FGridPoint a = table->GetWaypointByLabel("LAS").GetGridPoint();
-  const FGridPoint b = table->GetWaypointByLabel("DUN").GetGridPoint();
-  const double mx = (a.GetX() + b.GetX()) / 2, my = (a.GetY() + b.GetY()) / 2;
-  const int px = static_cast<int>(left + (mx - area.Left()) / area.Width() * side);
-  const int py = static_cast<int>(top + (area.Top() - my) / area.Height() * side);
-  const platform::testing::PdfColourRaster page =
-      platform::testing::RasterisePdfPageInColour(pdf, 1, 127, keep, platform::testing::PdfPixelArea{px - 6, py - 6, 13, 13});
+  colour.Join();
   ASSERT_GT(page.width, 0);
   int coloured = 0;
   for (int y = py - 6; y <= py + 6; ++y)

@@ -32,6 +32,25 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMA
   const int bytes = header.biBitCount / 8;
   const int width = std::min<int>(header.biWidth, image.width());
   auto* out = static_cast<BYTE*>(bits);
+  if (!mono && bytes == 3 && image.depth() == 32 && width > 0) {
+    // The rows asked for, converted by Qt at once (the colour bytes as they stand, premultiplied
+    // or not) and copied a row at a time: pixel by pixel this was most of a printed map's copying
+    // under the sanitizers.
+    const std::int64_t top = std::clamp<std::int64_t>(header.biHeight > 0 ? height - last : first, 0, image.height());
+    const std::int64_t bottom = std::clamp<std::int64_t>(header.biHeight > 0 ? height - first : last, 0, image.height());
+    QImage rows;
+    if (bottom > top)
+      rows = QImage(image.constScanLine(static_cast<int>(top)), width, static_cast<int>(bottom - top),
+                    image.bytesPerLine(), QImage::Format_RGB32)
+                 .convertToFormat(QImage::Format_BGR888);
+    for (std::int64_t line = first; line < last; ++line, out += stride) {
+      std::memset(out, 0, stride);
+      const std::int64_t y = header.biHeight > 0 ? height - 1 - line : line;
+      if (y < top || y >= bottom || rows.isNull()) continue;
+      std::memcpy(out, rows.constScanLine(static_cast<int>(y - top)), static_cast<std::size_t>(width) * 3);
+    }
+    return static_cast<int>(last - first);
+  }
   for (std::int64_t line = first; line < last; ++line, out += stride) {
     std::memset(out, 0, stride);
     const std::int64_t y = header.biHeight > 0 ? height - 1 - line : line;

@@ -32,6 +32,17 @@ QImage DibToImage(const BITMAPINFOHEADER& header, const BYTE* table, const BYTE*
   const std::int64_t height = bottomUp ? header.biHeight : -static_cast<std::int64_t>(header.biHeight);
   const std::uint64_t stride = DibStride(header.biWidth, header.biBitCount);
   const std::int64_t entries = depth > 8 ? 0 : (header.biClrUsed ? header.biClrUsed : 1u << depth);
+  if (depth == 24) {
+    // The area's rows lie together in memory, so Qt converts them at once; pixel by pixel here
+    // this was most of a printed map's copying under the sanitizers.
+    const std::int64_t first = bottomUp ? height - area.bottom : area.top;
+    const QImage rows(bits + stride * static_cast<std::uint64_t>(first) + static_cast<std::size_t>(area.left) * 3,
+                      area.right - area.left, area.bottom - area.top, static_cast<qsizetype>(stride),
+                      QImage::Format_BGR888);
+    QImage image = rows.convertToFormat(QImage::Format_RGB32);
+    if (bottomUp && !image.isNull()) image = std::move(image).mirrored(false, true);
+    return image;
+  }
   QImage image(area.right - area.left, area.bottom - area.top, QImage::Format_RGB32);
   if (image.isNull()) return image;
   for (int y = area.top; y < area.bottom; ++y) {

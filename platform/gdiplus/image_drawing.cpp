@@ -225,6 +225,18 @@ QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttr
   if (!a.Any()) return copy;
   std::optional<MatrixMemo> matrix;
   if (a.matrix) matrix.emplace(*a.matrix);
+  if (matrix && !a.keys && a.remap.empty()) {
+    // A tint alone: runs of one colour (most of a mask) take the last pixel's result.
+    QRgb lastIn = 0, lastOut = (*matrix)(0);
+    for (int y = 0; y < copy.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+      for (int x = 0; x < copy.width(); ++x) {
+        if (row[x] != lastIn) lastIn = row[x], lastOut = (*matrix)(lastIn);
+        row[x] = lastOut;
+      }
+    }
+    return copy;
+  }
   for (int y = 0; y < copy.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
     for (int x = 0; x < copy.width(); ++x) {
