@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
 
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
@@ -26,6 +29,10 @@ using WorkBackdrop = StagedChartTest;
 
 TEST_F(WorkBackdrop, MakingTheTilesAgainGivesTheCommittedLayout) {
   RemoveTileFiles();
+  // The committed tiles are read while the tiles are made: the reader is a process of its own.
+  std::future<std::vector<std::string>> committed = std::async(std::launch::async, [] {
+    return tile_testing::ReadTileFolder(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles");
+  });
   FWorkBackdrop backdrop(chart);
   EXPECT_EQ(backdrop.GetName(), "backdrop work");
   // Each tile tells a progress window its caption and steps: one per piece cut, both styles.
@@ -57,12 +64,10 @@ TEST_F(WorkBackdrop, MakingTheTilesAgainGivesTheCommittedLayout) {
     EXPECT_GE(tile.steps, tile.total);
     EXPECT_LE(tile.steps, tile.total + 2 * 6);
   }
-  const std::vector<std::vector<std::string>> read =
-      tile_testing::ReadTileFolders({Tiles(), SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles"});
-  const std::vector<std::string>& made = read[0];
+  const std::vector<std::string> made = tile_testing::ReadTileFolder(Tiles());
   ASSERT_EQ(made.size(), 36u);
   EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
-  EXPECT_EQ(made, read[1]);
+  EXPECT_EQ(made, committed.get());
   EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Backdrop", CString()).GetValue(), "briefing") << "the last style";
   EXPECT_TRUE(TakeBoxes().empty());
 }
