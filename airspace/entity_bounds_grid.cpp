@@ -1,6 +1,7 @@
 #include "airspace/entity_bounds_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,9 @@ void Erase(std::vector<const FDrawingEntity*>& list, const FDrawingEntity* entit
 
 void FEntityBoundsGrid::Clear() {
   cells_.clear();
+  usedCells_ = 0;
+  links_.clear();
+  freeLinks_ = -1;
   filed_.clear();
   apart_.clear();
 }
@@ -28,6 +32,71 @@ std::int64_t FEntityBoundsGrid::CellOf(double coordinate) {
 
 std::uint64_t FEntityBoundsGrid::Key(std::int64_t column, std::int64_t row) {
   return (static_cast<std::uint64_t>(column) << 32) ^ (static_cast<std::uint64_t>(row) & 0xffffffffu);
+}
+
+std::size_t FEntityBoundsGrid::SlotOf(std::uint64_t key) const {
+  const std::size_t mask = cells_.size() - 1;
+  // Neighbouring cells differ in the low bits of either half: the product's top bits mix both.
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> cellShift_);
+  while (cells_[slot].used && cells_[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+const FEntityBoundsGrid::Cell* FEntityBoundsGrid::FindCell(std::uint64_t key) const {
+  if (cells_.empty()) return nullptr;
+  const Cell& cell = cells_[SlotOf(key)];
+  return cell.used ? &cell : nullptr;
+}
+
+void FEntityBoundsGrid::File(std::uint64_t key, const FDrawingEntity* entity) {
+  if (2 * (usedCells_ + 1) > cells_.size()) {
+    std::vector<Cell> old(std::max<std::size_t>(16, 2 * cells_.size()), Cell{0, -1, -1, false});
+    old.swap(cells_);
+    cellShift_ = 64 - std::countr_zero(cells_.size());
+    for (const Cell& cell : old)
+      if (cell.used) cells_[SlotOf(cell.key)] = cell;
+  }
+  Cell& cell = cells_[SlotOf(key)];
+  if (!cell.used) {
+    cell = Cell{key, -1, -1, true};
+    ++usedCells_;
+  }
+  std::int32_t link = freeLinks_;
+  if (link >= 0) {
+    freeLinks_ = links_[static_cast<std::size_t>(link)].next;
+    links_[static_cast<std::size_t>(link)] = Link{entity, -1};
+  } else {
+    link = static_cast<std::int32_t>(links_.size());
+    links_.push_back(Link{entity, -1});
+  }
+  if (cell.last >= 0)
+    links_[static_cast<std::size_t>(cell.last)].next = link;
+  else
+    cell.first = link;
+  cell.last = link;
+}
+
+void FEntityBoundsGrid::Unfile(std::uint64_t key, const FDrawingEntity* entity) {
+  if (cells_.empty()) return;
+  Cell& cell = cells_[SlotOf(key)];
+  if (!cell.used) return;
+  std::int32_t previous = -1;
+  for (std::int32_t link = cell.first; link >= 0;) {
+    Link& at = links_[static_cast<std::size_t>(link)];
+    const std::int32_t next = at.next;
+    if (at.entity == entity) {
+      if (previous >= 0)
+        links_[static_cast<std::size_t>(previous)].next = next;
+      else
+        cell.first = next;
+      if (cell.last == link) cell.last = previous;
+      at = Link{nullptr, freeLinks_};
+      freeLinks_ = link;
+    } else {
+      previous = link;
+    }
+    link = next;
+  }
 }
 
 void FEntityBoundsGrid::Add(const FDrawingEntity* entity) {
@@ -47,7 +116,7 @@ void FEntityBoundsGrid::Add(const FDrawingEntity* entity) {
     return;
   }
   for (std::int64_t column = range.left; column <= range.right; ++column)
-    for (std::int64_t row = range.bottom; row <= range.top; ++row) cells_[Key(column, row)].push_back(entity);
+    for (std::int64_t row = range.bottom; row <= range.top; ++row) File(Key(column, row), entity);
 }
 
 void FEntityBoundsGrid::Remove(const FDrawingEntity* entity) {
@@ -59,14 +128,8 @@ void FEntityBoundsGrid::Remove(const FDrawingEntity* entity) {
     Erase(apart_, entity);
     return;
   }
-  for (std::int64_t column = range.left; column <= range.right; ++column) {
-    for (std::int64_t row = range.bottom; row <= range.top; ++row) {
-      const auto cell = cells_.find(Key(column, row));
-      if (cell == cells_.end()) continue;
-      Erase(cell->second, entity);
-      if (cell->second.empty()) cells_.erase(cell);
-    }
-  }
+  for (std::int64_t column = range.left; column <= range.right; ++column)
+    for (std::int64_t row = range.bottom; row <= range.top; ++row) Unfile(Key(column, row), entity);
 }
 
 bool FEntityBoundsGrid::AnyNear(const FGridPoint& point, double distance,
@@ -85,9 +148,10 @@ bool FEntityBoundsGrid::AnyNear(const FGridPoint& point, double distance,
   std::vector<const FDrawingEntity*> seen;
   for (std::int64_t column = left; column <= right; ++column) {
     for (std::int64_t row = bottom; row <= top; ++row) {
-      const auto cell = cells_.find(Key(column, row));
-      if (cell == cells_.end()) continue;
-      for (const FDrawingEntity* entity : cell->second) {
+      const Cell* cell = FindCell(Key(column, row));
+      if (!cell) continue;
+      for (std::int32_t link = cell->first; link >= 0; link = links_[static_cast<std::size_t>(link)].next) {
+        const FDrawingEntity* entity = links_[static_cast<std::size_t>(link)].entity;
         if (!single) {
           // An entity filed in two of the cells is offered once.
           if (std::find(seen.begin(), seen.end(), entity) != seen.end()) continue;

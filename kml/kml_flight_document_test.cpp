@@ -41,6 +41,7 @@ class KmlFlightDocument : public KmlSampleFlight {
     ASSERT_EQ(writer.WriteDocument(), 1);
     EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path_ + "' 2>&1; echo $?"), (Lines{"0"}));
     parsed_ = kml_testing::ParsedElements(SKORVELAN_SOURCE_DIR, path_);
+    lines_ = kml_testing::FileLines(path_);
     ASSERT_FALSE(parsed_.empty());
     ASSERT_NE(parsed_[0].rfind("error", 0), 0u) << parsed_[0];
     EXPECT_FALSE(std::filesystem::exists(path_ + ".~new"));
@@ -55,14 +56,15 @@ class KmlFlightDocument : public KmlSampleFlight {
   // The names of the folders or placemarks at the depth, in document order.
   Lines NamesAt(const std::string& depth, const std::string& tag) const {
     Lines names;
+    const std::string opening = depth + "|" + tag + "|";
     for (size_t i = 0; i + 1 < parsed_.size(); ++i)
-      if (parsed_[i].rfind(depth + "|" + tag + "|", 0) == 0) names.push_back(parsed_[i + 1].substr(parsed_[i + 1].rfind('|') + 1));
+      if (parsed_[i].rfind(opening, 0) == 0) names.push_back(parsed_[i + 1].substr(parsed_[i + 1].rfind('|') + 1));
     return names;
   }
-  // The coordinate lines of the placemark named so, read from the file.
+  // The coordinate lines of the placemark named so, as the file holds them.
   std::vector<std::vector<double>> Coordinates(const std::string& name) const {
     std::vector<std::vector<double>> points;
-    for (const std::string& line : kml_testing::Between(kml_testing::FileLines(path_), "<name>" + name + "</name>", "</coordinates>"))
+    for (const std::string& line : kml_testing::Between(lines_, "<name>" + name + "</name>", "</coordinates>"))
       if (!line.empty() && line[0] != '<') points.push_back(kml_testing::Numbers(line));
     return points;
   }
@@ -79,6 +81,9 @@ class KmlFlightDocument : public KmlSampleFlight {
       EXPECT_LE(point[2], high->altitude + offset + 1);
     }
   }
+
+  // The written file's lines, read once for every look at them.
+  Lines lines_;
 };
 
 TEST_F(KmlFlightDocument, ATaskFlightGivesTheSectionsInOrderWithOneTourPerLeg) {
@@ -86,7 +91,7 @@ TEST_F(KmlFlightDocument, ATaskFlightGivesTheSectionsInOrderWithOneTourPerLeg) {
   ASSERT_TRUE(flight->GetPerformance()->IsComplete());
   platform::testing::MainWindowStandIn main(&app_);
   WriteWhole();
-  EXPECT_EQ(kml_testing::FileLines(path_).at(0), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+  EXPECT_EQ(lines_.at(0), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
   EXPECT_EQ(parsed_[0], "0|kml||");
   EXPECT_EQ(NamesAt("2", "Folder"), (Lines{"Skorvelan Information", "Skorvelan tour", "flight track", "task", "annotation"}));
   // Hidden leg tours from the take-off to the landing, each along the flight.

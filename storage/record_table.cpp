@@ -18,15 +18,45 @@
 
 namespace {
 
-// Opens the table's file for an update and closes it on every way out.
+// The table's file opened for an update, closed on every way out; while the table keeps its
+// file (kept given), the kept opening serves, and a new one is kept once its change succeeded. A
+// change that fails closes the kept one, so the next opens the file and reads its header afresh.
 class OpenedFile {
  public:
-  explicit OpenedFile(FRecordTable* table) : file(table) { opened = file.OpenWithHeader(); }
-  ~OpenedFile() {
-    if (file.IsOpen()) file.Close();
+  OpenedFile(FRecordTable* table, std::unique_ptr<FBlockedFile>* kept) : kept_(kept) {
+    if (kept_ && *kept_) {
+      file_ = kept_->get();
+      return;
+    }
+    own_ = std::make_unique<FBlockedFile>(table);
+    if (own_->OpenWithHeader()) file_ = own_.get();
   }
-  FBlockedFile file;
-  BOOL opened;
+  ~OpenedFile() {
+    if (own_) {
+      if (kept_ && succeeded_ && file_) {
+        *kept_ = std::move(own_);
+      } else if (own_->IsOpen()) {
+        own_->Close();
+      }
+    } else if (kept_ && !succeeded_) {
+      (*kept_)->Close();
+      kept_->reset();
+    }
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  // Null when the file could not be opened.
+  FBlockedFile* Get() const { return file_; }
+  BOOL Finish(BOOL result) {
+    succeeded_ = result != 0;
+    return result;
+  }
+
+ private:
+  std::unique_ptr<FBlockedFile>* kept_;
+  std::unique_ptr<FBlockedFile> own_;
+  FBlockedFile* file_ = nullptr;
+  bool succeeded_ = false;
 };
 
 }  // namespace
@@ -80,7 +110,27 @@ FRecordTable::FRecordTable(int typeCode, LONG recordLength, const CString& path)
 }
 
 // The cursor goes first: it points into the blocks.
-FRecordTable::~FRecordTable() { cursor_.reset(); }
+FRecordTable::~FRecordTable() {
+  CloseKeptFile();
+  cursor_.reset();
+}
+
+FRecordTable::KeepFileOpen::KeepFileOpen(FRecordTable* table) : table_(table), outer_(table && !table->keepFile_) {
+  if (outer_) table_->keepFile_ = true;
+}
+
+FRecordTable::KeepFileOpen::~KeepFileOpen() {
+  if (!outer_) return;
+  table_->keepFile_ = false;
+  table_->CloseKeptFile();
+}
+
+void FRecordTable::CloseKeptFile() {
+  if (keptFile_ && keptFile_->IsOpen()) keptFile_->Close();
+  keptFile_.reset();
+}
+
+std::unique_ptr<FBlockedFile>* FRecordTable::KeptFile() { return keepFile_ ? &keptFile_ : nullptr; }
 
 SHORT FRecordTable::ComputeSlots(int typeCode, LONG recordLength) {
   const FFileDefinitions* table = GetFileDefinitions();
@@ -437,15 +487,15 @@ BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   if (blocks_.empty()) AppendNewBlock();
   if (!GetLastBlock()) return 0;
   if ((options & kConfirmReplace) && !ConfirmReplace(record)) return change.Finish(1);
-  OpenedFile opened(this);
-  if (!opened.opened) return 0;
+  OpenedFile opened(this, KeptFile());
+  if (!opened.Get()) return 0;
   // The record being moved goes only once its successor is in: a failed insert (a text the file
   // cannot take, a block that cannot be split) must not lose it.
   const LONG moved = (options & kRemoveCurrent) && !cursor_->IsUnpositioned() ? cursor_->GetRecordNumber() : 0;
-  if (!InsertRecord(&opened.file, record)) return 0;
+  if (!InsertRecord(opened.Get(), record)) return 0;
   if (moved) RemoveMovedRecord(moved);
   if (options & kCallBeforeWrite) BeforeWrite();
-  return change.Finish(WriteBlocks(&opened.file));
+  return change.Finish(opened.Finish(WriteBlocks(opened.Get())));
 }
 
 void FRecordTable::RemoveMovedRecord(LONG moved) {
@@ -471,29 +521,29 @@ BOOL FRecordTable::UpdateRecord(FRecord* record) {
   const bool sameKey = current->GetKey().IsEmpty() ? record->GetKey().IsEmpty() : current->CompareKey(record) == 0;
   if (!sameKey) return AddRecord(record, kConfirmReplace | kRemoveCurrent | kCallBeforeWrite);
   FRecordTableChange change(this);
-  OpenedFile opened(this);
-  if (!opened.opened) return 0;
+  OpenedFile opened(this, KeptFile());
+  if (!opened.Get()) return 0;
   FRecordBlock* block = cursor_->GetBlock();
   KeepBlock(block);
-  if (!block->ReplaceRecordAt(&opened.file, record, cursor_->GetRecord())) {
+  if (!block->ReplaceRecordAt(opened.Get(), record, cursor_->GetRecord())) {
     lastResult_ = block->GetPendingStore();
     return 0;
   }
   lastResult_ = block->GetPendingStore();
   BeforeWrite();
-  return change.Finish(WriteBlocks(&opened.file));
+  return change.Finish(opened.Finish(WriteBlocks(opened.Get())));
 }
 
 BOOL FRecordTable::DeleteRecord(LONG recordNumber) {
   lastResult_ = kResultNothing;
   if (!cursor_->MoveToRecord(recordNumber)) return 0;
   FRecordTableChange change(this);
-  OpenedFile opened(this);
-  if (!opened.opened) return 0;
+  OpenedFile opened(this, KeptFile());
+  if (!opened.Get()) return 0;
   RemoveCurrent();
   BeforeWrite();
   cursor_->RefreshCount();
-  return change.Finish(WriteBlocks(&opened.file));
+  return change.Finish(opened.Finish(WriteBlocks(opened.Get())));
 }
 
 BOOL FRecordTable::GoToRecord(LONG number) { return cursor_->MoveToRecord(number); }

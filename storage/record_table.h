@@ -132,6 +132,22 @@ class FRecordTable : public FContainer {
   void ClearBlocks();
   LONG CountRecords() const;
 
+  // While one lives, the changing operations share one opening of the table's file instead of
+  // opening it and checking its header each (a merge inserts record after record); each change
+  // is still written at once. Whatever else opens the file meanwhile calls CloseKeptFile first.
+  class KeepFileOpen {
+   public:
+    explicit KeepFileOpen(FRecordTable* table);
+    ~KeepFileOpen();
+    KeepFileOpen(const KeepFileOpen&) = delete;
+    KeepFileOpen& operator=(const KeepFileOpen&) = delete;
+
+   private:
+    FRecordTable* table_;
+    bool outer_;
+  };
+  void CloseKeptFile();
+
   // Changing operations leave the table in memory as it was when they fail, as its file is.
   BOOL AddRecord(FRecord* record, int options);
   BOOL UpdateRecord(FRecord* record);
@@ -198,4 +214,8 @@ class FRecordTable : public FContainer {
   std::unique_ptr<CTableCursor> cursor_;
   LONG lastResult_ = kResultNothing;
   FRecordTableChange* change_ = nullptr;
+  // The kept opening while a KeepFileOpen lives, once a change has opened it; null otherwise.
+  std::unique_ptr<FBlockedFile>* KeptFile();
+  bool keepFile_ = false;
+  std::unique_ptr<FBlockedFile> keptFile_;
 };

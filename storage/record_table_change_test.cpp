@@ -2,6 +2,7 @@
 // record it held, and the table in memory stays what the file holds.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,16 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
       {"a full block before the last splits into halves", kNames, 75, true, 0, "A", 4000, {74, 2}},
       {"a renamed record moves into a full block", kNames, 75, true, 76, "A", 0, {74, 2}},
   };
+  // Alike while the table keeps its file open between changes: the failed change lets it go, so
+  // another table opens the file, and each change is in the file before the next.
+  for (const bool keep : {false, true})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + (keep ? ", the file kept open" : ""));
     TemporaryFolder folder;
     TestTable table(c.shape, folder.Path());
     ASSERT_TRUE(table.CreateNewFile());
+    std::optional<FRecordTable::KeepFileOpen> kept;
+    if (keep) kept.emplace(&table);
     for (LONG n = 1; n <= c.filled; ++n) {
       TestRecord record(c.shape, n, KeyOf(c.shape, n));
       ASSERT_TRUE(table.AddRecord(&record, 0));
@@ -82,6 +88,7 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
     // With room on the disk the same change is written whole.
     ASSERT_TRUE(change());
     EXPECT_EQ(table.CountRecords(), c.moveFrom ? count : count + 1);
+    kept.reset();
     TestTable changed(c.shape, folder.Path());
     ASSERT_TRUE(changed.LoadFromFile());
     EXPECT_EQ(changed.Tags(), table.Tags());

@@ -300,6 +300,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   }
   const int latitudeColumn = columns.Find("LATITUDE", FALSE);
   const int longitudeColumn = columns.Find("LONGITUDE", FALSE);
+  const FRecordTable::KeepFileOpen keptOpen(table_);
   while (stop == kRead) {
     if (static_cast<DWORD>(status_.GetErrors()) >= errorLimit) {
       stop = kErrorLimit;

@@ -100,6 +100,31 @@ TEST_F(WaypointMerge, CsvFieldsAreCheckedColumnByColumn) {
             "Error (line 1) - invalid value '' for field 'LAT/LONG COORDINATES' - record rejected ");
 }
 
+// The merge keeps the table's file open from insert to insert: a line that needs version 3 in a
+// version-2 file still has the file rewritten under it, and every line before and after is in.
+TEST_F(WaypointMerge, AVersion2FileIsRewrittenMidMergeWhenALineNeedsVersion3) {
+  table = std::make_unique<FWaypoints>(programFolder.File("old.wpt").c_str());
+  table->SetLayoutVersion(2);
+  ASSERT_TRUE(table->CreateFile());
+  const std::string path = WriteFile("in.csv",
+                                     "LAS,Lasham,51 11.250 N,001 01.950 W,\r\n"
+                                     "PAR,Parham,50 55.500 N,000 28.500 W,BGA\r\n"
+                                     "ODI,Odiham,51 14.000 N,000 56.568 W,\r\n");
+  const auto merge = Merge(path, Columns("LABEL,NAME,LATITUDE,LONGITUDE,SOURCE"));
+  EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
+  EXPECT_EQ(merge->GetInserted(), 3);
+  EXPECT_EQ(merge->GetErrors(), 0);
+  table = std::make_unique<FWaypoints>(programFolder.File("old.wpt").c_str());
+  ASSERT_TRUE(table->Load());
+  EXPECT_EQ(table->GetLayoutVersion(), FWaypoints::kExtensionVersion);
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0]->GetName(), "Lasham");
+  EXPECT_EQ(records[1]->GetName(), "Odiham");
+  EXPECT_EQ(records[2]->GetName(), "Parham");
+  EXPECT_EQ(records[2]->GetSource(), "BGA");
+}
+
 TEST_F(WaypointMerge, ElevationsAreTakenInTheirUnits) {
   struct Case {
     const char* value;

@@ -15,6 +15,7 @@ std::unique_ptr<CWaypointRecord> FWaypointTableCursor::GetWaypointRecord() const
   auto record = std::make_unique<CWaypointRecord>(GetRecord(), GetRecordNumber());
   if (!fileTried_) {
     fileTried_ = true;
+    if (GetTable()) GetTable()->CloseKeptFile();
     auto file = std::make_unique<FBlockedFile>(GetTable());
     if (file->OpenWithHeader()) file_ = std::move(file);
   }

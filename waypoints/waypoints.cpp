@@ -76,6 +76,7 @@ FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int withExtension) {
   auto* record = new (std::nothrow) CWaypointRecord(cursor->GetRecord(), cursor->GetRecordNumber());
   if (record && withExtension) {
     // Without the file the record comes without its columns.
+    CloseKeptFile();
     FBlockedFile file(this);
     if (file.OpenWithHeader()) {
       record->ReadExtension(file, file.GetLayoutVersion());
@@ -253,6 +254,7 @@ LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
     const CString current = (options & kRemoveCurrent) && !GetCursor()->IsUnpositioned()
                                 ? CWaypointRecord::ReadWaypoint(GetCursor()->GetRecord()).GetName()
                                 : CString();
+    CloseKeptFile();
     if (!RewriteAsVersion3()) return kResultFailed;
     if (!current.IsEmpty()) FindKey(current, -1);
   }
