@@ -29,6 +29,10 @@ class FLogbookCursor : public CTableCursor {
   // whole logbook.
   BOOL MoveToRecordOrEnd(LONG number);
 
+ protected:
+  // Steps, so that every record passed is added.
+  BOOL AdvanceInBlock(LONG n) override { return Advance(n); }
+
  private:
   void AddCurrentBlock();
 

@@ -37,10 +37,22 @@ BOOL CTableCursor::MoveToRecord(LONG number) {
   if (number == 0) return 0;
   int listPosition = 0;
   while (EnterNextBlock(listPosition)) {
-    if (number < recordNumber_ + block_->GetCount()) return Advance(number - recordNumber_);
+    if (number < recordNumber_ + block_->GetCount()) return AdvanceInBlock(number - recordNumber_);
   }
   Unposition(1);
   return 0;
+}
+
+BOOL CTableCursor::AdvanceInBlock(LONG n) {
+  // Records are fixed-length, so the slot's address is known; a block whose bounds are out of
+  // step with its count, or without bytes, is walked as before.
+  const FRecordBlock* block = block_;
+  if (n <= 0 || IsUnpositioned() || n >= block->GetCount() || record_ != block->GetFirstRecord() ||
+      block->GetLastRecord() != block->AddressRecord(block->GetCount() - 1))
+    return Advance(n);
+  record_ = block->AddressRecord(static_cast<int>(n));
+  recordNumber_ += n;
+  return 1;
 }
 
 BOOL CTableCursor::Next() {
@@ -116,7 +128,7 @@ BOOL CTableCursor::FindKey(const CString& key, int length, BOOL caseSensitive) {
     const int slot = block_->FindKey(key, length, caseSensitive);
     if (slot == -1) continue;
     if (slot == -2) break;
-    return Advance(slot);
+    return AdvanceInBlock(slot);
   }
   Unposition(0);
   return 0;

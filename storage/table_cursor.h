@@ -49,6 +49,11 @@ class CTableCursor : public FObject {
   // blocks, and the cursor's own fields.
   CString Dump(const CString& detail) override;
 
+ protected:
+  // n records on inside the current block, which holds them: straight to the slot. A cursor
+  // that must see every record it passes steps instead.
+  virtual BOOL AdvanceInBlock(LONG n);
+
  private:
   FRecordTable* table_;
   FRecordBlock* block_ = nullptr;

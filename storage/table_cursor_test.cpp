@@ -136,6 +136,42 @@ TEST(TableCursorTest, WalksPassOverBlocksWithoutRecords) {
   EXPECT_EQ(cursor.GetRecordNumber(), 3);
 }
 
+// A cursor placed on a record lands where as many steps from the start land: same record, block,
+// slot and number, and the same failure off either end, for every number around the table.
+TEST(TableCursorTest, PlacingOnARecordMatchesSteppingToIt) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable empty(kFixes, folder.Path());
+  TestTable several(kFixes, folder.Path());
+  for (LONG tag = 1; tag <= 400; ++tag) {
+    TestRecord record(kFixes, tag);
+    ASSERT_TRUE(several.LoadRecord(&record));
+  }
+  ASSERT_EQ(several.GetBlockCount(), 3);
+  GappedTable gapped(folder.Path());
+  for (TestTable* table : {&empty, &several, &gapped.table}) {
+    const LONG count = table->CountRecords();
+    CTableCursor stepping(table, 0);
+    for (LONG n = -1; n <= count + 1; ++n) {
+      SCOPED_TRACE(testing::Message() << count << " records, number " << n);
+      CTableCursor placed(table, 0);
+      const BOOL found = placed.MoveToRecord(n);
+      // A number before the first is taken as the first.
+      if (n <= 0) stepping.Unposition(0);
+      const BOOL stepped = n == 0 ? 0 : stepping.Next();
+      EXPECT_EQ(found, stepped);
+      EXPECT_EQ(placed.IsUnpositioned(), stepping.IsUnpositioned());
+      EXPECT_EQ(placed.GetRecordNumber(), stepping.GetRecordNumber());
+      EXPECT_EQ(placed.GetBlock(), stepping.GetBlock());
+      EXPECT_EQ(placed.GetRecord(), stepping.GetRecord());
+      EXPECT_EQ(placed.GetSlot(), stepping.GetSlot());
+      CTableCursor made(table, n);
+      EXPECT_EQ(made.GetRecord(), placed.GetRecord());
+      EXPECT_EQ(made.GetRecordNumber(), placed.GetRecordNumber());
+    }
+  }
+}
+
 TEST(TableCursorTest, WriteRemovesEmptyBlocksExceptTheLast) {
   StartedApplication started;
   TemporaryFolder folder;
