@@ -24,8 +24,9 @@ FPolyCommand::FPolyCommand(FBuffer* buffer) : FCommand(buffer) {
   firstWord_ = record.GetInt(8);
   endValues_ = static_cast<DWORD>(record.GetInt(12));
   bounds_ = FGridRect(record.GetPoint(16), record.GetPoint(24));
-  const std::unique_ptr<FBuffer> body = record.TakeBody(buffer);
-  if (!points_.ReadPacked(body.get())) {
+  FBuffer body;
+  record.TakeBody(buffer, body);
+  if (!points_.ReadPacked(&body)) {
     ReportCorruptIn(buffer, "PolylnCmd:Cstr3:E002", CString());
   } else if (record.IsCut()) {
     ReportCorruptIn(buffer, "PolylnCmd:Cstr3:E001", StrJoin(StrTraceInt(record.GetLength()), DescribeBuffer(buffer)));
