@@ -168,8 +168,7 @@ int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
 int FDrawingEntity::ReloadTree(FBinaryFile* file, Load& load, int depth) {
   if (!ReloadAttributes(file, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
   if (!ReloadCommands(file, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
-  RecomputeGeometry();
-  RefreshDirectionFlags();
+  RecomputeGeometryAndDirectionFlags();
   load.Step();
   FBlockHeader link = FBlockHeader::FromStored(record_.data() + kChildLinkOffset);
   // Only "no position" ends the children; every other link must lead to a record.
