@@ -10,6 +10,7 @@
 #include "drawing/command_from_record.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "drawing/visited_positions.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -208,7 +209,7 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
     return 0;
   }
   const CString label = GetInheritedLabel();
-  std::set<DWORD> visited;
+  FVisitedPositions visited;
   FBlockHeader32 link = first;
   while (static_cast<DWORD>(link.GetTarget()) != kNoPosition) {
     const DWORD position = static_cast<DWORD>(link.GetTarget());
@@ -218,7 +219,7 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
       ReportCorrupt("DrawEnt:RLoadCmds:E006", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }
-    if (!visited.insert(position).second) {
+    if (!visited.Add(position)) {
       ReportCorrupt("DrawEnt:RLoadCmds:E007", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }
