@@ -35,7 +35,11 @@ class FGridPolyline : public FDecPolyline {
   ~FGridPolyline() override = default;
 
   // Copies of the stored points, identity included; the undefined point where there is none.
-  FGridPoint GetAt(int index) const { return FDecPolyline::GetAt(index); }
+  // Copied once, straight from the stored point.
+  FGridPoint GetAt(int index) const {
+    const FDecPoint* point = GetPointerAt(index);
+    return point ? FGridPoint(*point) : FGridPoint();
+  }
   FGridPoint GetAtWrapped(int index) const { return FDecPolyline::GetAtWrapped(index); }
   FGridPoint GetFirst() const { return GetFirstPoint(); }
   FGridPoint GetLast() const { return GetLastPoint(); }
