@@ -18,6 +18,11 @@ FPolyCommand::FPolyCommand(LONG type, const FDecPolyline& points, DWORD endValue
   RecomputeBounds();
 }
 
+FPolyCommand::FPolyCommand(LONG type, FDecPolyline&& points, DWORD endValues)
+    : FCommand(type, 0), points_(std::move(points)), endValues_(endValues) {
+  RecomputeBounds();
+}
+
 FPolyCommand::FPolyCommand(FBuffer* buffer) : FCommand(buffer) {
   FCommandRecord record(kHeadLength);
   if (!record.Read(buffer, "PolylnCmd:Cstr3:E001", FALSE)) return;

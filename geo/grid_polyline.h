@@ -16,6 +16,8 @@ class FGridPolyline : public FDecPolyline {
   // Copies; a non-empty name replaces the copied one; none gives an empty polyline.
   FGridPolyline(const FDecPolyline& other, const CString& name) : FDecPolyline(other, name) {}
   FGridPolyline(const FDecPolyline* other, const CString& name) : FDecPolyline(other, name) {}
+  // The other's points taken over, its identity copied.
+  explicit FGridPolyline(FDecPolyline&& other) : FDecPolyline(std::move(other)) {}
   // One point, or the two ends of a line, with its identity.
   FGridPolyline(const FDecPoint& point, const CString& name) : FDecPolyline(point, name) {}
   FGridPolyline(const FDecLine& line, const CString& name) : FDecPolyline(line, name) {}
