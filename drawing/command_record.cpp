@@ -60,11 +60,10 @@ BOOL FCommandRecord::Read(FBuffer* buffer, const char* site, BOOL wholeRecord) {
   return TRUE;
 }
 
-std::unique_ptr<FBuffer> FCommandRecord::TakeBody(FBuffer* buffer) const {
+void FCommandRecord::TakeBody(FBuffer* buffer, FBuffer& body) const {
   const int end = GetLength() < remaining_ ? GetLength() : remaining_;
   const int size = end - fixed_;
-  auto body = std::make_unique<FBuffer>(size, buffer->GetFile());
-  if (size > 0 && body->GetData()) std::memcpy(body->GetData(), buffer->GetCurrent(), static_cast<std::size_t>(size));
+  body.SetFile(buffer->GetFile());
+  if (body.Allocate(size)) std::memcpy(body.GetData(), buffer->GetCurrent(), static_cast<std::size_t>(size));
   buffer->Advance(size);
-  return body;
 }

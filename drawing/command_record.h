@@ -6,8 +6,6 @@
 // A length field comes from a file and is checked before it is used: a record claiming less
 // than its fixed part, or (for records of a fixed size) more than the bytes left, is refused
 // as corrupt data, and the next record starts at the record's start plus its length.
-#include <memory>
-
 #include "geo/grid_point.h"
 
 class FBuffer;
@@ -38,9 +36,10 @@ class FCommandRecord {
   // A whole record read leaves the position at the record's end.
   BOOL Read(FBuffer* buffer, const char* site, BOOL wholeRecord);
   // The bytes after the fixed part up to the record's end, or to the end of the data when the
-  // record claims more, as a buffer of their own (reading there never runs into the next
-  // record); the outer position moves past them.
-  std::unique_ptr<FBuffer> TakeBody(FBuffer* buffer) const;
+  // record claims more, copied into the body, a buffer of their own (reading there never runs
+  // into the next record) on the outer one's file; the outer position moves past them. The
+  // caller keeps the body where it likes: on the stack, a read costs no buffer object.
+  void TakeBody(FBuffer* buffer, FBuffer& body) const;
   // The record claimed more bytes than were left.
   BOOL IsCut() const { return GetLength() > remaining_; }
 

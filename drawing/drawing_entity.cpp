@@ -113,8 +113,12 @@ void FDrawingEntity::ResetRecordLinks() {
 }
 
 void FDrawingEntity::NameLists() {
-  children_.GetItem().SetName(StrConcatWord(GetName(), StrLoad(kIdsChildrenWord)));
-  commands_.GetItem().SetName(StrConcatWord(GetName(), StrPluralFromId(kIdsCommandWord)));
+  // The string table never changes: its two words are looked up once, not per entity (a chart
+  // reads thousands).
+  static const CString children = StrLoad(kIdsChildrenWord);
+  static const CString commands = StrPluralFromId(kIdsCommandWord);
+  children_.GetItem().SetName(StrConcatWord(GetName(), children));
+  commands_.GetItem().SetName(StrConcatWord(GetName(), commands));
 }
 
 void FDrawingEntity::Clear() {

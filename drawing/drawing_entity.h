@@ -126,6 +126,9 @@ class FDrawingEntity : public FGridEntity {
   int AddPolyline(const FGridPolyline& polyline, BOOL reverse);
   void CloseOutline();
   void RecomputeGeometry();
+  // RecomputeGeometry then RefreshDirectionFlags, in one walk of the commands: what a load
+  // does for every entity. No command's bounds or points depend on its direction bits.
+  void RecomputeGeometryAndDirectionFlags();
   int MoveLabel(FCommand* command, const FGridPoint& point);
   void DeleteCommand(FCommand* command);
   // Copies of the other's commands (reversed when asked) after or before the own.

@@ -175,6 +175,31 @@ void FDrawingEntity::RecomputeGeometry() {
   third_ = commands_.GetFirstCentre();
 }
 
+void FDrawingEntity::RecomputeGeometryAndDirectionFlags() {
+  if (deferDirectionFlags_) {
+    RecomputeGeometry();
+    return;
+  }
+  FGridRect bounds;
+  FGridPoint start;
+  FGridPoint third;
+  FCommandCursor cursor(&commands_);
+  while (cursor.Next()) {
+    const FCommand* command = cursor.GetCurrentCommand();
+    bounds.Include(command->GetBounds(cursor.GetPenPoint()));
+    if (start.IsUndefined()) start = command->GetStartPoint();
+    if (third.IsUndefined()) third = command->GetCentre();
+    cursor.SetCurrentDirectionFlags();
+  }
+  bounds_ = bounds;
+  start_ = start.IsDefined() ? start : FGridPoint();
+  third_ = third.IsDefined() ? third : FGridPoint();
+  // Past the end the pen is the last end point that is defined.
+  current_ = cursor.GetPenPoint();
+  flaggedCount_ = commands_.GetCount();
+  flaggedTail_ = static_cast<const FCommand*>(commands_.GetTailOrNull());
+}
+
 int FDrawingEntity::MoveLabel(FCommand* command, const FGridPoint& point) {
   auto* label = dynamic_cast<FLabelCommand*>(command);
   if (!label || label->GetType() != kDrawLabel || !commands_.Includes(label)) return 0;

@@ -2,7 +2,6 @@
 // attribute block and its children, depth first; everything appended, links rewritten in place.
 // Reading checks every link against the file before following it (docs/drawing.md).
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "drawing/command.h"
@@ -10,6 +9,7 @@
 #include "drawing/command_from_record.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "drawing/visited_positions.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -43,11 +43,12 @@ FBlockHeader32 LinkAt(const BYTE* record, int offset) {
   return link;
 }
 
-// The block lies wholly within the file.
-bool FitsFile(FBinaryFile* file, DWORD position, DWORD length) {
-  const LONGLONG size = file->GetLength();
+// The block lies wholly within a file of the size (-1: unknown).
+bool Fits(LONGLONG size, DWORD position, DWORD length) {
   return size >= 0 && static_cast<LONGLONG>(position) + length <= size;
 }
+
+bool FitsFile(FBinaryFile* file, DWORD position, DWORD length) { return Fits(file->GetLength(), position, length); }
 
 // The window given, else the main window while it shows a document; null for none.
 CWnd* ReloadProgressWindow(CWnd* progress) {
@@ -60,12 +61,15 @@ CWnd* ReloadProgressWindow(CWnd* progress) {
 
 }  // namespace
 
-// The positions of the records read in one load, so that a link back never loops, and the
-// progress steps of the entities read: a bar moves by whole percents, so the steps go out
-// gathered, a percent of the whole at a time, and what is left when the load ends.
+// The positions of the records read in one load, so that a link back never loops, the file's
+// size (asked once: a load only reads), and the progress steps of the entities read: a bar
+// moves by whole percents, so the steps go out gathered, a percent of the whole at a time, and
+// what is left when the load ends.
 struct FDrawingEntity::Load {
-  Load(CWnd* progress, LONG steps)
-      : window(ReloadProgressWindow(progress)), stride(std::max<LPARAM>(1, steps / 100)) {}
+  Load(FBinaryFile* file, CWnd* progress, LONG steps)
+      : size(file ? file->GetLength() : -1),
+        window(ReloadProgressWindow(progress)),
+        stride(std::max<LPARAM>(1, steps / 100)) {}
   ~Load() { Flush(); }
   Load(const Load&) = delete;
   Load& operator=(const Load&) = delete;
@@ -78,7 +82,8 @@ struct FDrawingEntity::Load {
     pending = 0;
   }
 
-  std::set<DWORD> records;
+  FVisitedPositions records;
+  const LONGLONG size;
   CWnd* const window;
   const LPARAM stride;
   LPARAM pending = 0;
@@ -161,25 +166,24 @@ int FDrawingEntity::FillAttributeBlock(FBuffer&, const FBlockHeader32&) { return
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 
 int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
-  Load load(progress, steps);
+  Load load(file, progress, steps);
   return ReloadTree(file, load, 0);
 }
 
 int FDrawingEntity::ReloadTree(FBinaryFile* file, Load& load, int depth) {
   if (!ReloadAttributes(file, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
   if (!ReloadCommands(file, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
-  RecomputeGeometry();
-  RefreshDirectionFlags();
+  RecomputeGeometryAndDirectionFlags();
   load.Step();
   FBlockHeader link = FBlockHeader::FromStored(record_.data() + kChildLinkOffset);
   // Only "no position" ends the children; every other link must lead to a record.
   while (static_cast<DWORD>(link.GetPosition()) != kNoPosition) {
     const DWORD position = static_cast<DWORD>(link.GetPosition());
-    if (link.GetLength() != kRecordLength || !FitsFile(file, position, kRecordLength)) {
+    if (link.GetLength() != kRecordLength || !Fits(load.size, position, kRecordLength)) {
       ReportCorrupt("DrawEnt:RLoad:E002", StrJoin(StrTraceText(GetName()), StrTraceHex(position)), file);
       return 0;
     }
-    if (!load.records.insert(position).second || depth + 1 >= kMaxDepth) {
+    if (!load.records.Add(position) || depth + 1 >= kMaxDepth) {
       ReportCorrupt("DrawEnt:RLoad:E003", StrJoin(StrTraceText(GetName()), StrTraceHex(position), StrTraceInt(depth)),
                     file);
       return 0;
@@ -209,7 +213,7 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
     return 0;
   }
   const CString label = GetInheritedLabel();
-  std::set<DWORD> visited;
+  FVisitedPositions visited;
   FBlockHeader32 link = first;
   while (static_cast<DWORD>(link.GetTarget()) != kNoPosition) {
     const DWORD position = static_cast<DWORD>(link.GetTarget());
@@ -219,7 +223,7 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
       ReportCorrupt("DrawEnt:RLoadCmds:E006", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }
-    if (!visited.insert(position).second) {
+    if (!visited.Add(position)) {
       ReportCorrupt("DrawEnt:RLoadCmds:E007", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }

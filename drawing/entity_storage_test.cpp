@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "drawing/command_cursor.h"
 #include "drawing/test_drawings.h"
+#include "geo/grid_polyline.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/fuzz_driver.h"
@@ -139,6 +141,52 @@ TEST(EntityStorage, ReloadRebuildsTheTreeWithAStepSentPerEntity) {
   EXPECT_EQ(root->GetBounds().GetCentre(), written->GetBounds().GetCentre());
   EXPECT_FALSE(root->GetBounds().IsUndefined());
   EXPECT_NE(root->GetCommands().FindFirst(kDrawAnticlockwiseArcto)->GetFlags() & 0x0F000000u, 0u);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The geometry and every command's direction bits, as text to compare.
+std::string GeometryOf(const FDrawingEntity* entity) {
+  const auto point = [](const FDecPoint& p) {
+    return p.IsDefined() ? std::to_string(p.GetX()) + "," + std::to_string(p.GetY()) : std::string("none");
+  };
+  std::string text = point(entity->GetBounds().GetFirst()) + " " + point(entity->GetBounds().GetSecond()) + " " +
+                     point(entity->GetStartPoint()) + " " + point(entity->GetCurrentPoint()) + " " +
+                     point(entity->GetThirdPoint()) + " |";
+  for (POSITION pos = entity->GetCommands().GetHeadPosition(); pos;)
+    text += " " + std::to_string(static_cast<const FCommand*>(FPointerList::ElementAt(entity->GetCommands().GetNext(pos)))->GetFlags());
+  return text;
+}
+
+TEST(EntityStorage, AReloadedOutlineHasTheGeometryAndDirectionBitsItWasWrittenWith) {
+  DrawingApplication started;
+  TemporaryFolder folder;
+  auto root = NewEntity(3, "outlines", nullptr);
+  // A line-to from nowhere, a circle, a line, a clockwise arc-to and a label far off.
+  LabelledEntity* mixed = AddChildEntity(root.get(), 4, "mixed");
+  mixed->AddCommand(new FLinetoCommand(FGridPoint(5, 5), 0));
+  mixed->AddCommand(new FCircleCommand(FGridPoint(-40, 0), 10));
+  mixed->AddCommand(new FLineCommand(FGridPoint(0, 0), FGridPoint(20, 30), 0));
+  mixed->AddCommand(new FArctoCommand(FGridPoint(40, 30), FGridPoint(30, 30), TRUE, 0));
+  mixed->AddCommand(new FLabelCommand(FGridPoint(1000, 1000), "A"));
+  // A closed ring of lines running south, east and back north.
+  AddChildEntity(root.get(), 5, "ring")->AddPolygon(FGridPolyline(FDecPolyline(FDecPoint(0, 0), FDecPoint(0, -50), FDecPoint(70, -20)), CString()));
+  // An anticlockwise arc of its own and a polyline after it.
+  LabelledEntity* arcs = AddChildEntity(root.get(), 7, "arcs");
+  arcs->AddCommand(new FArcCommand(FGridPoint(0, 0), FGridPoint(100, 0), FGridPoint(0, 100), FALSE, 0));
+  arcs->AddCommand(new FPolylineCommand(FDecPolyline(FDecPoint(0, 100), FDecPoint(-30, 60), FDecPoint(-30, -60)), 0));
+  AddChildEntity(root.get(), 8, "empty");
+  const std::string path = NewLayer(folder, "outlines.lyr", root.get());
+
+  TestDrawings layer;
+  FDrawingEntity* read = Reload(path, layer);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->GetChildList().GetCount(), 4);
+  // The load's one walk gives what the two separate walks give over the written outline.
+  for (int k = 0; k < 4; ++k) {
+    ChildAt(root.get(), k)->RecomputeGeometry();
+    ChildAt(root.get(), k)->RefreshDirectionFlags();
+    EXPECT_EQ(GeometryOf(ChildAt(read, k)), GeometryOf(ChildAt(root.get(), k))) << k;
+  }
   EXPECT_TRUE(BoxTexts().empty());
 }
 

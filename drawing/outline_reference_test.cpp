@@ -10,8 +10,10 @@
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "drawing/test_commands.h"
 #include "drawing/test_zones.h"
@@ -43,6 +45,35 @@ BoostPolygon ChordPolygon(const FDrawingEntity& entity, BoostLine* ring = nullpt
   return polygon;
 }
 
+struct Segment {
+  double ax, ay, dx, dy;
+};
+
+// The ring's segments as plain numbers, for NearTheRing.
+std::vector<Segment> SegmentsOf(const BoostLine& ring) {
+  std::vector<Segment> segments;
+  for (size_t i = 1; i < ring.size(); ++i)
+    segments.push_back({ring[i - 1].x(), ring[i - 1].y(), ring[i].x() - ring[i - 1].x(), ring[i].y() - ring[i - 1].y()});
+  return segments;
+}
+
+// bg::distance(p, ring) < kEdgeMargin. A plain walk of the segments settles every point
+// clearly nearer or farther; Boost, slow unoptimised, measures only those within a metre of the
+// margin, so the points left out are the ones Boost alone would leave out.
+bool NearTheRing(const BoostPoint& p, const BoostLine& ring, const std::vector<Segment>& segments) {
+  double nearest = INFINITY;
+  for (const Segment& s : segments) {
+    const double length = s.dx * s.dx + s.dy * s.dy;
+    const double t = length > 0 ? std::clamp(((p.x() - s.ax) * s.dx + (p.y() - s.ay) * s.dy) / length, 0.0, 1.0) : 0.0;
+    const double ex = s.ax + t * s.dx - p.x();
+    const double ey = s.ay + t * s.dy - p.y();
+    nearest = std::min(nearest, ex * ex + ey * ey);
+  }
+  const double distance = std::sqrt(nearest);
+  if (std::fabs(distance - kEdgeMargin) > 1) return distance < kEdgeMargin;
+  return bg::distance(p, ring) < kEdgeMargin;
+}
+
 TEST(OutlineReference, ContainsPointAgreesWithPointInPolygonAwayFromTheEdges) {
   DrawingApplication started;
   std::mt19937 random(20260101);
@@ -52,12 +83,13 @@ TEST(OutlineReference, ContainsPointAgreesWithPointInPolygonAwayFromTheEdges) {
     const auto zone = MakeSyntheticZone(random, FGridPoint(0, 0), 10000, arcShare);
     BoostLine ring;
     const BoostPolygon polygon = ChordPolygon(*zone, &ring);
+    const std::vector<Segment> segments = SegmentsOf(ring);
     const FGridRect bounds = zone->GetBounds();
     std::uniform_real_distribution<double> x(bounds.Left(), bounds.Right());
     std::uniform_real_distribution<double> y(bounds.Bottom(), bounds.Top());
     for (int k = 0; k < 400; ++k) {
       const BoostPoint p(x(random), y(random));
-      if (bg::distance(p, ring) < kEdgeMargin) continue;
+      if (NearTheRing(p, ring, segments)) continue;
       ++compared;
       ASSERT_EQ(zone->ContainsPoint(FGridPoint(p.x(), p.y())) != FALSE, bg::within(p, polygon))
           << "zone " << zoneIndex << " at " << p.x() << ", " << p.y();

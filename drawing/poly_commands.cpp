@@ -18,14 +18,20 @@ FPolyCommand::FPolyCommand(LONG type, const FDecPolyline& points, DWORD endValue
   RecomputeBounds();
 }
 
+FPolyCommand::FPolyCommand(LONG type, FDecPolyline&& points, DWORD endValues)
+    : FCommand(type, 0), points_(std::move(points)), endValues_(endValues) {
+  RecomputeBounds();
+}
+
 FPolyCommand::FPolyCommand(FBuffer* buffer) : FCommand(buffer) {
   FCommandRecord record(kHeadLength);
   if (!record.Read(buffer, "PolylnCmd:Cstr3:E001", FALSE)) return;
   firstWord_ = record.GetInt(8);
   endValues_ = static_cast<DWORD>(record.GetInt(12));
   bounds_ = FGridRect(record.GetPoint(16), record.GetPoint(24));
-  const std::unique_ptr<FBuffer> body = record.TakeBody(buffer);
-  if (!points_.ReadPacked(body.get())) {
+  FBuffer body;
+  record.TakeBody(buffer, body);
+  if (!points_.ReadPacked(&body)) {
     ReportCorruptIn(buffer, "PolylnCmd:Cstr3:E002", CString());
   } else if (record.IsCut()) {
     ReportCorruptIn(buffer, "PolylnCmd:Cstr3:E001", StrJoin(StrTraceInt(record.GetLength()), DescribeBuffer(buffer)));

@@ -4,6 +4,8 @@
 // FPolygonCommand (201) is closed, FPolylineCommand (203) open. Record: 32 bytes (first word
 // at 8, end-values word at 12, bounds' north-west corner at 16 and south-east corner at 24),
 // then the packed vertices. A read record keeps its bounds as stored.
+#include <utility>
+
 #include "drawing/command.h"
 #include "geo/grid_polyline.h"
 
@@ -11,6 +13,8 @@ class FPolyCommand : public FCommand {
  public:
   // Flag word and first word 0, the bounds computed from the points.
   FPolyCommand(LONG type, const FDecPolyline& points, DWORD endValues);
+  // The same, the points taken over rather than copied.
+  FPolyCommand(LONG type, FDecPolyline&& points, DWORD endValues);
   explicit FPolyCommand(FBuffer* buffer);
   FPolyCommand(const FPolyCommand&) = default;
   ~FPolyCommand() override = default;
@@ -47,6 +51,7 @@ class FPolyCommand : public FCommand {
 class FPolygonCommand : public FPolyCommand {
  public:
   FPolygonCommand(const FDecPolyline& points, DWORD endValues) : FPolyCommand(kType, points, endValues) {}
+  FPolygonCommand(FDecPolyline&& points, DWORD endValues) : FPolyCommand(kType, std::move(points), endValues) {}
   explicit FPolygonCommand(FBuffer* buffer) : FPolyCommand(buffer) {}
   FPolygonCommand(const FPolygonCommand&) = default;
   ~FPolygonCommand() override = default;
@@ -61,6 +66,7 @@ class FPolygonCommand : public FPolyCommand {
 class FPolylineCommand : public FPolyCommand {
  public:
   FPolylineCommand(const FDecPolyline& points, DWORD endValues) : FPolyCommand(kType, points, endValues) {}
+  FPolylineCommand(FDecPolyline&& points, DWORD endValues) : FPolyCommand(kType, std::move(points), endValues) {}
   explicit FPolylineCommand(FBuffer* buffer) : FPolyCommand(buffer) {}
   FPolylineCommand(const FPolylineCommand&) = default;
   ~FPolylineCommand() override = default;

@@ -18,22 +18,23 @@ FTextCommand::FTextCommand(FGridEntity* owner, FBuffer* buffer) : FCommand(buffe
   alignment_ = FTextAlignment(static_cast<DWORD>(record.GetInt(16)), static_cast<DWORD>(record.GetInt(20)));
   // Everything after the head is read within the record, so that a bad part never runs into
   // the next record.
-  const std::unique_ptr<FBuffer> body = record.TakeBody(buffer);
-  if (!points_.ReadPacked(body.get())) {
+  FBuffer body;
+  record.TakeBody(buffer, body);
+  if (!points_.ReadPacked(&body)) {
     ReportCorruptIn(buffer, "TxtCmd:Cstr2:E002", CString());
     return;
   }
-  if (!lines_.ExtractFrom(body.get(), 0)) {
+  if (!lines_.ExtractFrom(&body, 0)) {
     ReportCorruptIn(buffer, "TxtCmd:Cstr2:E003", CString());
     return;
   }
-  if (kHeadLength + body->GetPosition() < record.GetLength()) {
+  if (kHeadLength + body.GetPosition() < record.GetLength()) {
     std::unique_ptr<FAlphaImage> image(new (std::nothrow) FAlphaImage());
     if (!image) {
       ReportMemory("TxtCmd:Cstr2:E004", lines_.GetLines());
       return;
     }
-    if (!image->DecompressFrom(body.get())) return;
+    if (!image->DecompressFrom(&body)) return;
     image_ = std::move(image);
   }
   if (record.IsCut()) {

@@ -36,7 +36,11 @@ POINT FTextCommand::GetAlignmentOffset() const {
 
 FGridPoint FTextCommand::Snap(const FDecPoint& point) const { return FPixelGridPoint(point, GetPixelValue()); }
 
-FGridPoint FTextCommand::GetAnchorPoint() const { return Snap(GetPlacementPoint(0)); }
+FGridPoint FTextCommand::GetAnchorPoint() const {
+  // Read in place: the snapped point keeps no identity of the stored one.
+  const FDecPoint* anchor = points_.GetPointerAt(0);
+  return Snap(anchor ? *anchor : FDecPoint());
+}
 
 FGridPoint FTextCommand::GetReferencePoint() const {
   const FGridPoint reference = GetPlacementPoint(1);

@@ -11,8 +11,9 @@ class FDecPoint : public FItem {
  public:
   // The undefined point.
   FDecPoint() = default;
-  FDecPoint(double x, double y, LONG id = 0, const CString& name = CString())
-      : FItem(id, name), x_(x), y_(y) {}
+  // Without an identity: id 0 and no name, and no name copied (points are made by the million).
+  FDecPoint(double x, double y) : x_(x), y_(y) {}
+  FDecPoint(double x, double y, LONG id, const CString& name = CString()) : FItem(id, name), x_(x), y_(y) {}
   // A copy; a non-zero id and a non-empty name replace the copied ones.
   FDecPoint(const FDecPoint& point, LONG id, const CString& name);
   // A copy of the point, or the undefined point when none is given.

@@ -8,6 +8,7 @@
 // Polylines travel in record buffers as packed runs: the point count, then runs of a count,
 // a first point as two 32-bit integers and further points as 16-bit differences from the one
 // before, coordinates rounded half away from zero.
+#include <utility>
 #include <vector>
 
 #include "geo/dec_line.h"
@@ -31,6 +32,8 @@ class FDecPolyline : public FItem {
   FDecPolyline(const FDecPoint& point, const CString& name);
   FDecPolyline(const FDecLine& line, const CString& name);
   FDecPolyline(const FDecPolyline& other) : FItem(other), points_(other.points_) {}
+  // The other's points taken over, its identity copied; the other is left without points.
+  FDecPolyline(FDecPolyline&& other) : FItem(other), points_(std::move(other.points_)) {}
   FDecPolyline& operator=(const FDecPolyline& other) {
     Assign(other);
     return *this;

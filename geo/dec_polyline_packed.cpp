@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/little_endian.h"
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
 #include "messages/application.h"
@@ -79,7 +80,8 @@ int FDecPolyline::ReadPacked(FBuffer* buffer) {
 }
 
 FDecPolyline::FPackedRead FDecPolyline::ReadPackedRuns(FBuffer* buffer) {
-  Assign(FDecPolyline());
+  FItem::Clear();
+  points_.clear();
   DWORD total = 0;
   if (!buffer || !buffer->ReadDword(total)) return FPackedRead::kShort;
   // Every point after a run's first takes four bytes of what is left, so a reserve bounded by
@@ -101,14 +103,18 @@ FDecPolyline::FPackedRead FDecPolyline::ReadPackedRuns(FBuffer* buffer) {
     FDecPoint point(x, y);
     if (point.IsUndefined()) return FPackedRead::kUndefinedPoint;
     AddPoint(point, TRUE);
-    for (DWORD i = 1; i < n; ++i) {
-      SHORT dx = 0;
-      SHORT dy = 0;
-      if (!buffer->ReadShort(dx) || !buffer->ReadShort(dy)) return FPackedRead::kShort;
-      point.Move(dx, dy);
-      if (point.IsUndefined()) return FPackedRead::kUndefinedPoint;
-      AddPoint(point, FALSE);
+    // The steps are all there (checked above): read in place, a point at a time, the position
+    // left after the last step read.
+    const BYTE* step = buffer->GetCurrent();
+    for (DWORD i = 1; i < n; ++i, step += 4) {
+      point.Move(static_cast<SHORT>(GetLe16(step)), static_cast<SHORT>(GetLe16(step + 2)));
+      if (point.IsUndefined()) {
+        buffer->Advance(static_cast<int>(4 * i));
+        return FPackedRead::kUndefinedPoint;
+      }
+      points_.push_back(point);
     }
+    buffer->Advance(static_cast<int>(4 * (n - 1)));
   }
   return FPackedRead::kRead;
 }

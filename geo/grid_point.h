@@ -13,7 +13,8 @@ class FGridPoint : public FDecPoint {
  public:
   // The undefined point.
   FGridPoint() = default;
-  FGridPoint(double x, double y, LONG id = 0, const CString& name = CString()) : FDecPoint(x, y, id, name) {}
+  FGridPoint(double x, double y) : FDecPoint(x, y) {}
+  FGridPoint(double x, double y, LONG id, const CString& name = CString()) : FDecPoint(x, y, id, name) {}
   // A plane point taken as a grid point, identity included.
   FGridPoint(const FDecPoint& point) : FDecPoint(point) {}  // NOLINT: grid points are plane points
   // A copy; a non-empty name and a non-zero id replace the copied ones.

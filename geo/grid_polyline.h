@@ -16,6 +16,8 @@ class FGridPolyline : public FDecPolyline {
   // Copies; a non-empty name replaces the copied one; none gives an empty polyline.
   FGridPolyline(const FDecPolyline& other, const CString& name) : FDecPolyline(other, name) {}
   FGridPolyline(const FDecPolyline* other, const CString& name) : FDecPolyline(other, name) {}
+  // The other's points taken over, its identity copied.
+  explicit FGridPolyline(FDecPolyline&& other) : FDecPolyline(std::move(other)) {}
   // One point, or the two ends of a line, with its identity.
   FGridPolyline(const FDecPoint& point, const CString& name) : FDecPolyline(point, name) {}
   FGridPolyline(const FDecLine& line, const CString& name) : FDecPolyline(line, name) {}
@@ -35,7 +37,11 @@ class FGridPolyline : public FDecPolyline {
   ~FGridPolyline() override = default;
 
   // Copies of the stored points, identity included; the undefined point where there is none.
-  FGridPoint GetAt(int index) const { return FDecPolyline::GetAt(index); }
+  // Copied once, straight from the stored point.
+  FGridPoint GetAt(int index) const {
+    const FDecPoint* point = GetPointerAt(index);
+    return point ? FGridPoint(*point) : FGridPoint();
+  }
   FGridPoint GetAtWrapped(int index) const { return FDecPolyline::GetAtWrapped(index); }
   FGridPoint GetFirst() const { return GetFirstPoint(); }
   FGridPoint GetLast() const { return GetLastPoint(); }

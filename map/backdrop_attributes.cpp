@@ -2,6 +2,7 @@
 // type and, for type 5, the entity's fields in the order of the file's own record format.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "foundation/reporting.h"
 #include "geo/scale.h"
@@ -110,7 +111,7 @@ BOOL FBackdropEntity::ExtractNested(FBuffer* buffer, const FFieldList* format, i
       case kFieldText: {
         FStringList lines;
         if (!lines.ExtractFrom(buffer, kind)) return FALSE;
-        textLines_ = lines;
+        textLines_ = std::move(lines);
         break;
       }
       case kFieldState:
@@ -228,7 +229,7 @@ BOOL FBackdropEntity::ReadLegacyFields(FBuffer* buffer, const FFieldList* format
       case kFieldText: {
         FStringList lines;
         if (!lines.ExtractFrom(buffer, kKindStringList)) return FALSE;
-        textLines_ = lines;
+        textLines_ = std::move(lines);
         break;
       }
       case kFieldSublayer:

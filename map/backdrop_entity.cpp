@@ -1,7 +1,6 @@
 #include "map/backdrop_entity.h"
 
 #include "drawing/command.h"
-#include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
@@ -66,15 +65,17 @@ FCommand* FBackdropEntity::GetTextCommandForScale(const FScale& scale) const {
 void FBackdropEntity::ChooseTextCommands(const std::vector<double>& wanted,
                                          std::vector<std::pair<FCommand*, double>>& chosen) const {
   chosen.assign(wanted.size(), {nullptr, 0.0});
-  FCommandCursor cursor(&GetCommands());
-  for (int k = GetCommandCount(); k > 0 && cursor.Next(); --k) {
-    if (cursor.GetCurrentType() != kDrawText) continue;
-    const double value = cursor.GetCurrentScale().GetValue();
+  // Walked by node: a choice needs no pen, which a cursor works out at every command.
+  const FCommandList& commands = GetCommands();
+  for (POSITION pos = commands.GetHeadPosition(); pos;) {
+    auto* command = static_cast<FCommand*>(FPointerList::ElementAt(commands.GetNext(pos)));
+    if (command->GetType() != kDrawText) continue;
+    const double value = command->GetScale().GetValue();
     for (size_t i = 0; i < wanted.size(); ++i) {
       if (value * 1.25 < wanted[i]) continue;
       auto& [best, bestValue] = chosen[i];
       if (!best || value < bestValue) {
-        best = cursor.GetCurrentCommand();
+        best = command;
         bestValue = value;
       }
     }

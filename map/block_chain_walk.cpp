@@ -9,7 +9,7 @@ FBlockChainWalk::Step FBlockChainWalk::Next(FBuffer& buffer) {
   const LONG length = link_.GetLength();
   const LONGLONG size = file_ ? file_->GetLength() : -1;
   if (position < 0 || length < FBlockHeader32::kStoredLength || size < 0 ||
-      static_cast<LONGLONG>(position) + length > size || !visited_.insert(position).second)
+      static_cast<LONGLONG>(position) + length > size || !visited_.Add(static_cast<DWORD>(position)))
     return kBadLink;
   buffer.SetFile(file_);
   if (!buffer.Allocate(length) || !buffer.ReadFromFileAt(file_, position)) return kReadFailed;

@@ -2,8 +2,7 @@
 // A walk along a chain of blocks each of which begins with the 8-byte link to the next. Every
 // link must lie inside the file, hold at least its own 8 bytes and lead to a block not met
 // before, so that a damaged file ends the walk instead of looping or reading past its end.
-#include <set>
-
+#include "drawing/visited_positions.h"
 #include "storage/block_header.h"
 
 class FBinaryFile;
@@ -23,5 +22,5 @@ class FBlockChainWalk {
  private:
   FBinaryFile* file_;
   FBlockHeader32 link_;
-  std::set<LONG> visited_;
+  FVisitedPositions visited_;
 };

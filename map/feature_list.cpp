@@ -27,7 +27,11 @@ class OffsetOrigin {
 
 }  // namespace
 
-FFeatureList::FFeatureList() { GetItem().SetName(StrLoad(kIdsFeatureWord)); }
+FFeatureList::FFeatureList() {
+  // Every feature has a list: the word is looked up once.
+  static const CString word = StrLoad(kIdsFeatureWord);
+  GetItem().SetName(word);
+}
 
 void FFeatureList::Append(ROroFeature* feature) {
   if (feature) AddTail(feature);
