@@ -17,8 +17,12 @@ namespace {
 // Whether the pixels are all 0, compared at once: the stamp's pixels are read one by one only
 // where a glyph's ink can be.
 bool Clear(const QRgb* pixels, int count) {
-  static constexpr QRgb kNone[4096] = {};
-  return count <= 0 || std::memcmp(pixels, kNone, static_cast<std::size_t>(count) * sizeof(QRgb)) == 0;
+  static constexpr int kChunk = 4096;
+  static constexpr QRgb kNone[kChunk] = {};
+  for (; count > 0; pixels += kChunk, count -= kChunk) {
+    if (std::memcmp(pixels, kNone, static_cast<std::size_t>(std::min(count, kChunk)) * sizeof(QRgb)) != 0) return false;
+  }
+  return true;
 }
 
 // Room round the glyphs' boxes for their anti-aliased edges; ink on the margin's edge means a
