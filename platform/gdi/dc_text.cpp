@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
@@ -23,8 +24,6 @@ QString ToQString(const char* text, int count) {
   const qsizetype n = count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count;
   return QString::fromUtf8(text, n);
 }
-
-int CharCount(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
 LONG ToLogicalLength(double device, double scale) {
   return static_cast<LONG>(std::lround(device / std::max(std::fabs(scale), 1e-9)));
@@ -143,8 +142,22 @@ std::shared_ptr<const TextStamp> StampOf(const RealisedFont& font, const QFont& 
 
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
-int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& s, int extra) {
-  return TextAdvance(font, fm, s) + extra * CharCount(s);
+int DeviceAdvance(const RealisedFont& font, QStringView s, int extra) {
+  const TextMeasure measure = MeasureText(font, s);
+  return measure.advance + extra * measure.chars;
+}
+
+// The text's UTF-16 for measuring: plain ASCII is widened into the thread's buffer, without a
+// string made per measure.
+QStringView MeasuredView(const char* text, int count, QString& converted) {
+  const std::size_t n = !text ? 0 : count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
+  if (std::any_of(text, text + n, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    converted = ToQString(text, count);
+    return converted;
+  }
+  thread_local std::u16string wide;
+  wide.assign(text, text + n);
+  return QStringView(wide.data(), static_cast<qsizetype>(n));
 }
 
 }  // namespace
@@ -152,9 +165,8 @@ int DeviceAdvance(const RealisedFont& font, const QFontMetrics& fm, const QStrin
 SIZE DeviceContext::TextExtent(const char* text, int count) {
   auto font = CurrentFont();
   if (!font) return SIZE{};
-  const QString s = ToQString(text, count);
-  const QFontMetrics fm(font->MakeQFont());
-  const int width = DeviceAdvance(*font, fm, s, DeviceWidthOf(state_.charExtra));
+  QString converted;
+  const int width = DeviceAdvance(*font, MeasuredView(text, count, converted), DeviceWidthOf(state_.charExtra));
   if (state_.mapMode == MM_TEXT) return SIZE{width, font->metrics.tmHeight};
   return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
 }
@@ -165,7 +177,6 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
   if (!font) return false;
   const QString s = ToQString(text, count);
   const QFont qfont = font->MakeQFont();
-  const QFontMetrics fm(qfont);
   const int extra = DeviceWidthOf(state_.charExtra);
   const bool updateCP = (state_.textAlign & TA_UPDATECP) != 0;
   const POINT ref = updateCP ? ToDevice(state_.position) : ToDevice(x, y);
@@ -180,7 +191,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
       width += advances.back();
     }
   } else {
-    width = DeviceAdvance(*font, fm, s, extra);
+    width = DeviceAdvance(*font, s, extra);
   }
   const int height = font->metrics.tmHeight;
   const int ascent = font->metrics.tmAscent;
@@ -306,7 +317,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   const int boxWidth = box.right - box.left;
   int lineHeight = font->metrics.tmHeight;
   if (format & DT_EXTERNALLEADING) lineHeight += font->metrics.tmExternalLeading;
-  auto measure = [&](const QString& s) { return DeviceAdvance(*font, fm, s, extra); };
+  auto measure = [&](const QString& s) { return DeviceAdvance(*font, s, extra); };
 
   QString all = ToQString(text, count);
   if (format & DT_EXPANDTABS) {

@@ -41,6 +41,20 @@ const std::shared_ptr<Bitmap>& DefaultBitmap() {
   return bitmap;
 }
 
+// The stock objects every new DC starts with. Stock objects are never deleted, so they are found
+// in the table once rather than under its lock for every DC made.
+struct StockSelection {
+  std::shared_ptr<Pen> pen = ObjectTable::Instance().FindAs<Pen>(StockObject(BLACK_PEN), OBJ_PEN);
+  std::shared_ptr<Brush> brush = ObjectTable::Instance().FindAs<Brush>(StockObject(WHITE_BRUSH), OBJ_BRUSH);
+  std::shared_ptr<Font> font = ObjectTable::Instance().FindAs<Font>(StockObject(SYSTEM_FONT), OBJ_FONT);
+  std::shared_ptr<Palette> palette = ObjectTable::Instance().FindAs<Palette>(StockObject(DEFAULT_PALETTE), OBJ_PAL);
+};
+
+const StockSelection& InitialSelection() {
+  static const StockSelection selection;
+  return selection;
+}
+
 int UnitsPerInch(int mode) {
   switch (mode) {
     case MM_LOMETRIC:
@@ -70,11 +84,11 @@ DeviceCaps DisplayCaps() {
 
 DeviceContext::DeviceContext(Kind kind)
     : GdiObject(kind == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind_(kind), caps_(DisplayCaps()) {
-  state_.pen = Selected<Pen>::Adopt(ObjectTable::Instance().FindAs<Pen>(StockObject(BLACK_PEN), OBJ_PEN));
-  state_.brush = Selected<Brush>::Adopt(ObjectTable::Instance().FindAs<Brush>(StockObject(WHITE_BRUSH), OBJ_BRUSH));
-  state_.font = Selected<Font>::Adopt(ObjectTable::Instance().FindAs<Font>(StockObject(SYSTEM_FONT), OBJ_FONT));
-  state_.palette =
-      Selected<Palette>::Adopt(ObjectTable::Instance().FindAs<Palette>(StockObject(DEFAULT_PALETTE), OBJ_PAL));
+  const StockSelection& stock = InitialSelection();
+  state_.pen = Selected<Pen>::Adopt(stock.pen);
+  state_.brush = Selected<Brush>::Adopt(stock.brush);
+  state_.font = Selected<Font>::Adopt(stock.font);
+  state_.palette = Selected<Palette>::Adopt(stock.palette);
   // Stock objects are never deleted, so their selection count does not matter; keep it even.
   ++state_.pen->selections;
   ++state_.brush->selections;

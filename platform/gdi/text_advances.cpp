@@ -4,7 +4,10 @@
 #include <QHashFunctions>
 #include <QTextLayout>
 
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace platform::gdi {
 namespace {
@@ -57,14 +60,50 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
   return glyphs.insert(std::move(key), std::move(made)).value();
 }
 
-int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text) {
-  thread_local QHash<AdvanceKey, int> advances;
-  AdvanceKey key = KeyOf(font, text);
-  if (const auto found = advances.constFind(key); found != advances.cend()) return found.value();
-  const int advance = fm.horizontalAdvance(text);
-  if (advances.size() >= kRemembered) advances.clear();
-  advances.insert(std::move(key), advance);
-  return advance;
+namespace {
+
+// A realisation and a text; found by a view of the text, so a hit copies nothing.
+struct MeasureKey {
+  const RealisedFont* font;
+  std::u16string text;
+};
+
+struct MeasureKeyView {
+  const RealisedFont* font;
+  std::u16string_view text;
+};
+
+struct MeasureHash {
+  using is_transparent = void;
+  std::size_t operator()(const MeasureKeyView& key) const {
+    return std::hash<std::u16string_view>()(key.text) ^ (std::hash<const void*>()(key.font) * 31u);
+  }
+  std::size_t operator()(const MeasureKey& key) const { return (*this)(MeasureKeyView{key.font, key.text}); }
+};
+
+struct MeasureEqual {
+  using is_transparent = void;
+  static MeasureKeyView View(const MeasureKey& key) { return {key.font, key.text}; }
+  static MeasureKeyView View(const MeasureKeyView& key) { return key; }
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a).font == View(b).font && View(a).text == View(b).text;
+  }
+};
+
+}  // namespace
+
+TextMeasure MeasureText(const RealisedFont& font, QStringView text) {
+  // Each thread its own: the map draws on a thread of its own.
+  thread_local std::unordered_map<MeasureKey, TextMeasure, MeasureHash, MeasureEqual> measures;
+  const std::u16string_view view(text.utf16(), static_cast<std::size_t>(text.size()));
+  if (const auto found = measures.find(MeasureKeyView{&font, view}); found != measures.end()) return found->second;
+  const QString whole = text.toString();
+  const TextMeasure made{QFontMetrics(font.MakeQFont()).horizontalAdvance(whole),
+                         static_cast<int>(whole.toUcs4().size())};
+  if (measures.size() >= static_cast<std::size_t>(kRemembered)) measures.clear();
+  measures.emplace(MeasureKey{&font, std::u16string(view)}, made);
+  return made;
 }
 
 }  // namespace platform::gdi

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -15,8 +16,17 @@ namespace platform::gdi {
 
 class TextStamp;
 
-// fm.horizontalAdvance(text), where fm measures font.MakeQFont().
-int TextAdvance(const RealisedFont& font, const QFontMetrics& fm, const QString& text);
+// A text's advance in a realised font (device pixels, without letter spacing) and its count of
+// characters, which letter spacing widens it by.
+struct TextMeasure {
+  int advance = 0;
+  int chars = 0;
+};
+
+// The text measured in the font, as QFontMetrics of font.MakeQFont() measures it. Remembered by
+// the realisation's identity: realisations are made once per face, style and size, never change
+// and live as long as the process, so an entry cannot outlive its font or go stale.
+TextMeasure MeasureText(const RealisedFont& font, QStringView text);
 
 // The glyphs of the text laid out on one line in qfont (font.MakeQFont(), with spacing pixels
 // of absolute letter spacing when not 0), and the line's ascent, where their baseline lies:

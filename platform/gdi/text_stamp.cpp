@@ -6,12 +6,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/gdi/text_advances.h"
 #include "platform/gdiplus/byte_mul.h"
 
 namespace platform::gdi {
 namespace {
+
+// Whether the pixels are all 0, compared at once: the stamp's pixels are read one by one only
+// where a glyph's ink can be.
+bool Clear(const QRgb* pixels, int count) {
+  static constexpr int kChunk = 4096;
+  static constexpr QRgb kNone[kChunk] = {};
+  for (; count > 0; pixels += kChunk, count -= kChunk) {
+    if (std::memcmp(pixels, kNone, static_cast<std::size_t>(std::min(count, kChunk)) * sizeof(QRgb)) != 0) return false;
+  }
+  return true;
+}
 
 // Room round the glyphs' boxes for their anti-aliased edges; ink on the margin's edge means a
 // glyph reached beyond it, and the stamp is not used.
@@ -42,6 +54,7 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
   // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
   for (const QGlyphRun& run : glyphs.runs) {
+    const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -55,14 +68,23 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
         painter.setPen(QColor(255, 255, 255));
         painter.drawGlyphRun(at, one);
       }
+      // The columns the glyph's box (and its margin) covers: a row found clear outside them is
+      // read within them only, the rest of a label's width being nothing for this glyph.
+      const QRectF box = font.boundingRect(indexes[i]).translated(positions[i]);
+      const int from = std::clamp(static_cast<int>(std::floor(box.left())) - left - kMargin, 0, width);
+      const int to = std::clamp(static_cast<int>(std::ceil(box.right())) - left + kMargin, from, width);
       for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+        const auto* whole = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+        const bool narrow = Clear(whole, from) && Clear(whole + to, width - to);
+        const int start = narrow ? from : 0;
+        const int count = narrow ? to - from : width;
+        const QRgb* row = whole + start;
         const bool edge = y == 0 || y == height - 1;
-        if ((edge && std::any_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) != 0; })) ||
-            qAlpha(row[0]) != 0 || qAlpha(row[width - 1]) != 0)
+        if ((edge && std::any_of(row, row + count, [](QRgb pixel) { return qAlpha(pixel) != 0; })) ||
+            qAlpha(whole[0]) != 0 || qAlpha(whole[width - 1]) != 0)
           return;
         const std::size_t before = coverage_.runs.size();
-        coverage_.AddRow(top + y, left, width, [row](int x) { return qAlpha(row[x]); });
+        coverage_.AddRow(top + y, left + start, count, [row](int x) { return qAlpha(row[x]); });
         for (std::size_t i = before; i < coverage_.runs.size(); ++i) {
           const CoverageRuns::Run& added = coverage_.runs[i];
           box_ |= QRect(added.x, added.y, added.length, 1);

@@ -22,16 +22,18 @@ WindowSnapshot SnapshotOf(const QImage& image) {
   if (image.isNull()) return snapshot;
   snapshot.width = image.width();
   snapshot.height = image.height();
-  snapshot.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-  // Read row by row in one known format: a call per pixel dominated tests that take many pictures.
-  // (a premultiplied image is converted, as pixel() would unpremultiply it).
+  // Sized once and filled row by row in one known format: a call per pixel dominated tests that
+  // take many pictures (a premultiplied image is converted, as pixel() would unpremultiply it).
   const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
   const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < rgb.height(); ++y) {
+  const auto width = static_cast<std::size_t>(rgb.width());
+  snapshot.pixels.resize(width * static_cast<std::size_t>(rgb.height()));
+  COLORREF* out = snapshot.pixels.data();
+  for (int y = 0; y < rgb.height(); ++y, out += width) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x)
-      snapshot.pixels.push_back(RGB(static_cast<BYTE>(qRed(row[x])), static_cast<BYTE>(qGreen(row[x])),
-                                    static_cast<BYTE>(qBlue(row[x]))));
+    // 0xAARRGGBB to 0x00BBGGRR by plain arithmetic: the tests' own build is not optimised.
+    for (std::size_t x = 0; x < width; ++x)
+      out[x] = ((row[x] >> 16) & 0xFFu) | (row[x] & 0xFF00u) | ((row[x] & 0xFFu) << 16);
   }
   return snapshot;
 }
