@@ -499,14 +499,15 @@ void FDialog::SetButtonTextFromId(int id, UINT stringId) {
 }
 
 void FDialog::SetStaticTextFitted(int id, const CString& text, BOOL beep) {
-  if (CWnd* label = GetStatic(id)) SetStaticTextFittedOn(m_hWnd, label->m_hWnd, text, beep);
+  if (CWnd* label = GetStatic(id)) SetStaticTextFittedOn(label->m_hWnd, text, beep);
 }
 
-void FDialog::SetStaticTextFittedOn(HWND container, HWND label, const CString& text, BOOL beep) {
+void FDialog::SetStaticTextFittedOn(HWND label, const CString& text, BOOL beep) {
   CString fitted = text;
   {
-    // Measured in the font the static shows its text in.
-    FMeasuringDC dc(container, reinterpret_cast<HFONT>(::SendMessage(label, WM_GETFONT, 0, 0)));
+    // Measured in the font the static shows its text in, on the display's information DC: it
+    // measures as a window's DC does without the window's image being made to draw on.
+    FMeasuringDC dc(nullptr, reinterpret_cast<HFONT>(::SendMessage(label, WM_GETFONT, 0, 0)));
     StrFitToDCMiddle(fitted, dc.Get(), GetClientRectOrUndefined(label).Size().x);
   }
   ::SetWindowText(label, fitted.GetString());

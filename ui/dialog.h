@@ -73,7 +73,7 @@ class FDialog : public CDialog {
   // read-outs); every hit test of a dialog, a table list box or a table button runs it.
   static void UpdateViewsOnHitTest();
   // The text shortened in the middle to the static's client width, in the static's font.
-  static void SetStaticTextFittedOn(HWND container, HWND label, const CString& text, BOOL beep);
+  static void SetStaticTextFittedOn(HWND label, const CString& text, BOOL beep);
 
   // The item, reporting "Dlg:Ctrl:E001" (definition) when it is missing and report is set.
   CWnd* GetControl(int id, BOOL report) const;

@@ -172,7 +172,7 @@ FRect FFormView::GetItemRectFromItem(int id, int referenceId) const {
 }
 
 void FFormView::SetStaticTextFitted(int id, const CString& text, BOOL beep) {
-  if (CWnd* label = GetStatic(id)) FDialog::SetStaticTextFittedOn(m_hWnd, label->m_hWnd, text, beep);
+  if (CWnd* label = GetStatic(id)) FDialog::SetStaticTextFittedOn(label->m_hWnd, text, beep);
 }
 
 int FFormView::FocusItem(int id) {

@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "platform/testing/modal_script.h"
-#include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
@@ -135,10 +134,7 @@ void EndNextDialogUnpainted(int code) {
     request.type = box.type;
     return request.DefaultAnswer();
   });
-  WhenNextDialogStarts([code](HWND dialog) {
-    ::EndDialog(dialog, code);
-    return code;
-  });
+  WhenNextDialogInitialises([code](HWND) { return code; });
 }
 
 bool IsCodedMessage(const std::string& text) {

@@ -22,7 +22,12 @@ struct Script {
   std::mutex mutex;
   std::deque<int> boxAnswers;
   std::function<int(const ShownMessageBox&)> boxFunction;
-  std::deque<std::function<int(HWND)>> loopActions;
+  struct LoopAction {
+    std::function<int(HWND)> run;
+    // Taken by the next dialog as it initialises, not when its loop starts.
+    bool atInitialisation = false;
+  };
+  std::deque<LoopAction> loopActions;
   std::vector<ShownMessageBox> shown;
 };
 
@@ -31,11 +36,13 @@ Script& TheScript() {
   return script;
 }
 
-std::optional<std::function<int(HWND)>> TakeLoopAction() {
+// The script's next action; with atInitialisation, only one meant for a dialog as it
+// initialises.
+std::optional<std::function<int(HWND)>> TakeLoopAction(bool atInitialisation = false) {
   Script& s = TheScript();
   std::lock_guard lock(s.mutex);
-  if (s.loopActions.empty()) return std::nullopt;
-  std::function<int(HWND)> action = std::move(s.loopActions.front());
+  if (s.loopActions.empty() || (atInitialisation && !s.loopActions.front().atInitialisation)) return std::nullopt;
+  std::function<int(HWND)> action = std::move(s.loopActions.front().run);
   s.loopActions.pop_front();
   return action;
 }
@@ -97,6 +104,19 @@ void OnModalLoopStart(ModalLoop& loop) {
   if (IsModalDialogRunning(dialog)) EndDialog(dialog, code);
 }
 
+void QueueLoopAction(std::function<int(HWND)> action, bool atInitialisation) {
+  Script& s = TheScript();
+  std::lock_guard lock(s.mutex);
+  s.loopActions.push_back({std::move(action), atInitialisation});
+}
+
+void OnModalDialogInitialised(HWND dialog) {
+  auto action = TakeLoopAction(true);
+  if (!action) return;
+  const int code = (*action)(dialog);
+  if (IsModalDialogRunning(dialog)) EndDialog(dialog, code);
+}
+
 }  // namespace
 
 void AnswerMessageBoxes(std::initializer_list<int> answers) {
@@ -118,18 +138,17 @@ std::vector<ShownMessageBox> ShownMessageBoxes() {
 }
 
 void WhenNextModalLoopStarts(std::function<int()> action) {
-  Script& s = TheScript();
-  std::lock_guard lock(s.mutex);
-  s.loopActions.push_back([action = std::move(action)](HWND) { return action(); });
+  QueueLoopAction([action = std::move(action)](HWND) { return action(); }, false);
 }
 
-void WhenNextDialogStarts(std::function<int(HWND dialog)> action) {
-  Script& s = TheScript();
-  std::lock_guard lock(s.mutex);
-  s.loopActions.push_back(std::move(action));
-}
+void WhenNextDialogStarts(std::function<int(HWND dialog)> action) { QueueLoopAction(std::move(action), false); }
 
-void InstallModalScript() { SetModalLoopStartHook(OnModalLoopStart); }
+void WhenNextDialogInitialises(std::function<int(HWND dialog)> action) { QueueLoopAction(std::move(action), true); }
+
+void InstallModalScript() {
+  SetModalLoopStartHook(OnModalLoopStart);
+  SetModalDialogInitialisedHook(OnModalDialogInitialised);
+}
 
 void ForgetShownMessageBoxes() {
   Script& s = TheScript();

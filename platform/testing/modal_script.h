@@ -46,6 +46,11 @@ void WhenNextModalLoopStarts(std::function<int()> action);
 // dialog still running after that ends with the code action returned (EndDialog). Boxes and
 // dialogs take their scripts in the order given.
 void WhenNextDialogStarts(std::function<int(HWND dialog)> action);
+// The same, sooner: the next modal dialog runs action once it has initialised, before it is
+// shown; a dialog still running after it ends with the code action returned, unshown and
+// unpainted, its loop never run. Taken in turn with the scripts above (a box that takes it runs
+// action with no dialog).
+void WhenNextDialogInitialises(std::function<int(HWND dialog)> action);
 
 // Installs the answering hook; the harness does this for every test binary.
 void InstallModalScript();

@@ -371,7 +371,8 @@ INT_PTR RunModalDialog(const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM
     if (hooks.created) hooks.created(hwnd);
   });
   if (!dialog || !state) return -1;
-  if (!state->ended) {
+  if (!state->ended) CallModalDialogInitialisedHook(dialog);
+  if (!state->ended && IsWindow(dialog)) {
     if (root && IsWindowEnabled(root)) {
       EnableWindow(root, FALSE);
       state->disabledOwner = root;

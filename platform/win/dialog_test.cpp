@@ -12,6 +12,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/pointer.h"
+#include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/virtual_keys.h"
@@ -153,6 +154,70 @@ TEST(ModalDialog, EndedWhileInitialisingReturnsItsCodeWithoutBeingShown) {
   EXPECT_FALSE(IsWindow(recorder.dialog()));
   EXPECT_FALSE(scriptRan);
   platform::testing::ResetModalScript();
+}
+
+TEST(ModalDialog, ScriptedAsItInitialisesItEndsWithTheCodeUnshownUnpaintedAndUnlooped) {
+  platform::testing::RecordingWindow owner;
+  platform::DialogTemplate t = TemplateFromText(kButtonsTemplate);
+  DialogRecorder recorder([](HWND hwnd, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    // What the initialisation asks of the person is answered as ever.
+    if (message == WM_INITDIALOG)
+      SetDlgItemInt(hwnd, 30, static_cast<UINT>(MessageBox(hwnd, "Q0001 Go on?", "Init", MB_YESNO)), FALSE);
+    return FALSE;
+  });
+  platform::testing::AnswerMessageBoxes({IDNO});
+  bool initialised = false, shown = true, ownerEnabled = false;
+  int depth = -1;
+  platform::testing::WhenNextDialogInitialises([&](HWND dialog) {
+    initialised = GetDlgItemInt(dialog, 30, nullptr, FALSE) == IDNO;
+    shown = IsWindowVisible(dialog);
+    ownerEnabled = IsWindowEnabled(owner.hwnd());
+    depth = platform::ModalLoop::Depth();
+    return 42;
+  });
+  EXPECT_EQ(DialogBoxIndirectParam(nullptr, &t, owner.hwnd(), DialogRecorder::Proc, recorder.Param()), 42);
+  EXPECT_TRUE(initialised);
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(ownerEnabled);
+  EXPECT_EQ(depth, 0);
+  EXPECT_TRUE(recorder.Numbers(WM_SHOWWINDOW, WM_SHOWWINDOW).empty());
+  EXPECT_TRUE(recorder.Numbers(WM_PAINT, WM_PAINT).empty());
+  EXPECT_TRUE(recorder.Numbers(WM_ERASEBKGND, WM_ERASEBKGND).empty());
+  EXPECT_FALSE(IsWindow(recorder.dialog()));
+  EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+  ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].answer, IDNO);
+  platform::testing::ResetModalScript();
+}
+
+TEST(ModalDialog, AScriptForTheInitialisationTakesItsTurnAmongTheOthers) {
+  platform::DialogTemplate t = TemplateFromText(kButtonsTemplate);
+  // A dialog ended by its own initialisation leaves the script to the next dialog.
+  DialogRecorder ending([](HWND hwnd, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) EndDialog(hwnd, 9001);
+    return FALSE;
+  });
+  // The first dialog runs its loop with the script queued first; the one it opens takes the next.
+  INT_PTR inner = 0;
+  bool outerShown = false;
+  WhenNextDialogStarts([&](HWND dialog) {
+    outerShown = IsWindowVisible(dialog);
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, &t, dialog, DialogRecorder::Proc, ending.Param()), 9001);
+    inner = DialogBoxIndirectParam(nullptr, &t, dialog, EndOnCommand, 0);
+    return 5;
+  });
+  platform::testing::WhenNextDialogInitialises([](HWND dialog) { return IsWindowVisible(dialog) ? -1 : 6; });
+  EXPECT_EQ(DialogBoxIndirectParam(nullptr, &t, nullptr, EndOnCommand, 0), 5);
+  EXPECT_TRUE(outerShown);
+  EXPECT_EQ(inner, 6);
+  // A script for the loop is still served in the loop.
+  bool looped = false;
+  platform::testing::WhenNextModalLoopStarts([&] {
+    looped = true;
+    return IDOK;
+  });
+  EXPECT_EQ(DialogBoxIndirectParam(nullptr, &t, nullptr, EndOnCommand, 0), IDOK);
+  EXPECT_TRUE(looped);
 }
 
 TEST(ModalDialog, RunsANestedLoopWhileTheOwnerIsDisabledAndReturnsAnyCode) {

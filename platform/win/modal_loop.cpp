@@ -11,6 +11,7 @@ namespace {
 
 std::mutex hook_mutex;
 ModalLoopStartHook start_hook;
+ModalDialogInitialisedHook initialised_hook;
 thread_local int depth = 0;
 
 ModalLoopStartHook CurrentHook() {
@@ -79,6 +80,20 @@ void SetModalLoopStartHook(ModalLoopStartHook hook) {
 bool HasModalLoopStartHook() {
   std::lock_guard lock(hook_mutex);
   return static_cast<bool>(start_hook);
+}
+
+void SetModalDialogInitialisedHook(ModalDialogInitialisedHook hook) {
+  std::lock_guard lock(hook_mutex);
+  initialised_hook = std::move(hook);
+}
+
+void CallModalDialogInitialisedHook(HWND dialog) {
+  ModalDialogInitialisedHook hook;
+  {
+    std::lock_guard lock(hook_mutex);
+    hook = initialised_hook;
+  }
+  if (hook) hook(dialog);
 }
 
 }  // namespace platform

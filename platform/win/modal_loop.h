@@ -53,4 +53,11 @@ using ModalLoopStartHook = std::function<void(ModalLoop&)>;
 void SetModalLoopStartHook(ModalLoopStartHook hook);
 bool HasModalLoopStartHook();
 
+// The same for a modal dialog, called sooner: once it has initialised, before it is shown and
+// its loop runs. A dialog the hook ends is never shown, painted or looped; one it leaves running
+// goes on as usual.
+using ModalDialogInitialisedHook = std::function<void(HWND dialog)>;
+void SetModalDialogInitialisedHook(ModalDialogInitialisedHook hook);
+void CallModalDialogInitialisedHook(HWND dialog);
+
 }  // namespace platform
