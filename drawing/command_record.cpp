@@ -64,6 +64,6 @@ void FCommandRecord::TakeBody(FBuffer* buffer, FBuffer& body) const {
   const int end = GetLength() < remaining_ ? GetLength() : remaining_;
   const int size = end - fixed_;
   body.SetFile(buffer->GetFile());
-  if (body.Allocate(size)) std::memcpy(body.GetData(), buffer->GetCurrent(), static_cast<std::size_t>(size));
+  body.View(buffer->GetCurrent(), size);
   buffer->Advance(size);
 }

@@ -36,9 +36,10 @@ class FCommandRecord {
   // A whole record read leaves the position at the record's end.
   BOOL Read(FBuffer* buffer, const char* site, BOOL wholeRecord);
   // The bytes after the fixed part up to the record's end, or to the end of the data when the
-  // record claims more, copied into the body, a buffer of their own (reading there never runs
-  // into the next record) on the outer one's file; the outer position moves past them. The
-  // caller keeps the body where it likes: on the stack, a read costs no buffer object.
+  // record claims more, as the body: a buffer of their own (reading there never runs into the
+  // next record) on the outer one's file, viewing the outer one's bytes in place, so the outer
+  // buffer outlives the body unchanged; the outer position moves past them. The caller keeps
+  // the body where it likes: on the stack, a read costs no buffer object and no copy.
   void TakeBody(FBuffer* buffer, FBuffer& body) const;
   // The record claimed more bytes than were left.
   BOOL IsCut() const { return GetLength() > remaining_; }

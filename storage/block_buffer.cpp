@@ -54,10 +54,19 @@ BYTE* FBuffer::Allocate(int size) {
 }
 
 void FBuffer::Free() {
-  delete[] data_;
+  if (owned_) delete[] data_;
+  owned_ = true;
   data_ = nullptr;
   size_ = 0;
   position_ = 0;
+}
+
+void FBuffer::View(BYTE* bytes, int size) {
+  Free();
+  if (!bytes || size <= 0) return;
+  data_ = bytes;
+  size_ = size;
+  owned_ = false;
 }
 
 BOOL FBuffer::CanTake(int count, int kind, int ownKind) const {

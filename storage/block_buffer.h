@@ -22,6 +22,10 @@ class FBuffer : public FObject {
   // Memory. Allocate frees the old area and gives a zero-filled one of the size, or none.
   BYTE* Allocate(int size);
   void Free();
+  // Frees the old area and reads (and writes) the bytes given in place, without copying them:
+  // they stay the owner's, who keeps them unchanged while this buffer uses them. Reads still
+  // stop at their end. None at all for a size of 0, as Allocate gives.
+  void View(BYTE* bytes, int size);
 
   BYTE* GetData() const { return data_; }
   int GetSize() const { return size_; }
@@ -116,6 +120,7 @@ class FBuffer : public FObject {
   LONG fileOffset_ = -1;
   FFile* file_ = nullptr;
   DWORD flags_ = 0;
+  bool owned_ = true;
 };
 
 // FStructure: a buffer over a copy of given bytes, its position at their end; stored as a byte

@@ -289,6 +289,34 @@ TEST(BlockBuffer, EmptyFieldLengths) {
                                                   "E0501  Logic error detected at: 'FBuf:GetEmtyLen2:E001'"}));
 }
 
+// A view reads the owner's bytes in place, stops at its own end, and leaves them to the owner.
+TEST(BlockBuffer, AViewReadsTheBytesInPlaceAndNoFurther) {
+  std::vector<BYTE> bytes = {1, 0, 0, 0, 2, 0, 0, 0, 9, 9, 9, 9};
+  FBuffer view;
+  view.View(bytes.data(), 8);
+  EXPECT_EQ(view.GetData(), bytes.data());
+  LONG value = 0;
+  ASSERT_TRUE(view.ReadInt(value));
+  EXPECT_EQ(value, 1);
+  ASSERT_TRUE(view.ReadInt(value));
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(view.ReadInt(value));  // the owner's next bytes are out of reach
+  EXPECT_EQ(view.GetRemaining(), 0);
+
+  // An empty view has no data, as an empty allocation.
+  view.View(bytes.data(), 0);
+  EXPECT_EQ(view.GetData(), nullptr);
+  EXPECT_FALSE(view.Advance(0));
+
+  // Allocating after a view owns new bytes; the viewed ones are untouched (and never freed:
+  // the sanitizer would see it).
+  ASSERT_NE(view.Allocate(4), nullptr);
+  EXPECT_NE(view.GetData(), bytes.data());
+  view.View(bytes.data() + 8, 4);
+  view.Free();
+  EXPECT_EQ(bytes[8], 9);
+}
+
 TEST(BlockBuffer, AStructureCopiesItsBytes) {
   const char bytes[] = "0123456789";
   FStructure structure(bytes, 10);

@@ -75,6 +75,8 @@ BOOL FFile::OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readS
   }
   openMode_ = kBinaryOpen;
   openError_ = CFileException();
+  knownLength_ = -1;
+  timed_ = IsTimingOn();
   if (!handle_.Open(path_, flags, &openError_)) return ReportError(failureId, &openError_);
   return readStatus ? RefreshStatus() : 1;
 }
@@ -89,9 +91,9 @@ BOOL FFile::RefreshStatus() { return handle_.GetStatus(status_); }
 
 BOOL FFile::Read(void* buffer, int count) {
   if (count <= 0 || !buffer) return count == 0;
-  if (IsTimingOn()) StartTiming();
+  if (timed_) StartTiming();
   const UINT done = handle_.Read(buffer, static_cast<UINT>(count));
-  if (IsTimingOn()) AddTiming(count);
+  if (timed_) AddTiming(count);
   if (handle_.GetLastError().m_cause != CFileException::none) return ReportError(kIdsReadFailed, &handle_.GetLastError());
   if (done < static_cast<UINT>(count)) return ReportError(kIdsShortRead);
   return 1;
@@ -107,12 +109,29 @@ BOOL FFile::Write(const void* buffer, int count) {
     return ReportError(kIdsWriteFailed, &tooLarge);
   }
   if (!handle_.Write(buffer, static_cast<UINT>(count))) return ReportError(kIdsWriteFailed, &handle_.GetLastError());
+  if (at < 0) knownLength_ = -1;
+  else if (knownLength_ >= 0 && at + count > knownLength_) knownLength_ = at + count;
   return 1;
 }
 
 BOOL FFile::ReadAt(LONG position, void* buffer, int count) {
+  if (ReadWithinKnownLength(position, buffer, count)) return 1;
+  // Another writer may have cut the file: the checked path tells a read outside it from a
+  // short one, as ever.
   if (Seek(position) == -1) return 0;
   return Read(buffer, count);
+}
+
+BOOL FFile::ReadWithinKnownLength(LONG position, void* buffer, int count) {
+  if (position < 0 || count <= 0 || !buffer || position + static_cast<LONGLONG>(count) > knownLength_) return FALSE;
+  // What the size query of a checked seek would have recorded.
+  status_.m_size = static_cast<decltype(status_.m_size)>(knownLength_);
+  if (handle_.Seek(position, CFile::begin) != position) return FALSE;
+  if (timed_) StartTiming();
+  const UINT done = handle_.Read(buffer, static_cast<UINT>(count));
+  if (done < static_cast<UINT>(count) || handle_.GetLastError().m_cause != CFileException::none) return FALSE;
+  if (timed_) AddTiming(count);
+  return TRUE;
 }
 
 BOOL FFile::WriteAt(LONG position, const void* buffer, int count) {
@@ -154,6 +173,7 @@ LONGLONG FFile::Seek(LONGLONG position) {
   const LONGLONG size = handle_.GetLength();
   if (size == -1) return -1;
   status_.m_size = static_cast<decltype(status_.m_size)>(size);
+  knownLength_ = size;
   if (position > size) {
     ReportError(kIdsSeekOutside);
     return -1;
@@ -172,6 +192,7 @@ LONGLONG FFile::SeekToEnd() {
     ReportError(kIdsSeekFailed, &handle_.GetLastError());
     return -1;
   }
+  knownLength_ = length;
   return static_cast<LONG>(length);
 }
 
@@ -193,6 +214,7 @@ BOOL FFile::Flush() {
 }
 
 void FFile::Close() {
+  knownLength_ = -1;
   if (!handle_.Close()) {
     ReportError(kIdsCloseFailed, &handle_.GetLastError());
     return;

@@ -101,6 +101,9 @@ class FFile {
  private:
   BOOL RefreshStatus();
   void WriteTimingsReport();
+  // A positioned read wholly within the length known: no size query. FALSE (nothing shown)
+  // when it came short or failed, for the checked path to find out why.
+  BOOL ReadWithinKnownLength(LONG position, void* buffer, int count);
 
   platform::CStdioFile handle_;
   platform::CFileStatus status_;
@@ -109,6 +112,11 @@ class FFile {
   CString description_;
   int openMode_ = kNotOpened;
   int endOfFile_ = 0;
+  // The length last found, or grown to by this file's own writes; -1 when not known. Files are
+  // opened exclusively, so reads within it need not ask the size again.
+  LONGLONG knownLength_ = -1;
+  // The timings switch as it stood at the opening: a read does not look up the profile.
+  BOOL timed_ = FALSE;
   SYSTEMTIME timingStart_{};
   std::unique_ptr<FIntegerRangeList> timings_;
 };

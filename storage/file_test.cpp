@@ -83,6 +83,37 @@ TEST(File, SeeksStayWithinTheFile) {
   EXPECT_EQ(file.GetPosition(), 0);
 }
 
+// Positioned reads within the length already known skip asking the size; the file's own
+// writes extend it, and a file cut short by another writer still tells a read outside it from
+// a short one.
+TEST(File, PositionedReadsFollowTheFilesLength) {
+  TemporaryFolder folder;
+  const std::string path = WriteBytes(folder, "grow.bin", "0123456789ABCDEF");
+  FFile file(path.c_str());
+  ASSERT_TRUE(file.OpenForUpdate());
+  char buffer[8];
+  ASSERT_TRUE(file.ReadAt(4, buffer, 4));
+  EXPECT_EQ(std::string(buffer, 4), "4567");
+  EXPECT_EQ(file.GetStatusSize(), 16);
+
+  ASSERT_EQ(file.SeekToEnd(), 16);
+  ASSERT_TRUE(file.Write("GHIJ", 4));
+  ASSERT_TRUE(file.ReadAt(16, buffer, 4));
+  EXPECT_EQ(std::string(buffer, 4), "GHIJ");
+  EXPECT_EQ(file.GetStatusSize(), 20);
+  EXPECT_EQ(file.GetPosition(), 20);
+
+  std::filesystem::resize_file(path, 10);
+  EXPECT_FALSE(file.ReadAt(8, buffer, 4));
+  EXPECT_EQ(BoxTexts().back(), "E0322  Error reading from file.\n\nPath: '" + path +
+                                   "'\n\nInsufficient data to satisfy read");
+  EXPECT_FALSE(file.ReadAt(12, buffer, 4));
+  EXPECT_EQ(BoxTexts().back(), "E0331  File processing error - attempted seek outside file.\nPath: '" + path + "'");
+  EXPECT_EQ(file.GetStatusSize(), 10);
+  EXPECT_TRUE(file.ReadAt(6, buffer, 4));
+  EXPECT_EQ(std::string(buffer, 4), "6789");
+}
+
 TEST(File, WritesRefuseNothingToWrite) {
   TemporaryFolder folder;
   const std::string path = folder.File("out.bin");
