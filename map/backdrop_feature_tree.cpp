@@ -36,7 +36,7 @@ void BuildImageFeatures(ROroLayer* layer, FBackdropEntity* sublayer, DWORD kind,
   if (!document || !sublayer->GetChart()) return;
   FGridList images;
   sublayer->CollectByKind(images, kind, 0, 0);
-  const FScaleList scales(document->GetMapScales());
+  const FScaleList& scales = document->GetMapScales();
   for (int i = 0; i < static_cast<int>(scales.GetCount()); ++i) {
     const FScale scale = scales.GetScaleAt(i);
     if ((scale.GetValue() >= kChartImageScale) != chartScales) continue;

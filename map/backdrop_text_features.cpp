@@ -165,9 +165,12 @@ void FTileTextFeature::BuildImages(ROroLayer* layer) {
   if (!GetTile()) return ReportLogic("TileTxtFeat:BldImgs:E002", CString());
   if (!document || !document->GetTextStyles()) return ReportLogic("TileTxtFeat:BldImgs:E003", CString());
   const FScaleList& scales = document->GetTextStyles()->GetScales();
+  const FNestedCSVList looks(GetDefinitionField(7), FALSE, TRUE);
+  ROroTile* tile = GetTile();
   std::vector<FImageTextFeature*> images;
+  images.reserve(static_cast<std::size_t>(scales.GetCount()));
   for (int i = 0; i < static_cast<int>(scales.GetCount()); ++i) {
-    if (auto* image = new (std::nothrow) FImageTextFeature(layer, this, GetTile(), scales.GetScaleAt(i))) images.push_back(image);
+    if (auto* image = new (std::nothrow) FImageTextFeature(layer, this, tile, scales.GetScaleAt(i), looks)) images.push_back(image);
   }
   FImageTextFeature::BuildFeatures(images, sublayer->GetChildList());
   for (FImageTextFeature* image : images) AppendChild(image);
@@ -196,13 +199,13 @@ void FTileTextFeature::Draw(ROroContext* context, const FRect& pixels) {
 
 // --- FImageTextFeature
 
-FImageTextFeature::FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale)
+FImageTextFeature::FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale,
+                                     const FNestedCSVList& looks)
     : FBackdropFeature(layer), owner_(owner), tile_(tile) {
   scale_ = scale;
   const ROroDocument* document = GetActiveMapDocument();
   if (!document || !owner) return;
   const int index = document->GetMapScales().FindScaleIndex(scale);
-  const FNestedCSVList looks(owner->GetDefinitionField(7), FALSE, TRUE);
   const FNestedCSVList look(looks.GetAt(index), FALSE, TRUE);
   fontName_ = look.GetAt(0);
   lookA_ = look.GetIntAt(1, 0);

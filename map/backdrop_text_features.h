@@ -9,6 +9,7 @@
 #include "map/backdrop_features.h"
 
 class FEntityOblist;
+class FNestedCSVList;
 class FTextCommand;
 
 class FChartTextFeature : public FBackdropFeature {
@@ -50,7 +51,9 @@ class FTileTextFeature : public FBackdropFeature {
 
 class FImageTextFeature : public FBackdropFeature {
  public:
-  FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale);
+  // The looks are the owner's field 7, read once for all its scales.
+  FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale,
+                    const FNestedCSVList& looks);
 
   void BuildFeatures(const FEntityOblist& entities);
   // Each image's text points among the entities, from one walk of them and of each one's

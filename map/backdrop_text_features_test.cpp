@@ -18,6 +18,7 @@
 #include "charts/oro_tile.h"
 #include "charts/tile_test_support.h"
 #include "foundation/definition_set.h"
+#include "foundation/nested_csv_list.h"
 #include "graphics/alpha_image.h"
 #include "graphics/draw_font.h"
 #include "map/backdrop.h"
@@ -675,7 +676,8 @@ TEST_F(TextFeatures, MissingLinksAndStylesAreLogicErrorsAndAFailedAllocationAMem
   platform::testing::ForgetShownMessageBoxes();
 
   // The second text point cannot be allocated: the first stays, the rest of the tile is skipped.
-  FImageTextFeature image(&layer_, tile, Tile(0), FScale(kScale, 1));
+  const FNestedCSVList looks(tile->GetDefinitionField(7), FALSE, TRUE);
+  FImageTextFeature image(&layer_, tile, Tile(0), FScale(kScale, 1), looks);
   const int memory = app_.app.GetMemoryErrors();
   nothrowAllowance = 1;
   image.BuildFeatures(tile->GetEntity()->GetChildList());

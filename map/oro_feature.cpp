@@ -91,7 +91,9 @@ void ROroFeature::BuildName() {
   };
   thread_local Names last;
   const int number = layer_ ? layer_->GetFeatureCount() + 1 : 1;
-  const CString display = layer_ ? layer_->GetDisplayName() : CString();
+  // A layer's display name is its item name; read in place, as a copy per feature showed.
+  static const CString noLayer;
+  const CString& display = layer_ ? layer_->GetNameRef() : noLayer;
   if (number != last.number || display != last.display) {
     const CString numberText = FeatureNumber(number);
     last = {number, display, LayerStem(display) + " " + numberText, numberText + " " + FeaturesWord()};
