@@ -299,6 +299,8 @@ class FDrawingEntity : public FGridEntity {
   void AppendCommand(FCommand* command);
   // Copies of the other's commands, reversed when asked; the caller owns the list.
   void CopyCommandsOf(const FDrawingEntity* other, BOOL reverse, FCommandList& copies) const;
+  // Every command's bits are set: the next append need only set its own.
+  void MarkDirectionFlagsCurrent();
 
   std::array<BYTE, kRecordLength> record_{};
   DWORD flags_ = 0;

@@ -196,8 +196,7 @@ void FDrawingEntity::RecomputeGeometryAndDirectionFlags() {
   third_ = third.IsDefined() ? third : FGridPoint();
   // Past the end the pen is the last end point that is defined.
   current_ = cursor.GetPenPoint();
-  flaggedCount_ = commands_.GetCount();
-  flaggedTail_ = static_cast<const FCommand*>(commands_.GetTailOrNull());
+  MarkDirectionFlagsCurrent();
 }
 
 int FDrawingEntity::MoveLabel(FCommand* command, const FGridPoint& point) {
@@ -213,12 +212,16 @@ void FDrawingEntity::DeleteCommand(FCommand* command) {
   RecomputeGeometry();
 }
 
+void FDrawingEntity::MarkDirectionFlagsCurrent() {
+  flaggedCount_ = commands_.GetCount();
+  flaggedTail_ = static_cast<const FCommand*>(commands_.GetTailOrNull());
+}
+
 void FDrawingEntity::RefreshDirectionFlags() {
   if (deferDirectionFlags_) return;
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) cursor.SetCurrentDirectionFlags();
-  flaggedCount_ = commands_.GetCount();
-  flaggedTail_ = static_cast<const FCommand*>(commands_.GetTailOrNull());
+  MarkDirectionFlagsCurrent();
 }
 
 void FDrawingEntity::RefreshAppendedDirectionFlags() {

@@ -184,7 +184,7 @@ LONG FImportStatus::GetWarnings() const { return GetCount(Text(kIdsWarningsCount
 LONG FImportStatus::GetInformation() const { return GetCount(Text(kIdsInformationCount)); }
 
 BOOL FImportStatus::IsWithinErrorLimit(const CString& descriptor) const {
-  return static_cast<DWORD>(GetErrors()) < FDwordOption(descriptor).GetValue();
+  return IsWithinErrorLimit(FDwordOption(descriptor).GetValue());
 }
 
 BOOL FImportStatus::IsWithinWarningLimit(const CString& descriptor) const {

@@ -75,6 +75,8 @@ class FImportStatus : public FItem {
   LONG GetInformation() const;
   // TRUE while the count is below the value of the option the descriptor names.
   BOOL IsWithinErrorLimit(const CString& descriptor) const;
+  // The same against a limit read once, for a reader that asks at every line.
+  BOOL IsWithinErrorLimit(DWORD limit) const { return static_cast<DWORD>(GetErrors()) < limit; }
   BOOL IsWithinWarningLimit(const CString& descriptor) const;
 
   // Messages; each is logged first.

@@ -229,14 +229,6 @@ FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
   return columns;
 }
 
-FStringList FWaypointMerge::SplitCupLine(const CString& line) {
-  std::vector<CString> parts;
-  SplitCupLineInto(line.view(), parts);
-  FStringList fields;
-  for (const CString& part : parts) fields.AddTail(part);
-  return fields;
-}
-
 void FWaypointMerge::SplitCupLineInto(std::string_view text, std::vector<CString>& fields) {
   const std::size_t n = text.size();
   fields.clear();
@@ -302,7 +294,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   const int longitudeColumn = columns.Find("LONGITUDE", FALSE);
   const FRecordTable::KeepFileOpen keptOpen(table_);
   while (stop == kRead) {
-    if (static_cast<DWORD>(status_.GetErrors()) >= errorLimit) {
+    if (!status_.IsWithinErrorLimit(errorLimit)) {
       stop = kErrorLimit;
       break;
     }

@@ -60,9 +60,8 @@ class FWaypointMerge : public FItem {
   void ResetCurrent();
 
   // The CUP fields of a line: blanks around quoted fields are passed over, and a quote inside a
-  // quoted field that neither is doubled nor ends the field is an ordinary character.
-  static FStringList SplitCupLine(const CString& line);
-  // The same fields in place of what the vector held.
+  // quoted field that neither is doubled nor ends the field is an ordinary character. They
+  // replace what the vector held.
   static void SplitCupLineInto(std::string_view line, std::vector<CString>& fields);
   // The column list of a CUP file's first line: by its names when it is a header (name, lat and
   // lon among them), else the classic fixed list. header tells which.

@@ -237,9 +237,10 @@ TEST(CupLines, BlanksBesideQuotesAndStrayQuotesKeepTheFieldsInPlace) {
       {"a,", {"a", ""}},
   };
   for (const Case& c : cases) {
-    const FStringList fields = FWaypointMerge::SplitCupLine(c.line);
+    std::vector<CString> fields;
+    FWaypointMerge::SplitCupLineInto(c.line, fields);
     std::vector<std::string> got;
-    for (POSITION at = fields.GetHeadPosition(); at;) got.push_back(fields.GetNext(at).GetString());
+    for (const CString& field : fields) got.push_back(field.GetString());
     EXPECT_EQ(got, c.fields) << c.line;
   }
 }
