@@ -330,8 +330,17 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
 // plug-in medium then adds a tile set to that installation.
 class MadeMedium : public SetupRun {
  protected:
-  // The medium is every test's input, laid out before the first of them.
-  static void SetUpTestSuite() { MadeOnce(); }
+  // The medium is every test's input, laid out before the first of them; the two-cell chart is
+  // made there too when the process runs the test that installs it.
+  static void SetUpTestSuite() {
+    MadeOnce();
+    const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    for (int i = 0; suite && i < suite->total_test_count(); ++i) {
+      const ::testing::TestInfo* test = suite->GetTestInfo(i);
+      if (test->should_run() && std::string(test->name()) == "TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles")
+        TwoCellChartOnce();
+    }
+  }
 
   void SetUp() override {
     SetupRun::SetUp();
@@ -411,29 +420,42 @@ class MadeMedium : public SetupRun {
 
   // The medium's chart made anew over two cells of its grid, as the main program makes it in a
   // folder of its own: the run is the same for two cells as for eighteen, at a ninth of the
-  // tiles to render.
-  void UseTwoCellChart() {
+  // tiles to render. Made once per process; a test copies its files into its medium.
+  struct TwoCellChart {
     platform::testing::TemporaryFolder made;
-    platform::SetProgramFolder(made.Path().c_str());
-    {
-      ROroApplication maker("Skorvelan");
-      ASSERT_TRUE(maker.OnInit(""));
-      maker.StartGdiPlus();
-      FSkorvelanDoc document;
-      document.m_bAutoDelete = FALSE;
-      bool ok = document.OnNewDocument();
-      if (ok) {
-        maker.SetDefaultDocument(&document);
-        ok = MakeTwoCellFirstChart(made.Path());
+    bool ok = false;
+  };
+  static const TwoCellChart& TwoCellChartOnce() {
+    static TwoCellChart chart;
+    static const bool made = [] {
+      platform::SetProgramFolder(chart.made.Path().c_str());
+      {
+        ROroApplication maker("Skorvelan");
+        if (maker.OnInit("")) {
+          maker.StartGdiPlus();
+          FSkorvelanDoc document;
+          document.m_bAutoDelete = FALSE;
+          chart.ok = document.OnNewDocument();
+          if (chart.ok) {
+            maker.SetDefaultDocument(&document);
+            chart.ok = MakeTwoCellFirstChart(chart.made.Path());
+          }
+          maker.SetDefaultDocument(nullptr);
+          maker.ShutdownGdiPlus();
+        }
       }
-      maker.SetDefaultDocument(nullptr);
-      maker.ShutdownGdiPlus();
-      ASSERT_TRUE(ok);
-    }
-    platform::SetProgramFolder(programFolder.Path().c_str());
+      platform::SetProgramFolder("");
+      return true;
+    }();
+    (void)made;
+    return chart;
+  }
+  void UseTwoCellChart() {
+    const TwoCellChart& chart = TwoCellChartOnce();
+    ASSERT_TRUE(chart.ok);
     const auto over = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(made.File("charts.ini"), programFolder.File("charts.ini"), over);
-    std::filesystem::copy_file(made.File("Charts/SEngland/Tiles/backdrop Z230b.lyr"),
+    std::filesystem::copy_file(chart.made.File("charts.ini"), programFolder.File("charts.ini"), over);
+    std::filesystem::copy_file(chart.made.File("Charts/SEngland/Tiles/backdrop Z230b.lyr"),
                                programFolder.File("SEngland/Tiles/backdrop Z230b.lyr"), over);
     platform::testing::ForgetShownMessageBoxes();
   }
