@@ -4,7 +4,8 @@
 // begin message with the caption as text, and shows a filled bar with the caption and the
 // percentage, the text inverted over the filled part. It repaints at once, before the message
 // returns, so it advances while the sender keeps the thread busy; a step that changes neither
-// the text nor the fill does not repaint.
+// the text nor the fill does not repaint, and one that moves only the fill repaints the strip
+// between the old edge and the new.
 #include "platform/core/cstring.h"
 #include "ui/window.h"
 
