@@ -37,12 +37,13 @@ void FProgressBar::Begin(int total, const CString& caption) {
   total_ = total;
   caption_ = caption;
   position_ = 0;
+  text_ = MakeText();
   if (IsCreated()) RedrawNow();
 }
 
 void FProgressBar::AddToTotal(int steps) { Begin(total_ + steps, caption_); }
 
-CString FProgressBar::GetText() const {
+CString FProgressBar::MakeText() const {
   if (total_ <= 0) return CString();
   CString text = caption_;
   return StrAppendWord(text, FPercent(position_, total_).GetString(kPercentPicture));
@@ -61,15 +62,16 @@ int FProgressBar::GetFillWidth(int width) const {
 
 void FProgressBar::MoveTo(LONGLONG position) {
   if (total_ <= 0) return;
-  const CString oldText = GetText();
+  const CString oldText = text_;
   const int width = GetClientWidth();
   const int oldFill = GetFillWidth(width);
   position_ = static_cast<int>(std::clamp<LONGLONG>(position, 0, total_));
+  text_ = MakeText();
   // A copy of hundreds of megabytes steps thousands of times: only a visible change repaints,
   // and while the text stays, only the strip the fill's edge crossed changes.
   if (!IsCreated()) return;
   const int fill = GetFillWidth(width);
-  if (GetText() != oldText) {
+  if (text_ != oldText) {
     RedrawNow();
   } else if (fill != oldFill) {
     RECT strip{};
@@ -103,7 +105,7 @@ void FProgressBar::OnPaint() {
     dc.FillSolidRect(&inner, GetSysColor(COLOR_BTNFACE));
     return;
   }
-  const CString text = GetText();
+  const CString& text = text_;
   const int width = r.right - r.left;
   const int fill = GetFillWidth(width);
   const SIZE extent = dc.GetTextExtent(text.GetString());

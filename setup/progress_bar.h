@@ -31,7 +31,7 @@ class FProgressBar : public FWindow {
   int GetPosition() const { return position_; }
   const CString& GetCaption() const { return caption_; }
   // The caption and the percentage ("Copying 50%"); empty while idle.
-  CString GetText() const;
+  const CString& GetText() const { return text_; }
   // The colours painted with: those given, else the window and highlight colours.
   COLORREF GetBackgroundColour() const;
   COLORREF GetBarColour() const;
@@ -41,6 +41,9 @@ class FProgressBar : public FWindow {
  private:
   // Moves to the position (at most the total) and repaints when that shows.
   void MoveTo(LONGLONG position);
+  // The text for the caption, position and total, kept in text_ whenever one of them changes:
+  // a step formats the percentage once.
+  CString MakeText() const;
   // The width of the filled part in a client area this wide.
   int GetFillWidth(int width) const;
   void OnPaint();
@@ -50,4 +53,5 @@ class FProgressBar : public FWindow {
   int total_ = 0;
   int position_ = 0;
   CString caption_;
+  CString text_;
 };
