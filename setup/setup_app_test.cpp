@@ -368,6 +368,9 @@ class MadeMedium : public SetupRun {
   }
   // A test's own medium: the programs linked where the file system allows it (the setup only
   // reads and copies them), every other file copied, so that what a test changes stays its own.
+  // The main program is its first bytes alone, a few copy pieces: copying all 180 MB of the
+  // sanitizer build and starting what was copied is SetupMedium's (tests/setup_medium_test.cpp),
+  // and the setup copies a file the same way at any length.
   static void CopyMedium(const std::string& from, const std::string& to) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
       const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
@@ -376,8 +379,17 @@ class MadeMedium : public SetupRun {
         continue;
       }
       const std::string name = entry.path().filename().string();
+      if (entry.path().parent_path() == from && name == "skorvelan") {
+        constexpr std::streamsize kProgramStart = 3 * 32768 + 1000;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string start(static_cast<std::size_t>(kProgramStart), '\0');
+        in.read(start.data(), kProgramStart);
+        start.resize(static_cast<std::size_t>(in.gcount()));
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << start;
+        continue;
+      }
       std::error_code linked(1, std::generic_category());
-      if (entry.path().parent_path() == from && (name == "skorvelan" || name == "skorvelan-setup" || name == "libvldown.so")) {
+      if (entry.path().parent_path() == from && (name == "skorvelan-setup" || name == "libvldown.so")) {
         std::filesystem::remove(target);
         std::filesystem::create_hard_link(entry.path(), target, linked);
       }
