@@ -440,6 +440,7 @@ class MadeMedium : public SetupRun {
   static const TwoCellChart& TwoCellChartOnce() {
     static TwoCellChart chart;
     static const bool made = [] {
+      const CString folder = platform::GetProgramFolder();
       platform::SetProgramFolder(chart.made.Path().c_str());
       {
         ROroApplication maker("Skorvelan");
@@ -456,7 +457,7 @@ class MadeMedium : public SetupRun {
           maker.ShutdownGdiPlus();
         }
       }
-      platform::SetProgramFolder("");
+      platform::SetProgramFolder(folder.GetString());
       return true;
     }();
     (void)made;
