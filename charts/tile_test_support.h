@@ -152,8 +152,15 @@ inline std::vector<std::string> TileFilesOf(const std::string& folder) {
 // name order: "tile ..." per file, "error ..." for a file that breaks the layout, then
 // "status N" when the reader failed. One reader reads every folder: a reader is most of the time.
 inline std::vector<std::vector<std::string>> ReadTileFolders(const std::vector<std::string>& folders) {
+  // The interpreter that "python3" names, asked once: a version manager's launcher in front of
+  // it costs more than a reading. The reader needs no site packages (-S).
+  static const std::string python = [] {
+    std::string path = platform::testing::RunTool("python3 -c 'import sys; print(sys.executable)'");
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    return path.empty() || path.find('\'') != std::string::npos ? std::string("python3") : "'" + path + "'";
+  }();
   std::vector<std::size_t> counts;
-  std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
+  std::string command = python + " -S " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
   for (const std::string& folder : folders) {
     const std::vector<std::string> files = TileFilesOf(folder);
     counts.push_back(files.size());
