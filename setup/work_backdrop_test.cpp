@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -29,14 +30,7 @@
 
 namespace {
 
-// The committed tiles' reader lines, read once per process and from the first test that needs
-// them on, while that test makes its tiles: the reader is a process of its own.
-std::shared_future<std::vector<std::string>> CommittedTiles() {
-  static const std::shared_future<std::vector<std::string>> committed = std::async(std::launch::async, [] {
-    return tile_testing::ReadTileFolder(SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles");
-  }).share();
-  return committed;
-}
+constexpr char kCommittedTiles[] = SKORVELAN_SOURCE_DIR "/data/Charts/SEngland/Tiles";
 
 // What each tile tells a progress window: its caption and steps, one per piece cut, both styles.
 class TileProgress {
@@ -103,6 +97,11 @@ TEST_F(WorkBackdrop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
   EXPECT_EQ(made, cells);
   progress.ExpectCells(chart, cells);
   EXPECT_EQ(CountTileFiles(), 2 * 2) << "track and briefing of every cell";
+  for (const auto& [column, row] : cells) {
+    const std::string title = FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString();
+    const auto written = [this, &title](const char* style) { return std::filesystem::last_write_time(Tiles() + "/" + title + style); };
+    EXPECT_LT(written("-track.zkv"), written("-briefing.zkv")) << title;
+  }
   EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Backdrop", CString()).GetValue(), "briefing") << "the last style";
   EXPECT_TRUE(TakeBoxes().empty());
 }
@@ -115,38 +114,37 @@ constexpr int kCellsATest = 2;
 class WorkBackdropCells : public StagedChartTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WorkBackdropCells, MakingTheCellsTilesAgainGivesTheCommittedLayout) {
-  const std::shared_future<std::vector<std::string>> committed = CommittedTiles();
+  // The reader's interpreter found while the tiles are made: the finding is a process of its own.
+  std::future<void> interpreter = std::async(std::launch::async, [] { tile_testing::ReaderInterpreter(); });
   ASSERT_EQ(chart->GetColumnCount(), kColumns);
   ASSERT_EQ(chart->GetRowCount(), kRows);
+  ASSERT_EQ(tile_testing::TileFilesOf(kCommittedTiles).size(), 2u * kColumns * kRows) << "every committed tile made by one test";
   RemoveTileFiles();
   FWorkBackdrop backdrop(chart);
   ROroBitmap bitmap(chart);
   ASSERT_TRUE(backdrop.LoadOnto(bitmap, nullptr));
   TileProgress progress;
   std::vector<std::pair<int, int>> cells;
-  std::vector<std::string> titles;
+  std::vector<std::string> committed;
   for (int cell = GetParam() * kCellsATest; cell < (GetParam() + 1) * kCellsATest; ++cell) {
     const int column = cell / kRows;
     const int row = cell % kRows;
     EXPECT_EQ(backdrop.MakeTopoTile(bitmap, chart->GetTilesFolder(), column, row, progress.Wnd()), 2);
     cells.emplace_back(column, row);
-    titles.push_back(FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString());
+    const std::string title = FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString();
+    for (const char* style : {"-briefing.zkv", "-track.zkv"}) committed.push_back(kCommittedTiles + ("/" + title) + style);
   }
   progress.ExpectCells(chart, cells);
-  const std::vector<std::string> made = tile_testing::ReadTileFolder(Tiles());
+  std::sort(committed.begin(), committed.end());
+  interpreter.get();
+  const std::vector<std::vector<std::string>> read = tile_testing::ReadTileFileGroups({tile_testing::TileFilesOf(Tiles()), committed});
+  const std::vector<std::string>& made = read[0];
   ASSERT_EQ(made.size(), 2u * kCellsATest);
   // The north-western cell's rectangle and mode as the reader finds them.
   if (cells.front() == std::pair(0, 0)) {
     EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
   }
-  const std::vector<std::string>& all = committed.get();
-  ASSERT_EQ(all.size(), 2u * kColumns * kRows);
-  std::vector<std::string> expected;
-  for (const std::string& line : all) {
-    for (const std::string& title : titles)
-      if (line.rfind("tile " + title + "-", 0) == 0) expected.push_back(line);
-  }
-  EXPECT_EQ(made, expected);
+  EXPECT_EQ(made, read[1]);
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
