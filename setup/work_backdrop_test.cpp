@@ -1,6 +1,6 @@
 // Making the first chart's tiles again, as the setup program does when it installs a chart: the
 // loop over the cells on the two-cell chart (column by column, "track" before "briefing", the
-// progress of every cell), and every cell of the staged chart, a column per test, giving the
+// progress of every cell), and every cell of the staged chart, two cells a test, giving the
 // same files, rectangles, image sizes and piece grids as committed (the JPEG bytes may differ
 // between library versions, so they are not compared); a missing backdrop makes nothing.
 #include "setup/work_backdrop.h"
@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "charts/chart.h"
-#include "charts/chart_manager.h"
-#include "charts/chart_tile_manager.h"
 #include "charts/tile_test_support.h"
 #include "map/map_bitmap.h"
 #include "messages/private_messages.h"
@@ -78,15 +76,9 @@ class TileProgress {
   CWnd wnd_;
 };
 
-using WorkBackdrop = StagedChartTest;
+using WorkBackdropLoop = TwoCellChartTest;
 
-TEST_F(WorkBackdrop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
-  ASSERT_TRUE(MakeTwoCellFirstChart(programFolder.Path()));
-  FChartManager twoCells(programFolder.File("charts.ini").c_str(), programFolder.File("Charts").c_str(), "Charts");
-  ASSERT_TRUE(twoCells.Load());
-  chart = twoCells.GetChartList().GetAt(0);
-  chart->GetTileManager()->BuildTiles(CString());
-  TakeBoxes();
+TEST_F(WorkBackdropLoop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
   RemoveTileFiles();
   FWorkBackdrop backdrop(chart);
   EXPECT_EQ(backdrop.GetName(), "backdrop work");
@@ -110,6 +102,7 @@ TEST_F(WorkBackdrop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
 constexpr int kColumns = 6;
 constexpr int kRows = 3;
 constexpr int kCellsATest = 2;
+static_assert(kColumns * kRows % kCellsATest == 0);
 
 class WorkBackdropCells : public StagedChartTest, public ::testing::WithParamInterface<int> {};
 
@@ -150,6 +143,8 @@ TEST_P(WorkBackdropCells, MakingTheCellsTilesAgainGivesTheCommittedLayout) {
 
 // Every cell of the chart is made by one of the tests.
 INSTANTIATE_TEST_SUITE_P(EveryCell, WorkBackdropCells, ::testing::Range(0, kColumns * kRows / kCellsATest));
+
+using WorkBackdrop = StagedChartTest;
 
 TEST_F(WorkBackdrop, WithoutTheBackdropFileNothingIsMade) {
   for (const auto& entry : std::filesystem::directory_iterator(Tiles())) std::filesystem::remove(entry.path());
