@@ -1,13 +1,12 @@
 // Making the first chart's tiles again, as the setup program does when it installs a chart: the
 // loop over the cells on the two-cell chart (column by column, "track" before "briefing", the
-// progress of every cell), and every cell of the staged chart, two cells a test, giving the
+// progress of every cell), and every cell of the staged chart, a cell a test, giving the
 // same files, rectangles, image sizes and piece grids as committed (the JPEG bytes may differ
 // between library versions, so they are not compared); a missing backdrop makes nothing.
 #include "setup/work_backdrop.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -98,51 +97,43 @@ TEST_F(WorkBackdropLoop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
-// The staged chart's 6 columns of 3 cells, made two cells a test in the order of the making.
+// The staged chart's 6 columns of 3 cells, a cell a test, numbered in the order of the making.
 constexpr int kColumns = 6;
 constexpr int kRows = 3;
-constexpr int kCellsATest = 2;
-static_assert(kColumns * kRows % kCellsATest == 0);
 
-class WorkBackdropCells : public StagedChartTest, public ::testing::WithParamInterface<int> {};
+class WorkBackdropCell : public StagedChartTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(WorkBackdropCells, MakingTheCellsTilesAgainGivesTheCommittedLayout) {
-  // The reader's interpreter found while the tiles are made: the finding is a process of its own.
-  std::future<void> interpreter = std::async(std::launch::async, [] { tile_testing::ReaderInterpreter(); });
+TEST_P(WorkBackdropCell, MakingTheCellsTilesAgainGivesTheCommittedLayout) {
   ASSERT_EQ(chart->GetColumnCount(), kColumns);
   ASSERT_EQ(chart->GetRowCount(), kRows);
   ASSERT_EQ(tile_testing::TileFilesOf(kCommittedTiles).size(), 2u * kColumns * kRows) << "every committed tile made by one test";
+  const int column = GetParam() / kRows;
+  const int row = GetParam() % kRows;
+  const std::string title = FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString();
+  // The committed files read while the cell is made: the reader is a process of its own.
+  std::future<std::vector<std::string>> committed = std::async(std::launch::async, [&title] {
+    const std::string files = std::string(kCommittedTiles) + "/" + title;
+    return tile_testing::ReadTileFileGroups({{files + "-briefing.zkv", files + "-track.zkv"}}).front();
+  });
   RemoveTileFiles();
   FWorkBackdrop backdrop(chart);
   ROroBitmap bitmap(chart);
   ASSERT_TRUE(backdrop.LoadOnto(bitmap, nullptr));
   TileProgress progress;
-  std::vector<std::pair<int, int>> cells;
-  std::vector<std::string> committed;
-  for (int cell = GetParam() * kCellsATest; cell < (GetParam() + 1) * kCellsATest; ++cell) {
-    const int column = cell / kRows;
-    const int row = cell % kRows;
-    EXPECT_EQ(backdrop.MakeTopoTile(bitmap, chart->GetTilesFolder(), column, row, progress.Wnd()), 2);
-    cells.emplace_back(column, row);
-    const std::string title = FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString();
-    for (const char* style : {"-briefing.zkv", "-track.zkv"}) committed.push_back(kCommittedTiles + ("/" + title) + style);
-  }
-  progress.ExpectCells(chart, cells);
-  std::sort(committed.begin(), committed.end());
-  interpreter.get();
-  const std::vector<std::vector<std::string>> read = tile_testing::ReadTileFileGroups({tile_testing::TileFilesOf(Tiles()), committed});
-  const std::vector<std::string>& made = read[0];
-  ASSERT_EQ(made.size(), 2u * kCellsATest);
+  EXPECT_EQ(backdrop.MakeTopoTile(bitmap, chart->GetTilesFolder(), column, row, progress.Wnd()), 2);
+  progress.ExpectCells(chart, {{column, row}});
+  const std::vector<std::string> made = tile_testing::ReadTileFolder(Tiles());
+  ASSERT_EQ(made.size(), 2u);
   // The north-western cell's rectangle and mode as the reader finds them.
-  if (cells.front() == std::pair(0, 0)) {
+  if (column == 0 && row == 0) {
     EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
   }
-  EXPECT_EQ(made, read[1]);
+  EXPECT_EQ(made, committed.get());
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
 // Every cell of the chart is made by one of the tests.
-INSTANTIATE_TEST_SUITE_P(EveryCell, WorkBackdropCells, ::testing::Range(0, kColumns * kRows / kCellsATest));
+INSTANTIATE_TEST_SUITE_P(EveryCell, WorkBackdropCell, ::testing::Range(0, kColumns * kRows));
 
 using WorkBackdrop = StagedChartTest;
 
