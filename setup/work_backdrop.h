@@ -23,8 +23,8 @@ class FWorkBackdrop : public FBackdrop {
   // files saved (0 to 2). The option "MAP LAYER STYLES", "Backdrop" is left at the last style.
   int MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, int column, int row, CWnd* progress);
   // Every tile of the chart, column by column and row by row within a column, after LoadOnto;
-  // stops at the first cell that saved fewer than both files, keeping the
-  // files already made. FALSE then, or when the backdrop cannot be read (reported).
+  // stops at the first cell that saved fewer than both files, keeping the files already made.
+  // FALSE then, or when the backdrop cannot be read (reported).
   // made, when given, hears of each cell whose files were both saved.
   BOOL MakeTiles(CWnd* progress, const std::function<void(int column, int row)>& made = {});
 };
