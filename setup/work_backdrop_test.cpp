@@ -51,7 +51,6 @@ class TileProgress {
   ~TileProgress() { wnd_.Detach(); }
 
   CWnd* Wnd() { return &wnd_; }
-  const std::vector<Tile>& Tiles() const { return tiles_; }
 
   // The cells' tiles told in order, each with its own caption and a step per piece of both
   // styles.
