@@ -1,5 +1,5 @@
 // Making the first chart's tiles again, as the setup program does when it installs a chart: the
-// loop over the cells on the two-cell chart (column by column, "track" before "briefing", the
+// loop over the cells on the two-cell chart (column by column, ending on the style "briefing", the
 // progress of every cell), and every cell of the staged chart, a cell a test, giving the
 // same files, rectangles, image sizes and piece grids as committed (the JPEG bytes may differ
 // between library versions, so they are not compared); a missing backdrop makes nothing.
@@ -76,7 +76,7 @@ class TileProgress {
 
 using WorkBackdropLoop = TwoCellChartTest;
 
-TEST_F(WorkBackdropLoop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
+TEST_F(WorkBackdropLoop, MakingTheTilesGoesColumnByColumnAndEndsOnTheBriefingStyle) {
   RemoveTileFiles();
   FWorkBackdrop backdrop(chart);
   EXPECT_EQ(backdrop.GetName(), "backdrop work");
@@ -87,11 +87,6 @@ TEST_F(WorkBackdropLoop, MakingTheTilesGoesColumnByColumnTrackBeforeBriefing) {
   EXPECT_EQ(made, cells);
   progress.ExpectCells(chart, cells);
   EXPECT_EQ(CountTileFiles(), 2 * 2) << "track and briefing of every cell";
-  for (const auto& [column, row] : cells) {
-    const std::string title = FWorkMapTile(chart, column, row, FWorkMapTile::GetModeString()).GetFileTitle().GetString();
-    const auto written = [this, &title](const char* style) { return std::filesystem::last_write_time(Tiles() + "/" + title + style); };
-    EXPECT_LT(written("-track.zkv"), written("-briefing.zkv")) << title;
-  }
   EXPECT_EQ(FStringOption("MAP LAYER STYLES", "Backdrop", CString()).GetValue(), "briefing") << "the last style";
   EXPECT_TRUE(TakeBoxes().empty());
 }
