@@ -170,10 +170,18 @@ void CutAtSide(const std::vector<Point>& points, std::vector<Point>& kept, Insid
   }
 }
 
-// The ring cut to the rectangle, side by side, its points rounded (repeats dropped). Where the
-// ring leaves and re-enters, the piece runs along the edge and back, which encloses nothing, so
-// fills stay right. A ring wholly inside keeps every point through every side, so it is not cut.
-std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, bool inside) {
+// Arrays of points kept from shape to shape and tile to tile: a cut of every shape for every tile
+// would otherwise make and grow new ones each time.
+struct CutBuffers {
+  std::vector<Point> points, kept, clipped;
+  std::vector<std::size_t> runEnds;
+};
+
+// The ring cut to the rectangle, side by side, its points rounded (repeats dropped), into
+// buffers.clipped. Where the ring leaves and re-enters, the piece runs along the edge and back,
+// which encloses nothing, so fills stay right. A ring wholly inside keeps every point through
+// every side, so it is not cut.
+const std::vector<Point>& ClipRing(const std::vector<Point>& ring, const Edges& rect, bool inside, CutBuffers& buffers) {
   const auto atX = [](const Point& a, const Point& b, double x) {
     return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
   };
@@ -182,13 +190,12 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
   };
   const std::size_t count = ring.size() > 1 && ring.front() == ring.back() ? ring.size() - 1 : ring.size();
   // A ring wholly inside is rounded as it is, not copied first.
-  std::vector<Point> points;
+  std::vector<Point>& points = buffers.points;
   std::span<const Point> cut(ring.data(), count);
   if (!inside) {
     // Two buffers, each cut filling the other.
     points.assign(cut.begin(), cut.end());
-    std::vector<Point> kept;
-    kept.reserve(points.size() + 8);
+    std::vector<Point>& kept = buffers.kept;
     const double left = rect.left, right = rect.right, top = rect.top, bottom = rect.bottom;
     CutAtSide(points, kept, [=](const Point& p) { return p.x >= left; }, [=](auto& a, auto& b) { return atX(a, b, left); });
     CutAtSide(kept, points, [=](const Point& p) { return p.x <= right; }, [=](auto& a, auto& b) { return atX(a, b, right); });
@@ -196,8 +203,8 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
     CutAtSide(kept, points, [=](const Point& p) { return p.y <= top; }, [=](auto& a, auto& b) { return atY(a, b, top); });
     cut = points;
   }
-  std::vector<Point> clipped;
-  clipped.reserve(cut.size());
+  std::vector<Point>& clipped = buffers.clipped;
+  clipped.clear();
   for (const Point& point : cut) {
     const Point rounded{Round(point.x), Round(point.y)};
     if (clipped.empty() || !(clipped.back() == rounded)) clipped.push_back(rounded);
@@ -212,10 +219,14 @@ bool Beyond(const Point& a, const Point& b, const Edges& rect) {
 }
 
 // The runs of the line inside the rectangle, their points rounded, as FGridRect's clip along
-// each segment's own slope cuts them. Most segments of a line that meets a tile lie beyond it:
-// they are passed over before the clip.
-std::vector<std::vector<Point>> ClipLine(const std::vector<Point>& line, const Edges& rect) {
-  std::vector<std::vector<Point>> runs;
+// each segment's own slope cuts them, one after the other into buffers.points, each run's end in
+// buffers.runEnds. Most segments of a line that meets a tile lie beyond it: they are passed over
+// before the clip.
+void ClipLine(const std::vector<Point>& line, const Edges& rect, CutBuffers& buffers) {
+  std::vector<Point>& points = buffers.points;
+  std::vector<std::size_t>& ends = buffers.runEnds;
+  points.clear();
+  ends.clear();
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     if (Beyond(line[i], line[i + 1], rect)) continue;
     FPlainSegment part{line[i].x, line[i].y, line[i + 1].x, line[i + 1].y};
@@ -225,10 +236,14 @@ std::vector<std::vector<Point>> ClipLine(const std::vector<Point>& line, const E
       continue;
     const Point start{Round(part.x1), Round(part.y1)};
     const Point end{Round(part.x2), Round(part.y2)};
-    if (runs.empty() || !(runs.back().back() == start)) runs.emplace_back().push_back(start);
-    if (!(runs.back().back() == end)) runs.back().push_back(end);
+    if (ends.empty() || !(points.back() == start)) {
+      if (!ends.empty()) ends.back() = points.size();
+      ends.push_back(points.size());
+      points.push_back(start);
+    }
+    if (!(points.back() == end)) points.push_back(end);
   }
-  return runs;
+  if (!ends.empty()) ends.back() = points.size();
 }
 
 // Wholly apart, not touching: nothing of the shape can be cut to the rectangle.
@@ -248,7 +263,7 @@ bool Within(const Outline& shape, const Edges& rect) {
 // The points as a polyline for a command.
 class PolylineOf : public SizedPolyline {
  public:
-  explicit PolylineOf(const std::vector<Point>& points) : SizedPolyline(points.size()) {
+  explicit PolylineOf(std::span<const Point> points) : SizedPolyline(points.size()) {
     for (const Point& point : points) points_.emplace_back(point.x, point.y);
   }
 };
@@ -262,16 +277,22 @@ bool Encloses(const std::vector<Point>& ring) {
 }
 
 // The image's commands; FALSE when nothing of the shapes lies in the rectangle.
-BOOL AddCommands(FDrawingEntity* image, const Outlines& shapes, const FGridRect& gridRect, BOOL areas) {
+BOOL AddCommands(FDrawingEntity* image, const Outlines& shapes, const FGridRect& gridRect, BOOL areas,
+                 CutBuffers& buffers) {
   const Edges rect(gridRect);
   for (const Outline& shape : shapes) {
     if (shape.points.empty() || Apart(shape, rect)) continue;
     if (areas) {
-      const std::vector<Point> ring = ClipRing(shape.points, rect, Within(shape, rect));
+      const std::vector<Point>& ring = ClipRing(shape.points, rect, Within(shape, rect), buffers);
       if (Encloses(ring)) image->AddCommand(new FPolygonCommand(PolylineOf(ring), 0));
     } else {
-      for (const std::vector<Point>& run : ClipLine(shape.points, rect))
-        if (run.size() > 1) image->AddCommand(new FPolylineCommand(PolylineOf(run), 0));
+      ClipLine(shape.points, rect, buffers);
+      std::size_t start = 0;
+      for (const std::size_t end : buffers.runEnds) {
+        if (end - start > 1)
+          image->AddCommand(new FPolylineCommand(PolylineOf(std::span(buffers.points).subspan(start, end - start)), 0));
+        start = end;
+      }
     }
   }
   return image->GetCommandCount() > 0;
@@ -310,9 +331,10 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
                      const ThinnedShapes& thinned, BOOL areas) {
   auto* sublayer = new FChartPolySublayer(kChartPolySublayer, nullptr, &backdrop, SublayerName(recipe, layer.name));
   sublayer->SetSublayerKey(KeyOf(layer.sublayer));
+  CutBuffers buffers;
   for (const ImageScale& image : recipe.chartImages) {
     auto* entity = AddChild<FChartPolyImage>(sublayer, kChartPolyImage, std::to_string(image.scale).c_str(), image.scale);
-    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetGridRect(), areas));
+    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetGridRect(), areas, buffers));
   }
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {
@@ -320,7 +342,7 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
       BOOL any = FALSE;
       for (const ImageScale& image : recipe.tileImages) {
         auto* entity = AddChild<FTilePolyImage>(tile, kTilePolyImage, std::to_string(image.scale).c_str(), image.scale);
-        const BOOL drawn = AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetTileRect(column, row), areas);
+        const BOOL drawn = AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetTileRect(column, row), areas, buffers);
         DropIfEmpty(tile, entity, drawn);
         any = any || drawn;
       }
