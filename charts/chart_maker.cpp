@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +22,6 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/poly_commands.h"
 #include "drawing/text_command.h"
-#include "foundation/little_endian.h"
 #include "geo/dec_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
@@ -353,33 +351,29 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
 }
 
 // The place's texts, one for each map scale up to the largest, as the backdrop file stores them:
-// the scale, the offset, the anchor and the name. One record is laid out, copied for each
-// scale with its scale set, and the copies read in turn from one buffer.
+// the scale, the offset, the anchor and the name. The record is laid out and read once, for the
+// first scale; the text at each other scale is a copy of it at that scale.
 void AddTexts(FDrawingEntity* point, const FGridPoint& anchor, const CString& name, DWORD largestScale) {
   const auto scales = static_cast<int>(std::ranges::count_if(kMapScales, [&](DWORD scale) { return scale <= largestScale; }));
+  if (scales == 0) return;
   FGridPolyline points;
   points.AddPoint(anchor, FALSE);
   FStringList lines;
   lines.Add(name, FALSE, TRUE);
   const int length = FTextCommand::kHeadLength + points.GetPackedLength() + lines.GetBufferLength();
   FBuffer record(length);
-  constexpr int kScaleAt = 12;
   if (!record.GetData() || !record.WriteInt(kDrawText) || !record.WriteInt(length) || !record.WriteInt(1) ||
-      !record.WriteInt(0) || !record.WriteInt(static_cast<LONG>(kTextOffset)) || !record.WriteInt(0) ||
-      !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
+      !record.WriteInt(static_cast<LONG>(kMapScales[0])) || !record.WriteInt(static_cast<LONG>(kTextOffset)) ||
+      !record.WriteInt(0) || !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
     return;
-  FBuffer reading(length * scales);
-  if (!reading.GetData()) return;
-  for (int i = 0; i < scales; ++i) {
-    BYTE* copy = reading.GetData() + static_cast<std::ptrdiff_t>(i) * length;
-    std::memcpy(copy, record.GetData(), static_cast<std::size_t>(length));
-    PutLe32(copy + kScaleAt, kMapScales[i]);
-  }
-  for (int i = 0; i < scales; ++i) {
-    if (FCommand* text = NewCommandFromRecord(&reading, kDrawText, CString(), point)) point->AddCommand(text);
-    // A record not read whole leaves the next one unreadable.
-    if (reading.GetPosition() != (i + 1) * length) return;
-  }
+  FBuffer reading;
+  reading.View(record.GetData(), length);
+  std::unique_ptr<FCommand> read(NewCommandFromRecord(&reading, kDrawText, CString(), point));
+  const auto* text = dynamic_cast<const FTextCommand*>(read.get());
+  // A record not read whole is no text to copy.
+  if (!text || reading.GetPosition() != length) return;
+  point->AddCommand(read.release());
+  for (int i = 1; i < scales; ++i) point->AddCommand(new FTextCommand(*text, FScale(kMapScales[i], 1)));
 }
 
 void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Sources& sources, const FProjection& projection) {
