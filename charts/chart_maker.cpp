@@ -89,29 +89,15 @@ class SizedPolyline : public FDecPolyline {
   explicit SizedPolyline(std::size_t capacity) { points_.reserve(capacity); }
 };
 
-using Shapes = std::vector<SizedPolyline>;
+// A polyline filled anew for each shape, its array kept.
+class RefilledPolyline : public FDecPolyline {
+ public:
+  void Empty() { RemoveAll(); }
+};
 
 // Whole metres: the stored points are whole metres too.
 FDecPoint Rounded(const FDecPoint& point) {
   return FDecPoint(static_cast<double>(std::lround(point.GetX())), static_cast<double>(std::lround(point.GetY())));
-}
-
-Shapes Project(const Sources& sources, const char* kind, const FProjection& projection) {
-  Shapes shapes;
-  shapes.reserve(sources.shapes.size());
-  for (const SourceShape& source : sources.shapes) {
-    if (source.kind != kind) continue;
-    FDecPolyline& shape = shapes.emplace_back(source.points.size());
-    for (const SourcePoint& point : source.points) {
-      // As ToGrid projects it, without the named copy of the grid point it makes.
-      const FGeoPoint geo(point.latitude, point.longitude);
-      if (!projection.ContainsGeoPoint(geo)) continue;
-      const FGridPoint grid = projection.GeoToGrid(geo);
-      if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
-    }
-    if (shape.GetCount() < 2) shapes.pop_back();
-  }
-  return shapes;
 }
 
 // The cuts read every point of every shape for each tile: as plain coordinates, a point is
@@ -128,17 +114,37 @@ struct Outline {
 };
 using Outlines = std::vector<Outline>;
 
-Outlines Thinned(const Shapes& shapes, double tolerance) {
-  Outlines thinned;
-  thinned.reserve(shapes.size());
+// A kind's shapes projected and thinned for each tolerance. Each shape is projected once into
+// one polyline kept for them all and thinned from there at every tolerance, rather than each
+// kept projected in an array of its own: the world's coasts are tens of thousands of points,
+// each an object.
+std::map<double, Outlines> ProjectedAndThinned(const Sources& sources, const char* kind, const FProjection& projection,
+                                               const std::vector<double>& tolerances) {
+  const auto count = static_cast<std::size_t>(
+      std::ranges::count_if(sources.shapes, [&](const SourceShape& source) { return source.kind == kind; }));
+  std::map<double, Outlines> thinned;
+  for (const double tolerance : tolerances) thinned[tolerance].reserve(count);
+  RefilledPolyline shape;
   FDecPolyline output;
-  for (const FDecPolyline& shape : shapes) {
-    const FDecRect bounds = shape.GetThinned(output, tolerance, FDecRect());
-    Outline& outline = thinned.emplace_back(Outline{{}, bounds.Left(), bounds.Right(), bounds.Top(), bounds.Bottom()});
-    outline.points.reserve(static_cast<std::size_t>(output.GetCount()));
-    for (int i = 0; i < output.GetCount(); ++i) {
-      const FDecPoint& point = *output.GetPointerAt(i);
-      outline.points.push_back(Point{point.GetX(), point.GetY()});
+  for (const SourceShape& source : sources.shapes) {
+    if (source.kind != kind) continue;
+    shape.Empty();
+    for (const SourcePoint& point : source.points) {
+      // As ToGrid projects it, without the named copy of the grid point it makes.
+      const FGeoPoint geo(point.latitude, point.longitude);
+      if (!projection.ContainsGeoPoint(geo)) continue;
+      const FGridPoint grid = projection.GeoToGrid(geo);
+      if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
+    }
+    if (shape.GetCount() < 2) continue;
+    for (auto& [tolerance, outlines] : thinned) {
+      const FDecRect bounds = shape.GetThinned(output, tolerance, FDecRect());
+      Outline& outline = outlines.emplace_back(Outline{{}, bounds.Left(), bounds.Right(), bounds.Top(), bounds.Bottom()});
+      outline.points.reserve(static_cast<std::size_t>(output.GetCount()));
+      for (int i = 0; i < output.GetCount(); ++i) {
+        const FDecPoint& at = *output.GetPointerAt(i);
+        outline.points.push_back(Point{at.GetX(), at.GetY()});
+      }
     }
   }
   return thinned;
@@ -427,16 +433,14 @@ BOOL WriteBackdrop(const Recipe& recipe, const Sources& sources, const CString& 
   if (!document) return FALSE;
   first_chart::FillTables(*document);
   FBackdrop backdrop(&chart, CString());
-  std::map<std::string, Shapes> projected;
-  std::map<std::pair<std::string, double>, Outlines> thinned;
+  std::vector<double> tolerances;
+  for (const auto* images : {&recipe.tileImages, &recipe.chartImages})
+    for (const ImageScale& image : *images) tolerances.push_back(image.tolerance);
+  std::map<std::string, std::map<double, Outlines>> thinned;
   const ThinnedShapes thinnedShapes = [&](const char* kind, double tolerance) -> const Outlines& {
-    const auto [at, added] = thinned.try_emplace({kind, tolerance});
-    if (added) {
-      const auto [shapes, projectedNow] = projected.try_emplace(kind);
-      if (projectedNow) shapes->second = Project(sources, kind, projection);
-      at->second = Thinned(shapes->second, tolerance);
-    }
-    return at->second;
+    const auto [at, added] = thinned.try_emplace(kind);
+    if (added) at->second = ProjectedAndThinned(sources, kind, projection, tolerances);
+    return at->second.at(tolerance);
   };
   for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, TRUE);
   for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, FALSE);
