@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +22,6 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/poly_commands.h"
 #include "drawing/text_command.h"
-#include "foundation/little_endian.h"
 #include "geo/dec_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
@@ -91,29 +89,15 @@ class SizedPolyline : public FDecPolyline {
   explicit SizedPolyline(std::size_t capacity) { points_.reserve(capacity); }
 };
 
-using Shapes = std::vector<SizedPolyline>;
+// A polyline filled anew for each shape, its array kept.
+class RefilledPolyline : public FDecPolyline {
+ public:
+  void Empty() { RemoveAll(); }
+};
 
 // Whole metres: the stored points are whole metres too.
 FDecPoint Rounded(const FDecPoint& point) {
   return FDecPoint(static_cast<double>(std::lround(point.GetX())), static_cast<double>(std::lround(point.GetY())));
-}
-
-Shapes Project(const Sources& sources, const char* kind, const FProjection& projection) {
-  Shapes shapes;
-  shapes.reserve(sources.shapes.size());
-  for (const SourceShape& source : sources.shapes) {
-    if (source.kind != kind) continue;
-    FDecPolyline& shape = shapes.emplace_back(source.points.size());
-    for (const SourcePoint& point : source.points) {
-      // As ToGrid projects it, without the named copy of the grid point it makes.
-      const FGeoPoint geo(point.latitude, point.longitude);
-      if (!projection.ContainsGeoPoint(geo)) continue;
-      const FGridPoint grid = projection.GeoToGrid(geo);
-      if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
-    }
-    if (shape.GetCount() < 2) shapes.pop_back();
-  }
-  return shapes;
 }
 
 // The cuts read every point of every shape for each tile: as plain coordinates, a point is
@@ -130,17 +114,37 @@ struct Outline {
 };
 using Outlines = std::vector<Outline>;
 
-Outlines Thinned(const Shapes& shapes, double tolerance) {
-  Outlines thinned;
-  thinned.reserve(shapes.size());
+// A kind's shapes projected and thinned for each tolerance. Each shape is projected once into
+// one polyline kept for them all and thinned from there at every tolerance, rather than each
+// kept projected in an array of its own: the world's coasts are tens of thousands of points,
+// each an object.
+std::map<double, Outlines> ProjectedAndThinned(const Sources& sources, const char* kind, const FProjection& projection,
+                                               const std::vector<double>& tolerances) {
+  const auto count = static_cast<std::size_t>(
+      std::ranges::count_if(sources.shapes, [&](const SourceShape& source) { return source.kind == kind; }));
+  std::map<double, Outlines> thinned;
+  for (const double tolerance : tolerances) thinned[tolerance].reserve(count);
+  RefilledPolyline shape;
   FDecPolyline output;
-  for (const FDecPolyline& shape : shapes) {
-    const FDecRect bounds = shape.GetThinned(output, tolerance, FDecRect());
-    Outline& outline = thinned.emplace_back(Outline{{}, bounds.Left(), bounds.Right(), bounds.Top(), bounds.Bottom()});
-    outline.points.reserve(static_cast<std::size_t>(output.GetCount()));
-    for (int i = 0; i < output.GetCount(); ++i) {
-      const FDecPoint& point = *output.GetPointerAt(i);
-      outline.points.push_back(Point{point.GetX(), point.GetY()});
+  for (const SourceShape& source : sources.shapes) {
+    if (source.kind != kind) continue;
+    shape.Empty();
+    for (const SourcePoint& point : source.points) {
+      // As ToGrid projects it, without the named copy of the grid point it makes.
+      const FGeoPoint geo(point.latitude, point.longitude);
+      if (!projection.ContainsGeoPoint(geo)) continue;
+      const FGridPoint grid = projection.GeoToGrid(geo);
+      if (grid.IsDefined()) shape.AddPoint(Rounded(grid), TRUE);
+    }
+    if (shape.GetCount() < 2) continue;
+    for (auto& [tolerance, outlines] : thinned) {
+      const FDecRect bounds = shape.GetThinned(output, tolerance, FDecRect());
+      Outline& outline = outlines.emplace_back(Outline{{}, bounds.Left(), bounds.Right(), bounds.Top(), bounds.Bottom()});
+      outline.points.reserve(static_cast<std::size_t>(output.GetCount()));
+      for (int i = 0; i < output.GetCount(); ++i) {
+        const FDecPoint& at = *output.GetPointerAt(i);
+        outline.points.push_back(Point{at.GetX(), at.GetY()});
+      }
     }
   }
   return thinned;
@@ -170,10 +174,18 @@ void CutAtSide(const std::vector<Point>& points, std::vector<Point>& kept, Insid
   }
 }
 
-// The ring cut to the rectangle, side by side, its points rounded (repeats dropped). Where the
-// ring leaves and re-enters, the piece runs along the edge and back, which encloses nothing, so
-// fills stay right. A ring wholly inside keeps every point through every side, so it is not cut.
-std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, bool inside) {
+// Arrays of points kept from shape to shape and tile to tile: a cut of every shape for every tile
+// would otherwise make and grow new ones each time.
+struct CutBuffers {
+  std::vector<Point> points, kept, clipped;
+  std::vector<std::size_t> runEnds;
+};
+
+// The ring cut to the rectangle, side by side, its points rounded (repeats dropped), into
+// buffers.clipped. Where the ring leaves and re-enters, the piece runs along the edge and back,
+// which encloses nothing, so fills stay right. A ring wholly inside keeps every point through
+// every side, so it is not cut.
+const std::vector<Point>& ClipRing(const std::vector<Point>& ring, const Edges& rect, bool inside, CutBuffers& buffers) {
   const auto atX = [](const Point& a, const Point& b, double x) {
     return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
   };
@@ -182,13 +194,12 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
   };
   const std::size_t count = ring.size() > 1 && ring.front() == ring.back() ? ring.size() - 1 : ring.size();
   // A ring wholly inside is rounded as it is, not copied first.
-  std::vector<Point> points;
+  std::vector<Point>& points = buffers.points;
   std::span<const Point> cut(ring.data(), count);
   if (!inside) {
     // Two buffers, each cut filling the other.
     points.assign(cut.begin(), cut.end());
-    std::vector<Point> kept;
-    kept.reserve(points.size() + 8);
+    std::vector<Point>& kept = buffers.kept;
     const double left = rect.left, right = rect.right, top = rect.top, bottom = rect.bottom;
     CutAtSide(points, kept, [=](const Point& p) { return p.x >= left; }, [=](auto& a, auto& b) { return atX(a, b, left); });
     CutAtSide(kept, points, [=](const Point& p) { return p.x <= right; }, [=](auto& a, auto& b) { return atX(a, b, right); });
@@ -196,8 +207,8 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Edges& rect, b
     CutAtSide(kept, points, [=](const Point& p) { return p.y <= top; }, [=](auto& a, auto& b) { return atY(a, b, top); });
     cut = points;
   }
-  std::vector<Point> clipped;
-  clipped.reserve(cut.size());
+  std::vector<Point>& clipped = buffers.clipped;
+  clipped.clear();
   for (const Point& point : cut) {
     const Point rounded{Round(point.x), Round(point.y)};
     if (clipped.empty() || !(clipped.back() == rounded)) clipped.push_back(rounded);
@@ -212,10 +223,14 @@ bool Beyond(const Point& a, const Point& b, const Edges& rect) {
 }
 
 // The runs of the line inside the rectangle, their points rounded, as FGridRect's clip along
-// each segment's own slope cuts them. Most segments of a line that meets a tile lie beyond it:
-// they are passed over before the clip.
-std::vector<std::vector<Point>> ClipLine(const std::vector<Point>& line, const Edges& rect) {
-  std::vector<std::vector<Point>> runs;
+// each segment's own slope cuts them, one after the other into buffers.points, each run's end in
+// buffers.runEnds. Most segments of a line that meets a tile lie beyond it: they are passed over
+// before the clip.
+void ClipLine(const std::vector<Point>& line, const Edges& rect, CutBuffers& buffers) {
+  std::vector<Point>& points = buffers.points;
+  std::vector<std::size_t>& ends = buffers.runEnds;
+  points.clear();
+  ends.clear();
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     if (Beyond(line[i], line[i + 1], rect)) continue;
     FPlainSegment part{line[i].x, line[i].y, line[i + 1].x, line[i + 1].y};
@@ -225,10 +240,14 @@ std::vector<std::vector<Point>> ClipLine(const std::vector<Point>& line, const E
       continue;
     const Point start{Round(part.x1), Round(part.y1)};
     const Point end{Round(part.x2), Round(part.y2)};
-    if (runs.empty() || !(runs.back().back() == start)) runs.emplace_back().push_back(start);
-    if (!(runs.back().back() == end)) runs.back().push_back(end);
+    if (ends.empty() || !(points.back() == start)) {
+      if (!ends.empty()) ends.back() = points.size();
+      ends.push_back(points.size());
+      points.push_back(start);
+    }
+    if (!(points.back() == end)) points.push_back(end);
   }
-  return runs;
+  if (!ends.empty()) ends.back() = points.size();
 }
 
 // Wholly apart, not touching: nothing of the shape can be cut to the rectangle.
@@ -248,7 +267,7 @@ bool Within(const Outline& shape, const Edges& rect) {
 // The points as a polyline for a command.
 class PolylineOf : public SizedPolyline {
  public:
-  explicit PolylineOf(const std::vector<Point>& points) : SizedPolyline(points.size()) {
+  explicit PolylineOf(std::span<const Point> points) : SizedPolyline(points.size()) {
     for (const Point& point : points) points_.emplace_back(point.x, point.y);
   }
 };
@@ -262,16 +281,22 @@ bool Encloses(const std::vector<Point>& ring) {
 }
 
 // The image's commands; FALSE when nothing of the shapes lies in the rectangle.
-BOOL AddCommands(FDrawingEntity* image, const Outlines& shapes, const FGridRect& gridRect, BOOL areas) {
+BOOL AddCommands(FDrawingEntity* image, const Outlines& shapes, const FGridRect& gridRect, BOOL areas,
+                 CutBuffers& buffers) {
   const Edges rect(gridRect);
   for (const Outline& shape : shapes) {
     if (shape.points.empty() || Apart(shape, rect)) continue;
     if (areas) {
-      const std::vector<Point> ring = ClipRing(shape.points, rect, Within(shape, rect));
+      const std::vector<Point>& ring = ClipRing(shape.points, rect, Within(shape, rect), buffers);
       if (Encloses(ring)) image->AddCommand(new FPolygonCommand(PolylineOf(ring), 0));
     } else {
-      for (const std::vector<Point>& run : ClipLine(shape.points, rect))
-        if (run.size() > 1) image->AddCommand(new FPolylineCommand(PolylineOf(run), 0));
+      ClipLine(shape.points, rect, buffers);
+      std::size_t start = 0;
+      for (const std::size_t end : buffers.runEnds) {
+        if (end - start > 1)
+          image->AddCommand(new FPolylineCommand(PolylineOf(std::span(buffers.points).subspan(start, end - start)), 0));
+        start = end;
+      }
     }
   }
   return image->GetCommandCount() > 0;
@@ -310,9 +335,10 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
                      const ThinnedShapes& thinned, BOOL areas) {
   auto* sublayer = new FChartPolySublayer(kChartPolySublayer, nullptr, &backdrop, SublayerName(recipe, layer.name));
   sublayer->SetSublayerKey(KeyOf(layer.sublayer));
+  CutBuffers buffers;
   for (const ImageScale& image : recipe.chartImages) {
     auto* entity = AddChild<FChartPolyImage>(sublayer, kChartPolyImage, std::to_string(image.scale).c_str(), image.scale);
-    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetGridRect(), areas));
+    DropIfEmpty(sublayer, entity, AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetGridRect(), areas, buffers));
   }
   for (int row = 0; row < chart.GetRowCount(); ++row) {
     for (int column = 0; column < chart.GetColumnCount(); ++column) {
@@ -320,7 +346,7 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
       BOOL any = FALSE;
       for (const ImageScale& image : recipe.tileImages) {
         auto* entity = AddChild<FTilePolyImage>(tile, kTilePolyImage, std::to_string(image.scale).c_str(), image.scale);
-        const BOOL drawn = AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetTileRect(column, row), areas);
+        const BOOL drawn = AddCommands(entity, thinned(layer.kind, image.tolerance), chart.GetTileRect(column, row), areas, buffers);
         DropIfEmpty(tile, entity, drawn);
         any = any || drawn;
       }
@@ -331,33 +357,29 @@ void AddPolySublayer(FBackdrop& backdrop, const FChart& chart, const Recipe& rec
 }
 
 // The place's texts, one for each map scale up to the largest, as the backdrop file stores them:
-// the scale, the offset, the anchor and the name. One record is laid out, copied for each
-// scale with its scale set, and the copies read in turn from one buffer.
+// the scale, the offset, the anchor and the name. The record is laid out and read once, for the
+// first scale; the text at each other scale is a copy of it at that scale.
 void AddTexts(FDrawingEntity* point, const FGridPoint& anchor, const CString& name, DWORD largestScale) {
   const auto scales = static_cast<int>(std::ranges::count_if(kMapScales, [&](DWORD scale) { return scale <= largestScale; }));
+  if (scales == 0) return;
   FGridPolyline points;
   points.AddPoint(anchor, FALSE);
   FStringList lines;
   lines.Add(name, FALSE, TRUE);
   const int length = FTextCommand::kHeadLength + points.GetPackedLength() + lines.GetBufferLength();
   FBuffer record(length);
-  constexpr int kScaleAt = 12;
   if (!record.GetData() || !record.WriteInt(kDrawText) || !record.WriteInt(length) || !record.WriteInt(1) ||
-      !record.WriteInt(0) || !record.WriteInt(static_cast<LONG>(kTextOffset)) || !record.WriteInt(0) ||
-      !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
+      !record.WriteInt(static_cast<LONG>(kMapScales[0])) || !record.WriteInt(static_cast<LONG>(kTextOffset)) ||
+      !record.WriteInt(0) || !points.WritePacked(&record) || !lines.AssignTo(&record, 0))
     return;
-  FBuffer reading(length * scales);
-  if (!reading.GetData()) return;
-  for (int i = 0; i < scales; ++i) {
-    BYTE* copy = reading.GetData() + static_cast<std::ptrdiff_t>(i) * length;
-    std::memcpy(copy, record.GetData(), static_cast<std::size_t>(length));
-    PutLe32(copy + kScaleAt, kMapScales[i]);
-  }
-  for (int i = 0; i < scales; ++i) {
-    if (FCommand* text = NewCommandFromRecord(&reading, kDrawText, CString(), point)) point->AddCommand(text);
-    // A record not read whole leaves the next one unreadable.
-    if (reading.GetPosition() != (i + 1) * length) return;
-  }
+  FBuffer reading;
+  reading.View(record.GetData(), length);
+  std::unique_ptr<FCommand> read(NewCommandFromRecord(&reading, kDrawText, CString(), point));
+  const auto* text = dynamic_cast<const FTextCommand*>(read.get());
+  // A record not read whole is no text to copy.
+  if (!text || reading.GetPosition() != length) return;
+  point->AddCommand(read.release());
+  for (int i = 1; i < scales; ++i) point->AddCommand(new FTextCommand(*text, FScale(kMapScales[i], 1)));
 }
 
 void AddTextSublayers(FBackdrop& backdrop, const FChart& chart, const Recipe& recipe, const Sources& sources, const FProjection& projection) {
@@ -411,16 +433,14 @@ BOOL WriteBackdrop(const Recipe& recipe, const Sources& sources, const CString& 
   if (!document) return FALSE;
   first_chart::FillTables(*document);
   FBackdrop backdrop(&chart, CString());
-  std::map<std::string, Shapes> projected;
-  std::map<std::pair<std::string, double>, Outlines> thinned;
+  std::vector<double> tolerances;
+  for (const auto* images : {&recipe.tileImages, &recipe.chartImages})
+    for (const ImageScale& image : *images) tolerances.push_back(image.tolerance);
+  std::map<std::string, std::map<double, Outlines>> thinned;
   const ThinnedShapes thinnedShapes = [&](const char* kind, double tolerance) -> const Outlines& {
-    const auto [at, added] = thinned.try_emplace({kind, tolerance});
-    if (added) {
-      const auto [shapes, projectedNow] = projected.try_emplace(kind);
-      if (projectedNow) shapes->second = Project(sources, kind, projection);
-      at->second = Thinned(shapes->second, tolerance);
-    }
-    return at->second;
+    const auto [at, added] = thinned.try_emplace(kind);
+    if (added) at->second = ProjectedAndThinned(sources, kind, projection, tolerances);
+    return at->second.at(tolerance);
   };
   for (const Layer& layer : kAreaLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, TRUE);
   for (const Layer& layer : kLineLayers) AddPolySublayer(backdrop, chart, recipe, layer, thinnedShapes, FALSE);

@@ -128,7 +128,21 @@ TEST_F(FirstChartTest, TheWorldChartIsMadeAsCommitted) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
 }
 
-// A second making in the process follows what the first left behind.
+TEST_F(FirstChartTest, TheProfileKeepsItsOtherKeysWhateverTheSources) {
+  TemporaryFolder kept;
+  std::ofstream(kept.File("profile.ini")) << "[PATHS]\nLogbook = /x/Logbook.lbk\n[CHART]\nSelection = Default\n";
+  WriteSmallSources(kept.File("sources.txt"));
+  ASSERT_TRUE(first_chart::Make(kept.File("sources.txt").c_str(), kept.Path().c_str()));
+  FProfileMap profile;
+  ASSERT_TRUE(profile.Load(kept.File("profile.ini").c_str(), FALSE));
+  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), "/x/Logbook.lbk");
+  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), first_chart::kName);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
+}
+
+// A second making in the process follows what the first left behind. It stands two tests after
+// the first making's test, so that the binary's two shards (test j in shard j % 2) run both in
+// one process and the first making is shared, as the suite has it.
 TEST_F(FirstChartTest, TheWorldChartIsMadeTheSameASecondTime) {
   const WorldChartMaking& first = FirstWorldChartMaking();
   ASSERT_TRUE(first.made);
@@ -139,18 +153,6 @@ TEST_F(FirstChartTest, TheWorldChartIsMadeTheSameASecondTime) {
     ASSERT_FALSE(made.empty()) << name;
     EXPECT_TRUE(made == Bytes(second.File(name))) << name << " differs between two runs";
   }
-  EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
-}
-
-TEST_F(FirstChartTest, TheProfileKeepsItsOtherKeysWhateverTheSources) {
-  TemporaryFolder kept;
-  std::ofstream(kept.File("profile.ini")) << "[PATHS]\nLogbook = /x/Logbook.lbk\n[CHART]\nSelection = Default\n";
-  WriteSmallSources(kept.File("sources.txt"));
-  ASSERT_TRUE(first_chart::Make(kept.File("sources.txt").c_str(), kept.Path().c_str()));
-  FProfileMap profile;
-  ASSERT_TRUE(profile.Load(kept.File("profile.ini").c_str(), FALSE));
-  EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), "/x/Logbook.lbk");
-  EXPECT_EQ(profile.GetString("CHART", "Selection", ""), first_chart::kName);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>());
 }
 

@@ -148,33 +148,42 @@ inline std::vector<std::string> TileFilesOf(const std::string& folder) {
   return files;
 }
 
-// The lines of the separate reader (charts/tile_file_reader.py) for each folder's tile files in
-// name order: "tile ..." per file, "error ..." for a file that breaks the layout, then
-// "status N" when the reader failed. One reader reads every folder: a reader is most of the time.
-inline std::vector<std::vector<std::string>> ReadTileFolders(const std::vector<std::string>& folders) {
-  std::vector<std::size_t> counts;
-  std::string command = "python3 " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
-  for (const std::string& folder : folders) {
-    const std::vector<std::string> files = TileFilesOf(folder);
-    counts.push_back(files.size());
+// The interpreter that "python3" names, asked once: a version manager's launcher in front of it
+// costs more than a reading of a few tiles.
+inline const std::string& ReaderInterpreter() {
+  static const std::string python = [] {
+    std::string path = platform::testing::RunTool("python3 -c 'import sys; print(sys.executable)'");
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    return path.empty() || path.find('\'') != std::string::npos ? std::string("python3") : "'" + path + "'";
+  }();
+  return python;
+}
+
+// The lines of the separate reader (charts/tile_file_reader.py) for each group of tile files in
+// order: "tile ..." per file, "error ..." for a file that breaks the layout, then "status N" when
+// the reader failed. One reader reads every group: a reader is most of the time.
+inline std::vector<std::vector<std::string>> ReadTileFileGroups(const std::vector<std::vector<std::string>>& groups) {
+  // The reader needs no site packages (-S).
+  std::string command = ReaderInterpreter() + " -S " SKORVELAN_SOURCE_DIR "/charts/tile_file_reader.py";
+  for (const std::vector<std::string>& files : groups)
     for (const std::string& file : files) command += " '" + file + "'";
-  }
-  // A line per file in order, so that a folder's lines are as many as its files; the reader stops
-  // at an error, which ends the folder it is in with the status line.
+  // A line per file in order, so that a group's lines are as many as its files; the reader stops
+  // at an error, which ends the group it is in with the status line.
   const std::vector<std::string> lines = platform::testing::RunToolLines(command);
-  std::vector<std::vector<std::string>> read(folders.size());
+  std::vector<std::vector<std::string>> read(groups.size());
   std::size_t at = 0;
   bool stopped = false;
-  for (std::size_t f = 0; f < folders.size(); ++f) {
-    for (std::size_t n = 0; at < lines.size() && (n < counts[f] || stopped || f + 1 == folders.size()); ++n) {
-      read[f].push_back(lines[at++]);
-      stopped = stopped || read[f].back().rfind("error ", 0) == 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (std::size_t n = 0; at < lines.size() && (n < groups[g].size() || stopped || g + 1 == groups.size()); ++n) {
+      read[g].push_back(lines[at++]);
+      stopped = stopped || read[g].back().rfind("error ", 0) == 0;
     }
   }
   return read;
 }
 
-inline std::vector<std::string> ReadTileFolder(const std::string& folder) { return ReadTileFolders({folder}).front(); }
+// The reader's lines for the folder's tile files in name order.
+inline std::vector<std::string> ReadTileFolder(const std::string& folder) { return ReadTileFileGroups({TileFilesOf(folder)}).front(); }
 
 // The separate reader's "tile ..." lines of the folder by tile title; any other line fails.
 inline std::map<std::string, std::string> ReadTilesByTitle(const std::string& folder) {

@@ -2,6 +2,7 @@
 // attribute block and its children, depth first; everything appended, links rewritten in place.
 // Reading checks every link against the file before following it (docs/drawing.md).
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "drawing/command.h"
@@ -105,17 +106,29 @@ LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
 }
 
 // The command and attribute blocks follow their record: all go out in one write, the record's
-// links already pointing at its blocks, as later rewrites of the links would have left them.
+// links already pointing at its blocks, as later rewrites of the links would have left them. The
+// bytes are one array made at their whole length, the commands filled in place: an entity is
+// written for every tile and every place of a chart.
 int FDrawingEntity::WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes) {
-  FBuffer commands(commands_.IsEmpty() ? 0 : DataSize(), file);
-  if (!commands_.IsEmpty() && !FillCommandBlock(commands, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
-  std::vector<BYTE> bytes(record_.begin(), record_.end());
-  const auto append = [&bytes, position](const FBuffer& block, int length, int linkOffset) {
-    FBlockHeader32(position + static_cast<LONG>(bytes.size()), length).StoreTo(bytes.data() + linkOffset);
-    bytes.insert(bytes.end(), block.GetData(), block.GetData() + length);
+  const int commandLength = commands_.IsEmpty() ? 0 : DataSize();
+  const int attributeLength = attributes ? attributes->GetPosition() : 0;
+  std::vector<BYTE> bytes(record_.size() + static_cast<std::size_t>(commandLength + attributeLength));
+  std::copy(record_.begin(), record_.end(), bytes.begin());
+  std::size_t end = record_.size();
+  const auto link = [&](int length, int linkOffset) {
+    FBlockHeader32(position + static_cast<LONG>(end), length).StoreTo(bytes.data() + linkOffset);
+    end += static_cast<std::size_t>(length);
   };
-  if (!commands_.IsEmpty()) append(commands, commands.GetSize(), kCommandLinkOffset);
-  if (attributes) append(*attributes, attributes->GetPosition(), kAttributeLinkOffset);
+  if (!commands_.IsEmpty()) {
+    FBuffer commands(0, file);
+    commands.View(bytes.data() + end, commandLength);
+    if (!FillCommandBlock(commands, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+    link(commandLength, kCommandLinkOffset);
+  }
+  if (attributes) {
+    if (attributeLength > 0) std::memcpy(bytes.data() + end, attributes->GetData(), static_cast<std::size_t>(attributeLength));
+    link(attributeLength, kAttributeLinkOffset);
+  }
   return file->Write(bytes.data(), static_cast<int>(bytes.size()));
 }
 

@@ -50,6 +50,8 @@ FTextCommand::FTextCommand(const FTextCommand& other)
       lines_(other.lines_),
       alignment_(other.alignment_) {}
 
+FTextCommand::FTextCommand(const FTextCommand& other, const FScale& scale) : FTextCommand(other) { scale_ = scale; }
+
 FTextCommand::~FTextCommand() = default;
 
 FCommand* FTextCommand::Clone() const { return new (std::nothrow) FTextCommand(*this); }

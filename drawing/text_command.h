@@ -33,6 +33,8 @@ class FTextCommand : public FCommand {
   FTextCommand(FGridEntity* owner, FBuffer* buffer);
   // Everything but the image.
   FTextCommand(const FTextCommand& other);
+  // The same text laid out at another scale, everything but the image copied.
+  FTextCommand(const FTextCommand& other, const FScale& scale);
   ~FTextCommand() override;
 
   FGridEntity* GetOwner() const { return owner_; }

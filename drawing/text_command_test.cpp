@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/test_commands.h"
+#include "foundation/little_endian.h"
 #include "graphics/alpha_image.h"
 
 namespace {
@@ -29,6 +30,10 @@ TEST(TextCommand, AnImageFollowsOnlyWhenTheLengthLeavesRoomForIt) {
   EXPECT_EQ(text.RecordLength(), static_cast<int>(plain.size()));
   EXPECT_EQ(RecordOf(text), plain);
   EXPECT_TRUE(BoxTexts().empty());
+  // A copy at another scale differs from the record read in the scale alone.
+  std::vector<BYTE> rescaled = plain;
+  PutLe32(rescaled.data() + 12, 2048);
+  EXPECT_EQ(RecordOf(FTextCommand(text, FScale(2048, 1))), rescaled);
 
   // One byte more in the length: an image is expected, and none is there.
   auto expecting = BufferOf(TextRecord({{5, 6}}, {"EGLL"}, {}, 1));

@@ -13,6 +13,10 @@ class StagedChartTest : public StagedFirstChartTest {
  protected:
   void SetUp() override {
     StagedFirstChartTest::SetUp();
+    LoadChart();
+  }
+  // The program folder's first chart loaded by the manager, its tiles known.
+  void LoadChart() {
     ASSERT_TRUE(manager.Load());
     chart = manager.GetChartList().GetAt(0);
     chart->GetTileManager()->BuildTiles(CString());

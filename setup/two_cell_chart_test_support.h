@@ -7,6 +7,7 @@
 
 #include "charts/first_chart.h"
 #include "platform/testing/fixture_copy.h"
+#include "setup/staged_chart_test_support.h"
 
 constexpr char kTwoCellDefinition[] = "SEngland,0,(100000,200000),(0,0),200000,100000,100000,100000,1024,1024";
 
@@ -16,3 +17,13 @@ inline bool MakeTwoCellFirstChart(const std::string& dataFolder) {
   const std::string sources = platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/tools/first_chart/sources.txt");
   return first_chart::Make(sources.c_str(), dataFolder.c_str(), kTwoCellDefinition);
 }
+
+// The staged chart's fixture with the two-cell chart made in its place before it is loaded.
+class TwoCellChartTest : public StagedChartTest {
+ protected:
+  void SetUp() override {
+    StagedFirstChartTest::SetUp();
+    ASSERT_TRUE(MakeTwoCellFirstChart(programFolder.Path()));
+    LoadChart();
+  }
+};

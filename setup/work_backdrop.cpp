@@ -51,6 +51,26 @@ int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, 
   return saved;
 }
 
+BOOL FWorkBackdrop::LoadOnto(ROroBitmap& bitmap, CWnd* progress) {
+  FChart* chart = GetChart();
+  if (!chart) return FALSE;
+  const CString path = chart->GetBackdropPath();
+  if (!platform::PathIsPresent(path)) {
+    ReportLogic("MkeTilesDlg:DoMkeTiles:E003", path);
+    return FALSE;
+  }
+  if (!Reload(path, kReloadClear | kReloadTables, progress)) return FALSE;
+  auto* layer = new (std::nothrow) FBackdropLayer(nullptr, 0);
+  if (!layer) {
+    ReportMemory("MkeTilesDlg:DoMkeTiles:E004", CString());
+    return FALSE;
+  }
+  BuildFeatures(layer, progress);
+  bitmap.GetLayers().SetOwnsElements(TRUE);
+  bitmap.AddLayer(layer);
+  return TRUE;
+}
+
 BOOL FWorkBackdrop::MakeTiles(CWnd* progress, const std::function<void(int column, int row)>& made) {
   FChart* chart = GetChart();
   if (!chart) {
@@ -62,21 +82,8 @@ BOOL FWorkBackdrop::MakeTiles(CWnd* progress, const std::function<void(int colum
     ReportLogic("MkeTilesDlg:DoMkeTiles:E002", CString());
     return FALSE;
   }
-  const CString path = chart->GetBackdropPath();
-  if (!platform::PathIsPresent(path)) {
-    ReportLogic("MkeTilesDlg:DoMkeTiles:E003", path);
-    return FALSE;
-  }
-  if (!Reload(path, kReloadClear | kReloadTables, progress)) return FALSE;
   ROroBitmap bitmap(chart);
-  auto* layer = new (std::nothrow) FBackdropLayer(nullptr, 0);
-  if (!layer) {
-    ReportMemory("MkeTilesDlg:DoMkeTiles:E004", CString());
-    return FALSE;
-  }
-  BuildFeatures(layer, progress);
-  bitmap.GetLayers().SetOwnsElements(TRUE);
-  bitmap.AddLayer(layer);
+  if (!LoadOnto(bitmap, progress)) return FALSE;
   const int styles = FCSVList(CString(kStyles), FALSE).GetCount();
   for (int column = 0; column < chart->GetColumnCount(); ++column) {
     for (int row = 0; row < chart->GetRowCount(); ++row) {
