@@ -37,12 +37,13 @@ void FProgressBar::Begin(int total, const CString& caption) {
   total_ = total;
   caption_ = caption;
   position_ = 0;
+  text_ = MakeText();
   if (IsCreated()) RedrawNow();
 }
 
 void FProgressBar::AddToTotal(int steps) { Begin(total_ + steps, caption_); }
 
-CString FProgressBar::GetText() const {
+CString FProgressBar::MakeText() const {
   if (total_ <= 0) return CString();
   CString text = caption_;
   return StrAppendWord(text, FPercent(position_, total_).GetString(kPercentPicture));
@@ -61,27 +62,50 @@ int FProgressBar::GetFillWidth(int width) const {
 
 void FProgressBar::MoveTo(LONGLONG position) {
   if (total_ <= 0) return;
-  const CString oldText = GetText();
+  const CString oldText = text_;
   const int width = GetClientWidth();
   const int oldFill = GetFillWidth(width);
   position_ = static_cast<int>(std::clamp<LONGLONG>(position, 0, total_));
-  // A copy of hundreds of megabytes steps thousands of times: only a visible change repaints.
-  if (IsCreated() && (GetText() != oldText || GetFillWidth(width) != oldFill)) RedrawNow();
+  text_ = MakeText();
+  // A copy of hundreds of megabytes steps thousands of times: only a visible change repaints,
+  // and while the text stays, only the strip the fill's edge crossed changes.
+  if (!IsCreated()) return;
+  const int fill = GetFillWidth(width);
+  if (text_ != oldText) {
+    RedrawNow();
+  } else if (fill != oldFill) {
+    RECT strip{};
+    CWnd::GetClientRect(&strip);
+    ::InflateRect(&strip, -1, -1);
+    const int from = strip.left;
+    strip.left = std::max<LONG>(strip.left, from + std::min(fill, oldFill));
+    strip.right = std::min<LONG>(strip.right, from + std::max(fill, oldFill));
+    if (strip.right > strip.left) ::RedrawWindow(GetHwnd(), &strip, nullptr, RDW_UPDATENOW | RDW_INVALIDATE);
+  }
 }
 
 void FProgressBar::OnPaint() {
   FPaintDC dc(this);
   RECT r{};
   CWnd::GetClientRect(&r);
-  CBrush frame(GetBarColour());
-  dc.FrameRect(&r, &frame);
   RECT inner = r;
   ::InflateRect(&inner, -1, -1);
+  // What lies outside the area to paint stays as it is: a step paints the fill's edge alone.
+  RECT painted = r;
+  dc.GetClipBox(&painted);
+  const auto touches = [&painted](const RECT& part) {
+    RECT common{};
+    return ::IntersectRect(&common, &part, &painted) != FALSE;
+  };
+  if (painted.left < inner.left || painted.top < inner.top || painted.right > inner.right || painted.bottom > inner.bottom) {
+    CBrush frame(GetBarColour());
+    dc.FrameRect(&r, &frame);
+  }
   if (total_ <= 0) {
     dc.FillSolidRect(&inner, GetSysColor(COLOR_BTNFACE));
     return;
   }
-  const CString text = GetText();
+  const CString& text = text_;
   const int width = r.right - r.left;
   const int fill = GetFillWidth(width);
   const SIZE extent = dc.GetTextExtent(text.GetString());
@@ -89,7 +113,7 @@ void FProgressBar::OnPaint() {
   const int y = ((r.bottom - r.top) - extent.cy) / 2;
   const auto draw = [&](int left, int right, COLORREF ink, COLORREF paper) {
     RECT clip{std::max(left, inner.left), inner.top, std::min(right, inner.right), inner.bottom};
-    if (clip.right <= clip.left) return;
+    if (clip.right <= clip.left || !touches(clip)) return;
     dc.SetTextColor(ink);
     dc.SetBkColor(paper);
     dc.ExtTextOut(x, y, ETO_OPAQUE | ETO_CLIPPED, &clip, text.GetString(), static_cast<UINT>(text.GetLength()), nullptr);

@@ -4,7 +4,8 @@
 // begin message with the caption as text, and shows a filled bar with the caption and the
 // percentage, the text inverted over the filled part. It repaints at once, before the message
 // returns, so it advances while the sender keeps the thread busy; a step that changes neither
-// the text nor the fill does not repaint.
+// the text nor the fill does not repaint, and one that moves only the fill repaints the strip
+// between the old edge and the new.
 #include "platform/core/cstring.h"
 #include "ui/window.h"
 
@@ -30,7 +31,7 @@ class FProgressBar : public FWindow {
   int GetPosition() const { return position_; }
   const CString& GetCaption() const { return caption_; }
   // The caption and the percentage ("Copying 50%"); empty while idle.
-  CString GetText() const;
+  const CString& GetText() const { return text_; }
   // The colours painted with: those given, else the window and highlight colours.
   COLORREF GetBackgroundColour() const;
   COLORREF GetBarColour() const;
@@ -40,6 +41,9 @@ class FProgressBar : public FWindow {
  private:
   // Moves to the position (at most the total) and repaints when that shows.
   void MoveTo(LONGLONG position);
+  // The text for the caption, position and total, kept in text_ whenever one of them changes:
+  // a step formats the percentage once.
+  CString MakeText() const;
   // The width of the filled part in a client area this wide.
   int GetFillWidth(int width) const;
   void OnPaint();
@@ -49,4 +53,5 @@ class FProgressBar : public FWindow {
   int total_ = 0;
   int position_ = 0;
   CString caption_;
+  CString text_;
 };

@@ -330,8 +330,17 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
 // plug-in medium then adds a tile set to that installation.
 class MadeMedium : public SetupRun {
  protected:
-  // The medium is every test's input, laid out before the first of them.
-  static void SetUpTestSuite() { MadeOnce(); }
+  // The medium is every test's input, laid out before the first of them; the two-cell chart is
+  // made there too when the process runs the test that installs it.
+  static void SetUpTestSuite() {
+    MadeOnce();
+    const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    for (int i = 0; suite && i < suite->total_test_count(); ++i) {
+      const ::testing::TestInfo* test = suite->GetTestInfo(i);
+      if (test->should_run() && std::string(test->name()) == "TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles")
+        TwoCellChartOnce();
+    }
+  }
 
   void SetUp() override {
     SetupRun::SetUp();
@@ -359,6 +368,9 @@ class MadeMedium : public SetupRun {
   }
   // A test's own medium: the programs linked where the file system allows it (the setup only
   // reads and copies them), every other file copied, so that what a test changes stays its own.
+  // The main program is its first bytes alone, a few copy pieces: copying all 180 MB of the
+  // sanitizer build and starting what was copied is SetupMedium's (tests/setup_medium_test.cpp),
+  // and the setup copies a file the same way at any length.
   static void CopyMedium(const std::string& from, const std::string& to) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
       const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
@@ -367,8 +379,17 @@ class MadeMedium : public SetupRun {
         continue;
       }
       const std::string name = entry.path().filename().string();
+      if (entry.path().parent_path() == from && name == "skorvelan") {
+        constexpr std::streamsize kProgramStart = 3 * 32768 + 1000;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string start(static_cast<std::size_t>(kProgramStart), '\0');
+        in.read(start.data(), kProgramStart);
+        start.resize(static_cast<std::size_t>(in.gcount()));
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << start;
+        continue;
+      }
       std::error_code linked(1, std::generic_category());
-      if (entry.path().parent_path() == from && (name == "skorvelan" || name == "skorvelan-setup" || name == "libvldown.so")) {
+      if (entry.path().parent_path() == from && (name == "skorvelan-setup" || name == "libvldown.so")) {
         std::filesystem::remove(target);
         std::filesystem::create_hard_link(entry.path(), target, linked);
       }
@@ -411,29 +432,43 @@ class MadeMedium : public SetupRun {
 
   // The medium's chart made anew over two cells of its grid, as the main program makes it in a
   // folder of its own: the run is the same for two cells as for eighteen, at a ninth of the
-  // tiles to render.
-  void UseTwoCellChart() {
+  // tiles to render. Made once per process; a test copies its files into its medium.
+  struct TwoCellChart {
     platform::testing::TemporaryFolder made;
-    platform::SetProgramFolder(made.Path().c_str());
-    {
-      ROroApplication maker("Skorvelan");
-      ASSERT_TRUE(maker.OnInit(""));
-      maker.StartGdiPlus();
-      FSkorvelanDoc document;
-      document.m_bAutoDelete = FALSE;
-      bool ok = document.OnNewDocument();
-      if (ok) {
-        maker.SetDefaultDocument(&document);
-        ok = MakeTwoCellFirstChart(made.Path());
+    bool ok = false;
+  };
+  static const TwoCellChart& TwoCellChartOnce() {
+    static TwoCellChart chart;
+    static const bool made = [] {
+      const CString folder = platform::GetProgramFolder();
+      platform::SetProgramFolder(chart.made.Path().c_str());
+      {
+        ROroApplication maker("Skorvelan");
+        if (maker.OnInit("")) {
+          maker.StartGdiPlus();
+          FSkorvelanDoc document;
+          document.m_bAutoDelete = FALSE;
+          chart.ok = document.OnNewDocument();
+          if (chart.ok) {
+            maker.SetDefaultDocument(&document);
+            chart.ok = MakeTwoCellFirstChart(chart.made.Path());
+          }
+          maker.SetDefaultDocument(nullptr);
+          maker.ShutdownGdiPlus();
+        }
       }
-      maker.SetDefaultDocument(nullptr);
-      maker.ShutdownGdiPlus();
-      ASSERT_TRUE(ok);
-    }
-    platform::SetProgramFolder(programFolder.Path().c_str());
+      platform::SetProgramFolder(folder.GetString());
+      return true;
+    }();
+    (void)made;
+    return chart;
+  }
+  void UseTwoCellChart() {
+    const TwoCellChart& chart = TwoCellChartOnce();
+    ASSERT_TRUE(chart.ok);
     const auto over = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(made.File("charts.ini"), programFolder.File("charts.ini"), over);
-    std::filesystem::copy_file(made.File("Charts/SEngland/Tiles/backdrop Z230b.lyr"),
+    std::filesystem::copy_file(chart.made.File("charts.ini"), programFolder.File("charts.ini"), over);
+    std::filesystem::copy_file(chart.made.File("Charts/SEngland/Tiles/backdrop Z230b.lyr"),
                                programFolder.File("SEngland/Tiles/backdrop Z230b.lyr"), over);
     platform::testing::ForgetShownMessageBoxes();
   }

@@ -22,11 +22,14 @@ const std::string kSanitizers = "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_or
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The medium laid out and the setup run through it once in the process: the test of the run
-// checks what the setup did, and the test of the installed program starts what it laid out
-// (running the setup first when it runs alone).
+// The medium laid out and the setup run through it once in the process, before the first test:
+// the test of the run checks what the setup did, and the test of the installed program starts
+// what it laid out. CTest runs the two tests in shards of their own (gtest puts neighbours in
+// different shards), so each shard's process runs the setup once for the one test it holds.
 class SetupMedium : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { Installed(); }
+
   struct Installation {
     platform::testing::TemporaryFolder medium;
     platform::testing::TemporaryFolder user;
