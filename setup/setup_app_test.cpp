@@ -330,17 +330,8 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
 // plug-in medium then adds a tile set to that installation.
 class MadeMedium : public SetupRun {
  protected:
-  // The medium is every test's input, laid out before the first of them; the two-cell chart is
-  // made there too when the process runs the test that installs it.
-  static void SetUpTestSuite() {
-    MadeOnce();
-    const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
-    for (int i = 0; suite && i < suite->total_test_count(); ++i) {
-      const ::testing::TestInfo* test = suite->GetTestInfo(i);
-      if (test->should_run() && std::string(test->name()) == "TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles")
-        TwoCellChartOnce();
-    }
-  }
+  // The medium is every test's input, laid out before the first of them.
+  static void SetUpTestSuite() { MadeOnce(); }
 
   void SetUp() override {
     SetupRun::SetUp();
@@ -432,7 +423,8 @@ class MadeMedium : public SetupRun {
 
   // The medium's chart made anew over two cells of its grid, as the main program makes it in a
   // folder of its own: the run is the same for two cells as for eighteen, at a ninth of the
-  // tiles to render. Made once per process; a test copies its files into its medium.
+  // tiles to render. Made once per process, when first used; a test copies its files into its
+  // medium.
   struct TwoCellChart {
     platform::testing::TemporaryFolder made;
     bool ok = false;
