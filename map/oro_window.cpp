@@ -269,6 +269,19 @@ LRESULT ROroWindow::OnDrawOnClientDC(WPARAM wParam, LPARAM lParam) {
 // --- Update hints.
 
 void ROroWindow::NotifyLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
+  const DWORD result = TellLayers(hint, data, redrawAtOnce);
+  if (result & 0x1) {
+    RedrawPaint(result);
+  } else if (result & 0x8) {
+    FClientDC dc(this);
+    RedrawSelections(&dc);
+  } else if (result & 0x10) {
+    FClientDC dc(this);
+    RedrawTransients(&dc);
+  }
+}
+
+DWORD ROroWindow::TellLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
   std::unique_ptr<FClientDC> client;
   std::unique_ptr<ROroContext> context;
   if (transform_) {
@@ -286,16 +299,7 @@ void ROroWindow::NotifyLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
     return false;
   });
   ResumeRedraw();
-  context.reset();
-  if (result & 0x1) {
-    RedrawPaint(result);
-  } else if (result & 0x8) {
-    FClientDC dc(this);
-    RedrawSelections(&dc);
-  } else if (result & 0x10) {
-    FClientDC dc(this);
-    RedrawTransients(&dc);
-  }
+  return result;
 }
 
 void ROroWindow::ResetLayers() {
