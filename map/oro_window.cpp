@@ -7,6 +7,7 @@
 #include "graphics/device_contexts.h"
 #include "map/drawing_thread.h"
 #include "map/map_document.h"
+#include "map/map_redraw_batch.h"
 #include "map/oro_context.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -26,6 +27,7 @@ ROroWindow::ROroWindow(const CString& name, const FChart* chart, DWORD flags)
 }
 
 ROroWindow::~ROroWindow() {
+  FMapRedrawBatch::Forget(this);
   StopSubthread();
   if (redrawTimer_ && m_hWnd) ::KillTimer(m_hWnd, redrawTimer_);
 }
