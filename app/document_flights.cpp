@@ -16,6 +16,7 @@
 #include "import/flight_import.h"
 #include "import/import_dialogs.h"
 #include "import/import_error_list.h"
+#include "map/map_redraw_batch.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
@@ -63,6 +64,8 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
     flights_->RemoveAll();
   }
   WriteLogLine(FMessage::WithArgument(kIdsOpeningFlight, path).GetText());
+  // The flight's task and then the flight itself are shown: the maps draw once, for both.
+  const FMapRedrawBatch redraws;
   CFlight* flight = new (std::nothrow) CFlight(path);
   if (!flight) {
     ReportMemory("FliDoc:OpnFli:E001", CString());
@@ -163,18 +166,9 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
     return kImportFailed;
   }
   for (;;) {
-    const int rc = importer_->Import(flight);
+    const int rc = TakeImportedFlight(flight);
     if (rc != kImportLastFlight && rc != kImportMoreFlights) {
-      ReportImportFailure(flight, mode, rc, TRUE);
-      return kImportFailed;
-    }
-    if (flight->CountRecords() == 0) {
-      ReportImportFailure(flight, mode, kImportNoFixes, TRUE);
-      return kImportFailed;
-    }
-    importer_->PostProcess();
-    if (!flight->PrepareForDocument(1)) {
-      ReportImportFailure(flight, mode, kImportOutsideChart, FALSE);
+      ReportImportFailure(flight, mode, rc, rc != kImportOutsideChart);
       return kImportFailed;
     }
     if (mode == kImportAdd) flights_->AddFlight(flight);
@@ -213,6 +207,18 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
         return kImportFailed;
     }
   }
+}
+
+int FSkorvelanDoc::TakeImportedFlight(CFlight* flight) {
+  // The flight's chart, its task and the pending drawing of the chart before are shown as one:
+  // the maps draw once, before the summary or the failure is shown over them.
+  const FMapRedrawBatch redraws;
+  const int rc = importer_->Import(flight);
+  if (rc != kImportLastFlight && rc != kImportMoreFlights) return rc;
+  if (flight->CountRecords() == 0) return kImportNoFixes;
+  importer_->PostProcess();
+  if (!flight->PrepareForDocument(1)) return kImportOutsideChart;
+  return rc;
 }
 
 int FSkorvelanDoc::ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts,

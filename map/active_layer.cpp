@@ -39,7 +39,10 @@ void ROroDocument::ResetItemFlags(const FIntegerList& ids, BOOL notify, BOOL for
   for (int i = 0; i < ids.GetCount(); ++i) {
     if (FFlagsItem* layer = FindLayer(ids.GetValueAt(i))) changed = layer->ClearFlags(kLayerHidden) || changed;
   }
-  if ((changed && notify) || force) UpdateAllViews(nullptr, kHintLayerShown, nullptr);
+  // One layer is named, so the map redraws from its group up; for several, the whole map.
+  const LONG named = ids.GetCount() == 1 ? ids.GetValueAt(0) : 0;
+  if ((changed && notify) || force)
+    UpdateAllViews(nullptr, kHintLayerShown, reinterpret_cast<CObject*>(static_cast<INT_PTR>(named)));
 }
 
 LONG ROroDocument::LoadLayerVisibility() {

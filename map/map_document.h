@@ -66,7 +66,8 @@ class ROroDocument : public FDocument {
   // Flag 1 of the layer; false for an id no layer has.
   BOOL IsLayerHidden(LONG id) const;
   // Shows the listed layers again (unknown ids skipped); update hint 15 once when a flag
-  // changed and notify is set, or when force is set.
+  // changed and notify is set, or when force is set. Its object is the layer's id when the list
+  // holds one, else 0.
   void ResetItemFlags(const FIntegerList& ids, BOOL notify, BOOL force);
   // Each layer's hidden flag from "MAP LAYERS" (a missing key shows it); the first layer whose
   // flag changed, or -1.

@@ -154,6 +154,9 @@ TEST_F(MapDocument, ResettingItemFlagsShowsLayersAndTellsTheViewsOnce) {
   document_.ResetItemFlags(ids, TRUE, FALSE);
   document_.ResetItemFlags(FIntegerList(), FALSE, TRUE);
   EXPECT_EQ(document_.hints, (std::vector<LPARAM>{15, 15}));
+  EXPECT_EQ(document_.hintObjects, (std::vector<LPARAM>{0, 0})) << "several layers or none: the whole map";
+  document_.ResetItemFlags(FIntegerList::FromValues(kLayerTask), TRUE, TRUE);
+  EXPECT_EQ(document_.hintObjects.back(), kLayerTask) << "one layer: the map redraws from it up";
 }
 
 TEST_F(MapDocument, FontsAreFoundByName) {

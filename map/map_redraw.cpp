@@ -8,6 +8,7 @@
 #include "graphics/device_contexts.h"
 #include "map/backdrop_style.h"
 #include "map/drawing_thread.h"
+#include "map/map_redraw_batch.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
@@ -38,6 +39,7 @@ DWORD TakenState(DWORD flags) {
 
 BOOL ROroWindow::RedrawPaint(DWORD flags) {
   if (!transform_) return FALSE;
+  if (FMapRedrawBatch::Hold(this, flags)) return TRUE;
   if (SignalThreadRedraw(flags)) return TRUE;
   if ((flags & kRedrawQuick) && (flags & kRedrawFull)) {
     ReportLogic("MapWnd:RdrwPnt:E001", StrJoin(StrTraceHex(flags), StrTraceHex(windowFlags_), Describe()));

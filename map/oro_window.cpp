@@ -7,6 +7,7 @@
 #include "graphics/device_contexts.h"
 #include "map/drawing_thread.h"
 #include "map/map_document.h"
+#include "map/map_redraw_batch.h"
 #include "map/oro_context.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -26,6 +27,7 @@ ROroWindow::ROroWindow(const CString& name, const FChart* chart, DWORD flags)
 }
 
 ROroWindow::~ROroWindow() {
+  FMapRedrawBatch::Forget(this);
   StopSubthread();
   if (redrawTimer_ && m_hWnd) ::KillTimer(m_hWnd, redrawTimer_);
 }
@@ -269,6 +271,19 @@ LRESULT ROroWindow::OnDrawOnClientDC(WPARAM wParam, LPARAM lParam) {
 // --- Update hints.
 
 void ROroWindow::NotifyLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
+  const DWORD result = TellLayers(hint, data, redrawAtOnce);
+  if (result & 0x1) {
+    RedrawPaint(result);
+  } else if (result & 0x8) {
+    FClientDC dc(this);
+    RedrawSelections(&dc);
+  } else if (result & 0x10) {
+    FClientDC dc(this);
+    RedrawTransients(&dc);
+  }
+}
+
+DWORD ROroWindow::TellLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
   std::unique_ptr<FClientDC> client;
   std::unique_ptr<ROroContext> context;
   if (transform_) {
@@ -286,16 +301,7 @@ void ROroWindow::NotifyLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce) {
     return false;
   });
   ResumeRedraw();
-  context.reset();
-  if (result & 0x1) {
-    RedrawPaint(result);
-  } else if (result & 0x8) {
-    FClientDC dc(this);
-    RedrawSelections(&dc);
-  } else if (result & 0x10) {
-    FClientDC dc(this);
-    RedrawTransients(&dc);
-  }
+  return result;
 }
 
 void ROroWindow::ResetLayers() {

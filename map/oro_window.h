@@ -124,6 +124,9 @@ class ROroWindow : public FWindow {
 
   // --- Update hints to the layers.
   void NotifyLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce);
+  // The layers told without the redraw they ask for, for a caller that redraws the whole map
+  // straight after: the redraw flags they returned.
+  DWORD TellLayers(LPARAM hint, CObject* data, BOOL redrawAtOnce);
   void ResetLayers();
   BOOL OfferFixToLayers(const FObject* fix);
   BOOL OfferObjectToLayers(const FObject* object);

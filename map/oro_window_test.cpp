@@ -11,6 +11,7 @@
 
 #include "geo/scale_list.h"
 #include "graphics/graphics_test_support.h"
+#include "map/map_redraw_batch.h"
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
@@ -187,6 +188,44 @@ TEST_F(MapWindow, WithoutTheBaseLayerEveryRequestDrawsAll) {
   log_.Clear();
   window_->RedrawLayer(4711);
   EXPECT_EQ(Drawn().size(), 3u) << "an unknown layer redraws all (0x2060)";
+}
+
+TEST_F(MapWindow, RequestsWhileABatchIsHeldDrawOnceAtItsEndWithWhatTheyAllAskedFor) {
+  Make(0x8);
+  View();
+  window_->RedrawPaint(0x2000);
+  log_.Clear();
+  {
+    const FMapRedrawBatch outer;
+    {
+      const FMapRedrawBatch inner;
+      EXPECT_TRUE(window_->RedrawPaint(0x1000));
+      EXPECT_TRUE(window_->RedrawPaint(0x6020));
+    }
+    EXPECT_TRUE(Drawn().empty()) << "the outer batch is still held";
+    window_->RedrawPaint(0x2000);
+    EXPECT_TRUE(Drawn().empty());
+  }
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"draw 9350 0", "draw 9346 0"}))
+      << "full wins over quick, the fixed group changed, and one request did not allow abandoning";
+  EXPECT_FALSE(window_->HasWindowFlags(ROroWindow::kWindowOutstanding));
+
+  log_.Clear();
+  {
+    const FMapRedrawBatch batch;
+    window_->RedrawPaint(0x1000);
+    window_->RedrawPaint(0x502);
+  }
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"draw 9351 20", "draw 9350 20", "draw 9346 20"}));
+  EXPECT_EQ(window_->GetPendingRedrawFlags(), 0x6502u) << "without a quality: quick now, full later";
+
+  log_.Clear();
+  {
+    const FMapRedrawBatch batch;
+    window_->RedrawPaint(0x2000);
+    window_.reset();
+  }
+  EXPECT_TRUE(Drawn().empty()) << "a window gone owes nothing";
 }
 
 TEST_F(MapWindow, TheEmphasisVeilsWhatLiesBelowTheEmphasisedLayer) {

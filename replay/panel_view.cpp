@@ -101,7 +101,8 @@ void CCPView::PassToMap(LPARAM hint, CObject* hintObject) {
 void CCPView::ZoomMapToContent(LPARAM hint, CObject* hintObject) {
   FTrackWindow* map = map_->IsCreated() ? map_->GetMap() : nullptr;
   if (!map) return;
-  map->NotifyLayers(hint, hintObject, FALSE);
+  // The full redraw below serves the layers' own.
+  map->TellLayers(hint, hintObject, FALSE);
   const FGridRect extent = GetDocumentExtent();
   if (!extent.IsUndefined() && !extent.IsEmpty()) map->SetInitialRect(extent, FALSE, FALSE);
   // The layers rebuild their features for the new view at once, in full.
