@@ -573,6 +573,7 @@ std::unique_ptr<FGridPolyline> FTrackAnalysis::MakeSmoothCurve(CurveRoom& room, 
   if (both.GetCount() >= 2) both.RemoveTail();
   arc2.ExtendPolylineByCount(both, gap, FALSE);
   auto output = std::make_unique<FGridPolyline>();
+  output->Reserve((both.GetCount() + 1) / 2);
   for (int i = 0; i < both.GetCount(); i += 2) output->AddPoint(both.GetAt(i), FALSE);
   return output;
 }

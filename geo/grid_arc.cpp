@@ -71,9 +71,11 @@ double FGridArc::GetSweepRadians() const {
     ReportLogic("GrdArc:Radns:E001", CString());
     return 0;
   }
-  const int sweepClass = GetSweepClass();
+  // The chord once, for the class and the length.
+  const FGridLine chord = GetChord();
+  const int sweepClass = GetArcSweepClass(chord, centre_, radius_, direction_);
   if (sweepClass == kSweepHalf) return kPi;
-  double half = GetChord().Length() / 2;
+  double half = chord.Length() / 2;
   if (radius_ + 0.1 < half) {
     TraceDetail();
     ReportLogic("GrdArc:Radns:E002", CString());
@@ -156,7 +158,9 @@ void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL cle
     polyline.AddPoint(start_, TRUE);
     return;
   }
-  AddPointsAlong(polyline, FGridVector(FGridLine(centre_, start_), -1), sweep, IsClockwise(), count, clear);
+  // The vector from the centre to the start, as FGridVector takes it from that line.
+  const FGridLine toStart(centre_, start_);
+  AddPointsAlong(polyline, centre_, toStart.Length(), toStart.GetAngle(), sweep, IsClockwise(), count, clear);
   const FDecPoint last = polyline.GetLastPoint();
   if (last.IsWithin(end_, 0.1)) return;
   for (int i = 0; i < polyline.GetCount(); ++i) WriteTraceLine(StrDescribeDecPoint(polyline.GetAt(i)));
