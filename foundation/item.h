@@ -13,7 +13,11 @@ class FItem : public FObject {
   explicit FItem(const CString& name) : Name(name) {}
   // A copy of the item, or of the fallback when there is no item.
   FItem(const FItem* item, const FItem& fallback) : FItem(item ? *item : fallback) {}
-  FItem(const FItem&) = default;
+  // Points and lines are copied by the million, nearly all without a name: an empty name is
+  // left as made instead of copied.
+  FItem(const FItem& other) : FObject(other), Id(other.Id) {
+    if (!other.Name.IsEmpty()) Name = other.Name;
+  }
   FItem& operator=(const FItem& other);
   ~FItem() override = default;
 

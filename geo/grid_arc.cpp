@@ -147,13 +147,17 @@ double FGridArc::GetAngleFromStart(const FDecPoint& point) const {
   return first - second;
 }
 
+// The sweep is worked out (and what it finds reported) only for a valid arc and a count.
 void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const {
+  ExtendPolylineBySweep(polyline, IsValid() && count >= 0 ? GetSweepRadians() : 0, count, clear);
+}
+
+void FGridArc::ExtendPolylineBySweep(FDecPolyline& polyline, double sweep, int count, BOOL clear) const {
   if (!IsValid()) return;
   if (count < 0) {
     ReportLogic("GrdArc:ExtPoly2:E001", CString());
     return;
   }
-  const double sweep = GetSweepRadians();
   if (sweep <= 0) {
     polyline.AddPoint(start_, TRUE);
     return;
