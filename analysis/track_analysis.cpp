@@ -565,14 +565,19 @@ std::unique_ptr<FGridPolyline> FTrackAnalysis::MakeSmoothCurve(CurveRoom& room, 
   const LONG direction2 = (analysis_.GetWord(row + 1, kPass1Flags) & kTurnRight) ? kArcClockwise : 0;
   const FGridArc arc1(FGridLine(p1, PointTowards(k1, o2)), k1, direction1);
   const FGridArc arc2(FGridLine(PointTowards(k2, o1), p2), k2, direction2);
-  if (arc1.IsEmpty() || arc2.IsEmpty()) return nullptr;
+  // Neither arc empty (FGridArc::IsEmpty), each sweep worked out once.
+  const double sweep1 = arc1.IsValid() ? arc1.GetSweepRadians() : 0;
+  if (sweep1 <= 0) return nullptr;
+  const double sweep2 = arc2.IsValid() ? arc2.GetSweepRadians() : 0;
+  if (sweep2 <= 0) return nullptr;
   const int gap = to.SecondsSince(from);
   FGridPolyline& both = room.first;
   both = FGridPolyline();
-  arc1.ExtendPolylineByCount(both, gap, TRUE);
+  arc1.ExtendPolylineBySweep(both, sweep1, gap, TRUE);
   if (both.GetCount() >= 2) both.RemoveTail();
-  arc2.ExtendPolylineByCount(both, gap, FALSE);
+  arc2.ExtendPolylineBySweep(both, sweep2, gap, FALSE);
   auto output = std::make_unique<FGridPolyline>();
+  output->Reserve((both.GetCount() + 1) / 2);
   for (int i = 0; i < both.GetCount(); i += 2) output->AddPoint(both.GetAt(i), FALSE);
   return output;
 }

@@ -10,7 +10,7 @@
 FItem& FItem::operator=(const FItem& other) {
   if (this != &other) {
     Id = other.Id;
-    Name = other.Name;
+    if (!other.Name.IsEmpty() || !Name.IsEmpty()) Name = other.Name;
   }
   return *this;
 }

@@ -9,11 +9,19 @@
 class FItem : public FObject {
  public:
   FItem() = default;
-  FItem(LONG id, const CString& name) : Id(id), Name(name) {}
-  explicit FItem(const CString& name) : Name(name) {}
+  FItem(LONG id, const CString& name) : Id(id) {
+    if (!name.IsEmpty()) Name = name;
+  }
+  explicit FItem(const CString& name) {
+    if (!name.IsEmpty()) Name = name;
+  }
   // A copy of the item, or of the fallback when there is no item.
   FItem(const FItem* item, const FItem& fallback) : FItem(item ? *item : fallback) {}
-  FItem(const FItem&) = default;
+  // Points and lines are made and copied by the million, nearly all without a name: an empty
+  // name is left as made instead of copied.
+  FItem(const FItem& other) : FObject(other), Id(other.Id) {
+    if (!other.Name.IsEmpty()) Name = other.Name;
+  }
   FItem& operator=(const FItem& other);
   ~FItem() override = default;
 

@@ -65,26 +65,27 @@ namespace {
 // points finds it (at its highest corner, repeats left out), without building the polygon:
 // every arc drawn asks this.
 bool IsTriangleClockwise(const FDecLine& chord, const FDecPoint& centre) {
-  FDecPoint corners[3];
+  // The corners where they lie, not copies.
+  const FDecPoint* corners[3] = {};
   int count = 0;
   const auto add = [&](const FDecPoint& point) {
-    if (point.IsUndefined() || (count > 0 && corners[count - 1] == point)) return;
-    corners[count++] = point;
+    if (point.IsUndefined() || (count > 0 && *corners[count - 1] == point)) return;
+    corners[count++] = &point;
   };
   if (chord.HasBothEnds()) {
-    add(chord.GetStart());
-    add(chord.GetEnd());
+    add(chord.GetFirst());
+    add(chord.GetSecond());
   }
   add(centre);
   if (count < 3) return false;
   int highest = 0;
   for (int i = 1; i < 3; ++i) {
-    if (corners[i].GetY() > corners[highest].GetY()) highest = i;
+    if (corners[i]->GetY() > corners[highest]->GetY()) highest = i;
   }
-  const FDecPoint& top = corners[highest];
+  const FDecPoint& top = *corners[highest];
   const auto samePlace = [&](const FDecPoint& p) { return p.GetX() == top.GetX() && p.GetY() == top.GetY(); };
-  const FDecPoint& after = corners[(highest + 1) % 3];
-  const FDecPoint& before = corners[(highest + 2) % 3];
+  const FDecPoint& after = *corners[(highest + 1) % 3];
+  const FDecPoint& before = *corners[(highest + 2) % 3];
   const FDecPoint& next = samePlace(after) ? before : after;
   const FDecPoint& previous = samePlace(before) ? after : before;
   if (next.GetY() == top.GetY() && next.GetX() < top.GetX()) return false;

@@ -88,6 +88,10 @@ class FDecPolyline : public FItem {
 
   // Nothing for an undefined point, nor with skipRepeat for a repeat of the last point.
   void AddPoint(const FDecPoint& point, BOOL skipRepeat);
+  // Room for that many points in all, so adding them copies none of those held.
+  void Reserve(int count) {
+    if (count > 0) points_.reserve(static_cast<std::size_t>(count));
+  }
   void AddLine(const FDecLine& line, BOOL skipRepeat);
   void AddPoints(const FDecPolyline& other, BOOL skipRepeat);
   void AddPointsReversed(const FDecPolyline& other, BOOL skipRepeat);

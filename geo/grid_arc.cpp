@@ -71,9 +71,11 @@ double FGridArc::GetSweepRadians() const {
     ReportLogic("GrdArc:Radns:E001", CString());
     return 0;
   }
-  const int sweepClass = GetSweepClass();
+  // The chord once, for the class and the length.
+  const FGridLine chord = GetChord();
+  const int sweepClass = GetArcSweepClass(chord, centre_, radius_, direction_);
   if (sweepClass == kSweepHalf) return kPi;
-  double half = GetChord().Length() / 2;
+  double half = chord.Length() / 2;
   if (radius_ + 0.1 < half) {
     TraceDetail();
     ReportLogic("GrdArc:Radns:E002", CString());
@@ -145,18 +147,24 @@ double FGridArc::GetAngleFromStart(const FDecPoint& point) const {
   return first - second;
 }
 
+// The sweep is worked out (and what it finds reported) only for a valid arc and a count.
 void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const {
+  ExtendPolylineBySweep(polyline, IsValid() && count >= 0 ? GetSweepRadians() : 0, count, clear);
+}
+
+void FGridArc::ExtendPolylineBySweep(FDecPolyline& polyline, double sweep, int count, BOOL clear) const {
   if (!IsValid()) return;
   if (count < 0) {
     ReportLogic("GrdArc:ExtPoly2:E001", CString());
     return;
   }
-  const double sweep = GetSweepRadians();
   if (sweep <= 0) {
     polyline.AddPoint(start_, TRUE);
     return;
   }
-  AddPointsAlong(polyline, FGridVector(FGridLine(centre_, start_), -1), sweep, IsClockwise(), count, clear);
+  // The vector from the centre to the start, as FGridVector takes it from that line.
+  const FGridLine toStart(centre_, start_);
+  AddPointsAlong(polyline, centre_, toStart.Length(), toStart.GetAngle(), sweep, IsClockwise(), count, clear);
   const FDecPoint last = polyline.GetLastPoint();
   if (last.IsWithin(end_, 0.1)) return;
   for (int i = 0; i < polyline.GetCount(); ++i) WriteTraceLine(StrDescribeDecPoint(polyline.GetAt(i)));

@@ -61,6 +61,8 @@ class FGridArc : public FGridCircle {
   // count equal steps from the start to the end (count + 1 points); only the start when the
   // arc sweeps nothing.
   void ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const;
+  // The same with the sweep GetSweepRadians gave, already known.
+  void ExtendPolylineBySweep(FDecPolyline& polyline, double sweep, int count, BOOL clear) const;
   // Two trace lines: centre and radius; ends, chord length and direction.
   void TraceDetail() const;
   // The circle's trace line, then "<arc>" with the ends, the chord length, the direction and

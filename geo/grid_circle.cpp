@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geo/angle.h"
 #include "geo/dec_polyline.h"
 #include "geo/grid_vector.h"
 #include "geo/gridpoint_list.h"
@@ -139,11 +140,22 @@ FGridLine FGridCircle::CrossSteepLine(const FDecLine& line, BOOL onSegment) cons
 
 void FGridCircle::AddPointsAlong(FDecPolyline& polyline, const FGridVector& vector, double sweep, BOOL clockwise,
                                  int count, BOOL clear) const {
+  AddPointsAlong(polyline, vector.GetOrigin(), vector.GetMagnitude(), vector.GetAngleValue(), sweep, clockwise, count,
+                 clear);
+}
+
+void FGridCircle::AddPointsAlong(FDecPolyline& polyline, const FDecPoint& origin, double length, double angle,
+                                 double sweep, BOOL clockwise, int count, BOOL clear) const {
   if (!IsDefined() || count <= 0) return;
   if (clear) polyline.Assign(FDecPolyline());
+  polyline.Reserve(polyline.GetCount() + count + 1);
+  // The vector turned and its tip taken as FVector::Rotate and FDecVector::GetEndPoint do it,
+  // without a vector object per point: the track's interpolation steps thousands of arcs.
+  const double start = NormaliseAngle(angle);
   for (int i = 0; i <= count; ++i) {
-    FGridVector turned(vector);
-    turned.Rotate(i * sweep / count, clockwise);
-    polyline.AddPoint(turned.GetEndPoint(-1), FALSE);
+    const double delta = i * sweep / count;
+    const double turned = NormaliseAngle(clockwise ? start - delta : start + delta);
+    polyline.AddPoint(FDecPoint(origin.GetX() + std::cos(turned) * length, origin.GetY() + std::sin(turned) * length),
+                      FALSE);
   }
 }

@@ -73,6 +73,9 @@ class FGridCircle : public FDecCircle {
   // kept; clear empties the polyline first. Nothing for an unset circle or count <= 0.
   void AddPointsAlong(FDecPolyline& polyline, const FGridVector& vector, double sweep, BOOL clockwise, int count,
                       BOOL clear) const;
+  // The same for the vector of that length and angle from the origin.
+  void AddPointsAlong(FDecPolyline& polyline, const FDecPoint& origin, double length, double angle, double sweep,
+                      BOOL clockwise, int count, BOOL clear) const;
 
   // Where a line (segment) meets the circle; a tangent gives one point twice.
   FGridLine IntersectLine(const FDecLine& line, BOOL bounded) const;

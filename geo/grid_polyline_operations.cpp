@@ -67,6 +67,7 @@ FGridPolyline FGridPolyline::GetMerged(const FGridPolyline& other) const {
     return merged;
   }
   const double span = n - 1;
+  merged.Reserve(n);
   for (int i = 0; i < n; ++i) {
     const FDecPoint& mine = *GetPointerAt(i);
     const FDecPoint& theirs = *other.GetPointerAt(i);
@@ -85,6 +86,7 @@ void FGridLine::ExtendPolyline(FGridPolyline& polyline, int steps, BOOL clear) c
     ReportLogic("GrdLine:ExtPoly:E001", CString());
     return;
   }
+  polyline.Reserve(polyline.GetCount() + steps + 1);
   FGridPoint current = first_;
   polyline.AddPoint(current, TRUE);
   for (int i = 0; i < steps; ++i) {
