@@ -13,6 +13,7 @@
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
 #include "map/map_document.h"
+#include "map/map_redraw_batch.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
@@ -133,6 +134,8 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kRead:
       status_.LogCompleted();
       if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
+        // Both changes redraw the map: drawn once, with the merged waypoints shown.
+        const FMapRedrawBatch batch;
         document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
         // The waypoints shown again, should the pilot have hidden them.
         document->ResetItemFlags(FIntegerList::FromValues(kWaypointLayerId), TRUE, TRUE);
