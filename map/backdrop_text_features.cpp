@@ -172,8 +172,10 @@ void FTileTextFeature::BuildImages(ROroLayer* layer) {
   for (int i = 0; i < static_cast<int>(scales.GetCount()); ++i) {
     if (auto* image = new (std::nothrow) FImageTextFeature(layer, this, tile, scales.GetScaleAt(i), looks)) images.push_back(image);
   }
-  FImageTextFeature::BuildFeatures(images, sublayer->GetChildList());
-  for (FImageTextFeature* image : images) AppendChild(image);
+  for (FImageTextFeature* image : images) {
+    image->DeferFeatures(sublayer->GetChildList());
+    AppendChild(image);
+  }
 }
 
 ROroFeature* FTileTextFeature::ChildForScale(const ROroContext& context) const {
@@ -218,6 +220,20 @@ LONG FImageTextFeature::GetModifierKey() const { return owner_ ? owner_->GetModi
 
 void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) { BuildFeatures({this}, entities); }
 
+void FImageTextFeature::DeferFeatures(const FEntityOblist& entities) {
+  if (!tile_ || !tile_->GetChart()) return;
+  gridRect_ = tile_->GetTileRect();
+  deferredEntities_ = &entities;
+  DeferChildren();
+}
+
+void FImageTextFeature::MakeDeferredChildren() {
+  std::call_once(made_, [this] {
+    if (deferredEntities_) BuildFeatures(*deferredEntities_);
+    ChildrenMade();
+  });
+}
+
 void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities) {
   std::vector<FImageTextFeature*> placed;
   std::vector<double> scales;
@@ -244,7 +260,9 @@ void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& ima
       if (!position.IsDefined() || !placed[i]->gridRect_.Contains(position)) continue;
       auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, position, placed[i]->GetScale());
       if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
-      placed[i]->AppendChild(point);
+      // Straight into the list: AppendChild would ask for the deferred points being made.
+      placed[i]->children_.Append(point);
+      point->NameAfter(*placed[i]);
     }
   }
 }

@@ -3,7 +3,10 @@
 // sublayer, below it one FTileTextFeature per tile text sublayer, below that one
 // FImageTextFeature per text scale and below that one FTextpointFeature per text point of the
 // tile whose position lies in the tile. Only the image feature serving the map's scale is
-// walked; texts are placed at every scaling and drawn in pass 1, in text point order.
+// walked; texts are placed at every scaling and drawn in pass 1, in text point order. An image's
+// text points are made the first time they are asked for: a chart change waits for the scale
+// shown only.
+#include <mutex>
 #include <vector>
 
 #include "map/backdrop_features.h"
@@ -59,6 +62,8 @@ class FImageTextFeature : public FBackdropFeature {
   // Each image's text points among the entities, from one walk of them and of each one's
   // commands for all the images' scales.
   static void BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities);
+  // The same, made from the entities when the text points are first asked for.
+  void DeferFeatures(const FEntityOblist& entities);
   // The map font of the scale (when the document has it) and the look values as text spacing.
   void PushTextLook(ROroContext* context);
   void PopTextLook(ROroContext* context);
@@ -70,6 +75,9 @@ class FImageTextFeature : public FBackdropFeature {
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
 
+ protected:
+  void MakeDeferredChildren() override;
+
  private:
   FTileTextFeature* owner_;
   ROroTile* tile_;
@@ -78,6 +86,9 @@ class FImageTextFeature : public FBackdropFeature {
   LONG lookA_ = 0;
   LONG lookB_ = 0;
   BOOL pushedFont_ = FALSE;
+  const FEntityOblist* deferredEntities_ = nullptr;
+  // A drawing thread and the user-interface thread may both ask first.
+  std::once_flag made_;
 };
 
 class FTextpointFeature : public ROroFeature {

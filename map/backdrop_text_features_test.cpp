@@ -290,6 +290,35 @@ TEST_F(TextFeatures, EachTileHoldsPerTextScaleTheNamesWhoseAnchorLiesInItEdgesIn
   EXPECT_EQ(texts(1, 64), (std::vector<std::string>{"Second", "Edge too"}));
 }
 
+// Text points are made when first asked for: those a drawing at one scale made and those made
+// later for the other scales are the ones, in the order and with the names, that readers find
+// when nothing was drawn.
+TEST_F(TextFeatures, ADrawingAtOneScaleLeavesEveryReaderTheSameNamesAtEveryScale) {
+  const std::vector<std::vector<Name>> tiles{
+      {{"Inside", {{6400, 6400}}}, {"Fine only", {{12800, 6400}}, {8}}, {"Coarse", {{19200, 6400}}, {1024}}},
+      {{"Second", {{150016, 6400}}}}};
+  auto everyPoint = [&] {
+    std::vector<std::string> found;
+    FFeatureList all;
+    Names()->CollectDescendants(all);
+    for (int i = 0; i < static_cast<int>(all.GetCount()); ++i)
+      if (const auto* point = dynamic_cast<const FTextpointFeature*>(all.GetFeatureAt(i)))
+        found.push_back(std::to_string(point->GetScale().GetValue()) + " " +
+                        point->GetTextCommand()->GetTextLines().GetHead().GetString() + " " +
+                        point->GetName().GetString());
+    return found;
+  };
+  Build(tiles);
+  const std::vector<std::string> unshown = everyPoint();
+  EXPECT_EQ(unshown.size(), 17u) << "Inside and Second at 8 .. 64, Fine only at 8, Coarse at 8 .. 1024";
+  Build(tiles);
+  View();
+  Show();
+  EXPECT_EQ(Words(), (std::vector<std::string>{"Inside", "Inside", "Coarse", "Coarse"}));
+  EXPECT_EQ(everyPoint(), unshown);
+  EXPECT_EQ(Names()->CountFeatures(), 1 + 2 + 2 * 9 + 17);
+}
+
 // --- The definition
 
 TEST_F(TextFeatures, KeywordsGiveTheSymbolByKeywordIdAndTheTextFlags) {

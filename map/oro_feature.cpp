@@ -102,6 +102,11 @@ void ROroFeature::BuildName() {
   children_.GetItem().SetName(last.listName);
 }
 
+void ROroFeature::NameAfter(const ROroFeature& source) {
+  SetName(source.GetName());
+  children_.GetItem().SetName(source.children_.GetItem().GetName());
+}
+
 CString ROroFeature::GetCaption() const { return linkedItem_ ? linkedItem_->GetDisplayName() : CString(); }
 
 FGridRect ROroFeature::GetBounds() const {
@@ -113,6 +118,7 @@ FGridRect ROroFeature::GetBounds() const {
 }
 
 void ROroFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
+  ProvideChildren();
   ForEachFeature(children_, [&](ROroFeature* child) { child->ScaleFeature(context, area); });
 }
 
@@ -174,6 +180,7 @@ BOOL ROroFeature::MoveToPixel(ROroContext* context, const FPoint& pixel) {
 
 CString ROroFeature::Dump(const CString& detail) {
   const auto object = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(linkedObject_));
+  ProvideChildren();
   const CString links = StrJoin(StrDescribeItem(linkedItem_), StrTraceHex(object), StrTraceLong(linkNumber_));
   WriteTraceLine(StrJoin(StrLoad(kIdsFeatureWord) + ":", StrJoin(Describe(), StrDescribePointerList(&children_)),
                          StrJoin(StrTraceInt(CountFeatures()), links)));
@@ -208,17 +215,21 @@ int ROroFeature::SetFeatureFlags(DWORD value, DWORD mask) {
 
 void ROroFeature::CollectLinkedItems(FPointerList& items, BOOL deep) const {
   if (linkedItem_) items.AddTail(linkedItem_);
+  if (deep) ProvideChildren();
   if (deep) ForEachFeature(children_, [&](ROroFeature* child) { child->CollectLinkedItems(items, TRUE); });
 }
 
 void ROroFeature::AddChildFeature(ROroContext* context, ROroFeature* child) {
   if (!child) return;
+  ProvideChildren();
   children_.Append(child);
   if (context) child->ScaleFeature(context, context->GetGridRect());
 }
 
 void ROroFeature::AppendChild(ROroFeature* child) {
-  if (child) children_.Append(child);
+  if (!child) return;
+  ProvideChildren();
+  children_.Append(child);
 }
 
 BOOL ROroFeature::IsSelected(BOOL deep) const {
@@ -232,6 +243,7 @@ BOOL ROroFeature::IsSelected(BOOL deep) const {
 }
 
 void ROroFeature::CollectDescendants(FFeatureList& list) const {
+  ProvideChildren();
   ForEachFeature(children_, [&](ROroFeature* child) { list.Append(child); });
   ForEachFeature(children_, [&](ROroFeature* child) { child->CollectDescendants(list); });
 }
@@ -247,6 +259,7 @@ ROroFeature* ROroFeature::FindInTree(const ROroFeature* feature) {
 
 ROroFeature* ROroFeature::FindLinkedObject(const void* object) {
   if (linkedObject_ == object) return this;
+  ProvideChildren();
   ROroFeature* found = nullptr;
   ForEachFeature(children_, [&](ROroFeature* child) {
     if (!found) found = child->FindLinkedObject(object);
@@ -256,6 +269,7 @@ ROroFeature* ROroFeature::FindLinkedObject(const void* object) {
 
 int ROroFeature::CountFeatures() const {
   int count = 1;
+  ProvideChildren();
   ForEachFeature(children_, [&](ROroFeature* child) { count += child->CountFeatures(); });
   return count;
 }

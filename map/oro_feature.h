@@ -6,6 +6,8 @@
 //
 // The feature stands for a linked item (a waypoint, an entity, itself) and may keep a second
 // linked object and a number its owner gives it.
+#include <atomic>
+
 #include "geo/grid_entity.h"
 #include "geo/grid_point.h"
 #include "graphics/rect.h"
@@ -111,7 +113,10 @@ class ROroFeature : public FGridEntity {
   // beside the address, which a feature built later may take.
   DWORD GetSerial() const { return serial_; }
   void AppendChild(ROroFeature* child);
-  const FFeatureOblist& GetChildFeatures() const { return children_; }
+  const FFeatureOblist& GetChildFeatures() const {
+    ProvideChildren();
+    return children_;
+  }
   // In the layer's selection; with deep, or any feature of the tree.
   BOOL IsSelected(BOOL deep) const;
   void CollectDescendants(FFeatureList& list) const;
@@ -122,6 +127,9 @@ class ROroFeature : public FGridEntity {
   int CountFeatures() const;
   // Children first, then the feature itself; only a strictly nearer hit replaces the best.
   ROroFeature* HitTestTree(LONG& best, const FPoint& pixel);
+  // The name and list name of a feature built as the source's sibling would have (the number
+  // is the layer's feature count then).
+  void NameAfter(const ROroFeature& source);
 
  protected:
   static DWORD NextSerial();
@@ -133,6 +141,16 @@ class ROroFeature : public FGridEntity {
   void SetPosition(const FGridPoint& position) { position_ = position; }
   // The layer's next feature number "F000001" for the name and the child list.
   void BuildName();
+  // Children made only when first asked for: every reader that would see them (scaling,
+  // counting, collecting, finding linked objects, the child list, a trace) makes them first,
+  // through MakeDeferredChildren, which calls ChildrenMade once they are in. Readers that
+  // find nothing in children never scaled (drawing, hit tests, selection) leave them unmade.
+  void DeferChildren() { childrenDeferred_.store(true, std::memory_order_release); }
+  void ChildrenMade() { childrenDeferred_.store(false, std::memory_order_release); }
+  virtual void MakeDeferredChildren() {}
+  void ProvideChildren() const {
+    if (childrenDeferred_.load(std::memory_order_acquire)) const_cast<ROroFeature*>(this)->MakeDeferredChildren();
+  }
 
   ROroLayer* layer_ = nullptr;
   const DWORD serial_ = NextSerial();
@@ -144,4 +162,5 @@ class ROroFeature : public FGridEntity {
   void* linkedObject_ = nullptr;
   LONG linkNumber_ = 0;
   DWORD featureFlags_ = 0;
+  std::atomic<bool> childrenDeferred_{false};
 };
