@@ -2,6 +2,7 @@
 // serves the context's scale.
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
@@ -31,9 +32,10 @@ BOOL AtChartScale(const ROroContext& context) { return context.GetScale().GetVal
 
 // Every image of the kind below the sublayer, by map scale on its side of the 512 boundary.
 template <class Image>
-void BuildImageFeatures(ROroLayer* layer, FBackdropEntity* sublayer, DWORD kind, BOOL chartScales, ROroFeature& into) {
+std::vector<ROroFeature*> BuildImageFeatures(ROroLayer* layer, FBackdropEntity* sublayer, DWORD kind, BOOL chartScales) {
+  std::vector<ROroFeature*> made;
   const ROroDocument* document = GetActiveMapDocument();
-  if (!document || !sublayer->GetChart()) return;
+  if (!document || !sublayer || !sublayer->GetChart()) return made;
   FGridList images;
   sublayer->CollectByKind(images, kind, 0, 0);
   const FScaleList& scales = document->GetMapScales();
@@ -42,8 +44,9 @@ void BuildImageFeatures(ROroLayer* layer, FBackdropEntity* sublayer, DWORD kind,
     if ((scale.GetValue() >= kChartImageScale) != chartScales) continue;
     auto* image = dynamic_cast<FBackdropEntity*>(images.FindForScale(scale));
     if (!image) continue;
-    if (auto* feature = new (std::nothrow) Image(layer, image, scale)) into.AppendChild(feature);
+    if (auto* feature = new (std::nothrow) Image(layer, image, scale)) made.push_back(feature);
   }
+  return made;
 }
 
 // The child serving the context's scale; none off the side of the boundary given.
@@ -175,13 +178,20 @@ FTileLayerFeature::FTileLayerFeature(ROroLayer* layer, FBackdropEntity* sublayer
   SetLinks(sublayer, nullptr, 0);
 }
 
-void FTileLayerFeature::BuildImages(ROroLayer* layer) {
+void FTileLayerFeature::BuildImages(ROroLayer*) {
   FBackdropEntity* sublayer = GetEntity();
   if (!sublayer) {
     ReportLogic("TileLyrFeat:BldImgs:E001", CString());
     return;
   }
-  BuildImageFeatures<FTileImageFeature>(layer, sublayer, backdrop_kinds::kTilePolyImage, FALSE, *this);
+  DeferChildren();
+}
+
+void FTileLayerFeature::MakeDeferredChildren() {
+  MakeChildrenOnce(made_, [this] {
+    for (ROroFeature* image : BuildImageFeatures<FTileImageFeature>(layer_, GetEntity(), backdrop_kinds::kTilePolyImage, FALSE))
+      AppendDeferredChild(image);
+  });
 }
 
 ROroTile* FTileLayerFeature::GetTile() const {
@@ -192,11 +202,12 @@ ROroTile* FTileLayerFeature::GetTile() const {
 void FTileLayerFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   const ROroTile* tile = GetTile();
   if (!context || !tile || !FGridRect::Intersects(tile->GetTileRect(), area, FALSE)) return;
+  ProvideChildren();
   if (ROroFeature* child = ChildForScale(children_, *context, FALSE)) child->ScaleFeature(context, area);
 }
 
 void FTileLayerFeature::Draw(ROroContext* context, const FRect& pixels) {
-  if (!context || !GetTile()) return;
+  if (!context || !GetTile() || ChildrenDeferred()) return;
   if (ROroFeature* child = ChildForScale(children_, *context, FALSE)) child->Draw(context, pixels);
 }
 
@@ -212,22 +223,31 @@ FChart* FChartImagelistFeature::GetChart() const {
   return sublayer ? sublayer->GetChart() : nullptr;
 }
 
-void FChartImagelistFeature::BuildImages(ROroLayer* layer) {
+void FChartImagelistFeature::BuildImages(ROroLayer*) {
   auto* sublayer = dynamic_cast<FBackdropEntity*>(GetLinkedItem());
   if (!sublayer) {
     ReportLogic("ChrtLyrFeat:BldImgs:E001", CString());
     return;
   }
-  BuildImageFeatures<FChartImageFeature>(layer, sublayer, backdrop_kinds::kChartPolyImage, TRUE, *this);
+  DeferChildren();
+}
+
+void FChartImagelistFeature::MakeDeferredChildren() {
+  MakeChildrenOnce(made_, [this] {
+    auto* sublayer = dynamic_cast<FBackdropEntity*>(GetLinkedItem());
+    for (ROroFeature* image : BuildImageFeatures<FChartImageFeature>(layer_, sublayer, backdrop_kinds::kChartPolyImage, TRUE))
+      AppendDeferredChild(image);
+  });
 }
 
 void FChartImagelistFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   const FChart* chart = GetChart();
   if (!context || !chart || !FGridRect::Intersects(chart->GetGridRect(), area, FALSE)) return;
+  ProvideChildren();
   if (ROroFeature* child = ChildForScale(children_, *context, TRUE)) child->ScaleFeature(context, area);
 }
 
 void FChartImagelistFeature::Draw(ROroContext* context, const FRect& pixels) {
-  if (!context || !GetChart()) return;
+  if (!context || !GetChart() || ChildrenDeferred()) return;
   if (ROroFeature* child = ChildForScale(children_, *context, TRUE)) child->Draw(context, pixels);
 }

@@ -5,6 +5,10 @@
 // features serve 512 and above). Consecutive "strokes" sublayers share an FChartGroupFeature,
 // which draws the strokes of all its members interleaved, stroke 0 of each first.
 //
+// A tile layer's and an image list's image features are made the first time they are asked for
+// (scaling the tile or the chart in view, counting, collecting, the child list): a chart change
+// waits for the tiles in view at the scale shown only.
+//
 // An image feature builds its pixel geometry once for its own scale, relative to the image's
 // extent, and pans by moving the window origin only; another scale gets one scaled copy, the
 // feature's only child, replaced when yet another scale is prepared.
@@ -13,6 +17,7 @@
 // visibility by scale step, 3 the keywords, 5 the colour names, 6 the stroke options and 7
 // the widths by scale step.
 #include <memory>
+#include <mutex>
 
 #include "foundation/pointer_list.h"
 #include "map/oro_feature.h"
@@ -74,22 +79,34 @@ class FTileLayerFeature : public FBackdropFeature {
  public:
   FTileLayerFeature(ROroLayer* layer, FBackdropEntity* sublayer);
 
-  // One image feature per map scale below 512.
+  // One image feature per map scale below 512, made when first asked for.
   void BuildImages(ROroLayer* layer);
   ROroTile* GetTile() const override;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
+
+ protected:
+  void MakeDeferredChildren() override;
+
+ private:
+  std::once_flag made_;
 };
 
 class FChartImagelistFeature : public ROroFeature {
  public:
   FChartImagelistFeature(ROroLayer* layer, FBackdropEntity* sublayer);
 
-  // One image feature per map scale of 512 and above.
+  // One image feature per map scale of 512 and above, made when first asked for.
   void BuildImages(ROroLayer* layer);
   FChart* GetChart() const;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
+
+ protected:
+  void MakeDeferredChildren() override;
+
+ private:
+  std::once_flag made_;
 };
 
 class FVectorFeature : public FBackdropFeature {

@@ -4,6 +4,10 @@
 #include "map/backdrop_features.h"
 #include "map/backdrop_text_features.h"
 
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "drawing/poly_commands.h"
@@ -81,6 +85,20 @@ class BackdropFeatures : public ::testing::Test {
     return sublayer;
   }
 
+  // Chart images for 512 and 2048, two tiles with images for 16 and 64: one square in each.
+  void TiledSublayer(LONG key) {
+    FChartPolySublayer* sublayer = Sublayer(key);
+    for (LONG scale : {512, 2048}) Image(sublayer, scale)->AddCommand(new FPolygonCommand(Square(40, 360), 0));
+    for (int column = 0; column < 2; ++column) {
+      auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, chart_.TileName(column, 0));
+      for (LONG scale : {16, 64}) {
+        auto* image = AddChild<FTilePolyImage>(tile, kTilePolyImage, "t");
+        image->SetScale(FScale(scale, 1));
+        image->AddCommand(new FPolygonCommand(Square(40, 360), 0));
+      }
+    }
+  }
+
   FChartPolyImage* Image(FDrawingEntity* sublayer, LONG scale) {
     auto* image = AddChild<FChartPolyImage>(sublayer, kChartPolyImage, std::to_string(scale).c_str());
     image->SetScale(FScale(scale, 1));
@@ -144,18 +162,7 @@ TEST_F(BackdropFeatures, StrokesSublayersShareGroupsAndEachChartLayerHoldsTilesT
   Define(2, "POLYLINE", "strokes", "red,white", "", "((1),(1))");
   Define(3, "POLYGON", "", "land", "", "((1))");
   Define(4, "POLYLINE", "strokes", "red", "", "((1))");
-  for (LONG key : {4, 3, 2, 1}) {
-    FChartPolySublayer* sublayer = Sublayer(key);
-    for (LONG scale : {512, 2048}) Image(sublayer, scale)->AddCommand(new FPolygonCommand(Square(40, 360), 0));
-    for (int column = 0; column < 2; ++column) {
-      auto* tile = AddChild<FTilePolySublayer>(sublayer, kTilePolySublayer, chart_.TileName(column, 0));
-      for (LONG scale : {16, 64}) {
-        auto* image = AddChild<FTilePolyImage>(tile, kTilePolyImage, "t");
-        image->SetScale(FScale(scale, 1));
-        image->AddCommand(new FPolygonCommand(Square(40, 360), 0));
-      }
-    }
-  }
+  for (LONG key : {4, 3, 2, 1}) TiledSublayer(key);
   ASSERT_TRUE(backdrop_.Write(path.c_str()));
   FBackdrop read(&chart_.chart, "");
   ASSERT_TRUE(read.Reload(path.c_str(), FBackdrop::kReloadClear, nullptr));
@@ -230,6 +237,48 @@ TEST_F(BackdropFeatures, StrokesSublayersShareGroupsAndEachChartLayerHoldsTilesT
   EXPECT_EQ(builtAt(children.GetFeatureAt(1), 5), 1) << "the second tile's image for 256 is built, loaded on demand";
   EXPECT_EQ(builtAt(images, 0), 1);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Image features are made when first asked for: those a drawing at one scale made and those
+// made later for the other scales are the ones, in the order and with the names, that readers
+// find when nothing was drawn.
+TEST_F(BackdropFeatures, ADrawingAtOneScaleLeavesEveryReaderTheSameImageFeaturesAtEveryScale) {
+  platform::testing::TemporaryFolder folder;
+  const std::string path = folder.File("alps.lyr");
+  Define(kLandKey, "POLYGON", "", "land", "", "((1))");
+  TiledSublayer(kLandKey);
+  ASSERT_TRUE(backdrop_.Write(path.c_str()));
+  auto everyFeature = [](const ROroLayer& layer) {
+    std::vector<std::string> found;
+    FFeatureList all;
+    layer.GetFeatures().GetFeatureAt(0)->CollectDescendants(all);
+    for (int i = 0; i < static_cast<int>(all.GetCount()); ++i) {
+      const ROroFeature* feature = all.GetFeatureAt(i);
+      const auto* image = dynamic_cast<const FVectorFeature*>(feature);
+      found.push_back(std::string(typeid(*feature).name()) + " " + std::to_string(feature->GetScale().GetValue()) +
+                      " " + (image ? image->GetEntity()->GetName().GetString() : "") + " " +
+                      feature->GetName().GetString());
+    }
+    return found;
+  };
+  auto build = [&](FBackdrop& read, ROroLayer& layer) {
+    ASSERT_TRUE(read.Reload(path.c_str(), FBackdrop::kReloadClear, nullptr));
+    read.BuildFeatures(&layer, nullptr);
+    ASSERT_EQ(layer.GetFeatureCount(), 1);
+  };
+  FBackdrop unshownRead(&chart_.chart, "");
+  ModeLayer unshownLayer;
+  build(unshownRead, unshownLayer);
+  const std::vector<std::string> unshown = everyFeature(unshownLayer);
+  EXPECT_EQ(unshown.size(), 2u * (1 + 6) + 1 + 3) << "two tiles with 8 .. 256, the image list with 512 .. 2048";
+
+  FBackdrop shownRead(&chart_.chart, "");
+  build(shownRead, layer_);
+  View(256, 120000, 200000);
+  Show(*layer_.GetFeatures().GetFeatureAt(0));
+  EXPECT_EQ(AtPixel(200, 200), kLand) << "the second tile's square";
+  EXPECT_EQ(everyFeature(layer_), unshown);
+  EXPECT_EQ(layer_.GetFeatures().GetFeatureAt(0)->CountFeatures(), 1 + 2 * (1 + 6) + 1 + 3);
 }
 
 // --- Geometry per scale

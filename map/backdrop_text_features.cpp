@@ -228,9 +228,8 @@ void FImageTextFeature::DeferFeatures(const FEntityOblist& entities) {
 }
 
 void FImageTextFeature::MakeDeferredChildren() {
-  std::call_once(made_, [this] {
+  MakeChildrenOnce(made_, [this] {
     if (deferredEntities_) BuildFeatures(*deferredEntities_);
-    ChildrenMade();
   });
 }
 
@@ -260,9 +259,7 @@ void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& ima
       if (!position.IsDefined() || !placed[i]->gridRect_.Contains(position)) continue;
       auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, position, placed[i]->GetScale());
       if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
-      // Straight into the list: AppendChild would ask for the deferred points being made.
-      placed[i]->children_.Append(point);
-      point->NameAfter(*placed[i]);
+      placed[i]->AppendDeferredChild(point);
     }
   }
 }

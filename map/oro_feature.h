@@ -7,6 +7,7 @@
 // The feature stands for a linked item (a waypoint, an entity, itself) and may keep a second
 // linked object and a number its owner gives it.
 #include <atomic>
+#include <mutex>
 
 #include "geo/grid_entity.h"
 #include "geo/grid_point.h"
@@ -148,6 +149,23 @@ class ROroFeature : public FGridEntity {
   void DeferChildren() { childrenDeferred_.store(true, std::memory_order_release); }
   void ChildrenMade() { childrenDeferred_.store(false, std::memory_order_release); }
   virtual void MakeDeferredChildren() {}
+  // Makes the children once, though a drawing thread and the user-interface thread may both ask
+  // first. The maker appends with AppendDeferredChild: AppendChild would ask for them again.
+  template <class Make>
+  void MakeChildrenOnce(std::once_flag& once, Make make) {
+    std::call_once(once, [&] {
+      make();
+      ChildrenMade();
+    });
+  }
+  // A child made late, named as it would have been when built with this feature.
+  void AppendDeferredChild(ROroFeature* child) {
+    children_.Append(child);
+    child->NameAfter(*this);
+  }
+  // Still unmade: nothing below was scaled, so a drawing finds nothing there. A drawing thread
+  // asks this instead of reading a list another thread may be making.
+  BOOL ChildrenDeferred() const { return childrenDeferred_.load(std::memory_order_acquire); }
   void ProvideChildren() const {
     if (childrenDeferred_.load(std::memory_order_acquire)) const_cast<ROroFeature*>(this)->MakeDeferredChildren();
   }
