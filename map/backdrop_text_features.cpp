@@ -292,7 +292,7 @@ void FImageTextFeature::ScaleFeature(ROroContext* context, const FGridRect& area
 }
 
 void FImageTextFeature::Draw(ROroContext* context, const FRect& pixels) {
-  if (!context || pixelPosition_.IsUndefined()) return;
+  if (!context || pixelPosition_.IsUndefined() || ChildrenDeferred()) return;
   PushTextLook(context);
   ROroFeature::Draw(context, pixels);
   PopTextLook(context);
