@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -146,7 +147,7 @@ class FApplication : public CWinApp {
   int WriteLog(const CString& text, int indent, int toTrace);
   // Lines as WriteLog writes each (no indent, each offered to the trace), under one opening of
   // the log: no other thread's line comes between them.
-  void WriteLogLines(const std::vector<CString>& lines);
+  void WriteLogLines(std::span<const CString> lines);
   // One trace line through the collapsing writer and the length check; 0 once the length
   // limit is passed. Called by the trace.
   int WriteTraceLine(const CString& text, int blankLines);
@@ -281,4 +282,4 @@ CString ErrorDetailLine(const FMessage& message);
 // One unindented log line, also given to the trace; nothing without an application.
 void WriteLogLine(const CString& text);
 // The lines under one opening of the log, when there is an application.
-void WriteLogLines(const std::vector<CString>& lines);
+void WriteLogLines(std::span<const CString> lines);

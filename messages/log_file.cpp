@@ -92,8 +92,8 @@ int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
   return WithOpenLog(text, write, [&] { OfferToTrace(line, toTrace); }) == 1;
 }
 
-void FApplication::WriteLogLines(const std::vector<CString>& lines) {
-  if (lines.empty()) return;
+void FApplication::WriteLogLines(std::span<const CString> lines) {
+  if (lines.empty() || LogPath.IsEmpty() || !LogMutex) return;
   // Each write reaches the file at once (no buffer), so a spool written out through a nested
   // opening between two lines lands between them, as with one opening per line.
   size_t written = 0;
@@ -201,11 +201,15 @@ void FApplication::WritePendingRepeatNotice() {
 }
 
 void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
-  WriteLogLines({"\n", FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text, StrQuoted(StrLeft(lineText, 80), 0)});
+  const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text,
+                           StrQuoted(StrLeft(lineText, 80), 0)};
+  WriteLogLines(lines);
 }
 
 void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
-  WriteLogLines({"\n", FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text, StrQuoted(StrLeft(lineText, 80), 0)});
+  const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text,
+                           StrQuoted(StrLeft(lineText, 80), 0)};
+  WriteLogLines(lines);
 }
 
 void FApplication::LogItemError(const FItem* line, const CString& message) {
@@ -220,6 +224,6 @@ void WriteLogLine(const CString& text) {
   if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
 }
 
-void WriteLogLines(const std::vector<CString>& lines) {
+void WriteLogLines(std::span<const CString> lines) {
   if (FApplication* app = GetApplication()) app->WriteLogLines(lines);
 }

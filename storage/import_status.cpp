@@ -256,19 +256,23 @@ CString FImportStatus::ElapsedText(CString& now) const {
 void FImportStatus::LogStarted() const {
   CString line = "////  Started " + Name + " command at: " + started_.GetText();
   if (!file_.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), file_, false);
-  WriteLogLines({"\n", line});
+  const CString lines[] = {"\n", line};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogCompleted() const {
   CString now;
   CString elapsed = ElapsedText(now);
-  WriteLogLines({"\n", "////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed});
+  const CString lines[] = {"\n", "////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogAborted(const CString& reason) const {
   CString now;
   CString elapsed = ElapsedText(now);
-  WriteLogLines({"\n", "////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed + " - reason: '" + reason + "'"});
+  const CString lines[] = {"\n", "////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed +
+                                       " - reason: '" + reason + "'"};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogCounts(const CString& subject) const {
