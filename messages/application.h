@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -144,6 +145,9 @@ class FApplication : public CWinApp {
   // One line: indent blanks and the text. Every line but the file's first is preceded by a
   // line break, so the file never ends with one.
   int WriteLog(const CString& text, int indent, int toTrace);
+  // Lines as WriteLog writes each (no indent, each offered to the trace), under one opening of
+  // the log: no other thread's line comes between them.
+  void WriteLogLines(std::span<const CString> lines);
   // One trace line through the collapsing writer and the length check; 0 once the length
   // limit is passed. Called by the trace.
   int WriteTraceLine(const CString& text, int blankLines);
@@ -223,6 +227,8 @@ class FApplication : public CWinApp {
   int WithOpenLog(const CString& failureText, const std::function<int(FAppendFile&)>& write,
                   const std::function<void()>& beforeOpening = {});
   void WriteCollapsed(FAppendFile& log, const CString& text, int blankLines);
+  static void AppendLogLine(FAppendFile& log, const CString& line);
+  void OfferToTrace(const CString& line, int toTrace);
   int CheckTraceLength(FAppendFile& log);
   void WritePendingRepeatNotice();
   void NoteOpenFailure(const CString& text);
@@ -275,3 +281,5 @@ CString ErrorDetailLine(const FMessage& message);
 
 // One unindented log line, also given to the trace; nothing without an application.
 void WriteLogLine(const CString& text);
+// The lines under one opening of the log, when there is an application.
+void WriteLogLines(std::span<const CString> lines);

@@ -1,5 +1,7 @@
-// The log: created empty at start, then opened, appended to and closed for every line under
-// "log mutex". Trace lines go through a collapsing writer and a length check.
+// The log: created empty at start, then opened, appended to and closed for every line, or every
+// group of lines written together, under "log mutex". Trace lines go through a collapsing writer
+// and a length check.
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -71,18 +73,40 @@ int FApplication::WithOpenLog(const CString& failureText, const std::function<in
   return result;
 }
 
+void FApplication::AppendLogLine(FAppendFile& log, const CString& line) {
+  if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
+  log.Write(line);
+}
+
+// Offered to the spool before the line is written: a full spool is written out there first.
+void FApplication::OfferToTrace(const CString& line, int toTrace) {
+  if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
+}
+
 int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
   const CString line = CString(' ', indent) + text;
   auto write = [&](FAppendFile& log) {
-    if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
-    log.Write(line);
+    AppendLogLine(log, line);
     return 1;
   };
-  // Offered to the spool before the log is opened: a full spool is written out there first.
-  auto offer = [&] {
-    if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
+  return WithOpenLog(text, write, [&] { OfferToTrace(line, toTrace); }) == 1;
+}
+
+void FApplication::WriteLogLines(std::span<const CString> lines) {
+  if (lines.empty() || LogPath.IsEmpty() || !LogMutex) return;
+  // Each write reaches the file at once (no buffer), so a spool written out through a nested
+  // opening between two lines lands between them, as with one opening per line.
+  size_t written = 0;
+  auto write = [&](FAppendFile& log) {
+    for (; written < lines.size(); ++written) {
+      if (written > 0) OfferToTrace(lines[written], 1);
+      AppendLogLine(log, lines[written]);
+    }
+    return 1;
   };
-  return WithOpenLog(text, write, offer) == 1;
+  WithOpenLog(lines.front(), write, [&] { OfferToTrace(lines.front(), 1); });
+  // Without an opened log each further line tries on its own, as it always did.
+  for (size_t i = std::max<size_t>(written, 1); i < lines.size(); ++i) WriteLog(lines[i], 0, 1);
 }
 
 int FApplication::WriteTraceLine(const CString& text, int blankLines) {
@@ -177,15 +201,15 @@ void FApplication::WritePendingRepeatNotice() {
 }
 
 void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
-  WriteLog("\n", 0, 1);
-  WriteLog(FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text, 0, 1);
-  WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
+  const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text,
+                           StrQuoted(StrLeft(lineText, 80), 0)};
+  WriteLogLines(lines);
 }
 
 void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
-  WriteLog("\n", 0, 1);
-  WriteLog(FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text, 0, 1);
-  WriteLog(StrQuoted(StrLeft(lineText, 80), 0), 0, 1);
+  const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text,
+                           StrQuoted(StrLeft(lineText, 80), 0)};
+  WriteLogLines(lines);
 }
 
 void FApplication::LogItemError(const FItem* line, const CString& message) {
@@ -198,4 +222,8 @@ void FApplication::LogItemWarning(const FItem* line, const CString& message) {
 
 void WriteLogLine(const CString& text) {
   if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+}
+
+void WriteLogLines(std::span<const CString> lines) {
+  if (FApplication* app = GetApplication()) app->WriteLogLines(lines);
 }

@@ -1,6 +1,7 @@
 #include "storage/import_status.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/reporting.h"
 #include "messages/application.h"
@@ -255,32 +256,33 @@ CString FImportStatus::ElapsedText(CString& now) const {
 void FImportStatus::LogStarted() const {
   CString line = "////  Started " + Name + " command at: " + started_.GetText();
   if (!file_.IsEmpty()) line += " - " + StrLabelled(Text(kIdsFileLabel), file_, false);
-  WriteLogLine("\n");
-  WriteLogLine(line);
+  const CString lines[] = {"\n", line};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogCompleted() const {
   CString now;
   CString elapsed = ElapsedText(now);
-  WriteLogLine("\n");
-  WriteLogLine("////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed);
+  const CString lines[] = {"\n", "////  Completed " + Name + " command at: " + now + " - elapsed time: " + elapsed};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogAborted(const CString& reason) const {
   CString now;
   CString elapsed = ElapsedText(now);
-  WriteLogLine("\n");
-  WriteLogLine("////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed + " - reason: '" + reason + "'");
+  const CString lines[] = {"\n", "////  Aborted " + Name + " command at: " + now + " - elapsed time: " + elapsed +
+                                       " - reason: '" + reason + "'"};
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogCounts(const CString& subject) const {
   if (counts_.IsEmpty()) return;
-  WriteLogLine("\n");
-  WriteLogLine("////  " + StrTitleCaseKeepingText(subject, kAcronyms) + " counts");
+  std::vector<CString> lines = {"\n", "////  " + StrTitleCaseKeepingText(subject, kAcronyms) + " counts"};
   for (POSITION pos = counts_.GetHeadPosition(); pos;) {
     auto* count = static_cast<FItem*>(counts_.GetNext(pos));
-    WriteLogLine("----  " + StrLabelledNumber(count->GetNameRef(), count->GetId(), true));
+    lines.push_back("----  " + StrLabelledNumber(count->GetNameRef(), count->GetId(), true));
   }
+  WriteLogLines(lines);
 }
 
 void FImportStatus::LogCountsFromId(UINT subjectId) const { LogCounts(Text(subjectId)); }
