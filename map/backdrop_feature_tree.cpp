@@ -135,7 +135,7 @@ void FChartLayerFeature::BuildHierarchy(ROroLayer* layer, CWnd* progress) {
       auto* tile = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(children.GetNext(pos)));
       if (!tile || tile->GetEntityKind() != backdrop_kinds::kTilePolySublayer) continue;
       if (auto* feature = new (std::nothrow) FTileLayerFeature(layer, tile)) {
-        feature->BuildImages(layer);
+        feature->BuildImages();
         AppendChild(feature);
       }
       SendStep(progress);
@@ -143,7 +143,7 @@ void FChartLayerFeature::BuildHierarchy(ROroLayer* layer, CWnd* progress) {
   }
   auto* images = new (std::nothrow) FChartImagelistFeature(layer, sublayer);
   if (images) {
-    images->BuildImages(layer);
+    images->BuildImages();
     AppendChild(images);
   }
   SendStep(progress);
@@ -178,7 +178,7 @@ FTileLayerFeature::FTileLayerFeature(ROroLayer* layer, FBackdropEntity* sublayer
   SetLinks(sublayer, nullptr, 0);
 }
 
-void FTileLayerFeature::BuildImages(ROroLayer*) {
+void FTileLayerFeature::BuildImages() {
   FBackdropEntity* sublayer = GetEntity();
   if (!sublayer) {
     ReportLogic("TileLyrFeat:BldImgs:E001", CString());
@@ -223,7 +223,7 @@ FChart* FChartImagelistFeature::GetChart() const {
   return sublayer ? sublayer->GetChart() : nullptr;
 }
 
-void FChartImagelistFeature::BuildImages(ROroLayer*) {
+void FChartImagelistFeature::BuildImages() {
   auto* sublayer = dynamic_cast<FBackdropEntity*>(GetLinkedItem());
   if (!sublayer) {
     ReportLogic("ChrtLyrFeat:BldImgs:E001", CString());

@@ -80,7 +80,7 @@ class FTileLayerFeature : public FBackdropFeature {
   FTileLayerFeature(ROroLayer* layer, FBackdropEntity* sublayer);
 
   // One image feature per map scale below 512, made when first asked for.
-  void BuildImages(ROroLayer* layer);
+  void BuildImages();
   ROroTile* GetTile() const override;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
@@ -97,7 +97,7 @@ class FChartImagelistFeature : public ROroFeature {
   FChartImagelistFeature(ROroLayer* layer, FBackdropEntity* sublayer);
 
   // One image feature per map scale of 512 and above, made when first asked for.
-  void BuildImages(ROroLayer* layer);
+  void BuildImages();
   FChart* GetChart() const;
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;

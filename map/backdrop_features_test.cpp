@@ -564,9 +564,9 @@ TEST_F(BackdropFeatures, PhotoModeDrawsOnlyTheCoastInPassOneAndOnlyWithTheFilter
 
 TEST_F(BackdropFeatures, MissingLinksReportTheirSitesAndLeaveTheFeatureEmpty) {
   FTileLayerFeature tiles(&layer_, nullptr);
-  tiles.BuildImages(&layer_);
+  tiles.BuildImages();
   FChartImagelistFeature images(&layer_, nullptr);
-  images.BuildImages(&layer_);
+  images.BuildImages();
   FChartImageFeature chartImage(&layer_, nullptr, FScale(512, 1));
   chartImage.BuildPolygons(-1);
   chartImage.BuildPolylines(-1);
