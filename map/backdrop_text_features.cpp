@@ -218,8 +218,6 @@ CString FImageTextFeature::GetCaption() const { return owner_ ? owner_->GetCapti
 LONG FImageTextFeature::GetSublayerKey() const { return owner_ ? owner_->GetSublayerKey() : 0; }
 LONG FImageTextFeature::GetModifierKey() const { return owner_ ? owner_->GetModifierKey() : 0; }
 
-void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) { BuildFeatures({this}, entities); }
-
 void FImageTextFeature::DeferFeatures(const FEntityOblist& entities) {
   if (!tile_ || !tile_->GetChart()) return;
   gridRect_ = tile_->GetTileRect();
@@ -233,34 +231,26 @@ void FImageTextFeature::MakeDeferredChildren() {
   });
 }
 
-void FImageTextFeature::BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities) {
-  std::vector<FImageTextFeature*> placed;
-  std::vector<double> scales;
-  for (FImageTextFeature* image : images) {
-    if (!image->tile_ || !image->tile_->GetChart()) continue;
-    image->gridRect_ = image->tile_->GetTileRect();
-    placed.push_back(image);
-    scales.push_back(image->GetScale().GetValue());
-  }
-  if (placed.empty()) return;
+void FImageTextFeature::BuildFeatures(const FEntityOblist& entities) {
+  if (!tile_ || !tile_->GetChart()) return;
+  gridRect_ = tile_->GetTileRect();
+  const std::vector<double> scales{GetScale().GetValue()};
   std::vector<std::pair<FCommand*, double>> commands;
   // Walked by node: by index each step would walk the list from its head again.
   for (POSITION at = entities.GetHeadPosition(); at;) {
     auto* entity = dynamic_cast<FBackdropEntity*>(FEntityList::EntityAt(entities.GetNext(at)));
     if (!entity || entity->GetEntityKind() != backdrop_kinds::kTextpoint) continue;
     entity->ChooseTextCommands(scales, commands);
-    for (size_t i = 0; i < placed.size(); ++i) {
-      // A text point read from a file keeps its place in its commands only: the anchor of the
-      // scale's command decides the tile. A point of another tile gets no feature here (a
-      // backdrop has tens of thousands of points and scales).
-      auto* command = dynamic_cast<FTextCommand*>(commands[i].first);
-      if (!command) continue;
-      const FGridPoint position = command->GetAnchorPoint();
-      if (!position.IsDefined() || !placed[i]->gridRect_.Contains(position)) continue;
-      auto* point = new (std::nothrow) FTextpointFeature(placed[i]->layer_, entity, command, position, placed[i]->GetScale());
-      if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
-      placed[i]->AppendDeferredChild(point);
-    }
+    // A text point read from a file keeps its place in its commands only: the anchor of the
+    // scale's command decides the tile. A point of another tile gets no feature here (a
+    // backdrop has tens of thousands of points and scales).
+    auto* command = dynamic_cast<FTextCommand*>(commands.front().first);
+    if (!command) continue;
+    const FGridPoint position = command->GetAnchorPoint();
+    if (!position.IsDefined() || !gridRect_.Contains(position)) continue;
+    auto* point = new (std::nothrow) FTextpointFeature(layer_, entity, command, position, GetScale());
+    if (!point) return ReportMemory("ImgTxtFeat:BldFeats:E001", CString());
+    AppendDeferredChild(point);
   }
 }
 

@@ -58,10 +58,9 @@ class FImageTextFeature : public FBackdropFeature {
   FImageTextFeature(ROroLayer* layer, FTileTextFeature* owner, ROroTile* tile, const FScale& scale,
                     const FNestedCSVList& looks);
 
+  // The image's text points among the entities: those whose command at its scale is anchored
+  // in its tile.
   void BuildFeatures(const FEntityOblist& entities);
-  // Each image's text points among the entities, from one walk of them and of each one's
-  // commands for all the images' scales.
-  static void BuildFeatures(const std::vector<FImageTextFeature*>& images, const FEntityOblist& entities);
   // The same, made from the entities when the text points are first asked for.
   void DeferFeatures(const FEntityOblist& entities);
   // The map font of the scale (when the document has it) and the look values as text spacing.
