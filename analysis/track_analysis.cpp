@@ -566,9 +566,9 @@ std::unique_ptr<FGridPolyline> FTrackAnalysis::MakeSmoothCurve(CurveRoom& room, 
   const FGridArc arc1(FGridLine(p1, PointTowards(k1, o2)), k1, direction1);
   const FGridArc arc2(FGridLine(PointTowards(k2, o1), p2), k2, direction2);
   // Neither arc empty (FGridArc::IsEmpty), each sweep worked out once.
-  const double sweep1 = arc1.IsValid() ? arc1.GetSweepRadians() : 0;
+  const double sweep1 = arc1.GetValidSweep();
   if (sweep1 <= 0) return nullptr;
-  const double sweep2 = arc2.IsValid() ? arc2.GetSweepRadians() : 0;
+  const double sweep2 = arc2.GetValidSweep();
   if (sweep2 <= 0) return nullptr;
   const int gap = to.SecondsSince(from);
   FGridPolyline& both = room.first;

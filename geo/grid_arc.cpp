@@ -149,7 +149,7 @@ double FGridArc::GetAngleFromStart(const FDecPoint& point) const {
 
 // The sweep is worked out (and what it finds reported) only for a valid arc and a count.
 void FGridArc::ExtendPolylineByCount(FDecPolyline& polyline, int count, BOOL clear) const {
-  ExtendPolylineBySweep(polyline, IsValid() && count >= 0 ? GetSweepRadians() : 0, count, clear);
+  ExtendPolylineBySweep(polyline, count >= 0 ? GetValidSweep() : 0, count, clear);
 }
 
 void FGridArc::ExtendPolylineBySweep(FDecPolyline& polyline, double sweep, int count, BOOL clear) const {

@@ -69,8 +69,10 @@ class FGridArc : public FGridCircle {
   // the sweep class.
   CString Dump(const CString& detail) override;
 
+  // The sweep of a valid arc; 0 for an invalid one, without the report GetSweepRadians makes.
+  double GetValidSweep() const { return IsValid() ? GetSweepRadians() : 0; }
   // Not valid, or sweeping no angle.
-  BOOL IsEmpty() const { return !IsValid() || GetSweepRadians() <= 0; }
+  BOOL IsEmpty() const { return GetValidSweep() <= 0; }
   // Halfway along the arc; the start for equal ends, undefined for an invalid arc.
   FGridPoint GetMidpoint() const;
   // The stretch both arcs share when their circles agree within the tolerance, in the
