@@ -29,17 +29,11 @@ inline void PutFixRecordAltitude(BYTE* record, SHORT value) {
   PutLe16(record + kFixAltitude, static_cast<WORD>(value));
 }
 
-// Both points are made unnamed and then given their coordinates: the coordinate constructors
-// copy an empty name into every point, and fixes are read for each step of every analysis.
 inline FGeoPoint FixRecordGeoPoint(const BYTE* record) {
-  FGeoPoint point;
-  point.SetXY(FixRecordLong(record, kFixLongitude) / kFixUnitsPerDegree,
-              FixRecordLong(record, kFixLatitude) / kFixUnitsPerDegree);
-  return point;
+  return FGeoPoint(FixRecordLong(record, kFixLatitude) / kFixUnitsPerDegree,
+                   FixRecordLong(record, kFixLongitude) / kFixUnitsPerDegree);
 }
 
 inline FGridPoint FixRecordGridPoint(const BYTE* record) {
-  FGridPoint point;
-  point.SetXY(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
-  return point;
+  return FGridPoint(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
 }
