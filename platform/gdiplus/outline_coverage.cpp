@@ -5,6 +5,8 @@
 #include <QRgba64>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "platform/gdiplus/byte_mul.h"
 
@@ -13,6 +15,38 @@ namespace platform::gdiplus {
 bool OutlineCoverage::Fits(const QTransform& toDevice, bool smooth, const QSize& target) const {
   return taken_ && smooth == smooth_ && target == target_ && toDevice == toDevice_;
 }
+
+namespace {
+
+// The mask the thread fills outlines on, and its painter kept begun: an image and a painter
+// made for each outline cost more than filling the small ones (a map's coasts and rivers at a
+// small scale are thousands of outlines a few pixels across). Only the corner an outline's area
+// takes is cleared, painted (clipped to it) and read.
+class ScratchMask {
+ public:
+  QPainter* For(const QSize& size) {
+    if (mask_.width() < size.width() || mask_.height() < size.height()) {
+      painter_.reset();
+      mask_ = QImage(std::max(mask_.width(), size.width()), std::max(mask_.height(), size.height()),
+                     QImage::Format_Alpha8);
+      if (mask_.isNull()) return nullptr;
+      painter_ = std::make_unique<QPainter>(&mask_);
+      painter_->setPen(Qt::NoPen);
+      painter_->setBrush(QColor(0, 0, 0));
+    }
+    for (int y = 0; y < size.height(); ++y) std::memset(mask_.scanLine(y), 0, static_cast<std::size_t>(size.width()));
+    painter_->resetTransform();
+    painter_->setClipRect(QRect(QPoint(0, 0), size));
+    return painter_.get();
+  }
+  const uchar* Row(int y) const { return mask_.constScanLine(y); }
+
+ private:
+  QImage mask_;
+  std::unique_ptr<QPainter> painter_;  // ended before the mask goes
+};
+
+}  // namespace
 
 void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevice, bool smooth, const QSize& target,
                            const QRect& area) {
@@ -23,23 +57,18 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   coverage_.Clear();
   if (area.isEmpty()) return;
   // An opaque fill on a clear alpha image leaves each pixel's coverage as its alpha.
-  QImage mask(area.size(), QImage::Format_Alpha8);
-  if (mask.isNull()) {
+  thread_local ScratchMask scratch;
+  QPainter* painter = scratch.For(area.size());
+  if (!painter) {
     taken_ = false;
     return;
   }
-  mask.fill(0);
-  {
-    QPainter painter(&mask);
-    painter.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0));
-    painter.drawPath(outline);
-  }
-  for (int y = 0; y < mask.height(); ++y) {
-    const uchar* row = mask.constScanLine(y);
-    coverage_.AddRow(area.top() + y, area.left(), mask.width(), [row](int x) { return row[x]; });
+  painter->setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+  painter->setRenderHint(QPainter::Antialiasing, smooth);
+  painter->drawPath(outline);
+  for (int y = 0; y < area.height(); ++y) {
+    const uchar* row = scratch.Row(y);
+    coverage_.AddRow(area.top() + y, area.left(), area.width(), [row](int x) { return row[x]; });
   }
 }
 

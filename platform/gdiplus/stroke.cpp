@@ -41,12 +41,17 @@ Qt::PenJoinStyle QtJoin(GpLineJoin join) {
 
 QPainterPath Band(const QPainterPath& path, qreal width, GpLineJoin join, Qt::PenCapStyle cap,
                   const QVector<qreal>& dashes) {
-  QPainterPathStroker stroker;
+  // Kept by the thread: a stroker made for each outline costs more than stroking a short line.
+  thread_local QPainterPathStroker stroker;
   stroker.setWidth(width);
   stroker.setJoinStyle(QtJoin(join));
   stroker.setMiterLimit(10);
   stroker.setCapStyle(cap);
-  if (!dashes.isEmpty()) stroker.setDashPattern(dashes);
+  if (dashes.isEmpty()) {
+    stroker.setDashPattern(Qt::SolidLine);
+  } else {
+    stroker.setDashPattern(dashes);
+  }
   return stroker.createStroke(path);
 }
 
