@@ -96,7 +96,9 @@ void GPolygon::Draw(ROroContext* context) {
     graphics.Keep(GdipDrawPolygonI(graphics.GetNative(), pen.GetNative(), plusPoints_.GetPoints(), GetCount()));
     drawn = true;
   }
-  if (drawn && FFlagOption(CString("DEVT,Graphics,0,polylines")).IsSet()) {
+  // Read from the profile at each drawing, parsed once: a map draws thousands of polygons.
+  static const FFlagOption outlinePolylines(CString("DEVT,Graphics,0,polylines"));
+  if (drawn && outlinePolylines.IsSet()) {
     FPolyline::Draw(context->GetDC(), RGB(255, 0, 0), 1, PS_SOLID);
   }
 }
