@@ -4,12 +4,9 @@
 // pixel in the high bit, 0 black, 1 white). Locks hand out top-down rows.
 #include <QPainter>
 
-#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -61,72 +58,6 @@ QImage Converted(const QImage& image, QImage::Format format) {
     for (int x = 0; x < source.width(); ++x) result.setPixel(x, y, qGray(row[x]) >= 128 ? 1 : 0);
   }
   return result;
-}
-
-// Blocks of converted pixels given back by their images, for the next conversion they hold: the
-// large drawings of a set of masks are converted one after another, each no larger than the
-// last, and a fresh block of megabytes costs its pages every time.
-constexpr std::size_t kSmallestSpare = std::size_t{1} << 18;
-constexpr std::size_t kMostSpare = std::size_t{16} << 20;
-
-struct SpareBlock {
-  std::unique_ptr<uchar[]> bytes;
-  std::size_t size;
-};
-
-struct SpareBlocks {
-  std::mutex lock;
-  std::vector<std::unique_ptr<SpareBlock>> blocks;  // oldest first
-  std::size_t bytes = 0;
-};
-
-// Never destroyed: images still alive at exit give their blocks back after other statics.
-SpareBlocks& Spares() {
-  static auto* spares = new SpareBlocks;
-  return *spares;
-}
-
-void GiveBack(void* info) {
-  std::unique_ptr<SpareBlock> block(static_cast<SpareBlock*>(info));
-  if (block->size > kMostSpare) return;
-  SpareBlocks& spares = Spares();
-  const std::lock_guard<std::mutex> hold(spares.lock);
-  while (!spares.blocks.empty() && spares.bytes + block->size > kMostSpare) {
-    spares.bytes -= spares.blocks.front()->size;
-    spares.blocks.erase(spares.blocks.begin());
-  }
-  spares.bytes += block->size;
-  spares.blocks.push_back(std::move(block));
-}
-
-// An image of the size and 32-bit format, contents undefined, on the smallest spare block that
-// holds it when it is large.
-QImage ImageOnSpare(const QSize& size, QImage::Format format) {
-  const std::size_t rowBytes = static_cast<std::size_t>(size.width()) * 4;
-  const std::size_t needed = rowBytes * static_cast<std::size_t>(size.height());
-  if (needed < kSmallestSpare || size.width() > std::numeric_limits<int>::max() / 4) return QImage(size, format);
-  std::unique_ptr<SpareBlock> block;
-  {
-    SpareBlocks& spares = Spares();
-    const std::lock_guard<std::mutex> hold(spares.lock);
-    auto best = spares.blocks.end();
-    for (auto it = spares.blocks.begin(); it != spares.blocks.end(); ++it) {
-      if ((*it)->size >= needed && (best == spares.blocks.end() || (*it)->size < (*best)->size)) best = it;
-    }
-    if (best != spares.blocks.end()) {
-      block = std::move(*best);
-      spares.blocks.erase(best);
-      spares.bytes -= block->size;
-    }
-  }
-  if (!block) {
-    block = std::make_unique<SpareBlock>(SpareBlock{std::unique_ptr<uchar[]>(new (std::nothrow) uchar[needed]), needed});
-    if (!block->bytes) return QImage();
-  }
-  uchar* bytes = block->bytes.get();
-  QImage image(bytes, size.width(), size.height(), static_cast<qsizetype>(rowBytes), format, GiveBack, block.get());
-  if (!image.isNull()) block.release();
-  return image;
 }
 
 GpStatus Made(QImage image, PixelFormat format, GpBitmap** bitmap) {
@@ -185,7 +116,7 @@ GpStatus GdipCreateBitmapFromHBITMAP(HBITMAP handle, void*, GpBitmap** bitmap) {
   }
   // A monochrome bitmap's grey levels spelt out row by row: Qt's general conversion of a
   // window-sized mask takes several times as long.
-  QImage copy = platform::gdiplus::ImageOnSpare(image.size(), QImage::Format_RGB32);
+  QImage copy(image.size(), QImage::Format_RGB32);
   if (copy.isNull()) return OutOfMemory;
   const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {

@@ -130,9 +130,9 @@ TEST(GdiplusBitmap, DibsOfEveryDepthAreRead) {
   GdipDisposeImage(bitmap);
 }
 
-TEST(GdiplusBitmap, CopiesOfLargeGdiBitmapsHoldEveryPixelWhateverCameBefore) {
-  // Each drawing black in stripes of its width, its top third white; the later ones are made
-  // while, or after, the earlier copies are gone.
+TEST(GdiplusBitmap, CopiesOfGdiBitmapsHoldEveryPixelAtAnyWidth) {
+  // Each drawing black in stripes of its width, its top third white; widths that are not a whole
+  // number of the conversion's steps, some copies made while earlier ones are alive.
   struct Drawing {
     int width, height, stripe;
     bool disposeAtOnce;
