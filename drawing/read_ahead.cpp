@@ -11,13 +11,15 @@ LONGLONG FReadAhead::GetLength() const { return file_ && file_->IsOpen() ? lengt
 
 BYTE* FReadAhead::Read(LONG position, int count) {
   if (!file_ || count <= 0) return nullptr;
-  if (held_ > 0 && file_->IsOpen() && position >= start_ && static_cast<LONGLONG>(position) + count <= static_cast<LONGLONG>(start_) + held_)
+  const LONGLONG end = static_cast<LONGLONG>(position) + count;
+  if (held_ > 0 && file_->IsOpen() && position >= start_ && end <= static_cast<LONGLONG>(start_) + held_)
     return bytes_.get() + (position - start_);
   // Within the file as known: the stretch ahead stops at its end. Otherwise, or with the file
   // closed, exactly the bytes asked, as a direct read would.
   int want = count;
-  if (file_->IsOpen() && position >= 0 && static_cast<LONGLONG>(position) + count <= length_)
-    want = static_cast<int>(std::min<LONGLONG>(std::max(count, kStretch), length_ - position));
+  if (file_->IsOpen() && position >= 0 && end <= length_)
+    want = static_cast<int>(std::min<LONGLONG>(std::max(count, stretch_), length_ - position));
+  stretch_ = std::min(2 * stretch_, kLongestStretch);
   held_ = 0;
   if (want > capacity_) {
     bytes_.reset(new (std::nothrow) BYTE[static_cast<std::size_t>(want)]);

@@ -2,7 +2,8 @@
 // The bytes of a block file during one load, each read serving a stretch ahead of what was
 // asked: an entity's record, command block and attribute block lie one after another, as do
 // the entities of a tree, so one read serves many of them instead of a seek, a read and a size
-// query each. The file's length is asked once (a load only reads); once the file is closed (a
+// query each. The stretch starts short and doubles with each read up to its longest: a load of
+// one small tree reads little more than it needs. The file's length is asked once (a load only reads); once the file is closed (a
 // corrupt-data report closes it) every read goes to the file again, which refuses it as before.
 #include <memory>
 
@@ -22,10 +23,12 @@ class FReadAhead {
   BYTE* Read(LONG position, int count);
 
  private:
-  static constexpr int kStretch = 64 * 1024;
+  static constexpr int kFirstStretch = 4 * 1024;
+  static constexpr int kLongestStretch = 64 * 1024;
 
   FBinaryFile* file_;
   LONGLONG length_;
+  int stretch_ = kFirstStretch;
   std::unique_ptr<BYTE[]> bytes_;
   int capacity_ = 0;
   LONG start_ = 0;
