@@ -50,6 +50,9 @@ class FCommand : public FObject {
   virtual FGridPoint GetCentre() const { return FGridPoint(); }
   virtual double GetRadius() const { return -1; }
   virtual FGridRect GetBounds(const FGridPoint& start) const;
+  // The bounds grown by GetBounds: a kind whose bounds are a point grows them by the point,
+  // without a rectangle of its own (a chart has tens of thousands of texts).
+  virtual void IncludeBoundsIn(FGridRect& bounds, const FGridPoint& start) const { bounds.Include(GetBounds(start)); }
   virtual int GetPointCount() const { return 0; }
   // Adds the direction bits for the segment start; never clears any.
   virtual void SetDirectionFlags(const FGridPoint& start);

@@ -49,13 +49,14 @@ BOOL FCommandRecord::Read(FBuffer* buffer, const char* site, BOOL wholeRecord) {
     ReportCorruptIn(buffer, site, CString());
     return FALSE;
   }
+  // Copied once, before the length is checked; passed over once it is.
   std::memcpy(bytes_, buffer->GetCurrent(), static_cast<std::size_t>(fixed_));
   const LONG length = GetLength();
   if (length < fixed_ || (wholeRecord && length > remaining_)) {
     ReportCorruptIn(buffer, site, StrJoin(StrTraceInt(GetType()), StrTraceInt(length), DescribeBuffer(buffer)));
     return FALSE;
   }
-  buffer->ReadBytes(bytes_, fixed_);
+  buffer->Advance(fixed_);
   if (wholeRecord) buffer->Advance(length - fixed_);
   return TRUE;
 }

@@ -29,6 +29,7 @@ class FGridPolyline;
 class FGridpointList;
 class FObjectList;
 class FProjection;
+class FReadAhead;
 class ROroFeature;
 class ROroLayer;
 class FULargeList;
@@ -207,7 +208,10 @@ class FDrawingEntity : public FGridEntity {
   // step goes out for each entity read, gathered a percent of the steps of the whole load at a
   // time (one at a time for none given).
   int Reload(FBinaryFile* file, CWnd* progress, LONG steps = 0);
-  virtual int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
+  // The same through bytes read ahead, which a caller reading several trees shares.
+  int Reload(FReadAhead& bytes, CWnd* progress, LONG steps);
+  int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
+  virtual int ReloadCommands(FReadAhead& bytes, const FBlockHeader32& link);
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);
   // The attribute block chained in front of older, filled into the buffer (allocated here) up
@@ -215,6 +219,9 @@ class FDrawingEntity : public FGridEntity {
   // -1 for none this way (the base, and a subclass that writes its own in WriteAttributes).
   virtual int FillAttributeBlock(FBuffer& block, const FBlockHeader32& older);
   virtual int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link);
+  // What a load reads the attributes with: ReloadAttributes on the file unless a subclass reads
+  // them through the bytes read ahead.
+  virtual int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link);
 
   // Map features (docs/drawing.md): one for the outline, one a label command in command
   // order, then the children's; nothing for a null layer.
@@ -287,7 +294,7 @@ class FDrawingEntity : public FGridEntity {
 
  private:
   struct Load;
-  int ReloadTree(FBinaryFile* file, Load& load, int depth);
+  int ReloadTree(Load& load, int depth);
   int WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes);
   // The command block, chained in front of the older one; 0 after a shown failure.
   int FillCommandBlock(FBuffer& buffer, const FBlockHeader32& older) const;

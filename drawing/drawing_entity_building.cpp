@@ -186,7 +186,7 @@ void FDrawingEntity::RecomputeGeometryAndDirectionFlags() {
   FCommandCursor cursor(&commands_);
   while (cursor.Next()) {
     const FCommand* command = cursor.GetCurrentCommand();
-    bounds.Include(command->GetBounds(cursor.GetPenPoint()));
+    command->IncludeBoundsIn(bounds, cursor.GetPenPoint());
     if (start.IsUndefined()) start = command->GetStartPoint();
     if (third.IsUndefined()) third = command->GetCentre();
     cursor.SetCurrentDirectionFlags();

@@ -10,6 +10,7 @@
 #include "drawing/command_from_record.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "drawing/read_ahead.h"
 #include "drawing/visited_positions.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
@@ -49,8 +50,6 @@ bool Fits(LONGLONG size, DWORD position, DWORD length) {
   return size >= 0 && static_cast<LONGLONG>(position) + length <= size;
 }
 
-bool FitsFile(FBinaryFile* file, DWORD position, DWORD length) { return Fits(file->GetLength(), position, length); }
-
 // The window given, else the main window while it shows a document; null for none.
 CWnd* ReloadProgressWindow(CWnd* progress) {
   if (progress) return progress;
@@ -62,13 +61,14 @@ CWnd* ReloadProgressWindow(CWnd* progress) {
 
 }  // namespace
 
-// The positions of the records read in one load, so that a link back never loops, the file's
-// size (asked once: a load only reads), and the progress steps of the entities read: a bar
-// moves by whole percents, so the steps go out gathered, a percent of the whole at a time, and
-// what is left when the load ends.
+// The file's bytes read ahead, the positions of the records read in one load, so that a link
+// back never loops, the file's size (asked once: a load only reads), and the progress steps of
+// the entities read: a bar moves by whole percents, so the steps go out gathered, a percent of
+// the whole at a time, and what is left when the load ends.
 struct FDrawingEntity::Load {
-  Load(FBinaryFile* file, CWnd* progress, LONG steps)
-      : size(file ? file->GetLength() : -1),
+  Load(FReadAhead& bytes, CWnd* progress, LONG steps)
+      : bytes(bytes),
+        size(bytes.GetLength()),
         window(ReloadProgressWindow(progress)),
         stride(std::max<LPARAM>(1, steps / 100)) {}
   ~Load() { Flush(); }
@@ -83,6 +83,7 @@ struct FDrawingEntity::Load {
     pending = 0;
   }
 
+  FReadAhead& bytes;
   FVisitedPositions records;
   const LONGLONG size;
   CWnd* const window;
@@ -178,14 +179,24 @@ int FDrawingEntity::FillAttributeBlock(FBuffer&, const FBlockHeader32&) { return
 
 int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
 
-int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
-  Load load(file, progress, steps);
-  return ReloadTree(file, load, 0);
+int FDrawingEntity::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
+  return ReloadAttributes(bytes.GetFile(), link);
 }
 
-int FDrawingEntity::ReloadTree(FBinaryFile* file, Load& load, int depth) {
-  if (!ReloadAttributes(file, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
-  if (!ReloadCommands(file, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
+int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
+  FReadAhead bytes(file);
+  return Reload(bytes, progress, steps);
+}
+
+int FDrawingEntity::Reload(FReadAhead& bytes, CWnd* progress, LONG steps) {
+  Load load(bytes, progress, steps);
+  return ReloadTree(load, 0);
+}
+
+int FDrawingEntity::ReloadTree(Load& load, int depth) {
+  FBinaryFile* file = load.bytes.GetFile();
+  if (!ReloadAttributesFrom(load.bytes, LinkAt(record_.data(), kAttributeLinkOffset))) return 0;
+  if (!ReloadCommands(load.bytes, LinkAt(record_.data(), kCommandLinkOffset))) return 0;
   RecomputeGeometryAndDirectionFlags();
   load.Step();
   FBlockHeader link = FBlockHeader::FromStored(record_.data() + kChildLinkOffset);
@@ -201,8 +212,8 @@ int FDrawingEntity::ReloadTree(FBinaryFile* file, Load& load, int depth) {
                     file);
       return 0;
     }
-    BYTE record[kRecordLength];
-    if (!file->ReadAt(static_cast<LONG>(position), record, kRecordLength)) return 0;
+    const BYTE* record = load.bytes.Read(static_cast<LONG>(position), kRecordLength);
+    if (!record) return 0;
     FDrawings* container = GetContainer();
     FDrawingEntity* child = container ? container->CreateEntityFromBlock(record, this) : nullptr;
     if (!child) {
@@ -212,13 +223,19 @@ StrJoin(StrTraceText(GetName()), StrTraceHex(KindOfRecord(record))), file);
     }
     // In the tree before it is read, so that a failure keeps what was read and loses nothing.
     children_.Add(child);
-    if (!child->ReloadTree(file, load, depth + 1)) return 0;
+    if (!child->ReloadTree(load, depth + 1)) return 0;
     link = FBlockHeader::FromStored(child->record_.data());
   }
   return 1;
 }
 
 int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& first) {
+  FReadAhead bytes(file);
+  return ReloadCommands(bytes, first);
+}
+
+int FDrawingEntity::ReloadCommands(FReadAhead& bytes, const FBlockHeader32& first) {
+  FBinaryFile* file = bytes.GetFile();
   if (!file) return 0;
   if (!commands_.IsEmpty()) {
     ReportLogic("DrawEnt:RLoadCmds:E001", StrJoin(StrTraceText(GetQualifiedName()), StrTraceInt(commands_.GetCount()),
@@ -232,7 +249,7 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
     const DWORD position = static_cast<DWORD>(link.GetTarget());
     const DWORD length = static_cast<DWORD>(link.GetLength());
     // The block's length and place come from the file: checked before anything is allocated.
-    if (length < kCommandBlockHead || !FitsFile(file, position, length)) {
+    if (length < kCommandBlockHead || !Fits(bytes.GetLength(), position, length)) {
       ReportCorrupt("DrawEnt:RLoadCmds:E006", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }
@@ -240,8 +257,10 @@ int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& firs
       ReportCorrupt("DrawEnt:RLoadCmds:E007", StrJoin(StrTraceText(GetName()), StrDescribeBlockHeader32(link)), file);
       return 0;
     }
-    FBuffer buffer(static_cast<int>(length), file);
-    if (!buffer.ReadFromFileAt(file, link.GetTarget())) return 0;
+    BYTE* block = bytes.Read(link.GetTarget(), static_cast<int>(length));
+    if (!block) return 0;
+    FBuffer buffer(0, file);
+    buffer.View(block, static_cast<int>(length));
     if (!link.ReadFromBuffer(buffer)) {
       ReportCorrupt("DrawEnt:RLoadCmds:E002", StrDescribeBinaryFile(file), file);
       return 0;

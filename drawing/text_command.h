@@ -47,6 +47,7 @@ class FTextCommand : public FCommand {
   // The first placement point as stored, and the one-point rectangle there.
   FGridPoint GetCentre() const override { return points_.GetAt(0); }
   FGridRect GetBounds(const FGridPoint& start) const override;
+  void IncludeBoundsIn(FGridRect& bounds, const FGridPoint& start) const override;
   FScale GetScale() const override { return scale_; }
   int RecordLength() const override;
   int WriteRecord(FBuffer* buffer) const override;

@@ -17,6 +17,8 @@ FGridRect FTextCommand::GetBounds(const FGridPoint& start) const {
   return FGridRect(GetCentre(), 0.0);
 }
 
+void FTextCommand::IncludeBoundsIn(FGridRect& bounds, const FGridPoint&) const { bounds.Include(GetCentre()); }
+
 FStringList FTextCommand::GetTextLines() const {
   if (!lines_.IsEmpty()) return lines_;
   return GetOwnerLines();

@@ -51,13 +51,14 @@ BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
     return FALSE;
   }
   for (DWORD i = 0; i < count; ++i) {
-    CString text;
+    // Read straight into its entry: a copy of every text costs a chart's load dearly.
+    CString& text = GetAt(AddTail(CString()));
     // A stored length that runs past the buffer is damage in the file, not a program fault.
     if (!buffer->ReadString(text)) {
+      RemoveTail();
       if (FApplication* app = GetApplication()) app->ReportCorruptData("StrLst:Extr:E003", CString(), buffer->GetFile());
       return FALSE;
     }
-    AddTail(text);
   }
   return TRUE;
 }

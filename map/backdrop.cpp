@@ -1,10 +1,12 @@
 #include "map/backdrop.h"
 
+#include <cstring>
 #include <new>
 #include <set>
 
 #include "app/oro_application.h"
 #include "charts/chart.h"
+#include "drawing/read_ahead.h"
 #include "foundation/definition_set.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
@@ -121,23 +123,28 @@ void InstallChartBackdropFactory() { SetChartBackdropFactory(MakeChartBackdrop);
 BOOL FBackdrop::ReloadEntities(FLayerFile& file, CWnd* progress) {
   FBlockHeader link = file.GetFirstEntityReference();
   std::set<LONG> visited;
+  // One read ahead serves every tree: they follow one another in the file.
+  FReadAhead bytes(&file);
   while (link.GetPosition() != -1) {
     if (!file.IsSoundEntityLink(link.GetPosition(), visited)) {
       ReportCorrupt("Bkdrp:RLoad:E002", StrTraceHex(static_cast<DWORD>(link.GetPosition())), &file);
       return FALSE;
     }
     BYTE record[FDrawingEntity::kRecordLength];
+    const BYTE* read = bytes.Read(link.GetPosition(), FDrawingEntity::kRecordLength);
     // The file has shown why; the load is not a success.
-    if (!file.ReadAt(link.GetPosition(), record, FDrawingEntity::kRecordLength)) {
+    if (!read) {
       if (CWnd* window = ProgressWindow(progress)) window->SendMessage(WM_PROGRESS_END, 0, 0);
       return FALSE;
     }
+    // Kept: the tree's reading moves on through the bytes.
+    std::memcpy(record, read, sizeof record);
     FBackdropEntity* entity = CreateEntity(record, nullptr);
     if (!entity) {
       ReportCorrupt("Bkdrp:RLoad:E001", FormatByPicture(FDrawingEntity::KindOfRecord(record), kIntegerPicture), &file);
       return FALSE;
     }
-    if (entity->Reload(&file, progress, file.GetEntityCount()))
+    if (entity->Reload(bytes, progress, file.GetEntityCount()))
       GetEntities().Add(entity);
     else
       delete entity;

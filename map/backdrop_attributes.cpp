@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "drawing/read_ahead.h"
 #include "foundation/reporting.h"
 #include "geo/scale.h"
 #include "map/backdrop.h"
@@ -41,9 +42,10 @@ int IntKind(int kind) { return kind == kKindNone ? kKindNone : kKindInt; }
 
 // Walks an attribute chain, handing each block of record type 5 to read (its position behind
 // the type); the sites name an unusable link and an unreadable type.
-int ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const char* linkSite, const char* typeSite,
+int ReadAttributeBlocks(FReadAhead& bytes, const FBlockHeader32& link, const char* linkSite, const char* typeSite,
                         const std::function<BOOL(FBuffer&)>& read) {
-  FBlockChainWalk walk(file, link);
+  FBinaryFile* file = bytes.GetFile();
+  FBlockChainWalk walk(bytes, link);
   for (;;) {
     FBuffer buffer(0, file);
     switch (walk.Next(buffer)) {
@@ -66,15 +68,20 @@ int ReadAttributeBlocks(FBinaryFile* file, const FBlockHeader32& link, const cha
 }  // namespace
 
 int FBackdropEntity::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
+  FReadAhead bytes(file);
+  return ReloadAttributesFrom(bytes, link);
+}
+
+int FBackdropEntity::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
   FBackdrop* backdrop = GetBackdrop();
   if (!backdrop) return 0;
   const FFieldList* format = backdrop->GetFormats().Find(FBackdrop::kEntityFormat);
   if (!format) {
-    if (backdrop->GetFormats().Find(FBackdrop::kLegacyFormat)) return ReloadLegacyAttributes(file, link);
+    if (backdrop->GetFormats().Find(FBackdrop::kLegacyFormat)) return ReloadLegacyAttributes(bytes, link);
     ReportLogic("BkdpEnt:RLoadAtts:E001", GetName());
     return 0;
   }
-  return ReadAttributeBlocks(file, link, "BkdpEnt:RLoadAtts:E002", "BkdpEnt:RLoadAtts:E003",
+  return ReadAttributeBlocks(bytes, link, "BkdpEnt:RLoadAtts:E002", "BkdpEnt:RLoadAtts:E003",
                              [&](FBuffer& buffer) { return ExtractFrom(&buffer, format); });
 }
 
@@ -186,14 +193,15 @@ BOOL FBackdropEntity::AssignNested(FBuffer* buffer, const FFieldList* format, in
   return TRUE;
 }
 
-int FBackdropEntity::ReloadLegacyAttributes(FBinaryFile* file, const FBlockHeader32& link) {
+int FBackdropEntity::ReloadLegacyAttributes(FReadAhead& bytes, const FBlockHeader32& link) {
+  FBinaryFile* file = bytes.GetFile();
   FBackdrop* backdrop = GetBackdrop();
   const FFieldList* format = backdrop ? backdrop->GetFormats().Find(FBackdrop::kLegacyFormat) : nullptr;
   if (!format) {
     if (backdrop) ReportLogic("BkdpEnt:RLoadLgcyAtts:E001", GetName());
     return 0;
   }
-  if (!ReadAttributeBlocks(file, link, "BkdpEnt:RLoadLgcyAtts:E002", "BkdpEnt:RLoadLgcyAtts:E003",
+  if (!ReadAttributeBlocks(bytes, link, "BkdpEnt:RLoadLgcyAtts:E002", "BkdpEnt:RLoadLgcyAtts:E003",
                            [&](FBuffer& buffer) { return ReadLegacyFields(&buffer, format, file); }))
     return 0;
   if (GetEntityKind() == backdrop_kinds::kChartPolySublayer && sublayerKey_ == kOldCoastKey &&

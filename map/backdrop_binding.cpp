@@ -2,6 +2,7 @@
 // made for another chart, or naming a tile the chart does not have, is refused sublayer by
 // sublayer.
 #include "charts/chart.h"
+#include "drawing/read_ahead.h"
 #include "foundation/reporting.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
@@ -46,24 +47,28 @@ const FChart* BackdropChart(const FBackdropEntity& entity) {
 
 }  // namespace
 
-int FChartPolySublayer::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
-  if (!FBackdropEntity::ReloadAttributes(file, link)) return 0;
+int FChartPolySublayer::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
+  if (!FBackdropEntity::ReloadAttributesFrom(bytes, link)) return 0;
+  FBinaryFile* file = bytes.GetFile();
   return BindToChart(*this, file, "ChrtPolySublyr:RLoadAtts:E001", "ChrtPolySublyr:RLoadAtts:E002");
 }
 
-int FChartTextSublayer::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
-  if (!FBackdropEntity::ReloadAttributes(file, link)) return 0;
+int FChartTextSublayer::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
+  if (!FBackdropEntity::ReloadAttributesFrom(bytes, link)) return 0;
+  FBinaryFile* file = bytes.GetFile();
   return BindToChart(*this, file, "ChrtTxtSublyr:RLoadAtts:E001", "ChrtTxtSublyr:RLoadAtts:E002");
 }
 
-int FTilePolySublayer::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
-  if (!FBackdropEntity::ReloadAttributes(file, link)) return 0;
+int FTilePolySublayer::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
+  if (!FBackdropEntity::ReloadAttributesFrom(bytes, link)) return 0;
+  FBinaryFile* file = bytes.GetFile();
   tile_ = BindToTile(*this, GetChart(), file, "TilePolySublyr:RLoadAtts:E001");
   return tile_ != nullptr;
 }
 
-int FTileTextSublayer::ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) {
-  if (!FBackdropEntity::ReloadAttributes(file, link)) return 0;
+int FTileTextSublayer::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
+  if (!FBackdropEntity::ReloadAttributesFrom(bytes, link)) return 0;
+  FBinaryFile* file = bytes.GetFile();
   tile_ = BindToTile(*this, BackdropChart(*this), file, "TileTxtSublyr:RLoadAtts:E001");
   return tile_ != nullptr;
 }

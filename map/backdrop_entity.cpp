@@ -2,6 +2,7 @@
 
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "drawing/read_ahead.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/scale.h"
@@ -93,7 +94,7 @@ LONG FBackdropPolyEntity::GetModifierKey() const { return OwnKeysOf(kChartPolySu
 LONG FBackdropTextEntity::GetSublayerKey() const { return OwnKeysOf(kChartTextSublayer, false); }
 LONG FBackdropTextEntity::GetModifierKey() const { return OwnKeysOf(kChartTextSublayer, true); }
 
-int FChartPolyImage::ReloadCommands(FBinaryFile*, const FBlockHeader32& link) {
+int FChartPolyImage::ReloadCommands(FReadAhead&, const FBlockHeader32& link) {
   commandReference_ = link;
   return 1;
 }
@@ -109,7 +110,8 @@ BOOL FChartPolyImage::ReloadOnDemand() {
   }
   FBinaryFile file(path, kFileTypeMapLayer);
   if (!file.OpenChecked()) return FALSE;
-  const BOOL read = FDrawingEntity::ReloadCommands(&file, commandReference_);
+  FReadAhead bytes(&file);
+  const BOOL read = FDrawingEntity::ReloadCommands(bytes, commandReference_);
   file.Close();
   return read;
 }

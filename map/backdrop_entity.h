@@ -78,7 +78,8 @@ class FBackdropEntity : public FDrawingEntity {
   void ChooseTextCommands(const std::vector<double>& wanted, std::vector<std::pair<FCommand*, double>>& chosen) const;
 
   int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
-  int ReloadLegacyAttributes(FBinaryFile* file, const FBlockHeader32& link);
+  int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) override;
+  int ReloadLegacyAttributes(FReadAhead& bytes, const FBlockHeader32& link);
   // Puts a new attribute block at the head of the chain whose link is at the position.
   int WriteAttributes(FBinaryFile* file, LONG linkPosition) override;
   int FillAttributeBlock(FBuffer& block, const FBlockHeader32& older) override;
@@ -146,7 +147,7 @@ class FBackdropTextEntity : public FBackdropEntity {
 class FChartPolySublayer : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
-  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) override;
   // Its block of the backdrop report, at least the width wide.
   void Trace(int width, INT_PTR value) override;
   // A chart layer feature with its tiles and images, in the group or on the layer.
@@ -158,7 +159,7 @@ class FChartPolySublayer : public FBackdropPolyEntity {
 class FTilePolySublayer : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
-  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) override;
   ROroTile* GetOwnTile() const { return tile_; }
 
  private:
@@ -170,7 +171,7 @@ class FChartPolyImage : public FBackdropPolyEntity {
  public:
   using FBackdropPolyEntity::FBackdropPolyEntity;
   // Keeps the block's place only.
-  int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link) override;
+  int ReloadCommands(FReadAhead& bytes, const FBlockHeader32& link) override;
   BOOL ReloadOnDemand();
   const FBlockHeader32& GetCommandReference() const { return commandReference_; }
 
@@ -192,7 +193,7 @@ class FTilePolyImage : public FChartPolyImage {
 class FChartTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
-  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) override;
   // A chart text feature with its tiles, scales and text points, on the layer.
   void CreateFeatures(ROroLayer* layer, CWnd* progress) override;
   // Its block of the backdrop report, at least the width wide.
@@ -203,7 +204,7 @@ class FChartTextSublayer : public FBackdropTextEntity {
 class FTileTextSublayer : public FBackdropTextEntity {
  public:
   using FBackdropTextEntity::FBackdropTextEntity;
-  int ReloadAttributes(FBinaryFile* file, const FBlockHeader32& link) override;
+  int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) override;
   ROroTile* GetTile() const { return tile_; }
 
  private:
