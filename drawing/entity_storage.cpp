@@ -260,7 +260,7 @@ int FDrawingEntity::ReloadCommands(FReadAhead& bytes, const FBlockHeader32& firs
     BYTE* block = bytes.Read(link.GetTarget(), static_cast<int>(length));
     if (!block) return 0;
     FBuffer buffer(0, file);
-    buffer.View(block, static_cast<int>(length));
+    buffer.View(block, static_cast<int>(length), link.GetTarget());
     if (!link.ReadFromBuffer(buffer)) {
       ReportCorrupt("DrawEnt:RLoadCmds:E002", StrDescribeBinaryFile(file), file);
       return 0;

@@ -19,7 +19,7 @@ FBlockChainWalk::Step FBlockChainWalk::Next(FBuffer& buffer) {
   if (bytes_) {
     BYTE* block = bytes_->Read(position, length);
     if (!block) return kReadFailed;
-    buffer.View(block, length);
+    buffer.View(block, length, position);
   } else if (!buffer.Allocate(length) || !buffer.ReadFromFileAt(file_, position)) {
     return kReadFailed;
   }

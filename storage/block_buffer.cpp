@@ -61,8 +61,9 @@ void FBuffer::Free() {
   position_ = 0;
 }
 
-void FBuffer::View(BYTE* bytes, int size) {
+void FBuffer::View(BYTE* bytes, int size, LONG fileOffset) {
   Free();
+  fileOffset_ = fileOffset;
   if (!bytes || size <= 0) return;
   data_ = bytes;
   size_ = size;

@@ -24,8 +24,9 @@ class FBuffer : public FObject {
   void Free();
   // Frees the old area and reads (and writes) the bytes given in place, without copying them:
   // they stay the owner's, who keeps them unchanged while this buffer uses them. Reads still
-  // stop at their end. None at all for a size of 0, as Allocate gives.
-  void View(BYTE* bytes, int size);
+  // stop at their end. None at all for a size of 0, as Allocate gives. The file offset, when the
+  // bytes were read from the buffer's file there, is kept for error details.
+  void View(BYTE* bytes, int size, LONG fileOffset = -1);
 
   BYTE* GetData() const { return data_; }
   int GetSize() const { return size_; }

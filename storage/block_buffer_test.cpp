@@ -315,6 +315,14 @@ TEST(BlockBuffer, AViewReadsTheBytesInPlaceAndNoFurther) {
   view.View(bytes.data() + 8, 4);
   view.Free();
   EXPECT_EQ(bytes[8], 9);
+
+  // Bytes read from the file elsewhere keep their file offset for error details, until viewed
+  // again without one.
+  view.View(bytes.data(), 8, 0x40);
+  EXPECT_EQ(view.GetFileOffset(), 0x40);
+  EXPECT_NE(view.Describe().Find("x00000040"), -1) << view.Describe().GetString();
+  view.View(bytes.data(), 8);
+  EXPECT_EQ(view.GetFileOffset(), -1);
 }
 
 TEST(BlockBuffer, AStructureCopiesItsBytes) {
