@@ -3,8 +3,9 @@
 // asked: an entity's record, command block and attribute block lie one after another, as do
 // the entities of a tree, so one read serves many of them instead of a seek, a read and a size
 // query each. The stretch starts short and doubles with each read up to its longest: a load of
-// one small tree reads little more than it needs. The file's length is asked once (a load only reads); once the file is closed (a
-// corrupt-data report closes it) every read goes to the file again, which refuses it as before.
+// one small tree reads little more than it needs. The file's length is asked once (a load only
+// reads); once the file is closed (a corrupt-data report closes it) every read goes to the file
+// again, which refuses it as before.
 #include <memory>
 
 #include "platform/core/types.h"

@@ -2,6 +2,7 @@
 // stretch held before lies, and a closed file refuses as a direct read does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,9 @@ TEST(ReadAhead, EveryReadGivesTheFilesBytesWhereverTheStretchLay) {
     const BYTE* read = bytes.Read(c.position, c.count);
     ASSERT_NE(read, nullptr) << c.what;
     int wrong = 0;
-    for (int i = FBinaryFile::kHeaderLength - c.position > 0 ? FBinaryFile::kHeaderLength - c.position : 0; i < c.count; ++i)
-      wrong += read[i] != At(c.position + i);
+    // The header's bytes are the file's own, not the pattern.
+    const int first = std::max<LONG>(FBinaryFile::kHeaderLength - c.position, 0);
+    for (int i = first; i < c.count; ++i) wrong += read[i] != At(c.position + i);
     EXPECT_EQ(wrong, 0) << c.what;
   }
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
