@@ -9,10 +9,6 @@
 #include <memory>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/gdi/api_support.h"
 #include "platform/gdi/dib_pixels.h"
 #include "platform/gdi/gdi_objects.h"
@@ -122,22 +118,7 @@ GpStatus GdipCreateBitmapFromHBITMAP(HBITMAP handle, void*, GpBitmap** bitmap) {
   for (int y = 0; y < image.height(); ++y) {
     const uchar* in = image.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
-    int x = 0;
-#if defined(__SSE2__)
-    // Sixteen pixels a step: each grey byte spread over its word's colour bytes.
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    for (; x + 16 <= width; x += 16) {
-      const __m128i grey = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-      const __m128i low = _mm_unpacklo_epi8(grey, grey);
-      const __m128i high = _mm_unpackhi_epi8(grey, grey);
-      auto* to = reinterpret_cast<__m128i*>(out + x);
-      _mm_storeu_si128(to, _mm_or_si128(opaque, _mm_unpacklo_epi16(low, low)));
-      _mm_storeu_si128(to + 1, _mm_or_si128(opaque, _mm_unpackhi_epi16(low, low)));
-      _mm_storeu_si128(to + 2, _mm_or_si128(opaque, _mm_unpacklo_epi16(high, high)));
-      _mm_storeu_si128(to + 3, _mm_or_si128(opaque, _mm_unpackhi_epi16(high, high)));
-    }
-#endif
-    for (; x < width; ++x) out[x] = 0xff000000u | in[x] * 0x010101u;
+    for (int x = 0; x < width; ++x) out[x] = 0xff000000u | in[x] * 0x010101u;
   }
   return platform::gdiplus::Made(std::move(copy), PixelFormat32bppRGB, bitmap);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -128,46 +127,4 @@ TEST(GdiplusBitmap, DibsOfEveryDepthAreRead) {
   EXPECT_EQ(Pixel(bitmap, 0, 0), 0xFF0000FFu);
   EXPECT_EQ(Pixel(bitmap, 1, 0), 0xFFFFFFFFu);
   GdipDisposeImage(bitmap);
-}
-
-TEST(GdiplusBitmap, CopiesOfGdiBitmapsHoldEveryPixelAtAnyWidth) {
-  // Each drawing black in stripes of its width, its top third white; widths that are not a whole
-  // number of the conversion's steps, some copies made while earlier ones are alive.
-  struct Drawing {
-    int width, height, stripe;
-    bool disposeAtOnce;
-  };
-  HDC dc = CreateCompatibleDC(nullptr);
-  std::vector<GpBitmap*> alive;
-  for (const Drawing& d : {Drawing{600, 500, 5, true}, Drawing{590, 480, 3, false}, Drawing{590, 480, 7, false},
-                           Drawing{37, 3, 2, true}}) {
-    HBITMAP mono = CreateBitmap(d.width, d.height, 1, 1, nullptr);
-    HGDIOBJ old = SelectObject(dc, mono);
-    PatBlt(dc, 0, 0, d.width, d.height, WHITENESS);
-    for (int x = 0; x < d.width; x += 2 * d.stripe) PatBlt(dc, x, 0, d.stripe, d.height, BLACKNESS);
-    PatBlt(dc, 0, 0, d.width, d.height / 3, WHITENESS);
-    SelectObject(dc, old);
-    GpBitmap* bitmap = nullptr;
-    ASSERT_EQ(GdipCreateBitmapFromHBITMAP(mono, nullptr, &bitmap), Ok);
-    DeleteObject(mono);
-    BitmapData rows{};
-    ASSERT_EQ(GdipBitmapLockBits(bitmap, nullptr, ImageLockModeRead, PixelFormat32bppRGB, &rows), Ok);
-    int wrong = 0;
-    for (int y = 0; y < d.height; ++y) {
-      const auto* row = reinterpret_cast<const ARGB*>(static_cast<const BYTE*>(rows.Scan0) + y * rows.Stride);
-      for (int x = 0; x < d.width; ++x) {
-        const bool black = y >= d.height / 3 && (x / d.stripe) % 2 == 0;
-        if (row[x] != (black ? 0xFF000000u : 0xFFFFFFFFu)) ++wrong;
-      }
-    }
-    GdipBitmapUnlockBits(bitmap, &rows);
-    EXPECT_EQ(wrong, 0) << d.width << " x " << d.height;
-    if (d.disposeAtOnce) {
-      GdipDisposeImage(bitmap);
-    } else {
-      alive.push_back(bitmap);
-    }
-  }
-  for (GpBitmap* bitmap : alive) GdipDisposeImage(bitmap);
-  DeleteDC(dc);
 }

@@ -4,15 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -217,37 +212,6 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
   });
 }
 
-// The source rectangle read where it lies as premultiplied pixels, when nothing adjusts it and
-// every pixel is opaque 32-bit: then converting a copy would give the same words, and for a
-// large mask reduced once that copy is most of the cost. Null otherwise.
-QImage OpaqueInPlace(const QImage& pixels, const QRect& source, const GpImageAttributes* attributes) {
-  if (attributes && attributes->ForBitmaps().Any()) return QImage();
-  const QImage::Format format = pixels.format();
-  if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-       format != QImage::Format_ARGB32_Premultiplied) ||
-      !pixels.rect().contains(source))
-    return QImage();
-  for (int y = source.top(); y <= source.bottom(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + source.left();
-    QRgb all = 0xff000000u;
-    int x = 0;
-#if defined(__SSE2__)
-    // Four pixels a step: the test must cost far less than the copy it saves.
-    __m128i four = _mm_set1_epi32(-1);
-    for (; x + 4 <= source.width(); x += 4) {
-      four = _mm_and_si128(four, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
-    }
-    alignas(16) QRgb words[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(words), four);
-    all &= words[0] & words[1] & words[2] & words[3];
-#endif
-    for (; x < source.width(); ++x) all &= row[x];
-    if (all < 0xff000000u) return QImage();
-  }
-  return QImage(pixels.constScanLine(source.top()) + static_cast<std::ptrdiff_t>(source.left()) * 4, source.width(),
-                source.height(), pixels.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-}
-
 }  // namespace
 
 QImage AdjustedCopy(const GpImage& image, const QRect& source, const GpImageAttributes* attributes) {
@@ -309,26 +273,21 @@ GpStatus GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, 
                                            QRect(srcx, srcy, srcwidth, srcheight), attributes)) {
     return *done;
   }
-  const QRect from(srcx, srcy, srcwidth, srcheight);
+  QImage source = platform::gdiplus::AdjustedCopy(*image, QRect(srcx, srcy, srcwidth, srcheight), attributes);
+  if (source.isNull()) return OutOfMemory;
   const QRectF target(dstx, dsty, dstwidth, dstheight);
   const bool reduction = std::abs(dstwidth) < srcwidth || std::abs(dstheight) < srcheight;
-  const bool smooth = reduction && dstwidth > 0 && dstheight > 0 &&
-                      platform::gdiplus::SmoothReduction(graphics->interpolation) && !graphics->world.isRotating();
-  // Scaled by the world transform as well, so that the averaging happens once.
-  const QRectF device = graphics->world.mapRect(target);
-  const QSize size(std::max(1, static_cast<int>(std::lround(device.width()))),
-                   std::max(1, static_cast<int>(std::lround(device.height()))));
-  QImage source;
-  // Pixels read in place are always scaled into new ones first: the target may be the image.
-  if (smooth && size != from.size()) source = platform::gdiplus::OpaqueInPlace(image->image, from, attributes);
-  if (source.isNull()) {
-    source = platform::gdiplus::AdjustedCopy(*image, from, attributes);
-    if (source.isNull()) return OutOfMemory;
+  if (reduction && dstwidth > 0 && dstheight > 0 && platform::gdiplus::SmoothReduction(graphics->interpolation) &&
+      !graphics->world.isRotating()) {
+    // Scaled by the world transform as well, so that the averaging happens once.
+    const QRectF device = graphics->world.mapRect(target);
+    const QSize size(std::max(1, static_cast<int>(std::lround(device.width()))),
+                     std::max(1, static_cast<int>(std::lround(device.height()))));
     // The averaging works on premultiplied pixels; converted here, in place when unshared,
     // rather than copied again inside the scaling.
-    if (smooth) source = std::move(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source = std::move(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  if (smooth) source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return PaintOn(graphics, false, target.normalized(), [&](QPainter& painter) {
     painter.drawImage(target, source, QRectF(source.rect()));
   });

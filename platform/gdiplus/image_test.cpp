@@ -8,7 +8,6 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
@@ -247,54 +246,4 @@ TEST(GdiplusImages, StreamsDecodeAndIgnoreTrailingBytes) {
   EXPECT_EQ(Alpha(bitmap, 2, 2), 255);
   GdipDisposeImage(bitmap);
   platform::GlobalFree(block);
-}
-
-TEST(GdiplusImages, OpaqueSourcesReduceAsTheirConvertedCopiesDo) {
-  // An identity matrix sends the source through an adjusted copy: the pixels to match.
-  GpImageAttributes* identity = nullptr;
-  ASSERT_EQ(GdipCreateImageAttributes(&identity), Ok);
-  ColorMatrix m{};
-  for (int i = 0; i < 5; ++i) m.m[i][i] = 1;
-  ASSERT_EQ(GdipSetImageAttributesColorMatrix(identity, ColorAdjustTypeDefault, TRUE, &m, nullptr,
-                                              ColorMatrixFlagsDefault),
-            Ok);
-  struct Case {
-    PixelFormat format;
-    int left, top, width, height;  // the source rectangle of a 23 x 19 image
-    int translucentX;              // -1: every pixel opaque
-  };
-  for (const Case& c : {Case{PixelFormat32bppRGB, 0, 0, 23, 19, -1}, Case{PixelFormat32bppRGB, 3, 2, 17, 15, -1},
-                        Case{PixelFormat32bppARGB, 5, 1, 18, 17, -1}, Case{PixelFormat32bppPARGB, 0, 0, 23, 19, -1},
-                        // Not opaque, at the last column and within the first four.
-                        Case{PixelFormat32bppARGB, 0, 0, 23, 19, 22}, Case{PixelFormat32bppARGB, 1, 0, 22, 19, 2}}) {
-    GpBitmap* source = nullptr;
-    ASSERT_EQ(GdipCreateBitmapFromScan0(23, 19, 0, c.format, nullptr, &source), Ok);
-    for (int y = 0; y < 19; ++y) {
-      for (int x = 0; x < 23; ++x) {
-        const ARGB alpha = x == c.translucentX && y == 9 ? 0x60u : 0xFFu;
-        GdipBitmapSetPixel(source, x, y, alpha << 24 | static_cast<ARGB>((x * 37 + y * 11) & 0xFF) << 16 |
-                                             static_cast<ARGB>((x * y * 5) & 0xFF) << 8 | static_cast<ARGB>(y * 13));
-      }
-    }
-    GpBitmap* inPlace = NewBitmap(9, 8, 0xFFFFFFFFu);
-    GpBitmap* copied = NewBitmap(9, 8, 0xFFFFFFFFu);
-    for (auto [target, attributes] : {std::pair{inPlace, static_cast<GpImageAttributes*>(nullptr)}, {copied, identity}}) {
-      GpGraphics* g = nullptr;
-      GdipGetImageGraphicsContext(target, &g);
-      GdipSetInterpolationMode(g, InterpolationModeHighQualityBicubic);
-      EXPECT_EQ(GdipDrawImageRectRectI(g, source, 1, 1, 7, 6, c.left, c.top, c.width, c.height, UnitPixel, attributes,
-                                       nullptr, nullptr),
-                Ok);
-      GdipDeleteGraphics(g);
-    }
-    for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 9; ++x) {
-        ASSERT_EQ(Pixel(inPlace, x, y), Pixel(copied, x, y)) << c.format << " " << c.left << " " << x << "," << y;
-      }
-    }
-    GdipDisposeImage(copied);
-    GdipDisposeImage(inPlace);
-    GdipDisposeImage(source);
-  }
-  GdipDisposeImageAttributes(identity);
 }
