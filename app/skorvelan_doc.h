@@ -237,10 +237,10 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   static void PostLayerHint(LPARAM hint, LONG layerId);
   void SetLayerStyleColour(const FLayerStyle& style);
   void BeginTaskDefinition(std::unique_ptr<FTask> task);
-  // The import summary for the flight; its result.
   // The importer's next flight read, placed on its chart and prepared: kImportLastFlight or
   // kImportMoreFlights, else the failure's code.
   int TakeImportedFlight(CFlight* flight);
+  // The import summary for the flight; its result.
   int ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts, int mode);
   void SetFlightTitle();
 

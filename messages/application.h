@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/clock.h"

@@ -53,7 +53,10 @@ int FWorkBackdrop::MakeTopoTile(ROroBitmap& bitmap, const CString& tilesFolder, 
 
 BOOL FWorkBackdrop::LoadOnto(ROroBitmap& bitmap, CWnd* progress) {
   FChart* chart = GetChart();
-  if (!chart) return FALSE;
+  if (!chart) {
+    ReportLogic("MkeTilesDlg:DoMkeTiles:E001A", CString());
+    return FALSE;
+  }
   const CString path = chart->GetBackdropPath();
   if (!platform::PathIsPresent(path)) {
     ReportLogic("MkeTilesDlg:DoMkeTiles:E003", path);
