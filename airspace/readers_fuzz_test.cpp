@@ -13,6 +13,7 @@
 #include "airspace/test_airspace.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "storage/import_status.h"
 
@@ -44,7 +45,7 @@ TEST_F(AirspaceReadersFuzz, LayerFiles) {
   for (const std::string& seed : seeds) ASSERT_FALSE(seed.empty());
   const std::string fuzzed = programFolder.File("fuzz.lyr");
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(fuzzed, input);
+    platform::testing::WriteBytes(fuzzed, input);
     FAirspace reader(fuzzed.c_str());
     return Verdict(reader.Reload(FALSE));
   }, 800);

@@ -11,6 +11,7 @@
 #include "airspace/airspace_test_support.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "storage/import_status.h"
@@ -40,7 +41,7 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
     FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
     platform::testing::EndNextDialogUnpainted(IDCANCEL);
     const std::string path = programFolder.File(name);
-    platform::testing::WriteFuzzFile(path, bytes);
+    platform::testing::WriteBytes(path, bytes);
     const bool read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
     platform::testing::ResetModalScript();
     return Verdict(read);

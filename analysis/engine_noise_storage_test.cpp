@@ -9,6 +9,7 @@
 #include "flight/test_flights.h"
 #include "foundation/record_format.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
@@ -162,7 +163,7 @@ TEST_F(EngineNoiseStorageTest, DamagedEngineBlocksAreReadOrRefusedWithAReport) {
   ASSERT_TRUE(SaveWithNoise(*flight, Path("Day1.fli")));
   const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(Path("fuzz.fli"), input);
+    platform::testing::WriteBytes(Path("fuzz.fli"), input);
     FFlightFile::ReadEngineSummary(Path("fuzz.fli").c_str());
     FFlightFile file(flight.get());
     file.TakePath(Path("fuzz.fli").c_str());

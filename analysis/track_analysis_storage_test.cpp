@@ -17,6 +17,7 @@
 #include "analysis/wind_estimate.h"
 #include "flight/flight_file.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "storage/block_buffer.h"
 #include "storage/block_descriptor.h"
@@ -198,7 +199,7 @@ TEST_F(TrackAnalysisStorageTest, DamagedAnalysisBlocksAreReadOrRefusedWithARepor
   }
   const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(Path("fuzz.fli"), input);
+    platform::testing::WriteBytes(Path("fuzz.fli"), input);
     FFlightFile file(flight.get());
     file.TakePath(Path("fuzz.fli").c_str());
     if (!file.ReadHeader()) return messages_testing::Verdict(false);

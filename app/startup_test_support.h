@@ -17,6 +17,7 @@
 #include "app/string_ids.h"
 #include "logbook/logbook.h"
 #include "platform/mfc/win_app.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_queue.h"
@@ -77,8 +78,8 @@ class StartUp : public platform::testing::ProgramFolderTest {
 
   // The profile: the logbook's path and the extra lines (which may open sections of their own).
   void WriteProfile(const std::string& extra = std::string(), bool withLogbook = true) {
-    std::ofstream(programFolder.File("profile.ini"), std::ios::binary | std::ios::trunc)
-        << "[PATHS]\nLogbook=" << (withLogbook ? logbookPath_ : std::string()) << "\n" << extra;
+    platform::testing::WriteBytes(programFolder.File("profile.ini"),
+                                  "[PATHS]\nLogbook=" + (withLogbook ? logbookPath_ : std::string()) + "\n" + extra);
   }
   BOOL Start(bool realFrame = false) {
     app_ = std::make_unique<TestApp>();

@@ -17,6 +17,7 @@
 
 #include "charts/tile_file.h"
 #include "platform/gdi/bitmap_info.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/run_tool.h"
 #include "storage/binary_file.h"
 #include "storage/file_definitions.h"
@@ -136,7 +137,7 @@ inline std::vector<BYTE> TileBytes(const TileLayout& layout) {
 }
 
 inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  platform::testing::WriteBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 #ifdef SKORVELAN_SOURCE_DIR

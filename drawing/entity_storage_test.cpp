@@ -9,6 +9,7 @@
 #include "geo/grid_polyline.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
@@ -363,7 +364,7 @@ TEST(EntityStorage, GeneratedCorruptLayersAreReadOrRefusedWithACodedReport) {
   const auto result = messages_testing::FuzzReader(
       {sound},
       [&](const std::string& input) {
-        platform::testing::WriteFuzzFile(path, input);
+        platform::testing::WriteBytes(path, input);
         TestDrawings layer;
         AnchoredFile file(path, kFileTypeMapLayer);
         return messages_testing::Verdict(file.OpenForUpdate() && layer.ReloadRoot(file, kRootLink));

@@ -12,6 +12,7 @@
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "storage/profile_map.h"
 #include "storage/test_block_files.h"
@@ -337,7 +338,7 @@ TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(Path("fuzz.fli"), input);
+    platform::testing::WriteBytes(Path("fuzz.fli"), input);
     CFlight loaded(Path("fuzz.fli").c_str());
     return messages_testing::Verdict(loaded.LoadFile(FALSE));
   }, 300);

@@ -16,6 +16,7 @@
 #include "foundation/time_of_day.h"
 #include "foundation/ularge_list.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_F(ReadersFuzz, DefinitionMapFiles) {
   const auto result = FuzzReader(
       {saved},
       [&](const std::string& input) {
-        platform::testing::WriteFuzzFile(path, input);
+        platform::testing::WriteBytes(path, input);
         FDefinitionMap read;
         // A file without a line of text holds no map: nothing to refuse.
         const bool blank = input.find_first_not_of(" \t\r\n") == std::string::npos;

@@ -12,6 +12,7 @@
 #include "graphics/application_palette.h"
 #include "messages/application.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "storage/block_buffer.h"
@@ -195,7 +196,7 @@ TEST_F(ControlFileTest, DamagedFilesGiveThePaletteOrAReport) {
       ControlFile({{0, 0, -1}, {1, 0, -1}, {2, 16, kBlocksAfterFour}, {3, 0, -1}}, PaletteBlock(kThree)),
       ReadAll(SKORVELAN_SOURCE_DIR "/data/control.bin")};
   const auto read = [this](const std::string &bytes) {
-    platform::testing::WriteFuzzFile(folder.File("control.bin"), bytes);
+    platform::testing::WriteBytes(folder.File("control.bin"), bytes);
     LoadControlVectorAndPalette(*app);
     return messages_testing::Verdict(ShownMessageBoxes().empty());
   };

@@ -19,6 +19,7 @@
 #include "graphics/graphics_test_support.h"
 #include "messages/test_log.h"
 #include "platform/gdi/dib_test_support.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/temporary_folder.h"
 
@@ -413,7 +414,7 @@ TEST(DIBitmap, GeneratedCorruptHeadersAndBlocksAreRefusedSafely) {
     if (random() % 4 == 0) block.resize(random() % block.size());
     const std::string path = folder.File("fuzz.til");
     const std::vector<BYTE> bytes = BlockAt(block, 8);
-    platform::testing::WriteFuzzFile(path, std::string(bytes.begin(), bytes.end()));
+    platform::testing::WriteBytes(path, std::string(bytes.begin(), bytes.end()));
     FDIBitmap dib(&heap.heap, 1, &record);
     dib.SetFileName(path.c_str());
     dib.SetOffset(8);

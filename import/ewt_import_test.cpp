@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
@@ -263,7 +264,7 @@ TEST_F(EwtImport, DamagedTracesImportOrFailWithoutACrash) {
   const auto result = platform::testing::RunFuzz(
       {seed.Bytes()},
       [&](const std::string& bytes) {
-        platform::testing::WriteFuzzFile(programFolder.File("fuzz.ewt"), bytes);
+        platform::testing::WriteBytes(programFolder.File("fuzz.ewt"), bytes);
         FEWTImport importer(path);
         CFlight flight;
         const int code = importer.Import(&flight);

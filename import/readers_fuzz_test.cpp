@@ -19,6 +19,7 @@
 #include "import/igc_import.h"
 #include "import/test_imports.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "storage/dword_option.h"
 
@@ -59,7 +60,7 @@ class ImportReadersFuzz : public ImportFileTest {
   FuzzVerdict ImportAll(const std::function<std::unique_ptr<FFlightImport>(const CString&)>& make,
                         const std::string& name, const std::string& bytes) {
     const std::string path = programFolder.File(name);
-    platform::testing::WriteFuzzFile(path, bytes);
+    platform::testing::WriteBytes(path, bytes);
     std::unique_ptr<FFlightImport> importer = make(CString(path.c_str()));
     for (int flights = 0; flights < 1000; ++flights) {
       CFlight flight;

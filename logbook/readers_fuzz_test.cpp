@@ -10,6 +10,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/test_block_files.h"
 #include "storage/test_files.h"
@@ -42,7 +43,7 @@ TEST(LogbookReadersFuzz, LogbookFiles) {
   const std::string written = ReadAll(path);
   ASSERT_FALSE(written.empty());
   const auto result = FuzzReader({written}, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(path, input);
+    platform::testing::WriteBytes(path, input);
     FLogbook logbook(path.c_str());
     if (!logbook.Load()) return FuzzVerdict::kRefused;
     for (LONG n = 1; n <= logbook.CountRecords(); ++n) {

@@ -17,6 +17,7 @@
 #include "map/layer_file.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/recording_window.h"
 #include "storage/string_option.h"
@@ -469,7 +470,7 @@ TEST(Backdrop, GeneratedCorruptFilesAreReadOrRefused) {
   const auto result = messages_testing::FuzzReader(
       {ReadAll(sound), ReadAll(LayerFixture(folder, "legacy")), ReadAll(LayerFixture(folder, "tables"))},
       [&](const std::string& input) {
-        platform::testing::WriteFuzzFile(path, input);
+        platform::testing::WriteBytes(path, input);
         FBackdrop backdrop(&north.chart, "");
         // Without flag 2 a missing tables block is no refusal, so every refusal is reported.
         return messages_testing::Verdict(backdrop.Reload(path.c_str(), 5, nullptr));

@@ -14,6 +14,7 @@
 #include "notam/notam_reference_files.h"
 #include "platform/mfc/view.h"
 #include "platform/sys/paths.h"
+#include "platform/testing/file_bytes.h"
 #include "storage/import_status.h"
 
 class NotamHintView : public CView {
@@ -34,8 +35,8 @@ class NotamAirspaceTest : public ChartAirspaceTest {
   // The chart "Zulu" of the test's program folder becomes current, with its airspace and an
   // empty "Refdata" folder.
   void UseChart() {
-    std::ofstream(programFolder.File("Charts.ini"), std::ios::binary)
-        << "[Zulu]\r\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\r\n";
+    platform::testing::WriteBytes(programFolder.File("Charts.ini"),
+                                  "[Zulu]\r\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\r\n");
     // The harness went back to the executable's folder; the charts lie in the test's own.
     platform::SetProgramFolder(programFolder.Path().c_str());
     document.SetChartManager(nullptr);

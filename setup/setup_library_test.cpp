@@ -3,7 +3,6 @@
 // file lists, the profile merge and the version test.
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
@@ -27,10 +27,7 @@
 namespace {
 
 using platform::testing::ShownMessageBoxes;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using platform::testing::WriteBytes;
 
 class SetupLibrary : public ::testing::Test {
  protected:

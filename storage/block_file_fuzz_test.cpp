@@ -6,6 +6,7 @@
 #include <random>
 
 #include "foundation/record_format.h"
+#include "platform/testing/file_bytes.h"
 #include "storage/file_definitions.h"
 #include "storage/stored_text.h"
 #include "messages/test_fuzz.h"
@@ -133,7 +134,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
     }
     platform::testing::ResetHarness();
     started.app.ClearLastErrorSite();
-    platform::testing::WriteFuzzFile(path, bytes);
+    platform::testing::WriteBytes(path, bytes);
     AnchoredFile file(path, kFileTypeMapLayer);
     const bool read = file.OpenCheckedForUpdate() && ReadEverything(file);
     if (!read) {
@@ -156,7 +157,7 @@ TEST(BlockFileFuzz, TheDriversInputsAreReadOrRefusedWithACodedReport) {
   const auto result = messages_testing::FuzzReader(
       {sound},
       [&](const std::string& input) {
-        platform::testing::WriteFuzzFile(path, input);
+        platform::testing::WriteBytes(path, input);
         AnchoredFile file(path, kFileTypeMapLayer);
         return messages_testing::Verdict(file.OpenCheckedForUpdate() && ReadEverything(file));
       },

@@ -2,12 +2,12 @@
 // For tests: a profile of the test's own text, loaded as the application's.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "foundation/dictionary.h"
 #include "messages/application.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/profile_map.h"
@@ -17,7 +17,7 @@ namespace storage_testing {
 
 // The file at the path holds exactly the text and is the application's profile.
 inline void UseProfileText(FApplication& app, const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  platform::testing::WriteBytes(path, text);
   auto profile = std::make_shared<FProfileMap>();
   ASSERT_TRUE(profile->Load(path.c_str(), FALSE));
   app.SetProfile(profile);
@@ -34,7 +34,7 @@ class ProfileFileTest : public ::testing::Test {
   }
   // The text (when there is one) becomes the profile file, loaded as the application's.
   void UseProfile(const std::string& text) {
-    if (!text.empty()) std::ofstream(Path(), std::ios::binary | std::ios::trunc) << text;
+    if (!text.empty()) platform::testing::WriteBytes(Path(), text);
     auto profile = std::make_shared<FProfileMap>();
     ASSERT_TRUE(profile->Load(Path().c_str(), FALSE));
     started_.app.SetProfile(profile);

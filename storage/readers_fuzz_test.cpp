@@ -5,6 +5,7 @@
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 #include "messages/test_fuzz.h"
+#include "platform/testing/file_bytes.h"
 #include "storage/import_status.h"
 #include "storage/profile_map.h"
 #include "storage/stream_file.h"
@@ -24,7 +25,7 @@ class ReadersFuzz : public ::testing::Test {
   StartedApplication started;
   TemporaryFolder folder;
   std::string Put(const std::string& name, const std::string& bytes) {
-    platform::testing::WriteFuzzFile(folder.File(name), bytes);
+    platform::testing::WriteBytes(folder.File(name), bytes);
     return folder.File(name);
   }
 };
@@ -104,7 +105,7 @@ TEST_F(ReadersFuzz, RecordTables) {
     sound = ReadAll(table.GetPathName().GetString());
   }
   const auto result = FuzzReader({sound}, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(folder.File("table.fli"), input);
+    platform::testing::WriteBytes(folder.File("table.fli"), input);
     TestTable table(kFixes, folder.Path());
     const bool read = table.LoadFromFile();
     EXPECT_EQ(static_cast<LONG>(table.Tags().size()), table.CountRecords());

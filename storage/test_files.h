@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+
+using platform::testing::WriteBytes;
 
 inline std::string WriteBytes(const platform::testing::TemporaryFolder& folder, const std::string& name,
                               const std::string& bytes) {
   const std::string path = folder.File(name);
-  std::ofstream(path, std::ios::binary) << bytes;
+  WriteBytes(path, bytes);
   return path;
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline std::string ReadAll(const std::string& path) {

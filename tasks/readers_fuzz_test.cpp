@@ -12,6 +12,7 @@
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
@@ -60,7 +61,7 @@ TEST_F(TaskStoreFuzz, TaskStoreFiles) {
   }
   ASSERT_GT(written.size(), 8u);
   const auto result = FuzzReader({written}, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(path, input);
+    platform::testing::WriteBytes(path, input);
     FTaskStore store(document.GetChartWaypoints());
     if (!store.Scan()) return FuzzVerdict::kRefused;
     for (CString name = store.GetFirstName(); !name.IsEmpty(); name = store.GetNextName()) {
@@ -111,7 +112,7 @@ TEST_F(TaskDefinitionFuzz, TaskDefinitionBlocks) {
   const std::string before = written.substr(0, static_cast<size_t>(position));
   platform::testing::ForgetShownMessageBoxes();
   const auto result = FuzzReader({written.substr(before.size())}, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(path, before + input);
+    platform::testing::WriteBytes(path, before + input);
     CFlight flight(path.c_str());
     FFlightFile file(&flight);
     if (!file.ReadHeader()) return FuzzVerdict::kRefused;

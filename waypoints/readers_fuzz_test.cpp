@@ -11,6 +11,7 @@
 
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "waypoints/waypoint_export.h"
@@ -52,7 +53,7 @@ class WaypointReadersFuzz : public WaypointTableTest {
     auto table = NewTable("merged.wpt");
     platform::testing::EndNextDialogUnpainted(IDOK);
     const std::string path = programFolder.File(name);
-    platform::testing::WriteFuzzFile(path, bytes);
+    platform::testing::WriteBytes(path, bytes);
     FWaypointMerge merge(path.c_str());
     merge.Merge(table.get(), settings);
     platform::testing::ResetModalScript();

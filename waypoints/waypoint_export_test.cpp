@@ -9,6 +9,7 @@
 #include "foundation/csv_list.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/core/clock.h"
@@ -190,7 +191,7 @@ TEST_F(WaypointExport, MutatedTableFilesLoadOnceAndExportQuietly) {
   const std::string seed = ReadBytes(path);
   int noisyExports = 0;
   const auto result = messages_testing::FuzzReader({seed}, [&](const std::string& input) {
-    platform::testing::WriteFuzzFile(path, input);
+    platform::testing::WriteBytes(path, input);
     FWaypoints fuzzed(path.c_str());
     if (!fuzzed.Load()) return FuzzVerdict::kRefused;
     platform::testing::ForgetShownMessageBoxes();

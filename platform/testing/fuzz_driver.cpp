@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
@@ -122,11 +120,6 @@ void Mutate(std::mt19937& random, std::string& bytes, const std::vector<std::str
 }  // namespace
 
 bool FuzzStepsCounted() { return Installed(); }
-
-void WriteFuzzFile(const std::string& path, const std::string& bytes) {
-  std::remove(path.c_str());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 void EndNextDialogUnpainted(int code) {
   AnswerMessageBoxesWith([](const ShownMessageBox& box) {

@@ -52,11 +52,6 @@ std::string MakeFuzzInput(std::mt19937& random, const std::vector<std::string>& 
 FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
                    const FuzzSettings& settings = {});
 
-// Writes an input as the file at path, for a reader that needs one. The file is made anew: one
-// cut to nothing and written again is flushed to the disk as it closes (ext4), which costs more
-// than the reading.
-void WriteFuzzFile(const std::string& path, const std::string& bytes);
-
 // For a reader whose work ends in a summary dialog: the next dialog ends with code as it opens,
 // unpainted (the reading is what is fuzzed, not the dialog's drawing), while boxes keep their
 // default answers. ResetModalScript ends both.
