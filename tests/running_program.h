@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,14 +31,58 @@ namespace running_program {
 // Each test file that includes this reads the checkout, so it is built with its path.
 inline const std::filesystem::path kData = SKORVELAN_SOURCE_DIR "/data";
 
+// The chart pictures (Charts/<chart>/Tiles) are most of data/, some 12 MB, and the program
+// only reads them: copied for every test they made over a gigabyte of writes a run, which the
+// disk had to take each time a test saved a file durably. They are copied once a process into
+// its run folder and linked from there, not from the checkout: a program holds the files it
+// reads exclusively, and the tests of other processes read the same charts at the same time.
+inline bool IsChartPicture(const std::filesystem::path& relative) {
+  auto part = relative.begin();
+  if (part == relative.end() || *part != "Charts") return false;
+  if (++part == relative.end() || ++part == relative.end()) return false;
+  return *part == "Tiles";
+}
+
+inline std::filesystem::path ProcessCopy(const std::filesystem::path& relative) {
+  static const std::filesystem::path root = std::filesystem::temp_directory_path() / "staged-data";
+  const std::filesystem::path copy = root / relative;
+  if (!std::filesystem::exists(copy)) {
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(kData / relative, copy);
+  }
+  return copy;
+}
+
+// Each entry of data/ that the folder lacks: the chart pictures linked, the rest copied.
+inline void StageData(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& top : fs::directory_iterator(kData)) {
+    const fs::path staged = folder / top.path().filename();
+    if (fs::exists(staged)) continue;
+    if (!top.is_directory()) {
+      fs::copy_file(top.path(), staged);
+      continue;
+    }
+    fs::create_directory(staged);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top.path())) {
+      const fs::path relative = fs::relative(entry.path(), kData);
+      if (entry.is_directory()) {
+        fs::create_directory(folder / relative);
+        continue;
+      }
+      std::error_code linked;
+      const bool picture = IsChartPicture(relative);
+      if (picture) fs::create_hard_link(ProcessCopy(relative), folder / relative, linked);
+      if (!picture || linked) fs::copy_file(entry.path(), folder / relative);
+    }
+  }
+}
+
 class RunningProgram : public startup_test::StartUp {
  protected:
   void SetUp() override {
     StartUp::SetUp();
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(kData)) {
-      const std::filesystem::path target = std::filesystem::path(programFolder.Path()) / entry.path().filename();
-      if (!std::filesystem::exists(target)) std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
-    }
+    StageData(programFolder.Path());
     std::ifstream profile(kData / "profile.ini", std::ios::binary);
     WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
   }
