@@ -32,10 +32,11 @@ namespace running_program {
 inline const std::filesystem::path kData = SKORVELAN_SOURCE_DIR "/data";
 
 // The chart pictures (Charts/<chart>/Tiles) are most of data/, some 12 MB, and the program
-// only reads them: copied for every test they made over a gigabyte of writes a run, which the
-// disk had to take each time a test saved a file durably. They are copied once a process into
-// its run folder and linked from there, not from the checkout: a program holds the files it
-// reads exclusively, and the tests of other processes read the same charts at the same time.
+// only reads them: copied for every test they made over a gigabyte of copying a run, and with
+// the suite's processes copying at once each end-to-end test waited on the others' (a third
+// of a second and more on a busy machine). They are copied once a process into its run folder
+// and linked from there, not from the checkout: a program holds the files it reads
+// exclusively, and the tests of other processes read the same charts at the same time.
 inline bool IsChartPicture(const std::filesystem::path& relative) {
   auto part = relative.begin();
   if (part == relative.end() || *part != "Charts") return false;
