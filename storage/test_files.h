@@ -1,7 +1,5 @@
 #pragma once
 // Helpers of the storage tests: small files on disk and the texts of the boxes shown.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,10 +16,7 @@ inline std::string WriteBytes(const platform::testing::TemporaryFolder& folder, 
   return path;
 }
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string ReadAll(const std::string& path) { return platform::testing::ReadBytes(path); }
 
 inline std::vector<std::string> BoxTexts() {
   std::vector<std::string> texts;

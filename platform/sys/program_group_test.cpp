@@ -5,21 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using platform::testing::ReadBytes;
 
 // The menu folders point into a temporary folder for one test.
 class ProgramGroup : public ::testing::Test {
@@ -34,13 +29,13 @@ class ProgramGroup : public ::testing::Test {
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");
   }
-  std::string Item(const char* name) const { return ReadAll(platform::ProgramGroupItemPath("Skorvelan", name).GetString()); }
+  std::string Item(const char* name) const { return ReadBytes(platform::ProgramGroupItemPath("Skorvelan", name).GetString()); }
   platform::testing::TemporaryFolder folder;
 };
 
 TEST_F(ProgramGroup, CreatesTheGroupAndItsEntries) {
   ASSERT_TRUE(platform::ExecuteProgramGroupCommands("[CreateGroup(Skorvelan)]"));
-  const std::string menu = ReadAll(platform::ProgramGroupMenuPath("Skorvelan").GetString());
+  const std::string menu = ReadBytes(platform::ProgramGroupMenuPath("Skorvelan").GetString());
   EXPECT_NE(menu.find("<Name>Skorvelan</Name>"), std::string::npos);
   EXPECT_NE(menu.find("<Category>X-Skorvelan-skorvelan</Category>"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.File("data/desktop-directories/skorvelan-skorvelan.directory")));
