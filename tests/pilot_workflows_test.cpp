@@ -270,20 +270,19 @@ TEST_F(PilotWorkflows, AfterSaveAsTheMainWindowBarographAndPanelEachNameTheFligh
   ASSERT_TRUE(StartProgram(true));
   Command(kCmdBarograph);
   Command(kCmdPanel);
-  Import(programFolder.File("sample_flight_lasham.igc"));
+  // A short real flight beyond the first chart, then the staged one: the chart changes under the
+  // open barograph and panel.
+  const std::string igc = programFolder.File("18BF14K1.igc");
+  fs::copy_file(SKORVELAN_SOURCE_DIR "/import/testdata/real/18BF14K1.igc", igc);
+  Import(igc);
   platform::testing::ChooseFiles({programFolder.File("day.fli")});
   Command(kCmdFileSaveAs);
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Skorvelan  [Southern England]  day.fli", "day.fli", "day.fli"}));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Skorvelan  [World]  day.fli", "day.fli", "day.fli"}));
 
   // Another flight: every window names it, none the file saved before.
-  const std::string igc = programFolder.File("0asljd01.igc");
-  fs::copy_file(SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc", igc);
-  Import(igc);
-  const std::vector<std::string> titles = Titles();
-  ASSERT_EQ(titles.size(), 3u);
-  EXPECT_EQ(titles[0].substr(titles[0].size() - 12), "0asljd01.igc") << titles[0];
-  EXPECT_EQ(titles[1], "0asljd01.igc");
-  EXPECT_EQ(titles[2], "0asljd01.igc");
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Skorvelan  [Southern England]  sample_flight_lasham.igc",
+                                                "sample_flight_lasham.igc", "sample_flight_lasham.igc"}));
 
   Command(kCmdFileClose);
   for (const std::string& title : Titles()) EXPECT_EQ(title.find(".fli"), std::string::npos) << title;
