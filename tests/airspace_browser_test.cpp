@@ -81,6 +81,7 @@ class AirspaceBrowser : public running_program::RunningProgram {
 };
 
 TEST_F(AirspaceBrowser, ShowsTheSampleZonesInTheTableGroupsWithTheirIcons) {
+  StageChartsWithoutReferenceData();
   ASSERT_TRUE(StartProgram());
   FAirspaceBrowserView* view = Browse();
   ASSERT_NE(view, nullptr);
@@ -134,10 +135,11 @@ TEST_F(AirspaceBrowser, MapFollowsTheSelectionAndEnterShowsTheEntity) {
 }
 
 TEST_F(AirspaceBrowser, NoChartAirspaceGivesAnEmptyTreeAndTheWidthOutlivesTheWindow) {
+  StageChartsWithoutReferenceData();
   ASSERT_TRUE(StartProgram());
   FAirspaceBrowserView* view = Browse(false);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(GetSkorvelanDoc()->GetChartAirspace(), nullptr) << "the staged chart names no airspace layer";
+  EXPECT_EQ(GetSkorvelanDoc()->GetChartAirspace(), nullptr) << "the chart names no airspace layer";
   EXPECT_TRUE(Children(Tree(view), nullptr).empty());
   EXPECT_FALSE(::IsWindowEnabled(MapButton(view)));
   RECT rect;

@@ -137,6 +137,10 @@ TEST_F(FlightEndToEnd, AnImportedFlightIsDrawnWhereItsFixesAreAndComesBackFromIt
 TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
   ASSERT_TRUE(StartProgram());
   FSkorvelanDoc* document = GetSkorvelanDoc();
+  // Staged as make run stages it, the first chart opens with its reference data, unwarned.
+  for (const auto& box : platform::testing::ShownMessageBoxes()) ADD_FAILURE() << box.text;
+  EXPECT_NE(document->GetChartAirspace(), nullptr);
+  EXPECT_NE(document->GetChartWaypoints(), nullptr);
   FMasterView* view = MasterView(document);
   Import(programFolder.File("sample_flight_lasham.igc"));
   CFlight* flight = document->GetCurrentFlight();

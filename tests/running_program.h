@@ -79,11 +79,41 @@ inline void StageData(const std::filesystem::path& folder) {
   }
 }
 
+// Each chart's reference data named in the staged charts.ini, as make run and the setup name it:
+// by full path, at the end of the chart's section.
+inline void NameReferenceData(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path definitions = folder / "charts.ini";
+  std::ifstream in(definitions, std::ios::binary);
+  std::string named, line, chart;
+  const auto nameFiles = [&] {
+    if (chart.empty()) return;
+    const fs::path base = folder / "Charts" / chart / "Refdata" / chart;
+    if (fs::exists(base.string() + ".wpt")) named += "Waypoints = " + base.string() + ".wpt\r\n";
+    if (fs::exists(base.string() + ".lyr")) named += "AirspaceLayer = " + base.string() + ".lyr\r\n";
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[")) {
+      nameFiles();
+      chart.clear();
+    } else if (line.starts_with("Definition")) {
+      const std::size_t from = line.find_first_not_of(" \t", line.find('=') + 1);
+      if (from != std::string::npos) chart = line.substr(from, line.find(',', from) - from);
+    }
+    named += line + "\r\n";
+  }
+  nameFiles();
+  in.close();
+  platform::testing::WriteBytes(definitions.string(), named);
+}
+
 class RunningProgram : public startup_test::StartUp {
  protected:
   void SetUp() override {
     StartUp::SetUp();
     StageData(programFolder.Path());
+    NameReferenceData(programFolder.Path());
     std::ifstream profile(kData / "profile.ini", std::ios::binary);
     WriteProfile(std::string(std::istreambuf_iterator<char>(profile), {}));
   }
@@ -94,6 +124,15 @@ class RunningProgram : public startup_test::StartUp {
   // that needs a larger window (or checks its size) sets mainWindow before SetUp writes it.
   void WriteProfile(const std::string& extra) { StartUp::WriteProfile(extra + mainWindow); }
   std::string mainWindow = "\n[SETTINGS]\nMainframe=(0,0,480,320,1)\n";
+
+  // The chart definitions as data/ holds them, naming no reference data: charts whose waypoints
+  // and airspace have no files yet (the program warns at start that the chart has none). Before
+  // StartProgram.
+  void StageChartsWithoutReferenceData() {
+    const std::string definitions = programFolder.File("charts.ini");
+    std::filesystem::remove(definitions);
+    std::filesystem::copy_file(kData / "charts.ini", definitions);
+  }
 
   // No path a pilot takes may end in an internal logic error.
   void TearDown() override {

@@ -66,6 +66,7 @@ class TaskBriefing : public running_program::BriefingTaskProgram {
 }  // namespace
 
 TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) {
+  StageChartsWithoutReferenceData();
   FSkorvelanDoc* document = StartProgram();
   ASSERT_NE(document, nullptr);
   platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
