@@ -19,6 +19,7 @@
 #include "map/master_window.h"
 #include "platform/core/clock.h"
 #include "platform/mfc/win_app.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
