@@ -210,7 +210,6 @@ class FDrawingEntity : public FGridEntity {
   int Reload(FBinaryFile* file, CWnd* progress, LONG steps = 0);
   // The same through bytes read ahead, which a caller reading several trees shares.
   int Reload(FReadAhead& bytes, CWnd* progress, LONG steps);
-  int ReloadCommands(FBinaryFile* file, const FBlockHeader32& link);
   virtual int ReloadCommands(FReadAhead& bytes, const FBlockHeader32& link);
   // The subclass's attribute block; the base writes and reads nothing.
   virtual int WriteAttributes(FBinaryFile* file, LONG linkPosition);

@@ -229,11 +229,6 @@ StrJoin(StrTraceText(GetName()), StrTraceHex(KindOfRecord(record))), file);
   return 1;
 }
 
-int FDrawingEntity::ReloadCommands(FBinaryFile* file, const FBlockHeader32& first) {
-  FReadAhead bytes(file);
-  return ReloadCommands(bytes, first);
-}
-
 int FDrawingEntity::ReloadCommands(FReadAhead& bytes, const FBlockHeader32& first) {
   FBinaryFile* file = bytes.GetFile();
   if (!file) return 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/command_cursor.h"
+#include "drawing/read_ahead.h"
 #include "drawing/test_drawings.h"
 #include "geo/grid_polyline.h"
 #include "messages/private_messages.h"
@@ -312,11 +313,13 @@ TEST(EntityStorage, DamagedBlocksAndRecordsAreReportedOrSkipped) {
 TEST(EntityStorage, CommandsAreReloadedOnlyIntoAnEmptyList) {
   DrawingApplication started;
   auto root = SampleTree();
-  EXPECT_EQ(root->ReloadCommands(nullptr, FBlockHeader32()), 0);
+  FReadAhead noFile(nullptr);
+  EXPECT_EQ(root->ReloadCommands(noFile, FBlockHeader32()), 0);
   TemporaryFolder folder;
   AnchoredFile file(folder.File("x.lyr"), kFileTypeMapLayer);
   ASSERT_TRUE(file.CreateWithAnchors());
-  EXPECT_EQ(root->ReloadCommands(&file, FBlockHeader32()), 0);
+  FReadAhead bytes(&file);
+  EXPECT_EQ(root->ReloadCommands(bytes, FBlockHeader32()), 0);
   EXPECT_TRUE(ShownSite("DrawEnt:RLoadCmds:E001"));
   EXPECT_EQ(root->GetCommandCount(), 3);
 }
