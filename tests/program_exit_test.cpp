@@ -1,6 +1,7 @@
 // The programs as a pilot starts them: staged as make run stages them, started as programs of
 // their own under the build's sanitizers, and ended through File > Exit (the setup program
 // through its one message box). They end with status 0 and without a sanitizer's report.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class StagedProgram : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Staged as make run stages: both folders relative to where the script is called from.
+    const std::filesystem::path stage = stage_.Path();
+    const std::string build = std::filesystem::relative(kBuild, stage.parent_path()).string();
     int status = -1;
-    const std::string output = platform::testing::RunTool(kSource + "/tools/stage '" + kBuild + "' '" + stage_.Path() + "' 2>&1", &status);
+    const std::string output = platform::testing::RunTool("cd '" + stage.parent_path().string() + "' && '" + kSource + "/tools/stage' '" + build +
+                                                              "' '" + stage.filename().string() + "' 2>&1",
+                                                          &status);
     ASSERT_EQ(status, 0) << output;
   }
 
