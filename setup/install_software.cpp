@@ -143,7 +143,10 @@ CString FSetupApp::CreateLogbook() {
     if (!FCopyFilesDialog(logbook, GetMediumDataFolder(), installData, CString(), m_pMainWnd).RunModal()) SetDataErrors();
   }
   Repaint(m_pMainWnd);
-  const FFileList flights = FFileListMatching(PathCombine(GetMediumDataFolder(), "*.fli"));
+  // The sample flights: the program's flight files and the IGC files a recorder gives, which
+  // the program imports as they are.
+  FFileList flights = FFileListMatching(PathCombine(GetMediumDataFolder(), "*.fli"));
+  flights.AddMatches(PathCombine(GetMediumDataFolder(), "*.igc"));
   if (!FCopyFilesDialog(flights, GetMediumDataFolder(), installData, CString(), m_pMainWnd).RunModal()) SetDataErrors();
   return name;
 }

@@ -40,6 +40,7 @@ class InstallSoftware : public platform::testing::ProgramFolderTest {
     Medium("Fltdata/logbook.lbk", "empty logbook");
     Medium("Fltdata/a.fli", "flight a");
     Medium("Fltdata/b.FLI", "flight b");
+    Medium("Fltdata/sample.igc", "AXXX sample\r\n");
     fs::create_directory(Installed("Fltdata"));
     app = std::make_unique<FSetupApp>();
     ASSERT_TRUE(app->OnInit(""));
@@ -90,6 +91,7 @@ TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
   EXPECT_EQ(ReadFileBytes(Installed("Fltdata/Pilot.lbk")), "empty logbook");
   EXPECT_EQ(ReadFileBytes(Installed("Fltdata/a.fli")), "flight a");
   EXPECT_EQ(ReadFileBytes(Installed("Fltdata/b.FLI")), "flight b");
+  EXPECT_EQ(ReadFileBytes(Installed("Fltdata/sample.igc")), "AXXX sample\r\n") << "an IGC sample flight";
   FProfileMap profile;
   ASSERT_TRUE(profile.Load(Installed("profile.ini").c_str(), FALSE));
   EXPECT_EQ(profile.GetString("PATHS", "Logbook", ""), CString(Installed("Fltdata/Pilot.lbk").c_str()));

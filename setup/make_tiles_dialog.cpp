@@ -68,7 +68,9 @@ BOOL FMakeTilesDialog::OnInitDialog() {
   progress_.Create(this, kProgressPlaceholder, 0xFFFFFF, 0x808000);
   FDialog::OnInitDialog();
   EnableAndMakeDefault(kMakeId);
-  return TRUE;
+  // A focused push button takes Enter: Next, first in the tab order, would skip the making.
+  FocusItem(kMakeId);
+  return FALSE;
 }
 
 BOOL FMakeTilesDialog::DoMakeTiles() {
@@ -86,6 +88,8 @@ BOOL FMakeTilesDialog::DoMakeTiles() {
     tiles_->NotifyLayers(kTileMadeHint, nullptr, TRUE);
     tiles_->RedrawPaint(2);
     ::RedrawWindow(tiles_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The page's loop waits until the last tile: each one goes to the screen as it is made.
+    platform::ShowDrawingNow(tiles_->m_hWnd, 0);
   });
   SendProgressEnd();
   return made;
@@ -93,6 +97,7 @@ BOOL FMakeTilesDialog::DoMakeTiles() {
 
 void FMakeTilesDialog::OnMake() {
   for (int id : {171, 170, 166, kMakeId, kNextId}) DisableItem(id);
+  platform::ShowDrawingNow(m_hWnd, 0);
   complete_ = DoMakeTiles();
   for (int id : {171, 170, 166}) EnableItem(id, TRUE);
   EnableAndMakeDefault(kNextId);

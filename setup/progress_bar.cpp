@@ -11,6 +11,7 @@
 #include "platform/core/rect_functions.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "setup/setup_messages.h"
 #include "ui/dialog.h"
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr const char* kPercentPicture = "9999999990";
+
+// The bar moves while its page's thread works (a copy, the making of tiles) and its loop waits:
+// what was painted goes to the screen at once.
+void ShowAtOnce(HWND bar) { platform::ShowDrawingNow(bar, 0); }
 
 }  // namespace
 
@@ -38,7 +43,9 @@ void FProgressBar::Begin(int total, const CString& caption) {
   caption_ = caption;
   position_ = 0;
   text_ = MakeText();
-  if (IsCreated()) RedrawNow();
+  if (!IsCreated()) return;
+  RedrawNow();
+  ShowAtOnce(GetHwnd());
 }
 
 void FProgressBar::AddToTotal(int steps) { Begin(total_ + steps, caption_); }
@@ -73,6 +80,7 @@ void FProgressBar::MoveTo(LONGLONG position) {
   const int fill = GetFillWidth(width);
   if (text_ != oldText) {
     RedrawNow();
+    ShowAtOnce(GetHwnd());
   } else if (fill != oldFill) {
     RECT strip{};
     CWnd::GetClientRect(&strip);
@@ -80,7 +88,10 @@ void FProgressBar::MoveTo(LONGLONG position) {
     const int from = strip.left;
     strip.left = std::max<LONG>(strip.left, from + std::min(fill, oldFill));
     strip.right = std::min<LONG>(strip.right, from + std::max(fill, oldFill));
-    if (strip.right > strip.left) ::RedrawWindow(GetHwnd(), &strip, nullptr, RDW_UPDATENOW | RDW_INVALIDATE);
+    if (strip.right > strip.left) {
+      ::RedrawWindow(GetHwnd(), &strip, nullptr, RDW_UPDATENOW | RDW_INVALIDATE);
+      ShowAtOnce(GetHwnd());
+    }
   }
 }
 

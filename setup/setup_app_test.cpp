@@ -388,8 +388,9 @@ class MadeMedium : public SetupRun {
     }
   }
 
-  // Every page answered; the tile page makes the tiles when it opens.
-  void InstallInto(const std::string& folder) {
+  // Every page answered for the charts of the medium; each tile page, when the medium has the
+  // backdrops, makes the tiles when it opens.
+  void InstallInto(const std::string& folder, int charts = 1, bool tiles = true) {
     const auto press = [](HWND page, int id) { ::SendMessage(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); };
     platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
     platform::testing::WhenNextDialogStarts([&](HWND page) {  // welcome
@@ -406,16 +407,20 @@ class MadeMedium : public SetupRun {
         press(dialog, IDOK);
         return IDCANCEL;
       });
-    platform::testing::WhenNextDialogStarts([&](HWND dialog) {  // reference data
-      press(dialog, FCopyReferenceData::kNextId);
-      return IDOK;
-    });
-    platform::testing::WhenNextDialogStarts([&](HWND dialog) {  // map tiles, when the medium has the backdrop
-      tilesPageShown = true;
-      press(dialog, FMakeTilesDialog::kMakeId);
-      press(dialog, FMakeTilesDialog::kNextId);
-      return IDCANCEL;
-    });
+    // Per chart the reference data, then the map tiles when the medium has the backdrop.
+    for (int chart = 0; chart < charts; ++chart) {
+      platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+        press(dialog, FCopyReferenceData::kNextId);
+        return IDOK;
+      });
+      if (!tiles) continue;
+      platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+        tilesPageShown = true;
+        press(dialog, FMakeTilesDialog::kMakeId);
+        press(dialog, FMakeTilesDialog::kNextId);
+        return IDCANCEL;
+      });
+    }
     auto setup = std::make_unique<FSetupApp>();
     EXPECT_FALSE(setup->InitInstance());
     setup->ExitInstance();
@@ -545,9 +550,10 @@ TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
 
 TEST_F(MadeMedium, AChartLaidOutAsInAnInstallationIsNamedAsMissing) {
   std::filesystem::create_directory(programFolder.File("Charts"));
-  std::filesystem::rename(programFolder.File("SEngland"), programFolder.File("Charts/SEngland"));
+  for (const char* folder : {"SEngland", "World"})
+    std::filesystem::rename(programFolder.File(folder), programFolder.File(std::string("Charts/") + folder));
   platform::testing::TemporaryFolder install;
-  InstallInto(install.Path() + "/Skorvelan");
+  InstallInto(install.Path() + "/Skorvelan", 2, false);  // the medium's two charts
   EXPECT_FALSE(tilesPageShown);
   std::vector<std::string> texts;
   for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);

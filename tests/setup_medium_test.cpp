@@ -85,9 +85,25 @@ TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
   EXPECT_TRUE(output.size() >= 9 && output.compare(output.size() - 9, 9, "status 0\n") == 0) << output;
   const std::string installed = run.user.Path() + "/Skorvelan";
   for (const char* name : {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so", "Fltdata/logbook.lbk",
-                           "Charts/SEngland/Tiles/backdrop Z230b.lyr"})
+                           "Charts/SEngland/Tiles/backdrop Z230b.lyr", "Charts/World/Tiles/backdrop Z230b.lyr",
+                           "Charts/World/Refdata/World.wpt"})
     EXPECT_TRUE(std::filesystem::exists(installed + "/" + name)) << name;
-  EXPECT_TRUE(Contains(Read(installed + "/charts.ini"), "[Southern England]"));
+  const std::string charts = Read(installed + "/charts.ini");
+  EXPECT_TRUE(Contains(charts, "[Southern England]"));
+  EXPECT_TRUE(Contains(charts, "[World]")) << "every shipped chart is installed";
+  // Enter on each "Make Map Tiles" page makes the chart's tiles: track and briefing of every
+  // cell (6 x 3 of 100 km in the first chart, 5 x 4 of 8000 km in the World chart).
+  const auto tiles = [&installed](const char* folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(installed + "/Charts/" + folder + "/Tiles"))
+      count += entry.path().extension() == ".zkv";
+    return count;
+  };
+  EXPECT_EQ(tiles("SEngland"), 2 * 6 * 3);
+  EXPECT_EQ(tiles("World"), 2 * 5 * 4);
+  EXPECT_FALSE(Contains(output, "Making of map tiles was not completed")) << output;
+  // The sample flight the welcome page promises, beside the logbook, as the medium carries it.
+  EXPECT_EQ(Read(installed + "/Fltdata/sample_flight_lasham.igc"), Read(kSource + "/data/sample_flight_lasham.igc"));
   EXPECT_EQ(Read(run.medium.File("log.txt")), "the program's log\n");
   EXPECT_TRUE(Contains(Read(run.medium.File("setup-log.txt")), "I2200"));
   EXPECT_FALSE(Contains(output, "non-fatal data errors")) << output;

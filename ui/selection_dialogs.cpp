@@ -39,7 +39,7 @@ BOOL FSelectItemsDialog::OnInitDialog() {
   const int dy = list_.Resize(FALSE);
   for (int id : {kAll, kClear, IDCANCEL, IDOK}) OffsetItem(id, FPoint(0, dy), FALSE);
   FitClientToItems(IDOK, IDOK, FALSE, TRUE);
-  DisableItem(IDOK);
+  // OK stays enabled: the selection offered may be the one wanted, and Cancel gives none.
   UpdateButtons();
   return TRUE;
 }

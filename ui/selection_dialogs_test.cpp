@@ -82,7 +82,7 @@ TEST_F(SelectionDialogs, AllSelectedThenClear) {
     EXPECT_EQ(Values(list->GetCheckedIds()), (std::vector<DWORD>{11, 12, 13, 14}));
     EXPECT_FALSE(Enabled(d, FSelectItemsDialog::kAll));
     EXPECT_TRUE(Enabled(d, FSelectItemsDialog::kClear));
-    EXPECT_FALSE(Enabled(d, IDOK));
+    EXPECT_TRUE(Enabled(d, IDOK)) << "the selection offered can be taken as it is";
     Press(d, FSelectItemsDialog::kClear);
     EXPECT_TRUE(list->GetCheckedIds().IsEmpty());
     EXPECT_FALSE(Enabled(d, FSelectItemsDialog::kClear));

@@ -288,7 +288,9 @@ TEST_F(WaypointMergeSetup, TheCupStylesChosenAsTurnPointsGiveTheLetters) {
     platform::testing::WhenNextDialogStarts([&](HWND dialog) {
       caption = Caption(dialog);
       if (c.ok) SavePng(dialog, "merge_cup_styles.png");
-      if (c.ok) Click(dialog, IDOK);
+      // Enter takes the styles offered: every one ticked, OK enabled and the default.
+      EXPECT_TRUE(Enabled(dialog, IDOK));
+      if (c.ok) ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
       return IDCANCEL;
     });
     const auto merge = Merge(path);
