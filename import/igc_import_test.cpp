@@ -231,6 +231,29 @@ TEST_F(IgcImport, SamePositionOneSecondLaterIsDropped) {
   EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
 }
 
+TEST_F(IgcImport, ASecondWrittenTwiceKeepsItsFirstFixAndOnlyADifferentRepeatWarns) {
+  // 150 seconds, every line twice: more repeats than the warning limit lets through.
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("every_second_twice.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 150);
+  EXPECT_EQ(Seconds(1), 36000);
+  EXPECT_EQ(Seconds(150), 36149);
+  EXPECT_EQ(Fix(150).GetPosition().GetLatitude(), (52 * 60000 + 30000 + 149 * 3) / 60000.0);
+  EXPECT_EQ(Fix(150).GetAltitude(0), 649);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+  EXPECT_EQ(CountLog("I1193  150 repeated fixes dropped: each was the B record before it written again"), 1);
+
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("repeat_differs.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 20);
+  EXPECT_EQ(Fix(6).GetPosition().GetLatitude(), (52 * 60000 + 30000 + 15) / 60000.0);  // the first of the second
+  EXPECT_EQ(importer->GetWarnings(), 1);
+  EXPECT_EQ(CountLog("Warning (line 20) - Duplicate timestamp"), 1);
+  EXPECT_EQ(CountLog("I1193  19 repeated fixes dropped: each was the B record before it written again"), 1);
+
+  // A file without repeats says nothing of them: the two lines are the files' above.
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36001, kLat + 1, kLon)})), kImportLastFlight);
+  EXPECT_EQ(CountLog("repeated fixes dropped"), 2);
+}
+
 TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
   // A clock stepping back, by a few seconds or by 40, is refused and shifts no later fix; only a
   // step from late in the day to early in the next passes midnight.
