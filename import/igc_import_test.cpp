@@ -231,6 +231,17 @@ TEST_F(IgcImport, SamePositionOneSecondLaterIsDropped) {
   EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
 }
 
+TEST_F(IgcImport, TheDatumHeaderWithoutACodeIsRead) {
+  for (const char* datum : {"HFDTMGPSDATUM:WGS84", "HFDTM100GPSDATUM:WGS-1984"}) {
+    std::vector<std::string> lines = Headers();
+    lines[6] = datum;
+    ASSERT_EQ(Run(With(lines, {B(36000, kLat, kLon), B(36004, kLat + 1, kLon)})), kImportLastFlight) << datum;
+    EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0) << datum;
+    EXPECT_EQ(flight->GetGpsDatum(), 100) << datum;
+    EXPECT_NE(importer->GetHeaderText().Find("Source data recorded with GPS datum: 'WGS84'"), -1) << datum;
+  }
+}
+
 TEST_F(IgcImport, ASecondWrittenTwiceKeepsItsFirstFixAndOnlyADifferentRepeatWarns) {
   // 150 seconds, every line twice: more repeats than the warning limit lets through.
   ASSERT_EQ(RunFile(SampleCopy(Fixture("every_second_twice.igc"))), kImportLastFlight);
