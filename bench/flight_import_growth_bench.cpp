@@ -42,10 +42,26 @@ TrackPoint PointAt(int i, int fixes) {
   return {(36000 + i) % 86400, 52.0 + north / 111195.0, -1.0 - (i % 7) * 1e-5, altitude};
 }
 
-void Minutes(double degrees, int& whole, double& minutes) {
-  const double value = std::fabs(degrees);
-  whole = static_cast<int>(value);
-  minutes = (value - whole) * 60;
+// Whole degrees and minutes of a coordinate's magnitude.
+struct DegreesMinutes {
+  explicit DegreesMinutes(double degrees) {
+    const double value = std::fabs(degrees);
+    whole = static_cast<int>(value);
+    minutes = (value - whole) * 60;
+  }
+  int whole;
+  double minutes;
+};
+
+// The header, then one line a fix in the format's own spelling.
+void WriteTrack(const std::string& path, int fixes, const char* header,
+                const std::function<std::string(const TrackPoint&, const DegreesMinutes&, const DegreesMinutes&)>& line) {
+  std::ofstream out(path, std::ios::binary);
+  out << header;
+  for (int i = 0; i < fixes; ++i) {
+    const TrackPoint p = PointAt(i, fixes);
+    out << line(p, DegreesMinutes(p.latitude), DegreesMinutes(p.longitude));
+  }
 }
 
 void WriteIgc(const std::string& path, int fixes) {
@@ -65,40 +81,29 @@ void WriteIgc(const std::string& path, int fixes) {
 }
 
 void WriteGarmin(const std::string& path, int fixes) {
-  std::ofstream out(path, std::ios::binary);
-  out << "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\nH  R DATUM                IDX DA            DF\r\n"
-         "M  G WGS 84               121 +0.000000e+00 +0.000000e+00\r\nH  COORDINATE SYSTEM\r\nU  LAT LON DM\r\n"
-         "H  LATITUDE    LONGITUDE    DATE      TIME     ALT   ;track\r\n";
-  char line[96];
-  for (int i = 0; i < fixes; ++i) {
-    const TrackPoint p = PointAt(i, fixes);
-    int latitude = 0, longitude = 0;
-    double latitudeMinutes = 0, longitudeMinutes = 0;
-    Minutes(p.latitude, latitude, latitudeMinutes);
-    Minutes(p.longitude, longitude, longitudeMinutes);
-    // One date: the track stays within a day at the sizes timed.
-    std::snprintf(line, sizeof line, "T  N%02d%08.5f W%03d%08.5f 01-JUN-16 %02d:%02d:%02d %05d\r\n", latitude,
-                  latitudeMinutes, longitude, longitudeMinutes, p.seconds / 3600, p.seconds / 60 % 60, p.seconds % 60,
-                  p.altitude);
-    out << line;
-  }
+  WriteTrack(path, fixes,
+             "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\nH  R DATUM                IDX DA            DF\r\n"
+             "M  G WGS 84               121 +0.000000e+00 +0.000000e+00\r\nH  COORDINATE SYSTEM\r\nU  LAT LON DM\r\n"
+             "H  LATITUDE    LONGITUDE    DATE      TIME     ALT   ;track\r\n",
+             [](const TrackPoint& p, const DegreesMinutes& latitude, const DegreesMinutes& longitude) {
+               char text[96];
+               // One date: times of day past midnight wrap on it, as within one flight.
+               std::snprintf(text, sizeof text, "T  N%02d%08.5f W%03d%08.5f 01-JUN-16 %02d:%02d:%02d %05d\r\n",
+                             latitude.whole, latitude.minutes, longitude.whole, longitude.minutes, p.seconds / 3600,
+                             p.seconds / 60 % 60, p.seconds % 60, p.altitude);
+               return std::string(text);
+             });
 }
 
 void WriteEwText(const std::string& path, int fixes) {
-  std::ofstream out(path, std::ios::binary);
-  out << "EW LOGGER  DATE: 06/01/16  PILOT: SMITH\r\n";
-  char line[64];
-  for (int i = 0; i < fixes; ++i) {
-    const TrackPoint p = PointAt(i, fixes);
-    int latitude = 0, longitude = 0;
-    double latitudeMinutes = 0, longitudeMinutes = 0;
-    Minutes(p.latitude, latitude, latitudeMinutes);
-    Minutes(p.longitude, longitude, longitudeMinutes);
-    std::snprintf(line, sizeof line, "%02d%02d%02d N%02d%05.2f W%03d%05.2f %05dM\r\n", p.seconds / 3600,
-                  p.seconds / 60 % 60, p.seconds % 60, latitude, latitudeMinutes, longitude, longitudeMinutes,
-                  p.altitude);
-    out << line;
-  }
+  WriteTrack(path, fixes, "EW LOGGER  DATE: 06/01/16  PILOT: SMITH\r\n",
+             [](const TrackPoint& p, const DegreesMinutes& latitude, const DegreesMinutes& longitude) {
+               char text[64];
+               std::snprintf(text, sizeof text, "%02d%02d%02d N%02d%05.2f W%03d%05.2f %05dM\r\n", p.seconds / 3600,
+                             p.seconds / 60 % 60, p.seconds % 60, latitude.whole, latitude.minutes, longitude.whole,
+                             longitude.minutes, p.altitude);
+               return std::string(text);
+             });
 }
 
 // Seconds to import the file and run the import's analysis; below 0 when it failed.
