@@ -58,9 +58,13 @@ BOOL FFlightSummary::IsSpeedTakeOff(const FFixCursor& cursor, const Options& opt
   FFixCursor b(cursor);
   if (!b.Next()) return 0;
   for (;;) {
-    const FFlightRange pair(static_cast<DWORD>(a.GetRecordNumber()), static_cast<DWORD>(b.GetRecordNumber()),
-                            cursor.GetFlight());
-    if (pair.GetAverageSpeed() <= options.speedThreshold) return 0;
+    // From the two cursors themselves: a range of the pair would place new cursors by record
+    // number, a walk over the blocks for every fix.
+    const FGeoPoint from = a.GetGeoPoint();
+    const FGeoPoint to = b.GetGeoPoint();
+    const int seconds = b.SecondsSince(a);
+    const double speed = seconds == 0 || from.IsUndefined() || to.IsUndefined() ? 0 : from.DistanceTo(to) / seconds;
+    if (speed <= options.speedThreshold) return 0;
     a.Next();
     if (!b.Next()) return 0;
     if (b.SecondsSince(cursor) >= options.speedPeriod) return 1;

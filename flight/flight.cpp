@@ -28,8 +28,10 @@
 namespace {
 
 constexpr LONG kSecondsPerDay = 86400;
-// Backward steps up to this many seconds are recorder faults, longer ones pass midnight.
-constexpr LONG kLongestBackStep = 30;
+// A step back in the time of day passes midnight only from late in the day to early in the next:
+// any other step back is a clock fault, and taking it as a new day would stretch the flight by a day.
+constexpr LONG kMidnightLastFrom = 22 * 3600;
+constexpr LONG kMidnightNewBefore = 2 * 3600;
 constexpr double kNoFixAltitude = -32768.0;
 
 template <class T, class... Args>
@@ -90,23 +92,27 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   stored = 0;
   fix.SetFlight(this);
   if (fix.GetFixTime().IsDefined() && lastFixTimeDefined_) {
-    // Recorders give times of day, while the last fix after midnight is stored a day later:
-    // the new time is compared on the last fix's day, so that a repeated or backward time
-    // after midnight is refused as before it, never stored days later.
+    // Recorders give times of day; a fix after midnight is stored a day later. The new time is
+    // compared with the last fix's time of day.
     const LONGLONG last = lastFixSeconds_;
     const LONGLONG given = fix.GetFixTime().GetSeconds();
-    LONGLONG seconds = given;
-    if (last > seconds) seconds += kSecondsPerDay * ((last - seconds) / kSecondsPerDay);
-    const LONGLONG back = last - seconds;
-    if (back == 0) {
+    const LONGLONG lastDay = last / kSecondsPerDay;
+    const LONGLONG lastTime = last % kSecondsPerDay;
+    const LONGLONG time = (given % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+    if (time == lastTime) {
       fix.SetDuplicateMessage(kIdsDuplicateTimestamp);
       return static_cast<LONG>(kIdsDuplicateTimestamp);
     }
-    if (back > 0 && back <= kLongestBackStep) {
+    // Once the flight has passed midnight, a step from early in the day to late is a step back
+    // over that midnight (00:00:05, then 23:59:45), not a fix almost a day later.
+    const bool backward = time > lastTime
+                              ? lastDay > 0 && lastTime < kMidnightNewBefore && time >= kMidnightLastFrom
+                              : !(lastTime >= kMidnightLastFrom && time < kMidnightNewBefore);
+    if (backward) {
       fix.SetSequenceMessage(kIdsTimeSequenceError);
       return static_cast<LONG>(kIdsTimeSequenceError);
     }
-    while (seconds < last) seconds += kSecondsPerDay;
+    const LONGLONG seconds = (time > lastTime ? lastDay : lastDay + 1) * kSecondsPerDay + time;
     fix.AddSeconds(static_cast<LONG>(seconds - given));
   }
   lastFixSeconds_ = fix.GetFixTime().GetSeconds();

@@ -104,6 +104,32 @@ TEST_F(FlightFileTest, SaveAsForcesOnlyTheExtensionAndTellsWhereTheFlightWent) {
   EXPECT_TRUE(HasBox("'Fli:SavAs:E001'"));
 }
 
+TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
+  std::unique_ptr<CFlight> flight = Imported(400, Path("Day1.IGC"));
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str()));
+  std::filesystem::create_directory(Path("taken.fli"));
+  // A folder that does not exist (nothing written), and a target the rename cannot replace
+  // (everything written to the work file first).
+  for (const std::string& target : {Path("missing/Day1"), Path("taken")}) {
+    flight->SetModified(kModifiedTakeOffAltitude);
+    EXPECT_FALSE(flight->SaveAs(target.c_str())) << target;
+    EXPECT_EQ(flight->GetPathName(), Path("abc.fli").c_str()) << target;
+    EXPECT_EQ(flight->GetFileName(), "abc.fli") << target;
+    EXPECT_EQ(flight->GetModifiedFlags(), static_cast<DWORD>(kModifiedTakeOffAltitude)) << target;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+  EXPECT_TRUE(std::filesystem::is_directory(Path("taken.fli")));
+
+  // File > Save then writes the flight's own file, whole.
+  flight->SetAltitudeOffset(25);
+  ASSERT_TRUE(flight->Save());
+  CFlight loaded(Path("abc.fli").c_str());
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  EXPECT_EQ(loaded.CountRecords(), 400);
+  EXPECT_EQ(FixRecordBytes(loaded), FixRecordBytes(*flight));
+  EXPECT_EQ(loaded.GetAltitudeOffset(), 25);
+}
+
 TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   std::unique_ptr<CFlight> flight = Imported(1000, Path("Day1.IGC"));
   flight->SetHeaderText("Pilot: A. Wing\r\nGlider Type: ASW 20\r\n");

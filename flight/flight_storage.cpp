@@ -61,22 +61,35 @@ int CFlight::SaveAs(const CString& path) {
   }
   const CString name = GetFileName();
   const CString target = PathReplaceExtension(path, "fli");
+  // A failed Save As leaves the flight where it was, so File > Save still writes its own file.
+  const CString oldFolder = Folder;
+  const CString oldName = Name;
+  const LONG oldId = GetId();
+  const DWORD oldModified = modifiedFlags_;
   SetPathName(target);
   // Written whole beside the target, then renamed over it: a failure keeps the old file.
   const CString temporary = WholeTextFileTemporary(target);
   BOOL written = 0;
+  bool positionsForgotten = false;
   {
     ClosingFile opened(this);
     opened.file.TakePath(temporary);
     written = opened.file.WriteHeader() && WriteAuditTrail(&opened.file);
     if (written) {
       ForgetFilePositions();
+      positionsForgotten = true;
       written = WriteRecords(&opened.file);
     }
     if (opened.file.IsOpen()) opened.file.Close();
   }
   if (!written || !RenameFile(temporary, target)) {
     platform::CFile::Remove(temporary);
+    Folder = oldFolder;
+    Name = oldName;
+    SetId(oldId);
+    // Positions in the removed file mean nothing: the next save writes every block anew.
+    if (positionsForgotten) ForgetFilePositions();
+    modifiedFlags_ = oldModified;
     return 0;
   }
   FMessage::WithTwoArguments(kIdsSavedAsFile, FlightLabel(name, 1), target).ShowInformation();

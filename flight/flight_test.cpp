@@ -30,7 +30,9 @@ TEST_F(FlightTest, FixesPassMidnightAndRepeatedOrShortBackwardTimesAreRefused) {
     LONG sequence;
   };
   // The last fix is at 86405 (00:00:05 after midnight).
-  for (const Case& c : {Case{86405 - 20, 0, 10367}, Case{86405 - 30, 0, 10367}, Case{86405, 10366, 0}}) {
+  // 23:00 after 00:00:05 is a step back over the midnight passed, not 23 hours later.
+  for (const Case& c : {Case{86405 - 20, 0, 10367}, Case{86405 - 30, 0, 10367}, Case{86405, 10366, 0},
+                        Case{82800, 0, 10367}}) {
     CFlight::AddResult result = flight.AddFix(MakeFix(flight, c.seconds));
     EXPECT_FALSE(result.stored) << c.seconds;
     ASSERT_NE(result.rejected, nullptr) << c.seconds;
@@ -44,17 +46,35 @@ TEST_F(FlightTest, FixesPassMidnightAndRepeatedOrShortBackwardTimesAreRefused) {
   EXPECT_TRUE(flight.AddFix(MakeFix(flight, 9)).stored);
   EXPECT_EQ(StoredSeconds(flight, 4), 86409);
 
-  // 45 s back is a day later, after the first midnight as after the second.
+  // A clock stepping back by more than 30 s within the day is refused too and moves no later fix.
   CFlight other;
-  ASSERT_TRUE(other.AddFix(MakeFix(other, 1000)).stored);
-  CFlight::AddResult later = other.AddFix(MakeFix(other, 955));
-  EXPECT_TRUE(later.stored);
-  EXPECT_EQ(later.rejected, nullptr);
-  EXPECT_EQ(StoredSeconds(other, 2), 955 + 86400);
-  // Later fixes are compared with the stored time.
-  EXPECT_TRUE(other.AddFix(MakeFix(other, 959)).stored);
-  EXPECT_EQ(StoredSeconds(other, 3), 959 + 86400);
-  EXPECT_TRUE(other.AddFix(MakeFix(other, 930)).rejected);
+  for (LONG seconds : {36000, 36040}) ASSERT_TRUE(other.AddFix(MakeFix(other, seconds)).stored);
+  CFlight::AddResult back = other.AddFix(MakeFix(other, 36000));
+  ASSERT_NE(back.rejected, nullptr);
+  EXPECT_EQ(back.rejected->GetSequenceMessage(), 10367);
+  for (LONG seconds : {36041, 36042, 39600}) EXPECT_TRUE(other.AddFix(MakeFix(other, seconds)).stored) << seconds;
+  ASSERT_EQ(other.CountRecords(), 5);
+  EXPECT_EQ(StoredSeconds(other, 3), 36041);
+  EXPECT_EQ(StoredSeconds(other, 5), 39600);
+
+  // Midnight is passed only from 22:00 or later to before 02:00.
+  struct Step {
+    LONG last;
+    LONG next;
+    LONG stored;  // 0: refused
+  };
+  for (const Step& s : {Step{79200, 7199, 7199 + 86400}, Step{86399, 0, 86400}, Step{79199, 7199, 0},
+                        Step{79200, 7200, 0}, Step{86399, 86340, 0}, Step{50000, 3600, 0}}) {
+    CFlight day;
+    ASSERT_TRUE(day.AddFix(MakeFix(day, s.last)).stored);
+    CFlight::AddResult result = day.AddFix(MakeFix(day, s.next));
+    EXPECT_EQ(result.stored != 0, s.stored != 0) << s.last << " " << s.next;
+    if (s.stored) {
+      EXPECT_EQ(StoredSeconds(day, 2), s.stored) << s.last << " " << s.next;
+    } else if (result.rejected) {
+      EXPECT_EQ(result.rejected->GetSequenceMessage(), 10367) << s.last << " " << s.next;
+    }
+  }
   EXPECT_TRUE(other.GetModifiedFlags() & kModifiedFixData);
 }
 
@@ -63,18 +83,18 @@ TEST_F(FlightTest, OnlyRefusedFixesComeBackToTheCaller) {
   CFlight flight;
   int stored = 0;
   int refused = 0;
-  for (LONG seconds : {100, 104, 104, 90, 108, 108, 30, 40, 35}) {
+  for (LONG seconds : {86100, 86104, 86104, 86091, 86109, 86109, 30, 40, 35}) {
     CFlight::AddResult result = flight.AddFix(MakeFix(flight, seconds), seconds % 3 == 0 ? 7 : -1);
     EXPECT_NE(result.stored != 0, result.rejected != nullptr) << seconds;
     stored += result.stored ? 1 : 0;
     refused += result.rejected ? 1 : 0;
   }
-  EXPECT_EQ(stored, 5);  // 100, 104, 108, 30 and 40 (a day later)
+  EXPECT_EQ(stored, 5);  // 86100, 86104, 86109, 30 and 40 (a day later)
   EXPECT_EQ(refused, 4);
   EXPECT_EQ(flight.CountRecords(), 5);
   EXPECT_EQ(StoredSeconds(flight, 4), 30 + 86400);
   ASSERT_NE(flight.GetEngineNoise(), nullptr);
-  EXPECT_EQ(flight.GetEngineNoise()->GetCount(), 2);  // 108 and 30; 90 and the second 108 were refused
+  EXPECT_EQ(flight.GetEngineNoise()->GetCount(), 3);  // 86100, 86109, 30; 86091 and the second 86109 were refused
   CFlight::AddResult none = flight.AddFix(nullptr);
   EXPECT_TRUE(none.stored);
   EXPECT_EQ(flight.CountRecords(), 5);

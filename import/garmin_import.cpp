@@ -1,5 +1,8 @@
 #include "import/garmin_import.h"
 
+#include <chrono>
+#include <memory>
+
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/p_decimal.h"
@@ -30,6 +33,27 @@ void SplitWords(const CString& line, FStringList& words) {
     while (at < n && !IsWordSeparator(line[at])) ++at;
     if (at > start) words.AddTail(line.Mid(start, at - start));
   }
+}
+
+// Days since 1970 of a defined date.
+long DayNumber(const FDate& date) {
+  namespace chrono = std::chrono;
+  const chrono::year_month_day civil{chrono::year{date.GetYear()}, chrono::month{static_cast<unsigned>(date.GetMonth())},
+                                     chrono::day{static_cast<unsigned>(date.GetDay())}};
+  return static_cast<long>(chrono::sys_days(civil).time_since_epoch().count());
+}
+
+// A track point on the next day within this many seconds of the last one flies on in the same
+// flight: the dates of a track are UTC, and where midnight UTC falls in the day a flight passes it.
+constexpr LONG kLongestMidnightGap = 3600;
+
+// Whether the point (its date, its time word) follows the last point of the track (its date, its
+// time of day; -1 for none) across midnight without a gap.
+bool ContinuesOverMidnight(const FDate& lastDate, LONG lastSeconds, const FDate& date, const CString& timeText) {
+  if (lastSeconds < 0 || !lastDate.IsDefined() || !date.IsDefined() || timeText.IsEmpty()) return false;
+  const FTime time = FClockTime(timeText, ':');
+  if (!time.IsDefined() || DayNumber(date) != DayNumber(lastDate) + 1) return false;
+  return time.GetSeconds() + 86400 - lastSeconds <= kLongestMidnightGap;
 }
 
 }  // namespace
@@ -220,16 +244,25 @@ int FGarminImport::ReadHeaderRecord(FGarminRecord& record) {
 }
 
 int FGarminImport::ReadTrack(FGarminRecord& record) {
-  flight_->SetDate(record.GetDate());
+  FDate trackDate = record.GetDate();
+  flight_->SetDate(trackDate);
+  LONG lastSeconds = -1;
   for (;;) {
+    std::unique_ptr<FFlightFix> fix = record.MakeFlightFix();
+    if (fix) lastSeconds = fix->GetFixTime().GetSeconds();
     // A fix the flight refuses (repeated time, step back) is dropped without a message.
-    flight_->AddFix(record.MakeFlightFix(), -1);
+    flight_->AddFix(std::move(fix), -1);
     int state = 0;
     do {
       state = record.ReadNext();
       if (state >= kRecordOk) return state;
     } while (state != 'T');
-    if (record.GetDate().GetDigits() == flight_->GetDate().GetDigits()) continue;
+    const FDate date = record.GetDate();
+    if (date.GetDigits() == trackDate.GetDigits()) continue;
+    if (ContinuesOverMidnight(trackDate, lastSeconds, date, record.GetAt(4))) {
+      trackDate = date;
+      continue;
+    }
     savedWords_.AssignCopies(record);
     savedItem_ = record.GetItem();
     resumeOffset_ = record.GetFile()->GetNextLineOffset();

@@ -71,6 +71,42 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
+TEST_F(GarminImport, AFlightPastMidnightStaysOneFlightAndOnlyAGapStartsTheNextDay) {
+  platform::testing::MainWindowStandIn main;
+  const CString path = Write("Night.trk", kHeader + Point("21-JUL-99", "23:59:57") + Point("21-JUL-99", "23:59:59") +
+                                              Point("22-JUL-99", "00:00:01") + Point("22-JUL-99", "00:00:03"));
+  FGarminImport importer(path);
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  ASSERT_EQ(flight.CountRecords(), 4);
+  EXPECT_EQ(flight.GetDate().GetDigits(), "19990721");
+  EXPECT_EQ(SecondsOf(flight, 3), 86401);
+  EXPECT_EQ(SecondsOf(flight, 4), 86403);
+
+  struct Case {
+    const char* lastDate;
+    const char* firstTime;
+    const char* lastTime;
+    const char* nextDate;
+    const char* nextTime;
+    int flights;
+  };
+  // Up to an hour after the last point on the next day flies on; a longer gap, a later day or a
+  // day back starts a flight.
+  for (const Case& c : {Case{"21-JUL-99", "23:00:00", "23:30:00", "22-JUL-99", "00:30:00", 1},
+                        Case{"21-JUL-99", "23:00:00", "23:30:00", "22-JUL-99", "00:30:01", 2},
+                        Case{"31-DEC-99", "23:00:00", "23:59:00", "01-JAN-00", "00:01:00", 1},
+                        Case{"21-JUL-99", "23:00:00", "23:59:00", "23-JUL-99", "00:01:00", 2},
+                        Case{"22-JUL-99", "00:05:00", "00:10:00", "21-JUL-99", "23:59:00", 2}}) {
+    FGarminImport each(Write("Gap.trk", kHeader + Point(c.lastDate, c.firstTime) + Point(c.lastDate, c.lastTime) +
+                                            Point(c.nextDate, c.nextTime)));
+    CFlight first;
+    const int result = ImportNext(each, first);
+    EXPECT_EQ(result, c.flights == 1 ? kImportLastFlight : kImportMoreFlights) << c.lastTime << " " << c.nextTime;
+    EXPECT_EQ(first.CountRecords(), c.flights == 1 ? 3 : 2) << c.lastTime << " " << c.nextTime;
+  }
+}
+
 TEST_F(GarminImport, OneDateKeepsThePlainSourceAndReadsTheHeader) {
   const CString path = Write("one.trk", kHeader + Point("21-JUL-99", "10:00:00", "-9999") +
                                             Point("21-JUL-99", "10:00:02", "350.5"));

@@ -88,6 +88,7 @@ int FIgcImport::ReadHeaderLine(const FItem& line) {
     FIgcDatum datum(this);
     datum.SetItem(line);
     if (datum.Parse() != kRecordOk) return kRecordError;
+    if (!datum.GetDatumName().IsEmpty()) return CheckSourceDatum(datum.GetDatumName());
     return CheckSourceDatumCode(datum.GetDatumCode());
   }
   FIgcTaggedHeader header(this);

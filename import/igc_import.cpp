@@ -16,6 +16,8 @@
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
 #include "import/string_ids.h"
+#include "messages/application.h"
+#include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/core/vector_state.h"
 #include "storage/dword_option.h"
@@ -97,6 +99,7 @@ int FIgcImport::Import(CFlight* flight) {
   reservedFixes_ = 0;
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
+  if (repeatedFixes_ > 0) WriteLogLine(FMessage::WithNumber(kIdsRepeatedFixesDropped, static_cast<int>(repeatedFixes_)).GetText());
   flight_->ReleaseReserve();
   if (!logbookText_.IsEmpty()) {
     headerText_ += "\r\n";
@@ -200,6 +203,12 @@ void FIgcImport::ReserveFixes(FTextFile* file, const FIgcRecord& firstFix) {
 int FIgcImport::ReadFix(FIgcFix& record) {
   const int status = record.Parse();
   if (status != kRecordOk) return status;
+  const std::string_view line = record.GetItem().GetNameRef().view();
+  if (line == lastFixLine_) {
+    ++repeatedFixes_;
+    return status;
+  }
+  lastFixLine_.assign(line);
   const FGeoPoint& position = record.GetPosition();
   const FTime& time = record.GetTime();
   if (position.GetLatitude() == previousLatitude_ && position.GetLongitude() == previousLongitude_ &&

@@ -5,6 +5,7 @@
 // the I record and the declared points.
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/item.h"
@@ -122,4 +123,8 @@ class FIgcImport : public FFlightImport {
   LONG reservedFixes_ = 0;
   // The body's record, kept from line to line so that one line's storage serves the next.
   std::unique_ptr<FIgcFix> bodyRecord_;
+  // Some recorders write every second twice: a B line the same as the last one read is dropped
+  // and only counted, so that a whole flight of them stays below the warning limit.
+  std::string lastFixLine_;
+  LONG repeatedFixes_ = 0;
 };

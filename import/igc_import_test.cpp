@@ -231,17 +231,57 @@ TEST_F(IgcImport, SamePositionOneSecondLaterIsDropped) {
   EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
 }
 
+TEST_F(IgcImport, TheDatumHeaderWithoutACodeIsRead) {
+  for (const char* datum : {"HFDTMGPSDATUM:WGS84", "HFDTM100GPSDATUM:WGS-1984"}) {
+    std::vector<std::string> lines = Headers();
+    lines[6] = datum;
+    ASSERT_EQ(Run(With(lines, {B(36000, kLat, kLon), B(36004, kLat + 1, kLon)})), kImportLastFlight) << datum;
+    EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0) << datum;
+    EXPECT_EQ(flight->GetGpsDatum(), 100) << datum;
+    EXPECT_NE(importer->GetHeaderText().Find("Source data recorded with GPS datum: 'WGS84'"), -1) << datum;
+  }
+}
+
+TEST_F(IgcImport, ASecondWrittenTwiceKeepsItsFirstFixAndOnlyADifferentRepeatWarns) {
+  // 150 seconds, every line twice: more repeats than the warning limit lets through.
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("every_second_twice.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 150);
+  EXPECT_EQ(Seconds(1), 36000);
+  EXPECT_EQ(Seconds(150), 36149);
+  EXPECT_EQ(Fix(150).GetPosition().GetLatitude(), (52 * 60000 + 30000 + 149 * 3) / 60000.0);
+  EXPECT_EQ(Fix(150).GetAltitude(0), 649);
+  EXPECT_EQ(importer->GetErrors() + importer->GetWarnings(), 0);
+  EXPECT_EQ(CountLog("I1193  150 repeated fixes dropped: each was the B record before it written again"), 1);
+
+  ASSERT_EQ(RunFile(SampleCopy(Fixture("repeat_differs.igc"))), kImportLastFlight);
+  ASSERT_EQ(flight->CountRecords(), 20);
+  EXPECT_EQ(Fix(6).GetPosition().GetLatitude(), (52 * 60000 + 30000 + 15) / 60000.0);  // the first of the second
+  EXPECT_EQ(importer->GetWarnings(), 1);
+  EXPECT_EQ(CountLog("Warning (line 20) - Duplicate timestamp"), 1);
+  EXPECT_EQ(CountLog("I1193  19 repeated fixes dropped: each was the B record before it written again"), 1);
+
+  // A file without repeats says nothing of them: the two lines are the files' above.
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36001, kLat + 1, kLon)})), kImportLastFlight);
+  EXPECT_EQ(CountLog("repeated fixes dropped"), 2);
+}
+
 TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
+  // A clock stepping back, by a few seconds or by 40, is refused and shifts no later fix; only a
+  // step from late in the day to early in the next passes midnight.
   ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36020, kLat + 1, kLon), B(36010, kLat + 2, kLon),
-                                 B(36020, kLat + 3, kLon), B(35980, kLat + 4, kLon)})),
+                                 B(36020, kLat + 3, kLon), B(35980, kLat + 4, kLon), B(36021, kLat + 5, kLon),
+                                 B(86390, kLat + 6, kLon), B(10, kLat + 7, kLon)})),
             kImportLastFlight);
-  ASSERT_EQ(flight->CountRecords(), 3);
+  ASSERT_EQ(flight->CountRecords(), 5);
   EXPECT_EQ(Seconds(2), 36020);
-  EXPECT_EQ(Seconds(3), 35980 + 86400);
-  EXPECT_EQ(importer->GetErrors(), 1);
+  EXPECT_EQ(Seconds(3), 36021);
+  EXPECT_EQ(Seconds(4), 86390);
+  EXPECT_EQ(Seconds(5), 10 + 86400);
+  EXPECT_EQ(importer->GetErrors(), 2);
   EXPECT_EQ(importer->GetWarnings(), 1);
   EXPECT_EQ(CountLog("Error (line 11) - E0440  Time sequence error "), 1);
   EXPECT_EQ(CountLog("Warning (line 12) - Duplicate timestamp"), 1);
+  EXPECT_EQ(CountLog("Error (line 13) - E0440  Time sequence error "), 1);
 }
 
 TEST_F(IgcImport, ASecondDateRestartsTheFlight) {

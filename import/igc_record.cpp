@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "flight/flight.h"
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "import/header_labels.h"
@@ -165,10 +166,29 @@ void FIgcTaggedHeader::AddToHeaderText() {
 
 int FIgcDatum::Parse() {
   FIgcTaggedHeader::Parse();
+  datumName_.Empty();
   const CString digits = Cols(6, 8);
-  if (digits.GetLength() != 3 || !StrIsDigits(digits)) return Error(kIdsHeaderNotNumeric, 4097, GetOwnHeaderName());
-  datumCode_ = static_cast<WORD>(IgcRoundedNumber(digits));
-  return 256;
+  if (digits.GetLength() == 3 && StrIsDigits(digits)) {
+    datumCode_ = static_cast<WORD>(IgcRoundedNumber(digits));
+    return 256;
+  }
+  // Later editions of the format name the datum without a code: "HFDTMGPSDATUM:WGS84".
+  CString tag = Cols(6, colon_);
+  if (colon_ > 5 && tag.MakeUpper() == "GPSDATUM") {
+    CString name = StrTrimmed(item_.GetNameRef().Mid(colon_ + 1));
+    CString plain = name;
+    plain.MakeUpper();
+    for (char c : {'-', ' ', '_'}) plain.Remove(c);
+    if (plain == "WGS84" || plain == "WGS1984") {
+      datumCode_ = kDatumWgs84;
+      return 256;
+    }
+    if (!name.IsEmpty()) {
+      datumName_ = name;
+      return 256;
+    }
+  }
+  return Error(kIdsHeaderNotNumeric, 4097, GetOwnHeaderName());
 }
 
 UINT FIgcDate::SetFromText(const CString& text) {

@@ -84,9 +84,12 @@ class FIgcDatum : public FIgcTaggedHeader {
   explicit FIgcDatum(FIgcImport* importer) : FIgcTaggedHeader(importer) {}
   int Parse() override;
   WORD GetDatumCode() const { return datumCode_; }
+  // The datum's name when the header gives a name the program has no code for; else empty.
+  const CString& GetDatumName() const { return datumName_; }
 
  private:
   WORD datumCode_ = 0;
+  CString datumName_;
 };
 
 // A date with the text it was set from.

@@ -114,6 +114,26 @@ TEST_F(IgcRecords, AccuracyAndDatumHeaders) {
     Put(odd, "HFDTM1X0GPSDATUM:Odd");
   EXPECT_EQ(odd.Parse(), 4097);
   EXPECT_EQ(LastLogLine(), "Error (line 5) - The GPS Datum header record contains a non-numeric character ");
+
+  // Later editions write the datum's name without a code.
+  const int errors = importer.GetErrors();
+  for (const char* line : {"HFDTMGPSDATUM:WGS84", "HFDTMGPSDATUM:WGS-1984", "HFDTMGPSDATUM: wgs84 "}) {
+    FIgcDatum named(&importer);
+    Put(named, line);
+    ASSERT_EQ(named.Parse(), 256) << line;
+    EXPECT_EQ(named.GetDatumCode(), 100) << line;
+    EXPECT_TRUE(named.GetDatumName().IsEmpty()) << line;
+  }
+  FIgcDatum other(&importer);
+  Put(other, "HFDTMGPSDATUM:OSGB36");
+  ASSERT_EQ(other.Parse(), 256);
+  EXPECT_EQ(other.GetDatumName(), "OSGB36");
+  EXPECT_EQ(importer.GetErrors(), errors);
+  for (const char* line : {"HFDTMGPSDATUM:", "HFDTMXYZ:WGS84"}) {
+    FIgcDatum refused(&importer);
+    Put(refused, line);
+    EXPECT_EQ(refused.Parse(), 4097) << line;
+  }
 }
 
 TEST_F(IgcRecords, RecordTypeSequence) {

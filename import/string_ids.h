@@ -57,6 +57,7 @@ inline constexpr UINT kIdsHeaderNotSupported = 10065;  // "This header record is
 inline constexpr UINT kIdsEwtUnsupportedFormat = 32010;  // "W1190  Warning - unsupported EW file format '%1'"
 inline constexpr UINT kIdsEwtNoFixes = 32011;  // "W1191  Warning - EW trace file does not contain any GPS fixes"
 inline constexpr UINT kIdsNoPressureAltitude = 32012;  // "W1192  Warning - pressure altitude is 0 in every fix: GPS altitudes imported"
+inline constexpr UINT kIdsRepeatedFixesDropped = 32013;  // "I1193  %1 repeated fixes dropped: each was the B record before it written again"
 inline constexpr UINT kIdsFailOutsideChart = 10290;  // "Coordinates are outside the bounds of the map projection used by the current chart "
 inline constexpr UINT kIdsInvalidDeclaredDate = 10365;  // "Invalid declared flight date"
 inline constexpr UINT kIdsReadingDirectory = 370;  // "Reading FR flight directory"
