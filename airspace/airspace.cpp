@@ -141,7 +141,7 @@ BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
     return near.Contains(point) && OutlinePassesNear(entity, point, distance);
   };
   // A reader asks at every corner of every zone it adds: only the entities near count.
-  if (held_) return held_->GetBoundsGrid().AnyNear(point, distance, passesNear);
+  if (held_) return held_->GetOutlineGrid().AnyNear(point, distance, passesNear);
   const FEntityOblist& entities = GetEntities();
   for (POSITION pos = entities.GetHeadPosition(); pos;) {
     if (passesNear(*FEntityList::EntityAt(entities.GetNext(pos)))) return TRUE;

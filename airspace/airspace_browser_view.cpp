@@ -2,6 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
+#include "airspace/airspace_inspect_dialog.h"
 #include "app/frame_settings.h"
 #include "drawing/entity_list.h"
 #include "app/main_frame.h"
@@ -112,6 +113,20 @@ void FAirspaceBrowserView::OnMap() {
     layerWindow->PostMessage(WM_INSPECT_OBJECT, 0, reinterpret_cast<LPARAM>(entity));
 }
 
+void FAirspaceBrowserView::OnDoubleClick() {
+  FMainFrame* main = GetMainFrame();
+  const bool inspecting = main && main->SendMessage(WM_GET_DIALOG_OF_KIND, kLayerWindowKind, 0);
+  // An open inspector is told by "&Map"; one opened here shows the entity itself (told again,
+  // it would close on the zone it shows).
+  OnMap();
+  if (!main || inspecting) return;
+  FItem* selected = tree_.GetSelectedData();
+  FAirspace* airspace = ChartAirspace();
+  FAirspaceEntity* entity = airspace && selected && !tree_.IsGroupItem(selected) ? HeldEntity(*airspace, selected) : nullptr;
+  if (!entity) return;
+  if (FAirspaceInspectDialog* inspector = FAirspaceInspectDialog::Open(nullptr, 0)) inspector->OnInspectObject(entity);
+}
+
 void FAirspaceBrowserView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   const bool notamNotice = hint == kHintAirspaceNotice || hint == kHintNotamNotice;
   if (hint != kHintChartChanged && hint != kHintAirspaceReverted && !notamNotice) return;
@@ -138,6 +153,12 @@ BOOL FAirspaceBrowserView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resul
   if (header && header->idFrom == static_cast<UINT_PTR>(kTreeId) && header->code == TVN_SELCHANGED) {
     UpdateMapButton();
     *result = 0;
+    return TRUE;
+  }
+  // On a group the tree opens or closes it as usual.
+  if (header && header->idFrom == static_cast<UINT_PTR>(kTreeId) && header->code == NM_DBLCLK && tree_.IsLeafSelected()) {
+    OnDoubleClick();
+    *result = 1;
     return TRUE;
   }
   return FFormView::OnNotify(wParam, lParam, result);

@@ -11,10 +11,6 @@
 
 class FAirspaceBrowserFrame : public FDockingFrame {
   DECLARE_DYNCREATE(FAirspaceBrowserFrame)
-
- public:
-  // The view names the frame; the document's title never replaces it.
-  void OnUpdateFrameTitle(BOOL) override {}
 };
 
 class FAirspaceBrowserView : public FFormView {
@@ -41,6 +37,9 @@ class FAirspaceBrowserView : public FFormView {
   // The selected entity marked on the map and shown in an open airspace inspector; nothing
   // when the airspace no longer holds it.
   void OnMap();
+  // A double click on an entity: "&Map", and the airspace inspector opened on the entity when
+  // no layer window is open.
+  void OnDoubleClick();
 
   FAirspaceBrowserTree& GetTree() { return tree_; }
 

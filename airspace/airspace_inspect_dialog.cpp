@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kNotamViewerFrame = 5;
 
+}  // namespace
+
+// The zone export, written with the XML airspace writer above this folder.
+int ExportZone(FAirspaceEntity* entity);
+
+namespace {
+
 FDrawingEntity* FindZoneOf(FDrawingEntity* entity) {
   if (!entity) return nullptr;
   for (DWORD kind : {airspace_kinds::kZone, airspace_kinds::kSegment, airspace_kinds::kWaypoint})
@@ -42,6 +49,7 @@ FAirspaceInspectDialog::FAirspaceInspectDialog(const ROroFeature* feature, DWORD
       placement_(placement) {
   placementCode_ = placement;
   OnCommandId(kZoomId, [this] { OnZoom(); });
+  OnCommandId(kExportId, [this] { OnExport(); });
 }
 
 FAirspaceInspectDialog* FAirspaceInspectDialog::Open(const ROroFeature* feature, DWORD placement) {
@@ -54,7 +62,8 @@ FAirspaceInspectDialog* FAirspaceInspectDialog::Open(const ROroFeature* feature,
 }
 
 BOOL FAirspaceInspectDialog::OnInitDialog() {
-  HideItem(kExportId);
+  // The template keeps "&Export" hidden; the pilot is offered it.
+  ShowItem(kExportId);
   zoom_ = new (std::nothrow) PToggleButton;
   if (zoom_ && !AttachControl(kZoomId, zoom_)) zoom_ = nullptr;
   const BOOL result = FModelessDialog::OnInitDialog();
@@ -148,6 +157,14 @@ void FAirspaceInspectDialog::OnZoom() {
     return;
   }
   TellViews();
+}
+
+void FAirspaceInspectDialog::OnExport() {
+  // The zone on show, however it came (the map, the browser, the transit view), while the
+  // airspace still holds it.
+  FDrawingEntity* zone = shown_ ? StillInAirspace(shown_) : nullptr;
+  if (!zone) return;
+  ExportZone(FAirspaceEntity::From(zone));
 }
 
 BOOL FAirspaceInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

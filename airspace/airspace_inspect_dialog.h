@@ -40,6 +40,8 @@ class FAirspaceInspectDialog : public FModelessDialog {
   void OnInspectObject(FDrawingEntity* entity);
   void OnUpdateHint(WPARAM hint);
   void OnZoom();
+  // "&Export": the zone shown as an XML file, at a path the pilot chooses.
+  void OnExport();
 
   FDrawingEntity* GetShownEntity() const { return shown_; }
   BOOL IsZoomDown() const { return zoom_ && zoom_->IsPressed(); }

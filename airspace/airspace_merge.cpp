@@ -13,6 +13,7 @@
 #include "storage/import_status.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
+#include "storage/text_file.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   if (!reader) {
     GetApplication()->ReportLogicError("Air:Mge:E001", path);
     return 0;
+  }
+  // A source that cannot be opened (missing, unreadable, removed after the prompt) must not
+  // cost the chart its airspace: the open is tried, and its failure reported, before anything
+  // is emptied or marked changed.
+  {
+    FTextFile source(path, FTextFile::kStandardBufferSize);
+    if (!source.OpenForReading()) return 0;
+    source.Close();
   }
   // The layer's features point at the entities, which an import empties and a merge replaces:
   // they go first, so that no modal loop of the reading paints a deleted entity.

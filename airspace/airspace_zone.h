@@ -27,7 +27,10 @@ class FAirspaceZone : public FAirspaceEntity {
   // Candidate label positions inside the zone, appended in outline order.
   void PlaceLabels(FGridpointList& points) const;
   // The label candidates in outline order before the inside test (an arc's candidate is inside).
-  void ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer) const;
+  // passedOver (may be empty) names points the caller would pass over whatever the inside
+  // test says: an arc all of whose probe points it names offers nothing and costs no inside test.
+  void ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer,
+                             const std::function<bool(const FGridPoint&)>& passedOver = nullptr) const;
   // The other zone's boundary absorbed into this one when their levels are equal; 1 when merged.
   int MergeIfAdjoining(FAirspaceZone* other, FImportStatus& status);
   // The pieces of a multibase zone that adjoin this one are absorbed; the rest go back.

@@ -3,6 +3,10 @@
 // outside parachute zones become labels.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
@@ -34,6 +38,12 @@ constexpr double kLeastLabelSpacingSquared = 2.25e8;
 
 BOOL IsDefined(const FGridLine& line) { return line.HasBothEnds(); }
 
+struct PointHash {
+  std::size_t operator()(const std::pair<double, double>& point) const {
+    return std::hash<double>()(point.first) * 31 + std::hash<double>()(point.second);
+  }
+};
+
 // The point on the bisector of the corner's two sides, inside the turn.
 FGridPoint CornerCandidate(const FGridLine& previous, const FGridLine& current, double distance) {
   const double angle = BisectAngles(previous.GetAngle(), current.GetAngle());
@@ -49,9 +59,19 @@ void FAirspaceZone::PlaceLabels(FGridpointList& points) const {
   });
 }
 
-void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer) const {
+void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPoint&)>& offer,
+                                          const std::function<bool(const FGridPoint&)>& passedOver) const {
   const FAirspace* airspace = GetAirspace();
   if (!airspace) return;
+  // The inside test walks the whole outline; arcs drawn again and again probe the same points,
+  // which are tested once.
+  std::unordered_map<std::pair<double, double>, bool, PointHash> insideAt;
+  auto inside = [&](const FGridPoint& point) {
+    const auto [at, added] = insideAt.try_emplace({point.GetX(), point.GetY()}, false);
+    if (added) at->second = ContainsPoint(point) != FALSE;
+    return at->second;
+  };
+  std::vector<FGridPoint> halves;
   FGridLine previous, current;
   {
     FCommandCursor cursor(&GetCommands());
@@ -73,10 +93,15 @@ void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPo
       const FGridArc arc = cursor.GetCurrentArc();
       const FGridPoint middle = arc.GetMidpoint();
       FGridLine probe(arc.GetChord().GetMidpoint(), middle);
+      halves.clear();
       while (probe.GetLength() > kArcStepLimit) {
-        const FGridPoint half = probe.GetMidpoint();
-        if (ContainsPoint(half)) candidate = half;
-        probe = FGridLine(half, middle);
+        halves.push_back(probe.GetMidpoint());
+        probe = FGridLine(halves.back(), middle);
+      }
+      // The candidate is the last probe point inside: sought from the arc's middle back.
+      if (!passedOver || !std::all_of(halves.begin(), halves.end(), passedOver)) {
+        const auto last = std::find_if(halves.rbegin(), halves.rend(), inside);
+        if (last != halves.rend()) candidate = *last;
       }
       previous = current = FGridLine();
     }
@@ -104,14 +129,21 @@ void FAirspaceZone::MakeLabels(FImportStatus& status) {
   // labels come out as if every candidate had been tested first.
   FGridpointList accepted;
   FGridPoint first;
-  ForEachLabelCandidate([&](const FGridPoint& point) {
+  auto tooNear = [&](const FGridPoint& point) {
     for (POSITION at = accepted.GetHeadPosition(); at;)
-      if (point.DistanceSquaredTo(*static_cast<FDecPoint*>(accepted.GetNext(at))) < kLeastLabelSpacingSquared) return;
-    if (!ContainsPoint(point)) return;
-    if (first.IsUndefined()) first = point;
-    if (airspace->ZoneOfTypeContains(airspace_types::kPjz, point)) return;
-    accepted.AddPoint(point);
-  });
+      if (point.DistanceSquaredTo(*static_cast<FDecPoint*>(accepted.GetNext(at))) < kLeastLabelSpacingSquared)
+        return true;
+    return false;
+  };
+  ForEachLabelCandidate(
+      [&](const FGridPoint& point) {
+        if (tooNear(point)) return;
+        if (!ContainsPoint(point)) return;
+        if (first.IsUndefined()) first = point;
+        if (airspace->ZoneOfTypeContains(airspace_types::kPjz, point)) return;
+        accepted.AddPoint(point);
+      },
+      tooNear);
   if (first.IsUndefined()) {
     status.AddWarning(FMessage::WithArgument(kIdsNoLabelsGenerated, GetQualifiedName()).GetText());
     return;

@@ -1,10 +1,14 @@
 #pragma once
 // FImportIndexes: what the airspace keeps while a reader adds zone after zone: its top-level
 // entities by identifier and by bounds, and the identifiers this reading has added so far.
+// Sectors stacked at rising levels share one outline: the outline index files one entity of
+// each outline, so the label placement's question "does an outline pass near?" looks at each
+// outline near once, however many zones share it.
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "airspace/entity_bounds_grid.h"
 #include "platform/core/cstring.h"
@@ -28,9 +32,19 @@ class FImportIndexes {
   CString UnusedVariant(const CString& name) const;
 
   const FEntityBoundsGrid& GetBoundsGrid() const { return bounds_; }
+  // One entity of each outline (its lines, arc chords and circles); entities without any are
+  // left out.
+  const FEntityBoundsGrid& GetOutlineGrid() const { return outlines_; }
 
  private:
+  void AddOutline(const FDrawingEntity* entity);
+  void RemoveOutline(const FDrawingEntity* entity);
+
   std::unordered_map<std::string, FDrawingEntity*> names_;
   std::unordered_set<std::string> added_;
   FEntityBoundsGrid bounds_;
+  FEntityBoundsGrid outlines_;
+  // The entities of each outline, the first the one filed; and each entity's outline.
+  std::unordered_map<std::string, std::vector<const FDrawingEntity*>> sharing_;
+  std::unordered_map<const FDrawingEntity*, std::string> outlineOf_;
 };

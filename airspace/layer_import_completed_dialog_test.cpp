@@ -114,13 +114,22 @@ TEST_F(LayerImportCompletedTest, AnSuaFileEndsWithItsSummaryAndAnEmptyFileToo) {
 }
 
 TEST_F(LayerImportCompletedTest, AFileThatCannotBeOpenedShowsNoSummary) {
-  Shown shown;
-  Watch(shown, nullptr);
-  FImportStatus status;
-  Airspace().MergeFile(programFolder.File("missing.txt").c_str(), FAirspace::kOperationImport, status);
-  EXPECT_EQ(shown.dialogs, 0);
-  platform::testing::ResetModalScript();
-  TakeBoxes();
+  // Neither an import nor a merge of a file that is not there touches the chart's airspace:
+  // its zone stays, nothing is marked changed (no Q0440 at the next chart change), result 0.
+  AddSquare("KEPT", airspace_types::kDanger, 100000, 100000, 5000);
+  for (UINT operation : {FAirspace::kOperationImport, FAirspace::kOperationMerge}) {
+    SCOPED_TRACE(operation);
+    Shown shown;
+    Watch(shown, nullptr);
+    FImportStatus status;
+    EXPECT_EQ(Airspace().MergeFile(programFolder.File("missing.txt").c_str(), operation, status), 0);
+    EXPECT_EQ(shown.dialogs, 0);
+    platform::testing::ResetModalScript();
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+    TakeBoxes();
+    EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"KEPT"});
+    EXPECT_EQ(Airspace().GetChangedBits(), 0u);
+  }
 }
 
 TEST_F(LayerImportCompletedTest, ALongPathIsFittedAndViewLogShowsTheLog) {

@@ -80,6 +80,7 @@ void FDockingFrame::GiveWay(int kind, int mode) {
   if (kind == settings_.GetKind()) return;
   if (mode == alignment_.GetMode()) {
     if (!IsIconic()) ShowWindow(SW_MINIMIZE);
+    KeepIconClearOf(kind, mode);
   } else if (IsDocked()) {
     FMainFrame* main = GetMainFrame();
     CWnd* other = main ? main->FindFrameOfKind(kind) : nullptr;
@@ -103,6 +104,29 @@ void FDockingFrame::GiveWay(int kind, int mode) {
     }
   }
   RaiseWhenMinimised(m_hWnd);
+}
+
+void FDockingFrame::KeepIconClearOf(int kind, int mode) {
+  FMainFrame* main = GetMainFrame();
+  CWnd* other = main ? main->FindFrameOfKind(kind) : nullptr;
+  if (!IsIconic() || !other || other == this || other->IsIconic()) return;
+  // The icon lies where minimised frames go, along the client's bottom: over the pane that took
+  // the edge, whose buttons it would hide. It moves off that pane, over the map.
+  const HWND client = ::GetParent(m_hWnd);
+  FRect icon = GetRectInClient();
+  const FRect theirs = GetWindowRectRelativeTo(other->m_hWnd, client);
+  FRect overlap;
+  overlap.SetToIntersection(icon, theirs);
+  if (overlap.IsEmpty()) return;
+  const LONG width = icon.right - icon.left;
+  const LONG height = icon.bottom - icon.top;
+  switch (NormaliseSide(mode)) {
+    case FAlignment::kLeft: icon.left = theirs.right; icon.right = icon.left + width; break;
+    case FAlignment::kTop: icon.top = theirs.bottom; icon.bottom = icon.top + height; break;
+    case FAlignment::kRight: icon.right = theirs.left; icon.left = icon.right - width; break;
+    default: icon.bottom = theirs.top; icon.top = icon.bottom - height; break;
+  }
+  MoveWindowToRect(m_hWnd, icon, TRUE);
 }
 
 BOOL FDockingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -21,10 +21,15 @@ class FDockingFrame : public FChildFrame {
   const FAlignment& GetAlignment() const { return alignment_; }
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // The view names the frame ("NOTAM - ...", "Airspace - ..."): the document's title, which
+  // the framework gives its frames when a flight opens or closes, never replaces it.
+  void OnUpdateFrameTitle(BOOL) override {}
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   void GiveWay(int kind, int mode);
+  // A minimised frame's icon off the frame of the kind that took its edge.
+  void KeepIconClearOf(int kind, int mode);
   void RenewAlignment();
   FRect GetRectInClient() const;
   HWND GetMainFrameHandle() const;

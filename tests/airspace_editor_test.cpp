@@ -297,3 +297,44 @@ TEST_F(AirspaceEditor, DeletingAZoneAsksAndAZoneFreedUnderTheViewIsNeverRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window rectangle in the MDI client's coordinates.
+RECT InClient(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+  ::MapWindowPoints(nullptr, ::GetParent(window), corners, 2);
+  return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+}  // namespace
+
+TEST_F(AirspaceEditor, TheNotamViewerDocksBesideItAndNeitherTakesTheFlightsName) {
+  auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame());
+  ASSERT_NE(main, nullptr);
+  const std::string editorCaption = Caption();
+  Command(kCmdOpenNotamViewer);
+  CWnd* editor = main->FindFrameOfKind(4);
+  CWnd* viewer = main->FindFrameOfKind(5);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(viewer, nullptr);
+  SavePng(app_->m_pMainWnd->m_hWnd, "editor_and_notam_viewer.png");
+  // Both claim the bottom edge: the one docked last stays, the other makes way (minimised).
+  EXPECT_FALSE(viewer->IsIconic());
+  EXPECT_TRUE(editor->IsIconic());
+  const RECT shown = InClient(viewer->m_hWnd), iconic = InClient(editor->m_hWnd);
+  const bool apart = iconic.right <= shown.left || iconic.left >= shown.right || iconic.bottom <= shown.top ||
+                     iconic.top >= shown.bottom;
+  EXPECT_TRUE(apart) << "the minimised editor lies clear of the viewer";
+  const std::string viewerCaption = Text(viewer->m_hWnd);
+
+  // The document's title changes as a flight opens and closes: the panes keep their own captions.
+  for (const char* title : {"18BF14K1.igc", ""}) {
+    static_cast<CDocument*>(GetSkorvelanDoc())->SetTitle(title);
+    Serve();
+    EXPECT_EQ(Text(viewer->m_hWnd), viewerCaption) << title;
+    EXPECT_EQ(Caption(), editorCaption) << title;
+  }
+}

@@ -1,7 +1,8 @@
 // The airspace inspector and its zone export in the running program, over the real OpenAir
 // sample imported as the chart's airspace: what it shows, what closes it, what it tells the
-// views, its placement above the transit view, the browser's "&Map" reaching it, and an
-// import that frees the zones under it. The export is called directly (its button is hidden).
+// views, its placement above the transit view, the browser's "&Map" and double click reaching
+// it, its "&Export", and an import that frees the zones under it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/tree_view_control.h"
 #include "platform/win/virtual_keys.h"
@@ -106,7 +108,8 @@ TEST_F(AirspaceInspector, ShowsTheZoneOfTheFeatureAndClosesOnTheSameZoneAgain) {
   // The edit gives its line breaks back as "\n".
   EXPECT_EQ(std::string(text), std::string(zone->GetLevelsText().GetString()) + "\n" +
                                    std::string(zone->GetNotesWithAncestors().GetString()));
-  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, FAirspaceInspectDialog::kExportId)));
+  EXPECT_TRUE(::GetWindowLong(::GetDlgItem(window, FAirspaceInspectDialog::kExportId), GWL_STYLE) & WS_VISIBLE)
+      << "offered to the pilot";
   ASSERT_FALSE(views.hints.empty());
   EXPECT_EQ(views.hints.back(), 0x10018);
   EXPECT_EQ(views.objects.back(), zone);
@@ -196,6 +199,68 @@ TEST_F(AirspaceInspector, TheBrowsersMapShowsTheEntityInTheOpenInspector) {
   EXPECT_EQ(views.hints[0], 9) << "the browser's hint marks and shows the entity";
   EXPECT_EQ(views.hints[1], 0x10018) << "the inspector marks the zone it shows";
   ::SendMessage(dialog->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+  Serve();
+}
+
+TEST_F(AirspaceInspector, ADoubleClickInTheBrowserOpensItAndItsExportWritesTheZone) {
+  Command(kCmdBrowseAirspace);
+  auto* browser = FindView<FAirspaceBrowserView>(GetSkorvelanDoc());
+  ASSERT_NE(browser, nullptr);
+  const HWND tree = ::GetDlgItem(browser->m_hWnd, FAirspaceBrowserView::kTreeId);
+  const auto danger = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  auto doubleClick = [&](HTREEITEM item) {
+    RECT rect = platform::TreeItemRectQuery(item);
+    ASSERT_TRUE(::SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
+    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ::SendMessage(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessage(tree, WM_LBUTTONUP, 0, at);
+    ::SendMessage(tree, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    ::SendMessage(tree, WM_LBUTTONUP, 0, at);
+    Serve();
+  };
+  auto expanded = [&](HTREEITEM item) {
+    TVITEM record{};
+    record.mask = TVIF_STATE | TVIF_HANDLE;
+    record.hItem = item;
+    record.stateMask = TVIS_EXPANDED;
+    ::SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&record));
+    return (record.state & TVIS_EXPANDED) != 0;
+  };
+  // On a group the double click opens or closes it, as a tree does, and opens no inspector.
+  const bool expandedBefore = expanded(danger);
+  doubleClick(danger);
+  EXPECT_NE(expanded(danger), expandedBefore);
+  EXPECT_EQ(InspectorWindow(), nullptr);
+  if (!expanded(danger)) doubleClick(danger);
+
+  // On a zone, with no inspector open, it opens one on the zone and marks it on the map.
+  const auto first = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(danger)));
+  views.hints.clear();
+  doubleClick(first);
+  EXPECT_EQ(reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)), first);
+  const HWND window = InspectorWindow();
+  ASSERT_NE(window, nullptr);
+  auto* dialog = dynamic_cast<FAirspaceInspectDialog*>(CWnd::FromHandle(window));
+  ASSERT_NE(dialog, nullptr);
+  FAirspaceEntity* zone = Zone("Class Q Test");
+  EXPECT_EQ(dialog->GetShownEntity(), zone);
+  EXPECT_EQ(Caption(window), "Inspect Airspace - " + std::string(zone->GetFullTitle().GetString()));
+  EXPECT_NE(std::find(views.hints.begin(), views.hints.end(), 9), views.hints.end()) << "shown on the map";
+  SavePng(window, "airspace_inspector_from_browser.png");
+
+  // "&Export" writes the zone shown as XML at the chosen path.
+  const std::string path = (std::filesystem::path(programFolder.Path()) / "exported.xml").string();
+  platform::testing::ChooseFiles({path});
+  platform::testing::ForgetShownMessageBoxes();
+  ::SendMessage(window, WM_COMMAND, MAKEWPARAM(FAirspaceInspectDialog::kExportId, BN_CLICKED), 0);
+  Serve();
+  const std::string text = Bytes(path);
+  EXPECT_NE(text.find("<!-- Zone '" + std::string(zone->GetName().GetString()) + "' exported at '"), std::string::npos) << text;
+  EXPECT_NE(text.find("<ZONE"), std::string::npos) << text;
+  const auto boxes = platform::testing::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, "I0120  " + std::string(zone->GetName().GetString()) + " saved as file '" + path + "'");
+  ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
   Serve();
 }
 

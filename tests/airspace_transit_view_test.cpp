@@ -161,6 +161,7 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   EXPECT_EQ(view->GetCurrentIndex(), 0);
   ::SendMessage(view->m_hWnd, WM_COMMAND, MAKEWPARAM(FTransitView::kDown, BN_CLICKED), 0);
   EXPECT_EQ(view->GetCurrentIndex(), 1);
+  EXPECT_EQ(Caption(view), "airspace transit - 0asljd01.igc - 2/" + std::to_string(count)) << "the caption steps along";
 
   // An airspace notice rebuilds the analysis and starts again at the first transit; the row
   // painted before the view hears of it reads no freed transit.

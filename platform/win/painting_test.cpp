@@ -1,6 +1,9 @@
 #include "platform/win/painting.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -304,6 +307,32 @@ TEST(Painting, ACopyOfTheBackingImageKeepsItsPixelsThroughScrollsAndDrawing) {
   Fill(w.hwnd(), RECT{0, 0, 100, 80}, RGB(0, 255, 0));
   EXPECT_EQ(kept, snapshot);
   EXPECT_EQ(w.Pixel(50, 70), RGB(0, 255, 0));
+}
+
+// Counts the paints its widget gets.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+TEST(Painting, AChildsNewCaptionIsPaintedOnTheScreen) {
+  // An MDI child frame's caption lies on its own widget (a transit view stepping "1/3", "2/3").
+  PaintingWindow parent(WS_POPUP | WS_VISIBLE);
+  RecordingWindow child(parent.hwnd(), 2, WS_CHILD | WS_VISIBLE | WS_CAPTION);
+  MoveWindow(child.hwnd(), 5, 5, 80, 60, FALSE);
+  ProcessPendingMessages();
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  platform::WidgetOf(child.hwnd())->installEventFilter(&counter);
+  SetWindowText(child.hwnd(), "airspace transit - 2/3");
+  ProcessPendingMessages();
+  QCoreApplication::processEvents();
+  EXPECT_GE(counter.paints, 1);
+  platform::WidgetOf(child.hwnd())->removeEventFilter(&counter);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class TreeViewControl : public Control {
   // Moves the caret, asking the parent first; FALSE when the parent kept the old one.
   BOOL Select(HTREEITEM item, UINT action);
   LRESULT Tell(UINT code, UINT action, HTREEITEM oldItem, HTREEITEM newItem) const;
+  LRESULT TellDoubleClick() const;
   TVITEM Describe(HTREEITEM item) const;
   BOOL Expand(HTREEITEM item, WPARAM code);
   void EnsureVisible(HTREEITEM item);
@@ -228,6 +229,16 @@ LRESULT TreeViewControl::Tell(UINT code, UINT action, HTREEITEM oldItem, HTREEIT
   record.itemOld = Describe(oldItem);
   record.itemNew = Describe(newItem);
   return SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&record));
+}
+
+LRESULT TreeViewControl::TellDoubleClick() const {
+  HWND parent = Parent();
+  if (!parent) return 0;
+  NMHDR header{};
+  header.hwndFrom = Hwnd();
+  header.idFrom = static_cast<UINT_PTR>(Id());
+  header.code = NM_DBLCLK;
+  return SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(Id()), reinterpret_cast<LPARAM>(&header));
 }
 
 BOOL TreeViewControl::Select(HTREEITEM item, UINT action) {
@@ -490,6 +501,7 @@ LRESULT TreeViewControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const POINT pt{static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
                      static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)))};
       const TVHITTESTINFO hit = HitTest(pt);
+      if (message == WM_LBUTTONDBLCLK && TellDoubleClick() != 0) return 0;
       if (hit.flags == TVHT_ONITEMBUTTON || (message == WM_LBUTTONDBLCLK && hit.hItem)) {
         Expand(hit.hItem, TVE_TOGGLE);
       } else if (hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) {

@@ -81,6 +81,9 @@ constexpr UINT TVC_BYKEYBOARD = 2;
 
 constexpr UINT TVN_SELCHANGING = static_cast<UINT>(-401);
 constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
+// A double click, told before the tree's own answer (opening or closing the item); a parent
+// that returns non-zero has handled it.
+constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
 struct TVITEM {
   UINT mask = 0;

@@ -270,7 +270,13 @@ void StyleChanged(Window& w, DWORD oldStyle, bool windowStyle) {
 }
 
 void TextChanged(const Window& w) {
-  if (w.widget && !(w.style & WS_CHILD)) w.widget->setWindowTitle(QString::fromStdString(w.text));
+  if (!w.widget) return;
+  if (!(w.style & WS_CHILD)) {
+    w.widget->setWindowTitle(QString::fromStdString(w.text));
+    return;
+  }
+  // A child's caption (an MDI child frame's) is painted on its widget: the new text must show.
+  if ((w.style & WS_CAPTION) == WS_CAPTION) w.widget->update();
 }
 
 }  // namespace detail
