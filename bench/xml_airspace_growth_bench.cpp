@@ -1,6 +1,7 @@
-// Reading XML airspace costs in step with what it holds: one zone of n points, zones of n
+// Reading XML airspace costs in step with what it holds: one zone of n points, one zone of n
 // blocks of ORIGIN, two LINEs and an ARC, and n zones, each read at n and at 4n.
-// Target: linear (ratio ≈ 4) for each shape.
+// Target: linear (ratio ≈ 4) for each shape. The blocks' arcs also time the label placement of
+// a zone of many arcs, which is the airspace zone's own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,9 +32,11 @@ std::string Point(double latitude, double longitude) {
   return Angle(latitude, 2, 'N', 'S') + "," + Angle(longitude, 3, 'E', 'W');
 }
 
+// Without a type: the type boundaries the airspace draws round danger areas after an import
+// are its own pass, not the reader's.
 std::string ZoneTag(int index) {
   return "<ZONE TITLE=\"ZONE " + std::to_string(index) + "\" ID=\"Z" + std::to_string(index) +
-         "\" TYPE=\"DANGER\" BASE=\"SFC\" TOP=\"5000,ALT\">\n";
+         "\" BASE=\"SFC\" TOP=\"5000,ALT\">\n";
 }
 
 // One zone: an ORIGIN and n - 1 LINEs round an ellipse of 0.5 by 0.3 degrees.
