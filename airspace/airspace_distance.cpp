@@ -15,7 +15,7 @@ namespace {
 
 enum UnitCode : LONG { kFeet = 3, kMetres = 4, kKilometres = 5, kNauticalMiles = 6, kStatuteMiles = 7 };
 
-constexpr double kHalfNauticalMile = 926.6032674957327;
+constexpr double kHalfNauticalMile = FAirspaceDistance::kNauticalMile / 2;
 constexpr double kTolerance = 1e-6;
 
 double ToMetres(double value, LONG unit) {

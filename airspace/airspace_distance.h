@@ -7,7 +7,8 @@
 
 class FAirspaceDistance : public FObject {
  public:
-  static constexpr double kNauticalMile = 1853.2065349914653;
+  // The international nautical mile: every distance read or written in NM.
+  static constexpr double kNauticalMile = 1852.0;
   static constexpr double kStatuteMile = 1609.3635698610094;
 
   explicit FAirspaceDistance(double metres) : value_(metres) {}

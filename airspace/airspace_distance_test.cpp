@@ -16,7 +16,7 @@ TEST(AirspaceDistance, TextsReadInMetres) {
     LONG message;
   };
   const Case cases[] = {
-      {"5,NM", 9266.032674957327, 0},
+      {"5,NM", 9260, 0},
       {"1000,FT", 1000 / 3.2808, 0},
       {"2,KM", 2000, 0},
       {"3,MI", 3 * 1609.3635698610094, 0},
@@ -38,7 +38,8 @@ TEST(AirspaceDistance, TextsReadInMetres) {
 TEST(AirspaceDistance, WritesTheUnitThatHoldsTheValueExactly) {
   EXPECT_EQ(FAirspaceDistance(FAirspaceDistance("5,NM").GetValue()).Format(), "5.0,NM");
   EXPECT_EQ(FAirspaceDistance(FAirspaceDistance("1000,FT").GetValue()).Format(), "1000,FT");
-  EXPECT_EQ(FAirspaceDistance(926.6032674957327).Format(), "0.5,NM");
+  EXPECT_EQ(FAirspaceDistance(926).Format(), "0.5,NM");
+  EXPECT_EQ(FAirspaceDistance(9260).Format(), "5.0,NM");
   EXPECT_EQ(FAirspaceDistance(2000).Format(), "2,KM");
   EXPECT_EQ(FAirspaceDistance(2001).Format(), "2001,M");
   EXPECT_EQ(FAirspaceDistance(304.8).Format(), "305,M");
@@ -46,11 +47,11 @@ TEST(AirspaceDistance, WritesTheUnitThatHoldsTheValueExactly) {
 
 TEST(AirspaceDistance, AirwayWidthsSplitOrPair) {
   const FAirwayWidth single("(10,NM)");
-  EXPECT_NEAR(single.GetLeft(), 9266.0327, 1e-3);
-  EXPECT_NEAR(single.GetRight(), 9266.0327, 1e-3);
+  EXPECT_NEAR(single.GetLeft(), 9260, 1e-9);
+  EXPECT_NEAR(single.GetRight(), 9260, 1e-9);
   const FAirwayWidth pair("(4,NM),(6,NM)");
-  EXPECT_NEAR(pair.GetLeft(), 7412.83, 1e-2);
-  EXPECT_NEAR(pair.GetRight(), 11119.24, 1e-2);
+  EXPECT_NEAR(pair.GetLeft(), 7408, 1e-9);
+  EXPECT_NEAR(pair.GetRight(), 11112, 1e-9);
   const FAirwayWidth unbracketed("10,NM");
   EXPECT_EQ(unbracketed.GetLeft(), 10);
   EXPECT_EQ(unbracketed.GetRight(), -1);

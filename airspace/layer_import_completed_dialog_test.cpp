@@ -77,8 +77,8 @@ TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCapt
   // The path shortened in its middle to the static's width.
   EXPECT_EQ(imported.file.substr(0, 8), path.substr(0, 8));
   EXPECT_EQ(imported.file.substr(imported.file.size() - 7), "two.txt");
-  // 13 lines; "AL GND" warns.
-  EXPECT_EQ(imported.numbers, (std::vector<std::string>{"13", "2", "0", "0", "1", "0"}));
+  // 13 lines; "AL GND" is the ground, without a warning.
+  EXPECT_EQ(imported.numbers, (std::vector<std::string>{"13", "2", "0", "0", "0", "0"}));
 
   // The merge replaces both zones and is still called an import.
   Shown merged;

@@ -8,3 +8,11 @@ class FGridPoint;
 // and back; unchanged without a chart airspace, at an undefined point or when not positive.
 double GroundToGridAt(const FGridPoint& at, double metres);
 double GridToGroundAt(const FGridPoint& at, double metres);
+
+// Half the Earth's circumference: no radius of an airspace file reaches further.
+inline constexpr double kLargestGroundRadius = 3.14159265358979 * 6371000.0;
+
+// A circle about the grid point whose ground radius is no number up to half the Earth's
+// circumference, or whose grid bounds leave the chart projection's world (a side without a
+// geographic point, or beyond a pole or the date line).
+bool CircleLeavesTheWorld(const FGridPoint& centre, double groundMetres);

@@ -1,13 +1,14 @@
 #pragma once
 // Steps the text airspace readers share: their log lines and holding the airspace's indexes
 // while zones are added.
+#include "airspace/airspace_distance.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
 class FAirspace;
 
 // The readers' nautical mile, and the picture of distances in their messages.
-inline constexpr double kMetresPerNauticalMile = 1853.2065349914653;
+inline constexpr double kMetresPerNauticalMile = FAirspaceDistance::kNauticalMile;
 inline constexpr const char* kDistancePicture = "99990.0";
 
 class FImportStatus;

@@ -9,7 +9,7 @@
 
 namespace airspace_formats_testing {
 
-inline constexpr double kNauticalMile = 1853.2065349914653;
+inline constexpr double kNauticalMile = 1852.0;
 
 // The first command of the type; null when there is none.
 inline const FCommand* FindCommand(const FDrawingEntity& entity, LONG type) {

@@ -1,11 +1,9 @@
 #include "airspace_formats/openair_entity.h"
 
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <new>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -31,6 +29,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
+#include "messages/str_numeric.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
@@ -42,12 +41,8 @@ namespace {
 
 // Degrees, minutes and seconds split at blanks, the sense letter last.
 constexpr int kCoordinateFormat = 1 | 4 | 8;
-// Ids of the OpenAir class words and level units (openair_vocabulary.cpp).
+// Ids of the OpenAir class words (openair_vocabulary.cpp).
 constexpr LONG kClassGP = 13;
-constexpr LONG kUnitFlightLevel = 3;
-constexpr LONG kUnitSurface = 4;
-constexpr LONG kUnitAltitude = 5;
-constexpr LONG kUnitMetres = 7;
 constexpr LONG kVariableDirection = 3;
 constexpr LONG kVariableCentre = 4;
 constexpr LONG kVariableWidth = 5;
@@ -64,7 +59,9 @@ DWORD TypeOfClassWord(LONG classWordId) {
     case kClassGP: return airspace_types::kProhibited;
     case 14: return airspace_types::kCtr;
     case 15: return 53;  // a window
-    case 16: return airspace_types::kCtaCtr;
+    case 16:  // TMZ
+    case 17:  // RMZ, a zone of mandatory radio as a TMZ is one of transponders
+      return airspace_types::kCtaCtr;
     default: return 0;
   }
 }
@@ -103,19 +100,25 @@ CString CoordinateText(const CString& number) {
   return text;
 }
 
-// Minutes or seconds of 60 or more, which the coordinate parser lets pass as the next degree
-// or minute: a real file that writes them has a slip.
-UINT SixtyError(const CString& text) {
+// Minutes of 60 without seconds are the next degree ("50 60 00" is 51 0 0); with seconds the
+// parser refuses them, as it refuses minutes and seconds above 60 (60 seconds it reads as the
+// next minute).
+CString CarrySixtyMinutes(const CString& text) {
   const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
-  const auto atLeastSixty = [&](int index) {
+  const auto numberAt = [&](int index) {
     const CString part = parts.GetAt(index);
-    return !part.IsEmpty() && std::isdigit(static_cast<unsigned char>(part[0])) &&
-           platform::ParseDouble(part.view()) >= 60;
+    return StrIsNumeric(part, false) ? platform::ParseDouble(part.view()) : -1.0;
   };
-  if (atLeastSixty(1)) return kIdsInvalidMinutes;
-  if (atLeastSixty(2)) return kIdsInvalidSeconds;
-  return 0;
+  const CString seconds = parts.GetAt(2);
+  if (parts.GetCount() <= 3 && StrIsDigits(parts.GetAt(0)) && parts.GetAt(0).GetLength() <= 3 && numberAt(1) == 60 &&
+      (seconds.IsEmpty() || numberAt(2) == 0)) {
+    CString carried;
+    carried.Format("%d 0", static_cast<int>(platform::ParseDouble(parts.GetAt(0).view())) + 1);
+    return seconds.IsEmpty() ? carried : carried + " 0";
+  }
+  return text;
 }
+
 
 // The point the distance in metres away along the bearing in degrees from true north, on the
 // sphere of the chart's projections.
@@ -133,28 +136,6 @@ FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {
 
 CString FailedToProcess(const FOpenAirItem& item) {
   return FMessage::WithArgument(kIdsFailedToProcess, item.GetText()).GetText();
-}
-
-// The first number of the text as a whole number: real files write decimal heights
-// ("1607.611551ft"), rounded here to their unit. Digits too many to read stay as written.
-CString FirstNumberOf(const CString& text) {
-  const std::string_view view = text.view();
-  const size_t first = view.find_first_of("0123456789");
-  if (first == std::string_view::npos) return CString();
-  size_t end = view.find_first_not_of("0123456789", first);
-  if (end == std::string_view::npos) end = view.size();
-  const std::string_view digits = view.substr(first, end - first);
-  if (end + 1 < view.size() && view[end] == '.' && std::isdigit(static_cast<unsigned char>(view[end + 1]))) {
-    end = view.find_first_not_of("0123456789", end + 1);
-    if (end == std::string_view::npos) end = view.size();
-  }
-  const double read = platform::ParseDouble(view.substr(first, end - first));
-  CString number;
-  if (std::isfinite(read) && read < 1e15)
-    number.Format("%lld", static_cast<long long>(std::llround(read)));
-  else
-    number = CString(digits);
-  return number;
 }
 
 }  // namespace
@@ -225,10 +206,10 @@ int FOpenAirEntity::ParseAttribute(const FOpenAirItem& item, FImportStatus& stat
 int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status) {
   switch (item.GetType()) {
     case kOpenAirVariable: ParseVariable(item, status); return 1;
-    case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status)); return 1;
+    case kOpenAirPoint: AddLineTo(ParsePoint(item, 1, status, &refused_)); return 1;
     case kOpenAirArcByAngles: ParseArcByAngles(item, status); return 1;
     case kOpenAirAirway: {
-      const FGridPoint point = ParsePoint(item, 1, status);
+      const FGridPoint point = ParsePoint(item, 1, status, &refused_);
       if (point.IsDefined()) airwayPoints_.AddPoint(point);
       return 1;
     }
@@ -316,46 +297,16 @@ int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status)
     return 0;
   SetName(zoneName_.GetTitle());
   SetTitle(zoneName_.GetTitle());
-  if (zoneName_.GetTypeCode() != 0) SetType(static_cast<DWORD>(zoneName_.GetTypeCode()));
+  // The class record's type comes first: "AC W" named "Dortmund Nord-CTR" stays a window.
+  if (zoneName_.GetTypeCode() != 0 && GetType() == 0) SetType(static_cast<DWORD>(zoneName_.GetTypeCode()));
   return 1;
 }
 
 FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatus& status) const {
   if (!importer_) return FAirspaceLevel();
-  const FStringList tokens = item.GetTokens().Mid(1, 0);
-  // An unlimited top is no height of 0 ft: it would hold no fix at all.
-  if (tokens.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return FAirspaceLevel("UNLTD", 0);
-  const FStringList runs = tokens.SplitIntoDigitRuns();
-  CString value;
-  LONG unit = 0;
-  BOOL msl = FALSE;
-  BOOL agl = FALSE;
-  for (POSITION pos = runs.GetHeadPosition(); pos;) {
-    const CString& run = runs.GetNext(pos);
-    if (value.IsEmpty() && StrIsDigits(run)) {
-      value = FirstNumberOf(tokens.JoinWith(" "));
-      continue;
-    }
-    if (unit == 0) unit = importer_->GetKeywords().FindQualifier(run);
-    if (run.CompareNoCase("MSL") == 0) msl = TRUE;
-    // A height over the ground: "AGL", and "GND", "SFC" or "ASFC" after a number.
-    for (const char* word : {"AGL", "GND", "SFC", "ASFC"})
-      if (run.CompareNoCase(word) == 0 && (word[0] == 'A' || !value.IsEmpty())) agl = TRUE;
-  }
-  // "1000 SFC" is a height over the surface without its unit.
-  if (unit == kUnitSurface && !value.IsEmpty()) unit = 0;
-  if (value.IsEmpty() && unit != kUnitSurface) value = unit == kUnitFlightLevel ? CString() : CString("0");
-  CString text;
-  switch (unit) {
-    case kUnitFlightLevel: text = value.IsEmpty() ? CString("FL") : value + ",FL"; break;
-    case kUnitSurface: text = "SFC"; break;
-    case kUnitAltitude: text = value + ",ALT"; break;
-    case kUnitMetres: text = value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL"); break;
-    default:
-      if (unit == 0) status.AddLineWarning(item, FMessage::WithArgument(kIdsUnknownUnits, item.GetText()).GetText());
-      text = value + (msl ? ",ALT" : agl ? ",AGL" : ",ALT");
-      break;
-  }
+  BOOL unitMissing = FALSE;
+  const CString text = OpenAirLevelText(item.GetTokens().Mid(1, 0), importer_->GetKeywords().GetQualifiers(), unitMissing);
+  if (unitMissing) status.AddLineWarning(item, FMessage::WithArgument(kIdsUnknownUnits, item.GetText()).GetText());
   const FAirspaceLevel level(text, 0);
   // A level without its number, or beyond any height, is refused as the level reads it.
   if (level.GetMessageId() != 0) {
@@ -365,19 +316,21 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
   return level;
 }
 
-FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const {
+FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
   const CString latitudeText = CoordinateText(WordAt(item, k)) + WordAt(item, k + 1);
   const CString longitudeText = CoordinateText(WordAt(item, k + 2)) + WordAt(item, k + 3);
-  const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(StrUpper(latitudeText), kCoordinateFormat);
-  const UINT latitudeError = latitude.GetError() != 0 ? latitude.GetError() : SixtyError(latitudeText);
-  if (latitudeError != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitudeError, latitudeText).GetText());
+  const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
+      StrUpper(CarrySixtyMinutes(CoordinateText(WordAt(item, k))) + WordAt(item, k + 1)), kCoordinateFormat);
+  if (latitude.GetError() != 0) {
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+    if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
-  const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(StrUpper(longitudeText), kCoordinateFormat);
-  const UINT longitudeError = longitude.GetError() != 0 ? longitude.GetError() : SixtyError(longitudeText);
-  if (longitudeError != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitudeError, longitudeText).GetText());
+  const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
+      StrUpper(CarrySixtyMinutes(CoordinateText(WordAt(item, k + 2))) + WordAt(item, k + 3)), kCoordinateFormat);
+  if (longitude.GetError() != 0) {
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+    if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
@@ -403,7 +356,7 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
         status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), value));
       return 1;
     }
-    case kVariableCentre: centre_ = ParsePoint(item, 2, status); return 1;
+    case kVariableCentre: centre_ = ParsePoint(item, 2, status, &refused_); return 1;
     case kVariableWidth: {
       const double miles = platform::ParseDouble(WordAt(item, 2).view());
       if (std::isfinite(miles) && miles > 0)
@@ -420,8 +373,8 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
 }
 
 int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
-  const FGridPoint start = ParsePoint(item, 1, status);
-  const FGridPoint end = ParsePoint(item, 5, status);
+  const FGridPoint start = ParsePoint(item, 1, status, &refused_);
+  const FGridPoint end = ParsePoint(item, 5, status, &refused_);
   FGridArc arc;
   if (centre_.IsDefined() && start.IsDefined() && end.IsDefined())
     arc = FGridArc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
@@ -457,6 +410,11 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
     status.AddLineError(item, FailedToProcess(item));
     return 0;
   }
+  if (miles * kMetresPerNauticalMile > kLargestGroundRadius) {
+    status.AddLineError(item, FailedToProcess(item));
+    refused_ = TRUE;
+    return 0;
+  }
   // The ends lie at the radius on the ground, at bearings from true north.
   const FGeoPoint centre = projection->GridToGeo(centre_);
   const FGridPoint start = projection->ToGrid(PointAtBearing(centre, from, miles * kMetresPerNauticalMile));
@@ -477,6 +435,12 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
 
 int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status) {
   const double ground = platform::ParseDouble(item.GetTokens().GetAt(1).view()) * kMetresPerNauticalMile;
+  // A circle past half the Earth's circumference ("DC 32767") has bounds beyond the world.
+  if (ground > 0 && CircleLeavesTheWorld(centre_, ground)) {
+    status.AddLineError(item, FailedToProcess(item));
+    refused_ = TRUE;
+    return 0;
+  }
   const double radius = GroundToGridAt(centre_, ground);
   // "inf" and "nan" read as numbers; no circle is made of them.
   const int result = std::isfinite(radius) ? AddCircle(centre_, radius) : 0;

@@ -28,7 +28,8 @@ class FOpenAirEntity : public FAirspaceZone {
   int AnalyseName(const FOpenAirItem& item, FImportStatus& status);
   FAirspaceLevel ParseLevel(const FOpenAirItem& item, FImportStatus& status) const;
   // The point of tokens k to k + 3 ("52:10:30 N 1:07 W"); undefined when it fails (reported).
-  FGridPoint ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status) const;
+  // A text that is no coordinate sets `unreadable` when given.
+  FGridPoint ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable = nullptr) const;
   int ParseVariable(const FOpenAirItem& item, FImportStatus& status);
   int ParseArc(const FOpenAirItem& item, FImportStatus& status);
   // "DA radius, start, end": the arc about the centre between two bearings from true north.
@@ -43,6 +44,9 @@ class FOpenAirEntity : public FAirspaceZone {
   const FGridpointList& GetLabelPoints() const { return labelPoints_; }
   // Comments after the zone's last record, for the next zone.
   FStringList& GetPendingComments() { return pending_; }
+  // A vertex or centre that is no coordinate, or a radius past half the Earth's circumference
+  // (reported at its line): the zone is not to be kept.
+  BOOL IsRefused() const { return refused_; }
 
  private:
   // 0 for an internal error.
@@ -61,4 +65,5 @@ class FOpenAirEntity : public FAirspaceZone {
   FGridpointList labelPoints_;
   FGridpointList airwayPoints_;
   double airwayWidth_ = 0;  // ground metres, from "V W="
+  BOOL refused_ = FALSE;
 };

@@ -8,6 +8,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_distance.h"
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr double kNauticalMile = 1853.2065349914653;
-
 CString Number(long value) {
   CString text;
   text.Format("%ld", value);
@@ -48,10 +47,16 @@ CString Angle(double degrees, char positive, char negative) {
   return text;
 }
 
-// Tenths of a nautical mile, written without the locale's decimal mark.
+// Nautical miles to four decimals (a fifth of a metre), trailing zeros dropped down to one,
+// written without the locale's decimal mark: a read-back radius stays within a metre.
 CString Miles(double metres) {
-  const long tenths = std::lround(metres / kNauticalMile * 10);
-  return Number(tenths / 10) + "." + Number(tenths % 10);
+  const long long tenThousandths = std::llround(metres / FAirspaceDistance::kNauticalMile * 10000);
+  CString fraction;
+  fraction.Format("%04lld", tenThousandths % 10000);
+  while (fraction.GetLength() > 1 && fraction.Right(1) == "0") fraction = fraction.Left(fraction.GetLength() - 1);
+  CString text;
+  text.Format("%lld", tenThousandths / 10000);
+  return text + "." + fraction;
 }
 
 CString NotamSource() {
@@ -81,14 +86,18 @@ CString FOpenAirExport::PointText(const FGridPoint& point) {
 
 CString FOpenAirExport::LevelText(const FAirspaceLevel& level) {
   switch (level.GetLevelType()) {
+    // Units and datums spelt as OpenAir readers take them; "5000ALT" is no OpenAir level.
     case level_types::kSurface:
-      return "SFC";
+      return "GND";
     case level_types::kAltitude:
-      return Number(level.GetStoredValue()) + "ALT";
+      return Number(level.GetStoredValue()) + "ft MSL";
     case level_types::kAboveAerodrome:
     case level_types::kAboveGround:
-      // "FT" alone reads back as above sea level: a NOTAM's limit above ground keeps its datum.
-      return Number(level.GetStoredValue()) + "FT AGL";
+      return Number(level.GetStoredValue()) + "ft AGL";
+    case level_types::kMetresAboveSea:
+      return Number(level.GetStoredValue()) + "m MSL";
+    case level_types::kMetresAboveGround:
+      return Number(level.GetStoredValue()) + "m AGL";
     case level_types::kFlightLevel:
       return "FL" + Number(level.GetStoredValue());
     case level_types::kUnlimited:

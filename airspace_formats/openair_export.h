@@ -24,7 +24,8 @@ class FOpenAirExport {
   static FStringList ZoneLines(FAirspaceEntity* zone);
   // "52:05:30 N 1:07:00 W"; empty for a point without a geographic place.
   static CString PointText(const FGridPoint& point);
-  // "SFC", "2500ALT", "1500FT AGL" (above aerodrome or ground), "FL65", "UNL"; empty for other level types.
+  // "GND", "2500ft MSL", "1500ft AGL" (above aerodrome or ground), "300m AGL", "500m MSL",
+  // "FL65", "UNL"; empty for other level types.
   static CString LevelText(const FAirspaceLevel& level);
 
  private:

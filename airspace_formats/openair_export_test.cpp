@@ -1,6 +1,6 @@
 // The shown NOTAMs written as OpenAir text and read back by our own reader: the same zones with
-// the same commands, points within a second, radii within a tenth of a mile, the arc senses and
-// the level datums kept; the text checked by hand against the format's lines.
+// the same commands, points and radii within a metre, the arc senses and the level datums
+// kept; the text checked by hand against the format's lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
 #include "airspace_formats/ground_distance.h"
+#include "airspace_formats/import_test_support.h"
 #include "airspace_formats/notam_export.h"
 #include "airspace_formats/openair_export.h"
 #include "airspace_formats/openair_merge.h"
@@ -149,8 +150,8 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
   EXPECT_EQ(lines[0].rfind("* Export from Skorvelan at ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1], "* NOTAM zones from source: ");
   const auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
-  // By hand: 52°05'30"N 1°07'00"W, 9266 m is 5.0 NM, the anticlockwise arc marked and the
-  // clockwise one after it marked back.
+  // By hand: 52°05'30"N 1°07'00"W, 9260 m is 5.0 NM, the anticlockwise arc marked and the
+  // clockwise one after it marked back; levels as OpenAir spells them.
   EXPECT_TRUE(has("V X=52:05:30 N 1:07:00 W"));
   EXPECT_TRUE(has("DC 5.0"));
   EXPECT_TRUE(has("DB 51:10:00 N 1:00:00 W, 51:10:00 N 0:40:00 W"));
@@ -158,7 +159,10 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
   EXPECT_TRUE(has("V D=+"));
   EXPECT_TRUE(has("AN A0001"));
   EXPECT_TRUE(has("AC Q"));
-  EXPECT_TRUE(has("AL 1500FT AGL"));
+  EXPECT_TRUE(has("AL GND"));
+  EXPECT_TRUE(has("AH FL65"));
+  EXPECT_TRUE(has("AL 1500ft AGL"));
+  EXPECT_TRUE(has("AL 2500ft MSL"));
   EXPECT_TRUE(has("AH UNL"));
   EXPECT_TRUE(has("SP 0,3,128,0,0"));
   EXPECT_TRUE(has("SB 0,128,0"));
@@ -175,12 +179,13 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
     EXPECT_EQ(read.top, made[i].top);
     EXPECT_EQ(read.types, made[i].types);
     ASSERT_EQ(read.ends.size(), made[i].ends.size());
+    // A metre is 1/111195 of a degree of latitude, and less of longitude.
     for (size_t j = 0; j < read.ends.size(); ++j) {
-      EXPECT_NEAR(read.ends[j].GetLatitude(), made[i].ends[j].GetLatitude(), 1.0 / 3600) << j;
-      EXPECT_NEAR(read.ends[j].GetLongitude(), made[i].ends[j].GetLongitude(), 1.0 / 3600) << j;
+      EXPECT_NEAR(read.ends[j].GetLatitude(), made[i].ends[j].GetLatitude(), 1.0 / 111195) << j;
+      EXPECT_NEAR(read.ends[j].GetLongitude(), made[i].ends[j].GetLongitude(), 1.0 / 111195) << j;
     }
     ASSERT_EQ(read.radii.size(), made[i].radii.size());
-    for (size_t j = 0; j < read.radii.size(); ++j) EXPECT_NEAR(read.radii[j], made[i].radii[j], 185.3);
+    for (size_t j = 0; j < read.radii.size(); ++j) EXPECT_NEAR(read.radii[j], made[i].radii[j], 1.0);
   }
 }
 
@@ -231,9 +236,68 @@ TEST_F(OpenAirExport, LevelsAreWrittenWithTheirDatum) {
   const struct {
     const char* level;
     const char* text;
-  } cases[] = {{"SFC", "SFC"},          {"2500,ALT", "2500ALT"}, {"1500,AAL", "1500FT AGL"}, {"1500,AGL", "1500FT AGL"},
-               {"65,FL", "FL65"},       {"UNLTD", "UNL"},        {"NOTAM", ""}};
+  } cases[] = {{"SFC", "GND"},         {"0,SFC", "GND"},          {"2500,ALT", "2500ft MSL"},
+               {"1500,AAL", "1500ft AGL"}, {"1500,AGL", "1500ft AGL"}, {"300,MAGL", "300m AGL"},
+               {"500,MAMSL", "500m MSL"}, {"65,FL", "FL65"},        {"UNLTD", "UNL"},
+               {"NOTAM", ""}};
   for (const auto& c : cases) EXPECT_EQ(FOpenAirExport::LevelText(FAirspaceLevel(c.level, 0)), c.text) << c.level;
+}
+
+// NOTAM circles of any radius and every level kind the format carries, metres included,
+// exported and read back by our reader: the radius and the centre within a metre, the levels
+// as they were (a height above an aerodrome comes back above ground).
+TEST_F(OpenAirExport, EveryLevelKindAndAnyRadiusReadBackWithinAMetre) {
+  const struct {
+    const char* base;
+    const char* top;
+    double radius;  // ground metres
+    const char* baseLine;
+    const char* topLine;
+    const char* circleLine;  // the radius in NM by hand, to four decimals
+    const char* baseBack;
+  } cases[] = {
+      {"300,MAGL", "500,MAMSL", 2500, "AL 300m AGL", "AH 500m MSL", "DC 1.3499", "300,MAGL"},
+      {"SFC", "5000,ALT", 1852 * 1.35, "AL GND", "AH 5000ft MSL", "DC 1.35", "SFC"},
+      {"1000,AGL", "65,FL", 10000, "AL 1000ft AGL", "AH FL65", "DC 5.3996", "1000,AGL"},
+      {"1500,AAL", "UNLTD", 123.4, "AL 1500ft AGL", "AH UNL", "DC 0.0666", "1500,AGL"},
+  };
+  std::vector<FGridPoint> centres;
+  int number = 1;
+  for (const auto& c : cases) {
+    auto notam = MakeZone(nullptr, "NOTAM", airspace_types::kNotam, c.base, c.top);
+    CString name;
+    name.Format("A%04d/16", number);
+    notam->SetName(name);
+    centres.push_back(Airspace().GetProjection()->ToGrid(FGeoPoint(50 + number++, -1)));
+    auto* drawing = new FAirspaceDrawing(notam.get(), air_drawing_types::kNotamCoordinates);
+    drawing->AddCircle(centres.back(), GroundToGridAt(centres.back(), c.radius));
+    notam->AddChild(drawing);
+    FImportStatus status;
+    Airspace().AddEntity(notam.release(), status);
+  }
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+  const std::string path = programFolder.File("levels.txt");
+  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  const std::vector<std::string> lines = Lines(path);
+  for (const auto& c : cases)
+    for (const char* line : {c.baseLine, c.topLine, c.circleLine})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+
+  for (FAirspaceEntity* notam : TopZones()) Airspace().DeleteEntity(notam);
+  ASSERT_EQ(Import(path), 1);
+  const std::vector<FAirspaceEntity*> back = TopZones();
+  ASSERT_EQ(back.size(), std::size(cases));
+  for (size_t i = 0; i < back.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Zone read = Describe(*back[i]);
+    EXPECT_EQ(read.base, cases[i].baseBack);
+    EXPECT_EQ(read.top, FAirspaceLevel(cases[i].top, 0).Format().GetString());
+    ASSERT_EQ(read.radii.size(), 1u);
+    EXPECT_NEAR(read.radii[0], cases[i].radius, 1.0);
+    const FCommand* circle = airspace_formats_testing::FindCommand(*back[i], kDrawCircle);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_LT(GridToGroundAt(centres[i], circle->GetCentre().DistanceTo(centres[i])), 1.0);
+  }
 }
 
 TEST_F(OpenAirExport, WithNoNotamShownNoFileIsMade) {

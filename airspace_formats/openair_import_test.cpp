@@ -161,7 +161,7 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
     bool warned;  // "unknown units in record '%1'"
   } cases[] = {
       {"AH FL95", "95,FL", false},        {"AH FL 65", "65,FL", false},
-      {"AL SFC", "SFC", false},           {"AL GND", "0,ALT", true},
+      {"AL SFC", "SFC", false},           {"AL GND", "SFC", false},  // the ground, as SFC
       {"AH 2000ft AGL", "2000,AGL", false}, {"AH 1000 ft", "1000,ALT", false},
       {"AH 1500m", "1500,MAMSL", false},  {"AL 100m GND", "100,MAGL", false},
       {"AL 300 m AGL", "300,MAGL", false}, {"AL 1500 MSL", "1500,ALT", true},
@@ -275,7 +275,7 @@ TEST_F(OpenAirImport, PointsArcsAndCirclesBuildTheOutline) {
   // 5 NM on the ground about 0°30.5'S 0°10'30.5"W; the empty and the nan radius fail.
   const FCommand* circle = FindCommand(*zone, kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(0, 30.5, 0) * M_PI / 180), 9266.03, 0.005);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(Degrees(0, 30.5, 0) * M_PI / 180), 9260, 0.005);
   EXPECT_EQ(circle->GetCentre(), Grid(-Degrees(0, 30.5, 0), -Degrees(0, 10, 30.5)));
 
   const FGridPoint centre = Grid(1.0, Degrees(0, 10, 0));
@@ -391,10 +391,10 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
   // Polygon-Test: its first point, 1°30'30"N 1°30'30"W.
   EXPECT_EQ(zones[4]->GetStartPoint(), Grid(Degrees(1, 30, 30), -Degrees(1, 30, 30)));
 
-  // Classes A to G; the class words; RMZ is neither.
+  // Classes A to G; the class words CTR, R, Q, P, GP, W, TMZ and RMZ.
   const char* const classes[] = {"A", "B", "C", "D", "E", "F", "G"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zones[5 + i]->GetClass()), classes[i]);
-  const DWORD types[] = {3, 14, 15, 13, 13, 53, 8, 63};
+  const DWORD types[] = {3, 14, 15, 13, 13, 53, 8, 8};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(zones[12 + i]->GetType(), types[i]) << i;
 
   // The height tests.
@@ -407,7 +407,7 @@ TEST_F(OpenAirImport, ImportsTheSampleFile) {
 
   const std::vector<std::string> messages = Messages();
   EXPECT_EQ(messages.front(), "Error (line 4) - record type 'AR' not recognized ");
-  EXPECT_NE(std::find(messages.begin(), messages.end(), "Error (line 163) - class token 'RMZ' not recognized "),
+  EXPECT_EQ(std::find(messages.begin(), messages.end(), "Error (line 163) - class token 'RMZ' not recognized "),
             messages.end());
   const std::string log = Log();
   EXPECT_NE(log.find("//// Started 'import' from file '" + sample + "'"), std::string::npos);
@@ -469,7 +469,8 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
          hand.AddPoint(end, FALSE);
          EXPECT_NEAR(GridArea(outline), GridArea(hand), 0.01 * GridArea(hand));
        }},
-      // A blank before the comma, coordinates without colons; 60 minutes or seconds refused.
+      // A blank before the comma, coordinates without colons; 60 minutes without seconds are
+      // the next degree, 60 seconds the next minute.
       {"openair_coordinate_forms.txt",
        [&](const ZoneList& zones) {
          ASSERT_EQ(zones.size(), 1u);
@@ -484,15 +485,19 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
          FCommandCursor cursor(&zones[0]->GetCommands());
          while (cursor.Next()) found = found || cursor.GetCurrentEndPoint() == decimal;
          EXPECT_TRUE(found) << "DDMM.mmm";
-         const std::vector<std::string> expected = {
-             "Error (line 10) - Invalid minutes in coordinates '52 60 00N' ",
-             "Error (line 11) - Invalid seconds in coordinates '52 10 60N' ",
-             "Error (line 12) - Invalid minutes in coordinates '013 60E' ",
-         };
+         // 52:60:00 N is 53°N, 52:10:60 N is 52°11'N, 013:60 E is 14°E: the last three corners.
+         std::vector<FGridPoint> ends;
+         FCommandCursor corners(&zones[0]->GetCommands());
+         while (corners.Next())
+           if (corners.GetCurrentType() == kDrawLineto) ends.push_back(corners.GetCurrentEndPoint());
+         ASSERT_GE(ends.size(), 4u);
+         EXPECT_EQ(ends[ends.size() - 4], Grid(53, 13));
+         EXPECT_EQ(ends[ends.size() - 3], Grid(Degrees(52, 11, 0), 13));
+         EXPECT_EQ(ends[ends.size() - 2], Grid(Degrees(52, 7, 36), 14));
          std::vector<std::string> errors;
          for (const std::string& message : Messages())
            if (message.rfind("Error", 0) == 0) errors.push_back(message);
-         EXPECT_EQ(errors, expected);
+         EXPECT_EQ(errors, std::vector<std::string>{});
        }},
       // Label points and levels after the centre or the outline stay with the zone.
       {"openair_at_after_v.txt",
@@ -674,6 +679,43 @@ TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
   EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(text.size()));
 }
 
+// The class record as national files write it, each with the type the format's description
+// gives it: the classes A to G are controlled airspace of their class; the words name a type.
+// The class record's type holds against a type word in the name.
+TEST_F(OpenAirImport, ClassWordsGiveTheirTypesAndHoldAgainstTheName) {
+  const struct {
+    const char* word;
+    DWORD type;
+    const char* airspaceClass;  // empty for a class word that is no class
+  } cases[] = {
+      {"A", 8, "A"},  {"B", 8, "B"},  {"C", 8, "C"},   {"D", 8, "D"},    {"E", 8, "E"},    {"F", 8, "F"},
+      {"G", 8, "G"},  {"R", 14, ""},  {"Q", 15, ""},   {"P", 13, ""},    {"W", 53, ""},    {"GP", 13, ""},
+      {"CTR", 3, ""}, {"TMZ", 8, ""}, {"RMZ", 8, ""},  {"rmz", 8, ""},
+  };
+  for (const auto& c : cases) {
+    auto zone = ReadZone("AC " + std::string(c.word) + "\nAN PLAIN\nV X=1:00:00 N 0:00:00 E\nDC 1\n");
+    EXPECT_EQ(zone->GetType(), c.type) << c.word;
+    EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zone->GetClass()), c.airspaceClass) << c.word;
+  }
+  const std::vector<std::string> messages = Messages();
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& m) { return m.find("not recognized") != std::string::npos; }),
+            0);
+  const struct {
+    const char* text;
+    DWORD type;
+  } named[] = {
+      {"AC W\nAN Dortmund Nord-CTR 125.225\n", 53},
+      {"AC R\nAN ED-R201A TRA-Friesland\n", 14},
+      {"AC D\nAN LONDON CTR\n", 8},
+      {"AC X\nAN LONDON CTR\n", 3},  // no class type: the name's
+  };
+  for (const auto& c : named) {
+    auto zone = ReadZone(std::string(c.text) + "V X=1:00:00 N 0:00:00 E\nDC 1\n");
+    EXPECT_EQ(zone->GetType(), c.type) << c.text;
+  }
+}
+
 // Lines cut short, records out of order and stray tokens: each damaged line gives its message
 // and the zones around it are kept.
 TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
@@ -683,13 +725,35 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
     std::vector<std::string> messages;  // those of label placement left out
     std::vector<std::string> titles;
   } cases[] = {
+      // A corner without its longitude: the zone is refused, not kept short of a corner.
       {"AC D\nAN CUT SHORT\nDP 1:00:00 N\nDP 1:00:00 N 0:10:00 E\nDP 1:10:00 N 0:10:00 E\n", 1,
-       {"Error (line 3) - Invalid sense char in coordinates '' "}, {"Cut Short"}},  // the missing longitude
+       {"Error (line 3) - Invalid sense char in coordinates '' ",
+        "Error - zone 'Cut Short' not imported - its outline cannot be drawn as written"},
+       {}},
       {"DP 1:00:00 N 0:00:00 E\nAC D\nAN AFTER STRAY\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
        {"Error (line 1) - The record type was not recognized "}, {"After Stray"}},
       {"AC D\nAN NO CENTRE\nDC 2\nDB 1:00 N 0:00 E, 1:01 N 0:00 E\nV X=1:00:00 N 0:00:00 E\nDC 1\n", 1,
        {"Error (line 3) - failed to process 'DC' record ", "Error (line 4) - failed to process 'DB' record "},
        {"No Centre"}},
+      // Minutes of 60 with seconds, and of 61: no such corner; the zone after is kept.
+      {"AC D\nAN SIXTY\nDP 1:00:00 N 0:00:00 E\nDP 1:60:30 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\n"
+       "AC D\nAN SIXTY ONE\nDP 1:00:00 N 0:00:00 E\nDP 1:10:00 N 0:61:00 E\nDP 1:10:00 N 0:10:00 E\n"
+       "AC D\nAN KEPT\nDP 1:00:00 N 0:00:00 E\nDP 1:59:60 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\n",
+       1,
+       {"Error (line 4) - Invalid minutes in coordinates '1 60 30N' ",
+        "Error - zone 'Sixty' not imported - its outline cannot be drawn as written",
+        "Error (line 9) - Invalid minutes in coordinates '0 61 00E' ",
+        "Error - zone 'Sixty One' not imported - its outline cannot be drawn as written"},
+       {"Kept"}},
+      // Circles past half the Earth's circumference: no zone whose bounds leave the world.
+      {"AC D\nAN HUGE\nV X=1:00:00 N 0:00:00 E\nDC 32767\nAC D\nAN HUGER\nV X=1:00:00 N 0:00:00 E\nDC 65536\n"
+       "AC D\nAN FINE\nV X=1:00:00 N 0:00:00 E\nDC 1\n",
+       1,
+       {"Error (line 4) - failed to process 'DC' record ",
+        "Error - zone 'Huge' not imported - its outline cannot be drawn as written",
+        "Error (line 8) - failed to process 'DC' record ",
+        "Error - zone 'Huger' not imported - its outline cannot be drawn as written"},
+       {"Fine"}},
       {"AC D\nAN LEVELS\nAH FL\nXX 1\nV X=1:00:00 N 0:00:00 E\nDC 1\nAC C\nAN NEXT\nV X=1:00:00 N 0:10:00 E\nDC 1\n", 1,
        {"Warning (line 3) - unknown keyword in level 'FL'", "Error (line 4) - record type 'XX' not recognized "},
        {"Levels", "Next"}},

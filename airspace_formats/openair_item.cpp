@@ -11,6 +11,18 @@ namespace {
 
 constexpr char kWhiteSpace[] = "\t\n\v\f\r ";
 
+// The record without an inline comment: the line cut at its first asterisk outside double
+// quotes ("AN Test Zone * A Comment" is the name "Test Zone").
+CString WithoutInlineComment(const CString& line) {
+  if (line.Find('*') < 0) return line;
+  BOOL quoted = FALSE;
+  for (int i = 0; i < line.GetLength(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == '*' && !quoted) return StrTrimmed(line.Left(i));
+  }
+  return line;
+}
+
 }  // namespace
 
 const char FOpenAirItem::kRecordSeparators[] = "\t\n\v\f\r ,=";
@@ -25,7 +37,7 @@ LONG FOpenAirItem::Classify(const CString& separators) {
     return type_;
   }
   // Every line of a pass is cut into the same list: its entries serve again.
-  tokens_.ResplitAtChars(Name, separators, FALSE, TRUE);
+  tokens_.ResplitAtChars(WithoutInlineComment(Name), separators, FALSE, TRUE);
   if (owner_) type_ = owner_->FindRecordType(GetText());
   return type_;
 }

@@ -111,6 +111,24 @@ TEST(OpenAirItem, TheNameSeparatorsCutAtHyphens) {
   EXPECT_EQ(Classify(&keywords, "AN SOUTH-WEST TMA").tokens, (Words{"AN", "SOUTH-WEST", "TMA"}));
 }
 
+// The format's description shows a comment after a record: the record ends at its first
+// asterisk outside double quotes.
+TEST(OpenAirItem, InlineCommentsAreCutOff) {
+  const FOpenAirKeywords keywords;
+  const struct {
+    const char* line;
+    Words tokens;
+  } cases[] = {
+      {"AN Test Zone * A Comment", {"AN", "Test", "Zone"}},
+      {"AN Test Zone*A Comment", {"AN", "Test", "Zone"}},
+      {"DP 52:10:00 N 001:20:00 W * corner", {"DP", "52:10:00", "N", "001:20:00", "W"}},
+      {"AN \"Zone *1\" * note", {"AN", "Zone *1"}},
+      {"AH FL65*", {"AH", "FL65"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Classify(&keywords, c.line).tokens, c.tokens) << c.line;
+  EXPECT_EQ(Classify(&keywords, "AN Test Zone * A Comment", FOpenAirItem::kNameSeparators).type, 5);
+}
+
 TEST(OpenAirItem, CommentsHoldingADropWordAreIgnored) {
   const FOpenAirKeywords keywords;
   FOpenAirItem item(&keywords);
@@ -153,6 +171,7 @@ TEST(OpenAirKeywords, VocabulariesLookUpIgnoringCase) {
   EXPECT_EQ(keywords.FindClass("gp"), 13);
   EXPECT_EQ(keywords.FindClass("W"), 15);
   EXPECT_EQ(keywords.FindClass("C"), 0);
+  EXPECT_EQ(keywords.FindClass("rmz"), 17);
   EXPECT_EQ(keywords.FindQualifier("feet"), 6);
   EXPECT_EQ(keywords.FindQualifier("F"), 6);
   EXPECT_EQ(keywords.FindQualifier("Metres"), 7);

@@ -64,7 +64,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (!found) return EndWithoutDefinitions(file, status, GetPath());
 
   FStringList carried;
-  return ReadZones(*this, file, status, [&]() -> std::unique_ptr<FAirspaceEntity> {
+  return ReadZones(*this, file, status, [&](BOOL& refused) -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FOpenAirEntity> zone(new (std::nothrow) FOpenAirEntity(this, carried));
     if (!zone) {
       GetApplication()->ReportMemoryError("OpnAirMge:Mge:E001", CString());
@@ -74,6 +74,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
     // A zone that read nothing would be made again and again for the same line.
     if (!zone->Parse(&file, status) && file.GetNextLineOffset() == before) return nullptr;
     carried.TakeAll(&zone->GetPendingComments());
+    refused = zone->IsRefused();
     return zone;
   });
 }
@@ -86,7 +87,7 @@ int FOpenAirMerge::EndWithoutDefinitions(FTextFile& file, FImportStatus& status,
 }
 
 int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
-                             const std::function<std::unique_ptr<FAirspaceEntity>()>& nextZone) {
+                             const std::function<std::unique_ptr<FAirspaceEntity>(BOOL& refused)>& nextZone) {
   FAirspace* airspace = merge.GetAirspace();
   const CString countName = ZoneCountName();
   const FAirspaceIndexHold hold(airspace);
@@ -94,13 +95,19 @@ int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStat
   while (file.ReadNumberedLine(next, TRUE)) {
     file.UnreadLine();
     SendReadPosition(file);
-    std::unique_ptr<FAirspaceEntity> zone = nextZone();
+    BOOL refused = FALSE;
+    std::unique_ptr<FAirspaceEntity> zone = nextZone(refused);
     if (!zone) {
       SendProgressEnd();
       return 0;
     }
-    airspace->AddEntity(zone.release(), status);
     status.AddToCount(countName, 1);
+    // A polygon short of a corner or a circle past the Earth is no zone a pilot can trust.
+    if (refused) {
+      status.AddError(FMessage::WithArgument(kIdsZoneNotImported, zone->GetQualifiedName()).GetText());
+      continue;
+    }
+    airspace->AddEntity(zone.release(), status);
   }
   CompleteTextImport(file, status, merge.GetOperationId(), merge.GetPath());
   return 1;

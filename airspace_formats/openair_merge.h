@@ -33,9 +33,11 @@ class FOpenAirMerge : public FAirspaceMerge {
   // The zones one after another to the file's end, each added to the merge's airspace and
   // counted, its indexes held meanwhile. nextZone reads the zone whose line stands next, or
   // gives none (a zone not made, or one that read nothing) to end the reading with the wait
-  // state ended and 0; at the file's end the import completes with 1.
+  // state ended and 0; at the file's end the import completes with 1. A zone that nextZone
+  // marks refused (an outline it cannot draw as written) is counted, reported with
+  // "zone '%1' not imported" and left out; the reading goes on.
   static int ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
-                       const std::function<std::unique_ptr<FAirspaceEntity>()>& nextZone);
+                       const std::function<std::unique_ptr<FAirspaceEntity>(BOOL& refused)>& nextZone);
 
  private:
   FOpenAirKeywords keywords_;

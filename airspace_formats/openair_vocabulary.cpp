@@ -1,6 +1,41 @@
 #include "airspace_formats/openair_vocabulary.h"
 
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "messages/str_search.h"
+#include "platform/core/text_format.h"
+
 namespace {
+
+// Ids of the level units.
+constexpr LONG kUnitFlightLevel = 3;
+constexpr LONG kUnitSurface = 4;
+constexpr LONG kUnitAltitude = 5;
+constexpr LONG kUnitMetres = 7;
+
+// The first number of the text as a whole number: real files write decimal heights
+// ("1607.611551ft"), rounded here to their unit. Digits too many to read stay as written.
+CString FirstNumberOf(const CString& text) {
+  const std::string_view view = text.view();
+  const size_t first = view.find_first_of("0123456789");
+  if (first == std::string_view::npos) return CString();
+  size_t end = view.find_first_not_of("0123456789", first);
+  if (end == std::string_view::npos) end = view.size();
+  const std::string_view digits = view.substr(first, end - first);
+  if (end + 1 < view.size() && view[end] == '.' && std::isdigit(static_cast<unsigned char>(view[end + 1]))) {
+    end = view.find_first_not_of("0123456789", end + 1);
+    if (end == std::string_view::npos) end = view.size();
+  }
+  const double read = platform::ParseDouble(view.substr(first, end - first));
+  CString number;
+  if (std::isfinite(read) && read < 1e15)
+    number.Format("%lld", static_cast<long long>(std::llround(read)));
+  else
+    number = CString(digits);
+  return number;
+}
 
 struct Word {
   LONG id;
@@ -35,7 +70,8 @@ FOpenAirVariables::FOpenAirVariables() {
 }
 
 FOpenAirClasses::FOpenAirClasses() {
-  static constexpr Word kWords[] = {{10, "R"}, {11, "Q"}, {12, "P"}, {13, "GP"}, {14, "CTR"}, {15, "W"}, {16, "TMZ"}};
+  static constexpr Word kWords[] = {{10, "R"}, {11, "Q"}, {12, "P"}, {13, "GP"}, {14, "CTR"},
+                                    {15, "W"}, {16, "TMZ"}, {17, "RMZ"}};
   AddWords(*this, kWords);
 }
 
@@ -55,4 +91,42 @@ FOpenAirKeywords::FOpenAirKeywords()
 LONG FOpenAirKeywords::FindRecordType(const CString& keyword) const {
   if (keyword.IsEmpty()) return 0;
   return recordTypes_.FindIdByName(keyword, FALSE);
+}
+
+CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qualifiers, BOOL& unitMissing) {
+  unitMissing = FALSE;
+  // An unlimited top is no height of 0 ft: it would hold no fix at all.
+  if (words.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return "UNLTD";
+  const FStringList runs = words.SplitIntoDigitRuns();
+  CString value;
+  LONG unit = 0;
+  BOOL msl = FALSE;
+  BOOL agl = FALSE;
+  BOOL ground = FALSE;
+  for (POSITION pos = runs.GetHeadPosition(); pos;) {
+    const CString& run = runs.GetNext(pos);
+    if (value.IsEmpty() && StrIsDigits(run)) {
+      value = FirstNumberOf(words.JoinWith(" "));
+      continue;
+    }
+    if (unit == 0) unit = qualifiers.FindIdByName(run, FALSE);
+    if (run.CompareNoCase("MSL") == 0) msl = TRUE;
+    if (run.CompareNoCase("GND") == 0) ground = TRUE;
+    // A height over the ground: "AGL", and "GND", "SFC" or "ASFC" after a number.
+    for (const char* word : {"AGL", "GND", "SFC", "ASFC"})
+      if (run.CompareNoCase(word) == 0 && (word[0] == 'A' || !value.IsEmpty())) agl = TRUE;
+  }
+  // "GND" alone is the ground, as "SFC" is; "1000 SFC" a height over it without its unit.
+  if (unit == 0 && ground && value.IsEmpty()) return "SFC";
+  if (unit == kUnitSurface && !value.IsEmpty()) unit = 0;
+  if (value.IsEmpty() && unit != kUnitSurface) value = unit == kUnitFlightLevel ? CString() : CString("0");
+  switch (unit) {
+    case kUnitFlightLevel: return value.IsEmpty() ? CString("FL") : value + ",FL";
+    case kUnitSurface: return "SFC";
+    case kUnitAltitude: return value + ",ALT";
+    case kUnitMetres: return value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL");
+    default:
+      unitMissing = unit == 0;
+      return value + (msl ? ",ALT" : agl ? ",AGL" : ",ALT");
+  }
 }

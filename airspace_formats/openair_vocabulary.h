@@ -68,6 +68,7 @@ class FOpenAirKeywords {
   LONG FindVariable(const CString& name) const { return variables_.FindIdByName(name, FALSE); }
   LONG FindClass(const CString& name) const { return classes_.FindIdByName(name, FALSE); }
   LONG FindQualifier(const CString& name) const { return qualifiers_.FindIdByName(name, FALSE); }
+  const FOpenAirQualifiers& GetQualifiers() const { return qualifiers_; }
 
   const FItemList& GetRecordTypes() const { return recordTypes_; }
   const FStringList& GetCommentDropWords() const { return commentDropWords_; }
@@ -81,3 +82,11 @@ class FOpenAirKeywords {
   FCSVList commentDropWords_;
   FCSVList nameDropWords_;
 };
+
+// The airspace level text of a level's words as OpenAir writes them ("FL95", "3500ft",
+// "1000 ft AGL", "1500m MSL", "GND", "UNL"): "95,FL", "3500,ALT", "1000,AGL", "1500,MAMSL",
+// "SFC", "UNLTD". The first number (decimals rounded to the unit) is the value, the first unit
+// word decides; "GND", "SFC" or "ASFC" after a number is above ground as "AGL" is, "GND" alone
+// the ground; a first word beginning with "UNL" is unlimited. Without a unit word the value is
+// feet and `unitMissing` is set.
+CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qualifiers, BOOL& unitMissing);

@@ -34,6 +34,7 @@ inline constexpr UINT kIdsUnknownKeywordIn = 38025;     // "unknown keyword '%1'
 inline constexpr UINT kIdsMissingKeyword = 38026;       // "missing keyword '%1' "
 inline constexpr UINT kIdsBaseNotParsed = 38027;        // "Warning - zone '%1' base level not parsed - %2"
 inline constexpr UINT kIdsTopNotParsed = 38028;         // "Warning - zone '%1' top level not parsed - %2"
+inline constexpr UINT kIdsZoneNotImported = 38030;      // "Error - zone '%1' not imported - its outline cannot be drawn as written"
 inline constexpr UINT kIdsNoInitialInstruction = 38100;  // "initial processing instruction tag not present"
 inline constexpr UINT kIdsUnexpectedDocumentTag = 38101;  // "unexpected document level tag '<%1>'"
 inline constexpr UINT kIdsTagHasNoContent = 38102;  // "'<%1>' tag  has no content"

@@ -183,7 +183,13 @@ void FSUAEntity::ParseCircle(const FItem& line, const CString& text, FImportStat
   }
   const FGridPoint centre = ParseCoordinates(groups.GetGroup("CENTRE"), line, status);
   if (centre.IsUndefined()) return;
-  const double radius = GroundToGridAt(centre, GroupDistance(groups.GetGroup("RADIUS")));
+  const double ground = GroupDistance(groups.GetGroup("RADIUS"));
+  if (ground > 0 && CircleLeavesTheWorld(centre, ground)) {
+    status.AddLineError(line, FMessage::WithArgument(kIdsFailedToProcess, line.GetNameRef()).GetText());
+    refused_ = TRUE;
+    return;
+  }
+  const double radius = GroundToGridAt(centre, ground);
   // A radius that is no positive number makes no circle.
   if (!(radius > 0) || !AddCircle(centre, radius))
     status.AddLineError(line, FMessage::WithArgument(kIdsFailedToProcess, line.GetNameRef()).GetText());

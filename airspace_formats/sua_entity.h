@@ -29,8 +29,12 @@ class FSUAEntity : public FAirspaceZone {
   static CString MakeLabelFromText(const CString& text);
 
   const CString& GetTitleText() const { return titleText_; }
+  // A circle past half the Earth's circumference (reported at its line): the zone is not to
+  // be kept.
+  BOOL IsRefused() const { return refused_; }
 
  private:
   FStringList titleComments_;
   CString titleText_;
+  BOOL refused_ = FALSE;
 };

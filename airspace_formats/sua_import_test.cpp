@@ -67,10 +67,15 @@ TEST_F(SuaImport, LevelTextsFollowTheLevelRules) {
     const char* level;  // the level read, empty when refused
   } cases[] = {
       {"SFC", "SFC", "SFC"},          {"GND", "SFC", "SFC"},           {"sfc", "SFC", "SFC"},
-      {"UNLIMITED", "UNLTD", "UNLTD"}, {"UNL", "UN,ALT", ""},          {"FL195", "195,FL", "195,FL"},
-      {"3000FT", "3000F,ALT", ""},    {"2500ALT", "2500,ALT", "2500,ALT"}, {"1500M AGL", "1500,MAGL", "1500,MAGL"},
+      {"UNLIMITED", "UNLTD", "UNLTD"}, {"FL195", "195,FL", "195,FL"},
+      {"2500ALT", "2500,ALT", "2500,ALT"}, {"1500M AGL", "1500,MAGL", "1500,MAGL"},
       {"1500M AMSL", "1500,MAMSL", "1500,MAMSL"}, {"1500M", "1500,MAMSL", "1500,MAMSL"}, {"3000 AGL", "3000,AGL", "3000,AGL"},
-      {"100 Agl", "100,AGL", "100,AGL"}, {"1000 ft", "1000,ALT", "1000,ALT"}, {"FL 65", ",FL", ""},
+      {"100 Agl", "100,AGL", "100,AGL"}, {"1000 ft", "1000,ALT", "1000,ALT"},
+      // As OpenAir writes levels: feet written FT, UNL unlimited, GND after a number above ground.
+      {"3000FT", "3000,ALT", "3000,ALT"}, {"UNL", "UNLTD", "UNLTD"},   {"UNLIM", "UNLTD", "UNLTD"},
+      {"50 GND", "50,AGL", "50,AGL"},    {"100m GND", "100,MAGL", "100,MAGL"}, {"FL 65", "65,FL", "65,FL"},
+      // No number and no level word: refused, never 0 ft.
+      {"ABC", "ABC", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FSUALevel::Parse(c.value, &keywords.GetLevelWords()).GetString(), std::string(c.text)) << c.value;
@@ -145,15 +150,15 @@ TEST_F(SuaImport, ImportsTheSampleFile) {
   EXPECT_TRUE(HasMessage("unknown keyword 'CLASS C' in 'TYPE=CLASS C'"));
 
   // The height tests.
-  const char* const levels[][2] = {{"SFC", "2000,ALT"},     {"0,ALT", ""},  {"100,AGL", ""},
-                                   {"100,MAMSL", "UNLTD"}, {"100,MAMSL", "450,MAMSL"}, {"50,ALT", "5000,ALT"}};
+  // "FL 65" and "UNLIM" as OpenAir reads them; "100m GND" and "50 GND" above the ground.
+  const char* const levels[][2] = {{"SFC", "2000,ALT"},     {"0,ALT", "65,FL"},  {"100,AGL", "UNLTD"},
+                                   {"100,MAMSL", "UNLTD"}, {"100,MAGL", "450,MAMSL"}, {"50,AGL", "5000,ALT"}};
   for (int i = 0; i < 6; ++i) {
     const FAirspaceZone* zone = zones[19 + i];
     EXPECT_EQ(std::string(zone->GetBase().IsEmpty() ? "" : zone->GetBase().Format()), levels[i][0]) << i;
     EXPECT_EQ(std::string(zone->GetTop().GetMessageId() ? "" : zone->GetTop().Format()), levels[i][1]) << i;
   }
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 153 (tnp.sua)' top level not parsed - unknown keyword in level 'FL 65'"));
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 160 (tnp.sua)' top level not parsed - unknown keyword in level 'UNLIM'"));
+  for (const std::string& message : Messages()) EXPECT_EQ(message.find("level not parsed"), std::string::npos) << message;
   const std::string log = Log();
   EXPECT_NE(log.find("//// Completed 'import' from file '" + sample + "'"), std::string::npos);
 }
@@ -199,7 +204,7 @@ TEST_F(SuaImport, ArcsCirclesAndPoints) {
 
   const FCommand* circle = FindCommand(*zones[1], kDrawCircle);
   ASSERT_NE(circle, nullptr);
-  EXPECT_NEAR(circle->GetRadius() * std::cos(M_PI / 180), 3706.41, 0.01);
+  EXPECT_NEAR(circle->GetRadius() * std::cos(M_PI / 180), 3704, 0.01);
   EXPECT_EQ(zones[1]->GetCommands().GetCount(), 2);  // the circle and its label
 
   const std::vector<std::string> messages = Messages();
@@ -223,7 +228,7 @@ TEST_F(SuaImport, RecordsRepeatedEndTheZone) {
                        "TOPS=UNL\nBASE=1000 ft\n"),
             1);
   const std::vector<const FAirspaceZone*> zones = Zones();
-  ASSERT_EQ(zones.size(), 3u);
+  ASSERT_EQ(zones.size(), 4u);
   EXPECT_EQ(TypeName(zones[0]), "RESTRICTED");
   // TITLE= gives "none"; TYPE=X names no type, so TYPE=r still belongs to the zone.
   EXPECT_EQ(TypeName(zones[1]), "DANGER");
@@ -232,12 +237,25 @@ TEST_F(SuaImport, RecordsRepeatedEndTheZone) {
   EXPECT_EQ(std::string(zones[2]->GetTitle()), "DANGER AREA");
   // No key word in the title: the label comes from the comment text, else "SUA".
   EXPECT_EQ(std::string(zones[2]->GetLabel()), "SUA");
-  // "3000FT" and "UNL" are refused and leave the levels unset, so a later BASE still belongs
-  // to the zone.
-  EXPECT_EQ(zones[2]->GetTop().GetMessageId(), 9107);
-  EXPECT_EQ(std::string(zones[2]->GetBase().Format()), "1000,ALT");
+  // "3000FT" is 3000 ft and "UNL" unlimited, so the second BASE begins the next zone.
+  EXPECT_EQ(std::string(zones[2]->GetBase().Format()), "3000,ALT");
+  EXPECT_EQ(std::string(zones[2]->GetTop().Format()), "UNLTD");
+  EXPECT_EQ(std::string(zones[3]->GetBase().Format()), "1000,ALT");
   EXPECT_TRUE(HasMessage("unknown keyword 'X' in 'TYPE=X'"));
-  EXPECT_TRUE(HasMessage("Warning - zone 'zone line 4 (zones.sua)' base level not parsed - unknown keyword in level '3000FT'"));
+  for (const std::string& message : Messages()) EXPECT_EQ(message.find("level not parsed"), std::string::npos) << message;
+}
+
+// A circle past half the Earth's circumference refuses its zone; the zone after it stays.
+TEST_F(SuaImport, AZoneLargerThanTheEarthIsRefused) {
+  ASSERT_EQ(ImportText("TYPE=D\nTITLE=HUGE\nCIRCLE RADIUS=32767 CENTRE=N010000 E0000000\n"
+                       "TYPE=D\nTITLE=FINE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n"),
+            1);
+  EXPECT_TRUE(HasMessage("Error (line 3) - failed to process 'CIRCLE RADIUS=32767 CENTRE=N010000 E0000000' record "));
+  EXPECT_TRUE(HasMessage("Error - zone 'zone line 0 (zones.sua)' not imported - its outline cannot be drawn as written"));
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_EQ(std::string(zones[0]->GetTitle()), "FINE");
+  EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 2);
 }
 
 TEST_F(SuaImport, CommentBlocksTitleTheZonesThatFollow) {

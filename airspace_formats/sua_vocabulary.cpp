@@ -1,10 +1,10 @@
 #include "airspace_formats/sua_vocabulary.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "airspace/airspace.h"
+#include "airspace_formats/openair_vocabulary.h"
 #include "messages/str_edit.h"
 
 namespace {
@@ -68,19 +68,18 @@ FSUALevel::FSUALevel(const CString& text, const FStringList* levelWords, LONG de
 CString FSUALevel::Parse(const CString& text, const FStringList* levelWords) {
   if (!levelWords || !FAirspace::GetChartAirspace()) return CString();
   const FStringList words = SuaWords(StrUpper(text), kSuaWhiteSpace);
-  CString w0 = words.GetAt(0);
-  const CString w1 = words.GetAt(1);
+  const CString w0 = words.GetAt(0);
   if (w0 == "SFC" || w0 == "GND") return "SFC";
-  if (w0 == "UNLIMITED") return "UNLTD";
   if (w0 == "NOTAM") return "NOTAM";
-  if (w0.Left(2) == "FL") return w0.Mid(2) + ",FL";
-  if (w0.GetLength() >= 3 && w0.Right(3) == "ALT") return w0.Left(w0.GetLength() - 3) + ",ALT";
-  const BOOL metres = !w0.IsEmpty() && w0.Right(1) == "M";
-  if (!w0.IsEmpty() && std::isalpha(static_cast<unsigned char>(w0[w0.GetLength() - 1])))
-    w0 = w0.Left(w0.GetLength() - 1);
-  if (w1 == "ASFC" || w1 == "AGL") return w0 + (metres ? ",MAGL" : ",AGL");
-  // Metres stay metres: read as feet, a level would lie a third as high as written.
-  return w0 + (metres ? ",MAMSL" : ",ALT");
+  if (w0.GetLength() > 2 && w0.Left(2) == "FL") return w0.Mid(2) + ",FL";
+  if (w0.GetLength() > 3 && w0.Right(3) == "ALT") return w0.Left(w0.GetLength() - 3) + ",ALT";
+  // A text without a number ("ABC") is no height of 0 ft: the level refuses it.
+  if (w0.Left(3) != "UNL" && text.view().find_first_of("0123456789") == std::string_view::npos) return text;
+  // Every other level as OpenAir writes it: "3000FT", "UNL", "50 GND" (above ground), "FL 65",
+  // "1500M AGL"; without a unit the number is feet, as SUA files write it.
+  static const FOpenAirQualifiers qualifiers;
+  BOOL unitMissing = FALSE;
+  return OpenAirLevelText(words, qualifiers, unitMissing);
 }
 
 FSUADrawingList::FSUADrawingList(const CString& text) {

@@ -88,11 +88,20 @@ void FXMLZone::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream,
     ReportMemory("XMLZne:Mge:E001", CString());
     return;
   }
-  AddToAirspace(parent, zone, status);
+  // The zone joins once read, so that one refused leaves nothing behind.
+  zone->AddRemarks(GetCommentLines());
   if (tag.IsStartTag()) ReadNested(stream, status, zone);
+  if (IsRefused()) {
+    status.AddError(FMessage::WithArgument(kIdsZoneNotImported, zone->GetTitle()).GetText());
+    delete zone;
+    return;
+  }
   zone->CloseOutline();
   zone->MakeLabels(status);
   ReportNoContent(*zone, tag, status);
+  // The comments left after its last nested element belong to no one.
+  GetCommentLines().RemoveAll();
+  AddToAirspace(parent, zone, status);
 }
 
 void FXMLPath::Merge(FDrawingEntity* parent, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {

@@ -151,8 +151,13 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     case kXmlCircle: {
       if (!entity) return;
       const FGridPoint centre = tag.TakeGridPointAttribute("CENTRE", status, TRUE);
-      const double radius = GroundToGridAt(centre, tag.TakeDistanceAttribute("RADIUS", status, TRUE));
-      entity->AddCircle(centre, radius);
+      const double ground = tag.TakeDistanceAttribute("RADIUS", status, TRUE);
+      if (ground > 0 && CircleLeavesTheWorld(centre, ground)) {
+        status.AddLineError(tag, FMessage::WithArgument(kIdsFailedToProcess, tag.GetTagName()).GetText());
+        refused_ = TRUE;
+        return;
+      }
+      entity->AddCircle(centre, GroundToGridAt(centre, ground));
       return;
     }
     case kXmlPara: {

@@ -71,6 +71,9 @@ class FXMLEntity : public FItem {
   const CString& GetTagName() const { return tagName_; }
   const FIntegerList& GetAllowed() const { return allowed_; }
   FStringList& GetCommentLines() { return commentLines_; }
+  // A circle past half the Earth's circumference was read (reported at its tag): the element's
+  // zone is not to be kept.
+  BOOL IsRefused() const { return refused_; }
 
  protected:
   void Allow(std::initializer_list<LONG> ids);
@@ -84,6 +87,7 @@ class FXMLEntity : public FItem {
   FIntegerList allowed_;
   std::unique_ptr<FGridpointList> points_;
   FStringList commentLines_;
+  BOOL refused_ = FALSE;
 };
 
 class FXMLZone : public FXMLEntity {

@@ -137,6 +137,27 @@ TEST_F(XmlImport, AFileBringsWaypointsZonesAndAirways) {
   EXPECT_EQ(zone->CountLabels(), 2);  // at 12.5 km and 37.5 km of the 40 km leg
 }
 
+// A circle past half the Earth's circumference refuses its zone; the zones beside it stay, and
+// every stored zone's bounds lie on the Earth.
+TEST_F(XmlImport, AZoneLargerThanTheEarthIsRefused) {
+  ASSERT_EQ(Import("<?xml version=\"1.0\"?>\n"
+                   "<ZONE TITLE=\"HUGE\" ID=\"H1\" BASE=\"SFC\" TOP=\"5000,ALT\">\n"
+                   "<CIRCLE CENTRE=\"520000N,0010000W\" RADIUS=\"32767,NM\"/>\n</ZONE>\n"
+                   "<ZONE TITLE=\"FINE\" ID=\"F1\" BASE=\"SFC\" TOP=\"5000,ALT\">\n"
+                   "<CIRCLE CENTRE=\"520000N,0010000W\" RADIUS=\"5,NM\"/>\n</ZONE>\n"),
+            1);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Error (line 3) - failed to process 'CIRCLE' record ",
+                            "Error - zone 'HUGE' not imported - its outline cannot be drawn as written"}));
+  EXPECT_EQ(Find("H1"), nullptr);
+  const FAirspaceEntity* fine = Find("F1");
+  ASSERT_NE(fine, nullptr);
+  const FGridRect bounds = fine->GetBounds();
+  // 5 NM of 1852 m about 52N: 9260 m on the ground each way.
+  const FGeoPoint north = Airspace().GetProjection()->GridToGeo(FGridPoint(bounds.GetCentre().GetX(), bounds.Top()));
+  EXPECT_NEAR((north.GetLatitude() - 52) * 111194.9, 9260, 30);
+}
+
 TEST_F(XmlImport, DocumentProblemsAreReportedAndReadingGoesOn) {
   const std::string zone = "<ORIGIN PSN=\"" + At(0, 0) + "\"/><LINE TO=\"" + At(5000, 0) + "\"/><LINE TO=\"" +
                            At(5000, 5000) + "\"/>";
@@ -248,7 +269,7 @@ TEST_F(XmlImport, TheSavedCountIsWhatTheLayerFileHolds) {
 TEST_F(XmlImport, CirclesAndRunsOfLabelsFollowABlankLine) {
   auto zone = MakeZone(nullptr, "RING", airspace_types::kDanger, "SFC", "65,FL");
   // 2 NM on the ground at 52N.
-  zone->AddCircle(Grid(0, 0), 2 * 1853.2065349914653 / std::cos(52 * M_PI / 180));
+  zone->AddCircle(Grid(0, 0), 2 * 1852.0 / std::cos(52 * M_PI / 180));
   zone->AddLabel(Grid(0, 1000));
   zone->AddLabel(Grid(0, -1000));
   zone->MakeIdentifier();

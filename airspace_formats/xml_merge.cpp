@@ -52,6 +52,8 @@ int FXMLMerge::Merge(FImportStatus& status) {
   SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(stream.GetUsedLength()));
   // Clip lines are looked up by identifier within one file only.
   airspace->GetClipLineMap().RemoveAll();
+  // Zones are added by name through the held indexes, which are rebuilt once at the end.
+  const FAirspaceIndexHold hold(airspace);
 
   while (stream.NextTag(tag, status)) {
     tag.ParseTag(status);

@@ -4,6 +4,7 @@
 // radius, the item words, validity, the reasons the filter hides it, and the lines the parser set
 // apart. Its shape is its coordinate and reference drawings, or its Q-line circle when it has
 // none or the pilot chose the circle. FNotamList holds NOTAMs without owning them.
+#include "airspace/airspace_distance.h"
 #include "airspace/airspace_zone.h"
 #include "drawing/entity_list.h"
 #include "foundation/date.h"
@@ -24,9 +25,9 @@ class FNotamEntity : public FAirspaceZone {
   static constexpr DWORD kFlagUseQCircle = FAirspaceEntity::kFlagNoCoordinates;
   static constexpr LONG kNoLevel = static_cast<LONG>(0x80000000u);
   // A circle of no radius given: one nautical mile.
-  static constexpr double kNominalRadius = 1853.2065349914653;
+  static constexpr double kNominalRadius = FAirspaceDistance::kNauticalMile;
   // A route of no width given: five nautical miles each side.
-  static constexpr double kNominalAirwayWidth = 9266.032674957327;
+  static constexpr double kNominalAirwayWidth = 5 * FAirspaceDistance::kNauticalMile;
 
   // Type NOTAM, titled "NOTAM", shown, no levels.
   FNotamEntity();

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kNauticalMile = 1853.2065349914653;
+constexpr double kNauticalMile = 1852.0;
 constexpr double kItemTolerance = 0.01;
 
 using V = std::vector<std::string>;
@@ -349,7 +349,7 @@ TEST_F(NotamItemTextTest, RoutesTakeTheirWidthOrTheNominalOne) {
   EXPECT_EQ(CommandsOfType(Shapes(nominal).front(), {301}).size(), 1u) << "one leg";
   arcs = CommandsOfType(Shapes(nominal).front(), {kDrawClockwiseArc, kDrawClockwiseArcto});
   ASSERT_EQ(arcs.size(), 2u);
-  EXPECT_NEAR(arcs[0]->GetRadius(), 9266.032674957327, 0.5);
+  EXPECT_NEAR(arcs[0]->GetRadius(), 9260, 0.5);
   EXPECT_EQ(CountMessages("Information - nominal airway width added for 'NOTAM'"), 1);
 }
 

@@ -70,7 +70,7 @@ TEST_F(NotamLineTest, QLineValues) {
   EXPECT_EQ(line.GetQCriteria(), 15);
   EXPECT_EQ(line.GetQLowerLevel(), 0);
   EXPECT_EQ(line.GetQUpperLevel(), 30);
-  EXPECT_DOUBLE_EQ(line.GetQRadius(), 9266.032674957327);
+  EXPECT_DOUBLE_EQ(line.GetQRadius(), 9260);
   const FGridPoint centre = line.GetQCentre();
   ASSERT_TRUE(centre.IsDefined());
   const FGridPoint expected = GetActiveMapDocument()->GeoToGrid(FNotamGeoPoint("5130N00045W"));

@@ -7,6 +7,7 @@
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_distance.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
 #include "geo/vector.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr double kMetresPerNauticalMile = 1853.2065349914653;
+constexpr double kMetresPerNauticalMile = FAirspaceDistance::kNauticalMile;
 constexpr double kMetresPerStatuteMile = 1609.3635698610094;
 // A location's bracketed check farther than this from it is inconsistent.
 constexpr double kConsistentWithin = 1500;

@@ -83,7 +83,7 @@ TEST_F(NotamPatternTest, DistancesHeadingsAndIdentifiers) {
     int end;
     double metres;
   };
-  for (const Case& c : {Case{"5NM", 1, 5 * 1853.2065349914653}, Case{"5 NM", 2, 5 * 1853.2065349914653},
+  for (const Case& c : {Case{"5NM", 1, 5 * 1852.0}, Case{"5 NM", 2, 5 * 1852.0},
                         Case{"2.5KM", 1, 2500}, Case{"500 M", 2, 500}, Case{"3 MI", 2, 3 * 1609.3635698610094},
                         Case{"5 FT", -1, 0}, Case{"5 nm", -1, 0}, Case{"5FEET", -1, 0}, Case{"NM", -1, 0},
                         Case{"5", -1, 0}}) {

@@ -4,6 +4,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_distance.h"
 #include "geo/grid_circle.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
@@ -20,7 +21,7 @@ namespace {
 // Route points closer than this to one already taken are the same point.
 constexpr double kSamePointDistance = 500;
 // The margin of a circle drawn round a list of points: two nautical miles.
-constexpr double kPointsMargin = 3706.4130699829307;
+constexpr double kPointsMargin = 2 * FAirspaceDistance::kNauticalMile;
 // The Q circle is drawn instead while it is at most this much larger, in percent.
 constexpr double kQCirclePreference = 110;
 

@@ -53,7 +53,7 @@ TEST(NotamRadius, NumberAndUnitInOneOrTwoWords) {
     DWORD fromFirst;
   };
   const Case cases[] = {
-      {"5NM", "", TRUE, 9266.032674957327, 1},
+      {"5NM", "", TRUE, 9260, 1},
       {"5", "KM", TRUE, 5000, 1},
       {"5", "KM", FALSE, 5000, 1},
       {"RADIUS", "2.5KM", FALSE, 2500, 0},

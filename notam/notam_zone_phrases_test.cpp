@@ -103,7 +103,7 @@ TEST_F(NotamZonePhrasesTest, TemporaryAirwaysBetweenPlaces) {
     const auto* command = static_cast<const FCommand*>(commands.GetNext(pos));
     if (command->GetType() != kDrawClockwiseArc && command->GetType() != kDrawClockwiseArcto) continue;
     ++arcs;
-    EXPECT_NEAR(command->GetRadius(), 9266.032674957327, 0.01);
+    EXPECT_NEAR(command->GetRadius(), 9260, 0.01);
   }
   EXPECT_EQ(arcs, 2);
   EXPECT_EQ(status.GetCount("temporary airways"), 1);

@@ -88,24 +88,22 @@ TEST_F(AirspaceBrowser, ShowsTheSampleZonesInTheTableGroupsWithTheirIcons) {
   ASSERT_NE(GetSkorvelanDoc()->GetChartAirspace(), nullptr);
   const HWND tree = Tree(view);
   const std::vector<Node> groups = Children(tree, nullptr);
-  // By hand from the file: Q is a danger area, P and GP prohibited, R restricted, W a window,
-  // RMZ no type of the set (other); the reader title-cases the names; the classes A to G, C and CTR make controlled zones, listed
-  // under their name groups.
+  // By hand from the file: Q is a danger area, P and GP prohibited, R restricted, W a window;
+  // the reader title-cases the names; the classes A to G, C, CTR, TMZ and RMZ make controlled
+  // zones, listed under their name groups.
   ASSERT_EQ(Texts(groups), (std::vector<std::string>{"Danger Areas", "Prohibited Areas", "Restricted Areas",
-                                                     "Traffic Zones", "Windows", "Other"}));
+                                                     "Traffic Zones", "Windows"}));
   EXPECT_EQ(groups[0].image, 3);
   EXPECT_EQ(groups[1].image, 6);
   EXPECT_EQ(groups[2].image, 7);
   EXPECT_EQ(groups[3].image, 2);
   EXPECT_EQ(groups[4].image, 10);
-  EXPECT_EQ(groups[5].image, 12);
   const std::vector<Node> danger = Children(tree, groups[0].item);
   ASSERT_EQ(Texts(danger), std::vector<std::string>{"Class Q Test"});
   EXPECT_EQ(danger[0].image, 3) << "entities take their group's icon";
   auto* zone = reinterpret_cast<FAirspaceEntity*>(danger[0].data);
   EXPECT_EQ(std::string(zone->GetTitle().GetString()), "Class Q Test");
   EXPECT_EQ(Texts(Children(tree, groups[1].item)), (std::vector<std::string>{"Class P Test", "Class Gp Test"}));
-  EXPECT_EQ(Texts(Children(tree, groups[5].item)), std::vector<std::string>{"Class Rmz Test"});
   char caption[256] = {};
   ::GetWindowText(view->GetParentFrame()->m_hWnd, caption, sizeof caption);
   // An import not saved yet has no layer file to name.

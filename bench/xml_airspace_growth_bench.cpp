@@ -1,0 +1,127 @@
+// Reading XML airspace costs in step with what it holds: one zone of n points, one zone of n
+// blocks of ORIGIN, two LINEs and an ARC, and n zones, each read at n and at 4n.
+// Target: linear (ratio ≈ 4) for each shape. The blocks' arcs also time the label placement of
+// a zone of many arcs, which is the airspace zone's own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "airspace/airspace.h"
+#include "bench/bench_chart_airspace.h"
+#include "storage/import_status.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr const char* kTarget = "target: linear (ratio ~ 4)";
+
+// "520000N" or "0010000W", whole seconds.
+std::string Angle(double degrees, int digits, char positive, char negative) {
+  const long seconds = std::lround(std::fabs(degrees) * 3600);
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*ld%02ld%02ld%c", digits, seconds / 3600, seconds / 60 % 60, seconds % 60,
+                degrees < 0 ? negative : positive);
+  return text;
+}
+
+std::string Point(double latitude, double longitude) {
+  return Angle(latitude, 2, 'N', 'S') + "," + Angle(longitude, 3, 'E', 'W');
+}
+
+// Without a type: the type boundaries the airspace draws round danger areas after an import
+// are its own pass, not the reader's.
+std::string ZoneTag(int index) {
+  return "<ZONE TITLE=\"ZONE " + std::to_string(index) + "\" ID=\"Z" + std::to_string(index) +
+         "\" BASE=\"SFC\" TOP=\"5000,ALT\">\n";
+}
+
+// One zone: an ORIGIN and n - 1 LINEs round an ellipse of 0.5 by 0.3 degrees.
+std::string OneZoneOfPoints(int n) {
+  std::string text = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n" + ZoneTag(0);
+  for (int i = 0; i < n; ++i) {
+    const double angle = -2 * kPi * i / n;
+    const std::string at = Point(52 + 0.3 * std::sin(angle), -1 + 0.5 * std::cos(angle));
+    text += i == 0 ? "<ORIGIN PSN=\"" + at + "\"/>\n" : "<LINE TO=\"" + at + "\"/>\n";
+  }
+  return text + "</ZONE>\n</AIRSPACE>\n";
+}
+
+// One zone of n blocks, each an ORIGIN, two LINEs and an ARC back to the ORIGIN.
+std::string OneZoneOfBlocks(int n) {
+  std::string text = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n" + ZoneTag(0);
+  for (int i = 0; i < n; ++i) {
+    const double longitude = -3 + 0.0005 * i;
+    text += "<ORIGIN PSN=\"" + Point(52, longitude) + "\"/>\n<LINE TO=\"" + Point(52.01, longitude) + "\"/>\n" +
+            "<LINE TO=\"" + Point(52.01, longitude + 0.01) + "\"/>\n<ARC CENTRE=\"" + Point(52.005, longitude + 0.005) +
+            "\" TO=\"" + Point(52, longitude) + "\" SENSE=\"CLOCKWISE\"/>\n";
+  }
+  return text + "</ZONE>\n</AIRSPACE>\n";
+}
+
+// n zones of four corners each on a grid.
+std::string ZonesOfCorners(int n) {
+  std::string text = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n";
+  for (int i = 0; i < n; ++i) {
+    const double latitude = 50 + 0.05 * (i / 60), longitude = -3 + 0.05 * (i % 60);
+    text += ZoneTag(i) + "<ORIGIN PSN=\"" + Point(latitude, longitude) + "\"/>\n<LINE TO=\"" +
+            Point(latitude + 0.02, longitude) + "\"/>\n<LINE TO=\"" + Point(latitude + 0.02, longitude + 0.02) +
+            "\"/>\n<LINE TO=\"" + Point(latitude, longitude + 0.02) + "\"/>\n</ZONE>\n";
+  }
+  return text + "</AIRSPACE>\n";
+}
+
+// Seconds to import the text through the airspace's import command; below 0 when the zones
+// are not all there.
+double TimeImport(ChartAirspace& chart, const std::string& text, int zones) {
+  const std::string path = chart.Write("growth.xml", text);
+  const auto start = std::chrono::steady_clock::now();
+  FImportStatus status;
+  const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return read == 1 && chart.Airspace().GetEntities().GetCount() == zones ? seconds : -1;
+}
+
+// Each iteration reads the shape at n and at 4n; the counters are both times and their ratio.
+void Growth(benchmark::State& state, const std::function<std::string(int)>& make, bool zonePerUnit) {
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  const std::string small = make(n);
+  const std::string large = make(4 * n);
+  double atN = 0;
+  double at4N = 0;
+  for (auto _ : state) {
+    const double one = TimeImport(chart, small, zonePerUnit ? n : 1);
+    const double four = TimeImport(chart, large, zonePerUnit ? 4 * n : 1);
+    if (one < 0 || four < 0) {
+      state.SkipWithError("the zones were not all read");
+      return;
+    }
+    atN += one;
+    at4N += four;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["n"] = n;
+  state.counters["s_at_n"] = atN / runs;
+  state.counters["s_at_4n"] = at4N / runs;
+  state.counters["ratio"] = atN > 0 ? at4N / atN : 0;
+  state.SetLabel(kTarget);
+}
+
+void BM_XmlZoneOfPoints(benchmark::State& state) { Growth(state, OneZoneOfPoints, false); }
+BENCHMARK(BM_XmlZoneOfPoints)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_XmlZoneOfBlocks(benchmark::State& state) { Growth(state, OneZoneOfBlocks, false); }
+BENCHMARK(BM_XmlZoneOfBlocks)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_XmlZones(benchmark::State& state) { Growth(state, ZonesOfCorners, true); }
+BENCHMARK(BM_XmlZones)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
