@@ -174,17 +174,17 @@ void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& att
     }
     attempts.emplace_back(attempt);
     // The stored fix, not the achieved one: a point 1 set by hand keeps it when excluded.
+    // No new start was found (as always with point 1 set by hand): the attempts so far are
+    // all there is, which is no fault.
     const CAnalysisPosition* point1 = attempt->GetPosition(1);
-    if (point1 && point1->GetAchievingFix() == reached) {
-      ReportLogic("Perf:BldAtmps:E002B", DescribeFlight());
-      return;
-    }
+    if (point1 && point1->GetAchievingFix() == reached) return;
   }
 }
 
 void FPerformance::UpdateResult(CTaskAttempt* attempt) {
   if (!attempt) {
-    ReportLogic("Perf:UpdtReslt:E001", DescribeFlight());
+    // No piece of the flight to search (a cut-off before the take-off, engine runs over the
+    // whole flying range): nothing was achieved, which is a result and no fault.
     // Cleared positions beside the last run's figures would be a result nobody achieved.
     achievedDistance_ = 0;
     elapsedTime_ = FTime();

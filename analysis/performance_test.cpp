@@ -183,16 +183,21 @@ TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask
   Analyse();
   const DWORD handSet = performance_->GetAchievedFix(1) + 3;
   performance_->GetPosition(1)->SetByHand(handSet);
-  const FPerformance& result = Analyse();
-  // The second attempt, from the hand-set fix, keeps the same point 1: the building ends there.
-  EXPECT_TRUE(Shown("Perf:BldAtmps:E002B"));
-  // The departure before the hand-set point still starts the task.
-  EXPECT_TRUE(result.IsComplete());
-  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
-  EXPECT_EQ(result.GetAchievedFix(1), handSet);
-  EXPECT_EQ(result.GetPositionFlags(1), kPositionAchieved | kPositionByHand);
-  EXPECT_STREQ(result.GetPosition(1)->GetMark(), "a");
-  EXPECT_GT(result.GetAchievedFix(2), handSet);
+  platform::testing::ForgetShownMessageBoxes();
+  // The second attempt, from the hand-set fix, keeps the same point 1: the building ends there
+  // quietly, at this analysis and every later one.
+  for (int analysis = 0; analysis < 2; ++analysis) {
+    const FPerformance& result = Analyse();
+    EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty()) << analysis;
+    // The departure before the hand-set point still starts the task.
+    EXPECT_TRUE(result.IsComplete());
+    EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
+    EXPECT_EQ(result.GetAchievedFix(1), handSet);
+    EXPECT_EQ(result.GetPositionFlags(1), kPositionAchieved | kPositionByHand);
+    EXPECT_STREQ(result.GetPosition(1)->GetMark(), "a");
+    EXPECT_GT(result.GetAchievedFix(2), handSet);
+  }
+  const FPerformance& result = *performance_;
 
   performance_->Analyse(1, 0);  // reset: found again
   EXPECT_EQ(result.GetAchievedFix(1), handSet - 3);
@@ -250,7 +255,8 @@ TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittl
   platform::testing::ForgetShownMessageBoxes();
   performance_->Analyse(1, 1);
   const FPerformance& none = *performance_;
-  EXPECT_TRUE(Shown("Perf:UpdtReslt:E001"));
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_EQ(none.GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));
   EXPECT_EQ(none.GetAchievedDistance(), 0);
   EXPECT_FALSE(none.GetElapsedTime().IsDefined());
 }
@@ -263,8 +269,9 @@ TEST_F(PerformanceTest, ACutOffBeforeTheTakeOffLeavesNothingAchieved) {
   ASSERT_GT(performance_->GetAchievedDistance(), 0);
   flight_->GetSummary()->SetFlyingRange(10, static_cast<LONG>(track.points.size()));
   flight_->GetSummary()->SetAdjustableFix(5);
+  platform::testing::ForgetShownMessageBoxes();
   Analyse();
-  EXPECT_TRUE(Shown("Perf:UpdtReslt:E001"));
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(performance_->GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));
   EXPECT_EQ(performance_->GetAchievedDistance(), 0);
   EXPECT_FALSE(performance_->GetElapsedTime().IsDefined());

@@ -266,19 +266,44 @@ BOOL FDrawingEntity::IntersectsArea(const FDecRect& area) const {
 
 FGridPolyline FDrawingEntity::BoundaryPathInside(const FGridRect& area, const FGridPoint& from,
                                                  const FGridPoint& to) const {
+  // Where a run leaves the area at a vertex of the outline on its side, the clipped edge before
+  // the vertex and the one after it meet the side a few units in the last place apart: one
+  // crossing, joined straight (the way between lies on the outline, inside by neither test).
+  if (from.IsWithin(to, kPathEndTolerance)) {
+    FGridPolyline joint("polyClockwise");
+    joint.AddPoint(from, TRUE);
+    joint.AddPoint(to, TRUE);
+    return joint;
+  }
   for (const BOOL clockwise : {TRUE, FALSE}) {
     const FGridPolyline path =
         clockwise ? area.BoundaryPathClockwise(from, to) : area.BoundaryPathAnticlockwise(from, to);
-    FGridpointList crossings;
-    CrossingsWithPolyline(path, crossings);
-    if (!crossings.IsEmpty() && crossings.GetHead().IsWithin(path.GetFirst(), kPathEndTolerance)) crossings.RemoveHead();
-    if (!crossings.IsEmpty() && crossings.GetTail().IsWithin(path.GetLast(), kPathEndTolerance)) crossings.RemoveTail();
-    if (!crossings.IsEmpty()) continue;
-    const bool inside = path.GetCount() == 2 ? ContainsPoint(path.GetFirstSegment().GetCentre())
-                                             : ContainsPolylinePoints(path, FALSE);
-    if (inside) return path;
+    if (path.GetCount() >= 2 && StretchesInside(path)) return path;
   }
   return FGridPolyline();
+}
+
+// The path cut where the outline meets it, crossings within the tolerance taken as one (a
+// vertex of the outline lies on both its edges), and the middle of every stretch inside. An
+// outline that only touches the path (a vertex on it, from one side) leaves both stretches
+// beside the touch inside, where counting crossings would refuse the path; one that crosses
+// it leaves a stretch outside.
+BOOL FDrawingEntity::StretchesInside(const FGridPolyline& path) const {
+  for (int i = 0; i + 1 < path.GetCount(); ++i) {
+    const FGridLine segment(path.GetAt(i), path.GetAt(i + 1));
+    FGridpointList crossings;
+    CrossingsWithLine(segment, crossings);
+    std::vector<FGridPoint> stops{segment.GetStartPoint()};
+    for (int k = 0; k < crossings.GetPointCount(); ++k) {
+      const FGridPoint crossing = crossings.GetAt(k);
+      if (!crossing.IsWithin(stops.back(), kPathEndTolerance)) stops.push_back(crossing);
+    }
+    if (stops.size() > 1 && stops.back().IsWithin(segment.GetEndPoint(), kPathEndTolerance)) stops.pop_back();
+    stops.push_back(segment.GetEndPoint());
+    for (size_t k = 0; k + 1 < stops.size(); ++k)
+      if (!ContainsPoint(FGridLine(stops[k], stops[k + 1]).GetCentre())) return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL FDrawingEntity::ExtendAlongRect(FDrawingEntity* piece, const FGridPoint& point, const FGridRect& area) const {

@@ -282,6 +282,8 @@ class FDrawingEntity : public FGridEntity {
   // Along the area's boundary from one boundary point to the other, clockwise or else
   // anticlockwise, whichever way stays inside the outline; empty when neither does.
   FGridPolyline BoundaryPathInside(const FGridRect& area, const FGridPoint& from, const FGridPoint& to) const;
+  // Every stretch of the path between the points where the outline meets it lies inside.
+  BOOL StretchesInside(const FGridPolyline& path) const;
   // The piece extended along the boundary to the point (true also when it ends there).
   BOOL ExtendAlongRect(FDrawingEntity* piece, const FGridPoint& point, const FGridRect& area) const;
   // True when the piece is closed, closing it along the boundary where a way inside exists.

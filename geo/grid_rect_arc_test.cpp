@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/pointer_list.h"
@@ -53,6 +54,56 @@ TEST(GridRectBoundary, CornersAndPaths) {
   EXPECT_TRUE(none.IsEmpty());
   EXPECT_EQ(none.GetName(), "polyClockwise");
   EXPECT_TRUE(kSquare.BoundaryCornersAnticlockwise(from, FGridPoint()).IsEmpty());
+}
+
+// Long and tall rectangles, points given by side and fraction along it (sides clockwise from
+// the top, each from its first corner clockwise): the corners passed are the ends of the sides
+// walked, whatever the distances from the centre.
+TEST(GridRectBoundary, LongRectanglesAreWalkedSideBySide) {
+  const double ratios[] = {1.0 / 8, 1.0 / 4, 1.0 / 2.5, 1, 2.5, 4, 8};
+  const double fractions[] = {0.02, 0.3, 0.5, 0.93};
+  for (const double ratio : ratios) {
+    const double width = 40000 * std::sqrt(ratio);
+    const double height = 40000 / std::sqrt(ratio);
+    const FGridRect rect(FGridPoint(612345.25, 5678901.5), width, height);
+    const FGridPoint corners[] = {rect.GetTopLeft(), rect.GetTopRight(), rect.GetBottomRightCorner(), rect.GetBottomLeft()};
+    const auto at = [&](int side, double fraction) {
+      const FGridPoint a = corners[side];
+      const FGridPoint b = corners[(side + 1) % 4];
+      return FGridPoint(a.GetX() + fraction * (b.GetX() - a.GetX()), a.GetY() + fraction * (b.GetY() - a.GetY()));
+    };
+    for (int fromSide = 0; fromSide < 4; ++fromSide)
+      for (const double f1 : fractions)
+        for (int toSide = 0; toSide < 4; ++toSide)
+          for (const double f2 : fractions) {
+            const FGridPoint from = at(fromSide, f1);
+            const FGridPoint to = at(toSide, f2);
+            Pts clockwise;
+            if (fromSide != toSide || f2 < f1)
+              for (int side = fromSide;; side = (side + 1) % 4) {
+                const FGridPoint end = corners[(side + 1) % 4];
+                clockwise.emplace_back(end.GetX(), end.GetY());
+                if ((side + 1) % 4 == toSide) break;
+              }
+            Pts anticlockwise;
+            if (fromSide != toSide || f2 > f1)
+              for (int side = fromSide;; side = (side + 3) % 4) {
+                anticlockwise.emplace_back(corners[side].GetX(), corners[side].GetY());
+                if ((side + 3) % 4 == toSide) break;
+              }
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << " from " << fromSide << "@" << f1 << " to "
+                                            << toSide << "@" << f2);
+            ExpectPoints(rect.BoundaryCornersClockwise(from, to), clockwise, 0);
+            ExpectPoints(rect.BoundaryCornersAnticlockwise(from, to), anticlockwise, 0);
+          }
+    // The same point twice, or two a rounding error apart, is no walk round the whole boundary.
+    const FGridPoint on = at(0, 0.3);
+    const FGridPoint hair(std::nextafter(on.GetX(), 0.0), on.GetY());
+    for (const FGridPoint& to : {on, hair}) {
+      EXPECT_TRUE(rect.BoundaryCornersClockwise(on, to).IsEmpty()) << ratio;
+      EXPECT_TRUE(rect.BoundaryCornersAnticlockwise(on, to).IsEmpty()) << ratio;
+    }
+  }
 }
 
 TEST(GridRectArc, CrossingsInOrderAlongTheArc) {

@@ -97,4 +97,50 @@ TEST_F(KmlSampleFlight, ARealFlightWithATaskIsWellFormedKml) {
       << "the step after the exit fix leaves the zone";
 }
 
+// A task the flight did not fly as drawn: the finish only partly reached, at the landing. The
+// tours are written for the legs the task has, the rest of the flight as the landing leg, and
+// nothing interrupts the writing.
+TEST_F(KmlSampleFlight, ATaskNotFlownAsDrawnGetsTheToursOfItsLegsWithoutABox) {
+  AddTask({200, 950, 300});
+  CFlight& flight = *this->flight;
+  const FPerformance& performance = *flight.GetPerformance();
+  ASSERT_FALSE(performance.IsComplete());
+  ASSERT_EQ(performance.GetLastAchievedIndex(), 2) << "the partly reached finish counts";
+  const std::vector<LONG> achieved = performance.GetAchievingFixes();
+  ASSERT_EQ(achieved.size(), 3u);
+  platform::testing::MainWindowStandIn main(&app_);
+  platform::testing::ForgetShownMessageBoxes();
+  ASSERT_EQ(FKMLFlightExport(path_.c_str(), &flight).WriteDocument(), 1);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  const Lines lines = kml_testing::FileLines(path_);
+  const Lines tours = kml_testing::Between(lines, "<name>Skorvelan tour</name>", "</Folder>");
+  Lines names;
+  for (const std::string& line : tours)
+    if (line.rfind("<name>", 0) == 0) names.push_back(line);
+  EXPECT_EQ(names, (Lines{"<name>Skorvelan tour</name>", "<name>takeoff</name>", "<name>leg 1</name>", "<name>leg 2</name>", "<name>landing</name>"}));
+  for (const std::string name : {"leg 1", "leg 2"}) {
+    const Lines coordinates = kml_testing::Between(kml_testing::Between(tours, "<name>" + name + "</name>", "</Placemark>"),
+                                                   "<coordinates>", "</coordinates>");
+    EXPECT_GT(coordinates.size(), 3u) << name;
+  }
+
+  // A leg whose end is not after the achieving fix of the point before it (the next point
+  // reached at the same fix, or a leg past the task's end) has no step out of the zone: its
+  // zone part is that achieving fix alone.
+  const auto at = [&flight](LONG fix) { return FFixCursor(&flight, fix).GetGridPoint(); };
+  const struct {
+    std::vector<LONG> fixes;
+    LONG leg;
+  } cases[] = {{achieved, 3}, {{achieved[0], achieved[1], achieved[1]}, 2}};
+  for (const auto& c : cases) {
+    flight.GetPerformance()->SetAchievingFixes(c.fixes);
+    const FKMLZoneTour tour(&flight, document.task.get(), c.leg);
+    const DWORD g = static_cast<DWORD>(c.fixes[static_cast<size_t>(c.leg - 1)]);
+    EXPECT_EQ(tour.GetZoneExitFix(), g) << c.leg;
+    ASSERT_EQ(tour.GetCount(), 1) << c.leg;
+    EXPECT_EQ(FGridPoint(tour.GetAt(0)), at(static_cast<LONG>(g))) << c.leg;
+  }
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
 }  // namespace

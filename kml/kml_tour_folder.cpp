@@ -78,7 +78,10 @@ int FKMLFlightExport::WriteLegTours(FTextFile* file, FImportStatus* report) {
   if (!file || !performance || !TaskHasLeg(GetCurrentTask())) return 0;
   const int last = performance->GetLastAchievedIndex();
   for (LONG leg = 0; leg <= last; ++leg) WriteLegTour(file, leg, report);
-  WriteLegTour(file, performance->IsComplete() ? -1 : last + 1, report);
+  // A last point reached only partly counts as achieved, so the leg after it may lie past the
+  // task's end: the rest of the flight is then the landing leg.
+  const bool inProgress = !performance->IsComplete() && last + 1 < GetCurrentTask()->GetPointCount();
+  WriteLegTour(file, inProgress ? last + 1 : -1, report);
   return 1;
 }
 

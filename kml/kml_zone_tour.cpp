@@ -1,5 +1,6 @@
 #include "kml/kml_zone_tour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,13 +79,10 @@ DWORD FKMLZoneTour::Populate() {
     later = earlier;
     if (!earlier.Previous() || static_cast<DWORD>(earlier.GetRecordNumber()) <= achievedAt) break;
   }
-  const DWORD exit = static_cast<DWORD>(earlier.GetRecordNumber());
-  if (exit < achievedAt) {
-    ReportLogic("KMLZneTour:Pplte:E002", StrDescribeObject(flight_) + " " + StrDescribeObject(task_) + " " +
-                                             StrTraceInt(static_cast<int>(n - 1)) + " " + StrTraceHex(achievedAt) +
-                                             " " + StrTraceHex(exit));
-    return 0;
-  }
+  // A walk that ends before the achieving fix (the next point achieved at the same fix, or a
+  // leg end before it) found no step out of the zone: the zone part is the achieving fix alone,
+  // as for any walk without an exit, and the rest of the leg follows it.
+  const DWORD exit = std::max(static_cast<DWORD>(earlier.GetRecordNumber()), achievedAt);
   FDWORDList doglegs;
   doglegs.InsertSortedUnique(achievedAt);
   doglegs.InsertSortedUnique(exit);

@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
+#include "waypoints/waypoint.h"
+#include "flight/flight_range.h"
+#include "flight/fix_cursor.h"
+#include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
@@ -124,6 +128,63 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
     EXPECT_NEAR(read[i].longitude, sites[i].longitude, 0.001 / 60) << read[i].name;
   }
   EXPECT_NEAR(read[0].latitude, 51 + 52.0 / 60, 1e-9) << "Dunstable first in name order";
+}
+
+// File > Export of the sample flight with a task drawn over it that the flight did not fly as
+// drawn: its finish lies back on the way, reached only partly at the landing. The pilot gets
+// the file and the word that it was written, no internal error; the file holds a tour of each
+// leg and is whole whenever a box shows.
+TEST_F(PilotWorkflows, KmlExportOfATaskNotFlownAsDrawnWritesTheLegToursWithoutAnErrorBox) {
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  const FFlightRange range = flight->GetFlightRange();
+  const DWORD span = range.GetHigh() - range.GetLow();
+  auto* task = new FTask(FALSE, document->GetProjectionId());
+  for (const DWORD share : {200u, 950u, 300u}) {
+    const FFixCursor fix(flight, static_cast<LONG>(range.GetLow() + span * share / 1000));
+    ASSERT_TRUE(task->AppendPoint(FWaypoint(fix.GetGeoPoint(), fix.GetGridPoint(), "T" + std::to_string(share), "")));
+  }
+  document->SetCurrentTask(task, nullptr);
+  Run(200);
+  if (!flight->GetPerformance() || flight->GetPerformance()->GetPositionCount() != 3) flight->AnalysePerformance(0);
+  const FPerformance* performance = flight->GetPerformance();
+  ASSERT_NE(performance, nullptr);
+  ASSERT_FALSE(performance->IsComplete());
+  ASSERT_EQ(performance->GetLastAchievedIndex(), 2) << "the finish reached partly";
+
+  const std::string out = programFolder.File("sample.kml");
+  std::vector<bool> wholeAtBox;
+  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox&) {
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    wholeAtBox.push_back(text.find("</kml>") != std::string::npos);
+    return IDOK;
+  });
+  platform::testing::ChooseFiles({out});
+  platform::testing::ForgetShownMessageBoxes();
+  Command(kCmdExportFlight);
+  Run(100);
+  std::vector<std::string> boxes;
+  for (const auto& box : platform::testing::ShownMessageBoxes()) boxes.push_back(box.text);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("I0121", 0), 0u) << boxes[0];
+  EXPECT_EQ(wholeAtBox, std::vector<bool>{true});
+
+  std::ifstream in(out);
+  std::vector<std::string> names;
+  bool inTours = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.erase(0, line.find_first_not_of(" \t"));
+    if (line == "<name>Skorvelan tour</name>") inTours = true;
+    else if (inTours && line == "</Folder>") break;
+    else if (inTours && line.rfind("<name>", 0) == 0) names.push_back(line);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"<name>takeoff</name>", "<name>leg 1</name>", "<name>leg 2</name>",
+                                             "<name>landing</name>"}));
 }
 
 // Waypoint > File > Merge of a published CUP file on the world chart: the turn-point styles are
