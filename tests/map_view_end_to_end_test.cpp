@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "platform/mfc/framework_ids.h"
+#include "platform/win/application_state.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
 #include "replay/barograph_view.h"
@@ -85,6 +87,42 @@ TEST_F(MapView, TheFittedFlightKeepsAMarginAndStaysWholeWhenThePanesDockAndAfter
   Command(kCmdZoom8);
   ExpectFitted(document, "zoomed to the flight");
   EXPECT_GT(MasterView(document)->GetMapWindow().GetViewGridRect().Width(), zoomed.Width());
+}
+
+}  // namespace
+
+namespace {
+
+using RecentFlight = running_program::ClockedProgram;
+
+TEST_F(RecentFlight, ReopeningASavedFlightFromTheRecentFilesShowsItWithoutASystemError) {
+  FSkorvelanDoc* document = StartProgram();
+  ASSERT_NE(document, nullptr);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  Run(200);
+  ASSERT_NE(document->GetCurrentFlight(), nullptr);
+  // Saved, closed and opened again with File > Open, it heads the recent files.
+  const std::string saved = programFolder.File("saved");
+  platform::testing::ChooseFiles({saved});
+  Command(kCmdFileSaveAs);
+  ASSERT_TRUE(std::filesystem::exists(saved + ".fli"));
+  Command(kCmdFileClose);
+  platform::testing::ChooseFiles({saved + ".fli"});
+  Command(kCmdFileOpen);
+  Run(200);
+  ASSERT_NE(app_->m_pRecentFileList, nullptr);
+  ASSERT_GT(app_->m_pRecentFileList->GetSize(), 0);
+  EXPECT_EQ(std::string((*app_->m_pRecentFileList)[0].GetString()), saved + ".fli");
+  // The pilot's program is the active one, so a failed copy to the screen is a system error.
+  platform::SetApplicationActive(true);
+  // Twice, each time over the flight on show.
+  Command(ID_FILE_MRU_FIRST);
+  Run(300);
+  Command(ID_FILE_MRU_FIRST);
+  Run(500);
+  EXPECT_NE(document->GetCurrentFlight(), nullptr);
+  platform::SetApplicationActive(false);
+  for (const std::string& line : LogLinesWith("E0505")) ADD_FAILURE() << line;
 }
 
 }  // namespace
