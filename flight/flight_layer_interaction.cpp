@@ -375,6 +375,9 @@ DWORD FFlightLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* dat
     case kHintReplayStepped:
     case kHintReplaySteppedBack:
       ForEachFlightFeature([](FFlightFeature* feature) { feature->RemoveTransient(); });
+      // The step's redraw does not rebuild the layer: without this the track and the glider
+      // stayed where the last rebuild (the replay's start or the last jump) left them.
+      UpdateDrawnRanges(context);
       return kRedrawWithEngineFlag;
     case kHintFixPointed: {
       const auto* fix = dynamic_cast<const FFlightFix*>(data);

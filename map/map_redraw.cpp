@@ -206,9 +206,14 @@ FPoint ROroWindow::MouseLost(int mode) {
       layer->ResetTransients(&context, mode);
       return false;
     });
-    FClientDC client(this);
-    copied = pointerBitmap_.m_hObject && client.BitBlt(pixels.left, pixels.top, pixels.Size().x, pixels.Size().y, &dc,
-                                                        pixels.left, pixels.top, SRCCOPY);
+    // Before the first drawing after the bitmaps were made anew (a size change, a document
+    // being reopened) and while the window is hidden, nothing of the pointer's is on the
+    // screen: there is nothing to copy, and nothing failed.
+    if (pointerBitmap_.m_hObject && IsWindowVisible()) {
+      FClientDC client(this);
+      copied = client.BitBlt(pixels.left, pixels.top, pixels.Size().x, pixels.Size().y, &dc, pixels.left, pixels.top,
+                             SRCCOPY);
+    }
   }
   if (!copied && platform::IsApplicationActive()) {
     ReportSystem("MapWnd:MseLost:E001", StrJoin(StrDescribeRect(pixels), pointerBitmap_.Describe(), Describe()));

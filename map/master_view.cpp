@@ -22,6 +22,8 @@ constexpr LONG kFlightLayerId = 9346;
 constexpr int kReplayProcess = 3;
 // Share of the view's width and height that following the replay fills with track.
 constexpr double kFollowShare = 0.9;
+// The share of the flights' width (height) left free on each side of a fitted view.
+constexpr double kFitMargin = 0.05;
 
 // The current flight's fix at the replay time; unpositioned without one.
 FFixCursor GetCurrentFix() {
@@ -54,9 +56,12 @@ BOOL FMasterView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     case WM_SIZE: {
       const BOOL handled = FSkorvelanView::OnWndMsg(message, wParam, lParam, result);
       if (mapWindow_.m_hWnd) {
+        // A pane docked or closed beside a fitted flight fits it again into the room left.
+        const BOOL refit = ShowsFittedExtent();
         RECT client{};
         GetClientRect(&client);
         mapWindow_.OnSizeChanged(FRect(client));
+        if (refit) FitView(TRUE);
       }
       return handled;
     }
@@ -174,9 +179,28 @@ void FMasterView::RefreshToolBar() const {
   if (auto* toolBar = dynamic_cast<FToolBar*>(frame ? frame->GetToolBar() : nullptr)) toolBar->RefreshBoxes();
 }
 
+void FMasterView::FitDocumentExtent(const FGridRect& extent, BOOL redraw) {
+  fitted_ = extent;
+  // A margin round the flights, so that none of the track lies on the window's edge.
+  if (!extent.IsUndefined()) fitted_.Inflate(kFitMargin * extent.Width(), kFitMargin * extent.Height());
+  FitView(redraw);
+}
+
+void FMasterView::FitView(BOOL redraw) {
+  mapWindow_.SetInitialRect(fitted_, redraw);
+  fittedView_ = mapWindow_.GetViewGridRect();
+}
+
+BOOL FMasterView::ShowsFittedExtent() const {
+  if (fitted_.IsUndefined() || fittedView_.IsUndefined() || !mapWindow_.GetMapTransform()) return FALSE;
+  const FGridRect view = mapWindow_.GetViewGridRect();
+  return view.Left() == fittedView_.Left() && view.Top() == fittedView_.Top() && view.Right() == fittedView_.Right() &&
+         view.Bottom() == fittedView_.Bottom();
+}
+
 void FMasterView::ShowDocumentExtent(LPARAM hint, CObject* hintObject) {
   const FGridRect extent = GetDocumentExtent();
-  if (!extent.IsUndefined() && !extent.IsEmpty()) mapWindow_.SetInitialRect(extent, FALSE);
+  if (!extent.IsUndefined() && !extent.IsEmpty()) FitDocumentExtent(extent, FALSE);
   Notify(hint, hintObject, FALSE);
   if (mapWindow_.m_hWnd) mapWindow_.Invalidate(TRUE);
 }
@@ -199,7 +223,7 @@ void FMasterView::ZoomBySubCode(LONG subCode) {
       mapWindow_.ZoomPoint(FGridPoint(), 16, 0);
       break;
     case 8:
-      mapWindow_.SetInitialRect(GetDocumentExtent(), TRUE);
+      FitDocumentExtent(GetDocumentExtent(), TRUE);
       break;
     case 32:
       if (const FChart* chart = document ? document->GetCurrentChart() : nullptr)

@@ -43,10 +43,18 @@ class FMasterView : public FSkorvelanView {
   void ZoomBySubCode(LONG subCode);
   // Hints 31 and 48: the document's extent as the initial view.
   void ShowDocumentExtent(LPARAM hint, CObject* hintObject);
+  // The document's extent with a margin round it as the initial view; kept fitted while the
+  // view shows it and the docked panes change the map's size.
+  void FitDocumentExtent(const FGridRect& extent, BOOL redraw);
+  void FitView(BOOL redraw);
+  // Whether the view still shows the fitted extent as it was fitted.
+  BOOL ShowsFittedExtent() const;
   void ClearFlightIndexRange();
   void Follow(BOOL forward);
   void OnStep(BOOL forward, LPARAM hint);
   void RefreshToolBar() const;
 
   FMasterWindow mapWindow_;
+  FGridRect fitted_;
+  FGridRect fittedView_;
 };

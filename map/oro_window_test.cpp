@@ -1,3 +1,4 @@
+#include <functional>
 // The map window: quick then full redraws over the snapshots, abandoning, the messages it
 // passes on, its views and scroll bars, and pointer input. Each test makes a real window under
 // a recording parent with a base layer (id 9351), a fixed and a moving layer, each filling its
@@ -477,6 +478,40 @@ TEST_F(MapWindow, SaveThePicture) {
     EXPECT_TRUE(platform::testing::SaveWindowPng(window_->m_hWnd, std::string(folder) + "/map_window.png"));
   }
   EXPECT_EQ(At(kInMoving), kBlue);
+}
+
+}  // namespace map_window_test
+
+namespace map_window_test {
+
+// A window hidden, with its redrawing switched off (while the layers hear a hint), or whose
+// bitmaps are being made anew has nothing on the screen to take the pointer's drawing off:
+// the pointer is still lost, and no system error is shown.
+TEST_F(MapWindow, ThePointerLostWhileTheWindowShowsNothingIsNoSystemError) {
+  Make(ROroWindow::kWindowInteractive);
+  View();
+  platform::SetApplicationActive(true);
+  struct Case {
+    const char* what;
+    std::function<void(ROroWindow&)> before;
+    std::function<void(ROroWindow&)> after;
+  };
+  const Case cases[] = {
+      {"hidden", [](ROroWindow& w) { w.ShowWindow(SW_HIDE); }, [](ROroWindow& w) { w.ShowWindow(SW_SHOW); }},
+      {"redraw off", [](ROroWindow& w) { w.SendMessage(WM_SETREDRAW, FALSE, 0); },
+       [](ROroWindow& w) { w.SendMessage(WM_SETREDRAW, TRUE, 0); }},
+      {"bitmaps made anew", [](ROroWindow& w) { w.GetPointerBitmap().Reset(); }, [](ROroWindow&) {}},
+  };
+  for (const Case& c : cases) {
+    ::SendMessage(window_->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
+    ASSERT_EQ(window_->GetPointerPosition(), FPoint(100, 100)) << c.what;
+    c.before(*window_);
+    window_->MouseLost(0);
+    EXPECT_TRUE(ShownSites().empty()) << c.what;
+    EXPECT_TRUE(window_->GetPointerPosition().IsUndefined()) << c.what;
+    c.after(*window_);
+  }
+  platform::SetApplicationActive(false);
 }
 
 }  // namespace map_window_test

@@ -9,6 +9,7 @@
 #include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "graphics/colour_list.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
 #include "replay/auxiliary_map_window.h"
@@ -29,11 +30,17 @@ const std::filesystem::path kSample = SKORVELAN_SOURCE_DIR "/data/sample_flight_
 
 class AuxiliaryMap : public BarographTest {
  protected:
+  // The program draws tracks through GDI+, which it starts at its start.
+  void SetUp() override {
+    BarographTest::SetUp();
+    app.StartGdiPlus();
+  }
   void TearDown() override {
     if (panel) {
       document.RemoveView(panel);
       panel->DestroyWindow();
     }
+    app.ShutdownGdiPlus();
     BarographTest::TearDown();
   }
   void OpenPanel() {
@@ -142,6 +149,17 @@ TEST_F(AuxiliaryMap, ShowsTheTaskTheTrackAndTheMainMapsOutlineWhichFollowsTheMai
     const FGridPoint a = task->GetGridPoint(i - 1), b = task->GetGridPoint(i);
     EXPECT_GT(Around(shot, Pixel(FDecPoint((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2)), RGB(255, 255, 128)), 0) << i;
   }
+
+  // The track up to the replay position, in the flight's colours, and none after it (a fix
+  // on the way back, away from the legs).
+  const FColourList colours = flight->GetColourList();
+  const auto track = [&](const platform::testing::WindowSnapshot& picture, LONG fix) {
+    const FPoint at = Map().GetMapTransform()->GridToPixel(FFixCursor(flight, fix).GetGridPoint());
+    return Around(picture, at, colours.GetHeadRGB()) + Around(picture, at, colours.GetTailRGB());
+  };
+  for (const LONG fix : {count / 4, count / 3, 2 * count / 5})
+    EXPECT_GT(track(shot, fix), 0) << fix;
+  EXPECT_EQ(track(shot, 19 * count / 20), 0);
 
   // The main map scrolls east by its own width: the outline moves with it.
   const FPoint oldLeft = Pixel(FDecPoint(frame.Left(), c.GetY()));

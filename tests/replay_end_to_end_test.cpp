@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_layer.h"
+#include "foundation/range_list.h"
+#include "geo/oro_transform.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "platform/win/menu.h"
@@ -18,6 +22,7 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "replay/barograph_view.h"
+#include "replay/auxiliary_map_window.h"
 #include "replay/barograph_window.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
@@ -140,6 +145,67 @@ TEST_F(ReplayEndToEnd, TheReplayOptionsStopTheReplayWhileOpenAndStartItAgainHowe
   const LONG time = replay->GetReplayTime().GetSeconds();
   Run(500);
   EXPECT_GT(replay->GetReplayTime().GetSeconds(), time);
+}
+
+}  // namespace
+
+namespace {
+
+// The last fix each map's flight layer draws of the flight.
+DWORD LastDrawnFix(ROroWindow& map, CFlight* flight) {
+  auto* layer = dynamic_cast<FFlightLayer*>(map.FindLayerById(kLayerFlight));
+  if (!layer) return 0;
+  FIndexRangeList ranges;
+  layer->GetDrawnRanges(flight, ranges);
+  return ranges.GetCount() > 0 ? ranges.GetSpan().GetHigh() : 0;
+}
+
+class ReplayOnALargerScreen : public running_program::ClockedProgram {
+ protected:
+  void SetUp() override {
+    mainWindow = "\n[SETTINGS]\nMainframe=(0,0,1024,768,1)\n";
+    ClockedProgram::SetUp();
+  }
+};
+
+// With the barograph docked below the map and the panel beside it, the main map and the panel's
+// small map draw the track up to the glider at every step, and the glider stays in the part of
+// the main map the docked panes leave free.
+TEST_F(ReplayOnALargerScreen, BothMapsDrawTheTrackUpToTheGliderWhichStaysInTheFreeArea) {
+  FSkorvelanDoc* document = StartProgram();
+  ASSERT_NE(document, nullptr);
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  Run(200);
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  Command(kCmdBarograph);
+  Command(kCmdPanel);
+  CBgView* barograph = FindView<CBgView>(document);
+  CCPView* panel = FindView<CCPView>(document);
+  ASSERT_NE(barograph, nullptr);
+  ASSERT_NE(panel, nullptr);
+  FMasterWindow& map = MasterView(document)->GetMapWindow();
+  FTrackWindow& small = *panel->GetAuxiliaryMap()->GetMap();
+  RECT pane{};
+  ::GetWindowRect(::GetParent(barograph->m_hWnd), &pane);
+
+  Command(kCmdFileReplay);
+  CReplayControl* replay = document->GetReplayControl();
+  ASSERT_TRUE(replay->IsRunning());
+  for (int second = 0; second < 120; second += 20) {
+    Run(20000);
+    const FFixCursor glider(flight, replay->GetReplayTime());
+    ASSERT_FALSE(glider.IsUnpositioned());
+    const auto fix = static_cast<DWORD>(glider.GetRecordNumber());
+    EXPECT_EQ(LastDrawnFix(map, flight), fix) << second;
+    EXPECT_EQ(LastDrawnFix(small, flight), fix) << second;
+    // The glider on the screen, above the docked barograph.
+    POINT at = map.GetMapTransform()->GridToPixel(glider.GetGridPoint());
+    ::ClientToScreen(map.m_hWnd, &at);
+    EXPECT_LT(at.y, pane.top) << second;
+  }
+  SavePng(app_->m_pMainWnd->m_hWnd, "replay_following.png");
+  SavePng(panel->m_hWnd, "replay_panel.png");
 }
 
 }  // namespace
