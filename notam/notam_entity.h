@@ -11,6 +11,7 @@
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/gridpoint_list.h"
+#include "notam/notam_phrase_words.h"
 
 class FAirspaceDrawing;
 class FImportStatus;
@@ -162,7 +163,7 @@ class FNotamEntity : public FAirspaceZone {
   void SetQRadius(double metres) { qRadius_ = metres; }
 
   // Items.
-  FStringList& GetItemWords() { return itemWords_; }
+  FItemWords& GetItemWords() { return itemWords_; }
   FStringList& GetZoneWords() { return zoneWords_; }
   const CString& GetItemAText() const { return itemAText_; }
   void SetItemAText(const CString& text) { itemAText_ = text; }
@@ -198,7 +199,7 @@ class FNotamEntity : public FAirspaceZone {
   LONG qUpper_ = kNoLevel;
   FGridPoint qCentre_;
   double qRadius_ = -1;
-  FStringList itemWords_;
+  FItemWords itemWords_;
   FStringList zoneWords_;
   CString itemAText_;
   FDate validFromDate_;

@@ -273,13 +273,13 @@ TEST_F(NotamItemTextTest, MitredRoutesRoundOuterCornersAndSplitWhereTheyDoubleBa
 
 TEST_F(NotamItemTextTest, ItemWordsDropRemarksAndWriteOutAbbreviations) {
   FNotamEntity* notam = Parsed("AREA (N) OF (5130N00030W) (SEE CHART) WI MDA MET");
-  EXPECT_EQ(WordTexts(notam->GetItemWords()),
+  EXPECT_EQ(WordTexts(notam->GetItemWords().ToList()),
             (V{"AREA", "(N)", "OF", "5130N00030W", "within", "danger area", "metrological"}));
   // The text runs over lines up to the levels.
   FNotamEntity* levels = AddNotam("A0013/26");
   for (const char* line : {"A) EGTT", "GLIDING", "SITE", "LOWER: SFC", "UPPER: FL50"}) levels->GetLines().AddTail(line);
   levels->ParseItemText(status);
-  EXPECT_EQ(WordTexts(levels->GetItemWords()), (V{"GLIDING", "SITE"}));
+  EXPECT_EQ(WordTexts(levels->GetItemWords().ToList()), (V{"GLIDING", "SITE"}));
 }
 
 TEST_F(NotamItemTextTest, CirclesWithinADistanceOrAboutAPointWithARadius) {
@@ -365,7 +365,7 @@ TEST_F(NotamItemTextTest, PointListsPreferTheQCircleUpToATenthLarger) {
     EXPECT_EQ(notam->ParseItemText(status), 1);
     ASSERT_EQ(Shapes(notam).size(), 1u);
     const auto circles = CommandsOfType(Shapes(notam).front(), {kDrawCircle});
-    ASSERT_EQ(circles.size(), 1u) << TypeList(Shapes(notam).front()) << ::testing::PrintToString(WordTexts(notam->GetItemWords()));
+    ASSERT_EQ(circles.size(), 1u) << TypeList(Shapes(notam).front()) << ::testing::PrintToString(WordTexts(notam->GetItemWords().ToList()));
     const auto labels = CommandsOfType(Shapes(notam).front(), {301});
     if (ratio < 1.1) {
       EXPECT_NEAR(circles[0]->GetRadius(), enclosing * ratio, kItemTolerance);
@@ -442,3 +442,23 @@ TEST_F(NotamItemTextTest, TheParseReportTracesEachPhrase) {
 }
 
 }  // namespace
+
+// The item words by index: a search asked again from a later position gives the same answers a
+// walk from that position gives, and new words forget the old answers.
+TEST(NotamItemWords, SearchesFromAnyPositionFindTheNextWord) {
+  FItemWords words;
+  words = FStringList::SplitAtChar("a RADIUS b c radius d", ' ', TRUE);
+  ASSERT_EQ(words.GetCount(), 6);
+  EXPECT_EQ(words.GetAt(-1), "");
+  EXPECT_EQ(words.GetAt(6), "");
+  for (const auto& [from, found] : {std::pair{0, 1}, {1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, -1}, {0, 1}, {9, -1}})
+    EXPECT_EQ(FindWord(words, from, "radius"), found) << from;
+  FStringList list;
+  list.AddTail("c");
+  list.AddTail("D");
+  EXPECT_EQ(FindListWord(words, 0, list), 3);
+  EXPECT_EQ(FindListWord(words, 4, list), 5);
+  words = FStringList::SplitAtChar("radius x", ' ', TRUE);
+  EXPECT_EQ(FindWord(words, 0, "radius"), 0);
+  EXPECT_EQ(FindWord(words, 1, "radius"), -1);
+}

@@ -414,7 +414,8 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     const int closing = CollectGroup(run.words, run.position, group, run.status);
     if (closing >= 0) {
       int checkWords = 0;
-      FGridPoint check = ReadNotamGridPoint(group, 0, checkWords);
+      const int first = 0;
+      FGridPoint check = ReadNotamGridPoint(group.GetAt(first), group.GetAt(first + 1), checkWords);
       if (check.IsUndefined() && airspace) {
         if (const auto* entity = static_cast<const FDrawingEntity*>(airspace->GetIdentifierMap().Find(group.GetHead())))
           check = entity->GetThirdPoint();
