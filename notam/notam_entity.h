@@ -68,8 +68,9 @@ class FNotamEntity : public FAirspaceZone {
   void SetProtected(BOOL on);
 
   // A coordinates drawing with one circle (radius -1: the Q radius, else one nautical mile with
-  // an information line) and labels at the points, or the centre without any. 0 when the
-  // drawing cannot be made.
+  // an information line) and labels at the points, or the centre without any. The radius is on
+  // the ground and drawn in the chart's grid metres at the centre. 0 when the drawing cannot be
+  // made.
   int GenerateCircle(FImportStatus& status, const FGridPoint& centre, double radius, const FGridpointList* labelPoints);
   // A label on the drawing at the point, moved east and south off the airspace's other labels.
   void MakeLabel(FDrawingEntity* drawing, const FGridPoint& point);
@@ -99,8 +100,8 @@ class FNotamEntity : public FAirspaceZone {
   FGridPoint ParsePointAt(int& position) const;
 
   // Route shapes (notam_route_shapes.cpp): a coordinates drawing around the points with the
-  // widths each side; 1 when drawn. The mitred route rounds its outer corners and splits where
-  // it doubles back.
+  // widths each side (on the ground); 1 when drawn. The mitred route rounds its outer corners
+  // and splits where it doubles back.
   int BuildMitredRoute(const FGridpointList& points, double leftWidth, double rightWidth);
   int BuildRoute(const FGridpointList& points, double leftWidth, double rightWidth);
 

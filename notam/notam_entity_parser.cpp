@@ -5,6 +5,7 @@
 
 #include "airspace/airspace_drawing.h"
 #include "airspace/aerodrome_name_key.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
 #include "foundation/reporting.h"
 #include "messages/labelled_text.h"
@@ -165,7 +166,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
       ReportMemory("NtmNtty:Parse:E001", CString());
       return 0;
     }
-    if (qRadius_ > 0) circle->AddCircle(qCentre_, qRadius_);
+    if (qRadius_ > 0) circle->AddCircle(qCentre_, GroundToGridAt(qCentre_, qRadius_));
     MakeLabel(circle, qCentre_);
     BOOL coordinates = FALSE;
     ForEachAirspaceChild([&](FAirspaceEntity* child) {

@@ -9,6 +9,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
+#include "airspace_formats/ground_distance.h"
 #include "geo/vector.h"
 #include "map/map_document.h"
 #include "messages/col_str.h"
@@ -191,7 +192,8 @@ FGridPoint FNotamPattern::GetOffsetPoint() const {
   constexpr double pi = std::numbers::pi;
   double angle = std::fmod(pi / 2 - heading_ * pi / 180, 2 * pi);
   if (angle < 0) angle += 2 * pi;
-  return FGridPoint(waypoint_.GetX() + distance_ * std::cos(angle), waypoint_.GetY() + distance_ * std::sin(angle));
+  const double grid = GroundToGridAt(waypoint_, distance_);
+  return FGridPoint(waypoint_.GetX() + grid * std::cos(angle), waypoint_.GetY() + grid * std::sin(angle));
 }
 
 int FNotamPattern::Match(const FStringList& words, FGridpointList& output, FImportStatus& status, int& position) {

@@ -4,6 +4,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace_formats/ground_distance.h"
 #include "geo/grid_circle.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
@@ -129,9 +130,10 @@ int FNotamEntity::ParsePoints(FImportStatus& status) {
   if (points.GetPointCount() == 1) {
     GenerateCircle(status, points.GetAt(0), -1, nullptr);
   } else {
-    const FGridCircle q(qCentre_, qRadius_);
+    // Radii on the ground: the enclosing circle is found on the grid.
+    const FGridCircle q(qCentre_, GroundToGridAt(qCentre_, qRadius_));
     const FGridCircle around = EnclosingCircle(points);
-    const double enlarged = around.GetRadius() + kPointsMargin;
+    const double enlarged = GridToGroundAt(around.GetCentre(), around.GetRadius()) + kPointsMargin;
     if (q.IsDefined() && qRadius_ > 0 && q.ContainsAll(points) && 100 * qRadius_ / enlarged <= kQCirclePreference) {
       GenerateCircle(status, qCentre_, qRadius_, nullptr);
     } else {
