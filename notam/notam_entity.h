@@ -218,6 +218,9 @@ class FNotamEntity : public FAirspaceZone {
   FPointerList references_;
 
   void PlaceLabel(FDrawingEntity* drawing, const FGridPoint& point, const FGridRect& stepBounds);
+  // Circle and coordinate drawings whose bounds leave the chart projection's grid bounds (a
+  // centre near the pole, a radius larger than the chart) are removed, with an error.
+  void DropShapesBeyondWorld(FImportStatus& status);
   // The route width read before the first width word from the position on, or the nominal
   // airway width with its information; the width word's position (-1 for none).
   double ReadRouteWidth(FImportStatus& status, int from, int& widthPosition) const;
