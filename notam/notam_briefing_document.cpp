@@ -1,5 +1,7 @@
 #include "notam/notam_briefing_document.h"
 
+#include <algorithm>
+
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace_formats/string_ids.h"
@@ -16,13 +18,60 @@
 namespace {
 
 constexpr LONG kNotCentred = 1;
+// Room round the shown NOTAMs on the map: a tenth of their extent, at least this much.
+constexpr double kLeastMargin = 2000;
+
+FAirspace* ChartAirspace() {
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  return document ? document->GetChartAirspace() : nullptr;
+}
+
+BOOL HoldsShownNotam(const FAirspace& airspace, const FGridRect& page) {
+  FPointerList meeting;
+  airspace.CollectVisibleNotamsMeeting(meeting, page);
+  return !meeting.IsEmpty();
+}
+
+// The part of the area that the shown NOTAMs meeting it cover, with a margin; undefined when
+// none meets it.
+FGridRect ShownNotamExtent(const FAirspace& airspace, const FGridRect& area) {
+  FPointerList meeting;
+  airspace.CollectVisibleNotamsMeeting(meeting, area);
+  FGridRect extent;
+  for (POSITION pos = meeting.GetHeadPosition(); pos;) {
+    const auto* notam = static_cast<FAirspaceEntity*>(meeting.GetNext(pos));
+    const FGridRect within(notam->GetChildBounds(), area);
+    if (!within.IsUndefined()) extent.Include(within);
+  }
+  if (extent.IsUndefined()) return extent;
+  const double margin = std::max(kLeastMargin, std::max(extent.Width(), extent.Height()) / 10);
+  extent.Inflate(margin, margin);
+  return extent;
+}
 
 }  // namespace
 
 FNOTAMBriefingDocument::FNOTAMBriefingDocument(const FGridRect& area, const CString& title)
     : FBriefingDocument(title, 1) {
+  // The map pages lie over the shown NOTAMs of the area, not over all of it: a page holding
+  // none of them (open sea, the chart's empty corners) is left out.
+  FAirspace* airspace = ChartAirspace();
+  const FGridRect extent = airspace ? ShownNotamExtent(*airspace, area) : FGridRect();
+  if (extent.IsUndefined()) {
+    notamArea_ = area;
+    AddNotams(notamArea_);
+    return;
+  }
+  FBriefingDocument layout(title, 1);
   // One page takes the page's shape here, not the square of the task briefing.
-  notamArea_ = AddMapPagesByLayout(area, FDwordOption("PRINT", "NOTAMMap", kScale1000k).GetValue(), FALSE);
+  notamArea_ = layout.AddMapPagesByLayout(extent, FDwordOption("PRINT", "NOTAMMap", kScale1000k).GetValue(), FALSE);
+  FObjectList& pages = layout.GetParagraphs();
+  for (POSITION pos = pages.GetHeadPosition(); pos;) {
+    const auto* page = dynamic_cast<const ROroParagraph*>(static_cast<FObject*>(pages.GetNext(pos)));
+    if (!page || !HoldsShownNotam(*airspace, page->GetMapArea())) continue;
+    pageAreas_.push_back(page->GetMapArea());
+    AddParagraph(new ROroParagraph(page->GetMapArea(), 0, page->GetNameRef()));
+  }
   AddNotams(notamArea_);
 }
 
@@ -36,6 +85,21 @@ void FNOTAMBriefingDocument::AddNotams(const FGridRect& area) {
 
   FPointerList meeting;
   airspace->CollectVisibleNotamsMeeting(meeting, area);
+  if (!pageAreas_.empty()) {
+    // Only what the printed pages show.
+    FPointerList onPages;
+    for (const FGridRect& page : pageAreas_) {
+      FPointerList onPage;
+      airspace->CollectVisibleNotamsMeeting(onPage, page);
+      for (POSITION pos = onPage.GetHeadPosition(); pos;) onPages.AddUnique(static_cast<FObject*>(onPage.GetNext(pos)));
+    }
+    FPointerList shown;
+    for (POSITION pos = meeting.GetHeadPosition(); pos;) {
+      auto* notam = static_cast<FObject*>(meeting.GetNext(pos));
+      if (onPages.Includes(notam)) shown.Add(notam);
+    }
+    meeting = shown;
+  }
   const FNotamItemStyle item;
   for (POSITION pos = meeting.GetHeadPosition(); pos;) {
     auto* notam = static_cast<FAirspaceEntity*>(meeting.GetNext(pos));

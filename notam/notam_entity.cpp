@@ -5,6 +5,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
@@ -205,7 +206,7 @@ int FNotamEntity::GenerateCircle(FImportStatus& status, const FGridPoint& centre
     ReportMemory("NtmNtty:GenCircle:E001", GetName());
     return 0;
   }
-  drawing->AddCircle(centre, radius);
+  drawing->AddCircle(centre, GroundToGridAt(centre, radius));
   if (labelPoints && labelPoints->GetPointCount() > 0) {
     for (int i = 0; i < labelPoints->GetPointCount(); ++i) MakeLabel(drawing, labelPoints->GetAt(i));
   } else {

@@ -12,6 +12,7 @@
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/gridpoint_list.h"
+#include "notam/notam_phrase_words.h"
 
 class FAirspaceDrawing;
 class FImportStatus;
@@ -68,8 +69,9 @@ class FNotamEntity : public FAirspaceZone {
   void SetProtected(BOOL on);
 
   // A coordinates drawing with one circle (radius -1: the Q radius, else one nautical mile with
-  // an information line) and labels at the points, or the centre without any. 0 when the
-  // drawing cannot be made.
+  // an information line) and labels at the points, or the centre without any. The radius is on
+  // the ground and drawn in the chart's grid metres at the centre. 0 when the drawing cannot be
+  // made.
   int GenerateCircle(FImportStatus& status, const FGridPoint& centre, double radius, const FGridpointList* labelPoints);
   // A label on the drawing at the point, moved east and south off the airspace's other labels.
   void MakeLabel(FDrawingEntity* drawing, const FGridPoint& point);
@@ -99,8 +101,8 @@ class FNotamEntity : public FAirspaceZone {
   FGridPoint ParsePointAt(int& position) const;
 
   // Route shapes (notam_route_shapes.cpp): a coordinates drawing around the points with the
-  // widths each side; 1 when drawn. The mitred route rounds its outer corners and splits where
-  // it doubles back.
+  // widths each side (on the ground); 1 when drawn. The mitred route rounds its outer corners
+  // and splits where it doubles back.
   int BuildMitredRoute(const FGridpointList& points, double leftWidth, double rightWidth);
   int BuildRoute(const FGridpointList& points, double leftWidth, double rightWidth);
 
@@ -163,7 +165,7 @@ class FNotamEntity : public FAirspaceZone {
   void SetQRadius(double metres) { qRadius_ = metres; }
 
   // Items.
-  FStringList& GetItemWords() { return itemWords_; }
+  FItemWords& GetItemWords() { return itemWords_; }
   FStringList& GetZoneWords() { return zoneWords_; }
   const CString& GetItemAText() const { return itemAText_; }
   void SetItemAText(const CString& text) { itemAText_ = text; }
@@ -199,7 +201,7 @@ class FNotamEntity : public FAirspaceZone {
   LONG qUpper_ = kNoLevel;
   FGridPoint qCentre_;
   double qRadius_ = -1;
-  FStringList itemWords_;
+  FItemWords itemWords_;
   FStringList zoneWords_;
   CString itemAText_;
   FDate validFromDate_;
@@ -217,6 +219,9 @@ class FNotamEntity : public FAirspaceZone {
   FPointerList references_;
 
   void PlaceLabel(FDrawingEntity* drawing, const FGridPoint& point, const FGridRect& stepBounds);
+  // Circle and coordinate drawings whose bounds leave the chart projection's grid bounds (a
+  // centre near the pole, a radius larger than the chart) are removed, with an error.
+  void DropShapesBeyondWorld(FImportStatus& status);
   // The route width read before the first width word from the position on, or the nominal
   // airway width with its information; the width word's position (-1 for none).
   double ReadRouteWidth(FImportStatus& status, int from, int& widthPosition) const;

@@ -2,11 +2,15 @@
 // from other messages and trailers, validity, levels, and its shapes from the zones it names,
 // the geometry it gives or its Q circle.
 #include <cstring>
+#include <vector>
 
 #include "airspace/airspace_drawing.h"
 #include "airspace/aerodrome_name_key.h"
+#include "airspace/airspace.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
 #include "foundation/reporting.h"
+#include "geo/projection.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -68,6 +72,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     return 1;
   }
   const LONG kind = line.GetKind();
+  CString refusedRadius;
   if (line.IsQLine()) {
     hasQLine_ = 1;
     knownType_ = kind != 0 ? 1 : 0;
@@ -77,6 +82,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     qUpper_ = line.GetQUpperLevel();
     qCentre_ = line.GetQCentre();
     qRadius_ = line.GetQRadius();
+    refusedRadius = line.GetRefusedQRadius();
     if (!line.ReadNext(*file)) return 0;
     SendBulletinProgress(*file);
     textLines_.AddTail(line.GetText());
@@ -134,6 +140,8 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     name(generated);
     status.AddError(FMessage::WithArgument(kIdsNumberGenerated, generated).GetText());
   }
+  if (!refusedRadius.IsEmpty())
+    status.AddError(FMessage::WithTwoArguments(kIdsQRadiusRefused, refusedRadius, GetNoticeName()).GetText());
   const BOOL report = FFlagOption(kNotamParseReport).IsSet();
   if (report) {
     status.AddReportLine(kReportLabelled, StrLabelled(StrLoad(kIdsNotamWord), GetName(), true));
@@ -159,14 +167,16 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
   ParseLevels(status);
   if (status.GetReportLines().GetCount() > reportLines) status.AddReportLine(kReportSeparator, "");
 
+  DropShapesBeyondWorld(status);
   if (hasQLine_) {
     FAirspaceDrawing* circle = AddDrawing(air_drawing_types::kNotamCircle);
     if (!circle) {
       ReportMemory("NtmNtty:Parse:E001", CString());
       return 0;
     }
-    if (qRadius_ > 0) circle->AddCircle(qCentre_, qRadius_);
+    if (qRadius_ > 0) circle->AddCircle(qCentre_, GroundToGridAt(qCentre_, qRadius_));
     MakeLabel(circle, qCentre_);
+    DropShapesBeyondWorld(status);
     BOOL coordinates = FALSE;
     ForEachAirspaceChild([&](FAirspaceEntity* child) {
       if (child->GetType() == air_drawing_types::kNotamCoordinates) coordinates = TRUE;
@@ -259,4 +269,21 @@ void FNotamEntity::ParseLevels(FImportStatus& status) {
       status.AddWarning(FMessage::WithTwoArguments(kIdsNotamTopNotParsed, GetNoticeName(), top.GetMessage()).GetText());
     return;
   }
+}
+
+void FNotamEntity::DropShapesBeyondWorld(FImportStatus& status) {
+  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  if (!projection || projection->GetGridBounds().IsUndefined()) return;
+  const FGridRect world = projection->GetGridBounds();
+  std::vector<FAirspaceEntity*> beyond;
+  ForEachAirspaceChild([&](FAirspaceEntity* child) {
+    const DWORD type = child->GetType();
+    if (type != air_drawing_types::kNotamCircle && type != air_drawing_types::kNotamCoordinates) return;
+    const FGridRect bounds = child->GetBounds();
+    if (bounds.IsUndefined()) return;
+    if (!world.ContainsRect(bounds)) beyond.push_back(child);
+  });
+  for (FAirspaceEntity* child : beyond) RemoveDescendant(child);
+  if (!beyond.empty()) status.AddError(FMessage::WithArgument(kIdsShapeBeyondChart, GetNoticeName()).GetText());
 }

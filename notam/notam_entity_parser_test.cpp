@@ -9,6 +9,9 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
+#include "drawing/command.h"
+#include "drawing/draw_command_names.h"
+#include "geo/projection.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_test_support.h"
 #include "storage/text_file.h"
@@ -53,6 +56,17 @@ class NotamEntityParserTest : public NotamAirspaceTest {
     }
     file.Close();
     return notams;
+  }
+  // The circle commands of the NOTAM's drawings.
+  static int Circles(FNotamEntity& notam) {
+    int circles = 0;
+    const FEntityOblist& children = notam.GetChildList();
+    for (POSITION pos = children.GetHeadPosition(); pos;) {
+      const FCommandList& commands = FEntityList::EntityAt(children.GetNext(pos))->GetCommands();
+      for (POSITION at = commands.GetHeadPosition(); at;)
+        circles += static_cast<const FCommand*>(commands.GetNext(at))->GetType() == kDrawCircle;
+    }
+    return circles;
   }
   static NotamLines DrawingTypes(FNotamEntity& notam) {
     NotamLines types;
@@ -154,3 +168,40 @@ TEST_F(NotamEntityParserTest, NavwAndNotamsWithoutAShape) {
 }
 
 }  // namespace
+
+// The Q line's radius field holds three digits of nautical miles: a longer field or more than
+// 999 NM is refused with the NOTAM's error, and the NOTAM keeps no circle of it. A shape that
+// would reach past the chart's world (999 NM near the pole) is not kept either.
+TEST_F(NotamEntityParserTest, RadiiTheQLineCannotHoldAndShapesBeyondTheWorldAreRefused) {
+  auto notams = ParseAll({"Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W65536", "PARACHUTING A0001/16",
+                          "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W1000", "PARACHUTING A0002/16",
+                          "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W999", "PARACHUTING A0003/16",
+                          "Q) EGTT/QRDCA/IV/BO/W/000/050/8400N00030W999", "PARACHUTING A0004/16"});
+  ASSERT_EQ(notams.size(), 4u);
+  const auto errors = [](FNotamEntity& notam) {
+    NotamLines found;
+    for (const std::string& line : ListTexts(notam.GetMessages()))
+      if (line.rfind("Error - ", 0) == 0) found.push_back(line);
+    return found;
+  };
+  for (int i : {0, 1}) {
+    FNotamEntity& refused = *notams[static_cast<size_t>(i)];
+    const std::string field = i == 0 ? "65536" : "1000";
+    EXPECT_EQ(refused.GetQRadius(), -1) << field;
+    EXPECT_EQ(errors(refused), NotamLines{"Error - Q-line radius '" + field + "' of 'NOTAM A000" + std::to_string(i + 1) +
+                                          "/16' not read - the field holds up to 999 NM"});
+    EXPECT_EQ(Circles(refused), 0) << field;
+  }
+  // 999 NM is the largest the field holds: the circle stays, within the world.
+  FNotamEntity& largest = *notams[2];
+  EXPECT_NEAR(largest.GetQRadius(), 999 * 1852, 999 * 2);
+  EXPECT_TRUE(errors(largest).empty());
+  EXPECT_EQ(Circles(largest), 1);
+  const FGridRect world = Airspace().GetProjection()->GetGridBounds();
+  EXPECT_TRUE(world.ContainsRect(largest.GetBounds()));
+
+  FNotamEntity& polar = *notams[3];
+  EXPECT_EQ(errors(polar), NotamLines{"Error - a shape of 'NOTAM A0004/16' reaches beyond the chart and is not kept"});
+  EXPECT_TRUE(polar.GetChildBounds().IsUndefined());
+  EXPECT_TRUE(world.ContainsRect(polar.GetBounds()) || polar.GetBounds().IsUndefined());
+}

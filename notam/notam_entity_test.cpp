@@ -2,6 +2,9 @@
 // summary texts, nominal circles and label placement.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -165,8 +168,13 @@ TEST_F(NotamEntityTest, NominalCircleAndItsLabels) {
   ASSERT_EQ(notam->GenerateCircle(status, FGridPoint(50000, 50000), -1, nullptr), 1);
   const FDrawingEntity* first = FEntityList::EntityAt(notam->GetChildList().GetTail());
   ASSERT_NE(first, nullptr);
-  const double r = FNotamEntity::kNominalRadius;
-  EXPECT_EQ(Corners(first->GetBounds()), (std::vector<double>{50000 - r, 50000 - r, 50000 + r, 50000 + r}));
+  // The radius is on the ground: on the Mercator chart a ground metre at the centre is
+  // 1 / cos(latitude) grid metres.
+  const double latitude = 2 * std::atan(std::exp(50000 / 6371000.0)) - std::numbers::pi / 2;
+  const double r = FNotamEntity::kNominalRadius / std::cos(latitude);
+  const std::vector<double> corners = Corners(first->GetBounds());
+  const std::vector<double> expected{50000 - r, 50000 - r, 50000 + r, 50000 + r};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(corners[i], expected[i], 1e-6) << i;
   EXPECT_EQ(status.GetInformation(), 1);
   EXPECT_NE(status.GetReportLines().FindIdByName("Information - nominal circle added for 'NOTAM A0005/26'", TRUE), 0);
   EXPECT_EQ(Labels(*first), (std::vector<FGridPoint>{FGridPoint(50000, 50000)}));
@@ -175,7 +183,7 @@ TEST_F(NotamEntityTest, NominalCircleAndItsLabels) {
   notam->SetQRadius(9000);
   ASSERT_EQ(notam->GenerateCircle(status, FGridPoint(50000, 50000), -1, nullptr), 1);
   const FDrawingEntity* second = FEntityList::EntityAt(notam->GetChildList().GetTail());
-  EXPECT_DOUBLE_EQ(second->GetBounds().Width(), 18000);
+  EXPECT_NEAR(second->GetBounds().Width(), 18000 / std::cos(latitude), 1e-6);
   EXPECT_EQ(status.GetInformation(), 1);
   EXPECT_EQ(Labels(*second), (std::vector<FGridPoint>{FGridPoint(50750, 49250)}));
 

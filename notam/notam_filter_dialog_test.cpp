@@ -9,6 +9,7 @@
 #include "notam/notam_filter.h"
 #include "notam/notam_source_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/pointer_click.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/tab_control.h"
@@ -154,6 +155,32 @@ TEST_F(NotamFilterDialogTest, CancelOnEitherPageClosesWithoutFiltering) {
     }, false);
     EXPECT_TRUE(view.hints.empty());
     EXPECT_EQ(Setting(kNotamCeilingKey), "");
+  }
+}
+
+// The pointer, not a message to the button: each page's buttons are what a click at their
+// centre meets, on either page, and a click on Save saves and closes, one on Cancel closes.
+TEST_F(NotamFilterDialogTest, ClicksOnEitherPagesButtonsReachThem) {
+  for (int page : {0, 1}) {
+    for (int button : {FNOTAMFilterModeless::kDefaultId, static_cast<int>(IDCANCEL), FNOTAMFilterModeless::kSaveId}) {
+      SCOPED_TRACE("page " + std::to_string(page) + ", button " + std::to_string(button));
+      bool closed = false;
+      HWND under = nullptr, target = nullptr;
+      Filter([&](HWND dialog) {
+        OpenTab(dialog, page);
+        HWND shown = Page(dialog, page ? FNOTAMQCodeDialog::kTemplateId : FNOTAMLimitsDialog::kTemplateId);
+        target = ::GetDlgItem(shown, button);
+        under = platform::testing::WindowUnderCentre(target);
+        ASSERT_TRUE(platform::testing::ClickWindowCentre(target));
+        closed = !platform::IsModalDialogRunning(dialog);
+        if (!closed) ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      }, false);
+      ASSERT_NE(target, nullptr);
+      EXPECT_EQ(under, target);
+      EXPECT_EQ(closed, button != FNOTAMFilterModeless::kDefaultId);
+      EXPECT_EQ(Setting(kNotamCeilingKey).empty(), button != FNOTAMFilterModeless::kSaveId) << Setting(kNotamCeilingKey);
+      manager->WriteChartString(kNotamCeilingKey, "");
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // circles "within 5NM of" a point or about a point "radius 5NM", walked through the words.
 #include "airspace/airspace.h"
 #include "airspace/airspace_drawing.h"
+#include "airspace_formats/ground_distance.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "messages/str_prefix.h"
@@ -82,7 +83,7 @@ int FNotamEntity::ParseArc(FDrawingEntity* drawing, int& position) const {
   at = SkipPhraseWords(itemWords_, at, airspace->GetPhraseWords(kThenceWords));
   const FGridPoint end = ParsePointAt(at);
   if (end.IsUndefined()) return fail();
-  drawing->AddArcTo(end, centre, radius.GetRadius(), clockwise);
+  drawing->AddArcTo(end, centre, GroundToGridAt(centre, radius.GetRadius()), clockwise);
   position = at;
   return 1;
 }

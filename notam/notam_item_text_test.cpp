@@ -47,6 +47,10 @@ std::vector<const FCommand*> CommandsOfType(const FDrawingEntity* drawing, std::
   return found;
 }
 
+// Ground metres at a point of the test chart's Mercator grid, in grid metres there:
+// 1 / cos(latitude), which is cosh(y / R) on the sphere of radius R.
+double OnGrid(const FGridPoint& at, double metres) { return metres * std::cosh(at.GetY() / 6371000.0); }
+
 void ExpectPointAt(const FGridPoint& point, const FGridPoint& expected, const std::string& what) {
   ASSERT_TRUE(point.IsDefined()) << what;
   EXPECT_NEAR(point.GetX(), expected.GetX(), kItemTolerance) << what;
@@ -206,6 +210,7 @@ TEST_F(NotamItemTextTest, TwoPointsGiveAStadium) {
   points.AddPoint(FGridPoint(10000, 200000));
   EXPECT_EQ(notam->BuildRoute(points, 1000, 1000), 1);
   ASSERT_EQ(Shapes(notam).size(), 1u);
+  const double w = OnGrid(FGridPoint(5000, 200000), 1000);
   const FDrawingEntity* stadium = Shapes(notam).front();
   EXPECT_EQ(static_cast<const FAirspaceDrawing*>(stadium)->GetType(), air_drawing_types::kNotamCoordinates);
   const auto arcs = CommandsOfType(stadium, {kDrawClockwiseArc, kDrawClockwiseArcto});
@@ -214,12 +219,12 @@ TEST_F(NotamItemTextTest, TwoPointsGiveAStadium) {
   ASSERT_EQ(lines.size(), 2u);
   // The start cap from the right side round the west to the left side, the end cap round the east.
   ExpectPointAt(arcs[0]->GetCentre(), FGridPoint(0, 200000), "start cap centre");
-  EXPECT_NEAR(arcs[0]->GetRadius(), 1000, kItemTolerance);
-  ExpectPointAt(arcs[0]->GetEndPoint(), FGridPoint(0, 201000), "start cap ends on the left");
-  ExpectPointAt(lines[0]->GetEndPoint(), FGridPoint(10000, 201000), "left side");
+  EXPECT_NEAR(arcs[0]->GetRadius(), w, kItemTolerance);
+  ExpectPointAt(arcs[0]->GetEndPoint(), FGridPoint(0, 200000 + w), "start cap ends on the left");
+  ExpectPointAt(lines[0]->GetEndPoint(), FGridPoint(10000, 200000 + w), "left side");
   ExpectPointAt(arcs[1]->GetCentre(), FGridPoint(10000, 200000), "end cap centre");
-  ExpectPointAt(arcs[1]->GetEndPoint(), FGridPoint(10000, 199000), "end cap ends on the right");
-  ExpectPointAt(lines[1]->GetEndPoint(), FGridPoint(0, 199000), "right side back to the start");
+  ExpectPointAt(arcs[1]->GetEndPoint(), FGridPoint(10000, 200000 - w), "end cap ends on the right");
+  ExpectPointAt(lines[1]->GetEndPoint(), FGridPoint(0, 200000 - w), "right side back to the start");
   const auto labels = CommandsOfType(stadium, {301});
   ASSERT_EQ(labels.size(), 1u);
   ExpectPointAt(labels[0]->GetLabel().GetPosition(), FGridPoint(5000, 200000), "label at the leg's midpoint");
@@ -250,7 +255,8 @@ TEST_F(NotamItemTextTest, MitredRoutesRoundOuterCornersAndSplitWhereTheyDoubleBa
   const auto arcs = CommandsOfType(Shapes(turn).front(), {kDrawClockwiseArc, kDrawClockwiseArcto});
   ASSERT_EQ(arcs.size(), 3u);
   ExpectPointAt(arcs[2]->GetCentre(), FGridPoint(10000, 200000), "outer corner");
-  ExpectPointAt(arcs[2]->GetEndPoint(), FGridPoint(10000, 199000), "ends on the first leg's right side");
+  ExpectPointAt(arcs[2]->GetEndPoint(), FGridPoint(10000, 200000 - OnGrid(FGridPoint(5000, 200000), 1000)),
+                "ends on the first leg's right side");
   EXPECT_EQ(CommandsOfType(Shapes(turn).front(), {301}).size(), 2u);
 
   // Back almost the way it came: two drawings, meeting at the turning point.
@@ -273,13 +279,13 @@ TEST_F(NotamItemTextTest, MitredRoutesRoundOuterCornersAndSplitWhereTheyDoubleBa
 
 TEST_F(NotamItemTextTest, ItemWordsDropRemarksAndWriteOutAbbreviations) {
   FNotamEntity* notam = Parsed("AREA (N) OF (5130N00030W) (SEE CHART) WI MDA MET");
-  EXPECT_EQ(WordTexts(notam->GetItemWords()),
+  EXPECT_EQ(WordTexts(notam->GetItemWords().ToList()),
             (V{"AREA", "(N)", "OF", "5130N00030W", "within", "danger area", "metrological"}));
   // The text runs over lines up to the levels.
   FNotamEntity* levels = AddNotam("A0013/26");
   for (const char* line : {"A) EGTT", "GLIDING", "SITE", "LOWER: SFC", "UPPER: FL50"}) levels->GetLines().AddTail(line);
   levels->ParseItemText(status);
-  EXPECT_EQ(WordTexts(levels->GetItemWords()), (V{"GLIDING", "SITE"}));
+  EXPECT_EQ(WordTexts(levels->GetItemWords().ToList()), (V{"GLIDING", "SITE"}));
 }
 
 TEST_F(NotamItemTextTest, CirclesWithinADistanceOrAboutAPointWithARadius) {
@@ -290,7 +296,7 @@ TEST_F(NotamItemTextTest, CirclesWithinADistanceOrAboutAPointWithARadius) {
   auto circles = CommandsOfType(Shapes(within).front(), {kDrawCircle});
   ASSERT_EQ(circles.size(), 1u);
   ExpectPointAt(circles[0]->GetCentre(), Grid("5130N00030W"), "within: centre");
-  EXPECT_NEAR(circles[0]->GetRadius(), 3 * kNauticalMile, kItemTolerance);
+  EXPECT_NEAR(circles[0]->GetRadius(), OnGrid(Grid("5130N00030W"), 3 * kNauticalMile), kItemTolerance);
 
   FNotamEntity* radius = Parsed("BALLOON POSITION 5130N 00030W RADIUS 5NM", &result);
   EXPECT_EQ(result, 1);
@@ -298,7 +304,7 @@ TEST_F(NotamItemTextTest, CirclesWithinADistanceOrAboutAPointWithARadius) {
   circles = CommandsOfType(Shapes(radius).front(), {kDrawCircle});
   ASSERT_EQ(circles.size(), 1u);
   ExpectPointAt(circles[0]->GetCentre(), Grid("5130N00030W"), "radius: centre two words before");
-  EXPECT_NEAR(circles[0]->GetRadius(), 5 * kNauticalMile, kItemTolerance);
+  EXPECT_NEAR(circles[0]->GetRadius(), OnGrid(Grid("5130N00030W"), 5 * kNauticalMile), kItemTolerance);
 
   // Number and unit apart after WITHIN: the radius phrase makes no circle; the lone point gets
   // the nominal one.
@@ -307,7 +313,8 @@ TEST_F(NotamItemTextTest, CirclesWithinADistanceOrAboutAPointWithARadius) {
   ASSERT_EQ(Shapes(apart).size(), 1u);
   circles = CommandsOfType(Shapes(apart).front(), {kDrawCircle});
   ASSERT_EQ(circles.size(), 1u);
-  EXPECT_NEAR(circles[0]->GetRadius(), 1 * kNauticalMile, kItemTolerance) << "the nominal circle";
+  EXPECT_NEAR(circles[0]->GetRadius(), OnGrid(Grid("5130N00030W"), 1 * kNauticalMile), kItemTolerance)
+      << "the nominal circle";
 }
 
 TEST_F(NotamItemTextTest, AreasWithArcsCloseAndAreLabelledAtTheirCentre) {
@@ -339,7 +346,7 @@ TEST_F(NotamItemTextTest, RoutesTakeTheirWidthOrTheNominalOne) {
   ASSERT_EQ(Shapes(wide).size(), 1u);
   auto arcs = CommandsOfType(Shapes(wide).front(), {kDrawClockwiseArc, kDrawClockwiseArcto});
   ASSERT_EQ(arcs.size(), 2u);
-  EXPECT_NEAR(arcs[0]->GetRadius(), 2 * kNauticalMile, 0.5);
+  EXPECT_NEAR(arcs[0]->GetRadius(), OnGrid(Grid("5130N00030W"), 2 * kNauticalMile), 0.5);
   ExpectPointAt(arcs[0]->GetCentre(), Grid("5130N00030W"), "route start");
 
   // A second point 10 seconds (about 300 m) off the first counts once; no width: nominal.
@@ -349,14 +356,15 @@ TEST_F(NotamItemTextTest, RoutesTakeTheirWidthOrTheNominalOne) {
   EXPECT_EQ(CommandsOfType(Shapes(nominal).front(), {301}).size(), 1u) << "one leg";
   arcs = CommandsOfType(Shapes(nominal).front(), {kDrawClockwiseArc, kDrawClockwiseArcto});
   ASSERT_EQ(arcs.size(), 2u);
-  EXPECT_NEAR(arcs[0]->GetRadius(), 9260, 0.5);
+  EXPECT_NEAR(arcs[0]->GetRadius(), OnGrid(Grid("5130N00030W"), 9260.0), 0.5);
   EXPECT_EQ(CountMessages("Information - nominal airway width added for 'NOTAM'"), 1);
 }
 
 TEST_F(NotamItemTextTest, PointListsPreferTheQCircleUpToATenthLarger) {
   const FGridPoint a = Grid("5130N00030W"), b = Grid("5130N00040W");
   const FGridPoint middle((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
-  const double enclosing = a.DistanceTo(b) / 2 + 2 * kNauticalMile;
+  // On the ground: the circle through both points, two nautical miles larger.
+  const double enclosing = a.DistanceTo(b) / 2 / std::cosh(middle.GetY() / 6371000.0) + 2 * kNauticalMile;
   for (const double ratio : {1.087, 1.111}) {
     FNotamEntity* notam = AddNotam("A0010/26");
     notam->GetLines().AddTail("AT 5130N00030W AND 5130N00040W");
@@ -365,14 +373,14 @@ TEST_F(NotamItemTextTest, PointListsPreferTheQCircleUpToATenthLarger) {
     EXPECT_EQ(notam->ParseItemText(status), 1);
     ASSERT_EQ(Shapes(notam).size(), 1u);
     const auto circles = CommandsOfType(Shapes(notam).front(), {kDrawCircle});
-    ASSERT_EQ(circles.size(), 1u) << TypeList(Shapes(notam).front()) << ::testing::PrintToString(WordTexts(notam->GetItemWords()));
+    ASSERT_EQ(circles.size(), 1u) << TypeList(Shapes(notam).front()) << ::testing::PrintToString(WordTexts(notam->GetItemWords().ToList()));
     const auto labels = CommandsOfType(Shapes(notam).front(), {301});
     if (ratio < 1.1) {
-      EXPECT_NEAR(circles[0]->GetRadius(), enclosing * ratio, kItemTolerance);
+      EXPECT_NEAR(circles[0]->GetRadius(), OnGrid(middle, enclosing * ratio), kItemTolerance);
       EXPECT_EQ(labels.size(), 1u);
       EXPECT_EQ(CountMessages("Information - nominal circle added for 'NOTAM'"), 0);
     } else {
-      EXPECT_NEAR(circles[0]->GetRadius(), enclosing, kItemTolerance);
+      EXPECT_NEAR(circles[0]->GetRadius(), OnGrid(middle, enclosing), kItemTolerance);
       ExpectPointAt(circles[0]->GetCentre(), middle, "enclosing circle");
       ASSERT_EQ(labels.size(), 2u);
       ExpectPointAt(labels[0]->GetLabel().GetPosition(), a, "first point's label");
@@ -442,3 +450,23 @@ TEST_F(NotamItemTextTest, TheParseReportTracesEachPhrase) {
 }
 
 }  // namespace
+
+// The item words by index: a search asked again from a later position gives the same answers a
+// walk from that position gives, and new words forget the old answers.
+TEST(NotamItemWords, SearchesFromAnyPositionFindTheNextWord) {
+  FItemWords words;
+  words = FStringList::SplitAtChar("a RADIUS b c radius d", ' ', TRUE);
+  ASSERT_EQ(words.GetCount(), 6);
+  EXPECT_EQ(words.GetAt(-1), "");
+  EXPECT_EQ(words.GetAt(6), "");
+  for (const auto& [from, found] : {std::pair{0, 1}, {1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, -1}, {0, 1}, {9, -1}})
+    EXPECT_EQ(FindWord(words, from, "radius"), found) << from;
+  FStringList list;
+  list.AddTail("c");
+  list.AddTail("D");
+  EXPECT_EQ(FindListWord(words, 0, list), 3);
+  EXPECT_EQ(FindListWord(words, 4, list), 5);
+  words = FStringList::SplitAtChar("radius x", ' ', TRUE);
+  EXPECT_EQ(FindWord(words, 0, "radius"), 0);
+  EXPECT_EQ(FindWord(words, 1, "radius"), -1);
+}

@@ -28,6 +28,10 @@ constexpr char kItemLetters[] = "A),B),C),D),E)";
 
 enum QField { kQCode = 2, kQLower = 6, kQUpper = 7, kQPosition = 8 };
 
+// The radius field holds three digits of nautical miles.
+constexpr int kQRadiusDigits = 3;
+constexpr double kLargestQRadius = 999;
+
 bool HasChartAirspace() { return FAirspace::GetChartAirspace() != nullptr; }
 
 bool StartsWithQ(const CString& text) { return StrStartsWith(text, "Q)", false, ""); }
@@ -166,12 +170,30 @@ LONG FNotamLine::GetQLowerLevel() const { return GetQLevel(kQLower); }
 
 LONG FNotamLine::GetQUpperLevel() const { return GetQLevel(kQUpper); }
 
-double FNotamLine::GetQRadius() const {
+BOOL FNotamLine::ReadQRadius(CString& text, double& nauticalMiles) const {
   CString position;
-  CString radius;
-  if (!SplitAtLongitudeLetter(GetQField(kQPosition), position, radius) || !StrIsNumeric(radius, false)) return -1;
-  const double nauticalMiles = PDecimal::FromText(radius).GetValue();
+  if (!SplitAtLongitudeLetter(GetQField(kQPosition), position, text) || !StrIsNumeric(text, false)) return FALSE;
+  nauticalMiles = PDecimal::FromText(text).GetValue();
+  return TRUE;
+}
+
+double FNotamLine::GetQRadius() const {
+  CString text;
+  double nauticalMiles = 0;
+  if (!ReadQRadius(text, nauticalMiles) || !GetRefusedQRadius().IsEmpty()) return -1;
   return std::isfinite(nauticalMiles) ? nauticalMiles * FAirspaceDistance::kNauticalMile : -1;
+}
+
+CString FNotamLine::GetRefusedQRadius() const {
+  CString text;
+  double nauticalMiles = 0;
+  if (!ReadQRadius(text, nauticalMiles)) return CString();
+  int point = text.Find('.');
+  if (point < 0) point = text.GetLength();
+  // A sign is no part of the field.
+  const BOOL fits = !text.IsEmpty() && text[0] != '-' && text[0] != '+' && point <= kQRadiusDigits &&
+                    std::isfinite(nauticalMiles) && nauticalMiles <= kLargestQRadius;
+  return fits ? CString() : text;
 }
 
 FGridPoint FNotamLine::GetQCentre() const {

@@ -40,7 +40,11 @@ class FNotamLine : public FObject {
   LONG GetQCriteria() const;
   LONG GetQLowerLevel() const;
   LONG GetQUpperLevel() const;
+  // Metres; -1 for none and for a radius the field cannot hold (more than three digits before
+  // any decimals, or more than 999 NM).
   double GetQRadius() const;
+  // The radius text of a Q line whose radius is refused so; empty otherwise.
+  CString GetRefusedQRadius() const;
   // In the grid of the active map document.
   FGridPoint GetQCentre() const;
   // The last word, brackets taken off, when it is an identifier ("A1234/16"); not for Q lines.
@@ -56,6 +60,8 @@ class FNotamLine : public FObject {
   // The Q-line field, or empty when the line is no Q line or there is no chart airspace.
   CString GetQField(int index) const;
   LONG GetQLevel(int index) const;
+  // The text after the longitude letter of the position field, as read; false without one.
+  BOOL ReadQRadius(CString& text, double& nauticalMiles) const;
 
   CString text_;
   FStringList words_;

@@ -10,6 +10,7 @@
 #include "airspace/airspace_distance.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
+#include "airspace_formats/ground_distance.h"
 #include "geo/vector.h"
 #include "map/map_document.h"
 #include "messages/col_str.h"
@@ -192,7 +193,8 @@ FGridPoint FNotamPattern::GetOffsetPoint() const {
   constexpr double pi = std::numbers::pi;
   double angle = std::fmod(pi / 2 - heading_ * pi / 180, 2 * pi);
   if (angle < 0) angle += 2 * pi;
-  return FGridPoint(waypoint_.GetX() + distance_ * std::cos(angle), waypoint_.GetY() + distance_ * std::sin(angle));
+  const double grid = GroundToGridAt(waypoint_, distance_);
+  return FGridPoint(waypoint_.GetX() + grid * std::cos(angle), waypoint_.GetY() + grid * std::sin(angle));
 }
 
 int FNotamPattern::Match(const FStringList& words, FGridpointList& output, FImportStatus& status, int& position) {
@@ -415,7 +417,8 @@ BOOL FNotamPattern::ReadLocation(Run& run) {
     const int closing = CollectGroup(run.words, run.position, group, run.status);
     if (closing >= 0) {
       int checkWords = 0;
-      FGridPoint check = ReadNotamGridPoint(group, 0, checkWords);
+      const int first = 0;
+      FGridPoint check = ReadNotamGridPoint(group.GetAt(first), group.GetAt(first + 1), checkWords);
       if (check.IsUndefined() && airspace) {
         if (const auto* entity = static_cast<const FDrawingEntity*>(airspace->GetIdentifierMap().Find(group.GetHead())))
           check = entity->GetThirdPoint();

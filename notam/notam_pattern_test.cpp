@@ -2,6 +2,9 @@
 // parse actions over words of the bulletin's forms and a small chart airspace.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <string>
 #include <vector>
 
@@ -101,14 +104,19 @@ TEST_F(NotamPatternTest, DistancesHeadingsAndIdentifiers) {
   EXPECT_EQ(id.GetItemName(19), "A1234/26");
   EXPECT_EQ(MatchAt("see,#notamid", "SEE A1234"), -1);
 
-  // The offset point: the distance from the waypoint along the heading, clockwise from north.
+  // The offset point: the distance on the ground from the waypoint along the heading, clockwise
+  // from north. On the equator of the Mercator chart a ground metre is a grid metre; at 60
+  // degrees north it is two.
   FNotamPattern offset("", 0);
   EXPECT_TRUE(offset.GetOffsetPoint().IsUndefined());
   offset.SetHeading(90);
   offset.SetDistance(1000);
-  EXPECT_TRUE(offset.SetWaypoint(FGridPoint(500, 500)));
+  EXPECT_TRUE(offset.SetWaypoint(FGridPoint(500, 0)));
   EXPECT_NEAR(offset.GetOffsetPoint().GetX(), 1500, 1e-9);
-  EXPECT_NEAR(offset.GetOffsetPoint().GetY(), 500, 1e-9);
+  EXPECT_NEAR(offset.GetOffsetPoint().GetY(), 0, 1e-9);
+  const double sixty = 6371000.0 * std::log(std::tan(std::numbers::pi / 4 + std::numbers::pi / 6));
+  EXPECT_TRUE(offset.SetWaypoint(FGridPoint(500, sixty)));
+  EXPECT_NEAR(offset.GetOffsetPoint().GetX(), 2500, 1e-6);
 }
 
 TEST_F(NotamPatternTest, CoordinatesDatesTimesAndSkippedWords) {

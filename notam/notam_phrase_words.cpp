@@ -12,26 +12,43 @@ BOOL BeginsWithListWord(const CString& word, const FStringList& list) {
   return FALSE;
 }
 
-int SkipPhraseWords(const FStringList& words, int position, const FStringList& list) {
-  const int last = static_cast<int>(words.GetCount()) - 1;
+FItemWords& FItemWords::operator=(const FStringList& words) {
+  words_.clear();
+  searches_.clear();
+  words_.reserve(static_cast<size_t>(words.GetCount()));
+  for (POSITION pos = words.GetHeadPosition(); pos;) words_.push_back(words.GetNext(pos));
+  return *this;
+}
+
+const CString& FItemWords::GetAt(int index) const {
+  static const CString kNone;
+  return index >= 0 && index < GetCount() ? words_[static_cast<size_t>(index)] : kNone;
+}
+
+FStringList FItemWords::ToList() const {
+  FStringList list;
+  for (const CString& word : words_) list.AddTail(word);
+  return list;
+}
+
+FItemWords::Search* FItemWords::FindSearch(const CString& key) const {
+  for (Search& search : searches_)
+    if (search.key == key) return &search;
+  return nullptr;
+}
+
+int SkipPhraseWords(const FItemWords& words, int position, const FStringList& list) {
+  const int last = words.GetCount() - 1;
   while (position >= 0 && position < last && BeginsWithListWord(words.GetAt(position), list)) ++position;
   return position;
 }
 
-int FindWord(const FStringList& words, int position, const CString& word) {
-  int index = 0;
-  for (POSITION pos = words.GetHeadPosition(); pos; ++index) {
-    const CString& current = words.GetNext(pos);
-    if (index >= position && StrEquals(current, word, false)) return index;
-  }
-  return -1;
+int FindWord(const FItemWords& words, int position, const CString& word) {
+  return words.FindFrom(position, "=" + word, [&](const CString& current) { return StrEquals(current, word, false); });
 }
 
-int FindListWord(const FStringList& words, int position, const FStringList& list) {
-  int index = 0;
-  for (POSITION pos = words.GetHeadPosition(); pos; ++index) {
-    const CString& current = words.GetNext(pos);
-    if (index >= position && list.Find(current, FALSE) >= 0) return index;
-  }
-  return -1;
+int FindListWord(const FItemWords& words, int position, const FStringList& list) {
+  CString key = "[";
+  for (POSITION pos = list.GetHeadPosition(); pos;) key += list.GetNext(pos) + "\n";
+  return words.FindFrom(position, key, [&](const CString& current) { return list.Find(current, FALSE) >= 0; });
 }

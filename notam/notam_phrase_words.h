@@ -1,6 +1,50 @@
 #pragma once
 // The airspace's phrase word lists as item-E parsers read them, and word searches by index.
+#include <vector>
+
 #include "foundation/string_list.h"
+
+// FItemWords: the words of a NOTAM's item E. The phrase parsers walk a long text back and forth
+// by position, once per phrase they find: each word is reached in constant time, and a search
+// asked again from a later position before its last answer gives that answer without walking
+// the words again, so a whole walk stays linear in the words.
+class FItemWords {
+ public:
+  FItemWords() = default;
+  FItemWords& operator=(const FStringList& words);
+
+  int GetCount() const { return static_cast<int>(words_.size()); }
+  BOOL IsEmpty() const { return words_.empty(); }
+  // The word, empty outside the list.
+  const CString& GetAt(int index) const;
+  FStringList ToList() const;
+
+  // The first position at or after the start whose word the test accepts, -1 when none. The
+  // key names the test: one key, one test, for as long as the words stay.
+  template <class Test>
+  int FindFrom(int start, const CString& key, Test accepts) const {
+    if (start < 0) start = 0;
+    Search* search = FindSearch(key);
+    if (search && start >= search->from && (search->found < 0 || start <= search->found)) return search->found;
+    int found = -1;
+    for (int i = start; i < GetCount() && found < 0; ++i)
+      if (accepts(words_[static_cast<size_t>(i)])) found = i;
+    if (!search) search = &searches_.emplace_back();
+    *search = Search{key, start, found};
+    return found;
+  }
+
+ private:
+  struct Search {
+    CString key;
+    int from = 0;
+    int found = -1;
+  };
+  Search* FindSearch(const CString& key) const;
+
+  std::vector<CString> words_;
+  mutable std::vector<Search> searches_;
+};
 
 // Indexes of FAirspace::GetPhraseWords.
 constexpr int kThenceWords = 0;
@@ -12,10 +56,10 @@ constexpr int kReferenceWords = 5;
 
 // From the position, past the words that begin with a word of the list (case ignored), but
 // never past the last word.
-int SkipPhraseWords(const FStringList& words, int position, const FStringList& list);
+int SkipPhraseWords(const FItemWords& words, int position, const FStringList& list);
 // The first word at or after the position equal to the word (case ignored); -1 when none.
-int FindWord(const FStringList& words, int position, const CString& word);
+int FindWord(const FItemWords& words, int position, const CString& word);
 // The first word at or after the position equal to a word of the list (case ignored); -1.
-int FindListWord(const FStringList& words, int position, const FStringList& list);
+int FindListWord(const FItemWords& words, int position, const FStringList& list);
 BOOL StartsWithNoCase(const CString& text, const char* prefix);
 BOOL BeginsWithListWord(const CString& word, const FStringList& list);

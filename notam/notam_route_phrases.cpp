@@ -5,6 +5,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_distance.h"
+#include "airspace_formats/ground_distance.h"
 #include "geo/grid_circle.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
@@ -46,15 +47,12 @@ FGridCircle EnclosingCircle(const FGridpointList& points) {
   return circle;
 }
 
-// The first word at or after the position that begins with the text (case ignored), or equals
-// it when whole; -1 when none.
-int FindWordWith(const FStringList& words, int position, const char* text, BOOL whole, BOOL contains) {
-  const int count = static_cast<int>(words.GetCount());
-  for (int i = position; i < count; ++i) {
-    const CString word = words.GetAt(i);
-    if (whole ? StrEquals(word, text, false) : contains ? StrContains(word, text, false) : FALSE) return i;
-  }
-  return -1;
+// The first word at or after the position that contains the text (case ignored), or equals it
+// when whole; -1 when none.
+int FindWordWith(const FItemWords& words, int position, const char* text, BOOL whole) {
+  return words.FindFrom(position, CString(whole ? "=" : "~") + text, [&](const CString& word) {
+    return whole ? StrEquals(word, text, false) : StrContains(word, text, false);
+  });
 }
 
 }  // namespace
@@ -133,9 +131,10 @@ int FNotamEntity::ParsePoints(FImportStatus& status) {
   if (points.GetPointCount() == 1) {
     GenerateCircle(status, points.GetAt(0), -1, nullptr);
   } else {
-    const FGridCircle q(qCentre_, qRadius_);
+    // Radii on the ground: the enclosing circle is found on the grid.
+    const FGridCircle q(qCentre_, GroundToGridAt(qCentre_, qRadius_));
     const FGridCircle around = EnclosingCircle(points);
-    const double enlarged = around.GetRadius() + kPointsMargin;
+    const double enlarged = GridToGroundAt(around.GetCentre(), around.GetRadius()) + kPointsMargin;
     if (q.IsDefined() && qRadius_ > 0 && q.ContainsAll(points) && 100 * qRadius_ / enlarged <= kQCirclePreference) {
       GenerateCircle(status, qCentre_, qRadius_, nullptr);
     } else {
@@ -197,7 +196,7 @@ int FNotamEntity::ParseReferencePhrase(FImportStatus& status) {
       return 1;
     }
   }
-  const int active = FindWordWith(itemWords_, 0, "ACTIV", FALSE, TRUE);
+  const int active = FindWordWith(itemWords_, 0, "ACTIV", FALSE);
   if (active >= 0) {
     const int first = ResolveBackwards(active, status);
     if (!references_.IsEmpty()) {
@@ -206,8 +205,8 @@ int FNotamEntity::ParseReferencePhrase(FImportStatus& status) {
     }
   }
   int first = count, end = 0;
-  for (const int word : {FindWordWith(itemWords_, 0, "LIMIT", TRUE, FALSE),
-                         FindWordWith(itemWords_, 0, "CHANGE", FALSE, TRUE)}) {
+  for (const int word : {FindWordWith(itemWords_, 0, "LIMIT", TRUE),
+                         FindWordWith(itemWords_, 0, "CHANGE", FALSE)}) {
     if (word < 0) continue;
     const int from = ResolveBackwards(word, status);
     if (from < first) first = from;

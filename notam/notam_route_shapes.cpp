@@ -1,5 +1,6 @@
 // A NOTAM route as a corridor drawing: the outline runs round the start cap, along the left side,
-// round the end cap and back along the right side.
+// round the end cap and back along the right side. Widths are on the ground; each leg takes them
+// to the grid at its middle.
 #include <memory>
 #include <new>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/cross_section.h"
 #include "airspace/mitre_section.h"
+#include "airspace_formats/ground_distance.h"
 #include "foundation/reporting.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_box.h"
@@ -57,7 +59,10 @@ int FNotamEntity::BuildMitredRoute(const FGridpointList& points, double leftWidt
     return 0;
   }
   std::vector<FGridBox> legs;
-  for (int i = 0; i + 1 < count; ++i) legs.emplace_back(points.GetAt(i), points.GetAt(i + 1), leftWidth, rightWidth);
+  for (int i = 0; i + 1 < count; ++i) {
+    const FGridPoint middle = FGridLine(points.GetAt(i), points.GetAt(i + 1)).GetCentre();
+    legs.emplace_back(points.GetAt(i), points.GetAt(i + 1), GroundToGridAt(middle, leftWidth), GroundToGridAt(middle, rightWidth));
+  }
 
   std::vector<std::unique_ptr<FMitreSection>> sections;
   sections.push_back(std::make_unique<FMitreSection>(FGridBox(), legs.front()));
@@ -91,8 +96,9 @@ int FNotamEntity::BuildRoute(const FGridpointList& points, double leftWidth, dou
   std::vector<FGridLine> legs, lefts, rights;
   for (int i = 0; i + 1 < count; ++i) {
     legs.emplace_back(points.GetAt(i), points.GetAt(i + 1));
-    lefts.push_back(legs.back().GetOffsetLeft(leftWidth));
-    rights.push_back(legs.back().GetOffsetRight(rightWidth));
+    const FGridPoint middle = legs.back().GetCentre();
+    lefts.push_back(legs.back().GetOffsetLeft(GroundToGridAt(middle, leftWidth)));
+    rights.push_back(legs.back().GetOffsetRight(GroundToGridAt(middle, rightWidth)));
   }
   // Where two offset lines meet, else (parallel) where the next one starts.
   auto corner = [](const FGridLine& before, const FGridLine& after) {

@@ -3,10 +3,6 @@
 #include "map/map_document.h"
 #include "notam/notam_geo_point.h"
 
-FGridPoint ReadNotamGridPoint(const FStringList& words, int position, int& used) {
-  return ReadNotamGridPoint(words.GetAt(position), words.GetAt(position + 1), used);
-}
-
 FGridPoint ReadNotamGridPoint(const CString& word, const CString& next, int& used) {
   const ROroDocument* document = GetActiveMapDocument();
   used = 1;

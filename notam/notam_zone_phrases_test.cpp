@@ -2,6 +2,8 @@
 // zone, a helicopter zone and TRA, METR and temporary zones; and the pattern search they use.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -97,15 +99,17 @@ TEST_F(NotamZonePhrasesTest, TemporaryAirwaysBetweenPlaces) {
   airway->GetShapeDrawings(shapes);
   ASSERT_EQ(shapes.GetCount(), 1);
   auto* drawing = static_cast<FDrawingEntity*>(static_cast<FObject*>(shapes.GetHead()));
-  int arcs = 0;
+  std::vector<const FCommand*> caps;
   const FCommandList& commands = drawing->GetCommands();
   for (POSITION pos = commands.GetHeadPosition(); pos;) {
     const auto* command = static_cast<const FCommand*>(commands.GetNext(pos));
-    if (command->GetType() != kDrawClockwiseArc && command->GetType() != kDrawClockwiseArcto) continue;
-    ++arcs;
-    EXPECT_NEAR(command->GetRadius(), 9260, 0.01);
+    if (command->GetType() == kDrawClockwiseArc || command->GetType() == kDrawClockwiseArcto) caps.push_back(command);
   }
-  EXPECT_EQ(arcs, 2);
+  ASSERT_EQ(caps.size(), 2u);
+  // Five nautical miles on the ground each side, in grid metres at the leg's middle: the
+  // Mercator scale there is cosh(y / R).
+  const double middle = (caps[0]->GetCentre().GetY() + caps[1]->GetCentre().GetY()) / 2;
+  for (const FCommand* cap : caps) EXPECT_NEAR(cap->GetRadius(), 9260.0 * std::cosh(middle / 6371000.0), 0.01);
   EXPECT_EQ(status.GetCount("temporary airways"), 1);
 
   FNotamEntity* nowhere = Parse("TEMPORARY CONTROLLED AIRWAY ACTIVE", result);

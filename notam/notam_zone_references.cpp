@@ -174,7 +174,7 @@ void FNotamEntity::ParseItemA() {
 
 FGridPoint FNotamEntity::ParsePointAt(int& position) const {
   int used = 1;
-  const FGridPoint point = ReadNotamGridPoint(itemWords_, position, used);
+  const FGridPoint point = ReadNotamGridPoint(itemWords_.GetAt(position), itemWords_.GetAt(position + 1), used);
   position += point.IsUndefined() ? 1 : used;
   return point;
 }

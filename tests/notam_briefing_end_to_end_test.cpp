@@ -418,6 +418,32 @@ TEST_F(NotamBriefing, PrintPrintsTheBulletinHeaderAndEachVisibleNotamOfTheChart)
   if (!keep.empty()) platform::testing::RasterisePdfPageInColour(pdf, 2, 127, keep);
 }
 
+// Three NOTAMs about one airfield, the whole chart as the briefing area and the scaled layout:
+// the map pages are those that hold the NOTAMs, here one, not pages of open sea and empty chart.
+TEST_F(NotamBriefing, PrintOfNotamsNearOneAirfieldPrintsOnlyThePageThatHoldsThem) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  GetSkorvelanDoc()->GetChartManager()->WriteChartString("NOTAMCoordLimits", "1");
+  FDwordOption("PRINT", "NOTAMMap", 6).SetValue(6);
+  const std::string pdf = programFolder.File("nearby.pdf");
+  platform::testing::PrintNextToPdf(pdf);
+  Command(kCmdPrintNotams);
+
+  const std::vector<platform::testing::PdfPage> pages = platform::testing::ReadPdfPages(pdf);
+  int mapPages = 0;
+  std::string text;
+  for (const auto& page : pages) {
+    const std::string words = platform::testing::PageText(page);
+    text += words + "\n";
+    if (words.find("Q)") == std::string::npos && words.find("NOTAMs hidden:") == std::string::npos) ++mapPages;
+  }
+  EXPECT_EQ(mapPages, 1) << pages.size() << " pages: " << text;
+  for (const char* shown : {"PARACHUTING OVER FARNBOROUGH", "GLIDER WINCH LAUNCHING", "AEROBATICS OVER THE FIELD"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+  if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
+    platform::testing::RasterisePdfPageInColour(pdf, 1, 127, std::string(folder) + "/notam_briefing_nearby_map.png");
+}
+
 TEST_F(NotamBriefing, CycleZoomsToEachPartOfTheNotamInTurnThenToTheWholeNotam) {
   FAirspace* airspace = ChartWithBulletin();
   ASSERT_NE(airspace, nullptr);

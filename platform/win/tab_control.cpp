@@ -13,9 +13,11 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
+#include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/text_buffer.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
 
 namespace platform {
 
@@ -179,6 +181,15 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       SetFocus(Hwnd());
       Choose(index);
       return 0;
+    }
+    case WM_NCHITTEST: {
+      // As the common control does: only the tabs are the control's; elsewhere the pointer
+      // passes to the windows beneath (the pages over its body), whatever their Z order.
+      POINT point{static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                  static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)))};
+      ScreenToClient(Hwnd(), &point);
+      if (TabAt(point.x, point.y) < 0) return HTTRANSPARENT;
+      break;
     }
     case WM_KEYDOWN:
       if (wParam == VK_LEFT && selected_ > 0) Choose(selected_ - 1);

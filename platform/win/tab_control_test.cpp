@@ -11,6 +11,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/render_window.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/pointer.h"
 #include "platform/win/standard_controls.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -125,6 +126,12 @@ TEST_F(TabControls, TheBodyShowsTheWindowsBeneathIt) {
   QWidget* parentWidget = platform::WidgetOf(parent.hwnd());
   EXPECT_EQ(parentWidget->childAt(client.left + 70, client.top + 130), platform::WidgetOf(list));
   EXPECT_EQ(parentWidget->childAt(client.left + tab.left + 4, client.top + tab.top + 4), platform::WidgetOf(tabs));
+  // So does the window system's hit test: the body lets the pointer through, a tab keeps it.
+  POINT onPage{70, 130}, onTab{tab.left + 4, tab.top + 4};
+  ClientToScreen(parent.hwnd(), &onPage);
+  ClientToScreen(tabs, &onTab);
+  EXPECT_EQ(SendMessage(tabs, WM_NCHITTEST, 0, MAKELPARAM(onPage.x, onPage.y)), HTTRANSPARENT);
+  EXPECT_EQ(SendMessage(tabs, WM_NCHITTEST, 0, MAKELPARAM(onTab.x, onTab.y)), HTCLIENT);
 }
 
 }  // namespace

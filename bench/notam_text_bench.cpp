@@ -1,0 +1,68 @@
+// One NOTAM whose item E runs over many lines, merged from a bulletin: the phrase parsers walk
+// its words back and forth, once per phrase they find.
+// Target: linear (ratio ≈ 4) from n to 4n lines, for text with a phrase on every line and for
+// text with none.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/bench_chart_airspace.h"
+#include "notam/notam_merge.h"
+#include "storage/import_status.h"
+
+namespace {
+
+constexpr const char* kTarget = "target: linear (ratio ≈ 4)";
+
+// A bulletin of one NOTAM with the line repeated; the line's %d becomes its index.
+std::string Bulletin(int lines, bool positions) {
+  std::string text = "Narrative Bulletin EGTT\r\nPERIOD: 16/05/29 TO 16/05/30\r\n----\r\n";
+  text += "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W005\r\nA) EGTT B) 1605290800 C) 1606302359\r\nE) PARACHUTING\r\n";
+  for (int i = 0; i < lines; ++i) {
+    const int minutes = i % 60;
+    char line[96];
+    if (positions)
+      std::snprintf(line, sizeof line, "AREA %02d%02dN00030W AND THE REST\r\n", 50 + (i / 60) % 5, minutes);
+    else
+      std::snprintf(line, sizeof line, "GLIDER FLYING AT SITE %d ON MANY DAYS\r\n", i);
+    text += line;
+  }
+  return text + "LOWER: SFC\r\nUPPER: FL050 A0001/16\r\n";
+}
+
+double MergeSeconds(ChartAirspace& chart, int lines, bool positions) {
+  const std::string path = chart.Write("bulletin.txt", Bulletin(lines, positions));
+  FImportStatus status(path.c_str());
+  FNotamMerge merge(path.c_str(), &chart.Airspace());
+  const auto start = std::chrono::steady_clock::now();
+  const int merged = merge.Merge(status);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return merged == 1 ? seconds : -1;
+}
+
+void BM_NotamTextLines(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool positions = state.range(1) != 0;
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = MergeSeconds(chart, n, positions);
+    large = MergeSeconds(chart, 4 * n, positions);
+    if (small < 0 || large < 0) {
+      state.SkipWithError("the NOTAM was not merged");
+      return;
+    }
+  }
+  state.counters["seconds_n"] = small;
+  state.counters["seconds_4n"] = large;
+  state.counters["ratio"] = small > 0 ? large / small : 0;
+  state.SetLabel(std::string(positions ? "a position on every line; " : "words only; ") + kTarget);
+}
+BENCHMARK(BM_NotamTextLines)->Args({1000, 1})->Args({1000, 0})->Args({4000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
