@@ -12,6 +12,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "import/string_ids.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
@@ -379,6 +380,11 @@ BOOL FLogbookMerge::MergeLogbook() {
     if (!record) {
       fatal_ = TRUE;
       break;
+    }
+    // A damaged record (its load reported it) is not carried into the target.
+    if (!FFlightSet::IsPlausibleRecord(record->GetBytes())) {
+      status_.CountError(1);
+      continue;
     }
     if (record->IsSummary()) {
       if (!CollectSummary(std::move(record))) fatal_ = TRUE;
