@@ -7,6 +7,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/csv_list.h"
 #include "foundation/p_decimal.h"
+#include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/string_ids.h"
 #include "messages/outside_text.h"
@@ -87,6 +88,9 @@ int FFilserImport::ReadFlight(FTextFile& file) {
     ResetCounts();
   }
   SetFlightSource(sourcePath_);
+  taskPoints_.clear();
+  taskPointRead_ = false;
+  tooManyTaskPoints_ = false;
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength() - file.GetNextLineOffset()));
   int result = 0;
   WORD lastNumber = static_cast<WORD>(flightNumber_);
@@ -125,6 +129,9 @@ int FFilserImport::ReadFlight(FTextFile& file) {
         break;
     }
   }
+  if (taskPointRead_ && !tooManyTaskPoints_ && (flight_->GetTask() || flight_->ReplaceTask()))
+    flight_->GetTask()->AppendWaypoints(taskPoints_);
+  taskPoints_.clear();
   SendProgressEnd();
   nextFlight_ = lastNumber;
   resumeOffset_ = file.GetNextLineOffset();
@@ -194,8 +201,16 @@ void FFilserImport::ReadTaskPoint(FFilserRecord& record) {
     }
     waypoint = FWaypoint(position, name, label);
   }
-  if (!flight_->GetTask() && !flight_->ReplaceTask()) return;
-  flight_->GetTask()->AppendWaypoint(waypoint);
+  taskPointRead_ = true;
+  // A point without position is left out, as the task leaves it out.
+  if (waypoint.GetGeoPoint().IsUndefined() || tooManyTaskPoints_) return;
+  if (taskPoints_.size() >= static_cast<size_t>(FTask::kMostPoints)) {
+    tooManyTaskPoints_ = true;
+    taskPoints_.clear();
+    ReportCorrupt("FlsrImp:RdTskPt:E001", record.GetItem().GetName(), nullptr);
+    return;
+  }
+  taskPoints_.push_back(waypoint);
 }
 
 FWaypoints* FFilserImport::GetChartWaypoints() const {

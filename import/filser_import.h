@@ -3,9 +3,12 @@
 // hold several flights, each opened by a FLIGHTn record; the import of one ends at the next
 // with result 3 and the next import resumes after it. Besides fixes a flight carries its date
 // and the points of its declared task. The whole recording is the flight.
+#include <vector>
+
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 #include "import/flight_import.h"
+#include "waypoints/waypoint.h"
 
 class FTextFile;
 class FWaypoints;
@@ -67,4 +70,9 @@ class FFilserImport : public FFlightImport {
 
   DWORD options_ = 0;
   int nextFlight_ = 0;
+  // The declared task's points of the flight being read, appended to its task at once when the
+  // flight ends; more than a task holds are damage and refuse the task.
+  std::vector<FWaypoint> taskPoints_;
+  bool taskPointRead_ = false;
+  bool tooManyTaskPoints_ = false;
 };

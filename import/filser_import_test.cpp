@@ -8,6 +8,7 @@
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/modal_script.h"
 #include "storage/dword_option.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_record.h"
@@ -108,6 +109,31 @@ TEST_F(FilserImport, WithTheChartBitTaskPointsAreTheChartsWaypoints) {
   ASSERT_NE(flight.GetTask(), nullptr);
   EXPECT_EQ(flight.GetTask()->GetPointCount(), 2);
   EXPECT_NEAR(flight.GetTask()->GetDistanceTo(1), FGeoPoint(51.19, -1.03).DistanceTo(FGeoPoint(51.71, -2.28)), 1);
+}
+
+TEST_F(FilserImport, ADeclaredTaskOfMorePointsThanATaskHoldsIsRefusedAsDamage) {
+  const auto file = [](int points) {
+    std::string text = "VERSION,3.2\r\nFLIGHT1\r\nDATE,29.05.16\r\n";
+    for (int i = 1; i <= points; ++i) text += "STATPNT" + std::to_string(i) + ",P0,Point,-1.0,51.0,0\r\n";
+    return text + "GPS,POS,-1.0,52.0,1000,10:00:00\r\n";
+  };
+  {
+    FFilserImport importer(Write("full.flx", file(FTask::kMostPoints)));
+    CFlight flight;
+    EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+    ASSERT_NE(flight.GetTask(), nullptr);
+    EXPECT_EQ(flight.GetTask()->GetPointCount(), 32767);
+    EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  }
+  FFilserImport importer(Write("over.flx", file(FTask::kMostPoints + 1)));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  EXPECT_TRUE(flight.GetTask() == nullptr || flight.GetTask()->GetPointCount() == 0);
+  EXPECT_EQ(flight.CountRecords(), 1) << "the fixes stay";
+  const auto boxes = platform::testing::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("E0507", 0), 0u) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("FlsrImp:RdTskPt:E001"), std::string::npos) << boxes[0].text;
 }
 
 TEST_F(FilserImport, FaultyRecordsAreReportedAndReadingGoesOn) {

@@ -1,6 +1,7 @@
 #include "logbook/flight_set.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -19,7 +20,7 @@ void FFlightSet::AddSet(const FFlightSet& set) {
 }
 
 void FFlightSet::AddEntry(const FLogbookEntry* entry) {
-  if (!entry) return;
+  if (!entry || !IsPlausibleRecord(entry->GetBytes())) return;
   FlightCount += entry->GetFlightCount();
   Duration += entry->GetDuration();
   Distance += entry->GetDistance();
@@ -40,8 +41,16 @@ void SummaryValues(const BYTE* record, LONG& count, LONG& minutes) {
 
 }  // namespace
 
+BOOL FFlightSet::IsPlausibleDistance(double km) { return std::isfinite(km) && km >= 0 && km <= kMostDistance; }
+
 BOOL FFlightSet::IsPlausibleRecord(const BYTE* record) {
-  if (!record || !IsSummaryRecord(record)) return TRUE;
+  if (!record) return TRUE;
+  LONG flags;
+  std::memcpy(&flags, record + 12, sizeof flags);
+  double km;
+  std::memcpy(&km, record + 16, sizeof km);
+  if ((flags & ~kKnownFlags) != 0 || !IsPlausibleDistance(km)) return FALSE;
+  if (!IsSummaryRecord(record)) return TRUE;
   LONG count;
   LONG minutes;
   SummaryValues(record, count, minutes);
@@ -49,15 +58,13 @@ BOOL FFlightSet::IsPlausibleRecord(const BYTE* record) {
 }
 
 void FFlightSet::AddRecord(const BYTE* record) {
-  if (!record) return;
+  if (!record || !IsPlausibleRecord(record)) return;
   if (IsSummaryRecord(record)) {
-    if (IsPlausibleRecord(record)) {
-      LONG count;
-      LONG minutes;
-      SummaryValues(record, count, minutes);
-      FlightCount += count;
-      Duration += minutes;
-    }
+    LONG count;
+    LONG minutes;
+    SummaryValues(record, count, minutes);
+    FlightCount += count;
+    Duration += minutes;
   } else {
     FlightCount += record[24] | (record[25] << 8);
     Duration += record[26] | (record[27] << 8);

@@ -2,6 +2,7 @@
 // 1, whether it got there by whole blocks or record by record.
 #include "logbook/logbook_cursor.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -86,7 +87,56 @@ TEST_F(LogbookCursor, ADamagedSummaryIsNamedOnLoadAndLeftOutOfTheTotals) {
   EXPECT_FALSE(cursor.MoveToRecordOrEnd(0));
   EXPECT_EQ(cursor.GetTotals().Duration, 100 + 50 + 20 + 90 - minutes);
   EXPECT_EQ(cursor.GetSerial(), 1 + 10 + 5 + 2 + 3 - count);
-  EXPECT_DOUBLE_EQ(cursor.GetTotals().Distance, 57.0);
+  // Its distance stays out with the rest of it.
+  EXPECT_DOUBLE_EQ(cursor.GetTotals().Distance, 2.0 + 4.0 + 50.0);
+}
+
+TEST_F(LogbookCursor, AnEntryNoRecordCanHoldIsNamedOnLoadAndLeftOutOfTheTotals) {
+  ASSERT_TRUE(logbook_.InsertEntry(MakeEntry("20170601", "LS4", 3, 90, 50.0)));
+  ASSERT_TRUE(logbook_.InsertEntry(MakeEntry("20170602", "ASW 20", 2, 45, 20.0)));
+  const std::string path = dir_.File("pilot.lbk");
+  const std::string sound = ReadAll(path);
+  // The second record of the first block (at byte 52 + 142): its flags at 12, km at 16.
+  const size_t at = 52 + 142;
+  const auto withDouble = [&](double km) {
+    std::string bytes = sound;
+    std::memcpy(bytes.data() + at + 16, &km, sizeof km);
+    return bytes;
+  };
+  const auto withFlags = [&](LONG flags) {
+    std::string bytes = sound;
+    std::memcpy(bytes.data() + at + 12, &flags, sizeof flags);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"km 5.2e120", withDouble(5.2e120)},
+               {"km -1e270", withDouble(-1e270)},
+               {"km -0.5", withDouble(-0.5)},
+               {"km not a number", withDouble(std::nan(""))},
+               {"km infinite", withDouble(HUGE_VAL)},
+               {"an unknown flag", withFlags(0x10000)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.bytes);
+    platform::testing::ForgetShownMessageBoxes();
+    FLogbook reopened(path.c_str());
+    ASSERT_TRUE(reopened.Load());
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts()[0].find("Lbk:Load:E001"), std::string::npos) << BoxTexts()[0];
+    FLogbookCursor cursor(&reopened);
+    EXPECT_FALSE(cursor.MoveToRecordOrEnd(0));
+    EXPECT_EQ(cursor.GetSerial(), 1 + 3);
+    EXPECT_EQ(cursor.GetTotals().Duration, 90);
+    EXPECT_DOUBLE_EQ(cursor.GetTotals().Distance, 50.0);
+  }
+  // The sound file loads without a word.
+  WriteBytes(path, sound);
+  platform::testing::ForgetShownMessageBoxes();
+  FLogbook reopened(path.c_str());
+  ASSERT_TRUE(reopened.Load());
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(LogbookCursor, TheFirstEntryHasSerialOne) {

@@ -10,6 +10,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_field_ids.h"
@@ -457,7 +458,11 @@ int FLogbookEntry::SetFieldText(int field, const CString& text, const FStringLis
     case kFieldMinutes: {
       if (!AllDigits(text) || text.GetLength() > 10) return kFieldInvalid;
       const long long value = std::stoll(text.str());
-      if (value > (IsSummary() ? 2147483647LL : 65535LL)) return kFieldInvalid;
+      // A summary takes what its totals can show, so that no sum of summaries overflows.
+      const long long most = !IsSummary() ? 65535LL
+                             : field == kFieldCount ? FFlightSet::kMostSummaryFlights
+                                                    : FFlightSet::kMostSummaryMinutes;
+      if (value > most) return kFieldInvalid;
       if (field == kFieldCount)
         SetFlightCount(static_cast<LONG>(value));
       else
@@ -479,10 +484,13 @@ int FLogbookEntry::SetFieldText(int field, const CString& text, const FStringLis
       return cutOrTaken(SetLaunchSite(text));
     case kFieldTask:
       return cutOrTaken(SetTaskName(text));
-    case kFieldDistance:
+    case kFieldDistance: {
       if (!IsPlainDecimal(text)) return kFieldInvalid;
-      SetDistance(FDecimal::FromText(text, 0, CString(), CString()).GetValue());
+      const double km = FDecimal::FromText(text, 0, CString(), CString()).GetValue();
+      if (!FFlightSet::IsPlausibleDistance(km)) return kFieldInvalid;
+      SetDistance(km);
       return kFieldTaken;
+    }
     case kFieldFlightFile: {
       CString path = text;
       path.MakeLower();

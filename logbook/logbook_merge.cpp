@@ -12,6 +12,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "import/string_ids.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
@@ -50,6 +51,10 @@ constexpr const char kFieldMap[] =
 constexpr const char kFlagNames[] = "(1,I),(2,S)";
 constexpr int kTextBuffer = 8190;
 constexpr const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+CString Place(const std::vector<CString>& fields, int index) {
+  return index >= 0 && index < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(index)] : CString();
+}
 
 CString Place(const FStringList& list, int index) {
   return index >= 0 && index < static_cast<int>(list.GetCount()) ? list.GetAt(index) : CString();
@@ -124,20 +129,22 @@ BOOL FLogbookMerge::ReadSourceLine(FTextFile& file) {
   return TRUE;
 }
 
-FStringList FLogbookMerge::SplitCurrentLine() const {
+std::vector<CString> FLogbookMerge::SplitCurrentLine() const {
   // The field rules of CSV lines without their bracket stripping: a last value "lift (weak)"
   // keeps its bracket.
   FStringList fields;
   fields.SplitAtChars(currentLine_.GetNameRef(), ",", FALSE, TRUE);
-  return fields;
+  std::vector<CString> held;
+  held.reserve(static_cast<size_t>(fields.GetCount()));
+  for (POSITION pos = fields.GetHeadPosition(); pos;) held.push_back(fields.GetNext(pos));
+  return held;
 }
 
 BOOL FLogbookMerge::MapColumns() {
   headings_ = SplitCurrentLine();
   columns_.clear();
   BOOL any = FALSE;
-  for (int k = 0; k < static_cast<int>(headings_.GetCount()); ++k) {
-    const CString heading = headings_.GetAt(k);
+  for (const CString& heading : headings_) {
     const int bracket = heading.Find('(');
     const CString name = Trimmed(bracket >= 0 ? heading.Left(bracket) : heading);
     CString unit = Trimmed(bracket >= 0 ? heading.Mid(bracket) : CString());
@@ -379,6 +386,11 @@ BOOL FLogbookMerge::MergeLogbook() {
     if (!record) {
       fatal_ = TRUE;
       break;
+    }
+    // A damaged record (its load reported it) is not carried into the target.
+    if (!FFlightSet::IsPlausibleRecord(record->GetBytes())) {
+      status_.CountError(1);
+      continue;
     }
     if (record->IsSummary()) {
       if (!CollectSummary(std::move(record))) fatal_ = TRUE;

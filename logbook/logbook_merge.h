@@ -47,7 +47,8 @@ class FLogbookMerge : public FItem {
   BOOL MapColumns();
   // The line, decoded, into the current line; false at the end of the file.
   BOOL ReadSourceLine(FTextFile& file);
-  FStringList SplitCurrentLine() const;
+  // The current line's fields, held by index so that reading a row costs its length.
+  std::vector<CString> SplitCurrentLine() const;
   BOOL SetValue(FLogbookEntry* entry, int column, const std::vector<LONG>& required, const std::vector<LONG>& flagged);
   void LinkFlightFile(FLogbookEntry* entry, const CString& value);
   BOOL CheckRequiredColumns(const CString& fieldNames, UINT nounId);
@@ -63,8 +64,8 @@ class FLogbookMerge : public FItem {
   FDefinitionList fieldMap_;
   FImportStatus status_;
   FItem currentLine_;
-  FStringList row_;
-  FStringList headings_;
+  std::vector<CString> row_;
+  std::vector<CString> headings_;
   std::vector<Column> columns_;
   std::vector<std::unique_ptr<FTypeExperienceSummary>> summaries_;
   BOOL fatal_ = FALSE;

@@ -180,6 +180,35 @@ TEST_F(LogbookMergeTest, RowsAreRejectedOrStoredWithTheirLineTiedMessages) {
   EXPECT_EQ(StoredRecords().size(), 3u);
 }
 
+TEST_F(LogbookMergeTest, SummaryRowsBeyondTheLimitsAreRefusedAndTheirSumsAreHeld) {
+  auto stored = std::make_unique<FTypeExperienceSummary>(0, "ASK 21", logbook_.get());
+  stored->SetTotals("P1", 10, 600, 100.0);
+  ASSERT_TRUE(logbook_->InsertSummary(std::move(stored)));
+  ASSERT_TRUE(logbook_->InsertEntry(MakeEntry("20240101", "LS4")));
+  std::string csv = "flags,date,count,duration,capacity,type,number,site,launch,task,pilot notes,distance (km)\r\n";
+  // Lines 2 to 5: beyond what a summary shows, each refused.
+  csv += "S,,1,2147483647,P1,ASK 21,,,,,,\r\nS,,1,2147483647,P1,ASK 21,,,,,,\r\n";
+  csv += "S,,1000000,1,P1,ASK 21,,,,,,\r\nS,,1,1,P2,ASK 21,,,,,,-5\r\n";
+  // Each within the limits, their sums far beyond: 400 x 5,999,999 minutes, 2,200 x 999,999 flights.
+  for (int i = 0; i < 400; ++i) csv += "S,,1,5999999,P1,ASK 21,,,,,,\r\n";
+  for (int i = 0; i < 2200; ++i) csv += "S,,999999,1,P1,ASK 21,,,,,,\r\n";
+  csv += ",1-Jun-2025,1,60,P1,LS4,KEK,Lasham,A,,,12.5\r\n";
+
+  // Type summaries inserted, updated, skipped; entries; links; errors; warnings.
+  EXPECT_EQ(Merge(WriteCsv("limits.csv", csv)), (std::vector<std::string>{"0", "1", "0", "1", "0", "4", "0"}));
+  for (const char* line : {"Error (line 2) - invalid value '2147483647' for field 'duration' - record rejected ",
+                           "Error (line 3) - invalid value '2147483647' for field 'duration' - record rejected ",
+                           "Error (line 4) - invalid value '1000000' for field 'count' - record rejected ",
+                           "Error (line 5) - invalid value '-5' for field 'distance (km)' - record rejected "})
+    EXPECT_TRUE(LogHas(line)) << line;
+  // The P1 cell is held at 999,999 flights and 99,999:59 hours; the rest of the logbook stays.
+  const std::vector<Stored> expected = {
+      Summary("ASK 21", "P1", 2, 999999, 5999999, 100.0), Summary("ASK 21", "P1", 3, 0, 0, 0.0),
+      Summary("ASK 21", "P2", 2, 0, 0, 0.0), Entry("20240101", "LS4", "P1", 1, 60, 0.0, "", "", "A"),
+      Entry("20250601", "LS4", "P1", 1, 60, 12.5, "KEK", "Lasham", "A")};
+  EXPECT_EQ(StoredRecords(), expected);
+}
+
 TEST_F(LogbookMergeTest, UnitsInHeadingsConvertOrAskAndMissingColumnsEndThePass) {
   const std::string hours = WriteCsv("hours.csv", "date,type,capacity,number,site,launch,duration (hours),DISTANCE (KM)\r\n"
                                                   "1-May-2025,LS4,P1,KEK,Lasham,W,2,300.5\r\n");

@@ -6,6 +6,7 @@
 #include "app/skorvelan_app.h"
 #include "foundation/decimal.h"
 #include "logbook/column_definition.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_entry.h"
@@ -51,7 +52,9 @@ FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int gr
   FLogbookCursor cursor(logbook_);
   while (cursor.Next()) {
     std::unique_ptr<FLogbookEntry> entry(cursor.GetEntry());
-    if (entry && entry->PassesFilters(&filters_)) AddEntry(entry.get());
+    // A damaged record (reported on load) counts nowhere.
+    if (entry && FFlightSet::IsPlausibleRecord(entry->GetBytes()) && entry->PassesFilters(&filters_))
+      AddEntry(entry.get());
   }
   SendProgressEnd();
 }

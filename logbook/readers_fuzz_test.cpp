@@ -2,10 +2,17 @@
 // record read with its texts, or refused with a coded report, within its budget.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/skorvelan_dictionary.h"
+#include "foundation/dword_list.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_merge.h"
+#include "messages/test_log.h"
+#include "storage/table_cursor.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
@@ -58,6 +65,38 @@ TEST(LogbookReadersFuzz, LogbookFiles) {
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.refused, 100);
   EXPECT_GT(result.read, 100);
+}
+
+// The CSV merge as the command runs it, into a fresh logbook each time: every row stored,
+// dropped or warned about, summaries held within their limits, within the budget.
+TEST(LogbookReadersFuzz, CsvMerges) {
+  StartedApplication started;
+  started.app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
+  platform::testing::TemporaryFolder folder;
+  const std::string data = SKORVELAN_SOURCE_DIR "/logbook/testdata/";
+  std::vector<std::string> seeds = {messages_testing::ReadBytes(data + "merge_flights.csv"),
+                                    messages_testing::ReadBytes(data + "merge_rows.csv")};
+  std::string limits = "flags,date,count,duration,capacity,type,number,site,launch,task,pilot notes,distance (km)\r\n";
+  for (int i = 0; i < 20; ++i) limits += "S,,999999,5999999,P1,ASK 21,,,,,,99999999\r\n";
+  seeds.push_back(limits + ",1-Jun-2025,65535,65535,P2,LS4,KEK,Lasham,W,Triangle,\"notes, more\",12.5\r\n");
+  for (const std::string& seed : seeds) ASSERT_FALSE(seed.empty());
+  const std::string csv = folder.File("rows.csv");
+  int run = 0;
+  const auto result = FuzzReader(seeds, [&](const std::string& input) {
+    platform::testing::WriteBytes(csv, input);
+    FLogbook logbook(folder.File("pilot" + std::to_string(run++) + ".lbk").c_str());
+    if (!logbook.CreateFile()) return FuzzVerdict::kRefused;
+    FDWORDList counts;
+    FLogbookMerge(&logbook, csv.c_str()).DoMerge(counts);
+    // What was stored loads back sound: no summary beyond what a summary holds.
+    FLogbook stored(logbook.GetPathName());
+    if (!stored.Load()) return FuzzVerdict::kRefused;
+    CTableCursor walk(&stored, 0);
+    while (walk.Next()) EXPECT_TRUE(FFlightSet::IsPlausibleRecord(walk.GetRecord()));
+    return FuzzVerdict::kRead;
+  }, 600);
+  EXPECT_TRUE(result.failures.empty()) << result.Describe();
+  EXPECT_GT(result.read, 500);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(TypeExperienceDialogTest, ANewGroupIsStoredAsItsThreeSummaryRecords) {
     return IDCANCEL;
   });
   EXPECT_EQ(FTypeExperienceDialog(nullptr, 0, logbook_.get()).DoModal(), 10172);
-  const std::vector<Role> expected = {{"Discus", "P1", 2, 12, 999999 * 60 + 59, 12.0},
+  // 999,999 hours are held at the 99,999:59 a summary shows (more would load as damaged).
+  const std::vector<Role> expected = {{"Discus", "P1", 2, 12, 99999 * 60 + 59, 12.0},
                                       {"Discus", "P1", 3, 3, 245, 0.0},
                                       {"Discus", "P2", 2, 40, 1230, 310.0}};
   EXPECT_EQ(StoredRoles(), expected);

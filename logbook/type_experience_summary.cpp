@@ -1,12 +1,15 @@
 #include "import/string_ids.h"
 #include "logbook/type_experience_summary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "app/skorvelan_app.h"
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/time_of_day.h"
+#include "logbook/flight_set.h"
 #include "logbook/logbook_field_ids.h"
 #include "logbook/string_ids.h"
 #include "logbook/logbook.h"
@@ -88,17 +91,31 @@ std::unique_ptr<FLogbookEntry> FTypeExperienceSummary::TakeRole(const CString& k
 
 BOOL FTypeExperienceSummary::HasAllRoles() const { return roles_[kP1] && roles_[kP1I] && roles_[kP2]; }
 
-void FTypeExperienceSummary::SetTotals(const CString& key, LONG flights, LONG minutes, double km) {
+namespace {
+
+// A total held within what a summary record shows, so that no sum overflows its 32-bit field
+// and no record is stored that its load would call damaged.
+LONG Held(LONGLONG value, LONG most) { return static_cast<LONG>(std::clamp<LONGLONG>(value, 0, most)); }
+
+double HeldKm(double km) {
+  if (std::isnan(km)) return 0.0;
+  return std::clamp(km, 0.0, FFlightSet::kMostDistance);
+}
+
+}  // namespace
+
+void FTypeExperienceSummary::SetTotals(const CString& key, LONGLONG flights, LONGLONG minutes, double km) {
   if (FLogbookEntry* record = GetRole(key)) {
-    record->SetFlightCount(flights);
-    record->SetDuration(minutes);
-    record->SetDistance(km);
+    record->SetFlightCount(Held(flights, FFlightSet::kMostSummaryFlights));
+    record->SetDuration(Held(minutes, FFlightSet::kMostSummaryMinutes));
+    record->SetDistance(HeldKm(km));
   }
 }
 
-void FTypeExperienceSummary::AddTotals(const CString& key, LONG flights, LONG minutes, double km) {
+void FTypeExperienceSummary::AddTotals(const CString& key, LONGLONG flights, LONGLONG minutes, double km) {
   if (FLogbookEntry* record = GetRole(key))
-    SetTotals(key, record->GetFlightCount() + flights, record->GetDuration() + minutes, record->GetDistance() + km);
+    SetTotals(key, LONGLONG{record->GetFlightCount()} + flights, LONGLONG{record->GetDuration()} + minutes,
+              record->GetDistance() + km);
 }
 
 void FTypeExperienceSummary::MergeTypeSummary(std::unique_ptr<FLogbookEntry> record) {

@@ -33,9 +33,10 @@ class FTypeExperienceSummary : public FEntity {
   std::unique_ptr<FLogbookEntry> TakeRole(const CString& key);
   BOOL HasAllRoles() const;
 
-  // The role's totals set, or added to; nothing for an unknown key or a missing role.
-  void SetTotals(const CString& key, LONG flights, LONG minutes, double km);
-  void AddTotals(const CString& key, LONG flights, LONG minutes, double km);
+  // The role's totals set, or added to; nothing for an unknown key or a missing role. Totals
+  // are held between 0 and the most a summary shows (FFlightSet's limits).
+  void SetTotals(const CString& key, LONGLONG flights, LONGLONG minutes, double km);
+  void AddTotals(const CString& key, LONGLONG flights, LONGLONG minutes, double km);
   // Adds a type-summary record of the same type into its role, and deletes it.
   void MergeTypeSummary(std::unique_ptr<FLogbookEntry> record);
 

@@ -104,6 +104,7 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     const std::unique_lock writing(lock_);
     path_ = path;
     sections_.clear();
+    sectionIndex_.clear();
     unreadable_ = FALSE;
   }
   if (!platform::PathIsPresent(path)) {
@@ -263,17 +264,17 @@ void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSectio
 
 FProfileSection* FProfileMap::FindHeldSection(const CString& name) const {
   if (name.IsEmpty()) return nullptr;
-  const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
-  return at == sections_.end() ? nullptr : at->second.get();
+  const auto at = sectionIndex_.find(name.str());
+  return at == sectionIndex_.end() ? nullptr : sections_[at->second].second.get();
 }
 
 void FProfileMap::AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section) {
   if (name.IsEmpty() || !section) return;
-  const auto at = std::find_if(sections_.begin(), sections_.end(), [&name](const NamedSection& held) { return held.first == name; });
-  if (at == sections_.end())
+  const auto [at, added] = sectionIndex_.emplace(name.str(), sections_.size());
+  if (added)
     sections_.emplace_back(name, std::move(section));
   else
-    at->second = std::move(section);  // keeps its place
+    sections_[at->second].second = std::move(section);  // keeps its place
 }
 
 void FProfileMap::GetSectionNames(FStringList& names) const {

@@ -18,6 +18,8 @@
 // lock is taken or a message shown, so it is always the innermost lock.
 #include <memory>
 #include <shared_mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,9 @@ class FProfileMap : public FObject {
 
   CString path_;
   std::vector<NamedSection> sections_;  // in the order they were first added
+  // Each section's place in sections_, so that a profile of many sections loads in step with
+  // its size.
+  std::unordered_map<std::string, std::size_t> sectionIndex_;
   BOOL unreadable_ = FALSE;
   mutable std::shared_mutex lock_;
 };

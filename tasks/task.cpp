@@ -1,6 +1,11 @@
 #include "tasks/task.h"
 
+#include <array>
 #include <cmath>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
@@ -40,23 +45,24 @@ FWaypoints* ChartWaypoints() {
   return document ? document->GetChartWaypoints() : nullptr;
 }
 
-BOOL SameLine(const FGridLine& a, const FGridLine& b) {
-  return (a.GetStart() == b.GetStart() && a.GetEnd() == b.GetEnd()) ||
-         (a.GetStart() == b.GetEnd() && a.GetEnd() == b.GetStart());
-}
-
-// Marks every line that repeats an earlier one, either way round, so that it is drawn once.
+// Marks every line that repeats an earlier one, either way round, so that it is drawn once. The
+// lines seen are kept in order by their ends, so a long task costs n log n.
 void MarkRepeatedLines(FCommandList& commands) {
-  std::vector<FGridLine> seen;
+  std::set<std::array<double, 4>> seen;
   FGridPoint pen;
   for (POSITION pos = commands.GetHeadPosition(); pos;) {
     auto* command = static_cast<FCommand*>(commands.ElementAt(commands.GetNext(pos)));
     if (command->GetType() == kDrawLineto || command->GetType() == kDrawLine) {
       const FGridLine line = command->GetLine(pen);
-      BOOL repeated = FALSE;
-      for (const FGridLine& earlier : seen) repeated = repeated || SameLine(earlier, line);
-      if (repeated) command->AddFlags(kRepeatedLineFlag);
-      else seen.push_back(line);
+      const FDecPoint& a = line.GetStart();
+      const FDecPoint& b = line.GetEnd();
+      // A line with an undefined end equals no other.
+      if (a.IsDefined() && b.IsDefined()) {
+        std::array<double, 4> key{a.GetX(), a.GetY(), b.GetX(), b.GetY()};
+        if (std::make_pair(b.GetX(), b.GetY()) < std::make_pair(a.GetX(), a.GetY()))
+          key = {b.GetX(), b.GetY(), a.GetX(), a.GetY()};
+        if (!seen.insert(key).second) command->AddFlags(kRepeatedLineFlag);
+      }
     }
     if (!command->GetEndPoint().IsUndefined()) pen = command->GetEndPoint();
   }
@@ -143,7 +149,7 @@ double FTask::GetLegLength(int index) const {
 // --- Editing.
 
 BOOL FTask::InsertEntry(int index, std::unique_ptr<FTaskEntry> entry, BOOL keepName) {
-  if (index < 0 || !entry) return FALSE;
+  if (index < 0 || !entry || GetPointCount() >= kMostPoints) return FALSE;
   FTaskEntry* added = entry.get();
   added->SetTask(this);
   if (index > GetPointCount() - 1) {
@@ -172,6 +178,21 @@ BOOL FTask::InsertWaypoint(int index, const FWaypoint& waypoint, BOOL keepName) 
 BOOL FTask::AppendWaypoint(const FWaypoint& waypoint) {
   if (waypoint.GetGeoPoint().IsUndefined()) return FALSE;
   return InsertWaypoint(GetPointCount(), waypoint, FALSE);
+}
+
+BOOL FTask::AppendWaypoints(const std::vector<FWaypoint>& waypoints) {
+  size_t defined = 0;
+  for (const FWaypoint& waypoint : waypoints) defined += waypoint.GetGeoPoint().IsUndefined() ? 0 : 1;
+  if (static_cast<size_t>(GetPointCount()) + defined > static_cast<size_t>(kMostPoints)) return FALSE;
+  std::unordered_set<std::string> labels;
+  for (POSITION pos = labels_.GetHeadPosition(); pos;) labels.insert(labels_.GetNext(pos).str());
+  for (const FWaypoint& waypoint : waypoints) {
+    if (waypoint.GetGeoPoint().IsUndefined()) continue;
+    InsertWaypoint(GetPointCount(), waypoint, TRUE);
+    if (labels.insert(waypoint.GetLabel().str()).second) labels_.AddTail(waypoint.GetLabel());
+  }
+  RebuildOutline();
+  return TRUE;
 }
 
 BOOL FTask::AppendPoint(const FGeoPoint& position) {
@@ -212,10 +233,13 @@ BOOL FTask::DeletePoint(int index) {
   return TRUE;
 }
 
-BOOL FTask::AppendWaypointByLabel(const CString& label) {
+FWaypoint FTask::ChartWaypointByLabel(const CString& label) {
   FWaypoints* waypoints = ChartWaypoints();
-  if (!waypoints) return FALSE;
-  const FWaypoint waypoint = waypoints->FindByLabel(label);
+  return waypoints ? waypoints->FindByLabel(label) : FWaypoint();
+}
+
+BOOL FTask::AppendWaypointByLabel(const CString& label) {
+  const FWaypoint waypoint = ChartWaypointByLabel(label);
   if (waypoint.IsUndefined()) return FALSE;
   InsertPoint(GetPointCount(), waypoint);
   return TRUE;
@@ -311,7 +335,10 @@ void FTask::RebuildOutline() {
   outline_->ResetGeometry();
   for (int i = 0; i < GetPointCount(); ++i) outline_->AddLineTo(GetGridPoint(i));
   CString name;
-  for (int i = 0; i < labels_.GetCount(); ++i) name += (i ? "-" : "") + labels_.GetAt(i);
+  for (POSITION pos = labels_.GetHeadPosition(); pos;) {
+    if (pos != labels_.GetHeadPosition()) name += "-";
+    name += labels_.GetNext(pos);
+  }
   outline_->SetName(name);
   MarkRepeatedLines(*outline_->GetCommandList());
 }
@@ -349,7 +376,11 @@ BOOL FTask::HasSamePoints(const FTask* other) const {
 
 void FTask::RebuildLabels() {
   labels_.Clear();
-  for (int i = 0; i < GetPointCount(); ++i) labels_.Add(GetPointLabel(i), TRUE, TRUE);
+  std::unordered_set<std::string> seen;
+  for (int i = 0; i < GetPointCount(); ++i) {
+    const CString label = GetPointLabel(i);
+    if (seen.insert(label.str()).second) labels_.AddTail(label);
+  }
 }
 
 void FTask::MakeName(BOOL buildZones) {

@@ -21,6 +21,10 @@ class FWaypoint;
 
 class FTask : public FObject {
  public:
+  // The most points a task holds: the signed 16-bit point count of the stored task and
+  // template blocks.
+  static constexpr int kMostPoints = 32767;
+
   // An empty task of the projection (1: the document's own). With buildStart, option
   // "TASK,BuildFlags,1,1" and a current chart, the chart's "Start" waypoint becomes its start.
   FTask(BOOL buildStart, WORD projectionId);
@@ -60,7 +64,7 @@ class FTask : public FObject {
   double GetLegLength(int index) const;
 
   // --- Editing.
-  // False for a negative index or no entry. Past the end it appends; the legs at and after the
+  // False for a negative index, no entry or a task that holds kMostPoints. Past the end it appends; the legs at and after the
   // index follow. Unless keepName, the label joins the labels and the outline is rebuilt.
   BOOL InsertEntry(int index, std::unique_ptr<FTaskEntry> entry, BOOL keepName);
   BOOL AppendEntry(std::unique_ptr<FTaskEntry> entry);
@@ -69,6 +73,10 @@ class FTask : public FObject {
   // The waypoint as the last point, as given (no name made, no zones); false for an undefined
   // position.
   BOOL AppendWaypoint(const FWaypoint& waypoint);
+  // Each waypoint with a defined position appended as AppendWaypoint does, the labels and the
+  // outline made once after them; false, and nothing appended, when the task would hold more
+  // than kMostPoints.
+  BOOL AppendWaypoints(const std::vector<FWaypoint>& waypoints);
   // The same for a bare position: a waypoint without label or name.
   BOOL AppendPoint(const FGeoPoint& position);
   // The entry deleted; the leg of the one after it follows. Unless keepOutline, the outline is
@@ -84,6 +92,9 @@ class FTask : public FObject {
   // The current chart's waypoint of the label as the last point; false without a waypoint
   // table or for a label it does not hold.
   BOOL AppendWaypointByLabel(const CString& label);
+  // The current chart's waypoint of the label; undefined without a waypoint table or for a
+  // label it does not hold.
+  static FWaypoint ChartWaypointByLabel(const CString& label);
   // No points, no name, no labels.
   void Clear();
   void SetZoneAt(int index, std::unique_ptr<FTaskControl> zone);

@@ -1,7 +1,9 @@
 #include "tasks/task_template.h"
 
 #include <cstring>
+#include <limits>
 #include <new>
+#include <vector>
 
 #include "messages/application.h"
 #include "messages/message.h"
@@ -10,6 +12,7 @@
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ constexpr WORD kBlockType = 9;
 constexpr int kCountOffset = 8;
 constexpr int kFlagsOffset = 10;
 constexpr int kNameOffset = 12;
+
+// A template's count is signed 16-bit: it never names more points than a task holds, so a count
+// of 0 or less is the count's only damage.
+static_assert(FTask::kMostPoints >= std::numeric_limits<SHORT>::max());
 
 }  // namespace
 
@@ -95,11 +102,19 @@ std::unique_ptr<FTask> FTaskTemplate::GetTask() const {
     if (FApplication* app = GetApplication()) app->ReportMemoryError("TskTmpt:GetTsk:E001", name);
     return nullptr;
   }
+  // The points first, then the name, labels, outline and zones once: a long template costs
+  // time in step with its points.
+  std::vector<FWaypoint> waypoints;
   for (int i = 0; i < GetPointCount(); ++i) {
     const CString label = GetLabel(i);
-    if (!task->AppendWaypointByLabel(label))
+    const FWaypoint waypoint = FTask::ChartWaypointByLabel(label);
+    if (waypoint.IsUndefined())
       FMessage::WithTwoArguments(kIdsTemplateUnknown, name, label).ShowWarning();
+    else
+      waypoints.push_back(waypoint);
   }
+  task->AppendWaypoints(waypoints);
+  task->MakeName(TRUE);
   task->SetName(name);
   if (task->GetPointCount() >= 2) return task;
   FMessage::WithArgument(kIdsTemplateTooFew, name).ShowWarning();

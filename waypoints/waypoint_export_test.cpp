@@ -86,7 +86,8 @@ TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLette
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "* Export from Skorvelan at 16:03:22 29/05/2016");
   EXPECT_EQ(lines[1], "* 3 waypoints from source: club.wpt");
-  EXPECT_EQ(lines[2], "300,51:14.046N,000:56.568W,0F,,ODI,\"Odiham\"Farm");
+  // The quotes the unquoted fields cannot carry go.
+  EXPECT_EQ(lines[2], "300,51:14.046N,000:56.568W,0F,,ODI,Odiham Farm");
   EXPECT_EQ(lines[3], "250,51:11.250N,001:01.950W,820F,AT,LAS,Lasham");
   EXPECT_EQ(lines[4], "301,51:42.810N,002:17.028W,0F,TL,NYM,Nympsfield");
   platform::ResetClock();
@@ -100,7 +101,10 @@ TEST(WinpilotNames, ShortenedOnlyAsFarAsTwelveCharactersNeed) {
   for (const Case& c : {Case{"Northfield Airfield", "NorthfieldAF"}, Case{"Twelve chars", "Twelve chars"},
                         Case{"Abcdefghijklm", "Abcdfghjklm"}, Case{"Abcdefghijklmnopqrs", "Abcdfghjklmn"},
                         Case{"Didcot Power Station", "DidcotPwrStn"}, Case{"St. Mary's-Church_x", "St MarysChx"},
-                        Case{"Great  North  Road", "Great N Road"}})
+                        Case{"Great  North  Road", "Great N Road"},
+                        // Separators and quotes go whatever the length; a line break becomes a blank.
+                        Case{"Comma, Field", "Comma Field"}, Case{"\"Top\" Farm", "Top Farm"}, Case{"Two\r\nLines", "Two  Lines"},
+                        Case{"Comma, Field Farm Strip", "CmmFldFrmStr"}})
     EXPECT_EQ(FWinpilotWaypointExport::ShortenName(c.name), c.shortened) << c.name;
 }
 

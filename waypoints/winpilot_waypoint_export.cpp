@@ -73,10 +73,22 @@ CString RemoveAll(const CString& text, const char* set) {
 
 int Characters(const CString& text) { return str_units::Count(text.view()); }
 
+// The fields are written unquoted: a comma or double quote would split or open a field, a
+// control character end the line. Commas and quotes go, control characters become blanks.
+CString Carriable(const CString& text) {
+  CString kept;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const char c = text[i];
+    if (c == ',' || c == '"') continue;
+    kept += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+  }
+  return kept;
+}
+
 }  // namespace
 
 CString FWinpilotWaypointExport::ShortenName(const CString& name) {
-  CString shortened = name;
+  CString shortened = Carriable(name);
   if (Characters(shortened) > kWinpilotNameLength) shortened = AbbreviateWords(shortened);
   if (Characters(shortened) > kWinpilotNameLength) shortened = RemoveAll(shortened, kPunctuation);
   if (Characters(shortened) > kWinpilotNameLength) shortened = RemoveAll(shortened, kWhiteSpace);
@@ -113,7 +125,7 @@ BOOL FWinpilotWaypointExport::Export() {
     fields.AddTail(waypoint.GetLongitudeCoordinate().FormatAs(kGeoFormatColon));
     fields.AddTail(record.ElevationInHeightUnits(kIntegerPicture, FALSE) + unitLetter);
     fields.AddTail(types);
-    fields.AddTail(waypoint.GetLabel());
+    fields.AddTail(Carriable(waypoint.GetLabel()));
     fields.AddTail(ShortenName(waypoint.GetName()));
     line = fields.GetCSVLine(FALSE, FALSE);
     return kLineMade;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/work_count.h"
+
 namespace platform {
 
 template <class T, class Self>
@@ -225,15 +227,21 @@ POSITION LinkedList<T, Self>::InsertAfter(POSITION pos, const T& value) {
 template <class T, class Self>
 POSITION LinkedList<T, Self>::Find(const T& value, POSITION startAfter) const {
   Node* n = startAfter ? NodeAt<Node>(startAfter)->next : head_;
-  for (; n; n = n->next) {
-    if (n->value == value) return PositionOf(n);
+  long long passed = 0;
+  for (; n; n = n->next, ++passed) {
+    if (n->value == value) {
+      CountWork(passed);
+      return PositionOf(n);
+    }
   }
+  CountWork(passed);
   return nullptr;
 }
 
 template <class T, class Self>
 POSITION LinkedList<T, Self>::FindIndex(INT_PTR index) const {
   if (index < 0 || index >= count_) return nullptr;
+  CountWork(index);
   Node* n = head_;
   while (index-- > 0) n = n->next;
   return PositionOf(n);

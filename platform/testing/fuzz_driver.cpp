@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/work_count.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 
@@ -159,10 +160,11 @@ FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<Fu
     const long long budget = settings.baseSteps + settings.stepsPerByte * static_cast<long long>(input.size());
     steps = 0;
     hardLimit = 1000 * budget;
+    const long long workBefore = platform::WorkSteps();
     counting = true;
     const FuzzVerdict verdict = read(input);
     counting = false;
-    const long long taken = steps.load();
+    const long long taken = steps.load() + (platform::WorkSteps() - workBefore);
     if (taken > result.mostSteps) result.mostSteps = taken;
     if (verdict == FuzzVerdict::kRead) {
       ++result.read;

@@ -6,9 +6,10 @@
 // An input fails when the reader refuses it without a coded message shown (a box whose text
 // opens with a code such as "E0507"), or when reading it took more steps than its budget. A
 // step is one heap allocation or 64 bytes allocated, counted through the sanitizer runtime's
-// allocator hooks (without a sanitizer no steps are counted, and no budget applies); quadratic
-// copying shows as steps far past a budget linear in the input. Memory faults end the process
-// through the sanitizers themselves.
+// allocator hooks (without a sanitizer no allocations are counted), or one node a list walked
+// past to reach an index or a value (platform/core/work_count.h, counted in every build);
+// quadratic copying or walking shows as steps far past a budget linear in the input. Memory
+// faults end the process through the sanitizers themselves.
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -57,7 +58,8 @@ FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<Fu
 // default answers. ResetModalScript ends both.
 void EndNextDialogUnpainted(int code);
 
-// Whether steps are counted in this build (a sanitizer runtime is present).
+// Whether allocations are counted in this build (a sanitizer runtime is present); list walks
+// are counted in every build.
 bool FuzzStepsCounted();
 
 // A box text that opens with a message code: a capital E, W, Q or I and four digits.

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/core/linked_list.h"
 #include "platform/win/message_box.h"
 
 namespace {
@@ -95,6 +96,43 @@ TEST(FuzzDriver, FailsAnInputPastItsStepBudget) {
       settings);
   EXPECT_TRUE(linear.failures.empty()) << linear.Describe();
   EXPECT_GT(copied, 0u);
+}
+
+TEST(FuzzDriver, CountsTheNodesAListWalksInEveryBuild) {
+  FuzzSettings settings;
+  settings.inputs = 30;
+  settings.stepsPerByte = 4;
+  settings.maxLength = 4096;
+  // A list of the input's bytes: read by index, each element is a walk from the head.
+  const auto listOf = [](const std::string& input) {
+    CStringList list;
+    for (char c : input) list.AddTail(CString(std::string(1, c)));
+    return list;
+  };
+  const auto quadratic = RunFuzz(
+      kSeeds,
+      [&](const std::string& input) {
+        const CStringList list = listOf(input);
+        for (INT_PTR i = 0; i < list.GetCount(); ++i) list.GetAt(list.FindIndex(i));
+        return FuzzVerdict::kRead;
+      },
+      settings);
+  bool overBudget = false;
+  for (const auto& failure : quadratic.failures) overBudget = overBudget || failure.why.find("budget") != std::string::npos;
+  EXPECT_TRUE(overBudget) << quadratic.Describe();
+  // Walked once by position, the same list stays within it.
+  const auto linear = RunFuzz(
+      kSeeds,
+      [&](const std::string& input) {
+        const CStringList list = listOf(input);
+        for (POSITION pos = list.GetHeadPosition(); pos;) list.GetNext(pos);
+        return FuzzVerdict::kRead;
+      },
+      settings);
+  if (!platform::testing::FuzzStepsCounted()) {
+    EXPECT_EQ(linear.mostSteps, 0) << "a walk by position counts nothing";
+  }
+  EXPECT_TRUE(linear.failures.empty()) << linear.Describe();
 }
 
 TEST(FuzzDriver, KnowsACodedMessage) {
