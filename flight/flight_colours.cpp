@@ -8,8 +8,10 @@
 
 namespace {
 
-// Share of white in the box behind the identifier.
-constexpr int kTintWhitePercent = 70;
+// The box behind the identifier: the track colour at about half its brightness, so the
+// identifier written in the track colour stands out on it.
+constexpr COLORREF kSwatchNumerator = 0x808080;
+constexpr COLORREF kSwatchDenominator = 0xFFFFFF;
 constexpr DWORD kTextCentred = 16;
 
 }  // namespace
@@ -30,7 +32,7 @@ void CFlight::DrawColoured(CDC* dc, const CString& text, const FRect& rect, int 
   const FColourList colours = GetColourList();
   const COLORREF first = colours.GetHeadRGB();
   const COLORREF second = colours.GetTailRGB();
-  const COLORREF fill = (flags & 2) ? first : FColour(first, 255).Blend(RGB(255, 255, 255), kTintWhitePercent);
+  const COLORREF fill = (flags & 2) ? first : FColour(first, 255).ScaleByRatio(kSwatchNumerator, kSwatchDenominator);
   rect.FillFramed(dc, fill, (flags & 1) ? second : first, 1);
   if (!(flags & 2)) rect.DrawText(dc, text, first, kNoColour, kTextCentred, 0);
 }

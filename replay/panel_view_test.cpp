@@ -256,6 +256,17 @@ TEST_F(Panel, ThePanelIsDrawnInTheFlightsColourOnTheInstrumentColours) {
   EXPECT_GT(inColour, 20);
   const FRect altimeter = Clam().GetAltimeter().GetRectRelativeTo(panel);
   EXPECT_EQ(shot.At(altimeter.left + 1, altimeter.top + 1), kInstrumentBackground);
+  // The glider's label: the sample flight's first track colour is the light cyan (128, 255, 255);
+  // its box is each channel × 128 ÷ 255, at most 127, the identifier written on it in the colour.
+  ASSERT_EQ(colour, RGB(128, 255, 255));
+  FRect label = Clam().GetAltimeter().GetLabelRect();
+  label.Offset(FPoint(altimeter.left, altimeter.top));
+  EXPECT_EQ(shot.At(label.left, label.top), colour) << "the frame";
+  EXPECT_EQ(shot.At(label.left + 2, label.top + 2), RGB(64, 127, 127)) << "the fill";
+  int text = 0;
+  for (LONG y = label.top + 2; y < label.bottom - 2; ++y)
+    for (LONG x = label.left + 2; x < label.right - 2; ++x) text += shot.At(x, y) == colour;
+  EXPECT_GT(text, 20) << "the identifier in the track colour";
 }
 
 }  // namespace
