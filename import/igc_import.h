@@ -110,10 +110,13 @@ class FIgcImport : public FFlightImport {
   DWORD taskOption_ = 0;
   std::deque<FItem> pending_;
   std::vector<std::unique_ptr<FIgcTaskPoint>> declaredPoints_;
+  // Plain values: a list of them grows and is read without copying names and texts.
   struct ZeroPressureFix {
-    FGeoPoint position;
+    double latitude;
+    double longitude;
     LONG gpsAltitude;
-    FTime time;
+    LONG seconds;
+    bool timeDefined;
     int noise;
   };
   std::vector<ZeroPressureFix> zeroPressureFixes_;

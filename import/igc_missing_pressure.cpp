@@ -12,10 +12,16 @@ void FIgcImport::KeepWhilePressureIsZero(const FIgcFix& record, const FFlightFix
     std::vector<ZeroPressureFix>().swap(zeroPressureFixes_);
     return;
   }
-  if (zeroPressureFixes_.empty()) firstZeroPressureLine_ = record.GetItem();
+  if (zeroPressureFixes_.empty()) {
+    firstZeroPressureLine_ = record.GetItem();
+    // The rest of the file's fixes, as estimated from its length: the list is not moved as it grows.
+    zeroPressureFixes_.reserve(static_cast<size_t>(reservedFixes_ > 0 ? reservedFixes_ : 0));
+  }
   // The time as read: the flight adds its own day steps again when the fixes are added anew.
-  zeroPressureFixes_.push_back(
-      {fix.GetPosition(), record.GetGpsAltitude(), record.GetTime(), static_cast<int>(record.GetEngineNoise())});
+  const FGeoPoint& position = fix.GetPosition();
+  const FTime& time = record.GetTime();
+  zeroPressureFixes_.push_back({position.GetLatitude(), position.GetLongitude(), record.GetGpsAltitude(),
+                                time.GetSeconds(), time.IsDefined() != 0, static_cast<int>(record.GetEngineNoise())});
 }
 
 void FIgcImport::UseGpsWhenPressureIsMissing() {
@@ -25,9 +31,12 @@ void FIgcImport::UseGpsWhenPressureIsMissing() {
   if (!varies) return;
   flight_->RemoveAllFixes();
   flight_->SetFlightFlags((flight_->GetFlightFlags() & ~kFlightPressureAltitudes) | kFlightGpsAltitudes);
-  for (const ZeroPressureFix& fix : zeroPressureFixes_) {
-    flight_->AddFix(std::make_unique<FFlightFix>(flight_, fix.position, static_cast<double>(fix.gpsAltitude), fix.time),
-                    fix.noise);
+  // On the stack, as the first reading makes its fixes: no allocation per fix.
+  BOOL stored = 0;
+  for (const ZeroPressureFix& held : zeroPressureFixes_) {
+    FFlightFix fix(flight_, FGeoPoint(held.latitude, held.longitude), static_cast<double>(held.gpsAltitude),
+                   held.timeDefined ? FTime::FromSeconds(held.seconds) : FTime());
+    flight_->AppendFix(fix, held.noise, stored);
   }
   std::vector<ZeroPressureFix>().swap(zeroPressureFixes_);
   ReportWarning(firstZeroPressureLine_, kIdsNoPressureAltitude, kRecordOk);
