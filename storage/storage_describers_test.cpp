@@ -13,20 +13,20 @@
 using platform::testing::TemporaryFolder;
 
 TEST(StorageDescribers, TablesBlocksAndRecords) {
-  FApplication app;
+  StartedApplication started;
   TemporaryFolder dir;
   EXPECT_EQ(StrDescribeRecordTable(nullptr), "<null>");
   EXPECT_EQ(StrDescribeRecordBlock(nullptr), "<null>");
   EXPECT_EQ(StrDescribeRecord(nullptr), "<null>");
 
   TestTable table(kNames, dir.Path(), "turnpoints");
-  // The container's id and file name, the record length, no records yet.
-  EXPECT_EQ(StrDescribeRecordTable(&table), "<[0] 'turnpoints.wpt' [110] [0]>");
+  // The container's id (the file type) and file name, the record length, no records yet.
+  EXPECT_EQ(StrDescribeRecordTable(&table), "<[10] 'turnpoints.wpt' [110] [0]>");
   TestRecord first(kNames, 1, "ALPHA");
   TestRecord second(kNames, 2, "BRAVO");
   ASSERT_TRUE(table.LoadRecord(&first));
   ASSERT_TRUE(table.LoadRecord(&second));
-  EXPECT_EQ(StrDescribeRecordTableFields(table), "<[0] 'turnpoints.wpt' [110] [2]>");
+  EXPECT_EQ(StrDescribeRecordTableFields(table), "<[10] 'turnpoints.wpt' [110] [2]>");
   ASSERT_EQ(table.GetBlockCount(), 1);
   const FRecordBlock& block = *table.GetBlockAt(0);
   EXPECT_EQ(StrDescribeRecordBlock(&block), "<[2] " + StrTraceText(block.GetHighKey()) + ">");
