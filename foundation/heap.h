@@ -83,6 +83,8 @@ class FHeap : public FObject {
   DWORD GetFixedMark() const;
   LONG GetUsedCount() const;
   LONG GetFreeCount() const;
+  HANDLE GetHandle() const { return Heap; }
+  LONG GetSlotCount() const { return slotCount_; }
 
  private:
   class Reports;

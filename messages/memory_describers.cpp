@@ -32,3 +32,11 @@ CString StrDescribeVirtualFields(const FVirtual& block) {
 CString StrDescribeVirtual(const FVirtual* block) {
   return block ? StrDescribeVirtualFields(*block) : StrDescribeNull();
 }
+
+CString StrDescribeHeapFields(const FHeap& heap) {
+  return StrAngleBracket(StrJoin(StrTraceText(heap.GetDisplayName()), StrTracePointer(heap.GetHandle()),
+                                 StrTraceInt(heap.GetSlotCount())),
+                         CString());
+}
+
+CString StrDescribeHeap(const FHeap* heap) { return heap ? StrDescribeHeapFields(*heap) : StrDescribeNull(); }

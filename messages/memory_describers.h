@@ -3,6 +3,7 @@
 #include "platform/core/cstring.h"
 
 struct FHeapElement;
+class FHeap;
 class FMemoryStatus;
 class FVirtual;
 
@@ -14,3 +15,6 @@ CString StrDescribeHeapElement(const FHeapElement* element);
 // "<" display name, block, size as integer and hexadecimal ">"; «<null>» for none.
 CString StrDescribeVirtualFields(const FVirtual& block);
 CString StrDescribeVirtual(const FVirtual* block);
+// "<" display name, heap handle, slot count ">"; «<null>» for none.
+CString StrDescribeHeapFields(const FHeap& heap);
+CString StrDescribeHeap(const FHeap* heap);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/condition.h"
+#include "foundation/heap.h"
 #include "foundation/container.h"
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
@@ -12,6 +13,7 @@
 #include "foundation/record_format.h"
 #include "foundation/void_hash.h"
 #include "foundation/void_list.h"
+#include "messages/memory_describers.h"
 #include "messages/trace_text.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
@@ -142,4 +144,11 @@ TEST(ObjectDescribers, FieldCursorsShowTheCurrentField) {
   FFieldCursor field(&format);
   ASSERT_TRUE(field.Next());
   EXPECT_EQ(StrDescribeFieldCursor(field), "<[3] [x00000100] 'geopoint'>");
+}
+
+TEST(ObjectDescribers, HeapsShowNameHandleAndSlots) {
+  EXPECT_EQ(StrDescribeHeap(nullptr), "<null>");
+  const FHeap heap("pages");
+  // No heap made yet: no handle, the full table of slots.
+  EXPECT_EQ(StrDescribeHeap(&heap), "<'pages' [null] [65536]>");
 }

@@ -26,6 +26,17 @@ CString StrHexByte(BYTE value) { return CString(platform::FormatText("%.2X", val
 CString StrHexWord(WORD value) { return CString(platform::FormatText("%.4X", value)); }
 CString StrHex(DWORD value) { return CString(platform::FormatText("%.8X", value)); }
 
+CString StrHexBytes(const BYTE* bytes, int count) {
+  CString text;
+  for (int i = 0; bytes && i < count; ++i) text += StrHexByte(bytes[i]);
+  return text;
+}
+
+CString StrHexText(const CString& text) {
+  const std::string_view t = text.view();
+  return StrHexBytes(reinterpret_cast<const BYTE*>(t.data()), static_cast<int>(t.size()));
+}
+
 CString StrGetTraceLine(const CString& text, int& position, int width) {
   std::string_view t = text.view();
   const int size = static_cast<int>(t.size());

@@ -8,6 +8,10 @@
 CString StrHexByte(BYTE value);   // "0A"
 CString StrHexWord(WORD value);   // "1234"
 CString StrHex(DWORD value);      // "0000FFFF"
+// Two digits for each byte in order; empty for no buffer.
+CString StrHexBytes(const BYTE* bytes, int count);
+// Two digits for each byte of the text in order.
+CString StrHexText(const CString& text);
 
 // The next trace line of at most width characters from position; position moves past what
 // the line shows. A line break in the text ends the line.

@@ -40,4 +40,10 @@ TEST(TraceText, Hexadecimal) {
   EXPECT_EQ(StrHexByte(10), "0A");
   EXPECT_EQ(StrHexWord(0x1234), "1234");
   EXPECT_EQ(StrHex(65535), "0000FFFF");
+  const BYTE bytes[] = {0x00, 0x0A, 0xFF, 0x7E};
+  EXPECT_EQ(StrHexBytes(bytes, 4), "000AFF7E");
+  EXPECT_EQ(StrHexBytes(bytes, 0), "");
+  EXPECT_EQ(StrHexBytes(nullptr, 4), "");
+  EXPECT_EQ(StrHexText("A\r\n"), "410D0A");
+  EXPECT_EQ(StrHexText("\xC3\xA9"), "C3A9");  // "é": each byte of the text
 }

@@ -9,11 +9,14 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/storage_describers.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
 #include "storage/file.h"
 #include "storage/file_definitions.h"
 #include "storage/record_table_change.h"
+#include "storage/storage_describers.h"
 #include "storage/string_ids.h"
 
 namespace {
@@ -92,7 +95,7 @@ int FRecord::CompareKeyText(const CString& key) const {
 
 int FRecord::CompareKey(const FRecord* other) const {
   if (!other) {
-    ReportLogic("Rec:CmpKey:E001", Describe());
+    ReportLogic("Rec:CmpKey:E001", StrDescribeRecordFields(*this));
     return -1;
   }
   return CompareKeyText(other->GetKey());
@@ -369,17 +372,17 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
   if (blocks_.empty()) AppendNewBlock();
   FRecordBlock* last = GetLastBlock();
   if (!last) {
-    ReportMemory("RecTbl:LoadRec:E001", Describe());
+    ReportMemory("RecTbl:LoadRec:E001", StrDescribeRecordTableFields(*this));
     return 0;
   }
   if (!last->AppendRecord(record)) {
     std::unique_ptr<FRecordBlock> block = TakeNewBlock();
     if (!block) {
-      ReportMemory("RecTbl:LoadRec:E002", Describe());
+      ReportMemory("RecTbl:LoadRec:E002", StrDescribeRecordTableFields(*this));
       return 0;
     }
     if (!block->AppendRecord(record)) {
-      ReportLogic("RecTbl:LoadRec:E003", record->Describe());
+      ReportLogic("RecTbl:LoadRec:E003", StrJoin(StrDescribeRecordTableFields(*this), StrDescribeRecord(record)));
       return 0;
     }
     blocks_.push_back(std::move(block));
@@ -412,18 +415,18 @@ FRecordBlock* FRecordTable::InsertBlockAfter(FRecordBlock* block, std::unique_pt
 
 BOOL FRecordTable::SplitBlock(FRecordBlock* block) {
   if (!block) {
-    ReportLogic("RecTbl:SpltBlk:E001", Describe());
+    ReportLogic("RecTbl:SpltBlk:E001", StrDescribeRecordTableFields(*this));
     return 0;
   }
   std::unique_ptr<FRecordBlock> made = MakeBufferedBlock(block);
   if (!made) {
-    ReportMemory("RecTbl:SpltBlk:E002", Describe());
+    ReportMemory("RecTbl:SpltBlk:E002", StrDescribeRecordTableFields(*this));
     return 0;
   }
   const BOOL wasLast = block == GetLastBlock();
   FRecordBlock* newBlock = InsertBlockAfter(block, std::move(made));
   if (!newBlock) {
-    ReportLogic("RecTbl:SpltBlk:E003", Describe());
+    ReportLogic("RecTbl:SpltBlk:E003", StrDescribeRecordTableFields(*this));
     return 0;
   }
   KeepBlock(block);
@@ -443,7 +446,8 @@ BOOL FRecordTable::InsertRecord(FFile* file, FRecord* record) {
     if (!SplitBlock(block)) return 0;
     if (!blocks.FindBlockFor(record) || !(block = blocks.GetBlock())) return 0;
     if (block->IsFull()) {
-      ReportLogic("RecTbl:InsRec2:E001", Describe() + " " + record->Describe() + " " + block->Describe());
+      ReportLogic("RecTbl:InsRec2:E001", StrJoin(StrDescribeRecordTableFields(*this), StrDescribeFile(file),
+                                                StrDescribeRecord(record), StrDescribeRecordBlock(block)));
       return 0;
     }
   }

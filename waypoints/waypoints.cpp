@@ -21,6 +21,7 @@
 #include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
+#include "storage/storage_describers.h"
 #include "platform/sys/file.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_store.h"
@@ -101,7 +102,7 @@ int FWaypoints::CreateFile() {
   if (!WriteNewFile()) return 0;
   taskStore_.reset(new (std::nothrow) FTaskStore(this));
   if (!taskStore_) {
-    ReportMemory("Wpts:CrtFile:E002", Describe());
+    ReportMemory("Wpts:CrtFile:E002", StrDescribeRecordTableFields(*this));
     return 0;
   }
   if (!taskStore_->CreateFile()) taskStore_.reset();
