@@ -1,6 +1,8 @@
 #include "setup/setup_app.h"
 
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "app/string_ids.h"
 #include "messages/message.h"
@@ -12,6 +14,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/painting.h"
 #include "setup/setup_doc.h"
+#include "setup/setup_lists.h"
 #include "setup/setup_main.h"
 #include "setup/setup_system.h"
 #include "setup/setup_welcome_dialog.h"
@@ -52,6 +55,7 @@ BOOL FSetupApp::InitInstance() {
   // The library start keeps its log and profile beside the setup program, on the medium. The
   // log has a name of its own: a staged program folder holds the program's "log.txt" too.
   if (!OnInit(PathCombine(platform::GetProgramFolder(), kSetupLogName))) return FALSE;
+  KeepSettingsInMemory();
   CreateHeap();
   StartGraphics();
   colours_.reset(NewSetupColours());
@@ -74,6 +78,14 @@ int FSetupApp::ExitInstance() {
   if (m_pMainWnd) m_pMainWnd->DestroyWindow();
   ShutdownGdiPlus();
   return ROroApplication::ExitInstance();
+}
+
+void FSetupApp::KeepSettingsInMemory() {
+  // A map without a path is never written to a file.
+  std::shared_ptr<FProfileMap> settings(new (std::nothrow) FProfileMap);
+  if (!settings) return;
+  if (const FProfileMap* shipped = GetProfile()) ProfileMergeFrom(*settings, shipped);
+  SetProfile(std::move(settings));
 }
 
 void FSetupApp::StartGraphics() {

@@ -114,6 +114,9 @@ class FSetupApp : public ROroApplication {
 
  private:
   void StartGraphics();
+  // The setup's own settings (such as the tile page's backdrop style) are kept for its run only:
+  // the profile beside it is the shipped one, which the installed profile is merged from.
+  void KeepSettingsInMemory();
   BOOL CreateMainWindow();
   // Steps 8 to 14 of the start-up: the sequence and its end.
   void RunSteps();

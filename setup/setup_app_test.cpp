@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -496,6 +497,17 @@ TEST_F(MadeMedium, TheSetupRunsThroughAndInstallsTheFirstChartWithItsTiles) {
   // The setup's log is its own, on the medium.
   EXPECT_TRUE(std::filesystem::exists(programFolder.File("setup-log.txt")));
   EXPECT_FALSE(std::filesystem::exists(programFolder.File("log.txt")));
+  // The run's own settings (the tile page chose its backdrop style) stay out of the shipped
+  // profile, so a second run from the medium merges what was shipped and nothing more.
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(read(programFolder.File("profile.ini")), read(std::string(SKORVELAN_SOURCE_DIR) + "/data/profile.ini"));
+  FProfileMap installedProfile;
+  ASSERT_TRUE(installedProfile.Load((folder + "/profile.ini").c_str(), FALSE));
+  EXPECT_FALSE(installedProfile.HasSection("MAP LAYER STYLES"));
+  EXPECT_EQ(installedProfile.GetString("CHART", "Selection", ""), CString("Southern England"));
 
   // Then a plug-in medium in the same folder adds a "photo" tile set (the briefing tiles just
   // made stand for photos) to the installation that run remembered.

@@ -158,7 +158,8 @@ FDrawFont* FTaskLayer::FindFont(ROroContext* context) {
     ReportLogic("TskLyr:FndFont:E001", CString());
     return nullptr;
   }
-  return FindBoldFont(context, FULarge(5, 2), context->OmitsLabelField("controls") ? 0 : 12);
+  // Enlarged by 5/2 on paper: the ratio's text names the multiplier first.
+  return FindBoldFont(context, FULarge::FromText("(5,2)"), context->OmitsLabelField("controls") ? 0 : 12);
 }
 
 void FTaskLayer::Prepare(ROroContext* context) {

@@ -14,6 +14,7 @@
 
 #include "app/tool_manager.h"
 #include "drawing/drawing_entity.h"
+#include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
@@ -141,6 +142,36 @@ TEST_F(TaskLayerTest, WithControlsFilteredTheTurnPointsAreBoxesOfTheirLabels) {
   EXPECT_TRUE(Near(At(FPoint(box.left + 2, centre.y)), kLine));
   EXPECT_TRUE(AnyNear(FPoint(box.left, centre.y), kSecond));
   EXPECT_FALSE(AnyNear(Pixel(20000, 40000), kOuter));
+}
+
+// On paper (a briefing's map) the labels and the labelled boxes are 5/2 of the screen's, so that
+// they read as they do on the screen.
+TEST_F(TaskLayerTest, PrintedLabelsAndBoxesAreFiveHalvesOfTheScreens) {
+  UseTask();
+  FTaskLayer layer(nullptr, nullptr, 1);
+  auto screen = Context();
+  auto paper = Context();
+  paper->GetPlusContext().PushFlags(4);
+  const auto height = [](FDrawFont* font) { return font ? static_cast<int>(font->GetNormalMetrics().tmHeight) : -1; };
+  const int size = static_cast<int>(document_->GetLabelHeights().GetValueAt(screen->GetScaleStep()));
+  ASSERT_GT(size, 0);
+  EXPECT_GE(height(layer.FindFont(screen.get())), size);
+  EXPECT_LT(height(layer.FindFont(screen.get())), size * 2);
+  EXPECT_GE(height(layer.FindFont(paper.get())), (size * 5 + 1) / 2);
+
+  // With the controls filtered the boxes' minimum of 12 is enlarged too, and so are the margins.
+  FStringOption("MAP LAYER FILTERS", "Task", "nothing").SetValue("controls");
+  EXPECT_GE(height(layer.FindFont(paper.get())), 30);
+  layer.BuildFeatures();
+  auto* vertex = dynamic_cast<FTaskVertexFeature*>(layer.GetFeatures().GetFeatureAt(2));
+  ASSERT_NE(vertex, nullptr);
+  const auto boxHeight = [&](ROroContext* context) {
+    layer.Prepare(context);
+    return vertex->GetPixelRect().Size().y;
+  };
+  const LONG onScreen = boxHeight(screen.get());
+  ASSERT_GT(onScreen, 0);
+  EXPECT_GE(boxHeight(paper.get()) * 10, onScreen * 22) << onScreen;
 }
 
 TEST_F(TaskLayerTest, HintsBuildTheFeaturesAndTheFilterCycles) {

@@ -41,7 +41,7 @@ FTaskVertexFeature::FTaskVertexFeature(ROroLayer* layer, const FWaypoint& waypoi
 LONG FTaskVertexFeature::BoxValue(const ROroContext* context, int index) const {
   const LONG value = context->GetScaledValue(kBoxSizes, index);
   if (!IsOutput(context)) return value;
-  return index == kCornerRadius ? value * 3 : FULarge(5, 2).Zoom(value);
+  return index == kCornerRadius ? value * 3 : FULarge::FromText("(5,2)").Zoom(value);
 }
 
 void FTaskVertexFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {

@@ -106,6 +106,8 @@ TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
   EXPECT_EQ(Read(installed + "/Fltdata/sample_flight_lasham.igc"), Read(kSource + "/data/sample_flight_lasham.igc"));
   EXPECT_EQ(Read(run.medium.File("log.txt")), "the program's log\n");
   EXPECT_TRUE(Contains(Read(run.medium.File("setup-log.txt")), "I2200"));
+  // The shipped profile is left as shipped: the setup's own settings are not written into it.
+  EXPECT_EQ(Read(run.medium.File("profile.ini")), Read(kSource + "/data/profile.ini"));
   EXPECT_FALSE(Contains(output, "non-fatal data errors")) << output;
 }
 

@@ -1,5 +1,6 @@
-// Every compiled-in dialog template built as a dialog: no static text and no button text is wider
-// than its control (measured in the control's font with the platform's font metrics).
+// Every compiled-in dialog template built as a dialog: no static text, no button text and no
+// formatted field's label is wider than its control (measured in the control's font with the
+// platform's font metrics).
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -83,10 +84,24 @@ struct Clipped {
 
 // Texts the dialogs never show as they stand: the definitions of formatted fields ("%F,...",
 // "%D,...": the dialog writes the value there), and the templates that only carry data.
+bool CarriesDataOnly(const platform::DialogTemplate& t) {
+  return t.caption == "Units Definitions" || t.caption == "Waypoint Record Dictionary Template";
+}
+
 bool ShownAsWritten(const platform::DialogTemplate& t, const platform::DialogItemTemplate& item) {
-  if (t.caption == "Units Definitions" || t.caption == "Waypoint Record Dictionary Template") return false;
+  if (CarriesDataOnly(t)) return false;
   if (!(item.style & WS_VISIBLE)) return false;
   return !item.text.starts_with('%');
+}
+
+// A formatted field's definition "%F,label,unit,...": the dialog writes the label into the
+// control as its text ("Time  H : M" over a logbook column). Empty when the text is no field.
+// (A unit of kind "T" adds its name in brackets, which the dictionary knows, not this test.)
+std::string LabelOfField(const std::string& definition) {
+  if (!definition.starts_with("%F,")) return std::string();
+  const std::size_t from = 3;
+  const std::size_t comma = definition.find(',', from);
+  return definition.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
 }
 
 // The push buttons that show a picture in place of their text (the editor's and the transit
@@ -144,13 +159,14 @@ std::vector<Clipped> ClippedTexts(const std::vector<platform::DialogTemplate>& t
     for (const platform::DialogItemTemplate& item : t.items) {
       control = control ? GetWindow(control, GW_HWNDNEXT) : GetWindow(dialog, GW_CHILD);
       if (!control) break;
-      if (item.text.empty() || !ShownAsWritten(t, item) || ShowsAPicture(t, item)) continue;
       RECT r{};
       GetWindowRect(control, &r);
+      const std::string label = (item.style & WS_VISIBLE) && !CarriesDataOnly(t) ? LabelOfField(item.text) : std::string();
+      if (label.empty() && (item.text.empty() || !ShownAsWritten(t, item) || ShowsAPicture(t, item))) continue;
       const Room room = RoomFor(item, r.right - r.left);
       if (room.width < 0) continue;
       HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)));
-      const std::string shown = Shown(item.text, room.prefix);
+      const std::string shown = label.empty() ? Shown(item.text, room.prefix) : label;
       const int needed = Needed(dc, shown, room, r.bottom - r.top);
       SelectObject(dc, old);
       if (needed > room.width) {
@@ -201,6 +217,23 @@ TEST(DialogTextsFit, FindsATextWiderThanItsButton) {
                              std::to_string(cx) + "\t14\tWS_VISIBLE|BS_PUSHBUTTON\t&Cancel\n";
     const auto found = ClippedTexts(platform::ParseDialogTemplates(text), "test");
     EXPECT_EQ(found.size(), cx == units ? 0u : 1u) << cx;
+  }
+}
+
+// A formatted field's label is measured as the dialog writes it, the definition's other fields
+// left out: "Time  H : M" needs about 80 pixels in the logbook's font, so 20 units are too few
+// and 60 enough, though the definition itself is wider than either.
+TEST(DialogTextsFit, MeasuresAFormattedFieldByItsLabel) {
+  for (int cx : {60, 20}) {
+    const std::string text = "dialog\t1\t0\t0\t200\t50\tWS_POPUP\n"
+                             "font\t10\tTrebuchet MS\n"
+                             "control\tStatic\t1142\t0\t0\t" +
+                             std::to_string(cx) + "\t9\tWS_VISIBLE|SS_LEFT\t%F,Time  H : M,,0,,,(T,R,99990:00,:::)\n";
+    const auto found = ClippedTexts(platform::ParseDialogTemplates(text), "test");
+    ASSERT_EQ(found.size(), cx == 60 ? 0u : 1u) << cx;
+    if (!found.empty()) {
+      EXPECT_EQ(found[0].text, "Time  H : M");
+    }
   }
 }
 
