@@ -152,12 +152,38 @@ double PiecesArea(const FEntityOblist& pieces) {
   return area;
 }
 
+// The ring with one vertex moved along its ray from the centre exactly onto a side of the
+// area (the ring stays star-shaped); false when no vertex's ray meets the area's boundary.
+bool MoveAVertexOntoASide(Ring& ring, int first, double cx, double cy, double left, double top, double right,
+                          double bottom) {
+  for (size_t step = 0; step < ring.size(); ++step) {
+    auto& [x, y] = ring[(first + step) % ring.size()];
+    const double dx = x - cx, dy = y - cy;
+    double nearest = HUGE_VAL;
+    std::pair<double, double> onSide;
+    for (const double side : {left, right}) {
+      const double t = dx != 0 ? (side - cx) / dx : -1;
+      const double at = cy + t * dy;
+      if (t > 0 && t < nearest && at > bottom && at < top) nearest = t, onSide = {side, at};
+    }
+    for (const double side : {bottom, top}) {
+      const double t = dy != 0 ? (side - cy) / dy : -1;
+      const double at = cx + t * dx;
+      if (t > 0 && t < nearest && at > left && at < right) nearest = t, onSide = {at, side};
+    }
+    if (nearest < HUGE_VAL) {
+      ring[(first + step) % ring.size()] = onSide;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Star-shaped outlines about random centres, either way round, against rectangles from 1 : 8
 // to 8 : 1 at grid coordinates of a real chart. The pieces cover what a plain polygon clip
-// covers.
-// Disabled while one outline of the table (ratio 4, outline 36: two pieces, too much area)
-// still clips wrong; every other row agrees.
-TEST(AreaClipping, DISABLED_RandomOutlinesCoverWhatAPolygonClipCoversInLongAndTallAreas) {
+// covers, and the answer to "does it meet the area" agrees. Each outline is also drawn with one
+// vertex exactly on a side of the area, where the edges before and after it meet that side.
+TEST(AreaClipping, RandomOutlinesCoverWhatAPolygonClipCoversInLongAndTallAreas) {
   DrawingApplication started;
   std::mt19937 random(20240611);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -166,56 +192,84 @@ TEST(AreaClipping, DISABLED_RandomOutlinesCoverWhatAPolygonClipCoversInLongAndTa
   const double y0 = 5712345.321;
   int outlines = 0;
   int meeting = 0;
+  int onSide = 0;
   for (const double ratio : ratios) {
     const double width = 30000 * std::sqrt(ratio);
     const double height = 30000 / std::sqrt(ratio);
     const double left = x0 - width / 2, right = x0 + width / 2, top = y0 + height / 2, bottom = y0 - height / 2;
     const FGridRect area = ClipRect(left, top, right, bottom);
-    for (int n = 0; n < 150; ++n, ++outlines) {
+    for (int n = 0; n < 150; ++n) {
       const double size = 2000 + 40000 * unit(random);
       const double cx = x0 + (unit(random) - 0.5) * (width + size);
       const double cy = y0 + (unit(random) - 0.5) * (height + size);
       const int count = 4 + static_cast<int>(unit(random) * 12);
+      // One vertex in each of count equal sectors: no two vertices more than half a turn apart,
+      // so the outline is simple and the polygon clip's area is the area inside it.
       std::vector<double> angles;
-      for (int k = 0; k < count; ++k) angles.push_back(unit(random) * 2 * 3.141592653589793);
-      std::sort(angles.begin(), angles.end());
+      for (int k = 0; k < count; ++k) angles.push_back((k + unit(random)) * 2 * 3.141592653589793 / count);
       Ring ring;
       for (double angle : angles) {
         const double r = size * (0.3 + 0.7 * unit(random));
         ring.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
       }
       if (n % 3 == 0) std::reverse(ring.begin(), ring.end());
-      Ring closed = ring;
-      closed.push_back(ring.front());
-      const auto outline = Path(closed);
-      const double expected = RingArea(ClipRing(ring, left, top, right, bottom));
-      FEntityOblist pieces;
-      const BOOL clipped = outline->ClipToArea(pieces, area);
-      const double got = clipped && pieces.GetCount() == 0 ? RingArea(ring) : PiecesArea(pieces);
-      SCOPED_TRACE(testing::Message() << "ratio " << ratio << " outline " << n);
-      EXPECT_NEAR(got, expected, 1e-6 * expected + 1e-6);
-      EXPECT_EQ(outline->IntersectsArea(area) != FALSE, expected > 0);
-      if (expected > 0) ++meeting;
+      Ring touching = ring;
+      const bool touches = MoveAVertexOntoASide(touching, n, cx, cy, left, top, right, bottom);
+      for (const bool vertexOnSide : {false, true}) {
+        if (vertexOnSide && !touches) continue;
+        const Ring& row = vertexOnSide ? touching : ring;
+        Ring closed = row;
+        closed.push_back(row.front());
+        const auto outline = Path(closed);
+        const double expected = RingArea(ClipRing(row, left, top, right, bottom));
+        FEntityOblist pieces;
+        const BOOL clipped = outline->ClipToArea(pieces, area);
+        const double got = clipped && pieces.GetCount() == 0 ? RingArea(row) : PiecesArea(pieces);
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " outline " << n
+                                        << (vertexOnSide ? " with a vertex on a side" : ""));
+        EXPECT_NEAR(got, expected, 1e-6 * expected + 1e-6);
+        EXPECT_EQ(outline->IntersectsArea(area) != FALSE, expected > 0);
+        ++outlines;
+        if (expected > 0) ++meeting;
+        if (vertexOnSide) ++onSide;
+      }
     }
   }
-  // The table holds outlines that meet the area and ones that do not.
+  // The table holds outlines that meet the area and ones that do not, and most outlines have
+  // a vertex that can be put on a side.
   EXPECT_GT(meeting, outlines / 4);
   EXPECT_LT(meeting, outlines);
+  EXPECT_GT(onSide, 11 * 150 / 2);
 }
 
-// A vertex exactly on the area's side, where the outline leaves: the piece inside is closed
-// along the side from that vertex.
+// A vertex exactly on the area's side, the outline touching the side there from outside and,
+// drawn the other way, from inside: the edge that heads out from the vertex stays outside, and
+// the piece runs along the side past the vertex.
 TEST(AreaClipping, AVertexOnTheSideKeepsItsPiece) {
   DrawingApplication started;
-  const double right = 4000.3;
-  const auto outline = Path({{3000.7, 200.1}, {right, 512.37}, {5000.9, 200.3}, {5000.9, 800.2}, {3000.7, 800.2}, {3000.7, 200.1}});
-  FEntityOblist pieces;
-  EXPECT_TRUE(outline->ClipToArea(pieces, ClipRect(0, 1000, right, 0)));
-  ASSERT_EQ(pieces.GetCount(), 1);
-  EXPECT_TRUE(PieceAt(pieces, 0)->IsClosed());
-  const double expected = RingArea(ClipRing({{3000.7, 200.1}, {right, 512.37}, {5000.9, 200.3}, {5000.9, 800.2}, {3000.7, 800.2}},
-                                            0, 1000, right, 0));
-  EXPECT_NEAR(PiecesArea(pieces), expected, 1e-6 * expected);
+  const double left = 507042.37714110094, top = 5754771.7278711936, right = 517648.97885889909,
+               bottom = 5669918.9141288074;
+  const Ring fromOutside{{515874.10345549218, 5714429.8916889234}, {487156.23070023762, 5695594.5118502015},
+                         {left, 5692825.1817493131}, {503665.34327383293, 5685658.1637587361},
+                         {511654.22874150361, 5683763.4130363716}};
+  const Ring fromInside{{515874.10345549218, 5714429.8916889234}, {509156.23070023762, 5705594.5118502015},
+                        {left, 5692825.1817493131}, {512665.34327383293, 5688658.1637587361},
+                        {511654.22874150361, 5673763.4130363716}};
+  for (const Ring* ring : {&fromOutside, &fromInside}) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (ring == &fromOutside ? "from outside" : "from inside")
+                                      << (reversed ? ", reversed" : ""));
+      Ring drawn = *ring;
+      if (reversed) std::reverse(drawn.begin(), drawn.end());
+      drawn.push_back(drawn.front());
+      FEntityOblist pieces;
+      EXPECT_TRUE(Path(drawn)->ClipToArea(pieces, ClipRect(left, top, right, bottom)));
+      ASSERT_EQ(pieces.GetCount(), 1);
+      EXPECT_TRUE(PieceAt(pieces, 0)->IsClosed());
+      const double expected = RingArea(ClipRing(*ring, left, top, right, bottom));
+      EXPECT_NEAR(PiecesArea(pieces), expected, 1e-6 * expected);
+    }
+  }
 }
 
 TEST(AreaClipping, CirclesWellInsideStayCirclesAndCutOnesBecomeArcsAndASide) {

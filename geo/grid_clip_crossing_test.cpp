@@ -89,6 +89,26 @@ TEST(GridRectClip, ThreeParts) {
     }
   }
 
+  // From a point exactly on a side, at chart coordinates where the crossing with that side
+  // computed again lands a few units in the last place off it: into the rectangle the whole
+  // line is inside, out of it the whole line is after.
+  const FGridRect chart(FGridPoint(507042.37714110094, 5754771.7278711936), FGridPoint(517648.97885889909, 5669918.9141288074));
+  const FGridPoint onSide(507042.37714110094, 5692825.1817493131);
+  const FGridPoint in(512665.34327383293, 5688658.1637587361);
+  const FGridPoint out(503665.34327383293, 5685658.1637587361);
+  for (const bool inwards : {true, false}) {
+    FGridLine before;
+    FGridLine after;
+    const FGridLine inside = chart.ClipLine(FGridLine(onSide, inwards ? in : out), before, after);
+    EXPECT_FALSE(before.HasBothEnds());
+    EXPECT_TRUE(inside.GetStartPoint() == onSide);
+    EXPECT_TRUE(inside.GetEndPoint() == (inwards ? in : onSide));
+    EXPECT_EQ(after.HasBothEnds(), !inwards);
+    if (!inwards) {
+      EXPECT_TRUE(after.GetEndPoint() == out);
+    }
+  }
+
   FGridLine before;
   FGridLine after;
   const FGridLine named(FGridPoint(-5000, 12000), FGridPoint(-1000, 15000), "leg");

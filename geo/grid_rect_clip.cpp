@@ -1,89 +1,65 @@
+#include <algorithm>
+
 #include "geo/grid_rect.h"
 
 namespace {
 
-FGridPoint FirstDefined(const FGridPoint& a, const FGridPoint& b) { return a.IsDefined() ? a : b; }
+// Where the line meets one of the rectangle's lines: the parameter along the line, and the
+// side's own coordinate for the point there, so that a point on a side lies exactly on it.
+struct SideMeeting {
+  double t = 0;
+  bool vertical = false;
+  double at = 0;
+};
 
 }  // namespace
 
+// The parameters along the line where it enters and leaves, each narrowed side by side. A
+// point already on a side (a vertex of an outline drawn onto it) enters or leaves there at
+// exactly 0 or 1, with no crossing to compute, so the line after such a vertex is never
+// taken inside when it heads out.
 FGridLine FGridRect::ClipLine(const FDecLine& line, FGridLine& before, FGridLine& after) const {
   before = FGridLine();
   after = FGridLine();
   const FGridLine whole(line);
+  if (!whole.HasBothEnds() || IsUndefined()) {
+    before = whole;
+    return FGridLine();
+  }
   const FGridPoint s = whole.GetStartPoint();
   const FGridPoint e = whole.GetEndPoint();
-  const int quadrant = whole.GetExitSides();
-  if (quadrant == 0) {
+  const double x0 = s.GetX();
+  const double y0 = s.GetY();
+  const double dx = e.GetX() - x0;
+  const double dy = e.GetY() - y0;
+  SideMeeting entry{0, false, 0};
+  SideMeeting leave{1, false, 0};
+  bool atStart = true;
+  bool atEnd = true;
+  // p < 0: the line runs into the side's half-plane; q: how far inside it the start lies.
+  const auto narrow = [&](double p, double q, bool vertical, double side) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > entry.t) entry = {t, vertical, side}, atStart = false;
+    } else if (t < leave.t) {
+      leave = {t, vertical, side}, atEnd = false;
+    }
+    return true;
+  };
+  const bool meets = narrow(-dx, x0 - Left(), true, Left()) && narrow(dx, Right() - x0, true, Right()) &&
+                     narrow(-dy, y0 - Bottom(), false, Bottom()) && narrow(dy, Top() - y0, false, Top());
+  if (!meets || entry.t > leave.t) {
     before = whole;
     return FGridLine();
   }
-  const FGridPoint top = whole.Intersection(GetTopSide(), TRUE);
-  const FGridPoint right = whole.Intersection(GetRightSide(), TRUE);
-  const FGridPoint bottom = whole.Intersection(GetBottomSide(), TRUE);
-  const FGridPoint left = whole.Intersection(GetLeftSide(), TRUE);
-
-  FGridPoint entry;
-  FGridPoint leave;
-  switch (quadrant) {
-    case kGridSideNorth + kGridSideWest:
-      entry = FirstDefined(right, bottom);
-      leave = FirstDefined(left, FirstDefined(top, e));
-      break;
-    case kGridSideNorth + kGridSideEast:
-      entry = FirstDefined(bottom, left);
-      leave = FirstDefined(top, FirstDefined(right, e));
-      break;
-    case kGridSideSouth + kGridSideWest:
-      entry = FirstDefined(top, right);
-      leave = FirstDefined(bottom, FirstDefined(left, e));
-      break;
-    default:
-      entry = FirstDefined(left, top);
-      leave = FirstDefined(right, FirstDefined(bottom, e));
-      break;
-  }
-  if (Contains(s)) entry = s;
-
-  // A line along an edge's own line meets that edge nowhere in particular: it enters and
-  // leaves where it passes the corners.
-  const bool alongHorizontal = whole.IsCollinearWith(GetTopSide()) || whole.IsCollinearWith(GetBottomSide());
-  const bool alongVertical = whole.IsCollinearWith(GetRightSide()) || whole.IsCollinearWith(GetLeftSide());
-  const bool eastwards = s.GetX() <= e.GetX();
-  const bool northwards = s.GetY() <= e.GetY();
-  if (entry.IsUndefined()) {
-    if (alongHorizontal) {
-      if (eastwards && s.GetX() < Left() && e.GetX() > Left())
-        entry = FGridPoint(Left(), s.GetY());
-      else if (!eastwards && s.GetX() > Right() && e.GetX() < Right())
-        entry = FGridPoint(Right(), s.GetY());
-    }
-    if (entry.IsUndefined() && alongVertical) {
-      if (northwards && s.GetY() < Bottom() && e.GetY() > Bottom())
-        entry = FGridPoint(s.GetX(), Bottom());
-      else if (!northwards && s.GetY() > Top() && e.GetY() < Top())
-        entry = FGridPoint(s.GetX(), Top());
-    }
-  }
-  if (entry.IsUndefined()) {
-    before = whole;
-    return FGridLine();
-  }
-  if (!(entry == s)) before = FGridLine(s, entry);
-
-  if (leave == e) {
-    if (alongHorizontal) {
-      if (eastwards && e.GetX() > Right())
-        leave = FGridPoint(Right(), s.GetY());
-      else if (!eastwards && e.GetX() < Left())
-        leave = FGridPoint(Left(), s.GetY());
-    }
-    if (leave == e && alongVertical) {
-      if (northwards && e.GetY() > Top())
-        leave = FGridPoint(s.GetX(), Top());
-      else if (!northwards && e.GetY() < Bottom())
-        leave = FGridPoint(s.GetX(), Bottom());
-    }
-  }
-  if (!(leave == e)) after = FGridLine(leave, e);
-  return FGridLine(entry, leave);
+  const auto point = [&](const SideMeeting& m) {
+    if (m.vertical) return FGridPoint(m.at, std::clamp(y0 + m.t * dy, Bottom(), Top()));
+    return FGridPoint(std::clamp(x0 + m.t * dx, Left(), Right()), m.at);
+  };
+  const FGridPoint in = atStart ? s : point(entry);
+  const FGridPoint out = atEnd ? e : point(leave);
+  if (!(in == s)) before = FGridLine(s, in);
+  if (!(out == e)) after = FGridLine(out, e);
+  return FGridLine(in, out);
 }
