@@ -271,6 +271,12 @@ TEST_F(FlightEndToEnd, ACompetitionFlightsDeclaredTaskIsScoredWithItsZones) {
   ASSERT_NE(task, nullptr);
   ASSERT_EQ(task->GetPointCount(), 4);
   for (int i = 0; i < task->GetPointCount(); ++i) EXPECT_NE(task->GetZone(i), nullptr) << i;
+  // Labelled by the names the recorder declared, on the map and the legs alike.
+  std::vector<std::string> labels;
+  for (int i = 0; i < task->GetPointCount(); ++i) labels.push_back(task->GetPointLabel(i).str());
+  EXPECT_EQ(labels, (std::vector<std::string>{"*COR 14", "YERONG C", "JERILDAD", "*COR 14"}));
+  EXPECT_EQ(task->GetPointName(1), "YERONG CREEK");
+  SavePng(AfxGetMainWnd()->m_hWnd, "declared_task.png");
   ASSERT_NE(flight->GetPerformance(), nullptr);
   EXPECT_GT(flight->GetPerformance()->GetAchievedDistance(), 0);
   for (const auto& box : platform::testing::ShownMessageBoxes())
