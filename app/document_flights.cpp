@@ -96,12 +96,9 @@ void FSkorvelanDoc::OnFileImport() {
     if (!importer_) path = FInputProfilePrompt("Import", FImportTypeList(), kIdsSelectFileToImport).GetPath();
   }
   if (!importer_ && path.IsEmpty()) return;
-  // The import closes the contents as it takes the flight (PrepareFlight): closing them here
-  // too would tell every view of the closing twice. A file no importer reads closes them alone.
-  if (!importer_ && !CreateImporter(path)) {
-    CloseContents(reinterpret_cast<CObject*>(1));
-    return;
-  }
+  // The import closes the contents once it has read the new flight: a file no importer reads
+  // leaves the flights on show.
+  if (!importer_ && !CreateImporter(path)) return;
   RunImport(path, kImportReplace);
 }
 
@@ -146,13 +143,14 @@ BOOL FSkorvelanDoc::CreateImporter(const CString& path) {
 
 CFlight* FSkorvelanDoc::PrepareFlight(int mode) {
   if (!importer_ || !flights_) return nullptr;
-  if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1));
+  // The questions come before the read, as they did when the contents closed here; the close
+  // itself waits for a flight that was read (TakeImportedFlight).
+  if (mode != kImportAdd) QuerySaveContents();
   CFlight* flight = new (std::nothrow) CFlight();
   if (!flight) {
     ReportMemory("FliDoc:PrpFli:E001", CString());
     return nullptr;
   }
-  if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
   importer_->NextFlight();
   WriteLogLine(FMessage::WithArgument(kIdsImportingFlightFrom, importer_->GetSourceName(importer_->GetSourcePath())).GetText());
   return flight;
@@ -166,7 +164,7 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
     return kImportFailed;
   }
   for (;;) {
-    const int rc = TakeImportedFlight(flight);
+    const int rc = TakeImportedFlight(flight, mode);
     if (rc != kImportLastFlight && rc != kImportMoreFlights) {
       ReportImportFailure(flight, mode, rc, rc != kImportOutsideChart);
       return kImportFailed;
@@ -200,22 +198,26 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
         }
         break;
       case kImportFailed:
-        ReportImportFailure(nullptr, mode, kImportCancelled, FALSE);
+        ReportImportFailure(nullptr, mode, kImportCancelled, FALSE, TRUE);
         return kImportFailed;
       default:
-        ReportImportFailure(nullptr, mode, kImportLogicError, FALSE);
+        ReportImportFailure(nullptr, mode, kImportLogicError, FALSE, TRUE);
         return kImportFailed;
     }
   }
 }
 
-int FSkorvelanDoc::TakeImportedFlight(CFlight* flight) {
-  // The flight's chart, its task and the pending drawing of the chart before are shown as one:
-  // the maps draw once, before the summary or the failure is shown over them.
+int FSkorvelanDoc::TakeImportedFlight(CFlight* flight, int mode) {
+  // The closing, the flight's chart and its task are shown as one: the maps draw once, before
+  // the summary or the failure is shown over them.
   const FMapRedrawBatch redraws;
   const int rc = importer_->Import(flight);
   if (rc != kImportLastFlight && rc != kImportMoreFlights) return rc;
   if (flight->CountRecords() == 0) return kImportNoFixes;
+  // Closed only now, so that a failed read leaves the flights on show. The post-processing and
+  // the preparation see an empty document, which picks the new flight's chart.
+  if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1), FALSE);
+  if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
   importer_->PostProcess();
   if (!flight->PrepareForDocument(1)) return kImportOutsideChart;
   return rc;
@@ -227,7 +229,7 @@ int FSkorvelanDoc::ShowImportSummary(CFlight* flight, const CString& sourceName,
   return static_cast<int>(summary.DoModal());
 }
 
-void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog) {
+void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog, BOOL closeShown) {
   WriteLogLine(FImportErrorList().GetLogText(code));
   if (showDialog) {
     FImportTerminatedDialog dialog(flight, importer_.get(), code);
@@ -235,7 +237,7 @@ void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOO
   }
   importer_.reset();
   delete flight;
-  if (mode == kImportAdd && flights_ && !flights_->IsEmpty()) PostToMainFrame(kHintRedraw, nullptr);
+  if (flights_ && !flights_->IsEmpty() && (mode == kImportAdd || !closeShown)) PostToMainFrame(kHintRedraw, nullptr);
   else OnFileClose();
 }
 

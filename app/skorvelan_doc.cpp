@@ -186,10 +186,16 @@ void FSkorvelanDoc::RestartReplay() {
   replayControl_->Start();
 }
 
-void FSkorvelanDoc::CloseContents(CObject* hintObject) {
-  if (processManager_) processManager_->EndProcess(TRUE);
+void FSkorvelanDoc::CloseContents(CObject* hintObject) { CloseContents(hintObject, TRUE); }
+
+void FSkorvelanDoc::QuerySaveContents() {
   if (CFlight* flight = GetCurrentFlight())
     if (!QuerySaveImportedFlight()) flight->QuerySaveChanges();
+}
+
+void FSkorvelanDoc::CloseContents(CObject* hintObject, BOOL ask) {
+  if (processManager_) processManager_->EndProcess(TRUE);
+  if (ask) QuerySaveContents();
   if (FMainFrame* frame = GetMainFrame())
     if (CWnd* transits = frame->FindFrameOfKind(kFrameTransits)) transits->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   ClearContents();

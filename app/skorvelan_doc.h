@@ -146,12 +146,14 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   int RunImport(const CString& path, int mode);
   // The importer for the file's type, in place of the current one; FALSE for no known type.
   BOOL CreateImporter(const CString& path);
-  // A new empty flight for the current importer (null without one), the contents closed
-  // unless the flight is added.
+  // A new empty flight for the current importer (null without one); unless the flight is added,
+  // the saving questions of the contents it will replace are asked now.
   CFlight* PrepareFlight(int mode);
   // Logs the failure, shows it when asked, deletes the importer and the flight (never one of
-  // the list), then closes to the chart unless a flight was being added to open ones.
-  void ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog);
+  // the list). Flights still on show stay as they were (a flight being added, or those a failed
+  // read would have replaced); closeShown (the summary's cancel) or no flight left closes to
+  // the chart.
+  void ReportImportFailure(CFlight* flight, int mode, int code, BOOL showDialog, BOOL closeShown = FALSE);
   // Q1721 for the pending files (No empties the list); TRUE while files remain.
   BOOL AskImportPending();
   void ImportPendingFlights();
@@ -237,9 +239,15 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   static void PostLayerHint(LPARAM hint, LONG layerId);
   void SetLayerStyleColour(const FLayerStyle& style);
   void BeginTaskDefinition(std::unique_ptr<FTask> task);
-  // The importer's next flight read, placed on its chart and prepared: kImportLastFlight or
-  // kImportMoreFlights, else the failure's code.
-  int TakeImportedFlight(CFlight* flight);
+  // As CloseContents, with the saving questions asked only when ask is set: an import asks them
+  // before it reads and closes only once the new flight has been read.
+  void CloseContents(CObject* hintObject, BOOL ask);
+  // Q1219 for an unsaved import, else Q1710 for the current flight's changed parts.
+  void QuerySaveContents();
+  // The importer's next flight read and, once it holds fixes, in place of the contents unless
+  // the mode adds it, placed on its chart and prepared: kImportLastFlight or kImportMoreFlights,
+  // else the failure's code.
+  int TakeImportedFlight(CFlight* flight, int mode);
   // The import summary for the flight; its result.
   int ShowImportSummary(CFlight* flight, const CString& sourceName, const std::vector<int>& counts, int mode);
   void SetFlightTitle();

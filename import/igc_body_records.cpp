@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
@@ -276,14 +277,23 @@ FWaypoint FIgcTaskPoint::MatchWaypoint(DWORD taskOption) const {
 }
 
 FWaypoint FIgcTaskPoint::MakeWaypoint() const {
+  const CFlight* flight = importer_ ? importer_->GetFlight() : nullptr;
+  const FTask* task = flight ? flight->GetTask() : nullptr;
   CString label;
-  if (!code_.IsEmpty()) {
+  // A declared name is what the map and the task's legs show the point by, as a waypoint file
+  // without codes is labelled: the recorder's number alone tells a pilot nothing.
+  if (HasDeclaredName()) {
+    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    std::vector<FWaypoint> declared;
+    for (int i = 0; task && i < task->GetPointCount(); ++i) declared.push_back(task->GetWaypoint(i));
+    label = FreeLabelAmong(document ? document->GetChartWaypoints() : nullptr, declared, name_.Left(24));
+  } else if (!code_.IsEmpty()) {
     label = StrOverlayEnd("TP0000", code_);
   } else {
-    const CFlight* flight = importer_ ? importer_->GetFlight() : nullptr;
-    const FTask* task = flight ? flight->GetTask() : nullptr;
     label = StrNumberedName("TP00", task ? task->GetPointCount() : 0);
   }
   const CString name = name_.IsEmpty() ? label : name_.Left(24);
   return FWaypoint(position_, FGridPoint(), label, name);
 }
+
+bool FIgcTaskPoint::HasDeclaredName() const { return name_ != code_ && !StrTrimmed(name_).IsEmpty(); }

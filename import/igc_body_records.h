@@ -76,10 +76,13 @@ class FIgcTaskPoint : public FIgcRecord {
   // The chart's waypoint for the point: by label (option bit 1), else by position within
   // 1/3600 degree (bit 2); undefined when the chart has no waypoints or none matches.
   FWaypoint MatchWaypoint(DWORD taskOption) const;
-  // A waypoint of the point: label "TP0000" ending in the code (without a code "TP00" ending
-  // in the number of points the flight's task holds), the name's first 24 characters (the
-  // label when it has none) shown.
+  // A waypoint of the point: the name's first 24 characters (the label when it has none) and a
+  // label made from the declared name (FreeLabelAmong the chart's waypoints and the points the
+  // flight's task holds); without a declared name, "TP0000" ending in the code, or without a
+  // code "TP00" ending in the number of points the flight's task holds.
   FWaypoint MakeWaypoint() const;
+  // The text after the code names the point.
+  bool HasDeclaredName() const;
   const FGeoPoint& GetPosition() const { return position_; }
   const CString& GetCode() const { return code_; }
   const CString& GetName() const { return name_; }

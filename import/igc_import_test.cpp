@@ -448,6 +448,29 @@ TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
                                  FGeoPoint(-(35 + 22.4 / 60), 145 + 43.35 / 60), corowa}));
 }
 
+// A point is labelled by its declared name, as the map and the task's legs show it: a label
+// another name holds (a chart waypoint, an earlier point) takes a number; only a point declared
+// without a name keeps the recorder's code.
+TEST_F(IgcDeclaredTask, DeclaredNamesGiveThePointsTheirLabels) {
+  UseWaypoints({FWaypoint(FGeoPoint(51.2, 6.9), FGridPoint(), "Hilden", "Hilden Airfield")});
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/named_turn_points.igc";
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  ASSERT_EQ(RunFile(file.string()), kImportLastFlight);
+  importer->PostProcess();
+  const FTask* task = flight->GetTask();
+  ASSERT_NE(task, nullptr);
+  std::vector<std::string> labels, names;
+  for (int i = 0; i < task->GetPointCount(); ++i) {
+    labels.push_back(task->GetPointLabel(i).str());
+    names.push_back(task->GetPointName(i).str());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Langenfe", "Langenf2", "TP0012", "Opladen", "Hilden2", "Langenfe"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Langenfeld-Wiescheid", "Langenfeld-Nord", "012", "Opladen", " Hilden",
+                                             "Langenfeld-Wiescheid"}));
+  const FGeoPoint langenfeld(51 + 8.483 / 60, 6 + 59.117 / 60);
+  EXPECT_EQ(Legs().front(), std::lround(langenfeld.DistanceTo(FGeoPoint(51 + 10.0 / 60, 7.0))));
+}
+
 TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
   document.SetChartManager(nullptr);
   ASSERT_EQ(ImportDeclaration(), kImportLastFlight);

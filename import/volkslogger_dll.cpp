@@ -9,6 +9,7 @@
 #include "foundation/date.h"
 #include "foundation/time_of_day.h"
 #include "import/string_ids.h"
+#include "import/vldown/vldown_results.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
@@ -135,7 +136,17 @@ BOOL FVolksloggerDLL::Connect() {
     GetApplication()->ReportLogicError("Volks:Cnct:E001", CString());
     return FALSE;
   }
-  if (!CallExpectingZero(*this, "Open", static_cast<int>(port), 1, 10, 1, 115200)) return FALSE;
+  const int opened = CallByName(*this, "Open", static_cast<int>(port), 1, 10, 1, 115200);
+  if (opened == kDllCallFailed) return FALSE;
+  // The pilot is told what to check, on which port: not the library's number.
+  if (opened == vldown::kNoAnswer || opened == vldown::kNoDevice) {
+    const CString name = CString("COM") + TextOfNumber(static_cast<int>(port));
+    FMessage::WithTwoArguments(opened == vldown::kNoAnswer ? kIdsNoRecorderAnswered : kIdsPortNotOpened, name,
+                               FSerialPorts::GetDevicePath(name))
+        .ShowWarning();
+    return FALSE;
+  }
+  if (!Expect(opened, "Open")) return FALSE;
   CallFunction("GetAPIVersion");
   CallFunction("ReadInfo");
   BeginWaitState(kIdsReadingDirectory);

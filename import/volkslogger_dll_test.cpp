@@ -3,10 +3,12 @@
 #include "import/volkslogger_dll.h"
 
 #include <limits>
+#include <memory>
 
 #include "import/declaration.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/test_log.h"
+#include "platform/testing/pseudo_terminal.h"
 #include "waypoints/waypoint_record.h"
 
 using platform::testing::VolksloggerSimulator;
@@ -80,7 +82,33 @@ TEST_F(RecorderTest, ConnectingFailsOnceWithItsReason) {
     EXPECT_EQ(LastBox(), "E0630  DLL error - unexpected return code '3' from DLL function: 'Open'");
     recorder.Free();
   }
-  EXPECT_EQ(Boxes().size(), 3u);
+  {
+    // A line with nothing behind it, as an adapter without its recorder: the library's greeting
+    // goes unanswered for its ten seconds.
+    platform::testing::PseudoTerminal silent;
+    MapPorts({{4, &silent.DevicePath()}});
+    FVolksloggerDLL recorder;
+    EXPECT_FALSE(recorder.Connect());
+    EXPECT_EQ(LastBox(), "E0892  Connection error - no recorder answered on port 'COM4' (" + silent.DevicePath() + ")");
+    recorder.Free();
+  }
+  {
+    // The chosen port's device is gone by the time the library opens it.
+    auto gone = std::make_unique<platform::testing::PseudoTerminal>();
+    const std::string device = gone->DevicePath();
+    UseProfile(recorder_testing::PortsProfile({{2, &device}, {6, &recorder_.DevicePath()}}, dir_.Path()) +
+               "[DEVICE]\r\nVLPort = 2\r\n");
+    WhenNextDialogStarts([&gone](HWND dialog) {
+      gone.reset();
+      prompt_testing::Click(dialog, IDOK);
+      return 0;
+    });
+    FVolksloggerDLL recorder;
+    EXPECT_FALSE(recorder.Connect());
+    EXPECT_EQ(LastBox(), "E0893  Connection error - unable to open port 'COM2' (" + device + ")");
+    recorder.Free();
+  }
+  EXPECT_EQ(Boxes().size(), 5u);
 }
 
 TEST_F(RecorderTest, FlightHeadersAreReadIntoTheirMap) {

@@ -17,6 +17,7 @@
 #include "app/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
 #include "graphics/colour_list.h"
@@ -157,6 +158,59 @@ TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
     platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/sample_flight.png");
 }
 
+// A file that holds no fix, imported over the flight on show: the failure is told and the
+// flight stays, on its chart and in the view it had, drawn by the map's flight layer.
+TEST_F(FlightEndToEnd, AFailedImportLeavesTheFlightOnShow) {
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
+  ASSERT_TRUE(StartProgram());
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FMasterWindow& map = MasterView(document)->GetMapWindow();
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  CFlight* flight = document->GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  const std::vector<FPoint> pixels = FixPixels(flight, *map.GetMapTransform());
+  const auto corners = [document] {
+    const FGridRect& extent = document->GetMapExtent();
+    return std::vector<double>{extent.Left(), extent.Top(), extent.Right(), extent.Bottom()};
+  };
+  const std::vector<double> shown = corners();
+  const CString title = document->GetTitleText();
+
+  const std::string empty = programFolder.File("grecord64a.igc");
+  fs::copy_file(kSamples / "grecord64a.igc", empty);
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::ChooseFiles({empty});
+  std::string caption;
+  platform::testing::WhenNextDialogStarts([&caption](HWND dialog) {
+    CString text;
+    CWnd::FromHandle(dialog)->GetWindowText(text);
+    caption = text.str();
+    SavePng(dialog, "import_terminated.png");
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return IDOK;
+  });
+  Command(kCmdFileImport);
+  EXPECT_EQ(caption, "Flight Import Terminated");
+  ASSERT_FALSE(LogLinesWith("I0112").empty());
+  EXPECT_EQ(LogLinesWith("I0112").back(), "I0112  Flight import terminated - file contains no GPS fixes");
+  // Asked before the read, as before any import over an unsaved one.
+  ASSERT_FALSE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_EQ(platform::testing::ShownMessageBoxes().front().text.rfind("Q1219", 0), 0u);
+
+  EXPECT_EQ(document->GetCurrentFlight(), flight);
+  EXPECT_EQ(document->GetFlightList()->GetCount(), 1);
+  EXPECT_EQ(document->GetCurrentChart()->GetName(), "Southern England");
+  EXPECT_EQ(document->GetTitleText(), title);
+  EXPECT_EQ(corners(), shown) << "the view stays where it was";
+  auto* layer = dynamic_cast<FFlightLayer*>(document->FindMapLayer(kLayerFlight));
+  ASSERT_NE(layer, nullptr);
+  EXPECT_NE(layer->FindFlightFeature(flight), nullptr);
+  EXPECT_EQ(FixPixels(flight, *map.GetMapTransform()), pixels);
+  ExpectDrawnAt(map, flight, pixels);
+  SavePng(AfxGetMainWnd()->m_hWnd, "failed_import_keeps_flight.png");
+}
+
 // A flight in Australia (36 S 146 E), far from the first chart, lands on the world chart: its
 // land drawn under the track.
 TEST_F(FlightEndToEnd, AFlightFarFromTheFirstChartShowsOnTheWorldChart) {
@@ -217,6 +271,12 @@ TEST_F(FlightEndToEnd, ACompetitionFlightsDeclaredTaskIsScoredWithItsZones) {
   ASSERT_NE(task, nullptr);
   ASSERT_EQ(task->GetPointCount(), 4);
   for (int i = 0; i < task->GetPointCount(); ++i) EXPECT_NE(task->GetZone(i), nullptr) << i;
+  // Labelled by the names the recorder declared, on the map and the legs alike.
+  std::vector<std::string> labels;
+  for (int i = 0; i < task->GetPointCount(); ++i) labels.push_back(task->GetPointLabel(i).str());
+  EXPECT_EQ(labels, (std::vector<std::string>{"*COR 14", "YERONG C", "JERILDAD", "*COR 14"}));
+  EXPECT_EQ(task->GetPointName(1), "YERONG CREEK");
+  SavePng(AfxGetMainWnd()->m_hWnd, "declared_task.png");
   ASSERT_NE(flight->GetPerformance(), nullptr);
   EXPECT_GT(flight->GetPerformance()->GetAchievedDistance(), 0);
   for (const auto& box : platform::testing::ShownMessageBoxes())

@@ -4,6 +4,7 @@
 // waypoints that lives in memory only.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "foundation/pointer_list.h"
 #include "storage/record_table.h"
@@ -13,8 +14,14 @@ class CWaypointRecord;
 class FTask;
 class FTaskStore;
 class FWaypointRecordList;
+class FWaypoints;
 class FGeoPoint;
 class FGridPoint;
+
+// The name's first eight characters (blanks around it left out), or a shorter start with a
+// number 2, 3, ... while a waypoint of another name holds that label: in the table when there is
+// one (leading zeros and case ignored) or among the others (case ignored). Empty for a blank name.
+CString FreeLabelAmong(FWaypoints* table, const std::vector<FWaypoint>& others, const CString& name);
 
 // An owning list of waypoints.
 class FWaypointList : public FObjectList {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "import/vldown/vldown_results.h"
 #include "platform/sys/loaded_code_folder.h"
 #include "platform/sys/recorder_line.h"
 #include "platform/sys/serial_port.h"
@@ -18,13 +19,12 @@
 
 namespace {
 
-// Results of the library's own failures; the recorder's refusals carry the recorder's code.
-constexpr int kNotOpen = -1;
-constexpr int kNoDevice = -2;
-constexpr int kNoAnswer = -3;
-constexpr int kBadAnswer = -4;
-constexpr int kFileNotWritten = -5;
-constexpr int kBadPort = -6;
+using vldown::kBadAnswer;
+using vldown::kBadPort;
+using vldown::kFileNotWritten;
+using vldown::kNoAnswer;
+using vldown::kNoDevice;
+using vldown::kNotOpen;
 
 constexpr std::size_t kTextSize = 128;
 
