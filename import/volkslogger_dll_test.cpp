@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "import/declaration.h"
 #include "import/volkslogger_test_support.h"
@@ -83,12 +85,18 @@ TEST_F(RecorderTest, ConnectingFailsOnceWithItsReason) {
     recorder.Free();
   }
   {
-    // A line with nothing behind it, as an adapter without its recorder: the library's greeting
-    // goes unanswered for its ten seconds.
+    // A line that drops after the library's greeting, as an adapter whose recorder is switched
+    // off: nothing answers, and the library says so at once instead of after its ten seconds.
     platform::testing::PseudoTerminal silent;
     MapPorts({{4, &silent.DevicePath()}});
+    std::thread farEnd([&silent] {
+      std::string hello;
+      silent.ReadLine(&hello, 30000);
+      silent.HangUp();
+    });
     FVolksloggerDLL recorder;
     EXPECT_FALSE(recorder.Connect());
+    farEnd.join();
     EXPECT_EQ(LastBox(), "E0892  Connection error - no recorder answered on port 'COM4' (" + silent.DevicePath() + ")");
     recorder.Free();
   }

@@ -22,6 +22,9 @@ class PseudoTerminal {
   enum class Read { kLine, kTimedOut, kHungUp };
   bool Write(const std::string& bytes);
   Read ReadLine(std::string* line, int timeoutMs);
+  // Closes the controlling side, as a line whose far end is unplugged: the device's reader
+  // sees the hang-up at once.
+  void HangUp();
 
  private:
   int master_ = -1;
