@@ -4,16 +4,12 @@
 // quadratic placement gave 16).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "bench/bench_chart_airspace.h"
-#include "storage/import_status.h"
+#include "bench/bench_growth.h"
 
 namespace {
-
-constexpr const char* kTarget = "target: linear (ratio ≈ 4)";
 
 // n copies of one four-corner outline, each a level higher.
 std::string StackedZones(int zones) {
@@ -33,17 +29,6 @@ std::string ArcZone(int arcs) {
   return text;
 }
 
-// Seconds for the airspace's import command on the text; negative when it failed.
-double ImportSeconds(ChartAirspace& chart, const std::string& text, int expected) {
-  const std::string path = chart.Write("growth.txt", text);
-  FImportStatus status;
-  const auto start = std::chrono::steady_clock::now();
-  const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (read != 1 || chart.Airspace().GetEntities().GetCount() != expected) return -1;
-  return took.count();
-}
-
 template <typename Make>
 void Growth(benchmark::State& state, Make make, bool zonePerItem) {
   ChartAirspace chart;
@@ -51,21 +36,8 @@ void Growth(benchmark::State& state, Make make, bool zonePerItem) {
     state.SkipWithError("no chart airspace");
     return;
   }
-  const int n = static_cast<int>(state.range(0));
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = ImportSeconds(chart, make(n), zonePerItem ? n : 1);
-    large = ImportSeconds(chart, make(4 * n), zonePerItem ? 4 * n : 1);
-    if (small < 0 || large < 0) {
-      state.SkipWithError("the zones were not all read");
-      return;
-    }
-  }
-  char label[200];
-  std::snprintf(label, sizeof label, "n=%d %.3f s, 4n=%d %.3f s, ratio %.1f; %s", n, small, 4 * n, large,
-                small > 0 ? large / small : 0.0, kTarget);
-  state.SetLabel(label);
-  state.counters["ratio"] = small > 0 ? large / small : 0.0;
+  ReportGrowth(state, static_cast<int>(state.range(0)),
+               [&](int count) { return chart.ImportSeconds("growth.txt", make(count), zonePerItem ? count : 1); });
 }
 
 void BM_StackedZonesLabels(benchmark::State& state) { Growth(state, StackedZones, true); }

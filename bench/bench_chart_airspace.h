@@ -1,6 +1,7 @@
 #pragma once
 // The chart airspace the benchmarks read into: a program folder and a document whose chart has
 // an empty airspace, as the readers find it.
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "storage/import_status.h"
 
 class ChartAirspace {
  public:
@@ -63,6 +65,16 @@ class ChartAirspace {
     const std::string path = folder_.File(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
+  }
+  // Seconds for the airspace's import command on the text written as the named file; below 0
+  // when the import failed or left other than the expected count of zones.
+  double ImportSeconds(const std::string& name, const std::string& text, int zones) {
+    const std::string path = Write(name, text);
+    FImportStatus status;
+    const auto start = std::chrono::steady_clock::now();
+    const int read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return read == 1 && Airspace().GetEntities().GetCount() == zones ? took.count() : -1;
   }
 
  private:

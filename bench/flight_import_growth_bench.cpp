@@ -4,7 +4,6 @@
 // growth, a ratio near 4 (a walk over the blocks from the first for every fix made it near 16).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "analysis/flight_summary.h"
+#include "bench/bench_growth.h"
 #include "bench/bench_igc_file.h"
 #include "flight/flight.h"
 #include "import/ewx_import.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kTarget = "linear (ratio ≈ 4)";
 constexpr int kFixes = 18000;
 
 // A glider's track at 1 s from 10:00: the first half of the fixes on the ground (a recorder
@@ -109,14 +108,14 @@ void WriteEwText(const std::string& path, int fixes) {
 // Seconds to import the file and run the import's analysis; below 0 when it failed.
 template <class Importer>
 double TimeImport(const std::string& path) {
-  const auto start = std::chrono::steady_clock::now();
   CFlight flight;
-  Importer importer(path.c_str());
-  const int result = importer.Import(&flight);
-  if ((result != kImportLastFlight && result != kImportMoreFlights) || flight.CountRecords() < 2) return -1;
-  importer.PostProcess();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return flight.GetSummary() && flight.GetSummary()->GetTakeOffFix() > 0 ? seconds : -1;
+  return SecondsOf([&] {
+    Importer importer(path.c_str());
+    const int result = importer.Import(&flight);
+    if ((result != kImportLastFlight && result != kImportMoreFlights) || flight.CountRecords() < 2) return false;
+    importer.PostProcess();
+    return flight.GetSummary() && flight.GetSummary()->GetTakeOffFix() > 0;
+  });
 }
 
 template <class Importer>
@@ -126,25 +125,7 @@ void TimeGrowth(benchmark::State& state, const char* extension, void (*write)(co
   const std::string large = setting.programFolder.File(std::string("4n.") + extension);
   write(small, kFixes);
   write(large, 4 * kFixes);
-  double atN = 0, at4N = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    const double a = TimeImport<Importer>(small);
-    const double b = TimeImport<Importer>(large);
-    if (a < 0 || b < 0) {
-      state.SkipWithError("import failed");
-      return;
-    }
-    atN += a;
-    at4N += b;
-    ++runs;
-  }
-  if (runs == 0) return;
-  state.counters["n"] = kFixes;
-  state.counters["s_at_n"] = atN / runs;
-  state.counters["s_at_4n"] = at4N / runs;
-  state.counters["ratio"] = at4N / atN;
-  state.SetLabel(kTarget);
+  ReportGrowth(state, kFixes, [&](int fixes) { return TimeImport<Importer>(fixes == kFixes ? small : large); });
 }
 
 void BM_IgcImportGrowth(benchmark::State& state) { TimeGrowth<FIgcImport>(state, "igc", WriteIgc); }

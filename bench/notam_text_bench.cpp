@@ -4,16 +4,15 @@
 // text with none.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "bench/bench_chart_airspace.h"
+#include "bench/bench_growth.h"
 #include "notam/notam_merge.h"
 #include "storage/import_status.h"
 
 namespace {
-
-constexpr const char* kTarget = "target: linear (ratio ≈ 4)";
 
 // A bulletin of one NOTAM with the line repeated; the line's %d becomes its index.
 std::string Bulletin(int lines, bool positions) {
@@ -35,33 +34,18 @@ double MergeSeconds(ChartAirspace& chart, int lines, bool positions) {
   const std::string path = chart.Write("bulletin.txt", Bulletin(lines, positions));
   FImportStatus status(path.c_str());
   FNotamMerge merge(path.c_str(), &chart.Airspace());
-  const auto start = std::chrono::steady_clock::now();
-  const int merged = merge.Merge(status);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return merged == 1 ? seconds : -1;
+  return SecondsOf([&] { return merge.Merge(status) == 1; });
 }
 
 void BM_NotamTextLines(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
   const bool positions = state.range(1) != 0;
   ChartAirspace chart;
   if (!chart.IsLoaded()) {
     state.SkipWithError("no chart airspace");
     return;
   }
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = MergeSeconds(chart, n, positions);
-    large = MergeSeconds(chart, 4 * n, positions);
-    if (small < 0 || large < 0) {
-      state.SkipWithError("the NOTAM was not merged");
-      return;
-    }
-  }
-  state.counters["seconds_n"] = small;
-  state.counters["seconds_4n"] = large;
-  state.counters["ratio"] = small > 0 ? large / small : 0;
-  state.SetLabel(std::string(positions ? "a position on every line; " : "words only; ") + kTarget);
+  ReportGrowth(state, static_cast<int>(state.range(0)), [&](int lines) { return MergeSeconds(chart, lines, positions); },
+               positions ? "a position on every line" : "words only");
 }
 BENCHMARK(BM_NotamTextLines)->Args({1000, 1})->Args({1000, 0})->Args({4000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 

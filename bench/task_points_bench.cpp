@@ -5,14 +5,14 @@
 // the time at 4n over the time at n. Target: linear (ratio ≈ 4).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/oro_application.h"
+#include "bench/bench_growth.h"
 #include "flight/flight.h"
 #include "import/filser_import.h"
-#include "app/oro_application.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
@@ -22,12 +22,6 @@
 #include "waypoints/waypoint.h"
 
 namespace {
-
-constexpr const char* kTarget = "target: linear (ratio ≈ 4)";
-
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 struct Setting {
   Setting() {
@@ -51,13 +45,13 @@ double ImportFilser(Setting& setting, int points) {
     for (int i = 1; i <= points; ++i) out << "STATPNT" << i << ",P0,Point,-1.0,51.0,0\r\n";
     out << "GPS,POS,-1.0,52.0,1000,10:00:00\r\n";
   }
-  const auto start = std::chrono::steady_clock::now();
-  FFilserImport importer(path.c_str());
   CFlight flight;
-  importer.NextFlight();
-  importer.Import(&flight);
-  const double seconds = Seconds(start);
-  return flight.GetTask() && flight.GetTask()->GetPointCount() == points ? seconds : -1;
+  return SecondsOf([&] {
+    FFilserImport importer(path.c_str());
+    importer.NextFlight();
+    importer.Import(&flight);
+    return flight.GetTask() && flight.GetTask()->GetPointCount() == points;
+  });
 }
 
 // Seconds to build a task of n distinct points as a template builds it.
@@ -70,12 +64,12 @@ double BuildTemplateTask(int points) {
     waypoints.emplace_back(FGeoPoint(latitude, longitude), FGridPoint(longitude * 1e5, latitude * 1e5),
                            label.c_str(), label.c_str());
   }
-  const auto start = std::chrono::steady_clock::now();
-  FTask task(FALSE, 1);
-  task.AppendWaypoints(waypoints);
-  task.MakeName(TRUE);
-  const double seconds = Seconds(start);
-  return task.GetPointCount() == points ? seconds : -1;
+  return SecondsOf([&] {
+    FTask task(FALSE, 1);
+    task.AppendWaypoints(waypoints);
+    task.MakeName(TRUE);
+    return task.GetPointCount() == points;
+  });
 }
 
 // Seconds to load a profile of n sections of two keys each.
@@ -85,45 +79,26 @@ double LoadProfile(Setting& setting, int sections) {
     std::ofstream out(path, std::ios::binary);
     for (int i = 0; i < sections; ++i) out << "[Section " << i << "]\r\nKey = " << i << "\r\nOther = x\r\n\r\n";
   }
-  const auto start = std::chrono::steady_clock::now();
-  FProfileMap profile;
-  profile.Load(path.c_str(), FALSE);
-  const double seconds = Seconds(start);
-  return profile.GetSectionCount() == sections ? seconds : -1;
-}
-
-template <typename Run>
-void Ratio(benchmark::State& state, Run run) {
-  const int n = static_cast<int>(state.range(0));
-  double small = 0;
-  double large = 0;
-  for (auto _ : state) {
-    small = run(n);
-    large = run(4 * n);
-    if (small < 0 || large < 0) {
-      state.SkipWithError("the input was not read whole");
-      return;
-    }
-  }
-  state.counters["seconds_n"] = small;
-  state.counters["seconds_4n"] = large;
-  state.counters["ratio"] = small > 0 ? large / small : 0;
-  state.SetLabel(kTarget);
+  return SecondsOf([&] {
+    FProfileMap profile;
+    profile.Load(path.c_str(), FALSE);
+    return profile.GetSectionCount() == sections;
+  });
 }
 
 void BM_FilserTaskPoints(benchmark::State& state) {
   Setting setting;
-  Ratio(state, [&setting](int points) { return ImportFilser(setting, points); });
+  ReportGrowth(state, static_cast<int>(state.range(0)), [&setting](int points) { return ImportFilser(setting, points); });
 }
 
 void BM_TemplateTaskPoints(benchmark::State& state) {
   Setting setting;
-  Ratio(state, [](int points) { return BuildTemplateTask(points); });
+  ReportGrowth(state, static_cast<int>(state.range(0)), [](int points) { return BuildTemplateTask(points); });
 }
 
 void BM_ProfileSections(benchmark::State& state) {
   Setting setting;
-  Ratio(state, [&setting](int sections) { return LoadProfile(setting, sections); });
+  ReportGrowth(state, static_cast<int>(state.range(0)), [&setting](int sections) { return LoadProfile(setting, sections); });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // a zone of many arcs, which is the airspace zone's own.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,12 +11,11 @@
 
 #include "airspace/airspace.h"
 #include "bench/bench_chart_airspace.h"
-#include "storage/import_status.h"
+#include "bench/bench_growth.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr const char* kTarget = "target: linear (ratio ~ 4)";
 
 // "520000N" or "0010000W", whole seconds.
 std::string Angle(double degrees, int digits, char positive, char negative) {
@@ -74,45 +72,15 @@ std::string ZonesOfCorners(int n) {
   return text + "</AIRSPACE>\n";
 }
 
-// Seconds to import the text through the airspace's import command; below 0 when the zones
-// are not all there.
-double TimeImport(ChartAirspace& chart, const std::string& text, int zones) {
-  const std::string path = chart.Write("growth.xml", text);
-  const auto start = std::chrono::steady_clock::now();
-  FImportStatus status;
-  const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return read == 1 && chart.Airspace().GetEntities().GetCount() == zones ? seconds : -1;
-}
-
-// Each iteration reads the shape at n and at 4n; the counters are both times and their ratio.
+// Each iteration reads the shape at n and at 4n.
 void Growth(benchmark::State& state, const std::function<std::string(int)>& make, bool zonePerUnit) {
   ChartAirspace chart;
   if (!chart.IsLoaded()) {
     state.SkipWithError("no chart airspace");
     return;
   }
-  const int n = static_cast<int>(state.range(0));
-  const std::string small = make(n);
-  const std::string large = make(4 * n);
-  double atN = 0;
-  double at4N = 0;
-  for (auto _ : state) {
-    const double one = TimeImport(chart, small, zonePerUnit ? n : 1);
-    const double four = TimeImport(chart, large, zonePerUnit ? 4 * n : 1);
-    if (one < 0 || four < 0) {
-      state.SkipWithError("the zones were not all read");
-      return;
-    }
-    atN += one;
-    at4N += four;
-  }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["n"] = n;
-  state.counters["s_at_n"] = atN / runs;
-  state.counters["s_at_4n"] = at4N / runs;
-  state.counters["ratio"] = atN > 0 ? at4N / atN : 0;
-  state.SetLabel(kTarget);
+  ReportGrowth(state, static_cast<int>(state.range(0)),
+               [&](int count) { return chart.ImportSeconds("growth.xml", make(count), zonePerUnit ? count : 1); });
 }
 
 void BM_XmlZoneOfPoints(benchmark::State& state) { Growth(state, OneZoneOfPoints, false); }
