@@ -2,6 +2,9 @@
 // the shading's emphasis margin should run round such a group as round one area. Every zone of
 // the type gets a boundary drawing of its outline (what the masks draw); drawings whose bounds
 // meet mark their shared commands, and a border with the other area beyond it is left out.
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -26,12 +29,26 @@ void FAirspace::MergeBoundaryFlags(DWORD type) {
   std::vector<FDrawingEntity*> parts;
   for (POSITION pos = drawings.GetHeadPosition(); pos;) parts.push_back(FEntityList::EntityAt(drawings.GetNext(pos)));
   drawings.RemoveAllPlain();
+  // Bounds that meet overlap in x: a sweep from the left finds the pairs without trying every
+  // pair, and they are merged in the order of the drawings, as trying every pair would.
+  std::vector<std::pair<double, std::size_t>> byLeft;
+  std::vector<FGridRect> bounds;
+  bounds.reserve(parts.size());
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      if (!FGridRect::Intersects(parts[i]->GetBounds(), parts[j]->GetBounds(), TRUE)) continue;
-      parts[i]->MergeFlagsFrom(parts[j]);
+    bounds.push_back(parts[i]->GetBounds());
+    if (!bounds[i].IsUndefined() && !std::isnan(bounds[i].Left())) byLeft.emplace_back(bounds[i].Left(), i);
+  }
+  std::sort(byLeft.begin(), byLeft.end());
+  std::vector<std::pair<std::size_t, std::size_t>> meeting;
+  for (std::size_t a = 0; a < byLeft.size(); ++a) {
+    const std::size_t i = byLeft[a].second;
+    for (std::size_t b = a + 1; b < byLeft.size() && byLeft[b].first <= bounds[i].Right(); ++b) {
+      const std::size_t j = byLeft[b].second;
+      if (FGridRect::Intersects(bounds[i], bounds[j], TRUE)) meeting.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
+  std::sort(meeting.begin(), meeting.end());
+  for (const auto& [i, j] : meeting) parts[i]->MergeFlagsFrom(parts[j]);
   for (FDrawingEntity* part : parts) {
     part->RemoveFlaggedCommands(kOtherBeyond);
     if (FCommandList* commands = part->GetCommandList()) commands->ClearFlags(kSharedBorder | kOtherBeyond);

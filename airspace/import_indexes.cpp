@@ -33,6 +33,8 @@ void Append(std::string& key, char kind, const FGridPoint& point) { Append(key, 
 // Everything the outline-near test reads of the entity, as bytes: equal keys, equal answers.
 std::string OutlineKey(const FDrawingEntity& entity) {
   std::string key;
+  // Two points of 17 bytes a line: the key grows once for an outline of lines.
+  key.reserve(static_cast<std::size_t>(entity.GetCommands().GetCount()) * 34);
   FCommandCursor cursor(&entity.GetCommands());
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
@@ -69,16 +71,16 @@ void FImportIndexes::AddOutline(const FDrawingEntity* entity) {
   if (outlineOf_.count(entity)) return;
   std::string key = OutlineKey(*entity);
   if (key.empty()) return;
-  std::vector<const FDrawingEntity*>& same = sharing_[key];
+  auto& [filedKey, same] = *sharing_.try_emplace(std::move(key)).first;
   if (same.empty()) outlines_.Add(entity);
   same.push_back(entity);
-  outlineOf_.emplace(entity, std::move(key));
+  outlineOf_.emplace(entity, &filedKey);
 }
 
 void FImportIndexes::RemoveOutline(const FDrawingEntity* entity) {
   const auto found = outlineOf_.find(entity);
   if (found == outlineOf_.end()) return;
-  const auto group = sharing_.find(found->second);
+  const auto group = sharing_.find(*found->second);
   outlineOf_.erase(found);
   if (group == sharing_.end()) return;
   std::vector<const FDrawingEntity*>& same = group->second;

@@ -44,7 +44,8 @@ class FImportIndexes {
   std::unordered_set<std::string> added_;
   FEntityBoundsGrid bounds_;
   FEntityBoundsGrid outlines_;
-  // The entities of each outline, the first the one filed; and each entity's outline.
+  // The entities of each outline, the first the one filed; and each entity's outline, the key
+  // held by sharing_ (its nodes stay put while the entity is in them).
   std::unordered_map<std::string, std::vector<const FDrawingEntity*>> sharing_;
-  std::unordered_map<const FDrawingEntity*, std::string> outlineOf_;
+  std::unordered_map<const FDrawingEntity*, const std::string*> outlineOf_;
 };

@@ -317,17 +317,19 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
-  const CString latitudeText = CoordinateText(WordAt(item, k)) + WordAt(item, k + 1);
-  const CString longitudeText = CoordinateText(WordAt(item, k + 2)) + WordAt(item, k + 3);
+  const CString latitudeNumber = CoordinateText(WordAt(item, k));
+  const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
+  const CString latitudeText = latitudeNumber + WordAt(item, k + 1);
+  const CString longitudeText = longitudeNumber + WordAt(item, k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
-      StrUpper(CarrySixtyMinutes(CoordinateText(WordAt(item, k))) + WordAt(item, k + 1)), kCoordinateFormat);
+      StrUpper(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
   if (latitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
-      StrUpper(CarrySixtyMinutes(CoordinateText(WordAt(item, k + 2))) + WordAt(item, k + 3)), kCoordinateFormat);
+      StrUpper(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
   if (longitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
     if (unreadable) *unreadable = TRUE;

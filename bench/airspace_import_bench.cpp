@@ -2,12 +2,17 @@
 // so does building the airspace browser's tree (5,000 zones under 0.5 s).
 // Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 3,000
 // OpenAir zones of 24 to 40 points under 1 s, with 1,000 and 10,000 zones beside it to show the
-// growth near linear (10,000 about 3.3 times 3,000).
+// growth near linear (10,000 about 3.3 times 3,000). Each OpenAir file alone too, the real
+// sample and the generated ones, in CPU time: tools/openair-parser-ratio sets these beside a
+// public OpenAir parser's (target: at least 50 times as fast).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -62,7 +67,8 @@ void RaggedRing(std::mt19937& random, double latitude, double longitude, double 
   }
 }
 
-std::string OpenAirZones(int zones, int fewest, int most, double radius, double stray) {
+// With closed set, each ring ends with its first point again, as stricter readers want it.
+std::string OpenAirZones(int zones, int fewest, int most, double radius, double stray, bool closed = false) {
   std::mt19937 random(17);
   std::uniform_int_distribution<int> corners(fewest, most);
   const int across = static_cast<int>(std::ceil(std::sqrt(zones)));
@@ -72,9 +78,13 @@ std::string OpenAirZones(int zones, int fewest, int most, double radius, double 
     std::snprintf(name, sizeof name, "%05d", z);
     text += "AC D\nAN ZONE " + std::string(name) + "\nAL GND\nAH FL100\n";
     const double latitude = 1 + (z / across) * 3 * radius, longitude = 1 + (z % across) * 3 * radius;
+    std::string first;
     RaggedRing(random, latitude, longitude, radius, stray, corners(random), [&](double lat, double lon) {
-      text += "DP " + OpenAirAngle(lat, "N", "S") + " " + OpenAirAngle(lon, "E", "W") + "\n";
+      const std::string point = "DP " + OpenAirAngle(lat, "N", "S") + " " + OpenAirAngle(lon, "E", "W") + "\n";
+      if (first.empty()) first = point;
+      text += point;
     });
+    if (closed) text += first;
   }
   return text;
 }
@@ -128,6 +138,45 @@ void BM_OpenAirZones(benchmark::State& state) {
                            "target: 3,000 zones under 1 s; 10,000 near 3.3 times that");
 }
 BENCHMARK(BM_OpenAirZones)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One OpenAir file read by the whole import command, named by the label: the real sample, then
+// the zones of BM_OpenAirZones with their rings closed. With
+// SKORVELAN_BENCH_OPENAIR_COPY set, the file read is copied into that folder for the peer.
+void BM_OpenAirFile(benchmark::State& state) {
+  static const int kGenerated[] = {1000, 3000, 10000};
+  const int index = static_cast<int>(state.range(0));
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  std::string name = "openair.txt", text;
+  if (index == 0) {
+    std::ifstream in(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else {
+    name = "zones-" + std::to_string(kGenerated[index - 1]) + ".txt";
+    text = OpenAirZones(kGenerated[index - 1], 24, 40, 0.05, 0.1, true);
+  }
+  const std::string path = chart.Write(name, text);
+  if (const char* folder = std::getenv("SKORVELAN_BENCH_OPENAIR_COPY"))
+    std::filesystem::copy_file(path, std::filesystem::path(folder) / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  int zones = 0;
+  for (auto _ : state) {
+    FImportStatus status;
+    zones = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status) == 1
+                ? chart.Airspace().GetEntities().GetCount()
+                : 0;
+    if (zones == 0) {
+      state.SkipWithError("the file was not read");
+      break;
+    }
+  }
+  state.counters["zones"] = zones;
+  state.SetLabel(name);
+}
+BENCHMARK(BM_OpenAirFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_SuaZones(benchmark::State& state) {
   const int zones = static_cast<int>(state.range(0));

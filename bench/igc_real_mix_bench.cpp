@@ -36,20 +36,21 @@ void WriteWarnedHeaderIgc(const std::string& path) {
   }
 }
 
-// The samples with fixes (the G-record ones have none).
-const char* const kRealFiles[] = {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"};
+// The samples with fixes (the G-record ones have none), then the repository's files whose fixes
+// have no pressure altitude (pressure field 00000), from the folder above.
+const char* const kRealFiles[] = {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc", "../no_pressure_sensor.igc"};
 
 std::string CopyRealFile(const LongIgcImportSetting& bench, const char* name) {
-  const std::string path = bench.programFolder.File(name);
-  std::filesystem::copy_file(std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / name, path,
-                             std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path source = std::filesystem::path(SKORVELAN_SOURCE_DIR "/import/testdata/real") / name;
+  const std::string path = bench.programFolder.File(source.filename().string());
+  std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
   return path;
 }
 
 void BM_IgcRealFilesMix(benchmark::State& state) {
   LongIgcImportSetting bench;
   std::vector<std::string> paths;
-  for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) paths.push_back(CopyRealFile(bench, name));
+  for (const char* name : {kRealFiles[0], kRealFiles[1], kRealFiles[2]}) paths.push_back(CopyRealFile(bench, name));
   paths.push_back(bench.programFolder.File("warned.igc"));
   WriteWarnedHeaderIgc(paths.back());
   long long fixes = 0;
@@ -86,10 +87,10 @@ void BM_IgcRealFile(benchmark::State& state) {
   state.counters["fixes"] = static_cast<double>(fixes);
   state.counters["us_per_fix"] = benchmark::Counter(static_cast<double>(fixes) * 1e-6,
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetLabel(name);
+  state.SetLabel(std::filesystem::path(name).filename().string());
 }
 
 }  // namespace
 
 BENCHMARK(BM_IgcRealFilesMix)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IgcRealFile)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IgcRealFile)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
