@@ -13,6 +13,10 @@
 
 namespace {
 
+// Each chart the definitions keep is selected, which builds its tile grid and settings: some
+// 25,000 allocation steps a chart under the sanitizers, whatever its definition's length.
+constexpr long long kChartsSelected = 150000;
+
 using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
 
@@ -44,7 +48,7 @@ TEST_F(ChartsReadersFuzz, ChartDefinitions) {
       manager.ReadChartList("Start", "", start);
     }
     return FuzzVerdict::kRead;
-  }, 800);
+  }, 800, kChartsSelected);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 400);
 }

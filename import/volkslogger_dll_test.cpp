@@ -2,6 +2,7 @@
 // pseudo-terminal.
 #include "import/volkslogger_dll.h"
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
@@ -90,8 +91,14 @@ TEST_F(RecorderTest, ConnectingFailsOnceWithItsReason) {
     platform::testing::PseudoTerminal silent;
     MapPorts({{4, &silent.DevicePath()}});
     std::thread farEnd([&silent] {
+      // Until the library's greeting: the port's probe opens and closes the line before it,
+      // which reads as a hang-up while nothing holds the line open.
       std::string hello;
-      silent.ReadLine(&hello, 30000);
+      for (int tries = 0; tries < 2000; ++tries) {
+        const auto read = silent.ReadLine(&hello, 100);
+        if (read == platform::testing::PseudoTerminal::Read::kLine) break;
+        if (read == platform::testing::PseudoTerminal::Read::kHungUp) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
       silent.HangUp();
     });
     FVolksloggerDLL recorder;

@@ -18,6 +18,10 @@
 
 namespace {
 
+// Each input starts a simulated recorder and loads the library against it (under the
+// sanitizers some 140,000 allocation steps) before a byte of it is read.
+constexpr long long kRecorderOnItsLine = 200000;
+
 using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
 using platform::testing::VolksloggerSimulator;
@@ -106,7 +110,7 @@ TEST_F(VolksloggerReadersFuzz, RecorderContents) {
     recorder.ReadDeclaration();
     recorder.Disconnect();
     return FuzzVerdict::kRead;
-  }, 150);
+  }, 150, kRecorderOnItsLine);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 120);
 }

@@ -14,11 +14,14 @@ using platform::testing::FuzzVerdict;
 
 inline FuzzVerdict Verdict(bool read) { return read ? FuzzVerdict::kRead : FuzzVerdict::kRefused; }
 
+// baseSteps: what one input may cost before its length counts, for readers whose every input
+// builds a setting of its own (a chart manager, a recorder on its line).
 inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& seeds,
                                                 const std::function<FuzzVerdict(const std::string&)>& read,
-                                                int inputs = 2000) {
+                                                int inputs = 2000, long long baseSteps = platform::testing::FuzzSettings{}.baseSteps) {
   platform::testing::FuzzSettings settings;
   settings.inputs = inputs;
+  settings.baseSteps = baseSteps;
   settings.beforeEach = [] {
     if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
   };

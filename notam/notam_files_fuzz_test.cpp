@@ -17,6 +17,10 @@
 
 namespace {
 
+// Each input is merged with the chart's airspace, its archive and status files written again:
+// some 30,000 allocation steps under the sanitizers before the input's length counts.
+constexpr long long kSourceMerged = 60000;
+
 using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
 using messages_testing::Verdict;
@@ -79,7 +83,7 @@ TEST_F(NotamFilesFuzz, StatusArchiveAndAliasFiles) {
       Write(file, input);
       platform::testing::EndNextDialogUnpainted(IDCANCEL);
       return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str()) == 1);
-    }, 120);
+    }, 120, kSourceMerged);
     EXPECT_TRUE(result.failures.empty()) << result.Describe();
   }
 
@@ -91,7 +95,7 @@ TEST_F(NotamFilesFuzz, StatusArchiveAndAliasFiles) {
                                    platform::testing::EndNextDialogUnpainted(IDCANCEL);
                                    return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str()) == 1);
                                  },
-                                 120);
+                                 120, kSourceMerged);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }
 

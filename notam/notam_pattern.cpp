@@ -76,22 +76,19 @@ double MetresPerUnit(const CString& unit) {
 // The words of the bracketed run that begins at the position: the first without its "(", the
 // last without its ")". The index of the closing word, -1 when the position holds no "(" and -2
 // when the text ends before a word ending with ")" (warned).
-int CollectGroup(const FNotamWords& words, int position, FStringList& group, FImportStatus& status) {
-  CString word = words.GetAt(position);
-  if (!StrStartsWithChar(word, '(')) return -1;
-  word = word.Mid(1);
-  for (int index = position;; ++index) {
-    if (index > position) word = words.GetAt(index);
-    if (index >= static_cast<int>(words.GetCount())) {
-      status.AddWarning(FMessage::WithArgument(kIdsUnmatchedLeftBracket, status.GetSubject()).GetText());
-      return -2;
-    }
-    if (StrEndsWithChar(word, ')')) {
-      group.AddTail(word.Left(word.GetLength() - 1));
-      return index;
-    }
+int CollectGroup(FNotamWords& words, int position, FStringList& group, FImportStatus& status) {
+  if (!StrStartsWithChar(words.GetAt(position), '(')) return -1;
+  const int closing = words.ClosingBracketFrom(position);
+  if (closing < 0) {
+    status.AddWarning(FMessage::WithArgument(kIdsUnmatchedLeftBracket, status.GetSubject()).GetText());
+    return -2;
+  }
+  for (int index = position; index <= closing; ++index) {
+    CString word = index == position ? words.GetAt(index).Mid(1) : words.GetAt(index);
+    if (index == closing) word = word.Left(word.GetLength() - 1);
     group.AddTail(word);
   }
+  return closing;
 }
 
 // The airspace waypoint of the name (case ignored); null when none.

@@ -4,6 +4,7 @@
 
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace.h"
+#include "messages/str_search.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ int CountKeyWords(const CString& key) { return static_cast<int>(FStringList::Spl
 FNotamWords::FNotamWords(const FStringList& words) : list_(words), index_(words) {}
 
 FNotamWords::~FNotamWords() = default;
+
+int FNotamWords::ClosingBracketFrom(int position) {
+  if (closingFrom_.empty()) {
+    closingFrom_.assign(static_cast<size_t>(GetCount()) + 1, -1);
+    for (int index = GetCount() - 1; index >= 0; --index)
+      closingFrom_[index] = StrEndsWithChar(GetAt(index), ')') ? index : closingFrom_[index + 1];
+  }
+  return closingFrom_[static_cast<size_t>(std::clamp(position, 0, GetCount()))];
+}
 
 const FNotamWords::Aerodrome& FNotamWords::AerodromeAt(const FAirspace& airspace, int position) {
   if (aerodromesOf_ != &airspace) {

@@ -33,12 +33,18 @@ class FNotamWords {
 
   const Aerodrome& AerodromeAt(const FAirspace& airspace, int position);
 
+  // The first word at or after the position that closes a bracket (ends with ')'); -1 when
+  // none does. Found once for the whole text: a bracket opened and never closed would otherwise
+  // be walked to the end at every position every pattern tries.
+  int ClosingBracketFrom(int position);
+
  private:
   const FStringList& list_;
   FStringListIndex index_;
   const FAirspace* aerodromesOf_ = nullptr;
   std::vector<std::unique_ptr<Aerodrome>> aerodromes_;  // by position, null until looked up
   Aerodrome beforeStart_;
+  std::vector<int> closingFrom_;  // by position, with one past the end; empty until asked
 };
 
 // The words of a name key ("saint mary" 2).
