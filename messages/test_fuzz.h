@@ -15,13 +15,16 @@ using platform::testing::FuzzVerdict;
 inline FuzzVerdict Verdict(bool read) { return read ? FuzzVerdict::kRead : FuzzVerdict::kRefused; }
 
 // baseSteps: what one input may cost before its length counts, for readers whose every input
-// builds a setting of its own (a chart manager, a recorder on its line).
+// builds a setting of its own (a chart manager, a recorder on its line); stepsPerByte: what each
+// byte may cost, for readers that try many phrases at every word.
 inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& seeds,
                                                 const std::function<FuzzVerdict(const std::string&)>& read,
-                                                int inputs = 2000, long long baseSteps = platform::testing::FuzzSettings{}.baseSteps) {
+                                                int inputs = 2000, long long baseSteps = platform::testing::FuzzSettings{}.baseSteps,
+                                                long long stepsPerByte = platform::testing::FuzzSettings{}.stepsPerByte) {
   platform::testing::FuzzSettings settings;
   settings.inputs = inputs;
   settings.baseSteps = baseSteps;
+  settings.stepsPerByte = stepsPerByte;
   settings.beforeEach = [] {
     if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
   };

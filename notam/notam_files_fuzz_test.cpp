@@ -20,6 +20,10 @@ namespace {
 // Each input is merged with the chart's airspace, its archive and status files written again:
 // some 30,000 allocation steps under the sanitizers before the input's length counts.
 constexpr long long kSourceMerged = 60000;
+// The phrase parsers try each of their patterns at every word of a NOTAM's text: some 170
+// allocation steps a word under the sanitizers, and a text of brackets or one-letter words has
+// nearly a word a byte.
+constexpr long long kPhrasesTriedAtEveryWord = 200;
 
 using messages_testing::FuzzReader;
 using messages_testing::FuzzVerdict;
@@ -65,7 +69,7 @@ TEST_F(NotamFilesFuzz, WholeBulletinsThroughTheParserAndMerge) {
     const int merged = merge.Merge(status);
     world = world && NotamsWithinWorld();
     return Verdict(merged == 1);
-  }, 400);
+  }, 400, platform::testing::FuzzSettings{}.baseSteps, kPhrasesTriedAtEveryWord);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_TRUE(world);
 }

@@ -50,8 +50,9 @@ void ParseIncludes(const FNotamLine& line, FImportStatus& status, const FStringL
   int start = 0, end = 0;
   const FStringList& words = line.GetWords();
   if (!includes.Find(&words, status, start, end, static_cast<int>(words.GetCount()) - 1)) return;
-  for (int i = end; i < static_cast<int>(words.GetCount()); ++i) {
-    const CString word = words.GetAt(i);
+  // Stepped through, not read by index: a long line would be walked from its head per word.
+  for (POSITION pos = words.FindIndex(end); pos;) {
+    const CString& word = words.GetNext(pos);
     if (keptOut.Find(word, FALSE) < 0) status.GetExcludedKinds().AddTail(word);
   }
 }

@@ -73,16 +73,25 @@ double MetresPerUnit(const CString& unit) {
   return 0;
 }
 
+constexpr int kLongestGroup = 64;
+
 // The words of the bracketed run that begins at the position: the first without its "(", the
-// last without its ")". The index of the closing word, -1 when the position holds no "(" and -2
-// when the text ends before a word ending with ")" (warned).
+// last without its ")". The index of the closing word, -1 when the position holds no "(" or the
+// bracket closes kLongestGroup words on or further, and -2 when the text ends before a word
+// ending with ")" (warned once for the text).
+
 int CollectGroup(FNotamWords& words, int position, FStringList& group, FImportStatus& status) {
   if (!StrStartsWithChar(words.GetAt(position), '(')) return -1;
   const int closing = words.ClosingBracketFrom(position);
   if (closing < 0) {
-    status.AddWarning(FMessage::WithArgument(kIdsUnmatchedLeftBracket, status.GetSubject()).GetText());
+    // Once for the text: every pattern tries every position, and each would warn again.
+    if (words.TakeUnmatchedBracketWarning())
+      status.AddWarning(FMessage::WithArgument(kIdsUnmatchedLeftBracket, status.GetSubject()).GetText());
     return -2;
   }
+  // A bracketed check is a few words; a bracket closed only far on is a remark, not a group, and
+  // collecting it from every opening word on the way would grow with the square of the text.
+  if (closing - position >= kLongestGroup) return -1;
   for (int index = position; index <= closing; ++index) {
     CString word = index == position ? words.GetAt(index).Mid(1) : words.GetAt(index);
     if (index == closing) word = word.Left(word.GetLength() - 1);

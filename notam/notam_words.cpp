@@ -35,6 +35,17 @@ FNotamWords::FNotamWords(const FStringList& words) : list_(words), index_(words)
 
 FNotamWords::~FNotamWords() = default;
 
+int FNotamWords::FindFrom(int start, const CString& text, BOOL exactCase) {
+  start = std::max(start, 0);
+  const auto key = std::make_pair(std::string(text.GetString()), exactCase);
+  const auto last = searches_.find(key);
+  if (last != searches_.end() && last->second.start <= start && (last->second.found < 0 || last->second.found >= start))
+    return last->second.found;
+  const int found = index_.FindFrom(start, text, exactCase);
+  searches_[key] = {start, found};
+  return found;
+}
+
 int FNotamWords::ClosingBracketFrom(int position) {
   if (closingFrom_.empty()) {
     closingFrom_.assign(static_cast<size_t>(GetCount()) + 1, -1);

@@ -4,7 +4,10 @@
 // in constant time, and the aerodrome named at a position is looked up once, however often
 // the searches come back to it. Made for one parse: the list must stay unchanged and the chart
 // airspace the same while it is used.
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/string_list_index.h"
@@ -29,7 +32,9 @@ class FNotamWords {
   const FStringList& GetList() const { return list_; }
   int GetCount() const { return index_.GetCount(); }
   const CString& GetAt(int index) const { return index_.GetAt(index); }
-  int FindFrom(int start, const CString& text, BOOL exactCase) const { return index_.FindFrom(start, text, exactCase); }
+  // The patterns search for a word from each position in turn: a search for the same word from
+  // a later position that the last answer still covers is answered without a walk.
+  int FindFrom(int start, const CString& text, BOOL exactCase);
 
   const Aerodrome& AerodromeAt(const FAirspace& airspace, int position);
 
@@ -37,6 +42,8 @@ class FNotamWords {
   // none does. Found once for the whole text: a bracket opened and never closed would otherwise
   // be walked to the end at every position every pattern tries.
   int ClosingBracketFrom(int position);
+  // True the first time it is asked: a bracket left open is told once for the text.
+  bool TakeUnmatchedBracketWarning() { return !std::exchange(unmatchedTold_, true); }
 
  private:
   const FStringList& list_;
@@ -45,6 +52,12 @@ class FNotamWords {
   std::vector<std::unique_ptr<Aerodrome>> aerodromes_;  // by position, null until looked up
   Aerodrome beforeStart_;
   std::vector<int> closingFrom_;  // by position, with one past the end; empty until asked
+  struct Search {
+    int start;
+    int found;
+  };
+  std::map<std::pair<std::string, BOOL>, Search> searches_;
+  bool unmatchedTold_ = false;
 };
 
 // The words of a name key ("saint mary" 2).
