@@ -119,7 +119,6 @@ CString CarrySixtyMinutes(const CString& text) {
   return text;
 }
 
-
 // The point the distance in metres away along the bearing in degrees from true north, on the
 // sphere of the chart's projections.
 FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "bench/bench_chart_airspace.h"
-#include "bench/bench_growth.h"
 
 namespace {
 
@@ -29,21 +28,10 @@ std::string ArcZone(int arcs) {
   return text;
 }
 
-template <typename Make>
-void Growth(benchmark::State& state, Make make, bool zonePerItem) {
-  ChartAirspace chart;
-  if (!chart.IsLoaded()) {
-    state.SkipWithError("no chart airspace");
-    return;
-  }
-  ReportGrowth(state, static_cast<int>(state.range(0)),
-               [&](int count) { return chart.ImportSeconds("growth.txt", make(count), zonePerItem ? count : 1); });
-}
-
-void BM_StackedZonesLabels(benchmark::State& state) { Growth(state, StackedZones, true); }
+void BM_StackedZonesLabels(benchmark::State& state) { ReportImportGrowth(state, "growth.txt", StackedZones, true); }
 BENCHMARK(BM_StackedZonesLabels)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_ArcsOfOneZoneLabels(benchmark::State& state) { Growth(state, ArcZone, false); }
+void BM_ArcsOfOneZoneLabels(benchmark::State& state) { ReportImportGrowth(state, "growth.txt", ArcZone, false); }
 BENCHMARK(BM_ArcsOfOneZoneLabels)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

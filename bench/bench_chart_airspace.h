@@ -7,6 +7,7 @@
 #include <string>
 
 #include "airspace/airspace.h"
+#include "bench/bench_growth.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
@@ -85,3 +86,16 @@ class ChartAirspace {
   bool loaded_ = false;
 };
 
+
+// The airspace's import of the text make(n) writes, timed at n and 4n (bench_growth.h); the
+// import must leave n zones, or one where zonePerItem is false.
+template <typename Make>
+void ReportImportGrowth(benchmark::State& state, const char* file, Make make, bool zonePerItem) {
+  ChartAirspace chart;
+  if (!chart.IsLoaded()) {
+    state.SkipWithError("no chart airspace");
+    return;
+  }
+  ReportGrowth(state, static_cast<int>(state.range(0)),
+               [&](int count) { return chart.ImportSeconds(file, make(count), zonePerItem ? count : 1); });
+}

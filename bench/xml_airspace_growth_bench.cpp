@@ -6,12 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "airspace/airspace.h"
 #include "bench/bench_chart_airspace.h"
-#include "bench/bench_growth.h"
 
 namespace {
 
@@ -72,24 +70,13 @@ std::string ZonesOfCorners(int n) {
   return text + "</AIRSPACE>\n";
 }
 
-// Each iteration reads the shape at n and at 4n.
-void Growth(benchmark::State& state, const std::function<std::string(int)>& make, bool zonePerUnit) {
-  ChartAirspace chart;
-  if (!chart.IsLoaded()) {
-    state.SkipWithError("no chart airspace");
-    return;
-  }
-  ReportGrowth(state, static_cast<int>(state.range(0)),
-               [&](int count) { return chart.ImportSeconds("growth.xml", make(count), zonePerUnit ? count : 1); });
-}
-
-void BM_XmlZoneOfPoints(benchmark::State& state) { Growth(state, OneZoneOfPoints, false); }
+void BM_XmlZoneOfPoints(benchmark::State& state) { ReportImportGrowth(state, "growth.xml", OneZoneOfPoints, false); }
 BENCHMARK(BM_XmlZoneOfPoints)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_XmlZoneOfBlocks(benchmark::State& state) { Growth(state, OneZoneOfBlocks, false); }
+void BM_XmlZoneOfBlocks(benchmark::State& state) { ReportImportGrowth(state, "growth.xml", OneZoneOfBlocks, false); }
 BENCHMARK(BM_XmlZoneOfBlocks)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_XmlZones(benchmark::State& state) { Growth(state, ZonesOfCorners, true); }
+void BM_XmlZones(benchmark::State& state) { ReportImportGrowth(state, "growth.xml", ZonesOfCorners, true); }
 BENCHMARK(BM_XmlZones)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

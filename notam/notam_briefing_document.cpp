@@ -5,7 +5,6 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace_formats/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
@@ -20,11 +19,6 @@ namespace {
 constexpr LONG kNotCentred = 1;
 // Room round the shown NOTAMs on the map: a tenth of their extent, at least this much.
 constexpr double kLeastMargin = 2000;
-
-FAirspace* ChartAirspace() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartAirspace() : nullptr;
-}
 
 BOOL HoldsShownNotam(const FAirspace& airspace, const FGridRect& page) {
   FPointerList meeting;
@@ -55,7 +49,7 @@ FNOTAMBriefingDocument::FNOTAMBriefingDocument(const FGridRect& area, const CStr
     : FBriefingDocument(title, 1) {
   // The map pages lie over the shown NOTAMs of the area, not over all of it: a page holding
   // none of them (open sea, the chart's empty corners) is left out.
-  FAirspace* airspace = ChartAirspace();
+  FAirspace* airspace = FAirspace::GetChartAirspace();
   const FGridRect extent = airspace ? ShownNotamExtent(*airspace, area) : FGridRect();
   if (extent.IsUndefined()) {
     notamArea_ = area;
@@ -76,8 +70,7 @@ FNOTAMBriefingDocument::FNOTAMBriefingDocument(const FGridRect& area, const CStr
 }
 
 void FNOTAMBriefingDocument::AddNotams(const FGridRect& area) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FAirspace* airspace = document ? document->GetChartAirspace() : nullptr;
+  FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!airspace) return;
   const FNotamHeadingStyle heading;
   const BOOL hasHeader = !airspace->GetNotamBulletinHeader().IsEmpty();

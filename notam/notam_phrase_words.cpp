@@ -14,7 +14,7 @@ BOOL BeginsWithListWord(const CString& word, const FStringList& list) {
 
 FItemWords& FItemWords::operator=(const FStringList& words) {
   words_.clear();
-  searches_.clear();
+  searches_.Clear();
   words_.reserve(static_cast<size_t>(words.GetCount()));
   for (POSITION pos = words.GetHeadPosition(); pos;) words_.push_back(words.GetNext(pos));
   return *this;
@@ -29,12 +29,6 @@ FStringList FItemWords::ToList() const {
   FStringList list;
   for (const CString& word : words_) list.AddTail(word);
   return list;
-}
-
-FItemWords::Search* FItemWords::FindSearch(const CString& key) const {
-  for (Search& search : searches_)
-    if (search.key == key) return &search;
-  return nullptr;
 }
 
 int SkipPhraseWords(const FItemWords& words, int position, const FStringList& list) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "foundation/string_list.h"
+#include "notam/word_searches.h"
 
 // FItemWords: the words of a NOTAM's item E. The phrase parsers walk a long text back and forth
-// by position, once per phrase they find: each word is reached in constant time, and a search
-// asked again from a later position before its last answer gives that answer without walking
-// the words again, so a whole walk stays linear in the words.
+// by position, once per phrase they find: each word is reached in constant time, and searches
+// are answered as FWordSearches answers them.
 class FItemWords {
  public:
   FItemWords() = default;
@@ -23,27 +23,16 @@ class FItemWords {
   // key names the test: one key, one test, for as long as the words stay.
   template <class Test>
   int FindFrom(int start, const CString& key, Test accepts) const {
-    if (start < 0) start = 0;
-    Search* search = FindSearch(key);
-    if (search && start >= search->from && (search->found < 0 || start <= search->found)) return search->found;
-    int found = -1;
-    for (int i = start; i < GetCount() && found < 0; ++i)
-      if (accepts(words_[static_cast<size_t>(i)])) found = i;
-    if (!search) search = &searches_.emplace_back();
-    *search = Search{key, start, found};
-    return found;
+    return searches_.Answer(key, start, [&](int from) {
+      for (int i = from; i < GetCount(); ++i)
+        if (accepts(words_[static_cast<size_t>(i)])) return i;
+      return -1;
+    });
   }
 
  private:
-  struct Search {
-    CString key;
-    int from = 0;
-    int found = -1;
-  };
-  Search* FindSearch(const CString& key) const;
-
   std::vector<CString> words_;
-  mutable std::vector<Search> searches_;
+  mutable FWordSearches searches_;
 };
 
 // Indexes of FAirspace::GetPhraseWords.

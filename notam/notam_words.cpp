@@ -36,14 +36,9 @@ FNotamWords::FNotamWords(const FStringList& words) : list_(words), index_(words)
 FNotamWords::~FNotamWords() = default;
 
 int FNotamWords::FindFrom(int start, const CString& text, BOOL exactCase) {
-  start = std::max(start, 0);
-  const auto key = std::make_pair(std::string(text.GetString()), exactCase);
-  const auto last = searches_.find(key);
-  if (last != searches_.end() && last->second.start <= start && (last->second.found < 0 || last->second.found >= start))
-    return last->second.found;
-  const int found = index_.FindFrom(start, text, exactCase);
-  searches_[key] = {start, found};
-  return found;
+  // The case rule is part of the search's key.
+  return searches_.Answer(CString(exactCase ? "=" : "~") + text, start,
+                          [&](int from) { return index_.FindFrom(from, text, exactCase); });
 }
 
 int FNotamWords::ClosingBracketFrom(int position) {

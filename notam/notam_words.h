@@ -4,13 +4,12 @@
 // in constant time, and the aerodrome named at a position is looked up once, however often
 // the searches come back to it. Made for one parse: the list must stay unchanged and the chart
 // airspace the same while it is used.
-#include <map>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/string_list_index.h"
+#include "notam/word_searches.h"
 
 class FAirspace;
 class FAirspaceEntity;
@@ -32,8 +31,8 @@ class FNotamWords {
   const FStringList& GetList() const { return list_; }
   int GetCount() const { return index_.GetCount(); }
   const CString& GetAt(int index) const { return index_.GetAt(index); }
-  // The patterns search for a word from each position in turn: a search for the same word from
-  // a later position that the last answer still covers is answered without a walk.
+  // The first word at or after the start equal to the text; -1 when none. Answered as
+  // FWordSearches answers: the patterns search for a word from each position in turn.
   int FindFrom(int start, const CString& text, BOOL exactCase);
 
   const Aerodrome& AerodromeAt(const FAirspace& airspace, int position);
@@ -52,11 +51,7 @@ class FNotamWords {
   std::vector<std::unique_ptr<Aerodrome>> aerodromes_;  // by position, null until looked up
   Aerodrome beforeStart_;
   std::vector<int> closingFrom_;  // by position, with one past the end; empty until asked
-  struct Search {
-    int start;
-    int found;
-  };
-  std::map<std::pair<std::string, BOOL>, Search> searches_;
+  FWordSearches searches_;
   bool unmatchedTold_ = false;
 };
 

@@ -64,8 +64,9 @@ class FTask : public FObject {
   double GetLegLength(int index) const;
 
   // --- Editing.
-  // False for a negative index, no entry or a task that holds kMostPoints. Past the end it appends; the legs at and after the
-  // index follow. Unless keepName, the label joins the labels and the outline is rebuilt.
+  // False for a negative index, no entry or a task that holds kMostPoints. Past the end it
+  // appends; the legs at and after the index follow. Unless keepName, the label joins the
+  // labels and the outline is rebuilt.
   BOOL InsertEntry(int index, std::unique_ptr<FTaskEntry> entry, BOOL keepName);
   BOOL AppendEntry(std::unique_ptr<FTaskEntry> entry);
   // A new entry without zone for the waypoint.
